@@ -476,12 +476,16 @@ std::optional<long long> wholeCount(const Json& value, const char* key)
             : std::nullopt;
     if (!found->is_string())
         return std::nullopt;
-    const auto& digits = found->get_ref<const std::string&>();
+    return wholeCount(found->get_ref<const std::string&>());
+}
+
+std::optional<long long> wholeCount(std::string_view digits)
+{
     // 18 digits always fit in 64 bits.
     if (digits.empty() || digits.size() > 18
         || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
-    return std::stoll(digits);
+    return std::stoll(std::string(digits));
 }
 
 std::optional<long long> piecesAsked(const Json& value, const char* key)
@@ -490,6 +494,12 @@ std::optional<long long> piecesAsked(const Json& value, const char* key)
         return 1;
     auto count = wholeCount(value, key);
     return count && *count >= 1 ? count : std::nullopt;
+}
+
+std::optional<long long> piecesAsked(const Json& value, const char* key, long long most)
+{
+    auto count = piecesAsked(value, key);
+    return count && *count <= most ? count : std::nullopt;
 }
 
 Json dataFile(const std::string& path)

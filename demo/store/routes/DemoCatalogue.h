@@ -212,8 +212,9 @@ Json pickUpStore(const std::string& storeId);
 // routes): "Y" when one does, else "N", the delivery screens' own default.
 std::string callConfirmOf(const Json& groups);
 void cartRemoveOrderedLines(const std::string& user, DemoState& state, const std::vector<std::string>& skuIDs);
-// Puts lines {"skuID", "count"} of known goods into the user's cart, selected, adding to a line of the same SKU.
-void cartAddLines(const std::string& user, DemoState& state, const Json& lines);
+// Puts lines {"skuID", "count"} of known goods into the user's cart, selected, adding to a line of the same SKU; or,
+// when a line would then hold a count the cart refuses (`cartCountRefusal`), puts none in and answers that refusal.
+std::optional<std::string> cartAddLines(const std::string& user, DemoState& state, const Json& lines);
 
 // The add-on goods of the promotions (defined with the add-on routes), each {"goodsNo", "skuID", "name", "price",
 // "shop"}: goods of the catalogue with one SKU each.

@@ -356,6 +356,11 @@ DemoReply overseasSubmit(const DemoCall& call, DemoState& state)
     auto detail = overseasDetail(call, state);
     if (detail["shopGoodsList"].empty())
         return DemoReply::failure("结算商品已失效，请返回购物车");
+    // A count the cart would not hold is checked again here, whatever road set it.
+    for (const auto& goods : detail["shopGoodsList"])
+        if (auto refusal = DemoCatalogue::cartCountRefusal(
+                DemoJson::text(goods, "skuID"), DemoJson::integer(goods, "goodsCount", 0LL)))
+            return DemoReply::failure(*refusal);
     auto declared
         = overseasDecimal(DemoJson::text(detail, "orderAmount")) + overseasDecimal(DemoJson::text(detail, "freight"));
     if (declared > Decimal::fromString(DemoOverseas::transactionLimit))

@@ -35,6 +35,14 @@ TEST_F(GiftDemoStoreTest, TheGiftItemCountsUpToItsMaximumAndAnOrderJoinsTheSentL
             Json::array({ { { "commerceItemID", "ci1002001" }, { "number", number } } }) } };
     };
     EXPECT_EQ(call("/gift/order/cartModify.jsp", count(6)).value("isSuccess", ""), "N");
+    // A count is a whole number of pieces.
+    for (const Json number : { Json("1.5"), Json("-2"), Json("1e30"), Json(1.5) })
+        EXPECT_EQ(
+            call("/gift/order/cartModify.jsp",
+                { { "cartModifyList", Json::array({ { { "commerceItemID", "ci1002001" }, { "number", number } } }) } })
+                .value("isSuccess", ""),
+            "N")
+            << number.dump();
     EXPECT_EQ(call("/gift/order/cartModify.jsp", count(3)).value("isSuccess", ""), "Y");
     EXPECT_EQ(call("/gift/checkout/sendGiftPurchase.jsp", {}).value("totalPrice", ""), "1497.00");
 
