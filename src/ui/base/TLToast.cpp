@@ -61,14 +61,17 @@ void TLToast::initWithView(const Ref<UIView>& view, const std::string& text, flo
 
     double boxWidth;
     double boxHeight;
-    if (textWidth < maximumLineWidth) {
+    // A text with line breaks is as wide as its widest line and as tall as all its lines.
+    bool hasLineBreaks = text.find('\n') != std::string::npos;
+    if (textWidth < maximumLineWidth && !hasLineBreaks) {
         boxWidth = ceilPoint(textWidth) + 2 * toastTextPadding;
         boxHeight = ceilPoint(textHeight) + 2 * toastTextPadding;
     } else {
-        boxWidth = maximumLineWidth + 2 * toastTextPadding;
-        double wrapped = TextMetrics::sizeWithFont(text, font,
-            CGSizeMake(maximumLineWidth, std::numeric_limits<double>::max()), NSLineBreakMode::ByCharWrapping)
-                             .height;
+        auto size = TextMetrics::sizeWithFont(text, font,
+            CGSizeMake(maximumLineWidth, std::numeric_limits<double>::max()), NSLineBreakMode::ByCharWrapping);
+        boxWidth = (hasLineBreaks ? std::min(ceilPoint(size.width), maximumLineWidth) : maximumLineWidth)
+            + 2 * toastTextPadding;
+        double wrapped = size.height;
         // A text too long for the screen is cut off at the box's edge.
         boxHeight = wrapped < screenHeight - toastBarHeight - 2 * toastTextPadding
             ? ceilPoint(wrapped) + 2 * toastTextPadding

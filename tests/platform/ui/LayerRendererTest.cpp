@@ -255,6 +255,48 @@ TEST(LayerRenderer, ABundleImageLandsAtItsFrame)
     }
 }
 
+// A frame of 10 × 10 points: a red border 2 points wide, a green corner at its top left, a blue middle. Drawn far
+// larger with caps of 3 points, the corners and borders keep their size and only the middle grows.
+TEST(LayerRenderer, AStretchablePictureStretchesItsMiddleAndKeepsItsCorners)
+{
+    constexpr RGBA green { 0, 255, 0, 255 };
+    auto pixels = std::make_shared<Bitmap>(20, 20);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            bool isBorder = x < 4 || y < 4 || x >= 16 || y >= 16;
+            pixels->setPixel(x, y, x < 4 && y < 4 ? green : isBorder ? red : blue);
+        }
+    }
+    auto frame = UIImage::imageWithBitmap(pixels, 2);
+    struct Case {
+        const char* name;
+        Ref<UIImage> image;
+    } cases[] = {
+        { "cap insets", frame->resizableImageWithCapInsets(UIEdgeInsetsMake(3, 3, 3, 3)) },
+        { "caps stretched",
+            frame->resizableImageWithCapInsets(UIEdgeInsetsMake(3, 3, 3, 3), UIImageResizingMode::Stretch) },
+        { "left and top caps", frame->stretchableImageWithLeftCapWidth(3, 3) },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto root = plainView(CGRectMake(0, 0, 100, 60), UIColor::whiteColor());
+        auto imageView = std::make_shared<UIImageView>();
+        imageView->initWithImage(row.image);
+        imageView->setFrame(CGRectMake(10, 10, 80, 40));
+        root->addSubview(imageView);
+        auto picture = LayerRenderer::renderView(*root);
+        EXPECT_EQ(at(picture, 11, 11), green);
+        EXPECT_EQ(at(picture, 12.5, 11), red) << "the corner was stretched";
+        EXPECT_EQ(at(picture, 50, 11), red);
+        EXPECT_EQ(at(picture, 50, 48.5), red);
+        EXPECT_EQ(at(picture, 11, 30), red);
+        EXPECT_EQ(at(picture, 88.5, 30), red);
+        EXPECT_EQ(at(picture, 12.5, 30), blue) << "the border was stretched";
+        EXPECT_EQ(at(picture, 50, 30), blue);
+        EXPECT_EQ(at(picture, 87.5, 47.5), blue);
+    }
+}
+
 TEST(LayerRenderer, ALabelsTextDrawsInsideItsTextFrameOnly)
 {
     if (GlyphCache::shared().fontPath().empty())

@@ -54,11 +54,13 @@ TEST_F(TLToastTest, SizesTheBoxToTheTextAndCentresIt)
         const char* name;
         std::string text;
         CGRect frame;
+        bool showsAll { true };
     };
     const Case cases[] = {
         { "one line of 150 points", repeated("8", 20), CGRectMake(75, 181, 170, 38) },
         { "187.5 points wrap at 180", repeated("8", 25), CGRectMake(60, 172, 200, 56) },
-        { "too long for the screen", repeated("长", 400), CGRectMake(60, -52, 200, 504) },
+        { "too long for the screen", repeated("长", 400), CGRectMake(60, -52, 200, 504), false },
+        { "two lines by a line break", "网络不给力\n请稍后再试", CGRectMake(112.5, 172, 95, 56) },
     };
     for (auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -68,6 +70,7 @@ TEST_F(TLToastTest, SizesTheBoxToTheTextAndCentresIt)
         EXPECT_EQ(box->alpha(), 0);
         EXPECT_EQ(box->textLable->frame(), CGRectMake(10, 10, row.frame.size.width - 20, row.frame.size.height - 20));
         EXPECT_TRUE(sameColor(box->backgroundColor(), UIColor::colorWithWhite(0, 0.8)));
+        EXPECT_EQ(box->textLable->layoutInBounds().isTruncated(), !row.showsAll);
         box->removeFromSuperview();
     }
 }
