@@ -68,5 +68,10 @@ public:
     void viewDidLoad() override;
 
 private:
+    // The picker's own page as the person's answer leaves it: a bar with "取消", then the library's photos (each a
+    // button "照片 N") or the camera's shutter "拍照" once let in, the system's word on how to allow it once refused.
+    void showPage();
     void finish(const Ref<UIImage>& original, const std::string& referenceURL);
+
+    Ref<UIView> _page;
 };
