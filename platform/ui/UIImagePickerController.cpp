@@ -84,6 +84,8 @@ void UIImagePickerController::viewDidLoad()
     bool isCamera = sourceType == UIImagePickerControllerSourceType::Camera;
     view()->setBackgroundColor(isCamera ? UIColor::blackColor() : UIColor::whiteColor());
     WeakRef<UIImagePickerController> weakPicker = self<UIImagePickerController>();
+    UINavigationController::delegate
+        = std::static_pointer_cast<UINavigationControllerDelegate>(self<UIImagePickerController>());
     auto asked = PermissionQuestion::ask(permissionOf(sourceType), [weakPicker](PermissionState) {
         if (auto picker = weakPicker.lock())
             picker->showPage();
@@ -176,6 +178,13 @@ void UIImagePickerController::showPage()
     }
     auto rows = std::ceil(static_cast<double>(photos.size()) / thumbnailsPerRow);
     grid->setContentSize(CGSizeMake(bounds.size.width, rows * (side + thumbnailGap)));
+}
+
+void UIImagePickerController::navigationControllerWillShowViewController(
+    UINavigationController&, UIViewController&, bool)
+{
+    if (_page)
+        _page->setHidden(!viewControllers().empty());
 }
 
 bool UIImagePickerController::isShowingPictures() const { return isLetIn(sourceType); }
