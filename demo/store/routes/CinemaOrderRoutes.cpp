@@ -1062,8 +1062,8 @@ const char* demoStatusText(long long status)
 }
 
 // The account's "电影票订单" page: the member's seat and voucher orders, from the records the cinema's own order
-// list reads, each a line of its film, cinema, showtime, seats, status and the amount paid that leads into the cinema
-// channel, where the order's detail is.
+// list reads, each its film and status (a link into the cinema channel, where the order's detail is), then its
+// cinema, showtime and seats and the amount paid.
 std::string demoMemberOrdersPage(DemoState& state, const std::string& user)
 {
     constexpr const char* channel = "https://m.tulo.example/film.html";
@@ -1077,13 +1077,20 @@ std::string demoMemberOrdersPage(DemoState& state, const std::string& user)
         for (const auto& order : orders) {
             auto lines = order.value("productList", Json::array());
             auto line = lines.empty() ? Json::object() : lines.front();
-            std::string shown = DemoJson::text(line, "productName") + " " + DemoJson::text(line, "cinemaName");
-            if (order.value("orderType", 2) == 2)
-                shown += " " + DemoJson::text(line, "hallName") + " "
-                    + DemoJson::text(line, "foretellShowDate").substr(0, 16) + " " + DemoJson::text(line, "seatName");
-            shown += std::string(" ") + demoStatusText(order.value("orderStatus", 0LL)) + " ¥"
-                + DemoJson::text(order, "productTotal") + "（" + DemoJson::text(line, "productQuantity") + "张）";
-            body += "<p><a href=\"" + std::string(channel) + "\">" + shown + "</a></p>";
+            // Short lines, each whole on a phone's width: the film with the order's state, the place, the show and
+            // its seats, the amount.
+            auto film = DemoJson::text(line, "productName") + " " + demoStatusText(order.value("orderStatus", 0LL));
+            body += "<p><a href=\"" + std::string(channel) + "\">" + film + "</a></p>";
+            std::string place = DemoJson::text(line, "cinemaName");
+            if (order.value("orderType", 2) == 2) {
+                place += " " + DemoJson::text(line, "hallName");
+                body += "<p>" + place + "</p><p>" + DemoJson::text(line, "foretellShowDate").substr(0, 16) + " "
+                    + DemoJson::text(line, "seatName") + "</p>";
+            } else {
+                body += "<p>" + place + "</p>";
+            }
+            body += "<p>¥" + DemoJson::text(order, "productTotal") + "（" + DemoJson::text(line, "productQuantity")
+                + "张）</p>";
         }
     }
     body += "<p><a href=\"" + std::string(channel)

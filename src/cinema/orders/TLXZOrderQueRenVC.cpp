@@ -98,6 +98,7 @@ TLXZOrderQueRenVC::~TLXZOrderQueRenVC()
 void TLXZOrderQueRenVC::viewDidLoad()
 {
     TLBaseMovieVC::viewDidLoad();
+    isCashier = true;
     isSupportShouShiBack = false;
     numbersProduct = startingQuantity();
     _pricedQuantity = numbersProduct;

@@ -75,6 +75,7 @@ bool TLFYBPOrderMainVC::balanceCovers(const std::string& balance, const std::str
 void TLFYBPOrderMainVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    isCashier = true;
     isSupportShouShiBack = false;
     createNavBarViewWithTitle("订单支付");
     createNavRightBtnWithItem(SBNavItem(std::string("关闭")),

@@ -71,6 +71,7 @@ std::string TLSYTPayActivityVC::successPageURL(const std::string& replied)
 
 void TLSYTPayActivityVC::viewDidLoad()
 {
+    isPaymentResult = true;
     isSupportShouShiBack = false;
     TLWebViewController::viewDidLoad();
     WeakRef<TLSYTPayActivityVC> weakSelf = self<TLSYTPayActivityVC>();

@@ -21,6 +21,7 @@
 
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 TULO_REGISTER_CLASS(SBViewController)
 
@@ -93,6 +94,28 @@ void SBViewController::viewWillAppear(bool animated)
     UIViewController::viewWillAppear(animated);
     setPushRootVC(self<SBViewController>());
     stateBarIsShow(true);
+}
+
+void SBViewController::viewDidAppear(bool animated)
+{
+    UIViewController::viewDidAppear(animated);
+    if (!isPaymentResult)
+        return;
+    // On the loop's next turn: the cashier that pushed this page may still be running the call that did.
+    auto weakPage = weakSelf<SBViewController>();
+    DispatchQueue::main()->async([weakPage] {
+        auto page = weakPage.lock();
+        auto navigation = page ? page->navigationController() : nullptr;
+        if (!navigation)
+            return;
+        auto stack = navigation->viewControllers();
+        auto isCashierScreen = [](const Ref<UIViewController>& screen) {
+            auto cashier = std::dynamic_pointer_cast<SBViewController>(screen);
+            return cashier && cashier->isCashier;
+        };
+        if (std::erase_if(stack, isCashierScreen) > 0)
+            navigation->setViewControllers(stack, false);
+    });
 }
 
 void SBViewController::viewWillDisappear(bool animated)
