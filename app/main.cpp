@@ -86,6 +86,10 @@ int main(int argc, char** argv)
     }
     std::istream& input = scriptPath ? static_cast<std::istream&>(script) : std::cin;
     if (shotsFolder) {
+        if (auto problem = shotPlaceProblem(*shotsFolder, ShotPlace::Folder); !problem.empty()) {
+            std::cerr << "tulo_app: --shots: " << problem << '\n';
+            return 2;
+        }
         std::error_code error;
         std::filesystem::create_directories(*shotsFolder, error);
         if (error) {

@@ -490,6 +490,39 @@ std::optional<Json> parse(std::string_view text)
 
 }
 
+namespace {
+
+// Never destroyed, so a loop in a destructor at the program's exit may still walk it.
+const Json& emptyArray()
+{
+    static const auto* empty = new Json(Json::array());
+    return *empty;
+}
+
+}
+
+namespace JsonShape {
+
+const Json& arrayOrEmpty(const Json& value) { return value.is_array() ? value : emptyArray(); }
+
+const Json& arrayOrEmpty(const Json* value) { return value ? arrayOrEmpty(*value) : emptyArray(); }
+
+const Json& objectOrEmpty(const Json& value)
+{
+    static const auto* empty = new Json(Json::object());
+    return value.is_object() ? value : *empty;
+}
+
+const Json& arrayAt(const Json& value, std::string_view key)
+{
+    if (!value.is_object())
+        return emptyArray();
+    auto found = value.find(key);
+    return found == value.end() ? emptyArray() : arrayOrEmpty(*found);
+}
+
+}
+
 namespace JsonNumber {
 
 namespace {

@@ -80,3 +80,17 @@ template <std::integral T> std::optional<T> integer(const Json& value)
 template <std::integral T> T integerOr(const Json& value, T fallback) { return integer<T>(value).value_or(fallback); }
 
 }
+
+// For a loop over a value of unsure kind: the value itself when it is of the kind the loop walks, else an empty one
+// that lives as long as the program. The loop then neither copies the value nor walks a temporary that has gone
+// (`x.is_object() ? x.items() : Json::object().items()` walks a proxy into an object ended with its statement).
+namespace JsonShape {
+
+const Json& arrayOrEmpty(const Json& value);
+// Nothing (a key not found, a record not there) walks as the empty array.
+const Json& arrayOrEmpty(const Json* value);
+const Json& objectOrEmpty(const Json& value);
+// The array under the key when the value is an object holding one there, else the empty array.
+const Json& arrayAt(const Json& value, std::string_view key);
+
+}

@@ -175,6 +175,7 @@ void NSRunLoop::resetForTesting()
     std::multimap<double, DelayedBlock> delayedBlocks;
     std::vector<ObserverEntry> observers;
     std::deque<ModePerform> modePerforms;
+    _hasEnded.store(false);
     {
         std::lock_guard lock(_mutex);
         timers.swap(_timers);

@@ -75,7 +75,7 @@ Json airCities()
 std::string airProfileID(const std::string& user)
 {
     auto data = airDataFile("account/demoAccount.json");
-    for (auto& account : data.is_object() ? data.value("accounts", Json::array()) : Json::array()) {
+    for (auto& account : JsonShape::arrayAt(data, "accounts")) {
         if (account.is_object() && account.value("loginName", std::string()) == user)
             return account.value("profile", Json::object()).value("profileID", std::string());
     }
@@ -238,7 +238,7 @@ long long airLowestFare(const std::string& depCity, const std::string& arrCity, 
         return 0;
     long long lowest = 0;
     auto data = airFlightsFrom(depCity, day, arrCity);
-    for (const auto& flight : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
+    for (const auto& flight : JsonShape::arrayAt(data, "hb")) {
         for (const auto& cabin : flight.value("cwlb", Json::array())) {
             auto fare = airMemberFare(cabin);
             if (fare > 0 && (lowest == 0 || fare < lowest))
@@ -288,7 +288,7 @@ std::pair<Json, Json> airLegFlight(const Json& leg, bool onSaleOnly)
 {
     auto day = airText(leg, "depDate");
     auto data = airFlightsFrom(airText(leg, "depCity"), onSaleOnly && airDay(day) ? day : "", airText(leg, "arrCity"));
-    for (const auto& flight : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
+    for (const auto& flight : JsonShape::arrayAt(data, "hb")) {
         if (airText(flight, "hbh") != airText(leg, "flightNo"))
             continue;
         for (const auto& cabin : flight.value("cwlb", Json::array())) {
@@ -312,7 +312,7 @@ std::pair<Json, Json> airLegFlight(const Json& leg, bool onSaleOnly)
 Json airTickets(const Json& travels, bool forBooking = true)
 {
     Json tickets = Json::array();
-    for (const auto& leg : travels.is_array() ? travels : Json::array()) {
+    for (const auto& leg : JsonShape::arrayOrEmpty(travels)) {
         auto [flight, cabin] = airLegFlight(leg, forBooking);
         if (!flight.is_object())
             return Json::array();
@@ -370,7 +370,7 @@ Json airPricedOrder(const Json& tickets, const Json& passengers)
     Decimal reduction;
     long long copies = 0;
     Json priced = Json::array();
-    for (auto passenger : passengers.is_array() ? passengers : Json::array()) {
+    for (auto passenger : JsonShape::arrayOrEmpty(passengers)) {
         if (!passenger.is_object())
             continue;
         bool isChild = DemoJson::integer(passenger, "ageType", 1) == 2;
@@ -471,7 +471,7 @@ std::string airCityName(const std::string& code)
 Json airSeedTicket(const char* from, const std::string& day, const std::string& airline, const std::string& number)
 {
     auto data = airFlightsFrom(from);
-    for (const auto& flight : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
+    for (const auto& flight : JsonShape::arrayAt(data, "hb")) {
         if (airText(flight, "hkgs") != airline || airText(flight, "hbh") != number)
             continue;
         for (const auto& cabin : flight.value("cwlb", Json::array())) {
@@ -790,7 +790,7 @@ Json airLegFacts(const Json& leg)
     auto airline = airText(leg, "hkgsdm");
     auto number = airText(leg, "hbh");
     Json flight = Json::object();
-    for (const auto& candidate : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
+    for (const auto& candidate : JsonShape::arrayAt(data, "hb")) {
         if (airline + airText(candidate, "hbh") == number)
             flight = candidate;
     }

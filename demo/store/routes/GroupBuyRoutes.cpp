@@ -151,7 +151,7 @@ bool groupBuyIsNotActivated(const DemoCall& call, DemoState& state)
         return true;
     auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/account/demoAccount.json");
     auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
-    for (const auto& account : data.is_object() ? data.value("accounts", Json::array()) : Json::array()) {
+    for (const auto& account : JsonShape::arrayAt(data, "accounts")) {
         if (DemoJson::text(account, "loginName") == call.user)
             return DemoJson::text(account.value("profile", Json::object()), "isActivated") == "N";
     }

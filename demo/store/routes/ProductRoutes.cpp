@@ -578,14 +578,14 @@ long long cartMemberPieces(const std::string& skuID, DemoState& state, const std
     Json lines = users.is_object() && users.contains(user) && users[user].is_object()
         ? users[user].value("lines", Json::array())
         : Json::array();
-    for (const auto& line : lines.is_array() ? lines : Json::array())
+    for (const auto& line : JsonShape::arrayOrEmpty(lines))
         if (DemoJson::text(line, "skuID") == skuID)
             pieces += DemoJson::integer(line, "count", 0LL);
     // Copied first: whether an order is cancelled is read through the order lists, which may bring it up to date.
     auto orders = state.section("orders").value(user, Json::array());
     DemoCall owner;
     owner.user = user;
-    for (const auto& order : orders.is_array() ? orders : Json::array()) {
+    for (const auto& order : JsonShape::arrayOrEmpty(orders)) {
         long long ordered = 0;
         for (const auto& line : order.value("goods", Json::array()))
             if (DemoJson::text(line, "skuID") == skuID)
@@ -796,7 +796,7 @@ DEMO_STORE_ROUTES(product)
                 // each price the goods sells at, from its cheapest version's to its dearest's.
                 auto lowest = DemoOverseas::tariffOf(Decimal::fromString(DemoJson::text(*goods, "price")), rate);
                 auto highest = lowest;
-                for (const auto& sku : product ? product->skus : Json::array()) {
+                for (const auto& sku : JsonShape::arrayOrEmpty(product ? &product->skus : nullptr)) {
                     const auto* version = DemoCatalogue::cartGoodsOfSku(DemoJson::text(sku, "skuID"));
                     if (!version || !version->contains("appliedRate"))
                         continue;

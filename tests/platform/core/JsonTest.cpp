@@ -482,3 +482,38 @@ TEST(JsonNumber, ReadsEveryNumberAsTheTypesClampOrAsMissing)
     }
     EXPECT_EQ(JsonNumber::integer<int>(Json(std::nan(""))), std::nullopt);
 }
+
+TEST(JsonShape, WalksTheValueItselfOrAnEmptyOneThatOutlivesTheLoop)
+{
+    const Json array = Json::array({ 1, 2 });
+    const Json object = Json { { "list", array }, { "text", "x" } };
+    EXPECT_EQ(&JsonShape::arrayOrEmpty(array), &array);
+    EXPECT_EQ(&JsonShape::arrayOrEmpty(&array), &array);
+    EXPECT_EQ(&JsonShape::objectOrEmpty(object), &object);
+    EXPECT_EQ(&JsonShape::arrayAt(object, "list"), &object["list"]);
+
+    struct Row {
+        const char* name;
+        const Json& walked;
+        bool isArray;
+    };
+    const Json text = "text";
+    for (const auto& row : { Row { "an object as an array", JsonShape::arrayOrEmpty(object), true },
+             Row { "text as an array", JsonShape::arrayOrEmpty(text), true },
+             Row { "nothing as an array", JsonShape::arrayOrEmpty(nullptr), true },
+             Row { "an array as an object", JsonShape::objectOrEmpty(array), false },
+             Row { "null as an object", JsonShape::objectOrEmpty(Json()), false },
+             Row { "text under the key", JsonShape::arrayAt(object, "text"), true },
+             Row { "a missing key", JsonShape::arrayAt(object, "none"), true },
+             Row { "a key of an array", JsonShape::arrayAt(array, "list"), true } }) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(row.walked.empty());
+        EXPECT_EQ(row.walked.is_array(), row.isArray);
+        EXPECT_EQ(row.walked.is_object(), !row.isArray);
+    }
+    // The proxy of a loop over items reads an object that still lives when the loop runs.
+    int walked = 0;
+    for (const auto& [key, value] : JsonShape::objectOrEmpty(array).items())
+        walked += static_cast<int>(key.size() + value.size());
+    EXPECT_EQ(walked, 0);
+}
