@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,14 @@ constexpr double crowdfundingPaySeconds = 30 * 60;
 Json crowdfundingPicture(int number)
 {
     return std::string(crowdfundingPictures) + "banner" + std::to_string(1 + number % 3) + ".png";
+}
+
+// A project's own picture: its name over its sign.
+Json crowdfundingProjectPicture(int number)
+{
+    char file[32];
+    std::snprintf(file, sizeof file, "crowdfunding/project%02d.png", number);
+    return std::string(crowdfundingPictures) + file;
 }
 
 struct CrowdfundingCategory {
@@ -118,8 +127,7 @@ Json crowdfundingSeededTiers(int number)
         { { "gradeNo", "G5" }, { "gradeNm", "无私支持" }, { "gradeType", "040" }, { "gradeAmount", "" },
             { "isNoLimit", "N" }, { "limitCount", "0" }, { "supportCount", std::to_string(before(number % 4 + 5)) },
             { "supportLeftCount", "0" }, { "returnContent", "不需要回报，只想支持梦想。" },
-            { "gradeImgList", Json::array() }, { "gradeReturn", Json::array() }, { "sendDate", "" },
-            { "chance", "" } },
+            { "gradeImgList", Json::array() }, { "gradeReturn", Json::array() }, { "sendDate", "" }, { "chance", "" } },
     });
 }
 
@@ -272,7 +280,8 @@ CrowdfundingSupport crowdfundingPaidSupport(DemoState& state, const std::string&
         if (!crowdfundingOrderIsPaid(state, order))
             continue;
         // The support itself, not its freight, is raised; an order of an earlier run kept only its whole amount.
-        auto amount = DemoFinance::moneyOf(DemoJson::string(order, order.contains("purchaseAmount") ? "purchaseAmount" : "orderAmount"));
+        auto amount = DemoFinance::moneyOf(
+            DemoJson::string(order, order.contains("purchaseAmount") ? "purchaseAmount" : "orderAmount"));
         if (!amount.isNaN())
             support.amount = support.amount.add(amount);
         ++support.supporters;
@@ -374,7 +383,7 @@ Json crowdfundingProjects(DemoState& state)
             { "beginTm", DemoClock::textAt(begin, "%Y-%m-%d") },
             { "expireTm", DemoClock::textAt(end, "%Y-%m-%d") },
             { "attentionCount", std::to_string(crowdfundingFollowers(state, number)) },
-            { "imgPath", crowdfundingPicture(number) },
+            { "imgPath", crowdfundingProjectPicture(number) },
             { "showInfo",
                 { { "packageProTitle", "已达" }, { "packageProUnit", "%" }, { "packageFinishAmountTitle", "已筹" },
                     { "packageFinishAmountUnit", "¥" }, { "leftTmTitle", "剩余" }, { "leftTmUnit", "天" } } },
@@ -691,8 +700,8 @@ DEMO_CROWDFUNDING_REQUEST(10000014)
                  { "companyImgPath", crowdfundingPicture(isFirst ? 1 : 2) },
                  { "supplierCount", std::to_string(figures.projects) },
                  { "supportCount", std::to_string(figures.supporters) },
-                 { "attentionCount", std::to_string(figures.followers) },
-                 { "companyConnPhone", "400-820-0000" }, { "companyEmail", isFirst ? "zc@tulo.example" : "" } } };
+                 { "attentionCount", std::to_string(figures.followers) }, { "companyConnPhone", "400-820-0000" },
+                 { "companyEmail", isFirst ? "zc@tulo.example" : "" } } };
 }
 
 DEMO_CROWDFUNDING_REQUEST(10000002)
@@ -704,12 +713,13 @@ DEMO_CROWDFUNDING_REQUEST(10000002)
     auto number = std::stoi(packageNo.substr(6));
     project.update({ { "packageDesc", "一个来自途洛众筹的好项目，期待您的支持。" },
         { "clickCount", std::to_string(crowdfundingLikes(state, number)) },
-        { "imgPaths", { crowdfundingPicture(number), crowdfundingPicture(number + 1) } },
+        { "imgPaths", { crowdfundingProjectPicture(number) } },
         { "packageWapUrl", "https://m.tulo.example/zc/" + packageNo + ".html" },
         { "companyInfo",
             { { "companyNo", number % 2 ? "C001" : "C002" },
                 { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },
-                { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, number % 2).projects) } } },
+                { "companyImgPath", crowdfundingPicture(1) },
+                { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, number % 2).projects) } } },
         { "gradeInfo", crowdfundingTiers(state, packageNo) },
         { "showInfo",
             { { "packageProTitle", "已达" }, { "packageProUnit", "%" }, { "packageFinishAmountTitle", "已筹" },
@@ -727,13 +737,15 @@ DEMO_CROWDFUNDING_REQUEST(10000003)
     auto number = std::stoi(packageNo.substr(6));
     return { .data
         = { { "packageNo", packageNo }, { "packageSnm", project["packageSnm"] },
-            { "packageWapUrl", "https://m.tulo.example/act/zc/" + packageNo + ".html" }, { "supportCount", project["supportCount"] },
-            { "attentionCount", project["attentionCount"] },
-            { "clickCount", std::to_string(crowdfundingLikes(state, number)) }, { "beginTm", project["beginTm"] }, { "expireTm", project["expireTm"] },
+            { "packageWapUrl", "https://m.tulo.example/act/zc/" + packageNo + ".html" },
+            { "supportCount", project["supportCount"] }, { "attentionCount", project["attentionCount"] },
+            { "clickCount", std::to_string(crowdfundingLikes(state, number)) }, { "beginTm", project["beginTm"] },
+            { "expireTm", project["expireTm"] },
             { "companyInfo",
                 { { "companyNo", number % 2 ? "C001" : "C002" },
                     { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },
-                    { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, number % 2).projects) } } },
+                    { "companyImgPath", crowdfundingPicture(1) },
+                    { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, number % 2).projects) } } },
             { "packageDetailList", Json::array() } } };
 }
 
@@ -756,7 +768,8 @@ DEMO_CROWDFUNDING_REQUEST(10000004)
     if (operation == "020") {
         auto liked = crowdfundingRunLikes(state, packageNo) + 1;
         state.section("crowdfunding")["counts"][packageNo] = { { "likes", liked } };
-        return { .data = { { "clickCount", std::to_string(crowdfundingLikes(state, number)) }, { "resDesc", "点赞成功" } } };
+        return { .data
+            = { { "clickCount", std::to_string(crowdfundingLikes(state, number)) }, { "resDesc", "点赞成功" } } };
     }
     if (operation == "030") {
         auto& followed = crowdfundingFollowed(state);
@@ -853,8 +866,7 @@ DEMO_CROWDFUNDING_REQUEST(10000006)
         { "packageNo", DemoJson::text(params, "packageNo") }, { "packageSnm", project.value("packageSnm", "") },
         { "gradeNo", DemoJson::text(params, "gradeNo") }, { "orderStat", "010" },
         { "orderAmount", DemoFinance::money(amount) }, { "purchaseAmount", DemoFinance::money(purchase) },
-        { "imgPath", project.value("imgPath", "") },
-        { "deadline", DemoClock::now() + crowdfundingPaySeconds } });
+        { "imgPath", project.value("imgPath", "") }, { "deadline", DemoClock::now() + crowdfundingPaySeconds } });
     return { .data = { { "orderNo", orderNo } } };
 }
 
