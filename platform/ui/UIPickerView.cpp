@@ -195,8 +195,9 @@ void UIPickerView::buildRows()
         x += width;
 
         auto rowHeight = rowHeightForComponent(component);
-        // Rows above and below the selected one that show at least in part.
-        auto reach = static_cast<long>(std::ceil((size.height / 2 - rowHeight / 2) / rowHeight));
+        // Rows above and below the selected one that show whole: a row the column's edge would cut is left out, as
+        // the wheel turns it away from sight.
+        auto reach = static_cast<long>(std::floor((size.height / 2 - rowHeight / 2) / rowHeight + 1e-9));
         auto previousViews = std::move(column.rowViews);
         column.rowViews.clear();
         for (auto& [row, view] : previousViews)

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,14 @@ constexpr double crowdfundingPaySeconds = 30 * 60;
 Json crowdfundingPicture(int number)
 {
     return std::string(crowdfundingPictures) + "banner" + std::to_string(1 + number % 3) + ".png";
+}
+
+// A project's own picture: its name over its sign.
+Json crowdfundingProjectPicture(int number)
+{
+    char file[32];
+    std::snprintf(file, sizeof file, "crowdfunding/project%02d.png", number);
+    return std::string(crowdfundingPictures) + file;
 }
 
 struct CrowdfundingCategory {
@@ -380,7 +389,7 @@ Json crowdfundingProjects(DemoState& state)
             { "beginTm", DemoClock::textAt(begin, "%Y-%m-%d") },
             { "expireTm", DemoClock::textAt(end, "%Y-%m-%d") },
             { "attentionCount", std::to_string(crowdfundingFollowers(state, number)) },
-            { "imgPath", crowdfundingPicture(number) },
+            { "imgPath", crowdfundingProjectPicture(number) },
             { "showInfo",
                 { { "packageProTitle", "已达" }, { "packageProUnit", "%" }, { "packageFinishAmountTitle", "已筹" },
                     { "packageFinishAmountUnit", "¥" }, { "leftTmTitle", "剩余" }, { "leftTmUnit", "天" } } },
@@ -710,7 +719,7 @@ DEMO_CROWDFUNDING_REQUEST(10000002)
     auto number = std::stoi(packageNo.substr(6));
     project.update({ { "packageDesc", "一个来自途洛众筹的好项目，期待您的支持。" },
         { "clickCount", std::to_string(crowdfundingLikes(state, number)) },
-        { "imgPaths", { crowdfundingPicture(number), crowdfundingPicture(number + 1) } },
+        { "imgPaths", { crowdfundingProjectPicture(number) } },
         { "packageWapUrl", "https://m.tulo.example/zc/" + packageNo + ".html" },
         { "companyInfo",
             { { "companyNo", number % 2 ? "C001" : "C002" },

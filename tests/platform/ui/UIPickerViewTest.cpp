@@ -70,9 +70,16 @@ TEST_F(UIPickerViewTest, SelectionByProgramIsSilentAndByAPersonIsReported)
     EXPECT_EQ(columns->log, std::vector<std::string> { "1:1" });
     EXPECT_EQ(picker->selectedRowInComponent(1), 1);
 
-    // The rows in sight show their titles, the selected one in the middle of the wheel.
+    // The rows in sight show their titles, the selected one in the middle of the wheel; a row the wheel's edge would
+    // cut (北京, three rows up from 深圳, from -4 to 28 points) is not shown.
     auto texts = UIDriver::visibleTexts(picker);
-    EXPECT_EQ(texts, (std::vector<std::string> { "北京", "上海", "广州", "深圳", "成都", "1", "2" }));
+    EXPECT_EQ(texts, (std::vector<std::string> { "上海", "广州", "深圳", "成都", "1", "2" }));
+    for (long row = 0; row < 5; ++row) {
+        if (auto view = picker->viewForRowForComponent(row, 0)) {
+            auto frame = view->convertRectToView(view->bounds(), picker);
+            EXPECT_TRUE(CGRectContainsRect(picker->bounds(), frame)) << row;
+        }
+    }
     auto selected = picker->viewForRowForComponent(3, 0);
     ASSERT_TRUE(selected);
     EXPECT_EQ(UIDriver::textOf(selected), "深圳");
