@@ -1,3 +1,5 @@
+#include "tests/app/RunnerOverBackEnd.h"
+
 #include "app/AppRunner.h"
 
 #include "src/ui/base/MBProgressHUD.h"
@@ -55,30 +57,16 @@ public:
 
 // The runner on the specimen menu, with a screen of the test's own pushed over it: what a person meets on it is
 // what the runner must reach by what it shows.
-class AppRunnerFingerTest : public testing::Test {
+class AppRunnerFingerTest : public RunnerOverBackEnd {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(backEnd.start());
-        setenv("TULO_MOBILE_HOST", backEnd.baseURL().c_str(), 1);
-        runner = std::make_unique<AppRunner>(out);
+        startRunner();
+        ASSERT_TRUE(runner);
         screen = std::make_shared<UIViewController>();
         runner->navigation()->pushViewController(screen, false);
         run("texts");
         content = screen->view();
-    }
-    void TearDown() override
-    {
-        runner.reset();
-        unsetenv("TULO_MOBILE_HOST");
-        backEnd.stop();
-    }
-
-    std::string run(const std::string& line)
-    {
-        out.str("");
-        runner->run(line);
-        return out.str();
     }
     static bool shows(const std::string& output, const std::string& line)
     {
@@ -117,9 +105,6 @@ protected:
         return image;
     }
 
-    FakeBackEnd backEnd;
-    std::ostringstream out;
-    std::unique_ptr<AppRunner> runner;
     Ref<UIViewController> screen;
     Ref<UIView> content;
     std::vector<std::string> tapped;

@@ -17,6 +17,7 @@
 #include "src/topup/phone/TLCMobileBottomView.h"
 #include "src/topup/phone/TLFMobileChargeVC.h"
 #include "src/ui/base/SBReachability.h"
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -677,8 +678,10 @@ void TLFPhoneGameChargeVC::showBuyNumView()
         if (auto strongSelf = weakSelf.lock())
             strongSelf->buyNumConfirmed(count);
     };
-    if (auto window = TPTabBarManager::share()->delegateWindow())
+    if (auto window = TPTabBarManager::share()->delegateWindow()) {
         window->addSubview(viewNum);
+        ScreenCover::removesWith(self(), viewNum);
+    }
 }
 
 void TLFPhoneGameChargeVC::buyNumConfirmed(const std::string& count)
