@@ -594,7 +594,7 @@ TEST_F(CartDemoStoreTest, LinesAddedTogetherStayWithinTheLinesMostAndTheLimit)
     EXPECT_EQ(pieces("2000001"), headphones);
 
     // Joining asks whole pieces of the add-on goods.
-    for (const Json number : { Json("1.5"), Json("-2"), Json(0), Json("1e30"), Json(100) }) {
+    for (const Json& number : { Json("1.5"), Json("-2"), Json(0), Json("1e30"), Json(100) }) {
         SCOPED_TRACE(number.dump());
         auto joined = cartChange("/order/cart/JoinSingleAdd.jsp",
             { { "promotionId", "P3001" },

@@ -107,7 +107,7 @@ TEST_F(SubsidyDemoStoreTest, ThePurchaseTakesAWholeCountWithinTheLinesMost)
                 { "idCardNo", *TLBCommonCrypto::desEncrypt("110101199203154321", TLBCommonCrypto::keyOfZGRZ()) },
                 { "cardType", "1" }, { "idCardFrontUrl", "/p/1.png" }, { "idCardbackUrl", "/p/2.png" } });
     };
-    for (const Json count : { Json("0"), Json("-2"), Json("1.5"), Json("1e30"), Json("99999999999999999999"),
+    for (const Json& count : { Json("0"), Json("-2"), Json("1.5"), Json("1e30"), Json("99999999999999999999"),
              Json("100"), Json(2147483648LL) }) {
         SCOPED_TRACE(count.dump());
         auto refused = purchase(count);

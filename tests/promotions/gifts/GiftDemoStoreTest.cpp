@@ -36,7 +36,7 @@ TEST_F(GiftDemoStoreTest, TheGiftItemCountsUpToItsMaximumAndAnOrderJoinsTheSentL
     };
     EXPECT_EQ(call("/gift/order/cartModify.jsp", count(6)).value("isSuccess", ""), "N");
     // A count is a whole number of pieces.
-    for (const Json number : { Json("1.5"), Json("-2"), Json("1e30"), Json(1.5) })
+    for (const Json& number : { Json("1.5"), Json("-2"), Json("1e30"), Json(1.5) })
         EXPECT_EQ(
             call("/gift/order/cartModify.jsp",
                 { { "cartModifyList", Json::array({ { { "commerceItemID", "ci1002001" }, { "number", number } } }) } })
