@@ -8,6 +8,7 @@
 #include "src/orders/tracking/TLFDingDanGenZongVC.h"
 #include "src/product/TLFPTGDHistoryView.h"
 #include "src/promotions/flashsale/CustomAlertView.h"
+#include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/CustomPickerView.h"
 #include "src/ui/controls/TLCActionSheet.h"
@@ -71,12 +72,15 @@ protected:
         return shown;
     }
     // What lies over the app beyond what it showed before: views laid on its window, a window of its own and a system
-    // sheet.
+    // sheet. A toast goes by itself and is no cover (a failed request of the home may show one at any time).
     std::vector<WeakRef<UIView>> coversSince(const std::set<UIView*>& before) const
     {
         std::vector<WeakRef<UIView>> covers;
         for (auto& view : runner->window()->subviews()) {
-            if (!before.count(view.get()))
+            auto isToast = view->isKindOfClass("TLToast")
+                || (view->isKindOfClass("MBProgressHUD")
+                    && std::static_pointer_cast<MBProgressHUD>(view)->mode() == MBProgressHUDMode::Text);
+            if (!before.count(view.get()) && !isToast)
                 covers.push_back(view);
         }
         if (auto panel = runner->panelWindow())
