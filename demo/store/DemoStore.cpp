@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <random>
@@ -451,6 +452,38 @@ long long integer(const Json& value, const char* key, long long fallback)
 }
 
 int integer(const Json& value, const char* key, int fallback) { return memberInteger(value, key, fallback); }
+
+std::optional<long long> wholeCount(const Json& value, const char* key)
+{
+    if (!value.is_object())
+        return std::nullopt;
+    auto found = value.find(key);
+    if (found == value.end())
+        return std::nullopt;
+    if (found->is_number_integer())
+        return found->get<long long>();
+    if (found->is_number_unsigned())
+        return found->get<unsigned long long>()
+                <= static_cast<unsigned long long>(std::numeric_limits<long long>::max())
+            ? std::optional<long long>(static_cast<long long>(found->get<unsigned long long>()))
+            : std::nullopt;
+    if (!found->is_string())
+        return std::nullopt;
+    const auto& digits = found->get_ref<const std::string&>();
+    // 18 digits always fit in 64 bits.
+    if (digits.empty() || digits.size() > 18
+        || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return std::stoll(digits);
+}
+
+std::optional<long long> piecesAsked(const Json& value, const char* key)
+{
+    if (!value.is_object() || !value.contains(key))
+        return 1;
+    auto count = wholeCount(value, key);
+    return count && *count >= 1 ? count : std::nullopt;
+}
 
 Json dataFile(const std::string& path)
 {

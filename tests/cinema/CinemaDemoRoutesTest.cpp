@@ -386,3 +386,48 @@ TEST_F(CinemaDemoRoutesTest, AnOrderPaidFromTheBalanceSpendsTheMembersFunds)
     EXPECT_EQ(funds(), before - Decimal::fromString("105.00"));
     TLFUserInfo::resetForTesting();
 }
+
+// A seat lock makes one order: a second save of it is answered with that order, and no second one is listed.
+TEST_F(CinemaDemoRoutesTest, OneSeatLockSavesOneOrder)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    TLFUserInfo::shared()->profileID = "D100000001";
+    auto days = programme("C201", "F1001");
+    ASSERT_TRUE(days);
+    ASSERT_FALSE(days->itemArray[2]->foretellList.empty());
+    auto showtime = days->itemArray[2]->foretellList[0];
+    auto lock = std::make_shared<TLLockSeatRequest>();
+    lock->foretellID = showtime->foretellID;
+    lock->seatID = "S0302,S0303";
+    ASSERT_TRUE(send(*lock));
+    auto number = TLLockSeatRequest::lockOrderNumber(lock->idHandleredResult);
+    ASSERT_TRUE(number);
+
+    auto seats = std::make_shared<TLProductitem>();
+    seats->productID = showtime->foretellID;
+    seats->productQuantity = 2;
+    seats->setIdList = "S0302,S0303";
+    std::vector<std::string> orderIDs;
+    for (int save = 0; save < 2; ++save) {
+        auto request = std::make_shared<TLSubmitorderRequest>();
+        request->param->orderType = 2;
+        request->param->productList = { seats };
+        request->param->mobile = "13912345678";
+        request->param->lockSeatOrderID = *number;
+        ASSERT_TRUE(send(*request));
+        orderIDs.push_back(Json::parse(request->idHandleredResult.value("data", "{}")).value("orderID", ""));
+    }
+    ASSERT_FALSE(orderIDs[0].empty());
+    EXPECT_EQ(orderIDs[1], orderIDs[0]);
+
+    auto list = std::make_shared<TLOrderListRequest>();
+    list->param->pageIndex = 1;
+    list->param->pageSize = 50;
+    ASSERT_TRUE(send(*list));
+    auto all = std::make_shared<TLOrderListModel>();
+    all->initWithJSON(list->idHandleredResult);
+    EXPECT_EQ(std::count_if(all->itemArray.begin(), all->itemArray.end(),
+                  [&](const auto& order) { return order && order->siteOrderNo == *number; }),
+        1);
+    TLFUserInfo::resetForTesting();
+}

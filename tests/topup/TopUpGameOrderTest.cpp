@@ -257,6 +257,25 @@ TEST_F(TopUpGameOrderTest, WithoutCouponOrCodeTheTabOrdersAtOnceOtherwiseItOpens
     EXPECT_EQ(orders().size(), 1u);
 }
 
+// A direct order whose success holds no order to pay opens no cashier, as the confirmation refuses the same reply.
+TEST_F(TopUpGameOrderTest, ADirectOrderSucceedingWithoutAnOrderToPayOpensNoCashier)
+{
+    auto tab = openTab(memberPrice(978), faceValues());
+    for (const auto& body : { Json { { "ots", 1 }, { "pp", 978 } }, Json { { "oid", "" }, { "ots", 1 }, { "pp", 978 } },
+             Json { { "oid", "GC7" }, { "ots", 1 }, { "pp", 0 } } }) {
+        SCOPED_TRACE(body.dump());
+        ScreenStandIns::reset();
+        reply("/gamecard/v1/app/crtorder", body);
+        auto before = orders().size();
+        auto button = std::make_shared<UIButton>();
+        tab->btnPayClick(*button);
+        EXPECT_TRUE(toastShows(TLMMCGameErrorInf::defaultMessage));
+        EXPECT_EQ(orders().size(), before + 1);
+        EXPECT_TRUE(cashierCalls().empty());
+        settle();
+    }
+}
+
 TEST_F(TopUpGameOrderTest, AMemberSeesAFaceValueOrCountOnlyOnceTheServerHasPricedIt)
 {
     auto tab = openTab(memberPrice(978), faceValues());

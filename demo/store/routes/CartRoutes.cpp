@@ -24,6 +24,12 @@
 
 namespace {
 
+// The most pieces a cart line holds, as each line tells the app.
+constexpr long long cartMaxBuyQuantity = 99;
+// The wireless router is limited to 5 a user.
+constexpr const char* cartLimitedSku = "1000002";
+constexpr long long cartLimitedCount = 5;
+
 // An exchange-buy promotion as a cart group offers it: its rule, its limit and the goods it sells at its price.
 Json cartExchangeOffer(const DemoCatalogue::Promotion& promotion)
 {
@@ -188,8 +194,8 @@ void cartTakeGuestLines(Json& section, Json& lines)
     section.erase("guest");
 }
 
-// An earlier run gave the demo's own lines to a guest or a member that starts empty too: once ("ownOnly"), a line still as
-// seeded goes, one whose count the member changed is its own.
+// An earlier run gave the demo's own lines to a guest or a member that starts empty too: once ("ownOnly"), a line still
+// as seeded goes, one whose count the member changed is its own.
 void cartDropEarlierSeeds(Json& cart)
 {
     if (cart.value("ownOnly", false))
@@ -287,7 +293,8 @@ bool cartExchangeIsReached(const Json& lines, const std::string& promId)
             continue;
         auto carried = DemoCatalogue::promotionsOf(*goods);
         if (std::find(carried.begin(), carried.end(), promotion) != carried.end())
-            amount = amount + cartDecimal((*goods)["price"]) * Decimal::fromInteger(DemoJson::integer(line, "count", 0LL));
+            amount
+                = amount + cartDecimal((*goods)["price"]) * Decimal::fromInteger(DemoJson::integer(line, "count", 0LL));
     }
     return amount >= Decimal::fromString(promotion->threshold);
 }
@@ -361,7 +368,7 @@ Json cartLineReply(const Json& goods, const Json& line, Decimal& total, Decimal&
         { "goodsCount", count },
         { "originalPrice", DemoCatalogue::moneyText(price) },
         { "totalPrice", DemoCatalogue::moneyText(total) },
-        { "maxBuyQuantity", 99 },
+        { "maxBuyQuantity", cartMaxBuyQuantity },
         { "canModify", "Y" },
         { "canDel", "Y" },
         { "canSelect", "Y" },
@@ -416,9 +423,8 @@ Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums
     CartSums shopSums;
     // Goods under promotions of their own are a group of those promotions, apart from their shop's.
     Json shopGroups = shop["groups"];
-    const auto giftStandings = shopKey == "haiwai"
-        ? std::vector<DemoCatalogue::GiftStanding> {}
-        : DemoCatalogue::giftStandingsOf(cartSelectedLines(lines), shopKey);
+    const auto giftStandings = shopKey == "haiwai" ? std::vector<DemoCatalogue::GiftStanding> {}
+                                                   : DemoCatalogue::giftStandingsOf(cartSelectedLines(lines), shopKey);
     auto groupOf = [](const Json& goods) {
         for (const auto* promotion : DemoCatalogue::promotionsOf(goods))
             if (!promotion->goods.empty() && !goods.contains("group"))
@@ -500,9 +506,9 @@ Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums
     for (const auto& standing : giftStandings) {
         if (!standing.promotion->goods.empty())
             continue;
-        reply["shopOrderPromList"].push_back({ { "promLabel", standing.promotion->label },
-            { "promDesc", DemoCatalogue::giftStandingText(standing) },
-            { "shopGiftList", DemoCatalogue::giftRowsOf(*standing.promotion) } });
+        reply["shopOrderPromList"].push_back(
+            { { "promLabel", standing.promotion->label }, { "promDesc", DemoCatalogue::giftStandingText(standing) },
+                { "shopGiftList", DemoCatalogue::giftRowsOf(*standing.promotion) } });
     }
     if (reply.contains("freeMailTip"))
         reply["freeMailTip"] = DemoCatalogue::freeFreightTip(shopSums.amount);
@@ -657,10 +663,6 @@ DemoReply cartSelect(const DemoCall& call, DemoState& state, bool overseasPath)
     return DemoReply::failure("选择参数有误");
 }
 
-// The wireless router is limited to 5 a user.
-constexpr const char* cartLimitedSku = "1000002";
-constexpr long long cartLimitedCount = 5;
-
 DemoReply cartModify(const DemoCall& call, DemoState& state)
 {
     auto params = call.body();
@@ -669,12 +671,12 @@ DemoReply cartModify(const DemoCall& call, DemoState& state)
     auto* line = cartLineOfItem(lines, itemId);
     if (!line)
         return DemoReply::failure("商品已不在购物车中");
-    long long number = JsonDescription::intValue(params["cartModifyList"][0].value("number", Json(0)));
-    if (number < 1 || number > 99)
+    auto number = DemoJson::wholeCount(params["cartModifyList"][0], "number");
+    if (!number)
         return DemoReply::failure("购买数量有误");
-    if (line->value("skuID", "") == cartLimitedSku && number > cartLimitedCount)
-        return DemoReply::failure("该商品限购" + std::to_string(cartLimitedCount) + "件");
-    (*line)["count"] = number;
+    if (auto refusal = DemoCatalogue::cartCountRefusal(line->value("skuID", ""), *number))
+        return DemoReply::failure(*refusal);
+    (*line)["count"] = *number;
     return DemoReply::json({ { "isSuccess", "Y" } });
 }
 
@@ -785,11 +787,17 @@ DemoReply cartAdd(const DemoCall& call, DemoState& state)
     if (goods->contains("exchangeOf"))
         return DemoReply::json(
             { { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", "该商品仅限换购，请在购物车中参加换购" } });
-    long long number = 1;
-    if (params.contains("number"))
-        number = JsonDescription::intValue(params["number"]);
-    if (number < 1)
+    auto asked = DemoJson::piecesAsked(params, "number");
+    if (!asked)
         return DemoReply::failure("购买数量有误");
+    auto number = *asked;
+    // The line the pieces join may hold no more than any line may (a count already over it needs no sum).
+    long long held = 0;
+    for (const auto& line : cartLinesOf(call, state))
+        if (line.value("skuID", "") == skuID)
+            held += DemoJson::integer(line, "count", 0LL);
+    if (auto refusal = DemoCatalogue::cartCountRefusal(skuID, number > cartMaxBuyQuantity ? number : held + number))
+        return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", *refusal } });
     // The pieces asked for count against a per-person limit at once, so a first add of more than it is refused here
     // rather than at the checkout.
     if (auto refusal = DemoCatalogue::cartRefusal(skuID, state, call.user, number))
@@ -804,7 +812,8 @@ DemoReply cartAdd(const DemoCall& call, DemoState& state)
     }
     if (!raised)
         lines.push_back({ { "skuID", skuID }, { "count", number }, { "selected", true } });
-    return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "Y" }, { "totalCount", cartBadgeCount(call, lines) } });
+    return DemoReply::json(
+        { { "isSuccess", "Y" }, { "isSubmit", "Y" }, { "totalCount", cartBadgeCount(call, lines) } });
 }
 
 // Puts a warranty on a goods line ("mainItemId" with the warranty's ids) or takes it off ("deleteItemId", the
@@ -848,6 +857,15 @@ DemoReply cartAddWarranty(const DemoCall& call, DemoState& state)
 }
 
 namespace DemoCatalogue {
+
+std::optional<std::string> cartCountRefusal(const std::string& skuID, long long count)
+{
+    if (count < 1 || count > cartMaxBuyQuantity)
+        return std::string("购买数量有误");
+    if (skuID == cartLimitedSku && count > cartLimitedCount)
+        return "该商品限购" + std::to_string(cartLimitedCount) + "件";
+    return std::nullopt;
+}
 
 const Json& cartExchangeGoods()
 {
@@ -1001,12 +1019,14 @@ const std::vector<Promotion>& promotions()
             { { "9100011", "A91011", "头戴式耳机", "99.00", "" } }, 1 },
         { "P2001", Kind::ExchangeBuy, 21, "换购", "购满200元，可加价换购以下商品", "200", "", "tulo", { "A1000001" },
             "换购", {},
-            { { "9100001", "A91001", "高清HDMI线 1.5米", "19.90", "" }, { "9100002", "A91002", "电视挂架", "29.00", "" },
+            { { "9100001", "A91001", "高清HDMI线 1.5米", "19.90", "" },
+                { "9100002", "A91002", "电视挂架", "29.00", "" },
                 { "9100003", "A91003", "屏幕清洁套装", "9.90", "已换完" } },
             2 },
         { "P3001", Kind::FullReduction, 6, "满减", "满200减20", "200", "20", "bbc", {}, "店铺满减" },
         { "P3002", Kind::SecondPiece, 2, "折扣", "第二件8折", "", "", "bbc", {}, "店铺折扣" },
-        { "P3003", Kind::Gift, 20, "满赠", "满500元赠好礼", "500", "", "bbc", {}, "店铺满赠", { "蓝牙音箱", "数据线" } },
+        { "P3003", Kind::Gift, 20, "满赠", "满500元赠好礼", "500", "", "bbc", {}, "店铺满赠",
+            { "蓝牙音箱", "数据线" } },
     };
     return set;
 }
@@ -1124,10 +1144,7 @@ Decimal promotionDeductionOf(const Json& lines, const std::string& shop, FullRed
 
 Decimal promotionDeductionOf(const Json& lines) { return promotionDeductionOf(lines, ""); }
 
-bool GiftStanding::isReached() const
-{
-    return !skuID.empty() && amount >= Decimal::fromString(promotion->threshold);
-}
+bool GiftStanding::isReached() const { return !skuID.empty() && amount >= Decimal::fromString(promotion->threshold); }
 
 std::vector<GiftStanding> giftStandingsOf(const Json& lines, const std::string& shop)
 {

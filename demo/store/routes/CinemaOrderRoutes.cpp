@@ -305,16 +305,18 @@ Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, 
         line["filmID"] = tickets ? "F" + std::to_string(1001 + index) : "";
         line["filmName"] = tickets ? order.film : "";
     }
-    Json record { { "orderID", orderID }, { "siteOrderNo", DemoClock::textAt(base, "%Y%m%d") + std::to_string(30001 + index) },
-        { "createDate", DemoClock::fullTime(created) }, { "orderStatus", status }, { "payStatus", order.status == 1 ? 0 : 1 },
+    Json record { { "orderID", orderID },
+        { "siteOrderNo", DemoClock::textAt(base, "%Y%m%d") + std::to_string(30001 + index) },
+        { "createDate", DemoClock::fullTime(created) }, { "orderStatus", status },
+        { "payStatus", order.status == 1 ? 0 : 1 },
         // One issued order has no phone on record: its codes go wherever the member types. The others were sent to
         // the member's own phone, as its security records hold it.
         { "orderType", order.type },
         { "mobile", index == 2 ? std::string() : DemoMember::phone(state, DemoCinema::callerUser()) },
         { "payTypeName", order.status == 1 ? "" : "支付宝" }, { "productTotal", total }, { "discountTotal", "0.00" },
         { "couponTotal", "0.00" }, { "total", total }, { "canCancelOrder", status == 1 ? "1" : "0" },
-        { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" }, { "cancelOrderDate", DemoClock::fullTime(payDeadline) },
-        { "productList", { line } } };
+        { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" },
+        { "cancelOrderDate", DemoClock::fullTime(payDeadline) }, { "productList", { line } } };
     if (detail) {
         record["banlanceTotal"] = "0.00";
         record["serverDate"] = DemoClock::fullTime(demoNow());
@@ -493,8 +495,8 @@ DemoPrice demoPriceOf(
     auto showing = demoShowingOf(state, foretellID, demoNow() + 3 * 3600);
     auto unitPrice = vouchers ? demoVoucherPriceText(foretellID) : showing.price;
     auto productTotal = demoMoneyValue(unitPrice) * count;
-    auto discount
-        = !vouchers && demoIsPromotion(state, foretellID) ? demoMoneyValue(DemoCinema::promotionCut) * count : Decimal::zero();
+    auto discount = !vouchers && demoIsPromotion(state, foretellID) ? demoMoneyValue(DemoCinema::promotionCut) * count
+                                                                    : Decimal::zero();
     auto payable = productTotal - discount;
     std::vector<std::string> wanted;
     for (auto& coupon : sentCoupons)
@@ -619,15 +621,15 @@ Json demoSavedRecord(DemoState& state, Json& order)
     }
     if (vouchers)
         line = lineOfVouchers;
-    return { { "orderID", order["orderID"] }, { "siteOrderNo", siteOrderNo }, { "createDate", DemoClock::fullTime(created) },
-        { "orderStatus", status }, { "payStatus", paid ? 1 : 0 }, { "orderType", vouchers ? 3 : 2 },
-        { "mobile", order["mobile"] }, { "payTypeName", paid ? "在线支付" : "" },
+    return { { "orderID", order["orderID"] }, { "siteOrderNo", siteOrderNo },
+        { "createDate", DemoClock::fullTime(created) }, { "orderStatus", status }, { "payStatus", paid ? 1 : 0 },
+        { "orderType", vouchers ? 3 : 2 }, { "mobile", order["mobile"] }, { "payTypeName", paid ? "在线支付" : "" },
         { "productTotal", order["productTotal"] }, { "discountTotal", order["discountTotal"] },
         { "couponTotal", order["couponTotal"] }, { "banlanceTotal", order["balanceTotal"] },
         { "total", order["total"] }, { "canCancelOrder", status == 1 ? "1" : "0" },
         { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" },
-        { "cancelOrderDate", DemoClock::fullTime(created + demoPayWindow(order)) }, { "serverDate", DemoClock::fullTime(now) },
-        { "productList", { line } } };
+        { "cancelOrderDate", DemoClock::fullTime(created + demoPayWindow(order)) },
+        { "serverDate", DemoClock::fullTime(now) }, { "productList", { line } } };
 }
 
 }
@@ -754,6 +756,16 @@ DEMO_CINEMA_METHOD(user_order_save)
     // by the programme's showtime, so none is placed for one it no longer gives.
     if (lock && !DemoCinema::showtime(state, DemoJson::text(*lock, "foretellID")))
         return { .failReason = "该场次已停止售票" };
+    // A lock makes one order: a second save of it (a retried tap, a reply lost on the way) is answered with the order
+    // the first one made, neither charged nor recorded again.
+    if (lock) {
+        for (const auto& order : demoSavedSection(state)["orders"]) {
+            if (DemoJson::text(order, "siteOrderNo") == siteOrderNo && DemoJson::text(order, "member") == member
+                && DemoJson::number(order, "type", 2) == 2 && !order.value("cancelled", false))
+                return { .data = { { "orderID", order.value("orderID", "") },
+                             { "payStatus", order.value("paid", false) ? 1 : 0 }, { "siteOrderNo", siteOrderNo } } };
+        }
+    }
     auto mobile = DemoJson::text(params, "mobile");
     if (mobile.size() != 11 || mobile[0] != '1'
         || !std::all_of(mobile.begin(), mobile.end(), [](char c) { return c >= '0' && c <= '9'; }))

@@ -901,9 +901,15 @@ void TLFPhoneGameChargeVC::req_URL_GenOrder()
 
 void TLFPhoneGameChargeVC::jumpToSuccessPage()
 {
+    // A success without the order it promises opens no cashier for "" at 0.00, as the game fill order refuses it.
+    if (!reqGenOder || !reqGenOder->hasPayableOrder()) {
+        auto code = reqGenOder ? reqGenOder->intResPonseCOde : 0;
+        auto message = TLMMCGameErrorInf::getErrorMessageWithReq(7, code, self<NSObject>(), self<NSObject>());
+        showToastWithMessage(message.empty() ? std::string("网络请求失败,请检查你的网络") : message);
+        return;
+    }
     TLFMCMaiMa::shareMCMMObj()->enumChargeType = 2;
-    auto order
-        = reqGenOder && reqGenOder->modelGenOrder ? reqGenOder->modelGenOrder : std::make_shared<TLMMCGenOrderModel>();
+    auto order = reqGenOder->modelGenOrder;
     auto super = entry();
     TLMCService::openCashier(super ? super->navigationController() : navigationController(), order->oid, order->ots, 10,
         2, 3, strBuyNum, order->pp, "N", prop27);
