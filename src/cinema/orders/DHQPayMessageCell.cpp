@@ -37,7 +37,7 @@ Ref<TLBLabel> payCellLabel(const CGRect& frame, const Ref<UIColor>& color, const
     return label;
 }
 
-std::string payCellYuan(double amount) { return "￥" + TLBMoneyCompute::twoPlaces(Decimal::fromDouble(amount)); }
+std::string payCellYuan(const Decimal& amount) { return "￥" + TLBMoneyCompute::twoPlaces(amount); }
 
 }
 
@@ -101,12 +101,12 @@ void DHQPayMessageCell::initWithStyle(UITableViewCellStyle style, const std::str
     contentView()->addSubview(bottom);
 }
 
-void DHQPayMessageCell::setContent(double total, const std::string& phoneNumber, double discount)
+void DHQPayMessageCell::setContent(const Decimal& total, const std::string& phoneNumber, const Decimal& discount)
 {
     totalPriceLabel->setText(payCellYuan(total));
     phoneTextField->setText(phoneNumber);
     discountLabel->setText("-" + payCellYuan(discount));
-    bool hasDiscount = Decimal::fromDouble(discount) > Decimal::zero();
+    bool hasDiscount = !discount.isNaN() && discount > Decimal::zero();
     auto discountCaption = contentView()->viewWithTag(discountCaptionTag);
     auto phoneCaption = contentView()->viewWithTag(phoneCaptionTag);
     discountCaption->setHidden(!hasDiscount);
@@ -144,7 +144,8 @@ std::optional<bool> DHQPayMessageCell::textField(UITextField& field, NSRange ran
         return std::all_of(string.begin(), string.end(), [](char c) { return c >= '0' && c <= '9'; });
     auto protectedSelf = self<DHQPayMessageCell>();
     if (length == 10) {
-        field.setText(Text::substringToIndex(text, range.location) + string + Text::substringFromIndex(text, range.location));
+        field.setText(
+            Text::substringToIndex(text, range.location) + string + Text::substringFromIndex(text, range.location));
         report(field.text());
         field.resignFirstResponder();
         return false;
