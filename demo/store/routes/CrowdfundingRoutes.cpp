@@ -118,8 +118,7 @@ Json crowdfundingSeededTiers(int number)
         { { "gradeNo", "G5" }, { "gradeNm", "无私支持" }, { "gradeType", "040" }, { "gradeAmount", "" },
             { "isNoLimit", "N" }, { "limitCount", "0" }, { "supportCount", std::to_string(before(number % 4 + 5)) },
             { "supportLeftCount", "0" }, { "returnContent", "不需要回报，只想支持梦想。" },
-            { "gradeImgList", Json::array() }, { "gradeReturn", Json::array() }, { "sendDate", "" },
-            { "chance", "" } },
+            { "gradeImgList", Json::array() }, { "gradeReturn", Json::array() }, { "sendDate", "" }, { "chance", "" } },
     });
 }
 
@@ -272,7 +271,8 @@ CrowdfundingSupport crowdfundingPaidSupport(DemoState& state, const std::string&
         if (!crowdfundingOrderIsPaid(state, order))
             continue;
         // The support itself, not its freight, is raised; an order of an earlier run kept only its whole amount.
-        auto amount = DemoFinance::moneyOf(DemoJson::string(order, order.contains("purchaseAmount") ? "purchaseAmount" : "orderAmount"));
+        auto amount = DemoFinance::moneyOf(
+            DemoJson::string(order, order.contains("purchaseAmount") ? "purchaseAmount" : "orderAmount"));
         if (!amount.isNaN())
             support.amount = support.amount.add(amount);
         ++support.supporters;
@@ -617,8 +617,8 @@ DEMO_CROWDFUNDING_REQUEST(10000013)
         // The last shortcut names no category: it opens every project.
         std::string content = index < 9 - 1 ? crowdfundingCategories[index % 3].code : "";
         auto shortcut = item(index, "030", content, shortcuts[index]);
-        // The home asks for the 62-pixel picture of a shortcut.
-        shortcut["imgPath"] = std::string(crowdfundingPictures) + "zc_shortcut_62.png";
+        // Each shortcut its own sign, the picture the home asks for.
+        shortcut["imgPath"] = std::string(crowdfundingPictures) + "zc/shortcut-" + std::to_string(index) + ".png";
         grid.push_back(shortcut);
     }
     return { .data = { { "advertList",
@@ -691,8 +691,8 @@ DEMO_CROWDFUNDING_REQUEST(10000014)
                  { "companyImgPath", crowdfundingPicture(isFirst ? 1 : 2) },
                  { "supplierCount", std::to_string(figures.projects) },
                  { "supportCount", std::to_string(figures.supporters) },
-                 { "attentionCount", std::to_string(figures.followers) },
-                 { "companyConnPhone", "400-820-0000" }, { "companyEmail", isFirst ? "zc@tulo.example" : "" } } };
+                 { "attentionCount", std::to_string(figures.followers) }, { "companyConnPhone", "400-820-0000" },
+                 { "companyEmail", isFirst ? "zc@tulo.example" : "" } } };
 }
 
 DEMO_CROWDFUNDING_REQUEST(10000002)
@@ -709,7 +709,8 @@ DEMO_CROWDFUNDING_REQUEST(10000002)
         { "companyInfo",
             { { "companyNo", number % 2 ? "C001" : "C002" },
                 { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },
-                { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, number % 2).projects) } } },
+                { "companyImgPath", crowdfundingPicture(1) },
+                { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, number % 2).projects) } } },
         { "gradeInfo", crowdfundingTiers(state, packageNo) },
         { "showInfo",
             { { "packageProTitle", "已达" }, { "packageProUnit", "%" }, { "packageFinishAmountTitle", "已筹" },
@@ -727,13 +728,15 @@ DEMO_CROWDFUNDING_REQUEST(10000003)
     auto number = std::stoi(packageNo.substr(6));
     return { .data
         = { { "packageNo", packageNo }, { "packageSnm", project["packageSnm"] },
-            { "packageWapUrl", "https://m.tulo.example/act/zc/" + packageNo + ".html" }, { "supportCount", project["supportCount"] },
-            { "attentionCount", project["attentionCount"] },
-            { "clickCount", std::to_string(crowdfundingLikes(state, number)) }, { "beginTm", project["beginTm"] }, { "expireTm", project["expireTm"] },
+            { "packageWapUrl", "https://m.tulo.example/act/zc/" + packageNo + ".html" },
+            { "supportCount", project["supportCount"] }, { "attentionCount", project["attentionCount"] },
+            { "clickCount", std::to_string(crowdfundingLikes(state, number)) }, { "beginTm", project["beginTm"] },
+            { "expireTm", project["expireTm"] },
             { "companyInfo",
                 { { "companyNo", number % 2 ? "C001" : "C002" },
                     { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },
-                    { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, number % 2).projects) } } },
+                    { "companyImgPath", crowdfundingPicture(1) },
+                    { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, number % 2).projects) } } },
             { "packageDetailList", Json::array() } } };
 }
 
@@ -756,7 +759,8 @@ DEMO_CROWDFUNDING_REQUEST(10000004)
     if (operation == "020") {
         auto liked = crowdfundingRunLikes(state, packageNo) + 1;
         state.section("crowdfunding")["counts"][packageNo] = { { "likes", liked } };
-        return { .data = { { "clickCount", std::to_string(crowdfundingLikes(state, number)) }, { "resDesc", "点赞成功" } } };
+        return { .data
+            = { { "clickCount", std::to_string(crowdfundingLikes(state, number)) }, { "resDesc", "点赞成功" } } };
     }
     if (operation == "030") {
         auto& followed = crowdfundingFollowed(state);
@@ -853,8 +857,7 @@ DEMO_CROWDFUNDING_REQUEST(10000006)
         { "packageNo", DemoJson::text(params, "packageNo") }, { "packageSnm", project.value("packageSnm", "") },
         { "gradeNo", DemoJson::text(params, "gradeNo") }, { "orderStat", "010" },
         { "orderAmount", DemoFinance::money(amount) }, { "purchaseAmount", DemoFinance::money(purchase) },
-        { "imgPath", project.value("imgPath", "") },
-        { "deadline", DemoClock::now() + crowdfundingPaySeconds } });
+        { "imgPath", project.value("imgPath", "") }, { "deadline", DemoClock::now() + crowdfundingPaySeconds } });
     return { .data = { { "orderNo", orderNo } } };
 }
 
