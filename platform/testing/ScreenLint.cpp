@@ -210,12 +210,13 @@ void lintOverlaps(Walk& walk)
             auto box = [](const Text& text) {
                 auto layout = text.label->layoutInBounds();
                 auto frame = text.label->convertRectToView(text.label->bounds(), nullptr);
+                // A label draws its lines centred in its height, as the renderer does.
+                double top = frame.origin.y + (frame.size.height - std::ceil(layout.size().height)) / 2;
                 CGRect used = CGRectNull;
                 for (auto& line : layout.lines()) {
                     double x = frame.origin.x + line.rect.origin.x;
-                    used = CGRectUnion(used,
-                        CGRectMake(
-                            x, frame.origin.y + line.rect.origin.y, line.rect.size.width, line.rect.size.height));
+                    used = CGRectUnion(
+                        used, CGRectMake(x, top + line.rect.origin.y, line.rect.size.width, line.rect.size.height));
                 }
                 return CGRectIntersection(used, text.shown);
             };

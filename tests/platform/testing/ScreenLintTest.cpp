@@ -93,6 +93,9 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 label(root, CGRectMake(30, 14, 100, 20), "途洛影城");
                 label(root, CGRectMake(10, 60, 100, 20), "地址");
                 label(root, CGRectMake(10, 80, 100, 20), "电话");
+                // A tall label's line sits in its middle, clear of a text near its top edge.
+                label(root, CGRectMake(10, 120, 100, 60), "限时抢购");
+                label(root, CGRectMake(10, 122, 100, 16), "00:59:17");
             },
             Rules { "overlapping-texts" } },
         { "a text past the screen's edge",
