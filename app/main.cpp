@@ -143,8 +143,15 @@ int main(int argc, char** argv)
             break;
         auto first = line.find_first_not_of(" \t\r");
         if (lintFile && first != std::string::npos && line[first] != '#') {
+            // A text's tab or line break would end its field or row: they are written as spaces.
+            auto field = [](std::string text) {
+                std::replace_if(
+                    text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+                return text;
+            };
             for (auto& finding : ScreenLint::findingsOfScreen())
-                lint << lineNumber << '\t' << finding.rule << '\t' << finding.path << '\t' << finding.detail << '\n';
+                lint << lineNumber << '\t' << finding.rule << '\t' << field(finding.path) << '\t'
+                     << field(finding.detail) << '\n';
             lint.flush();
         }
         if (shotsFolder && first != std::string::npos && line[first] != '#') {
