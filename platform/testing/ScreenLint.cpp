@@ -182,17 +182,18 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
         walkView(walk, subviews[index], clip, path + "/" + pathStep(*subviews[index], index));
 }
 
-// Whether the later text lies on a ground of its own (a dialog, a toast, a sheet, a cell) drawn over the earlier one
-// where they meet: the earlier text is hidden there, not run into. Mostly opaque counts, as a person reads only the
-// text on top.
+// Whether the later text lies on a ground of its own (a dialog, a toast, a sheet, a button's picture) drawn over the
+// earlier one where they meet: the earlier text is hidden there, not run into. Mostly opaque counts, as a person reads
+// only the text on top.
 bool isCoveredBy(const UILabel& earlier, const UILabel& later, const CGRect& overlap)
 {
     for (auto* above = static_cast<const UIView*>(&later); above; above = above->superview().get()) {
         if (earlier.isDescendantOfView(std::const_pointer_cast<UIView>(above->self<UIView>())))
             return false;
         auto colour = above->backgroundColor();
-        if (colour && colour->alpha() >= 0.7
-            && CGRectContainsRect(above->convertRectToView(above->bounds(), nullptr), overlap))
+        auto* button = dynamic_cast<const UIButton*>(above);
+        bool hasGround = (colour && colour->alpha() >= 0.7) || (button && button->currentBackgroundImage());
+        if (hasGround && CGRectContainsRect(above->convertRectToView(above->bounds(), nullptr), overlap))
             return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #include "platform/testing/ScreenLint.h"
 
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -153,6 +154,17 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 label(*toast, CGRectMake(10, 10, 180, 20), "请检查")->setTextColor(UIColor::colorWithRed(0, 0, 0, 1));
             },
             Rules { "low-contrast", "overlapping-texts" } },
+        { "a button's picture hides the text under it",
+            [](UIView& root) {
+                label(root, CGRectMake(200, 500, 100, 40), "删除");
+                auto button = std::make_shared<UIButton>();
+                button->initWithFrame(CGRectMake(180, 490, 140, 60));
+                auto pixels = std::make_shared<Bitmap>(4, 4, RGBA { 239, 48, 48, 255 });
+                button->setBackgroundImage(UIImage::imageWithBitmap(pixels, 2), UIControlState::Normal);
+                root.addSubview(button);
+                label(*button, CGRectMake(10, 10, 120, 40), "去结算(8)")->setTextColor(UIColor::whiteColor());
+            },
+            Rules {} },
         { "text over a picture is not judged by colour",
             [](UIView& root) {
                 picture(root, CGRectMake(10, 10, 100, 40));
