@@ -618,7 +618,7 @@ DEMO_CROWDFUNDING_REQUEST(10000013)
         std::string content = index < 9 - 1 ? crowdfundingCategories[index % 3].code : "";
         auto shortcut = item(index, "030", content, shortcuts[index]);
         // Each shortcut its own sign, the picture the home asks for.
-        shortcut["imgPath"] = std::string(crowdfundingPictures) + "zc/shortcut-" + std::to_string(index) + ".png";
+        shortcut["imgPath"] = std::string(crowdfundingPictures) + "zc/shortcut-" + std::to_string(index) + "_62.png";
         grid.push_back(shortcut);
     }
     return { .data = { { "advertList",
