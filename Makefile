@@ -90,11 +90,11 @@ sanitize: bootstrap
 	@cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS) --timeout 900
 
-# One page of every screen: the runner walks of tests/app/scripts (WALKS="road cart" for some) with a picture after
-# every command, in $(BUILD_DIR)/gallery/index.html, then checked in headless Chromium (`scripts/bootstrap gallery`);
-# not part of make test.
+# Every screen of the runner walks of tests/app/scripts (WALKS="road cart" for some), $(JOBS) walks at a time, with a
+# picture and a lint after every command: an index in $(BUILD_DIR)/gallery/index.html and a page for each walk, then
+# checked in headless Chromium (`scripts/bootstrap gallery`); not part of make test.
 WALKS ?=
 gallery: build
 	@bash scripts/bootstrap gallery
-	@python3 scripts/gallery $(BUILD_DIR) $(WALKS)
+	@python3 scripts/gallery $(BUILD_DIR) -j $(JOBS) $(WALKS)
 	@python3 scripts/gallery --check $(BUILD_DIR)

@@ -2,12 +2,15 @@
 
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/ImagePixels.h"
 #include "platform/ui/LayerRenderer.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -62,6 +65,17 @@ std::string shotPlaceProblem(const std::filesystem::path& path, ShotPlace place)
 }
 
 std::string writeScreenShot(const std::string& path) { return written(LayerRenderer::renderScreen(), path); }
+
+std::string writeScreenShots(const std::string& path, const std::string& smallPath)
+{
+    auto picture = LayerRenderer::renderScreen();
+    if (auto problem = written(picture, path); !problem.empty())
+        return problem;
+    auto size = UIScreen::mainScreen()->bounds().size;
+    auto small = ImagePixels::resampled(
+        picture, static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)));
+    return written(small, smallPath);
+}
 
 std::string takeShot(std::string_view argument, std::ostream& out)
 {

@@ -13,6 +13,9 @@ std::string takeShot(std::string_view argument, std::ostream& out);
 
 // The screen as `shot FILE` writes it; answers the problem, or "".
 std::string writeScreenShot(const std::string& path);
+// The same picture at 2× in `path` and at the screen's own size in points in `smallPath`, for pages that show many:
+// empty, or what went wrong.
+std::string writeScreenShots(const std::string& path, const std::string& smallPath);
 
 enum class ShotPlace { File, Folder };
 

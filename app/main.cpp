@@ -26,7 +26,8 @@
 // Unless TULO_MOBILE_HOST names another origin, the app talks to the demo store, started here for the run. With
 // --lint FILE each command's screen is linted from its view tree and the findings written to FILE, a line each:
 // the command's line number, the rule, the view's path and what was seen. With --shots DIR a picture of the screen goes
-// to DIR/NNN.png after every command, NNN its line number. With --answered NAME,... the phone had allowed those
+// to DIR/NNN.png after every command, NNN its line number; with --thumbnails also one at the screen's size in points
+// to DIR/NNN-1x.png, for pages that show many. With --answered NAME,... the phone had allowed those
 // permissions before this start, so their questions are not put (the walks' harness starts on a phone whose location
 // was answered, since every start locates at once). With --store-cpu FILE the run writes to FILE, as it ends, the CPU
 // seconds its demo store took ("set-up", its start; "serving", its threads' TLS and answers), which a phone's back end
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
     std::vector<std::string> answered;
     std::optional<std::filesystem::path> storeCpuFile;
     std::optional<std::filesystem::path> lintFile;
+    bool writesThumbnails = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {
             scriptPath = argv[++i];
@@ -59,6 +61,8 @@ int main(int argc, char** argv)
             lintFile = argv[++i];
         } else if (std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc) {
             shotsFolder = argv[++i];
+        } else if (std::strcmp(argv[i], "--thumbnails") == 0) {
+            writesThumbnails = true;
         } else if (std::strcmp(argv[i], "--answered") == 0 && i + 1 < argc) {
             std::string names = argv[++i];
             for (size_t start = 0; start <= names.size();) {
@@ -70,8 +74,8 @@ int main(int argc, char** argv)
             && (std::strcmp(argv[i + 1], "shell") == 0 || std::strcmp(argv[i + 1], "specimens") == 0)) {
             root = std::strcmp(argv[++i], "shell") == 0 ? AppRunnerRoot::Shell : AppRunnerRoot::Specimens;
         } else {
-            std::cerr << "usage: tulo_app [--script FILE] [--root shell|specimens] [--shots DIR] [--answered "
-                         "PERMISSION,...] [--store-cpu FILE] [--lint FILE]\n";
+            std::cerr << "usage: tulo_app [--script FILE] [--root shell|specimens] [--shots DIR [--thumbnails]] "
+                         "[--answered PERMISSION,...] [--store-cpu FILE] [--lint FILE]\n";
             return 2;
         }
     }
@@ -143,14 +147,26 @@ int main(int argc, char** argv)
             break;
         auto first = line.find_first_not_of(" \t\r");
         if (lintFile && first != std::string::npos && line[first] != '#') {
+            // A text's tab or line break would end its field or row: they are written as spaces.
+            auto field = [](std::string text) {
+                std::replace_if(
+                    text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+                return text;
+            };
             for (auto& finding : ScreenLint::findingsOfScreen())
-                lint << lineNumber << '\t' << finding.rule << '\t' << finding.path << '\t' << finding.detail << '\n';
+                lint << lineNumber << '\t' << finding.rule << '\t' << field(finding.path) << '\t'
+                     << field(finding.detail) << '\n';
             lint.flush();
         }
         if (shotsFolder && first != std::string::npos && line[first] != '#') {
             char name[32];
             std::snprintf(name, sizeof name, "%03d.png", lineNumber);
-            if (auto problem = writeScreenShot((*shotsFolder / name).string()); !problem.empty())
+            char smallName[32];
+            std::snprintf(smallName, sizeof smallName, "%03d-1x.png", lineNumber);
+            auto problem = writesThumbnails
+                ? writeScreenShots((*shotsFolder / name).string(), (*shotsFolder / smallName).string())
+                : writeScreenShot((*shotsFolder / name).string());
+            if (!problem.empty())
                 std::cerr << "tulo_app: " << problem << '\n';
         }
     }

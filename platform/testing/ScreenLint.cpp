@@ -61,10 +61,11 @@ std::string describe(const CGRect& rect)
 
 bool isDrawn(const UIView& view) { return !view.isHidden() && view.alpha() >= faintestAlpha; }
 
-// The colour a label's text lies on: the nearest ancestor with an opaque background, unless a picture lies between
-// (its colours are not in the tree); white, the window's, when nothing paints under it.
+// The colour a label's text lies on: its ancestors' backgrounds up to the first opaque one, translucent ones blended
+// over it, unless a picture lies between (its colours are not in the tree); white, the window's, under all.
 std::optional<std::array<double, 3>> colourUnder(const UIView& view)
 {
+    std::vector<Ref<UIColor>> layers; // From the label outwards, up to the first opaque one.
     for (auto* above = &view; above; above = above->superview().get()) {
         if (above != &view) {
             if (auto* imageView = dynamic_cast<const UIImageView*>(above); imageView && imageView->image())
@@ -82,10 +83,21 @@ std::optional<std::array<double, 3>> colourUnder(const UIView& view)
                     return std::nullopt;
             }
         }
-        if (auto colour = above->backgroundColor(); colour && colour->alpha() >= 0.99)
-            return std::array<double, 3> { colour->red(), colour->green(), colour->blue() };
+        if (auto colour = above->backgroundColor(); colour && colour->alpha() >= faintestAlpha) {
+            layers.push_back(colour);
+            if (colour->alpha() >= 0.99)
+                break;
+        }
     }
-    return std::array<double, 3> { 1, 1, 1 };
+    // A translucent ground (a toast's dark veil, a tinted badge) is drawn over what lies under it, as it is seen.
+    std::array<double, 3> ground { 1, 1, 1 };
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        double alpha = std::min(1.0, (*layer)->alpha());
+        double colour[3] = { (*layer)->red(), (*layer)->green(), (*layer)->blue() };
+        for (int i = 0; i < 3; ++i)
+            ground[i] = colour[i] * alpha + ground[i] * (1 - alpha);
+    }
+    return ground;
 }
 
 void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const std::string& path)
@@ -100,7 +112,9 @@ void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const
     bool isClipped = false;
     for (auto& line : layout.lines())
         isClipped = isClipped || line.rect.size.width > bounds.size.width + slack;
-    if (layout.isTruncated() || isClipped)
+    // An ellipsis the code asked for is the label's design (a name or an address of any length in a fixed row);
+    // one left to the mode every label starts with is a text that does not fit where it was put.
+    if ((layout.isTruncated() && !label->truncatesOnPurpose()) || isClipped)
         walk.findings.push_back({ "cut-text", path, "shows \"" + layout.displayedText() + "\"" });
     walk.texts.push_back({ label, shown, path });
 
@@ -114,8 +128,16 @@ void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const
         ink->green() * alpha + (*under)[1] * (1 - alpha), ink->blue() * alpha + (*under)[2] * (1 - alpha) };
     double ratio = ScreenLint::contrastRatio(drawn, under->data());
     if (ratio < lowestContrast) {
-        char detail[64];
-        std::snprintf(detail, sizeof detail, "contrast %.2f:1", ratio);
+        // The colours as drawn, so that a colour kept on purpose can be listed once for every screen that uses it.
+        auto hex = [](const double colour[3]) {
+            char text[8];
+            auto byte = [](double c) { return static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255)); };
+            std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(colour[0]), byte(colour[1]), byte(colour[2]));
+            return std::string(text);
+        };
+        char detail[96];
+        std::snprintf(
+            detail, sizeof detail, "contrast %.2f:1, %s on %s", ratio, hex(drawn).c_str(), hex(under->data()).c_str());
         walk.findings.push_back({ "low-contrast", path, detail });
     }
 }
@@ -144,7 +166,9 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
             imageView && isLeaf && imageView->bounds().size.width > slack && imageView->bounds().size.height > slack) {
             auto image = imageView->image();
             auto colour = imageView->backgroundColor();
-            bool showsNothing = (!image || image->size().width <= 0) && (!colour || colour->alpha() < faintestAlpha);
+            // Only a view that asked for a picture misses one; a picture on its way is not missing yet.
+            bool showsNothing = imageView->hasAskedForImage() && !imageView->isWaitingForImage
+                && (!image || image->size().width <= 0) && (!colour || colour->alpha() < faintestAlpha);
             if (showsNothing)
                 walk.findings.push_back({ "missing-picture", path, "at " + describe(onScreen) });
         }
@@ -156,6 +180,23 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
     auto& subviews = view->subviews();
     for (size_t index = 0; index < subviews.size(); ++index)
         walkView(walk, subviews[index], clip, path + "/" + pathStep(*subviews[index], index));
+}
+
+// Whether the later text lies on a ground of its own (a dialog, a toast, a sheet, a button's picture) drawn over the
+// earlier one where they meet: the earlier text is hidden there, not run into. Mostly opaque counts, as a person reads
+// only the text on top.
+bool isCoveredBy(const UILabel& earlier, const UILabel& later, const CGRect& overlap)
+{
+    for (auto* above = static_cast<const UIView*>(&later); above; above = above->superview().get()) {
+        if (earlier.isDescendantOfView(std::const_pointer_cast<UIView>(above->self<UIView>())))
+            return false;
+        auto colour = above->backgroundColor();
+        auto* button = dynamic_cast<const UIButton*>(above);
+        bool hasGround = (colour && colour->alpha() >= 0.7) || (button && button->currentBackgroundImage());
+        if (hasGround && CGRectContainsRect(above->convertRectToView(above->bounds(), nullptr), overlap))
+            return true;
+    }
+    return false;
 }
 
 void lintOverlaps(Walk& walk)
@@ -170,17 +211,19 @@ void lintOverlaps(Walk& walk)
             auto box = [](const Text& text) {
                 auto layout = text.label->layoutInBounds();
                 auto frame = text.label->convertRectToView(text.label->bounds(), nullptr);
+                // A label draws its lines centred in its height, as the renderer does.
+                double top = frame.origin.y + (frame.size.height - std::ceil(layout.size().height)) / 2;
                 CGRect used = CGRectNull;
                 for (auto& line : layout.lines()) {
                     double x = frame.origin.x + line.rect.origin.x;
-                    used = CGRectUnion(used,
-                        CGRectMake(
-                            x, frame.origin.y + line.rect.origin.y, line.rect.size.width, line.rect.size.height));
+                    used = CGRectUnion(
+                        used, CGRectMake(x, top + line.rect.origin.y, line.rect.size.width, line.rect.size.height));
                 }
                 return CGRectIntersection(used, text.shown);
             };
             auto overlap = CGRectIntersection(box(one), box(other));
-            if (!CGRectIsNull(overlap) && overlap.size.width > slack && overlap.size.height > slack)
+            if (!CGRectIsNull(overlap) && overlap.size.width > slack && overlap.size.height > slack
+                && !isCoveredBy(*one.label, *other.label, overlap))
                 walk.findings.push_back({ "overlapping-texts", other.path, "over " + one.path });
         }
     }

@@ -22,7 +22,11 @@ void UIImageView::initWithImage(const Ref<UIImage>& image, const Ref<UIImage>& h
     highlightedImage = highlighted;
 }
 
-void UIImageView::setImage(const Ref<UIImage>& image) { _image = image; }
+void UIImageView::setImage(const Ref<UIImage>& image)
+{
+    _image = image;
+    _hasAskedForImage = true;
+}
 
 const std::vector<Ref<UIImage>>& UIImageView::currentAnimationImages() const
 {

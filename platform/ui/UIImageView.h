@@ -15,6 +15,12 @@ public:
 
     const Ref<UIImage>& image() const { return _image; }
     virtual void setImage(const Ref<UIImage>& image);
+    // Whether the code ever gave the view a picture (nullptr included: a name or file that gave none), as against a
+    // view that only draws its colour.
+    bool hasAskedForImage() const { return _hasAskedForImage; }
+    // Set by a loader while the picture it asked for is on its way, so that a view between its request and the
+    // answer is not taken for one whose picture is missing.
+    bool isWaitingForImage { false };
     Ref<UIImage> highlightedImage;
     bool highlighted { false };
 
@@ -44,6 +50,7 @@ private:
     double cycleDuration() const;
 
     Ref<UIImage> _image;
+    bool _hasAskedForImage { false };
     bool _isAnimating { false };
     double _animationStart { 0 };
 };

@@ -159,9 +159,17 @@ void UILabel::setTextAlignment(NSTextAlignment alignment)
         *_attributedText, [&](NSMutableParagraphStyle& style) { style.alignment = alignment; });
 }
 
+bool UILabel::truncatesOnPurpose() const
+{
+    return _isLineBreakModeChosen
+        && (_lineBreakMode == NSLineBreakMode::ByTruncatingTail || _lineBreakMode == NSLineBreakMode::ByTruncatingHead
+            || _lineBreakMode == NSLineBreakMode::ByTruncatingMiddle);
+}
+
 void UILabel::setLineBreakMode(NSLineBreakMode mode)
 {
     _lineBreakMode = mode;
+    _isLineBreakModeChosen = true;
     if (!_hasAttributedText) {
         rebuildAttributedText();
         return;

@@ -30,6 +30,9 @@ public:
     virtual void setTextAlignment(NSTextAlignment alignment);
     NSLineBreakMode lineBreakMode() const { return _lineBreakMode; }
     virtual void setLineBreakMode(NSLineBreakMode mode);
+    // Whether the code chose to cut a long text with an ellipsis (set a truncating mode itself), rather than leaving
+    // the mode every label starts with.
+    bool truncatesOnPurpose() const;
 
     // 0 for as many as the text needs.
     long numberOfLines { 1 };
@@ -102,6 +105,7 @@ private:
     Ref<UIColor> _textColor;
     NSTextAlignment _textAlignment { NSTextAlignment::Left };
     NSLineBreakMode _lineBreakMode { NSLineBreakMode::ByTruncatingTail };
+    bool _isLineBreakModeChosen { false };
     bool _hasAttributedText { false };
     mutable AttributedMeasure _attributedMeasure;
 };

@@ -359,6 +359,12 @@ TEST(BundleImages, OppositeMeaningsHaveDistinctPictures)
         { "ee_1", "ee_5" },
         { "search_list_addcart_icon", "search_history" },
         { "icon_dingdan_film", "icon_dingdan_fly" },
+        { "share_weibo", "share_sina" },
+        { "share_kjian", "share_qq" },
+        { "cuxiao1", "cuxiao21" },
+        { "P2P_State03", "P2P_State08" },
+        { "icon_yinzhang01_guoqi", "icon_yinzhang02_shiyong" },
+        { "Voice_Circle01", "Voice_Circle02" },
     };
     for (auto [one, other] : pairs) {
         SCOPED_TRACE(std::string(one) + " / " + other);

@@ -1,9 +1,9 @@
 // The store's catalogue for the category tab: "/mobile/product/printCatalog.jsp" answers the first-level
 // categories without "catalogID", and the sections of one category with it. Every category has a section of
-// goods types, and one of brands when its goods carry any; the first category adds a banner and a section whose seven tiles show each kind
-// of tile (a page address for an id, a goods type recorded among the recent ones). The goods
-// type ids are those of the store's goods search, so a tile opens a list with goods in it: a category with goods has a
-// tile for its whole list and one for each sub-category its goods are in.
+// goods types, and one of brands when its goods carry any; the first category adds a banner and a section whose seven
+// tiles show each kind of tile (a page address for an id, a goods type recorded among the recent ones). The goods type
+// ids are those of the store's goods search, so a tile opens a list with goods in it: a category with goods has a tile
+// for its whole list and one for each sub-category its goods are in.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -41,10 +41,26 @@ const std::vector<CatalogueCategory>& catalogueCategories()
     return categories;
 }
 
-Json catalogueTile(const std::string& id, const std::string& name, const std::string& code = "N",
-    const std::string& overseas = "", const char* picture = catalogueGoodsPicture)
+// A tile shows the picture of the first goods it leads to: its category's or the one its name is found in, so that
+// tiles of distinct kinds look distinct; a tile that leads to no goods shows the catalogue's goods sign.
+std::string catalogueTilePicture(const std::string& id, const std::string& name)
 {
-    return { { "goodsTypeId", id }, { "goodsTypeName", name }, { "goodsTypeImgUrl", picture },
+    for (const auto& goods : DemoCatalogue::shelfGoods()) {
+        if (goods.isRecommended || goods.isChannel)
+            continue;
+        bool leadsThere = !id.empty() && (goods.subCatId == id || goods.catId == id);
+        bool isNamed = !name.empty() && DemoJson::string(goods.entry, "goodsName").find(name) != std::string::npos;
+        if (leadsThere || isNamed)
+            return DemoCatalogue::pictureOf(goods.entry);
+    }
+    return catalogueGoodsPicture;
+}
+
+Json catalogueTile(const std::string& id, const std::string& name, const std::string& code = "N",
+    const std::string& overseas = "", const char* picture = nullptr)
+{
+    return { { "goodsTypeId", id }, { "goodsTypeName", name },
+        { "goodsTypeImgUrl", picture ? std::string(picture) : catalogueTilePicture(id, name) },
         { "categoryHiddenCode", code }, { "isOverseas", overseas } };
 }
 

@@ -632,8 +632,8 @@ DEMO_CROWDFUNDING_REQUEST(10000013)
         // The last shortcut names no category: it opens every project.
         std::string content = index < 9 - 1 ? crowdfundingCategories[index % 3].code : "";
         auto shortcut = item(index, "030", content, shortcuts[index]);
-        // The home asks for the 62-pixel picture of a shortcut.
-        shortcut["imgPath"] = std::string(crowdfundingPictures) + "zc_shortcut_62.png";
+        // Each shortcut its own sign, the picture the home asks for.
+        shortcut["imgPath"] = std::string(crowdfundingPictures) + "zc/shortcut-" + std::to_string(index) + "_62.png";
         grid.push_back(shortcut);
     }
     return { .data = { { "advertList",

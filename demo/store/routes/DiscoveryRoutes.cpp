@@ -84,11 +84,13 @@ Json discoveryGiftPictures()
     return goods;
 }
 
+// Each entry shows the sign of its kind, a picture of its own.
 Json discoveryDemoEntry(Json type, const char* name, Json extra = Json::object())
 {
+    auto kind = type.is_string() ? type.get<std::string>() : type.dump();
     extra["type"] = std::move(type);
     extra["name"] = name;
-    extra["imgUrl"] = "";
+    extra["imgUrl"] = DemoCatalogue::pictureAddress("/pictures/discovery/entry-" + kind + ".png");
     return extra;
 }
 

@@ -171,6 +171,7 @@ void TLBImageView::setImageURL(
         return;
     if (isShowLoading)
         loadingView()->startAnimation();
+    isWaitingForImage = true;
     WeakRef<TLBImageView> weakSelf = self<TLBImageView>();
     ControlImageLoad::startInto(_imageLoad, _loadGeneration, *address, options,
         ControlImageLoad::forControl(
@@ -188,7 +189,11 @@ void TLBImageView::setImageURL(
             }));
 }
 
-void TLBImageView::cancelCurrentImageLoad() { ControlImageLoad::cancel(_imageLoad); }
+void TLBImageView::cancelCurrentImageLoad()
+{
+    ControlImageLoad::cancel(_imageLoad);
+    isWaitingForImage = false;
+}
 
 bool TLBImageView::shouldShowImage() const { return ControlImageLoad::isImageDownloadAllowed(); }
 
@@ -201,6 +206,7 @@ std::optional<std::string> TLBImageView::changeImageUrl(const std::string& url) 
 
 void TLBImageView::didFinishWithImage(const Ref<UIImage>& image)
 {
+    isWaitingForImage = false;
     if (!image || image->size().height <= 0)
         return;
     setImage(image);
@@ -211,6 +217,7 @@ void TLBImageView::didFinishWithImage(const Ref<UIImage>& image)
 
 void TLBImageView::didFailWithError(const Error&)
 {
+    isWaitingForImage = false;
     if (!imgError)
         return;
     setImage(imgError);

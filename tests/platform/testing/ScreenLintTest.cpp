@@ -1,6 +1,7 @@
 #include "platform/testing/ScreenLint.h"
 
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -72,6 +73,13 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 label(root, CGRectMake(10, 40, 300, 20), "剩余支付时间二十三小时");
             },
             Rules { "cut-text" } },
+        { "an ellipsis the label was set to make is on purpose",
+            [](UIView& root) {
+                label(root, CGRectMake(10, 10, 40, 20), "途洛自营旗舰店")
+                    ->setLineBreakMode(NSLineBreakMode::ByTruncatingTail);
+                label(root, CGRectMake(10, 40, 40, 20), "途洛自营旗舰店");
+            },
+            Rules { "cut-text" } },
         { "a two-line text in a one-line height",
             [](UIView& root) {
                 auto tall = label(root, CGRectMake(10, 10, 60, 17), "满减满减满减满减满减满减");
@@ -86,6 +94,9 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 label(root, CGRectMake(30, 14, 100, 20), "途洛影城");
                 label(root, CGRectMake(10, 60, 100, 20), "地址");
                 label(root, CGRectMake(10, 80, 100, 20), "电话");
+                // A tall label's line sits in its middle, clear of a text near its top edge.
+                label(root, CGRectMake(10, 120, 100, 60), "限时抢购");
+                label(root, CGRectMake(10, 122, 100, 16), "00:59:17");
             },
             Rules { "overlapping-texts" } },
         { "a text past the screen's edge",
@@ -102,12 +113,21 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 label(*scroll, CGRectMake(300, 10, 60, 20), "更多");
             },
             Rules {} },
-        { "an image view without a picture",
+        { "an image view whose picture was not found, beside one never given a picture and one waiting for its picture",
             [](UIView& root) {
-                auto empty = std::make_shared<UIImageView>();
-                empty->initWithFrame(CGRectMake(10, 10, 40, 40));
-                root.addSubview(empty);
-                picture(root, CGRectMake(60, 10, 40, 40));
+                auto missing = std::make_shared<UIImageView>();
+                missing->initWithFrame(CGRectMake(10, 10, 40, 40));
+                missing->setImage(UIImage::imageNamed("no_such_picture"));
+                root.addSubview(missing);
+                auto plain = std::make_shared<UIImageView>();
+                plain->initWithFrame(CGRectMake(60, 10, 40, 40));
+                root.addSubview(plain);
+                auto waiting = std::make_shared<UIImageView>();
+                waiting->initWithFrame(CGRectMake(110, 10, 40, 40));
+                waiting->setImage(nullptr);
+                waiting->isWaitingForImage = true;
+                root.addSubview(waiting);
+                picture(root, CGRectMake(160, 10, 40, 40));
             },
             Rules { "missing-picture" } },
         { "pale text on white, and grey on red",
@@ -123,6 +143,28 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                     ->setTextColor(UIColor::colorWithRed(0.4, 0.4, 0.4, 1));
             },
             Rules { "low-contrast", "low-contrast" } },
+        { "a toast over a text hides it, and its white words read on its dark veil",
+            [](UIView& root) {
+                label(root, CGRectMake(80, 100, 200, 40), "下一步");
+                auto toast = std::make_shared<UIView>();
+                toast->initWithFrame(CGRectMake(60, 90, 200, 60));
+                toast->setBackgroundColor(UIColor::colorWithRed(0, 0, 0, 0.8));
+                root.addSubview(toast);
+                label(*toast, CGRectMake(10, 10, 180, 40), "网络请求失败")->setTextColor(UIColor::whiteColor());
+                label(*toast, CGRectMake(10, 10, 180, 20), "请检查")->setTextColor(UIColor::colorWithRed(0, 0, 0, 1));
+            },
+            Rules { "low-contrast", "overlapping-texts" } },
+        { "a button's picture hides the text under it",
+            [](UIView& root) {
+                label(root, CGRectMake(200, 500, 100, 40), "删除");
+                auto button = std::make_shared<UIButton>();
+                button->initWithFrame(CGRectMake(180, 490, 140, 60));
+                auto pixels = std::make_shared<Bitmap>(4, 4, RGBA { 239, 48, 48, 255 });
+                button->setBackgroundImage(UIImage::imageWithBitmap(pixels, 2), UIControlState::Normal);
+                root.addSubview(button);
+                label(*button, CGRectMake(10, 10, 120, 40), "去结算(8)")->setTextColor(UIColor::whiteColor());
+            },
+            Rules {} },
         { "text over a picture is not judged by colour",
             [](UIView& root) {
                 picture(root, CGRectMake(10, 10, 100, 40));
