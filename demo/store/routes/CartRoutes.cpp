@@ -929,6 +929,12 @@ const Json* cartGoodsOfSku(const std::string& skuID)
     return nullptr;
 }
 
+std::string goodsNameOf(const Json& goods)
+{
+    auto name = DemoJson::text(goods, "goodsName");
+    return name.empty() ? DemoJson::text(goods, "skuName") : name;
+}
+
 Decimal lineAmountOf(const Json& line)
 {
     const auto* goods = cartGoodsOfSku(DemoJson::text(line, "skuID"));

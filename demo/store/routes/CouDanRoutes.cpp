@@ -165,7 +165,7 @@ std::vector<CouDanListed> couDanGoodsOf(const DemoCatalogue::Promotion& promotio
             continue;
         auto price = DemoJson::text(goods, "price");
         found.push_back({ { { "goodsNo", goodsNo }, { "skuID", DemoJson::text(goods, "skuID") },
-                              { "goodsName", DemoJson::text(goods, "skuName") }, { "ad", "" },
+                              { "goodsName", DemoCatalogue::goodsNameOf(goods) }, { "ad", "" },
                               { "lowestSalePrice", price }, { "highestSalePrice", price }, { "evaluatecount", 0 },
                               { "productImgURL", DemoCatalogue::pictureOf(goods) },
                               { "isBbc", DemoJson::text(goods, "shop") == "tulo" ? "N" : "Y" } },

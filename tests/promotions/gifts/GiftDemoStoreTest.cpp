@@ -107,7 +107,12 @@ TEST_F(GiftDemoStoreTest, AGiftsFillOrderSellsWhatItsGoodsPageChose)
         auto item = call("/gift/checkout/sendGiftPurchase.jsp", {});
         EXPECT_EQ(item.value("goodsCount", 0), std::atoi(row.buyCount));
         EXPECT_EQ(item.value("totalPrice", ""), row.total);
-        EXPECT_EQ(item.value("skuName", ""), page.value(Json::json_pointer("/data/itemInfo/goodsName"), "?")) << page.dump();
+        // Named as the goods page names the SKU chosen.
+        std::string chosen = "?";
+        for (const auto& sku : page.value(Json::json_pointer("/data/skuList"), Json::array()))
+            if (sku.value("skuID", "") == row.skuID)
+                chosen = sku.value("skuName", "");
+        EXPECT_EQ(item.value("skuName", ""), chosen) << page.dump();
         std::vector<std::pair<std::string, std::string>> shown;
         for (const auto& attribute : item["attributes"])
             shown.emplace_back(attribute.value("name", ""), attribute.value("value", ""));
