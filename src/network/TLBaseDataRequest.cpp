@@ -380,6 +380,13 @@ void TLBaseDataRequest::reportOutcome(bool isSuccess, long long tag)
 
 void TLBaseDataRequest::releaseWhenEnded(const TLBTapGuard& guard) { addBlockRequestEnded(guard.releaser()); }
 
+void TLBaseDataRequest::holdUntilEnded(TLBTapGuard& guard)
+{
+    guard.release();
+    guard.take();
+    releaseWhenEnded(guard);
+}
+
 void TLBaseDataRequest::reportEnded()
 {
     auto protectedSelf = self<TLBaseDataRequest>();

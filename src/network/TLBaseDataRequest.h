@@ -108,6 +108,9 @@ public:
     void addBlockRequestEnded(std::function<void()> block) { _blocksRequestEnded.push_back(std::move(block)); }
     // The guard's hold taken last is released when a send of this request ends.
     void releaseWhenEnded(const TLBTapGuard& guard);
+    // Takes the guard afresh for the send about to start, superseding the hold of any send it replaces, and
+    // releases it when that send ends: a paged list holds it while a page is on its way.
+    void holdUntilEnded(TLBTapGuard& guard);
 
     // The queued style. Nothing is sent, and nothing reported, when the URL is empty.
     void reqSuccess(RequestTagBlock success, RequestTagBlock failed, RequestBlock cancel);

@@ -9,6 +9,7 @@
 #include "src/finance/fixedincome/TLFGuShouOrderDetailVC.h"
 #include "src/finance/fixedincome/TLMGSFManager.h"
 #include "src/finance/fixedincome/TLRGSFillOrderSubmitRequest.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTextField.h"
 #include "tests/finance/p2p/P2PFixture.h"
 

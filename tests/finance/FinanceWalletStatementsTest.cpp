@@ -241,6 +241,28 @@ TEST_F(WalletStatementsTest, EachPageKeepsItsRangeAndAFilterReloadsFromPageOne)
     EXPECT_TRUE(UIDriver::findByText(window, "暂无交易记录"));
 }
 
+TEST_F(WalletStatementsTest, APullUpWhileAFirstPageIsOnItsWayAsksForNothing)
+{
+    giveTrades(45);
+    auto screen = openStatements(true);
+    ASSERT_TRUE(screen);
+    auto& trades = *screen->vcJYMX;
+    // The range "全部" asks for page 1 again; the pull-up comes before it is answered.
+    UIControl sender;
+    screen->btnRightShaiXuanClick(sender);
+    store->takeReceivedLines();
+    screen->tableViewDidSelectRowAtIndexPath(*screen->tabvActionSheet, NSIndexPath::indexPathForRow(0, 0));
+    trades.didBeginLoadData(*trades.sbTableView->pullUpView);
+    settle();
+    trades.didBeginLoadData(*trades.sbTableView->pullUpView);
+    settle();
+    auto sent = calls("tradeDetails.jsp");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_TRUE(has(sent[0], "\"currentPage\":1")) << sent[0];
+    EXPECT_TRUE(has(sent[1], "\"currentPage\":2")) << sent[1];
+    EXPECT_EQ(trades.maryMoneyMX.size(), 40u);
+}
+
 TEST_F(WalletStatementsTest, ATradeOpensItsDetailOverTheStatementsWhichKeepTheirViews)
 {
     giveTrades(3);

@@ -34,9 +34,10 @@ const char* const listPath = "/mobile/profile/order/newUserOrderListView.jsp";
 
 Json order(const std::string& id, Json extra = Json::object())
 {
-    Json made { { "orderId", id }, { "orderStatus", "待支付" }, { "ordertype", "1" },
-        { "orderTotalAmount", "99.00" }, { "restAmmount", "99.00" },
-        { "orderProducts", Json::array({ { { "skuid", "A" }, { "quantity", 1 } }, { { "skuid", "B" }, { "quantity", 2 } } }) },
+    Json made { { "orderId", id }, { "orderStatus", "待支付" }, { "ordertype", "1" }, { "orderTotalAmount", "99.00" },
+        { "restAmmount", "99.00" },
+        { "orderProducts",
+            Json::array({ { { "skuid", "A" }, { "quantity", 1 } }, { { "skuid", "B" }, { "quantity", 2 } } }) },
         { "orderButtons", Json::array({ { { "buttonName", "取消订单" }, { "buttonCode", "btn_cel" } } }) } };
     made.update(extra);
     return made;
@@ -68,8 +69,8 @@ protected:
         NSBundle::mainBundle()->setSettingForTesting(TLRBigDataRecommend::hostSetting, backEnd.baseURL());
         RecordingAnalyticsKit::shared().resetForTesting();
         ScreenStandIns::reset();
-        ScreenStandIns::registerScreen("TLFSCDaiZhiFuVC", { "prop27" },
-            { "pushSCDaiZhiFuVCWithOrderId:payAmount:payType:" });
+        ScreenStandIns::registerScreen(
+            "TLFSCDaiZhiFuVC", { "prop27" }, { "pushSCDaiZhiFuVCWithOrderId:payAmount:payType:" });
         ScreenStandIns::replaceScreen("TLFYanZhengShenFenVC", { "prop27" }, { "setVcFromType:", "setStrOrderID:" });
     }
     void TearDown() override
@@ -151,7 +152,8 @@ TEST_F(OrderListTabTest, PagesAppendReplaceAndStepBackOnFailure)
     auto screen = open(TLFOrderListCommonVC::waitPay, 2);
     settle(screen, 1);
     EXPECT_EQ(bodies(listPath).at(0),
-        (Json { { "orderType", 1 }, { "duration", 4 }, { "pageSize", 10 }, { "currentPage", 1 }, { "orderStatus", 2 } }));
+        (Json {
+            { "orderType", 1 }, { "duration", 4 }, { "pageSize", 10 }, { "currentPage", 1 }, { "orderStatus", 2 } }));
     // An order shows as one section, a split order as one per group, a split order without groups not at all.
     EXPECT_EQ(sectionOrders(screen), (std::vector<std::string> { "1", "2-s0", "2-s1", "2-s2" }));
     EXPECT_EQ(screen->tableViewNumberOfRowsInSection(*screen->sbTableView, 0), 4);
@@ -206,6 +208,21 @@ TEST_F(OrderListTabTest, PagesAppendReplaceAndStepBackOnFailure)
     EXPECT_EQ(empty->superVC.lock(), root);
 }
 
+TEST_F(OrderListTabTest, APullUpWhileTheFirstPageIsOnItsWayAsksForNothing)
+{
+    pages({ { 1, ok(page({ order("1") }, 3)) }, { 2, ok(page({ order("2") }, 3)) } });
+    auto screen = open(TLFOrderListCommonVC::waitPay, 2);
+    pull(screen, false);
+    settle(screen, 1);
+    pull(screen, false);
+    settle(screen, 2);
+    std::vector<Json> asked;
+    for (auto& body : bodies(listPath))
+        asked.push_back(body["currentPage"]);
+    EXPECT_EQ(asked, (std::vector<Json> { 1, 2 }));
+    EXPECT_EQ(sectionOrders(screen), (std::vector<std::string> { "1", "2" }));
+}
+
 TEST_F(OrderListTabTest, AFailedFirstPageShowsNoNetworkAndRetries)
 {
     pages({});
@@ -240,7 +257,9 @@ TEST_F(OrderListTabTest, OwnScreensAskForTheirStatusAndRecordTheirNames)
         screen->didClickedClose(*screen->noteView);
         EXPECT_TRUE(screen->isClosedNoteView);
         EXPECT_EQ(screen->sbTableView->tableHeaderView(), screen->noteEmptyView);
-        EXPECT_EQ(actions(), (std::vector<std::string> { std::string("我的途洛:全部订单:其他订单:") + title + ":重要提示浮层关闭按钮" }));
+        EXPECT_EQ(actions(),
+            (std::vector<std::string> {
+                std::string("我的途洛:全部订单:其他订单:") + title + ":重要提示浮层关闭按钮" }));
         navigation->popToRootViewControllerAnimated(false);
     }
 }
@@ -297,7 +316,8 @@ TEST_F(OrderListTabTest, ActionsAskFirstAndUpdateOnSuccess)
     pages({ { 1, ok(page({ order("1"), splitOrder("2", 2) })) } });
     backEnd.route("POST", "/mobile/order/orderprocessing/cancelOrder.jsp", ok({ { "isSuccess", "Y" } }));
     backEnd.route("POST", "/mobile/order/orderprocessing/confirmReceiveOrderNew.jsp", ok({ { "isSuccess", "Y" } }));
-    backEnd.route("POST", "/mobile/profile/order/orderOperate.jsp", ok({ { "isSuccess", "N" }, { "failReason", "不行" } }));
+    backEnd.route(
+        "POST", "/mobile/profile/order/orderOperate.jsp", ok({ { "isSuccess", "N" }, { "failReason", "不行" } }));
     auto screen = open(TLFOrderListCommonVC::waitReceipt, 3);
     settle(screen, 1);
 
@@ -367,16 +387,19 @@ TEST_F(OrderListTabTest, AnActionConfirmedTwiceSendsOneRequestUntilTheFirstHasEn
 
 TEST_F(OrderListTabTest, PayRoutesTheIdentityCheckOfflineFormAndCashier)
 {
-    pages({ { 1, ok(page({ order("1", { { "ordertype", "14" }, { "isHaveAuthentication", "N" }, { "paymentGroupCustomType", "1" } }),
-                                order("2", { { "paymentGroupCustomType", "1" } }),
-                                order("3", { { "paymentGroupCustomType", "2" } }), order("4") })) } });
+    pages({ { 1,
+        ok(page(
+            { order("1", { { "ordertype", "14" }, { "isHaveAuthentication", "N" }, { "paymentGroupCustomType", "1" } }),
+                order("2", { { "paymentGroupCustomType", "1" } }), order("3", { { "paymentGroupCustomType", "2" } }),
+                order("4") })) } });
     auto screen = open(TLFOrderListCommonVC::waitPay, 2);
     settle(screen, 1);
     for (size_t section = 0; section < 4; ++section)
         screen->orderListOperationType(section % 2 ? "btn_dpay" : "btn_pay", screen->maryTableCellRelation[section]);
     EXPECT_EQ(TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLF"),
-        (std::vector<std::string> { "TLFYanZhengShenFenVC init", "TLFYanZhengShenFenVC.prop27=我的途洛:全部订单:实物订单:待支付",
-            "TLFYanZhengShenFenVC setVcFromType: 1", "TLFYanZhengShenFenVC setStrOrderID: 1", "TLFSCDaiZhiFuVC init",
+        (std::vector<std::string> { "TLFYanZhengShenFenVC init",
+            "TLFYanZhengShenFenVC.prop27=我的途洛:全部订单:实物订单:待支付", "TLFYanZhengShenFenVC setVcFromType: 1",
+            "TLFYanZhengShenFenVC setStrOrderID: 1", "TLFSCDaiZhiFuVC init",
             "TLFSCDaiZhiFuVC pushSCDaiZhiFuVCWithOrderId:payAmount:payType: 2 99.00 0",
             "TLFSCDaiZhiFuVC.prop27=我的途洛:全部订单:实物订单:待支付", "TLFSCDaiZhiFuVC init",
             "TLFSCDaiZhiFuVC pushSCDaiZhiFuVCWithOrderId:payAmount:payType: 3 99.00 1",
@@ -420,7 +443,9 @@ namespace {
 TEST_F(OrderListTabTest, OneTimerDimsExpiredPayButtonsAndStopsWithTheScreen)
 {
     Json buttons = Json::array({ { { "buttonName", "立即支付" }, { "buttonCode", "btn_pay" } } });
-    pages({ { 1, ok(page({ order("1", { { "payRemainTime", "65" }, { "isShowPayExpiryTime", "Y" }, { "orderButtons", buttons } }) })) } });
+    pages({ { 1,
+        ok(page({ order(
+            "1", { { "payRemainTime", "65" }, { "isShowPayExpiryTime", "Y" }, { "orderButtons", buttons } }) })) } });
     auto screen = open(TLFOrderListCommonVC::waitPay, 2);
     settle(screen, 1);
     auto menu = [&] {

@@ -3,6 +3,7 @@
 
 #include "src/topup/common/TLFMobileChargeZhiFuRequest.h"
 #include "src/topup/common/TLMMCErrorInf.h"
+#include "src/topup/game/TLFMCGameOrderVC.h"
 #include "src/topup/phone/TLFMCHuaFeiOrderDetailCell.h"
 #include "src/topup/phone/TLFMCHuaFeiOrderDetailRequest.h"
 #include "src/topup/phone/TLFMCHuaFeiOrderDetailVC.h"
@@ -20,6 +21,10 @@
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UIColor.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -134,6 +139,36 @@ TEST_F(TopUpOrderScreensTest, PagesLoadUntilTheLastAndAFailedPageIsAskedAgain)
     reply("/recharge/v3/app/mtorderlst", page({ order("B1", 1) }, 0));
     auto single = show(std::make_shared<TLFMCHuaFeiOrderListVC>());
     EXPECT_FALSE(single->sbTableView->pullUpView->hasMore());
+}
+
+TEST_F(TopUpOrderScreensTest, APullUpWhileAPageIsOnItsWayAsksForNothing)
+{
+    struct Row {
+        const char* path;
+        std::function<Ref<SBViewController>()> make;
+    };
+    const Row rows[] {
+        { "/recharge/v3/app/mtorderlst", [] { return std::make_shared<TLFMCHuaFeiOrderListVC>(); } },
+        { "/gamecard/v1/app/orderlst", [] { return std::make_shared<TLFMCGameOrderVC>(); } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        reply(row.path, page({ order("A1", 3) }, 3));
+        auto list = row.make();
+        navigation->pushViewController(list, false);
+        ASSERT_TRUE(list->sbTableView && list->sbTableView->pullUpView);
+        // The first page has not been answered yet.
+        list->didBeginLoadData(*list->sbTableView->pullUpView);
+        settle();
+        list->didBeginLoadData(*list->sbTableView->pullUpView);
+        settle();
+        std::vector<std::string> pages;
+        for (const auto& sent : requestsTo(row.path))
+            pages.push_back(sent.queryField("curpg").value_or(""));
+        EXPECT_EQ(pages, (std::vector<std::string> { "1", "2" }));
+        navigation->popViewControllerAnimated(false);
+        settle();
+    }
 }
 
 TEST_F(TopUpOrderScreensTest, CardsShowOnlyTheirOwnOrdersState)

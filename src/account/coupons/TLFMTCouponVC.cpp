@@ -206,6 +206,7 @@ void TLFMTCouponVC::req_URL_Coupon()
     // A signed GET: the parameters travel as the query's "body".
     reqCoupon->setHttpReqType(2);
     WeakRef<TLFMTCouponVC> weakSelf = self<TLFMTCouponVC>();
+    reqCoupon->holdUntilEnded(_pageGuard);
     reqCoupon->reqSuccess(
         [weakSelf, tab](TLBaseDataRequest& request, long long) {
             if (auto strongSelf = weakSelf.lock())
@@ -340,6 +341,10 @@ void TLFMTCouponVC::didBeginLoadData(PullRefreshView& view)
 {
     int& page = pageOf(intCouponStatus);
     if (view.pullType() == PullRefreshView::pullUp) {
+        if (_pageGuard.isHeld()) {
+            view.didLoadFinish();
+            return;
+        }
         ++page;
     } else {
         page = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/account/TLFAutoLoginBaseVC.h"
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/controls/TLCategaryScrollBar.h"
 
 #include <array>
@@ -90,4 +91,7 @@ public:
 
 private:
     double pageHeight() const;
+
+    // Held while a page is on its way: a pull-up meanwhile would raise the page number past the page still coming.
+    TLBTapGuard _pageGuard;
 };

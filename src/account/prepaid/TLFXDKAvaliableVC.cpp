@@ -85,6 +85,10 @@ void TLFXDKAvaliableVC::didBeginLoadData(PullRefreshView& pull)
     }
     if (pull.pullType() != PullRefreshView::pullUp)
         return;
+    if (isPageLoading()) {
+        pull.didLoadFinish();
+        return;
+    }
     if (offset > oldOffsetY) {
         pull.setHidden(false);
         isPullDown = true;

@@ -56,6 +56,10 @@ void TLFXDKExpiredVC::didBeginLoadData(PullRefreshView& pull)
     }
     if (pull.pullType() != PullRefreshView::pullUp)
         return;
+    if (isPageLoading()) {
+        pull.didLoadFinish();
+        return;
+    }
     if (offset > oldOffsetY) {
         ++intPageIndex;
         req_URL_expiredXDKList();

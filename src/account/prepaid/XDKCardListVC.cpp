@@ -65,6 +65,7 @@ void XDKCardListVC::sendPage(long long page)
     if (page == 1)
         request->setNetHUDShowView(view());
     WeakRef<TLRXDKAvaliableReq> weakRequest = request;
+    request->holdUntilEnded(_pageGuard);
     request->reqSuccess(
         [current, weakRequest](TLBaseDataRequest&, long long) {
             auto screen = current();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCategaryScrollBar.h"
 
@@ -59,7 +60,11 @@ protected:
     static long long totalCountOf(const TLRXDKAvaliableReq& request);
     // The shared steps of a failure: with no cards, the no-network view whose retry asks again.
     void applyFailure(std::function<void()> retry);
+    // A page is on its way: a pull-up now asks for nothing, or it would skip that page.
+    bool isPageLoading() const { return _pageGuard.isHeld(); }
 
 private:
     std::vector<Ref<TLMXDKItemModel>> _cards;
+    // Held from each page's send until it ends.
+    TLBTapGuard _pageGuard;
 };

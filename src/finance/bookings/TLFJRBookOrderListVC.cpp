@@ -97,6 +97,7 @@ void TLFJRBookOrderListVC::req_URL_MyYuYueOrderList()
     reqList->setIsNotShowToastView(true);
     isShuaXin = false;
     auto isCurrent = financeWhileCurrent(self<TLFJRBookOrderListVC>(), &TLFJRBookOrderListVC::reqList, reqList);
+    reqList->holdUntilEnded(_pageGuard);
     reqList->reqSuccess(
         [isCurrent](TLBaseDataRequest& done, long long) {
             if (auto strongSelf = isCurrent())
@@ -142,12 +143,17 @@ void TLFJRBookOrderListVC::listFailed()
 
 void TLFJRBookOrderListVC::didBeginLoadData(PullRefreshView& view)
 {
-    if (view.pullType() == PullRefreshView::pullDown)
+    if (view.pullType() == PullRefreshView::pullDown) {
         intPage = 1;
-    else if (view.pullType() == PullRefreshView::pullUp)
+    } else if (view.pullType() == PullRefreshView::pullUp) {
+        if (_pageGuard.isHeld()) {
+            view.didLoadFinish();
+            return;
+        }
         ++intPage;
-    else
+    } else {
         return;
+    }
     isShuaXin = true;
     req_URL_MyYuYueOrderList();
 }

@@ -2,6 +2,7 @@
 
 #include "src/finance/bookings/TLCJRBookOrderListCell.h"
 #include "src/finance/wallet/TLCWQDPassWordView.h"
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/ui/NSIndexPath.h"
@@ -73,4 +74,6 @@ private:
 
     // A choice was made in the filter sheet since it opened: only then does its close reload.
     bool _isFilterChosen { false };
+    // Held while a page is on its way: a pull-up meanwhile would raise the page number past the page still coming.
+    TLBTapGuard _pageGuard;
 };

@@ -116,6 +116,7 @@ void TLFJRVipListVC::req_URL_JRVipList(bool force)
     reqVipList->packageType = strPackageType;
     reqVipList->vipType = strVipType;
     WeakRef<TLFJRVipListVC> weakSelf = self<TLFJRVipListVC>();
+    reqVipList->holdUntilEnded(_pageGuard);
     reqVipList->reqSuccess(
         [weakSelf](TLBaseDataRequest& done, long long) {
             if (auto strongSelf = weakSelf.lock())
@@ -189,12 +190,17 @@ void TLFJRVipListVC::replyFailed()
 
 void TLFJRVipListVC::didBeginLoadData(PullRefreshView& view)
 {
-    if (view.pullType() == PullRefreshView::pullDown)
+    if (view.pullType() == PullRefreshView::pullDown) {
         intPage = 1;
-    else if (view.pullType() == PullRefreshView::pullUp)
+    } else if (view.pullType() == PullRefreshView::pullUp) {
+        if (_pageGuard.isHeld()) {
+            view.didLoadFinish();
+            return;
+        }
         ++intPage;
-    else
+    } else {
         return;
+    }
     req_URL_JRVipList(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "src/finance/centre/TLCJRHeadView.h"
 #include "src/finance/centre/TLCJRLiCaiInfCell.h"
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCTimer.h"
 
@@ -86,4 +87,7 @@ private:
     void replyArrived(TLRJRPackageList& request);
     void replyFailed();
     std::string countdownOf(const TLMJRPackageInf& product);
+
+    // Held while a page is on its way: a pull-up meanwhile would raise the page number past the page still coming.
+    TLBTapGuard _pageGuard;
 };

@@ -55,6 +55,7 @@ void FinanceCouponListVC::loadPage(bool showProgress)
     _request->strStartIndex = std::to_string(intPage);
     _request->strCouponState = isHistoryList() ? "0" : "1";
     WeakRef<FinanceCouponListVC> weakSelf = self<FinanceCouponListVC>();
+    _request->holdUntilEnded(_pageGuard);
     _request->reqSuccess(
         [weakSelf](TLBaseDataRequest& done, long long) {
             if (auto strongSelf = weakSelf.lock())
@@ -122,12 +123,17 @@ void FinanceCouponListVC::reqFail_URL_MyAllCouponUnused(TLRFXMyAllCoupon& reques
 
 void FinanceCouponListVC::didBeginLoadData(PullRefreshView& view)
 {
-    if (view.pullType() == PullRefreshView::pullDown)
+    if (view.pullType() == PullRefreshView::pullDown) {
         intPage = 1;
-    else if (view.pullType() == PullRefreshView::pullUp)
+    } else if (view.pullType() == PullRefreshView::pullUp) {
+        if (_pageGuard.isHeld()) {
+            view.didLoadFinish();
+            return;
+        }
         ++intPage;
-    else
+    } else {
         return;
+    }
     loadPage(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 
 #include <string>
@@ -47,4 +48,6 @@ protected:
 
 private:
     Ref<TLRFXMyAllCoupon> _request;
+    // Held while a page is on its way: a pull-up meanwhile would raise the page number past the page still coming.
+    TLBTapGuard _pageGuard;
 };

@@ -142,6 +142,7 @@ void TLFOneWListVC::req_OneWinningList(bool showProgress)
     request->strOrderType = strOrderType;
     request->strRaiseAttrs = strGoodType;
     reqList = request;
+    request->holdUntilEnded(_pageGuard);
     auto current = financeWhileCurrent(self<TLFOneWListVC>(), &TLFOneWListVC::reqList, request);
     request->reqSuccess(
         [current](TLBaseDataRequest& done, long long) {
@@ -272,6 +273,10 @@ void TLFOneWListVC::didBeginLoadData(PullRefreshView& view)
         return;
     }
     if (view.pullType() == PullRefreshView::pullUp) {
+        if (_pageGuard.isHeld()) {
+            view.didLoadFinish();
+            return;
+        }
         ++intPage;
         req_OneWinningList(false);
     }

@@ -3,6 +3,7 @@
 #include "src/finance/centre/TLCJRCategaryV.h"
 #include "src/finance/centre/TLCJROptionView.h"
 #include "src/finance/centre/TLFJRHomeBaseVC.h"
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/controls/TLCTimer.h"
 
 #include "platform/core/Json.h"
@@ -96,4 +97,7 @@ private:
     void addTimerBeginTimeFromGoodList(const std::vector<Ref<TLMOneWGoodInf>>& goods, const std::string& serverTime);
     void reloadFirstPage();
     void openHybridPage(const char* page, const Json& params);
+
+    // Held while a page is on its way: a pull-up meanwhile would raise the page number past the page still coming.
+    TLBTapGuard _pageGuard;
 };

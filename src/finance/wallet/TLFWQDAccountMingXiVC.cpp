@@ -117,12 +117,17 @@ void TLFAccountMingXiPageVC::recordsFailed()
 
 void TLFAccountMingXiPageVC::didBeginLoadData(PullRefreshView& pull)
 {
-    if (pull.pullType() == PullRefreshView::pullDown)
+    if (pull.pullType() == PullRefreshView::pullDown) {
         intPage = 1;
-    else if (pull.pullType() == PullRefreshView::pullUp)
+    } else if (pull.pullType() == PullRefreshView::pullUp) {
+        if (_pageGuard.isHeld()) {
+            pull.didLoadFinish();
+            return;
+        }
         ++intPage;
-    else
+    } else {
         return;
+    }
     loadRecords();
 }
 
@@ -168,6 +173,7 @@ void TLFAccountMoneyMingXiVC::req_URL_JYMXList()
     reqMX->intDateRangeType = intDateRangeCode;
     reqMX->intTradeType = screen ? screen->intTradeType : 7;
     WeakRef<TLFAccountMoneyMingXiVC> weakSelf = self<TLFAccountMoneyMingXiVC>();
+    reqMX->holdUntilEnded(_pageGuard);
     reqMX->reqSuccess(
         [weakSelf](TLBaseDataRequest& done, long long) {
             if (auto strongSelf = weakSelf.lock()) {
@@ -206,6 +212,7 @@ void TLFAccountSYMingXiVC::req_URL_SYMXList()
     reqSYMX->intCurrentPage = intPage;
     reqSYMX->intDateRangeType = intDateRangeCode;
     WeakRef<TLFAccountSYMingXiVC> weakSelf = self<TLFAccountSYMingXiVC>();
+    reqSYMX->holdUntilEnded(_pageGuard);
     reqSYMX->reqSuccess(
         [weakSelf](TLBaseDataRequest& done, long long) {
             if (auto strongSelf = weakSelf.lock()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCategaryScrollBar.h"
 
@@ -48,6 +49,9 @@ protected:
     void recordsFailed();
     // The statements screen's view, where the loading indicator turns.
     Ref<UIView> hudView();
+
+    // Held while a page is on its way: a pull-up meanwhile would raise the page number past the page still coming.
+    TLBTapGuard _pageGuard;
 
 private:
     std::vector<Ref<TLMWQDMingXiInfMod>> _records;

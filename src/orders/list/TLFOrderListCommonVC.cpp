@@ -156,8 +156,8 @@ void TLFOrderListCommonVC::viewDidLoad()
     }
 
     auto width = ControlStyle::screenWidth();
-    auto textHeight = TLBUITools::getTextFrameWithText(orderListNoteSample, UIFont::systemFontOfSize(12),
-        CGSizeMake(width - 60, 100), NSLineBreakMode::ByWordWrapping)
+    auto textHeight = TLBUITools::getTextFrameWithText(
+        orderListNoteSample, UIFont::systemFontOfSize(12), CGSizeMake(width - 60, 100), NSLineBreakMode::ByWordWrapping)
                           .height;
     noteView = std::make_shared<TLFNoteView>();
     noteView->initWithFrame(CGRectMake(0, 0, width, std::min(textHeight, 100.0) + 10), std::nullopt,
@@ -171,8 +171,8 @@ void TLFOrderListCommonVC::viewDidLoad()
 
     auto table = tableFrame();
     auto top = isOwnScreen() ? view()->frame().size.height : table.size.height;
-    btnBackToTop = TLBButton::getWithFrame(CGRectMake(view()->frame().size.width - 52, top - 52,
-                                               orderListBackToTopSide, orderListBackToTopSide),
+    btnBackToTop = TLBButton::getWithFrame(
+        CGRectMake(view()->frame().size.width - 52, top - 52, orderListBackToTopSide, orderListBackToTopSide),
         { protectedSelf, &TLFOrderListCommonVC::btnClickedBackToTop });
     btnBackToTop->setImage(UIImage::imageNamed("btn_UpToTop"), UIControlState::Normal);
     btnBackToTop->layer()->cornerRadius = 5;
@@ -265,6 +265,10 @@ void TLFOrderListCommonVC::didBeginLoadData(PullRefreshView& view)
         intCurrentPage = 0;
         req_URL_Orderlist();
     } else if (view.pullType() == PullRefreshView::pullUp) {
+        if (_pageGuard.isHeld()) {
+            view.didLoadFinish();
+            return;
+        }
         req_URL_Orderlist();
     }
 }
@@ -277,6 +281,7 @@ void TLFOrderListCommonVC::req_URL_Orderlist()
     ++intCurrentPage;
     auto request = std::make_shared<TLROrderList>();
     reqOrderList = request;
+    request->holdUntilEnded(_pageGuard);
     if (intCurrentPage == 1) {
         request->setNetHUDShowView(sbTableView);
         if (sbTableView && sbTableView->pullUpView)

@@ -147,11 +147,14 @@ private:
     // Replaces the section's buttons, only when it has any, and sets its status text.
     void restyleSection(const Ref<TLMOrderListTableKey>& key,
         const std::vector<std::pair<std::string, std::string>>& buttons, const std::string& status);
-    Ref<TLCusomAlertView> confirm(const std::string& title, const std::optional<std::string>& message,
-        const std::string& confirmTitle);
+    Ref<TLCusomAlertView> confirm(
+        const std::string& title, const std::optional<std::string>& message, const std::string& confirmTitle);
     void rebuyOrder(const Ref<TLMOrderListTableKey>& key);
     void rebuySucceeded(const Ref<TLMOrderListTableKey>& key);
     void scrollToTop(double seconds);
     CGRect tableFrame() const;
     bool isOwnScreen() const;
+
+    // Held while a page is on its way: a pull-up meanwhile would raise the page number past the page still coming.
+    TLBTapGuard _pageGuard;
 };

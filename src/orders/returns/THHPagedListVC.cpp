@@ -99,8 +99,12 @@ void THHPagedListVC::categaryScrollBarDelegateScrollVCWithIndex(TLCategaryScroll
 
 void THHPagedListVC::didBeginLoadData(PullRefreshView& pull)
 {
-    if (pull.pullType() == PullRefreshView::pullDown)
+    if (pull.pullType() == PullRefreshView::pullDown) {
         intCurrentPage = 0;
+    } else if (_pageGuard.isHeld()) {
+        pull.didLoadFinish();
+        return;
+    }
     requestNextPage();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCategaryScrollBar.h"
 
@@ -67,6 +68,10 @@ protected:
     virtual const char* emptyImageName() const = 0;
     virtual const char* emptyMessage() const = 0;
     virtual void sendPageState() = 0;
+
+    // Held from each page's send until it ends (sendListRequest takes it): a pull-up meanwhile asks for nothing,
+    // or it would raise the page number past the page still coming.
+    TLBTapGuard _pageGuard;
 
 private:
     void initBackToTopView();

@@ -34,6 +34,7 @@ void TLFWdtlTHHApplyListVC::sendListRequest(const std::string& page, const Ref<U
 {
     auto request = std::make_shared<TLRWdtlTHHApplyList>();
     reqApplyList = request;
+    request->holdUntilEnded(_pageGuard);
     if (loadingView)
         request->setNetHUDShowView(loadingView);
     request->duration = "0";

@@ -30,6 +30,7 @@ void TLFWdtlTHHProgressListVC::sendListRequest(const std::string& page, const Re
 {
     auto request = std::make_shared<TLRWdtlTHHProgressList>();
     reqRecordList = request;
+    request->holdUntilEnded(_pageGuard);
     if (loadingView)
         request->setNetHUDShowView(loadingView);
     request->strDuration = "0";

@@ -31,6 +31,7 @@ void TLFWdtlTHHRefundListVC::sendListRequest(const std::string& page, const Ref<
 {
     auto request = std::make_shared<TLRWdtlTHHRefundList>();
     reqRefundList = request;
+    request->holdUntilEnded(_pageGuard);
     if (loadingView)
         request->setNetHUDShowView(loadingView);
     request->strRefundType = "0";

@@ -64,6 +64,7 @@ void TLFMCGameOrderVC::req_URL_GameOrder()
     reqOrder->intOrderSTATus = isWaitPay ? 1 : 0;
     reqOrder->intStartIndex = static_cast<int>(intReqCurrentPage);
     auto weakSelf = this->weakSelf<TLFMCGameOrderVC>();
+    reqOrder->holdUntilEnded(_pageGuard);
     reqOrder->reqSuccess(
         [weakSelf](TLBaseDataRequest& request, long long) {
             if (auto strongSelf = weakSelf.lock())
@@ -114,8 +115,13 @@ void TLFMCGameOrderVC::reqFail_URL_GameOrder(TLRMCGameOrderRequest& request)
 
 void TLFMCGameOrderVC::didBeginLoadData(PullRefreshView& pull)
 {
-    if (pull.pullType() == PullRefreshView::pullUp)
+    if (pull.pullType() == PullRefreshView::pullUp) {
+        if (_pageGuard.isHeld()) {
+            pull.didLoadFinish();
+            return;
+        }
         ++intReqCurrentPage;
+    }
     req_URL_GameOrder();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/ui/NSIndexPath.h"
@@ -49,4 +50,7 @@ public:
 private:
     void reqSucc_URL_GameOrder(TLRMCGameOrderRequest& request);
     void reqFail_URL_GameOrder(TLRMCGameOrderRequest& request);
+
+    // Held while a page is on its way: a pull-up meanwhile would raise the page number past the page still coming.
+    TLBTapGuard _pageGuard;
 };

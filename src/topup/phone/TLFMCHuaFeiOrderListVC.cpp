@@ -77,6 +77,7 @@ void TLFMCHuaFeiOrderListVC::req_URL_OrderList()
     reqHuaFei->setIsNotShowToastView(true);
     reqHuaFei->setIsMask(true);
     auto weakSelf = this->weakSelf<TLFMCHuaFeiOrderListVC>();
+    reqHuaFei->holdUntilEnded(_pageGuard);
     reqHuaFei->reqSuccess(
         [weakSelf](TLBaseDataRequest& request, long long) {
             if (auto strongSelf = weakSelf.lock())
@@ -128,8 +129,13 @@ void TLFMCHuaFeiOrderListVC::reqFail_URL_OrderList(TLFMCHuaFeiOrderListRequest& 
 
 void TLFMCHuaFeiOrderListVC::didBeginLoadData(PullRefreshView& pull)
 {
-    if (pull.pullType() == PullRefreshView::pullUp)
+    if (pull.pullType() == PullRefreshView::pullUp) {
+        if (_pageGuard.isHeld()) {
+            pull.didLoadFinish();
+            return;
+        }
         ++intReqCurrentPage;
+    }
     req_URL_OrderList();
 }
 

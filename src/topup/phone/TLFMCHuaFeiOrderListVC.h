@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/topup/phone/TLFMCHuaFeiOrderListCell.h"
 #include "src/ui/base/SBViewController.h"
 
@@ -64,6 +65,9 @@ private:
     void reqFail_URL_OrderList(TLFMCHuaFeiOrderListRequest& request);
     void toTopUpHome() const;
     std::string listTitle() const { return chargeKind() == 0 ? "话费订单" : "流量订单"; }
+
+    // Held while a page is on its way: a pull-up meanwhile would raise the page number past the page still coming.
+    TLBTapGuard _pageGuard;
 };
 
 // "流量订单": the data orders' twin.

@@ -153,6 +153,27 @@ TEST_F(CouponWalletTest, AFirstPageFailureEmptiesTheTabAndALaterOneStepsThePageB
     EXPECT_FALSE(table->tableHeaderView());
 }
 
+TEST_F(CouponWalletTest, APullUpWhileAFirstPageIsOnItsWayAsksForNothing)
+{
+    backEnd.route("GET", walletListPath, [](const RecordedRequest& request) {
+        auto page = CentreTests::bodyOf(request).value("currentPage", 1);
+        return CentreTests::success(walletPage({ walletCoupon("0", std::to_string(page * 10)) }, 3));
+    });
+    open();
+    auto table = wallet->tableOf(0);
+    wallet->didBeginLoadData(*table->pullDownView);
+    wallet->didBeginLoadData(*table->pullUpView);
+    settle(1);
+    wallet->didBeginLoadData(*table->pullUpView);
+    settle(1);
+    std::vector<int> pages;
+    for (auto& body : bodies())
+        pages.push_back(body.value("currentPage", 0));
+    EXPECT_EQ(pages, (std::vector<int> { 1, 1, 2 }));
+    EXPECT_EQ(wallet->intCPNot, 2);
+    EXPECT_EQ(wallet->maryCouponNotUsed.size(), 2u);
+}
+
 TEST_F(CouponWalletTest, ComingBackFromTheCouponCentreLoadsTheFirstPageAgain)
 {
     backEnd.route("GET", walletListPath, CentreTests::success(walletPage({ walletCoupon("0", "10") }, 3)));

@@ -157,6 +157,29 @@ TEST_F(TLFXingDianKaVCTest, AFailedNextPageIsAskedForAgain)
     EXPECT_EQ(spentList->modelExpiredXDKs().size(), 20u);
 }
 
+TEST_F(TLFXingDianKaVCTest, APullUpWhileAFirstPageIsOnItsWayAsksForNothing)
+{
+    usable = 25;
+    spent = 25;
+    openCentre(1);
+    struct Row {
+        const char* isUse;
+        Ref<XDKCardListVC> list;
+    };
+    const Row rows[] { { "1", centre->avaliableList }, { "2", centre->expiredList } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.isUse);
+        ASSERT_TRUE(row.list->sbTableView->pullDownView);
+        row.list->didBeginLoadData(*row.list->sbTableView->pullDownView);
+        pullUp(*row.list, 100);
+        settle();
+        pullUp(*row.list, 100);
+        settle();
+        EXPECT_EQ(pagesAsked(row.isUse), (std::vector<std::string> { "1", "1", "2" }));
+        EXPECT_EQ(row.list->cards().size(), 20u);
+    }
+}
+
 TEST_F(TLFXingDianKaVCTest, OpeningOnTheSpentTabLoadsItsFirstPage)
 {
     openCentre(1);

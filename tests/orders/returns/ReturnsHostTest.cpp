@@ -221,6 +221,25 @@ TEST_F(PagedListTest, PagesFollowThePageTotalAndAFailedPageIsAskedForAgain)
     }
 }
 
+TEST_F(PagedListTest, APullUpWhileAFirstPageIsOnItsWayAsksForNothing)
+{
+    for (auto& list : lists()) {
+        SCOPED_TRACE(list.name);
+        backEnd.clearRequests();
+        routePages(list.path, { { 1, page(list, { "A" }, "3") }, { 2, page(list, { "B" }, "3") } });
+        auto screen = list.open(*this);
+        pull(*screen, false);
+        pull(*screen, true);
+        settleMore(1);
+        pull(*screen, true);
+        settleMore(1);
+        EXPECT_EQ(pagesAsked(list), (std::vector<std::string> { "1", "1", "2" }));
+        EXPECT_EQ(list.ids(*screen), (std::vector<std::string> { "A", "B" }));
+        navigation->popToRootViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+    }
+}
+
 TEST_F(PagedListTest, TheLastPageStopsMoreAndAPullDownStartsAgain)
 {
     for (auto& list : lists()) {
