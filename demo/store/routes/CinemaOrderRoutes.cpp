@@ -893,7 +893,7 @@ namespace {
 // voucher order's tickets have no show.
 bool demoShowIsOver(const Json& record)
 {
-    if (record.value("orderType", 0) != 2)
+    if (DemoJson::integer(record, "orderType", 0) != 2)
         return false;
     const auto& line = record.value(Json::json_pointer("/productList/0"), Json::object());
     auto start = DemoJson::text(line, "foretellShowDate");
@@ -1059,10 +1059,10 @@ std::string demoMemberOrdersPage(DemoState& state, const std::string& user)
             auto lines = order.value("productList", Json::array());
             auto line = lines.empty() ? Json::object() : lines.front();
             std::string shown = DemoJson::text(line, "productName") + " " + DemoJson::text(line, "cinemaName");
-            if (order.value("orderType", 2) == 2)
+            if (DemoJson::integer(order, "orderType", 2) == 2)
                 shown += " " + DemoJson::text(line, "hallName") + " "
                     + DemoJson::text(line, "foretellShowDate").substr(0, 16) + " " + DemoJson::text(line, "seatName");
-            shown += std::string(" ") + demoStatusText(order.value("orderStatus", 0LL)) + " ¥"
+            shown += std::string(" ") + demoStatusText(DemoJson::integer(order, "orderStatus", 0LL)) + " ¥"
                 + DemoJson::text(order, "productTotal") + "（" + DemoJson::text(line, "productQuantity") + "张）";
             body += "<p><a href=\"" + std::string(channel) + "\">" + shown + "</a></p>";
         }

@@ -2,6 +2,7 @@
 
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLFZXKFMaiMa.h"
+#include "src/chat/core/TLFZXKFChatListRightVC.h"
 #include "src/chat/core/TLFZXKFDefaultUrl.h"
 #include "src/chat/core/TLFZXKFEMRegistUtil.h"
 #include "src/chat/core/TLFZXKFManager.h"
@@ -12,15 +13,14 @@
 #include "src/chat/screens/TLFZXKFChatGoodDetailCell.h"
 #include "src/chat/screens/TLFZXKFChatMyOrderView.h"
 #include "src/chat/screens/TLFZXKFCommentView.h"
-#include "src/chat/core/TLFZXKFChatListRightVC.h"
 #include "src/chat/screens/TLFZXKFNumTitleView.h"
 #include "src/chat/screens/TLSelectMultiplePictureVC.h"
-#include "src/ui/base/SBNavigationController.h"
 #include "src/foundation/TLBExtensionView.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/TLNetWorkBase.h"
 #include "src/ui/base/HUD.h"
 #include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBReachability.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -86,7 +86,7 @@ std::string keFuChatConversationText(const Ref<EMConversation>& conversation, co
 unsigned long long keFuChatNumberArgument(const Values& arguments)
 {
     auto* value = arguments.empty() ? nullptr : arguments[0].json();
-    return value && value->is_number_integer() ? value->get<unsigned long long>() : 0;
+    return value && value->is_number_integer() ? JsonNumber::integerOr(*value, 0ULL) : 0;
 }
 
 }
