@@ -552,8 +552,10 @@ OrderListPayment orderListPaymentOf(DemoState& state, const std::string& user, c
     bool isPaid
         = order.value("isPaid", false) || DemoJson::text(order, "payStatus") == "paid" || payment.isPaidByProvider;
     auto providerTime = payment.isPaidByProvider ? demoPayKitsPaidAt(state, user, orderId) : std::nullopt;
-    payment.paidAt = providerTime ? *providerTime
-                                  : order.value("deadline", orderListNow() + orderListPaySeconds) - orderListPaySeconds;
+    payment.paidAt = providerTime
+        ? *providerTime
+        : saturatingSubtract(
+            DemoJson::integer(order, "deadline", orderListNow() + orderListPaySeconds), orderListPaySeconds);
     payment.isPresale = DemoJson::text(order, "ordertype") == "5";
     payment.isDepositPaid = payment.isPresale && order.value("isDepositPaid", false);
     payment.isPaidInFull = isPaid && (!payment.isPresale || payment.isDepositPaid);
@@ -711,8 +713,8 @@ void orderListSendOffline(Json& record)
         || record.value("ordertype", "") == "5")
         return;
     record["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Shipped)];
-    record["paidAt"]
-        = DemoJson::integer(record, "deadline", orderListNow() + orderListPaySeconds) - orderListPaySeconds;
+    record["paidAt"] = saturatingSubtract(
+        DemoJson::integer(record, "deadline", orderListNow() + orderListPaySeconds), orderListPaySeconds);
     for (auto& ship : record["ships"])
         if (ship.value("state", "") == "unpaid") {
             ship["state"] = record["state"];
@@ -1154,14 +1156,15 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             }
         }
         // Placed when its pay window opened, not when the list first showed it.
-        auto placedAt = order.value("deadline", orderListNow() + orderListPaySeconds) - orderListPaySeconds;
+        auto placedAt = saturatingSubtract(
+            DemoJson::integer(order, "deadline", orderListNow() + orderListPaySeconds), orderListPaySeconds);
         record["submitTime"] = DemoClock::fullTime(static_cast<double>(placedAt));
         // A paid order shows what it cost the member.
         record["paidTotal"] = orderListPaidTotal(state, call.user, order, record.value("restAmmount", std::string()));
         if (isPaidInFull)
             record["paidAt"] = std::min(paidAt, orderListNow());
         // The deadline the order was given when it was placed.
-        record["deadline"] = order.value("deadline", orderListNow() + orderListPaySeconds);
+        record["deadline"] = DemoJson::integer(order, "deadline", orderListNow() + orderListPaySeconds);
         if (order.contains("consignee"))
             record["consignee"] = order["consignee"];
         // Goods of several shops ship apart once paid: its submission shared the order out among them.
