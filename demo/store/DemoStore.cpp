@@ -171,6 +171,26 @@ Json demoMasked(const Json& value)
     return value;
 }
 
+// The profile ids of the accounts file's members. A registered account's id is "R" and its phone number, which the
+// numbers' mask covers.
+std::vector<std::string> demoMemberIds(const std::string& dataFolder)
+{
+    std::vector<std::string> ids;
+    auto bytes = dataFolder.empty() ? std::nullopt : FileIO::readFile(dataFolder + "/account/demoAccount.json");
+    auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
+    auto accounts = data.is_object() ? data.value("accounts", Json()) : Json();
+    if (!accounts.is_array())
+        return ids;
+    for (const auto& account : accounts) {
+        auto profile = account.is_object() ? account.value("profile", Json()) : Json();
+        auto id = profile.is_object() ? profile.value("profileID", Json()) : Json();
+        // An id of fewer than 4 characters would mask unrelated text too.
+        if (id.is_string() && id.get<std::string>().size() >= 4)
+            ids.push_back(id.get<std::string>());
+    }
+    return ids;
+}
+
 // The mobile API's signature: 40 lower-case hex digits of the HMAC-SHA1 of the Base64 text of
 // D' "@" SCN "@" TSP "@" PATH, D' being the data when longer than 7 characters, SCN the session cookie's first 32
 // characters when it is longer than 7, PATH the text after the URL's last "/".
@@ -329,7 +349,11 @@ Json DemoCall::body() const
     return JsonDescription::parse(*text).value_or(Json());
 }
 
-std::string DemoCall::shown() const { return method + " " + host + DemoMasking::numbersMasked(path); }
+std::string DemoCall::shown() const
+{
+    auto shown = method + " " + host + DemoMasking::numbersMasked(path);
+    return memberIds ? DemoMasking::idsMasked(std::move(shown), *memberIds) : shown;
+}
 
 namespace {
 
@@ -390,6 +414,17 @@ std::string DemoMasking::numbersMasked(std::string_view text)
         i = end;
     }
     return masked;
+}
+
+std::string DemoMasking::idsMasked(std::string text, const std::vector<std::string>& ids)
+{
+    for (const auto& id : ids) {
+        if (id.empty())
+            continue;
+        for (auto at = text.find(id); at != std::string::npos; at = text.find(id, at + 3))
+            text.replace(at, id.size(), demoMaskedValue);
+    }
+    return text;
 }
 
 namespace DemoJson {
@@ -467,13 +502,14 @@ std::optional<long long> wholeCount(const Json& value, const char* key)
     auto found = value.find(key);
     if (found == value.end())
         return std::nullopt;
-    if (found->is_number_integer())
-        return found->get<long long>();
+    // An unsigned number is an integer too: asked first, one beyond the signed range is no count (not a negative one).
     if (found->is_number_unsigned())
         return found->get<unsigned long long>()
                 <= static_cast<unsigned long long>(std::numeric_limits<long long>::max())
             ? std::optional<long long>(static_cast<long long>(found->get<unsigned long long>()))
             : std::nullopt;
+    if (found->is_number_integer())
+        return found->get<long long>();
     if (!found->is_string())
         return std::nullopt;
     return wholeCount(found->get_ref<const std::string&>());
@@ -746,6 +782,7 @@ struct DemoStore::Impl {
               .maximumBodyBytes = demoMaximumBodyBytes,
               .maximumRecordedRequests = 0,
               .maximumServerThreads = demoServerThreads })
+        , memberIds(std::make_shared<const std::vector<std::string>>(demoMemberIds(options.dataFolder)))
     {
     }
 
@@ -786,6 +823,9 @@ struct DemoStore::Impl {
     std::vector<std::string> routeConflicts; // guarded by serveMutex
 
     std::optional<std::string> storeStyleSheet; // guarded by serveMutex; read on the first page
+
+    // Read once at the start; never changed after, so calls share it across threads.
+    std::shared_ptr<const std::vector<std::string>> memberIds;
 
     std::mutex linesMutex;
     std::deque<std::string> lines; // guarded by linesMutex
@@ -837,6 +877,7 @@ DemoCall DemoStore::Impl::callOf(const RecordedRequest& request) const
     call.range = request.header("Range");
     call.cookies = request.cookies;
     call.rawBody = request.body;
+    call.memberIds = memberIds;
     return call;
 }
 
@@ -855,6 +896,8 @@ void DemoStore::Impl::note(const DemoCall& call)
     }
     if (call.rawJSON.is_object())
         line += " json=" + demoMasked(demoOpenedFinanceEnvelope(call.rawJSON, call.path)).dump();
+    // A member id stands under any name, in the path, the query and the body alike.
+    line = DemoMasking::idsMasked(std::move(line), *memberIds);
     if (line.size() > demoMaximumLineBytes) {
         line.resize(demoMaximumLineBytes);
         line += " ...";
@@ -991,8 +1034,7 @@ FakeReply DemoStore::Impl::serve(const RecordedRequest& request)
         auto call = callOf(request);
         note(call);
         if (!isServedHost(call.host)) {
-            Log::warning("Demo store refused " + call.method + " " + DemoMasking::numbersMasked(call.path)
-                + ": a host it does not serve");
+            Log::warning("Demo store refused " + call.shown() + ": a host it does not serve");
             reply = DemoReply::failure("演示商店不服务这个主机");
             reply.status = 421;
         } else if (auto problem = demoBodyProblem(request)) {

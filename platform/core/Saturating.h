@@ -13,6 +13,14 @@ template <std::integral T> T saturatingAdd(T a, T b)
     return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
 }
 
+template <std::integral T> T saturatingSubtract(T a, T b)
+{
+    T result;
+    if (!__builtin_sub_overflow(a, b, &result))
+        return result;
+    return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
 template <std::integral T> T saturatingMultiply(T a, T b)
 {
     T result;

@@ -156,7 +156,7 @@ long long NSCoder::decodeInteger(const std::string& key, long long fallback) con
 {
     auto value = decodeValue(key);
     auto* json = value.json();
-    return json && json->is_number_integer() ? json->get<long long>() : fallback;
+    return json && json->is_number_integer() ? JsonNumber::integerOr(*json, fallback) : fallback;
 }
 
 std::string NSCoder::decodeString(const std::string& key) const

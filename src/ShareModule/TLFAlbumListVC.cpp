@@ -29,8 +29,9 @@ TULO_REGISTER_CLASS(TLFPhotoListVC, TULO_PROPERTY(strAlbumName), TULO_PROPERTY(i
     // The runner's "photo pick N": the album's photo N, counted from 0 here.
     TULO_METHOD("clickedIndex:", [](TLFPhotoListVC& self, const Values& arguments) {
         auto* index = arguments.empty() ? nullptr : arguments[0].json();
-        if (index && index->is_number_integer() && index->get<long long>() >= 0)
-            self.clickedItem(static_cast<size_t>(index->get<long long>()) + 1);
+        auto item = index && index->is_number_integer() ? JsonNumber::integer<long long>(*index) : std::nullopt;
+        if (item && *item >= 0)
+            self.clickedItem(static_cast<size_t>(*item) + 1);
         return Value();
     }))
 

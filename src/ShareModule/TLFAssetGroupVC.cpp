@@ -22,7 +22,7 @@ TULO_REGISTER_CLASS(TLFAssetGroupVC, TULO_PROPERTY(urlOfGroup), TULO_PROPERTY(st
     TULO_METHOD("clickedIndex:", [](TLFAssetGroupVC& self, const Values& arguments) {
         auto* index = arguments.empty() ? nullptr : arguments[0].json();
         if (index && index->is_number_integer())
-            self.clickedIndex(index->get<long long>());
+            self.clickedIndex(JsonNumber::integerOr(*index, 0LL));
         return Value();
     }))
 

@@ -1,6 +1,7 @@
 #include "src/account/TLAccountAwait.h"
 
 #include "src/account/TLFUserInfo.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/network/SBRequest.h"
@@ -75,15 +76,6 @@ std::string TLAccountAwait::text(const Json& value, const char* key)
     if (!value.is_object() || !value.contains(key) || !value[key].is_string())
         return {};
     return value[key].get<std::string>();
-}
-
-std::string TLAccountAwait::maskedPhone(const std::string& phone)
-{
-    if (Text::utf16Length(phone) < 7)
-        return phone;
-    auto start = Text::utf16OffsetToByteOffset(phone, 3);
-    auto end = Text::utf16OffsetToByteOffset(phone, 7);
-    return phone.substr(0, start) + "****" + phone.substr(end);
 }
 
 std::string TLAccountAwait::newPasswordFault(

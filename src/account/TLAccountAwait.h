@@ -35,8 +35,6 @@ public:
     static bool isSuccess(const Json& reply);
     // The text under the key; empty when missing or not text.
     static std::string text(const Json& value, const char* key);
-    // The phone with its 4th to 7th characters hidden; shorter than seven characters it shows as it is.
-    static std::string maskedPhone(const std::string& phone);
     // The first broken rule of a new password, as its message; empty when it passes. The recovery screen
     // judges the length with the characters (one message) and compares with the account of its own check.
     enum class PasswordRules { Recovery, TwoStep };

@@ -1,6 +1,7 @@
 #include "src/account/TLFUserInfo.h"
 
 #include "src/account/TLFBaseUserInfo.h"
+#include "src/foundation/PersonalNumberMask.h"
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSNotificationCenter.h"
@@ -110,22 +111,22 @@ TULO_REGISTER_CLASS(TLFUserInfo, TULO_SHARED(&TLFUserInfo::shared), TULO_PROPERT
     TULO_PROPERTY(memberType), TULO_PROPERTY(busiUserStatus), TULO_PROPERTY(virtualAccountStatus),
     TULO_PROPERTY(virtualAccountStatusDesc), TULO_PROPERTY(totalPoint), TULO_PROPERTY(profileCecurityLevel),
     TULO_PROPERTY(passwordStrength), TULO_PROPERTY(url), TULO_PROPERTY(content), TULO_PROPERTY(activityImage),
-    TULO_PROPERTY(isActivated), TULO_PROPERTY(isNewProfile), TULO_PROPERTY(gender), TULO_PROPERTY(birthday), TULO_PROPERTY(userNikeName),
-    TULO_PROPERTY(isBirthdaySetupFinally), TULO_PROPERTY(consumeAmount), TULO_PROPERTY(yearShopingDays),
-    TULO_PROPERTY(upgradeShopingDays), TULO_PROPERTY(gradeImgUrl), TULO_PROPERTY(waitPayOrderNum),
-    TULO_PROPERTY(waitConfirmOrderNum), TULO_PROPERTY(readyConfirmOrderNum), TULO_PROPERTY(arrGoodsNoticeNum),
-    TULO_PROPERTY(reduPriceNoticeNum), TULO_PROPERTY(waitEvaluateGoodsNum), TULO_PROPERTY(expiringCouponNum),
-    TULO_PROPERTY(waitReadMessageNum), TULO_PROPERTY(couponNum), TULO_PROPERTY(pendingShipmentOrderNum),
-    TULO_PROPERTY(favoritesGoodsNum), TULO_PROPERTY(favoritesShopsNum), TULO_PROPERTY(isNeedCaptchaAfter3rdLoginFaild),
-    TULO_PROPERTY(strLastErrorName), TULO_PROPERTY(isChangeAccountWhenLoginTimeOut), TULO_PROPERTY(isAppearLoginView),
-    TULO_PROPERTY(isYanZhengShouJi), TULO_PROPERTY(isNeedRefreshSendGiftList),
+    TULO_PROPERTY(isActivated), TULO_PROPERTY(isNewProfile), TULO_PROPERTY(gender), TULO_PROPERTY(birthday),
+    TULO_PROPERTY(userNikeName), TULO_PROPERTY(isBirthdaySetupFinally), TULO_PROPERTY(consumeAmount),
+    TULO_PROPERTY(yearShopingDays), TULO_PROPERTY(upgradeShopingDays), TULO_PROPERTY(gradeImgUrl),
+    TULO_PROPERTY(waitPayOrderNum), TULO_PROPERTY(waitConfirmOrderNum), TULO_PROPERTY(readyConfirmOrderNum),
+    TULO_PROPERTY(arrGoodsNoticeNum), TULO_PROPERTY(reduPriceNoticeNum), TULO_PROPERTY(waitEvaluateGoodsNum),
+    TULO_PROPERTY(expiringCouponNum), TULO_PROPERTY(waitReadMessageNum), TULO_PROPERTY(couponNum),
+    TULO_PROPERTY(pendingShipmentOrderNum), TULO_PROPERTY(favoritesGoodsNum), TULO_PROPERTY(favoritesShopsNum),
+    TULO_PROPERTY(isNeedCaptchaAfter3rdLoginFaild), TULO_PROPERTY(strLastErrorName),
+    TULO_PROPERTY(isChangeAccountWhenLoginTimeOut), TULO_PROPERTY(isAppearLoginView), TULO_PROPERTY(isYanZhengShouJi),
+    TULO_PROPERTY(isNeedRefreshSendGiftList),
     // The calls that layers below the account reach by name.
     TULO_METHOD("baseInfo", [](TLFUserInfo& self, const Values&) { return Value(self.baseInfo); }),
     TULO_METHOD("loginName", [](TLFUserInfo& self, const Values&) { return textOrNothing(self.loginName); }),
     TULO_METHOD("profileID", [](TLFUserInfo& self, const Values&) { return textOrNothing(self.profileID); }),
     TULO_METHOD("strShowName", [](TLFUserInfo& self, const Values&) { return Value(self.strShowName()); }),
-    TULO_METHOD(
-        "isLogined", [](TLFUserInfo& self, const Values&) { return Value(self.isLoggedIn()); }),
+    TULO_METHOD("isLogined", [](TLFUserInfo& self, const Values&) { return Value(self.isLoggedIn()); }),
     TULO_METHOD("isHaveValue", [](TLFUserInfo& self, const Values&) { return Value(self.isHaveValue()); }),
     TULO_METHOD("getUserInfoDict", [](TLFUserInfo& self, const Values&) { return Value(self.getUserInfoDict()); }),
     TULO_METHOD("SetUserValue:",
@@ -221,7 +222,7 @@ std::string TLFUserInfo::strShowName() const
         }
     }
     if (isLoggedIn() && isStoreMember == "Y" && !mobile.empty() && Text::utf16Length(mobile) == 11)
-        name = Text::substringToIndex(mobile, 3) + "****" + Text::substringFromIndex(mobile, 7);
+        name = PersonalNumberMask::phone(mobile);
     return name;
 }
 

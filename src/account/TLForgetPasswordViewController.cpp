@@ -3,6 +3,7 @@
 #include "src/account/StepView.h"
 #include "src/account/TLAccountViews.h"
 #include "src/account/registration/TLRegisterSupport.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -370,7 +371,7 @@ void TLForgetPasswordViewController::requestCaptcha()
         backLoginName = TLAccountAwait::text(reply, "loginName");
         backPhoneNum = TLAccountViews::trimmed(Text::trimCharacters(TLAccountAwait::text(reply, "mobile"), " \t\r\n"));
         if (Text::utf16Length(backPhoneNum) == 11)
-            showPhoneNum = TLAccountAwait::maskedPhone(backPhoneNum);
+            showPhoneNum = PersonalNumberMask::phone(backPhoneNum);
         TLAccountViews::toast(view()->window() ? Ref<UIView>(view()->window()) : view(),
             TLAccountAwait::text(reply, "successMessage"), 2.0f);
         countDownBtn->starCountDown(countDownBtn.get());

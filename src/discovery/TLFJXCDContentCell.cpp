@@ -305,7 +305,7 @@ void TLFJXCDContentCell::btnTagClick(UIControl& sender)
     auto& index = button->mdicParam()["modelTag"];
     if (!index.is_number_integer())
         return;
-    auto position = index.get<long long>();
+    auto position = JsonNumber::integerOr(index, -1LL);
     if (position < 0 || static_cast<size_t>(position) >= post->tags.size())
         return;
     if (blockTouchTag)

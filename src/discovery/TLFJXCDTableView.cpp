@@ -37,7 +37,8 @@ TULO_REGISTER_CLASS(
         auto* path = arguments.empty() ? nullptr : arguments[0].json();
         if (path && path->is_array() && path->size() == 2 && (*path)[0].is_number_integer()
             && (*path)[1].is_number_integer())
-            self.precacheIndexPathIfNeeded(NSIndexPath((*path)[0].get<long>(), (*path)[1].get<long>()));
+            self.precacheIndexPathIfNeeded(
+                NSIndexPath(JsonNumber::integerOr((*path)[0], 0L), JsonNumber::integerOr((*path)[1], 0L)));
         return Value();
     }))
 

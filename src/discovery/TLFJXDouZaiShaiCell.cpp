@@ -14,6 +14,7 @@
 #include "src/ui/controls/TLHeartFavoriteView.h"
 
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -210,7 +211,7 @@ void TLFJXDouZaiShaiCell::btnZanClick(UIControl&)
                 return;
             auto post = weakPost.lock();
             if (succeeded && post) {
-                auto count = integerOf(post->mobileApproveNum) + (isPraise ? 1 : -1);
+                auto count = saturatingAdd(integerOf(post->mobileApproveNum), isPraise ? 1LL : -1LL);
                 post->mobileApproveNum = std::to_string(count);
                 post->isPraised = isPraise ? "Y" : "N";
                 // The row may show another post by now: only its own post's button changes.

@@ -86,7 +86,7 @@ long long keyOf(const CAAnimation& animation)
 {
     auto value = animation.valueForAnyKey(TLFShopingCircleVC::animationKey);
     auto* number = value.json();
-    return number && number->is_number_integer() ? number->get<long long>() : -1;
+    return number && number->is_number_integer() ? JsonNumber::integerOr(*number, -1LL) : -1;
 }
 
 }

@@ -23,6 +23,12 @@ std::string identity(std::string_view number) { return keeping(number, 3, 4); }
 
 std::string card(std::string_view number) { return keeping(number, 0, 4); }
 
-std::string phone(std::string_view number) { return keeping(number, 3, 4); }
+std::string phone(std::string_view number)
+{
+    auto length = Text::utf16Length(number);
+    if (length <= 6)
+        return std::string(number);
+    return Text::substringToIndex(number, 3) + "****" + Text::substringFromIndex(number, 7);
+}
 
 }

@@ -1,5 +1,6 @@
 #include "src/foundation/TLBExtensionString.h"
 
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBTool.h"
 
 #include "platform/core/BoundedMemo.h"
@@ -220,12 +221,7 @@ std::string tlTransHTMLString(std::string_view text)
 
 std::string tlTransHTMLStringNewLineCharacter(std::string_view text) { return removeAll(text, "\n"); }
 
-std::string tlEncryptPhoneNum(std::string_view text)
-{
-    if (Text::utf16Length(text) <= 6)
-        return std::string(text);
-    return Text::substringToIndex(text, 3) + "****" + Text::substringFromIndex(text, 7);
-}
+std::string tlEncryptPhoneNum(std::string_view text) { return PersonalNumberMask::phone(text); }
 
 std::string tlTruncateStringPrefix(std::string_view text, unsigned long count)
 {

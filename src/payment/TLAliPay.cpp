@@ -23,7 +23,7 @@ long long aliPayStatus(const Json& result)
     if (found == result.end())
         return 0;
     if (found->is_number_integer())
-        return found->get<long long>();
+        return JsonNumber::integerOr(*found, 0LL);
     if (found->is_string()) {
         try {
             return std::stoll(found->get<std::string>());

@@ -39,8 +39,6 @@ std::string replyText(const Json& value)
 {
     if (value.is_string())
         return value.get<std::string>();
-    if (value.is_number_integer())
-        return std::to_string(value.get<long long>());
     if (value.is_number())
         return JsonDescription::describe(value);
     return {};

@@ -37,7 +37,7 @@ TULO_REGISTER_CLASS(TLFAppraiseImgvCell, TULO_PROPERTY(strShippingID), TULO_PROP
             auto* mode = arguments.size() > 2 ? arguments[2].json() : nullptr;
             self.initWithStyle(UITableViewCellStyle::Default,
                 identifier && identifier->is_string() ? identifier->get<std::string>() : std::string(),
-                mode && mode->is_number_integer() ? mode->get<long long>() : 0);
+                mode && mode->is_number_integer() ? JsonNumber::integerOr(*mode, 0LL) : 0);
             return Value();
         }),
     TULO_METHOD("setSuperVC:", [](TLFAppraiseImgvCell& self, const Values& arguments) {

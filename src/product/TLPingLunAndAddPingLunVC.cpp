@@ -54,7 +54,7 @@ std::string textOf(const Json& goods, const char* key)
 long long scoreOf(const Json& scores, const std::string& goodsNo)
 {
     auto found = scores.find(goodsNo);
-    return found != scores.end() && found->is_number_integer() ? found->get<long long>() : 5;
+    return found != scores.end() && found->is_number_integer() ? JsonNumber::integerOr(*found, 5LL) : 5;
 }
 
 std::string identifier(const char* kind, const NSIndexPath& indexPath)

@@ -46,7 +46,7 @@ long long integerArgument(const Values& arguments, size_t index)
         return 0;
     auto json = arguments[index].jsonOr(Json());
     if (json.is_number_integer())
-        return json.get<long long>();
+        return JsonNumber::integerOr(json, 0LL);
     return JsonDescription::intValue(json);
 }
 

@@ -51,14 +51,6 @@ TEST(TLAccountAwait, PasswordRulesInTheirOrder)
     EXPECT_EQ(TLAccountAwait::newPasswordFault("anna_2026", "", Rules::TwoStep), "");
 }
 
-TEST(TLAccountAwait, MasksThePhoneOnlyWhenItIsLongEnough)
-{
-    EXPECT_EQ(TLAccountAwait::maskedPhone("13800001234"), "138****1234");
-    EXPECT_EQ(TLAccountAwait::maskedPhone("1380000"), "138****");
-    EXPECT_EQ(TLAccountAwait::maskedPhone("138000"), "138000");
-    EXPECT_EQ(TLAccountAwait::maskedPhone(""), "");
-}
-
 class TLAccountAwaitURLTest : public AccountTest { };
 
 TEST_F(TLAccountAwaitURLTest, TheSecureRuleChangesOnlyTheScheme)

@@ -79,8 +79,8 @@ TEST(TLAddressListCellTest, PhoneFallsBackFromAnEmptyOrNullMobile)
     };
     // The number the server sends is shown masked, the landline as the mobile.
     for (auto& [mobile, phone, shown] :
-        std::vector<Case> { { "13812345678", "010-12345678", "138****5678" }, { "", "010-12345678", "010*****5678" },
-            { nullptr, "010-12345678", "010*****5678" }, { "", nullptr, "" } }) {
+        std::vector<Case> { { "13812345678", "010-12345678", "138****5678" }, { "", "010-12345678", "010****45678" },
+            { nullptr, "010-12345678", "010****45678" }, { "", nullptr, "" } }) {
         auto address = rowAddress;
         address["mobile"] = mobile;
         address["phone"] = phone;
@@ -173,7 +173,7 @@ TEST(TLFShouHuoDiZhiCellTest, NameAndTelephoneLayout)
     auto reused = card(cardRecord());
     EXPECT_EQ(reused->labTel->text(), "138****5678");
     reused->setModel(cardRecord({ { "mobile", "" } }));
-    EXPECT_EQ(reused->labTel->text(), "010*1234");
+    EXPECT_EQ(reused->labTel->text(), "010****4");
     reused->setModel(cardRecord({ { "mobile", "" }, { "phone", "" } }));
     EXPECT_EQ(reused->labTel->text(), "");
     EXPECT_EQ(reused->labAddress->numberOfLines, 2);

@@ -76,6 +76,10 @@ protected:
         dataFolder = TestSupport::sandboxRoot() / "demo-data";
         writeData("mobile/product/show.jsp.json", R"({"isSuccess":"Y","name":"演示商品"})");
         writeData("pictures/dot.txt", "dot");
+        startStore();
+    }
+    void startStore()
+    {
         store = std::make_unique<DemoStore>(DemoStore::Options { .dataFolder = dataFolder.string(),
             .hostNames = { storeHost, otherStoreHost },
             .mobileAPIHost = storeHost,
@@ -204,6 +208,24 @@ TEST_F(DemoStoreTest, MemberAndProfileIdsAreMaskedInTheList)
         (std::vector<std::string> { R"(POST mobile.tulo.example/mobile/product/show.jsp sn=*** body={"custNum":"***",)"
                                     R"("memberId":"***","memberLevel":"2","memberNo":"***","orderId":"o1",)"
                                     R"("profileID":"***"})" }));
+}
+
+TEST_F(DemoStoreTest, TheMembersIdsAreMaskedWhereverTheyStandInTheList)
+{
+    // The ids of the accounts file, in a chat user's path, the query and the body under names that do not say what
+    // they hold; another member's id masked as well, and an id-like text of no member kept.
+    HTTPTransferEngine::shared().resetForTesting();
+    store.reset();
+    writeData("account/demoAccount.json",
+        R"({"accounts": [{"loginName": "a", "profile": {"profileID": "D100000001"}},)"
+        R"( {"loginName": "b", "profile": {"profileID": "D100000002"}}, {"loginName": "c", "profile": {}}]})");
+    startStore();
+    auto request = storeRequest("/api/rest/users/key/D100000001u?chatter=D100000001u",
+        { { "peer", "D100000002" }, { "note", "from D100000001 to D100000009" } });
+    send(request);
+    EXPECT_EQ(store->takeReceivedLines(),
+        (std::vector<std::string> { R"(POST mobile.tulo.example/api/rest/users/key/***u chatter=***u sn=*** )"
+                                    R"(body={"note":"from *** to D100000009","peer":"***"})" }));
 }
 
 TEST_F(DemoStoreTest, PayParametersAndSignaturesAreMaskedInTheList)
@@ -568,4 +590,23 @@ TEST(DemoJsonInteger, ARecordsNumberReadsAsItsTypesClampOrTheFallback)
     }
     EXPECT_EQ(DemoJson::integer(Json::array({ 1 }), "whole", 3), 3);
     EXPECT_EQ(DemoJson::integer(Json(), "whole", 3LL), 3);
+}
+
+TEST(DemoJson, ACountBeyondTheSignedRangeIsNoCount)
+{
+    struct Case {
+        const char* json;
+        std::optional<long long> count;
+    } cases[] = {
+        { "18446744073709551615", std::nullopt },
+        { "9223372036854775807", std::numeric_limits<long long>::max() },
+        { "-3", -3 },
+        { "\"12\"", 12 },
+        { "\"1234567890123456789\"", std::nullopt },
+        { "2.5", std::nullopt },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.json);
+        EXPECT_EQ(DemoJson::wholeCount(Json { { "n", Json::parse(row.json) } }, "n"), row.count);
+    }
 }

@@ -39,12 +39,13 @@ TEST_F(OlderDetailPlainRowsTest, TheConsigneeShowsTheMobileElseTheLandlineAndTwo
     auto address = std::make_shared<TLDDXQ_JBXX_AddressInfoModel>();
     address->consignee = "张三";
     address->phone = "010-12345678";
-    address->address = std::string(60, 'A') + "北京市朝阳区建国路八十八号途洛大厦十八层东侧办公区靠窗第三排第五个工位旁边的储物柜";
+    address->address
+        = std::string(60, 'A') + "北京市朝阳区建国路八十八号途洛大厦十八层东侧办公区靠窗第三排第五个工位旁边的储物柜";
     struct Case {
         const char* mobile;
         const char* shown;
         const char* modify;
-    } cases[] = { { "", "010*****5678", "N" }, { "13900001111", "139****1111", "Y" } };
+    } cases[] = { { "", "010****45678", "N" }, { "13900001111", "139****1111", "Y" } };
     auto forwarder = std::make_shared<ConsigneeForwarder>();
     forwarder->heard = &heard;
     for (auto& test : cases) {
@@ -144,7 +145,8 @@ TEST_F(OlderDetailPlainRowsTest, ARowWithOnlyALeftItemShowsOneCardAndReportsItsI
     cell->blockBtnLShopClick = [&](TLBButton& button, const std::string& shop, const std::string& product) {
         taps.push_back(std::to_string(button.tag) + " " + shop + " " + product);
     };
-    cell->tuiJianShangPinCell(250, Json { { "sid", "S9" }, { "pid", "P9" }, { "pn", "电视" }, { "price", "9.90" } }, nullptr);
+    cell->tuiJianShangPinCell(
+        250, Json { { "sid", "S9" }, { "pid", "P9" }, { "pn", "电视" }, { "price", "9.90" } }, nullptr);
     EXPECT_TRUE(UIDriver::findByText(cell, "¥9.90"));
     EXPECT_TRUE(cell->viewRight->isHidden());
     EXPECT_EQ(cell->viewLeft->frame().size.width, (320 - 15) / 2.0);

@@ -15,6 +15,10 @@
 
 #include "platform/testing/ReplyRoundTrip.h"
 
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
 using TopUpServiceTest = TopUpTest;
 
 TEST(TLMMCErrorInf, EachKindHasItsOwnMessages)
@@ -73,6 +77,31 @@ TEST(TLMCService, FenAreShownAsYuanExactly)
     EXPECT_EQ(TLMCService::positiveFen("990"), 990);
     for (const char* text : { "", "0", "-5", "9.90", "价格变动", "99a" })
         EXPECT_EQ(TLMCService::positiveFen(text), std::nullopt) << text;
+}
+
+TEST(TLMCService, NumbersOfAnyRangeReadWithoutWrapping)
+{
+    // The service's own order summary ("osum") and loose numbers: an integer beyond the signed range keeps its digits
+    // as text and reads as the largest integer, a negative never as a huge one.
+    struct Case {
+        const char* json;
+        const char* text;
+        long long integer;
+    } cases[] = {
+        { "18446744073709551615", "18446744073709551615", std::numeric_limits<long long>::max() },
+        { "9223372036854775808", "9223372036854775808", std::numeric_limits<long long>::max() },
+        { "-9223372036854775808", "-9223372036854775808", std::numeric_limits<long long>::min() },
+        { "1e30", "", std::numeric_limits<long long>::max() },
+        { "-1e30", "", std::numeric_limits<long long>::min() },
+        { "12", "12", 12 },
+        { "2.9", "", 2 },
+        { "\"7\"", "7", 7 },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.json);
+        EXPECT_EQ(TLMCService::orderSummaryText(std::string("{\"n\": ") + row.json + "}", "n"), row.text);
+        EXPECT_EQ(TLMCService::longLongValue(Json::parse(row.json)), row.integer);
+    }
 }
 
 TEST_F(TopUpServiceTest, QueriesAreEscapedGetsAndCommandsJsonPostsWithoutSignature)

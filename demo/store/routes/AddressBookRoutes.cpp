@@ -7,6 +7,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include <nlohmann/json.hpp>
@@ -103,8 +104,7 @@ Json& addressBookOf(const std::string& user, DemoState& state)
     auto& book = state.section("addressBook")[user.empty() ? std::string("guest") : user];
     if (!user.empty() && DemoMember::startsEmpty(state, user))
         addressBookDropSeeds(book);
-    if ((!book.is_object() || !book.contains("addresses")) && !user.empty()
-        && DemoMember::startsEmpty(state, user)) {
+    if ((!book.is_object() || !book.contains("addresses")) && !user.empty() && DemoMember::startsEmpty(state, user)) {
         // A new or fresh account has only the addresses it saves.
         book = Json { { "nextId", 1 }, { "addresses", Json::array() }, { "ownOnly", true } };
     } else if (!book.is_object() || !book.contains("addresses")) {
@@ -114,15 +114,10 @@ Json& addressBookOf(const std::string& user, DemoState& state)
     return book;
 }
 
-std::string addressBookMasked(const std::string& mobile)
-{
-    return mobile.size() > 6 ? mobile.substr(0, 3) + "****" + mobile.substr(7) : mobile;
-}
-
 Json addressBookShown(Json record)
 {
     if (record.is_object())
-        record["mobile"] = addressBookMasked(record.value("mobile", ""));
+        record["mobile"] = PersonalNumberMask::phone(record.value("mobile", ""));
     return record;
 }
 

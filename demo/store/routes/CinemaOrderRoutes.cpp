@@ -912,7 +912,7 @@ namespace {
 // voucher order's tickets have no show.
 bool demoShowIsOver(const Json& record)
 {
-    if (record.value("orderType", 0) != 2)
+    if (DemoJson::integer(record, "orderType", 0) != 2)
         return false;
     const auto& line = record.value(Json::json_pointer("/productList/0"), Json::object());
     auto start = DemoJson::text(line, "foretellShowDate");
@@ -1079,10 +1079,10 @@ std::string demoMemberOrdersPage(DemoState& state, const std::string& user)
             auto line = lines.empty() ? Json::object() : lines.front();
             // Short lines, each whole on a phone's width: the film with the order's state, the place, the show and
             // its seats, the amount.
-            auto film = DemoJson::text(line, "productName") + " " + demoStatusText(order.value("orderStatus", 0LL));
+            auto film = DemoJson::text(line, "productName") + " " + demoStatusText(DemoJson::integer(order, "orderStatus", 0LL));
             body += "<p><a href=\"" + std::string(channel) + "\">" + film + "</a></p>";
             std::string place = DemoJson::text(line, "cinemaName");
-            if (order.value("orderType", 2) == 2) {
+            if (DemoJson::integer(order, "orderType", 2) == 2) {
                 place += " " + DemoJson::text(line, "hallName");
                 body += "<p>" + place + "</p><p>" + DemoJson::text(line, "foretellShowDate").substr(0, 16) + " "
                     + DemoJson::text(line, "seatName") + "</p>";

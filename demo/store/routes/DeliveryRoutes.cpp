@@ -110,7 +110,7 @@ DeliveryGoods deliveryGoodsOf(
             known = &line;
         if (!known)
             continue;
-        auto count = std::max(1LL, line.value("count", 1LL));
+        auto count = std::max(1LL, DemoJson::integer(line, "count", 1LL));
         // A single-item checkout sells its goods at its activity's price.
         Json entry { { "skuID", (*known)["skuID"] }, { "skuName", (*known)["skuName"] }, { "goodsCount", count },
             { "originalPrice", line.contains("price") ? line["price"] : (*known)["price"] },

@@ -64,7 +64,7 @@ long long DemoFinance::seedSeries(DemoState& state, const std::string& user)
         series = Json::object();
     if (!series.contains(user) || !series[user].is_number_integer())
         series[user] = static_cast<long long>(series.size()) + 1;
-    return series[user].get<long long>();
+    return JsonNumber::integerOr(series[user], 0LL);
 }
 
 std::string DemoFinance::seedNumber(const std::string& prefix, long long own, double dayOffset, long long series)

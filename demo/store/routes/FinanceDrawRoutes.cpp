@@ -5,6 +5,8 @@
 // provider marked it paid (one order waiting for payment is seeded for the demo member, and the cashier finds it
 // through drawCashierOrder); and the order's trace on the app's clock.
 
+#include "platform/core/Saturating.h"
+
 #include "demo/store/routes/FinanceRoutes.h"
 
 #include "demo/store/DemoClock.h"
@@ -93,8 +95,8 @@ bool drawOrderPaid(DemoState& state, const std::string& user)
 // The payment provider's first mark of the member's draw order, under any of its numbers.
 std::optional<long long> drawOrderPaidAt(DemoState& state, const std::string& user)
 {
-    for (const auto& number : { DemoFinance::drawOrderNoOf(state, user), DemoFinance::drawOrderNo(state),
-             std::string(drawFixedOrderNo) })
+    for (const auto& number :
+        { DemoFinance::drawOrderNoOf(state, user), DemoFinance::drawOrderNo(state), std::string(drawFixedOrderNo) })
         if (auto paidAt = demoPayKitsPaidAt(state, user, number))
             return paidAt;
     return std::nullopt;
@@ -138,7 +140,7 @@ long long drawLeft(const DemoDraw& draw, DemoState& state)
     for (const auto& user : members) {
         auto order = drawOrderOf(state, user);
         if (order.is_object() && DemoJson::string(order, "packageNo") == draw.packageNo && drawOrderPaid(state, user))
-            left -= std::atoll(DemoJson::string(order, "times").c_str());
+            left = saturatingSubtract(left, std::strtoll(DemoJson::string(order, "times").c_str(), nullptr, 10));
     }
     return std::max(0LL, left);
 }
@@ -358,8 +360,7 @@ DEMO_FINANCE_REQUEST(P1000000016)
     auto times = DemoJson::string(order, "times");
     // The order's time is when it was paid, as the pay provider told the store.
     auto paidAt = drawOrderPaidAt(state, DemoFinance::callerLoginName());
-    auto orderTime = paidAt ? DemoClock::fullTime(static_cast<double>(*paidAt))
-                            : DemoClock::text("%Y-%m-%d %H:%M:%S");
+    auto orderTime = paidAt ? DemoClock::fullTime(static_cast<double>(*paidAt)) : DemoClock::text("%Y-%m-%d %H:%M:%S");
     goods["lotteryInfo"] = { { "orderNo", DemoFinance::drawOrderNoOf(state, DemoFinance::callerLoginName()) },
         { "totalBuyLotteryTimes", times }, { "orderTime", orderTime } };
     return { .data

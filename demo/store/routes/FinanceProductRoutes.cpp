@@ -11,6 +11,7 @@
 
 #include "platform/core/Decimal.h"
 #include "platform/core/NSFileManager.h"
+#include "platform/core/Saturating.h"
 
 #include <nlohmann/json.hpp>
 
@@ -39,8 +40,9 @@ Json financeAsInTheRun(Json product, DemoState& state)
         auto& startsAt = state.section("financeProducts")["startsAt"];
         auto now = static_cast<long long>(std::floor(DemoClock::now()));
         if (!startsAt.is_object() || !startsAt.contains(packageNo) || !startsAt[packageNo].is_number_integer())
-            startsAt[packageNo] = now + std::atoll(DemoJson::text(product, "startOverTime").c_str());
-        auto left = std::max(0LL, startsAt[packageNo].get<long long>() - now);
+            startsAt[packageNo]
+                = saturatingAdd(now, std::strtoll(DemoJson::text(product, "startOverTime").c_str(), nullptr, 10));
+        auto left = std::max(0LL, saturatingSubtract(JsonNumber::integerOr(startsAt[packageNo], 0LL), now));
         product["startOverTime"] = std::to_string(left);
         if (left == 0)
             product["packageStat"] = "05";
@@ -100,7 +102,9 @@ Json familyProduct(const std::string& packageType, const Json& family, const std
         { "accOrgNm", DemoJson::string(family, "org") }, { "coopPartner", DemoJson::string(family, "partner") },
         { "startOverTime", number == 12 ? DemoJson::string(family, "startsAfterSeconds") : "0" } };
     // "加息" only where a rate coupon of the store serves the family: the tag says what that coupon adds.
-    if (auto tag = number == 1 ? "热销" : DemoFinance::rateCouponServes(packageType) ? "加息" : "";
+    if (auto tag = number == 1                           ? "热销"
+            : DemoFinance::rateCouponServes(packageType) ? "加息"
+                                                         : "";
         number % 4 == 1 && *tag) {
         product["packageAttr"] = Json::array({ tag });
         product["packageFsAttrColor"] = Json::array({ "FF5E5E" });
@@ -217,7 +221,8 @@ DEMO_FINANCE_REQUEST(P100000001)
     // term); a card naming no listed product is left out.
     Json newcomers = Json::array();
     for (auto& card : featured.value("vipList", Json::array()))
-        if (auto product = DemoFinance::familyProductOf(DemoJson::string(card, "packageNo"), state); product.is_object())
+        if (auto product = DemoFinance::familyProductOf(DemoJson::string(card, "packageNo"), state);
+            product.is_object())
             newcomers.push_back(product);
     featured["vipList"] = newcomers;
     featured["choicenessList"] = financeAllAsInTheRun(featured.value("choicenessList", Json::array()), state);

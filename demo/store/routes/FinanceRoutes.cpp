@@ -174,7 +174,8 @@ std::string cashierKey(const std::string& sessionCookie, const char* positionsSe
     auto positions = NSBundle::mainBundle()->setting(positionsSetting);
     for (auto& position : JsonShape::arrayOrEmpty(positions)) {
         auto index = position.is_number_unsigned() ? position.get<size_t>() : key.size();
-        if (index + 1 >= key.size())
+        // Compared without adding: the largest index plus one would wrap to 0 and pass.
+        if (index >= key.size() - 1)
             continue;
         auto code = (static_cast<unsigned char>(key[index]) * 31 + static_cast<unsigned char>(key[index + 1])) % 52;
         key[index] = static_cast<char>(code < 26 ? 'a' + code : 'A' + code - 26);
@@ -265,7 +266,8 @@ static long long seedsAgeDaysOf(DemoState& state, const std::string& user)
     auto today = DemoClock::dayStart(0);
     if (!firstRead.contains(user) || !firstRead[user].is_number())
         firstRead[user] = today;
-    return std::max(0LL, static_cast<long long>(std::llround((today - firstRead[user].get<double>()) / DemoClock::daySeconds)));
+    return std::max(
+        0LL, static_cast<long long>(std::llround((today - firstRead[user].get<double>()) / DemoClock::daySeconds)));
 }
 
 // The day the caller's seeds are placed as if written on: the data's day as many days later as they have aged, so
@@ -285,8 +287,8 @@ Json placedAsSeeds(Json data)
 // buyers' tenders, coupons) is placed on today's clock.
 static Json withSeedsPlaced(Json data)
 {
-    static const char* const seedParts[] = { "trades", "tradeDetail", "tradeDetailsOf", "holdings", "orders",
-        "repayments" };
+    static const char* const seedParts[]
+        = { "trades", "tradeDetail", "tradeDetailsOf", "holdings", "orders", "repayments" };
     Json seeds = Json::object();
     for (auto part : seedParts)
         if (data.contains(part)) {
@@ -363,9 +365,8 @@ static Json withSeedFigures(Json data)
     if (!holdings.is_array())
         holdings = Json::array();
     // Newest first, as every trade list shows its trades: a trade repaid long ago sorts below this month's.
-    std::stable_sort(data["trades"].begin(), data["trades"].end(), [](const Json& a, const Json& b) {
-        return DemoJson::string(a, "buyTime") > DemoJson::string(b, "buyTime");
-    });
+    std::stable_sort(data["trades"].begin(), data["trades"].end(),
+        [](const Json& a, const Json& b) { return DemoJson::string(a, "buyTime") > DemoJson::string(b, "buyTime"); });
     for (auto& trade : data["trades"]) {
         auto orderNo = DemoJson::string(trade, "orderNo");
         if (trade.contains("leftSeconds"))
@@ -561,7 +562,8 @@ static Json withSeedsMatured(Json data)
         }
     if (data.contains("trades") && data["trades"].is_array())
         for (auto& trade : data["trades"])
-            if (matured.contains(DemoJson::string(trade, "orderNo")) && DemoJson::string(trade, "orderStat") == "B002") {
+            if (matured.contains(DemoJson::string(trade, "orderNo"))
+                && DemoJson::string(trade, "orderStat") == "B002") {
                 trade["orderStat"] = "B003";
                 trade["orderStatNm"] = "已还款";
             }
@@ -611,18 +613,18 @@ void matureSeeds(DemoState& state, const std::string& user, std::optional<double
         if (auto balance = recordedWalletBalance(state, user)) {
             setWalletBalance(state, user, money(moneyOf(*balance).add(repaid)));
             addWalletTrade(state, user,
-                { .typeCode = "2", .typeName = "到期回款", .amount = repaid,
-                    .belongsTo = DemoJson::string(seed, "packageNm"), .at = at });
+                { .typeCode = "2",
+                    .typeName = "到期回款",
+                    .amount = repaid,
+                    .belongsTo = DemoJson::string(seed, "packageNm"),
+                    .at = at });
         }
         seed["maturedAt"] = at;
         own[DemoJson::string(seed, "orderNo")] = seed;
     }
 }
 
-Json dataFile(const char* name)
-{
-    return withSeedsMatured(placedDataFile(name));
-}
+Json dataFile(const char* name) { return withSeedsMatured(placedDataFile(name)); }
 
 Json familyData(const char* name) { return dataFile(name); }
 

@@ -15,6 +15,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/NSFileManager.h"
+#include "platform/core/Saturating.h"
 
 #include <nlohmann/json.hpp>
 
@@ -114,7 +115,7 @@ DemoReply fundsDemoStoreExchange(const DemoCall& call, DemoState& state)
             return DemoReply::failure("该红券不可兑换");
         picked.emplace_back(part,
             coupon != offered.end() ? DemoJson::string(*coupon, "desc") : std::string("红券全场通用，特殊商品除外"));
-        total += std::atoll(part.c_str());
+        total = saturatingAdd(total, std::strtoll(part.c_str(), nullptr, 10));
         if (end == std::string::npos)
             break;
         start = end + 1;

@@ -9,6 +9,7 @@
 #include "demo/store/routes/OrderChangeData.h"
 #include "demo/store/routes/OrderListData.h"
 
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include <nlohmann/json.hpp>
@@ -40,9 +41,9 @@ Json orderChangeChosenInvoice(const Json& chosen)
 {
     // The page knows an ordinary ("0") and a VAT invoice ("1"); an electronic one is ordinary by its layout.
     auto type = DemoJson::text(chosen, "type");
-    Json invoice { { "invoiceType", type == "2" ? "1" : "0" }, { "isShowInvoice", "Y" }, { "invoiceTypeStr", chosen["typeText"] },
-        { "invoiceTypeDesc", chosen["typeText"] }, { "context", chosen["content"] }, { "head", chosen["head"] },
-        { "headType", chosen["headType"] } };
+    Json invoice { { "invoiceType", type == "2" ? "1" : "0" }, { "isShowInvoice", "Y" },
+        { "invoiceTypeStr", chosen["typeText"] }, { "invoiceTypeDesc", chosen["typeText"] },
+        { "context", chosen["content"] }, { "head", chosen["head"] }, { "headType", chosen["headType"] } };
     if (type == "2") {
         for (const char* key : { "companyName", "taxpayerNo", "regAddress", "regTel", "bankName", "bankAccount",
                  "shippingName", "shippingAddress" })
@@ -54,7 +55,8 @@ Json orderChangeChosenInvoice(const Json& chosen)
     invoice["invoiceTypeDescList"] = Json::array({ { { "invoiceTypeDesc", chosen["typeText"] } } });
     invoice["headList"] = Json::array({ { { "headType", "个人" }, { "head", isUnit ? Json("") : chosen["head"] },
                                             { "isSelected", isUnit ? "N" : "Y" } },
-        { { "headType", "单位" }, { "head", isUnit ? chosen["head"] : Json("") }, { "isSelected", isUnit ? "Y" : "N" } } });
+        { { "headType", "单位" }, { "head", isUnit ? chosen["head"] : Json("") },
+            { "isSelected", isUnit ? "Y" : "N" } } });
     return invoice;
 }
 
@@ -282,7 +284,11 @@ Json invoiceOf(const Json& order)
         for (const auto& [code, label] : contents)
             if (DemoJson::text(chosen, "contextTypeId") == code && content == "明细")
                 content = label;
-    Json invoice { { "type", type }, { "typeText", typeTexts[type == "2" ? 2 : type == "1" ? 1 : 0] },
+    Json invoice { { "type", type },
+        { "typeText",
+            typeTexts[type == "2" ? 2
+                    : type == "1" ? 1
+                                  : 0] },
         { "content", content }, { "needed", DemoJson::text(saved, "isNeedInvoice") == "1" ? "N" : "Y" } };
     if (type == "2") {
         // The company's record its fill order showed, and where the invoice is mailed.
@@ -314,7 +320,7 @@ Json deliveryOptionsOf(const Json* order)
 
 std::string masked(const std::string& mobile)
 {
-    return mobile.size() == 11 ? mobile.substr(0, 3) + "****" + mobile.substr(7) : mobile;
+    return mobile.size() == 11 ? PersonalNumberMask::phone(mobile) : mobile;
 }
 
 }

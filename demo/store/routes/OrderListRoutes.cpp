@@ -22,6 +22,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
+#include "platform/core/Saturating.h"
 
 #include <nlohmann/json.hpp>
 
@@ -72,7 +73,7 @@ OrderListState orderListStateOf(const Json& record)
         auto state = static_cast<OrderListState>(index);
         auto paidAt = record.find("paidAt");
         if (state == OrderListState::Shipped && paidAt != record.end() && paidAt->is_number_integer()
-            && orderListNow() < paidAt->get<long long>() + DemoOrderList::shippedAfterSeconds)
+            && orderListNow() < saturatingAdd(JsonNumber::integerOr(*paidAt, 0LL), DemoOrderList::shippedAfterSeconds))
             return OrderListState::Paid;
         if (state == OrderListState::Unpaid && record.value("isDepositPaid", false)
             && record.value("ordertype", "") == "5") {
@@ -217,8 +218,7 @@ void orderListMendOverseasSeed(Json& list, Json& placed, bool isPaid)
     auto [tax, total] = orderListOverseasSeedFigures();
     for (auto& record : list) {
         if (DemoOrderList::seedOf(DemoJson::text(record, "orderId")) != orderListOverseasSeed
-            || DemoJson::text(record, "tax") != "30.00"
-            || DemoJson::text(record, "state") != "unpaid" || isPaid)
+            || DemoJson::text(record, "tax") != "30.00" || DemoJson::text(record, "state") != "unpaid" || isPaid)
             continue;
         record["tax"] = tax;
         record["orderTotalAmount"] = total;
@@ -552,8 +552,10 @@ OrderListPayment orderListPaymentOf(DemoState& state, const std::string& user, c
     bool isPaid
         = order.value("isPaid", false) || DemoJson::text(order, "payStatus") == "paid" || payment.isPaidByProvider;
     auto providerTime = payment.isPaidByProvider ? demoPayKitsPaidAt(state, user, orderId) : std::nullopt;
-    payment.paidAt = providerTime ? *providerTime
-                                  : order.value("deadline", orderListNow() + orderListPaySeconds) - orderListPaySeconds;
+    payment.paidAt = providerTime
+        ? *providerTime
+        : saturatingSubtract(
+            DemoJson::integer(order, "deadline", orderListNow() + orderListPaySeconds), orderListPaySeconds);
     payment.isPresale = DemoJson::text(order, "ordertype") == "5";
     payment.isDepositPaid = payment.isPresale && order.value("isDepositPaid", false);
     payment.isPaidInFull = isPaid && (!payment.isPresale || payment.isDepositPaid);
@@ -641,7 +643,7 @@ long long orderListSeedSeries(DemoState& state, const std::string& user)
     if (!kept.is_object())
         kept = Json::object();
     if (auto found = kept.find(user); found != kept.end() && found->is_number_integer())
-        return found->get<long long>();
+        return JsonNumber::integerOr(*found, 0LL);
     long long series = 0;
     const auto& lists = state.section("orderlist");
     auto listed = lists.is_object() ? lists.find(user) : lists.end();
@@ -662,7 +664,7 @@ long long orderListSeedSeries(DemoState& state, const std::string& user)
             series = position + 1;
             for (const auto& [other, taken] : kept.items())
                 if (taken.is_number_integer())
-                    series = std::max(series, taken.get<long long>() + 1);
+                    series = std::max(series, saturatingAdd(JsonNumber::integerOr(taken, 0LL), 1LL));
         }
     }
     kept[user] = series;
@@ -711,7 +713,8 @@ void orderListSendOffline(Json& record)
         || record.value("ordertype", "") == "5")
         return;
     record["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Shipped)];
-    record["paidAt"] = DemoJson::integer(record, "deadline", orderListNow() + orderListPaySeconds) - orderListPaySeconds;
+    record["paidAt"] = saturatingSubtract(
+        DemoJson::integer(record, "deadline", orderListNow() + orderListPaySeconds), orderListPaySeconds);
     for (auto& ship : record["ships"])
         if (ship.value("state", "") == "unpaid") {
             ship["state"] = record["state"];
@@ -798,7 +801,7 @@ void orderListReceiveWhenDue(Json& record)
         // Goods waiting at a pick-up store are received when the member collects them, never by the calendar.
         if (DemoOrderList::isPickUp(holder, record))
             return;
-        auto due = paidAt->get<long long>() + DemoOrderList::autoReceivedAfterSeconds;
+        auto due = saturatingAdd(JsonNumber::integerOr(*paidAt, 0LL), DemoOrderList::autoReceivedAfterSeconds);
         if (now < due)
             return;
         holder["state"] = completed;
@@ -837,7 +840,8 @@ long long orderListUncollectedDue(const Json& holder, const Json& order)
     if (holder.value("state", "") != "shipped" || paidAt == paidFrom.end() || !paidAt->is_number_integer()
         || !DemoOrderList::isPickUp(holder, order))
         return 0;
-    return paidAt->get<long long>() + DemoOrderList::pickUpArrivedAfterSeconds + DemoOrderList::pickUpKeptDays * 86400;
+    return saturatingAdd(JsonNumber::integerOr(*paidAt, 0LL),
+        DemoOrderList::pickUpArrivedAfterSeconds + DemoOrderList::pickUpKeptDays * 86400);
 }
 
 // Calls the order or parcel off once its goods are no longer kept at the store; the moment it was, else 0.
@@ -1152,14 +1156,15 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             }
         }
         // Placed when its pay window opened, not when the list first showed it.
-        auto placedAt = order.value("deadline", orderListNow() + orderListPaySeconds) - orderListPaySeconds;
+        auto placedAt = saturatingSubtract(
+            DemoJson::integer(order, "deadline", orderListNow() + orderListPaySeconds), orderListPaySeconds);
         record["submitTime"] = DemoClock::fullTime(static_cast<double>(placedAt));
         // A paid order shows what it cost the member.
         record["paidTotal"] = orderListPaidTotal(state, call.user, order, record.value("restAmmount", std::string()));
         if (isPaidInFull)
             record["paidAt"] = std::min(paidAt, orderListNow());
         // The deadline the order was given when it was placed.
-        record["deadline"] = order.value("deadline", orderListNow() + orderListPaySeconds);
+        record["deadline"] = DemoJson::integer(order, "deadline", orderListNow() + orderListPaySeconds);
         if (order.contains("consignee"))
             record["consignee"] = order["consignee"];
         // Goods of several shops ship apart once paid: its submission shared the order out among them.
@@ -1549,7 +1554,8 @@ DemoReply orderListPage(const DemoCall& call, DemoState& state)
 bool orderListIsCancellable(const Json& order)
 {
     auto current = orderListStateOf(order);
-    return current == OrderListState::Unpaid || (current == OrderListState::Paid && DemoOrderList::isPaidAtStore(order));
+    return current == OrderListState::Unpaid
+        || (current == OrderListState::Paid && DemoOrderList::isPaidAtStore(order));
 }
 
 // An ordinary order paid online in one shipment is called off whole too until its goods leave the warehouse: what it
@@ -1558,8 +1564,8 @@ bool orderListIsCancellable(const Json& order)
 bool orderListIsCancellablePaid(const Json& order)
 {
     return orderListStateOf(order) == OrderListState::Paid && !DemoOrderList::isPaidAtStore(order)
-        && DemoJson::text(order, "ordertype") == "1" && order.value("isShip", "N") != "Y"
-        && !order.contains("shipPlan") && !order.value("isGift", false);
+        && DemoJson::text(order, "ordertype") == "1" && order.value("isShip", "N") != "Y" && !order.contains("shipPlan")
+        && !order.value("isGift", false);
 }
 
 DemoReply orderListCancel(const DemoCall& call, DemoState& state)
@@ -1991,8 +1997,7 @@ DEMO_CLOCK_SETTLEMENT(cancelledOrders)
         DemoMember::giveBack(state, user, orderId, order, static_cast<double>(cancelledAt));
         if (!online.isZero())
             DemoReturns::addCancellationRefund(state, user, orderId, DemoCatalogue::moneyText(online),
-                DemoClock::fullTime(static_cast<double>(cancelledAt)),
-                record->value("orderProducts", Json::array()));
+                DemoClock::fullTime(static_cast<double>(cancelledAt)), record->value("orderProducts", Json::array()));
     }
 }
 
@@ -2009,9 +2014,9 @@ DEMO_CLOCK_SETTLEMENT(receivedOrderPoints)
 {
     const auto& placed = state.section("orders");
     auto mine = placed.find(user);
-    if (mine == placed.end() || !mine->is_array()
-        || std::all_of(mine->begin(), mine->end(),
-            [](const Json& order) { return order.value("isPointsSettled", false); }))
+    if (mine == placed.end() || !mine->is_array() || std::all_of(mine->begin(), mine->end(), [](const Json& order) {
+            return order.value("isPointsSettled", false);
+        }))
         return;
     DemoCall call;
     call.user = user;
@@ -2032,8 +2037,7 @@ DEMO_CLOCK_SETTLEMENT(receivedOrderPoints)
         order["isPointsSettled"] = true;
         // What it gave stays on the order, for a refund of its goods to take back.
         order["pointsGiven"] = DemoMember::moveShanxing(state, user, "订单赠送", DemoOrderList::pointsGiven(*record),
-            static_cast<double>(orderListReceivedAt(*record)),
-            DemoJson::text(order, "orderId"));
+            static_cast<double>(orderListReceivedAt(*record)), DemoJson::text(order, "orderId"));
     }
 }
 
@@ -2150,7 +2154,8 @@ std::string shownStatusText(const Json& record, const Json* order)
     if (!isPaidAtStore(order ? *order : record) || (state != OrderListState::Paid && state != OrderListState::Shipped))
         return orderListStatusText(state);
     bool onDelivery = DemoJson::text(order ? *order : record, "orderPayType").starts_with("货到付款");
-    return std::string(state == OrderListState::Paid ? "待发货" : "已出库") + (onDelivery ? "（货到付款）" : "（到店付款）");
+    return std::string(state == OrderListState::Paid ? "待发货" : "已出库")
+        + (onDelivery ? "（货到付款）" : "（到店付款）");
 }
 
 bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orderId)
@@ -2194,10 +2199,10 @@ Json shippingHistory(const Json& record, const Json* order)
             history.push_back({ { "orderHistoryInfo", signedText }, { "orderHistoryTime", submitted } });
         return history;
     }
-    auto paid = paidAt->get<long long>();
+    auto paid = JsonNumber::integerOr(*paidAt, 0LL);
     auto now = orderListNow();
     // Received, its way ends where it was signed for: a receipt confirmed before the courier came ends it early.
-    auto receivedAt = std::min(now, paid + receivedAfterSeconds);
+    auto receivedAt = std::min(now, saturatingAdd(paid, receivedAfterSeconds));
     for (const auto* holder : { &record, &whole })
         if (isReceived && holder->contains("receivedAt")) {
             receivedAt = DemoJson::integer(*holder, "receivedAt", receivedAt);
@@ -2211,11 +2216,11 @@ Json shippingHistory(const Json& record, const Json* order)
             autoReceivedAt = DemoJson::integer(whole, "autoReceivedAt", 0LL);
     }
     if (autoReceivedAt)
-        receivedAt = std::min(paid + receivedAfterSeconds, autoReceivedAt);
+        receivedAt = std::min(saturatingAdd(paid, receivedAfterSeconds), autoReceivedAt);
     auto until = isReceived ? receivedAt : now;
     auto written = [](long long at) { return DemoClock::fullTime(static_cast<double>(at)); };
     for (const auto& step : shippingSteps) {
-        auto at = paid + step.afterPaidSeconds;
+        auto at = saturatingAdd(paid, step.afterPaidSeconds);
         if (at > until)
             break;
         history.push_back({ { "orderHistoryInfo", textOf(step) }, { "orderHistoryTime", written(at) } });
@@ -2223,7 +2228,8 @@ Json shippingHistory(const Json& record, const Json* order)
     if (isReceived)
         history.push_back({ { "orderHistoryInfo", signedText }, { "orderHistoryTime", written(receivedAt) } });
     if (autoReceivedAt)
-        history.push_back({ { "orderHistoryInfo", autoReceivedText }, { "orderHistoryTime", written(autoReceivedAt) } });
+        history.push_back(
+            { { "orderHistoryInfo", autoReceivedText }, { "orderHistoryTime", written(autoReceivedAt) } });
     return history;
 }
 

@@ -17,6 +17,7 @@
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoReturns.h"
 #include "demo/store/routes/OrderListData.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
@@ -173,11 +174,6 @@ Json pickUpAddressOf(const DemoCall& call, DemoState& state, const std::string& 
     return chosen ? *chosen : Json();
 }
 
-std::string returnsMasked(const std::string& mobile)
-{
-    return mobile.size() > 6 ? mobile.substr(0, 3) + "****" + mobile.substr(7) : mobile;
-}
-
 // The pick-up address's region, as the application page's address picker starts on it.
 Json pickUpRegion(const Json& address)
 {
@@ -203,7 +199,7 @@ Json returnsSubmittedPickUp(const Json& body, const Json& offered)
     };
     auto address = offered.is_object() ? offered : Json::object();
     auto mobile = DemoJson::text(body, "returnProdPhone");
-    address["mobile"] = mobile.empty() || mobile == returnsMasked(DemoJson::text(offered, "mobile"))
+    address["mobile"] = mobile.empty() || mobile == PersonalNumberMask::phone(DemoJson::text(offered, "mobile"))
         ? DemoJson::text(offered, "mobile")
         : mobile;
     address["name"] = given("returnProdConsignee", "name");
@@ -272,7 +268,7 @@ DemoReply applicationPage(const DemoCall& call, DemoState& state)
             { { "mailByUserAddress", "N" }, { "maslocType", "1" }, { "warrantType", "0" },
                 { "returnProdDetailAddress", DemoJson::text(pickUp, "address") },
                 { "returnProdConsignee", DemoJson::text(pickUp, "name") },
-                { "returnProdPhone", returnsMasked(DemoJson::text(pickUp, "mobile")) },
+                { "returnProdPhone", PersonalNumberMask::phone(DemoJson::text(pickUp, "mobile")) },
                 { "returnProdPostCode", DemoJson::text(pickUp, "zipCode") }, { "orderId", found->orderId },
                 { "shippingGroupId", found->shipId }, { "commerceItemId", "ci" + sku },
                 { "itemDetailId", "cd" + sku } } } };
@@ -476,8 +472,8 @@ void returnsTakeBackPoints(DemoState& state, const std::string& user, Json& appl
     if (placed == state.section("orders").end() || !placed->is_array())
         return;
     auto orderId = DemoJson::text(application, "orderId");
-    auto order = std::find_if(placed->begin(), placed->end(),
-        [&](const Json& each) { return DemoJson::text(each, "orderId") == orderId; });
+    auto order = std::find_if(
+        placed->begin(), placed->end(), [&](const Json& each) { return DemoJson::text(each, "orderId") == orderId; });
     // The store's own orders gave their points before the run: their refunds settled them then.
     if (order == placed->end()) {
         application["isPointsTakenBack"] = true;
@@ -674,8 +670,8 @@ void seedApplicationsPlace(DemoState& state, const std::string& user, Json& seed
                 return Json { { "historyName", name }, { "historyDes", text },
                     { "historyDateTimeStr", DemoClock::fullTime(at) } };
             };
-            application["history"]
-                = Json::array({ step("审核通过", returnsServiceText("审核通过，请寄回商品并填写物流信息").c_str(), approved),
+            application["history"] = Json::array(
+                { step("审核通过", returnsServiceText("审核通过，请寄回商品并填写物流信息").c_str(), approved),
                     step("客服联系", "客服已与您电话联系", submitted + returnsReviewSeconds * 2 / 3),
                     step("商品检测", "售后人员已确认问题", submitted + returnsReviewSeconds / 3),
                     step("提交申请", "您的售后申请已提交，等待审核", submitted) });
@@ -715,8 +711,7 @@ Json& applicationsOf(DemoState& state, const std::string& user)
         };
         seeds = Json::array({ seed("6200000101", "1", "审核通过", "2026-11-22 10:12:00", { "进度查询", "邮费返现" }),
             seed("6200000102", "2", "待审核", "2026-11-21 16:40:00", { "进度查询", "取消申请" }),
-            seed("6200000103", "1", returnsRefunded, "2026-11-05 09:00:00",
-                { "进度查询", "邮费返现" }) });
+            seed("6200000103", "1", returnsRefunded, "2026-11-05 09:00:00", { "进度查询", "邮费返现" }) });
     }
     // The returns behind the store's own refunds, priced as their refunds were paid (a file of an earlier run kept
     // none of them).
@@ -865,8 +860,9 @@ Json* balanceRefundsOf(DemoState& state, const std::string& user, bool isLook)
     dropStoresOwn(refunds);
     // Once in the member's records, the store's pending refund stays there, paid or not.
     if (!refunds.contains(seedPendingRefund) && DemoOrderList::holdsStoreHistory(state, user))
-        refunds[seedPendingRefund] = { { "orderId", DemoOrderList::seedNumber(state, user, seedRefunds[1].orderId) }, { "amount", seedRefunds[1].amount },
-            { "completesAt", DemoClock::now() + returnsRefundSeconds }, { "paid", false } };
+        refunds[seedPendingRefund] = { { "orderId", DemoOrderList::seedNumber(state, user, seedRefunds[1].orderId) },
+            { "amount", seedRefunds[1].amount }, { "completesAt", DemoClock::now() + returnsRefundSeconds },
+            { "paid", false } };
     return &refunds;
 }
 
@@ -921,20 +917,20 @@ DemoReply refundRecords(const DemoCall& call, DemoState& state)
     Json records = Json::array();
     for (const auto& refund : seedRefunds) {
         auto item = returnsGoods(refund.goods, 1);
-        records.push_back(
-            { { "associatedOrderId", DemoOrderList::seedNumber(state, call.user, refund.orderId) }, { "refundMethod", refund.isToBalance ? "账户余额" : "原路退回" },
-                { "refundMethodCode", refund.isToBalance ? "1" : "4" },
-                { "productItem",
-                    Json::array({ { { "isShow", "Y" }, { "productAmmount", item["salePrice"] }, { "productCount", "1" },
-                        { "productName", item["prodName"] }, { "productPicture", item["imageurl"] } } }) },
-                { "refundDetails",
-                    refund.isToBalance ? Json::array()
-                                       : Json::array({ { { "paymentAmmount", refund.amount },
-                                           { "paymentMethod", "在线支付" }, { "paymentType", "1" } } }) },
-                { "refundOrderHistory",
-                    { { "createDate2", refund.written }, { "refundAmmount", refund.amount }, { "refundMethod", "" },
-                        { "refundRequestId", refund.refundId }, { "refundType", "退货退款" },
-                        { "status", refund.refundId == std::string(seedPendingRefund) ? "退款中" : "退款成功" } } } });
+        records.push_back({ { "associatedOrderId", DemoOrderList::seedNumber(state, call.user, refund.orderId) },
+            { "refundMethod", refund.isToBalance ? "账户余额" : "原路退回" },
+            { "refundMethodCode", refund.isToBalance ? "1" : "4" },
+            { "productItem",
+                Json::array({ { { "isShow", "Y" }, { "productAmmount", item["salePrice"] }, { "productCount", "1" },
+                    { "productName", item["prodName"] }, { "productPicture", item["imageurl"] } } }) },
+            { "refundDetails",
+                refund.isToBalance ? Json::array()
+                                   : Json::array({ { { "paymentAmmount", refund.amount },
+                                       { "paymentMethod", "在线支付" }, { "paymentType", "1" } } }) },
+            { "refundOrderHistory",
+                { { "createDate2", refund.written }, { "refundAmmount", refund.amount }, { "refundMethod", "" },
+                    { "refundRequestId", refund.refundId }, { "refundType", "退货退款" },
+                    { "status", refund.refundId == std::string(seedPendingRefund) ? "退款中" : "退款成功" } } } });
     }
     records = DemoClock::placed(records, returnsDataDay);
     if (!isSeedOwner)
@@ -1126,7 +1122,8 @@ Json& pricedApplicationsOf(const DemoCall& call, DemoState& state)
 Json returnsLaterSteps(const Json& application)
 {
     auto step = [](const char* name, const std::string& text, double at) {
-        return Json { { "historyName", name }, { "historyDes", text }, { "historyDateTimeStr", DemoClock::fullTime(at) } };
+        return Json { { "historyName", name }, { "historyDes", text },
+            { "historyDateTimeStr", DemoClock::fullTime(at) } };
     };
     bool isExchange = application.value("returnType", "1") == "2";
     auto refund = DemoJson::text(application.value("refund", Json::object()), "refundAmount");
@@ -1185,8 +1182,7 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
                 entry["historyDes"] = text.replace(
                     at, std::strlen(returnsOlderServiceText), std::string("客服电话") + returnsServiceLine);
         }
-    }
-    else if (approved && application->contains("approvedTime"))
+    } else if (approved && application->contains("approvedTime"))
         history = Json::array({ step("审核通过", returnsApprovalText(*application).c_str(),
                                     application->value("approvedTime", "").c_str()),
             step("提交申请", "您的售后申请已提交，等待审核", application->value("time", "").c_str()) });
@@ -1232,7 +1228,7 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
         right["returnAddress"] = method == "1"
             ? Json { { "addressDetial", DemoCatalogue::addressLine(pickUp) },
                   { "mailNum", DemoJson::text(pickUp, "zipCode") }, { "name", DemoJson::text(pickUp, "name") },
-                  { "phoneNum", returnsMasked(DemoJson::text(pickUp, "mobile")) } }
+                  { "phoneNum", PersonalNumberMask::phone(DemoJson::text(pickUp, "mobile")) } }
             : Json { { "addressDetial", returnsCentreAddress }, { "mailNum", "100022" }, { "name", "途洛售后服务中心" },
                   { "phoneNum", "400-820-0000" } };
         right["returnRefundInfoDto"]

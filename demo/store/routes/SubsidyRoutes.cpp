@@ -10,6 +10,7 @@
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoSubsidy.h"
 #include "demo/store/routes/OrderListData.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Text.h"
@@ -34,16 +35,6 @@ Json& subsidyRecord(const DemoCall& call, DemoState& state)
     return record;
 }
 
-// "110***********1234": the first three and the last four characters.
-std::string subsidyMasked(const std::string& number)
-{
-    auto length = Text::utf16Length(number);
-    if (length <= 7)
-        return number;
-    return Text::substringToIndex(number, 3) + std::string(length - 7, '*')
-        + Text::substringFromIndex(number, length - 4);
-}
-
 Json subsidyInfo(const Json& record)
 {
     Json cards = Json::array();
@@ -57,7 +48,7 @@ Json subsidyInfo(const Json& record)
     if (record.contains("allowanceInfoId")) {
         info["allowanceInfoId"] = record["allowanceInfoId"];
         info["name"] = record["name"];
-        info["idCardNo"] = subsidyMasked(DemoJson::text(record, "idCardNo"));
+        info["idCardNo"] = PersonalNumberMask::identity(DemoJson::text(record, "idCardNo"));
         for (auto* key : { "otherCardNo", "idCardFrontUrl", "idCardbackUrl", "otherUrl" }) {
             if (record.contains(key))
                 info[key] = record[key];
@@ -74,7 +65,7 @@ Json subsidyForm(const DemoCall& call, const Json& record, std::string& refusal)
     auto name = DemoJson::text(body, "name");
     auto number = TLBCommonCrypto::desDecrypt(DemoJson::text(body, "idCardNo"), TLBCommonCrypto::keyOfZGRZ());
     // The masked number the record was shown with stands for the stored one.
-    if (number && *number == subsidyMasked(DemoJson::text(record, "idCardNo")))
+    if (number && *number == PersonalNumberMask::identity(DemoJson::text(record, "idCardNo")))
         number = DemoJson::text(record, "idCardNo");
     auto type = DemoJson::text(body, "cardType");
     auto uploaded = record.value("uploaded", Json::array());
@@ -254,7 +245,8 @@ DemoReply subsidyCheckoutDetail(const DemoCall& call, DemoState& state)
         { "orderAmount", DemoCatalogue::moneyText(orderAmount) }, { "freight", DemoCatalogue::moneyText(freight) },
         { "allowanceAmount", DemoCatalogue::moneyText(allowance) }, { "balance", DemoCatalogue::moneyText(balance) },
         { "payBalance", DemoCatalogue::moneyText(payBalance) }, { "payAmount", DemoCatalogue::moneyText(left) },
-        { "virtualAccountStatus", DemoMember::payPasswordStatus(state, call.user) }, { "isNeedPayPassword", payBalance.isZero() ? "N" : "Y" },
+        { "virtualAccountStatus", DemoMember::payPasswordStatus(state, call.user) },
+        { "isNeedPayPassword", payBalance.isZero() ? "N" : "Y" },
         { "paymentMethodDesc", checkout.value("paymentMethodDesc", std::string("在线支付")) },
         { "shippingMethod", checkout.value("shippingMethod", std::string("途洛快递")) },
         { "shippingTimeG3pp", checkout.value("shippingTimeG3pp", std::string("工作日、双休日与节假日均可送货")) },

@@ -41,8 +41,6 @@ std::string text(const Json& value, const char* key)
         return {};
     if (found->is_string())
         return found->get<std::string>();
-    if (found->is_number_integer())
-        return std::to_string(found->get<long long>());
     if (found->is_number())
         return JsonDescription::describe(*found);
     return {};

@@ -3,6 +3,7 @@
 #include "src/account/TLAccountViews.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/account/funds/FundsSupport.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/network/SBRequest.h"
 #include "src/ui/base/SBViewController.h"
@@ -56,14 +57,6 @@ void TLFAccountStreamOneStepView::initWithFrame(const CGRect& frame, const Ref<S
     initViews();
 }
 
-std::string TLFAccountStreamOneStepView::maskedPhone(const std::string& phone)
-{
-    auto units = Text::toUtf16(phone);
-    for (size_t index = 3; index < 7 && index < units.size(); ++index)
-        units[index] = u'*';
-    return Text::fromUtf16(units);
-}
-
 void TLFAccountStreamOneStepView::initViews()
 {
     setBackgroundColor(UIColor::clearColor());
@@ -82,7 +75,7 @@ void TLFAccountStreamOneStepView::initViews()
         phoneBox->setHidden(true);
         textfPhoneNumber->setText(mobile);
         labMaskedPhone = TLAccountViews::label(
-            CGRectMake(102, 13, width - 111, 44), maskedPhone(mobile), 14, UIColor::blackColor());
+            CGRectMake(102, 13, width - 111, 44), PersonalNumberMask::phone(mobile), 14, UIColor::blackColor());
         addSubview(labMaskedPhone);
     }
     addSubview(TLAccountViews::label(CGRectMake(15, 89, 80, 14), "短信验证码:", 14, grey));

@@ -28,8 +28,6 @@ public:
     void initWithFrame(const CGRect& frame, const Ref<SBViewController>& host);
     void initViews();
 
-    // The phone with its 4th to 7th characters hidden, as many of them as it has.
-    static std::string maskedPhone(const std::string& phone);
     bool phoneNumCheck(const std::string& phone);
     void sendCaptchaForPhone(UIControl& sender);
     void req_Code_URL(const std::string& phone);

@@ -31,8 +31,6 @@ constexpr const char* loadingIdentifier = "MyCell";
 
 long long integerOf(const Json& value)
 {
-    if (value.is_number_integer())
-        return value.get<long long>();
     if (value.is_number())
         return JsonNumber::integerOr<long long>(value, 0LL);
     if (value.is_string())

@@ -4,6 +4,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/account/security/TLActivateCodeViewController.h"
 #include "src/account/security/TLAnQuanStepView.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLSqlite.h"
 #include "src/network/SBRequest.h"
 #include "src/ui/base/SBNavigationController.h"
@@ -64,7 +65,7 @@ void TLAccountTwoStepVC::viewWillAppear(bool animated)
 
 std::string TLAccountTwoStepVC::verifiedPhoneText(const std::string& phone)
 {
-    return "已验证手机号码: " + (phone.empty() ? std::string(" ") : TLAccountAwait::maskedPhone(phone));
+    return "已验证手机号码: " + (phone.empty() ? std::string(" ") : PersonalNumberMask::phone(phone));
 }
 
 void TLAccountTwoStepVC::refreshVerifiedPhoneLabel()

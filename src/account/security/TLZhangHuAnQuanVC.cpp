@@ -8,6 +8,7 @@
 #include "src/account/security/TLModifyLoginPasswordVC.h"
 #include "src/account/security/TLModifyPayPasswordVC.h"
 #include "src/account/security/TLReplacePhoneNumberVC.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -125,7 +126,7 @@ Ref<UITableViewCell> TLZhangHuAnQuanVC::tableViewCellForRowAtIndexPath(UITableVi
     switch (rowOf(indexPath.section())) {
     case Row::Phone:
         title = "手机验证";
-        value->setText(user->mobile.empty() ? "未验证" : "已验证 " + TLAccountAwait::maskedPhone(user->mobile));
+        value->setText(user->mobile.empty() ? "未验证" : "已验证 " + PersonalNumberMask::phone(user->mobile));
         break;
     case Row::LoginPassword: {
         title = "登录密码";

@@ -90,7 +90,7 @@ std::string listDayMoved(const std::string& day, double days)
 std::int32_t listPolicyNumber(const Json& value)
 {
     if (value.is_number_integer()) {
-        auto number = value.get<long long>();
+        auto number = JsonNumber::integerOr(value, 0LL);
         return number >= INT32_MIN && number <= INT32_MAX ? static_cast<std::int32_t>(number) : 0;
     }
     if (!value.is_string())

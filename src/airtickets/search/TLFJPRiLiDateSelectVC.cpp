@@ -93,9 +93,6 @@ Ref<UIView> weekdayStrip(const CGRect& frame, const Ref<UIColor>& textColour)
 int fareOf(const Json& row)
 {
     auto value = row.is_object() ? row.value("pr", Json()) : Json();
-    if (value.is_number_integer())
-        return static_cast<int>(std::clamp<long long>(
-            value.get<long long>(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     if (value.is_number())
         return JsonNumber::integerOr<int>(value, 0);
     if (value.is_string())

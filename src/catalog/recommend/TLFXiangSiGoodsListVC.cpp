@@ -37,8 +37,6 @@ constexpr const char* flashSaleBox = "box217";
 
 long similarLeadingInteger(const Json& value)
 {
-    if (value.is_number_integer())
-        return value.get<long>();
     if (value.is_number())
         return JsonNumber::integerOr<long>(value, 0);
     if (value.is_string())

@@ -32,7 +32,7 @@ constexpr const char* entryChatList = "TLFZXKFChatListVC";
 unsigned long entryNumber(const Values& arguments, size_t index)
 {
     auto* value = index < arguments.size() ? arguments[index].json() : nullptr;
-    return value && value->is_number_integer() ? value->get<unsigned long>() : 0;
+    return value && value->is_number_integer() ? JsonNumber::integerOr(*value, 0UL) : 0;
 }
 
 Ref<UIViewController> entryChat(const char* className, const std::string& chatter)

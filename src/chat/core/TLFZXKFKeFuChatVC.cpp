@@ -86,7 +86,7 @@ std::string keFuChatConversationText(const Ref<EMConversation>& conversation, co
 unsigned long long keFuChatNumberArgument(const Values& arguments)
 {
     auto* value = arguments.empty() ? nullptr : arguments[0].json();
-    return value && value->is_number_integer() ? value->get<unsigned long long>() : 0;
+    return value && value->is_number_integer() ? JsonNumber::integerOr(*value, 0ULL) : 0;
 }
 
 }

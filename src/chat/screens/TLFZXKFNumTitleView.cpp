@@ -77,9 +77,9 @@ TULO_REGISTER_CLASS(TLFZXKFNumTitleView,
             auto* type = arguments.size() > 1 ? arguments[1].json() : nullptr;
             auto* goods = arguments.size() > 6 ? arguments[6].json() : nullptr;
             self.initWithRightbouds(bound && bound->is_number() ? bound->get<double>() : 0,
-                type && type->is_number_integer() ? type->get<unsigned long>() : 0, TLFBusArgument::text(arguments, 2),
-                TLFBusArgument::text(arguments, 3), TLFBusArgument::text(arguments, 4),
-                TLFBusArgument::text(arguments, 5), goods ? *goods : Json());
+                type && type->is_number_integer() ? JsonNumber::integerOr(*type, 0UL) : 0,
+                TLFBusArgument::text(arguments, 2), TLFBusArgument::text(arguments, 3),
+                TLFBusArgument::text(arguments, 4), TLFBusArgument::text(arguments, 5), goods ? *goods : Json());
             return Value();
         }),
     TULO_METHOD("resetPingJieZhiFu:",
@@ -207,15 +207,15 @@ void TLFZXKFNumTitleView::initButtonView()
         insertSubviewBelowSubview(imgvUnReadMessage, btnState);
         updateUnreadMessage();
         _unreadObserver = std::make_shared<NSObject>();
-        NSNotificationCenter::defaultCenter().addObserver(_unreadObserver,
-            TLFZXKFEMRegistUtil::unreadChangeNotification, nullptr, [weakSelf](const NSNotification&) {
+        NSNotificationCenter::defaultCenter().addObserver(
+            _unreadObserver, TLFZXKFEMRegistUtil::unreadChangeNotification, nullptr, [weakSelf](const NSNotification&) {
                 if (auto strongSelf = weakSelf.lock())
                     strongSelf->tln_LoginKeFuFinishChangeUnread();
             });
     }
     auto widgetFrame = frame();
-    setFrame(CGRectMake(widgetScreenWidth() - fltRightBouds - buttonSide, widgetFrame.origin.y, buttonSide,
-        widgetFrame.size.height));
+    setFrame(CGRectMake(
+        widgetScreenWidth() - fltRightBouds - buttonSide, widgetFrame.origin.y, buttonSide, widgetFrame.size.height));
     setButtonImage();
 }
 
@@ -490,8 +490,7 @@ void TLFZXKFNumTitleView::openCallCentre()
     if (!screen)
         return;
     auto navigation = screen->navigationController();
-    auto conversation
-        = EaseMob::sharedInstance()->conversationForChatter(TLFZXKFEMRegistUtil::callCentreChatter, true);
+    auto conversation = EaseMob::sharedInstance()->conversationForChatter(TLFZXKFEMRegistUtil::callCentreChatter, true);
     writeCallCentreChatExt(conversation);
     if (enumKeFuType == accountCentreType && accountCentreShowsChatList(conversation)) {
         auto list = std::make_shared<TLFZXKFChatListVC>();

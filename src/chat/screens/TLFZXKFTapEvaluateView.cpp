@@ -4,6 +4,7 @@
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImageView.h"
@@ -49,7 +50,7 @@ void TLFZXKFTapEvaluateView::initWithFrame(
 void TLFZXKFTapEvaluateView::setScore(const std::string& score)
 {
     _score = score;
-    viewStar->updateScoreWithIndex(std::atoll(score.c_str()) - 1);
+    viewStar->updateScoreWithIndex(saturatingSubtract(std::atoll(score.c_str()), 1LL));
 }
 
 void TLFZXKFTapEvaluateView::setIsEvaluated(bool isEvaluated)

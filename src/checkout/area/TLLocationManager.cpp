@@ -57,8 +57,7 @@ std::string areaText(const Json& value)
 {
     if (value.is_string())
         return value.get<std::string>();
-    if (value.is_number_integer())
-        return std::to_string(value.get<long long>());
+    // The number's own digits: an integer beyond the signed range stays as it came.
     if (value.is_number())
         return value.dump();
     return {};

@@ -37,7 +37,7 @@ constexpr const char* overseasCellIdentifier = "TLFHWGPeiSongFangShiVC_Cell";
 long rowOf(const Json& value)
 {
     if (value.is_number_integer())
-        return value.get<long>();
+        return JsonNumber::integerOr(value, -1L);
     if (!value.is_string())
         return -1;
     const auto& digits = value.get_ref<const std::string&>();

@@ -67,7 +67,7 @@ long long promotionPayIdOf(const Json& promotion)
 {
     auto value = JumpSupport::valueFor(promotion, "payId");
     if (value.is_number_integer())
-        return value.get<long long>();
+        return JsonNumber::integerOr(value, 0LL);
     return ZheKouQuanSupport::integerValue(JumpSupport::textOrEmpty(promotion, "payId"));
 }
 

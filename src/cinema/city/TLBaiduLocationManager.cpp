@@ -115,5 +115,5 @@ Ref<TLCityListItem> TLBaiduLocationManager::cityOfNotification(const NSNotificat
 long long TLBaiduLocationManager::stateOfNotification(const NSNotification& notification)
 {
     auto state = notification.userInfo.is_object() ? notification.userInfo.value("state", Json()) : Json();
-    return state.is_number_integer() ? state.get<long long>() : 0;
+    return state.is_number_integer() ? JsonNumber::integerOr(state, 0LL) : 0;
 }

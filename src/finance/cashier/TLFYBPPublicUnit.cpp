@@ -26,7 +26,8 @@ std::optional<std::string> cashierKey(const char* positionsSetting)
     if (!positions.is_array() || positions.empty())
         return std::nullopt;
     for (auto& position : positions) {
-        if (!position.is_number_unsigned() || position.get<size_t>() + 1 >= cashierKeyLength)
+        // Compared without adding: the largest position plus one would wrap to 0 and pass.
+        if (!position.is_number_unsigned() || position.get<size_t>() >= cashierKeyLength - 1)
             return std::nullopt;
         auto index = position.get<size_t>();
         key.replace(index, 1, TLFYBPPublicUnit::getKeyWithSCN(key, index));

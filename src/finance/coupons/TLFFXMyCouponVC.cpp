@@ -17,7 +17,7 @@ TULO_REGISTER_CLASS(TLFFXMyCouponVC, TULO_PROPERTY(prop27),
     TULO_METHOD("moreOptionClickWithIndex:", [](TLFFXMyCouponVC& screen, const Values& arguments) {
         auto* index = arguments.empty() ? nullptr : arguments[0].json();
         if (index && index->is_number_integer())
-            screen.moreOptionClickWithIndex(index->get<long>());
+            screen.moreOptionClickWithIndex(JsonNumber::integerOr(*index, 0L));
         return Value();
     }))
 

@@ -220,8 +220,8 @@ void TLZCXiangQingMainVC::zhichiBtnClick(UIControl& sender)
             ? parameters["gradeNo"].get<std::string>()
             : std::string();
         auto row = parameters.is_object() ? parameters.value("indexpath", Json()) : Json();
-        indexPath
-            = row.is_number_integer() && row.get<long>() >= 0 ? std::optional<long>(row.get<long>()) : std::nullopt;
+        indexPath = row.is_number_integer() && JsonNumber::integerOr(row, -1L) >= 0 ? JsonNumber::integer<long>(row)
+                                                                                    : std::nullopt;
     }
     if (!financeUserLoggedIn()) {
         askToLogIn(2);

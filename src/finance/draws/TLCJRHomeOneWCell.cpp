@@ -57,7 +57,7 @@ TULO_REGISTER_CLASS(TLCJRHomeOneWCell,
     TULO_METHOD("reloadGoodInfWithIndex:ary:", [](TLCJRHomeOneWCell& cell, const Values& arguments) {
         auto index = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
         if (index.is_number_integer())
-            cell.reloadGoodInfWithIndex(index.get<long>(), stripGoodsArgument(arguments, 1));
+            cell.reloadGoodInfWithIndex(JsonNumber::integerOr(index, 0L), stripGoodsArgument(arguments, 1));
         return Value();
     }))
 

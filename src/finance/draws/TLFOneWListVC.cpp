@@ -59,7 +59,7 @@ TULO_REGISTER_CLASS(TLFOneWListVC,
         [](TLFOneWListVC& screen, const Values& arguments) {
             auto path = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
             if (path.is_array() && path.size() == 2 && path[1].is_number_integer())
-                screen.categrySelectedWithIndexPath(path[1].get<long>());
+                screen.categrySelectedWithIndexPath(JsonNumber::integerOr(path[1], 0L));
             return Value();
         }),
     TULO_METHOD("jumpToOneWinningGoodDetailVC:",
@@ -75,7 +75,7 @@ TULO_REGISTER_CLASS(TLFOneWListVC,
     TULO_METHOD("updateModOneWinningGoodInf:index:", [](TLFOneWListVC& screen, const Values& arguments) {
         auto index = arguments.size() > 1 ? arguments[1].jsonOr(Json()) : Json();
         if (index.is_number_integer())
-            screen.updateModOneWinningGoodInf(drawArgument(arguments), index.get<long>());
+            screen.updateModOneWinningGoodInf(drawArgument(arguments), JsonNumber::integerOr(index, 0L));
         return Value();
     }))
 

@@ -91,7 +91,7 @@ TULO_REGISTER_CLASS(TLFShouYeCache,
             if (arguments.size() < 2)
                 return Value();
             auto* type = arguments[1].json();
-            long long skinType = type && type->is_number_integer() ? type->get<long long>() : -1;
+            long long skinType = type && type->is_number_integer() ? JsonNumber::integerOr(*type, -1LL) : -1;
             return shouYeOptionalText(
                 TLFShouYeCache::getSYSkinFileNameWithDownloadUrl(shouYeText(arguments[0]), skinType));
         }),
@@ -269,7 +269,7 @@ Ref<TLMCMSBottomColumnTemplet> TLFShouYeCache::getSYSkinBottomInfo()
         column->title = shouYeEntryText(*entry, "title");
         auto type = entry->find("bottomActivityType");
         if (type != entry->end() && type->is_number_integer())
-            column->bottomActivityType = type->get<long long>();
+            column->bottomActivityType = JsonNumber::integerOr(*type, 0LL);
     }
     return column;
 }

@@ -32,8 +32,6 @@ long long integerValue(const Json& parameters, const char* key)
     if (!parameters.is_object() || !parameters.contains(key))
         return 0;
     const auto& value = parameters.at(key);
-    if (value.is_number_integer())
-        return value.get<long long>();
     if (value.is_number())
         return JsonNumber::integerOr<long long>(value, 0LL);
     if (!value.is_string())

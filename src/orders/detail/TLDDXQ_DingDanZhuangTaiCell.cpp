@@ -6,6 +6,7 @@
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -93,7 +94,7 @@ void TLDDXQ_DingDanZhuangTaiCell::dingZhuangTaiCell(double height, const Ref<TLD
         long long pieces = 0;
         for (auto& entry : detail.productInfos) {
             if (entry)
-                pieces += longLongValue(entry->quantity);
+                pieces = saturatingAdd(pieces, longLongValue(entry->quantity));
         }
         shopText = "途洛在线自营(" + std::to_string(pieces) + ")";
     }

@@ -106,10 +106,11 @@ void TLFDingDanXiangQingVC::initNavView()
     createNavBarViewWithTitle(std::string("订单详情"));
     createNavLeftBtnWithItem(std::string(), { protectedSelf, &TLFDingDanXiangQingVC::btnClickBack });
     WeakRef<TLFDingDanXiangQingVC> weakSelf = protectedSelf;
-    createNavRightBtnWithItem(std::string("删除订单"), TLBControlAction { WeakRef<NSObject>(protectedSelf), [weakSelf](UIControl&) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->shanChuDingDan();
-    } });
+    createNavRightBtnWithItem(
+        std::string("删除订单"), TLBControlAction { WeakRef<NSObject>(protectedSelf), [weakSelf](UIControl&) {
+                                                       if (auto strongSelf = weakSelf.lock())
+                                                           strongSelf->shanChuDingDan();
+                                                   } });
     if (auto right = superNavBarView ? superNavBarView->btnRight() : nullptr)
         right->setHidden(true);
 }
@@ -305,7 +306,8 @@ void TLFDingDanXiangQingVC::initTableView()
             detail.shopInfo ? detail.shopInfo->bbcShopId : std::string());
 }
 
-void TLFDingDanXiangQingVC::showZXKF(const std::string& serviceType, const std::string& shopName, const std::string& shopId)
+void TLFDingDanXiangQingVC::showZXKF(
+    const std::string& serviceType, const std::string& shopName, const std::string& shopId)
 {
     const auto& shop = model_JiBenXinXi ? model_JiBenXinXi->orderDetail().shopInfo : nullptr;
     if (!shop || shop->showOnlineCustomerService != "Y")
@@ -393,8 +395,7 @@ void TLFDingDanXiangQingVC::parseRecommendations(TLNetWorking& request)
         if (isFirstPage) {
             mArrTuiJianInfo.clear();
             if (!mArrCellHeights.empty())
-                mArrCellHeights.back()
-                    = { TLFTuiJianInfoCell::getCellHeightModel(TLFTuiJianInfoCell::ProductRow {}) };
+                mArrCellHeights.back() = { TLFTuiJianInfoCell::getCellHeightModel(TLFTuiJianInfoCell::ProductRow {}) };
         }
         for (auto& product : products)
             if (product)
@@ -434,14 +435,16 @@ long TLFDingDanXiangQingVC::tableViewNumberOfRowsInSection(UITableView&, long se
     return static_cast<long>(mArrCellIdentifiers[static_cast<size_t>(section)].size());
 }
 
-std::optional<CGFloat> TLFDingDanXiangQingVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
+std::optional<CGFloat> TLFDingDanXiangQingVC::tableViewHeightForRowAtIndexPath(
+    UITableView&, const NSIndexPath& indexPath)
 {
     auto section = static_cast<size_t>(indexPath.section());
     if (section >= mArrCellHeights.size() || mArrCellHeights[section].empty())
         return 0.0;
     auto& heights = mArrCellHeights[section];
     if (section == 0)
-        return static_cast<size_t>(indexPath.row()) < heights.size() ? heights[static_cast<size_t>(indexPath.row())] : 0.0;
+        return static_cast<size_t>(indexPath.row()) < heights.size() ? heights[static_cast<size_t>(indexPath.row())]
+                                                                     : 0.0;
     return heights.front();
 }
 
@@ -492,7 +495,7 @@ Ref<UITableViewCell> TLFDingDanXiangQingVC::tableViewCellForRowAtIndexPath(
             auto* tag = argument.json();
             auto strongSelf = weakSelf.lock();
             if (strongSelf && tag && tag->is_number_integer())
-                strongSelf->enterTuiJianShopXiangQingTag(tag->get<long long>());
+                strongSelf->enterTuiJianShopXiangQingTag(JsonNumber::integerOr(*tag, 0LL));
         };
         TLFTuiJianInfoCell::ProductRow items;
         auto first = 2 * row;

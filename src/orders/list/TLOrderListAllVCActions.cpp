@@ -39,7 +39,7 @@ std::string olderListOperationText(const Json& operation, const char* key)
     if (found->is_string())
         return found->get<std::string>();
     if (found->is_number_integer())
-        return std::to_string(found->get<long long>());
+        return JsonDescription::describe(*found);
     return {};
 }
 

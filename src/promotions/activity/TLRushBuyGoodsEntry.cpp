@@ -48,12 +48,13 @@ long long integerOf(const Json& entry, std::string_view key)
     if (!value)
         return 0;
     if (value->is_number_integer())
-        return value->get<long long>();
+        return JsonNumber::integerOr(*value, 0LL);
     if (value->is_number_float()) {
         double number = value->get<double>();
+        // A time or count beyond the range is no reading at all here, not its nearest limit.
         if (!(number > -9.2e18 && number < 9.2e18))
             return 0;
-        return static_cast<long long>(number);
+        return JsonNumber::integerOr(*value, 0LL);
     }
     if (value->is_boolean())
         return value->get<bool>() ? 1 : 0;

@@ -18,6 +18,7 @@
 #include "platform/core/NSDate.h"
 #include "platform/core/NSDateFormatter.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
@@ -230,7 +231,8 @@ void TLFQGBrandsListVC::tldOpDelayTime(const std::vector<double>& elapsedSeconds
         if (!path || path->row() >= static_cast<long>(aryBrandsList.size()))
             continue;
         auto& brand = aryBrandsList[static_cast<size_t>(path->row())];
-        row->brandsView->refreshTimeWithDelayEndTime(std::atoll(brand->remainingTime.c_str()) - elapsed);
+        row->brandsView->refreshTimeWithDelayEndTime(
+            saturatingSubtract(std::atoll(brand->remainingTime.c_str()), elapsed));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/NSDate.h"
 #include "platform/core/NSDateFormatter.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIScreen.h"
@@ -103,7 +104,7 @@ void TLFQGHeaderView::refreshDataWithTimeState(
         strRestTime = text;
         strStartDate = starDate;
     } else if (!starDate.empty()) {
-        strRestTime = std::to_string(std::strtoll(starDate.c_str(), nullptr, 10) + 1);
+        strRestTime = std::to_string(saturatingAdd(std::strtoll(starDate.c_str(), nullptr, 10), 1LL));
         strStartDate = headerNowText();
     } else {
         strRestTime = "0";
@@ -136,7 +137,7 @@ void TLFQGHeaderView::refreshDataWithTimeState(
     // The shared elapsed seconds and text belong to whichever header ticked last, often another slot's page
     // with another target: this countdown is shown from its own page's server time at once.
     updateRightViewStatusWithDelayEndTime(
-        std::strtoll(strRestTime.c_str(), nullptr, 10) - secondsSinceServerTime(serverTime), true);
+        saturatingSubtract(std::strtoll(strRestTime.c_str(), nullptr, 10), secondsSinceServerTime(serverTime)), true);
 }
 
 void TLFQGHeaderView::callBackPassTime(long long passTime, const std::string& countText)
@@ -147,7 +148,7 @@ void TLFQGHeaderView::callBackPassTime(long long passTime, const std::string& co
     auto shared = TLFQGSYViewModel::shareInstance();
     shared->passTime = passTime;
     shared->strCountDown = countText;
-    long long rest = std::strtoll(strRestTime.c_str(), nullptr, 10) - passTime;
+    long long rest = saturatingSubtract(std::strtoll(strRestTime.c_str(), nullptr, 10), passTime);
     if (rest == -1 && blockDelayEndTime)
         blockDelayEndTime(-1, passTime);
     updateRightViewStatusWithDelayEndTime(rest, true);

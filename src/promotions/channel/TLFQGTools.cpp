@@ -165,7 +165,7 @@ std::optional<Json> TLFQGTools::getSingleGoodsListWithproductList(const Json& pr
     if (!toolsIsNonEmptyObject(goodsTemplet))
         return std::nullopt;
     auto rows = toolsField(*goodsTemplet, "prodRowNum");
-    if (!rows || !rows->is_number_integer() || rows->get<long long>() != 1)
+    if (!rows || !rows->is_number_integer() || JsonNumber::integerOr(*rows, 0LL) != 1)
         return std::nullopt;
     auto goods = toolsField(*goodsTemplet, "goodsList");
     if (!goods)

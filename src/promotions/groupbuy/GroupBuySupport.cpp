@@ -42,8 +42,6 @@ std::string text(const Json& dictionary, std::string_view key)
     auto value = valueFor(dictionary, key);
     if (value.is_string())
         return value.get<std::string>();
-    if (value.is_number_integer())
-        return std::to_string(value.get<long long>());
     if (value.is_number())
         return JsonDescription::describe(value);
     return {};
@@ -53,28 +51,14 @@ bool isNonEmptyText(const Json& value) { return value.is_string() && !value.get_
 
 long long longLongValue(const Json& value)
 {
-    constexpr auto highest = std::numeric_limits<long long>::max();
-    constexpr auto lowest = std::numeric_limits<long long>::min();
     if (value.is_boolean())
         return value.get<bool>() ? 1 : 0;
-    if (value.is_number_unsigned()) {
-        auto number = value.get<unsigned long long>();
-        return number > static_cast<unsigned long long>(highest) ? highest : static_cast<long long>(number);
-    }
-    if (value.is_number_integer())
-        return value.get<long long>();
-    if (value.is_number_float()) {
-        double number = value.get<double>();
-        if (std::isnan(number))
-            return 0;
-        if (number >= 9.2e18)
-            return highest;
-        if (number <= -9.2e18)
-            return lowest;
-        return static_cast<long long>(number);
-    }
+    if (value.is_number())
+        return JsonNumber::integerOr(value, 0LL);
     if (!value.is_string())
         return 0;
+    constexpr auto highest = std::numeric_limits<long long>::max();
+    constexpr auto lowest = std::numeric_limits<long long>::min();
     const auto& characters = value.get_ref<const std::string&>();
     size_t index = 0;
     while (index < characters.size() && std::isspace(static_cast<unsigned char>(characters[index])))

@@ -78,7 +78,7 @@ std::string orderSummaryText(const std::string& osum, const char* key)
     if (value.is_string())
         return value.get<std::string>();
     if (value.is_number_integer())
-        return std::to_string(value.get<long long>());
+        return JsonDescription::describe(value);
     return {};
 }
 
@@ -121,9 +121,7 @@ long long longLongValue(const Json& value)
 {
     if (value.is_boolean())
         return value.get<bool>() ? 1 : 0;
-    if (value.is_number_integer())
-        return value.get<long long>();
-    if (value.is_number_float())
+    if (value.is_number())
         return JsonNumber::integerOr<long long>(value, 0LL);
     if (value.is_string())
         return std::strtoll(value.get_ref<const std::string&>().c_str(), nullptr, 10);

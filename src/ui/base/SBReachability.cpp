@@ -9,12 +9,12 @@ long currentNetworkStatus()
 {
     auto status = ClassRegistry::shared().perform("TLCNetworkManager", "currentNetworkStatus", {});
     auto* json = status.json();
-    return json && json->is_number_integer() ? json->get<long>() : 1;
+    return json && json->is_number_integer() ? JsonNumber::integerOr(*json, 1L) : 1;
 }
 
 long statusOfNotification(const NSNotification& notification)
 {
-    return notification.userInfo.is_number_integer() ? notification.userInfo.get<long>() : 0;
+    return notification.userInfo.is_number_integer() ? JsonNumber::integerOr(notification.userInfo, 0L) : 0;
 }
 
 }

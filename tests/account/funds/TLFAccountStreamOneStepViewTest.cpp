@@ -31,14 +31,6 @@ TEST_F(TLFAccountStreamOneStepViewTest, AStoredMobileShowsMaskedAndIsTheNumberSe
     EXPECT_EQ(first().labMaskedPhone->text(), "138****1234");
     requestCode();
     EXPECT_EQ(lastBody(WithdrawalPaths::sendCode), (Json { { "mobile", "13800001234" }, { "operateType", "10" } }));
-    // A stored number shorter than seven characters hides the characters it has from the fourth on.
-    struct Row {
-        const char* phone;
-        const char* masked;
-    };
-    for (auto row : { Row { "13800001234", "138****1234" }, Row { "12345", "123**" }, Row { "123", "123" },
-             Row { "1380000", "138****" } })
-        EXPECT_EQ(TLFAccountStreamOneStepView::maskedPhone(row.phone), row.masked) << row.phone;
 }
 
 TEST_F(TLFAccountStreamOneStepViewTest, WrongEntriesNeverReachTheStore)

@@ -88,8 +88,8 @@ TEST(TLFPPTXDDAddressCell, ShowsTheConsigneeOrThePrompt)
         { "no address", Json(), { "请先填写收货地址" } },
         { "no district", noDistrict, { "请先填写收货地址" } },
         { "default, phone when no mobile", fillOrderRowAddress(true),
-            { "张三", "010*****5678", spaced.substr(0, blanks) + "北京北京市朝阳区建国路1号", "默认" } },
-        { "long name", longName, { "欧阳诸葛司...", "010*****5678", "北京北京市朝阳区建国路1号" } },
+            { "张三", "010****45678", spaced.substr(0, blanks) + "北京北京市朝阳区建国路1号", "默认" } },
+        { "long name", longName, { "欧阳诸葛司...", "010****45678", "北京北京市朝阳区建国路1号" } },
     };
     auto cell = fillOrderRow<TLFPPTXDDAddressCell>();
     for (auto& entry : cases) {

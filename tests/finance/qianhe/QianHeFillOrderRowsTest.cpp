@@ -54,7 +54,7 @@ TEST(TLCQianHeFillOrderAddressCell, ShowsTheMobileElseThePhoneAndJoinsTheAddress
     };
     const Row rows[] = {
         { "mobile", { { "name", "张三" }, { "mobile", "13800000000" }, { "phone", "010-1234" } }, "138****0000" },
-        { "phone", { { "name", "张三" }, { "mobile", "" }, { "phone", "010-1234" } }, "010*1234" },
+        { "phone", { { "name", "张三" }, { "mobile", "" }, { "phone", "010-1234" } }, "010****4" },
         { "neither", { { "name", "张三" }, { "mobile", nullptr } }, "earlier" },
     };
     for (const auto& row : rows) {

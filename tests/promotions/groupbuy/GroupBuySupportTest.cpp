@@ -1,0 +1,34 @@
+#include "src/promotions/groupbuy/GroupBuySupport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+TEST(GroupBuySupport, NumbersOfAnyRangeReadWithoutWrapping)
+{
+    constexpr auto most = std::numeric_limits<long long>::max();
+    constexpr auto least = std::numeric_limits<long long>::min();
+    struct Case {
+        const char* json;
+        const char* text;
+        long long integer;
+    } cases[] = {
+        { "18446744073709551615", "18446744073709551615", most },
+        { "-9223372036854775808", "-9223372036854775808", least },
+        { "1e30", "1e+30", most },
+        { "-1e30", "-1e+30", least },
+        { "-2.5", "-2.5", -2 },
+        { "\"99999999999999999999\"", "99999999999999999999", most },
+        { "\" -42abc\"", " -42abc", -42 },
+        { "true", "", 1 },
+        { "null", "", 0 },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.json);
+        auto dictionary = Json { { "n", Json::parse(row.json) } };
+        EXPECT_EQ(GroupBuySupport::text(dictionary, "n"), row.text);
+        EXPECT_EQ(GroupBuySupport::longLongValue(dictionary, "n"), row.integer);
+    }
+}
