@@ -362,6 +362,8 @@ TEST_F(HTTPTransferEngineTest, TheEndSeesTheWholeHeadUnlessItReadsOnlyTheStatus)
             }
         }
     }
+    // The transfers above stop counting as active just after their completions are queued (on the network thread).
+    ASSERT_TRUE(TestSupport::runUntil([] { return HTTPTransferEngine::shared().activeTransferCount() == 0; }));
     // A local answer cancelled by its head's handler goes no further, and stops counting as running.
     std::vector<std::string> order;
     HTTPTransferEngine::TransferID id = 0;
