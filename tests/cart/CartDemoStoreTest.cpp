@@ -553,3 +553,87 @@ TEST_F(CartDemoStoreTest, ACountIsAWholeNumberWithinTheLinesMostAndTheLimit)
         "N");
     EXPECT_EQ(pieces("1000002"), 5);
 }
+
+// Lines added in bulk (buying an order again, joining an add-on promotion) raise a line no further than its most and
+// the member's limit: a refused add puts none of its lines in.
+TEST_F(CartDemoStoreTest, LinesAddedTogetherStayWithinTheLinesMostAndTheLimit)
+{
+    ASSERT_TRUE(logIn());
+    auto pieces = [](const char* skuID) {
+        auto line = lineOf(*query(), skuID);
+        return line ? line->goodsCount : 0;
+    };
+    ASSERT_EQ(pieces("1000002"), 2);
+    auto headphones = pieces("2000001");
+    // Orders of the member's list, as buying again finds them.
+    store->changeState([](DemoState& state) {
+        auto product = [](const char* skuID, long long quantity) {
+            return Json { { "skuid", skuID }, { "quantity", quantity }, { "itemType", 1 } };
+        };
+        auto& list = state.section("orderlist")["buyer01"];
+        for (auto [orderId, products] :
+            { std::pair { "R1", Json::array({ product("2000001", 1), product("1000002", 4) }) },
+                std::pair { "R2", Json::array({ product("2000001", 100) }) },
+                std::pair { "R3", Json::array({ product("1000002", 3) }) } })
+            list.push_back(
+                { { "orderId", orderId }, { "state", "已完成" }, { "ordertype", "1" }, { "orderProducts", products } });
+    });
+    struct Case {
+        const char* orderId;
+        const char* refusal; // Added for null.
+    };
+    for (auto [orderId, refusal] :
+        { Case { "R1", "该商品限购5件" }, Case { "R2", "购买数量有误" }, Case { "R3", nullptr } }) {
+        SCOPED_TRACE(orderId);
+        auto reply = cartChange("/profile/order/reBuyOrderGoods.jsp", { { "orderId", orderId } });
+        EXPECT_EQ(reply.value("isSuccess", ""), refusal ? "N" : "Y");
+        if (refusal)
+            EXPECT_EQ(reply.value("failReason", ""), refusal);
+    }
+    EXPECT_EQ(pieces("1000002"), 5) << "only the third order went in";
+    EXPECT_EQ(pieces("2000001"), headphones);
+
+    // Joining asks whole pieces of the add-on goods.
+    for (const Json number : { Json("1.5"), Json("-2"), Json(0), Json("1e30"), Json(100) }) {
+        SCOPED_TRACE(number.dump());
+        auto joined = cartChange("/order/cart/JoinSingleAdd.jsp",
+            { { "promotionId", "P3001" },
+                { "goodLists",
+                    Json::array({ { { "skuId", "1502001" }, { "productId", "P1502" }, { "number", number } } }) } });
+        EXPECT_EQ(joined.value("addSuccess", ""), "N");
+    }
+    EXPECT_EQ(pieces("1502001"), 0);
+}
+
+// The checkout and the overseas checkout check a count again when the order is made, whatever road set it: a line
+// put into the checkout directly is refused at submission.
+TEST_F(CartDemoStoreTest, ASubmissionRefusesACountTheCartWouldNotHold)
+{
+    ASSERT_TRUE(logIn());
+    struct Case {
+        const char* skuID;
+        long long count;
+        bool isOverseas;
+        const char* refusal;
+    };
+    for (const auto& row :
+        { Case { "2000001", 100, false, "购买数量有误" }, Case { "2000001", 0, false, "购买数量有误" },
+            Case { "2000001", -2, false, "购买数量有误" }, Case { "1000002", 6, false, "该商品限购5件" },
+            Case { "3000001", 100, true, "购买数量有误" }, Case { "3000001", 0, true, "购买数量有误" } }) {
+        SCOPED_TRACE(std::string(row.skuID) + " " + std::to_string(row.count));
+        store->changeState([&](DemoState& state) {
+            Json lines = Json::array({ { { "skuID", row.skuID }, { "count", row.count }, { "selected", true } } });
+            if (row.isOverseas)
+                state.section("overseas")["buyer01"] = { { "authorised", true }, { "lines", lines } };
+            else
+                state.section("checkout")["buyer01"] = { { "lines", lines }, { "coupons", Json::array() } };
+        });
+        Json body = Json::object();
+        if (row.isOverseas)
+            body["businessType"] = "7";
+        auto submitted = cartChange("/order/checkout/submitOrder.jsp", body);
+        EXPECT_EQ(submitted.value("isSuccess", ""), "N");
+        EXPECT_EQ(submitted.value("failReason", ""), row.refusal);
+        EXPECT_FALSE(submitted.contains("orderId"));
+    }
+}

@@ -2805,3 +2805,30 @@ TEST_F(DemoShopFinanceFiguresTest, TheWalletPaysEachDaysIncomeOnceIntoItsBalance
     Clock::advance(2 * 86400);
     EXPECT_TRUE(incomeRecords().empty());
 }
+
+// A draw's confirmation takes a whole number of chances of at least one: any other count places no order for the
+// cashier to open at nothing.
+TEST_F(DemoShopFinanceFiguresTest, ADrawPlacesAnOrderOnlyForAWholeNumberOfChances)
+{
+    start();
+    logIn("tulo_fresh");
+    auto hasOrder = [&] {
+        bool held = false;
+        store->changeState([&](DemoState& state) {
+            held = state.section("financeDraws").value("orders", Json::object()).contains("tulo_fresh");
+        });
+        return held;
+    };
+    for (const char* times : { "0", "-2", "1.5", "1e3", "五" }) {
+        SCOPED_TRACE(times);
+        auto refused = finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" }, { "buyLotteryTimes", times },
+            { "buyMoney", "0.00" } });
+        EXPECT_EQ(refused.value("resDesc", ""), "参与人次有误");
+        EXPECT_EQ(refused.value("enablePlaceOrder", ""), "0");
+        EXPECT_FALSE(hasOrder());
+    }
+    EXPECT_EQ(finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" }, { "buyLotteryTimes", "2" } })
+                  .value("enablePlaceOrder", ""),
+        "1");
+    EXPECT_TRUE(hasOrder());
+}

@@ -36,6 +36,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -333,6 +336,30 @@ Json airTickets(const Json& travels, bool forBooking = true)
             { "yej", DemoJson::integer(cabin, "yej", 0) }, { "jcyj", DemoJson::integer(cabin, "jcyj", 0) } });
     }
     return tickets;
+}
+
+// The most passengers one booking takes, as the passenger picker allows.
+constexpr size_t airPassengersMost = 9;
+constexpr const char* airPassengerCountRefusal = "400:登机人(最多只能填写9位登机人)";
+
+// Whether a booking's passenger list holds more passengers than one booking takes (a first price of the legs alone
+// has none).
+bool airHasTooManyPassengers(const Json& passengers)
+{
+    return passengers.is_array() && passengers.size() > airPassengersMost;
+}
+
+// Whether the passengers sent are the ones priced, each once, by their certificate.
+bool airArePricedPassengers(const Json& sent, const Json& priced)
+{
+    auto keys = [](const Json& passengers) {
+        std::multiset<std::pair<std::string, std::string>> found;
+        for (const auto& passenger : passengers.is_array() ? passengers : Json::array())
+            if (passenger.is_object())
+                found.insert({ airText(passenger, "certName"), airText(passenger, "certNum") });
+        return found;
+    };
+    return sent.is_array() && priced.is_array() && sent.size() == priced.size() && keys(sent) == keys(priced);
 }
 
 // The order priced for its passengers: adults pay the member fare with airport fee and fuel, children the child
@@ -1113,6 +1140,8 @@ DEMO_STORE_ROUTES(airTickets)
             reply.keepsChangesOfRefusal = true;
             return reply;
         }
+        if (airHasTooManyPassengers(params.value("passengers", Json::array())))
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", airPassengerCountRefusal } });
         // A cabin sold out since the list was shown is no longer sold: the flight has changed.
         if (!airHasSeatsFor(state, tickets, std::max<size_t>(1, params.value("passengers", Json::array()).size())))
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:航班信息已变动" } });
@@ -1133,8 +1162,13 @@ DEMO_STORE_ROUTES(airTickets)
         auto passengers = params.value("passengers", Json::array());
         if (!passengers.is_array() || passengers.empty())
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "400:登机人(请选择登机人)" } });
+        if (airHasTooManyPassengers(passengers))
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", airPassengerCountRefusal } });
         // Each passenger keeps the insurance and fare the price calculation gave it.
         auto priced = booking.value("lastPriced", Json::object()).value(call.user, Json::object());
+        // The price is the one of the passengers priced: an order of others is priced again first.
+        if (!airArePricedPassengers(passengers, priced.value("passengers", Json::array())))
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "400:价格变动(价格已变动)" } });
         // A flight that left since it was priced is no longer sold.
         auto pricedTickets = priced.value("tickets", Json::array());
         if (auto leaves = airFirstDeparture(pricedTickets); leaves && *leaves <= Clock::now())

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -166,14 +167,26 @@ Json cartSeedLines()
 }
 
 // Adds the count to the line of that SKU, or appends a selected line for it.
+// The most pieces a line of the SKU holds: the line's most, or the member's limit of a limited goods.
+long long cartMostOf(const std::string& skuID)
+{
+    return skuID == cartLimitedSku ? cartLimitedCount : cartMaxBuyQuantity;
+}
+
+// Adds the pieces to the line of the SKU, or a line of them; two carts joined at a login keep a line within what it may
+// hold rather than refusing the login.
 void cartRaiseOrAppend(Json& lines, const std::string& skuID, long long count)
 {
     auto existing
         = std::find_if(lines.begin(), lines.end(), [&](const Json& line) { return line.value("skuID", "") == skuID; });
+    auto held = existing != lines.end()
+        ? std::clamp(DemoJson::integer(*existing, "count", 0LL), 0LL, cartMaxBuyQuantity)
+        : 0LL;
+    auto raised = std::min(cartMostOf(skuID), held + std::clamp(count, 0LL, cartMaxBuyQuantity));
     if (existing != lines.end())
-        (*existing)["count"] = existing->value("count", 0LL) + count;
+        (*existing)["count"] = raised;
     else
-        lines.push_back({ { "skuID", skuID }, { "count", count }, { "selected", true } });
+        lines.push_back({ { "skuID", skuID }, { "count", raised }, { "selected", true } });
 }
 
 void cartDropEarlierSeeds(Json& cart);
@@ -862,7 +875,7 @@ std::optional<std::string> cartCountRefusal(const std::string& skuID, long long 
 {
     if (count < 1 || count > cartMaxBuyQuantity)
         return std::string("购买数量有误");
-    if (skuID == cartLimitedSku && count > cartLimitedCount)
+    if (count > cartMostOf(skuID))
         return "该商品限购" + std::to_string(cartLimitedCount) + "件";
     return std::nullopt;
 }
@@ -929,6 +942,12 @@ const Json* cartGoodsOfSku(const std::string& skuID)
     return nullptr;
 }
 
+std::string goodsNameOf(const Json& goods)
+{
+    auto name = DemoJson::text(goods, "goodsName");
+    return name.empty() ? DemoJson::text(goods, "skuName") : name;
+}
+
 Decimal lineAmountOf(const Json& line)
 {
     const auto* goods = cartGoodsOfSku(DemoJson::text(line, "skuID"));
@@ -977,17 +996,33 @@ void cartRemoveOrderedLines(const std::string& user, DemoState& state, const std
     lines = kept;
 }
 
-void cartAddLines(const std::string& user, DemoState& state, const Json& lines)
+std::optional<std::string> cartAddLines(const std::string& user, DemoState& state, const Json& lines)
 {
     DemoCall call;
     call.user = user;
     auto& cart = cartLinesOf(call, state);
+    // Each line the pieces join may hold no more than any line may: the count it would reach is checked before any
+    // goes in, so that a refused add leaves the cart as it was.
+    std::map<std::string, long long> reached;
     for (const auto& added : lines) {
         auto skuID = added.value("skuID", "");
         if (skuID.empty() || !cartGoodsOfSku(skuID))
             continue;
-        cartRaiseOrAppend(cart, skuID, std::max(1LL, DemoJson::integer(added, "count", 1LL)));
+        if (!reached.contains(skuID))
+            for (const auto& line : cart)
+                if (line.value("skuID", "") == skuID)
+                    reached[skuID] += DemoJson::integer(line, "count", 0LL);
+        auto pieces = std::max(1LL, DemoJson::integer(added, "count", 1LL));
+        reached[skuID] = pieces > cartMaxBuyQuantity ? pieces : reached[skuID] + pieces;
+        if (auto refusal = cartCountRefusal(skuID, reached[skuID]))
+            return refusal;
     }
+    for (const auto& added : lines) {
+        auto skuID = added.value("skuID", "");
+        if (!skuID.empty() && cartGoodsOfSku(skuID))
+            cartRaiseOrAppend(cart, skuID, std::max(1LL, DemoJson::integer(added, "count", 1LL)));
+    }
+    return std::nullopt;
 }
 
 std::string moneyText(const Decimal& amount) { return TLBMoneyCompute::twoPlaces(amount.toString()); }

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -485,6 +486,15 @@ Json demoVoucherLine(const std::string& ticketID, long long quantity, const std:
         { "ticketEnableDay", 90 }, { "ticketExpiresDate", DemoClock::day(90, "%Y-%m-%d 23:59:59") } };
 }
 
+// The vouchers or seats an order asks for: a whole number from one to the order's most; nothing for any other count.
+std::optional<long long> demoQuantityAsked(const Json& product, bool vouchers)
+{
+    return DemoJson::piecesAsked(
+        product, "productQuantity", vouchers ? DemoCinema::vouchersMostPerOrder : DemoCinema::seatsMostPerOrder);
+}
+
+constexpr const char* demoQuantityRefusal = "购买数量有误";
+
 DemoPrice demoPriceOf(
     DemoState& state, const Json& product, const Json& sentCoupons, bool useBalance, bool vouchers = false)
 {
@@ -680,7 +690,10 @@ DEMO_CINEMA_METHOD(foretell_lock)
     auto foretellID = DemoJson::text(params, "foretellID");
     auto wanted = demoSplit(DemoJson::text(params, "seatID"));
     Json refused { { "lockResult", "0" }, { "siteOrderNo", "" } };
-    if (member.empty() || foretellID.empty() || wanted.empty())
+    // One to the order's most seats, each once.
+    if (member.empty() || foretellID.empty() || wanted.empty()
+        || static_cast<long long>(wanted.size()) > DemoCinema::seatsMostPerOrder
+        || std::set<std::string>(wanted.begin(), wanted.end()).size() != wanted.size())
         return { .data = refused };
     // Seats are sold only for a showtime of the programme, until its sale ends.
     auto shown = DemoCinema::showtime(state, foretellID);
@@ -732,6 +745,8 @@ DEMO_CINEMA_METHOD(user_order_getPrice)
     bool vouchers = DemoJson::number(params, "orderType", 2) == 3;
     if (vouchers && !DemoCinema::voucherPrice(DemoJson::text(products[0], "productID")))
         return { .failReason = "兑换券不存在" };
+    if (!demoQuantityAsked(products[0], vouchers))
+        return { .failReason = demoQuantityRefusal };
     if (!vouchers && !DemoCinema::showtime(state, DemoJson::text(products[0], "productID")))
         return { .failReason = "该场次已停止售票" };
     auto price = demoPriceOf(state, products[0], coupons.is_array() ? coupons : Json::array(),
@@ -789,6 +804,10 @@ DEMO_CINEMA_METHOD(user_order_save)
     }
     if (vouchers && !DemoCinema::voucherPrice(DemoJson::text(product, "productID")))
         return { .failReason = "兑换券不存在" };
+    // Checked again where the order is made, whatever price call came before.
+    auto voucherCount = vouchers ? demoQuantityAsked(product, true) : std::nullopt;
+    if (vouchers && !voucherCount)
+        return { .failReason = demoQuantityRefusal };
     auto price = demoPriceOf(state, product, coupons.is_array() ? coupons : Json::array(), useBalance, vouchers);
     if (!price.appliedCoupons.empty() || useBalance) {
         auto key = TLBCommonCrypto::keyOfLogin();
@@ -817,7 +836,7 @@ DEMO_CINEMA_METHOD(user_order_save)
             seatIDs += (seatIDs.empty() ? "" : ",") + seat.get<std::string>();
     if (vouchers)
         siteOrderNo = "V" + DemoClock::textAt(demoNow(), "%Y%m%d") + std::to_string(8000 + number);
-    Json quantity = vouchers ? Json(DemoJson::number(product, "productQuantity", 1)) : Json((*lock)["seats"].size());
+    Json quantity = vouchers ? Json(*voucherCount) : Json((*lock)["seats"].size());
     section["orders"].push_back({ { "orderID", orderID }, { "siteOrderNo", siteOrderNo }, { "member", member },
         { "user", DemoCinema::callerUser() }, { "created", demoNow() }, { "foretellID", foretellID },
         { "seatName", demoSeatNames(seatIDs) }, { "seatIDs", lock ? (*lock)["seats"] : Json::array() },

@@ -161,7 +161,8 @@ DEMO_STORE_ROUTES(cinema)
 
 DEMO_CINEMA_METHOD(site_Config_get)
 {
-    return { .data = { { "ticket", { { "minPurchaseQuantity", 1 }, { "maxPurchaseQuantity", 10 } } },
-                 { "foretell", { { "minPurchaseQuantity", 1 }, { "maxPurchaseQuantity", 4 } } },
-                 { "banlance", { { "canUseBanlance", 1 } } } } };
+    return { .data
+        = { { "ticket", { { "minPurchaseQuantity", 1 }, { "maxPurchaseQuantity", DemoCinema::vouchersMostPerOrder } } },
+            { "foretell", { { "minPurchaseQuantity", 1 }, { "maxPurchaseQuantity", DemoCinema::seatsMostPerOrder } } },
+            { "banlance", { { "canUseBanlance", 1 } } } } };
 }

@@ -131,9 +131,16 @@ Json crowdfundingSeededTiers(int number)
     });
 }
 
+// Whether the tier's reward is goods sent to an address: every other project's rewards are services, sent to no
+// address, and a tier with no goods to send (the electronic thank-you letter, a donation) goes to no address either.
+bool crowdfundingIsSent(int number, const Json& tier)
+{
+    bool hasGoods = tier.contains("gradeReturn") && tier["gradeReturn"].is_array() && !tier["gradeReturn"].empty();
+    return number % 2 && DemoJson::string(tier, "gradeType") != "040" && hasGoods;
+}
+
 // What a support of the tier costs: the tier's amount (a reward-less support's is what the supporter types, the fill
-// order offering crowdfundingDonation), and the freight of a reward sent to an address: every other project's
-// rewards are services, sent to no address.
+// order offering crowdfundingDonation), and the freight of a reward sent to an address.
 struct CrowdfundingPrice {
     Decimal purchase;
     Decimal freight;
@@ -143,8 +150,7 @@ CrowdfundingPrice crowdfundingPriceOf(int number, const Json& tier)
 {
     bool isDonation = DemoJson::string(tier, "gradeType") == "040";
     auto purchase = Decimal::fromString(isDonation ? crowdfundingDonation : DemoJson::string(tier, "gradeAmount"));
-    bool isSent = number % 2 && !isDonation;
-    return { purchase, Decimal::fromString(isSent ? "8.00" : "0.00") };
+    return { purchase, Decimal::fromString(crowdfundingIsSent(number, tier) ? "8.00" : "0.00") };
 }
 
 // What a project had raised before the run and from how many supporters: its tiers'.
@@ -801,10 +807,10 @@ Json crowdfundingFillOrder(const std::string& packageNo, const std::string& grad
         return Json();
     auto number = std::stoi(packageNo.substr(6));
     bool isDonation = DemoJson::string(tier, "gradeType") == "040";
-    // Every other project's rewards are services, sent to no address; a donation has no reward at all, so it has no
-    // address and no sending time either.
+    // A reward sent asks for the address and charges its freight, shown beside the amount; any other (a service, an
+    // electronic reward, a donation) asks for neither.
     auto price = crowdfundingPriceOf(number, tier);
-    std::string merType = number % 2 && !isDonation ? "0001" : "0004";
+    std::string merType = crowdfundingIsSent(number, tier) ? "0001" : "0004";
     return { { "packageNo", packageNo }, { "gradeNo", gradeNo }, { "packageNm", project["packageSnm"] },
         { "originateNm", number % 2 ? "途洛创新工坊" : "山野公益社" }, { "backDesc", tier["returnContent"] },
         { "backTm", tier["sendDate"] }, { "note", "" }, { "purchaseAmount", DemoFinance::money(price.purchase) },

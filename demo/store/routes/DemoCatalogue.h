@@ -117,8 +117,12 @@ const Json& cartGoods();
 std::string pictureOf(const Json& goods);
 // The address of a picture the store serves from its data folder, by its path there ("/pictures/pay/daifu.png").
 std::string pictureAddress(const std::string& path);
-// The goods of that SKU; null when the catalogue has none.
+// The goods of that SKU; null when the catalogue has none. Its "skuName" is the SKU's own, which the cart, the fill
+// orders and the orders name a line by; "goodsName", when the SKU's differs, the goods' (see goodsNameOf).
 const Json* cartGoodsOfSku(const std::string& skuID);
+// The name of the goods a SKU of the cart's goods belongs to, without the values that tell its SKUs apart: what a
+// list of goods, a coupon for the goods or an activity that names its own variant shows.
+std::string goodsNameOf(const Json& goods);
 // What a line of the cart, or an entry of its selected lines, comes to: its goods' price times its count, with the
 // price of the warranty it chose ("warranty"). The one figure the cart's totals, the fill order and its order read.
 Decimal lineAmountOf(const Json& line);
@@ -208,8 +212,9 @@ Json pickUpStore(const std::string& storeId);
 // routes): "Y" when one does, else "N", the delivery screens' own default.
 std::string callConfirmOf(const Json& groups);
 void cartRemoveOrderedLines(const std::string& user, DemoState& state, const std::vector<std::string>& skuIDs);
-// Puts lines {"skuID", "count"} of known goods into the user's cart, selected, adding to a line of the same SKU.
-void cartAddLines(const std::string& user, DemoState& state, const Json& lines);
+// Puts lines {"skuID", "count"} of known goods into the user's cart, selected, adding to a line of the same SKU; or,
+// when a line would then hold a count the cart refuses (`cartCountRefusal`), puts none in and answers that refusal.
+std::optional<std::string> cartAddLines(const std::string& user, DemoState& state, const Json& lines);
 
 // The add-on goods of the promotions (defined with the add-on routes), each {"goodsNo", "skuID", "name", "price",
 // "shop"}: goods of the catalogue with one SKU each.

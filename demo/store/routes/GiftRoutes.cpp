@@ -1024,10 +1024,10 @@ DEMO_STORE_ROUTES(gifts)
             auto list = call.body().value("cartModifyList", Json::array());
             if (!item.is_object() || !list.is_array() || list.size() != 1)
                 return DemoReply::failure("礼物已失效，请重新选择");
-            auto count = DemoJson::number(list[0], "number", 0);
-            if (count < 1 || count > giftMaxCount)
+            auto count = DemoJson::wholeCount(list[0], "number");
+            if (!count || *count < 1 || *count > giftMaxCount)
                 return DemoReply::failure("超出可购买数量");
-            item["count"] = count;
+            item["count"] = *count;
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
     store.route("POST", "/mobile/gift/order/submitOrder.jsp", Access::LoggedIn, giftSubmit);

@@ -30,7 +30,7 @@ Json groupBuySku(DemoState& state, const GroupBuyChannelDemo::Activity& activity
     bool isSoldOut = DemoActivitySales::offerLeft(state, "2", activityId, skuID) == 0;
     int saleState = isSoldOut && activity.saleState == 1 ? 2 : activity.saleState;
     const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
-    std::string name = goods ? DemoJson::text(*goods, "skuName") : "团购商品";
+    std::string name = goods ? DemoCatalogue::goodsNameOf(*goods) : "团购商品";
     std::string goodsNo = goods ? DemoJson::text(*goods, "goodsNo") : "";
     std::string regular = goods ? DemoJson::text(*goods, "price") : "";
     std::string picture

@@ -1878,7 +1878,8 @@ DemoReply orderListRebuy(const DemoCall& call, DemoState& state)
     take((*order)["orderProducts"]);
     for (const auto& ship : (*order)["ships"])
         take(ship["shipProducts"]);
-    DemoCatalogue::cartAddLines(call.user, state, lines);
+    if (auto refusal = DemoCatalogue::cartAddLines(call.user, state, lines))
+        return DemoReply::failure(*refusal);
     return orderListOk();
 }
 

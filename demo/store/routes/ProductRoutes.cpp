@@ -81,6 +81,17 @@ Json productSku(const std::string& skuID, Json values, const std::string& price,
     return { { "skuID", skuID }, { "values", std::move(values) }, { "price", price }, { "item", std::move(item) } };
 }
 
+// A SKU's own name, as the store sells it: the goods' name followed by the values that tell its SKUs apart
+// ("云桥 白色手机配件 2代 白色 高配版"). Its goods page, the cart, the fill order and the orders name it so.
+std::string productSkuName(const ProductDemoGoods& product, const Json& sku)
+{
+    auto name = product.name;
+    for (const auto& value : sku.value("values", Json::array()))
+        if (value.is_string() && !value.get<std::string>().empty())
+            name += " " + value.get<std::string>();
+    return name;
+}
+
 Json productPresale()
 {
     // Booking closes two days after now, when the balance of an order booked now can be paid; the steps lower the
@@ -431,8 +442,7 @@ Json productShowData(const ProductDemoGoods& goods, const std::string& skuID, De
         for (size_t i = 0; i < sku["values"].size() && i < goods.attributes.size(); ++i)
             attributes.push_back({ { "saName", goods.attributes[i] }, { "saValue", sku["values"][i] } });
         auto picture = productPictureOf(goods, sku);
-        data["skuList"].push_back({ { "skuID", sku["skuID"] },
-            { "skuName", goods.name + (sku["values"].empty() ? "" : " " + sku["values"][0].get<std::string>()) },
+        data["skuList"].push_back({ { "skuID", sku["skuID"] }, { "skuName", productSkuName(goods, sku) },
             { "onSale", sku["item"].value("onSale", "Y") }, { "goodsImgUrlList", Json::array({ picture, picture }) },
             { "attributeList", std::move(attributes) } });
     }
@@ -700,8 +710,9 @@ Json productCartGoods()
         if (product.state == "Y" || product.shop.empty())
             continue;
         for (const auto& sku : product.skus) {
-            Json entry = { { "skuID", sku["skuID"] }, { "goodsNo", product.goodsNo }, { "skuName", product.name },
-                { "price", sku["price"] }, { "shop", product.shop }, { "picture", productPictureOf(product, sku) } };
+            Json entry = { { "skuID", sku["skuID"] }, { "goodsNo", product.goodsNo },
+                { "skuName", productSkuName(product, sku) }, { "goodsName", product.name }, { "price", sku["price"] },
+                { "shop", product.shop }, { "picture", productPictureOf(product, sku) } };
             if (product.shop == "haiwai")
                 entry["appliedRate"] = DemoOverseas::defaultRate;
             if (sku["item"].value("onSale", "Y") == "N")

@@ -61,11 +61,12 @@ double textHeight(const std::string& text, double size, double width)
 
 std::vector<std::string> DHQQueRenCell::quantityChoices(const Json& settings)
 {
-    long min = JSON::tlfunLongForKey(settings, "MovieShareMessage_CouponMinKey");
-    long max = JSON::tlfunLongForKey(settings, "MovieShareMessage_CouponMaxKey");
+    // An order is of one voucher at least: a missing or lower minimum (a missing key reads as 0) offers no 0.
+    long long min = std::max(1LL, JSON::tlfunLongForKey(settings, "MovieShareMessage_CouponMinKey"));
+    long long max = JSON::tlfunLongForKey(settings, "MovieShareMessage_CouponMaxKey");
     std::vector<std::string> choices;
     // A wheel of more than 99 rows is no choice a person makes: the site's range is cut there.
-    for (long quantity = min; quantity <= max && choices.size() < maxChoices; ++quantity)
+    for (long long quantity = min; quantity <= max && choices.size() < maxChoices; ++quantity)
         choices.push_back(std::to_string(quantity));
     return choices;
 }

@@ -85,6 +85,9 @@ std::string trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
+// The most a face value sells in one order: its `gdsc`, or 99 where that is below 1.
+int mostCountOf(const TLFPhoneGameChargeValueTypeModel& value) { return value.gdsc < 1 ? 99 : value.gdsc; }
+
 double gameBannerHeight() { return ControlStyle::screenWidth() / 320.0 * 114.0; }
 
 template <class Request> void lookupSettings(Request& request, const Ref<UIView>& host)
@@ -486,7 +489,7 @@ void TLFPhoneGameChargeVC::initValueType()
 
     auto value = modelValueType ? modelValueType : std::make_shared<TLFPhoneGameChargeValueTypeModel>();
     intCateid = value->cateid;
-    intGdsc = value->gdsc < 1 ? 99 : value->gdsc;
+    intGdsc = mostCountOf(*value);
     strBuyNum = value->sp <= 0 ? "0" : "1";
     maryExChange = value->gruit;
     if (!maryExChange.empty() && maryExChange[0])
@@ -508,6 +511,14 @@ void TLFPhoneGameChargeVC::initValueType()
         strGuiShu = modelGuiShu && !modelGuiShu->aofn.empty() ? modelGuiShu->aofn : pickOwner;
         maryData.push_back("H");
     }
+}
+
+std::optional<long long> TLFPhoneGameChargeVC::buyCount() const
+{
+    long long count = std::atoll(strBuyNum.c_str());
+    if (std::to_string(count) != strBuyNum || count < 1 || count > intGdsc)
+        return std::nullopt;
+    return count;
 }
 
 std::string TLFPhoneGameChargeVC::guestAmount(const std::string& quantity) const
@@ -608,6 +619,9 @@ void TLFPhoneGameChargeVC::updatePriceView()
         strJinEr = outOfStock;
         payable = false;
     }
+    // A quantity outside what the face value sells is never ordered.
+    if (!buyCount())
+        payable = false;
     isPayAble = payable;
     auto super = entry();
     if (!super || super->enumMainType != 2 || !super->viewPrice)
@@ -703,6 +717,15 @@ void TLFPhoneGameChargeVC::btnOptionClick(TLCOptionBtn& sender)
         strBuyNum = value->sp > 0 ? "1" : "0";
     else if (value->sp <= 0)
         strBuyNum = "0";
+    // A quantity above what the new face value sells comes down to its most: at once for a guest, with the member
+    // price that prices it for a member (a failed price keeps the face value and the quantity it had).
+    if (std::atoll(strBuyNum.c_str()) > mostCountOf(*value)) {
+        auto most = std::to_string(mostCountOf(*value));
+        if (isLoggedIn())
+            strWillNum = most;
+        else
+            strBuyNum = most;
+    }
     if (isLoggedIn()) {
         req_URL_GameVipPrice();
         return;
@@ -728,6 +751,7 @@ void TLFPhoneGameChargeVC::selectValueType(const Ref<TLFPhoneGameChargeValueType
 void TLFPhoneGameChargeVC::takeValueTypeTerms()
 {
     intCateid = modelValueType->cateid;
+    intGdsc = mostCountOf(*modelValueType);
     if (!modelValueType->gruit.empty() && modelValueType->gruit[0])
         strExchange = modelValueType->gruit[0]->ruer;
 }
@@ -811,6 +835,8 @@ void TLFPhoneGameChargeVC::btnPayClick(UIControl&)
             super ? std::static_pointer_cast<NSObject>(super) : self(), self(), Json(), [] {});
         return;
     }
+    if (!buyCount())
+        return;
     if (intYanZheng != 1 && intCoupCount < 1)
         req_URL_GenOrder();
     else
@@ -832,7 +858,7 @@ void TLFPhoneGameChargeVC::openFillOrder()
     fillOrder->strGamePlatform = strPingTai;
     fillOrder->modelArea = modelFenQu;
     fillOrder->modelServe = modelFenQuServer;
-    fillOrder->intBuyCount = std::atoll(strBuyNum.c_str());
+    fillOrder->intBuyCount = buyCount().value_or(0);
     fillOrder->strGameName = strGameName;
     // The sale mode chosen on the tab.
     auto mode = intDefaut;
@@ -858,6 +884,9 @@ void TLFPhoneGameChargeVC::openFillOrder()
 
 void TLFPhoneGameChargeVC::req_URL_GenOrder()
 {
+    auto count = buyCount();
+    if (!count)
+        return;
     // Calling a sent order off does not take it back from the store, so a second tap while it is on its way
     // sends nothing rather than a second order.
     if (!orderGuard.take())
@@ -878,7 +907,7 @@ void TLFPhoneGameChargeVC::req_URL_GenOrder()
     request->modelOwner = modelGuiShu;
     request->strGameAccoun = marymTextField.at(0);
     request->strGamePassort = marymTextField.at(1);
-    request->intGoodsDemandCount = std::atoll(strBuyNum.c_str());
+    request->intGoodsDemandCount = *count;
     request->modelValueType = modelValueType;
     if (modelVipPrice) {
         request->aryACTivities = modelVipPrice->act;

@@ -20,6 +20,7 @@
 #include "platform/ui/UIWindow.h"
 
 #include <cstdlib>
+#include <utility>
 
 TULO_REGISTER_CLASS(SBViewController)
 
@@ -56,6 +57,21 @@ SBViewController::SBViewController()
 SBViewController::~SBViewController()
 {
     NSNotificationCenter::defaultCenter().removeObserver(this, SBReachability::changedNotification, nullptr);
+    closeWhatGoesWithScreen();
+}
+
+void SBViewController::closesWithScreen(std::function<void()> close)
+{
+    if (close)
+        _closedWithScreen.push_back(std::move(close));
+}
+
+void SBViewController::closeWhatGoesWithScreen()
+{
+    // A close may show or close something else of the screen: the list is taken first.
+    auto closing = std::exchange(_closedWithScreen, {});
+    for (auto& close : closing)
+        close();
 }
 
 void SBViewController::foreverFullScreenFit()
@@ -81,6 +97,7 @@ void SBViewController::viewWillAppear(bool animated)
 
 void SBViewController::viewWillDisappear(bool animated)
 {
+    closeWhatGoesWithScreen();
     stateBarIsShow(false);
     // A screen covered by another leaves the new one registered.
     if (pushRootVC().get() == static_cast<NSObject*>(this))

@@ -48,6 +48,11 @@ public:
     // Shows the status bar again; stops being the presenting screen when it still is.
     void viewWillDisappear(bool animated) override;
 
+    // A window, sheet or panel the screen shows over the app goes with the screen: `close` runs once, when the
+    // screen disappears (left, or covered by another) or is destroyed. It holds what it closes weakly and does
+    // nothing once that has gone by itself.
+    void closesWithScreen(std::function<void()> close);
+
     // True when this screen is the top of its navigation controller's stack.
     bool isFirstResponderController() const;
     // The view for kinds whose two lowest bits are clear (a first load), nothing for kinds 1 to 3 (loads started
@@ -228,5 +233,8 @@ private:
     Ref<TLCWarningView> makeWarningView(const Ref<UIImage>& icon, const std::optional<std::string>& title,
         const std::optional<std::string>& message, const Ref<UIView>& host, WarningButtonBlock block);
 
+    void closeWhatGoesWithScreen();
+
     Ref<UIView> _noNetView;
+    std::vector<std::function<void()>> _closedWithScreen;
 };

@@ -111,6 +111,31 @@ TEST_F(TLToastTest, ToastsOverlapAndEachGoesOnItsOwnTime)
     EXPECT_FALSE(second->superview());
 }
 
+TEST_F(TLToastTest, AFailedRequestIsToldOnceByThePipelineAndItsScreen)
+{
+    auto show = [&](const Ref<UIView>& host, const char* text, bool isRequestFailure) {
+        auto box = std::make_shared<TLToast>();
+        box->initWithView(host, text, 1.5f);
+        box->isRequestFailure = isRequestFailure;
+        box->show();
+        return box;
+    };
+    // The pipeline toasts on the window, the screen on its own view, in either order: one box.
+    show(window, "网络请求失败,请检查你的网络", true);
+    EXPECT_FALSE(show(view, "网络请求失败,请检查你的网络", false)->superview());
+    show(view, "卡密码错误", false);
+    EXPECT_FALSE(show(window, "卡密码错误", true)->superview());
+    // Another text, and two toasts of one source, stay apart.
+    EXPECT_TRUE(show(view, "请求失败，请稍后重试", false)->superview());
+    EXPECT_TRUE(show(view, "卡密码错误", false)->superview());
+    EXPECT_TRUE(show(window, "网络请求失败,请检查你的网络", true)->superview());
+    // Once the first begins to fade, the same text is news again.
+    Clock::advance(1.5);
+    auto again = show(view, "网络请求失败,请检查你的网络", false);
+    EXPECT_EQ(again->superview(), view);
+    EXPECT_EQ(again->alpha(), 1);
+}
+
 TEST_F(TLToastTest, ShowsWhenMadeAndShownByName)
 {
     auto made = ClassRegistry::shared().create("TLToast");
