@@ -294,7 +294,10 @@ CGSize UILabel::measuredSize(double width, double height, long lines, const Ref<
 void UILabel::sizeToFit()
 {
     if (numberOfLines != 1) {
-        UIView::sizeToFit();
+        // Wrapped at the current width, as high as its lines need: the old height must not cut a line.
+        CGRect current = frame();
+        CGSize size = sizeThatFits({ current.size.width, 0 });
+        setFrame(CGRectMake(current.origin.x, current.origin.y, size.width, size.height));
         return;
     }
     // Measured on an open line: the old width must not cut a longer text set since the last fit.

@@ -20,6 +20,8 @@ constexpr CGFloat tableTouchSlop = 10;
 // Points: the default header and footer heights of each style, and the inset of a title header's text.
 constexpr CGFloat plainSupplementHeight = 22;
 constexpr CGFloat groupedSupplementHeight = 10;
+// A grouped table's titled header or footer whose height nobody gave: high enough for its title's line.
+constexpr CGFloat groupedTitledSupplementHeight = 38;
 constexpr CGFloat titleInset = 15;
 
 // Heights come from the app's delegate: anything that is not a finite, non-negative number counts as 0.
@@ -223,8 +225,14 @@ void UITableView::loadGeometry(size_t keptSections)
             = delegate ? delegate->tableViewHeightForFooterInSection(*this, section) : std::nullopt;
         bool hasHeaderTitle = geometry.headerTitle && !geometry.headerTitle->empty();
         bool hasFooterTitle = geometry.footerTitle && !geometry.footerTitle->empty();
-        geometry.headerHeight = sanitisedHeight(header, isGrouped || hasHeaderTitle ? _sectionHeaderHeight : 0);
-        geometry.footerHeight = sanitisedHeight(footer, isGrouped || hasFooterTitle ? _sectionFooterHeight : 0);
+        // The style's own height does not hold a grouped table's title: the title's height stands in for it.
+        auto fallback = [&](bool hasTitle, CGFloat height) {
+            if (hasTitle && isGrouped && height == groupedSupplementHeight)
+                return groupedTitledSupplementHeight;
+            return isGrouped || hasTitle ? height : 0;
+        };
+        geometry.headerHeight = sanitisedHeight(header, fallback(hasHeaderTitle, _sectionHeaderHeight));
+        geometry.footerHeight = sanitisedHeight(footer, fallback(hasFooterTitle, _sectionFooterHeight));
 
         geometry.top = y;
         y += geometry.headerHeight;

@@ -77,6 +77,9 @@ TEST_F(DemoStoreRepliesTest, EveryReachedPictureAndPageHasItsReply)
         { "/finance/book_rule.html", "预约规则", "7天" },
         { "/hybrid/finance/bookhelp.html", "预约理财说明", "稳钱袋中冻结" },
         { "/wenqiandai_activity.html", "稳钱袋新客礼", "新客" },
+        // The wallet's two charts: a row a day under the title, today's the store's figure.
+        { "/wenqiandai.html", "七日年化收益率", "　4.123</p></body>" },
+        { "/wenqiandai_income_map.html", "每万份收益", "　1.13</p></body>" },
         { "/help.html", "帮助中心", "运费说明" },
         { "https://jr.m.tulo.example/gold/index.html", "黄金", "投资需谨慎" },
         // The group-buy channel's brand pages (the banner's and the brand floor's): each activity's price and the

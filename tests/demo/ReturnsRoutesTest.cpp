@@ -141,6 +141,9 @@ TEST_F(ReturnsRoutesTest, AnApplicationIsReviewedAsTimePasses)
             EXPECT_GT(
                 history[index - 1].value("historyDateTimeStr", ""), history[index].value("historyDateTimeStr", ""));
         EXPECT_LE(history[0].value("historyDateTimeStr", ""), DemoClock::text("%Y-%m-%d %H:%M:%S"));
+        // Written to the minute, as the progress page's time column holds them.
+        for (const auto& step : history)
+            EXPECT_EQ(step.value("historyDateTimeStr", "").size(), 16u) << step.dump();
     }
     store->changeState([&](DemoState& state) {
         for (auto& application : state.section("returns")["tulo_demo"]["seedApplications"]) {
@@ -468,7 +471,7 @@ TEST_F(ReturnsRoutesTest, AReturnMovesOnWithTheClockUntilItsRefundPaysIn)
         historySize = history.size();
         for (size_t index = 0; index < history.size(); ++index) {
             auto time = history[index].value("historyDateTimeStr", "");
-            EXPECT_GE(time, submittedAt);
+            EXPECT_GE(time, submittedAt.substr(0, 16)) << "to the minute";
             EXPECT_LE(time, DemoClock::text("%Y-%m-%d %H:%M:%S"));
             if (index > 0)
                 EXPECT_LE(time, history[index - 1].value("historyDateTimeStr", ""));

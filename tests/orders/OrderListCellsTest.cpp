@@ -433,6 +433,9 @@ TEST(OrderListMenuCell, TheCountdownRunsToZeroThenDimsThePayButton)
     EXPECT_FALSE(cell->labTime->isHidden());
     EXPECT_FALSE(cell->labPayTimeTip->isHidden());
     EXPECT_EQ(cell->labTime->frame(), CGRectMake(320 - 160 - 80, cell->fltBtnCenter - 8, 70, 15));
+    // Left of two buttons the caption's column is 65 points wide: the caption shows whole, in a smaller font.
+    EXPECT_EQ(cell->labPayTimeTip->displayedLines(), (std::vector<std::string> { "剩余支付时间" }));
+    EXPECT_LT(cell->labPayTimeTip->displayedFont()->pointSize(), 12);
 
     Clock::advance(1);
     cell->payTimerEvent(timer);

@@ -383,6 +383,16 @@ std::string walletSevenDayRate()
         "revenueRate");
 }
 
+// A chart page of the wallet: the figure of each of the last seven days, oldest first, a row a day under its title.
+// The store keeps one figure, today's, so the week reads level at it.
+DemoReply walletChartPage(const std::string& title, const std::string& figure)
+{
+    std::string body = "<html><head><title>" + title + "</title></head><body><h3>" + title + "</h3>";
+    for (int day = -6; day <= 0; ++day)
+        body += "<p>" + DemoClock::textAt(DemoClock::dayStart(day), "%m-%d") + "　" + figure + "</p>";
+    return DemoReply { .contentType = "text/html; charset=utf-8", .body = body + "</body></html>" };
+}
+
 // The wallet page's banners: the newcomers' only to a member with no wallet history (never opened, no trade).
 Json walletBanners(DemoState& state, const std::string& user)
 {
@@ -1113,8 +1123,7 @@ DEMO_STORE_ROUTES(financeWallet)
     store.route("POST", "/mobile/profile/alipayPwdIsCorrect.jsp", Access::LoggedIn, payPasswordCheck);
     // The wallet's pages on the mobile web site: the two charts and the service agreement.
     for (const auto& [path, title] :
-        std::vector<std::pair<std::string, std::string>> { { "/wenqiandai.html", "七日年化收益率" },
-            { "/wenqiandai_income_map.html", "每万份收益" }, { "/wenqiandai_service_agreement.html", "稳钱袋服务协议" },
+        std::vector<std::pair<std::string, std::string>> { { "/wenqiandai_service_agreement.html", "稳钱袋服务协议" },
             { "/wenqiandai_recharge_help.html", "存入帮助" }, { "/wenqiandai_withdraw_help.html", "取现帮助" },
             { "/wqd_help.html", "稳钱袋帮助" } }) {
         store.route("GET", path, Access::Anyone, [title = title](const DemoCall&, DemoState&) {
@@ -1122,6 +1131,11 @@ DEMO_STORE_ROUTES(financeWallet)
                 .body = "<html><head><title>" + title + "</title></head><body><p>" + title + "</p></body></html>" };
         });
     }
+    store.route("GET", "/wenqiandai.html", Access::Anyone,
+        [](const DemoCall&, DemoState&) { return walletChartPage("七日年化收益率", walletSevenDayRate()); });
+    store.route("GET", "/wenqiandai_income_map.html", Access::Anyone, [](const DemoCall&, DemoState&) {
+        return walletChartPage("每万份收益", DemoFinance::money(walletIncomePerTenThousand()));
+    });
     store.route("GET", "/requestapi/payrequest.dhtml", DemoStore::Access::Anyone, cashierCall(payRequest));
     store.route("GET", "/sendvalidatecode/secondsend.dhtml", DemoStore::Access::Anyone, cashierCall(secondSend));
     store.route("GET", "/secondpayapi/secondpay.dhtml", DemoStore::Access::Anyone, cashierCall(secondPay));

@@ -75,6 +75,18 @@ constexpr const char* returnsDataDay = "2026-11-26";
 // The store's clock in Beijing time, as the lists write it.
 std::string returnsNow() { return DemoClock::text("%Y-%m-%d %H:%M:%S"); }
 
+// A step of an application's progress. Its time is written to the minute ("2026-01-01 08:00"), the precision the
+// progress page's time column is made to hold; a time kept to the second loses its seconds.
+Json returnsStep(const std::string& name, const std::string& text, const std::string& time)
+{
+    return Json { { "historyName", name }, { "historyDes", text }, { "historyDateTimeStr", time.substr(0, 16) } };
+}
+
+Json returnsStepAt(const std::string& name, const std::string& text, double seconds)
+{
+    return returnsStep(name, text, DemoClock::minuteTime(seconds));
+}
+
 // How long each step of an application takes on the store's clock, in seconds: the review, the courier's call at the
 // door of a pick-up after it, the goods' way back, their check at the store, then paying the refund (or the exchange's
 // goods on their way to the member).
@@ -666,15 +678,11 @@ void seedApplicationsPlace(DemoState& state, const std::string& user, Json& seed
             application["approvedAt"] = approved;
             application["approvedTime"] = DemoClock::fullTime(approved);
             // The steps its review took, written as the store's staff did, oldest last.
-            auto step = [](const char* name, const char* text, double at) {
-                return Json { { "historyName", name }, { "historyDes", text },
-                    { "historyDateTimeStr", DemoClock::fullTime(at) } };
-            };
             application["history"] = Json::array(
-                { step("审核通过", returnsServiceText("审核通过，请寄回商品并填写物流信息").c_str(), approved),
-                    step("客服联系", "客服已与您电话联系", submitted + returnsReviewSeconds * 2 / 3),
-                    step("商品检测", "售后人员已确认问题", submitted + returnsReviewSeconds / 3),
-                    step("提交申请", "您的售后申请已提交，等待审核", submitted) });
+                { returnsStepAt("审核通过", returnsServiceText("审核通过，请寄回商品并填写物流信息").c_str(), approved),
+                    returnsStepAt("客服联系", "客服已与您电话联系", submitted + returnsReviewSeconds * 2 / 3),
+                    returnsStepAt("商品检测", "售后人员已确认问题", submitted + returnsReviewSeconds / 3),
+                    returnsStepAt("提交申请", "您的售后申请已提交，等待审核", submitted) });
         } else if (stateText == returnsDone || stateText == returnsRefunded) {
             submitted = std::max(now - 21 * 24 * 3600.0, paidAt + 3 * 24 * 3600.0);
             auto approved = submitted + returnsReviewSeconds;
@@ -1121,29 +1129,26 @@ Json& pricedApplicationsOf(const DemoCall& call, DemoState& state)
 // The steps an approved application took after its review, newest first, each at the time it fell due.
 Json returnsLaterSteps(const Json& application)
 {
-    auto step = [](const char* name, const std::string& text, double at) {
-        return Json { { "historyName", name }, { "historyDes", text },
-            { "historyDateTimeStr", DemoClock::fullTime(at) } };
-    };
     bool isExchange = application.value("returnType", "1") == "2";
     auto refund = DemoJson::text(application.value("refund", Json::object()), "refundAmount");
     Json steps = Json::array();
     if (application.contains("doneAt"))
         steps.push_back(isExchange
-                ? step(returnsDone, "换货商品已送达，售后服务完成", application["doneAt"])
-                : step(returnsRefunded, "退款￥" + refund + "已退回，请留意账户变动", application["doneAt"]));
+                ? returnsStepAt(returnsDone, "换货商品已送达，售后服务完成", application["doneAt"])
+                : returnsStepAt(returnsRefunded, "退款￥" + refund + "已退回，请留意账户变动", application["doneAt"]));
     if (application.contains("checkedAt"))
         steps.push_back(isExchange
-                ? step(returnsExchangeSent, "商品检测合格，换货商品已发出", application["checkedAt"])
-                : step(returnsRefunding, "商品检测合格，退款￥" + refund + "处理中", application["checkedAt"]));
+                ? returnsStepAt(returnsExchangeSent, "商品检测合格，换货商品已发出", application["checkedAt"])
+                : returnsStepAt(
+                    returnsRefunding, "商品检测合格，退款￥" + refund + "处理中", application["checkedAt"]));
     if (application.contains("receivedAt"))
-        steps.push_back(step(returnsReceived, "途洛已收到您寄回的商品，正在检测", application["receivedAt"]));
+        steps.push_back(returnsStepAt(returnsReceived, "途洛已收到您寄回的商品，正在检测", application["receivedAt"]));
     if (application.contains("sentAt"))
         steps.push_back(application.value("shipmentSet", false)
-                ? step(returnsSent,
+                ? returnsStepAt(returnsSent,
                     "您已寄回商品：" + application.value("expressName", "") + " " + application.value("expressNo", ""),
                     application["sentAt"])
-                : step(returnsSent, "快递员已上门取走商品", application["sentAt"]));
+                : returnsStepAt(returnsSent, "快递员已上门取走商品", application["sentAt"]));
     return steps;
 }
 
@@ -1169,29 +1174,29 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
     bool approved = isReturnsApproved(stateText);
     // The way its goods go back, as it was applied for (one of an earlier run kept none: the page's pick-up).
     auto method = returnsMethodOf(*application);
-    auto step = [](const char* name, const char* text, const char* time) {
-        return Json { { "historyName", name }, { "historyDes", text }, { "historyDateTimeStr", time } };
-    };
-    Json history
-        = Json::array({ step("提交申请", "您的售后申请已提交，等待审核", application->value("time", "").c_str()) });
+    Json history = Json::array(
+        { returnsStep("提交申请", "您的售后申请已提交，等待审核", application->value("time", "").c_str()) });
     if (approved && application->contains("history") && (*application)["history"].is_array()) {
         history = (*application)["history"];
         for (auto& entry : history) {
+            // Kept by an earlier run, perhaps to the second.
+            entry["historyDateTimeStr"] = DemoJson::string(entry, "historyDateTimeStr").substr(0, 16);
             auto text = DemoJson::string(entry, "historyDes");
             if (auto at = text.find(returnsOlderServiceText); at != std::string::npos)
                 entry["historyDes"] = text.replace(
                     at, std::strlen(returnsOlderServiceText), std::string("客服电话") + returnsServiceLine);
         }
     } else if (approved && application->contains("approvedTime"))
-        history = Json::array({ step("审核通过", returnsApprovalText(*application).c_str(),
+        history = Json::array({ returnsStep("审核通过", returnsApprovalText(*application).c_str(),
                                     application->value("approvedTime", "").c_str()),
-            step("提交申请", "您的售后申请已提交，等待审核", application->value("time", "").c_str()) });
+            returnsStep("提交申请", "您的售后申请已提交，等待审核", application->value("time", "").c_str()) });
     else if (approved)
-        history = Json::array(
-            { step("审核通过", returnsServiceText("审核通过，请寄回商品并填写物流信息").c_str(), "2026-11-23 09:15:00"),
-                step("客服联系", "客服已与您电话联系", "2026-11-22 16:30:00"),
-                step("商品检测", "售后人员已确认问题", "2026-11-22 14:02:00"),
-                step("提交申请", "您的售后申请已提交，等待审核", "2026-11-22 10:12:00") });
+        history
+            = Json::array({ returnsStep("审核通过", returnsServiceText("审核通过，请寄回商品并填写物流信息").c_str(),
+                                "2026-11-23 09:15:00"),
+                returnsStep("客服联系", "客服已与您电话联系", "2026-11-22 16:30:00"),
+                returnsStep("商品检测", "售后人员已确认问题", "2026-11-22 14:02:00"),
+                returnsStep("提交申请", "您的售后申请已提交，等待审核", "2026-11-22 10:12:00") });
     bool shipped = application->value("shipmentSet", false);
     // An application of the store's own (one the run did not submit) is written as of the store's data day; the
     // steps it took in the run are the run's.

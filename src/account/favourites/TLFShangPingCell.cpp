@@ -187,7 +187,7 @@ void TLFShangPingCell::refreshData()
         btnAdd->setFrame(CGRectZero);
     } else {
         btnAdd->setHidden(false);
-        btnAdd->setFrame(CGRectMake(btnSimilar->frame().origin.x - 10 - 33, 87, 33, 33));
+        btnAdd->setFrame(addButtonFrame());
     }
 
     if (!isOffShelf && !isOutOfStock) {
@@ -280,9 +280,19 @@ void TLFShangPingCell::refreshPromotion(const TLMShouCangShangPinModel& goods)
         CGSizeMake(width - 150 - saved.size.width, 100), NSLineBreakMode::ByWordWrapping)
                            .width;
     double x = labReducePrice->isHidden() ? labProductName->frame().origin.x : CGRectGetMaxX(saved) + 5;
+    auto frame = CGRectMake(x, CGRectGetMaxY(labProductPrice->frame()) + 6, textWidth + 10, 13);
+    // On a narrow screen the label beside a saved amount reaches into the add button's place: it takes the row under
+    // the saved amount instead.
+    if (!labReducePrice->isHidden() && CGRectIntersectsRect(frame, addButtonFrame()))
+        frame = CGRectMake(labProductName->frame().origin.x, CGRectGetMaxY(saved) + 4, frame.size.width, 13);
     labPromptInfo->setHidden(false);
     labPromptInfo->setText(text);
-    labPromptInfo->setFrame(CGRectMake(x, CGRectGetMaxY(labProductPrice->frame()) + 6, textWidth + 10, 13));
+    labPromptInfo->setFrame(frame);
+}
+
+CGRect TLFShangPingCell::addButtonFrame() const
+{
+    return CGRectMake(btnSimilar->frame().origin.x - 10 - 33, 87, 33, 33);
 }
 
 void TLFShangPingCell::gestapTouchShangPing(UIGestureRecognizer&)

@@ -53,4 +53,6 @@ private:
     void refreshBadge(const TLMShouCangShangPinModel& goods);
     void refreshSavedAmount(const TLMShouCangShangPinModel& goods);
     void refreshPromotion(const TLMShouCangShangPinModel& goods);
+    // Where the add-to-cart button stands when it is shown, left of the similar-goods button.
+    CGRect addButtonFrame() const;
 };

@@ -116,6 +116,9 @@ void TLFOrderListMenuCell::initMainViews()
 
     labPayTimeTip = label(CGRectMake(10, 12, width - 20, h16), "剩余支付时间", rgb(51, 51, 51), 12);
     labPayTimeTip->setTextAlignment(NSTextAlignment::Right);
+    // Beside two buttons on a narrow screen the caption's column is narrower than its text: it shrinks to stay whole.
+    labPayTimeTip->adjustsFontSizeToFitWidth = true;
+    labPayTimeTip->minimumScaleFactor = 0.75;
     labPayTimeTip->setHidden(true);
     contentView()->addSubview(labPayTimeTip);
 

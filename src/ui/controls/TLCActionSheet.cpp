@@ -93,6 +93,7 @@ void TLCActionSheet::initTopViewWithTitle(const std::string& title, double topHe
     if (!title.empty()) {
         labTitle = TLBLabel::getWithFrame(CGRectZero, title, UIColor::blackColor(), UIFont::systemFontOfSize(18));
         viewTop->addSubview(labTitle);
+        _ownTitle = labTitle;
     }
     initLineView();
     fltTopHeight = topHeight == 0 ? defaultTopHeight : topHeight;
@@ -196,7 +197,7 @@ void TLCActionSheet::layout()
     double panelWidth = size.width;
     if (viewTop) {
         viewTop->setFrame(CGRectMake(0, 0, panelWidth, fltTopHeight));
-        if (labTitle)
+        if (labTitle && labTitle == _ownTitle.lock())
             labTitle->setFrame(CGRectMake(15, 0, panelWidth - 30, fltTopHeight));
     }
     if (viewLine)

@@ -6,6 +6,7 @@
 #include "platform/ui/UIView.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 // The bottom sheet of the app: it covers a host view (by default the app's window), dims it and slides a white
@@ -85,6 +86,8 @@ public:
 
 private:
     void addRightButton(const Ref<UIButton>& button);
+    // The title label this sheet made for its own top; a subclass that builds its top lays out its own labels.
+    std::weak_ptr<TLBLabel> _ownTitle;
     void coverTapped(UIControl& cover);
     void rightButtonTapped(UIControl& button);
     // The animation type, with any unknown value read as the slide.

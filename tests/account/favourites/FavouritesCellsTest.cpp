@@ -82,10 +82,12 @@ TEST(FavouriteGoodsCell, NameFlagSavedAmountAndPromotionLabel)
         { "zero with places", { { "reducePrice", "0.00" } }, true, true, "", "", false },
         { "negative", { { "reducePrice", "-3" } }, true, true, "", "", false },
         { "not a number", { { "reducePrice", "abc" } }, true, true, "", "", false },
+        // On this narrow screen the label beside a saved amount would reach into the add button: it takes the row
+        // under the saved amount.
         { "saved and promotions",
             { { "reducePrice", "12.5" },
                 { "promList", Json::array({ { { "promType", "2" } }, { { "promType", "20" } } }) } },
-            true, true, "已优惠12.5元", "满减", true },
+            true, true, "已优惠12.5元", "满减", false },
         { "money back", { { "promList", Json::array({ { { "promType", "2" } }, { { "promType", "21" } } }) } }, true,
             true, "", "满返", false },
         { "other promotions", { { "promList", Json::array({ { { "promType", "1" } }, { { "promType", "30" } } }) } },
@@ -104,6 +106,9 @@ TEST(FavouriteGoodsCell, NameFlagSavedAmountAndPromotionLabel)
             EXPECT_EQ(cell->labPromptInfo->text(), row.promotion);
             double x = row.promotionAfterSaved ? CGRectGetMaxX(cell->labReducePrice->frame()) + 5 : 130;
             EXPECT_EQ(cell->labPromptInfo->frame().origin.x, x);
+            EXPECT_FALSE(CGRectIntersectsRect(cell->labPromptInfo->frame(), cell->btnAdd->frame()));
+            if (!row.saved.empty())
+                EXPECT_FALSE(CGRectIntersectsRect(cell->labPromptInfo->frame(), cell->labReducePrice->frame()));
         }
     }
 }

@@ -135,3 +135,15 @@ TEST_F(QianHeDepositTest, TheAmountIsRedAfterAGreyPrefix)
     EXPECT_EQ(sheet->labPrice->text(), "需存放金额：");
     EXPECT_EQ(qianHeColourAt(sheet->labPrice, 5), "51,51,51");
 }
+
+TEST_F(QianHeDepositTest, ALongTitleWrapsBesideTheIconAboveTheAmount)
+{
+    auto model = detail("020", "Y");
+    model->proDesc = "存钱即可千合商品，到期本金全额返还";
+    auto sheet = openSheet(model);
+    auto title = sheet->labTitle->frame();
+    EXPECT_EQ(title.origin.x, CGRectGetMaxX(sheet->imgIcon->frame()) + 10);
+    EXPECT_EQ(
+        sheet->labTitle->displayedLines(), (std::vector<std::string> { "存钱即可千合商品，到期本", "金全额返还" }));
+    EXPECT_FALSE(CGRectIntersectsRect(title, sheet->labPrice->frame()));
+}

@@ -210,6 +210,11 @@ TEST(TextMetrics, LabelSizing)
     label->setText("中文");
     label->sizeToFit();
     EXPECT_EQ(label->frame(), CGRectMake(5, 6, 32, 19));
+    // A two-line label fitted in a frame lower than its two lines grows to hold them.
+    auto twoLines = makeLabel("hello world", CGRectMake(5, 6, 50, 20), 2);
+    twoLines->sizeToFit();
+    EXPECT_EQ(twoLines->frame(), CGRectMake(5, 6, 37, 38));
+    EXPECT_EQ(twoLines->displayedLines(), (std::vector<std::string> { "hello", "world" }));
     label->setText("");
     EXPECT_EQ(label->sizeThatFits({ 50, 0 }), CGSizeZero);
 

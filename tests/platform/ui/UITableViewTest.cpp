@@ -193,6 +193,9 @@ TEST_F(UITableViewTest, HeightsDriveContentSizeAndRowRects)
         { "plain, one titled header", std::make_shared<TitledRows>(), UITableViewStyle::Plain, std::nullopt, 0, 242,
             154 },
         { "grouped, defaults", std::make_shared<Rows>(), UITableViewStyle::Grouped, std::nullopt, 0, 260, 162 },
+        // The grouped style's 10 points would leave its title under the rows.
+        { "grouped, one titled header", std::make_shared<TitledRows>(), UITableViewStyle::Grouped, std::nullopt, 0, 288,
+            162 + 28 },
         { "delegate heights and a table header", std::make_shared<SizedRows>(), UITableViewStyle::Plain, 50, 100, 420,
             315 },
     };
