@@ -18,6 +18,13 @@ void TLBTapGuard::release() { _state->isHeld = false; }
 
 bool TLBTapGuard::isHeld() const { return _state->isHeld; }
 
+std::function<void()> TLBTapGuard::holdAfresh()
+{
+    release();
+    take();
+    return releaser();
+}
+
 std::function<void()> TLBTapGuard::releaser() const
 {
     return [state = _state, hold = _state->hold] {

@@ -18,6 +18,9 @@ public:
     // A block that releases the hold taken last, and only that one: an older send that ends late (one called
     // off and replaced) cannot free a newer intent's hold. Running it twice releases once.
     std::function<void()> releaser() const;
+    // Takes the guard afresh for a send about to start, superseding any earlier hold, and answers the releaser of
+    // this hold: a paged list holds it while a page is on its way.
+    std::function<void()> holdAfresh();
 
 private:
     struct State {

@@ -380,12 +380,7 @@ void TLBaseDataRequest::reportOutcome(bool isSuccess, long long tag)
 
 void TLBaseDataRequest::releaseWhenEnded(const TLBTapGuard& guard) { addBlockRequestEnded(guard.releaser()); }
 
-void TLBaseDataRequest::holdUntilEnded(TLBTapGuard& guard)
-{
-    guard.release();
-    guard.take();
-    releaseWhenEnded(guard);
-}
+void TLBaseDataRequest::holdUntilEnded(TLBTapGuard& guard) { addBlockRequestEnded(guard.holdAfresh()); }
 
 void TLBaseDataRequest::reportEnded()
 {

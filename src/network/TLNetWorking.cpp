@@ -449,6 +449,8 @@ Json TLNetWorking::classNetWorkSyncWithURL(const std::optional<std::string>& URL
 
 void TLNetWorking::releaseWhenEnded(const TLBTapGuard& guard) { addBlockRequestEnded(guard.releaser()); }
 
+void TLNetWorking::holdUntilEnded(TLBTapGuard& guard) { addBlockRequestEnded(guard.holdAfresh()); }
+
 void TLNetWorking::reportEnded()
 {
     auto protectedSelf = self<TLNetWorking>();

@@ -150,6 +150,8 @@ public:
     void addBlockRequestEnded(std::function<void()> block) { _blocksRequestEnded.push_back(std::move(block)); }
     // The guard's hold taken last is released when a send of this object ends.
     void releaseWhenEnded(const TLBTapGuard& guard);
+    // Takes the guard afresh for the send about to start and releases it when that send ends.
+    void holdUntilEnded(TLBTapGuard& guard);
     bool isIgnore4Success { false };
     bool isShowToastView4NetWorkState { true };
     bool isIgnoreCommentReqSign { false };

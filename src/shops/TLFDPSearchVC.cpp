@@ -165,6 +165,7 @@ Ref<TLRStoreRequest> TLFDPSearchVC::startRequest(std::int32_t page, bool isFirst
     request->intPageNum = page;
     request->setHttpReqType(3);
     storeRequest = request;
+    request->holdUntilEnded(_pageGuard);
     WeakRef<TLFDPSearchVC> weakSelf = self<TLFDPSearchVC>();
     WeakRef<TLRStoreRequest> weakRequest = request;
     // A page that a newer request replaced reports nothing.
@@ -280,6 +281,10 @@ void TLFDPSearchVC::didBeginLoadData(PullRefreshView& pull)
 {
     if (pull.pullType() != PullRefreshView::pullUp)
         return;
+    if (_pageGuard.isHeld()) {
+        pull.didLoadFinish();
+        return;
+    }
     req_URL_StoreSearchWithPage(cintPage + 1);
     cintPage += 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCommonSearchBar.h"
 
@@ -79,4 +80,6 @@ private:
 
     bool _isNavShown { true };
     Ref<UIView> _searchContainer;
+    // Held while a page is on its way: a pull-up meanwhile would ask past the page still coming.
+    TLBTapGuard _pageGuard;
 };

@@ -290,6 +290,24 @@ TEST_F(RecommendViewTest, PagingStopsAtTheLastPageAndStartsAgainOnReload)
     EXPECT_EQ(pagesAsked(), (std::vector<std::string> { "1", "2", "1", "2" }));
 }
 
+TEST_F(RecommendViewTest, APullUpWhileAPageIsOnItsWayAsksForNothing)
+{
+    servePage = [](int page) {
+        return FakeReply { .body = recommendPage((page - 1) * 2 + 1, 2, 3).dump(), .delayMilliseconds = 200 };
+    };
+    auto view = makeView();
+    view->reloadData();
+    ASSERT_TRUE(backEnd.waitForRequests(1));
+    // Page 1 is still on its way: asking for page 2 would call it off, and its goods would never show.
+    pullUp(view);
+    EXPECT_FALSE(view->tblViewvGuessUrLike->pullUpView->isLoading());
+    ASSERT_TRUE(settleView(view, 1));
+    pullUp(view);
+    ASSERT_TRUE(settleView(view, 2));
+    EXPECT_EQ(pagesAsked(), (std::vector<std::string> { "1", "2" }));
+    EXPECT_EQ(view->maryUrLikeList.size(), 4u);
+}
+
 TEST_F(RecommendViewTest, AFailedPageIsRolledBackAndAskedForAgain)
 {
     std::atomic<int> failures { 1 };

@@ -184,6 +184,34 @@ TEST_F(SimilarGoodsTest, TheListPagesUnderTotalPageAndKeepsItsGoodsOnAnEmptyPage
             "TLFPTGoodsDetailController.prop27=相似商品" }));
 }
 
+TEST_F(SimilarGoodsTest, APullUpWhileAPageIsOnItsWayAsksForNothing)
+{
+    backEnd.route("POST", recPath, [](const RecordedRequest& request) {
+        auto body = Json::parse(request.field("body").value_or("{}"), nullptr, false);
+        int page = std::atoi(body.value("currentpage", "1").c_str());
+        return FakeReply { .body = similarPage(page).dump(), .delayMilliseconds = 200 };
+    });
+    auto list
+        = std::dynamic_pointer_cast<TLFXiangSiGoodsListVC>(ClassRegistry::shared().create("TLFXiangSiGoodsListVC"));
+    list->performSelector("initWithDic:", { Value(Json { { "pid", "B" }, { "sid", "BS" } }) });
+    auto root = std::make_shared<SBViewController>();
+    navigation = std::make_shared<SBNavigationController>();
+    navigation->initWithRootViewController(root);
+    window->setRootViewController(navigation);
+    navigation->pushViewController(list, false);
+    UIViewController::finishTransitionsInFlight();
+    ASSERT_TRUE(backEnd.waitForRequests(1));
+    // The page number rises when a page arrives: a pull-up now would ask for page 1 again, and then skip page 2.
+    list->didBeginLoadData(*list->tabView->pullUpView);
+    ASSERT_TRUE(settle([&] { return list->page == 2; }));
+    list->didBeginLoadData(*list->tabView->pullUpView);
+    ASSERT_TRUE(settle([&] { return list->page == 3; }));
+    std::vector<std::string> pages;
+    for (const auto& body : recBodies())
+        pages.push_back(body.value("currentpage", ""));
+    EXPECT_EQ(pages, (std::vector<std::string> { "1", "2" }));
+}
+
 TEST_F(SimilarGoodsTest, WithoutAStoredAreaTheFirstPageWaitsForTheLookup)
 {
     storeDistrict("");

@@ -309,6 +309,28 @@ TEST_F(ChatSidePanelsTest, PagesFollowThePageCountAndAPullDownStartsAgain)
     EXPECT_EQ(pagesAsked(), (std::vector<long> { 1, 2, 3, 1 }));
 }
 
+TEST_F(ChatSidePanelsTest, APullUpWhileAPageIsOnItsWayAsksForNothing)
+{
+    backEnd.route("POST", orderListPath, [](const RecordedRequest& request) {
+        auto body = Json::parse(request.field("body").value_or("null"), nullptr, false);
+        long page = body.is_object() ? body.value("currentPage", 1L) : 1L;
+        return FakeReply { .body = orderPage(page * 10, 10, 3).dump(), .delayMilliseconds = 200 };
+    });
+    auto panel = std::make_shared<TLFZXKFChatMyOrderView>();
+    panel->initWithFrameContentWidth(CGRectZero, 250);
+    screen->view()->addSubview(panel);
+    panel->show();
+    Clock::advance(1);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !pagesAsked().empty(); }));
+    // The first page has not arrived yet.
+    panel->didBeginLoadData(*panel->tabvOrderList->pullUpView);
+    settle();
+    panel->didBeginLoadData(*panel->tabvOrderList->pullUpView);
+    settle();
+    EXPECT_EQ(pagesAsked(), (std::vector<long> { 1, 2 }));
+    EXPECT_EQ(panel->maryData.size(), 20u);
+}
+
 TEST_F(ChatSidePanelsTest, AFailedPageKeepsTheRowsAndIsAskedAgain)
 {
     backEnd.route("POST", orderListPath, FakeReply { .body = orderPage(10, 10, 3).dump() });

@@ -135,6 +135,22 @@ TEST_F(FavouriteFilmsTest, PagesFollowTheFilmsShownAndAnEmptyRefreshShowsTheHint
     EXPECT_TRUE(UIDriver::findByText(window, "更多精彩大片，去“即将上映”抢先收藏吧"));
 }
 
+TEST_F(FavouriteFilmsTest, APullUpWhileAPageIsOnItsWayAsksForNothing)
+{
+    replyDelayMilliseconds = 200;
+    auto screen = std::make_shared<TLLikeMovieVC>();
+    push(screen);
+    // The first page has not arrived: the films shown would reckon page 1 again.
+    screen->didBeginLoadData(*screen->likeTableView->pullUpView);
+    settle();
+    pull(screen, true);
+    std::vector<long long> pages;
+    for (auto& asked : sent("filmFavorite_getList"))
+        pages.push_back(asked["pageIndex"]);
+    EXPECT_EQ(pages, (std::vector<long long> { 1, 2 }));
+    EXPECT_EQ(screen->favoriteArray.size(), 15u);
+}
+
 TEST_F(FavouriteFilmsTest, ASwipeRemovesTheFilmOnceAndTheNextLoadAsksTheWholeListAgain)
 {
     auto screen = openFavourites();

@@ -272,6 +272,28 @@ TEST_F(BrandSaleChannelTest, TabsFromTheChannelListAndTheirRequests)
     EXPECT_EQ(beauty->strTapName, "美妆");
 }
 
+TEST_F(BrandSaleChannelTest, APullUpWhileAPageIsOnItsWayAsksForNothing)
+{
+    answerChannels({ { "isSuccess", "Y" }, { "channelsList", Json::array() } });
+    Json ten = Json::array();
+    for (int number = 0; number < 10; ++number)
+        ten.push_back(brand("B" + std::to_string(number), 0, 3600));
+    reply(firstTabPath, { { "isSuccess", "Y" }, { "activityList", ten } }, 300);
+    open();
+    auto big = tab<TL_DaPaiDangVC>(0);
+    ASSERT_TRUE(big);
+    ASSERT_TRUE(settle([&] { return !bodiesTo(firstTabPath).empty(); }));
+    ASSERT_TRUE(big->maryData.empty()) << "the first page is still on its way";
+    big->didBeginLoadData(*big->tabV->pullUpView);
+    ASSERT_TRUE(settle([&] { return big->maryData.size() == 10; }));
+    big->didBeginLoadData(*big->tabV->pullUpView);
+    ASSERT_TRUE(settle([&] { return big->maryData.size() == 20; }));
+    std::vector<std::string> pages;
+    for (const auto& body : bodiesTo(firstTabPath))
+        pages.push_back(body.value("currentPage", ""));
+    EXPECT_EQ(pages, (std::vector<std::string> { "1", "2" }));
+}
+
 TEST_F(BrandSaleChannelTest, WithoutChannelsOneTabAndAFailureShowsTheNoNetworkView)
 {
     answerChannels({ { "isSuccess", "Y" } });

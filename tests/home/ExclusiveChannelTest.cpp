@@ -228,6 +228,33 @@ TEST_F(ExclusiveChannelTest, ATagsReplyIsFiledUnderTheTagItWasAskedFor)
     EXPECT_EQ(shownGoods(), (std::vector<std::string> { "t0-0", "t0-1" })) << "the first tag keeps its own goods";
 }
 
+TEST_F(ExclusiveChannelTest, APullUpWhileATagsGoodsAreOnTheirWayMovesNoFurther)
+{
+    backEnd.route("POST", exclusiveTagPath, [](const RecordedRequest& request) {
+        auto body = Json::parse(request.field("body").value_or("{}"), nullptr, false);
+        auto module = body.value("moduleId", std::string());
+        return FakeReply { .body
+            = Json { { "isSuccess", "Y" }, { "goodsList", exclusiveGoodsList(module + "-", 2) } }.dump(),
+            .delayMilliseconds = 200 };
+    });
+    open(exclusivePage(Json::array({ tagFloor(4, 1) })));
+    screen->didBeginLoadData(*screen->sbTableView->pullUpView);
+    window->layoutIfNeeded();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !requestsTo(exclusiveTagPath).empty(); }));
+    // The second tag's goods are on their way: moving on would call them off.
+    screen->didBeginLoadData(*screen->sbTableView->pullUpView);
+    window->layoutIfNeeded();
+    ASSERT_TRUE(settle([&] { return screen->mdicTags.count("1") == 1; }));
+    Clock::advance(TLFZSZXMainVC::pullUpEndDelay);
+    pullUp();
+    std::vector<std::string> modules;
+    for (const auto& body : bodiesTo(exclusiveTagPath))
+        modules.push_back(body.value("moduleId", std::string()));
+    EXPECT_EQ(modules, (std::vector<std::string> { "M1", "M2" }));
+    EXPECT_EQ(screen->intIndexClicked, 2);
+    EXPECT_EQ(shownGoods(), (std::vector<std::string> { "M2-0", "M2-1" }));
+}
+
 TEST_F(ExclusiveChannelTest, ShortListsGiveEmptySlotsAndUnknownFloorsNoHeight)
 {
     Json oneImage = Json::array({ { { "imageUrl", "http://127.0.0.1:9/a.png" }, { "promsType", 1 } } });

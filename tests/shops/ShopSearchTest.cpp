@@ -23,7 +23,8 @@ protected:
                     { "score", "4" } });
             return FakeReply { .body = Json { { "isSuccess", "Y" }, { "totalCount", totalShops },
                                    { "totalPage", (totalShops + 19) / 20 }, { "shopList", shops } }
-                                           .dump() };
+                                           .dump(),
+                .delayMilliseconds = replyDelayMilliseconds };
         });
     }
 
@@ -38,6 +39,7 @@ protected:
 
     std::mutex _lock;
     int totalShops { 20 }; // Guarded by _lock.
+    int replyDelayMilliseconds { 0 }; // Guarded by _lock.
 };
 
 TEST_F(ShopSearchTest, AFullPageAllowsAnotherAndAShortOneEndsTheList)
@@ -70,6 +72,7 @@ TEST_F(ShopSearchTest, ANewSearchStartsAgainFromTheFirstPage)
         totalShops = 45;
     }
     auto screen = open("途洛");
+    ASSERT_TRUE(TestSupport::settleNetwork());
     screen->didBeginLoadData(*screen->tabvStore.lock()->pullUpView);
     screen->searchTextFinish(*screen->viewSearchBar.lock(), "店");
     NSRunLoop::mainRunLoop().runUntil([&] { return !screen->storeRequest; }, 5);
@@ -80,6 +83,30 @@ TEST_F(ShopSearchTest, ANewSearchStartsAgainFromTheFirstPage)
     EXPECT_EQ(sent.back().value("question", ""), "店");
     EXPECT_EQ(screen->cintPage, 1);
     EXPECT_EQ(screen->intCount, 20) << "the page in flight was dropped";
+}
+
+TEST_F(ShopSearchTest, APullUpWhileAPageIsOnItsWayAsksForNothing)
+{
+    {
+        std::lock_guard lock(_lock);
+        totalShops = 45;
+        replyDelayMilliseconds = 200;
+    }
+    auto screen = std::make_shared<TLFDPSearchVC>();
+    screen->strStoreSearchKeyword = "途洛";
+    push(screen);
+    ASSERT_TRUE(NSRunLoop::mainRunLoop().runUntil([&] { return !calls("/p/asynSearch").empty(); }, 5));
+    auto& footer = *screen->tabvStore.lock()->pullUpView;
+    // The first page has not arrived yet.
+    screen->didBeginLoadData(footer);
+    ASSERT_TRUE(TestSupport::settleNetwork());
+    screen->didBeginLoadData(footer);
+    ASSERT_TRUE(TestSupport::settleNetwork());
+    std::vector<int> pages;
+    for (const auto& sent : calls("/p/asynSearch"))
+        pages.push_back(sent.value("pageNum", 0));
+    EXPECT_EQ(pages, (std::vector<int> { 1, 2 }));
+    EXPECT_EQ(screen->cintPage, 2);
 }
 
 TEST(TLFDPSearchCell, ScoresAsStarsAndText)

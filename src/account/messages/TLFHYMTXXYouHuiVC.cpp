@@ -97,6 +97,7 @@ void TLFHYMTXXYouHuiVC::req_URL_HYYouhui()
     reqYouhui->intPageindex = intCurrentPage;
     reqYouhui->strToken = TLRXiaoXiHuoQv::pushToken();
     reqYouhui->intType = 1;
+    reqYouhui->holdUntilEnded(_pageGuard);
     WeakRef<TLFHYMTXXYouHuiVC> weakSelf = self<TLFHYMTXXYouHuiVC>();
     reqYouhui->reqSuccess(
         [weakSelf](TLBaseDataRequest& finished, long long) {
@@ -136,8 +137,13 @@ void TLFHYMTXXYouHuiVC::req_URL_HYYouhui()
 
 void TLFHYMTXXYouHuiVC::didBeginLoadData(PullRefreshView& view)
 {
-    if (view.pullType() == 1)
+    if (view.pullType() == 1) {
+        if (_pageGuard.isHeld()) {
+            view.didLoadFinish();
+            return;
+        }
         ++intCurrentPage;
+    }
     req_URL_HYYouhui();
 }
 

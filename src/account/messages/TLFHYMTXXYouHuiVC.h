@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 
 #include <vector>
@@ -38,4 +39,8 @@ public:
     std::vector<Ref<TLMHYMTXXYouHuiListModel>> maryYouhui;
     Ref<TLMHYMTXXYouHuiListModel> modelList;
     Ref<TLBLabel> labTime;
+
+private:
+    // Held while a page is on its way: a pull-up meanwhile would ask past the page still coming.
+    TLBTapGuard _pageGuard;
 };

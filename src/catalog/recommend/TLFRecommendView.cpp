@@ -87,7 +87,15 @@ void TLFRecommendView::reloadData()
 
 void TLFRecommendView::updateOffsetToZero() { tblViewvGuessUrLike->setContentOffset(CGPoint { 0, 0 }, false); }
 
-void TLFRecommendView::didBeginLoadData(PullRefreshView&) { requestNextPage(); }
+void TLFRecommendView::didBeginLoadData(PullRefreshView& view)
+{
+    // A next page asked meanwhile would call off the one on its way, and that page would never be shown.
+    if (_pageGuard.isHeld()) {
+        view.didLoadFinish();
+        return;
+    }
+    requestNextPage();
+}
 
 void TLFRecommendView::requestNextPage()
 {
@@ -102,6 +110,7 @@ void TLFRecommendView::requestNextPage()
     modelRequestParam->currentpage = std::to_string(intCurrentPage);
     request->modelReqParam = modelRequestParam;
     reqGuessUrLikeBigData = request;
+    request->holdUntilEnded(_pageGuard);
     WeakRef<TLFRecommendView> weakSelf = self<TLFRecommendView>();
     request->netWorkWithMethod(
         TLNetMethod::PostWithBody, std::nullopt, Json(),

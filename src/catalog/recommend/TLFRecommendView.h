@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/controls/TLBView.h"
 
@@ -72,4 +73,7 @@ private:
     void pageFailed(const Ref<TLRBigDataRecommend>& request);
     void btnBackToTopClick(UIControl& sender);
     Ref<UIView> greyGap(double height) const;
+
+    // Held while a page is on its way.
+    TLBTapGuard _pageGuard;
 };

@@ -102,6 +102,7 @@ void TLFXiangSiGoodsListVC::sendPage(const std::string& area)
         ->url(ServiceHosts::setting(TLRBigDataRecommend::hostSetting) + TLRBigDataRecommend::path)
         ->params(parameters)
         ->Indicator(view())
+        ->ended(_pageGuard.holdAfresh())
         ->success([weakSelf](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>&) {
             auto strongSelf = weakSelf.lock();
             if (strongSelf && sent)
@@ -166,6 +167,11 @@ void TLFXiangSiGoodsListVC::updateTable(const Json& goods)
 void TLFXiangSiGoodsListVC::didBeginLoadData(PullRefreshView& view)
 {
     if (view.pullType() == 1) {
+        // The page number rises only when a page arrives: a second ask meanwhile would fetch the same page twice.
+        if (_pageGuard.isHeld()) {
+            view.didLoadFinish();
+            return;
+        }
         req_GuessUrLik_URL();
     } else if (view.pullType() == 0) {
         page = 1;

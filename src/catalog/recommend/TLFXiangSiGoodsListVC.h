@@ -2,6 +2,7 @@
 
 #include "src/catalog/Forward.h"
 #include "src/catalog/recommend/SimilarGoodsScreen.h"
+#include "src/foundation/TLBTapGuard.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -42,4 +43,6 @@ private:
     void pageFailed();
 
     std::unique_ptr<Json> _muData;
+    // Held while a page is on its way.
+    TLBTapGuard _pageGuard;
 };

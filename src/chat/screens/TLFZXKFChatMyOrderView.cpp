@@ -55,6 +55,7 @@ void TLFZXKFChatMyOrderView::requestPage(long number)
     request->dicParams = Json { { "currentPage", number }, { "pageSize", "10" } };
     showHUD(true);
     request->setHttpReqType(0);
+    request->holdUntilEnded(_pageGuard);
     WeakRef<TLFZXKFChatMyOrderView> weakSelf = self<TLFZXKFChatMyOrderView>();
     // The request keeps its blocks: they know it weakly, or it would keep itself.
     WeakRef<TLRZXKFChatMyOrder> weakSent = request;
@@ -115,10 +116,15 @@ void TLFZXKFChatMyOrderView::pageFailed()
 
 void TLFZXKFChatMyOrderView::didBeginLoadData(PullRefreshView& view)
 {
-    if (view.pullType() == PullRefreshView::pullDown)
+    if (view.pullType() == PullRefreshView::pullDown) {
         requestPage(1);
-    else if (view.pullType() == PullRefreshView::pullUp)
+    } else if (view.pullType() == PullRefreshView::pullUp) {
+        if (_pageGuard.isHeld()) {
+            view.didLoadFinish();
+            return;
+        }
         requestPage(page + 1);
+    }
 }
 
 long TLFZXKFChatMyOrderView::tableViewNumberOfRowsInSection(UITableView&, long)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/chat/screens/TLFBZXKFRightVertorView.h"
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/PullRefreshView.h"
 
 #include "platform/ui/UITableView.h"
@@ -44,4 +45,7 @@ private:
     void pageArrived(TLRZXKFChatMyOrder& reply);
     void pageFailed();
     void showHUD(bool show);
+
+    // Held while a page is on its way: a pull-up meanwhile would ask past the page still coming.
+    TLBTapGuard _pageGuard;
 };

@@ -73,6 +73,7 @@ void TLLikeMovieVC::initRequest(long loadingType)
     favoriteRequest->setNetHUDShowView(getRequestLoadingV(loadingType, view()));
     favoriteRequest->pageIndex = pageIndex;
     favoriteRequest->pageSize = pageSize;
+    favoriteRequest->holdUntilEnded(_pageGuard);
     favoriteRequest->startFor(std::static_pointer_cast<TLFMovieRequestOwner>(self<TLLikeMovieVC>()));
 }
 
@@ -83,6 +84,11 @@ void TLLikeMovieVC::didBeginLoadData(PullRefreshView& pull)
         pageIndex = 1;
         pageSize = 10;
         initRequest(1);
+        return;
+    }
+    // The next page is reckoned from the films shown: while a page is on its way that count is short of it.
+    if (_pageGuard.isHeld()) {
+        pull.didLoadFinish();
         return;
     }
     if (isChange) {

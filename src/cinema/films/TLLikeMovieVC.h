@@ -2,6 +2,7 @@
 
 #include "src/cinema/api/TLFMovieBaseReq.h"
 #include "src/cinema/core/TLBaseMovieVC.h"
+#include "src/foundation/TLBTapGuard.h"
 
 #include <vector>
 
@@ -63,4 +64,6 @@ private:
 
     // The film the pending removal asked for: its reply removes this film wherever a refresh has put it.
     Ref<TLHomeMovieListItem> _removingFilm;
+    // Held while a page is on its way: a pull-up meanwhile would ask past the page still coming.
+    TLBTapGuard _pageGuard;
 };

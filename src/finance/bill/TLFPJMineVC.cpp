@@ -63,6 +63,7 @@ void TLFPJMineVC::sendPage(long page, const std::string& orderStat, const Ref<UI
     if (financeUserLoggedIn())
         request->strUserNo = TLFUserInfo::shared()->profileID;
     request->setIsNotShowToastView(true);
+    holdPage(*request);
     financeSendLatest(self<TLFPJMineVC>(), &TLFPJMineVC::reqMainPiaoJu, request, indicator,
         &TLFPJMineVC::reqSucc_URL_PJMine, &TLFPJMineVC::reqFail_URL_PJMine);
 }

@@ -88,6 +88,7 @@ void TLFZCNoticeVC::req_URL_Notice(long loadingKind)
     request->setReqMode(1);
     request->setNetHUDShowView(SBViewController::getRequestLoadingV(loadingKind, view()));
     reqNotice = request;
+    request->holdUntilEnded(_pageGuard);
     auto current = financeWhileCurrent(self<TLFZCNoticeVC>(), &TLFZCNoticeVC::reqNotice, request);
     request->reqSuccess(
         [current](TLBaseDataRequest&, long long) {
@@ -135,10 +136,15 @@ void TLFZCNoticeVC::reqFail_URL_Notice()
 
 void TLFZCNoticeVC::didBeginLoadData(PullRefreshView& view)
 {
-    if (view.pullType() == PullRefreshView::pullDown)
+    if (view.pullType() == PullRefreshView::pullDown) {
         intReqCurrentPage = 1;
-    else
+    } else {
+        if (_pageGuard.isHeld()) {
+            view.didLoadFinish();
+            return;
+        }
         ++intReqCurrentPage;
+    }
     req_URL_Notice(3);
 }
 

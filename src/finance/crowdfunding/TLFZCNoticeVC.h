@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 
 #include <string>
@@ -37,6 +38,10 @@ public:
     std::vector<Ref<TLMZCNoticeInfoModel>> maryNotice;
     Ref<TLRZCNoticeRequest> reqNotice;
     unsigned long intReqCurrentPage { 1 };
+
+private:
+    // Held while a page is on its way: a pull-up meanwhile would raise the page number past the page still coming.
+    TLBTapGuard _pageGuard;
 };
 
 // The past winners ("往期中奖"): the same list for earlier periods ("020"), without the right button.

@@ -9,6 +9,7 @@
 #include "src/finance/fixedincome/FinanceHoldingCell.h"
 #include "src/finance/fixedincome/FinanceHoldingInfo.h"
 #include "src/foundation/TLBExtensionString.h"
+#include "src/network/TLBaseDataRequest.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -128,6 +129,8 @@ Ref<UIView> FinanceHoldingsVC::indicatorView()
     return holder ? holder->view() : view();
 }
 
+void FinanceHoldingsVC::holdPage(TLBaseDataRequest& request) { request.holdUntilEnded(_pageGuard); }
+
 void FinanceHoldingsVC::load() { sendPage(intPage, strReqState, isShowIndicator ? indicatorView() : nullptr); }
 
 void FinanceHoldingsVC::loadSucceeded(const FinanceHoldingsPage& page)
@@ -210,6 +213,10 @@ void FinanceHoldingsVC::didBeginLoadData(PullRefreshView& view)
 {
     if (view.pullType() != 1)
         return;
+    if (_pageGuard.isHeld()) {
+        view.didLoadFinish();
+        return;
+    }
     ++intPage;
     load();
 }

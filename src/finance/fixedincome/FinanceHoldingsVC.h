@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCategaryScrollBar.h"
 
@@ -11,6 +12,7 @@ class FinanceHoldingCell;
 class FinanceHoldingInfo;
 class FinanceStateInfo;
 class TLBLabel;
+class TLBaseDataRequest;
 class TLBTableView;
 class TLCActionSheet;
 class TLFJRMineLiCaiVC;
@@ -81,8 +83,11 @@ public:
     Ref<TLBTableView> tabvActionSheet;
 
 protected:
-    // Sends the page; the family calls loadSucceeded or loadFailed, each only for its latest load.
+    // Sends the page, holding it with holdPage; the family calls loadSucceeded or loadFailed, each only for its
+    // latest load.
     virtual void sendPage(long page, const std::string& orderStat, const Ref<UIView>& indicator) = 0;
+    // Called by sendPage on the request before it goes: a pull-up asks for nothing while that page is on its way.
+    void holdPage(TLBaseDataRequest& request);
     // Where the loading indicator shows while `isShowIndicator`.
     virtual Ref<UIView> indicatorView();
     // The container's `enumSubVC` for this page.
@@ -107,4 +112,8 @@ protected:
     virtual bool endsPullDownAfterEachReply() const { return false; }
 
     void endContainerPullDown();
+
+private:
+    // Held while a page is on its way: a pull-up meanwhile would raise the page number past the page still coming.
+    TLBTapGuard _pageGuard;
 };

@@ -41,6 +41,7 @@ void TLFGuShouMineVC::sendPage(long page, const std::string& orderStat, const Re
     auto request = std::make_shared<TLRGuShouMineRequest>();
     request->intStartIndex = page;
     request->strOrderStat = orderStat;
+    holdPage(*request);
     financeSendLatest(self<TLFGuShouMineVC>(), &TLFGuShouMineVC::reqMainGuShou, request, indicator,
         &TLFGuShouMineVC::reqSucc_GuShouMine, &TLFGuShouMineVC::reqFail_URL_GuShouMine);
 }

@@ -49,6 +49,7 @@ void TLFP2PMineVC::sendPage(long page, const std::string& orderStat, const Ref<U
     auto request = std::make_shared<TLFP2PMineRequest>();
     request->intStartIndex = page;
     request->strOrderStat = orderStat;
+    holdPage(*request);
     financeSendLatest(self<TLFP2PMineVC>(), &TLFP2PMineVC::reqMainP2P, request, indicator,
         &TLFP2PMineVC::reqSucc_P2POrder, &TLFP2PMineVC::reqFail_URL_P2POrder);
 }

@@ -179,6 +179,7 @@ void TLFQHHomeVC::req_URL_QHList(bool showIndicator)
     }
     reqQHList->setNetHUDShowView(showIndicator ? view() : nullptr);
     reqQHList->intStartIndex = intCurrentPage;
+    reqQHList->holdUntilEnded(_pageGuard);
     auto leave = enterGroup();
     _leaveList = leave;
     WeakRef<TLFQHHomeVC> weakSelf = self<TLFQHHomeVC>();
@@ -260,6 +261,10 @@ void TLFQHHomeVC::didBeginLoadData(PullRefreshView& pull)
     if (pull.pullType() == 0) {
         intCurrentPage = 1;
         getNewQHHomeInf(false);
+        return;
+    }
+    if (_pageGuard.isHeld()) {
+        pull.didLoadFinish();
         return;
     }
     ++intCurrentPage;

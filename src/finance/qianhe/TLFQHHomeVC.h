@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/finance/centre/TLFJRHomeBaseVC.h"
+#include "src/foundation/TLBTapGuard.h"
 
 #include <functional>
 #include <memory>
@@ -85,4 +86,6 @@ private:
     // The leave of each request's send still on its way; a newer send of the same request ends it first.
     std::function<void()> _leaveAD;
     std::function<void()> _leaveList;
+    // Held while a page is on its way: a pull-up meanwhile would raise the page number past the page still coming.
+    TLBTapGuard _pageGuard;
 };

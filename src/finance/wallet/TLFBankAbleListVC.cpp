@@ -74,6 +74,7 @@ void TLFBankAbleListVC::loadPage()
     request->enumWQDReqType = 1;
     request->intCurrentPage = intCurrentPage;
     request->setNetHUDShowView(view());
+    request->holdUntilEnded(_pageGuard);
     WeakRef<TLFBankAbleListVC> weakSelf = self<TLFBankAbleListVC>();
     request->reqSuccess(
         [weakSelf](TLBaseDataRequest& done, long long) {
@@ -123,12 +124,17 @@ void TLFBankAbleListVC::loadPage()
 
 void TLFBankAbleListVC::didBeginLoadData(PullRefreshView& view)
 {
-    if (view.pullType() == PullRefreshView::pullDown)
+    if (view.pullType() == PullRefreshView::pullDown) {
         intCurrentPage = 1;
-    else if (view.pullType() == PullRefreshView::pullUp)
+    } else if (view.pullType() == PullRefreshView::pullUp) {
+        if (_pageGuard.isHeld()) {
+            view.didLoadFinish();
+            return;
+        }
         ++intCurrentPage;
-    else
+    } else {
         return;
+    }
     loadPage();
 }
 

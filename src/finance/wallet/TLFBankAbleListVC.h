@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBTableViewCell.h"
 #include "src/ui/base/SBViewController.h"
 
@@ -49,4 +50,8 @@ public:
     long long intCurrentPage { 1 };
     std::vector<Ref<TLMBankCardInfMod>> maryBanks;
     Ref<TLMBankCardInfMod> modBankSelected;
+
+private:
+    // Held while a page is on its way: a pull-up meanwhile would raise the page number past the page still coming.
+    TLBTapGuard _pageGuard;
 };

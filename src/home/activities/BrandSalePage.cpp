@@ -78,6 +78,11 @@ void BrandSalePage::didBeginLoadData(PullRefreshView& pull)
     if (pull.pullType() == 0) {
         reqDaPaiDang_URL();
     } else if (pull.pullType() == 1) {
+        // Asking for the next page now would call off the one on its way, and its brands would never show.
+        if (_pageGuard.isHeld()) {
+            pull.didLoadFinish();
+            return;
+        }
         reqDaPaiDang_URLWithPage(page + 1);
         page += 1;
     }
@@ -92,6 +97,7 @@ void BrandSalePage::send(std::int32_t pageNumber, bool firstPage)
     request->page = pageNumber;
     request->keyword = requestKeyword();
     reqDaPaiDang = request;
+    request->holdUntilEnded(_pageGuard);
     if (firstPage)
         showLoadingCover();
     WeakRef<BrandSalePage> weakSelf = self<BrandSalePage>();

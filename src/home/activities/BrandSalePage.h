@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/core/Json.h"
@@ -63,4 +64,6 @@ private:
     void removeLoadingCover();
 
     Ref<UIView> _loadingCover;
+    // Held while a page is on its way: a pull-up meanwhile would ask past the page still coming.
+    TLBTapGuard _pageGuard;
 };

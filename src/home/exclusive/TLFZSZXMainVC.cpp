@@ -242,6 +242,7 @@ void TLFZSZXMainVC::req_URL_pagePromscmsWithTempletId(
     if (auto city = cityDivisionCode())
         request->strCityId = *city;
     reqPageN = request;
+    request->holdUntilEnded(_tagPageGuard);
     tuloShowHUD(true);
     WeakRef<TLFZSZXMainVC> weakSelf = self<TLFZSZXMainVC>();
     request->reqSuccess(
@@ -367,7 +368,8 @@ void TLFZSZXMainVC::didBeginLoadData(PullRefreshView& view)
 {
     if (view.pullType() != PullRefreshView::pullUp)
         return;
-    if (!isNetworkReachable()) {
+    // Moving on while a tag's goods are on their way would call them off, leaving that tag empty.
+    if (!isNetworkReachable() || _tagPageGuard.isHeld()) {
         endLoadingLater();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCategaryBar.h"
 
@@ -89,4 +90,7 @@ private:
     void setPullUpTextsForTag(long long index);
     void endLoadingLater();
     Ref<UITableViewCell> cellForFloor(TLMPromsCMSTempletItem& floor, UITableView& table, long section);
+
+    // Held while a tag's goods are on their way: a pull-up meanwhile would move on and call them off.
+    TLBTapGuard _tagPageGuard;
 };

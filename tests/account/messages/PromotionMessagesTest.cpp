@@ -113,6 +113,30 @@ TEST_F(PromotionMessagesTest, AFailedPageIsRetriedAndEveryPageShowsOnce)
     EXPECT_EQ(pages, (std::vector<std::string> { "1", "2", "3", "3" }));
 }
 
+TEST_F(PromotionMessagesTest, APullUpWhileAPageIsOnItsWayAsksForNothing)
+{
+    backEnd.route("GET", listPromotionsPath, [](const RecordedRequest& request) {
+        auto page = std::stoi(CentreTests::bodyOf(request).value("pageindex", "1"));
+        auto reply = CentreTests::success({ { "reply",
+            { { "pageCount", "3" }, { "pageIndex", std::to_string(page) }, { "data", promotionItems(page) } } } });
+        reply.delayMilliseconds = 200;
+        return reply;
+    });
+    promotions = std::make_shared<TLFHYMTXXYouHuiVC>();
+    navigation = CentreTests::show(window, promotions);
+    auto& pullUp = *promotions->sbTableView->pullUpView;
+    // The first page has not arrived yet.
+    promotions->didBeginLoadData(pullUp);
+    CentreTests::settle();
+    promotions->didBeginLoadData(pullUp);
+    CentreTests::settle();
+    std::vector<std::string> pages;
+    for (auto& request : backEnd.requestsTo(listPromotionsPath))
+        pages.push_back(CentreTests::bodyOf(request).value("pageindex", ""));
+    EXPECT_EQ(pages, (std::vector<std::string> { "1", "2" }));
+    EXPECT_EQ(titles().size(), 6u);
+}
+
 TEST_F(PromotionMessagesTest, ACardOpensItsPushTarget)
 {
     std::vector<std::string> dispatched;

@@ -227,6 +227,30 @@ TEST_F(QianHeHome, PagesAppendUntilTheLastAndAFailedLaterPageStepsBack)
     EXPECT_FALSE(shows("第2页暂不可用"));
 }
 
+TEST_F(QianHeHome, APullUpWhileAPageIsOnItsWayAsksForNothing)
+{
+    auto home = openHome();
+    ReplyGate gate;
+    answer = [&gate](const std::string& kind, const Json&) -> std::optional<DemoReply> {
+        if (kind == "10000011")
+            gate.pass();
+        return std::nullopt;
+    };
+    gate.close();
+    home->didBeginLoadData(*home->sbTableView->pullUpView);
+    // Page 2 is on its way: asking for page 3 now would call it off.
+    home->didBeginLoadData(*home->sbTableView->pullUpView);
+    gate.release();
+    settle();
+    std::vector<Json> pages;
+    for (auto& call : sentQianHeCalls())
+        if (call["encReqInfo"].is_object() && call["encReqInfo"].contains("startIndex"))
+            pages.push_back(call["encReqInfo"]["startIndex"]);
+    EXPECT_EQ(pages, (std::vector<Json> { 1, 2 }));
+    EXPECT_EQ(home->intCurrentPage, 2);
+    EXPECT_EQ(home->maryQHList.size(), 13u);
+}
+
 TEST_F(QianHeHome, FloorHeadersTakeTheirTempletsTextsOrTheDefaults)
 {
     auto home = openHome();
