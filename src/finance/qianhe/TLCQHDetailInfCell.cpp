@@ -167,7 +167,10 @@ void TLCQHDetailInfCell::layoutAttributes()
     labTitle->setFont(UIFont::systemFontOfSize(14));
     labTitle->setTextColor(ControlStyle::rgbColor(102, 102, 102));
     labTitle->numberOfLines = 1;
-    labTitle->setText(chosenAttributesText(modDetailInfo));
+    if (strSheetChoice)
+        labTitle->setText(strSheetChoice->empty() ? "已选：--" : "已选： " + *strSheetChoice);
+    else
+        labTitle->setText(chosenAttributesText(modDetailInfo));
 }
 
 void TLCQHDetailInfCell::layoutCaption(const std::string& title)

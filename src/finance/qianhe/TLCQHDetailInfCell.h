@@ -2,6 +2,7 @@
 
 #include "src/ui/base/SBTableViewCell.h"
 
+#include <optional>
 #include <string>
 
 class TLBLabel;
@@ -27,6 +28,8 @@ public:
     long enumQHInf { 0 };
     Ref<TLMQHTZFS> modTZInf;
     Ref<TLMQHDetail> modDetailInfo;
+    // The values the SKU sheet holds while its choice names no SKU, shown after "已选：" in place of the detail SKU's.
+    std::optional<std::string> strSheetChoice;
     Ref<UIButton> btnTouZiDate;
     Ref<TLBLabel> labTitle;
     Ref<TLBLabel> labContent;

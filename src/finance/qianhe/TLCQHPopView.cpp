@@ -108,7 +108,8 @@ void TLCQHPopView::setMdicSku(const Json& skuDictionary)
             return json && json->is_string() ? std::optional(json->get<std::string>()) : std::nullopt;
         };
         auto* height = arguments.size() > 3 ? arguments[3].json() : nullptr;
-        strongSelf->skuChosen(text(0), text(2).value_or(""), height && height->is_number() ? height->get<double>() : 0);
+        strongSelf->skuChosen(text(0), text(1).value_or(""), text(2).value_or(""),
+            height && height->is_number() ? height->get<double>() : 0);
         return Value();
     }));
     auto picker = TLBCommonTool::sendMessageToPodManagerCanBack(
@@ -133,11 +134,15 @@ void TLCQHPopView::setMdicSku(const Json& skuDictionary)
     }
 }
 
-void TLCQHPopView::skuChosen(const std::optional<std::string>& skuId, const std::string& missing, double height)
+void TLCQHPopView::skuChosen(
+    const std::optional<std::string>& skuId, const std::string& values, const std::string& missing, double height)
 {
     auto protectedSelf = self<TLCQHPopView>();
     auto screen = vcSuper.lock();
-    if (skuId && !skuId->empty() && screen) {
+    bool isComplete = skuId && !skuId->empty();
+    if (screen && screen->respondsToSelector("showSheetChoice:"))
+        screen->performSelector("showSheetChoice:", { isComplete ? Value() : Value(values) });
+    if (isComplete && screen) {
         if (screen->respondsToSelector("setStrSkuid:"))
             screen->performSelector("setStrSkuid:", { Value(*skuId) });
         if (screen->respondsToSelector("req_URL_QHGoodInf:"))

@@ -25,9 +25,11 @@ public:
     void setStrPrice(const std::string& price);
     void setMdicSku(const Json& skuDictionary);
     void btnQHSkuMoreTouZi(UIControl& sender);
-    // What the picker reports: the current SKU id (nothing or empty while none is complete), the attribute still
-    // to choose and its new height in points.
-    void skuChosen(const std::optional<std::string>& skuId, const std::string& missing, double height);
+    // What the picker reports: the current SKU id (nothing or empty while none is complete), the values chosen so
+    // far, the attribute still to choose and its new height in points. While no SKU is complete the screen's 已选
+    // shows the values chosen so far.
+    void skuChosen(
+        const std::optional<std::string>& skuId, const std::string& values, const std::string& missing, double height);
 
     Ref<TLMQHDetail> modQHGoodInf;
     std::string strPrice;

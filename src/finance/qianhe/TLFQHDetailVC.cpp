@@ -78,6 +78,12 @@ TULO_REGISTER_CLASS(TLFQHDetailVC, TULO_PROPERTY(strProductId), TULO_PROPERTY(st
                 page.strSkuid = value->get<std::string>();
             return Value();
         }),
+    TULO_METHOD("showSheetChoice:",
+        [](TLFQHDetailVC& page, const Values& arguments) {
+            auto* value = arguments.empty() ? nullptr : arguments[0].json();
+            page.showSheetChoice(value && value->is_string() ? std::optional(value->get<std::string>()) : std::nullopt);
+            return Value();
+        }),
     TULO_METHOD("req_URL_QHGoodInf:",
         [](TLFQHDetailVC& page, const Values& arguments) {
             page.req_URL_QHGoodInf(!arguments.empty() && arguments[0].isYes());
@@ -316,6 +322,15 @@ void TLFQHDetailVC::changeTZTimeAndUpdatePriceInf(const Ref<TLMQHTZFS>& period)
         sbTableView->reloadData();
 }
 
+void TLFQHDetailVC::showSheetChoice(const std::optional<std::string>& values)
+{
+    if (strSheetChoice == values)
+        return;
+    strSheetChoice = values;
+    if (sbTableView)
+        sbTableView->reloadData();
+}
+
 void TLFQHDetailVC::chooseTouZiDateAction(UIControl&) { modTZTimeDB->showTimeSelectView(); }
 
 void TLFQHDetailVC::showQHMoreSkuInf()
@@ -326,6 +341,12 @@ void TLFQHDetailVC::showQHMoreSkuInf()
     }
     viewPop->setModQHGoodInf(modQHGoonInf);
     viewPop->setStrPrice(modShowTZInf ? modShowTZInf->buyMoney_column : std::string());
+    // A choice left incomplete in the sheet buys nothing: once it closes, 已选 names the detail's SKU again.
+    WeakRef<TLFQHDetailVC> weakSelf = self<TLFQHDetailVC>();
+    viewPop->setBlockCloseCompletion([weakSelf](const Ref<NSObject>&) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->showSheetChoice(std::nullopt);
+    });
     viewPop->showInView(view(), nullptr);
 }
 
@@ -455,6 +476,7 @@ Ref<UITableViewCell> TLFQHDetailVC::tableViewCellForRowAtIndexPath(UITableView& 
         }
         cell->setModTZInf(modShowTZInf);
         cell->setModDetailInfo(modQHGoonInf);
+        cell->strSheetChoice = strSheetChoice;
         cell->setContent(modQHGoonInf, indexPath.row());
         return cell;
     }

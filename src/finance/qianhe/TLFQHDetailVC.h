@@ -2,6 +2,7 @@
 
 #include "src/ui/base/SBViewController.h"
 
+#include <optional>
 #include <string>
 
 class TLBLabel;
@@ -78,6 +79,9 @@ public:
     Ref<TLCQHDetailImgV> viewImgs;
     Ref<TLCQHDetailBottomV> viewBottom;
     Ref<TLCQHPopView> viewPop;
+    // The values the SKU sheet holds while its choice names no SKU; nothing once it names one or closes.
+    std::optional<std::string> strSheetChoice;
+    void showSheetChoice(const std::optional<std::string>& values);
     Ref<TLBLabel> labTS;
     Ref<TLShareHelper> shareDB;
 

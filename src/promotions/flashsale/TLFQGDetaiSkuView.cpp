@@ -18,6 +18,7 @@
 #include "platform/ui/UIFont.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include <algorithm>
 #include <cstdlib>
@@ -195,11 +196,39 @@ void TLFQGDetaiSkuView::skuChosen(
     }
     needAttributesValue = missing;
     if (skuID && !skuID->empty()) {
+        restorePageChoice();
         updateModelGoodsInfoWithSkuID(*skuID, values);
         updateSkuView();
         reqQGInventory();
+    } else {
+        showIncompleteChoiceOnPage(values);
     }
     updateSkuView();
+}
+
+void TLFQGDetaiSkuView::showIncompleteChoiceOnPage(const std::string& values)
+{
+    auto goods = modelDetailFrame ? modelDetailFrame->modelGoodsDetailData : nullptr;
+    if (!goods || goods->strAttributesValue == values)
+        return;
+    if (!_pageSkuValues)
+        _pageSkuValues = goods->strAttributesValue;
+    goods->strAttributesValue = values;
+    modelDetailFrame->updateGuiGeCellHeightWithShuXingValue(values);
+    if (auto delegate = delegateSkuView.lock())
+        delegate->tldOpQGDetailSkuChoiceIncomplete(*this);
+}
+
+void TLFQGDetaiSkuView::restorePageChoice()
+{
+    if (!_pageSkuValues)
+        return;
+    auto values = std::exchange(_pageSkuValues, std::nullopt).value();
+    auto goods = modelDetailFrame ? modelDetailFrame->modelGoodsDetailData : nullptr;
+    if (!goods)
+        return;
+    goods->strAttributesValue = values;
+    modelDetailFrame->updateGuiGeCellHeightWithShuXingValue(values);
 }
 
 long TLFQGDetaiSkuView::tableViewNumberOfRowsInSection(UITableView&, long) { return 3; }

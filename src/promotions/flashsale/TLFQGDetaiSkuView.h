@@ -33,6 +33,8 @@ public:
     // The buy button was pressed with a complete choice; the sender is nothing.
     virtual void tldOpQGDetailSkuBtnClickSender(TLFQGDetaiSkuView& sheet, const Ref<NSObject>& sender) { }
     virtual void tldOpQGDetailCountBtnClick(TLFQGDetaiSkuView& sheet, std::uint64_t currentCount) { }
+    // The picker holds a choice that names no SKU: the page model's 规格 values are the values chosen so far.
+    virtual void tldOpQGDetailSkuChoiceIncomplete(TLFQGDetaiSkuView& sheet) { }
 };
 
 // The sheet in which a shopper picks the SKU and quantity of a rush-buy goods: a header (picture, name, price,
@@ -68,6 +70,9 @@ public:
     // Nothing unless the id is a non-empty text found among the SKU records.
     void updateModelGoodsInfoWithSkuID(const std::string& skuID, const std::string& values);
     void reqQGInventory();
+    // Gives the page model back the values of the SKU it holds after the page was shown an incomplete choice; the
+    // page calls it when the sheet closes.
+    void restorePageChoice();
     Ref<UITableViewCell> createTiShiYuCell();
     // The bottom bar's buy action.
     void buyStep();
@@ -101,5 +106,9 @@ private:
     void skuChosen(
         const std::optional<std::string>& skuID, const std::string& values, const std::string& missing, double height);
 
+    void showIncompleteChoiceOnPage(const std::string& values);
+
     Ref<UITableViewCell> _tiShiYuCell;
+    // The page SKU's 规格 values while the page shows an incomplete choice instead.
+    std::optional<std::string> _pageSkuValues;
 };

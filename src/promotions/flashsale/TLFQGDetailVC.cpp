@@ -459,6 +459,12 @@ void TLFQGDetailVC::tldOpQGDetailSkuBtnClickWithmodelFrameDetail(TLFQGDetaiSkuVi
 
 void TLFQGDetailVC::tldOpQGDetailSkuBtnClickSender(TLFQGDetaiSkuView&, const Ref<NSObject>&) { buyAction(); }
 
+void TLFQGDetailVC::tldOpQGDetailSkuChoiceIncomplete(TLFQGDetaiSkuView&)
+{
+    if (sbTableView)
+        sbTableView->reloadData();
+}
+
 void TLFQGDetailVC::gotoSkuSelectView()
 {
     double width = ControlStyle::screenWidth();
@@ -478,6 +484,9 @@ void TLFQGDetailVC::gotoSkuSelectView()
         auto strongSelf = weakSelf.lock();
         if (!strongSelf)
             return;
+        // A choice left incomplete in the sheet buys nothing: the 规格 row names the page's SKU again.
+        if (strongSelf->viewSku)
+            strongSelf->viewSku->restorePageChoice();
         strongSelf->viewSku = nullptr;
         strongSelf->skuActionSheet = nullptr;
         if (auto& goods = strongSelf->goodsEntry())

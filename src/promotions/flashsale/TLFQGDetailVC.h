@@ -115,6 +115,7 @@ public:
     void tldOpQGDetailSkuBtnClickWithmodelFrameDetail(
         TLFQGDetaiSkuView& sheet, const Ref<TLMQGDetailFrame>& frame) override;
     void tldOpQGDetailSkuBtnClickSender(TLFQGDetaiSkuView& sheet, const Ref<NSObject>& sender) override;
+    void tldOpQGDetailSkuChoiceIncomplete(TLFQGDetaiSkuView& sheet) override;
     void tldOpQGDetailMoreLikeCell(
         TLFQGDetailMoreLikeCell& cell, const Ref<TLMBigDataProductInfo>& productInfoModel, long index) override;
     void addressSelectDidConfirmAddress(const Ref<TLAddressModel>& address) override;

@@ -177,6 +177,7 @@ public:
     bool isReceivedNoticeOfUpdataAddress { false };
     bool _isToBuy { false };
     bool isSkuShowing_ { false };
+    std::string skuAttributesBeforeSheet_;
 
 private:
     // Back to a partner app that opened the store, else off the navigation stack.

@@ -151,6 +151,18 @@ void TLGroupDetailVC1405::showSkuSheet()
     shared["StockResutType"] = "10";
     sheet->setGrouponActivityId(salePromoItemId.value_or(""));
     sheet->setSkuBackDict(skuBackDict);
+    // While the sheet holds a choice that names no SKU, the 已选 row shows the values chosen so far; the close
+    // puts back the attributes of the SKU the page holds.
+    skuAttributesBeforeSheet_ = text(shuXingDict, "currentSkuAttributes");
+    WeakRef<TLGroupDetailVC1405> weakSelf = self<TLGroupDetailVC1405>();
+    sheet->blockIncompleteChoice = [weakSelf](const std::string& values) {
+        auto strongSelf = weakSelf.lock();
+        if (!strongSelf || text(strongSelf->shuXingDict, "currentSkuAttributes") == values)
+            return;
+        strongSelf->shuXingDict["currentSkuAttributes"] = values;
+        if (strongSelf->tableView)
+            strongSelf->tableView->reloadData();
+    };
     sheet->updateTableView();
 
     actionSheetSku_ = std::make_shared<TLCActionSheet>();
@@ -158,7 +170,6 @@ void TLGroupDetailVC1405::showSkuSheet()
     actionSheetSku_->setEnumAnimationType(1);
     actionSheetSku_->initMainViewWithView(sheet);
     actionSheetSku_->initRightBtnWithImage(UIImage::imageNamed("address4_guanbi"));
-    WeakRef<TLGroupDetailVC1405> weakSelf = self<TLGroupDetailVC1405>();
     actionSheetSku_->setBlockCloseCompletion([sheet, weakSelf](const Ref<NSObject>&) {
         sheet->updateSkuBackDict();
         if (auto strongSelf = weakSelf.lock())
@@ -194,6 +205,8 @@ void TLGroupDetailVC1405::skuActionSheetDidClose()
     const auto shared = *skuBackDict;
     if (!shared.is_object() || shared.empty())
         return;
+    if (isSkuShowing_)
+        shuXingDict["currentSkuAttributes"] = skuAttributesBeforeSheet_;
     isSkuShowing_ = false;
     switch (GroupBuySupport::longLongValue(shared, "StockResutType")) {
     case 0:

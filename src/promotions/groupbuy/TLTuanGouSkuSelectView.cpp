@@ -302,6 +302,8 @@ void TLTuanGouSkuSelectView::skuChosen(
         return;
     }
     shared["needToShow"] = true;
+    if (blockIncompleteChoice)
+        blockIncompleteChoice(values);
     updateTableView();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UIView.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -59,6 +60,9 @@ public:
     double cftSkuViewHeight { 0 };
     std::string preViewName;
     bool isPushNotification { false };
+    // Told the values chosen so far whenever the picker holds a choice that names no SKU, so the page's 已选 row
+    // shows what the sheet shows while it is open.
+    std::function<void(const std::string& values)> blockIncompleteChoice;
 
     Ref<TLCSkuView> skuView;
     Ref<UITableView> tView;

@@ -137,7 +137,7 @@ TEST_F(QianHeProductPage, ASkuReloadKeepsThePeriodOfTheSameLengthOrTakesTheFirst
     auto page = openProduct("P1001", "1001001");
     page->showQHMoreSkuInf();
     page->changeTZTimeAndUpdatePriceInf(page->modQHGoonInf->periodPeriodunit[1]);
-    page->viewPop->skuChosen(std::string("1001005"), "", 120);
+    page->viewPop->skuChosen(std::string("1001005"), "", "", 120);
     settle();
     EXPECT_EQ(sentQianHeCalls().back()["encReqInfo"]["skuId"], "1001005");
     ASSERT_TRUE(page->modShowTZInf);
@@ -164,6 +164,31 @@ TEST_F(QianHeProductPage, ASkuReloadKeepsThePeriodOfTheSameLengthOrTakesTheFirst
     settle();
     EXPECT_EQ(page->modShowTZInf, shown);
     EXPECT_EQ(page->viewPop->modQHGoodInf, page->modQHGoonInf);
+}
+
+TEST_F(QianHeProductPage, AnIncompleteSheetChoiceIsShownUntilTheSheetClosesOnThePagesSku)
+{
+    auto page = openProduct("P1001", "1001001");
+    auto chosen = [&] {
+        std::string found;
+        for (const auto& text : UIDriver::visibleTexts(window))
+            if (text.rfind("已选：", 0) == 0)
+                found = text;
+        return found;
+    };
+    auto held = chosen();
+    ASSERT_FALSE(held.empty());
+    page->showQHMoreSkuInf();
+    Clock::advance(1);
+    // What a tap that drops the colour chip reports: no SKU, the values still lit, the colour to choose.
+    page->viewPop->skuChosen(std::nullopt, "XL", "颜色", 120);
+    window->layoutIfNeeded();
+    EXPECT_EQ(chosen(), "已选： XL") << "the page follows the chips that are lit";
+    page->viewPop->close(nullptr);
+    Clock::advance(1);
+    settle();
+    window->layoutIfNeeded();
+    EXPECT_EQ(chosen(), held) << "closed, the page names the SKU it holds";
 }
 
 TEST_F(QianHeProductPage, TheBottomButtonShowsTheSheetFirstOnlyForVariantsNotYetChosen)

@@ -152,9 +152,11 @@ TEST_F(TLFQGDetaiSkuViewTest, AnIncompleteChoiceAsksForTheAttributeInsteadOfBuyi
     openSheet();
     tapValue("白色");
     recorder->log.clear();
+    auto shownBefore = frame->modelGoodsDetailData;
     tapValue("M");
     EXPECT_EQ(sheet->needAttributesValue, "颜色");
-    EXPECT_TRUE(recorder->log.empty()) << "nothing reaches the page";
+    EXPECT_TRUE(recorder->log.empty()) << "no SKU reaches the page";
+    EXPECT_EQ(frame->modelGoodsDetailData->strAttributesValue, "M") << "the page's 规格 shows the values chosen so far";
     ASSERT_TRUE(sheet->imgvBottomStatus->btnQGStatus->isEnabled());
     ASSERT_TRUE(UIDriver::tap(sheet->imgvBottomStatus->btnQGStatus).ok());
     Clock::advance(0.1);
@@ -162,6 +164,8 @@ TEST_F(TLFQGDetaiSkuViewTest, AnIncompleteChoiceAsksForTheAttributeInsteadOfBuyi
     EXPECT_TRUE(recorder->log.empty());
 
     tapValue("黑色");
+    EXPECT_NE(shownBefore->strAttributesValue, "M") << "the SKU shown before keeps no values it was not bought in";
+    EXPECT_EQ(frame->modelGoodsDetailData->strAttributesValue, "黑色 M");
     recorder->log.clear();
     ASSERT_TRUE(UIDriver::tap(sheet->imgvBottomStatus->btnQGStatus).ok());
     EXPECT_EQ(recorder->log, (std::vector<std::string> { "buy" }));
