@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/NSRunLoop.h"
+#include "platform/core/PacedWork.h"
 #include "platform/core/RuntimeLibrary.h"
 #include "platform/core/Text.h"
 #include "platform/net/NSURLCache.h"
@@ -93,10 +94,7 @@ const CurlLibrary* curlLibrary()
 }
 
 // The library, for code that runs only once the network thread has loaded it.
-const CurlLibrary& curl()
-{
-    return *curlLibrary();
-}
+const CurlLibrary& curl() { return *curlLibrary(); }
 
 constexpr long connectionsPerHost = 4;
 // How often the network thread looks at the platform clock while transfers run: a manual clock moved by a test
@@ -118,6 +116,8 @@ constexpr double synchronousSliceSeconds = 0.01;
 // short exchange's own work (its buffers made and freed, its options set from nothing). A kept one keeps the options
 // every transfer of its settings shares, and each transfer sets only its own.
 constexpr size_t keptHandles = 8;
+// While work is paced and no latency is set: a reply's time on the way, in seconds of the app's clock.
+constexpr double defaultPacedLatencySeconds = 0.1;
 
 // What the network thread and the queue the handlers run on share for one transfer.
 struct Delivery {
@@ -135,6 +135,11 @@ struct Delivery {
     // While a short reply's head is held (network thread only), the blocks for the queue wait here.
     bool isHolding { false };
     std::vector<std::function<void()>> held;
+    // While work is paced: the transfer's place on the app's clock, from its start until its completion is on its
+    // queue (set before it runs). What the engine posts for it is the activity's.
+    PacedWork::ActivityRef activity;
+    // Paced, its latency reaches its time-out: the clock passes that first, so it ends as timed out, with no head.
+    bool timesOutOnTheClock { false };
 };
 
 // The deliveries of the transfers started and not yet ended. IDs are handed out in increasing order under the
@@ -175,6 +180,7 @@ void releaseHeld(Delivery& delivery)
     delivery.isHolding = false;
     if (delivery.held.empty())
         return;
+    PacedWork::Scope scope(delivery.activity);
     delivery.queue->async([blocks = std::exchange(delivery.held, {})] {
         for (const auto& block : blocks)
             block();
@@ -191,6 +197,7 @@ template <class Block> void deliver(const std::shared_ptr<Delivery>& delivery, B
             return;
         block(delivery->handlers);
     };
+    PacedWork::Scope scope(delivery->activity);
     if (!delivery->queue)
         run();
     else if (delivery->isHolding)
@@ -201,7 +208,7 @@ template <class Block> void deliver(const std::shared_ptr<Delivery>& delivery, B
 
 void deliverBytes(const std::shared_ptr<Delivery>& delivery, long long bytes)
 {
-    if (bytes <= 0 || !delivery->takesBytes)
+    if (bytes <= 0 || !delivery->takesBytes || delivery->timesOutOnTheClock)
         return;
     // One block in flight carries every byte count that arrives before it runs.
     if (delivery->pendingBytes.fetch_add(bytes) != 0)
@@ -231,6 +238,8 @@ NSHTTPURLResponse headForHandler(NSHTTPURLResponse& head, bool mayTake)
 // A reply head to its handler: a followed redirect's or the final reply's (the caller knows the transfer takes it).
 void deliverHead(const std::shared_ptr<Delivery>& delivery, NSHTTPURLResponse&& head, HeadHandler which)
 {
+    if (delivery->timesOutOnTheClock)
+        return;
     deliver(delivery, [head = std::move(head), which](HTTPTransferHandlers& handlers) mutable {
         if (!(handlers.*which))
             return;
@@ -468,6 +477,7 @@ struct HTTPTransferEngine::Impl {
     std::vector<HTTPResolveEntry> resolveTable; // guarded by mutex
     bool refusesNameLookups { false }; // guarded by mutex
     std::shared_ptr<const HTTPTransferEngine::LocalResponder> localResponder; // guarded by mutex
+    std::shared_ptr<const HTTPTransferEngine::PacedLatency> pacedLatency; // guarded by mutex
 
     // Under refusesNameLookups: the URL's host would go to the system's resolver.
     bool needsRefusedLookup(const ParsedURL& url);
@@ -1023,6 +1033,10 @@ void HTTPTransferEngine::Impl::finish(Active& active, std::optional<Error> error
     result.body = std::move(active.body);
     result.bytesReceived = active.bytesReceived;
     result.error = std::move(error);
+    if (active.delivery->timesOutOnTheClock) {
+        result = {};
+        result.error = timedOutError();
+    }
 
     const auto& transfer = active.transfer;
     if (!result.error && transfer.usesURLCache && transfer.method == "GET" && transfer.downloadPath.empty()) {
@@ -1107,8 +1121,13 @@ bool HTTPTransferEngine::Impl::needsRefusedLookup(const ParsedURL& url)
 
 void HTTPTransferEngine::Impl::forget(TransferID id)
 {
-    std::lock_guard lock(mutex);
-    deliveries.take(id);
+    std::shared_ptr<Delivery> delivery;
+    {
+        std::lock_guard lock(mutex);
+        delivery = deliveries.take(id);
+    }
+    if (delivery)
+        PacedWork::end(delivery->activity);
 }
 
 HTTPTransferEngine& HTTPTransferEngine::shared()
@@ -1149,6 +1168,21 @@ HTTPTransferEngine::TransferID HTTPTransferEngine::start(
     delivery->takesBytes = static_cast<bool>(handlers.didReceiveBytes);
     delivery->completionReadsOnlyStatus = handlers.completionReadsOnlyStatus;
     delivery->handlers = std::move(handlers);
+    if (PacedWork::isOn()) {
+        std::shared_ptr<const PacedLatency> latencyOf;
+        {
+            std::lock_guard lock(_impl->mutex);
+            latencyOf = _impl->pacedLatency;
+        }
+        double latency = latencyOf ? (*latencyOf)(transfer) : defaultPacedLatencySeconds;
+        if (transfer.timeoutSeconds > 0 && latency >= transfer.timeoutSeconds) {
+            latency = transfer.timeoutSeconds;
+            delivery->timesOutOnTheClock = true;
+        }
+        // Named by its method and path: the query may carry a signature or a session.
+        auto path = transfer.URL.substr(0, transfer.URL.find('?'));
+        delivery->activity = PacedWork::begin(transfer.method + " " + path, latency);
+    }
     double deadline = transfer.timeoutSeconds > 0 ? Clock::monotonicNow() + transfer.timeoutSeconds
                                                   : std::numeric_limits<double>::infinity();
     TransferID id = 0;
@@ -1220,6 +1254,7 @@ void HTTPTransferEngine::cancel(TransferID transfer)
             return;
         _impl->cancels.push_back(transfer);
     }
+    PacedWork::end(delivery->activity);
     HTTPTransferHandlers released;
     {
         std::lock_guard lock(delivery->mutex);
@@ -1236,6 +1271,7 @@ HTTPTransferResult HTTPTransferEngine::performSynchronously(
     struct Outcome {
         std::mutex mutex;
         std::optional<HTTPTransferResult> result; // guarded by mutex
+        std::optional<double> pacedStamp; // guarded by mutex: the moment the reply was due, when paced
         std::atomic<bool> isDone { false };
         DispatchSemaphore done { 0 };
     };
@@ -1250,6 +1286,7 @@ HTTPTransferResult HTTPTransferEngine::performSynchronously(
         {
             std::lock_guard lock(outcome->mutex);
             outcome->result = std::move(result);
+            outcome->pacedStamp = PacedWork::currentActivityStamp();
         }
         outcome->isDone = true;
         outcome->done.signal();
@@ -1269,6 +1306,8 @@ HTTPTransferResult HTTPTransferEngine::performSynchronously(
     if (isWaitingInTheRunLoop) {
         hasEndedInTime = NSRunLoop::mainRunLoop().runUntil(hasEnded, waitSeconds);
     } else {
+        // The reply comes without the main thread: the wait counts as this thread's work, and the clock holds for it.
+        PacedWork::RealTimeWaits realTime;
         double waited = 0;
         while (!(hasEndedInTime = hasEnded()) && waited < waitSeconds) {
             outcome->done.wait(synchronousSliceSeconds);
@@ -1278,6 +1317,8 @@ HTTPTransferResult HTTPTransferEngine::performSynchronously(
     }
     {
         std::lock_guard lock(outcome->mutex);
+        if (outcome->pacedStamp)
+            PacedWork::raiseStamp(*outcome->pacedStamp);
         if (outcome->result)
             return std::move(*outcome->result);
     }
@@ -1403,6 +1444,13 @@ void HTTPTransferEngine::resetForTesting()
     setCertificateAuthorityFile({});
     setResolveTable({});
     setLocalResponder({});
+    setPacedLatency({});
+}
+
+void HTTPTransferEngine::setPacedLatency(PacedLatency latency)
+{
+    std::lock_guard lock(_impl->mutex);
+    _impl->pacedLatency = latency ? std::make_shared<const PacedLatency>(std::move(latency)) : nullptr;
 }
 
 void HTTPTransferEngine::setLocalResponder(LocalResponder responder)
