@@ -376,8 +376,10 @@ Ref<UINavigationController> AppRunner::navigation() const
 
 void AppRunner::printTexts(ListsPictures listsPictures)
 {
+    // Laid out after what is pending has run, so that a picture of the screen taken now lays out nothing more.
     layOutScreen();
     settle();
+    layOutScreen();
     auto window = this->window();
     auto lines = UIDriver::visibleTexts(window);
     if (auto panel = panelWindow()) {

@@ -74,6 +74,9 @@ void Clock::advance(double seconds)
 void Clock::jumpInBackground(double seconds)
 {
     TULO_CHECK(isManual());
+    // Paced work sent by now is answered at this moment, before the clock jumps past it.
+    if (PacedWork::isOn() && NSRunLoop::isMainThread())
+        PacedWork::awaitDueBy(now());
     setManualNow(now() + std::max(0.0, seconds));
 }
 

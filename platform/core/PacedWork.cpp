@@ -25,6 +25,9 @@ public:
     std::string description;
     // All below guarded by the registry's mutex.
     Order order;
+    // The clock does not pass this moment until the activity has ended or sleeps: a transfer's is its send, so that
+    // the back end answers it while the clock still reads that moment, however long it takes in real time.
+    double heldFrom { 0 };
     std::uint64_t nextChild { 0 };
     bool isCounted { true };
     bool isSleeping { false };
@@ -57,6 +60,12 @@ thread_local PacedWork::ActivityRef currentActivity;
 thread_local bool waitsInRealTime = false;
 
 bool isAwaited(const PacedWork::Activity& activity) { return activity.isCounted && !activity.isSleeping; }
+
+void raiseLocked(PacedWork::Activity& activity, double stamp)
+{
+    activity.order.stamp = std::max(activity.order.stamp, stamp);
+    activity.heldFrom = std::max(activity.heldFrom, stamp);
+}
 
 void endCounted(PacedWork::Activity* activity)
 {
@@ -115,12 +124,13 @@ PacedWork::ActivityRef PacedWork::begin(std::string description, double delaySec
     if (!parent)
         now = Clock::now();
     std::lock_guard lock(shared.mutex);
+    double from = parent ? parent->order.stamp : *now;
+    activity->heldFrom = from;
+    activity->order.stamp = from + delaySeconds;
     if (parent) {
-        activity->order.stamp = parent->order.stamp + delaySeconds;
         activity->order.path = parent->order.path;
         activity->order.path.push_back(parent->nextChild++);
     } else {
-        activity->order.stamp = *now + delaySeconds;
         activity->order.path = { NSRunLoop::nextSequence() };
     }
     shared.counted.push_back(activity.get());
@@ -156,7 +166,7 @@ void PacedWork::raiseStamp(double stamp)
     if (!currentActivity)
         return;
     std::lock_guard lock(registry().mutex);
-    currentActivity->order.stamp = std::max(currentActivity->order.stamp, stamp);
+    raiseLocked(*currentActivity, stamp);
     registry().changed.notify_all();
 }
 
@@ -204,7 +214,7 @@ void PacedWork::wake(const ActivityRef& sleeper)
     if (!sleeper->isSleeping)
         return;
     sleeper->isSleeping = false;
-    sleeper->order.stamp = std::max(sleeper->order.stamp, wakerStamp);
+    raiseLocked(*sleeper, wakerStamp);
 }
 
 bool PacedWork::hasTimedOut(const ActivityRef& sleeper)
@@ -221,7 +231,7 @@ void PacedWork::awaitDueBy(double time)
     std::unique_lock lock(shared.mutex);
     auto blocker = [&]() -> Activity* {
         for (auto* activity : shared.counted) {
-            if (isAwaited(*activity) && activity->order.stamp <= time + stampToleranceSeconds)
+            if (isAwaited(*activity) && activity->heldFrom <= time + stampToleranceSeconds)
                 return activity;
         }
         return nullptr;
@@ -230,7 +240,7 @@ void PacedWork::awaitDueBy(double time)
         auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(shared.awaitLimitSeconds);
         bool ended = shared.changed.wait_until(lock, limit, [&] {
             return std::find(shared.counted.begin(), shared.counted.end(), waitedFor) == shared.counted.end()
-                || !isAwaited(*waitedFor) || waitedFor->order.stamp > time + stampToleranceSeconds;
+                || !isAwaited(*waitedFor) || waitedFor->heldFrom > time + stampToleranceSeconds;
         });
         if (!ended) {
             // Given up on, so that the app goes on; whoever drives it reports the stall.
@@ -287,7 +297,7 @@ void PacedWork::timeOut(const ActivityRef& sleeper)
         return;
     sleeper->isSleeping = false;
     sleeper->hasTimedOut = true;
-    sleeper->order.stamp = std::max(sleeper->order.stamp, sleeper->sleepDeadline);
+    raiseLocked(*sleeper, sleeper->sleepDeadline);
 }
 
 std::vector<std::string> PacedWork::takeStalls()

@@ -84,7 +84,7 @@ public:
     // True once the clock passed the sleeper's time-out before it was woken.
     static bool hasTimedOut(const ActivityRef& sleeper);
 
-    // Main thread: waits in real time until no counting activity is due at or before `time` (app seconds).
+    // Main thread: waits in real time until no counting activity may post or is on its way at `time` (app seconds).
     static void awaitDueBy(double time);
     // The earliest moment at which a counting activity may post, or a sleeper times out; nullopt when none.
     static std::optional<double> nextPendingStamp();
