@@ -402,6 +402,7 @@ struct HTTPTransferEngine::Impl {
         std::shared_ptr<Share> share; // The TLS sessions it may resume.
         unsigned generation { 0 }; // Of the settings it started under.
         bool isKeptHandle { false }; // Its handle ran an earlier transfer and keeps that one's shared options.
+        bool hasGoneAgain { false }; // It went out again on a new connection (goAgainOnNewConnection).
         char errorBuffer[CURL_ERROR_SIZE] {};
 
         int pendingStatus { 0 };
@@ -441,6 +442,9 @@ struct HTTPTransferEngine::Impl {
     // The options every transfer under the current settings sets alike, once on a new handle.
     void configureHandle(CURL* easy);
     void finish(Active& active, std::optional<Error> error);
+    // A transfer whose kept connection died before any of its reply came (the server had closed it while it sat
+    // unused) goes out again, once, on a new connection; false when it is not such a transfer.
+    bool goAgainOnNewConnection(Active& active, CURLcode code);
     void discard(Active& active);
     // Discards a transfer stopped before its end, with whatever it still held for its queue.
     void drop(Active& active);
@@ -632,6 +636,8 @@ void HTTPTransferEngine::Impl::run()
             if (!active)
                 continue;
             CURLcode code = message->data.result;
+            if (code != CURLE_OK && goAgainOnNewConnection(*active, code))
+                continue;
             std::optional<Error> error;
             if (active->writeError)
                 error = active->writeError;
@@ -861,6 +867,7 @@ void HTTPTransferEngine::Impl::configure(Active& active)
     if (active.isKeptHandle) {
         library.easySetopt(easy, CURLOPT_HTTPGET, 1L);
         library.easySetopt(easy, CURLOPT_CUSTOMREQUEST, static_cast<char*>(nullptr));
+        library.easySetopt(easy, CURLOPT_FRESH_CONNECT, 0L);
     }
     const std::string& method = transfer.method;
     if (method == "GET") {
@@ -1054,6 +1061,29 @@ void HTTPTransferEngine::Impl::finish(Active& active, std::optional<Error> error
     deliverCompletion(active.delivery, std::move(result));
     forget(active.id);
     discard(active);
+}
+
+bool HTTPTransferEngine::Impl::goAgainOnNewConnection(Active& active, CURLcode code)
+{
+    bool hasDied = code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING;
+    bool isUnanswered = active.pendingStatus == 0 && !active.hasFinalHead && active.redirects.empty()
+        && active.bytesReceived == 0 && !active.file && !active.writeError;
+    if (!hasDied || !isUnanswered || active.hasGoneAgain)
+        return false;
+    // The library sends again on its own when a reused connection dies, but only so many times in its handle's whole
+    // life (a kept handle's count is never reset) and never when the body was still being sent. A connection of the
+    // transfer's own that dies is the server's doing, not a stale connection's.
+    long newConnections = -1;
+    curl().easyGetinfo(active.easy, CURLINFO_NUM_CONNECTS, &newConnections);
+    if (newConnections != 0)
+        return false;
+    active.hasGoneAgain = true;
+    active.pendingHeaders.clear();
+    active.errorBuffer[0] = '\0';
+    curl().multiRemoveHandle(multi, active.easy);
+    curl().easySetopt(active.easy, CURLOPT_FRESH_CONNECT, 1L);
+    curl().multiAddHandle(multi, active.easy);
+    return true;
 }
 
 bool HTTPTransferEngine::Impl::releaseLateHeads()
