@@ -1428,6 +1428,9 @@ std::string AppRunner::requests()
 {
     if (!_store)
         return "no demo store runs (TULO_MOBILE_HOST is set), so there are no requests to list";
+    // Everything sent by now has reached the store, whatever the machine's speed: the list is the same on any machine.
+    if (PacedWork::isOn())
+        PacedWork::awaitDueBy(Clock::now());
     auto lines = _store->takeReceivedLines();
     if (lines.empty())
         _out << "(no requests since the last look)\n";

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <limits>
 #include <mutex>
 
@@ -23,6 +25,8 @@ public:
     ~Activity() { endCounted(this); }
 
     std::string description;
+    // Set before the activity is shared, then only read.
+    Order handOff;
     // All below guarded by the registry's mutex.
     Order order;
     // The clock does not pass this moment until the activity has ended or sleeps: a transfer's is its send, so that
@@ -133,11 +137,56 @@ PacedWork::ActivityRef PacedWork::begin(std::string description, double delaySec
     } else {
         activity->order.path = { NSRunLoop::nextSequence() };
     }
+    activity->handOff = { from, activity->order.path };
     shared.counted.push_back(activity.get());
     return activity;
 }
 
 void PacedWork::end(const ActivityRef& activity) { endCounted(activity.get()); }
+
+PacedWork::Order PacedWork::handOffOf(const ActivityRef& activity) { return activity ? activity->handOff : Order {}; }
+
+std::string PacedWork::describe(const Order& order)
+{
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%.17g", order.stamp);
+    std::string text = stamp;
+    text += ';';
+    for (size_t index = 0; index < order.path.size(); ++index) {
+        if (index > 0)
+            text += '.';
+        text += std::to_string(order.path[index]);
+    }
+    return text;
+}
+
+std::optional<PacedWork::Order> PacedWork::parse(std::string_view text)
+{
+    auto separator = text.find(';');
+    if (separator == std::string_view::npos || separator == 0)
+        return std::nullopt;
+    Order order;
+    auto stampText = text.substr(0, separator);
+    auto [stampEnd, stampError] = std::from_chars(stampText.data(), stampText.data() + stampText.size(), order.stamp);
+    if (stampError != std::errc() || stampEnd != stampText.data() + stampText.size() || !std::isfinite(order.stamp))
+        return std::nullopt;
+    auto rest = text.substr(separator + 1);
+    while (!rest.empty()) {
+        auto dot = rest.find('.');
+        auto number = rest.substr(0, dot);
+        std::uint64_t value = 0;
+        auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (number.empty() || error != std::errc() || end != number.data() + number.size())
+            return std::nullopt;
+        order.path.push_back(value);
+        if (dot == std::string_view::npos)
+            break;
+        rest = rest.substr(dot + 1);
+        if (rest.empty())
+            return std::nullopt;
+    }
+    return order;
+}
 
 PacedWork::Scope::Scope(ActivityRef activity)
     : _previous(std::exchange(currentActivity, std::move(activity)))

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Work that other threads do for the app, paced by the manual clock as the timers are, so that what the app sees
@@ -26,6 +27,10 @@ public:
         std::vector<std::uint64_t> path {};
     };
     static bool comesBefore(const Order& first, const Order& second);
+    // An order as text ("12.5;3.0.1", the stamp exact), to carry it where only text goes; and back, nullopt for any
+    // other text.
+    static std::string describe(const Order& order);
+    static std::optional<Order> parse(std::string_view text);
 
     class Activity;
     using ActivityRef = std::shared_ptr<Activity>;
@@ -41,6 +46,8 @@ public:
     static ActivityRef begin(std::string description, double delaySeconds = 0);
     // Stops the activity counting; safe to repeat. Dropping its last reference ends it too.
     static void end(const ActivityRef& activity);
+    // Where the activity was handed off: the moment of whoever handed it off, and its origin. Any thread.
+    static Order handOffOf(const ActivityRef& activity);
 
     // Makes the activity the current thread's while the scope lasts: what the thread hands off and posts is its.
     class Scope {

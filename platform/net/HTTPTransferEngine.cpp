@@ -1212,6 +1212,7 @@ HTTPTransferEngine::TransferID HTTPTransferEngine::start(
         // Named by its method and path: the query may carry a signature or a session.
         auto path = transfer.URL.substr(0, transfer.URL.find('?'));
         delivery->activity = PacedWork::begin(transfer.method + " " + path, latency);
+        transfer.headers.set(pacedSendOrderField, PacedWork::describe(PacedWork::handOffOf(delivery->activity)));
     }
     double deadline = transfer.timeoutSeconds > 0 ? Clock::monotonicNow() + transfer.timeoutSeconds
                                                   : std::numeric_limits<double>::infinity();

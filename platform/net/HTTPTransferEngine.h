@@ -136,6 +136,10 @@ public:
     // transfer's time-out ends it as timed out. Called on the thread that starts the transfer. Empty removes it.
     using PacedLatency = std::function<double(const HTTPTransfer&)>;
     void setPacedLatency(PacedLatency latency);
+    // While work is paced, each transfer carries its place among the app's sends in this header field
+    // (PacedWork::describe of its hand-off): transfers sent together reach a server in any order, and a server that
+    // lists what it received can list them in the order the app sent them.
+    static constexpr const char* pacedSendOrderField = "X-Paced-Send-Order";
 
     // Cancels every transfer, trusts the system's authorities again, empties the resolve table, removes the local
     // responder and the paced latency.

@@ -194,6 +194,37 @@ TEST_F(AppRunnerPacingTest, ARouteSlowerThanTheTimeOutTimesOutOnTheClock)
     EXPECT_EQ(failure, ErrorKind::TimedOut);
 }
 
+// Sends made together from background blocks reach the back end in any order; each carries its place in the order
+// the app made them, at the moment they were made.
+TEST_F(AppRunnerPacingTest, EachSendCarriesItsPlaceInTheOrderTheAppMadeThem)
+{
+    double start = Clock::now();
+    const std::vector<std::string> names { "a", "b", "c", "d" };
+    for (const auto& name : names) {
+        DispatchQueue::global()->async([this, name] {
+            HTTPTransfer transfer;
+            transfer.URL = backEnd.baseURL() + slowPath + "?n=" + name;
+            HTTPTransferEngine::shared().start(std::move(transfer), {});
+        });
+    }
+    run("wait 0.5");
+    auto received = backEnd.requests();
+    ASSERT_EQ(received.size(), names.size());
+    std::vector<std::pair<PacedWork::Order, std::string>> placed;
+    for (const auto& request : received) {
+        auto place = PacedWork::parse(request.header(HTTPTransferEngine::pacedSendOrderField).value_or(""));
+        ASSERT_TRUE(place);
+        EXPECT_EQ(place->stamp, start);
+        placed.emplace_back(*place, request.queryField("n").value_or(""));
+    }
+    std::sort(placed.begin(), placed.end(),
+        [](const auto& first, const auto& second) { return PacedWork::comesBefore(first.first, second.first); });
+    std::vector<std::string> inOrder;
+    for (const auto& [place, name] : placed)
+        inOrder.push_back(name);
+    EXPECT_EQ(inOrder, names);
+}
+
 TEST_F(AppRunnerPacingTest, SlowSaysWhatItNeeds)
 {
     for (auto* slip : { "slow", "slow /a", "slow a 1", "slow /a -1", "slow /a x" }) {

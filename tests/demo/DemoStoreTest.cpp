@@ -393,6 +393,31 @@ TEST_F(DemoStoreTest, BodiesBeyondSixteenMebibytesAreRefusedAndTheCallListStaysB
     EXPECT_EQ(lines.back(), "GET m.tulo.example/visits n=599");
 }
 
+// Calls the app sent together reach the store in any order; the list gives them in the order the app sent them
+// where they say so. A call that says nothing (or nothing readable) stays behind the call that came before it.
+TEST_F(DemoStoreTest, TheCallListFollowsTheAppsSendOrderWhereTheCallsCarryIt)
+{
+    auto get = [&](const std::string& name, const char* sendOrder) {
+        HTTPHeaders headers;
+        if (sendOrder)
+            headers.add(HTTPTransferEngine::pacedSendOrderField, sendOrder);
+        ASSERT_FALSE(HTTPTransferEngine::shared()
+                         .performSynchronously(
+                             HTTPTransfer { .URL = "http://m.tulo.example/visits?n=" + name, .headers = headers })
+                         .error);
+    };
+    get("first", nullptr);
+    get("sentThird", "2;5");
+    get("sentSecond", "1.5;9");
+    get("afterSentSecond", nullptr);
+    get("afterSentSecondToo", "unreadable");
+    get("sentFirst", "1.5;3.1");
+    EXPECT_EQ(store->takeReceivedLines(),
+        (std::vector<std::string> { "GET m.tulo.example/visits n=first", "GET m.tulo.example/visits n=sentFirst",
+            "GET m.tulo.example/visits n=sentSecond", "GET m.tulo.example/visits n=afterSentSecond",
+            "GET m.tulo.example/visits n=afterSentSecondToo", "GET m.tulo.example/visits n=sentThird" }));
+}
+
 TEST_F(DemoStoreTest, RegisteredRoutesKeepTheirStateForOneRun)
 {
     auto visit = [] {
