@@ -139,6 +139,12 @@ constexpr double layoutStrideSeconds = 0.05;
 // no faster than real time, a slice at a time; otherwise a second at a time.
 constexpr double realTimeSliceSeconds = 0.05;
 constexpr double idleStepSeconds = 1;
+// A phone's processors, memory and storage as its fingerprint reports them, in bytes.
+constexpr long phoneProcessorCount = 2;
+constexpr long long phoneMemoryBytes = 1LL << 30;
+constexpr long long phoneFreeMemoryBytes = 384LL << 20;
+constexpr long long phoneDiskBytes = 16LL << 30;
+constexpr long long phoneFreeDiskBytes = 9LL << 30;
 
 }
 
@@ -1251,6 +1257,14 @@ void AppRunner::paceNetwork()
     PacedWork::start(pacedAwaitLimitSeconds);
     HTTPTransferEngine::shared().setPacedLatency(
         [routes = _slowRoutes](const HTTPTransfer& transfer) { return routes->latencyOf(transfer.URL); });
+    // The facts of the machine that the device fingerprint reports would otherwise be this machine's, read at start:
+    // the phone's own, so that what the app sends is the same on any machine.
+    auto& device = DeviceProfile::shared();
+    device.activeProcessorCount = phoneProcessorCount;
+    device.physicalMemoryBytes = phoneMemoryBytes;
+    device.freeMemoryBytes = phoneFreeMemoryBytes;
+    device.totalDiskBytes = phoneDiskBytes;
+    device.freeDiskBytes = phoneFreeDiskBytes;
 }
 
 std::string AppRunner::slow(std::string_view argument)

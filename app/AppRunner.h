@@ -55,7 +55,8 @@ public:
     // Whether a command has failed (an "error:" line) since the start.
     bool hasFailed() const { return _hasFailed; }
     // Paces the network and background work by the app's clock, as a runner with the demo store does from its start
-    // (for a runner over another loopback back end). Needs the manual clock.
+    // (for a runner over another loopback back end), and gives the device a phone's processors, memory and storage in
+    // place of the machine's. Needs the manual clock.
     void paceNetwork();
 
     // The longest `wait` in seconds of the app's clock; longer waits are written in days ("wait 31d").
