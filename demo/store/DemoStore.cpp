@@ -905,8 +905,13 @@ FakeReply DemoStore::Impl::serve(const RecordedRequest& request)
     {
         std::lock_guard lock(serveMutex);
         auto call = callOf(request);
-        auto sendOrder = request.header(HTTPTransferEngine::pacedSendOrderField);
-        note(call, sendOrder ? PacedWork::parse(*sendOrder) : std::nullopt);
+        auto sendField = request.header(HTTPTransferEngine::pacedSendOrderField);
+        auto sendOrder = sendField ? PacedWork::parse(*sendField) : std::nullopt;
+        // A paced send is answered at the moment it was made, whatever the app's clock reads meanwhile.
+        std::optional<PacedWork::MomentScope> moment;
+        if (sendOrder && PacedWork::isOn())
+            moment.emplace(sendOrder->stamp);
+        note(call, sendOrder);
         if (!isServedHost(call.host)) {
             Log::warning("Demo store refused " + call.method + " " + DemoMasking::numbersMasked(call.path)
                 + ": a host it does not serve");

@@ -62,6 +62,7 @@ Registry& registry()
 
 thread_local PacedWork::ActivityRef currentActivity;
 thread_local bool waitsInRealTime = false;
+thread_local std::optional<double> currentMoment;
 
 bool isAwaited(const PacedWork::Activity& activity) { return activity.isCounted && !activity.isSleeping; }
 
@@ -202,8 +203,17 @@ PacedWork::RealTimeWaits::RealTimeWaits()
 
 PacedWork::RealTimeWaits::~RealTimeWaits() { waitsInRealTime = _previous; }
 
+PacedWork::MomentScope::MomentScope(double stamp)
+    : _previous(std::exchange(currentMoment, stamp))
+{
+}
+
+PacedWork::MomentScope::~MomentScope() { currentMoment = _previous; }
+
 std::optional<double> PacedWork::currentActivityStamp()
 {
+    if (currentMoment && isOn())
+        return currentMoment;
     if (!currentActivity || !isOn())
         return std::nullopt;
     std::lock_guard lock(registry().mutex);

@@ -73,7 +73,20 @@ public:
         bool _previous;
     };
 
-    // The current thread's activity's moment, when it has one under pacing (a background thread's now).
+    // While it lasts, the current thread's moment is `stamp` (app seconds), though it does no work of the app's: a
+    // server thread answering a paced send lives at the moment the send was made.
+    class MomentScope {
+    public:
+        explicit MomentScope(double stamp);
+        ~MomentScope();
+        MomentScope(const MomentScope&) = delete;
+        MomentScope& operator=(const MomentScope&) = delete;
+
+    private:
+        std::optional<double> _previous;
+    };
+
+    // The current thread's moment under pacing (a background thread's now): its MomentScope's, else its activity's.
     static std::optional<double> currentActivityStamp();
     // The current thread's activity is due no earlier than `stamp` from now on (it waited for a reply due then).
     static void raiseStamp(double stamp);
