@@ -45,6 +45,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIMenuController.h"
 #include "platform/ui/UIMotionEvents.h"
@@ -1138,8 +1139,9 @@ std::string AppRunner::back()
         = navigation && navigation->viewControllers().size() == 1 && navigation->presentingViewController();
     if (!navigation || (navigation->viewControllers().size() < 2 && !isSheetsFirst))
         return "already at the first screen";
-    // The screen's own back button, so that the screen does what it does on leaving (cancelling its requests).
-    // Its action is sent directly: an indicator over the screen may take touches but never the way back.
+    // The screen's own back button, so that the screen does what it does on leaving (cancelling its requests),
+    // pressed by a finger: whatever lies over it takes the touch instead (the loading indicator leaves the bar's
+    // back button free).
     Ref<UIView> button;
     if (auto screen = navigation->topViewController()) {
         button = UIDriver::findByAccessibilityLabel(screen->view(), SBNavigationBarView::backArrowLabel);
@@ -1151,10 +1153,8 @@ std::string AppRunner::back()
         auto sheet = std::dynamic_pointer_cast<SBViewController>(navigation->topViewController());
         if (!button && sheet && sheet->superNavBarView)
             button = sheet->superNavBarView->btnLeft();
-        if (auto control = std::dynamic_pointer_cast<UIControl>(button)) {
-            control->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
-            return {};
-        }
+        if (std::dynamic_pointer_cast<UIControl>(button))
+            return pressBackArrow(button);
         return "already at the first screen";
     }
     // A screen that holds pages of its own (a tab controller's) shows the arrow of the page in front.
@@ -1164,12 +1164,65 @@ std::string AppRunner::back()
         if (!arrows.empty())
             button = arrows.back();
     }
-    if (auto control = std::dynamic_pointer_cast<UIControl>(button)) {
-        control->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
-        return {};
+    if (std::dynamic_pointer_cast<UIControl>(button))
+        return pressBackArrow(button);
+    // A screen without a back button leaves by the edge swipe, which a finger makes on whatever lies over the screen.
+    if (auto screen = navigation->topViewController(); screen && screen->isViewLoaded()) {
+        if (auto problem = coverOverTheWayBack(screen->view()); !problem.empty())
+            return problem;
     }
     navigation->popViewControllerAnimated(true);
     return {};
+}
+
+namespace {
+
+// A cover as a person knows it: its class and the first texts it shows.
+std::string describedCover(const Ref<UIView>& cover)
+{
+    constexpr size_t namedTexts = 3;
+    auto lines = UIDriver::visibleTexts(cover);
+    std::string shows;
+    for (size_t index = 0; index < lines.size() && index < namedTexts; ++index)
+        shows += (shows.empty() ? "" : ", ") + ("\"" + lines[index] + "\"");
+    if (lines.size() > namedTexts)
+        shows += " …";
+    return std::string(cover->className()) + (shows.empty() ? std::string() : " showing " + shows);
+}
+
+}
+
+std::string AppRunner::coverOverTheWayBack(const Ref<UIView>& wayBack, std::optional<CGPoint> point)
+{
+    auto cover = UIDriver::whatLiesOver(wayBack, point);
+    if (!cover)
+        return {};
+    return "the way back lies under a " + describedCover(cover) + ", which takes the touch: close that first";
+}
+
+std::string AppRunner::pressBackArrow(const Ref<UIView>& button)
+{
+    // A screen that hides its arrow offers another way out (a 取消 in its place), which the person takes.
+    if (!UIDriver::isVisible(button))
+        return "the screen shows no back arrow: leave it by what it shows in its place";
+    // A finger aims at the arrow the button shows, which lies at its edge, rather than at the middle of its width.
+    std::optional<CGPoint> aim;
+    auto pictured = std::dynamic_pointer_cast<UIButton>(button);
+    if (auto arrow = pictured ? pictured->imageView() : nullptr;
+        arrow && arrow->image() && UIDriver::isVisible(arrow)) {
+        auto bounds = arrow->bounds();
+        aim = arrow->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), button);
+    }
+    // A loading indicator leaves the way back to the screen: leaving cancels what it waits for.
+    auto cover = UIDriver::whatLiesOver(button, aim);
+    if (auto indicator = std::dynamic_pointer_cast<MBProgressHUD>(cover);
+        indicator && indicator->mode() != MBProgressHUDMode::Text) {
+        std::static_pointer_cast<UIControl>(button)->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+        return {};
+    }
+    if (cover)
+        return coverOverTheWayBack(button, aim);
+    return failure(aim ? UIDriver::tapAt(button, *aim) : UIDriver::tap(button));
 }
 
 std::string AppRunner::background(std::string_view argument)

@@ -2,6 +2,7 @@
 
 #include "platform/core/NSObject.h"
 #include "platform/ui/Forward.h"
+#include "platform/ui/Geometry.h"
 
 #include <iosfwd>
 #include <memory>
@@ -106,6 +107,11 @@ private:
     // A finger drawn through the points of the frontmost view of the class.
     std::string pan(std::string_view argument);
     std::string back();
+    // A finger on the back arrow; the problem, naming what lies over it, or nothing.
+    std::string pressBackArrow(const Ref<UIView>& button);
+    // The problem when something lies over the way back (the arrow, or the screen's edge a swipe starts at), naming
+    // it; nothing when the way is free.
+    std::string coverOverTheWayBack(const Ref<UIView>& wayBack, std::optional<CGPoint> point = std::nullopt);
     // The app's URL entry, as another app opens it.
     std::string openURL(std::string_view url);
     // A remote notification arriving while the app runs.

@@ -6,6 +6,7 @@
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIWindow.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -31,10 +32,33 @@ Ref<UIView> frontViewWithTag(long long tag)
 
 std::string written(const Bitmap& picture, const std::string& path)
 {
+    if (auto problem = shotPlaceProblem(path, ShotPlace::File); !problem.empty())
+        return problem;
     auto status = picture.writePNG(path);
     return status ? std::string() : status.error().message;
 }
 
+}
+
+std::string shotPlaceProblem(const std::filesystem::path& path, ShotPlace place)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    auto tree = fs::weakly_canonical(TULO_WORK_TREE, error);
+    if (error || tree.empty())
+        return {};
+    auto absolute = fs::absolute(path, error);
+    auto target = error ? fs::path() : fs::weakly_canonical(absolute, error);
+    if (error || target.empty())
+        return "cannot tell where the picture " + path.string() + " would go";
+    auto [inTree, inTarget] = std::mismatch(tree.begin(), tree.end(), target.begin(), target.end());
+    if (inTree != tree.end() && !inTree->empty())
+        return {};
+    // Below the tree: a file needs a folder between it and the build folder's name, a folder may be the build folder.
+    if (inTarget != target.end() && inTarget->string().starts_with("build")
+        && (place == ShotPlace::Folder || std::next(inTarget) != target.end()))
+        return {};
+    return "pictures go under the work tree's build folder or outside the work tree, not to " + target.string();
 }
 
 std::string writeScreenShot(const std::string& path) { return written(LayerRenderer::renderScreen(), path); }

@@ -6,12 +6,13 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/DeviceProfile.h"
+#include "platform/testing/ScreenLint.h"
 #include "platform/ui/UIApplication.h"
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -23,11 +24,13 @@
 // The headless app runner: the app's window driven one command a line from stdin or a script file. With a
 // script each line is echoed as "> line" before its output, and the runner exits with 1 when a command failed.
 // Unless TULO_MOBILE_HOST names another origin, the app talks to the demo store, started here for the run. With
-// --shots DIR a picture of the screen goes to DIR/NNN.png after every command, NNN its line number. With --answered
-// NAME,... the phone had allowed those permissions before this start, so their questions are not put (the walks'
-// harness starts on a phone whose location was answered, since every start locates at once). With --store-cpu FILE
-// the run writes to FILE, as it ends, the CPU seconds its demo store took ("set-up", its start; "serving", its
-// threads' TLS and answers), which a phone's back end would spend elsewhere: the start benchmark counts them apart.
+// --lint FILE each command's screen is linted from its view tree and the findings written to FILE, a line each:
+// the command's line number, the rule, the view's path and what was seen. With --shots DIR a picture of the screen goes
+// to DIR/NNN.png after every command, NNN its line number. With --answered NAME,... the phone had allowed those
+// permissions before this start, so their questions are not put (the walks' harness starts on a phone whose location
+// was answered, since every start locates at once). With --store-cpu FILE the run writes to FILE, as it ends, the CPU
+// seconds its demo store took ("set-up", its start; "serving", its threads' TLS and answers), which a phone's back end
+// would spend elsewhere: the start benchmark counts them apart.
 namespace {
 
 double processCpuSeconds()
@@ -46,11 +49,14 @@ int main(int argc, char** argv)
     auto root = AppRunnerRoot::Shell;
     std::vector<std::string> answered;
     std::optional<std::filesystem::path> storeCpuFile;
+    std::optional<std::filesystem::path> lintFile;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {
             scriptPath = argv[++i];
         } else if (std::strcmp(argv[i], "--store-cpu") == 0 && i + 1 < argc) {
             storeCpuFile = argv[++i];
+        } else if (std::strcmp(argv[i], "--lint") == 0 && i + 1 < argc) {
+            lintFile = argv[++i];
         } else if (std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc) {
             shotsFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--answered") == 0 && i + 1 < argc) {
@@ -65,7 +71,7 @@ int main(int argc, char** argv)
             root = std::strcmp(argv[++i], "shell") == 0 ? AppRunnerRoot::Shell : AppRunnerRoot::Specimens;
         } else {
             std::cerr << "usage: tulo_app [--script FILE] [--root shell|specimens] [--shots DIR] [--answered "
-                         "PERMISSION,...] [--store-cpu FILE]\n";
+                         "PERMISSION,...] [--store-cpu FILE] [--lint FILE]\n";
             return 2;
         }
     }
@@ -80,10 +86,23 @@ int main(int argc, char** argv)
     }
     std::istream& input = scriptPath ? static_cast<std::istream&>(script) : std::cin;
     if (shotsFolder) {
+        if (auto problem = shotPlaceProblem(*shotsFolder, ShotPlace::Folder); !problem.empty()) {
+            std::cerr << "tulo_app: --shots: " << problem << '\n';
+            return 2;
+        }
         std::error_code error;
         std::filesystem::create_directories(*shotsFolder, error);
         if (error) {
             std::cerr << "tulo_app: cannot make " << shotsFolder->string() << '\n';
+            return 1;
+        }
+    }
+
+    std::ofstream lint;
+    if (lintFile) {
+        lint.open(*lintFile);
+        if (!lint) {
+            std::cerr << "tulo_app: cannot write " << lintFile->string() << '\n';
             return 1;
         }
     }
@@ -123,6 +142,11 @@ int main(int argc, char** argv)
         if (!goesOn)
             break;
         auto first = line.find_first_not_of(" \t\r");
+        if (lintFile && first != std::string::npos && line[first] != '#') {
+            for (auto& finding : ScreenLint::findingsOfScreen())
+                lint << lineNumber << '\t' << finding.rule << '\t' << finding.path << '\t' << finding.detail << '\n';
+            lint.flush();
+        }
         if (shotsFolder && first != std::string::npos && line[first] != '#') {
             char name[32];
             std::snprintf(name, sizeof name, "%03d.png", lineNumber);

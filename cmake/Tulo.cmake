@@ -33,6 +33,15 @@ if(TULO_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # that its TEST_F classes derive from; in a source of its own that is harmless, and so it is here.
     list(APPEND TULO_WARNINGS -Wno-subobject-linkage)
 endif()
+# A reference, pointer or view kept past the end of the temporary it points into: each compiler's own warnings of it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    list(APPEND TULO_WARNINGS -Wdangling -Wdangling-gsl -Wreturn-stack-address)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND TULO_WARNINGS -Wdangling-pointer=2)
+    if(CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 13)
+        list(APPEND TULO_WARNINGS -Wdangling-reference)
+    endif()
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # Clang's -Wall adds two warnings g++ 12 leaves out, both against the way this code is written on purpose: a
     # rectangle or a colour written as a flat list of numbers, and a view's own initialiser beside the inherited one.

@@ -1,5 +1,7 @@
 #include "demo/store/DemoStateFile.h"
 
+#include "demo/store/DemoSealedNumbers.h"
+
 #include "platform/core/Log.h"
 #include "platform/core/SQLiteLibrary.h"
 
@@ -91,7 +93,7 @@ std::map<std::string, Json> DemoStateFile::sections()
             Log::warning("Demo store state file: the part \"" + name + "\" does not parse and starts again");
             continue;
         }
-        sections[name] = std::move(value);
+        sections[name] = DemoSealedNumbers::opened(value);
     }
     return sections;
 }
@@ -115,7 +117,8 @@ bool DemoStateFile::save(const std::map<std::string, Json>& changedSections, con
             value.is_null() ? "DELETE FROM sections WHERE name = ?1"
                             : "INSERT INTO sections (name, value) VALUES (?1, ?2) "
                               "ON CONFLICT (name) DO UPDATE SET value = excluded.value");
-        isWritten = isWritten && write.bind(1, name) && (value.is_null() || write.bind(2, value.dump()))
+        isWritten = isWritten && write.bind(1, name)
+            && (value.is_null() || write.bind(2, DemoSealedNumbers::sealed(value).dump()))
             && sqlite().step(write.statement) == SQLITE_DONE;
     }
     if (session) {

@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <random>
@@ -95,6 +96,13 @@ bool isDemoSecretName(const std::string& name)
         return true;
     for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {
         if (lower.find(part) != std::string::npos)
+            return true;
+    }
+    // A member's or profile's id names the person's account, however it is written ("profileID", "memberId",
+    // "custNum", "memberNo"), as the app's own log keeps it out.
+    for (auto* account : { "profile", "member", "cust" }) {
+        if (lower.starts_with(account)
+            && (lower.ends_with("id") || lower.ends_with("no") || lower.ends_with("num") || lower.ends_with("number")))
             return true;
     }
     // Names of people and their streets under any field that says so ("returnProdConsignee",
@@ -452,6 +460,48 @@ long long integer(const Json& value, const char* key, long long fallback)
 }
 
 int integer(const Json& value, const char* key, int fallback) { return memberInteger(value, key, fallback); }
+
+std::optional<long long> wholeCount(const Json& value, const char* key)
+{
+    if (!value.is_object())
+        return std::nullopt;
+    auto found = value.find(key);
+    if (found == value.end())
+        return std::nullopt;
+    if (found->is_number_integer())
+        return found->get<long long>();
+    if (found->is_number_unsigned())
+        return found->get<unsigned long long>()
+                <= static_cast<unsigned long long>(std::numeric_limits<long long>::max())
+            ? std::optional<long long>(static_cast<long long>(found->get<unsigned long long>()))
+            : std::nullopt;
+    if (!found->is_string())
+        return std::nullopt;
+    return wholeCount(found->get_ref<const std::string&>());
+}
+
+std::optional<long long> wholeCount(std::string_view digits)
+{
+    // 18 digits always fit in 64 bits.
+    if (digits.empty() || digits.size() > 18
+        || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return std::stoll(std::string(digits));
+}
+
+std::optional<long long> piecesAsked(const Json& value, const char* key)
+{
+    if (!value.is_object() || !value.contains(key))
+        return 1;
+    auto count = wholeCount(value, key);
+    return count && *count >= 1 ? count : std::nullopt;
+}
+
+std::optional<long long> piecesAsked(const Json& value, const char* key, long long most)
+{
+    auto count = piecesAsked(value, key);
+    return count && *count <= most ? count : std::nullopt;
+}
 
 Json dataFile(const std::string& path)
 {
@@ -829,6 +879,46 @@ bool DemoStore::Impl::isServedHost(const std::string& host) const
         [&host](const std::string& name) { return isLowercaseOf(name, host); });
 }
 
+namespace {
+
+// What a strict server finds wrong with a body before it reads it: one its declared type does not describe is refused
+// rather than read by guesswork, so that a request only the demo store could read does not pass. Types it does not
+// know are taken as they are.
+std::optional<std::string> demoBodyProblem(const RecordedRequest& request)
+{
+    if (request.body.empty())
+        return std::nullopt;
+    auto type = demoLowercase(request.header("Content-Type").value_or(""));
+    if (type.empty())
+        return "a body without a Content-Type";
+    const auto& body = request.body;
+    if (type.starts_with("multipart/form-data")) {
+        auto original = request.header("Content-Type").value_or("");
+        auto at = type.find("boundary=");
+        auto boundary = at == std::string::npos ? std::string() : original.substr(at + 9);
+        boundary = boundary.substr(0, boundary.find(';'));
+        if (boundary.size() >= 2 && boundary.front() == '"' && boundary.back() == '"')
+            boundary = boundary.substr(1, boundary.size() - 2);
+        auto delimiter = "--" + boundary;
+        if (boundary.empty() || !body.starts_with(delimiter)
+            || (body.find("\r\n" + delimiter + "--") == std::string::npos && !body.starts_with(delimiter + "--")))
+            return "a multipart body its boundary does not frame";
+    } else if (type.starts_with("application/x-www-form-urlencoded")) {
+        for (size_t index = 0; index < body.size(); ++index) {
+            if (body[index] == '%'
+                && (index + 2 >= body.size() || !std::isxdigit(static_cast<unsigned char>(body[index + 1]))
+                    || !std::isxdigit(static_cast<unsigned char>(body[index + 2]))))
+                return "a form body with a broken escape";
+        }
+    } else if (type.starts_with("application/json")) {
+        if (!JsonDescription::parse(body))
+            return "a JSON body that does not parse";
+    }
+    return std::nullopt;
+}
+
+}
+
 std::optional<std::string> DemoStore::Impl::envelopeProblem(const RecordedRequest& request, const DemoCall& call) const
 {
     // A store without a signing key (a test of routes alone) checks no signature.
@@ -917,6 +1007,10 @@ FakeReply DemoStore::Impl::serve(const RecordedRequest& request)
                 + ": a host it does not serve");
             reply = DemoReply::failure("演示商店不服务这个主机");
             reply.status = 421;
+        } else if (auto problem = demoBodyProblem(request)) {
+            Log::warning("Demo store refused " + call.shown() + ": " + *problem);
+            reply = DemoReply::failure("请求格式错误");
+            reply.status = 400;
         } else if (auto problem = envelopeProblem(request, call)) {
             Log::warning("Demo store refused " + call.shown() + ": " + *problem);
             reply = DemoReply::failure("签名错误", "sign_error");

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,16 @@ long long number(const Json& value, const char* key, long long fallback);
 // read through it, so a hand-edited or odd number (1e30) never reaches a cast.
 long long integer(const Json& value, const char* key, long long fallback);
 int integer(const Json& value, const char* key, int fallback);
+// A count at `key` as a person's app sends it: a JSON integer, or text of decimal digits alone; nothing for a fraction
+// ("1.5"), an exponent ("1e30"), a sign, other text or a value beyond the 64-bit range ("99999999999999999999").
+// Whether the count is one the goods may be bought in is the route's to say.
+std::optional<long long> wholeCount(const Json& value, const char* key);
+// The same of a count sent as a query or form field's text.
+std::optional<long long> wholeCount(std::string_view digits);
+// The pieces a buying call asks for at `key`: 1 when the key is absent; nothing unless it is a whole count of at least
+// one, and, with `most`, of at most that many.
+std::optional<long long> piecesAsked(const Json& value, const char* key);
+std::optional<long long> piecesAsked(const Json& value, const char* key, long long most);
 // The JSON value of a file of the data folder, by its path below it ("/home/promscms.json"); null when the file is
 // missing or holds no JSON.
 Json dataFile(const std::string& path);

@@ -255,7 +255,9 @@ Decimal Decimal::fromDouble(double value)
     if (!std::isfinite(value))
         return notANumber();
     char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    // The scientific form: the plain one writes every digit of a large whole number (7.859155078154275e+17 as
+    // 785915507815427456), which is no longer the shortest that reads back.
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
     if (error != std::errc())
         return notANumber();
     return fromString(std::string_view(buffer, static_cast<size_t>(end - buffer)));

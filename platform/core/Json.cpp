@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string_view>
 #include <tuple>
@@ -112,6 +113,52 @@ double doubleOfText(std::string_view text)
 
 namespace JsonDescription {
 
+std::string shortestText(double value)
+{
+    if (std::isnan(value))
+        return "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+    // The shortest digits that read back as the same double, as d.ddde±XX; where those need all 17 digits, the
+    // double rounded to 16 (as "%0.16g" rounds it), so that 0.1 + 0.2 still reads 0.3.
+    char scientific[64];
+    auto written = std::to_chars(scientific, scientific + sizeof(scientific), value, std::chars_format::scientific);
+    std::string_view text(scientific, static_cast<size_t>(written.ptr - scientific));
+    if (text.find('e') > (text.front() == '-' ? 18u : 17u))
+        text = std::string_view(
+            scientific, static_cast<size_t>(std::snprintf(scientific, sizeof(scientific), "%.15e", value)));
+    auto exponentAt = text.find('e');
+    int exponent = 0;
+    std::from_chars(
+        text.data() + exponentAt + (text[exponentAt + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    std::string result;
+    std::string_view mantissa = text.substr(0, exponentAt);
+    if (mantissa.front() == '-') {
+        result = "-";
+        mantissa.remove_prefix(1);
+    }
+    std::string digits(mantissa.substr(0, 1));
+    if (mantissa.size() > 2)
+        digits += mantissa.substr(2);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    // Laid out as "%g" with 16 digits lays out a number: plain from 10^-4 up to below 10^16, else with an exponent.
+    if (exponent < -4 || exponent >= 16) {
+        result += digits.substr(0, 1);
+        if (digits.size() > 1)
+            result += "." + digits.substr(1);
+        char exponentText[8];
+        std::snprintf(exponentText, sizeof(exponentText), "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        return result + exponentText;
+    }
+    if (exponent < 0)
+        return result + "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    auto whole = static_cast<size_t>(exponent) + 1;
+    if (digits.size() <= whole)
+        return result + digits + std::string(whole - digits.size(), '0');
+    return result + digits.substr(0, whole) + "." + digits.substr(whole);
+}
+
 std::string describe(const Json& value)
 {
     switch (value.type()) {
@@ -123,11 +170,8 @@ std::string describe(const Json& value)
         return std::to_string(value.get<long long>());
     case Json::value_t::number_unsigned:
         return std::to_string(value.get<unsigned long long>());
-    case Json::value_t::number_float: {
-        char text[64];
-        std::snprintf(text, sizeof(text), "%0.16g", value.get<double>());
-        return text;
-    }
+    case Json::value_t::number_float:
+        return shortestText(value.get<double>());
     case Json::value_t::string:
         return value.get<std::string>();
     default:
@@ -226,180 +270,180 @@ bool isNestedDeeperThan(std::string_view text, size_t limit)
 
 namespace {
 
-// Builds the value as the library's own parser does, and stops at the first array or object nested too deep, so
-// that the depth costs no pass over the text of its own.
-class DepthBoundedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
-public:
-    explicit DepthBoundedBuilder(Json& result)
-        : json_sax_dom_parser(result, false)
+    // Builds the value as the library's own parser does, and stops at the first array or object nested too deep, so
+    // that the depth costs no pass over the text of its own.
+    class DepthBoundedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+    public:
+        explicit DepthBoundedBuilder(Json& result)
+            : json_sax_dom_parser(result, false)
+        {
+        }
+        bool start_object(std::size_t size) { return enter() && json_sax_dom_parser::start_object(size); }
+        bool end_object()
+        {
+            --_depth;
+            return json_sax_dom_parser::end_object();
+        }
+        bool start_array(std::size_t size) { return enter() && json_sax_dom_parser::start_array(size); }
+        bool end_array()
+        {
+            --_depth;
+            return json_sax_dom_parser::end_array();
+        }
+
+    private:
+        bool enter() { return ++_depth <= maximumNestingDepth; }
+
+        size_t _depth { 0 };
+    };
+
+    // The library's own parser: the judge of what is JSON, and the reader of every text the fast reader leaves.
+    std::optional<Json> parseByLibrary(std::string_view text)
     {
+        // Everything that walks a value (model mapping, writing, comparing) recurses once per level.
+        Json result;
+        DepthBoundedBuilder builder(result);
+        if (!Json::sax_parse(text.begin(), text.end(), &builder) || builder.is_errored())
+            return std::nullopt;
+        return result;
     }
-    bool start_object(std::size_t size) { return enter() && json_sax_dom_parser::start_object(size); }
-    bool end_object()
+
+    // Replies are read on the main thread as they arrive, and most of a screen's reply handling was the library's
+    // character-by-character scan: a vectorised reader (simdjson) reads the text first and the value is built from what
+    // it read. It takes only texts on which the two cannot differ; it leaves the rest to the library's parser, so what
+    // is refused and every value's kind are the library's: big integers and numbers out of range (the library makes
+    // them floating), a byte-order mark, text the reader refuses for any reason, and an integer "-0", which the reader
+    // gives as zero while the library keeps it signed where it keeps "0" unsigned.
+    constexpr size_t largestFastText = 1u << 20; // Bytes; the reader keeps buffers as large as its largest text.
+
+    bool hasNegativeIntegerZero(std::string_view text)
     {
-        --_depth;
-        return json_sax_dom_parser::end_object();
+        for (auto at = text.find("-0"); at != std::string_view::npos; at = text.find("-0", at + 2)) {
+            char next = at + 2 < text.size() ? text[at + 2] : ' ';
+            if ((next < '0' || next > '9') && next != '.' && next != 'e' && next != 'E')
+                return true;
+        }
+        return false;
     }
-    bool start_array(std::size_t size) { return enter() && json_sax_dom_parser::start_array(size); }
-    bool end_array()
+
+    // Where the value of an element is made, from the arguments of one of the library's value constructors: at an
+    // array's end, as an object's member or as the root.
+    struct PlaceItem {
+        Json::array_t& items;
+        template <class... Arguments> Json& operator()(Arguments&&... arguments) const
+        {
+            return items.emplace_back(std::forward<Arguments>(arguments)...);
+        }
+    };
+
+    struct PlaceMember {
+        Json::object_t& members;
+        std::string_view key;
+        // Texts written with sorted keys (as the library writes them) insert at the end without a search. A repeated
+        // key keeps its last value, as the library's parser does.
+        template <class... Arguments> Json& operator()(const Arguments&... arguments) const
+        {
+            auto count = members.size();
+            auto member = members.emplace_hint(members.end(), std::piecewise_construct, std::forward_as_tuple(key),
+                std::forward_as_tuple(arguments...));
+            if (members.size() == count)
+                member->second = Json(arguments...);
+            return member->second;
+        }
+    };
+
+    struct PlaceRoot {
+        Json& value;
+        template <class... Arguments> Json& operator()(Arguments&&... arguments) const
+        {
+            value = Json(std::forward<Arguments>(arguments)...);
+            return value;
+        }
+    };
+
+    // Makes the value of one element as the library's parser would, in its place, straight from what the reader read: a
+    // value made first and then moved to its place would be made, moved and destroyed again for every value of a reply.
+    // False for nesting deeper than the limit, which the library's parser refuses too. `depth` counts the arrays and
+    // objects around the element.
+    template <class Place> bool placeValue(simdjson::dom::element element, size_t depth, const Place& place)
     {
-        --_depth;
-        return json_sax_dom_parser::end_array();
-    }
-
-private:
-    bool enter() { return ++_depth <= maximumNestingDepth; }
-
-    size_t _depth { 0 };
-};
-
-// The library's own parser: the judge of what is JSON, and the reader of every text the fast reader leaves.
-std::optional<Json> parseByLibrary(std::string_view text)
-{
-    // Everything that walks a value (model mapping, writing, comparing) recurses once per level.
-    Json result;
-    DepthBoundedBuilder builder(result);
-    if (!Json::sax_parse(text.begin(), text.end(), &builder) || builder.is_errored())
-        return std::nullopt;
-    return result;
-}
-
-// Replies are read on the main thread as they arrive, and most of a screen's reply handling was the library's
-// character-by-character scan: a vectorised reader (simdjson) reads the text first and the value is built from what
-// it read. It takes only texts on which the two cannot differ; it leaves the rest to the library's parser, so what
-// is refused and every value's kind are the library's: big integers and numbers out of range (the library makes
-// them floating), a byte-order mark, text the reader refuses for any reason, and an integer "-0", which the reader
-// gives as zero while the library keeps it signed where it keeps "0" unsigned.
-constexpr size_t largestFastText = 1u << 20; // Bytes; the reader keeps buffers as large as its largest text.
-
-bool hasNegativeIntegerZero(std::string_view text)
-{
-    for (auto at = text.find("-0"); at != std::string_view::npos; at = text.find("-0", at + 2)) {
-        char next = at + 2 < text.size() ? text[at + 2] : ' ';
-        if ((next < '0' || next > '9') && next != '.' && next != 'e' && next != 'E')
+        using Type = simdjson::dom::element_type;
+        switch (element.type()) {
+        case Type::ARRAY: {
+            simdjson::dom::array array;
+            if (depth >= maximumNestingDepth || element.get(array) != simdjson::SUCCESS)
+                return false;
+            auto& items = place(Json::value_t::array).template get_ref<Json::array_t&>();
+            items.reserve(array.size());
+            for (auto child : array) {
+                if (!placeValue(child, depth + 1, PlaceItem { items }))
+                    return false;
+            }
             return true;
+        }
+        case Type::OBJECT: {
+            simdjson::dom::object object;
+            if (depth >= maximumNestingDepth || element.get(object) != simdjson::SUCCESS)
+                return false;
+            auto& members = place(Json::value_t::object).template get_ref<Json::object_t&>();
+            for (auto field : object) {
+                if (!placeValue(field.value, depth + 1, PlaceMember { members, field.key }))
+                    return false;
+            }
+            return true;
+        }
+        case Type::INT64: {
+            auto number = element.get_int64().value_unsafe();
+            // The library keeps a number without a sign unsigned.
+            if (number < 0)
+                place(static_cast<long long>(number));
+            else
+                place(static_cast<unsigned long long>(number));
+            return true;
+        }
+        case Type::UINT64:
+            place(static_cast<unsigned long long>(element.get_uint64().value_unsafe()));
+            return true;
+        case Type::DOUBLE:
+            place(element.get_double().value_unsafe());
+            return true;
+        case Type::STRING:
+            place(element.get_string().value_unsafe());
+            return true;
+        case Type::BOOL:
+            place(element.get_bool().value_unsafe());
+            return true;
+        case Type::NULL_VALUE:
+            place(nullptr);
+            return true;
+        }
+        return false;
     }
-    return false;
-}
 
-// Where the value of an element is made, from the arguments of one of the library's value constructors: at an array's
-// end, as an object's member or as the root.
-struct PlaceItem {
-    Json::array_t& items;
-    template <class... Arguments> Json& operator()(Arguments&&... arguments) const
+    // The value, or nothing when the fast reader leaves the text to the library's parser (or it nests too deep).
+    std::optional<Json> parseByFastReader(std::string_view text)
     {
-        return items.emplace_back(std::forward<Arguments>(arguments)...);
-    }
-};
-
-struct PlaceMember {
-    Json::object_t& members;
-    std::string_view key;
-    // Texts written with sorted keys (as the library writes them) insert at the end without a search. A repeated key
-    // keeps its last value, as the library's parser does.
-    template <class... Arguments> Json& operator()(const Arguments&... arguments) const
-    {
-        auto count = members.size();
-        auto member = members.emplace_hint(
-            members.end(), std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(arguments...));
-        if (members.size() == count)
-            member->second = Json(arguments...);
-        return member->second;
-    }
-};
-
-struct PlaceRoot {
-    Json& value;
-    template <class... Arguments> Json& operator()(Arguments&&... arguments) const
-    {
-        value = Json(std::forward<Arguments>(arguments)...);
+        if (text.size() > largestFastText || hasNegativeIntegerZero(text))
+            return std::nullopt;
+        // The reader reads a little past the text's end; each thread keeps one padded copy and one reader.
+        struct FastReader {
+            std::string padded;
+            simdjson::dom::parser reader;
+        };
+        auto* fast = threadCache<FastReader>();
+        if (!fast)
+            return std::nullopt;
+        auto& [padded, reader] = *fast;
+        padded.assign(text);
+        padded.append(simdjson::SIMDJSON_PADDING, '\0');
+        simdjson::dom::element root;
+        if (reader.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
+            return std::nullopt;
+        Json value;
+        if (!placeValue(root, 0, PlaceRoot { value }))
+            return std::nullopt;
         return value;
     }
-};
-
-// Makes the value of one element as the library's parser would, in its place, straight from what the reader read: a
-// value made first and then moved to its place would be made, moved and destroyed again for every value of a reply.
-// False for nesting deeper than the limit, which the library's parser refuses too. `depth` counts the arrays and
-// objects around the element.
-template <class Place> bool placeValue(simdjson::dom::element element, size_t depth, const Place& place)
-{
-    using Type = simdjson::dom::element_type;
-    switch (element.type()) {
-    case Type::ARRAY: {
-        simdjson::dom::array array;
-        if (depth >= maximumNestingDepth || element.get(array) != simdjson::SUCCESS)
-            return false;
-        auto& items = place(Json::value_t::array).template get_ref<Json::array_t&>();
-        items.reserve(array.size());
-        for (auto child : array) {
-            if (!placeValue(child, depth + 1, PlaceItem { items }))
-                return false;
-        }
-        return true;
-    }
-    case Type::OBJECT: {
-        simdjson::dom::object object;
-        if (depth >= maximumNestingDepth || element.get(object) != simdjson::SUCCESS)
-            return false;
-        auto& members = place(Json::value_t::object).template get_ref<Json::object_t&>();
-        for (auto field : object) {
-            if (!placeValue(field.value, depth + 1, PlaceMember { members, field.key }))
-                return false;
-        }
-        return true;
-    }
-    case Type::INT64: {
-        auto number = element.get_int64().value_unsafe();
-        // The library keeps a number without a sign unsigned.
-        if (number < 0)
-            place(static_cast<long long>(number));
-        else
-            place(static_cast<unsigned long long>(number));
-        return true;
-    }
-    case Type::UINT64:
-        place(static_cast<unsigned long long>(element.get_uint64().value_unsafe()));
-        return true;
-    case Type::DOUBLE:
-        place(element.get_double().value_unsafe());
-        return true;
-    case Type::STRING:
-        place(element.get_string().value_unsafe());
-        return true;
-    case Type::BOOL:
-        place(element.get_bool().value_unsafe());
-        return true;
-    case Type::NULL_VALUE:
-        place(nullptr);
-        return true;
-    }
-    return false;
-}
-
-// The value, or nothing when the fast reader leaves the text to the library's parser (or it nests too deep).
-std::optional<Json> parseByFastReader(std::string_view text)
-{
-    if (text.size() > largestFastText || hasNegativeIntegerZero(text))
-        return std::nullopt;
-    // The reader reads a little past the text's end; each thread keeps one padded copy and one reader.
-    struct FastReader {
-        std::string padded;
-        simdjson::dom::parser reader;
-    };
-    auto* fast = threadCache<FastReader>();
-    if (!fast)
-        return std::nullopt;
-    auto& [padded, reader] = *fast;
-    padded.assign(text);
-    padded.append(simdjson::SIMDJSON_PADDING, '\0');
-    simdjson::dom::element root;
-    if (reader.parse(padded.data(), text.size(), false).get(root) != simdjson::SUCCESS)
-        return std::nullopt;
-    Json value;
-    if (!placeValue(root, 0, PlaceRoot { value }))
-        return std::nullopt;
-    return value;
-}
 
 }
 
@@ -442,6 +486,39 @@ std::optional<Json> parse(std::string_view text)
         return std::move(*value);
     // The library's parser judges every text the fast reader does not take: its refusals are the answer.
     return parseByLibrary(text);
+}
+
+}
+
+namespace {
+
+// Never destroyed, so a loop in a destructor at the program's exit may still walk it.
+const Json& emptyArray()
+{
+    static const auto* empty = new Json(Json::array());
+    return *empty;
+}
+
+}
+
+namespace JsonShape {
+
+const Json& arrayOrEmpty(const Json& value) { return value.is_array() ? value : emptyArray(); }
+
+const Json& arrayOrEmpty(const Json* value) { return value ? arrayOrEmpty(*value) : emptyArray(); }
+
+const Json& objectOrEmpty(const Json& value)
+{
+    static const auto* empty = new Json(Json::object());
+    return value.is_object() ? value : *empty;
+}
+
+const Json& arrayAt(const Json& value, std::string_view key)
+{
+    if (!value.is_object())
+        return emptyArray();
+    auto found = value.find(key);
+    return found == value.end() ? emptyArray() : arrayOrEmpty(*found);
 }
 
 }

@@ -16,9 +16,14 @@ using Json = nlohmann::json;
 
 namespace JsonDescription {
 
-// The platform's description of a plain value: integers as integers, doubles as "%0.16g", true as "1" and
-// false as "0", strings as themselves, null as "<null>", containers as compact JSON.
+// The platform's description of a plain value: integers as integers, doubles as shortestText gives them, true as
+// "1" and false as "0", strings as themselves, null as "<null>", containers as compact JSON.
 std::string describe(const Json& value);
+// A double as the platform's number describes it, in at most 16 significant digits: the shortest text that reads back
+// as the same double (8.7 as "8.7", never "8.699999999999999"), or, where that needs 17 digits, the double rounded to
+// 16 as "%0.16g" rounds it (0.1 + 0.2 as "0.3"). Laid out as "%0.16g" lays out a number: plain from 0.0001 up to below
+// 10^16 ("0.0001", "1234567890123456"), with an exponent beyond ("1e-05", "1e+21"); "nan", "inf" and "-inf".
+std::string shortestText(double value);
 
 // The platform's intValue and floatValue of a loose value: a number as itself (a double truncated toward zero
 // for intValue, true as 1), a string's leading number after leading whitespace ("12abc" gives 12, an integer
@@ -61,8 +66,8 @@ template <std::integral T> std::optional<T> integer(const Json& value)
         auto number = signedValue(value);
         if (!number)
             return std::nullopt;
-        return static_cast<T>(std::clamp<long long>(
-            *number, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        return static_cast<T>(
+            std::clamp<long long>(*number, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
     } else {
         auto number = unsignedValue(value);
         if (!number)
@@ -73,5 +78,19 @@ template <std::integral T> std::optional<T> integer(const Json& value)
 
 // The integer, or the fallback when the value is missing as above.
 template <std::integral T> T integerOr(const Json& value, T fallback) { return integer<T>(value).value_or(fallback); }
+
+}
+
+// For a loop over a value of unsure kind: the value itself when it is of the kind the loop walks, else an empty one
+// that lives as long as the program. The loop then neither copies the value nor walks a temporary that has gone
+// (`x.is_object() ? x.items() : Json::object().items()` walks a proxy into an object ended with its statement).
+namespace JsonShape {
+
+const Json& arrayOrEmpty(const Json& value);
+// Nothing (a key not found, a record not there) walks as the empty array.
+const Json& arrayOrEmpty(const Json* value);
+const Json& objectOrEmpty(const Json& value);
+// The array under the key when the value is an object holding one there, else the empty array.
+const Json& arrayAt(const Json& value, std::string_view key);
 
 }

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -313,17 +314,26 @@ std::string NSBundle::pathForResource(const std::string& name, const std::string
 {
     if (name.empty() || !isSafeName(name) || !isSafeName(type))
         return {};
+    // A picture asked for by path may exist only at the screen's scale or above (NAME@2x.png), as imageNamed finds
+    // it; a name that already carries its scale is taken as it stands.
+    bool isPicture = type == "png" || type == "jpg" || type == "jpeg" || type == "gif";
+    bool hasScale = name.size() > 3 && name[name.size() - 3] == '@' && name.back() == 'x';
+    std::initializer_list<const char*> suffixes = { "" };
+    if (isPicture && !hasScale)
+        suffixes = { "", "@2x", "@3x" };
     // One text, the folder's part swapped: cells ask for their pictures' paths as they are made.
     std::string path = resourcePath();
     auto folderEnd = path.size();
-    for (const char* folder : { "/", "/images/" }) {
-        path.resize(folderEnd);
-        path.append(folder).append(name);
-        if (!type.empty())
-            path.append(".").append(type);
-        std::error_code error;
-        if (std::filesystem::exists(path, error))
-            return path;
+    for (const char* suffix : suffixes) {
+        for (const char* folder : { "/", "/images/" }) {
+            path.resize(folderEnd);
+            path.append(folder).append(name).append(suffix);
+            if (!type.empty())
+                path.append(".").append(type);
+            std::error_code error;
+            if (std::filesystem::exists(path, error))
+                return path;
+        }
     }
     return {};
 }

@@ -18,8 +18,9 @@ public:
     // Whether the resources folder is the path, without copying the folder's path out.
     bool isResourcePath(std::string_view path) const;
     // The path of resources/<name>.<type> (or <name> alone when type is empty), else of the same file in
-    // resources/images, where the bundle's pictures are kept; empty when there is no such file or the name or
-    // type would reach outside the resources folder.
+    // resources/images, where the bundle's pictures are kept; a picture (png, jpg, gif) missing at <name> is found
+    // at <name>@2x, then <name>@3x. Empty when there is no such file or the name or type would reach outside the
+    // resources folder.
     std::string pathForResource(const std::string& name, const std::string& type) const;
 
     // An empty dictionary when Info.plist is missing or unreadable.

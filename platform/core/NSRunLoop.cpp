@@ -208,6 +208,7 @@ void NSRunLoop::resetForTesting()
     std::vector<ObserverEntry> observers;
     std::deque<ModePerform> modePerforms;
     std::vector<HeldBlock> heldBlocks;
+    _hasEnded.store(false);
     {
         std::lock_guard lock(_mutex);
         heldBlocks.swap(_heldBlocks);

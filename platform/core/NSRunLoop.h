@@ -81,8 +81,13 @@ public:
     // delayed blocks due at the current time. Main thread only.
     bool hasWorkDueNow(RunLoopMode mode = RunLoopMode::Default);
 
+    // The app's main loop has ended for good (the application tore down, or a test program ran its last test): what
+    // runs afterwards is the program's exit, where destructors leave the screen alone. Any thread may ask.
+    void markEnded() { _hasEnded.store(true); }
+    bool hasEnded() const { return _hasEnded.load(); }
+
     // Invalidates every scheduled timer and observer and drops every pending main-queue block, mode-restricted
-    // perform and delayed block.
+    // perform and delayed block; the loop is no longer ended.
     void resetForTesting();
 
 private:
@@ -162,6 +167,7 @@ private:
     void waitForWork(std::chrono::steady_clock::time_point deadline);
 
     std::atomic<std::thread::id> _mainThread;
+    std::atomic<bool> _hasEnded { false };
     std::vector<RunLoopMode> _modeStack; // main thread only
 
     std::mutex _mutex;

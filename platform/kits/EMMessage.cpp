@@ -29,6 +29,12 @@ double number(const Json& value, const char* key)
     return found != value.end() && found->is_number() ? found->get<double>() : 0;
 }
 
+long long integer(const Json& value, const char* key)
+{
+    auto found = value.find(key);
+    return found != value.end() ? JsonNumber::integerOr<long long>(*found, 0) : 0;
+}
+
 std::string text(const Json& value, const char* key)
 {
     auto found = value.find(key);
@@ -151,7 +157,7 @@ Ref<IEMMessageBody> IEMMessageBody::fromJson(const Json& value)
     if (!value.is_object())
         return nullptr;
     auto body = std::make_shared<IEMMessageBody>();
-    body->messageBodyType = static_cast<long long>(number(value, "type"));
+    body->messageBodyType = integer(value, "type");
     body->text = ::text(value, "text");
     body->action = ::text(value, "action");
     body->localPath = ::text(value, "localPath");
@@ -164,12 +170,12 @@ Ref<IEMMessageBody> IEMMessageBody::fromJson(const Json& value)
     body->latitude = number(value, "latitude");
     body->longitude = number(value, "longitude");
     body->address = ::text(value, "address");
-    body->duration = static_cast<long long>(number(value, "duration"));
+    body->duration = integer(value, "duration");
     // Bodies stored before the download states were kept had their files.
     if (value.contains("attachmentStatus"))
-        body->attachmentDownloadStatus = static_cast<long long>(number(value, "attachmentStatus"));
+        body->attachmentDownloadStatus = integer(value, "attachmentStatus");
     if (value.contains("thumbnailStatus"))
-        body->thumbnailDownloadStatus = static_cast<long long>(number(value, "thumbnailStatus"));
+        body->thumbnailDownloadStatus = integer(value, "thumbnailStatus");
     return body;
 }
 

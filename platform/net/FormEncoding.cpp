@@ -179,9 +179,37 @@ void MultipartWriter::addField(std::string_view name, std::string_view value)
     _parts += "\r\n";
 }
 
+std::optional<PictureKind> pictureKind(std::string_view data)
+{
+    static const PictureKind kinds[] = {
+        { "image/jpeg", "jpg", "\xFF\xD8\xFF" },
+        { "image/png", "png", "\x89PNG\r\n\x1A\n" },
+        { "image/gif", "gif", "GIF8" },
+        { "image/bmp", "bmp", "BM" },
+    };
+    for (const auto& kind : kinds) {
+        if (data.starts_with(kind.signature))
+            return kind;
+    }
+    return std::nullopt;
+}
+
 void MultipartWriter::addFile(
     std::string_view name, std::string_view fileName, std::string_view contentType, std::string_view data)
 {
+    // A picture goes under its own type, and a file name that says so, whatever it was called or declared as: a
+    // server that reads the part by its type or its name's extension must read the bytes that are there.
+    std::string pictureFileName;
+    if (auto kind = pictureKind(data)) {
+        contentType = kind->type;
+        auto dot = fileName.rfind('.');
+        bool namesAnImage = dot != std::string_view::npos && mimeTypeForFileName(fileName).starts_with("image/");
+        if (mimeTypeForFileName(fileName) != kind->type) {
+            pictureFileName
+                = std::string(namesAnImage ? fileName.substr(0, dot) : fileName) + "." + std::string(kind->extension);
+            fileName = pictureFileName;
+        }
+    }
     _parts += "--" + _boundary + "\r\nContent-Disposition: form-data; name=\"" + quoted(name) + "\"; filename=\""
         + quoted(fileName) + "\"\r\nContent-Type: " + quoted(contentType) + "\r\n\r\n";
     _parts += data;

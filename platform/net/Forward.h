@@ -20,6 +20,7 @@ class NSHTTPCookie;
 class NSHTTPCookieStorage;
 class NSURLCache;
 class NSURLConnection;
+class RedirectCookies;
 class SCNetworkReachability;
 
 // The request-queue client.

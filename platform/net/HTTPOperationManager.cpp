@@ -55,6 +55,7 @@ Ref<HTTPRequestOperation> HTTPOperationManager::send(Result<NSURLRequest> reques
     completion.queue = completionQueue ? completionQueue : DispatchQueue::main();
     completion.responseSerializer = responseSerializer ? responseSerializer : JSONResponseSerializer::serializer();
     completion.cookiesHandler = responseCookiesHandler;
+    completion.cookiesSource = requestCookiesSource;
     completion.success = std::move(success);
     completion.failure = std::move(failure);
     WeakRef<HTTPOperationManager> weakSelf = self<HTTPOperationManager>();

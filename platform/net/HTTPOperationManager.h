@@ -30,8 +30,11 @@ public:
     Ref<HTTPRequestSerializer> requestSerializer; // The form serializer unless replaced.
     Ref<JSONResponseSerializer> responseSerializer;
     Ref<DispatchQueue> completionQueue;
-    // Hands the cookies of each reply that was read without error to the caller, on a background queue.
+    // Hands the cookies of each followed redirect and of each reply that was read without error to the caller, on a
+    // background queue.
     HTTPRequestOperation::CookiesHandler responseCookiesHandler;
+    // Where each request's cookies come from, in place of the shared storage (see HTTPRequestOperation).
+    HTTPRequestOperation::CookiesSource requestCookiesSource;
 
     Ref<HTTPRequestOperation> GET(const std::string& URL, const Json& parameters, Success success, Failure failure,
         const Ref<HTTPRequestSerializer>& serializer = nullptr);

@@ -9,6 +9,7 @@
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/net/NSHTTPCookieStorage.h"
 #include "platform/net/ParsedURL.h"
+#include "platform/net/RedirectCookies.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -198,6 +199,10 @@ Status HTTPRequest::prepareStart(HTTPTransfer& transfer)
     transfer.headers = _requestHeaders;
     transfer.body = _postBody;
     transfer.timeoutSeconds = timeOutSeconds;
+    RedirectCookies cookies;
+    cookies.own = requestCookies;
+    cookies.usesSharedStorage = useCookiePersistence;
+    RedirectCookies::install(transfer, std::move(cookies));
     return Status::success();
 }
 
@@ -317,9 +322,8 @@ void HTTPRequest::receiveHead(const std::string& responseURL, int statusCode, HT
 void HTTPRequest::receiveRedirect(const std::string& hopURL, const HTTPHeaders& headers)
 {
     auto protectedSelf = self<HTTPRequest>();
+    // The transfer stored them, if the request keeps its cookies, before it followed the redirect.
     auto cookies = NSHTTPCookie::cookiesWithResponseHeaderFields(headers, hopURL);
-    if (useCookiePersistence)
-        NSHTTPCookieStorage::sharedHTTPCookieStorage().setCookies(cookies, hopURL);
     if (auto target = delegate.lock())
         target->request_getReqCookDic(cookies);
 }

@@ -45,6 +45,7 @@ public:
 // Cookies: the request carries its own requestCookies and, unless useCookiePersistence is off, the shared
 // cookie storage's cookies for its URL; either kind goes only to a URL it matches (domain, path, Secure only
 // over HTTPS, not expired). With useCookiePersistence on, the reply's cookies are stored in the shared storage.
+// Through redirects each request carries the cookies that match its own URL, those the redirects set included.
 class HTTPRequest : public NSObject {
     TULO_OBJECT(HTTPRequest, NSObject)
 public:
@@ -145,7 +146,7 @@ private:
     // Resets the reply and fills the transfer to send; an error ends the request at once.
     Status prepareStart(HTTPTransfer& transfer);
     void receiveHead(const std::string& responseURL, int statusCode, HTTPHeaders headers);
-    // The cookies of a followed redirect, stored against the URL that set them.
+    // The cookies of a followed redirect, for the delegate.
     void receiveRedirect(const std::string& hopURL, const HTTPHeaders& headers);
     void receiveBytes(long long bytes);
     void complete(std::optional<Error> error, std::string body);

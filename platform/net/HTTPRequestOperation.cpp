@@ -6,6 +6,7 @@
 #include "platform/net/JSONResponseSerializer.h"
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/net/NSHTTPCookieStorage.h"
+#include "platform/net/RedirectCookies.h"
 
 #include <nlohmann/json.hpp>
 
@@ -76,7 +77,8 @@ void HTTPRequestOperation::start(Completion completion)
         return;
     if (auto& running = runningOperations(); running.isTracking) {
         std::lock_guard lock(running.mutex);
-        std::erase_if(running.started, [](const std::weak_ptr<HTTPRequestOperation>& entry) { return entry.expired(); });
+        std::erase_if(
+            running.started, [](const std::weak_ptr<HTTPRequestOperation>& entry) { return entry.expired(); });
         running.started.push_back(weakSelf<HTTPRequestOperation>());
     }
 
@@ -88,10 +90,18 @@ void HTTPRequestOperation::start(Completion completion)
     transfer.timeoutSeconds = _request.timeoutInterval;
     transfer.usesURLCache = _request.HTTPMethod == "GET";
     bool handlesCookies = _request.HTTPShouldHandleCookies;
-    if (handlesCookies && !transfer.headers.contains("Cookie")) {
-        auto cookies = NSHTTPCookieStorage::sharedHTTPCookieStorage().cookiesForURL(transfer.URL);
-        if (auto header = NSHTTPCookie::cookieHeaderValue(cookies); !header.empty())
-            transfer.headers.set("Cookie", header);
+    if (handlesCookies || _completion->cookiesSource) {
+        RedirectCookies cookies;
+        cookies.usesSharedStorage = handlesCookies;
+        cookies.source = _completion->cookiesSource;
+        cookies.sink = _completion->cookiesHandler;
+        if (cookies.source || !transfer.headers.contains("Cookie")) {
+            if (auto field = cookies.fieldForURL(transfer.URL); !field.empty())
+                transfer.headers.setTaking("Cookie", std::move(field));
+            else
+                transfer.headers.remove("Cookie");
+        }
+        RedirectCookies::install(transfer, std::move(cookies));
     }
 
     auto protectedSelf = self<HTTPRequestOperation>();
@@ -106,17 +116,12 @@ void HTTPRequestOperation::start(Completion completion)
         if (result.response.statusCode)
             response = std::move(result.response);
         if (response && !result.error) {
-            // Each followed redirect's cookies belong to the URL that set them, and come before the final reply's.
-            auto hand = [&](const NSHTTPURLResponse& head) {
-                auto cookies = NSHTTPCookie::cookiesWithResponseHeaderFields(head.allHeaderFields, head.URL);
-                if (handlesCookies)
-                    NSHTTPCookieStorage::sharedHTTPCookieStorage().setCookies(cookies, head.URL);
-                if (outcome.ok() && shared->cookiesHandler)
-                    shared->cookiesHandler(cookies, head.URL);
-            };
-            for (const auto& hop : result.redirects)
-                hand(hop);
-            hand(*response);
+            // The redirects' cookies were taken in as each was followed.
+            auto cookies = NSHTTPCookie::cookiesWithResponseHeaderFields(response->allHeaderFields, response->URL);
+            if (handlesCookies)
+                NSHTTPCookieStorage::sharedHTTPCookieStorage().setCookies(cookies, response->URL);
+            if (outcome.ok() && shared->cookiesHandler)
+                shared->cookiesHandler(cookies, response->URL);
         }
         shared->queue->async([protectedSelf, response = std::move(response), data = std::move(result.body),
                                  outcome = std::move(outcome)]() mutable {

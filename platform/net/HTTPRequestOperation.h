@@ -28,8 +28,13 @@ class HTTPRequestOperation final : public NSObject {
 public:
     using Success = std::function<void(const Ref<HTTPRequestOperation>& operation, const Json& responseObject)>;
     using Failure = std::function<void(const Ref<HTTPRequestOperation>& operation, const Error& error)>;
-    // Runs on a background queue once a reply has been read without error, with the cookies its head set.
+    // Runs on a background queue with the cookies a reply's head set: a followed redirect's as it is followed (before
+    // the next request goes), the final reply's once it has been read without error.
     using CookiesHandler = std::function<void(const std::vector<Ref<NSHTTPCookie>>& cookies, const std::string& URL)>;
+    // The caller's own jar: the cookies for a URL, asked for each request an operation sends (the first and every
+    // redirect's) on any thread. Set, it takes the place of the shared storage's cookies and of a "Cookie" field of
+    // the request.
+    using CookiesSource = std::function<std::vector<Ref<NSHTTPCookie>>(const std::string& URL)>;
 
     // Use HTTPOperationManager; public only so that std::make_shared can construct it.
     explicit HTTPRequestOperation(NSURLRequest request);
@@ -70,6 +75,7 @@ private:
         Ref<DispatchQueue> queue;
         Ref<JSONResponseSerializer> responseSerializer;
         CookiesHandler cookiesHandler;
+        CookiesSource cookiesSource;
         Success success;
         Failure failure;
         std::function<void(HTTPRequestOperation&)> didEnd; // The manager's bookkeeping, before the callbacks.

@@ -118,6 +118,8 @@ constexpr double synchronousSliceSeconds = 0.01;
 constexpr size_t keptHandles = 8;
 // While work is paced and no latency is set: a reply's time on the way, in seconds of the app's clock.
 constexpr double defaultPacedLatencySeconds = 0.1;
+// Redirects one transfer follows; the next one fails it, as a browser gives up on a loop.
+constexpr size_t maximumRedirects = 10;
 
 // What the network thread and the queue the handlers run on share for one transfer.
 struct Delivery {
@@ -410,6 +412,10 @@ struct HTTPTransferEngine::Impl {
         bool hasFinalHead { false };
         NSHTTPURLResponse response;
         std::vector<NSHTTPURLResponse> redirects;
+        // The URL the transfer started with (its URL moves on with each redirect), and whether the reply now coming
+        // is a redirect to follow (the last of `redirects`).
+        std::string firstURL;
+        bool isRedirecting { false };
         std::string body;
         std::FILE* file { nullptr };
         long long bytesReceived { 0 };
@@ -439,6 +445,8 @@ struct HTTPTransferEngine::Impl {
     void begin(StartCommand command);
     bool serveFromCache(StartCommand& command);
     void configure(Active& active);
+    // Sends the next request of a redirect whose reply has ended; an error when it may not be followed.
+    std::optional<Error> followRedirect(Active& active);
     // The options every transfer under the current settings sets alike, once on a new handle.
     void configureHandle(CURL* easy);
     void finish(Active& active, std::optional<Error> error);
@@ -643,6 +651,11 @@ void HTTPTransferEngine::Impl::run()
                 error = active->writeError;
             else if (code != CURLE_OK)
                 error = errorForCode(code, active->errorBuffer);
+            if (!error && active->isRedirecting) {
+                error = followRedirect(*active);
+                if (!error)
+                    continue;
+            }
             auto id = active->id;
             finish(*active, std::move(error));
             actives.erase(id);
@@ -748,6 +761,7 @@ void HTTPTransferEngine::Impl::begin(StartCommand command)
     auto active = std::make_unique<Active>();
     active->id = command.id;
     active->transfer = std::move(command.transfer);
+    active->firstURL = active->transfer.URL;
     active->delivery = std::move(command.delivery);
     active->deadline = command.deadline;
     takeSettings();
@@ -813,8 +827,9 @@ void HTTPTransferEngine::Impl::configureHandle(CURL* easy)
     const auto& library = curl();
     library.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
     library.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    library.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    library.easySetopt(easy, CURLOPT_MAXREDIRS, 10L);
+    // Redirects are followed here, hop by hop, so that each request carries the cookies of its own URL (curl would
+    // send the first request's fields to every hop).
+    library.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     // Loopback never goes through a proxy named in the environment.
     library.easySetopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
 
@@ -854,9 +869,6 @@ void HTTPTransferEngine::Impl::configure(Active& active)
     library.easySetopt(easy, CURLOPT_URL, transfer.URL.c_str());
     library.easySetopt(easy, CURLOPT_PRIVATE, &active);
     library.easySetopt(easy, CURLOPT_ERRORBUFFER, active.errorBuffer);
-    // What was asked over TLS never continues in the clear.
-    bool isHTTPS = transfer.URL.size() >= 6 && strncasecmp(transfer.URL.c_str(), "https:", 6) == 0;
-    library.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, isHTTPS ? "https" : "http,https");
     active.connectTo = connectTo;
     active.share = share;
     library.easySetopt(easy, CURLOPT_HEADERDATA, &active);
@@ -925,6 +937,67 @@ void HTTPTransferEngine::Impl::configure(Active& active)
     library.easySetopt(easy, CURLOPT_HTTPHEADER, list.data());
 }
 
+std::optional<Error> HTTPTransferEngine::Impl::followRedirect(Active& active)
+{
+    active.isRedirecting = false;
+    char* redirectURL = nullptr;
+    curl().easyGetinfo(active.easy, CURLINFO_REDIRECT_URL, &redirectURL);
+    if (!redirectURL || !*redirectURL)
+        return Error { ErrorKind::Transport, "A redirect's Location could not be read.", 0 };
+    std::string next = redirectURL;
+    const auto& hop = active.redirects.back();
+    if (active.delivery->takesRedirects)
+        deliverHead(active.delivery, NSHTTPURLResponse(hop), &HTTPTransferHandlers::didReceiveRedirect);
+    if (active.redirects.size() > maximumRedirects)
+        return Error { ErrorKind::Transport, "Too many redirects.", static_cast<int>(CURLE_TOO_MANY_REDIRECTS) };
+    auto& transfer = active.transfer;
+    auto from = ParsedURL::parse(transfer.URL);
+    auto to = ParsedURL::parse(next);
+    if (!from || !to || !to->isHTTP())
+        return Error { ErrorKind::Transport, "A redirect led to a URL that is not http or https.",
+            static_cast<int>(CURLE_UNSUPPORTED_PROTOCOL) };
+    // What was asked over TLS never continues in the clear.
+    if (from->isHTTPS() && !to->isHTTPS())
+        return Error { ErrorKind::Transport, "A redirect from https to http was refused.",
+            static_cast<int>(CURLE_UNSUPPORTED_PROTOCOL) };
+    if (needsRefusedLookup(*to))
+        return Error { ErrorKind::Transport, "Could not resolve the host.", 0 };
+
+    int status = hop.statusCode;
+    bool becomesGET = ((status == 301 || status == 302) && transfer.method == "POST")
+        || (status == 303 && transfer.method != "GET" && transfer.method != "HEAD");
+    if (becomesGET) {
+        transfer.method = "GET";
+        transfer.body.clear();
+        transfer.headers.remove("Content-Type");
+        transfer.headers.remove("Content-Length");
+    }
+    bool isSameOrigin = from->scheme == to->scheme && from->host == to->host && from->port == to->port;
+    if (transfer.cookieFieldForRedirect) {
+        auto field = transfer.cookieFieldForRedirect(hop, next);
+        if (field.empty())
+            transfer.headers.remove("Cookie");
+        else
+            transfer.headers.setTaking("Cookie", std::move(field));
+    } else if (!isSameOrigin) {
+        transfer.headers.remove("Cookie");
+    }
+    if (!isSameOrigin)
+        transfer.headers.remove("Authorization");
+    transfer.URL = std::move(next);
+    transfer.parsedURL.reset();
+
+    active.pendingStatus = 0;
+    active.pendingHeaders.clear();
+    active.errorBuffer[0] = '\0';
+    curl().multiRemoveHandle(multi, active.easy);
+    // The handle still holds the last hop's method.
+    active.isKeptHandle = true;
+    configure(active);
+    curl().multiAddHandle(multi, active.easy);
+    return std::nullopt;
+}
+
 size_t HTTPTransferEngine::Impl::onHeader(char* data, size_t size, size_t count, void* context)
 {
     auto& active = *static_cast<Active*>(context);
@@ -951,16 +1024,14 @@ void HTTPTransferEngine::Impl::headLine(Active& active, std::string_view line)
     if (line.empty()) {
         bool isRedirect = isFollowedRedirect(active.pendingStatus) && active.pendingHeaders.contains("Location");
         if (isRedirect && !active.hasFinalHead) {
-            // While a hop's head is read, the effective URL is still that hop's.
+            // Followed once its body has gone by, when curl knows where it leads.
             NSHTTPURLResponse hop;
             hop.statusCode = active.pendingStatus;
-            hop.allHeaderFields = active.pendingHeaders;
-            char* hopURL = nullptr;
-            curl().easyGetinfo(active.easy, CURLINFO_EFFECTIVE_URL, &hopURL);
-            hop.URL = hopURL ? hopURL : active.transfer.URL;
-            active.redirects.push_back(hop);
-            if (active.delivery->takesRedirects)
-                deliverHead(active.delivery, NSHTTPURLResponse(hop), &HTTPTransferHandlers::didReceiveRedirect);
+            hop.allHeaderFields = std::move(active.pendingHeaders);
+            active.pendingHeaders.clear();
+            hop.URL = active.transfer.URL;
+            active.redirects.push_back(std::move(hop));
+            active.isRedirecting = true;
             return;
         }
         if (active.pendingStatus < 200 || active.hasFinalHead)
@@ -1012,6 +1083,9 @@ size_t HTTPTransferEngine::Impl::onBody(char* data, size_t size, size_t count, v
 {
     auto& active = *static_cast<Active*>(context);
     size_t length = size * count;
+    // A redirect's own body is nobody's.
+    if (active.isRedirecting)
+        return length;
     if (active.file) {
         if (std::fwrite(data, 1, length, active.file) != length) {
             active.writeError = Error { ErrorKind::Io, "The download file could not be written.", 0 };
@@ -1048,8 +1122,11 @@ void HTTPTransferEngine::Impl::finish(Active& active, std::optional<Error> error
     const auto& transfer = active.transfer;
     if (!result.error && transfer.usesURLCache && transfer.method == "GET" && transfer.downloadPath.empty()) {
         if (auto cache = NSURLCache::sharedURLCache()) {
+            // Kept for the URL that was asked for, where the next load of it looks.
+            auto request = cacheRequestFor(transfer);
+            request.URL = active.firstURL;
             try {
-                cache->storeCachedResponse({ result.response, result.body }, cacheRequestFor(transfer));
+                cache->storeCachedResponse({ result.response, result.body }, request);
             } catch (...) {
                 // FIXME: a cache that throws keeps nothing; the load itself has succeeded.
                 Log::error("The URL cache failed a store.");

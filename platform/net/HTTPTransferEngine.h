@@ -31,6 +31,11 @@ struct HTTPTransfer {
     // The sender's own parse of URL, when it made one of this very text: the engine reads the scheme and host
     // from it rather than parse the URL again on the network thread. Unset, the engine parses URL itself.
     std::shared_ptr<const ParsedURL> parsedURL {};
+    // For a transfer whose cookies follow it through its redirects: run on the network thread for each redirect it
+    // follows, before the next request goes, with that redirect's head (its "Set-Cookie" fields belong to its URL)
+    // and the URL it leads to. It takes in what it keeps of the head and answers the next request's "Cookie" field
+    // (empty: none). Unset, a "Cookie" field of `headers` goes on only to redirects of the same origin.
+    std::function<std::string(const NSHTTPURLResponse& redirect, const std::string& nextURL)> cookieFieldForRedirect {};
 };
 
 struct HTTPTransferResult {
@@ -49,8 +54,9 @@ struct HTTPTransferResult {
 // Every handler is optional. didReceiveRedirect runs for the head of each redirect that is followed,
 // didReceiveResponse once the head of the final reply is in, didReceiveBytes with the body bytes that arrived
 // since its last call, didComplete once at the end. On a serial queue (main included) they run in that order.
-// Redirects are followed up to 10 times, between http and https, except that an https transfer is never
-// followed to http (it fails instead).
+// Redirects are followed hop by hop, up to 10 times, between http and https, except that a hop over https is never
+// followed to http (it fails instead). A 301 or 302 to a POST and a 303 to anything but a GET or HEAD go on as a GET
+// without the body; 307 and 308 keep the method and the body. An "Authorization" field goes only to the same origin.
 struct HTTPTransferHandlers {
     // The head is the handler's own: it may keep its fields without a copy.
     std::function<void(NSHTTPURLResponse&&)> didReceiveRedirect {};

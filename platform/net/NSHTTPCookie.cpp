@@ -71,11 +71,13 @@ bool hasControlCharacter(std::string_view text)
     return false;
 }
 
+// Spaces and commas inside a name are kept, as browsers keep them ("foo bar=baz"); at either end a space would not
+// survive the reply's parse, which trims the name.
 bool isValidName(std::string_view name)
 {
-    if (name.empty() || hasControlCharacter(name))
+    if (name.empty() || hasControlCharacter(name) || name.front() == ' ' || name.back() == ' ')
         return false;
-    return name.find_first_of(";= \t,") == std::string_view::npos;
+    return name.find_first_of(";=") == std::string_view::npos;
 }
 
 bool isValidValue(std::string_view value)
@@ -85,63 +87,91 @@ bool isValidValue(std::string_view value)
 
 std::string_view trim(std::string_view text) { return HTTPHeaders::trimmedWhitespace(text); }
 
-// The cookie date format of the web: "Wed, 21 Oct 2015 07:28:00 GMT" and its common variants, read token by
-// token as browsers read it. Nothing when a part is missing or out of range.
+// A cookie date, read as browsers read it (RFC 6265, section 5.1.1): the text splits at the delimiters into tokens,
+// and the first token of each kind names the time, the day of the month, the month and the year. A kind's first
+// token counts even when its value is out of range, and then the whole date is refused; so is a date that does not
+// exist (the 31st of a 30-day month).
 std::optional<double> parseCookieDate(std::string_view text)
 {
     static constexpr std::array<const char*, 12> months
         = { "jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec" };
+    auto isDelimiter = [](unsigned char character) {
+        return character == 0x09 || (character >= 0x20 && character <= 0x2f) || (character >= 0x3b && character <= 0x40)
+            || (character >= 0x5b && character <= 0x60) || (character >= 0x7b && character <= 0x7e);
+    };
+    auto isDigit = [](char character) { return character >= '0' && character <= '9'; };
+    // The leading digits of a text: their count, and their value.
+    auto leadingDigits = [&](std::string_view part, int& value) {
+        size_t count = 0;
+        value = 0;
+        while (count < part.size() && isDigit(part[count]) && count < 9)
+            value = value * 10 + (part[count++] - '0');
+        return count < part.size() && isDigit(part[count]) ? part.size() : count;
+    };
     std::optional<int> hour, minute, second, day, month, year;
     size_t index = 0;
-    auto isDelimiter
-        = [](char character) { return !isalnum(static_cast<unsigned char>(character)) && character != ':'; };
     while (index < text.size()) {
-        while (index < text.size() && isDelimiter(text[index]))
+        while (index < text.size() && isDelimiter(static_cast<unsigned char>(text[index])))
             ++index;
         size_t start = index;
-        while (index < text.size() && !isDelimiter(text[index]))
+        while (index < text.size() && !isDelimiter(static_cast<unsigned char>(text[index])))
             ++index;
         auto token = text.substr(start, index - start);
         if (token.empty())
             continue;
-        if (!hour && token.find(':') != std::string_view::npos) {
-            int parts[3] = { -1, -1, -1 };
-            auto pieces = Text::componentsSeparatedByString(token, ":");
-            if (pieces.size() == 3) {
-                for (int piece = 0; piece < 3; ++piece) {
-                    auto& part = pieces[piece];
-                    std::from_chars(part.data(), part.data() + part.size(), parts[piece]);
+        if (!hour) {
+            // hms-time: three fields of one or two digits joined by ":", then anything but a digit.
+            int fields[3] = { 0, 0, 0 };
+            auto rest = token;
+            bool matches = true;
+            for (int field = 0; field < 3 && matches; ++field) {
+                size_t digits = leadingDigits(rest, fields[field]);
+                matches = digits >= 1 && digits <= 2;
+                rest.remove_prefix(std::min(digits, rest.size()));
+                if (field < 2) {
+                    matches = matches && !rest.empty() && rest.front() == ':';
+                    if (matches)
+                        rest.remove_prefix(1);
                 }
-                if (parts[0] >= 0 && parts[0] <= 23 && parts[1] >= 0 && parts[1] <= 59 && parts[2] >= 0
-                    && parts[2] <= 59) {
-                    hour = parts[0];
-                    minute = parts[1];
-                    second = parts[2];
-                    continue;
-                }
+            }
+            if (matches) {
+                hour = fields[0];
+                minute = fields[1];
+                second = fields[2];
+                continue;
             }
         }
-        if (Text::isAllDigits(token)) {
-            int number = 0;
-            std::from_chars(token.data(), token.data() + token.size(), number);
-            if (!day && token.size() <= 2 && number >= 1 && number <= 31) {
-                day = number;
-                continue;
-            }
-            if (!year && token.size() >= 2 && token.size() <= 4) {
-                year = number < 70 ? number + 2000 : number < 100 ? number + 1900 : number;
-                continue;
-            }
+        int number = 0;
+        size_t digits = leadingDigits(token, number);
+        if (!day && digits >= 1 && digits <= 2) {
+            day = number;
+            continue;
         }
         if (!month && token.size() >= 3) {
             auto prefix = Text::lowercase(token.substr(0, 3));
-            for (int candidate = 0; candidate < 12; ++candidate) {
-                if (prefix == months[candidate])
-                    month = candidate;
+            auto found = std::find_if(
+                months.begin(), months.end(), [&](const char* name) { return prefix == std::string_view(name); });
+            if (found != months.end()) {
+                month = static_cast<int>(found - months.begin());
+                continue;
             }
         }
+        if (!year && digits >= 2 && digits <= 4) {
+            year = number;
+            continue;
+        }
     }
-    if (!hour || !day || !month || !year || *year < 1601)
+    if (!hour || !day || !month || !year)
+        return std::nullopt;
+    if (*year >= 70 && *year <= 99)
+        *year += 1900;
+    else if (*year >= 0 && *year <= 69)
+        *year += 2000;
+    if (*day < 1 || *day > 31 || *year < 1601 || *hour > 23 || *minute > 59 || *second > 59)
+        return std::nullopt;
+    static constexpr std::array<int, 12> daysInMonth = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    bool isLeapYear = (*year % 4 == 0 && *year % 100 != 0) || *year % 400 == 0;
+    if (*day > daysInMonth[*month] + (*month == 1 && isLeapYear ? 1 : 0))
         return std::nullopt;
     std::tm parts {};
     parts.tm_year = *year - 1900;
@@ -233,8 +263,8 @@ Ref<NSHTTPCookie> parseSetCookie(std::string_view line, const ParsedURL& url)
             if (!domain.empty())
                 domainAttribute = domain;
         } else if (key == "path") {
-            if (!value.empty() && value.front() == '/')
-                path = std::string(value);
+            // The last Path counts; one that is empty or does not start with "/" asks for the default path.
+            path = !value.empty() && value.front() == '/' ? std::string(value) : std::string();
         } else if (key == "secure") {
             properties["Secure"] = trueText;
         } else if (key == "httponly") {

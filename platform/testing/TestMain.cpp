@@ -3,6 +3,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSLocale.h"
+#include "platform/core/NSRunLoop.h"
 #include "platform/core/NSTimeZone.h"
 #include "platform/kits/BaiDuAppSearch.h"
 #include "platform/kits/CLGeocoder.h"
@@ -95,5 +96,7 @@ int main(int argc, char** argv)
     // reached by name, and only in a program that has it.
     if (ClassRegistry::shared().find(appTabBarManager))
         ClassRegistry::shared().perform(appTabBarManager, "setPushRootVC:", { Value() });
+    // What still ends after this is the program's exit: no screen does UI work from its destructor then.
+    NSRunLoop::mainRunLoop().markEnded();
     return result;
 }

@@ -562,6 +562,31 @@ Ref<UIView> UIDriver::coverOf(const Ref<UIView>& view)
     return receiver;
 }
 
+Ref<UIView> UIDriver::whatLiesOver(const Ref<UIView>& view, std::optional<CGPoint> point)
+{
+    auto window = view ? view->window() : nullptr;
+    if (!window || !isVisible(view))
+        return nullptr;
+    auto location = point ? view->convertPointToView(*point, nullptr) : aimInWindow(view);
+    if (auto cover = coveringWindow(*window, location)) {
+        auto front = cover;
+        while (front->superview())
+            front = front->superview();
+        return front;
+    }
+    auto hit = window->hitTest(location, nullptr);
+    if (!hit || hit == view || hit->isDescendantOfView(view)
+        || (!view->userInteractionEnabled && view->isDescendantOfView(hit)))
+        return nullptr;
+    // The view itself takes touches and hit testing stops at what holds it: that holder lies over it.
+    if (view->isDescendantOfView(hit))
+        return hit;
+    auto branch = hit;
+    while (branch->superview() && !view->isDescendantOfView(branch->superview()))
+        branch = branch->superview();
+    return branch;
+}
+
 Status UIDriver::tapThrough(const Ref<UIView>& view)
 {
     if (!view)

@@ -6,6 +6,7 @@
 #include "platform/ui/Forward.h"
 #include "platform/ui/Geometry.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +90,11 @@ public:
     // the tap there (a guide laid over the screen). nullptr when the finger reaches the view or what holds it, a
     // window above covers it, or nothing there takes a tap.
     static Ref<UIView> coverOf(const Ref<UIView>& view);
+    // What a finger put on the view's centre (or at the point, in the view's coordinates) would land on instead of
+    // it, whether or not that takes a tap: the window in front that the finger meets there (a panel of its own), or
+    // else the outermost view of the branch hit testing finds that does not hold the view (a dialog laid over the
+    // screen). nullptr when the finger reaches the view, or what holds it when the view takes no touches itself.
+    static Ref<UIView> whatLiesOver(const Ref<UIView>& view, std::optional<CGPoint> point = std::nullopt);
     // Taps a link of an attributed-text label (AttributedLinkLabel) or a text view where it shows `linkText`: a
     // finger down and up on the middle character of the first place the view's text holds it, through hit
     // testing. The view decides which link that is. Fails, delivering nothing, when the view cannot be seen, does

@@ -4,8 +4,9 @@
 
 AlertPresenter& AlertPresenter::shared()
 {
-    static AlertPresenter presenter;
-    return presenter;
+    // Never destroyed: teardown that runs while the program exits may still reach it.
+    static auto* presenter = new AlertPresenter;
+    return *presenter;
 }
 
 Ref<PresentedAlert> AlertPresenter::topAlert() const { return _alerts.empty() ? nullptr : _alerts.back(); }

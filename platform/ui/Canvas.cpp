@@ -450,6 +450,88 @@ void Canvas::drawCoverage(const uint8_t* coverage, int width, int height, int st
     }
 }
 
+namespace {
+
+// One pass of a running mean over `count` values `step` apart, the ends held at the edge values.
+void boxPass(float* values, int count, int step, int radius, std::vector<float>& scratch)
+{
+    scratch.resize(static_cast<size_t>(count));
+    float sum = 0;
+    auto at = [&](int index) { return values[static_cast<ptrdiff_t>(std::clamp(index, 0, count - 1)) * step]; };
+    for (int index = -radius; index <= radius; ++index)
+        sum += at(index);
+    float width = static_cast<float>(2 * radius + 1);
+    for (int index = 0; index < count; ++index) {
+        scratch[static_cast<size_t>(index)] = sum / width;
+        sum += at(index + radius + 1) - at(index - radius);
+    }
+    for (int index = 0; index < count; ++index)
+        values[static_cast<ptrdiff_t>(index) * step] = scratch[static_cast<size_t>(index)];
+}
+
+}
+
+void Canvas::blur(const CGRect& rect, int radius)
+{
+    if (isClippedOut() || radius <= 0)
+        return;
+    int left = std::max(_clip.left, static_cast<int>(std::floor(CGRectGetMinX(rect))));
+    int top = std::max(_clip.top, static_cast<int>(std::floor(CGRectGetMinY(rect))));
+    int right = std::min(_clip.right, static_cast<int>(std::ceil(CGRectGetMaxX(rect))));
+    int bottom = std::min(_clip.bottom, static_cast<int>(std::ceil(CGRectGetMaxY(rect))));
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, _target.width());
+    bottom = std::min(bottom, _target.height());
+    int width = right - left;
+    int height = bottom - top;
+    if (width <= 0 || height <= 0)
+        return;
+    // Colours weighted by their alpha, so that a clear pixel lends no colour to its neighbours.
+    std::vector<float> channels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            auto pixel = _target.pixel(left + x, top + y);
+            float* value
+                = &channels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+            float alpha = pixel.alpha / 255.0f;
+            value[0] = pixel.red * alpha;
+            value[1] = pixel.green * alpha;
+            value[2] = pixel.blue * alpha;
+            value[3] = pixel.alpha;
+        }
+    }
+    // Three running means each way come close to a gaussian of the same reach.
+    int passRadius = std::max(1, radius / 2);
+    std::vector<float> scratch;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int channel = 0; channel < 4; ++channel) {
+            for (int y = 0; y < height; ++y)
+                boxPass(
+                    &channels[static_cast<size_t>(y) * static_cast<size_t>(width) * 4 + static_cast<size_t>(channel)],
+                    width, 4, passRadius, scratch);
+            for (int x = 0; x < width; ++x)
+                boxPass(&channels[static_cast<size_t>(x) * 4 + static_cast<size_t>(channel)], height, width * 4,
+                    passRadius, scratch);
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float* value
+                = &channels[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+            RGBA pixel;
+            pixel.alpha = static_cast<uint8_t>(std::clamp(std::lround(value[3]), 0L, 255L));
+            if (value[3] > 0) {
+                float alpha = value[3] / 255.0f;
+                pixel.red = static_cast<uint8_t>(std::clamp(std::lround(value[0] / alpha), 0L, 255L));
+                pixel.green = static_cast<uint8_t>(std::clamp(std::lround(value[1] / alpha), 0L, 255L));
+                pixel.blue = static_cast<uint8_t>(std::clamp(std::lround(value[2] / alpha), 0L, 255L));
+            }
+            _target.setPixel(left + x, top + y, pixel);
+        }
+    }
+}
+
 Bitmap Canvas::halved(const Bitmap& picture)
 {
     int width = std::max(1, picture.width() / 2);

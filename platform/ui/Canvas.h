@@ -49,6 +49,10 @@ public:
     void drawCoverage(const uint8_t* coverage, int width, int height, int stride, const CGAffineTransform& maskToDevice,
         const Paint& paint);
 
+    // Softens what is already painted inside the rect (device pixels, within the clip's rectangle) as frosted glass
+    // does: each pixel becomes a weighted mean of those within about `radius` pixels, taken from inside the rect
+    // only, so nothing outside it bleeds in or changes.
+    void blur(const CGRect& rect, int radius);
     // The picture at half its width and height, each pixel the mean of four: drawn much smaller than its size, a
     // picture reads better from a halved copy than from every fourth pixel.
     static Bitmap halved(const Bitmap& picture);

@@ -43,8 +43,9 @@ std::vector<Ref<UIGestureRecognizer>> lockAll(const std::vector<WeakRef<UIGestur
 
 GestureArena& GestureArena::shared()
 {
-    static GestureArena arena;
-    return arena;
+    // Never destroyed: teardown that runs while the program exits may still reach it.
+    static auto* arena = new GestureArena;
+    return *arena;
 }
 
 UITouchSet GestureArena::routeEvent(const UIEvent& event)

@@ -12,8 +12,9 @@
 
 Keyboard& Keyboard::shared()
 {
-    static Keyboard keyboard;
-    return keyboard;
+    // Never destroyed: teardown that runs while the program exits may still reach it.
+    static auto* keyboard = new Keyboard;
+    return *keyboard;
 }
 
 Keyboard::Keyboard()

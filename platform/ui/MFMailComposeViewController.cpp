@@ -9,8 +9,9 @@ namespace {
 
 WeakRef<MFMailComposeViewController>& shownMailComposerSlot()
 {
-    static WeakRef<MFMailComposeViewController> shown;
-    return shown;
+    // Never destroyed: teardown that runs while the program exits may still reach it.
+    static auto* shown = new WeakRef<MFMailComposeViewController>;
+    return *shown;
 }
 
 }

@@ -14,8 +14,9 @@ namespace {
 
 WeakRef<MFMessageComposeViewController>& shownComposerSlot()
 {
-    static WeakRef<MFMessageComposeViewController> shown;
-    return shown;
+    // Never destroyed: teardown that runs while the program exits may still reach it.
+    static auto* shown = new WeakRef<MFMessageComposeViewController>;
+    return *shown;
 }
 
 }

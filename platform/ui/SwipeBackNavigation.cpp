@@ -4,8 +4,9 @@
 
 SwipeBackNavigation& SwipeBackNavigation::shared()
 {
-    static SwipeBackNavigation navigation;
-    return navigation;
+    // Never destroyed: teardown that runs while the program exits may still reach it.
+    static auto* navigation = new SwipeBackNavigation;
+    return *navigation;
 }
 
 void SwipeBackNavigation::enable(SwipeBackGestureMode mode, Rule canBecomeNavigationDelegate, Rule shouldBegin)

@@ -55,12 +55,13 @@ std::optional<std::string> schemeOf(const std::string& url)
 
 Ref<UIApplication> UIApplication::sharedApplication()
 {
-    static const Ref<UIApplication> application = [] {
+    // Never destroyed: windows and screens that end while the program exits still tell it of themselves.
+    static const auto* application = new Ref<UIApplication>([] {
         auto application = std::make_shared<UIApplication>();
         application->_installedSchemes = defaultInstalledSchemes();
         return application;
-    }();
-    return application;
+    }());
+    return *application;
 }
 
 Ref<UIResponder> UIApplication::nextResponder() const { return std::dynamic_pointer_cast<UIResponder>(_delegate); }
@@ -266,6 +267,7 @@ void UIApplication::scheduleNotificationTimer()
 
 void UIApplication::tearDown()
 {
+    NSRunLoop::mainRunLoop().markEnded();
     UIViewController::dropTransitionsInFlight();
     auto windows = std::move(_visibleWindows);
     _visibleWindows.clear();
@@ -273,6 +275,16 @@ void UIApplication::tearDown()
     auto delegate = std::move(_delegate);
     windows.clear();
     delegate.reset();
+    // A copy: a handler's teardown may make another shared object, which adds its own.
+    auto handlers = _tearDownHandlers;
+    for (auto& handler : handlers)
+        handler();
+}
+
+void UIApplication::addTearDownHandler(std::function<void()> handler)
+{
+    if (handler)
+        _tearDownHandlers.push_back(std::move(handler));
 }
 
 void UIApplication::resetForTesting()

@@ -151,8 +151,13 @@ public:
     bool openDeliveredLocalNotification(const Ref<UILocalNotification>& notification);
 
     // Lets go of the windows and the delegate at the end of a run, so the app's screens go while the shared
-    // objects their teardown reads still live (after main returns, statics go in an order nobody chose).
+    // objects their teardown reads still live (after main returns, statics go in an order nobody chose). The main
+    // run loop is marked ended first, so those screens' teardown does no UI work, and then each tear-down handler
+    // runs, in the order added.
     void tearDown();
+    // A shared object that holds screens for the whole run lets them go here. Kept across resets: each shared
+    // object adds one as it is made.
+    void addTearDownHandler(std::function<void()> handler);
 
     // Forgets the delegate, the windows, the screen transitions in flight and every recorded or set value.
     void resetForTesting();
@@ -178,6 +183,7 @@ private:
     std::vector<Ref<UILocalNotification>> _scheduledNotifications;
     std::vector<Ref<UILocalNotification>> _deliveredNotifications;
     Ref<NSTimer> _notificationTimer;
+    std::vector<std::function<void()>> _tearDownHandlers;
 
     // Delivers the notifications that are due and sets the timer for the next one.
     void fireDueLocalNotifications();

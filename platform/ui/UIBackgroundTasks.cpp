@@ -12,8 +12,9 @@ struct HeldBackgroundTasks {
 
 HeldBackgroundTasks& heldBackgroundTasks()
 {
-    static HeldBackgroundTasks tasks;
-    return tasks;
+    // Never destroyed: teardown that runs while the program exits may still reach it.
+    static auto* tasks = new HeldBackgroundTasks;
+    return *tasks;
 }
 
 }

@@ -512,7 +512,8 @@ Ref<UIImage> UIImage::imageNamed(const std::string& name)
                             continue;
                     } else {
                         path = bundle->pathForResource(base + suffix, type);
-                        if (path.empty())
+                        // The plain name resolves to a scale variant when only that exists.
+                        if (path.empty() || std::find(found.begin(), found.end(), path) != found.end())
                             continue;
                     }
                     found.push_back(std::move(path));
@@ -545,7 +546,7 @@ Ref<UIImage> UIImage::imageWithContentsOfFile(const std::string& path) { return 
 
 Ref<UIImage> UIImage::imageOfFile(const std::string& path, bool checksPixels)
 {
-    struct stat status {};
+    struct stat status { };
     bool isFile = ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
     if (isFile) {
         if (auto read = readFiles().find(path, status); read && (read->isPixelChecked || !checksPixels)) {

@@ -39,7 +39,7 @@ public:
 // (takePicture, pickPhotoAtIndex, cancel). The picker's own page is its view; what the app pushes onto it (a crop
 // view) goes on its stack. With allowsEditing the info also holds the edited image, the
 // largest centred square of the picture, and its crop rect. Main thread.
-class UIImagePickerController : public UINavigationController {
+class UIImagePickerController : public UINavigationController, public UINavigationControllerDelegate {
     TULO_OBJECT(UIImagePickerController, UINavigationController)
 public:
     // The camera needs the device profile's camera; the library and the album are always there.
@@ -66,7 +66,14 @@ public:
     void cancel();
 
     void viewDidLoad() override;
+    // The picker's own page shows only while nothing the app pushed lies over it.
+    void navigationControllerWillShowViewController(UINavigationController&, UIViewController&, bool animated) override;
 
 private:
+    // The picker's own page as the person's answer leaves it: a bar with "取消", then the library's photos (each a
+    // button "照片 N") or the camera's shutter "拍照" once let in, the system's word on how to allow it once refused.
+    void showPage();
     void finish(const Ref<UIImage>& original, const std::string& referenceURL);
+
+    Ref<UIView> _page;
 };

@@ -8,8 +8,9 @@ namespace {
 
 Ref<UIMenuController>& sharedMenu()
 {
-    static Ref<UIMenuController> menu;
-    return menu;
+    // Never destroyed: teardown that runs while the program exits may still reach it.
+    static auto* menu = new Ref<UIMenuController>;
+    return *menu;
 }
 
 }

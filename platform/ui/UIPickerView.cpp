@@ -1,7 +1,9 @@
 #include "platform/ui/UIPickerView.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UITouch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,6 +93,46 @@ void UIPickerView::layoutSubviews()
     buildRows();
 }
 
+void UIPickerView::touchesBegan(const UITouchSet& touches, const UIEvent* event)
+{
+    if (touches.empty())
+        return UIView::touchesBegan(touches, event);
+    _touchStart = touches.front()->locationInView(self<UIView>());
+}
+
+void UIPickerView::touchesCancelled(const UITouchSet&, const UIEvent*) { _touchStart.reset(); }
+
+void UIPickerView::touchesEnded(const UITouchSet& touches, const UIEvent* event)
+{
+    auto start = _touchStart;
+    _touchStart.reset();
+    if (!start || touches.empty())
+        return UIView::touchesEnded(touches, event);
+    auto end = touches.front()->locationInView(self<UIView>());
+    // The column under the finger where it went down.
+    long component = -1;
+    for (size_t index = 0; index < _columns.size(); ++index) {
+        auto& view = _columns[index].view;
+        if (view && start->x >= view->frame().origin.x && start->x < CGRectGetMaxX(view->frame()))
+            component = static_cast<long>(index);
+    }
+    if (component < 0)
+        return;
+    auto& column = _columns[static_cast<size_t>(component)];
+    if (column.selectedRow < 0)
+        return;
+    auto rowHeight = rowHeightForComponent(component);
+    // A finger that moved less than a third of a row tapped; otherwise the rows follow it, as a wheel does.
+    constexpr double tapSlop = 1.0 / 3;
+    double dragged = end.y - start->y;
+    long offset = std::abs(dragged) < rowHeight * tapSlop
+        ? std::lround((start->y - bounds().size.height / 2) / rowHeight)
+        : -std::lround(dragged / rowHeight);
+    auto row = std::clamp(column.selectedRow + offset, 0L, column.rowCount - 1);
+    if (row != column.selectedRow)
+        selectRowAsUser(row, component);
+}
+
 void UIPickerView::loadCountsIfNeeded()
 {
     if (_hasCounts)
@@ -153,8 +195,9 @@ void UIPickerView::buildRows()
         x += width;
 
         auto rowHeight = rowHeightForComponent(component);
-        // Rows above and below the selected one that show at least in part.
-        auto reach = static_cast<long>(std::ceil((size.height / 2 - rowHeight / 2) / rowHeight));
+        // Rows above and below the selected one that show whole: a row the column's edge would cut is left out, as
+        // the wheel turns it away from sight.
+        auto reach = static_cast<long>(std::floor((size.height / 2 - rowHeight / 2) / rowHeight + 1e-9));
         auto previousViews = std::move(column.rowViews);
         column.rowViews.clear();
         for (auto& [row, view] : previousViews)
@@ -191,4 +234,20 @@ void UIPickerView::buildRows()
             column.rowViews.emplace_back(row, view);
         }
     }
+    // The band that marks the chosen rows, at the first column's row height, over every column.
+    auto bandHeight = rowHeightForComponent(0);
+    for (auto* line : { &_bandTop, &_bandBottom }) {
+        if (!*line) {
+            *line = std::make_shared<UIView>();
+            (*line)->initWithFrame(CGRectZero);
+            (*line)->userInteractionEnabled = false;
+            (*line)->setBackgroundColor(UIColor::colorWithRed(0.8, 0.8, 0.8, 1));
+        }
+        if ((*line)->superview().get() == this)
+            bringSubviewToFront(*line);
+        else
+            addSubview(*line);
+    }
+    _bandTop->setFrame(CGRectMake(0, size.height / 2 - bandHeight / 2, size.width, 0.5));
+    _bandBottom->setFrame(CGRectMake(0, size.height / 2 + bandHeight / 2 - 0.5, size.width, 0.5));
 }

@@ -77,6 +77,12 @@ public:
 
     void layoutSubviews() override;
 
+    // A finger turns a column: dragged up or down, by the rows it passed; tapped on a row above or below the middle,
+    // to that row. Either way the delegate is told, as by selectRowAsUser.
+    void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    void touchesEnded(const UITouchSet& touches, const UIEvent* event) override;
+    void touchesCancelled(const UITouchSet& touches, const UIEvent* event) override;
+
 private:
     struct Column {
         long rowCount { 0 };
@@ -92,4 +98,9 @@ private:
 
     std::vector<Column> _columns;
     bool _hasCounts { false };
+    // The selection band: a line above and one below the middle row, over the columns.
+    Ref<UIView> _bandTop;
+    Ref<UIView> _bandBottom;
+    // Where the finger went down, in the picker's coordinates, while it is down.
+    std::optional<CGPoint> _touchStart;
 };

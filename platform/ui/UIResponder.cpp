@@ -9,8 +9,9 @@ namespace {
 // The first responder of the process. Held weakly: a control that goes away stops being first responder.
 WeakRef<UIResponder>& firstResponder()
 {
-    static WeakRef<UIResponder> responder;
-    return responder;
+    // Never destroyed: teardown that runs while the program exits may still reach it.
+    static auto* responder = new WeakRef<UIResponder>;
+    return *responder;
 }
 
 }

@@ -102,8 +102,9 @@ struct AnimationState {
 
 AnimationState& animationState()
 {
-    static AnimationState state;
-    return state;
+    // Never destroyed: teardown that runs while the program exits may still reach it.
+    static auto* state = new AnimationState;
+    return *state;
 }
 
 bool isFinite(const CGRect& rect)

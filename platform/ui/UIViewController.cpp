@@ -25,8 +25,9 @@ struct TransitionInFlight {
 // Transitions run on the main thread only, so this list needs no lock.
 std::vector<TransitionInFlight>& transitionsInFlight()
 {
-    static std::vector<TransitionInFlight> transitions;
-    return transitions;
+    // Never destroyed: teardown that runs while the program exits may still reach it.
+    static auto* transitions = new std::vector<TransitionInFlight>;
+    return *transitions;
 }
 
 void finishTransition(std::uint64_t identifier)

@@ -10,11 +10,12 @@
 #include "platform/net/NSHTTPCookieStorage.h"
 #include "platform/net/NSURLCache.h"
 #include "platform/net/ParsedURL.h"
+#include "platform/net/RedirectCookies.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/HTMLText.h"
 #include "platform/ui/TextMetrics.h"
-#include "platform/ui/UIColor.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
@@ -481,12 +482,8 @@ void UIWebView::startLoad(NSURLRequest request, UIWebViewNavigationType type, st
     transfer.timeoutSeconds = request.timeoutInterval;
     if (auto agent = NSUserDefaults::standardUserDefaults()->stringForKey("UserAgent"); agent && !agent->empty())
         transfer.headers.set("User-Agent", *agent);
-    auto& storage = NSHTTPCookieStorage::sharedHTTPCookieStorage();
-    if (request.HTTPShouldHandleCookies && !transfer.headers.contains("Cookie")) {
-        if (auto header
-            = NSHTTPCookie::requestHeaderFieldsWithCookies(storage.cookiesForURL(request.URL)).value("Cookie"))
-            transfer.headers.set("Cookie", *header);
-    }
+    if (request.HTTPShouldHandleCookies)
+        RedirectCookies::installSharedStorage(transfer);
 
     WeakRef<UIWebView> weakSelf = protectedSelf;
     HTTPTransferHandlers handlers;
@@ -494,8 +491,6 @@ void UIWebView::startLoad(NSURLRequest request, UIWebViewNavigationType type, st
         auto strongSelf = weakSelf.lock();
         if (!strongSelf || strongSelf->_loadSequence != sequence || !strongSelf->_transfer)
             return;
-        NSHTTPCookieStorage::sharedHTTPCookieStorage().setCookies(
-            NSHTTPCookie::cookiesWithResponseHeaderFields(hop.allHeaderFields, hop.URL), hop.URL);
         NSURLRequest next;
         next.URL = UIWebViewPage::resolve(hop.allHeaderFields.value("Location").value_or(""), hop.URL);
         auto delegate = strongSelf->delegate();

@@ -146,7 +146,7 @@ namespace UIWebViewPage {
 // One row of the page as it shows: a stretch of a block's text, or a link's text and where it leads (absolute).
 struct Block {
     std::string text;
-    std::optional<std::string> URL;
+    std::optional<std::string> URL {};
 
     bool operator==(const Block&) const = default;
 };

@@ -319,18 +319,28 @@ void TLFPhotoListVC::clickedItem(size_t item)
     if (photo->photoStatus == TLMPhotoCotent::cameraEntry) {
         if (!isCanSelect())
             return;
-        if (!TLBTool::checkEnableVideo()
-            || !UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceType::Camera)) {
-            showAlertWithTitle("未获得授权使用相机", "请在iPhone的“设置-隐私-相机”选项中，允许途洛在线访问您的相机。");
-            return;
-        }
-        auto camera = std::make_shared<UIImagePickerController>();
-        camera->sourceType = UIImagePickerControllerSourceType::Camera;
-        camera->mediaTypes = { kUTTypeImage };
-        camera->allowsEditing = true;
-        camera->delegate = std::static_pointer_cast<UIImagePickerControllerDelegate>(self<TLFPhotoListVC>());
-        if (auto navigation = navigationController())
-            navigation->presentViewController(camera, true);
+        auto weakScreen = weakSelf<TLFPhotoListVC>();
+        auto open = [weakScreen](bool allowed) {
+            auto screen = weakScreen.lock();
+            if (!screen)
+                return;
+            if (!allowed) {
+                screen->showAlertWithTitle(
+                    "未获得授权使用相机", "请在iPhone的“设置-隐私-相机”选项中，允许途洛在线访问您的相机。");
+                return;
+            }
+            auto camera = std::make_shared<UIImagePickerController>();
+            camera->sourceType = UIImagePickerControllerSourceType::Camera;
+            camera->mediaTypes = { kUTTypeImage };
+            camera->allowsEditing = true;
+            camera->delegate = std::static_pointer_cast<UIImagePickerControllerDelegate>(screen);
+            if (auto navigation = screen->navigationController())
+                navigation->presentViewController(camera, true);
+        };
+        if (!UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceType::Camera))
+            open(false);
+        else
+            TLBTool::requestVideoAccess(open);
         return;
     }
     if (photo->photoStatus == TLMPhotoCotent::chosen) {

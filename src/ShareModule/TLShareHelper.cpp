@@ -5,6 +5,7 @@
 #include "src/ShareModule/TLMShareModel.h"
 #include "src/foundation/TLBExtensionView.h"
 #include "src/network/TLComUtilReqURL.h"
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -137,8 +138,21 @@ void TLShareHelper::buildPanel()
     _viewContainer = std::make_shared<UIView>();
     _viewContainer->initWithFrame(screen);
     _viewContainer->setBackgroundColor(UIColor::clearColor());
-    if (auto host = shareSheetHost())
+    if (auto host = shareSheetHost()) {
         host->addSubview(_viewContainer);
+        // The sheet lies over the whole app: it goes with the screen that shares.
+        ScreenCover::closesWith(
+            _rootVC.lock(), [weakSelf = weakSelf<TLShareHelper>(), weakContainer = WeakRef<UIView>(_viewContainer)] {
+                auto strongSelf = weakSelf.lock();
+                auto container = weakContainer.lock();
+                if (!strongSelf || !container || strongSelf->_viewContainer != container)
+                    return;
+                container->removeFromSuperview();
+                strongSelf->_viewContainer = nullptr;
+                strongSelf->_viewShadow = nullptr;
+                strongSelf->_viewPanel = nullptr;
+            });
+    }
 
     _viewShadow = std::make_shared<UIView>();
     _viewShadow->initWithFrame(screen);

@@ -3,6 +3,7 @@
 #include "src/account/TLAccountAwait.h"
 #include "src/account/TLAccountViews.h"
 #include "src/account/TLFLoginVC.h"
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/DeviceProfile.h"
@@ -75,11 +76,7 @@ void TLDThirdLogInView::setAryThirdLogin(const Json& items)
     }
 }
 
-void TLDThirdLogInView::showViewThird()
-{
-    if (auto window = UIApplication::sharedApplication()->keyWindow())
-        window->addSubview(self<TLDThirdLogInView>());
-}
+void TLDThirdLogInView::showViewThird() { ScreenCover::showOnKeyWindow(nullptr, self<UIView>()); }
 
 void TLDThirdLogInView::close() { removeFromSuperview(); }
 

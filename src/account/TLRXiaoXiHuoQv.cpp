@@ -9,6 +9,7 @@
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 
 #include <nlohmann/json.hpp>
 
@@ -46,9 +47,9 @@ bool TLRXiaoXiHuoQv::summaryHasNew(const Json& reply)
         return false;
     auto sum = summaryInteger(reply, "hasCoupon");
     if (summaryInteger(reply, "consultReadState") != 1)
-        sum += summaryInteger(reply, "hasConsult");
+        sum = saturatingAdd(sum, summaryInteger(reply, "hasConsult"));
     if (summaryInteger(reply, "shippingMesReadState") != 1)
-        sum += summaryInteger(reply, "hasShippingMes");
+        sum = saturatingAdd(sum, summaryInteger(reply, "hasShippingMes"));
     if (sum != 0)
         return true;
     auto newest = reply.find("newestNoticeId");

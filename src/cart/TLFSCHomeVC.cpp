@@ -78,8 +78,9 @@ struct CartScreenMarks {
 
 CartScreenMarks& cartScreenMarks()
 {
-    static CartScreenMarks marks;
-    return marks;
+    // Never destroyed: teardown that runs while the program exits may still reach it.
+    static auto* marks = new CartScreenMarks;
+    return *marks;
 }
 
 const std::vector<Ref<TLFSCGoodsPlugModel>>& noCartRows()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Json.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,7 +11,8 @@ class Decimal;
 // Exact decimal arithmetic on amounts held as text ("19.90"), on the platform's decimal type: 38 significant
 // digits, no fixed scale, "." as the separator everywhere. Results are plain decimal text without trailing
 // zeros; a text that is not a number, and a result beyond the decimal range, give "NaN". A missing argument
-// answers the receiver unchanged. Doubles enter as their "%0.16g" text. Any thread.
+// answers the receiver unchanged. Doubles enter as the platform number describes them, 8.7 as "8.7"
+// (JsonDescription::shortestText). Any thread.
 namespace TLBMoneyCompute {
 
 std::string addNumberWithString(std::string_view receiver, std::optional<std::string_view> argument);
@@ -32,6 +35,9 @@ std::string twoPlaces(std::string_view amount);
 std::string twoPlaces(const Decimal& amount);
 // The amount with exactly `places` decimals, as "%.Nf" writes it ("12.000000" for six), by the same rules.
 std::string fixedPlaces(const Decimal& amount, int places);
+// An amount a reply gives as a number or as text, as a decimal: a number by its shortest text that reads back as the
+// same double (8.7, never 8.699999999999999), a text as Decimal::fromString reads it; NaN for anything else.
+Decimal amountOf(const Json& value);
 // Whether the amount is a number above 0; a missing or unreadable amount is not.
 bool isAboveZero(std::string_view amount);
 

@@ -12,6 +12,7 @@
 #include "platform/core/Sandbox.h"
 #include "platform/core/Text.h"
 #include "platform/core/ThreadCache.h"
+#include "platform/ui/PermissionQuestion.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIScreen.h"
 
@@ -74,7 +75,7 @@ std::string folder(std::string path)
 
 bool isDirectory(const std::string& path)
 {
-    struct stat status {};
+    struct stat status { };
     return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
@@ -501,6 +502,30 @@ bool TLBTool::checkEnableVideo()
 bool TLBTool::checkEnableAlbum()
 {
     return systemVersion() < 7 || isNeitherDeniedNorRestricted(DeviceProfile::shared().photosPermission);
+}
+
+namespace {
+
+void requestAccessOf(PermissionKind kind, bool (*isEnabled)(), std::function<void(bool)> answered)
+{
+    if (!answered)
+        return;
+    auto asked = PermissionQuestion::ask(
+        kind, [answered](PermissionState state) { answered(state == PermissionState::Authorized); });
+    if (!asked)
+        answered(isEnabled());
+}
+
+}
+
+void TLBTool::requestVideoAccess(std::function<void(bool allowed)> answered)
+{
+    requestAccessOf(PermissionKind::Camera, &TLBTool::checkEnableVideo, std::move(answered));
+}
+
+void TLBTool::requestAlbumAccess(std::function<void(bool allowed)> answered)
+{
+    requestAccessOf(PermissionKind::Photos, &TLBTool::checkEnableAlbum, std::move(answered));
 }
 
 bool TLBTool::checkEnableLocation()

@@ -3,6 +3,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -104,6 +105,11 @@ public:
     static bool checkEnableAlbum();
     static bool checkEnableLocation();
     static bool checkEnableAddressBook();
+    // Before the camera or the photo library opens: the system's question comes first when it is still to be asked,
+    // and `answered` runs once with whether the app may use them (at once when that is known, from
+    // checkEnableVideo or checkEnableAlbum). A refusal leaves the screen where it was, to say how to allow it.
+    static void requestVideoAccess(std::function<void(bool allowed)> answered);
+    static void requestAlbumAccess(std::function<void(bool allowed)> answered);
 
     // Development data: a bundle resource by "name.type"; a "txt" file as JSON, any other as a property list
     // (dictionary or array). JSON null when missing or unreadable.

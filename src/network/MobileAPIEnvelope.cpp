@@ -77,7 +77,7 @@ namespace {
     {
         // The request code may run before the app info was set up; the device facts are the same object either way.
         auto appInfo = TLBAppInfo::shared();
-        GparamsSource source { appInfo->baseInfo ? appInfo->baseInfo : TLBaseAppInfo::shared() };
+        GparamsSource source { appInfo->baseInfo ? appInfo->baseInfo : TLBaseAppInfo::shared(), {}, {}, {} };
         source.network = source.device->strNetType();
         source.fingerprints = TLBaseAppInfo::shared()->strDeviceFingerprints();
         if (provincialFlow == ProvincialFlowMember::Include) {

@@ -10,6 +10,7 @@
 #include "platform/core/NSFileManager.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Text.h"
 #include "platform/net/HTTPHeaders.h"
 #include "platform/net/HTTPRequest.h"
@@ -733,7 +734,7 @@ void SBASIDataRequest::request(HTTPRequest& request, const HTTPHeaders& response
     if (model->loaded <= 0)
         model->fileSize = TLFFileGetHelp::getFileSizeString(std::to_string(contentLength));
     else
-        model->fileSize = std::to_string(model->loaded + contentLength);
+        model->fileSize = std::to_string(saturatingAdd(model->loaded, contentLength));
 }
 
 void SBASIDataRequest::request(HTTPRequest& request, long long bytes)
@@ -745,7 +746,7 @@ void SBASIDataRequest::request(HTTPRequest& request, long long bytes)
         return;
     const auto& text = model->fileReceivedSize();
     long long received = sizeOfText(text).value_or(0);
-    model->setFileReceivedSize(std::to_string(received + bytes));
+    model->setFileReceivedSize(std::to_string(saturatingAdd(received, bytes)));
 }
 
 void SBASIDataRequest::requestFinished(HTTPRequest& request)

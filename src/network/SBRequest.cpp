@@ -40,6 +40,9 @@ SBRequest::SBRequest() = default;
 
 SBRequest::~SBRequest()
 {
+    // Once the main loop has ended the screen is going with the program: its indicator is left as it is.
+    if (NSRunLoop::mainRunLoop().hasEnded())
+        return;
     auto view = viewIndicator.lock();
     if (!view || !_HUD.lock())
         return;

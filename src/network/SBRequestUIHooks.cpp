@@ -2,8 +2,9 @@
 
 SBRequestUIHooks& SBRequestUIHooks::shared()
 {
-    static SBRequestUIHooks hooks;
-    return hooks;
+    // Never destroyed: teardown that runs while the program exits may still reach it.
+    static auto* hooks = new SBRequestUIHooks;
+    return *hooks;
 }
 
 void SBRequestUIHooks::resetForTesting() { shared() = SBRequestUIHooks(); }

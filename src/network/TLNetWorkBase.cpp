@@ -71,6 +71,8 @@ TLNetWorkBase::TLNetWorkBase()
         if (!cookies.empty())
             TLFNetCookie::getReqCookDic(cookies);
     };
+    // Every request, and every redirect it follows, carries the jar's cookies for its own URL.
+    httpMrg->requestCookiesSource = [](const std::string& URL) { return TLFNetCookie::getCookiesSendReqForURL(URL); };
 }
 
 void TLNetWorkBase::cancelAllRequest() { httpMrg->cancelAllOperations(); }
@@ -218,12 +220,11 @@ Json TLNetWorkBase::netWorkSyncWithURL(const std::optional<std::string>& URL, co
     return netWorkSyncWithURL(URL, params, nullptr, nullptr);
 }
 
-void TLNetWorkBase::addHTTPHeaders(TLNetMode mode, const std::string& URL)
+void TLNetWorkBase::addHTTPHeaders(TLNetMode mode, [[maybe_unused]] const std::string& URL)
 {
+    // The "Cookie" field is not written here: the manager's cookie source gives each request, and each redirect it
+    // follows, the jar's cookies for its own URL.
     auto& serializer = *httpMrg->requestSerializer;
-    // Only the cookies that may go to this URL; none at all rather than those of an earlier send elsewhere.
-    auto cookies = NSHTTPCookie::requestHeaderFieldsWithCookies(TLFNetCookie::getCookiesSendReqForURL(URL));
-    serializer.setValue(cookies.value("Cookie"), "Cookie");
     serializer.setValue(MobileAPIEnvelope::gparams(MobileAPIEnvelope::ProvincialFlowMember::Omit), "gparams");
     serializer.setValue(MobileAPIEnvelope::tsp(), "tsp");
     serializer.setValue(TLBAppInfo::shared()->strUserAgent, "User-Agent");

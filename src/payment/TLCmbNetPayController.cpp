@@ -76,6 +76,7 @@ bool TLCmbNetPayController::isBankPage(const std::string& url)
 void TLCmbNetPayController::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    isCashier = true;
     createNavBarViewWithTitle("一网通银行卡支付");
     createBackBtnAddTarget({ self<TLCmbNetPayController>(), &TLCmbNetPayController::closeBtnClick });
     auto bounds = UIScreen::mainScreen()->bounds();

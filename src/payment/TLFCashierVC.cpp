@@ -89,6 +89,7 @@ std::string TLFCashierVC::headerField(std::string TLMCashierHeaderModel::*field)
 
 void TLFCashierVC::viewDidLoad()
 {
+    isCashier = true;
     isSupportShouShiBack = false;
     SBViewController::viewDidLoad();
     dictCacheCell.clear();

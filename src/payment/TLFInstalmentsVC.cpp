@@ -10,6 +10,7 @@
 #include "src/payment/TLMCashierPayModel.h"
 #include "src/payment/TLMCashierResultModel.h"
 #include "src/payment/TLMInstallmentModel.h"
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/base/TLToast.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -365,8 +366,10 @@ void TLFInstalmentsVC::btnYinHangQiShuClick(UIControl&)
     qiShuPicker->secondSelectedValue = strPeriods;
     qiShuPicker->delegate = std::static_pointer_cast<TLPTQiShuPickerViewDelegate>(self<TLFInstalmentsVC>());
     qiShuPicker->pickerView->reloadAllComponents();
-    if (auto window = view()->window())
+    if (auto window = view()->window()) {
         window->addSubview(qiShuPicker);
+        ScreenCover::removesWith(self(), qiShuPicker);
+    }
 }
 
 void TLFInstalmentsVC::pickerFinished(TLPTQiShuPickerView&, const std::string& first, const std::string& second)
@@ -422,8 +425,10 @@ void TLFInstalmentsVC::btnCardClick(UIControl&)
     entries.push_back(instalmentNewCard);
     customPicker->setDataList({ entries });
     customPicker->setDelegate(std::static_pointer_cast<CustomPickerViewDelegate>(self<TLFInstalmentsVC>()));
-    if (auto window = view()->window())
+    if (auto window = view()->window()) {
         window->addSubview(customPicker);
+        ScreenCover::removesWith(self(), customPicker);
+    }
 }
 
 void TLFInstalmentsVC::pickerFinished(CustomPickerView& picker)

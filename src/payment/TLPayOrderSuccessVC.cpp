@@ -111,6 +111,7 @@ void paySuccessCallAppDelegate(const char* selector)
 
 void TLPayOrderSuccessVC::viewDidLoad()
 {
+    isPaymentResult = true;
     isSupportShouShiBack = false;
     SBViewController::viewDidLoad();
     TLBAppInfo::shared()->isFromGoodsDetail = false;

@@ -117,6 +117,7 @@ void TLSYTOrderSuccessVC1503::pushToMyTulo(long long code, const std::string& fr
 
 void TLSYTOrderSuccessVC1503::viewDidLoad()
 {
+    isCashier = true;
     isSupportShouShiBack = false;
     SBViewController::viewDidLoad();
     aryPayList_.clear();

@@ -49,6 +49,7 @@ void TLSYTSongLiWuPaySucVC::initWithOrderId(const std::string& orderId)
 
 void TLSYTSongLiWuPaySucVC::viewDidLoad()
 {
+    isPaymentResult = true;
     isSupportShouShiBack = false;
     SBViewController::viewDidLoad();
     view()->setBackgroundColor(rgb(245, 245, 245));

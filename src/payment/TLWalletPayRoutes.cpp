@@ -78,6 +78,7 @@ std::optional<std::string> TLWalletPayVC::resultOfAddress(
 
 void TLWalletPayVC::viewDidLoad()
 {
+    isCashier = true;
     isSupportShouShiBack = false;
     SBViewController::viewDidLoad();
     createNavBarViewWithTitle("");

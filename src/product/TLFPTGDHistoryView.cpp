@@ -5,6 +5,7 @@
 #include "src/product/TLFPTGoodsDetailController.h"
 #include "src/product/TLMPTGDHistoryModel.h"
 #include "src/shell/TPTabBarManager.h"
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -43,8 +44,10 @@ void TLFPTGDHistoryView::init()
         if (!windows.empty())
             window = windows.front();
     }
-    if (window)
+    if (window) {
         window->addSubview(self<TLFPTGDHistoryView>());
+        ScreenCover::removesWith(nullptr, self<UIView>());
+    }
 
     auto dimmed = std::make_shared<UIControl>();
     dimmed->initWithFrame(CGRectMake(0, 0, w - panelWidth, h));

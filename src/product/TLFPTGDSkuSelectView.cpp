@@ -101,8 +101,8 @@ void TLFPTGDSkuSelectReusableTitleView::initWithFrame(const CGRect& frame)
 {
     UICollectionReusableView::initWithFrame(frame);
     setBackgroundColor(UIColor::whiteColor());
-    labTitle = TLBLabel::getWithFrame(CGRectMake(10, 0, 50, frame.size.height), "", sheetDark(),
-        UIFont::systemFontOfSize(13));
+    labTitle = TLBLabel::getWithFrame(
+        CGRectMake(10, 0, 50, frame.size.height), "", sheetDark(), UIFont::systemFontOfSize(13));
     addSubview(labTitle);
     labSubTitle = TLBLabel::getWithFrame(CGRectMake(60, 0, frame.size.width - 60, frame.size.height), "",
         ControlStyle::rgbColor(162, 164, 166), UIFont::systemFontOfSize(12));
@@ -130,8 +130,8 @@ void TLFPTGDSkuSelectShuLiangCell::initWithFrame(const CGRect& frame)
     contentView()->addSubview(viewShuLiang);
 }
 
-void TLFPTGDSkuSelectShuLiangCell::setStockNum(long long stockNum, const std::string& stockNumDesc,
-    long long goodsMaxCount)
+void TLFPTGDSkuSelectShuLiangCell::setStockNum(
+    long long stockNum, const std::string& stockNumDesc, long long goodsMaxCount)
 {
     viewShuLiang->setModelPTGD(modelPTGD);
     viewShuLiang->setStockNum(stockNum, stockNumDesc, goodsMaxCount);
@@ -167,8 +167,8 @@ void TLFPTGDSkuSelectWarrantyCell::initWithFrame(const CGRect& frame)
     imgBadge->initWithFrame(CGRectMake(0, 7, 23, 12));
     imgBadge->setImage(UIImage::imageNamed("detail_yanbao_tehui"));
     contentView()->addSubview(imgBadge);
-    labName = TLBLabel::getWithFrame(CGRectMake(0, 7, frame.size.width, 12), "", sheetDark(),
-        UIFont::systemFontOfSize(12));
+    labName
+        = TLBLabel::getWithFrame(CGRectMake(0, 7, frame.size.width, 12), "", sheetDark(), UIFont::systemFontOfSize(12));
     contentView()->addSubview(labName);
     labPrice = TLBLabel::getWithFrame(CGRectMake(0, 7 + 12 + 2, frame.size.width, 12), "", sheetDark(),
         UIFont::systemFontOfSize(12), NSTextAlignment::Center);
@@ -180,8 +180,8 @@ void TLFPTGDSkuSelectWarrantyCell::handleData(const TLMPTGDWarranty& warranty)
 {
     double width = bounds().size.width;
     labName->setText(warranty.displayName);
-    double nameWidth = TLBUITools::getTextFrameWithText(warranty.displayName, labName->font(),
-        CGSizeMake(width, 12), NSLineBreakMode::ByCharWrapping)
+    double nameWidth = TLBUITools::getTextFrameWithText(
+        warranty.displayName, labName->font(), CGSizeMake(width, 12), NSLineBreakMode::ByCharWrapping)
                            .width;
     if (warranty.type == 1) {
         imgBadge->setHidden(false);
@@ -422,7 +422,8 @@ Ref<UICollectionViewCell> TLFPTGDSkuSelectView::collectionViewCellForItemAtIndex
             cell->modelPTGD = modelPTGD;
             const auto* info
                 = modelPTGD && modelPTGD->modelInventory ? modelPTGD->modelInventory->itemInfo.get() : nullptr;
-            cell->setStockNum(info ? info->stockNum : 0, info ? info->stockNumDesc : "", info ? info->goodsMaxCount : 0);
+            cell->setStockNum(
+                info ? info->stockNum : 0, info ? info->stockNumDesc : "", info ? info->goodsMaxCount : 0);
         }
         return cell;
     }
@@ -570,6 +571,13 @@ void TLFPTGDSkuSelectView::skuViewReported(
         } else {
             modelPTGD->isNeedValue = true;
             modelPTGD->strNeedValue = missing;
+            // The page's 已选 row tells what the sheet holds: the values chosen so far, never the SKU whose chip the
+            // shopper's last tap dropped. Closing the sheet puts the page's SKU back.
+            if (modelPTGD->strCurrentAttributeValue != values) {
+                modelPTGD->strCurrentAttributeValue = values;
+                if (auto page = vcGoodsDetail.lock())
+                    page->reloadGoodsTable();
+            }
         }
     }
     collectionView->reloadData();

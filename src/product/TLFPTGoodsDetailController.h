@@ -8,8 +8,8 @@
 #include "src/product/TLFPTGDRecXiangSiGoodsView.h"
 #include "src/product/TLFPTGDSkuSelectView.h"
 #include "src/ui/base/SBViewController.h"
-#include "src/ui/controls/TLCusomAlertView.h"
 #include "src/ui/controls/Forward.h"
+#include "src/ui/controls/TLCusomAlertView.h"
 
 #include "platform/core/Json.h"
 
@@ -126,6 +126,8 @@ public:
     static const std::vector<std::string>& getCellClasses();
     void updateInventoryData();
     void updateProductShowData();
+    // The values of the page's current SKU as one text ("红色 标准版"), from the product's marked attributes.
+    std::string currentSkuAttributeValue() const;
     void updateSmartBuyData(const Ref<TLMPTGDSmartBuyList>& list);
     void updateHaiWaiGouShuiFeiData(const Ref<TLMPTGDHWGShuiFei>& tariff);
     void updateTicketsData();

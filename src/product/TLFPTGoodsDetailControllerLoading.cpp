@@ -78,7 +78,10 @@ const std::vector<Ref<TLMBigDataProductInfo>>* goodsPageFirstRecommendList(const
 
 }
 
-TLFPTGoodsDetailController::~TLFPTGoodsDetailController() { NSNotificationCenter::defaultCenter().removeObserver(this); }
+TLFPTGoodsDetailController::~TLFPTGoodsDetailController()
+{
+    NSNotificationCenter::defaultCenter().removeObserver(this);
+}
 
 void TLFPTGoodsDetailController::viewDidLoad()
 {
@@ -192,8 +195,8 @@ void TLFPTGoodsDetailController::refreshData()
 void TLFPTGoodsDetailController::req_URL_ProductShow()
 {
     auto request = std::make_shared<TLRPTGDProductShow>();
-    auto latest = keepAsLatestRequest(self<TLFPTGoodsDetailController>(), &TLFPTGoodsDetailController::reqProductShow,
-        request);
+    auto latest
+        = keepAsLatestRequest(self<TLFPTGoodsDetailController>(), &TLFPTGoodsDetailController::reqProductShow, request);
     request->goodsNo = goodsNo;
     request->skuID = skuId;
     request->intcmp = strRecommendPostion;
@@ -215,6 +218,26 @@ void TLFPTGoodsDetailController::req_URL_ProductShow()
                 strongSelf->showNoNetOnSelfWithRrefresh(retry);
             strongSelf->bringNavigationBarToFront();
         });
+}
+
+std::string TLFPTGoodsDetailController::currentSkuAttributeValue() const
+{
+    std::string attributes;
+    if (!modelPTGD || !modelPTGD->modelProduct)
+        return attributes;
+    for (auto& property : modelPTGD->modelProduct->salesPropertyList) {
+        if (!property)
+            continue;
+        for (auto& value : property->attrList) {
+            if (value && value->target == "Y") {
+                attributes += " " + value->title;
+                break;
+            }
+        }
+    }
+    auto first = attributes.find_first_not_of(" \t\n");
+    auto last = attributes.find_last_not_of(" \t\n");
+    return first == std::string::npos ? "" : attributes.substr(first, last - first + 1);
 }
 
 void TLFPTGoodsDetailController::req_URL_Inventory()
@@ -340,7 +363,7 @@ void TLFPTGoodsDetailController::req_URL_ReqGuessLike()
             page.maryGuessULikeGoodsList = *list;
             page.showRemovedGoodsRecommendations();
         },
-        [](TLFPTGoodsDetailController&) { });
+        [](TLFPTGoodsDetailController&) {});
 }
 
 void TLFPTGoodsDetailController::req_URL_XiangSiGoods()
@@ -459,20 +482,7 @@ void TLFPTGoodsDetailController::reqSucc_URL_ProductShow(TLRPTGDProductShow& req
         if (auto list = data->find(key); list != data->end() && list->is_array() && !list->empty())
             mdicSkuViewData[key] = std::move(*list);
     }
-    std::string attributes;
-    for (auto& property : modelPTGD->modelProduct->salesPropertyList) {
-        if (!property)
-            continue;
-        for (auto& value : property->attrList) {
-            if (value && value->target == "Y") {
-                attributes += " " + value->title;
-                break;
-            }
-        }
-    }
-    auto first = attributes.find_first_not_of(" \t\n");
-    auto last = attributes.find_last_not_of(" \t\n");
-    modelPTGD->strCurrentAttributeValue = first == std::string::npos ? "" : attributes.substr(first, last - first + 1);
+    modelPTGD->strCurrentAttributeValue = currentSkuAttributeValue();
     showProductHeader();
     createZXKFPodManager();
     if (info && info->isBbc == "Y")

@@ -5,9 +5,8 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/analytics/tables/TLPTGDBCL.h"
 #include "src/catalog/recommend/TLMBigDataProductInfo.h"
-#include "src/foundation/TLBAppInfo.h"
-#include "src/shell/TLComUtilVCJump.h"
 #include "src/checkout/area/TLAddressModel.h"
+#include "src/foundation/TLBAppInfo.h"
 #include "src/network/LatestRequest.h"
 #include "src/product/TLFPTGDBottomManager.h"
 #include "src/product/TLFPTGDBottomView.h"
@@ -15,18 +14,19 @@
 #include "src/product/TLFPTGDGoodsBigImageVC.h"
 #include "src/product/TLFPTGDHistoryView.h"
 #include "src/product/TLFPTGDImageHeaderView.h"
-#include "src/product/TLPtGoodsXinXiView.h"
-#include "src/ui/controls/ControlStyle.h"
-#include "src/ui/controls/TLBButton.h"
-#include "src/ui/controls/TLBImageView.h"
-#include "src/ui/controls/TLBScrollView.h"
-#include "src/ui/controls/TLBUITools.h"
 #include "src/product/TLMPTGDInventory.h"
 #include "src/product/TLMPTGDModel.h"
 #include "src/product/TLMPTGDProductShow.h"
+#include "src/product/TLPtGoodsXinXiView.h"
 #include "src/product/TLRPTGDAddShopCart.h"
+#include "src/shell/TLComUtilVCJump.h"
+#include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
+#include "src/ui/controls/TLBScrollView.h"
 #include "src/ui/controls/TLBTableView.h"
+#include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DispatchQueue.h"
@@ -354,7 +354,8 @@ void TLFPTGoodsDetailController::showStockNumToast()
     auto info = modelPTGD->modelInventory ? modelPTGD->modelInventory->itemInfo : nullptr;
     if (!info)
         return;
-    labStockNumTiShi = TLBLabel::getWithFrame(CGRect { 0, goodsPageNavigationHeight, goodsPageScreen().size.width, 30 });
+    labStockNumTiShi
+        = TLBLabel::getWithFrame(CGRect { 0, goodsPageNavigationHeight, goodsPageScreen().size.width, 30 });
     labStockNumTiShi->setText("仅剩" + std::to_string(info->stockNum) + "件，再不买就没啦");
     labStockNumTiShi->setFont(UIFont::systemFontOfSize(13));
     labStockNumTiShi->setTextAlignment(NSTextAlignment::Center);
@@ -376,7 +377,8 @@ void TLFPTGoodsDetailController::removeStockNumToast()
     auto label = labStockNumTiShi;
     if (!label)
         return;
-    UIView::animateWithDuration(0.5, [label] { label->setAlpha(0); }, [label](bool) { label->removeFromSuperview(); });
+    UIView::animateWithDuration(
+        0.5, [label] { label->setAlpha(0); }, [label](bool) { label->removeFromSuperview(); });
     labStockNumTiShi = nullptr;
 }
 
@@ -427,9 +429,12 @@ void TLFPTGoodsDetailController::RecXiangSiGoodsViewDidClickedChangeAddressBtn()
 
 void TLFPTGoodsDetailController::req_URL_AddShopCart()
 {
+    // A second tap while the goods are being added would add them again.
+    if (reqAddShopCart)
+        return;
     auto request = std::make_shared<TLRPTGDAddShopCart>();
-    auto latest = keepAsLatestRequest(
-        self<TLFPTGoodsDetailController>(), &TLFPTGoodsDetailController::reqAddShopCart, request);
+    auto latest
+        = keepAsLatestRequest(self<TLFPTGoodsDetailController>(), &TLFPTGoodsDetailController::reqAddShopCart, request);
     auto& inventory = modelPTGD->modelInventory;
     request->skuID = skuId;
     request->goodsNo = goodsNo;

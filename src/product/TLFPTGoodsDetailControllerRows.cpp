@@ -163,8 +163,8 @@ void TLFPTGoodsDetailController::updateInventoryData()
     // Without item information the price-type row keeps what it showed.
     if (info)
         setRow(PriceType, info->skuPriceType == 6 || info->skuPriceType == 1, info);
-    setRow(YuShou, info && info->preSellInfo && !info->preSellInfo->presellId.empty(),
-        info ? info->preSellInfo : nullptr);
+    setRow(
+        YuShou, info && info->preSellInfo && !info->preSellInfo->presellId.empty(), info ? info->preSellInfo : nullptr);
     auto subsidy = inventory && inventory->extras ? inventory->extras->subsidyInfo : nullptr;
     setRow(JieNeng, subsidy && subsidy->isBuTie == "Y", subsidy);
     if (inventory && !inventory->promList.empty())
@@ -275,8 +275,7 @@ void TLFPTGoodsDetailController::updatePingJiaData(const Ref<TLMPTGDAppraise>& a
         mdicCellDatas.erase(goodsRowName(ShowPicture));
 }
 
-void TLFPTGoodsDetailController::updateCaiNiXiHuanDataWithArray(
-    const std::vector<Ref<TLMBigDataProductInfo>>& products)
+void TLFPTGoodsDetailController::updateCaiNiXiHuanDataWithArray(const std::vector<Ref<TLMBigDataProductInfo>>& products)
 {
     aryGuessLikeRow = products;
     mdicCellDatas[goodsRowName(CaiNiXiHuan)]
@@ -352,6 +351,9 @@ void TLFPTGoodsDetailController::showSkuSelectView()
 
 void TLFPTGoodsDetailController::skuActionSheetDidClosed()
 {
+    // A choice left incomplete in the sheet buys nothing: the page goes on naming the SKU it holds.
+    if (modelPTGD->isNeedValue)
+        modelPTGD->strCurrentAttributeValue = currentSkuAttributeValue();
     modelPTGD->isShowingSku = false;
     modelPTGD->isNeedValue = false;
     modelPTGD->strNeedValue.clear();
@@ -660,9 +662,8 @@ double TLFPTGoodsDetailController::headerHeightForSection(long section) const
     case TeSeFuWu:
         return inventory && inventory->featureInfo && !inventory->featureInfo->feaInfoList.empty() ? 10 : 0;
     case ShopInfo:
-        return product && product->itemInfo && product->bbcShopInfo && !product->bbcShopInfo->bbcShopId.empty()
-            ? 10
-            : 0;
+        return product && product->itemInfo && product->bbcShopInfo && !product->bbcShopInfo->bbcShopId.empty() ? 10
+                                                                                                                : 0;
     case CaiNiXiHuan: {
         auto found = mdicCellDatas.find(goodsRowName(CaiNiXiHuan));
         return found != mdicCellDatas.end() && !found->second.products.empty() ? 10 : 0;

@@ -124,24 +124,37 @@ void TLPingJiaAddImageCell::actionSheetDidDismissWithButtonIndex(UIActionSheet&,
 
 void TLPingJiaAddImageCell::sourceChoice(long buttonIndex)
 {
-    auto screen = supperVC.lock();
-    if (!screen)
+    if (!supperVC.lock())
         return;
+    WeakRef<TLPingJiaAddImageCell> weakCell = self<TLPingJiaAddImageCell>();
     if (buttonIndex == 0) {
-        if (!TLBTool::checkEnableAlbum()) {
-            screen->showAlertWithTitle(
-                "未获得授权使用照片", "请在iPhone的“设置-隐私-照片”选项中，允许“途洛在线”访问您的照片。");
-            return;
-        }
-        openPicker(UIImagePickerControllerSourceType::PhotoLibrary);
+        TLBTool::requestAlbumAccess([weakCell](bool allowed) {
+            auto cell = weakCell.lock();
+            auto screen = cell ? cell->supperVC.lock() : nullptr;
+            if (!screen)
+                return;
+            if (!allowed)
+                screen->showAlertWithTitle(
+                    "未获得授权使用照片", "请在iPhone的“设置-隐私-照片”选项中，允许“途洛在线”访问您的照片。");
+            else
+                cell->openPicker(UIImagePickerControllerSourceType::PhotoLibrary);
+        });
     } else if (buttonIndex == 1) {
-        if (!TLBTool::checkEnableVideo()
-            || !UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceType::Camera)) {
-            screen->showAlertWithTitle(
-                "未获得授权使用相机", "请在iPhone的“设置-隐私-相机”选项中，允许途洛在线访问您的相机。");
-            return;
-        }
-        openPicker(UIImagePickerControllerSourceType::Camera);
+        auto open = [weakCell](bool allowed) {
+            auto cell = weakCell.lock();
+            auto screen = cell ? cell->supperVC.lock() : nullptr;
+            if (!screen)
+                return;
+            if (!allowed)
+                screen->showAlertWithTitle(
+                    "未获得授权使用相机", "请在iPhone的“设置-隐私-相机”选项中，允许途洛在线访问您的相机。");
+            else
+                cell->openPicker(UIImagePickerControllerSourceType::Camera);
+        };
+        if (!UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceType::Camera))
+            open(false);
+        else
+            TLBTool::requestVideoAccess(open);
     }
 }
 

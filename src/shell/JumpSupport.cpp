@@ -51,8 +51,6 @@ std::string textOrEmpty(const Json& dictionary, std::string_view key)
     auto value = valueFor(dictionary, key);
     if (value.is_string())
         return value.get<std::string>();
-    if (value.is_number_integer())
-        return std::to_string(value.get<long long>());
     if (value.is_number())
         return JsonDescription::describe(value);
     return {};

@@ -6,7 +6,7 @@
 
 #include <cctype>
 #include <charconv>
-#include <cmath>
+#include <limits>
 
 namespace ShellSupport {
 
@@ -35,12 +35,8 @@ long long integerValue(const Json& value)
 {
     if (value.is_boolean())
         return value.get<bool>() ? 1 : 0;
-    if (value.is_number_integer())
-        return value.get<long long>();
-    if (value.is_number_float()) {
-        auto number = value.get<double>();
-        return std::isfinite(number) ? static_cast<long long>(number) : 0;
-    }
+    if (value.is_number())
+        return JsonNumber::integerOr<long long>(value, 0);
     if (!value.is_string())
         return 0;
     auto& text = value.get_ref<const std::string&>();
@@ -50,11 +46,15 @@ long long integerValue(const Json& value)
     bool isNegative = false;
     if (start < text.size() && (text[start] == '-' || text[start] == '+'))
         isNegative = text[start++] == '-';
-    long long magnitude = 0;
-    auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), magnitude);
-    if (error != std::errc())
+    // One sign only: the digits are read as a magnitude, so that no text reaches the negation of the lowest value.
+    if (start == text.size() || !std::isdigit(static_cast<unsigned char>(text[start])))
         return 0;
-    return isNegative ? -magnitude : magnitude;
+    unsigned long long magnitude = 0;
+    auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), magnitude);
+    constexpr auto largest = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+    if (error == std::errc::result_out_of_range || magnitude > largest)
+        return isNegative ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+    return isNegative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
 }
 
 bool isYes(const Value& answer) { return answer.isYes(); }

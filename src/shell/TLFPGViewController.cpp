@@ -10,6 +10,7 @@
 
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
+#include "platform/core/Random.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UINavigationController.h"
@@ -19,7 +20,6 @@
 
 #include <array>
 #include <filesystem>
-#include <random>
 
 TULO_REGISTER_CLASS(TLFPGViewController)
 
@@ -111,8 +111,9 @@ void TLFPGViewController::back2N(UIControl&)
 
 void TLFPGViewController::loadData()
 {
-    static std::mt19937 generator { std::random_device {}() };
-    auto successText = std::string(proxySuccessTexts()[generator() % proxySuccessTexts().size()]);
+    // The platform's sequence, so that a run of the app goes the same way each time it is repeated.
+    auto successText
+        = std::string(proxySuccessTexts()[static_cast<size_t>(PlatformRandom::random()) % proxySuccessTexts().size()]);
     if (requestProxy)
         requestProxy->cancelRequest();
     else

@@ -40,14 +40,18 @@ Ref<UIColor> grey(double level) { return UIColor::colorWithRed(level / 255, leve
 
 }
 
-std::string TLRUpGrade::getStrRequestURL() { return TLComUtilReqURL::getDefaultUrl() + "/mobile/supplement/upGrade.jsp"; }
+std::string TLRUpGrade::getStrRequestURL()
+{
+    return TLComUtilReqURL::getDefaultUrl() + "/mobile/supplement/upGrade.jsp";
+}
 
 Json TLRUpGrade::getDicParam()
 {
     auto info = TLBAppInfo::shared();
     auto base = info->baseInfo ? info->baseInfo : TLBaseAppInfo::shared();
     auto address = base->strIP();
-    auto token = answerText(ClassRegistry::shared().perform("TLRemoteNotificationLogic", "getPushNotificationToken", {}));
+    auto token
+        = answerText(ClassRegistry::shared().perform("TLRemoteNotificationLogic", "getPushNotificationToken", {}));
     return Json {
         { "version", strVersion },
         { "platform", base->isPad ? "iPad" : "iPhone" },
@@ -77,8 +81,9 @@ void TLRUpGrade::handleReqSuccResult()
     if (reply.value("needForce", Json()) == Json("Y")) {
         if (auto remarks = nonEmptyText(reply, "forceRemarks")) {
             tag = forcedAlertTag;
-            title = reply.contains("forceTitle") && reply["forceTitle"].is_string() ? reply["forceTitle"].get<std::string>()
-                                                                                    : std::string();
+            title = reply.contains("forceTitle") && reply["forceTitle"].is_string()
+                ? reply["forceTitle"].get<std::string>()
+                : std::string();
             message = *remarks;
             firstButton = "退出APP";
         }
@@ -102,7 +107,8 @@ void TLRUpGrade::handleReqSuccResult()
     });
 }
 
-void TLRUpGrade::showAlert(long tag, const std::string& title, const std::string& message, const std::string& firstButton)
+void TLRUpGrade::showAlert(
+    long tag, const std::string& title, const std::string& message, const std::string& firstButton)
 {
     auto alert = std::make_shared<TLCusomAlertView>();
     alert->initWithContentView(nullptr, title, UIFont::systemFontOfSize(16), grey(51), message,
@@ -111,7 +117,7 @@ void TLRUpGrade::showAlert(long tag, const std::string& title, const std::string
     alert->tag = tag;
     alert->setButtonTitleColor(grey(51), 0);
     alert->setButtonTitleColor(UIColor::colorWithRed(199.0 / 255, 0, 0, 1), 1);
-    alert->show();
+    alert->showOverApp();
 }
 
 void TLRUpGrade::customAlertViewClickedButtonAtIndex(TLCusomAlertView& alert, long buttonIndex)
@@ -123,7 +129,8 @@ void TLRUpGrade::customAlertViewClickedButtonAtIndex(TLCusomAlertView& alert, lo
     if (buttonIndex == 1)
         UIApplication::sharedApplication()->openURL(TLBAppInfo::shared()->urlAppStore);
     auto answer = buttonIndex == 1 ? "版本更新:马上行动" : "版本更新:一会再说";
-    ClassRegistry::shared().perform("TLAppCount", "sendAction:data:", { Value("版本更新"), Value(Json { { "eVar39", answer } }) });
+    ClassRegistry::shared().perform(
+        "TLAppCount", "sendAction:data:", { Value("版本更新"), Value(Json { { "eVar39", answer } }) });
     if (isForced)
         UIApplication::sharedApplication()->terminate(0);
 }

@@ -86,7 +86,7 @@ std::optional<long long> urlHandleSkipType(const Json& parameters)
     if (found == parameters.end())
         return std::nullopt;
     if (found->is_number_integer())
-        return found->get<long long>();
+        return JsonNumber::integer<long long>(*found);
     if (found->is_string()) {
         const auto& text = found->get_ref<const std::string&>();
         char* end = nullptr;

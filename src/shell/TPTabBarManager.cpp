@@ -5,12 +5,15 @@
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
+
+#include <mutex>
 
 namespace {
 
@@ -20,10 +23,12 @@ constexpr double hiddenBarDrop = 20;
 // Seconds.
 constexpr double barMoveDuration = 0.3;
 
+// Never destroyed: the screens it holds go at the application's tear-down, while everything their teardown reads
+// still lives, and whatever it still holds when the program ends (a test program's) is left to the system.
 Ref<TPTabBarManager>& sharedManager()
 {
-    static Ref<TPTabBarManager> manager;
-    return manager;
+    static auto* manager = new Ref<TPTabBarManager>;
+    return *manager;
 }
 
 long tagArgument(const Values& arguments)
@@ -66,8 +71,12 @@ TULO_REGISTER_CLASS(TPTabBarManager, TULO_SHARED(&TPTabBarManager::share),
 Ref<TPTabBarManager> TPTabBarManager::share()
 {
     auto& manager = sharedManager();
-    if (!manager)
+    if (!manager) {
         manager = std::make_shared<TPTabBarManager>();
+        static std::once_flag addsItsTearDown;
+        std::call_once(addsItsTearDown,
+            [] { UIApplication::sharedApplication()->addTearDownHandler([] { sharedManager().reset(); }); });
+    }
     return manager;
 }
 

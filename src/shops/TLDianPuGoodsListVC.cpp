@@ -223,10 +223,19 @@ void TLDianPuGoodsListVC::req_KeywordSearch_URL(
 
 void TLDianPuGoodsListVC::requestFinish(const Json& reply, bool isAddMore)
 {
+    auto goods = reply.is_object() ? ShopValues::array(reply, "goodsList") : Json::array();
+    if (isAddMore && goods.empty()) {
+        // A further page with nothing readable ends the list: the goods already shown stay, and paging stops here
+        // rather than asking for the same page again on every scroll.
+        totalPage = curPage;
+        requestError();
+        return;
+    }
     if (!reply.is_object()) {
         tableView->reloadData();
         notResultView->setHidden(false);
         goodsArray = Json::array();
+        isLoading = false;
         if (superHUD)
             superHUD->hide(true);
         return;
@@ -236,7 +245,6 @@ void TLDianPuGoodsListVC::requestFinish(const Json& reply, bool isAddMore)
     isLoading = false;
     if (superHUD)
         superHUD->hide(true);
-    auto goods = ShopValues::array(reply, "goodsList");
     if (!goods.empty()) {
         Json rows = isListLayout() ? goods : getGridArray(goods);
         if (!isAddMore)

@@ -596,6 +596,51 @@ TEST_F(AirFillOrderTest, ACreationWithoutAnOrderOrWithAnExpiredSessionOpensNothi
     }));
 }
 
+// An order goes out only at a price the service gave for the passengers shown: not after a failed price of a
+// change (the tap prices them again), and then at the price given.
+TEST_F(AirFillOrderTest, NoOrderIsCreatedWithoutAPriceForThePassengersShown)
+{
+    auto screen = open();
+    auto submit = UIDriver::findByText(screen->view(), "确认订单");
+    ASSERT_TRUE(submit);
+    screen->DengJiRenSelectArray(passengers({ { "张三", 1 } }));
+    settle();
+    Clock::advance(2);
+    // The first tap asks for the contact number, whose row is then shown.
+    ASSERT_TRUE(UIDriver::tap(submit).ok());
+    Clock::advance(2);
+    ASSERT_TRUE(screen->phoneField());
+    screen->phoneField()->setText("13800138000");
+    screen->strPhone = "13800138000";
+    screen->setNeedsReceipt(false);
+
+    priceFailure = "500:busy";
+    screen->DengJiRenSelectArray(passengers({ { "张三", 1 }, { "李四", 1 } }));
+    settle();
+    Clock::advance(2);
+    auto pricings = sent("/travel_api/orders/calprice").size();
+    ASSERT_TRUE(UIDriver::tapAlertButton("确定").ok()) << "the failed price's alert";
+    ASSERT_TRUE(UIDriver::tap(submit).ok());
+    EXPECT_TRUE(shows("价格信息获取失败，请重新提交信息！"));
+    settle();
+    EXPECT_EQ(sent("/travel_api/orders/calprice").size(), pricings + 1);
+    EXPECT_TRUE(sent("/travel_api/orders/create").empty());
+
+    priceFailure = "";
+    Clock::advance(2);
+    ASSERT_TRUE(UIDriver::tapAlertButton("确定").ok());
+    ASSERT_TRUE(UIDriver::tap(submit).ok());
+    settle();
+    EXPECT_TRUE(sent("/travel_api/orders/create").empty());
+    Clock::advance(2);
+    ASSERT_TRUE(UIDriver::tap(submit).ok());
+    settle();
+    auto creations = sent("/travel_api/orders/create");
+    ASSERT_EQ(creations.size(), 1u);
+    EXPECT_EQ(creations[0]["payTotal"].dump(), "1234.5");
+    EXPECT_EQ(creations[0]["passengers"].size(), 2u);
+}
+
 class AirPassengerPickerTest : public AirFillOrderTest {
 protected:
     Ref<TLFJPSelectDengJIRenVC> openPicker(std::vector<Ref<TLFJPDengJiRenModel>> handedIn = {})

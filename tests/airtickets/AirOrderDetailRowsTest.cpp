@@ -33,15 +33,15 @@ std::vector<std::string> lines(const TLLsitLabel& list)
 
 }
 
-TEST(AirOrderDetailRowsTest, CertificateNumbersAreMaskedByType)
+TEST(AirOrderDetailRowsTest, CertificateNumbersAreMaskedAsEverywhereElse)
 {
     struct Case {
         int certType;
         const char* number;
         const char* shown;
-    } cases[] = { { 1, "110101198001011234", "1101***********234" }, { 2, "E12345678", "E12***678" },
-        { 4, "H1234567", "H123*567" }, { 3, "12345678", "1****678" }, { 1, "12", "12" }, { 1, "", "" },
-        { 7, "1234567890", "**********" }, { 9, "AB", "**" } };
+    } cases[] = { { 1, "110101198001011234", "110***********1234" }, { 2, "E12345678", "E12**5678" },
+        { 4, "H1234567", "H12*4567" }, { 3, "12345678", "123*5678" }, { 1, "12", "**" }, { 1, "", "" },
+        { 7, "1234567890", "123***7890" }, { 9, "AB", "**" } };
     TLFJPOrderDetailPeopleInfoModel passenger;
     for (const auto& row : cases) {
         SCOPED_TRACE(row.number);
@@ -59,7 +59,7 @@ TEST(AirOrderDetailRowsTest, PassengerLinesCarryTicketNumbersAndInsurance)
         { "insuranceCount", 2 }, { "tickets", { "999-1234567890", "999-1234567891" } } });
     cell->setPeopleInfo(passenger);
     EXPECT_EQ(lines(*cell->listLab),
-        (std::vector<std::string> { "姓       名: 张三", "证件类型: 身份证", "证件号码: 1101***********234",
+        (std::vector<std::string> { "姓       名: 张三", "证件类型: 身份证", "证件号码: 110***********1234",
             "去程票号: 999-1234567890", "返程票号: 999-1234567891", "保       险: 已购买2份" }));
 
     auto uninsured = std::make_shared<TLFJPOrderDetailPeopleInfoModel>();

@@ -376,3 +376,45 @@ TEST_F(AirTicketDemoRoutesTest, AnOrdersDetailShowsTheInsuranceAndFareItWasPrice
     EXPECT_EQ(detail["insCount"], priced["bxzfs"]);
     EXPECT_EQ(detail["tickets"][0]["fareCalc"]["adFareTulo"], 650);
 }
+
+// A booking takes one to nine passengers, and an order is made only of the passengers its price was for: more than
+// nine are neither priced nor ordered, and an order of other passengers than those priced is told the price changed.
+TEST_F(AirTicketDemoRoutesTest, AnOrderIsOfTheOneToNinePassengersPriced)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    confirmLogin();
+    Json travels = Json::array({ { { "depCity", "BJS" }, { "flightNo", "1501" }, { "cabin", "Y" }, { "subCabin", "Y" },
+        { "depDate", "2026-01-02" } } });
+    auto passenger = [](const char* name, const char* number) {
+        return Json { { "certName", name }, { "certNum", number }, { "certType", 1 }, { "birthDay", "1992-03-15" },
+            { "ageType", 1 } };
+    };
+    Json one = Json::array({ passenger("王小明", "110101199203154321") });
+    Json ten = Json::array();
+    for (int index = 0; index < 10; ++index)
+        ten.push_back(passenger("乘客", ("11010119920315432" + std::to_string(index)).c_str()));
+    airCall("orders/calprice", { { "travels", travels }, { "passengers", one } });
+    auto tooMany = airCall("orders/calprice", { { "travels", travels }, { "passengers", ten } });
+    EXPECT_EQ(tooMany.value("failReason", ""), "400:登机人(最多只能填写9位登机人)");
+    auto priced = airCall("orders/calprice", { { "travels", travels }, { "passengers", one } })["data"];
+    ASSERT_TRUE(priced.contains("yfje"));
+
+    Json two = one;
+    two.push_back(passenger("李四", "110101199001011234"));
+    struct Case {
+        const char* what;
+        Json passengers;
+        const char* refusal; // Ordered for null.
+    };
+    for (const auto& row : { Case { "ten", ten, "400:登机人(最多只能填写9位登机人)" },
+             Case { "one more", two, "400:价格变动(价格已变动)" },
+             Case { "another", Json::array({ passenger("李四", "110101199001011234") }), "400:价格变动(价格已变动)" },
+             Case { "the one priced", one, nullptr } }) {
+        SCOPED_TRACE(row.what);
+        auto created = airCall("orders/create",
+            { { "payTotal", priced["yfje"] }, { "passengers", row.passengers }, { "tickets", travels },
+                { "contact", { { "name", "王小明" }, { "phone", "13800138000" } } } });
+        EXPECT_EQ(created.value("failReason", ""), row.refusal ? row.refusal : "");
+        EXPECT_EQ(created.contains("data") && created["data"].contains("tuloOrderId"), !row.refusal);
+    }
+}

@@ -1,5 +1,8 @@
+#include "tests/app/RunnerOverBackEnd.h"
+
 #include "app/AppRunner.h"
 
+#include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLBTargetAction.h"
 
@@ -13,8 +16,8 @@
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
-#include "platform/ui/UINavigationController.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISwitch.h"
 #include "platform/ui/UITapGestureRecognizer.h"
@@ -26,6 +29,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -53,30 +57,16 @@ public:
 
 // The runner on the specimen menu, with a screen of the test's own pushed over it: what a person meets on it is
 // what the runner must reach by what it shows.
-class AppRunnerFingerTest : public testing::Test {
+class AppRunnerFingerTest : public RunnerOverBackEnd {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(backEnd.start());
-        setenv("TULO_MOBILE_HOST", backEnd.baseURL().c_str(), 1);
-        runner = std::make_unique<AppRunner>(out);
+        startRunner();
+        ASSERT_TRUE(runner);
         screen = std::make_shared<UIViewController>();
         runner->navigation()->pushViewController(screen, false);
         run("texts");
         content = screen->view();
-    }
-    void TearDown() override
-    {
-        runner.reset();
-        unsetenv("TULO_MOBILE_HOST");
-        backEnd.stop();
-    }
-
-    std::string run(const std::string& line)
-    {
-        out.str("");
-        runner->run(line);
-        return out.str();
     }
     static bool shows(const std::string& output, const std::string& line)
     {
@@ -86,7 +76,8 @@ protected:
     {
         auto made = UIButton::buttonWithType(UIButtonType::Custom);
         made->setFrame(frame);
-        made->addTarget(WeakRef<NSObject> {}, [this, tapName](UIControl&) { tapped.push_back(tapName); },
+        made->addTarget(
+            WeakRef<NSObject> {}, [this, tapName](UIControl&) { tapped.push_back(tapName); },
             UIControlEvents::TouchUpInside);
         content->addSubview(made);
         return made;
@@ -114,9 +105,6 @@ protected:
         return image;
     }
 
-    FakeBackEnd backEnd;
-    std::ostringstream out;
-    std::unique_ptr<AppRunner> runner;
     Ref<UIViewController> screen;
     Ref<UIView> content;
     std::vector<std::string> tapped;
@@ -445,7 +433,6 @@ TEST_F(AppRunnerFingerTest, TheReadmeDocumentsEveryCommandHelpLists)
     EXPECT_GE(helped.size(), 30u);
 }
 
-
 // The shared back button shows only a picture: `back` and `tap 返回` both reach it, so the screen leaves by its own
 // action.
 TEST_F(AppRunnerFingerTest, TheSharedPictureBackButtonIsTheScreensWayBack)
@@ -456,6 +443,73 @@ TEST_F(AppRunnerFingerTest, TheSharedPictureBackButtonIsTheScreensWayBack)
         runner->navigation()->pushViewController(leaving, false);
         run("texts");
         EXPECT_EQ(run(line).find("error:"), std::string::npos);
+        EXPECT_EQ(leaving->backs, 1);
+        EXPECT_EQ(runner->navigation()->topViewController(), screen);
+    }
+}
+
+// A finger on the back arrow lands on whatever lies on top: a dialog laid over the app's window, or a panel in a window
+// of its own, takes the touch, and `back` fails naming it; a loading indicator leaves the way back free.
+TEST_F(AppRunnerFingerTest, BackUnderACoverFailsNamingIt)
+{
+    auto dialog = [](const Ref<UIView>& host) {
+        auto made = std::make_shared<UIView>();
+        made->initWithFrame(host->bounds());
+        made->setBackgroundColor(UIColor::colorWithWhite(0, 0.5));
+        auto message = std::make_shared<UILabel>();
+        message->initWithFrame(CGRectMake(40, 250, 240, 30));
+        message->setText("激活优惠券成功！");
+        made->addSubview(message);
+        host->addSubview(made);
+        return made;
+    };
+    struct Row {
+        const char* name;
+        std::function<std::function<void()>(const Ref<UIView>& screenView)> cover;
+        const char* named;
+    };
+    const Row rows[] {
+        { "a dialog over the window",
+            [&](const Ref<UIView>&) {
+                auto made = dialog(runner->window());
+                return [made] { made->removeFromSuperview(); };
+            },
+            "the way back lies under a UIView showing \"激活优惠券成功！\"" },
+        { "a panel in a window of its own",
+            [&](const Ref<UIView>&) {
+                auto panel = std::make_shared<UIWindow>();
+                panel->initWithFrame(CGRectMake(0, 0, 320, 568));
+                dialog(panel);
+                panel->makeKeyAndVisible();
+                return [panel, this] {
+                    panel->setHidden(true);
+                    runner->window()->makeKeyWindow();
+                };
+            },
+            "the way back lies under a UIWindow showing \"激活优惠券成功！\"" },
+        { "a loading indicator",
+            [](const Ref<UIView>& screenView) {
+                auto indicator = MBProgressHUD::showHUDAddedTo(screenView, false);
+                return [indicator] { indicator->removeFromSuperview(); };
+            },
+            nullptr },
+    };
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto leaving = std::make_shared<ScreenWithBackButton>();
+        runner->navigation()->pushViewController(leaving, false);
+        run("texts");
+        auto uncover = row.cover(leaving->view());
+        auto output = run("back");
+        if (row.named) {
+            EXPECT_NE(output.find(std::string("error: ") + row.named), std::string::npos) << output;
+            EXPECT_EQ(leaving->backs, 0);
+            uncover();
+            EXPECT_EQ(run("back").find("error:"), std::string::npos);
+        } else {
+            EXPECT_EQ(output.find("error:"), std::string::npos) << output;
+            uncover();
+        }
         EXPECT_EQ(leaving->backs, 1);
         EXPECT_EQ(runner->navigation()->topViewController(), screen);
     }

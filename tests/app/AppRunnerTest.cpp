@@ -1,3 +1,5 @@
+#include "tests/app/RunnerOverBackEnd.h"
+
 #include "app/AppRunner.h"
 
 #include "demo/store/DemoStore.h"
@@ -38,30 +40,15 @@ namespace {
 constexpr const char* hotKeywordsPath = "/mobile/product/hotKeywords.jsp";
 
 // The runner over a fake back end that answers the style-guide screen's request after `replyDelay` ms.
-class AppRunnerTest : public testing::Test {
+class AppRunnerTest : public RunnerOverBackEnd {
 protected:
     void SetUp() override
     {
         for (auto* method : { "GET", "POST" })
             backEnd.route(
                 method, hotKeywordsPath, FakeReply { .body = R"({"isSuccess":"Y"})", .delayMilliseconds = 300 });
-        ASSERT_TRUE(backEnd.start());
-        setenv("TULO_MOBILE_HOST", backEnd.baseURL().c_str(), 1);
-        runner = std::make_unique<AppRunner>(out);
-    }
-    void TearDown() override
-    {
-        runner.reset();
-        unsetenv("TULO_MOBILE_HOST");
-        backEnd.stop();
-    }
-
-    // The output of one command.
-    std::string run(const std::string& line)
-    {
-        out.str("");
-        runner->run(line);
-        return out.str();
+        startRunner();
+        ASSERT_TRUE(runner);
     }
     static bool shows(const std::string& output, const std::string& line)
     {
@@ -72,10 +59,6 @@ protected:
         EXPECT_EQ(run("tap 规范").find("error:"), std::string::npos);
         return std::dynamic_pointer_cast<TLFGuiFanVC>(runner->navigation()->topViewController());
     }
-
-    FakeBackEnd backEnd;
-    std::ostringstream out;
-    std::unique_ptr<AppRunner> runner;
 };
 
 TEST_F(AppRunnerTest, EveryCommandEndsWithTheSeparator)

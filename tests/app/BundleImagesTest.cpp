@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -156,6 +159,49 @@ TEST(BundleImages, EveryNamedImageExistsAndIsNoFlatColour)
     EXPECT_EQ(flat, std::vector<std::string>());
 }
 
+// The pictures the code asks the bundle for by path: `pathForResource("NAME", "png")` and its choices.
+std::set<std::string> picturesAskedByPath()
+{
+    std::set<std::string> names;
+    for (const char* folder : { "src", "app" }) {
+        for (auto& entry : fs::recursive_directory_iterator(sourceRoot() / folder)) {
+            if (entry.path().extension() != ".cpp")
+                continue;
+            std::ifstream file(entry.path());
+            for (std::string line; std::getline(file, line);) {
+                auto call = line.find("pathForResource(");
+                if (call == std::string::npos || line.find("\"png\")", call) == std::string::npos)
+                    continue;
+                auto end = line.find("\"png\")", call);
+                for (auto quote = line.find('"', call); quote != std::string::npos && quote < end;) {
+                    auto close = line.find('"', quote + 1);
+                    auto text = line.substr(quote + 1, close - quote - 1);
+                    auto after = line.find_first_not_of(' ', close + 1);
+                    if (!text.empty() && std::all_of(text.begin(), text.end(), isNameCharacter)
+                        && !(after != std::string::npos && line[after] == '+'))
+                        names.insert(text);
+                    quote = line.find('"', close + 1);
+                }
+            }
+        }
+    }
+    return names;
+}
+
+TEST(BundleImages, PicturesAskedByPathAreFound)
+{
+    auto names = picturesAskedByPath();
+    ASSERT_GT(names.size(), 10u);
+    std::vector<std::string> missing;
+    for (const auto& name : names) {
+        auto path = NSBundle::mainBundle()->pathForResource(name, "png");
+        auto image = path.empty() ? nullptr : UIImage::imageWithContentsOfFile(path);
+        if (!image || !image->decodedPixels())
+            missing.push_back(name);
+    }
+    EXPECT_EQ(missing, std::vector<std::string>());
+}
+
 TEST(BundleImages, PicturesReadByFileNameExist)
 {
     // Read by their file names rather than through imageNamed.
@@ -235,5 +281,89 @@ TEST(BundleImages, SegmentEndsStretchIntoAPlainFillUnderTheirTitles)
             EXPECT_EQ(clearRow, std::vector<int>());
         }
         EXPECT_FALSE(selectedPixels->pixel(capX, capY) == normalPixels->pixel(capX, capY)) << end;
+    }
+}
+
+namespace {
+
+// The name a picture's file stands for: its stem without the scale.
+std::string pictureNameOf(const fs::path& file)
+{
+    auto stem = file.stem().string();
+    if (stem.size() > 3 && stem[stem.size() - 3] == '@' && stem.back() == 'x')
+        stem.resize(stem.size() - 3);
+    return stem;
+}
+
+// The rows of names kept drawn alike, each a set.
+std::vector<std::set<std::string>> namesDrawnAlikeOnPurpose()
+{
+    std::vector<std::set<std::string>> rows;
+    std::ifstream table(sourceRoot() / "scripts" / "artwork" / "same-pictures.tsv");
+    for (std::string line; std::getline(table, line);) {
+        auto tab = line.find('\t');
+        if (line.empty() || line[0] == '#' || tab == std::string::npos)
+            continue;
+        std::set<std::string> names;
+        std::istringstream words(line.substr(tab + 1));
+        for (std::string name; words >> name;)
+            names.insert(name);
+        rows.push_back(std::move(names));
+    }
+    return rows;
+}
+
+}
+
+TEST(BundleImages, DistinctNamesAreDrawnAlikeOnlyWhereTheTableKeepsThem)
+{
+    std::map<std::string, std::set<std::string>> namesByBytes;
+    for (auto& entry : fs::directory_iterator(fs::path(NSBundle::mainBundle()->resourcePath()) / "images")) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        namesByBytes[bytes].insert(pictureNameOf(entry.path()));
+    }
+    auto kept = namesDrawnAlikeOnPurpose();
+    ASSERT_FALSE(kept.empty());
+    std::vector<std::string> unkept;
+    for (auto& entry : namesByBytes) {
+        const auto& names = entry.second;
+        if (names.size() < 2)
+            continue;
+        bool isKept = std::any_of(kept.begin(), kept.end(),
+            [&](const auto& row) { return std::includes(row.begin(), row.end(), names.begin(), names.end()); });
+        if (!isKept) {
+            std::string group;
+            for (auto& name : names)
+                group += (group.empty() ? "" : " ") + name;
+            unkept.push_back(group);
+        }
+    }
+    EXPECT_EQ(unkept, std::vector<std::string>());
+}
+
+// Pictures that say opposite or distinct things never share a picture, whatever the table of kept groups holds.
+TEST(BundleImages, OppositeMeaningsHaveDistinctPictures)
+{
+    auto bytesOf = [](const std::string& name) {
+        auto path = NSBundle::mainBundle()->pathForResource(name, "png");
+        std::ifstream file(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    };
+    std::pair<const char*, const char*> pairs[] = {
+        { "Details_Tag_Service_7day", "Details_Tag_Service_no7day" },
+        { "icon_fuwu_7huanhuo", "icon_fuwu_not7huanhuo" },
+        { "mobile_coupon_LJLQ_state", "mobile_coupon_WFLQ_LGuo_state" },
+        { "mobile_coupon_WFLQ_LGua_state", "mobile_coupon_WFLQ_LGuo_state" },
+        { "icon_jiaobiao1", "icon_jiaobiao2" },
+        { "ee_1", "ee_5" },
+        { "search_list_addcart_icon", "search_history" },
+        { "icon_dingdan_film", "icon_dingdan_fly" },
+    };
+    for (auto [one, other] : pairs) {
+        SCOPED_TRACE(std::string(one) + " / " + other);
+        auto oneBytes = bytesOf(one);
+        ASSERT_FALSE(oneBytes.empty());
+        EXPECT_NE(oneBytes, bytesOf(other));
     }
 }

@@ -175,8 +175,7 @@ TEST_F(CartDemoStoreTest, TheFormFollowsTheMembersAccount)
         EXPECT_TRUE(lineOf(*ordinary, "1000002"));
         // The badge counts the cart the tab opens on: the ordinary reply's goods, whichever path the add took.
         auto added = add("3000001", 1, true);
-        EXPECT_EQ(JsonDescription::intValue(added->idHandleredResult.value("totalCount", Json())),
-            query()->totalCount)
+        EXPECT_EQ(JsonDescription::intValue(added->idHandleredResult.value("totalCount", Json())), query()->totalCount)
             << "an overseas add's count";
         EXPECT_EQ(JsonDescription::intValue(count()), query()->totalCount);
         if (row.isSeparate) {
@@ -491,7 +490,8 @@ TEST_F(CartDemoStoreTest, TheBadgeAndTheEmptyCartsOfferFollowTheCartTheTabOpensO
         long long countWithOverseasOnly;
     };
     for (auto row : { Row { "", false, 1 }, Row { "", true, 0 }, Row { "tulo_fresh", false, 0 } }) {
-        SCOPED_TRACE(std::string(*row.member ? row.member : "the guest") + (row.isSeparateForEveryone ? ", separate" : ""));
+        SCOPED_TRACE(
+            std::string(*row.member ? row.member : "the guest") + (row.isSeparateForEveryone ? ", separate" : ""));
         store->changeState([](DemoState& state) { state.section("cart").erase("guest"); });
         if (row.isSeparateForEveryone)
             setenv("TULO_DEMO_CART_SEPARATE", "1", 1);
@@ -500,8 +500,8 @@ TEST_F(CartDemoStoreTest, TheBadgeAndTheEmptyCartsOfferFollowTheCartTheTabOpensO
         if (*row.member)
             ASSERT_TRUE(logIn(row.member));
         auto added = add("3000001", 1, true);
-        EXPECT_EQ(JsonDescription::intValue(added->idHandleredResult.value("totalCount", Json())),
-            row.countWithOverseasOnly);
+        EXPECT_EQ(
+            JsonDescription::intValue(added->idHandleredResult.value("totalCount", Json())), row.countWithOverseasOnly);
         EXPECT_EQ(JsonDescription::intValue(count()), row.countWithOverseasOnly);
         EXPECT_EQ(query()->shopCartInfoList.empty(), row.countWithOverseasOnly == 0);
         EXPECT_EQ(cartChange("/order/cart/cartRecommend.jsp", Json::object()).value("hasPrometion", ""),
@@ -509,5 +509,131 @@ TEST_F(CartDemoStoreTest, TheBadgeAndTheEmptyCartsOfferFollowTheCartTheTabOpensO
         add("1000002", 1);
         EXPECT_EQ(JsonDescription::intValue(count()), query()->totalCount);
         EXPECT_EQ(cartChange("/order/cart/cartRecommend.jsp", Json::object()).value("hasPrometion", ""), "Y");
+    }
+}
+
+// Every route that sets a line's count takes a whole number from 1 to the line's most (99) and the member's limit (the
+// router's 5), and leaves the cart as it was for any other; a single purchase asks the same of its count.
+TEST_F(CartDemoStoreTest, ACountIsAWholeNumberWithinTheLinesMostAndTheLimit)
+{
+    ASSERT_TRUE(logIn());
+    auto pieces = [](const char* skuID) {
+        auto line = lineOf(*query(), skuID);
+        return line ? line->goodsCount : 0;
+    };
+    auto router = lineOf(*query(), "1000002");
+    ASSERT_TRUE(router);
+    ASSERT_EQ(router->goodsCount, 2);
+    auto headphones = pieces("2000001");
+    const Json refused[]
+        = { 1e30, "1e30", "2147483648", 2147483648LL, "99999999999999999999", "1.5", 1.5, -2, "-2", 0, 100, "", "two" };
+    for (const auto& number : refused) {
+        SCOPED_TRACE(number.dump());
+        auto added = cartChange("/order/cart/cartAdd.jsp", { { "skuID", "2000001" }, { "number", number } });
+        EXPECT_FALSE(added.value("isSuccess", "") == "Y" && added.value("isSubmit", "") == "Y");
+        auto changed = cartChange("/order/cart/cartModify.jsp",
+            { { "cartModifyList", { { { "commerceItemID", router->commerceItemID }, { "number", number } } } } });
+        EXPECT_EQ(changed.value("isSuccess", ""), "N");
+        auto single = cartChange("/order/cart/cartSingleAdd.jsp",
+            { { "goodsNo", "A91001" }, { "skuID", "9100001" }, { "buyCount", number } });
+        EXPECT_EQ(single.value("isSuccess", ""), "N");
+    }
+    EXPECT_EQ(pieces("1000002"), 2);
+    EXPECT_EQ(pieces("2000001"), headphones);
+
+    // Adding raises a line no further than its most, nor a limited one past its limit; text digits are a count.
+    EXPECT_EQ(
+        cartChange("/order/cart/cartAdd.jsp", { { "skuID", "1000002" }, { "number", "3" } }).value("isSubmit", ""),
+        "Y");
+    auto over = cartChange("/order/cart/cartAdd.jsp", { { "skuID", "1000002" }, { "number", 1 } });
+    EXPECT_EQ(over.value("isSubmit", ""), "N");
+    EXPECT_EQ(over.value("failReason", ""), "该商品限购5件");
+    EXPECT_EQ(cartChange("/order/cart/cartAdd.jsp", { { "skuID", "2000001" }, { "number", 100 - headphones } })
+                  .value("isSubmit", ""),
+        "N");
+    EXPECT_EQ(pieces("1000002"), 5);
+}
+
+// Lines added in bulk (buying an order again, joining an add-on promotion) raise a line no further than its most and
+// the member's limit: a refused add puts none of its lines in.
+TEST_F(CartDemoStoreTest, LinesAddedTogetherStayWithinTheLinesMostAndTheLimit)
+{
+    ASSERT_TRUE(logIn());
+    auto pieces = [](const char* skuID) {
+        auto line = lineOf(*query(), skuID);
+        return line ? line->goodsCount : 0;
+    };
+    ASSERT_EQ(pieces("1000002"), 2);
+    auto headphones = pieces("2000001");
+    // Orders of the member's list, as buying again finds them.
+    store->changeState([](DemoState& state) {
+        auto product = [](const char* skuID, long long quantity) {
+            return Json { { "skuid", skuID }, { "quantity", quantity }, { "itemType", 1 } };
+        };
+        auto& list = state.section("orderlist")["buyer01"];
+        for (auto [orderId, products] :
+            { std::pair { "R1", Json::array({ product("2000001", 1), product("1000002", 4) }) },
+                std::pair { "R2", Json::array({ product("2000001", 100) }) },
+                std::pair { "R3", Json::array({ product("1000002", 3) }) } })
+            list.push_back(
+                { { "orderId", orderId }, { "state", "已完成" }, { "ordertype", "1" }, { "orderProducts", products } });
+    });
+    struct Case {
+        const char* orderId;
+        const char* refusal; // Added for null.
+    };
+    for (auto [orderId, refusal] :
+        { Case { "R1", "该商品限购5件" }, Case { "R2", "购买数量有误" }, Case { "R3", nullptr } }) {
+        SCOPED_TRACE(orderId);
+        auto reply = cartChange("/profile/order/reBuyOrderGoods.jsp", { { "orderId", orderId } });
+        EXPECT_EQ(reply.value("isSuccess", ""), refusal ? "N" : "Y");
+        if (refusal)
+            EXPECT_EQ(reply.value("failReason", ""), refusal);
+    }
+    EXPECT_EQ(pieces("1000002"), 5) << "only the third order went in";
+    EXPECT_EQ(pieces("2000001"), headphones);
+
+    // Joining asks whole pieces of the add-on goods.
+    for (const Json& number : { Json("1.5"), Json("-2"), Json(0), Json("1e30"), Json(100) }) {
+        SCOPED_TRACE(number.dump());
+        auto joined = cartChange("/order/cart/JoinSingleAdd.jsp",
+            { { "promotionId", "P3001" },
+                { "goodLists",
+                    Json::array({ { { "skuId", "1502001" }, { "productId", "P1502" }, { "number", number } } }) } });
+        EXPECT_EQ(joined.value("addSuccess", ""), "N");
+    }
+    EXPECT_EQ(pieces("1502001"), 0);
+}
+
+// The checkout and the overseas checkout check a count again when the order is made, whatever road set it: a line
+// put into the checkout directly is refused at submission.
+TEST_F(CartDemoStoreTest, ASubmissionRefusesACountTheCartWouldNotHold)
+{
+    ASSERT_TRUE(logIn());
+    struct Case {
+        const char* skuID;
+        long long count;
+        bool isOverseas;
+        const char* refusal;
+    };
+    for (const auto& row :
+        { Case { "2000001", 100, false, "购买数量有误" }, Case { "2000001", 0, false, "购买数量有误" },
+            Case { "2000001", -2, false, "购买数量有误" }, Case { "1000002", 6, false, "该商品限购5件" },
+            Case { "3000001", 100, true, "购买数量有误" }, Case { "3000001", 0, true, "购买数量有误" } }) {
+        SCOPED_TRACE(std::string(row.skuID) + " " + std::to_string(row.count));
+        store->changeState([&](DemoState& state) {
+            Json lines = Json::array({ { { "skuID", row.skuID }, { "count", row.count }, { "selected", true } } });
+            if (row.isOverseas)
+                state.section("overseas")["buyer01"] = { { "authorised", true }, { "lines", lines } };
+            else
+                state.section("checkout")["buyer01"] = { { "lines", lines }, { "coupons", Json::array() } };
+        });
+        Json body = Json::object();
+        if (row.isOverseas)
+            body["businessType"] = "7";
+        auto submitted = cartChange("/order/checkout/submitOrder.jsp", body);
+        EXPECT_EQ(submitted.value("isSuccess", ""), "N");
+        EXPECT_EQ(submitted.value("failReason", ""), row.refusal);
+        EXPECT_FALSE(submitted.contains("orderId"));
     }
 }

@@ -81,6 +81,16 @@ TEST(TLCSCHomeCell, PriceBadgeAndStateBandFollowTheLine)
     }
     EXPECT_EQ(rowFor(goodsPlug({ { "originalPrice", nullptr } }))->labOrigPrice->text(), "");
 
+    // A reply may send its amounts as JSON numbers: each reads as the shortest text of that number, never with the
+    // binary noise digits a fixed sixteen-digit form would add (8.7 as 8.699999999999999, cut to "8.69").
+    const std::pair<double, const char*> numbers[] = { { 8.7, "8.7" }, { 99.9, "99.9" }, { 12345678.99, "12345678.99" },
+        { 199999.99, "199999.99" }, { 0.125, "0.125" }, { 1.005, "1.005" } };
+    for (auto& [number, text] : numbers) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(runsOf(rowFor(goodsPlug({ { "originalPrice", number } }))->labOrigPrice->attributedText()),
+            runsOf(rowFor(goodsPlug({ { "originalPrice", text } }))->labOrigPrice->attributedText()));
+    }
+
     struct Badge {
         const char* tag;
         bool isHaiWaiGou;

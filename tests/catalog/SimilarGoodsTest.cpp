@@ -214,7 +214,10 @@ TEST(SimilarGoodsLayout, PricesAndPositions)
         Json price;
         const char* shown;
     } cases[] = { { "12.5", "¥ 12.50" }, { 12.5, "¥ 12.50" }, { 0, "暂无价格" }, { "-1", "暂无价格" },
-        { "", "暂无价格" }, { nullptr, "暂无价格" }, { "abc", "暂无价格" } };
+        { "", "暂无价格" }, { nullptr, "暂无价格" }, { "abc", "暂无价格" },
+        // Numbers a reply sends read by their shortest text: no binary noise, no cut digits.
+        { 8.7, "¥ 8.70" }, { 99.9, "¥ 99.90" }, { 2.675, "¥ 2.68" }, { 12345678.99, "¥ 12345678.99" },
+        { 123456789012, "¥ 123456789012.00" }, { "12345678901234567.895", "¥ 12345678901234567.90" } };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.price.dump());
         EXPECT_EQ(SimilarGoodsLayout::priceText(row.price), row.shown);

@@ -6,6 +6,8 @@
 
 #include "platform/testing/ReplyRoundTrip.h"
 
+#include <atomic>
+
 namespace {
 
 using ConsigneeRequestsTest = AreaBackEndTest;
@@ -51,7 +53,7 @@ TEST_F(ConsigneeRequestsTest, TheAddressDictionaryHasTwentyKeysWithTheIdTwice)
 
 TEST_F(ConsigneeRequestsTest, ListRequestsKeepOnlyTheLastRepliesRecords)
 {
-    int replyNumber = 0;
+    std::atomic<int> replyNumber { 0 }; // Counted on a server thread.
     backEnd.route("POST", "/mobile/profile/addressList.jsp", [&](const RecordedRequest&) {
         ++replyNumber;
         auto second = sampleRecord;

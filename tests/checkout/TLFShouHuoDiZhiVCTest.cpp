@@ -139,7 +139,7 @@ TEST_F(TLFShouHuoDiZhiVCTest, AddStopsAtTwentyAndOpensTheEditorOfTheMode)
 
 TEST_F(TLFShouHuoDiZhiVCTest, DeleteGoesOutOnlyOnConfirmAndTheLastLeavesTheEmptyView)
 {
-    int removeReplies = 0;
+    std::atomic<int> removeReplies { 0 }; // Counted on a server thread.
     backEnd.route("POST", "/mobile/profile/removeAddress.jsp", [&](const RecordedRequest&) {
         ++removeReplies;
         return FakeReply { .body

@@ -321,6 +321,23 @@ TEST_F(TLFZhiFuFangShiVCTest, APoppedScreenOpensNothingWhenTheFixComes)
     EXPECT_EQ(navigation->topViewController(), opener);
 }
 
+TEST_F(TLFZhiFuFangShiVCTest, AnExpiredSessionWhileTheStoresAreAskedForLeavesStorePaymentWorking)
+{
+    TLBTool::setNSUserDefaultsValue(beijingAreaInfo, "areaInfo");
+    Json store = payKind("storeKind", false);
+    auto screen = open(Json::array({ payMethod("tuloStore", true, Json::array({ store })) }));
+    screen->menDianFuKuanBtn(*TLBButton::getWithFrame(CGRectZero));
+    CLLocationManager::failFix();
+    ASSERT_TRUE(TestSupport::runUntil(
+        [&] { return dynamicCast<TLSendToCityVC>(navigation->topViewController()) != nullptr; }, 3));
+    auto picker = dynamicCast<TLSendToCityVC>(navigation->topViewController());
+    reply("/order/checkout/tuloStoreAddressList.jsp", R"({"isSuccess":"N","isSessionExpired":"Y"})");
+    screen->subFilterFinishWithObject(picker, "");
+    ASSERT_TRUE(TestSupport::settleNetwork());
+    NSRunLoop::mainRunLoop().runOnce();
+    EXPECT_FALSE(screen->isLoading_);
+}
+
 class TLXuanZeZhiFuMenDianVCTest : public TLFZhiFuFangShiVCTest {
 protected:
     Ref<TLXuanZeZhiFuMenDianVC> openChooser(const std::optional<Json>& location)

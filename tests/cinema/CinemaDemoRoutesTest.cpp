@@ -386,3 +386,89 @@ TEST_F(CinemaDemoRoutesTest, AnOrderPaidFromTheBalanceSpendsTheMembersFunds)
     EXPECT_EQ(funds(), before - Decimal::fromString("105.00"));
     TLFUserInfo::resetForTesting();
 }
+
+// A seat lock makes one order: a second save of it is answered with that order, and no second one is listed.
+TEST_F(CinemaDemoRoutesTest, OneSeatLockSavesOneOrder)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    TLFUserInfo::shared()->profileID = "D100000001";
+    auto days = programme("C201", "F1001");
+    ASSERT_TRUE(days);
+    ASSERT_FALSE(days->itemArray[2]->foretellList.empty());
+    auto showtime = days->itemArray[2]->foretellList[0];
+    auto lock = std::make_shared<TLLockSeatRequest>();
+    lock->foretellID = showtime->foretellID;
+    lock->seatID = "S0302,S0303";
+    ASSERT_TRUE(send(*lock));
+    auto number = TLLockSeatRequest::lockOrderNumber(lock->idHandleredResult);
+    ASSERT_TRUE(number);
+
+    auto seats = std::make_shared<TLProductitem>();
+    seats->productID = showtime->foretellID;
+    seats->productQuantity = 2;
+    seats->setIdList = "S0302,S0303";
+    std::vector<std::string> orderIDs;
+    for (int save = 0; save < 2; ++save) {
+        auto request = std::make_shared<TLSubmitorderRequest>();
+        request->param->orderType = 2;
+        request->param->productList = { seats };
+        request->param->mobile = "13912345678";
+        request->param->lockSeatOrderID = *number;
+        ASSERT_TRUE(send(*request));
+        orderIDs.push_back(Json::parse(request->idHandleredResult.value("data", "{}")).value("orderID", ""));
+    }
+    ASSERT_FALSE(orderIDs[0].empty());
+    EXPECT_EQ(orderIDs[1], orderIDs[0]);
+
+    auto list = std::make_shared<TLOrderListRequest>();
+    list->param->pageIndex = 1;
+    list->param->pageSize = 50;
+    ASSERT_TRUE(send(*list));
+    auto all = std::make_shared<TLOrderListModel>();
+    all->initWithJSON(list->idHandleredResult);
+    EXPECT_EQ(std::count_if(all->itemArray.begin(), all->itemArray.end(),
+                  [&](const auto& order) { return order && order->siteOrderNo == *number; }),
+        1);
+    TLFUserInfo::resetForTesting();
+}
+
+// An order takes one to ten vouchers and one to four seats, each seat once: the price and the save of any other
+// voucher count are refused, and so is a lock of more seats or of one seat twice.
+TEST_F(CinemaDemoRoutesTest, AnOrderTakesOneToItsMostVouchersOrSeats)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    TLFUserInfo::shared()->profileID = "D100000001";
+    for (std::int32_t quantity : { 0, -2, 11, 2147483647 }) {
+        SCOPED_TRACE(quantity);
+        auto voucher = std::make_shared<TLProductitem>();
+        voucher->productID = "T102";
+        voucher->productQuantity = quantity;
+        auto price = std::make_shared<TLGetOrderPriceRequest>();
+        price->orderType = 3;
+        price->productList = { voucher };
+        EXPECT_FALSE(send(*price));
+        EXPECT_EQ(price->idHandleredResult.value("failReason", ""), "购买数量有误");
+        auto save = std::make_shared<TLSubmitorderRequest>();
+        save->param->orderType = 3;
+        save->param->productList = { voucher };
+        save->param->mobile = "13912345678";
+        EXPECT_FALSE(send(*save));
+        EXPECT_EQ(save->idHandleredResult.value("failReason", ""), "购买数量有误");
+    }
+
+    auto days = programme("C201", "F1001");
+    ASSERT_TRUE(days);
+    ASSERT_FALSE(days->itemArray[2]->foretellList.empty());
+    auto lock = std::make_shared<TLLockSeatRequest>();
+    lock->foretellID = days->itemArray[2]->foretellList[0]->foretellID;
+    for (const char* seats : { "S0302,S0303,S0304,S0306,S0307", "S0302,S0302" }) {
+        SCOPED_TRACE(seats);
+        lock->seatID = seats;
+        ASSERT_TRUE(send(*lock));
+        EXPECT_FALSE(TLLockSeatRequest::lockOrderNumber(lock->idHandleredResult));
+    }
+    lock->seatID = "S0303,S0304,S0306,S0307";
+    ASSERT_TRUE(send(*lock));
+    EXPECT_TRUE(TLLockSeatRequest::lockOrderNumber(lock->idHandleredResult));
+    TLFUserInfo::resetForTesting();
+}

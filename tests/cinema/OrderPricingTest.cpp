@@ -9,11 +9,13 @@
 #include "src/cinema/orders/TLSubmitOrderParam.h"
 #include "src/cinema/orders/XuanZuoDetailCell.h"
 #include "src/foundation/TLBCommonCrypto.h"
+#include "src/foundation/TLBKeyChain.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLLsitLabel.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UITextField.h"
@@ -74,8 +76,8 @@ TEST_F(OrderPricingTest, ThePriceCarriesSeatsForTicketsOnlyAndCouponsOnlyWhenCho
     EXPECT_EQ(params["orderType"], 2);
     EXPECT_EQ(params["isUseBanlance"], 1);
     EXPECT_EQ(params["userID"], "P5");
-    EXPECT_EQ(decodedText(params, "productList"),
-        Json::parse(R"([{"productID":"P1","productQuantity":"2","seatID":""}])"));
+    EXPECT_EQ(
+        decodedText(params, "productList"), Json::parse(R"([{"productID":"P1","productQuantity":"2","seatID":""}])"));
 
     TLGetOrderPriceRequest vouchers;
     vouchers.orderType = 3;
@@ -134,8 +136,9 @@ TEST_F(OrderPricingTest, ThePriceReplyMarksTheAppliedCouponsAndReadsMissingAmoun
         coupons.push_back(entry);
     }
     TLGetOrderPriceModel model;
-    model.initWithJSON(success({ { "couponList", coupons }, { "total", "3.00" }, { "balance", { { "balance", "58.00" } } },
-        { "productList", Json::array({ { { "productName", "长安夜行" }, { "productQuantity", 2 } } }) } }));
+    model.initWithJSON(
+        success({ { "couponList", coupons }, { "total", "3.00" }, { "balance", { { "balance", "58.00" } } },
+            { "productList", Json::array({ { { "productName", "长安夜行" }, { "productQuantity", 2 } } }) } }));
     ASSERT_EQ(model.couponList.size(), 6u);
     ASSERT_EQ(model.canSelectCouponArray.size(), 3u);
     EXPECT_EQ(model.canSelectCouponArray[2]->couponID, "C2");
@@ -190,9 +193,16 @@ TEST_F(CouponPickerTest, TicksStopAtOneCouponATicketAndGoBackInTickingOrder)
     // Unticked and ticked again, a coupon moves to the end.
     picker->cancelCoupon(coupons[0]);
     EXPECT_TRUE(picker->selectCoupon(coupons[0]));
-    EXPECT_DOUBLE_EQ(picker->getTotailMoney(), 15);
+    EXPECT_EQ(picker->getTotailMoney(), Decimal::fromInteger(15));
     picker->btnClickBack(*std::make_shared<UIControl>());
     EXPECT_EQ(handedBack, (std::vector<std::string> { "B", "A" }));
+
+    // Amounts add in decimals, not in binary numbers.
+    std::vector<Ref<TLCouponListItem>> tenths { coupon("T1", 0.1), coupon("T2", 0.2) };
+    auto summed = openPicker(tenths, 2);
+    EXPECT_TRUE(summed->selectCoupon(tenths[0]));
+    EXPECT_TRUE(summed->selectCoupon(tenths[1]));
+    EXPECT_EQ(summed->getTotailMoney().toString(), "0.3");
 
     // Coupons that arrive ticked count from the start; leaving without a tap hands them back.
     std::vector<Ref<TLCouponListItem>> ticked { coupon("X", 5, true), coupon("Y", 5) };
@@ -262,12 +272,14 @@ TEST_F(OrderPricingTest, ThePhoneCellTakesElevenDigitsAndRemembersThemPerMember)
     auto cell = std::make_shared<DHQPayMessageCell>();
     cell->initWithStyle(UITableViewCellStyle::Default, "pay");
     cell->delegate = reporter;
-    cell->setContent(71, "", 0);
+    cell->setContent(Decimal::fromInteger(71), "", Decimal::zero());
     EXPECT_TRUE(cell->discountLabel->isHidden());
     EXPECT_DOUBLE_EQ(cell->phoneTextField->frame().origin.y, 90);
-    cell->setContent(71, "", 4);
+    // The confirmation's texts arrive as they were sent: large and three-place amounts keep every digit.
+    cell->setContent(Decimal::fromString("12345678901234567.89"), "", Decimal::fromString("4.005"));
+    EXPECT_EQ(cell->totalPriceLabel->text(), "￥12345678901234567.89");
     EXPECT_FALSE(cell->discountLabel->isHidden());
-    EXPECT_EQ(cell->discountLabel->text(), "-￥4.00");
+    EXPECT_EQ(cell->discountLabel->text(), "-￥4.01");
     EXPECT_DOUBLE_EQ(cell->phoneTextField->frame().origin.y, 125);
 
     window->addSubview(cell);
@@ -284,6 +296,16 @@ TEST_F(OrderPricingTest, ThePhoneCellTakesElevenDigitsAndRemembersThemPerMember)
     EXPECT_EQ(cell->phoneTextField->text(), "13912345678");
     cell->hiddenKeyBoard();
     EXPECT_EQ(DHQPayMessageCell::getUserPhone(), "13912345678");
+    auto key = "DianYingPiao_Phone_" + TLFUserInfo::shared()->profileID;
+    // Kept in the keychain, not in the preferences' file.
+    EXPECT_TRUE(TLBTool::getNSUserDefaultsValueForKey(key).is_null());
+    EXPECT_EQ(TLBKeyChain::getValuesForKey(key), "13912345678");
     TLFUserInfo::shared()->profileID = "P6";
     EXPECT_EQ(DHQPayMessageCell::getUserPhone(), "");
+
+    // A number an earlier version kept in the preferences is still found, and moves to the keychain.
+    TLBTool::setNSUserDefaultsValue(Json("13700001111"), "DianYingPiao_Phone_P6");
+    EXPECT_EQ(DHQPayMessageCell::getUserPhone(), "13700001111");
+    EXPECT_TRUE(TLBTool::getNSUserDefaultsValueForKey("DianYingPiao_Phone_P6").is_null());
+    EXPECT_EQ(DHQPayMessageCell::getUserPhone(), "13700001111");
 }

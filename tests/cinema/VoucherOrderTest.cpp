@@ -161,7 +161,11 @@ TEST_F(VoucherOrderTest, TheQuantityWheelOffersTheSiteLimitsAndOpensOnTheQuantit
     ASSERT_EQ(defaults.size(), 99u);
     EXPECT_EQ(defaults.front(), "1");
     EXPECT_EQ(defaults.back(), "99");
-    EXPECT_EQ(DHQQueRenCell::quantityChoices(Json::object()), std::vector<std::string> { "0" });
+    // An order is of one voucher at least, whatever minimum the site gives (a missing one reads as 0).
+    EXPECT_TRUE(DHQQueRenCell::quantityChoices(Json::object()).empty());
+    EXPECT_EQ(DHQQueRenCell::quantityChoices(
+                  Json { { "MovieShareMessage_CouponMinKey", "-3" }, { "MovieShareMessage_CouponMaxKey", "2" } }),
+        (std::vector<std::string> { "1", "2" }));
     auto wide = DHQQueRenCell::quantityChoices(
         Json { { "MovieShareMessage_CouponMinKey", "2" }, { "MovieShareMessage_CouponMaxKey", "500" } });
     ASSERT_EQ(wide.size(), 99u);

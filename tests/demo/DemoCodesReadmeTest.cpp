@@ -65,7 +65,9 @@ TEST(DemoCodesReadme, TheTableNamesEveryPasswordAndCodeTheStoreTakes)
     auto prepaid = dataFile("prepaid/prepaidDemo.json");
     add(prepaid.value(Json::json_pointer("/unboundCard/password"), Json()));
     add(prepaid.value("ecardSmsCode", Json()));
-    for (const auto& [code, coupon] : dataFile("finance/coupons.json").value("exchangeCodes", Json::object()).items())
+    // Kept for the loop: the items of a temporary would be walked after it ended.
+    auto coupons = dataFile("finance/coupons.json");
+    for (const auto& [code, coupon] : JsonShape::objectOrEmpty(coupons["exchangeCodes"]).items())
         values.push_back(code);
     for (const char* setting : { "DemoStore.instalmentSmsCode", "DemoStore.couponNumber", "DemoStore.couponActiveCode",
              "DemoStore.couponCaptcha", "DemoStore.financeCouponVerifyText", "DemoStore.walletPayCode",

@@ -2,6 +2,7 @@
 // of an earlier run that kept them in the clear is hashed on load, and the same passwords keep logging in.
 
 #include "demo/store/DemoPasswords.h"
+#include "demo/store/DemoSealedNumbers.h"
 #include "demo/store/DemoStateFile.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "tests/demo/DemoStoreRun.h"
@@ -106,6 +107,36 @@ TEST_F(DemoPasswordsTest, AnEarlierRunsClearPasswordsAreHashedOnLoadAndStillLogI
     EXPECT_EQ(logInWith("13700002468", "abc123"), "Y");
     EXPECT_EQ(logInWith("13700002468", "abc124"), "N");
     EXPECT_EQ(logInWith("tulo_fresh", "Tulo2026"), "Y") << "an account the run never changed keeps its seed";
+}
+
+TEST_F(DemoPasswordsTest, IdentityAndCardNumbersAreKeptSealedInTheFile)
+{
+    const Json state = {
+        { "overseas",
+            { { "tulo_demo",
+                { { "identity", { { "name", "李四" }, { "identificationNum", "110101199003071234" } } } } } } },
+        { "wallet",
+            { { "cards", Json::array({ { { "cardNo", "6222021234567890128" }, { "bankName", "演示银行" } } }) } } },
+        { "air", { { "passengers", Json::array({ { { "certNum", "E12345678" }, { "certType", 2 } } }) } } }
+    };
+    {
+        auto file = DemoStateFile::open(stateFile);
+        ASSERT_TRUE(file);
+        std::map<std::string, Json> changed;
+        for (const auto& [name, section] : state.items())
+            changed[name] = section;
+        ASSERT_TRUE(file->save(changed, std::nullopt));
+    }
+    auto bytes = FileIO::readFile(stateFile).value_or("");
+    ASSERT_FALSE(bytes.empty());
+    for (const char* number : { "110101199003071234", "6222021234567890128", "E12345678" })
+        EXPECT_EQ(bytes.find(number), std::string::npos) << number << " is in the file in plain text";
+    EXPECT_NE(bytes.find("演示银行"), std::string::npos) << "only the numbers are sealed";
+    auto kept = keptSections();
+    EXPECT_EQ(Json(kept), state);
+
+    // What an earlier run kept in plain text opens as it is, and is sealed at the next save.
+    EXPECT_EQ(DemoSealedNumbers::opened(state), state);
 }
 
 TEST_F(DemoPasswordsTest, APasswordChangedInTheRunIsKeptHashedAndTakesTheNextLogin)
@@ -265,8 +296,8 @@ TEST_F(DemoPasswordsTest, AMemberCardsAccountIsOneAccountWhicheverLoginItComesBy
         auto sign = TLBCommonCrypto::md5Encrypt(name + password + TLBCommonCrypto::keyOfLoginSign() + "k7Q");
         return call("/profile/hqmMobileBind.jsp",
             { { "loginName", TLBCommonCrypto::desEncrypt(name, key).value_or("") },
-                { "passWord", TLBCommonCrypto::desEncrypt(password, key).value_or("") },
-                { "sign", sign.value_or("") }, { "autoLoginMode", "" } });
+                { "passWord", TLBCommonCrypto::desEncrypt(password, key).value_or("") }, { "sign", sign.value_or("") },
+                { "autoLoginMode", "" } });
     };
     ASSERT_EQ(cardLogin("8800123", "246800").value("isSuccess", ""), "Y");
     // The card login's own reply keeps no phone for the app: the account tab's profile brings the phone its
@@ -276,8 +307,8 @@ TEST_F(DemoPasswordsTest, AMemberCardsAccountIsOneAccountWhicheverLoginItComesBy
     EXPECT_EQ(figures.value("profileCecurityLevel", ""), "2");
 
     // What the member changes is the account's, whichever login it comes back by.
-    ASSERT_EQ(call("/profile/modifyUserInfo.jsp", { { "fieldFlag", "1" }, { "fieldValue", "卡友" } })
-                  .value("isSuccess", ""),
+    ASSERT_EQ(
+        call("/profile/modifyUserInfo.jsp", { { "fieldFlag", "1" }, { "fieldValue", "卡友" } }).value("isSuccess", ""),
         "Y");
     auto key = TLBCommonCrypto::keyOfLogin();
     ASSERT_EQ(call("/profile/wap/changePassword.jsp",

@@ -184,7 +184,8 @@ protected:
     std::string seededSupportOrder(int seed)
     {
         for (const auto& row : supportOrderRows())
-            if (auto number = row.value("orderNo", ""); number.size() == 15 && number.ends_with(std::to_string(9000 + seed)))
+            if (auto number = row.value("orderNo", "");
+                number.size() == 15 && number.ends_with(std::to_string(9000 + seed)))
                 return number;
         return {};
     }
@@ -959,8 +960,9 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinanceFamilyShowsOneFigureFromItsListTo
                             order["orderNo"] = "ZCO20261219000002";
                 });
                 start();
-                auto row = rowOf(crowdfunding({ { "reqType", "10000007" }, { "startIndex", "1" }, { "pageSize", "50" } }),
-                    "orderList", "orderNo", "ZCO20261219000002");
+                auto row
+                    = rowOf(crowdfunding({ { "reqType", "10000007" }, { "startIndex", "1" }, { "pageSize", "50" } }),
+                        "orderList", "orderNo", "ZCO20261219000002");
                 EXPECT_EQ(row.value("orderStatNm", ""), "已支付");
             } },
         { "a crowdfunding project's followers and likes are one figure on its list, its detail, its description and "
@@ -1642,7 +1644,8 @@ TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradesDatesFitItsStateOnThe
             auto detail = finance({ { "reqType", family.detail }, { "orderNo", orderNo } });
             auto stop = detail.value("packageStopDt", "");
             EXPECT_EQ(detail.value("payBeginTm", ""), bought) << detail.dump();
-            EXPECT_EQ(stop, DemoClock::later(bought.substr(0, 10), 0, std::atoi(detail.value("packagePeriod", "0").c_str())));
+            EXPECT_EQ(
+                stop, DemoClock::later(bought.substr(0, 10), 0, std::atoi(detail.value("packagePeriod", "0").c_str())));
             if (stat == "B003")
                 EXPECT_LT(stop, today);
             else
@@ -1653,7 +1656,8 @@ TEST_F(DemoShopFinanceFiguresTest, EverySeededFinanceTradesDatesFitItsStateOnThe
                 EXPECT_EQ(holding.value("packageStat", ""), stat == "B003" ? "02" : "01");
             }
             for (const auto& payment : detail.value("payList", Json::array()))
-                EXPECT_EQ(payment.value("stopDt", "") < today, payment.value("payStat", "") == "已还款") << payment.dump();
+                EXPECT_EQ(payment.value("stopDt", "") < today, payment.value("payStat", "") == "已还款")
+                    << payment.dump();
         }
         EXPECT_TRUE(states.count("B003")) << "a repaid trade is among the seeds";
     }
@@ -2180,8 +2184,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFamilysCampaignOfferIsKeptByTheOrderItsD
             shown += kind == "返现" || kind == "送券";
         }
         EXPECT_EQ(shown, row.offersShown) << detail.dump();
-        auto placed = finance({ { "reqType", row.placeReq }, { "packageNo", row.packageNo },
-            { "orderAmount", row.amount } });
+        auto placed
+            = finance({ { "reqType", row.placeReq }, { "packageNo", row.packageNo }, { "orderAmount", row.amount } });
         auto orderNo = placed.value("orderNo", "");
         ASSERT_FALSE(orderNo.empty()) << placed.dump();
         store->changeState([&](DemoState& state) { DemoFinance::markRunOrderPaid(state, orderNo, "tulo_demo"); });
@@ -2191,8 +2195,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFamilysCampaignOfferIsKeptByTheOrderItsD
                          .total;
         auto cashBack = std::string(row.cashBack).empty() ? Decimal::zero() : Decimal::fromString(row.cashBack);
         EXPECT_EQ(trade.value("totalAmount", ""), DemoFinance::money(plain.add(cashBack))) << trade.dump();
-        EXPECT_EQ(trade.dump().find(std::string("到期返现") + row.cashBack + "元") != std::string::npos,
-            !cashBack.isZero())
+        EXPECT_EQ(
+            trade.dump().find(std::string("到期返现") + row.cashBack + "元") != std::string::npos, !cashBack.isZero())
             << trade.dump();
         Json given;
         store->changeState([&](DemoState& state) {
@@ -2215,8 +2219,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinancePageAndTagPromisesOnlyWhatAnOrder
     const std::vector<std::string> everyFamily { "010", "020", "040" };
     auto rateCoupons = [&](const std::string& packageNo, const std::string& packageType) {
         std::set<std::string> rates;
-        auto reply = finance({ { "reqType", "P600000002" }, { "packageNo", packageNo },
-            { "packageType", packageType }, { "buyAmount", "5000" }, { "isReqList", "1" } });
+        auto reply = finance({ { "reqType", "P600000002" }, { "packageNo", packageNo }, { "packageType", packageType },
+            { "buyAmount", "5000" }, { "isReqList", "1" } });
         for (auto& coupon : reply.value("avaliableList", Json::array()))
             if (auto value = coupon.value("resultValue", ""); value.starts_with("+"))
                 rates.insert(value.substr(1));
@@ -2264,12 +2268,13 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinancePageAndTagPromisesOnlyWhatAnOrder
             bool kept = false;
             for (auto& family : page.families) {
                 for (auto& offer : DemoFinance::offersOf(family))
-                    kept |= (kind == "返现" && !offer.isCoupon || kind == "送" && offer.isCoupon)
+                    kept |= ((kind == "返现" && !offer.isCoupon) || (kind == "送" && offer.isCoupon))
                         && Decimal::fromString(offer.value).compare(figure) == 0;
                 kept |= kind == "立减" && family == "020" && firstLending.compare(figure) == 0;
                 if (kind == "加息")
-                    for (auto& rate : rateCoupons(family == "010" ? "PJ20260002" : family == "020" ? "P2P20260002"
-                                                                                           : "GS20260002",
+                    for (auto& rate : rateCoupons(family == "010" ? "PJ20260002"
+                                 : family == "020"                ? "P2P20260002"
+                                                                  : "GS20260002",
                              family))
                         kept |= rate == (*match)[2].str() + "%";
             }
@@ -2280,8 +2285,8 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinancePageAndTagPromisesOnlyWhatAnOrder
     size_t tagged = 0;
     for (auto& family : everyFamily)
         for (auto page : { "1", "2" })
-            for (auto& product : finance({ { "reqType", "P800000002" }, { "packageType", family },
-                                               { "vipType", "010" }, { "startIndex", page }, { "pageSize", "10" } })
+            for (auto& product : finance({ { "reqType", "P800000002" }, { "packageType", family }, { "vipType", "010" },
+                                             { "startIndex", page }, { "pageSize", "10" } })
                                      .value("packageList", Json::array())) {
                 auto tags = product.value("packageAttr", Json::array());
                 if (std::find(tags.begin(), tags.end(), Json("加息")) == tags.end())
@@ -2354,8 +2359,8 @@ TEST_F(DemoShopFinanceFiguresTest, EachDrawOrdersTraceFollowsItsOrderOnTheAppsCl
         store->changeState([&](DemoState& state) { orderNo = DemoFinance::drawOrderNo(state); });
         auto numberDay = orderNo.substr(2, 4) + "-" + orderNo.substr(6, 2) + "-" + orderNo.substr(8, 2);
         auto trace = [&] {
-            auto steps = finance({ { "reqType", "P1000000015" }, { "orderNo", orderNo } })
-                             .value("statInfo", Json::array());
+            auto steps
+                = finance({ { "reqType", "P1000000015" }, { "orderNo", orderNo } }).value("statInfo", Json::array());
             std::vector<std::pair<std::string, std::string>> sorted;
             for (auto& step : steps)
                 sorted.emplace_back(step.value("statusDate", ""), step.value("desc", ""));
@@ -2385,7 +2390,8 @@ TEST_F(DemoShopFinanceFiguresTest, EachDrawOrdersTraceFollowsItsOrderOnTheAppsCl
 // the draw pages link one number for every member: paying one member's order pays nobody else's.
 TEST_F(DemoShopFinanceFiguresTest, EachMembersDrawOrderHasItsOwnNumberAndIsPaidAlone)
 {
-    store->changeState([](DemoState& state) { state.section("registration")["accounts"]["13700002491"] = Json::object(); });
+    store->changeState(
+        [](DemoState& state) { state.section("registration")["accounts"]["13700002491"] = Json::object(); });
     start();
     struct Row {
         const char* member;
@@ -2398,8 +2404,9 @@ TEST_F(DemoShopFinanceFiguresTest, EachMembersDrawOrderHasItsOwnNumberAndIsPaidA
     for (const auto& row : rows) {
         logIn(row.member);
         if (*row.times)
-            ASSERT_TRUE(finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" }, { "buyLotteryTimes", row.times } })
-                            .is_object());
+            ASSERT_TRUE(
+                finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" }, { "buyLotteryTimes", row.times } })
+                    .is_object());
         store->changeState([&](DemoState& state) {
             linked = DemoFinance::drawOrderNo(state);
             numbers[row.member] = DemoFinance::drawOrderNoOf(state, row.member);
@@ -2436,7 +2443,8 @@ TEST_F(DemoShopFinanceFiguresTest, EachMembersDrawOrderHasItsOwnNumberAndIsPaidA
         EXPECT_EQ(cashierNumber, numbers[row.member]);
         auto result = finance({ { "reqType", "P1000000016" }, { "orderNo", linked } });
         if (paid)
-            EXPECT_EQ(result.value("packageInfo", Json::object()).value("lotteryInfo", Json::object()).value("orderNo", ""),
+            EXPECT_EQ(
+                result.value("packageInfo", Json::object()).value("lotteryInfo", Json::object()).value("orderNo", ""),
                 numbers[row.member])
                 << result.dump();
         else
@@ -2466,8 +2474,9 @@ TEST_F(DemoShopFinanceFiguresTest, ADrawPaidAtTheCashierIsTheMembersOwnOrderAtWh
         SCOPED_TRACE(row.member);
         logIn(row.member);
         if (*row.times)
-            ASSERT_TRUE(finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" }, { "buyLotteryTimes", row.times } })
-                            .is_object());
+            ASSERT_TRUE(
+                finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" }, { "buyLotteryTimes", row.times } })
+                    .is_object());
         std::string linked;
         std::string own;
         store->changeState([&](DemoState& state) {
@@ -2475,10 +2484,12 @@ TEST_F(DemoShopFinanceFiguresTest, ADrawPaidAtTheCashierIsTheMembersOwnOrderAtWh
             own = DemoFinance::drawOrderNoOf(state, row.member);
         });
         auto desk = [&] {
-            return call("/cashier/queryCashierInfoV2.jsp", { { "orderId", linked } }).value("cashierHeadInfo", Json::object());
+            return call("/cashier/queryCashierInfoV2.jsp", { { "orderId", linked } })
+                .value("cashierHeadInfo", Json::object());
         };
         auto waiting = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", linked } });
-        EXPECT_EQ(waiting.value("cashierHeadInfo", Json::object()).value("orderSubmitMes", ""), "订单提交成功，订单号：" + own);
+        EXPECT_EQ(waiting.value("cashierHeadInfo", Json::object()).value("orderSubmitMes", ""),
+            "订单提交成功，订单号：" + own);
         EXPECT_EQ(fieldOfLine(waiting, "payTal", "102", "promotion"), DemoWeixinOffer::promise());
         ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", linked }, { "payTal", row.payTal } })));
         store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, row.member, linked); });
@@ -2534,7 +2545,8 @@ TEST_F(DemoShopFinanceFiguresTest, ANewcomerProductAndTheFirstInvestmentCutGoOnl
         logIn(row.user);
         auto check = finance({ { "reqType", row.checkReq }, { "packageNo", row.packageNo } });
         EXPECT_EQ(check.value("resDesc", ""), row.refusal ? row.refusal : "") << check.dump();
-        auto placed = finance({ { "reqType", row.orderReq }, { "packageNo", row.packageNo }, { "orderAmount", "1000" } });
+        auto placed
+            = finance({ { "reqType", row.orderReq }, { "packageNo", row.packageNo }, { "orderAmount", "1000" } });
         EXPECT_EQ(placed.value("resDesc", ""), row.refusal ? row.refusal : "") << placed.dump();
         EXPECT_EQ(placed.value("orderNo", "").empty(), row.refusal != nullptr) << placed.dump();
         if (row.pay)
@@ -2693,8 +2705,9 @@ TEST_F(DemoShopFinanceFiguresTest, EverySeededHoldingKeepsItsDatesAndMaturesOnIt
         auto orderNo = seedOf(family, family.holdings, "orderNo");
         ASSERT_FALSE(orderNo.empty()) << family.name;
         auto detail = finance({ { "reqType", family.detail }, { "orderNo", orderNo } });
-        first[family.name] = { orderNo, rowOf(page(family.trades), "orderList", "orderNo", orderNo).value("buyTime", ""),
-            seedOf(family, family.holdings, "packageStopTm"), "", detail.value("totalAmount", "") };
+        first[family.name]
+            = { orderNo, rowOf(page(family.trades), "orderList", "orderNo", orderNo).value("buyTime", ""),
+                  seedOf(family, family.holdings, "packageStopTm"), "", detail.value("totalAmount", "") };
         EXPECT_EQ(seedOf(family, family.holdings, "packageStat"), "01") << family.name;
     }
     auto firstDay = DemoClock::dayStart(0);
@@ -2713,7 +2726,8 @@ TEST_F(DemoShopFinanceFiguresTest, EverySeededHoldingKeepsItsDatesAndMaturesOnIt
         EXPECT_EQ(seedOf(family, family.holdings, "packageStat"), "02");
         auto trade = rowOf(page(family.trades), "orderList", "orderNo", seen.orderNo);
         EXPECT_EQ(trade.value("orderStat", "") + trade.value("orderStatNm", ""), "B003已还款");
-        EXPECT_EQ(finance({ { "reqType", family.detail }, { "orderNo", seen.orderNo } }).value("orderStat", ""), "B003");
+        EXPECT_EQ(
+            finance({ { "reqType", family.detail }, { "orderNo", seen.orderNo } }).value("orderStat", ""), "B003");
         Clock::advance(DemoClock::daySeconds);
         page(family.holdings);
         auto repaid = repayments(family.product);
@@ -2804,4 +2818,31 @@ TEST_F(DemoShopFinanceFiguresTest, TheWalletPaysEachDaysIncomeOnceIntoItsBalance
     logIn("13700009999");
     Clock::advance(2 * 86400);
     EXPECT_TRUE(incomeRecords().empty());
+}
+
+// A draw's confirmation takes a whole number of chances of at least one: any other count places no order for the
+// cashier to open at nothing.
+TEST_F(DemoShopFinanceFiguresTest, ADrawPlacesAnOrderOnlyForAWholeNumberOfChances)
+{
+    start();
+    logIn("tulo_fresh");
+    auto hasOrder = [&] {
+        bool held = false;
+        store->changeState([&](DemoState& state) {
+            held = state.section("financeDraws").value("orders", Json::object()).contains("tulo_fresh");
+        });
+        return held;
+    };
+    for (const char* times : { "0", "-2", "1.5", "1e3", "五" }) {
+        SCOPED_TRACE(times);
+        auto refused = finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" }, { "buyLotteryTimes", times },
+            { "buyMoney", "0.00" } });
+        EXPECT_EQ(refused.value("resDesc", ""), "参与人次有误");
+        EXPECT_EQ(refused.value("enablePlaceOrder", ""), "0");
+        EXPECT_FALSE(hasOrder());
+    }
+    EXPECT_EQ(finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" }, { "buyLotteryTimes", "2" } })
+                  .value("enablePlaceOrder", ""),
+        "1");
+    EXPECT_TRUE(hasOrder());
 }

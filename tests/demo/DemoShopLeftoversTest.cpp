@@ -2925,7 +2925,7 @@ TEST_F(DemoShopLeftoversTest, AGiftsReceivePageNamesItsGoodsItsGiverAndWhereItSt
         return DemoCatalogue::pictureOf({ { "goodsNo", goodsNo }, { "skuID", skuID } });
     };
     const Row rows[] = {
-        { orderId, { giver, "纯棉休闲T恤 ×1", picture("P1001", "1001001"), "礼物等待领取" } },
+        { orderId, { giver, "纯棉休闲T恤 黑色 M ×1", picture("P1001", "1001001"), "礼物等待领取" } },
         { "GS1001", { giver, "降噪蓝牙耳机 ×1", picture("P1002", "1002001"), "送礼人付款后，礼物即可领取。" } },
         { "GS1003", { giver, "降噪蓝牙耳机", "已有" + claimed + "位好友领取，还剩" + left + "份待领取。" } },
         { "GS9999999", {} },

@@ -740,7 +740,7 @@ TEST_F(DemoShopModulesTest, AFlightIsSoldOnlyUntilItLeaves)
             { { "depCity", row.from }, { "arrCity", std::string(row.from) == "BJS" ? "SHA" : "BJS" },
                 { "depDate", day } });
         bool listed = false;
-        for (const auto& flight : flights.is_object() ? flights.value("hb", Json::array()) : Json::array())
+        for (const auto& flight : JsonShape::arrayAt(flights, "hb"))
             listed = listed || flight.value("hbh", "") == row.flight;
         EXPECT_EQ(listed, row.sold);
         auto priced = air("orders/calprice",

@@ -852,6 +852,58 @@ TEST_F(DemoShopOrdersTest, TheCartAsksForItsSelectionWhatItsFillOrderCashierAndO
     }
 }
 
+// Every name a reply gives a goods line, wherever it sits.
+void collectLineNames(const Json& value, std::vector<std::string>& names)
+{
+    if (value.is_object()) {
+        for (const auto& [key, item] : value.items()) {
+            if ((key == "skuName" || key == "prodName") && item.is_string())
+                names.push_back(item.get<std::string>());
+            collectLineNames(item, names);
+        }
+    } else if (value.is_array()) {
+        for (const auto& item : value)
+            collectLineNames(item, names);
+    }
+}
+
+TEST_F(DemoShopOrdersTest, EveryLineNamesTheSkuBought)
+{
+    logIn();
+    // The larger version of a phone accessory the marketplace shop sells in white.
+    store->changeState([&](DemoState& state) {
+        state.section("cart")["users"]["tulo_demo"]
+            = { { "lines", Json::array({ { { "skuID", "SK1001B" }, { "count", 1 }, { "selected", true } } }) } };
+        state.section("checkout").erase("tulo_demo");
+    });
+    const std::string bought = "云桥 白色手机配件 2代 白色 高配版";
+    auto names = [](const Json& reply) {
+        std::vector<std::string> found;
+        collectLineNames(reply, found);
+        return found;
+    };
+    EXPECT_EQ(names(call("/order/cart/cartQueryV2.jsp")), std::vector<std::string> { bought }) << "the cart";
+    ASSERT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("isSuccess", ""), "Y");
+    for (const auto& name : names(call("/order/checkoutV2/mobileCheckoutDetailV2.jsp")))
+        EXPECT_EQ(name, bought) << "the fill order";
+    auto orderId = call("/order/checkout/submitOrder.jsp").value("orderId", "");
+    ASSERT_FALSE(orderId.empty());
+    EXPECT_EQ(names(listed(orderId)), std::vector<std::string> { bought }) << "the order list";
+    std::vector<std::string> detailRows;
+    std::function<void(const Json&)> rows = [&](const Json& value) {
+        if (value.is_object() && value.contains("productInfos")) {
+            for (const auto& row : value["productInfos"])
+                detailRows.push_back(row.value("name", ""));
+            return;
+        }
+        if (value.is_structured())
+            for (const auto& item : value)
+                rows(item);
+    };
+    rows(detail(orderId));
+    EXPECT_EQ(detailRows, std::vector<std::string> { bought }) << "the order's detail";
+}
+
 // After a payment the app opens the list the cashier's header names: all the orders for a presale order's deposit
 // (kind "4", pay status "2"), else the goods on their way (待收货). The order just paid is in that list at once.
 TEST_F(DemoShopOrdersTest, AnOrderJustPaidIsInTheListItsCashierLeadsTo)

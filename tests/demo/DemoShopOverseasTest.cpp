@@ -84,7 +84,7 @@ protected:
         search.headers.set("Content-Type", "application/x-www-form-urlencoded");
         search.body = FormEncoding::urlEncoded({ { "body", Json { { "market", "21" }, { "pageSize", 100 } }.dump() } });
         auto found = Json::parse(HTTPTransferEngine::shared().performSynchronously(search).body, nullptr, false);
-        for (const auto& goods : found.is_object() ? found.value("goodsList", Json::array()) : Json::array()) {
+        for (const auto& goods : JsonShape::arrayAt(found, "goodsList")) {
             listed.try_emplace(goods.value("goodsNo", ""),
                 Listed { "the search", goods.value("skuID", ""), goods.value("lowestSalePrice", "") });
         }

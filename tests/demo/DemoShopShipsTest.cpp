@@ -195,7 +195,7 @@ TEST_F(DemoShopShipsTest, AnOrderOfTwoShopsGoodsShipsEachShopsGoodsApart)
         ASSERT_EQ(ships.size(), row.shipments);
         EXPECT_EQ(ships[0].value("shopName", "?"), "");
         EXPECT_EQ(ships[1].value("shopName", ""), "云川数码旗舰店");
-        Decimal amounts, freights, pieces;
+        Decimal amounts, freights;
         for (const auto& ship : ships) {
             auto shipId = ship.value("shipId", "");
             EXPECT_EQ(ship.value("shipStatus", ""), "已支付");

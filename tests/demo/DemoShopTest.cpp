@@ -2875,8 +2875,15 @@ TEST_F(DemoShopTest, EveryGoodsASeededRecordNamesOpensAGoodsPageThatAgreesWithIt
             }
             auto skuID = each.skuID.empty() ? at(shown, "/data/itemInfo/skuID") : each.skuID;
             EXPECT_EQ(at(shown, "/data/itemInfo/skuID"), skuID) << "the page sells the SKU";
-            if (!each.name.empty())
-                EXPECT_EQ(at(shown, "/data/itemInfo/goodsName"), each.name);
+            // A record names the goods, or the SKU as the goods page names it.
+            if (!each.name.empty()) {
+                std::string skuName;
+                for (const auto& sku : shown.value(Json::json_pointer("/data/skuList"), Json::array()))
+                    if (sku.value("skuID", "") == skuID)
+                        skuName = sku.value("skuName", "");
+                if (each.name != skuName)
+                    EXPECT_EQ(at(shown, "/data/itemInfo/goodsName"), each.name);
+            }
             if (!each.price.empty())
                 EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(goodsPagePrice(each.goodsNo, skuID))),
                     DemoCatalogue::moneyText(Decimal::fromString(each.price)));

@@ -201,6 +201,18 @@ TEST_F(DemoStoreTest, PersonalDataIsMaskedInTheListUnderAnyFieldAndInThePath)
             R"("returnProdPhone":"***","telSystem":"iOS 8.1"})" }));
 }
 
+TEST_F(DemoStoreTest, MemberAndProfileIdsAreMaskedInTheList)
+{
+    auto request = storeRequest("/mobile/product/show.jsp",
+        { { "profileID", "7000012345" }, { "memberId", "m1" }, { "custNum", "c1" }, { "memberNo", "n1" },
+            { "memberLevel", "2" }, { "orderId", "o1" } });
+    send(request);
+    EXPECT_EQ(store->takeReceivedLines(),
+        (std::vector<std::string> { R"(POST mobile.tulo.example/mobile/product/show.jsp sn=*** body={"custNum":"***",)"
+                                    R"("memberId":"***","memberLevel":"2","memberNo":"***","orderId":"o1",)"
+                                    R"("profileID":"***"})" }));
+}
+
 TEST_F(DemoStoreTest, PayParametersAndSignaturesAreMaskedInTheList)
 {
     auto request = storeRequest("/mobile/product/show.jsp",
@@ -591,7 +603,8 @@ TEST(DemoStoreRoutes, APathRegisteredTwiceStopsTheStoreNamingBoth)
 
 TEST(DemoJsonInteger, ARecordsNumberReadsAsItsTypesClampOrTheFallback)
 {
-    auto record = Json::parse(R"({"whole": 7, "fraction": -2.9, "huge": 1e30, "tiny": -1e30, "unsigned": 18446744073709551615,
+    auto record
+        = Json::parse(R"({"whole": 7, "fraction": -2.9, "huge": 1e30, "tiny": -1e30, "unsigned": 18446744073709551615,
         "text": "12", "flag": true, "none": null, "list": [1]})");
     struct Case {
         const char* key;
@@ -600,11 +613,11 @@ TEST(DemoJsonInteger, ARecordsNumberReadsAsItsTypesClampOrTheFallback)
     };
     constexpr long long longMax = std::numeric_limits<long long>::max();
     constexpr int intMax = std::numeric_limits<int>::max();
-    for (auto [key, asLong, asInt] : { Case { "whole", 7, 7 }, Case { "fraction", -2, -2 },
-             Case { "huge", longMax, intMax }, Case { "tiny", std::numeric_limits<long long>::min(),
-                                                       std::numeric_limits<int>::min() },
-             Case { "unsigned", longMax, intMax }, Case { "text", -5, -5 }, Case { "flag", -5, -5 },
-             Case { "none", -5, -5 }, Case { "list", -5, -5 }, Case { "absent", -5, -5 } }) {
+    for (auto [key, asLong, asInt] :
+        { Case { "whole", 7, 7 }, Case { "fraction", -2, -2 }, Case { "huge", longMax, intMax },
+            Case { "tiny", std::numeric_limits<long long>::min(), std::numeric_limits<int>::min() },
+            Case { "unsigned", longMax, intMax }, Case { "text", -5, -5 }, Case { "flag", -5, -5 },
+            Case { "none", -5, -5 }, Case { "list", -5, -5 }, Case { "absent", -5, -5 } }) {
         SCOPED_TRACE(key);
         EXPECT_EQ(DemoJson::integer(record, key, -5LL), asLong);
         EXPECT_EQ(DemoJson::integer(record, key, -5), asInt);

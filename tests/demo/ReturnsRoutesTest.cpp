@@ -1,5 +1,5 @@
-#include "tests/demo/DemoStoreRun.h"
 #include "tests/demo/DemoSharedOrdersFeed.h"
+#include "tests/demo/DemoStoreRun.h"
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -32,8 +32,8 @@ protected:
     // Opens the application page of an order's goods and applies; answers the application's number.
     static std::string appliedReturn(const std::string& orderId, const Json& goods, const std::string& method)
     {
-        auto page = call("/profile/return/newGoApplyReturn.jsp",
-            { { "orderId", orderId }, { "skuID", goods.value("skuID", "") } });
+        auto page = call(
+            "/profile/return/newGoApplyReturn.jsp", { { "orderId", orderId }, { "skuID", goods.value("skuID", "") } });
         auto submitted = applyForReturn(page, method);
         EXPECT_EQ(submitted.value("isSuccess", ""), "Y") << submitted.dump();
         return submitted.value("returnRequestId", "");
@@ -588,7 +588,8 @@ TEST_F(ReturnsRoutesTest, AnApplicationTakesThePiecesLeftOfItsLineAndRefundsThei
         Json refund;
         for (const auto& record : refunds.value("refundOrderResult", Json::array()))
             if (record["refundOrderHistory"].value("refundRequestId", "") == "R" + ids[index]
-                || (ids[index] == "6200000103" && record["refundOrderHistory"].value("refundRequestId", "") == "7100000104"))
+                || (ids[index] == "6200000103"
+                    && record["refundOrderHistory"].value("refundRequestId", "") == "7100000104"))
                 refund = record;
         ASSERT_TRUE(refund.is_object()) << refunds.dump();
         EXPECT_EQ(refund["refundOrderHistory"].value("refundAmmount", ""), share);
@@ -771,8 +772,9 @@ TEST_F(ReturnsRoutesTest, TheReviewsStepNamesTheServicesLineNotTheMembersPhone)
     });
     for (const auto& id : ids) {
         SCOPED_TRACE(id);
-        auto history = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", id } })
-                           .value("returnRequestHistoryList", Json::array());
+        auto history = call("/profile/return/newReturnOrderProgress.jsp",
+            { { "returnRequestId",
+                id } }).value("returnRequestHistoryList", Json::array());
         int named = 0;
         for (const auto& step : history) {
             auto text = step.value("historyDes", "");
@@ -833,8 +835,8 @@ TEST_F(ReturnsRoutesTest, TheStoresOwnApplicationsFollowTheAppsClockFromAfterThe
         const char* approved; // 6200000101's state.
         bool isSent; // Its waybill is set first.
     };
-    const Step steps[] = { { 0, "审核通过" }, { 24 * 3600, "审核通过" }, { 0, "商品已寄回", true },
-        { 3600, "商品已收到" }, { 1800, "退款中" }, { 1800, "退款成功" } };
+    const Step steps[] = { { 0, "审核通过", false }, { 24 * 3600, "审核通过", false }, { 0, "商品已寄回", true },
+        { 3600, "商品已收到", false }, { 1800, "退款中", false }, { 1800, "退款成功", false } };
     for (const auto& step : steps) {
         Clock::advance(step.after);
         if (step.isSent)
@@ -1060,8 +1062,8 @@ TEST_F(ReturnsRoutesTest, TheSharedOrdersFeedIsTheMembersReviewsWithPictures)
     ASSERT_GE(waiting.size(), 2u);
     // A photo the review uploader kept: a review shows only those.
     store->changeState([](DemoState& state) {
-        state.section("appraise")["pictures"] = Json::array({ Json { { "user", "tulo_demo" },
-            { "picture", Json::binary_t(std::vector<uint8_t> { 0xFF, 0xD8, 0xFF }) } } });
+        state.section("appraise")["pictures"] = Json::array({ Json {
+            { "user", "tulo_demo" }, { "picture", Json::binary_t(std::vector<uint8_t> { 0xFF, 0xD8, 0xFF }) } } });
     });
     const std::string photo = "https://m.tulo.example/pictures/review/upload.jpg?id=1";
     for (size_t index = 0; index < 2; ++index) {
@@ -1112,14 +1114,16 @@ TEST_F(ReturnsRoutesTest, EveryRefundedOrderShowsItsRefundInItsDetailItsRecordsA
         SCOPED_TRACE(row.orderId);
         EXPECT_EQ(tipOf(row.orderId), std::string("已退款¥") + row.refund + "，详情请在“退款/售后”中查看");
         auto recorded = Decimal::zero();
-        for (const auto& record : call("/profile/return/newRefundRecordList.jsp", { { "currentPage", "1" } })
-                 .value("refundOrderResult", Json::array()))
+        for (const auto& record : call("/profile/return/newRefundRecordList.jsp",
+                 { { "currentPage",
+                     "1" } }).value("refundOrderResult", Json::array()))
             if (record.value("associatedOrderId", "") == row.orderId)
                 recorded = recorded + Decimal::fromString(record["refundOrderHistory"].value("refundAmmount", ""));
         EXPECT_EQ(DemoCatalogue::moneyText(recorded), row.refund);
         std::set<std::string> states;
-        for (const auto& record : call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } })
-                 .value("returnRequestList", Json::array()))
+        for (const auto& record : call("/profile/return/newReturnRecordsList.jsp",
+                 { { "currentPage",
+                     "1" } }).value("returnRequestList", Json::array()))
             if (record.value("returnOrderId", "") == row.orderId && record.value("returnRequestState", "") != "审核通过"
                 && record.value("returnRequestState", "") != "待审核")
                 states.insert(record.value("returnRequestState", ""));

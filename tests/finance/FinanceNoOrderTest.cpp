@@ -1,10 +1,13 @@
 // The bill and fixed-income fill orders against replies the demo store never gives: a success without the order it
-// promises opens no cashier, and a submission that met an expired session leaves the next tap free to submit.
+// promises opens no cashier, and a submission that met an expired session leaves the next tap free to submit. An
+// order detail whose order has no number or no amount to pay opens no cashier either.
 
 #include "src/finance/bill/TLFPJFillOrderVC.h"
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/fixedincome/TLCGSFillOrderRows.h"
 #include "src/finance/fixedincome/TLFGSFillOrderVC.h"
+#include "src/finance/fixedincome/TLFGuShouOrderDetailVC.h"
+#include "src/finance/fixedincome/TLMGSFManager.h"
 #include "src/finance/fixedincome/TLRGSFillOrderSubmitRequest.h"
 #include "src/ui/controls/TLBTextField.h"
 #include "tests/finance/p2p/P2PFixture.h"
@@ -121,5 +124,31 @@ TEST_F(FinanceNoOrderTest, ASuccessWithoutAnOrderOpensNoCashierAndAnExpiredSessi
         EXPECT_EQ(sentOf(family.reqType).size(), before + 2);
         nav->popToViewController(bill, false);
         settle();
+    }
+}
+
+TEST_F(FinanceNoOrderTest, AnOrderDetailWithoutANumberOrAnAmountToPayOpensNoCashier)
+{
+    logInAsDemo();
+    useLoopbackService();
+    for (auto [field, value] : { std::pair { "orderAmount", "" }, std::pair { "orderAmount", "0.00" },
+             std::pair { "orderAmount", "元" }, std::pair { "orderNo", "" } }) {
+        SCOPED_TRACE(std::string(field) + "=" + value);
+        Clock::advance(5);
+        settle();
+        Json order { { "packageNm", "固收理财3期" }, { "orderNo", "GSO1" }, { "orderStat", "B001" },
+            { "orderAmount", "1000.00" }, { "orderAmountUnit", "元" } };
+        order[field] = value;
+        answer("P300000011", order);
+        TLMGSFManager::pushGSOrderDetailVCFromNav(nav, "GS20260003", "GSO1", "我的途洛:我的金融:我的交易");
+        settle();
+        auto detail = std::dynamic_pointer_cast<TLFGuShouOrderDetailVC>(nav->topViewController());
+        ASSERT_TRUE(detail && detail->viewPay && detail->viewPay->btnPay);
+        ScreenStandIns::reset();
+        detail->viewPay->btnPay->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+        settle();
+        EXPECT_TRUE(ScreenStandIns::log().empty()) << "no cashier";
+        EXPECT_TRUE(shows(financeNoOrderText));
+        nav->popToRootViewControllerAnimated(false);
     }
 }

@@ -512,6 +512,20 @@ TEST_F(WalletCardsTest, ADepositNeedsItsCodeMovesTheBalanceAndListsATradeRecord)
     EXPECT_FALSE(income->getDicParam().contains("tradeType"));
     ASSERT_TRUE(send(*income));
     EXPECT_EQ(income->modSYList->incomeDetailList.size(), 1u);
+
+    // Listed after the deposit, a card offers what the wallet now holds, as the withdrawal form will.
+    openList(2);
+    auto shown = UIDriver::visibleTexts(window);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "可提现12446.17元"), 2) << "both cards that take withdrawals";
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "可提现12345.67元"), 0);
+    // The deposit form names the phone its code goes to.
+    tap(openList(1), 1);
+    auto form = std::dynamic_pointer_cast<TLFWQDChargeVC>(nav->topViewController());
+    ASSERT_TRUE(form);
+    auto footer
+        = std::dynamic_pointer_cast<TLCWQDCodeFooterView>(form->tableViewViewForFooterInSection(*form->sbTableView, 2));
+    ASSERT_TRUE(footer);
+    EXPECT_EQ(footer->labPhone->attributedText()->string(), "发送到手机号码：138****8000");
 }
 
 TEST(WalletMoneyRows, TheAmountKeyTakesTwoDecimalsAndEightCharacters)
@@ -704,7 +718,7 @@ TEST_F(WalletCardsTest, TheDepositFormLiftsItsCodeFieldClearOfTheKeyboard)
     code->resignFirstResponder();
 }
 
-TEST_F(WalletCardsTest, AFailureWithoutAReasonShowsTheNetworkTextNeverAnEmptyToast)
+TEST_F(WalletCardsTest, AFailureWithoutAReasonShowsTheNetworkTextOnceNeverAnEmptyToast)
 {
     auto refuseWithoutReason = [this](const char* path) {
         store->route("POST", std::string("/mobile/profile/richTreasure/") + path, DemoStore::Access::LoggedIn,
@@ -771,10 +785,8 @@ TEST_F(WalletCardsTest, AFailureWithoutAReasonShowsTheNetworkTextNeverAnEmptyToa
         SCOPED_TRACE(step.name);
         step.fail();
         settle();
-        auto texts = toastTexts();
-        EXPECT_FALSE(texts.empty());
-        for (auto& text : texts)
-            EXPECT_EQ(text, network);
+        // The pipeline and the screen both tell the failure: one toast says it.
+        EXPECT_EQ(toastTexts(), std::vector<std::string> { network });
         nav->popToRootViewControllerAnimated(false);
         Clock::advance(3);
         settle();

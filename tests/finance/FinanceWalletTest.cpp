@@ -114,14 +114,16 @@ TEST(WalletModels, CardLimitsFreezeFlagsAndTheCardCount)
 {
     const struct {
         const char* limit;
-        std::optional<double> tenThousands;
+        std::optional<std::string> tenThousands;
     } limits[] { { "-1", std::nullopt }, { "0", std::nullopt }, { "", std::nullopt }, { "abc", std::nullopt },
-        { "5", 5.0 }, { "1,000", 1000.0 }, { "0.5", 0.5 } };
+        { "5", "5" }, { "1,000", "1000" }, { "0.5", "0.5" }, { "12,345,678.995", "12345678.995" } };
     for (const auto& row : limits) {
         SCOPED_TRACE(row.limit);
-        EXPECT_EQ(walletCardLimit(row.limit), row.tenThousands);
+        auto limit = walletCardLimit(row.limit);
+        EXPECT_EQ(limit ? std::optional<std::string>(limit->toString()) : std::nullopt, row.tenThousands);
     }
     EXPECT_EQ(walletCardLimitText("5", "1,000"), "单笔限额5.00万元，单日限额1000.00万元");
+    EXPECT_EQ(walletCardLimitText("0.125", "12,345,678.995"), "单笔限额0.13万元，单日限额12345679.00万元");
     EXPECT_EQ(walletCardLimitText("5", "-1"), "具体限额以银行为准");
 
     for (const char* blocked : { "Y", "y", "T", "t", "1", "2" })

@@ -182,7 +182,11 @@ TEST_F(MoneyRainTest, DrawRepliesAndTheUsedUpGame)
                  "机会已用完", "MR1" },
              { "used up without an id",
                  { { "isSuccess", "N" }, { "failReason", "本机已参与" }, { "failCode", "user_no_count_mac" } },
-                 "本机已参与", "" } }) {
+                 "本机已参与", "" },
+             // A draw without an answer ends the spinning envelope on the failure screen.
+             { "a success without data", { { "isSuccess", "Y" }, { "resp", Json::object() } },
+                 "网络请求失败,请检查你的网络", Json() },
+             { "an unreadable reply", Json::array(), "网络请求失败,请检查你的网络", Json() } }) {
         SCOPED_TRACE(each.name);
         TLBTool::setNSUserDefaultsValue(Json(), TLMoneyViewModel::usedUpGameKey);
         model->viewMoney->changeViewsWithType(TLMoneyViewEnvelope);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -58,7 +59,7 @@ Json bodyOf(const RecordedRequest& request) { return Json::parse(request.field("
 
 TEST_F(SBRequestTest, QueuedSendsRunOneAtATimeThroughTheLatestCallbacks)
 {
-    int served = 0;
+    std::atomic<int> served { 0 }; // Counted on a server thread.
     backEnd.route("POST", "/mobile/list.jsp", [&](const RecordedRequest&) {
         ++served;
         return FakeReply { .body = R"({"isSuccess":"Y"})", .delayMilliseconds = served == 1 ? 300 : 0 };

@@ -132,6 +132,30 @@ TEST_F(TLNetWorkingTest, HeadersCarryTheEnvelopeAndOnlyTheCookiesOfTheHost)
     EXPECT_FALSE(backEnd.requests().back().header("Cookie").has_value());
 }
 
+TEST_F(TLNetWorkingTest, EveryHopOfARedirectCarriesTheJarsCookiesForItsOwnURL)
+{
+    auto cookie = [](const std::string& name, const std::string& path) {
+        return NSHTTPCookie::cookieWithProperties(
+            { { "Name", name }, { "Value", "1" }, { "Domain", "127.0.0.1" }, { "Path", path } });
+    };
+    TLFNetCookie::getReqCookDic({ cookie("LOGIN", "/mobile/login.jsp"), cookie("ALL", "/") });
+    backEnd.route("POST", "/mobile/login.jsp",
+        FakeReply { .status = 302,
+            .headers = { { "Location", "/mobile/welcome.jsp" } },
+            .setCookies = { "SCN=from-the-hop; Path=/" } });
+    backEnd.route("GET", "/mobile/welcome.jsp", FakeReply { .body = R"({"isSuccess":"Y"})" });
+
+    auto request = std::make_shared<TLNetWorking>();
+    request->netWorkWithURL(url("/mobile/login.jsp"), Json::object(), note("success"), note("failure"));
+    ASSERT_TRUE(waitForEntry("success"));
+    auto received = backEnd.requests();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].header("Cookie"), "ALL=1; LOGIN=1");
+    // The session the redirect set goes with the next hop, and the first URL's own cookie stays on its path.
+    EXPECT_EQ(received[1].header("Cookie"), "ALL=1; SCN=from-the-hop");
+    EXPECT_EQ(TLFNetCookie::getSCNFromCookie(), "from-the-hop");
+}
+
 TEST_F(TLNetWorkingTest, ReplyCheckDecidesTheCallbackAndTheToast)
 {
     const std::string network = "toast 1 网络请求失败,请检查你的网络 1.5";

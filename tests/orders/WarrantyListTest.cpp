@@ -151,6 +151,24 @@ TEST_F(WarrantyListTest, OnlyTheFirstPageShowsTheIndicator)
     settle();
 }
 
+TEST_F(WarrantyListTest, APullUpWhileAPageLoadsSkipsNoPage)
+{
+    backEnd.route("POST", warrantyPath, [](const RecordedRequest& request) {
+        auto body = Json::parse(request.field("body").value_or("{}"));
+        auto page = std::atoi(body.value("currentPage", "1").c_str());
+        return FakeReply { .body = warrantyPage(10, (page - 1) * 10).dump(), .delayMilliseconds = page == 1 ? 300 : 0 };
+    });
+    auto screen = std::dynamic_pointer_cast<TlMyYanBaoVC>(ClassRegistry::shared().create("TlMyYanBaoVC"));
+    push(screen);
+    screen->didBeginLoadData(*screen->tView->pullUpView);
+    settle();
+    pullUp(screen);
+    EXPECT_EQ(pagesAsked(), (std::vector<std::string> { "1/10", "2/10" }));
+    ASSERT_EQ(screen->model->tablearray.size(), 20u);
+    EXPECT_EQ(screen->model->tablearray[0].value("orderId", ""), "O1");
+    EXPECT_EQ(screen->model->floorcount, "2");
+}
+
 TEST_F(WarrantyListTest, TheFourActionsOpenTheContractTheOrderAndTheProducts)
 {
     pages({ warrantyPage(1) });
@@ -165,7 +183,8 @@ TEST_F(WarrantyListTest, TheFourActionsOpenTheContractTheOrderAndTheProducts)
     auto web = std::dynamic_pointer_cast<TLWebViewController>(act(TLMyYanBaoCell::contractCode));
     ASSERT_TRUE(web);
     // The contract number stays one query value.
-    EXPECT_TRUE(web->strCurUrl.starts_with("https://m.tulo.example/warranty_contract.html?warrantyContraceNo=YB%201%26x"))
+    EXPECT_TRUE(
+        web->strCurUrl.starts_with("https://m.tulo.example/warranty_contract.html?warrantyContraceNo=YB%201%26x"))
         << web->strCurUrl;
     EXPECT_FALSE(web->isShowCloseButton);
 

@@ -1,6 +1,6 @@
+#include "src/product/TLFPTGDSkuSelectView.h"
 #include "src/product/TLFPTGDBottomManager.h"
 #include "src/product/TLFPTGDBottomView.h"
-#include "src/product/TLFPTGDSkuSelectView.h"
 #include "src/product/TLFPTGoodsDetailController.h"
 #include "src/product/TLPTGDCellPhoneNumberView.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -41,9 +41,11 @@ Json sheetSkuData()
     auto sku = [](const char* id, const char* colour, const char* size) {
         return Json { { "skuID", id }, { "onSale", "Y" },
             { "attributeList",
-                Json::array({ { { "saName", "颜色" }, { "saValue", colour } }, { { "saName", "尺码" }, { "saValue", size } } }) } };
+                Json::array({ { { "saName", "颜色" }, { "saValue", colour } },
+                    { { "saName", "尺码" }, { "saValue", size } } }) } };
     };
-    return { { "salesPropertyList", Json::array({ attribute("颜色", { "黑色", "白色" }), attribute("尺码", { "S", "M" }) }) },
+    return { { "salesPropertyList",
+                 Json::array({ attribute("颜色", { "黑色", "白色" }), attribute("尺码", { "S", "M" }) }) },
         { "skuList", Json::array({ sku("A", "黑色", "S"), sku("B", "黑色", "M"), sku("C", "白色", "S") }) } };
 }
 
@@ -107,8 +109,9 @@ TEST_F(SkuSelectViewTest, SectionsFollowTheGoodsKindAndTheHeaderTheStock)
     };
     const Case cases[] = {
         { "plain", { { "stockNum", 4 }, { "stockStateDesc", "有货" } }, false, { 0, 0, 1, 0, 1, 1 }, "有货" },
-        { "contract phone", { { "stockNum", 2 }, { "stockStateDesc", "有货" }, { "teleId", "T1" }, { "teleInfo", "合约套餐" } },
-            true, { 1, 1, 1, 1, 1, 1 }, "仅剩2件" },
+        { "contract phone",
+            { { "stockNum", 2 }, { "stockStateDesc", "有货" }, { "teleId", "T1" }, { "teleInfo", "合约套餐" } }, true,
+            { 1, 1, 1, 1, 1, 1 }, "仅剩2件" },
         { "sold out", { { "stockNum", 0 }, { "stockStateDesc", "无货" } }, true, { 1, 0, 1, 0, 1, 1 }, "无货" },
     };
     for (const auto& test : cases) {
@@ -193,6 +196,7 @@ TEST_F(SkuSelectViewTest, OnlyAResolvedSkuReachesThePageAndTheChoiceSurvivesItsR
     EXPECT_EQ(page->skus, std::vector<std::string> { "B" });
     EXPECT_TRUE(pageModel->isNeedValue);
     EXPECT_EQ(pageModel->strNeedValue, "尺码");
+    EXPECT_EQ(pageModel->strCurrentAttributeValue, "白色") << "the page's 已选 follows the chips that are lit";
 
     ASSERT_TRUE(UIDriver::tapText(sheet, "加入购物车"));
     EXPECT_EQ(page->tags, std::vector<long long> { 16 }) << "the bar's taps go to the page";
@@ -201,13 +205,15 @@ TEST_F(SkuSelectViewTest, OnlyAResolvedSkuReachesThePageAndTheChoiceSurvivesItsR
 TEST_F(SkuSelectViewTest, TheConfirmedPhoneNumberLandsInThePageModel)
 {
     backEnd.route("POST", "/mobile/productUrl/getTelePackageNums.jsp",
-        FakeReply { .body = R"({"isSuccess":"Y","currentPage":1,"totalPage":1,"totalCount":2,"numList":["18600000001","18600000002"]})" });
+        FakeReply { .body
+            = R"({"isSuccess":"Y","currentPage":1,"totalPage":1,"totalCount":2,"numList":["18600000001","18600000002"]})" });
     auto pageModel = model({ { "stockNum", 9 }, { "teleId", "T1" }, { "teleInfo", "合约套餐" } });
     auto sheet = open(pageModel, sheetSkuData());
     ASSERT_TRUE(UIDriver::tap(cell(sheet, 3, 0)));
     ASSERT_TRUE(arrivals(1));
     let(1);
-    auto picker = std::static_pointer_cast<TLPTGDCellPhoneNumberView>(UIDriver::findByClass(window(), "TLPTGDCellPhoneNumberView"));
+    auto picker = std::static_pointer_cast<TLPTGDCellPhoneNumberView>(
+        UIDriver::findByClass(window(), "TLPTGDCellPhoneNumberView"));
     ASSERT_TRUE(picker);
     EXPECT_EQ(lastBody().value("saleId", ""), "T1");
     EXPECT_EQ(lastBody().value("goodsNo", ""), "G1");

@@ -6,10 +6,11 @@
 #include "src/catalog/recommend/TLRBigDataRecommend.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/TLCNetworkManager.h"
-#include "src/product/TLFPTGoodsDetailController.h"
-#include "src/product/TLMPTGDSelectAttributeData.h"
+#include "src/product/TLCSkuView.h"
 #include "src/product/TLFPTGDBottomGouWuCheBtn.h"
 #include "src/product/TLFPTGDBottomView.h"
+#include "src/product/TLFPTGoodsDetailController.h"
+#include "src/product/TLMPTGDSelectAttributeData.h"
 #include "src/shell/TLAppDelegate.h"
 #include "src/shell/TPTabBarManager.h"
 #include "src/shell/TPTuloTooBar.h"
@@ -443,6 +444,45 @@ TEST_F(TLFPTGoodsDetailControllerTest, SkuCompletenessAsksForTheSheetThenForTheM
     EXPECT_TRUE(TestSupport::runUntil([&] { return UIDriver::findByText(window(), "请选择手机号码") != nullptr; }));
     page->modelPTGD->strTeleNum = "13800000000";
     EXPECT_TRUE(page->isHaveCompletedSkuSelect());
+}
+
+TEST_F(TLFPTGoodsDetailControllerTest, AnIncompleteSheetChoiceIsShownUntilTheSheetClosesOnThePagesSku)
+{
+    // White in both versions, red in the standard one only; the page holds red standard.
+    auto value = [](const char* title, bool isTarget) {
+        return isTarget ? Json { { "title", title }, { "target", "Y" } } : Json { { "title", title } };
+    };
+    auto sku = [](const char* id, const char* colour, const char* size) {
+        return Json { { "skuID", id }, { "onSale", "Y" },
+            { "attributeList",
+                Json::array({ { { "saName", "颜色" }, { "saValue", colour } },
+                    { { "saName", "版本" }, { "saValue", size } } }) } };
+    };
+    auto product = productReply("N");
+    product["data"]["salesPropertyList"] = Json::array(
+        { { { "attrName", "颜色" }, { "attrList", Json::array({ value("白色", false), value("红色", true) }) } },
+            { { "attrName", "版本" },
+                { "attrList", Json::array({ value("标准版", true), value("高配版", false) }) } } });
+    product["data"]["skuList"]
+        = Json::array({ sku("S1", "白色", "标准版"), sku("S2", "白色", "高配版"), sku("S3", "红色", "标准版") });
+    replyJson(productShowPath, product);
+    replyJson(inventoryPath, inventoryReply(Json::object()));
+    open();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return page->modelPTGD->modelInventory != nullptr; }));
+    EXPECT_EQ(page->modelPTGD->strCurrentAttributeValue, "红色 标准版");
+    page->showSkuSelectView();
+    auto sheet = page->skuSelectView();
+    ASSERT_TRUE(sheet);
+    window()->layoutIfNeeded();
+    // The attribute view reports the larger version with the colour dropped (as a tap on 高配版 after 红色 does
+    // when red has no larger version): the page's 已选 no longer names red standard.
+    ASSERT_TRUE(sheet->skuView && sheet->skuView->blockButtonClick);
+    sheet->skuView->blockButtonClick(std::nullopt, "高配版", "颜色", 80);
+    EXPECT_TRUE(page->modelPTGD->isNeedValue);
+    EXPECT_EQ(page->modelPTGD->strNeedValue, "颜色");
+    EXPECT_EQ(page->modelPTGD->strCurrentAttributeValue, "高配版");
+    page->skuActionSheetDidClosed();
+    EXPECT_EQ(page->modelPTGD->strCurrentAttributeValue, "红色 标准版") << "closed, the page names the SKU it holds";
 }
 
 TEST_F(TLFPTGoodsDetailControllerTest, APageGoneBeforeItsRepliesGetsNoCalls)

@@ -26,6 +26,8 @@
 #include "platform/ui/UIView.h"
 #include "platform/ui/UIWindow.h"
 
+#include <atomic>
+
 namespace {
 
 constexpr const char* listPath = "/mobile/activities/rushbuyActivityGoods.jsp";
@@ -125,11 +127,11 @@ TEST_F(RushBuyActivityListTest, BodiesPerOpener)
 
 TEST_F(RushBuyActivityListTest, PagingAndItsFooter)
 {
-    int served = 0;
+    std::atomic<int> served { 0 }; // Counted on a server thread.
     std::vector<std::string> bodies;
     std::vector<Json> replies = { page(0, 10), page(10, 10), Json::array(), page(20, 7) };
     backEnd.route("POST", listPath, [&](const RecordedRequest&) {
-        auto body = replies[static_cast<size_t>(std::min(served, 3))].dump();
+        auto body = replies[static_cast<size_t>(std::min(served.load(), 3))].dump();
         ++served;
         return FakeReply { .body = body };
     });
@@ -401,7 +403,7 @@ TEST_F(RushBuyActivityListTest, LimitedTimeBuyRulesFailureRowsAndActivation)
     auto reply2 = groups(2, 1);
     reply2["activityInfo"].erase("activityDesc");
     bool fails = false;
-    int served = 0;
+    std::atomic<int> served { 0 }; // Counted on a server thread.
     backEnd.route("POST", limitBuyPath, [&](const RecordedRequest&) {
         ++served;
         if (fails)

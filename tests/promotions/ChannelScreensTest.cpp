@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 Json channelColumn(long long type, const std::string& name)
@@ -161,6 +163,17 @@ TEST_F(ChannelTabBarTest, SelectsByIndexTracksTheColumnAndAsksForALoginBeforeThe
     UIViewController::finishTransitionsInFlight();
 
     TLFBaseUserInfo::shared()->isLogined = false;
+    // A guest's index out of range opens the first column, never the reminders behind the login.
+    for (long index : { 3L, 7L, -1L, std::numeric_limits<long>::max(), std::numeric_limits<long>::min() }) {
+        SCOPED_TRACE(index);
+        channel = open(channelPage(columns), index);
+        EXPECT_EQ(channel->selectedIndex(), 0);
+        EXPECT_TRUE(items(*channel).at(0)->isSelected());
+        EXPECT_FALSE(items(*channel).at(2)->isSelected());
+        EXPECT_EQ(channel->strPageName, "抢购:精品速抢");
+        navigation->popToRootViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+    }
     channel = open(channelPage(columns));
     EXPECT_EQ(channel->strPageName, "抢购:精品速抢");
     auto bar = items(*channel);

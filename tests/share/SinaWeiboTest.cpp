@@ -146,12 +146,15 @@ TEST_F(SinaWeiboTest, PostSendsAMultipartBodyAndNoAddressParameters)
                       "image/png\r\nContent-Transfer-Encoding: binary\r\n\r\nPNGDATA\r\n--"
                     + boundary + "--\r\n");
         } else {
-            EXPECT_NE(sent.header("Content-Type").value_or(""), "multipart/form-data; boundary=" + boundary);
+            // Without a file part too, the body says its type and ends with the closing boundary.
+            EXPECT_EQ(sent.header("Content-Type"), "multipart/form-data; boundary=" + boundary);
             EXPECT_EQ(sent.body,
                 "--" + boundary + "\r\nContent-Disposition: form-data; name=\"status\"\r\n\r\nhi\r\n--" + boundary
                     + "\r\nContent-Disposition: form-data; name=\"access_token\"\r\n\r\ntok en\r\n--" + boundary
-                    + "\r\n");
+                    + "--\r\n");
         }
+        // Read as a strict server reads the declared type.
+        EXPECT_EQ(sent.field("access_token"), "tok en");
     }
 }
 
@@ -216,9 +219,10 @@ TEST_F(SinaWeiboTest, CodeIsExchangedOnceForATokenAndRefusalsAreTold)
     ASSERT_NE(second, requests.rend());
     const auto& sent = *second;
     EXPECT_EQ(sent.query, "");
-    for (const char* part : { "name=\"code\"\r\n\r\nthe code\r\n", "name=\"client_secret\"\r\n\r\nthe-secret\r\n",
-             "name=\"grant_type\"\r\n\r\nauthorization_code\r\n" })
-        EXPECT_NE(sent.body.find(part), std::string::npos) << part;
+    // The exchange is read from the form its declared type describes.
+    EXPECT_EQ(sent.field("code"), "the code");
+    EXPECT_EQ(sent.field("client_secret"), "the-secret");
+    EXPECT_EQ(sent.field("grant_type"), "authorization_code");
     EXPECT_TRUE(client->isAuthValid());
     EXPECT_EQ(client->accessToken, "abc");
     EXPECT_GT(client->expirationDate->timeIntervalSinceNow(), 1e12) << "remind_in 0 never expires";

@@ -135,8 +135,8 @@ TEST_F(TCWBEngineTest, RequestsCarryOAuthInTheAddressAndTheirParametersAfterIt)
     signIn();
     engine->ip_iphone = "10.0.0.7";
     fetchFriends();
-    engine->postTextTweetWithFormat("json", "你好 & @途洛", "10.0.0.7", "", "", Json { { "appfrom", "mine" } },
-        listener, "ok2:", "fail:");
+    engine->postTextTweetWithFormat(
+        "json", "你好 & @途洛", "10.0.0.7", "", "", Json { { "appfrom", "mine" } }, listener, "ok2:", "fail:");
     ASSERT_TRUE(heard(2));
     EXPECT_EQ(listener->log.size(), 2u);
     EXPECT_TRUE(listener->errors.empty()) << "errorcode 0 and an array reply are successes";
@@ -148,8 +148,9 @@ TEST_F(TCWBEngineTest, RequestsCarryOAuthInTheAddressAndTheirParametersAfterIt)
             EXPECT_EQ(sent.query, oauth + "&format=json&reqnum=1000&startindex=0&install=0&appfrom=ios-sdk-2.0");
         } else {
             EXPECT_EQ(sent.query, oauth) << "a POST sends its parameters in the body only";
-            EXPECT_EQ(sent.body, "format=json&content=%E4%BD%A0%E5%A5%BD%20%26%20%40%E9%80%94%E6%B4%9B&clientip=10.0.0.7"
-                                 "&appfrom=mine");
+            EXPECT_EQ(sent.body,
+                "format=json&content=%E4%BD%A0%E5%A5%BD%20%26%20%40%E9%80%94%E6%B4%9B&clientip=10.0.0.7"
+                "&appfrom=mine");
         }
     }
 }
@@ -302,4 +303,33 @@ TEST(FileStreame, FirstLettersOfCharacters)
         { 'q', 'q' }, { 0x9FA6, '#' }, { 0x4DFF, '#' }, { '7', '#' }, { '@', '#' } };
     for (const auto& row : rows)
         EXPECT_EQ(firstLetterOfCharacter(row.character), row.letter) << static_cast<int>(row.character);
+}
+
+TEST(TCWBRequest, AMultipartBodyIsWellFormedWithOrWithoutPictures)
+{
+    const std::string jpeg = "\xFF\xD8\xFF\xE0jpeg";
+    struct Case {
+        const char* name;
+        std::vector<std::string> pictures;
+    } cases[] = { { "text only", {} }, { "one picture", { jpeg } }, { "two pictures", { jpeg, jpeg } } };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        TCWBParams params;
+        params.set("content", "你好");
+        for (size_t index = 0; index < row.pictures.size(); ++index)
+            params.setPicture("pic" + std::to_string(index), row.pictures[index]);
+        auto request = TCWBRequest::requestWithURL(
+            "https://open.t.qq.example/api/t/add_pic", "POST", params, TCWBRequest::postDataTypeMultipart, Json(), {});
+        auto body = request->postBody();
+        auto received = FakeBackEnd::recordedRequest("POST", "/api/t/add_pic",
+            { { "Content-Type", std::string("multipart/form-data; boundary=") + TCWBRequest::boundary } }, body,
+            FakeBackEnd::Transport::HTTPS);
+        EXPECT_EQ(received.field("content"), "你好");
+        ASSERT_EQ(received.files.size(), row.pictures.size());
+        for (const auto& file : received.files) {
+            EXPECT_EQ(file.contentType, "image/jpeg");
+            EXPECT_EQ(file.data, jpeg);
+        }
+        EXPECT_TRUE(body.ends_with(std::string("\r\n--") + TCWBRequest::boundary + "--\r\n"));
+    }
 }

@@ -25,9 +25,13 @@ namespace ShellTestSupport {
 
 FakeBackEnd& backEnd()
 {
+    // One server for the whole program, never destroyed, but stopped before the program ends: its threads, left
+    // running at exit, would keep the thread-local storage of the server module (loaded after the program's other
+    // threads began), which the leak checker then reads as garbage and dies on.
     static FakeBackEnd* server = [] {
         auto* started = new FakeBackEnd();
         EXPECT_TRUE(started->start());
+        std::atexit([] { backEnd().stop(); });
         return started;
     }();
     return *server;

@@ -29,8 +29,10 @@ protected:
                 goods.push_back({ { "goodsNo", "G" + std::to_string(index) }, { "skuID", "S" },
                     { "goodsName", "商品" + std::to_string(index) }, { "lowestSalePrice", "10" },
                     { "highestSalePrice", "10" } });
-            if (page > 1 && emptyFurtherPages)
+            if (page > 1 && furtherPage == "empty")
                 goods = Json::array();
+            if (page > 1 && furtherPage == "not a dictionary")
+                return FakeReply { .body = "[]" };
             Json reply { { "isSuccess", "Y" }, { "goodsList", goods },
                 { "pageBar", { { "totalPage", (totalGoods + 9) / 10 } } } };
             return FakeReply { .body = reply.dump() };
@@ -59,7 +61,7 @@ protected:
     std::mutex _lock;
     int totalGoods { 7 }; // Guarded by _lock.
     int failingPage { 0 }; // Guarded by _lock.
-    bool emptyFurtherPages { false }; // Guarded by _lock.
+    std::string furtherPage; // "empty" or "not a dictionary" for pages after the first; guarded by _lock.
 };
 
 TEST_F(GoodsListTest, SendsTheQueryItWasOpenedWith)
@@ -149,19 +151,25 @@ TEST_F(GoodsListTest, AFailedFurtherPageIsAskedForAgainAndPagingStopsAtTheLast)
     EXPECT_EQ(list->tableView->numberOfRowsInSection(0), 25);
 }
 
-TEST_F(GoodsListTest, AnEmptyFurtherPageEmptiesTheList)
+TEST_F(GoodsListTest, AnEmptyOrUnreadableFurtherPageKeepsTheRowsAndEndsPaging)
 {
-    {
-        std::lock_guard lock(_lock);
-        totalGoods = 15;
-        emptyFurtherPages = true;
+    for (const char* further : { "empty", "not a dictionary" }) {
+        SCOPED_TRACE(further);
+        {
+            std::lock_guard lock(_lock);
+            totalGoods = 35;
+            furtherPage = further;
+        }
+        backEnd.clearRequests();
+        auto list = open("0", 3, "", 0);
+        scrollPastEnd(*list);
+        awaitCalls("/p/wapSearch", 2);
+        EXPECT_EQ(list->tableView->numberOfRowsInSection(0), 10) << "the goods shown stay";
+        EXPECT_TRUE(list->notResultView->isHidden());
+        scrollPastEnd(*list);
+        drain();
+        EXPECT_EQ(calls("/p/wapSearch").size(), 2u) << "no page is asked for after the end";
     }
-    auto list = open("0", 3, "", 0);
-    scrollPastEnd(*list);
-    awaitCalls("/p/wapSearch", 2);
-    EXPECT_EQ(list->tableView->numberOfRowsInSection(0), 0);
-    EXPECT_FALSE(list->notResultView->isHidden());
-    EXPECT_TRUE(UIDriver::findByText(list->notResultView, "宝贝没找到 T_T"));
 }
 
 TEST(TLDPGoodsGridCell, PricesAndBadges)

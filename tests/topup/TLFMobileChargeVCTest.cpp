@@ -178,6 +178,23 @@ TEST_F(TLFMobileChargeVCTest, ALoggedInUserGetsTheBoundNumberAndPaysDirectlyWith
     EXPECT_EQ(Json::parse(requestsTo("/recharge/v3/app/crtorder").at(0).body)["pamt"], 9950);
 }
 
+TEST_F(TLFMobileChargeVCTest, ADirectOrderSucceedingWithoutAnOrderToPayOpensNoCashier)
+{
+    logIn("13900005555");
+    reply("/common/v3/app/getucoupons", { { "tele", 0 }, { "tpage", 0 }, { "aclst", Json::array() } });
+    auto entry = open();
+    for (const auto& body :
+        { Json { { "ots", 1 }, { "pp", 9950 } }, Json { { "oid", "MC7" }, { "ots", 1 }, { "pp", 0 } } }) {
+        SCOPED_TRACE(body.dump());
+        ScreenStandIns::reset();
+        reply("/recharge/v3/app/crtorder", body);
+        UIDriver::tap(entry->viewPrice->btnPay);
+        settle();
+        EXPECT_TRUE(TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLMMCManager pushTLFCashier").empty());
+        Clock::advance(3);
+    }
+}
+
 TEST_F(TLFMobileChargeVCTest, AUsableCouponOpensTheFillOrder)
 {
     logIn("13900005555");

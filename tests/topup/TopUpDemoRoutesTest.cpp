@@ -163,3 +163,41 @@ TEST_F(TopUpDemoRoutesTest, GameOrdersMeetAChangedPriceOnceAndListWithTheSamples
     EXPECT_EQ(TLCMCOderDetailInfoCell::getBuyCountDec(detail->modelDetail),
         "3(已完成2单、失败的订单已完成退款，请及时检查充值账户)");
 }
+
+// A game price and a game order take a whole count from one to the face value's most (its "gdsc", 99 without one);
+// the price of the 0 the app shows for a face value out of stock is that of one.
+TEST_F(TopUpDemoRoutesTest, AGameCountIsOneToTheFaceValuesMost)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    struct Case {
+        long long cateid;
+        int count;
+        bool isTaken;
+    };
+    for (auto [cateid, count, isTaken] : { Case { 101, 10, true }, Case { 101, 11, false }, Case { 101, -2, false },
+             Case { 102, 99, true }, Case { 102, 100, false }, Case { 101, 0, false } }) {
+        SCOPED_TRACE(std::to_string(cateid) + " x" + std::to_string(count));
+        auto price = std::make_shared<TLFPhoneGameChargeVipPriceRequest>();
+        price->intCateid = cateid;
+        price->intGdco = count;
+        TLMCService::configure(*price, true);
+        EXPECT_EQ(sendTopUp(*price), isTaken || count == 0);
+        auto priced = std::make_shared<TLFPhoneGameChargeVipPriceRequest>();
+        priced->intCateid = cateid;
+        priced->intGdco = 1;
+        TLMCService::configure(*priced, true);
+        ASSERT_TRUE(sendTopUp(*priced));
+        auto order = std::make_shared<TLRMCGenGameOderRequest>();
+        TLMCService::configure(*order, false);
+        order->modelPlatform = std::make_shared<TLFPhoneGameChargeYunYingModel>();
+        order->modelPlatform->gdid = 9;
+        order->modelTLPrice = isTaken ? price->modelVipPrice : priced->modelVipPrice;
+        order->modelValueType = std::make_shared<TLFPhoneGameChargeValueTypeModel>();
+        order->intGoodsDemandCount = count;
+        order->strGameAccoun = "wd01";
+        order->intPayAMounT = order->modelTLPrice->osp;
+        EXPECT_EQ(sendTopUp(*order), isTaken);
+        if (!isTaken)
+            EXPECT_EQ(order->intResPonseCOde, 400);
+    }
+}

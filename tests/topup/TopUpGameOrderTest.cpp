@@ -257,6 +257,25 @@ TEST_F(TopUpGameOrderTest, WithoutCouponOrCodeTheTabOrdersAtOnceOtherwiseItOpens
     EXPECT_EQ(orders().size(), 1u);
 }
 
+// A direct order whose success holds no order to pay opens no cashier, as the confirmation refuses the same reply.
+TEST_F(TopUpGameOrderTest, ADirectOrderSucceedingWithoutAnOrderToPayOpensNoCashier)
+{
+    auto tab = openTab(memberPrice(978), faceValues());
+    for (const auto& body : { Json { { "ots", 1 }, { "pp", 978 } }, Json { { "oid", "" }, { "ots", 1 }, { "pp", 978 } },
+             Json { { "oid", "GC7" }, { "ots", 1 }, { "pp", 0 } } }) {
+        SCOPED_TRACE(body.dump());
+        ScreenStandIns::reset();
+        reply("/gamecard/v1/app/crtorder", body);
+        auto before = orders().size();
+        auto button = std::make_shared<UIButton>();
+        tab->btnPayClick(*button);
+        EXPECT_TRUE(toastShows(TLMMCGameErrorInf::defaultMessage));
+        EXPECT_EQ(orders().size(), before + 1);
+        EXPECT_TRUE(cashierCalls().empty());
+        settle();
+    }
+}
+
 TEST_F(TopUpGameOrderTest, AMemberSeesAFaceValueOrCountOnlyOnceTheServerHasPricedIt)
 {
     auto tab = openTab(memberPrice(978), faceValues());
@@ -438,5 +457,42 @@ TEST_F(TopUpGameOrderTest, RowsNoLongerShownTakeTheirTypeOwnerAndServerOutOfTheO
             EXPECT_FALSE(order.contains(key)) << key;
         for (auto key : step.kept)
             EXPECT_TRUE(order.contains(key)) << key;
+    }
+}
+
+// The quantity is one to what the face value sells: a face value that sells fewer brings a larger quantity down to
+// its most (priced so), and any quantity outside keeps payment off and orders nothing.
+TEST_F(TopUpGameOrderTest, TheQuantityStaysWithinWhatTheFaceValueSells)
+{
+    auto values = faceValues();
+    values[0]["gdsc"] = 10;
+    values[1]["gdsc"] = 3;
+    auto tab = openTab(memberPrice(978), values);
+    reply("/gamecard/v1/app/tlprice", memberPrice(7824));
+    tab->buyNumConfirmed("8");
+    settle();
+    ASSERT_EQ(tab->strBuyNum, "8");
+    auto option = std::make_shared<TLCOptionBtn>();
+    option->intIndex = 1;
+    reply("/gamecard/v1/app/tlprice", memberPrice(5877));
+    tab->btnOptionClick(*option);
+    settle();
+    EXPECT_EQ(requestsTo("/gamecard/v1/app/tlprice").back().queryField("gdco"), "3");
+    EXPECT_EQ(tab->strBuyNum, "3");
+    EXPECT_EQ(tab->intGdsc, 3);
+    EXPECT_TRUE(tab->isPayAble);
+
+    reply("/gamecard/v1/app/crtorder", { { "oid", "GC9" }, { "ots", 1 }, { "pp", 5877 } });
+    for (const char* quantity : { "4", "-2", "1.5", "", "3" }) {
+        SCOPED_TRACE(quantity);
+        auto before = orders().size();
+        tab->strBuyNum = quantity;
+        tab->updatePriceView();
+        bool isWithin = std::string(quantity) == "3";
+        EXPECT_EQ(tab->isPayAble, isWithin);
+        pay(tab);
+        ASSERT_EQ(orders().size(), before + (isWithin ? 1 : 0));
+        if (isWithin)
+            EXPECT_EQ(orders().back()["gdco"], 3);
     }
 }

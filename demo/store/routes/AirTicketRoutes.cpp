@@ -36,6 +36,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -72,7 +75,7 @@ Json airCities()
 std::string airProfileID(const std::string& user)
 {
     auto data = airDataFile("account/demoAccount.json");
-    for (auto& account : data.is_object() ? data.value("accounts", Json::array()) : Json::array()) {
+    for (auto& account : JsonShape::arrayAt(data, "accounts")) {
         if (account.is_object() && account.value("loginName", std::string()) == user)
             return account.value("profile", Json::object()).value("profileID", std::string());
     }
@@ -235,7 +238,7 @@ long long airLowestFare(const std::string& depCity, const std::string& arrCity, 
         return 0;
     long long lowest = 0;
     auto data = airFlightsFrom(depCity, day, arrCity);
-    for (const auto& flight : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
+    for (const auto& flight : JsonShape::arrayAt(data, "hb")) {
         for (const auto& cabin : flight.value("cwlb", Json::array())) {
             auto fare = airMemberFare(cabin);
             if (fare > 0 && (lowest == 0 || fare < lowest))
@@ -285,7 +288,7 @@ std::pair<Json, Json> airLegFlight(const Json& leg, bool onSaleOnly)
 {
     auto day = airText(leg, "depDate");
     auto data = airFlightsFrom(airText(leg, "depCity"), onSaleOnly && airDay(day) ? day : "", airText(leg, "arrCity"));
-    for (const auto& flight : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
+    for (const auto& flight : JsonShape::arrayAt(data, "hb")) {
         if (airText(flight, "hbh") != airText(leg, "flightNo"))
             continue;
         for (const auto& cabin : flight.value("cwlb", Json::array())) {
@@ -309,7 +312,7 @@ std::pair<Json, Json> airLegFlight(const Json& leg, bool onSaleOnly)
 Json airTickets(const Json& travels, bool forBooking = true)
 {
     Json tickets = Json::array();
-    for (const auto& leg : travels.is_array() ? travels : Json::array()) {
+    for (const auto& leg : JsonShape::arrayOrEmpty(travels)) {
         auto [flight, cabin] = airLegFlight(leg, forBooking);
         if (!flight.is_object())
             return Json::array();
@@ -335,6 +338,30 @@ Json airTickets(const Json& travels, bool forBooking = true)
     return tickets;
 }
 
+// The most passengers one booking takes, as the passenger picker allows.
+constexpr size_t airPassengersMost = 9;
+constexpr const char* airPassengerCountRefusal = "400:登机人(最多只能填写9位登机人)";
+
+// Whether a booking's passenger list holds more passengers than one booking takes (a first price of the legs alone
+// has none).
+bool airHasTooManyPassengers(const Json& passengers)
+{
+    return passengers.is_array() && passengers.size() > airPassengersMost;
+}
+
+// Whether the passengers sent are the ones priced, each once, by their certificate.
+bool airArePricedPassengers(const Json& sent, const Json& priced)
+{
+    auto keys = [](const Json& passengers) {
+        std::multiset<std::pair<std::string, std::string>> found;
+        for (const auto& passenger : passengers.is_array() ? passengers : Json::array())
+            if (passenger.is_object())
+                found.insert({ airText(passenger, "certName"), airText(passenger, "certNum") });
+        return found;
+    };
+    return sent.is_array() && priced.is_array() && sent.size() == priced.size() && keys(sent) == keys(priced);
+}
+
 // The order priced for its passengers: adults pay the member fare with airport fee and fuel, children the child
 // fare with the child fuel, every insured passenger a copy per leg.
 Json airPricedOrder(const Json& tickets, const Json& passengers)
@@ -343,7 +370,7 @@ Json airPricedOrder(const Json& tickets, const Json& passengers)
     Decimal reduction;
     long long copies = 0;
     Json priced = Json::array();
-    for (auto passenger : passengers.is_array() ? passengers : Json::array()) {
+    for (auto passenger : JsonShape::arrayOrEmpty(passengers)) {
         if (!passenger.is_object())
             continue;
         bool isChild = DemoJson::integer(passenger, "ageType", 1) == 2;
@@ -444,7 +471,7 @@ std::string airCityName(const std::string& code)
 Json airSeedTicket(const char* from, const std::string& day, const std::string& airline, const std::string& number)
 {
     auto data = airFlightsFrom(from);
-    for (const auto& flight : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
+    for (const auto& flight : JsonShape::arrayAt(data, "hb")) {
         if (airText(flight, "hkgs") != airline || airText(flight, "hbh") != number)
             continue;
         for (const auto& cabin : flight.value("cwlb", Json::array())) {
@@ -763,7 +790,7 @@ Json airLegFacts(const Json& leg)
     auto airline = airText(leg, "hkgsdm");
     auto number = airText(leg, "hbh");
     Json flight = Json::object();
-    for (const auto& candidate : data.is_object() ? data.value("hb", Json::array()) : Json::array()) {
+    for (const auto& candidate : JsonShape::arrayAt(data, "hb")) {
         if (airline + airText(candidate, "hbh") == number)
             flight = candidate;
     }
@@ -1113,6 +1140,8 @@ DEMO_STORE_ROUTES(airTickets)
             reply.keepsChangesOfRefusal = true;
             return reply;
         }
+        if (airHasTooManyPassengers(params.value("passengers", Json::array())))
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", airPassengerCountRefusal } });
         // A cabin sold out since the list was shown is no longer sold: the flight has changed.
         if (!airHasSeatsFor(state, tickets, std::max<size_t>(1, params.value("passengers", Json::array()).size())))
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "404:航班信息已变动" } });
@@ -1133,8 +1162,13 @@ DEMO_STORE_ROUTES(airTickets)
         auto passengers = params.value("passengers", Json::array());
         if (!passengers.is_array() || passengers.empty())
             return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "400:登机人(请选择登机人)" } });
+        if (airHasTooManyPassengers(passengers))
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", airPassengerCountRefusal } });
         // Each passenger keeps the insurance and fare the price calculation gave it.
         auto priced = booking.value("lastPriced", Json::object()).value(call.user, Json::object());
+        // The price is the one of the passengers priced: an order of others is priced again first.
+        if (!airArePricedPassengers(passengers, priced.value("passengers", Json::array())))
+            return DemoReply::json({ { "isSuccess", "N" }, { "failReason", "400:价格变动(价格已变动)" } });
         // A flight that left since it was priced is no longer sold.
         auto pricedTickets = priced.value("tickets", Json::array());
         if (auto leaves = airFirstDeparture(pricedTickets); leaves && *leaves <= Clock::now())

@@ -21,8 +21,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 
 namespace {
+
+// The most pieces a cart line holds, as each line tells the app.
+constexpr long long cartMaxBuyQuantity = 99;
+// The wireless router is limited to 5 a user.
+constexpr const char* cartLimitedSku = "1000002";
+constexpr long long cartLimitedCount = 5;
 
 // An exchange-buy promotion as a cart group offers it: its rule, its limit and the goods it sells at its price.
 Json cartExchangeOffer(const DemoCatalogue::Promotion& promotion)
@@ -160,14 +167,26 @@ Json cartSeedLines()
 }
 
 // Adds the count to the line of that SKU, or appends a selected line for it.
+// The most pieces a line of the SKU holds: the line's most, or the member's limit of a limited goods.
+long long cartMostOf(const std::string& skuID)
+{
+    return skuID == cartLimitedSku ? cartLimitedCount : cartMaxBuyQuantity;
+}
+
+// Adds the pieces to the line of the SKU, or a line of them; two carts joined at a login keep a line within what it may
+// hold rather than refusing the login.
 void cartRaiseOrAppend(Json& lines, const std::string& skuID, long long count)
 {
     auto existing
         = std::find_if(lines.begin(), lines.end(), [&](const Json& line) { return line.value("skuID", "") == skuID; });
+    auto held = existing != lines.end()
+        ? std::clamp(DemoJson::integer(*existing, "count", 0LL), 0LL, cartMaxBuyQuantity)
+        : 0LL;
+    auto raised = std::min(cartMostOf(skuID), held + std::clamp(count, 0LL, cartMaxBuyQuantity));
     if (existing != lines.end())
-        (*existing)["count"] = existing->value("count", 0LL) + count;
+        (*existing)["count"] = raised;
     else
-        lines.push_back({ { "skuID", skuID }, { "count", count }, { "selected", true } });
+        lines.push_back({ { "skuID", skuID }, { "count", raised }, { "selected", true } });
 }
 
 void cartDropEarlierSeeds(Json& cart);
@@ -188,8 +207,8 @@ void cartTakeGuestLines(Json& section, Json& lines)
     section.erase("guest");
 }
 
-// An earlier run gave the demo's own lines to a guest or a member that starts empty too: once ("ownOnly"), a line still as
-// seeded goes, one whose count the member changed is its own.
+// An earlier run gave the demo's own lines to a guest or a member that starts empty too: once ("ownOnly"), a line still
+// as seeded goes, one whose count the member changed is its own.
 void cartDropEarlierSeeds(Json& cart)
 {
     if (cart.value("ownOnly", false))
@@ -287,7 +306,8 @@ bool cartExchangeIsReached(const Json& lines, const std::string& promId)
             continue;
         auto carried = DemoCatalogue::promotionsOf(*goods);
         if (std::find(carried.begin(), carried.end(), promotion) != carried.end())
-            amount = amount + cartDecimal((*goods)["price"]) * Decimal::fromInteger(DemoJson::integer(line, "count", 0LL));
+            amount
+                = amount + cartDecimal((*goods)["price"]) * Decimal::fromInteger(DemoJson::integer(line, "count", 0LL));
     }
     return amount >= Decimal::fromString(promotion->threshold);
 }
@@ -361,7 +381,7 @@ Json cartLineReply(const Json& goods, const Json& line, Decimal& total, Decimal&
         { "goodsCount", count },
         { "originalPrice", DemoCatalogue::moneyText(price) },
         { "totalPrice", DemoCatalogue::moneyText(total) },
-        { "maxBuyQuantity", 99 },
+        { "maxBuyQuantity", cartMaxBuyQuantity },
         { "canModify", "Y" },
         { "canDel", "Y" },
         { "canSelect", "Y" },
@@ -416,9 +436,8 @@ Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums
     CartSums shopSums;
     // Goods under promotions of their own are a group of those promotions, apart from their shop's.
     Json shopGroups = shop["groups"];
-    const auto giftStandings = shopKey == "haiwai"
-        ? std::vector<DemoCatalogue::GiftStanding> {}
-        : DemoCatalogue::giftStandingsOf(cartSelectedLines(lines), shopKey);
+    const auto giftStandings = shopKey == "haiwai" ? std::vector<DemoCatalogue::GiftStanding> {}
+                                                   : DemoCatalogue::giftStandingsOf(cartSelectedLines(lines), shopKey);
     auto groupOf = [](const Json& goods) {
         for (const auto* promotion : DemoCatalogue::promotionsOf(goods))
             if (!promotion->goods.empty() && !goods.contains("group"))
@@ -500,9 +519,9 @@ Json cartShopReply(const std::string& shopKey, const Json& lines, CartSums& sums
     for (const auto& standing : giftStandings) {
         if (!standing.promotion->goods.empty())
             continue;
-        reply["shopOrderPromList"].push_back({ { "promLabel", standing.promotion->label },
-            { "promDesc", DemoCatalogue::giftStandingText(standing) },
-            { "shopGiftList", DemoCatalogue::giftRowsOf(*standing.promotion) } });
+        reply["shopOrderPromList"].push_back(
+            { { "promLabel", standing.promotion->label }, { "promDesc", DemoCatalogue::giftStandingText(standing) },
+                { "shopGiftList", DemoCatalogue::giftRowsOf(*standing.promotion) } });
     }
     if (reply.contains("freeMailTip"))
         reply["freeMailTip"] = DemoCatalogue::freeFreightTip(shopSums.amount);
@@ -657,10 +676,6 @@ DemoReply cartSelect(const DemoCall& call, DemoState& state, bool overseasPath)
     return DemoReply::failure("选择参数有误");
 }
 
-// The wireless router is limited to 5 a user.
-constexpr const char* cartLimitedSku = "1000002";
-constexpr long long cartLimitedCount = 5;
-
 DemoReply cartModify(const DemoCall& call, DemoState& state)
 {
     auto params = call.body();
@@ -669,12 +684,12 @@ DemoReply cartModify(const DemoCall& call, DemoState& state)
     auto* line = cartLineOfItem(lines, itemId);
     if (!line)
         return DemoReply::failure("商品已不在购物车中");
-    long long number = JsonDescription::intValue(params["cartModifyList"][0].value("number", Json(0)));
-    if (number < 1 || number > 99)
+    auto number = DemoJson::wholeCount(params["cartModifyList"][0], "number");
+    if (!number)
         return DemoReply::failure("购买数量有误");
-    if (line->value("skuID", "") == cartLimitedSku && number > cartLimitedCount)
-        return DemoReply::failure("该商品限购" + std::to_string(cartLimitedCount) + "件");
-    (*line)["count"] = number;
+    if (auto refusal = DemoCatalogue::cartCountRefusal(line->value("skuID", ""), *number))
+        return DemoReply::failure(*refusal);
+    (*line)["count"] = *number;
     return DemoReply::json({ { "isSuccess", "Y" } });
 }
 
@@ -785,11 +800,17 @@ DemoReply cartAdd(const DemoCall& call, DemoState& state)
     if (goods->contains("exchangeOf"))
         return DemoReply::json(
             { { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", "该商品仅限换购，请在购物车中参加换购" } });
-    long long number = 1;
-    if (params.contains("number"))
-        number = JsonDescription::intValue(params["number"]);
-    if (number < 1)
+    auto asked = DemoJson::piecesAsked(params, "number");
+    if (!asked)
         return DemoReply::failure("购买数量有误");
+    auto number = *asked;
+    // The line the pieces join may hold no more than any line may (a count already over it needs no sum).
+    long long held = 0;
+    for (const auto& line : cartLinesOf(call, state))
+        if (line.value("skuID", "") == skuID)
+            held += DemoJson::integer(line, "count", 0LL);
+    if (auto refusal = DemoCatalogue::cartCountRefusal(skuID, number > cartMaxBuyQuantity ? number : held + number))
+        return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", *refusal } });
     // The pieces asked for count against a per-person limit at once, so a first add of more than it is refused here
     // rather than at the checkout.
     if (auto refusal = DemoCatalogue::cartRefusal(skuID, state, call.user, number))
@@ -804,7 +825,8 @@ DemoReply cartAdd(const DemoCall& call, DemoState& state)
     }
     if (!raised)
         lines.push_back({ { "skuID", skuID }, { "count", number }, { "selected", true } });
-    return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "Y" }, { "totalCount", cartBadgeCount(call, lines) } });
+    return DemoReply::json(
+        { { "isSuccess", "Y" }, { "isSubmit", "Y" }, { "totalCount", cartBadgeCount(call, lines) } });
 }
 
 // Puts a warranty on a goods line ("mainItemId" with the warranty's ids) or takes it off ("deleteItemId", the
@@ -848,6 +870,15 @@ DemoReply cartAddWarranty(const DemoCall& call, DemoState& state)
 }
 
 namespace DemoCatalogue {
+
+std::optional<std::string> cartCountRefusal(const std::string& skuID, long long count)
+{
+    if (count < 1 || count > cartMaxBuyQuantity)
+        return std::string("购买数量有误");
+    if (count > cartMostOf(skuID))
+        return "该商品限购" + std::to_string(cartLimitedCount) + "件";
+    return std::nullopt;
+}
 
 const Json& cartExchangeGoods()
 {
@@ -911,6 +942,12 @@ const Json* cartGoodsOfSku(const std::string& skuID)
     return nullptr;
 }
 
+std::string goodsNameOf(const Json& goods)
+{
+    auto name = DemoJson::text(goods, "goodsName");
+    return name.empty() ? DemoJson::text(goods, "skuName") : name;
+}
+
 Decimal lineAmountOf(const Json& line)
 {
     const auto* goods = cartGoodsOfSku(DemoJson::text(line, "skuID"));
@@ -959,17 +996,33 @@ void cartRemoveOrderedLines(const std::string& user, DemoState& state, const std
     lines = kept;
 }
 
-void cartAddLines(const std::string& user, DemoState& state, const Json& lines)
+std::optional<std::string> cartAddLines(const std::string& user, DemoState& state, const Json& lines)
 {
     DemoCall call;
     call.user = user;
     auto& cart = cartLinesOf(call, state);
+    // Each line the pieces join may hold no more than any line may: the count it would reach is checked before any
+    // goes in, so that a refused add leaves the cart as it was.
+    std::map<std::string, long long> reached;
     for (const auto& added : lines) {
         auto skuID = added.value("skuID", "");
         if (skuID.empty() || !cartGoodsOfSku(skuID))
             continue;
-        cartRaiseOrAppend(cart, skuID, std::max(1LL, DemoJson::integer(added, "count", 1LL)));
+        if (!reached.contains(skuID))
+            for (const auto& line : cart)
+                if (line.value("skuID", "") == skuID)
+                    reached[skuID] += DemoJson::integer(line, "count", 0LL);
+        auto pieces = std::max(1LL, DemoJson::integer(added, "count", 1LL));
+        reached[skuID] = pieces > cartMaxBuyQuantity ? pieces : reached[skuID] + pieces;
+        if (auto refusal = cartCountRefusal(skuID, reached[skuID]))
+            return refusal;
     }
+    for (const auto& added : lines) {
+        auto skuID = added.value("skuID", "");
+        if (!skuID.empty() && cartGoodsOfSku(skuID))
+            cartRaiseOrAppend(cart, skuID, std::max(1LL, DemoJson::integer(added, "count", 1LL)));
+    }
+    return std::nullopt;
 }
 
 std::string moneyText(const Decimal& amount) { return TLBMoneyCompute::twoPlaces(amount.toString()); }
@@ -1001,12 +1054,14 @@ const std::vector<Promotion>& promotions()
             { { "9100011", "A91011", "头戴式耳机", "99.00", "" } }, 1 },
         { "P2001", Kind::ExchangeBuy, 21, "换购", "购满200元，可加价换购以下商品", "200", "", "tulo", { "A1000001" },
             "换购", {},
-            { { "9100001", "A91001", "高清HDMI线 1.5米", "19.90", "" }, { "9100002", "A91002", "电视挂架", "29.00", "" },
+            { { "9100001", "A91001", "高清HDMI线 1.5米", "19.90", "" },
+                { "9100002", "A91002", "电视挂架", "29.00", "" },
                 { "9100003", "A91003", "屏幕清洁套装", "9.90", "已换完" } },
             2 },
         { "P3001", Kind::FullReduction, 6, "满减", "满200减20", "200", "20", "bbc", {}, "店铺满减" },
         { "P3002", Kind::SecondPiece, 2, "折扣", "第二件8折", "", "", "bbc", {}, "店铺折扣" },
-        { "P3003", Kind::Gift, 20, "满赠", "满500元赠好礼", "500", "", "bbc", {}, "店铺满赠", { "蓝牙音箱", "数据线" } },
+        { "P3003", Kind::Gift, 20, "满赠", "满500元赠好礼", "500", "", "bbc", {}, "店铺满赠",
+            { "蓝牙音箱", "数据线" } },
     };
     return set;
 }
@@ -1124,10 +1179,7 @@ Decimal promotionDeductionOf(const Json& lines, const std::string& shop, FullRed
 
 Decimal promotionDeductionOf(const Json& lines) { return promotionDeductionOf(lines, ""); }
 
-bool GiftStanding::isReached() const
-{
-    return !skuID.empty() && amount >= Decimal::fromString(promotion->threshold);
-}
+bool GiftStanding::isReached() const { return !skuID.empty() && amount >= Decimal::fromString(promotion->threshold); }
 
 std::vector<GiftStanding> giftStandingsOf(const Json& lines, const std::string& shop)
 {

@@ -29,7 +29,7 @@ bool chatDemoIsMember(DemoState& state, const std::string& profileId)
 {
     auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/account/demoAccount.json");
     auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
-    for (auto& account : data.is_object() ? data.value("accounts", Json::array()) : Json::array()) {
+    for (auto& account : JsonShape::arrayAt(data, "accounts")) {
         if (account.is_object() && account.value("profile", Json::object()).value("profileID", "") == profileId)
             return true;
     }

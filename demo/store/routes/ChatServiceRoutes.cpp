@@ -89,7 +89,7 @@ DemoReply chatServiceList(const DemoCall& call, const char* key, const Json& lis
 Json chatServiceStates(const Json& companies)
 {
     Json states = Json::array();
-    for (const auto& company : companies.is_array() ? companies : Json::array()) {
+    for (const auto& company : JsonShape::arrayOrEmpty(companies)) {
         auto type = DemoJson::text(company, "companyType");
         bool isOwnGoods = type == "2" && chatServiceBrandOf(DemoJson::text(company, "companyId")) == chatServiceOwnBrand;
         if (type == "1" || isOwnGoods) {

@@ -133,14 +133,15 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
                 { "originalPrice", DemoCatalogue::moneyText(price) },
                 { "totalPrice", DemoCatalogue::moneyText(total) } };
             // The warranty the cart line chose, which its order then shows bought with the goods.
-            for (const auto& warranty : (*goods).value("line", Json::object()).value("canSelectWarrantyInfos", Json::array()))
+            for (const auto& warranty :
+                (*goods).value("line", Json::object()).value("canSelectWarrantyInfos", Json::array()))
                 if (!DemoJson::text(line, "warranty").empty()
                     && DemoJson::text(warranty, "warrantyProId") == DemoJson::text(line, "warranty"))
-                    entry["extendedWarranty"] = Json::array({ { { "imgUrl", "" },
-                        { "name", DemoJson::text(warranty, "displayName") }, { "price", warranty["price"] },
-                        { "quantity", "1" }, { "skuid", warranty["warrantySkuId"] },
-                        { "productID", warranty["warrantyProId"] }, { "productid", warranty["warrantyProId"] },
-                        { "subtotal", warranty["price"] }, { "activityId", "" } } });
+                    entry["extendedWarranty"]
+                        = Json::array({ { { "imgUrl", "" }, { "name", DemoJson::text(warranty, "displayName") },
+                            { "price", warranty["price"] }, { "quantity", "1" }, { "skuid", warranty["warrantySkuId"] },
+                            { "productID", warranty["warrantyProId"] }, { "productid", warranty["warrantyProId"] },
+                            { "subtotal", warranty["price"] }, { "activityId", "" } } });
             // The gifts of each gift promotion its goods reached, under the first of those goods.
             for (const auto& standing : giftStandings)
                 if (standing.isReached() && standing.skuID == DemoJson::text(*goods, "skuID"))
@@ -186,8 +187,8 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
         return taken;
     };
     auto promotion = deduct(DemoCatalogue::promotionDeductionOf(lines, "", checkoutFullReductions(call, state)));
-    auto coupons = deduct(DemoCouponChooser::amountOf(
-        checkoutWalletCoupons(call, state), record["coupons"], checkoutGoods(call, state)));
+    auto coupons = deduct(
+        DemoCouponChooser::amountOf(checkoutWalletCoupons(call, state), record["coupons"], checkoutGoods(call, state)));
     // The member's own points and balance.
     auto pointsOffer = DemoMember::pointsOffer(state, call.user, orderAmount);
     auto points = deduct(record.value("points", false) ? pointsOffer.value : Decimal::zero());
@@ -267,12 +268,17 @@ DemoReply checkoutApplyRedTickets(const DemoCall& call, DemoState& state)
 }
 
 // The refusal of a line the checkout does not take: a rush that has not started or the member did not reserve, a
-// presale goods.
+// presale goods, a count the cart would not hold (checked again here, whatever road set it).
 std::optional<std::string> checkoutRefusal(const Json& lines, DemoState& state, const std::string& user)
 {
     for (const auto& line : lines) {
-        if (auto refusal = DemoCatalogue::cartRefusal(DemoJson::text(line, "skuID"), state, user, 0))
+        auto skuID = DemoJson::text(line, "skuID");
+        if (auto refusal = DemoCatalogue::cartRefusal(skuID, state, user, 0))
             return refusal;
+        auto counted = line.is_object() && line.contains("count") ? "count" : "goodsCount";
+        if (!skuID.empty() && line.is_object() && line.contains(counted))
+            if (auto refusal = DemoCatalogue::cartCountRefusal(skuID, DemoJson::integer(line, counted, 0LL)))
+                return refusal;
     }
     return std::nullopt;
 }

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -305,16 +306,18 @@ Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, 
         line["filmID"] = tickets ? "F" + std::to_string(1001 + index) : "";
         line["filmName"] = tickets ? order.film : "";
     }
-    Json record { { "orderID", orderID }, { "siteOrderNo", DemoClock::textAt(base, "%Y%m%d") + std::to_string(30001 + index) },
-        { "createDate", DemoClock::fullTime(created) }, { "orderStatus", status }, { "payStatus", order.status == 1 ? 0 : 1 },
+    Json record { { "orderID", orderID },
+        { "siteOrderNo", DemoClock::textAt(base, "%Y%m%d") + std::to_string(30001 + index) },
+        { "createDate", DemoClock::fullTime(created) }, { "orderStatus", status },
+        { "payStatus", order.status == 1 ? 0 : 1 },
         // One issued order has no phone on record: its codes go wherever the member types. The others were sent to
         // the member's own phone, as its security records hold it.
         { "orderType", order.type },
         { "mobile", index == 2 ? std::string() : DemoMember::phone(state, DemoCinema::callerUser()) },
         { "payTypeName", order.status == 1 ? "" : "支付宝" }, { "productTotal", total }, { "discountTotal", "0.00" },
         { "couponTotal", "0.00" }, { "total", total }, { "canCancelOrder", status == 1 ? "1" : "0" },
-        { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" }, { "cancelOrderDate", DemoClock::fullTime(payDeadline) },
-        { "productList", { line } } };
+        { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" },
+        { "cancelOrderDate", DemoClock::fullTime(payDeadline) }, { "productList", { line } } };
     if (detail) {
         record["banlanceTotal"] = "0.00";
         record["serverDate"] = DemoClock::fullTime(demoNow());
@@ -483,6 +486,15 @@ Json demoVoucherLine(const std::string& ticketID, long long quantity, const std:
         { "ticketEnableDay", 90 }, { "ticketExpiresDate", DemoClock::day(90, "%Y-%m-%d 23:59:59") } };
 }
 
+// The vouchers or seats an order asks for: a whole number from one to the order's most; nothing for any other count.
+std::optional<long long> demoQuantityAsked(const Json& product, bool vouchers)
+{
+    return DemoJson::piecesAsked(
+        product, "productQuantity", vouchers ? DemoCinema::vouchersMostPerOrder : DemoCinema::seatsMostPerOrder);
+}
+
+constexpr const char* demoQuantityRefusal = "购买数量有误";
+
 DemoPrice demoPriceOf(
     DemoState& state, const Json& product, const Json& sentCoupons, bool useBalance, bool vouchers = false)
 {
@@ -493,8 +505,8 @@ DemoPrice demoPriceOf(
     auto showing = demoShowingOf(state, foretellID, demoNow() + 3 * 3600);
     auto unitPrice = vouchers ? demoVoucherPriceText(foretellID) : showing.price;
     auto productTotal = demoMoneyValue(unitPrice) * count;
-    auto discount
-        = !vouchers && demoIsPromotion(state, foretellID) ? demoMoneyValue(DemoCinema::promotionCut) * count : Decimal::zero();
+    auto discount = !vouchers && demoIsPromotion(state, foretellID) ? demoMoneyValue(DemoCinema::promotionCut) * count
+                                                                    : Decimal::zero();
     auto payable = productTotal - discount;
     std::vector<std::string> wanted;
     for (auto& coupon : sentCoupons)
@@ -619,15 +631,15 @@ Json demoSavedRecord(DemoState& state, Json& order)
     }
     if (vouchers)
         line = lineOfVouchers;
-    return { { "orderID", order["orderID"] }, { "siteOrderNo", siteOrderNo }, { "createDate", DemoClock::fullTime(created) },
-        { "orderStatus", status }, { "payStatus", paid ? 1 : 0 }, { "orderType", vouchers ? 3 : 2 },
-        { "mobile", order["mobile"] }, { "payTypeName", paid ? "在线支付" : "" },
+    return { { "orderID", order["orderID"] }, { "siteOrderNo", siteOrderNo },
+        { "createDate", DemoClock::fullTime(created) }, { "orderStatus", status }, { "payStatus", paid ? 1 : 0 },
+        { "orderType", vouchers ? 3 : 2 }, { "mobile", order["mobile"] }, { "payTypeName", paid ? "在线支付" : "" },
         { "productTotal", order["productTotal"] }, { "discountTotal", order["discountTotal"] },
         { "couponTotal", order["couponTotal"] }, { "banlanceTotal", order["balanceTotal"] },
         { "total", order["total"] }, { "canCancelOrder", status == 1 ? "1" : "0" },
         { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" },
-        { "cancelOrderDate", DemoClock::fullTime(created + demoPayWindow(order)) }, { "serverDate", DemoClock::fullTime(now) },
-        { "productList", { line } } };
+        { "cancelOrderDate", DemoClock::fullTime(created + demoPayWindow(order)) },
+        { "serverDate", DemoClock::fullTime(now) }, { "productList", { line } } };
 }
 
 }
@@ -678,7 +690,10 @@ DEMO_CINEMA_METHOD(foretell_lock)
     auto foretellID = DemoJson::text(params, "foretellID");
     auto wanted = demoSplit(DemoJson::text(params, "seatID"));
     Json refused { { "lockResult", "0" }, { "siteOrderNo", "" } };
-    if (member.empty() || foretellID.empty() || wanted.empty())
+    // One to the order's most seats, each once.
+    if (member.empty() || foretellID.empty() || wanted.empty()
+        || static_cast<long long>(wanted.size()) > DemoCinema::seatsMostPerOrder
+        || std::set<std::string>(wanted.begin(), wanted.end()).size() != wanted.size())
         return { .data = refused };
     // Seats are sold only for a showtime of the programme, until its sale ends.
     auto shown = DemoCinema::showtime(state, foretellID);
@@ -730,6 +745,8 @@ DEMO_CINEMA_METHOD(user_order_getPrice)
     bool vouchers = DemoJson::number(params, "orderType", 2) == 3;
     if (vouchers && !DemoCinema::voucherPrice(DemoJson::text(products[0], "productID")))
         return { .failReason = "兑换券不存在" };
+    if (!demoQuantityAsked(products[0], vouchers))
+        return { .failReason = demoQuantityRefusal };
     if (!vouchers && !DemoCinema::showtime(state, DemoJson::text(products[0], "productID")))
         return { .failReason = "该场次已停止售票" };
     auto price = demoPriceOf(state, products[0], coupons.is_array() ? coupons : Json::array(),
@@ -754,6 +771,16 @@ DEMO_CINEMA_METHOD(user_order_save)
     // by the programme's showtime, so none is placed for one it no longer gives.
     if (lock && !DemoCinema::showtime(state, DemoJson::text(*lock, "foretellID")))
         return { .failReason = "该场次已停止售票" };
+    // A lock makes one order: a second save of it (a retried tap, a reply lost on the way) is answered with the order
+    // the first one made, neither charged nor recorded again.
+    if (lock) {
+        for (const auto& order : demoSavedSection(state)["orders"]) {
+            if (DemoJson::text(order, "siteOrderNo") == siteOrderNo && DemoJson::text(order, "member") == member
+                && DemoJson::number(order, "type", 2) == 2 && !order.value("cancelled", false))
+                return { .data = { { "orderID", order.value("orderID", "") },
+                             { "payStatus", order.value("paid", false) ? 1 : 0 }, { "siteOrderNo", siteOrderNo } } };
+        }
+    }
     auto mobile = DemoJson::text(params, "mobile");
     if (mobile.size() != 11 || mobile[0] != '1'
         || !std::all_of(mobile.begin(), mobile.end(), [](char c) { return c >= '0' && c <= '9'; }))
@@ -777,6 +804,10 @@ DEMO_CINEMA_METHOD(user_order_save)
     }
     if (vouchers && !DemoCinema::voucherPrice(DemoJson::text(product, "productID")))
         return { .failReason = "兑换券不存在" };
+    // Checked again where the order is made, whatever price call came before.
+    auto voucherCount = vouchers ? demoQuantityAsked(product, true) : std::nullopt;
+    if (vouchers && !voucherCount)
+        return { .failReason = demoQuantityRefusal };
     auto price = demoPriceOf(state, product, coupons.is_array() ? coupons : Json::array(), useBalance, vouchers);
     if (!price.appliedCoupons.empty() || useBalance) {
         auto key = TLBCommonCrypto::keyOfLogin();
@@ -805,7 +836,7 @@ DEMO_CINEMA_METHOD(user_order_save)
             seatIDs += (seatIDs.empty() ? "" : ",") + seat.get<std::string>();
     if (vouchers)
         siteOrderNo = "V" + DemoClock::textAt(demoNow(), "%Y%m%d") + std::to_string(8000 + number);
-    Json quantity = vouchers ? Json(DemoJson::number(product, "productQuantity", 1)) : Json((*lock)["seats"].size());
+    Json quantity = vouchers ? Json(*voucherCount) : Json((*lock)["seats"].size());
     section["orders"].push_back({ { "orderID", orderID }, { "siteOrderNo", siteOrderNo }, { "member", member },
         { "user", DemoCinema::callerUser() }, { "created", demoNow() }, { "foretellID", foretellID },
         { "seatName", demoSeatNames(seatIDs) }, { "seatIDs", lock ? (*lock)["seats"] : Json::array() },
@@ -1031,8 +1062,8 @@ const char* demoStatusText(long long status)
 }
 
 // The account's "电影票订单" page: the member's seat and voucher orders, from the records the cinema's own order
-// list reads, each a line of its film, cinema, showtime, seats, status and the amount paid that leads into the cinema
-// channel, where the order's detail is.
+// list reads, each its film and status (a link into the cinema channel, where the order's detail is), then its
+// cinema, showtime and seats and the amount paid.
 std::string demoMemberOrdersPage(DemoState& state, const std::string& user)
 {
     constexpr const char* channel = "https://m.tulo.example/film.html";
@@ -1046,13 +1077,20 @@ std::string demoMemberOrdersPage(DemoState& state, const std::string& user)
         for (const auto& order : orders) {
             auto lines = order.value("productList", Json::array());
             auto line = lines.empty() ? Json::object() : lines.front();
-            std::string shown = DemoJson::text(line, "productName") + " " + DemoJson::text(line, "cinemaName");
-            if (order.value("orderType", 2) == 2)
-                shown += " " + DemoJson::text(line, "hallName") + " "
-                    + DemoJson::text(line, "foretellShowDate").substr(0, 16) + " " + DemoJson::text(line, "seatName");
-            shown += std::string(" ") + demoStatusText(order.value("orderStatus", 0LL)) + " ¥"
-                + DemoJson::text(order, "productTotal") + "（" + DemoJson::text(line, "productQuantity") + "张）";
-            body += "<p><a href=\"" + std::string(channel) + "\">" + shown + "</a></p>";
+            // Short lines, each whole on a phone's width: the film with the order's state, the place, the show and
+            // its seats, the amount.
+            auto film = DemoJson::text(line, "productName") + " " + demoStatusText(order.value("orderStatus", 0LL));
+            body += "<p><a href=\"" + std::string(channel) + "\">" + film + "</a></p>";
+            std::string place = DemoJson::text(line, "cinemaName");
+            if (order.value("orderType", 2) == 2) {
+                place += " " + DemoJson::text(line, "hallName");
+                body += "<p>" + place + "</p><p>" + DemoJson::text(line, "foretellShowDate").substr(0, 16) + " "
+                    + DemoJson::text(line, "seatName") + "</p>";
+            } else {
+                body += "<p>" + place + "</p>";
+            }
+            body += "<p>¥" + DemoJson::text(order, "productTotal") + "（" + DemoJson::text(line, "productQuantity")
+                + "张）</p>";
         }
     }
     body += "<p><a href=\"" + std::string(channel)

@@ -122,7 +122,7 @@ std::string profileIDOf(const std::string& user)
         return {};
     auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/account/demoAccount.json");
     auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
-    for (auto& account : data.is_object() ? data.value("accounts", Json::array()) : Json::array())
+    for (auto& account : JsonShape::arrayAt(data, "accounts"))
         if (DemoJson::string(account, "loginName") == user)
             return DemoJson::string(account.value("profile", Json::object()), "profileID");
     // A store member card's login: its profile is the card's phone's, as the card login answered it.
@@ -161,7 +161,8 @@ DEMO_STORE_ROUTES(cinema)
 
 DEMO_CINEMA_METHOD(site_Config_get)
 {
-    return { .data = { { "ticket", { { "minPurchaseQuantity", 1 }, { "maxPurchaseQuantity", 10 } } },
-                 { "foretell", { { "minPurchaseQuantity", 1 }, { "maxPurchaseQuantity", 4 } } },
-                 { "banlance", { { "canUseBanlance", 1 } } } } };
+    return { .data
+        = { { "ticket", { { "minPurchaseQuantity", 1 }, { "maxPurchaseQuantity", DemoCinema::vouchersMostPerOrder } } },
+            { "foretell", { { "minPurchaseQuantity", 1 }, { "maxPurchaseQuantity", DemoCinema::seatsMostPerOrder } } },
+            { "banlance", { { "canUseBanlance", 1 } } } } };
 }

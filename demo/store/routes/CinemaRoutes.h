@@ -25,6 +25,10 @@ using Method = std::function<Answer(const Json& params, DemoState& state)>;
 bool registerMethod(const std::string& name, Method method);
 // The one cinema that sells the vouchers of the voucher panel; every cinema sells its showtimes' seats.
 constexpr const char* voucherCinema = "C201";
+// The most vouchers and the most seats one order takes, as the site's configuration tells the app; an order takes
+// at least one of either.
+constexpr long long vouchersMostPerOrder = 10;
+constexpr long long seatsMostPerOrder = 4;
 // The profile id of the member whose session the call being answered carries; "" without one. A method that acts
 // for a member compares it with the "userID" the app sent.
 std::string callerProfileID();

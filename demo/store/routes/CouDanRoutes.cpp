@@ -165,7 +165,7 @@ std::vector<CouDanListed> couDanGoodsOf(const DemoCatalogue::Promotion& promotio
             continue;
         auto price = DemoJson::text(goods, "price");
         found.push_back({ { { "goodsNo", goodsNo }, { "skuID", DemoJson::text(goods, "skuID") },
-                              { "goodsName", DemoJson::text(goods, "skuName") }, { "ad", "" },
+                              { "goodsName", DemoCatalogue::goodsNameOf(goods) }, { "ad", "" },
                               { "lowestSalePrice", price }, { "highestSalePrice", price }, { "evaluatecount", 0 },
                               { "productImgURL", DemoCatalogue::pictureOf(goods) },
                               { "isBbc", DemoJson::text(goods, "shop") == "tulo" ? "N" : "Y" } },
@@ -253,10 +253,15 @@ DemoReply couDanJoinSingleAdd(const DemoCall& call, DemoState& state)
             refused = true;
             continue;
         }
-        added.push_back({ { "skuID", skuID }, { "count", std::max(1LL, DemoJson::number(goods, "number", 1)) } });
+        auto pieces = DemoJson::piecesAsked(goods, "number");
+        if (!pieces) {
+            refused = true;
+            continue;
+        }
+        added.push_back({ { "skuID", skuID }, { "count", *pieces } });
     }
     if (!refused)
-        DemoCatalogue::cartAddLines(call.user, state, added);
+        refused = DemoCatalogue::cartAddLines(call.user, state, added).has_value();
     auto reply = couDanProgress(*promotion, call, state);
     if (body.contains("goodLists"))
         reply["addSuccess"] = refused ? "N" : "Y";

@@ -612,7 +612,7 @@ DEMO_STORE_ROUTES(coupons)
             // the validity the sheet gave it; one from a goods page covers that goods alone, as the sheet said.
             const auto* goods = DemoCatalogue::shopCouponGoods(code);
             auto coupon = couponDemoCoupon("2", offered->amount, "店铺券",
-                goods ? "限" + DemoJson::string(*goods, "skuName") + "使用，满" + offered->threshold + "元可用"
+                goods ? "限" + DemoCatalogue::goodsNameOf(*goods) + "使用，满" + offered->threshold + "元可用"
                       : std::string(std::string(offered->shop) == "bbc" ? "云川数码旗舰店" : DemoCatalogue::ownShopName())
                         + "商品满" + offered->threshold + "元可用",
                 couponDemoDayStart(DemoCatalogue::shopCouponFromDays),

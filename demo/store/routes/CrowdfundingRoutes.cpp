@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,14 @@ constexpr double crowdfundingPaySeconds = 30 * 60;
 Json crowdfundingPicture(int number)
 {
     return std::string(crowdfundingPictures) + "banner" + std::to_string(1 + number % 3) + ".png";
+}
+
+// A project's own picture: its name over its sign.
+Json crowdfundingProjectPicture(int number)
+{
+    char file[32];
+    std::snprintf(file, sizeof file, "crowdfunding/project%02d.png", number);
+    return std::string(crowdfundingPictures) + file;
 }
 
 struct CrowdfundingCategory {
@@ -118,14 +127,20 @@ Json crowdfundingSeededTiers(int number)
         { { "gradeNo", "G5" }, { "gradeNm", "无私支持" }, { "gradeType", "040" }, { "gradeAmount", "" },
             { "isNoLimit", "N" }, { "limitCount", "0" }, { "supportCount", std::to_string(before(number % 4 + 5)) },
             { "supportLeftCount", "0" }, { "returnContent", "不需要回报，只想支持梦想。" },
-            { "gradeImgList", Json::array() }, { "gradeReturn", Json::array() }, { "sendDate", "" },
-            { "chance", "" } },
+            { "gradeImgList", Json::array() }, { "gradeReturn", Json::array() }, { "sendDate", "" }, { "chance", "" } },
     });
 }
 
+// Whether the tier's reward is goods sent to an address: every other project's rewards are services, sent to no
+// address, and a tier with no goods to send (the electronic thank-you letter, a donation) goes to no address either.
+bool crowdfundingIsSent(int number, const Json& tier)
+{
+    bool hasGoods = tier.contains("gradeReturn") && tier["gradeReturn"].is_array() && !tier["gradeReturn"].empty();
+    return number % 2 && DemoJson::string(tier, "gradeType") != "040" && hasGoods;
+}
+
 // What a support of the tier costs: the tier's amount (a reward-less support's is what the supporter types, the fill
-// order offering crowdfundingDonation), and the freight of a reward sent to an address: every other project's
-// rewards are services, sent to no address.
+// order offering crowdfundingDonation), and the freight of a reward sent to an address.
 struct CrowdfundingPrice {
     Decimal purchase;
     Decimal freight;
@@ -135,8 +150,7 @@ CrowdfundingPrice crowdfundingPriceOf(int number, const Json& tier)
 {
     bool isDonation = DemoJson::string(tier, "gradeType") == "040";
     auto purchase = Decimal::fromString(isDonation ? crowdfundingDonation : DemoJson::string(tier, "gradeAmount"));
-    bool isSent = number % 2 && !isDonation;
-    return { purchase, Decimal::fromString(isSent ? "8.00" : "0.00") };
+    return { purchase, Decimal::fromString(crowdfundingIsSent(number, tier) ? "8.00" : "0.00") };
 }
 
 // What a project had raised before the run and from how many supporters: its tiers'.
@@ -272,7 +286,8 @@ CrowdfundingSupport crowdfundingPaidSupport(DemoState& state, const std::string&
         if (!crowdfundingOrderIsPaid(state, order))
             continue;
         // The support itself, not its freight, is raised; an order of an earlier run kept only its whole amount.
-        auto amount = DemoFinance::moneyOf(DemoJson::string(order, order.contains("purchaseAmount") ? "purchaseAmount" : "orderAmount"));
+        auto amount = DemoFinance::moneyOf(
+            DemoJson::string(order, order.contains("purchaseAmount") ? "purchaseAmount" : "orderAmount"));
         if (!amount.isNaN())
             support.amount = support.amount.add(amount);
         ++support.supporters;
@@ -374,7 +389,7 @@ Json crowdfundingProjects(DemoState& state)
             { "beginTm", DemoClock::textAt(begin, "%Y-%m-%d") },
             { "expireTm", DemoClock::textAt(end, "%Y-%m-%d") },
             { "attentionCount", std::to_string(crowdfundingFollowers(state, number)) },
-            { "imgPath", crowdfundingPicture(number) },
+            { "imgPath", crowdfundingProjectPicture(number) },
             { "showInfo",
                 { { "packageProTitle", "已达" }, { "packageProUnit", "%" }, { "packageFinishAmountTitle", "已筹" },
                     { "packageFinishAmountUnit", "¥" }, { "leftTmTitle", "剩余" }, { "leftTmUnit", "天" } } },
@@ -691,8 +706,8 @@ DEMO_CROWDFUNDING_REQUEST(10000014)
                  { "companyImgPath", crowdfundingPicture(isFirst ? 1 : 2) },
                  { "supplierCount", std::to_string(figures.projects) },
                  { "supportCount", std::to_string(figures.supporters) },
-                 { "attentionCount", std::to_string(figures.followers) },
-                 { "companyConnPhone", "400-820-0000" }, { "companyEmail", isFirst ? "zc@tulo.example" : "" } } };
+                 { "attentionCount", std::to_string(figures.followers) }, { "companyConnPhone", "400-820-0000" },
+                 { "companyEmail", isFirst ? "zc@tulo.example" : "" } } };
 }
 
 DEMO_CROWDFUNDING_REQUEST(10000002)
@@ -704,12 +719,13 @@ DEMO_CROWDFUNDING_REQUEST(10000002)
     auto number = std::stoi(packageNo.substr(6));
     project.update({ { "packageDesc", "一个来自途洛众筹的好项目，期待您的支持。" },
         { "clickCount", std::to_string(crowdfundingLikes(state, number)) },
-        { "imgPaths", { crowdfundingPicture(number), crowdfundingPicture(number + 1) } },
+        { "imgPaths", { crowdfundingProjectPicture(number) } },
         { "packageWapUrl", "https://m.tulo.example/zc/" + packageNo + ".html" },
         { "companyInfo",
             { { "companyNo", number % 2 ? "C001" : "C002" },
                 { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },
-                { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, number % 2).projects) } } },
+                { "companyImgPath", crowdfundingPicture(1) },
+                { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, number % 2).projects) } } },
         { "gradeInfo", crowdfundingTiers(state, packageNo) },
         { "showInfo",
             { { "packageProTitle", "已达" }, { "packageProUnit", "%" }, { "packageFinishAmountTitle", "已筹" },
@@ -727,13 +743,15 @@ DEMO_CROWDFUNDING_REQUEST(10000003)
     auto number = std::stoi(packageNo.substr(6));
     return { .data
         = { { "packageNo", packageNo }, { "packageSnm", project["packageSnm"] },
-            { "packageWapUrl", "https://m.tulo.example/act/zc/" + packageNo + ".html" }, { "supportCount", project["supportCount"] },
-            { "attentionCount", project["attentionCount"] },
-            { "clickCount", std::to_string(crowdfundingLikes(state, number)) }, { "beginTm", project["beginTm"] }, { "expireTm", project["expireTm"] },
+            { "packageWapUrl", "https://m.tulo.example/act/zc/" + packageNo + ".html" },
+            { "supportCount", project["supportCount"] }, { "attentionCount", project["attentionCount"] },
+            { "clickCount", std::to_string(crowdfundingLikes(state, number)) }, { "beginTm", project["beginTm"] },
+            { "expireTm", project["expireTm"] },
             { "companyInfo",
                 { { "companyNo", number % 2 ? "C001" : "C002" },
                     { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },
-                    { "companyImgPath", crowdfundingPicture(1) }, { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, number % 2).projects) } } },
+                    { "companyImgPath", crowdfundingPicture(1) },
+                    { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, number % 2).projects) } } },
             { "packageDetailList", Json::array() } } };
 }
 
@@ -756,7 +774,8 @@ DEMO_CROWDFUNDING_REQUEST(10000004)
     if (operation == "020") {
         auto liked = crowdfundingRunLikes(state, packageNo) + 1;
         state.section("crowdfunding")["counts"][packageNo] = { { "likes", liked } };
-        return { .data = { { "clickCount", std::to_string(crowdfundingLikes(state, number)) }, { "resDesc", "点赞成功" } } };
+        return { .data
+            = { { "clickCount", std::to_string(crowdfundingLikes(state, number)) }, { "resDesc", "点赞成功" } } };
     }
     if (operation == "030") {
         auto& followed = crowdfundingFollowed(state);
@@ -788,10 +807,10 @@ Json crowdfundingFillOrder(const std::string& packageNo, const std::string& grad
         return Json();
     auto number = std::stoi(packageNo.substr(6));
     bool isDonation = DemoJson::string(tier, "gradeType") == "040";
-    // Every other project's rewards are services, sent to no address; a donation has no reward at all, so it has no
-    // address and no sending time either.
+    // A reward sent asks for the address and charges its freight, shown beside the amount; any other (a service, an
+    // electronic reward, a donation) asks for neither.
     auto price = crowdfundingPriceOf(number, tier);
-    std::string merType = number % 2 && !isDonation ? "0001" : "0004";
+    std::string merType = crowdfundingIsSent(number, tier) ? "0001" : "0004";
     return { { "packageNo", packageNo }, { "gradeNo", gradeNo }, { "packageNm", project["packageSnm"] },
         { "originateNm", number % 2 ? "途洛创新工坊" : "山野公益社" }, { "backDesc", tier["returnContent"] },
         { "backTm", tier["sendDate"] }, { "note", "" }, { "purchaseAmount", DemoFinance::money(price.purchase) },
@@ -853,8 +872,7 @@ DEMO_CROWDFUNDING_REQUEST(10000006)
         { "packageNo", DemoJson::text(params, "packageNo") }, { "packageSnm", project.value("packageSnm", "") },
         { "gradeNo", DemoJson::text(params, "gradeNo") }, { "orderStat", "010" },
         { "orderAmount", DemoFinance::money(amount) }, { "purchaseAmount", DemoFinance::money(purchase) },
-        { "imgPath", project.value("imgPath", "") },
-        { "deadline", DemoClock::now() + crowdfundingPaySeconds } });
+        { "imgPath", project.value("imgPath", "") }, { "deadline", DemoClock::now() + crowdfundingPaySeconds } });
     return { .data = { { "orderNo", orderNo } } };
 }
 

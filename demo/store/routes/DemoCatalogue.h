@@ -117,8 +117,12 @@ const Json& cartGoods();
 std::string pictureOf(const Json& goods);
 // The address of a picture the store serves from its data folder, by its path there ("/pictures/pay/daifu.png").
 std::string pictureAddress(const std::string& path);
-// The goods of that SKU; null when the catalogue has none.
+// The goods of that SKU; null when the catalogue has none. Its "skuName" is the SKU's own, which the cart, the fill
+// orders and the orders name a line by; "goodsName", when the SKU's differs, the goods' (see goodsNameOf).
 const Json* cartGoodsOfSku(const std::string& skuID);
+// The name of the goods a SKU of the cart's goods belongs to, without the values that tell its SKUs apart: what a
+// list of goods, a coupon for the goods or an activity that names its own variant shows.
+std::string goodsNameOf(const Json& goods);
 // What a line of the cart, or an entry of its selected lines, comes to: its goods' price times its count, with the
 // price of the warranty it chose ("warranty"). The one figure the cart's totals, the fill order and its order read.
 Decimal lineAmountOf(const Json& line);
@@ -130,13 +134,17 @@ Decimal lineAmountOf(const Json& line);
 Json goodsPageSkus(const std::string& goodsNo);
 // The store's refusal of a goods the cart and the checkout do not take from the member (defined with the goods-page
 // routes): one reserved for a rush that has not started yet on the app's clock, its reservation's phases counted from
-// the start its goods page and its list count from ("预约成功，开抢后可购买"), or whose rush runs and the member did not
-// reserve ("您没有预约过此商品，不能购买"), and a presale goods, which is bought only through its presale
-// ("预售商品请在商品页支付定金预定"); nothing for any other goods. While its rush runs, a member who reserved it is sold
-// no more than its per-person limit ("每人限购1件"): the pieces of its cart's line and of its orders not cancelled,
-// with `adding` more (0 where the cart's own lines are bought).
+// the start its goods page and its list count from ("预约成功，开抢后可购买"), or whose rush runs and the member did
+// not reserve ("您没有预约过此商品，不能购买"), and a presale goods, which is bought only through its presale
+// ("预售商品请在商品页支付定金预定"); nothing for any other goods. While its rush runs, a member who reserved it is
+// sold no more than its per-person limit ("每人限购1件"): the pieces of its cart's line and of its orders not
+// cancelled, with `adding` more (0 where the cart's own lines are bought).
 std::optional<std::string> cartRefusal(
     const std::string& skuID, DemoState& state, const std::string& user, long long adding = 1);
+// The store's refusal of a cart line of `count` pieces of the SKU: fewer than one, or more than the line's
+// "maxBuyQuantity" ("购买数量有误"), or more than the member may buy of a limited goods ("该商品限购5件"); nothing
+// for a count the line may hold. Every route that sets a line's count asks it, and the checkout asks it again.
+std::optional<std::string> cartCountRefusal(const std::string& skuID, long long count);
 // Whether the goods page sells that SKU on presale, by its deposit and balance alone (defined with the goods-page
 // routes).
 bool isPresaleSku(const std::string& skuID);
@@ -167,9 +175,9 @@ Json productCartGoods();
 // What the goods page shows of that SKU of the goods (defined with the goods-page routes): "goodsNo", "skuID",
 // "name", "price", "shownPrice" (as `goodsPageSkus`), "picture", "shop" ("tulo", "bbc", "haiwai"; "" for a goods of no
 // shop), "isOnSale" and "isAvailable" ("Y"/"N"), "goodsType" (its type code as text, "0" for an ordinary goods),
-// "promotions" (the labels of the promotions it carries, "满减", "满赠"...) and "promList" (those promotions as the page
-// carries them, each {"promId", "promType", "promLabel", "promDesc"}).
-// Null for a SKU the goods page does not sell under that number.
+// "promotions" (the labels of the promotions it carries, "满减", "满赠"...) and "promList" (those promotions as the
+// page carries them, each {"promId", "promType", "promLabel", "promDesc"}). Null for a SKU the goods page does not sell
+// under that number.
 Json goodsPageSku(const std::string& goodsNo, const std::string& skuID);
 
 // The checkout's view of the user's cart (defined with the cart routes): the selected lines of the ordinary shops,
@@ -204,8 +212,9 @@ Json pickUpStore(const std::string& storeId);
 // routes): "Y" when one does, else "N", the delivery screens' own default.
 std::string callConfirmOf(const Json& groups);
 void cartRemoveOrderedLines(const std::string& user, DemoState& state, const std::vector<std::string>& skuIDs);
-// Puts lines {"skuID", "count"} of known goods into the user's cart, selected, adding to a line of the same SKU.
-void cartAddLines(const std::string& user, DemoState& state, const Json& lines);
+// Puts lines {"skuID", "count"} of known goods into the user's cart, selected, adding to a line of the same SKU; or,
+// when a line would then hold a count the cart refuses (`cartCountRefusal`), puts none in and answers that refusal.
+std::optional<std::string> cartAddLines(const std::string& user, DemoState& state, const Json& lines);
 
 // The add-on goods of the promotions (defined with the add-on routes), each {"goodsNo", "skuID", "name", "price",
 // "shop"}: goods of the catalogue with one SKU each.

@@ -151,7 +151,7 @@ Json cinemaCoupons(DemoState& state, const std::string& user)
 OrderGoods orderGoodsOf(const Json& lines)
 {
     OrderGoods goods;
-    for (const auto& line : lines.is_array() ? lines : Json::array()) {
+    for (const auto& line : JsonShape::arrayOrEmpty(lines)) {
         const auto* known = DemoCatalogue::cartGoodsOfSku(DemoJson::text(line, "skuID"));
         if (!known)
             continue;

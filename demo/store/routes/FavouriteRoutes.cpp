@@ -71,7 +71,7 @@ long long favouriteShopKeepers(DemoState& state, const std::string& merchantId)
 {
     long long keepers = 0;
     auto& members = state.section(favouritesSection)["shops"];
-    for (auto& [member, kept] : members.is_object() ? members.items() : Json::object().items()) {
+    for (auto& [member, kept] : JsonShape::objectOrEmpty(members).items()) {
         if (!kept.is_array())
             continue;
         keepers += std::any_of(kept.begin(), kept.end(),
@@ -212,7 +212,7 @@ Json favouriteRow(const Json& kept)
             reducePrice = DemoCatalogue::moneyText(drop);
     }
     Json promotions = Json::array();
-    for (const auto& label : page.is_object() ? page.value("promotions", Json::array()) : Json::array()) {
+    for (const auto& label : JsonShape::arrayAt(page, "promotions")) {
         auto code = favouritePromotionCode(label.is_string() ? label.get<std::string>() : std::string());
         if (!code.empty())
             promotions.push_back({ { "promType", code } });

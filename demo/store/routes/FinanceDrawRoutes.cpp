@@ -282,9 +282,14 @@ DEMO_FINANCE_REQUEST(P1000000008)
     auto left = std::atoll(DemoJson::string(goods, "leftNum").c_str());
     if (DemoJson::string(goods, "apiPackageStat") != "020" || left <= 0)
         return { .data = { { "enablePlaceOrder", "0" }, { "packageInfo", goods } }, .resDesc = "本期已售罄" };
+    // Without chances the call only asks whether the draw still sells; with them, they are a whole number of at least
+    // one, and no more than are left.
     auto count = DemoJson::string(params, "buyLotteryTimes");
-    auto times = std::atoll(count.c_str());
-    if (!count.empty() && times > left)
+    auto asked = count.empty() ? std::optional<long long>(0) : DemoJson::wholeCount(count);
+    if (!asked || (!count.empty() && *asked < 1))
+        return { .data = { { "enablePlaceOrder", "0" }, { "packageInfo", goods } }, .resDesc = "参与人次有误" };
+    auto times = *asked;
+    if (times > left)
         return { .data = { { "enablePlaceOrder", "0" }, { "packageInfo", goods } }, .resDesc = "剩余人次不足" };
     // The chances the pop-up sent make the member's order waiting at the cashier, at one yuan a chance whatever
     // amount the call carries. A member holds one draw order: once it is paid, a confirmation is refused rather than

@@ -75,7 +75,7 @@ Json financeAsInTheRun(Json product, DemoState& state)
 Json financeAllAsInTheRun(const Json& products, DemoState& state)
 {
     Json shown = Json::array();
-    for (auto& product : products.is_array() ? products : Json::array())
+    for (auto& product : JsonShape::arrayOrEmpty(products))
         shown.push_back(financeAsInTheRun(product, state));
     return shown;
 }

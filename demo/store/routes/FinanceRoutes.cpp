@@ -112,7 +112,7 @@ std::string financeProfileIDOf(const std::string& user)
 {
     auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/account/demoAccount.json");
     auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
-    for (auto& account : data.is_object() ? data.value("accounts", Json::array()) : Json::array())
+    for (auto& account : JsonShape::arrayAt(data, "accounts"))
         if (DemoJson::string(account, "loginName") == user)
             return DemoJson::string(account.value("profile", Json::object()), "profileID");
     // A member registered during the run.
@@ -172,7 +172,7 @@ std::string cashierKey(const std::string& sessionCookie, const char* positionsSe
         return {};
     auto key = sessionCookie.substr(sessionCookie.size() - 32);
     auto positions = NSBundle::mainBundle()->setting(positionsSetting);
-    for (auto& position : positions.is_array() ? positions : Json::array()) {
+    for (auto& position : JsonShape::arrayOrEmpty(positions)) {
         auto index = position.is_number_unsigned() ? position.get<size_t>() : key.size();
         if (index + 1 >= key.size())
             continue;

@@ -438,6 +438,18 @@ DemoReply bankList(const DemoCall& call, DemoState& state, const Json& body)
     Json slice = Json::array();
     for (auto i = (page - 1) * pageSize; i < std::min(total, page * pageSize); ++i)
         slice.push_back(items[static_cast<size_t>(i)]);
+    if (type == "2" && walletOpen(state, call.user)) {
+        // Every card can take out what the wallet holds now, and its codes go to the holder's phone: both are read
+        // at the time of asking, so a card listed after a deposit shows the balance the next form shows.
+        auto balance = DemoJson::string(walletRecord(state, call.user)["wallets"][call.user], "balance");
+        auto phone = PersonalNumberMask::phone(DemoJson::string(walletHolder(state, call.user), "mobileNumber"));
+        for (auto& card : slice) {
+            // A card that lists no amount (one that takes no withdrawal) keeps listing none.
+            if (!DemoJson::string(card, "avaliableAmount").empty())
+                card["avaliableAmount"] = balance;
+            card["mobileNumber"] = phone;
+        }
+    }
     return DemoReply::json(
         { { "isSuccess", "Y" }, { "totalPageCnt", std::to_string(std::max(1LL, (total + pageSize - 1) / pageSize)) },
             { "bindLimit", "5" }, { type == "2" ? "bindedBankList" : "avaliableBankList", slice } });

@@ -188,8 +188,8 @@ Json giftCatalogueSeedGoods(DemoState& state, int number)
             auto skuID = DemoJson::text(each, "skuID");
             if (each.contains("refuse") || each.contains("exchangeOf") || goodsNo.empty() || skuID.empty()
                 || DemoJson::text(each, "skuName").empty() || DemoJson::text(each, "price").empty()
-                || DemoCatalogue::isPresaleSku(skuID) || !DemoCatalogue::goodsPageReservation(skuID, "", state).is_null()
-                || !seen.insert(goodsNo).second)
+                || DemoCatalogue::isPresaleSku(skuID)
+                || !DemoCatalogue::goodsPageReservation(skuID, "", state).is_null() || !seen.insert(goodsNo).second)
                 continue;
             goods.push_back(&each);
         }
@@ -316,8 +316,8 @@ Json giftReceived(const std::string& orderId, int number, const std::string& gif
         { "submitTime", DemoClock::day(-2, "%Y-%m-%d 09:30:00") }, { "giftSource", giver },
         { "isShowConfirmOrderButton", confirmButton ? "Y" : "N" },
         { "isShowShipHistoryButton", trackButton ? "Y" : "N" }, { "duration", "" }, { "isShowPrice", "N" },
-        { "productInfos", giftCatalogueSeedGoods(store, 12 + number) },
-        { "giftType", giftType }, { "giftTypeDes", "" }, { "mysteriousGiftDes", mystery } };
+        { "productInfos", giftCatalogueSeedGoods(store, 12 + number) }, { "giftType", giftType }, { "giftTypeDes", "" },
+        { "mysteriousGiftDes", mystery } };
 }
 
 // The seeded gifts a member received, as its list shows them now (its confirmations kept in its own record); an
@@ -478,10 +478,11 @@ std::optional<DemoReply> giftReceivedNews(const DemoCall& call, DemoState& state
                 + std::atoi(written.substr(17, 2).c_str());
         auto at = [](double seconds) { return DemoClock::fullTime(seconds); };
         auto giver = DemoJson::string(order, "giftSource");
-        Json news = Json::array({ { { "orderHistoryInfo", (giver.empty() ? std::string("好友") : giver) + "送您的礼物已备好，等待您领取" },
-                                      { "orderHistoryTime", at(sentAt) } },
-            { { "orderHistoryInfo", "您已领取礼物" }, { "orderHistoryTime", at(sentAt + 3600) } },
-            { { "orderHistoryInfo", "礼物已发货" }, { "orderHistoryTime", at(sentAt + 3 * 3600) } } });
+        Json news = Json::array(
+            { { { "orderHistoryInfo", (giver.empty() ? std::string("好友") : giver) + "送您的礼物已备好，等待您领取" },
+                  { "orderHistoryTime", at(sentAt) } },
+                { { "orderHistoryInfo", "您已领取礼物" }, { "orderHistoryTime", at(sentAt + 3600) } },
+                { { "orderHistoryInfo", "礼物已发货" }, { "orderHistoryTime", at(sentAt + 3 * 3600) } } });
         if (DemoJson::string(order, "orderState") == "已完成") {
             const auto& confirmed = giftUser(call, state).value("confirmedAt", Json::object());
             auto receivedAt = confirmed.contains(orderId) && confirmed[orderId].is_number()
@@ -539,17 +540,15 @@ Json giftPurchase(const Json& item)
         if (DemoJson::string(sku, "skuID") == skuID)
             attributes = sku.value("attributes", Json::array());
     return { { "isSuccess", "Y" }, { "shopName", giftShopOf(DemoJson::string(item, "goodsNo"))["bbcShopName"] },
-        { "skuID", skuID },
-        { "goodsNo", DemoJson::string(item, "goodsNo") }, { "skuNo", skuID },
+        { "skuID", skuID }, { "goodsNo", DemoJson::string(item, "goodsNo") }, { "skuNo", skuID },
         { "skuName", goods ? DemoJson::text(*goods, "skuName") : std::string("降噪蓝牙耳机") },
         { "commerceID", "ci" + skuID },
         { "skuThumbImgUrl",
             DemoCatalogue::pictureOf({ { "goodsNo", DemoJson::string(item, "goodsNo") }, { "skuID", skuID } }) },
-        { "goodsCount", count }, { "originalPrice", price },
-        { "totalPrice", DemoCatalogue::moneyText(total) }, { "shippingFreight", DemoCatalogue::moneyText(freight) },
-        { "orderAmount", DemoCatalogue::moneyText(total) }, { "maxBuyQuantity", giftMaxCount },
-        { "defaultMessage", "愿这份小礼物，带给你满满的好心情！" }, { "defaultSubject", "我们第一次见面是在哪里？" },
-        { "attributes", attributes } };
+        { "goodsCount", count }, { "originalPrice", price }, { "totalPrice", DemoCatalogue::moneyText(total) },
+        { "shippingFreight", DemoCatalogue::moneyText(freight) }, { "orderAmount", DemoCatalogue::moneyText(total) },
+        { "maxBuyQuantity", giftMaxCount }, { "defaultMessage", "愿这份小礼物，带给你满满的好心情！" },
+        { "defaultSubject", "我们第一次见面是在哪里？" }, { "attributes", attributes } };
 }
 
 // The store's next gift order number: one count for every member, so that no two members' gifts share a number (the
@@ -708,8 +707,8 @@ Json giftDetail(const Json& order)
         { "remainingPayTime", DemoJson::string(order, "payExpiryTime") }, { "isSplit", isSplit ? "Y" : "N" },
         { "isShowCancelOrderButton", DemoJson::string(order, "isShowCancelOrderButton") },
         { "isShowPayButton", isUnpaid ? "Y" : "N" }, { "isCanBedelete", "N" }, { "batchId", "B" + orderId },
-        { "orderProcess", reached }, { "totalAmount", DemoJson::string(order, "totalAmount") },
-        { "groupnodes", steps }, { "shippingInfoModel", parcels } };
+        { "orderProcess", reached }, { "totalAmount", DemoJson::string(order, "totalAmount") }, { "groupnodes", steps },
+        { "shippingInfoModel", parcels } };
     detail.update(giftShared(order));
     return detail;
 }
@@ -861,9 +860,10 @@ std::optional<Json> parcelOrder(const DemoCall& call, DemoState& state)
             { "productid", DemoJson::text(product, "productID") }, { "imageurl", DemoJson::text(product, "imgUrl") } });
     }
     auto paid = DemoCatalogue::moneyText(amount);
-    return Json { { "orderId", DemoJson::string(gift, "orderId") }, { "orderShipid", DemoJson::string(parcel, "shippingId") },
-        { "ordertype", "6" }, { "isGiftParcel", true }, { "shippingState", DemoJson::string(parcel, "shippingState") },
-        { "state", "shipped" }, { "submitTime", DemoJson::string(gift, "submitTime") }, { "orderPayType", "在线支付" },
+    return Json { { "orderId", DemoJson::string(gift, "orderId") },
+        { "orderShipid", DemoJson::string(parcel, "shippingId") }, { "ordertype", "6" }, { "isGiftParcel", true },
+        { "shippingState", DemoJson::string(parcel, "shippingState") }, { "state", "shipped" },
+        { "submitTime", DemoJson::string(gift, "submitTime") }, { "orderPayType", "在线支付" },
         { "orderProducts", std::move(goods) }, { "orderTotalAmount", paid }, { "restAmmount", paid },
         { "paidTotal", paid }, { "freight", "0.00" },
         { "consignee", giftSplitConsignee(call, state, DemoJson::string(parcel, "receiptor")) } };
@@ -886,16 +886,14 @@ std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state)
     if (orderState != "待支付" && orderState != "已取消") {
         auto paidAt = demoPayKitsPaidAt(state, call.user, orderId);
         news.push_back({ { "orderHistoryInfo", "礼物已备好，等待好友领取" },
-            { "orderHistoryTime",
-                paidAt ? DemoClock::fullTime(static_cast<double>(*paidAt)) : submitTime } });
+            { "orderHistoryTime", paidAt ? DemoClock::fullTime(static_cast<double>(*paidAt)) : submitTime } });
         auto sentAt = DemoClock::dayStartOf(submitTime);
         int index = 0;
         for (const auto& receiver : order->value("receivers", Json::array())) {
             if (!receiver.is_string() || sentAt < 0)
                 continue;
-            auto claimedAt = order->contains("claimedAt")
-                ? order->value("claimedAt", 0.0)
-                : sentAt + DemoClock::daySeconds + 10 * 3600 + 3600 * index++;
+            auto claimedAt = order->contains("claimedAt") ? order->value("claimedAt", 0.0)
+                                                          : sentAt + DemoClock::daySeconds + 10 * 3600 + 3600 * index++;
             auto name = receiver.get<std::string>();
             if (parcel && name != parcelReceiver)
                 continue;
@@ -994,9 +992,10 @@ DEMO_STORE_ROUTES(gifts)
             if (!goods || goods->contains("refuse"))
                 return DemoReply::failure("该商品不存在或已下架");
             // The fill order opens on the count the goods page chose, which a per-person limit counts whole.
-            auto count = DemoJson::number(body, "buyCount", 1);
-            if (count < 1 || count > giftMaxCount)
+            auto asked = DemoJson::piecesAsked(body, "buyCount");
+            if (!asked || *asked > giftMaxCount)
                 return DemoReply::failure("超出可购买数量");
+            auto count = *asked;
             if (auto refusal = DemoCatalogue::cartRefusal(skuID, state, call.user, count))
                 return DemoReply::failure(*refusal);
             giftItem(call, state)
@@ -1025,10 +1024,10 @@ DEMO_STORE_ROUTES(gifts)
             auto list = call.body().value("cartModifyList", Json::array());
             if (!item.is_object() || !list.is_array() || list.size() != 1)
                 return DemoReply::failure("礼物已失效，请重新选择");
-            auto count = DemoJson::number(list[0], "number", 0);
-            if (count < 1 || count > giftMaxCount)
+            auto count = DemoJson::wholeCount(list[0], "number");
+            if (!count || *count < 1 || *count > giftMaxCount)
                 return DemoReply::failure("超出可购买数量");
-            item["count"] = count;
+            item["count"] = *count;
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
     store.route("POST", "/mobile/gift/order/submitOrder.jsp", Access::LoggedIn, giftSubmit);

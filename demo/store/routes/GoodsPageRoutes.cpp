@@ -21,6 +21,10 @@ DemoReply goodsPageCheckPassed(const DemoCall&, DemoState&) { return DemoReply::
 std::optional<std::string> goodsPageBuyRefusal(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
+    // No goods is bought in a count that is not a whole number of pieces.
+    auto count = DemoJson::piecesAsked(body, "buyCount");
+    if (!count)
+        return std::string("购买数量有误");
     auto goodsNo = goodsPageBodyText(body, "goodsNo");
     auto skuID = goodsPageBodyText(body, "skuID");
     auto sku = DemoCatalogue::goodsPageSku(goodsNo, skuID);
@@ -30,8 +34,10 @@ std::optional<std::string> goodsPageBuyRefusal(const DemoCall& call, DemoState& 
         return "该商品已下架，暂不能立即购买";
     if (DemoJson::text(sku, "isAvailable") == "N")
         return "该商品库存不足，暂不能立即购买";
-    auto count = DemoJson::number(body, "buyCount", 1);
-    return DemoCatalogue::cartRefusal(skuID, state, call.user, count < 1 ? 1 : count);
+    // A purchase at once is of pieces a cart line could hold.
+    if (auto refusal = DemoCatalogue::cartCountRefusal(skuID, *count))
+        return refusal;
+    return DemoCatalogue::cartRefusal(skuID, state, call.user, *count);
 }
 
 }

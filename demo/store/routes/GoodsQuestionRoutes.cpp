@@ -138,7 +138,7 @@ Json askedBy(DemoState& state, const std::string& user)
 {
     Json mine = Json::array();
     for (const auto& [goodsNo, questions] : state.section("goodsQuestions").items()) {
-        for (const auto& question : questions.is_array() ? questions : Json::array()) {
+        for (const auto& question : JsonShape::arrayOrEmpty(questions)) {
             // A question kept by an earlier run without its asker is nobody's.
             if (user.empty() || question.value("asker", "") != user)
                 continue;

@@ -247,8 +247,8 @@ std::vector<Activity> activities(DemoState& state)
         const auto* goods = DemoCatalogue::cartGoodsOfSku(row.skuID);
         Activity activity { .itemId = row.itemId,
             .skuID = row.skuID,
-            .name
-            = (goods ? DemoJson::text(*goods, "skuName") : std::string("团购商品")) + " " + row.colour + " " + row.size,
+            .name = (goods ? DemoCatalogue::goodsNameOf(*goods) : std::string("团购商品")) + " " + row.colour + " "
+                + row.size,
             .colour = row.colour,
             .size = row.size,
             .picture = std::string(channelPictures) + channelPicture(row.skuID),

@@ -30,7 +30,7 @@ Json groupBuySku(DemoState& state, const GroupBuyChannelDemo::Activity& activity
     bool isSoldOut = DemoActivitySales::offerLeft(state, "2", activityId, skuID) == 0;
     int saleState = isSoldOut && activity.saleState == 1 ? 2 : activity.saleState;
     const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
-    std::string name = goods ? DemoJson::text(*goods, "skuName") : "团购商品";
+    std::string name = goods ? DemoCatalogue::goodsNameOf(*goods) : "团购商品";
     std::string goodsNo = goods ? DemoJson::text(*goods, "goodsNo") : "";
     std::string regular = goods ? DemoJson::text(*goods, "price") : "";
     std::string picture
@@ -151,7 +151,7 @@ bool groupBuyIsNotActivated(const DemoCall& call, DemoState& state)
         return true;
     auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/account/demoAccount.json");
     auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
-    for (const auto& account : data.is_object() ? data.value("accounts", Json::array()) : Json::array()) {
+    for (const auto& account : JsonShape::arrayAt(data, "accounts")) {
         if (DemoJson::text(account, "loginName") == call.user)
             return DemoJson::text(account.value("profile", Json::object()), "isActivated") == "N";
     }

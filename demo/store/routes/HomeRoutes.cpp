@@ -214,7 +214,7 @@ const std::vector<HomeDemoFloor>& homeDemoFloors()
                 // Those whose goods page carries the store's promotion, as the cart applies it.
                 auto shown = DemoCatalogue::goodsPageSku(
                     DemoJson::string(goods.entry, "goodsNo"), DemoJson::string(goods.skus[0], "skuID"));
-                for (const auto& promotion : shown.is_object() ? shown.value("promList", Json::array()) : Json::array())
+                for (const auto& promotion : JsonShape::arrayAt(shown, "promList"))
                     if (DemoJson::text(promotion, "promId") == DemoCatalogue::storePromotion().id)
                         return true;
                 return false;

@@ -174,7 +174,7 @@ bool olderPayIsKnownOrder(DemoState& state, const std::string& orderId)
         return true;
     auto& everyone = state.section("orders");
     for (auto& [user, orders] : everyone.items()) {
-        for (auto& order : orders.is_array() ? orders : Json::array()) {
+        for (auto& order : JsonShape::arrayOrEmpty(orders)) {
             if (DemoJson::string(order, "orderId") == orderId)
                 return true;
         }
@@ -210,7 +210,7 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
                                                                                        : std::string();
     Json order;
     auto& orders = state.section("orders")[call.user];
-    for (auto& entry : orders.is_array() ? orders : Json::array()) {
+    for (auto& entry : JsonShape::arrayOrEmpty(orders)) {
         if (DemoJson::string(entry, "orderId") == orderId)
             order = entry;
     }

@@ -190,9 +190,9 @@ Json orderChangeWarranties(const DemoCall& call, DemoState& state)
         auto orderId = DemoJson::text(*order, "orderId");
         int place = 0;
         auto add = [&](const Json& products, const std::string& groupId) {
-            for (const auto& product : products.is_array() ? products : Json::array()) {
+            for (const auto& product : JsonShape::arrayOrEmpty(products)) {
                 const auto& warranties = product.value("extendedWarranty", Json::array());
-                for (const auto& warranty : warranties.is_array() ? warranties : Json::array()) {
+                for (const auto& warranty : JsonShape::arrayOrEmpty(warranties)) {
                     // One contract a warranty line, numbered by its order and its place there: a newer order
                     // renumbers none of the older ones.
                     ++place;

@@ -1494,7 +1494,7 @@ Json& prepaidCardOrders(const DemoCall& call, DemoState& state)
     orderListDateUnpaidSeeds(mine);
     for (auto& record : mine) {
         auto orderId = DemoJson::text(record, "orderId");
-        for (const auto& order : placed.is_array() ? placed : Json::array())
+        for (const auto& order : JsonShape::arrayOrEmpty(placed))
             if (DemoJson::text(order, "orderId") == orderId)
                 orderListNotePayment(state, call.user, record, order, orderListPaymentOf(state, call.user, order));
     }
@@ -1878,7 +1878,8 @@ DemoReply orderListRebuy(const DemoCall& call, DemoState& state)
     take((*order)["orderProducts"]);
     for (const auto& ship : (*order)["ships"])
         take(ship["shipProducts"]);
-    DemoCatalogue::cartAddLines(call.user, state, lines);
+    if (auto refusal = DemoCatalogue::cartAddLines(call.user, state, lines))
+        return DemoReply::failure(*refusal);
     return orderListOk();
 }
 

@@ -182,7 +182,8 @@ Json overseasShippingInfo(const Json& record, const Json& goodsList, const Json&
                 Json::array({ { { "shippingMethod", DemoOverseas::directMethod },
                                   { "shippingMethodName", DemoOverseas::directName },
                                   { "shippingFreight", DemoOverseas::directFreight }, { "selected", "N" } },
-                    { { "shippingMethod", DemoOverseas::bondedMethod }, { "shippingMethodName", DemoOverseas::bondedName },
+                    { { "shippingMethod", DemoOverseas::bondedMethod },
+                        { "shippingMethodName", DemoOverseas::bondedName },
                         { "shippingFreight", DemoOverseas::bondedFreight }, { "selected", "Y" } } }) } });
     }
     Json ordinary = Json::array({ overseasOption("WORKDAY", "只工作日送货", true),
@@ -326,8 +327,7 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
         { "orderAmount", DemoCatalogue::moneyText(amount) }, { "freight", DemoCatalogue::moneyText(freight) },
         { "paymentMethodDesc", "在线支付" }, { "shippingMethod", delivery["shippingMethod"] },
         { "shippingTimeG3pp", delivery["shippingTimeG3pp"] }, { "shippingTimeSmi", delivery["shippingTimeSmi"] },
-        { "availableTicketCount", std::to_string(DemoCouponChooser::usableCount(
-                                                  offered, overseasGoods(record))) },
+        { "availableTicketCount", std::to_string(DemoCouponChooser::usableCount(offered, overseasGoods(record))) },
         { "usedTicketAmount", DemoCatalogue::moneyText(couponAmount) }, { "rateAmount", DemoCatalogue::moneyText(tax) },
         { "declareInfos", Json::array({ { { "key", "tariffDesc" }, { "value", "跨境综合税" } } }) },
         { "payAmount", DemoCatalogue::moneyText(payAmount) }, { "isNeedPayPassword", hasCoupon ? "Y" : "N" },
@@ -356,6 +356,11 @@ DemoReply overseasSubmit(const DemoCall& call, DemoState& state)
     auto detail = overseasDetail(call, state);
     if (detail["shopGoodsList"].empty())
         return DemoReply::failure("结算商品已失效，请返回购物车");
+    // A count the cart would not hold is checked again here, whatever road set it.
+    for (const auto& goods : detail["shopGoodsList"])
+        if (auto refusal = DemoCatalogue::cartCountRefusal(
+                DemoJson::text(goods, "skuID"), DemoJson::integer(goods, "goodsCount", 0LL)))
+            return DemoReply::failure(*refusal);
     auto declared
         = overseasDecimal(DemoJson::text(detail, "orderAmount")) + overseasDecimal(DemoJson::text(detail, "freight"));
     if (declared > Decimal::fromString(DemoOverseas::transactionLimit))
@@ -487,6 +492,11 @@ DEMO_STORE_ROUTES(overseas)
     store.route("POST", "/mobile/haiwaigou/checkout/saveUserIdentification.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             auto body = overseasBody(call);
+            // A name changed alone keeps the number the store holds: the app sends a held number only when the
+            // person replaced it.
+            const auto& held = overseasOf(call, state).value("identity", Json());
+            if (!body.contains("identificationNum") && held.is_object())
+                body["identificationNum"] = DemoJson::text(held, "identificationNum");
             if (auto refusal = overseasIdentityRefusal(body); !refusal.empty())
                 return DemoReply::failure(refusal);
             overseasOf(call, state)["identity"] = { { "name", DemoJson::text(body, "name") },

@@ -31,7 +31,7 @@ namespace {
 std::optional<std::string> payKitOrderAmount(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
     auto& orders = state.section("orders")[call.user];
-    for (auto& order : orders.is_array() ? orders : Json::array()) {
+    for (auto& order : JsonShape::arrayOrEmpty(orders)) {
         if (DemoJson::string(order, "orderId") == orderId)
             return DemoJson::string(order, "payAmount");
     }
@@ -211,7 +211,7 @@ DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
     std::string balanceTip;
     std::string owner;
     for (const auto& [user, orders] : state.section("orders").items()) {
-        for (const auto& order : orders.is_array() ? orders : Json::array()) {
+        for (const auto& order : JsonShape::arrayOrEmpty(orders)) {
             if (key.empty() || DemoJson::string(order, "orderId") != orderId
                 || DemoJson::string(order, "resultKey") != key)
                 continue;

@@ -146,7 +146,8 @@ Json presaleDetail(const DemoCall& call, DemoState& state)
         const auto& chosen = record["redCoupons"];
         usedCount += std::count(chosen.begin(), chosen.end(), ticket.coupon["ticketID"]);
     }
-    auto red = deduct(DemoCouponChooser::amountOf(tickets, record["redCoupons"], DemoCouponChooser::wholeOrder(deposit)));
+    auto red
+        = deduct(DemoCouponChooser::amountOf(tickets, record["redCoupons"], DemoCouponChooser::wholeOrder(deposit)));
     bool usesBalance = record.value("balance", false);
     // The member's one balance; the app names the amount it applies, never more than the member holds.
     auto balanceAvailable = DemoMember::balance(state, call.user);
@@ -181,12 +182,15 @@ DemoReply presalePurchase(const DemoCall& call, DemoState& state)
     auto body = presaleBody(call);
     if (DemoJson::text(body, "skuID") != presaleSkuID)
         return DemoReply::failure("该商品暂不支持预定");
-    if (auto refusal = DemoPresale::bookingRefusal(call, state, std::max(1LL, DemoJson::number(body, "buyCount", 1))))
+    auto count = DemoJson::piecesAsked(body, "buyCount");
+    if (!count)
+        return DemoReply::failure("购买数量有误");
+    if (auto refusal = DemoPresale::bookingRefusal(call, state, *count))
         return DemoReply::failure(*refusal);
     auto& record = presaleOf(call, state);
     if (DemoJson::text(body, "orderModifying") != "Y")
         record = Json { { "redCoupons", Json::array() }, { "balance", false } };
-    record["buyCount"] = DemoJson::text(body, "buyCount");
+    record["buyCount"] = std::to_string(*count);
     return DemoReply::json(presaleDetail(call, state));
 }
 
@@ -200,8 +204,7 @@ DemoReply presaleListRedTickets(const DemoCall& call, DemoState& state)
 DemoReply presaleApplyRedTickets(const DemoCall& call, DemoState& state)
 {
     auto& record = presaleOf(call, state);
-    return DemoCouponChooser::applyRedTickets(
-        presaleRedTickets(call, state), record["redCoupons"], presaleBody(call),
+    return DemoCouponChooser::applyRedTickets(presaleRedTickets(call, state), record["redCoupons"], presaleBody(call),
         DemoCouponChooser::wholeOrder(presaleDepositOf(record)));
 }
 
@@ -219,7 +222,8 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
     if (!detail.contains("address"))
         return DemoReply::failure("请填写收货人信息");
     // Other members' bookings made while the fill order was open may have taken the last pieces.
-    if (auto refusal = DemoPresale::bookingRefusal(call, state, std::max(1LL, DemoJson::integer(detail, "orderProdCount", 1LL))))
+    if (auto refusal
+        = DemoPresale::bookingRefusal(call, state, std::max(1LL, DemoJson::integer(detail, "orderProdCount", 1LL))))
         return DemoReply::failure(*refusal);
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(body, "payPassword");
@@ -254,7 +258,8 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
         .coupons = DemoMember::useCoupons(state, call.user, record["redCoupons"]) };
     Json order { { "took", taken.record() }, { "orderId", orderId }, { "orderAmount", detail["orderAmount"] },
         { "payAmount", detail["payAmount"] }, { "freight", detail["freight"] }, { "payBalance", detail["payBalance"] },
-        { "ordertype", "5" }, { "presellId", DemoPresale::presellId }, { "depositAmount", DemoCatalogue::moneyText(deposit) },
+        { "ordertype", "5" }, { "presellId", DemoPresale::presellId },
+        { "depositAmount", DemoCatalogue::moneyText(deposit) },
         { "balanceAmount", DemoCatalogue::moneyText(balanceDue) },
         { "presaleTotal", DemoCatalogue::moneyText(price * Decimal::fromInteger(count)) },
         { "deadline", DemoOrderList::payDeadline() }, { "isPaid", false }, { "goods", goods }, { "address", address },
@@ -293,10 +298,12 @@ void presaleBalanceRoute(DemoStore& store, const char* path, bool value)
 DEMO_STORE_ROUTES(presale)
 {
     using Access = DemoStore::Access;
-    store.route("POST", "/mobile/presell/cart/presellCheck.jsp", Access::Anyone,
-        [](const DemoCall& call, DemoState& state) {
-            if (auto refusal
-                = DemoPresale::bookingRefusal(call, state, std::max(1LL, DemoJson::number(presaleBody(call), "buyCount", 1))))
+    store.route(
+        "POST", "/mobile/presell/cart/presellCheck.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
+            auto count = DemoJson::piecesAsked(presaleBody(call), "buyCount");
+            if (!count)
+                return DemoReply::failure("购买数量有误");
+            if (auto refusal = DemoPresale::bookingRefusal(call, state, *count))
                 return DemoReply::failure(*refusal);
             return presaleOk();
         });

@@ -81,6 +81,17 @@ Json productSku(const std::string& skuID, Json values, const std::string& price,
     return { { "skuID", skuID }, { "values", std::move(values) }, { "price", price }, { "item", std::move(item) } };
 }
 
+// A SKU's own name, as the store sells it: the goods' name followed by the values that tell its SKUs apart
+// ("云桥 白色手机配件 2代 白色 高配版"). Its goods page, the cart, the fill order and the orders name it so.
+std::string productSkuName(const ProductDemoGoods& product, const Json& sku)
+{
+    auto name = product.name;
+    for (const auto& value : sku.value("values", Json::array()))
+        if (value.is_string() && !value.get<std::string>().empty())
+            name += " " + value.get<std::string>();
+    return name;
+}
+
 Json productPresale()
 {
     // Booking closes two days after now, when the balance of an order booked now can be paid; the steps lower the
@@ -431,8 +442,7 @@ Json productShowData(const ProductDemoGoods& goods, const std::string& skuID, De
         for (size_t i = 0; i < sku["values"].size() && i < goods.attributes.size(); ++i)
             attributes.push_back({ { "saName", goods.attributes[i] }, { "saValue", sku["values"][i] } });
         auto picture = productPictureOf(goods, sku);
-        data["skuList"].push_back({ { "skuID", sku["skuID"] },
-            { "skuName", goods.name + (sku["values"].empty() ? "" : " " + sku["values"][0].get<std::string>()) },
+        data["skuList"].push_back({ { "skuID", sku["skuID"] }, { "skuName", productSkuName(goods, sku) },
             { "onSale", sku["item"].value("onSale", "Y") }, { "goodsImgUrlList", Json::array({ picture, picture }) },
             { "attributeList", std::move(attributes) } });
     }
@@ -568,14 +578,14 @@ long long cartMemberPieces(const std::string& skuID, DemoState& state, const std
     Json lines = users.is_object() && users.contains(user) && users[user].is_object()
         ? users[user].value("lines", Json::array())
         : Json::array();
-    for (const auto& line : lines.is_array() ? lines : Json::array())
+    for (const auto& line : JsonShape::arrayOrEmpty(lines))
         if (DemoJson::text(line, "skuID") == skuID)
             pieces += DemoJson::integer(line, "count", 0LL);
     // Copied first: whether an order is cancelled is read through the order lists, which may bring it up to date.
     auto orders = state.section("orders").value(user, Json::array());
     DemoCall owner;
     owner.user = user;
-    for (const auto& order : orders.is_array() ? orders : Json::array()) {
+    for (const auto& order : JsonShape::arrayOrEmpty(orders)) {
         long long ordered = 0;
         for (const auto& line : order.value("goods", Json::array()))
             if (DemoJson::text(line, "skuID") == skuID)
@@ -700,8 +710,9 @@ Json productCartGoods()
         if (product.state == "Y" || product.shop.empty())
             continue;
         for (const auto& sku : product.skus) {
-            Json entry = { { "skuID", sku["skuID"] }, { "goodsNo", product.goodsNo }, { "skuName", product.name },
-                { "price", sku["price"] }, { "shop", product.shop }, { "picture", productPictureOf(product, sku) } };
+            Json entry = { { "skuID", sku["skuID"] }, { "goodsNo", product.goodsNo },
+                { "skuName", productSkuName(product, sku) }, { "goodsName", product.name }, { "price", sku["price"] },
+                { "shop", product.shop }, { "picture", productPictureOf(product, sku) } };
             if (product.shop == "haiwai")
                 entry["appliedRate"] = DemoOverseas::defaultRate;
             if (sku["item"].value("onSale", "Y") == "N")
@@ -785,7 +796,7 @@ DEMO_STORE_ROUTES(product)
                 // each price the goods sells at, from its cheapest version's to its dearest's.
                 auto lowest = DemoOverseas::tariffOf(Decimal::fromString(DemoJson::text(*goods, "price")), rate);
                 auto highest = lowest;
-                for (const auto& sku : product ? product->skus : Json::array()) {
+                for (const auto& sku : JsonShape::arrayOrEmpty(product ? &product->skus : nullptr)) {
                     const auto* version = DemoCatalogue::cartGoodsOfSku(DemoJson::text(sku, "skuID"));
                     if (!version || !version->contains("appliedRate"))
                         continue;

@@ -552,7 +552,7 @@ Decimal DemoFinance::qianHeDeposits(DemoState& state, const std::string& user)
     qianHeSeed(state, user);
     auto total = Decimal::zero();
     auto& orders = qianHeOrders(state);
-    for (auto& [number, order] : orders.is_object() ? orders.items() : Json::object().items())
+    for (auto& [number, order] : JsonShape::objectOrEmpty(orders).items())
         if (!user.empty() && DemoJson::string(order, "owner") == user && order.value("paid", false)) {
             auto money = Decimal::fromString(DemoJson::string(order, "buyMoney"));
             if (!money.isNaN())
@@ -571,7 +571,7 @@ DEMO_FINANCE_REQUEST(P500000001)
     auto filter = DemoJson::text(params, "orderStat");
     std::vector<Json> mine;
     auto& orders = qianHeOrders(state);
-    for (auto& [number, order] : orders.is_object() ? orders.items() : Json::object().items())
+    for (auto& [number, order] : JsonShape::objectOrEmpty(orders).items())
         if (!user.empty() && DemoJson::string(order, "owner") == user
             && (filter.empty() || qianHeTradeState(order) == filter))
             mine.push_back(order);

@@ -163,7 +163,7 @@ Json pickUpAddressOf(const DemoCall& call, DemoState& state, const std::string& 
             sentTo = DemoJson::text(order.value("consignee", DemoCatalogue::seededConsignee()), "address");
     const auto& book = DemoCatalogue::memberAddresses(call, state);
     const Json* chosen = nullptr;
-    for (const auto& address : book.is_array() ? book : Json::array()) {
+    for (const auto& address : JsonShape::arrayOrEmpty(book)) {
         if (DemoCatalogue::addressLine(address) == sentTo)
             return address;
         if (!chosen
@@ -618,7 +618,7 @@ double seedApplicationOrderPaidAt(DemoState& state, const std::string& user)
 {
     const auto& lists = state.section("orderlist");
     auto mine = lists.is_object() ? lists.find(user) : lists.end();
-    for (const auto& order : mine != lists.end() && mine->is_array() ? *mine : Json::array())
+    for (const auto& order : JsonShape::arrayOrEmpty(mine != lists.end() ? &*mine : nullptr))
         if (DemoOrderList::seedOf(DemoJson::text(order, "orderId")) == seedApplicationOrder && order.contains("paidAt"))
             return DemoJson::number(order, "paidAt", 0);
     return DemoClock::dayStart(-24) + 8 * 3600 + 600;
@@ -953,7 +953,7 @@ DemoReply refundRecords(const DemoCall& call, DemoState& state)
     Json own = Json::array();
     auto& applications = pricedApplicationsOf(call, state);
     for (auto* list : { &applications["applications"], &applications["seedApplications"] })
-        for (const auto& application : list->is_array() ? *list : Json::array())
+        for (const auto& application : JsonShape::arrayOrEmpty(*list))
             // The returns behind the store's own refunds have their records above.
             if (application.contains("checkedAt") && application.contains("refund")
                 && application.value("returnType", "1") != "2" && !application.contains("refundRecordId"))
@@ -1403,7 +1403,7 @@ Decimal returnedOf(const DemoCall& call, DemoState& state, const std::string& or
     auto total = Decimal::zero();
     auto& mine = applicationsOf(state, call.user);
     for (const auto* list : { &mine["applications"], &mine["seedApplications"] })
-        for (const auto& application : list->is_array() ? *list : Json::array())
+        for (const auto& application : JsonShape::arrayOrEmpty(*list))
             if (application.value("orderId", "") == orderId && application.value("returnType", "1") != "2"
                 && application.contains("checkedAt") && application.contains("refund"))
                 total = total + Decimal::fromString(DemoJson::text(application["refund"], "refundAmount"));
@@ -1425,7 +1425,7 @@ std::string refundedStatus(const DemoCall& call, DemoState& state, const Json& o
     auto shipId = group ? DemoJson::text(*group, "shipId") : std::string();
     auto& mine = applicationsOf(state, call.user);
     for (const auto* list : { &mine["applications"], &mine["seedApplications"] })
-        for (const auto& application : list->is_array() ? *list : Json::array())
+        for (const auto& application : JsonShape::arrayOrEmpty(*list))
             if (application.value("orderId", "") == orderId && application.value("returnType", "1") != "2"
                 && application.value("state", "") == returnsRefunded
                 && (shipId.empty() || application.value("shipId", "") == shipId))
@@ -1472,7 +1472,7 @@ void addCancellationRefund(DemoState& state, const std::string& user, const std:
     if (!refunds.is_array())
         refunds = Json::array();
     Json items = Json::array();
-    for (const auto& product : products.is_array() ? products : Json::array())
+    for (const auto& product : JsonShape::arrayOrEmpty(products))
         if (DemoJson::integer(product, "itemType", 1) != 2)
             items.push_back({ { "isShow", "Y" }, { "productAmmount", DemoJson::text(product, "salePrice") },
                 { "productCount", std::to_string(std::max(1LL, DemoJson::integer(product, "quantity", 1LL))) },

@@ -309,7 +309,7 @@ Json DemoCatalogue::listPromotionsOf(const std::string& goodsNo, const std::stri
 {
     auto shown = goodsPageSku(goodsNo, skuID);
     Json list = Json::array();
-    for (const auto& carried : shown.is_object() ? shown.value("promList", Json::array()) : Json::array())
+    for (const auto& carried : JsonShape::arrayAt(shown, "promList"))
         list.push_back({ { "promId", DemoJson::text(carried, "promId") },
             { "promType", carried.value("promType", Json(0)) }, { "promDesc", DemoJson::text(carried, "promDesc") } });
     return list;

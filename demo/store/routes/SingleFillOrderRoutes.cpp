@@ -388,7 +388,10 @@ DemoReply singleAdd(const DemoCall& call, DemoState& state, const std::string& t
     auto left = sold->left;
     if (left == 0)
         return DemoReply::failure("该商品已抢光");
-    auto count = DemoJson::number(body, "buyCount", 1);
+    auto asked = DemoJson::piecesAsked(body, "buyCount");
+    if (!asked)
+        return DemoReply::failure("购买数量有误");
+    auto count = *asked;
     if (sold->limit > 0 && count + DemoActivitySales::heldBy(call, state, activity) > sold->limit)
         return DemoReply::failure("每人限购" + std::to_string(sold->limit) + "件");
     if (count > left)
@@ -492,9 +495,8 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
 
 DemoReply singleCouponList(const DemoCall& call, DemoState& state, const std::string& type)
 {
-    return DemoReply::json(
-        DemoCouponChooser::availableReply(singleCoupons(call, state, type), singleOf(call, state, type)["coupons"],
-            singleGoods(call, state, type), singleCouponShops(call, state, type)));
+    return DemoReply::json(DemoCouponChooser::availableReply(singleCoupons(call, state, type),
+        singleOf(call, state, type)["coupons"], singleGoods(call, state, type), singleCouponShops(call, state, type)));
 }
 
 DemoReply singleCouponApply(const DemoCall& call, DemoState& state, const std::string& type)
@@ -603,9 +605,9 @@ long long piecesHeld(DemoState& state, const std::string& activityId, const std:
             // A presale order takes the presale's laptop alone from the presale's allotment; an order kept before
             // presale orders named their presale is one of the store's one presale.
             bool isPresale = DemoJson::text(order, "ordertype") == "5";
-            auto orderActivity = !isPresale ? DemoJson::string(order, "grouponActivityId")
-                : order.contains("presellId")  ? DemoJson::string(order, "presellId")
-                                               : std::string(DemoPresale::presellId);
+            auto orderActivity = !isPresale   ? DemoJson::string(order, "grouponActivityId")
+                : order.contains("presellId") ? DemoJson::string(order, "presellId")
+                                              : std::string(DemoPresale::presellId);
             if (RushBuyDemo::stockItemId(orderActivity) != RushBuyDemo::stockItemId(activityId))
                 continue;
             long long pieces = 0;
@@ -666,8 +668,7 @@ std::vector<PageOffer> webPageOffers(DemoState& state)
         const char* skuID;
         long long buyCount; // The group buy's page sells its pair, the flash sale one piece.
     };
-    static const Listed listed[]
-        = { { "TG1000002", "2", "1000002", 2 }, { "QG2000001", "3", "2000001", 1 } };
+    static const Listed listed[] = { { "TG1000002", "2", "1000002", 2 }, { "QG2000001", "3", "2000001", 1 } };
     std::vector<PageOffer> offers;
     for (const auto& each : listed) {
         auto sold = singleSold(state, each.type, each.skuID, each.activityId);

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -108,6 +109,15 @@ DemoReply subsidyKeep(const DemoCall& call, DemoState& state, bool isPurchase)
     auto form = subsidyForm(call, record, refusal);
     if (!refusal.empty())
         return DemoReply::failure(refusal, "E000");
+    // The purchase is of pieces a cart line could hold, as every road that sets a count.
+    std::optional<long long> count;
+    if (isPurchase) {
+        count = DemoJson::piecesAsked(call.body(), "buyCount");
+        auto countRefusal = count ? DemoCatalogue::cartCountRefusal(DemoJson::text(call.body(), "skuID"), *count)
+                                  : std::optional<std::string>("购买数量有误");
+        if (countRefusal)
+            return DemoReply::failure(*countRefusal);
+    }
     auto uploaded = record.value("uploaded", Json::array());
     record = form;
     record["allowanceInfoId"] = "AL" + std::to_string(std::hash<std::string>()(call.user) % 100000);
@@ -115,12 +125,10 @@ DemoReply subsidyKeep(const DemoCall& call, DemoState& state, bool isPurchase)
     if (isPurchase) {
         auto body = call.body();
         record["checkout"] = { { "skuID", DemoJson::text(body, "skuID") },
-            { "goodsNo", DemoJson::text(body, "goodsNo") }, { "buyCount", DemoJson::text(body, "buyCount") } };
+            { "goodsNo", DemoJson::text(body, "goodsNo") }, { "buyCount", std::to_string(*count) } };
         // The purchase becomes the user's current checkout: the shared balance and submission calls act on it.
-        auto count = std::atoll(DemoJson::text(body, "buyCount").c_str());
         state.section("checkout")[call.user] = { { "coupons", Json::array() }, { "subsidy", true },
-            { "lines",
-                Json::array({ { { "skuID", DemoJson::text(body, "skuID") }, { "count", count > 0 ? count : 1 } } }) } };
+            { "lines", Json::array({ { { "skuID", DemoJson::text(body, "skuID") }, { "count", *count } } }) } };
     }
     return DemoReply::json({ { "isSuccess", "Y" } });
 }

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -66,6 +67,14 @@ const GameFaceValue* gameFaceValue(long long cateid)
         if (value.cateid == cateid)
             return &value;
     return nullptr;
+}
+
+// The count a price or an order asks of the face value: a whole number from one to its most ("gdsc", 99 where it
+// sets none); nothing for any other.
+std::optional<long long> gameCountOf(const GameFaceValue& value, std::optional<long long> asked)
+{
+    auto most = value.gdsc < 1 ? 99 : value.gdsc;
+    return asked && *asked >= 1 && *asked <= most ? asked : std::nullopt;
 }
 
 Json gameFaceValueJson(const GameFaceValue& value)
@@ -150,9 +159,10 @@ DemoReply gameCreateOrder(const DemoCall& call, DemoState& state)
         return gameFailure(401, "请先登录");
     const auto& body = call.rawJSON;
     auto* value = gameFaceValue(DemoJson::number(body, "cid", 0));
-    auto count = DemoJson::number(body, "gdco", 0);
-    if (!body.is_object() || !value || count < 1 || DemoJson::string(body, "acco").empty())
+    auto asked = value ? gameCountOf(*value, DemoJson::wholeCount(body, "gdco")) : std::nullopt;
+    if (!body.is_object() || !value || !asked || DemoJson::string(body, "acco").empty())
         return gameFailure(400, "订单参数错误");
+    auto count = *asked;
     if (value->cateid == 501)
         return gameFailure(404, "该面值已售完");
     if (body.contains("ppwd")
@@ -377,7 +387,14 @@ DEMO_STORE_ROUTES(topUpGame)
         auto* value = gameFaceValue(gameNumber(call, "cateid"));
         if (!value)
             return gameFailure(404, "该面值已售完");
-        return gameSuccess(gamePrice(*value, std::max(1LL, gameNumber(call, "gdco"))));
+        // No count, or the 0 of a face value the app shows out of stock, prices one; any other count is priced only
+        // within what the face value sells.
+        auto sent = call.field("gdco").value_or("");
+        auto count = sent.empty() || sent == "0" ? std::optional<long long>(1)
+                                                 : gameCountOf(*value, DemoJson::wholeCount(sent));
+        if (!count)
+            return gameFailure(400, "购买数量有误");
+        return gameSuccess(gamePrice(*value, *count));
     });
     store.route("POST", "/gamecard/v1/app/crtorder", DemoStore::Access::Anyone, gameCreateOrder);
     store.route("GET", "/gamecard/v1/app/orderlst", DemoStore::Access::Anyone, gameOrderList);

@@ -527,7 +527,7 @@ Json topUpHistory(DemoState& state, const std::string& user)
     const auto& section = state.section("topUp");
     auto orders = section.value("orders", Json::object()).value(user, Json::array());
     std::vector<std::pair<long long, std::string>> placed;
-    for (const auto& order : orders.is_array() ? orders : Json::array())
+    for (const auto& order : JsonShape::arrayOrEmpty(orders))
         placed.emplace_back(DemoJson::number(order, "ots", 0), DemoJson::text(order, "pn"));
     std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [time, number] : placed)

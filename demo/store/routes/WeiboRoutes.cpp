@@ -24,7 +24,10 @@ std::string weiboSetting(const char* key)
 }
 
 // Only an http or https redirect address is linked to.
-bool isWebAddress(const std::string& address) { return address.starts_with("https://") || address.starts_with("http://"); }
+bool isWebAddress(const std::string& address)
+{
+    return address.starts_with("https://") || address.starts_with("http://");
+}
 
 DemoReply authorizePage(const std::string& target)
 {
@@ -36,25 +39,13 @@ DemoReply authorizePage(const std::string& target)
             + "</body></html>\n" };
 }
 
-// The text of a multipart part, read from the body whatever the call's content type says.
-std::string multipartText(const std::string& body, const std::string& name)
-{
-    const auto head = "name=\"" + name + "\"\r\n\r\n";
-    const auto start = body.find(head);
-    if (start == std::string::npos)
-        return {};
-    const auto from = start + head.size();
-    const auto end = body.find("\r\n", from);
-    return body.substr(from, end == std::string::npos ? std::string::npos : end - from);
-}
-
 // The friends both services list: Chinese, Latin and digit names, one name twice.
 struct DemoFriend {
     const char* name;
     const char* avatar;
 };
-const DemoFriend demoFriends[] = { { "张小明", "a1" }, { "Tom", "a2" }, { "李雷", "a3" }, { "zoe", "a4" },
-    { "1号买手", "a5" }, { "Tom", "a6" } };
+const DemoFriend demoFriends[]
+    = { { "张小明", "a1" }, { "Tom", "a2" }, { "李雷", "a3" }, { "zoe", "a4" }, { "1号买手", "a5" }, { "Tom", "a6" } };
 
 DemoReply sinaAuthorize(const DemoCall& call, DemoState&)
 {
@@ -64,25 +55,26 @@ DemoReply sinaAuthorize(const DemoCall& call, DemoState&)
 
 DemoReply sinaAccessToken(const DemoCall& call, DemoState&)
 {
-    if (multipartText(call.rawBody, "code") != "demo-sina-code"
-        || multipartText(call.rawBody, "client_secret") != weiboSetting("TLSinaWeiboShareManager.appSecret"))
+    // Read from the form as its declared type gives it: a body the type does not describe never gets here.
+    if (call.field("code") != "demo-sina-code"
+        || call.field("client_secret") != weiboSetting("TLSinaWeiboShareManager.appSecret"))
         return DemoReply { .status = 400, .body = R"({"error_code":21325,"error":"invalid_grant"})" };
     return DemoReply::json({ { "access_token", sinaToken }, { "uid", "1001" }, { "remind_in", "157679999" },
         { "refresh_token", "demo-sina-refresh" } });
 }
 
-bool hasSinaToken(const DemoCall& call)
-{
-    return call.field("access_token") == sinaToken || multipartText(call.rawBody, "access_token") == sinaToken;
-}
+bool hasSinaToken(const DemoCall& call) { return call.field("access_token") == sinaToken; }
 
-DemoReply sinaRefused() { return DemoReply { .status = 401, .body = R"({"error_code":21332,"error":"invalid_access_token"})" }; }
+DemoReply sinaRefused()
+{
+    return DemoReply { .status = 401, .body = R"({"error_code":21332,"error":"invalid_access_token"})" };
+}
 
 DemoReply sinaPost(const DemoCall& call, DemoState& state)
 {
     if (!hasSinaToken(call))
         return sinaRefused();
-    auto text = call.field("status").value_or(multipartText(call.rawBody, "status"));
+    auto text = call.field("status").value_or("");
     auto& posts = state.section("weibo")["sinaPosts"];
     if (!posts.is_array())
         posts = Json::array();
@@ -126,8 +118,8 @@ DemoReply tencentAuthorize(const DemoCall& call, DemoState&)
 {
     const auto redirect = call.field("redirect_uri").value_or("");
     return authorizePage(isWebAddress(redirect) ? redirect + "#access_token=" + tencentToken
-                                 + "&expires_in=604800&openid=demo-openid&openkey=demo-openkey"
-                                   "&refresh_token=demo-tencent-refresh&name=tulo_demo&nick=途洛买家"
+                + "&expires_in=604800&openid=demo-openid&openkey=demo-openkey"
+                  "&refresh_token=demo-tencent-refresh&name=tulo_demo&nick=途洛买家"
                                                 : std::string());
 }
 
@@ -140,7 +132,10 @@ DemoReply tencentRefresh(const DemoCall& call, DemoState&)
             + "&expires_in=604800&refresh_token=demo-tencent-refresh&name=tulo_demo" };
 }
 
-DemoReply tencentRefused() { return DemoReply::json({ { "ret", 3 }, { "errorcode", 1 }, { "msg", "check sign error" } }); }
+DemoReply tencentRefused()
+{
+    return DemoReply::json({ { "ret", 3 }, { "errorcode", 1 }, { "msg", "check sign error" } });
+}
 
 DemoReply tencentPost(const DemoCall& call, DemoState& state)
 {
@@ -159,8 +154,8 @@ DemoReply tencentCheck(const DemoCall& call, DemoState& state)
     if (call.field("access_token") != tencentToken)
         return tencentRefused();
     const bool isFollowing = state.section("weibo").value("tencentFollows", false);
-    return DemoReply::json({ { "ret", 0 }, { "errorcode", 0 },
-        { "data", { { call.field("names").value_or(""), isFollowing } } } });
+    return DemoReply::json(
+        { { "ret", 0 }, { "errorcode", 0 }, { "data", { { call.field("names").value_or(""), isFollowing } } } });
 }
 
 DemoReply tencentAdd(const DemoCall& call, DemoState& state)

@@ -35,7 +35,7 @@ std::vector<std::string> orderNumbers(const Json& order)
 {
     std::vector<std::string> numbers;
     auto list = order.is_object() ? order.value("orderList", Json()) : Json();
-    for (auto& entry : list.is_array() ? list : Json::array())
+    for (auto& entry : JsonShape::arrayOrEmpty(list))
         numbers.push_back(entry.is_string() || entry.is_number() ? JsonDescription::describe(entry) : std::string());
     return numbers;
 }

@@ -29,6 +29,7 @@ TULO_REGISTER_CLASS(TLQRScan_OrderSuccessVC)
 void TLQRScan_OrderSuccessVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    isPaymentResult = true;
     isSupportShouShiBack = false;
     auto protectedSelf = self<TLQRScan_OrderSuccessVC>();
     createNavBarViewWithTitle("支付成功");

@@ -34,6 +34,7 @@ std::string TLQRScan_PayVC::titleOfRow(long row) { return row == 1 ? "银联手�
 void TLQRScan_PayVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    isCashier = true;
     payType = 0;
     auto protectedSelf = self<TLQRScan_PayVC>();
     createNavBarViewWithTitle("扫码支付");

@@ -2,6 +2,7 @@
 
 #include "src/catalog/recommend/TLMBigDataProductInfo.h"
 #include "src/catalog/recommend/TLMBigDataProductList.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -11,19 +12,13 @@
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 TULO_REGISTER_CLASS(TLMyFootprintCell)
 
 std::string TLMyFootprintCell::priceText(const std::string& price)
 {
-    float value = std::strtof(price.c_str(), nullptr);
-    if (!(value > 0))
+    if (!TLBMoneyCompute::isAboveZero(price))
         return "暂无价格";
-    char text[64];
-    std::snprintf(text, sizeof text, "¥ %.2f", static_cast<double>(value));
-    return text;
+    return "¥ " + TLBMoneyCompute::twoPlaces(price);
 }
 
 void TLMyFootprintCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)

@@ -27,7 +27,7 @@ public:
     void btnXGTJClicked(UIControl& sender);
     Ref<TLBButton> relatedButton(long position) const;
 
-    // The price text: "¥ %.2f" of the price read as a single-precision number when above 0, else "暂无价格".
+    // The price text: "¥ " and the price with two decimals, counted in decimals, when above 0, else "暂无价格".
     static std::string priceText(const std::string& price);
 
     Ref<TLBImageView> ivHead;

@@ -413,6 +413,9 @@ void TLFCheckXDKIDAndKeyVC::didBeginLoadData(PullRefreshView& pull)
 
 void TLFCheckXDKIDAndKeyVC::req_bind()
 {
+    // A second tap while the cards are being bound would bind them again.
+    if (XDKBingRequest)
+        return;
     auto request = std::make_shared<TLFXDKBindRequest>();
     auto current = keepAsLatestRequest(self<TLFCheckXDKIDAndKeyVC>(), &TLFCheckXDKIDAndKeyVC::XDKBingRequest, request);
     request->reqWithViewParamsUrl(

@@ -173,7 +173,8 @@ void TLFUseXDKVC::initEmptyView()
 
 void TLFUseXDKVC::reqUsePrepaidCard(long row)
 {
-    if (row < 0 || static_cast<size_t>(row) >= mArrInfo.size())
+    // A second tap while the card is being applied or released would send the same change again.
+    if (reqUseCard || row < 0 || static_cast<size_t>(row) >= mArrInfo.size())
         return;
     const auto& card = mArrInfo[static_cast<size_t>(row)];
     bool isApplied = card.is_object() && card.value("selected", Json()) == Json("Y");

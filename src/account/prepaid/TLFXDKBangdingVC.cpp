@@ -13,6 +13,7 @@
 #include "src/ui/controls/TLBUITools.h"
 #include "src/ui/controls/TLBView.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Regex.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
@@ -265,6 +266,9 @@ void TLFXDKBangdingVC::req_BangDing_URL(const std::string& password, const std::
 void TLFXDKBangdingVC::sendCardRequest(
     const std::string& path, const std::string& password, const std::string& captcha, ReplyHandler success)
 {
+    // One card request at a time: a second tap would bind or ask again with the captcha the first one spends.
+    if (reqXDK)
+        return;
     auto request = std::make_shared<SBRequest>();
     auto current = keepAsLatestRequest(self<TLFXDKBangdingVC>(), &TLFXDKBangdingVC::reqXDK, request);
     request->reqWithViewParamsUrl(
@@ -282,7 +286,8 @@ void TLFXDKBangdingVC::sendCardRequest(
 void TLFXDKBangdingVC::balanceArrived(const Json& reply)
 {
     auto amount = reply.is_object() ? reply.value("remainsAmount", Json()) : Json();
-    if (!amount.is_string() || amount.get<std::string>().empty()) {
+    // A balance that does not read as an amount is a failure, never a card worth ¥0.00.
+    if (!amount.is_string() || Decimal::fromString(amount.get<std::string>()).isNaN()) {
         showToastWithMessage(refusedText);
         renewCaptcha();
         return;

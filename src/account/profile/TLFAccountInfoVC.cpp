@@ -6,6 +6,7 @@
 #include "src/account/profile/TLRGetPersonFileList.h"
 #include "src/account/profile/TLRUpdatePersionFile.h"
 #include "src/analytics/tables/TLMyTuloBCL.h"
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -194,9 +195,8 @@ void TLFAccountInfoVC::clickedBaseInfoCellWithIndexPath(const NSIndexPath& index
         pickView = std::make_shared<CustomPickerView>();
         pickView->initWithFrame(UIScreen::mainScreen()->bounds());
         pickView->setDelegate(self<TLFAccountInfoVC>());
-        if (auto window = UIApplication::sharedApplication()->keyWindow())
-            window->addSubview(pickView);
     }
+    ScreenCover::showOnKeyWindow(self(), pickView);
     pickView->setDataList({ names });
     bool hasAnswer = false;
     for (auto& option : options)

@@ -15,7 +15,7 @@ std::string TLFJPChangeOrderRequest::getStrRequestURL() { return TLFJPPublicUnit
 void TLFJPChangeOrderRequest::setTravels(const Json& given)
 {
     _travels = Json::array();
-    for (const auto& leg : given.is_array() ? given : Json::array()) {
+    for (const auto& leg : JsonShape::arrayOrEmpty(given)) {
         Json travel = Json::object();
         for (auto key : { "airline", "arrCity", "cabin", "depCity", "depDate", "flightNo", "subCabin", "wflx" }) {
             auto value = leg.is_object() ? leg.value(key, Json()) : Json();

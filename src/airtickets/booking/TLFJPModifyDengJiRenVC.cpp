@@ -6,6 +6,7 @@
 #include "src/airtickets/booking/TLFJPModifyDJRRequest.h"
 #include "src/foundation/TLComUtil.h"
 #include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -383,8 +384,10 @@ void TLFJPModifyDengJiRenVC::openTypePicker()
     auto window = application ? application->window() : nullptr;
     if (!window)
         window = UIApplication::sharedApplication()->keyWindow();
-    if (window)
+    if (window) {
         window->addSubview(_typePicker);
+        ScreenCover::removesWith(self(), _typePicker);
+    }
 }
 
 void TLFJPModifyDengJiRenVC::pickerFinished(CustomPickerView& picker)
@@ -424,8 +427,7 @@ void TLFJPModifyDengJiRenVC::openDatePicker()
             _datePicker->datePicker->setDate(*date);
         _datePicker->setSelectedValue(shown);
     }
-    if (auto window = UIApplication::sharedApplication()->keyWindow())
-        window->addSubview(_datePicker);
+    ScreenCover::showOnKeyWindow(self(), _datePicker);
 }
 
 void TLFJPModifyDengJiRenVC::datePickerFinished(CustomDatePicker& picker)

@@ -22,7 +22,7 @@ void TLFJPSelectDJRRequest::handleReqSuccResult()
 {
     maryDengJiRenList.clear();
     auto data = TLFJPPublicUnit::dataOfReply(idHandleredResult);
-    for (const auto& element : data.is_array() ? data : Json::array()) {
+    for (const auto& element : JsonShape::arrayOrEmpty(data)) {
         auto passenger = std::make_shared<TLFJPDengJiRenModel>();
         passenger->toSelfWithInsurance(element);
         passenger->gmbx = true;

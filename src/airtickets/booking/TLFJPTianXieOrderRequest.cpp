@@ -21,7 +21,7 @@ Json TLFJPTianXieOrderRequest::getDicParam()
     params["gys"] = gys.is_null() ? Json("") : gys;
     Json travels = Json::array();
     auto given = dicParams.is_object() ? dicParams.value("travels", Json()) : Json();
-    for (const auto& leg : given.is_array() ? given : Json::array()) {
+    for (const auto& leg : JsonShape::arrayOrEmpty(given)) {
         Json travel = Json::object();
         for (auto key : { "depCity", "arrCity", "depDate", "flightNo", "subCabin", "cabin", "airline", "wflx" }) {
             if (leg.is_object() && leg.contains(key))

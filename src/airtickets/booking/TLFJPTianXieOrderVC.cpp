@@ -289,6 +289,8 @@ void TLFJPTianXieOrderVC::applyPricedOrder(const Json& data)
 {
     modOrder_TX = TLFJPTianXieOrderModel::fromData(data);
     arrDJR = modOrder_TX->scdjrxx;
+    // The passengers now shown are the ones the service priced.
+    _isPriced = true;
     strBXFS = std::to_string(modOrder_TX->bxzfs);
     if (tabvOrder_TX)
         tabvOrder_TX->reloadData();
@@ -375,6 +377,8 @@ void TLFJPTianXieOrderVC::req_changeOrder_URL()
 {
     if (reqChange)
         reqChange->cancelRequest();
+    // The last price was for other passengers: until this one comes back there is no price to order at.
+    _isPriced = false;
     reqChange = std::make_shared<TLFJPChangeOrderRequest>();
     reqChange->setIsNotShowToastView(true);
     reqChange->passengers = arrDJR;
@@ -382,6 +386,12 @@ void TLFJPTianXieOrderVC::req_changeOrder_URL()
     reqChange->gys = dicOrderParams.is_object() ? dicOrderParams.value("gys", Json()) : Json();
     WeakRef<TLFJPTianXieOrderVC> weakSelf = self<TLFJPTianXieOrderVC>();
     auto request = reqChange;
+    _isPricing = true;
+    request->addBlockRequestEnded([weakSelf, weakRequest = WeakRef<TLFJPChangeOrderRequest>(request)] {
+        auto strongSelf = weakSelf.lock();
+        if (strongSelf && strongSelf->reqChange == weakRequest.lock())
+            strongSelf->_isPricing = false;
+    });
     request->reqVirtualWithViewHttpReqTypeParamsUrlTimeOutSeconds(
         view(), 0, request->getDicParam(), request->getStrRequestURL(), 25,
         [weakSelf](TLBaseDataRequest& answered) {
@@ -449,6 +459,15 @@ void TLFJPTianXieOrderVC::toBuyBtnClicked(UIControl&)
     }
     if (intYouJi != 4 && intYouJi != 1 && !dicAddress.is_object()) {
         showToastWithMessage(std::string("请填写邮寄地址"));
+        return;
+    }
+    // An order is made only at a price the service gave for the passengers shown: while one is on its way the tap
+    // waits for it; after a failed one the passengers are priced again.
+    if (!_isPriced) {
+        if (_isPricing)
+            return;
+        showToastWithMessage(std::string("价格信息获取失败，请重新提交信息！"));
+        req_changeOrder_URL();
         return;
     }
     req_createOrder_URL();

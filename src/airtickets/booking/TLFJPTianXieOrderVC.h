@@ -25,8 +25,9 @@ class UILabel;
 
 // The fill order of an air-ticket booking, pushed by the flight lists with the chosen legs (`dicOrderParams`) and
 // their stop queries (`arrJTParams`). The service checks and prices the trip and prices it again after every
-// passenger change; the screen computes no amounts. "确认订单" checks the passengers, the contact number and the
-// receipt's address, creates one order and opens the order-created screen by its class name. Main thread.
+// passenger change; the screen computes no amounts. "确认订单" checks the passengers, the contact number, the
+// receipt's address and that the passengers shown are priced, creates one order and opens the order-created screen by
+// its class name. Main thread.
 class TLFJPTianXieOrderVC : public SBViewController,
                             public UITextFieldDelegate,
                             public UIAlertViewDelegate,
@@ -138,4 +139,8 @@ private:
     Ref<TLFJPCreateOrderRequest> reqCreate;
     // Repricings started by code-400 replies since the last change of the passengers.
     int _repricings { 0 };
+    // Whether `modOrder_TX` prices the passengers shown: false from a change until its price arrives.
+    bool _isPriced { false };
+    // Whether the current price calculation is still on its way.
+    bool _isPricing { false };
 };

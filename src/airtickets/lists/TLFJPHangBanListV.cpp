@@ -3,9 +3,11 @@
 #include "src/airtickets/lists/TLFJPCangWeiMod.h"
 #include "src/airtickets/lists/TLFJPHangBanMod.h"
 #include "src/airtickets/lists/TLFJPSearchDB.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/NSIndexPath.h"
 
@@ -153,9 +155,7 @@ void TLFJPHangBanListV::writeValueToHeadView(TLFJPHangBanHeadV& header)
         header.allowNextButton();
     header.labDeptdate->setText(strJP_todayInf);
     if (auto today = dayPrice.contains("today") ? priceNumber(dayPrice["today"]) : std::nullopt) {
-        char text[64];
-        std::snprintf(text, sizeof text, "￥%.f", *today);
-        header.labNowPrice->setText(text);
+        header.labNowPrice->setText("￥" + TLBMoneyCompute::fixedPlaces(Decimal::fromDouble(*today), 0));
     }
 }
 

@@ -4,10 +4,13 @@
 #include "src/airtickets/lists/TLFJPHangBanMod.h"
 #include "src/airtickets/lists/TLFJPSearchDB.h"
 #include "src/airtickets/lists/TLFJPYouHuiMod.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/foundation/TLComUtil.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
 
+#include "platform/core/Decimal.h"
+#include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/TextMetrics.h"
@@ -157,9 +160,7 @@ void TLJFPHangBanCell::setHangBanAllInf(const Ref<TLFJPHangBanMod>& flight, cons
     if (cabin) {
         for (auto& offer : cabin->yh) {
             if (offer && offer->l == 1 && cabin->adFareTulo != 0 && flight->hbzdj > cabin->adFareTulo) {
-                char text[48];
-                std::snprintf(text, sizeof text, "￥%.f", cabin->adFareTulo);
-                showPrice(text);
+                showPrice("￥" + TLBMoneyCompute::fixedPlaces(Decimal::fromDouble(cabin->adFareTulo), 0));
                 zkLab->setHidden(true);
                 ownFare = true;
                 break;
@@ -167,7 +168,9 @@ void TLJFPHangBanCell::setHangBanAllInf(const Ref<TLFJPHangBanMod>& flight, cons
         }
         if (!ownFare) {
             zkLab->setHidden(false);
-            setZK(static_cast<std::int32_t>(cabin->zk), static_cast<std::int32_t>(flight->hbzdj));
+            // Both came from the reply: read through the clamping reader, so that no value is out of range.
+            setZK(JsonNumber::integerOr<std::int32_t>(Json(cabin->zk), 0),
+                JsonNumber::integerOr<std::int32_t>(Json(flight->hbzdj), 0));
         }
     } else {
         showPrice("");

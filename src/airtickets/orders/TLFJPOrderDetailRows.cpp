@@ -44,18 +44,6 @@ void showList(TLLsitLabel& list, std::vector<std::string> titles, std::vector<st
     list.setLabelList();
 }
 
-// The characters of a UTF-8 text, each as its own bytes.
-std::vector<std::string> charactersOf(const std::string& text)
-{
-    std::vector<std::string> characters;
-    for (unsigned char byte : text) {
-        if ((byte & 0xC0) != 0x80 || characters.empty())
-            characters.emplace_back();
-        characters.back().push_back(static_cast<char>(byte));
-    }
-    return characters;
-}
-
 }
 
 // MARK: - Passenger
@@ -76,34 +64,9 @@ std::string TLFJPOrderDetailPeopleInfoCell::getCertType(std::int32_t certType)
 
 std::string TLFJPOrderDetailPeopleInfoCell::getCertEncrypt(const TLFJPOrderDetailPeopleInfoModel& passenger)
 {
-    size_t head = 0;
-    size_t tail = 0;
-    switch (passenger.certType) {
-    case 1:
-    case 4:
-        head = 4;
-        tail = 3;
-        break;
-    case 3:
-        head = 1;
-        tail = 3;
-        break;
-    case 2:
-    case 5:
-    case 6:
-        head = 3;
-        tail = 3;
-        break;
-    default:
-        break;
-    }
-    auto characters = charactersOf(passenger.certNum);
-    if (head + tail > 0 && characters.size() <= head + tail)
-        return passenger.certNum;
-    std::string masked;
-    for (size_t index = 0; index < characters.size(); ++index)
-        masked += index >= head && index < characters.size() - tail ? std::string("*") : characters[index];
-    return masked;
+    // One mask for every certificate, the one the fill order and the passenger list show: masks that keep other
+    // characters of the same number would give more of it away together than either alone.
+    return PersonalNumberMask::identity(passenger.certNum);
 }
 
 void TLFJPOrderDetailPeopleInfoCell::setPeopleInfo(const Ref<TLFJPOrderDetailPeopleInfoModel>& passenger)

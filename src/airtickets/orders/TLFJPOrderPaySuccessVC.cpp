@@ -78,6 +78,7 @@ TLFJPOrderPaySuccessVC::~TLFJPOrderPaySuccessVC()
 
 void TLFJPOrderPaySuccessVC::viewDidLoad()
 {
+    isPaymentResult = true;
     isSupportShouShiBack = false;
     SBViewController::viewDidLoad();
     TLBUITools::showBottomView(false);

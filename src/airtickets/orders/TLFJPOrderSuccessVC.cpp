@@ -109,6 +109,7 @@ TLFJPOrderSuccessVC::~TLFJPOrderSuccessVC()
 
 void TLFJPOrderSuccessVC::viewDidLoad()
 {
+    isCashier = true;
     isSupportShouShiBack = false;
     SBViewController::viewDidLoad();
     WeakRef<TLFJPOrderSuccessVC> weakSelf = self<TLFJPOrderSuccessVC>();

@@ -1,5 +1,6 @@
 #include "src/airtickets/orders/TLFJPTuiGaIQianView.h"
 
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBTableView.h"
 
@@ -47,6 +48,9 @@ void TLFJPTuiGaIQianView::showTuiGaIQianViewWith(const Ref<TLFJPTuiQianMod>& rul
         return;
     window->addSubview(bottomAlphaView);
     window->addSubview(self<TLFJPTuiGaIQianView>());
+    // The rules lie over the whole app: they go with the screen in front.
+    ScreenCover::removesWith(nullptr, bottomAlphaView);
+    ScreenCover::removesWith(nullptr, self<UIView>());
     auto weakSelf = this->weakSelf<TLFJPTuiGaIQianView>();
     UIView::animateWithDuration(slideDuration, [weakSelf] {
         if (auto strongSelf = weakSelf.lock()) {

@@ -1,5 +1,6 @@
 #include "src/airtickets/search/TLFJPHomeVC.h"
 #include "src/airtickets/api/TLFJPPublicUnit.h"
+#include "src/ui/base/ScreenCover.h"
 
 #include "src/airtickets/api/TLFJPAdListRequest.h"
 #include "src/airtickets/api/TLFJPBCLCoder.h"
@@ -382,8 +383,7 @@ void TLFJPHomeVC::openCabinPicker()
         });
         pickerV->cover->addGestureRecognizer(tap);
     }
-    if (auto window = UIApplication::sharedApplication()->keyWindow())
-        window->addSubview(pickerV);
+    ScreenCover::showOnKeyWindow(self(), pickerV);
 }
 
 void TLFJPHomeVC::pickCity(long end)

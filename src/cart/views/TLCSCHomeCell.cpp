@@ -4,6 +4,7 @@
 #include "src/cart/TLFSCGoodsPlugModel.h"
 #include "src/cart/TLMSCGoodsModel.h"
 #include "src/cart/views/CartViewSupport.h"
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -746,10 +747,7 @@ void TLCSCHomeCell::btnClickChangCountOfProd(UIControl&)
         picker = std::make_shared<CustomPickerView>();
         picker->initWithFrame(UIScreen::mainScreen()->bounds());
         picker->setDelegate(std::static_pointer_cast<CustomPickerViewDelegate>(self<TLCSCHomeCell>()));
-        if (auto window = UIApplication::sharedApplication()->keyWindow()) {
-            window->addSubview(picker);
-            window->bringSubviewToFront(picker);
-        }
+        ScreenCover::showOnKeyWindow(self(), picker);
         _picvChangeCount = picker;
     }
     picker->setDataList({ rows });

@@ -47,6 +47,29 @@ void TLFGLShaiXuanWindow::showInView(const Ref<UIView>& view)
 
 void TLFGLShaiXuanWindow::ctrlBgClicked(UIControl&) { close(); }
 
+void TLFGLShaiXuanWindow::dismissWithList()
+{
+    if (!window)
+        return;
+    _isClosing = true;
+    auto protectedSelf = self<TLFGLShaiXuanWindow>();
+    takeDown();
+}
+
+void TLFGLShaiXuanWindow::takeDown()
+{
+    // A price being typed is stored before the goods list looks at the query.
+    window->endEditing(true);
+    window->setRootViewController(nullptr);
+    window->setHidden(true);
+    if (ctrlBg)
+        ctrlBg->removeFromSuperview();
+    ctrlBg.reset();
+    if (auto mainWindow = TPTabBarManager::share()->delegateWindow())
+        mainWindow->makeKeyWindow();
+    removeFromSuperview();
+}
+
 void TLFGLShaiXuanWindow::close()
 {
     if (_isClosing || !window)
@@ -64,18 +87,8 @@ void TLFGLShaiXuanWindow::close()
             panel->setFrame(frame);
         },
         [protectedSelf](bool) {
-            auto& host = *protectedSelf;
-            // A price being typed is stored before the goods list looks at the query.
-            host.window->endEditing(true);
-            host.window->setRootViewController(nullptr);
-            host.window->setHidden(true);
-            if (host.blockCloseCompletion)
-                host.blockCloseCompletion();
-            if (host.ctrlBg)
-                host.ctrlBg->removeFromSuperview();
-            host.ctrlBg.reset();
-            if (auto mainWindow = TPTabBarManager::share()->delegateWindow())
-                mainWindow->makeKeyWindow();
-            host.removeFromSuperview();
+            protectedSelf->takeDown();
+            if (protectedSelf->blockCloseCompletion)
+                protectedSelf->blockCloseCompletion();
         });
 }

@@ -22,9 +22,12 @@ public:
     // Builds the host for the screen; nothing is shown yet.
     void initWithRootVC(const Ref<UIViewController>& screen);
     void showInView(const Ref<UIView>& view);
-    // Slides the panel out; at the end drops the screen, calls blockCloseCompletion, gives the key back to the
-    // app's main window and removes the host.
+    // Slides the panel out; at the end drops the screen, gives the key back to the app's main window, removes the
+    // host and calls blockCloseCompletion.
     void close();
+    // Takes the panel away at once, applying nothing, when the goods list goes while it is open: the window
+    // hides, the key goes back to the app's main window and the host leaves its superview.
+    void dismissWithList();
     void ctrlBgClicked(UIControl& sender);
 
     std::function<void()> blockCloseCompletion;
@@ -32,5 +35,8 @@ public:
     Ref<UIControl> ctrlBg;
 
 private:
+    // Hides the panel's window, gives the key back to the app's main window and removes the host.
+    void takeDown();
+
     bool _isClosing { false };
 };

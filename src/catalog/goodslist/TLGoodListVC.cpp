@@ -179,9 +179,9 @@ std::int32_t pageBarInteger(const Json& reply, const char* key)
     if (value == bar->end())
         return 0;
     if (value->is_number())
-        return static_cast<std::int32_t>(value->get<double>());
+        return JsonNumber::integerOr<std::int32_t>(*value, 0);
     if (value->is_string())
-        return static_cast<std::int32_t>(std::atol(value->get<std::string>().c_str()));
+        return JsonDescription::intValue(*value);
     return 0;
 }
 

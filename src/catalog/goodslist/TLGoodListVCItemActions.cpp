@@ -18,11 +18,13 @@
 #include "src/catalog/goodslist/TLGLParameterModel.h"
 #include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/area/TLLocationManager.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/shell/TLFSchemeModel.h"
 #include "src/shell/TLFSchemeVC.h"
 #include "src/ui/base/TLToast.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIImage.h"
@@ -42,24 +44,12 @@ constexpr const char* collectIconSelected = "search_list_collect_icon_select";
 constexpr double itemPageDelay = 0.3;
 constexpr double favouriteToastSeconds = 1;
 
-// The value as the platform reads a number out of text: a leading decimal number, else 0.
-double floatOfEntry(const Json& entry, const char* key)
+// A price of the entry (a number or its text) as a decimal; 0 for anything else.
+Decimal priceOfEntry(const Json& entry, const char* key)
 {
     auto found = entry.find(key);
-    if (found == entry.end())
-        return 0;
-    if (found->is_number())
-        return static_cast<float>(found->get<double>());
-    if (found->is_string())
-        return std::strtof(found->get<std::string>().c_str(), nullptr);
-    return 0;
-}
-
-std::string wholeNumberText(double value)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.0f", value);
-    return buffer;
+    auto value = found == entry.end() ? Decimal::notANumber() : TLBMoneyCompute::amountOf(*found);
+    return value.isNaN() ? Decimal::zero() : value;
 }
 
 void showShortToast(const Ref<UIView>& view, const std::string& text)
@@ -121,12 +111,12 @@ void TLGoodListVC::moreView(TLFMoreView& menu, std::int32_t index)
     }
     case 1: {
         sendItemTracking("同价位");
-        double price = floatOfEntry(goods, "highestSalePrice");
-        if (price <= 0)
+        auto price = priceOfEntry(goods, "highestSalePrice");
+        if (!(price > Decimal::zero()))
             return;
         _query->priceTag = 1;
-        _query->strLowestPrice = wholeNumberText(price * 0.85);
-        _query->strHighestPrice = wholeNumberText(price * 1.15);
+        _query->strLowestPrice = TLBMoneyCompute::fixedPlaces(price * Decimal::fromString("0.85"), 0);
+        _query->strHighestPrice = TLBMoneyCompute::fixedPlaces(price * Decimal::fromString("1.15"), 0);
         _query->price = *_query->strLowestPrice + "x" + *_query->strHighestPrice;
         _query->clearFilterPriceData();
         requestWithAddMore(false);

@@ -13,8 +13,8 @@
 #include "src/catalog/goodslist/TLFGLQuickFilterConListView.h"
 #include "src/catalog/goodslist/TLFGoodsListRecomItemView.h"
 #include "src/catalog/goodslist/TLGLParameterModel.h"
-#include "src/ui/controls/TLGoodListSortBtn.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLGoodListSortBtn.h"
 
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UILabel.h"
@@ -243,6 +243,15 @@ void TLGoodListVC::pushToShaiXuanVC()
         strongSelf->requestWithAddMore(false);
     };
     shaiXuanWindow = host;
+    // The panel lies in a window of its own over the whole app: it goes with the list.
+    closesWithScreen([weakSelf, weakHost] {
+        auto strongHost = weakHost.lock();
+        if (!strongHost)
+            return;
+        strongHost->dismissWithList();
+        if (auto strongSelf = weakSelf.lock(); strongSelf && strongSelf->shaiXuanWindow == strongHost)
+            strongSelf->shaiXuanWindow.reset();
+    });
 }
 
 void TLGoodListVC::checkLowestAndHighestPrice()

@@ -1,10 +1,12 @@
 #include "src/catalog/recommend/SimilarGoodsLayout.h"
 
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/base/SBTableViewCell.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -36,21 +38,10 @@ RowViews buildRow(SBTableViewCell& cell)
 
 std::string priceText(const Json& price)
 {
-    double value = 0;
-    if (price.is_number()) {
-        value = price.get<double>();
-    } else if (price.is_string()) {
-        const auto& text = price.get_ref<const std::string&>();
-        char* end = nullptr;
-        value = std::strtod(text.c_str(), &end);
-        if (text.empty() || end == text.c_str())
-            value = 0;
-    }
-    if (!(value > 0))
+    auto value = TLBMoneyCompute::amountOf(price);
+    if (value.isNaN() || !(value > Decimal::zero()))
         return "暂无价格";
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "¥ %.2f", value);
-    return buffer;
+    return "¥ " + TLBMoneyCompute::twoPlaces(value);
 }
 
 Ref<UIView> sectionHeader()

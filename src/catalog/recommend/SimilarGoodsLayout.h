@@ -27,7 +27,8 @@ struct RowViews {
 
 // Adds the picture, "商品名称" and "商品价格" to the cell's content view.
 RowViews buildRow(SBTableViewCell& cell);
-// "¥ %.2f" of a positive number or numeric text; "暂无价格" for anything else.
+// "¥ " and the amount with two decimals, counted in decimals, of a positive number or numeric text; "暂无价格" for
+// anything else.
 std::string priceText(const Json& price);
 // The white "相似商品" header of the similar goods section, with its red marker and bottom divider.
 Ref<UIView> sectionHeader();

@@ -27,7 +27,7 @@ void TLFZXKFGetUsualWordRequest::handleReqSuccResult()
     auto list = reply.find("userFaqInfos");
     if (list != reply.end()) {
         Json words = Json::array();
-        for (const auto& entry : list->is_array() ? *list : Json::array()) {
+        for (const auto& entry : JsonShape::arrayOrEmpty(*list)) {
             auto question = entry.is_object() ? entry.find("question_content") : entry.end();
             words.push_back(entry.is_object() && question != entry.end() && question->is_string() ? *question : "");
         }

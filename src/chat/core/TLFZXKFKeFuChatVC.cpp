@@ -2,6 +2,7 @@
 
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLFZXKFMaiMa.h"
+#include "src/chat/core/TLFZXKFChatListRightVC.h"
 #include "src/chat/core/TLFZXKFDefaultUrl.h"
 #include "src/chat/core/TLFZXKFEMRegistUtil.h"
 #include "src/chat/core/TLFZXKFManager.h"
@@ -12,15 +13,14 @@
 #include "src/chat/screens/TLFZXKFChatGoodDetailCell.h"
 #include "src/chat/screens/TLFZXKFChatMyOrderView.h"
 #include "src/chat/screens/TLFZXKFCommentView.h"
-#include "src/chat/core/TLFZXKFChatListRightVC.h"
 #include "src/chat/screens/TLFZXKFNumTitleView.h"
 #include "src/chat/screens/TLSelectMultiplePictureVC.h"
-#include "src/ui/base/SBNavigationController.h"
 #include "src/foundation/TLBExtensionView.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/TLNetWorkBase.h"
 #include "src/ui/base/HUD.h"
 #include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBReachability.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -554,21 +554,29 @@ void TLFZXKFKeFuChatVC::moreViewPhotoAction(DXChatBarMoreView&)
 void TLFZXKFKeFuChatVC::moreViewTakePicAction(DXChatBarMoreView&)
 {
     keyBoardHidden();
-    if (!TLBTool::checkEnableVideo()
-        || !UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceType::Camera)) {
-        auto alert = std::make_shared<UIAlertView>();
-        alert->initWithTitle("未获得授权使用相机", "请在iPhone的“设置-隐私-相机”选项中，允许途洛在线访问您的相机。",
-            WeakRef<UIAlertViewDelegate>(), std::string("确定"), {});
-        alert->show();
-    } else {
-        if (!_imagePicker) {
-            _imagePicker = std::make_shared<UIImagePickerController>();
-            _imagePicker->delegate
-                = std::static_pointer_cast<UIImagePickerControllerDelegate>(self<TLFZXKFKeFuChatVC>());
+    auto weakScreen = weakSelf<TLFZXKFKeFuChatVC>();
+    auto open = [weakScreen](bool allowed) {
+        auto screen = weakScreen.lock();
+        if (!screen)
+            return;
+        if (!allowed) {
+            auto alert = std::make_shared<UIAlertView>();
+            alert->initWithTitle("未获得授权使用相机", "请在iPhone的“设置-隐私-相机”选项中，允许途洛在线访问您的相机。",
+                WeakRef<UIAlertViewDelegate>(), std::string("确定"), {});
+            alert->show();
+            return;
         }
-        _imagePicker->sourceType = UIImagePickerControllerSourceType::Camera;
-        presentViewController(_imagePicker, true);
-    }
+        if (!screen->_imagePicker) {
+            screen->_imagePicker = std::make_shared<UIImagePickerController>();
+            screen->_imagePicker->delegate = std::static_pointer_cast<UIImagePickerControllerDelegate>(screen);
+        }
+        screen->_imagePicker->sourceType = UIImagePickerControllerSourceType::Camera;
+        screen->presentViewController(screen->_imagePicker, true);
+    };
+    if (!UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceType::Camera))
+        open(false);
+    else
+        TLBTool::requestVideoAccess(open);
     TLFZXKFMaiMa::trackActionKeFuChat(4);
 }
 

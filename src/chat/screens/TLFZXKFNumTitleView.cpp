@@ -19,6 +19,7 @@
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSNotificationCenter.h"
+#include "platform/core/NSRunLoop.h"
 #include "platform/core/Registration.h"
 #include "platform/kits/EMConversation.h"
 #include "platform/ui/CALayer.h"
@@ -107,10 +108,12 @@ TULO_REGISTER_CLASS(TLFZXKFNumTitleView,
 
 TLFZXKFNumTitleView::~TLFZXKFNumTitleView()
 {
-    if (viewHUD.lock())
+    // Once the main loop has ended the screen goes with the program: its indicator is left as it is.
+    bool isShowingHUD = viewHUD.lock() && !NSRunLoop::mainRunLoop().hasEnded();
+    if (isShowingHUD)
         UIApplication::sharedApplication()->networkActivityIndicatorVisible = false;
     if (auto screen = std::dynamic_pointer_cast<SBViewController>(ViewController::viewController(*this));
-        screen && viewHUD.lock())
+        screen && isShowingHUD)
         screen->tuloShowHUD(false);
     if (reqKeFuState)
         reqKeFuState->cancelReqWasHidden();

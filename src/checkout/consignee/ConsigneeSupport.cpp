@@ -8,6 +8,7 @@
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/base/SBViewController.h"
+#include "src/ui/base/ScreenCover.h"
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/DispatchQueue.h"
@@ -86,10 +87,19 @@ void consigneeShowSavingIndicator(bool show)
     auto window = UIApplication::sharedApplication()->keyWindow();
     if (!window)
         return;
-    if (show)
-        MBProgressHUD::showHUDAddedTo(window, true)->setLabelText("保存中...");
-    else
+    if (!show) {
         MBProgressHUD::hideAllHUDsForView(window, true);
+        return;
+    }
+    auto indicator = MBProgressHUD::showHUDAddedTo(window, true);
+    indicator->setLabelText("保存中...");
+    // A form that goes while it saves never hears the reply: its indicator goes with it.
+    ScreenCover::closesWith(nullptr, [weakIndicator = WeakRef<MBProgressHUD>(indicator)] {
+        if (auto strongIndicator = weakIndicator.lock(); strongIndicator && strongIndicator->superview()) {
+            strongIndicator->removeFromSuperViewOnHide = true;
+            strongIndicator->hide(false);
+        }
+    });
 }
 
 void consigneeFirstTownOf(const Ref<TLAddress4LevelDataManager>& manager, const std::string& district,

@@ -31,7 +31,7 @@ double consigneeScreenWidth();
 // and detail address; every missing value is the empty text.
 Json consigneeOrderModifyParameters(const Json& orderData, const Json& queryReply, const std::string& name,
     const std::string& phone, const std::string& detail);
-// Shows "保存中..." over the key window, or takes it away.
+// Shows "保存中..." over the key window, or takes it away; shown, it goes with the screen in front.
 void consigneeShowSavingIndicator(bool show);
 // Looks up the towns of the district off the main thread (the lookup blocks) and hands the first one
 // ({"divisionCode", "divisionName"}) to `done` on the main thread: nothing when the district has no towns or the

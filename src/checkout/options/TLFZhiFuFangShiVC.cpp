@@ -40,9 +40,9 @@ using namespace DeliveryRecords;
 
 namespace {
 
-constexpr const char* companyTransferNote
-    = "1、顾客在转账时请务必将订单号填写到用途或备注中，柜台存款请将订单号填写到汇款用途中，以便您的订单及时得到确认。\n"
-      "2、汇款完毕后，请务必到“会员中心－我的订单”中填写付款确认信息。";
+constexpr const char* companyTransferNote = "1、顾客在转账时请务必将订单号填写到用途或备注中，柜台存款请将订单号填写到"
+                                            "汇款用途中，以便您的订单及时得到确认。\n"
+                                            "2、汇款完毕后，请务必到“会员中心－我的订单”中填写付款确认信息。";
 constexpr const char* mailRemittanceNote = "1、上海暂时未开通邮局汇款业务。\n"
                                            "2、请您务必在汇款单的附言处注明订单编号和收货人姓名。\n"
                                            "3、请您在24小时内付清款项，汇款后请务必到“会员中心－我的订单”中填写付款确认"
@@ -144,8 +144,7 @@ void TLFZhiFuFangShiVC::req_queryMobilePaymentMethods_URL()
         [current](TLBaseDataRequest&) { current(); });
 }
 
-void TLFZhiFuFangShiVC::initTableView()
-{ OptionButtonFlow::showTableAboveConfirmBar(*this); }
+void TLFZhiFuFangShiVC::initTableView() { OptionButtonFlow::showTableAboveConfirmBar(*this); }
 
 void TLFZhiFuFangShiVC::changeMenDianAddress()
 {
@@ -211,7 +210,8 @@ double TLFZhiFuFangShiVC::secondPaymentMethodCellHeight()
     if (code == "cashOnDelivery" || code == "storePick")
         return 147;
     if (code == "tuloStore")
-        return count(*method, "secPaymentMethodArray") == 0 ? 69 : 69 + payTextHeight(storeAddressText(*method), width - 87);
+        return count(*method, "secPaymentMethodArray") == 0 ? 69
+                                                            : 69 + payTextHeight(storeAddressText(*method), width - 87);
     if (code == "companyTransfer")
         return 246 + payTextHeight(companyTransferNote, width - 20);
     if (code == "mailRemittance")
@@ -265,8 +265,9 @@ void TLFZhiFuFangShiVC::guangGaoYuView(UITableViewCell& cell, double height)
     if (slogan.empty())
         return;
     auto cut = TLBUITools::getTrunkStringForMore(slogan, "", width - 20, 12, 2);
-    auto label = labelIn(content, CGRectMake(10, 34, width - 20, JsonDescription::floatValue(cut.value("height", Json()))), text(cut, "str"),
-        UIFont::systemFontOfSize(12), grey(153));
+    auto label
+        = labelIn(content, CGRectMake(10, 34, width - 20, JsonDescription::floatValue(cut.value("height", Json()))),
+            text(cut, "str"), UIFont::systemFontOfSize(12), grey(153));
     label->numberOfLines = 0;
 }
 
@@ -275,9 +276,12 @@ void TLFZhiFuFangShiVC::firstPaymentMethodView(UITableViewCell& cell, double hei
     if (height <= 0 || !modelPaymentMethods_)
         return;
     cell.contentView()->setBackgroundColor(UIColor::whiteColor());
-    auto buttons = OptionButtonFlow::addButtons(*cell.contentView(), modelPaymentMethods_->paymentMethodArray, 15,
+    auto buttons = OptionButtonFlow::addButtons(
+        *cell.contentView(), modelPaymentMethods_->paymentMethodArray, 15,
         [](const Json& method) { return text(method, "paymentMethodDesc"); },
-        [](const Json& method) { return Json { { "paymentMethod", text(method, "paymentMethod") } }; },
+        [](const Json& method) {
+            return Json { { "paymentMethod", text(method, "paymentMethod") } };
+        },
         { self<TLFZhiFuFangShiVC>(), &TLFZhiFuFangShiVC::firstPaymentMethodBtn });
     for (auto& button : buttons) {
         if (auto label = button->titleLabel())
@@ -319,7 +323,8 @@ void TLFZhiFuFangShiVC::secondPaymentMethodView(UITableViewCell& cell, double he
         youJuHuiKuan(*panel, kinds);
 }
 
-void TLFZhiFuFangShiVC::radioKinds(UIView& panel, Json& kinds, const char* heading, void (TLFZhiFuFangShiVC::*action)(UIControl&))
+void TLFZhiFuFangShiVC::radioKinds(
+    UIView& panel, Json& kinds, const char* heading, void (TLFZhiFuFangShiVC::*action)(UIControl&))
 {
     payHeading(panel, heading);
     bool noneChosen = true;
@@ -372,7 +377,8 @@ void TLFZhiFuFangShiVC::menDianZiTiFuKuan(UIView& panel, Json& kinds)
         label->setTextAlignment(NSTextAlignment::Right);
         auto button = UIButton::buttonWithType(UIButtonType::Custom);
         button->setFrame(frame);
-        button->addTarget(self<TLFZhiFuFangShiVC>(), &TLFZhiFuFangShiVC::ziTiMenDianBtn, UIControlEvents::TouchUpInside);
+        button->addTarget(
+            self<TLFZhiFuFangShiVC>(), &TLFZhiFuFangShiVC::ziTiMenDianBtn, UIControlEvents::TouchUpInside);
         panel.addSubview(button);
     }
 }
@@ -435,8 +441,8 @@ void TLFZhiFuFangShiVC::transferSection(UIView& panel, bool isCompany)
     account->setBackgroundColor(rgb(255, 244, 224));
     panel.addSubview(account);
     std::string place = isCompany ? "银行柜台" : "邮局柜台";
-    labelIn(*account, CGRectMake(10, 10, width - 40, 13), "请到 “" + place + "” 将款项汇入以下账户信息:",
-        UIFont::systemFontOfSize(13), grey(51));
+    labelIn(*account, CGRectMake(10, 10, width - 40, 13),
+        "请到 “" + place + "” 将款项汇入以下账户信息:", UIFont::systemFontOfSize(13), grey(51));
     // The account lines come from the first method of the kind, chosen or not.
     const char* methodCode = isCompany ? "companyTransfer" : "mailRemittance";
     const char* infoKey = isCompany ? "companyTransferInfos" : "mailRemittanceInfos";
@@ -578,8 +584,9 @@ void TLFZhiFuFangShiVC::find_tuloStoreAddressList()
         return;
     isLoading_ = true;
     auto request = std::make_shared<TLFTuloStoreAddressList>();
-    auto current
-        = keepAsLatestRequest(self<TLFZhiFuFangShiVC>(), &TLFZhiFuFangShiVC::requsetTuloStoreAddressList_, request);
+    // A send that answers neither block (an expired session) lowers the guard too, or 门店付款 would stay dead.
+    auto current = keepAsLatestRequest(self<TLFZhiFuFangShiVC>(), &TLFZhiFuFangShiVC::requsetTuloStoreAddressList_,
+        request, [](TLFZhiFuFangShiVC& screen) { screen.isLoading_ = false; });
     request->reqWithViewParamsUrl(
         view(), *params, std::string(),
         [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {

@@ -5,6 +5,7 @@
 #include "src/checkout/options/InvoiceRequests.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/network/TLComUtilReqURL.h"
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -48,8 +49,8 @@ enum PresaleField : long long {
     presaleMailAddress
 };
 
-const char* const presaleHeaders[] = { "发票信息", "发票类型", "发票抬头", "", "发票资质", "增票寄送", "发票内容",
-    "发票内容" };
+const char* const presaleHeaders[]
+    = { "发票信息", "发票类型", "发票抬头", "", "发票资质", "增票寄送", "发票内容", "发票内容" };
 
 // The platform's boolean reading of a loose value: true, a non-zero number, or a text starting with "Y", "y",
 // "T", "t" or a digit other than 0.
@@ -117,7 +118,8 @@ void TLFaPiaoXinXiVC::readInvoiceInfo()
     zengZhiShuiFaPiaoNeiRongArray = vatContents ? *vatContents : Json::array();
     curPuTongFaPiaoNeiRongMArray = Json::array();
     for (auto& invoiceClass : puTongFaPiaoNeiRongArray)
-        curPuTongFaPiaoNeiRongMArray.push_back(invoiceClass.is_object() ? invoiceClass.value("currentContextType", Json::object()) : Json::object());
+        curPuTongFaPiaoNeiRongMArray.push_back(
+            invoiceClass.is_object() ? invoiceClass.value("currentContextType", Json::object()) : Json::object());
     curPuTongFaPiaoNeiRongType = -1;
     isOnlyShopInvoice = presaleBool(info.value("isOnlyShopInvoice", Json()));
 }
@@ -130,8 +132,8 @@ void TLFaPiaoXinXiVC::viewDidLoad()
     createNavBarViewWithTitle("发票信息");
     createNavLeftBtnWithItem(std::string(), { self<TLFaPiaoXinXiVC>(), &TLFaPiaoXinXiVC::btnBackClick });
     auto& screen = DeviceProfile::shared();
-    createTableViewWithFrame(CGRectMake(0, 64, screen.screenWidth, screen.screenHeight - 64), UITableViewStyle::Grouped,
-        false, false, true);
+    createTableViewWithFrame(
+        CGRectMake(0, 64, screen.screenWidth, screen.screenHeight - 64), UITableViewStyle::Grouped, false, false, true);
     statementLabel = std::make_shared<UILabel>();
     statementLabel->initWithFrame(CGRectMake(10, 10, screen.screenWidth - 20, 80));
     statementLabel->setFont(UIFont::systemFontOfSize(13));
@@ -177,7 +179,8 @@ std::string TLFaPiaoXinXiVC::statementText() const
     auto note = text(invoiceInfo, "invoiceSpecialNote");
     auto suffix = note.empty() ? std::string() : note + "。";
     if (selectedInvoiceType == 1)
-        return "声明：增值税发票邮寄费用由用户承担，我们将在订单完成30个工作日之内开具并邮寄，使用到付形式，费用在25元左右。"
+        return "声明：增值税发票邮寄费用由用户承担，我们将在订单完成30个工作日之内开具并邮寄，使用到付形式，费用在25元"
+               "左右。"
             + suffix;
     if (selectedInvoiceType == 0)
         return "声明：建议您将发票内容开为产品明细，否则您将无法享受厂商或途洛在线的正常质保，店铺发票内容由店铺决定，"
@@ -253,7 +256,8 @@ Ref<UIView> TLFaPiaoXinXiVC::tableViewViewForHeaderInSection(UITableView&, long 
     return header;
 }
 
-Ref<UITextField> TLFaPiaoXinXiVC::rowField(UIView& host, long tag, const std::string& placeholder, const std::string& value)
+Ref<UITextField> TLFaPiaoXinXiVC::rowField(
+    UIView& host, long tag, const std::string& placeholder, const std::string& value)
 {
     auto width = DeviceProfile::shared().screenWidth;
     auto field = std::make_shared<UITextField>();
@@ -296,7 +300,8 @@ Ref<UITableViewCell> TLFaPiaoXinXiVC::tableViewCellForRowAtIndexPath(UITableView
             labelIn(content, CGRectMake(45, 0, 100, presaleRowHeight), row == 1 ? "电子发票" : "纸质发票",
                 UIFont::systemFontOfSize(15), grey(51));
             bool ticked = row == 1 ? isCheckedElecInvoice == 2 : isCheckedElecInvoice != 2;
-            auto mark = imageIn(content, CGRectMake(width - 45, 0, 45, 45), ticked ? "icon_duigou0102" : "icon_duigou0101");
+            auto mark
+                = imageIn(content, CGRectMake(width - 45, 0, 45, 45), ticked ? "icon_duigou0102" : "icon_duigou0101");
             mark->userInteractionEnabled = false;
             if (row == 1) {
                 elecInvoiceLink = UIButton::buttonWithType(UIButtonType::Custom);
@@ -320,17 +325,18 @@ Ref<UITableViewCell> TLFaPiaoXinXiVC::tableViewCellForRowAtIndexPath(UITableView
             rowField(content, presalePersonalTitle, "请输入抬头名称", geRenFaPiaoTaiTouStr);
         break;
     case sectionMobile:
-        labelIn(content, CGRectMake(15, 0, 105, presaleRowHeight), "收票人手机号", UIFont::systemFontOfSize(15),
-            grey(51));
+        labelIn(
+            content, CGRectMake(15, 0, 105, presaleRowHeight), "收票人手机号", UIFont::systemFontOfSize(15), grey(51));
         rowField(content, presaleRecipientMobile, "必填项，不可以为空", shouPiaoRenDianHuaStr);
         break;
     case sectionAptitude: {
-        const char* captions[] = { "单位名称：", "纳税人识别号：", "注册地址：", "注册电话：", "开户银行：", "银行账户：" };
+        const char* captions[]
+            = { "单位名称：", "纳税人识别号：", "注册地址：", "注册电话：", "开户银行：", "银行账户：" };
         const char* keys[] = { "companyName", "taxpayerNo", "regAddress", "regTel", "bankName", "bankAccount" };
         if (row < 0 || row > 5)
             break;
-        labelIn(content, CGRectMake(15, 0, 105, presaleRowHeight), captions[row], UIFont::systemFontOfSize(15),
-            grey(51));
+        labelIn(
+            content, CGRectMake(15, 0, 105, presaleRowHeight), captions[row], UIFont::systemFontOfSize(15), grey(51));
         labelIn(content, CGRectMake(120, 0, width - 135, presaleRowHeight),
             text(invoiceInfo.value("vatInvoice", Json::object()), keys[row]), UIFont::systemFontOfSize(13), grey(102));
         break;
@@ -339,8 +345,8 @@ Ref<UITableViewCell> TLFaPiaoXinXiVC::tableViewCellForRowAtIndexPath(UITableView
         const char* captions[] = { "收件人姓名：", "收件人电话：", "发票邮寄地址：" };
         if (row < 0 || row > 2)
             break;
-        labelIn(content, CGRectMake(15, 0, 105, presaleRowHeight), captions[row], UIFont::systemFontOfSize(15),
-            grey(51));
+        labelIn(
+            content, CGRectMake(15, 0, 105, presaleRowHeight), captions[row], UIFont::systemFontOfSize(15), grey(51));
         if (row == 0)
             rowField(content, presaleMailName, "非必填项，可以为空", shouJianRenXingMingStr);
         else if (row == 1)
@@ -361,8 +367,8 @@ Ref<UITableViewCell> TLFaPiaoXinXiVC::tableViewCellForRowAtIndexPath(UITableView
             dropDown->setFrame(CGRectMake(120, 6, 182, 34));
             if (auto image = UIImage::imageNamed("bg_combox_182_34"))
                 dropDown->setBackgroundImage(image->stretchableImageWithLeftCapWidth(30, 10), UIControlState::Normal);
-            dropDown->setTitle(
-                text(curPuTongFaPiaoNeiRongMArray[static_cast<size_t>(row)], "contextTypeName"), UIControlState::Normal);
+            dropDown->setTitle(text(curPuTongFaPiaoNeiRongMArray[static_cast<size_t>(row)], "contextTypeName"),
+                UIControlState::Normal);
             dropDown->setTitleColor(grey(51), UIControlState::Normal);
             dropDown->tag = row;
             dropDown->addTarget(
@@ -375,9 +381,8 @@ Ref<UITableViewCell> TLFaPiaoXinXiVC::tableViewCellForRowAtIndexPath(UITableView
             labelIn(content, CGRectMake(15, 0, width - 30, presaleRowHeight), "由店铺决定，发票由店铺开具并寄出。",
                 UIFont::systemFontOfSize(15), grey(51));
         else
-            choiceRow(zengZhiShuiFaPiaoNeiRongArray.empty()
-                    ? std::string()
-                    : text(zengZhiShuiFaPiaoNeiRongArray[0], "contextTypeName"),
+            choiceRow(zengZhiShuiFaPiaoNeiRongArray.empty() ? std::string()
+                                                            : text(zengZhiShuiFaPiaoNeiRongArray[0], "contextTypeName"),
                 true);
         break;
     default:
@@ -443,7 +448,7 @@ void TLFaPiaoXinXiVC::showContentPicker(long classIndex)
     pickerView->setDelegate(std::static_pointer_cast<CustomPickerViewDelegate>(self<TLFaPiaoXinXiVC>()));
     pickerView->setDataList({ names });
     if (window)
-        window->addSubview(pickerView);
+        ScreenCover::showOnKeyWindow(self(), pickerView);
     else
         view()->addSubview(pickerView);
 }
@@ -528,7 +533,8 @@ void TLFaPiaoXinXiVC::showElecInvoiceTip(UIControl& sender)
         openTip(top.x, top.y);
         return;
     }
-    sbTableView->scrollToRowAtIndexPath(NSIndexPath::indexPathForRow(0, sectionType), UITableViewScrollPosition::Top, true);
+    sbTableView->scrollToRowAtIndexPath(
+        NSIndexPath::indexPathForRow(0, sectionType), UITableViewScrollPosition::Top, true);
     WeakRef<TLFaPiaoXinXiVC> weakSelf = self<TLFaPiaoXinXiVC>();
     DispatchQueue::main()->after(0.3, [weakSelf] {
         auto strongSelf = weakSelf.lock();

@@ -14,6 +14,7 @@
 #include "src/checkout/overseas/TLFHWGPeiSongFSCell.h"
 #include "src/checkout/overseas/TLFHWGZhiFuFangShiCell.h"
 #include "src/foundation/NamedSetters.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/network/LatestRequest.h"
 #include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBButton.h"
@@ -59,7 +60,6 @@ namespace {
 
 constexpr const char* identityPrompt = "请正确填写，以便通报海关";
 constexpr const char* noInvoiceHint = "海外购商品暂不支持开发票";
-
 
 Ref<UIColor> red() { return rgb(239, 48, 48); }
 
@@ -269,12 +269,7 @@ double TLFHaiWaiGouTXDingDanVC::heightOfRow(long section, long row) const
 
 std::string TLFHaiWaiGouTXDingDanVC::maskedIdentityNumber(const std::string& number)
 {
-    auto characters = Text::utf16Length(number);
-    if (characters <= 7)
-        return number;
-    auto head = Text::substringToIndex(number, 3);
-    auto tail = Text::substringFromIndex(number, characters - 4);
-    return head + std::string(characters - 7, '*') + tail;
+    return PersonalNumberMask::identity(number);
 }
 
 // Table.

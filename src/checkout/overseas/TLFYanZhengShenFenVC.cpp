@@ -5,6 +5,7 @@
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/foundation/NamedSetters.h"
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/network/LatestRequest.h"
 #include "src/network/SBRequest.h"
@@ -86,7 +87,8 @@ void TLFYanZhengShenFenVC::viewDidLoad()
     textfIdentityNum->returnKeyType = UIReturnKeyType::Done;
     if (isPrefilled()) {
         textfName->setText(text(dictInfo, "name"));
-        textfIdentityNum->setText(text(dictInfo, "identificationNum"));
+        // The number the server holds is shown masked; the person may type a new one in its place.
+        textfIdentityNum->setText(PersonalNumberMask::identity(text(dictInfo, "identificationNum")));
     }
     createTableViewWithIsKeyBoardResponse(true);
     auto footer = std::make_shared<UIView>();
@@ -147,6 +149,18 @@ Ref<UIView> TLFYanZhengShenFenVC::tableViewViewForFooterInSection(UITableView&, 
     return footer;
 }
 
+void TLFYanZhengShenFenVC::textFieldDidBeginEditing(UITextField& field)
+{
+    if (&field == textfIdentityNum.get() && showsStoredNumber())
+        field.setText(std::string());
+}
+
+bool TLFYanZhengShenFenVC::showsStoredNumber() const
+{
+    return isPrefilled() && !text(dictInfo, "identificationNum").empty()
+        && textfIdentityNum->text() == PersonalNumberMask::identity(text(dictInfo, "identificationNum"));
+}
+
 std::optional<bool> TLFYanZhengShenFenVC::textFieldShouldReturn(UITextField& field)
 {
     if (&field == textfName.get()) {
@@ -170,14 +184,21 @@ void TLFYanZhengShenFenVC::btnSureClick(UIControl&)
         return;
     }
     view()->endEditing(true);
+    // Nothing new to save: the server already holds this name and number.
+    if (showsStoredNumber() && TLBExtension::tlSpaceTrim(textfName->text()) == text(dictInfo, "name")) {
+        reqSucc_URL_saveUserIdentification(Json::object());
+        return;
+    }
     req_URL_saveUserIdentification();
 }
 
 void TLFYanZhengShenFenVC::req_URL_saveUserIdentification()
 {
-    // Never logged: the buyer's name and identity number.
-    Json params { { "name", TLBExtension::tlSpaceTrim(textfName->text()) },
-        { "identificationNum", TLBExtension::tlSpaceTrim(textfIdentityNum->text()) } };
+    // Never logged: the buyer's name and identity number. A number the server holds goes only if the person changed
+    // it: the masked text is not the number, and the held one need not travel again.
+    Json params { { "name", TLBExtension::tlSpaceTrim(textfName->text()) } };
+    if (!showsStoredNumber())
+        params["identificationNum"] = TLBExtension::tlSpaceTrim(textfIdentityNum->text());
     std::string path = "/haiwaigou/checkout/saveUserIdentification.jsp";
     if (vcFromType == 1) {
         params["orderId"] = strOrderID;

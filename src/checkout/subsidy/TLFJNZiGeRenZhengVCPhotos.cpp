@@ -54,21 +54,36 @@ void TLFJNZiGeRenZhengVC::actionSheetDidDismissWithButtonIndex(UIActionSheet& sh
 
 void TLFJNZiGeRenZhengVC::actionSheetAtIndex(long buttonIndex)
 {
+    auto weakScreen = weakSelf<TLFJNZiGeRenZhengVC>();
     if (buttonIndex == 0) {
-        if (!TLBTool::checkEnableVideo()
-            || !UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceType::Camera)) {
+        auto refused = [] {
             TLBUITools::showAlertWithTitle(
                 "未获得授权使用相机", "请在iPhone的“设置-隐私-相机”选项中，允许途洛在线访问您的相机。");
+        };
+        if (!UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceType::Camera)) {
+            refused();
             return;
         }
-        showPicker(UIImagePickerControllerSourceType::Camera);
+        TLBTool::requestVideoAccess([weakScreen, refused](bool allowed) {
+            auto screen = weakScreen.lock();
+            if (!screen)
+                return;
+            if (!allowed)
+                refused();
+            else
+                screen->showPicker(UIImagePickerControllerSourceType::Camera);
+        });
     } else if (buttonIndex == 1) {
-        if (!TLBTool::checkEnableAlbum()) {
-            showAlertWithTitle(
-                "未获得授权使用照片", "请在iPhone的“设置-隐私-照片”选项中，允许“途洛在线”访问您的照片。");
-            return;
-        }
-        showPicker(UIImagePickerControllerSourceType::PhotoLibrary);
+        TLBTool::requestAlbumAccess([weakScreen](bool allowed) {
+            auto screen = weakScreen.lock();
+            if (!screen)
+                return;
+            if (!allowed)
+                screen->showAlertWithTitle(
+                    "未获得授权使用照片", "请在iPhone的“设置-隐私-照片”选项中，允许“途洛在线”访问您的照片。");
+            else
+                screen->showPicker(UIImagePickerControllerSourceType::PhotoLibrary);
+        });
     } else {
         isFromCorpImage = true;
     }

@@ -82,6 +82,7 @@ TLZKQOrderSuccessVC::~TLZKQOrderSuccessVC()
 
 void TLZKQOrderSuccessVC::viewDidLoad()
 {
+    isCashier = true;
     isSupportShouShiBack = false;
     SBViewController::viewDidLoad();
     isOnlinePay = payTextOf(dataDict, "paymentMethodDesc").find("在线支付") != std::string::npos;

@@ -230,6 +230,9 @@ void TLZheKouQuanListVC::alertViewClickedButtonAtIndex(UIAlertView& alert, long 
 
 void TLZheKouQuanListVC::purchase(const Ref<TLZheKouQuanListModel>& voucher)
 {
+    // A second tap while the purchase is on its way would buy again.
+    if (requestListBuy)
+        return;
     Ref<SBRequest> request = std::make_shared<TLZKQListBuyRequest>();
     auto current = keepAsLatestRequest(self<TLZheKouQuanListVC>(), &TLZheKouQuanListVC::requestListBuy, request);
     request->reqWithViewParamsUrl(
@@ -266,6 +269,9 @@ void TLZheKouQuanListVC::takePurchase(const Json& reply)
 
 void TLZheKouQuanListVC::exchange(const Ref<TLZheKouQuanListModel>& voucher)
 {
+    // A second tap while the exchange is on its way would spend the points again.
+    if (requestDuiHuan)
+        return;
     Ref<SBRequest> request = std::make_shared<TLZKQListDuiHuanRequest>();
     auto current = keepAsLatestRequest(self<TLZheKouQuanListVC>(), &TLZheKouQuanListVC::requestDuiHuan, request);
     request->reqWithViewParamsUrl(

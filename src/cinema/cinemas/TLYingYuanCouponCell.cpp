@@ -1,10 +1,12 @@
 #include "src/cinema/cinemas/TLYingYuanCouponCell.h"
 
 #include "src/cinema/api/TLPaiQiListmodel.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
@@ -65,9 +67,7 @@ void TLYingYuanCouponCell::setcontent(const std::vector<Ref<TLYingPiaoListItem>>
         return;
     }
     // The server's first voucher, not the cheapest.
-    char price[64];
-    std::snprintf(price, sizeof price, "￥%.2f起", vouchers.front()->ticketPrice);
-    setcoupLabelText(price);
+    setcoupLabelText("￥" + TLBMoneyCompute::twoPlaces(Decimal::fromDouble(vouchers.front()->ticketPrice)) + "起");
 }
 
 void TLYingYuanCouponCell::setcoupLabelText(const std::string& text)

@@ -71,7 +71,7 @@ TULO_REGISTER_CLASS(TLYingYuanDetailVC, TULO_PROPERTY(cinemaId), TULO_PROPERTY(c
     TULO_METHOD("paiqiDateIndex:",
         [](TLYingYuanDetailVC& screen, const Values& arguments) -> Value {
             auto index = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
-            screen.paiqiDateIndex(index.is_number() ? index.get<std::int32_t>() : 0);
+            screen.paiqiDateIndex(JsonNumber::integerOr<std::int32_t>(index, 0));
             return {};
         }),
     TULO_METHOD("clickBuy:",

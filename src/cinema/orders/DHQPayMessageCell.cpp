@@ -1,6 +1,7 @@
 #include "src/cinema/orders/DHQPayMessageCell.h"
 
 #include "src/account/TLFUserInfo.h"
+#include "src/foundation/TLBKeyChain.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/foundation/TLBTool.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -37,7 +38,7 @@ Ref<TLBLabel> payCellLabel(const CGRect& frame, const Ref<UIColor>& color, const
     return label;
 }
 
-std::string payCellYuan(double amount) { return "￥" + TLBMoneyCompute::twoPlaces(Decimal::fromDouble(amount)); }
+std::string payCellYuan(const Decimal& amount) { return "￥" + TLBMoneyCompute::twoPlaces(amount); }
 
 }
 
@@ -47,13 +48,29 @@ std::string DHQPayMessageCell::phoneKey()
     return "DianYingPiao_Phone_" + (user ? user->profileID : std::string());
 }
 
+// The number is kept in the keychain, never in the preferences' plain file. One that an earlier version left in the
+// preferences moves over when it is first read.
 std::string DHQPayMessageCell::getUserPhone()
 {
-    auto value = TLBTool::getNSUserDefaultsValueForKey(phoneKey());
-    return value.is_string() ? value.get<std::string>() : std::string();
+    auto key = phoneKey();
+    auto kept = TLBKeyChain::getValuesForKey(key);
+    if (kept.is_string())
+        return kept.get<std::string>();
+    auto earlier = TLBTool::getNSUserDefaultsValueForKey(key);
+    if (!earlier.is_string())
+        return {};
+    if (TLBKeyChain::setValues(earlier, key))
+        TLBTool::removeNSUserDefaultsDataForKey(key);
+    return earlier.get<std::string>();
 }
 
-void DHQPayMessageCell::saveUserPhone() { TLBTool::setNSUserDefaultsValue(Json(phoneTextField->text()), phoneKey()); }
+void DHQPayMessageCell::saveUserPhone()
+{
+    auto key = phoneKey();
+    // FIXME: a failed keychain write leaves the number unremembered; the next order asks for it again.
+    TLBKeyChain::setValues(Json(phoneTextField->text()), key);
+    TLBTool::removeNSUserDefaultsDataForKey(key);
+}
 
 void DHQPayMessageCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
 {
@@ -101,12 +118,12 @@ void DHQPayMessageCell::initWithStyle(UITableViewCellStyle style, const std::str
     contentView()->addSubview(bottom);
 }
 
-void DHQPayMessageCell::setContent(double total, const std::string& phoneNumber, double discount)
+void DHQPayMessageCell::setContent(const Decimal& total, const std::string& phoneNumber, const Decimal& discount)
 {
     totalPriceLabel->setText(payCellYuan(total));
     phoneTextField->setText(phoneNumber);
     discountLabel->setText("-" + payCellYuan(discount));
-    bool hasDiscount = Decimal::fromDouble(discount) > Decimal::zero();
+    bool hasDiscount = !discount.isNaN() && discount > Decimal::zero();
     auto discountCaption = contentView()->viewWithTag(discountCaptionTag);
     auto phoneCaption = contentView()->viewWithTag(phoneCaptionTag);
     discountCaption->setHidden(!hasDiscount);
@@ -144,7 +161,8 @@ std::optional<bool> DHQPayMessageCell::textField(UITextField& field, NSRange ran
         return std::all_of(string.begin(), string.end(), [](char c) { return c >= '0' && c <= '9'; });
     auto protectedSelf = self<DHQPayMessageCell>();
     if (length == 10) {
-        field.setText(Text::substringToIndex(text, range.location) + string + Text::substringFromIndex(text, range.location));
+        field.setText(
+            Text::substringToIndex(text, range.location) + string + Text::substringFromIndex(text, range.location));
         report(field.text());
         field.resignFirstResponder();
         return false;

@@ -5,6 +5,8 @@
 
 #include <string>
 
+class Decimal;
+
 class TLBLabel;
 
 class DHQPayMessageCelldelegate {
@@ -22,7 +24,7 @@ public:
     static constexpr double discountHeight = 165;
 
     void initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier) override;
-    void setContent(double total, const std::string& phoneNumber, double discount);
+    void setContent(const Decimal& total, const std::string& phoneNumber, const Decimal& discount);
     // Closes the keyboard when it is open and reports the number.
     void hiddenKeyBoard();
     // The member's remembered number ("" without one).

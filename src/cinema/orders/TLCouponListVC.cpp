@@ -3,9 +3,11 @@
 #include "src/cinema/api/JSON.h"
 #include "src/cinema/core/TLReflashAndLoadMoreTableView.h"
 #include "src/cinema/films/MovieToast.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIButton.h"
@@ -41,8 +43,8 @@ Ref<UIImage> couponTickImage(bool ticked)
 void TLCouponListModel::parse()
 {
     itemArray.clear();
-    if (auto list = body.is_object() ? body.find("list") : body.end(); body.is_object() && list != body.end()
-        && list->is_array()) {
+    if (auto list = body.is_object() ? body.find("list") : body.end();
+        body.is_object() && list != body.end() && list->is_array()) {
         for (const auto& entry : *list) {
             auto coupon = std::make_shared<TLCouponListItem>();
             coupon->couponID = JSON::tlfunStringForKey(entry, "couponID");
@@ -87,9 +89,8 @@ void TLCouponCell::showTick(bool ticked)
 void TLCouponCell::setContent(const Ref<TLCouponListItem>& coupon)
 {
     item = coupon;
-    char price[48];
-    std::snprintf(price, sizeof price, "￥%.2f", coupon ? coupon->couponAmount : 0.0);
-    priceLabel->setText(price);
+    priceLabel->setText(
+        "￥" + TLBMoneyCompute::twoPlaces(coupon ? Decimal::fromDouble(coupon->couponAmount) : Decimal::zero()));
     dateLabel->setText(coupon ? coupon->couponExpirationDate : std::string());
     showTick(coupon && coupon->check);
 }
@@ -138,7 +139,8 @@ void TLCouponListVC::viewDidLoad()
     hiddenEmptyView();
 }
 
-Ref<UITableViewCell> TLCouponListVC::tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
+Ref<UITableViewCell> TLCouponListVC::tableViewCellForRowAtIndexPath(
+    UITableView& tableView, const NSIndexPath& indexPath)
 {
     auto cell = std::dynamic_pointer_cast<TLCouponCell>(tableView.dequeueReusableCellWithIdentifier(couponCellID));
     if (!cell) {
@@ -202,11 +204,11 @@ void TLCouponListVC::cancelCoupon(const Ref<TLCouponListItem>& coupon)
     std::erase(selectArray, coupon);
 }
 
-double TLCouponListVC::getTotailMoney() const
+Decimal TLCouponListVC::getTotailMoney() const
 {
-    double sum = 0;
+    auto sum = Decimal::zero();
     for (const auto& coupon : selectArray)
-        sum += coupon->couponAmount;
+        sum = sum + Decimal::fromDouble(coupon->couponAmount);
     return sum;
 }
 

@@ -3,6 +3,7 @@
 #include "src/cinema/api/TLModel.h"
 #include "src/cinema/core/TLBaseMovieVC.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UITableViewCell.h"
 
@@ -77,7 +78,7 @@ public:
     bool selectCoupon(const Ref<TLCouponListItem>& coupon) override;
     void cancelCoupon(const Ref<TLCouponListItem>& coupon) override;
     // The face values of the ticked coupons added up.
-    double getTotailMoney() const;
+    Decimal getTotailMoney() const;
 
     long tableViewNumberOfRowsInSection(UITableView&, long) override { return static_cast<long>(coupArray.size()); }
     Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;

@@ -54,6 +54,7 @@ TLPaySuccessVC::~TLPaySuccessVC()
 void TLPaySuccessVC::viewDidLoad()
 {
     TLBaseMovieVC::viewDidLoad();
+    isPaymentResult = true;
     isSupportShouShiBack = false;
     auto size = successScreenSize();
     auto self_ = self<TLPaySuccessVC>();

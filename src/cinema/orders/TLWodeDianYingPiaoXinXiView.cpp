@@ -86,7 +86,8 @@ void TLWodeDianYingPiaoXinXiView::createView()
     _nameRow = cardRow(*this, CGRectMake(25, 40, width - 50, rowHeight), "片名:", nameLabel);
     double below = CGRectGetMaxY(_nameRow->frame()) + rowGap;
     _timeRow = cardRow(*this, CGRectMake(25, below, 150, rowHeight), "场次:", timeLabel);
-    _addressRow = cardRow(*this, CGRectMake(183, below, width - 258, rowHeight), "影厅:", addressLabel);
+    // The hall's row reaches the card's right edge as the film's does: narrower, its value had no room at all.
+    _addressRow = cardRow(*this, CGRectMake(183, below, width - 208, rowHeight), "影厅:", addressLabel);
     below = CGRectGetMaxY(_timeRow->frame()) + rowGap;
     _numberRow = cardRow(*this, CGRectMake(25, below, width - 50, rowHeight), "座位:", numberLabel);
     below = CGRectGetMaxY(_numberRow->frame()) + rowGap;

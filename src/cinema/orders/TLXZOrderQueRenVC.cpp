@@ -23,6 +23,7 @@
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/TextMetrics.h"
@@ -97,6 +98,7 @@ TLXZOrderQueRenVC::~TLXZOrderQueRenVC()
 void TLXZOrderQueRenVC::viewDidLoad()
 {
     TLBaseMovieVC::viewDidLoad();
+    isCashier = true;
     isSupportShouShiBack = false;
     numbersProduct = startingQuantity();
     _pricedQuantity = numbersProduct;
@@ -156,13 +158,13 @@ void TLXZOrderQueRenVC::createViews()
     payMessageCell = std::make_shared<DHQPayMessageCell>();
     payMessageCell->initWithStyle(UITableViewCellStyle::Default, "DHQPayMessageCell");
     payMessageCell->delegate = std::static_pointer_cast<DHQPayMessageCelldelegate>(self_);
-    payMessageCell->setContent(0, phoneNumber, 0);
+    payMessageCell->setContent(Decimal::zero(), phoneNumber, Decimal::zero());
 
     auto bar = OrderScreenParts::bottomBar(size);
     totalLabel = orderLabel(CGRectMake(15, 20, size.width - 125, 15), 13, UIColor::blackColor(), "应付 ： ");
     bar->addSubview(totalLabel);
-    submitButton = TLBButton::getTypeB20WithFrame(
-        CGRectMake(size.width - 100, 7, 90, 36), TLBControlAction { self_, &TLXZOrderQueRenVC::payBtnClick }, "确认下单");
+    submitButton = TLBButton::getTypeB20WithFrame(CGRectMake(size.width - 100, 7, 90, 36),
+        TLBControlAction { self_, &TLXZOrderQueRenVC::payBtnClick }, "确认下单");
     bar->addSubview(submitButton);
     view()->addSubview(bar);
 }
@@ -178,7 +180,8 @@ void TLXZOrderQueRenVC::fillProductCell(const Ref<TLProductitem>& product)
     ticketCell->senContentyingPiaoInfo(product, phoneNumber);
 }
 
-Ref<UITableViewCell> TLXZOrderQueRenVC::tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
+Ref<UITableViewCell> TLXZOrderQueRenVC::tableViewCellForRowAtIndexPath(
+    UITableView& tableView, const NSIndexPath& indexPath)
 {
     auto width = orderScreenSize().width;
     switch (indexPath.section()) {
@@ -222,8 +225,8 @@ Ref<UITableViewCell> TLXZOrderQueRenVC::tableViewCellForRowAtIndexPath(UITableVi
             cell->contentView()->addSubview(balanceLabel);
             balanceSwitch = std::make_shared<UISwitch>();
             balanceSwitch->initWithFrame(CGRectMake(width - 65, 7, 51, 31));
-            balanceSwitch->addTarget(self<TLXZOrderQueRenVC>(), &TLXZOrderQueRenVC::usableSwitchValueChanged,
-                UIControlEvents::ValueChanged);
+            balanceSwitch->addTarget(
+                self<TLXZOrderQueRenVC>(), &TLXZOrderQueRenVC::usableSwitchValueChanged, UIControlEvents::ValueChanged);
             cell->contentView()->addSubview(balanceSwitch);
         }
         refreshBalanceRow();
@@ -302,8 +305,8 @@ void TLXZOrderQueRenVC::setcontentForPage()
 {
     auto product = orderPriceModel->productList.empty() ? nullptr : orderPriceModel->productList.front();
     fillProductCell(product);
-    payMessageCell->setContent(std::atof(orderPriceModel->productTotal.c_str()), phoneNumber,
-        std::atof(orderPriceModel->discountTotal.c_str()));
+    payMessageCell->setContent(Decimal::fromString(orderPriceModel->productTotal), phoneNumber,
+        Decimal::fromString(orderPriceModel->discountTotal));
     orderTableView->reloadData();
     totalLabel->setAttributedText(OrderScreenParts::amountToPay(orderPriceModel->total));
     refreshCouponRow();
@@ -432,7 +435,7 @@ void TLXZOrderQueRenVC::requestFinished(const Json& result, TLFMovieBaseReq& req
         if (JSON::tlfunStringForKey(replyData(result), "unlockResult") != "1") {
             auto reason = result.is_object() && result.contains("failReason") ? result["failReason"] : Json();
             MovieToast::show(TLModel::isempty(reason) || !reason.is_string() ? std::string("取消锁座失败")
-                                                                               : reason.get<std::string>());
+                                                                             : reason.get<std::string>());
         }
         jumpToYingYUanDetail();
     }
@@ -449,7 +452,8 @@ void TLXZOrderQueRenVC::openAfterSubmission(const Json& data)
     auto orderID = JSON::tlfunStringForKey(data, "orderID");
     if (JSON::tlfunLongForKey(data, "payStatus") == 1) {
         MovieScreens::push(navigationController(), "TLPaySuccessVC",
-            { { "paySuccessType", Value(1) }, { "orderId", Value(orderID) }, { "strLastVPageName", Value(strPageName) } });
+            { { "paySuccessType", Value(1) }, { "orderId", Value(orderID) },
+                { "strLastVPageName", Value(strPageName) } });
         return;
     }
     MovieScreens::push(navigationController(), "TLXZPayQueRenVC",
@@ -606,8 +610,8 @@ void TLXZOrderQueRenVC::alertViewClickedButtonAtIndex(UIAlertView& alert, long b
     case noPasswordAlertTag:
     case notActivatedAlertTag:
         if (buttonIndex == 0)
-            TLBCommonTool::sendMessageToPodManager("TLMMovieManager", "pushTLModifyPayPasswordVCFromNav:setPayPSD:",
-                { Value(navigationController()), Value(true) });
+            TLBCommonTool::sendMessageToPodManager("TLMMovieManager",
+                "pushTLModifyPayPasswordVCFromNav:setPayPSD:", { Value(navigationController()), Value(true) });
         return;
     case passwordAlertTag: {
         auto field = alert.textFieldAtIndex(0);

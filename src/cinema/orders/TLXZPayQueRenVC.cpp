@@ -78,6 +78,7 @@ Json TLXZPayQueRenVC::payOrderDict(long platformIndex, const std::string& siteOr
 void TLXZPayQueRenVC::viewDidLoad()
 {
     TLBaseMovieVC::viewDidLoad();
+    isCashier = true;
     WeakRef<TLXZPayQueRenVC> weakSelf = self<TLXZPayQueRenVC>();
     auto& center = NSNotificationCenter::defaultCenter();
     center.addObserver(self<TLXZPayQueRenVC>(), "applicationDidEnterBackground", nullptr, [weakSelf](const NSNotification&) {

@@ -9,6 +9,7 @@
 #include "src/foundation/Date.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/foundation/TLBTool.h"
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/base/ViewController.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -16,6 +17,7 @@
 
 #include "platform/core/Registration.h"
 #include "platform/ui/TextMetrics.h"
+#include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
@@ -24,7 +26,6 @@
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
-#include "platform/ui/UIAlertView.h"
 
 #include <nlohmann/json.hpp>
 
@@ -50,8 +51,8 @@ Ref<TLBLabel> voucherLabel(double size, const Ref<UIColor>& color)
 
 double textHeight(const std::string& text, double size, double width)
 {
-    return TextMetrics::sizeWithFont(text, UIFont::systemFontOfSize(size), CGSizeMake(width, 10000),
-        NSLineBreakMode::ByWordWrapping)
+    return TextMetrics::sizeWithFont(
+        text, UIFont::systemFontOfSize(size), CGSizeMake(width, 10000), NSLineBreakMode::ByWordWrapping)
         .height;
 }
 
@@ -61,11 +62,12 @@ double textHeight(const std::string& text, double size, double width)
 
 std::vector<std::string> DHQQueRenCell::quantityChoices(const Json& settings)
 {
-    long min = JSON::tlfunLongForKey(settings, "MovieShareMessage_CouponMinKey");
-    long max = JSON::tlfunLongForKey(settings, "MovieShareMessage_CouponMaxKey");
+    // An order is of one voucher at least: a missing or lower minimum (a missing key reads as 0) offers no 0.
+    long long min = std::max(1LL, JSON::tlfunLongForKey(settings, "MovieShareMessage_CouponMinKey"));
+    long long max = JSON::tlfunLongForKey(settings, "MovieShareMessage_CouponMaxKey");
     std::vector<std::string> choices;
     // A wheel of more than 99 rows is no choice a person makes: the site's range is cut there.
-    for (long quantity = min; quantity <= max && choices.size() < maxChoices; ++quantity)
+    for (long long quantity = min; quantity <= max && choices.size() < maxChoices; ++quantity)
         choices.push_back(std::to_string(quantity));
     return choices;
 }
@@ -110,7 +112,8 @@ void DHQQueRenCell::initWithStyle(UITableViewCellStyle style, const std::string&
     selectBtn->setTitleColor(dark, UIControlState::Normal);
     selectBtn->titleLabel()->setFont(UIFont::systemFontOfSize(13));
     selectBtn->setTitleEdgeInsets(UIEdgeInsetsMake(0, -10, 0, 0));
-    selectBtn->addTarget(self<DHQQueRenCell>(), &DHQQueRenCell::selectNumbersButtonClick, UIControlEvents::TouchUpInside);
+    selectBtn->addTarget(
+        self<DHQQueRenCell>(), &DHQQueRenCell::selectNumbersButtonClick, UIControlEvents::TouchUpInside);
     contentView()->addSubview(selectBtn);
     _note = voucherLabel(13, grey);
     _note->numberOfLines = 1;
@@ -174,8 +177,7 @@ void DHQQueRenCell::selectNumbersButtonClick(UIControl&)
         picker->AnimatedRow(row);
         picker->setSelectedValue({ choices[static_cast<size_t>(row)] });
     }
-    if (auto window = UIApplication::sharedApplication()->keyWindow())
-        window->addSubview(picker);
+    ScreenCover::showOnKeyWindow(self(), picker);
 }
 
 void DHQQueRenCell::pickerFinished(CustomPickerView& finished)
@@ -221,8 +223,8 @@ void TLDHQOrderQueRenVC::changeProductNumbers()
 {
     numbersProduct = std::atoll(voucherCell->selectBtn->titleForState(UIControlState::Normal).c_str());
     if (numbersProduct < static_cast<long long>(couponsArray.size())) {
-        MovieToast::show(std::to_string(numbersProduct) + "张票限用" + std::to_string(numbersProduct)
-            + "张券，请重选优惠券！");
+        MovieToast::show(
+            std::to_string(numbersProduct) + "张票限用" + std::to_string(numbersProduct) + "张券，请重选优惠券！");
         couponsArray.clear();
     }
     initGetOrderPriceHttpRequest();
@@ -242,7 +244,8 @@ void TLDHQOrderQueRenVC::openAfterSubmission(const Json& data)
     auto orderID = JSON::tlfunStringForKey(data, "orderID");
     if (JSON::tlfunLongForKey(data, "payStatus") == 1) {
         MovieScreens::push(navigationController(), "TLPaySuccessVC",
-            { { "paySuccessType", Value(2) }, { "orderId", Value(orderID) }, { "strLastVPageName", Value(strPageName) } });
+            { { "paySuccessType", Value(2) }, { "orderId", Value(orderID) },
+                { "strLastVPageName", Value(strPageName) } });
         return;
     }
     MovieScreens::push(navigationController(), "TLDHQPayQueRenVC",

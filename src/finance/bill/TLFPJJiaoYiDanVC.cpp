@@ -56,7 +56,7 @@ void TLFPJJiaoYiDanVC::reqFail_URL_PJJiaoYiDan(TLFPJJiaoYiDanRequest&) { loadFai
 
 void TLFPJJiaoYiDanVC::pushCashier(const FinanceTradeInfo& order)
 {
-    financePushCashier(navigationController(),
+    financePushCashier(*this,
         { .orderNo = order.orderNo,
             .orderType = "26",
             .amount = std::nullopt,

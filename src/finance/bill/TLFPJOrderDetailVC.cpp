@@ -147,7 +147,7 @@ void TLFPJOrderDetailVC::tldOpOrderDetailDelegate(UIControl&)
 {
     if (!modelOrderDetail)
         return;
-    financePushCashier(navigationController(),
+    financePushCashier(*this,
         { .orderNo = modelOrderDetail->orderNo,
             .orderType = "26",
             .amount = modelOrderDetail->orderAmount,

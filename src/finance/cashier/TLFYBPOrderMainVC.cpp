@@ -75,6 +75,7 @@ bool TLFYBPOrderMainVC::balanceCovers(const std::string& balance, const std::str
 void TLFYBPOrderMainVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    isCashier = true;
     isSupportShouShiBack = false;
     createNavBarViewWithTitle("订单支付");
     createNavRightBtnWithItem(SBNavItem(std::string("关闭")),
@@ -159,7 +160,8 @@ void TLFYBPOrderMainVC::req_URL_OrderPay(bool isWQDPay)
 void TLFYBPOrderMainVC::reqSucc_URL_OrderPay(bool isWQDPay)
 {
     auto order = reqYBPOrder->modelYBPOrder;
-    if (!reqYBPOrder->strFailReason.empty() || !order) {
+    // A pay order without an amount to pay is not one the service agreed to: the wallet and the card are not offered.
+    if (!reqYBPOrder->strFailReason.empty() || !order || !financeIsPositiveAmount(order->payMoney)) {
         reqFail_URL_OrderPay(false);
         return;
     }

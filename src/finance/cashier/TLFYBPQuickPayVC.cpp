@@ -48,6 +48,7 @@ std::string TLFYBPQuickPayVC::bankText(const Ref<TLMBankCardModel>& card)
 void TLFYBPQuickPayVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    isCashier = true;
     modelSelectedBank = aryCards.empty() ? nullptr : aryCards.front();
     auto self = this->self<TLFYBPQuickPayVC>();
     createNavBarViewWithTitle("快捷支付");

@@ -60,6 +60,7 @@ void TLFJRPaySuccessVC::pushFromNav(const Ref<UINavigationController>& nav, long
 
 void TLFJRPaySuccessVC::viewDidLoad()
 {
+    isPaymentResult = true;
     isSupportShouShiBack = false;
     SBViewController::viewDidLoad();
     modelSuccess = std::make_shared<TLMJRPaySuccessModel>();

@@ -32,7 +32,7 @@ void TLRJRHuanKuanInfoRequest::handleReqSuccResult()
     auto reply = idHandleredResult.is_object() ? idHandleredResult.value("encReqInfo", Json()) : Json();
     auto opened = TLJRPublicUnit::getJRResponseDecryptAES(reply);
     auto list = opened.is_object() ? opened.value("payList", Json()) : Json();
-    for (const auto& element : list.is_array() ? list : Json::array()) {
+    for (const auto& element : JsonShape::arrayOrEmpty(list)) {
         auto repayment = std::make_shared<TLMJRHuanKuanInfoModel>();
         repayment->toSelf(element);
         repayments.push_back(repayment);

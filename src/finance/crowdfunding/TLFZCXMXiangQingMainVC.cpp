@@ -10,6 +10,7 @@
 #include "src/foundation/TLBExtensionString.h"
 #include "src/hybrid/web/TLBWebView.h"
 #include "src/ui/base/MBProgressHUD.h"
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -170,15 +171,19 @@ void TLCZCXMXiangQingView::wapLoadViewWithUrlString(const std::string& address)
 void TLCZCXMXiangQingView::showHUD(bool show, bool isNotMask, const std::string& labelText)
 {
     auto application = UIApplication::sharedApplication();
+    auto windows = application->windows();
     if (!HUD) {
-        auto windows = application->windows();
         if (windows.empty())
             return;
         HUD = std::make_shared<MBProgressHUD>();
         HUD->initWithWindow(windows.front());
         HUD->setLabelText(labelText);
         HUD->setIsNotMask(isNotMask);
+    }
+    if (!HUD->superview() && !windows.empty()) {
         windows.front()->addSubview(HUD);
+        // An indicator left showing over the app when its screen goes would cover every tab.
+        ScreenCover::removesWith(self(), HUD);
     }
     if (show) {
         application->networkActivityIndicatorVisible = true;

@@ -176,6 +176,7 @@ TLZCPayVC::~TLZCPayVC()
 void TLZCPayVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    isCashier = true;
     createNavBarViewWithTitle("支付确认");
     createNavLeftBtnWithItem(
         SBNavItem(std::string()), TLBControlAction { self<TLZCPayVC>(), &TLZCPayVC::btnClickBack });
@@ -381,6 +382,7 @@ void TLZCPayVC::btnClickBack(UIControl&)
 
 void TLZCPayResultVC::viewDidLoad()
 {
+    isPaymentResult = true;
     isSupportShouShiBack = false;
     SBViewController::viewDidLoad();
     createNavBarViewWithTitle("支付成功");

@@ -94,7 +94,7 @@ void TLZCXQJiaoDianTuCell::initView(std::function<void(long index)> pictureTappe
 void TLZCXQJiaoDianTuCell::refresh(const Json& pictures)
 {
     std::vector<Value> items;
-    for (const auto& picture : pictures.is_array() ? pictures : Json::array())
+    for (const auto& picture : JsonShape::arrayOrEmpty(pictures))
         items.emplace_back(picture.is_string() ? picture.get<std::string>() : std::string());
     loopScrollView->setMaryData(items);
 }

@@ -59,6 +59,7 @@ void TLFJRSnatchSuccessOrderGoodsView::updateGoodsInfoWithImagePath(
 
 void TLFOneSnatchOrderSuccessVC::viewDidLoad()
 {
+    isPaymentResult = true;
     isSupportShouShiBack = false;
     SBViewController::viewDidLoad();
     createNavBarViewWithTitle(std::string());

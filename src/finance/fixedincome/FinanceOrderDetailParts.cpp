@@ -4,6 +4,7 @@
 #include "src/finance/centre/TLMOrderFXCouponInf.h"
 #include "src/finance/coupons/TLMFXCouponUsedInf.h"
 #include "src/finance/coupons/TLMFXYHQFPopView.h"
+#include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -169,12 +170,18 @@ Ref<UIView> financeRepaymentsHeader()
     return header;
 }
 
-void financePushCashier(const Ref<UINavigationController>& nav, const FinanceCashierOrder& order)
+void financePushCashier(SBViewController& screen, const FinanceCashierOrder& order)
 {
-    std::vector<std::pair<const char*, Value>> keys { { "strOrderNo", Value(order.orderNo) },
-        { "strOrderType", Value(order.orderType) }, { "strPackageID", Value(order.packageID) } };
+    if (order.orderNo.empty() || (order.amount && !financeIsPositiveAmount(*order.amount))) {
+        screen.showToastWithMessage(std::string(financeNoOrderText));
+        return;
+    }
+    auto nav = screen.navigationController();
+    std::vector<std::pair<const char*, Value>> keys { { "strOrderNo", Value(order.orderNo) } };
     if (order.amount)
         keys.push_back({ "strOrderAmount", Value(*order.amount) });
+    keys.push_back({ "strOrderType", Value(order.orderType) });
+    keys.push_back({ "strPackageID", Value(order.packageID) });
     if (order.prop27)
         keys.push_back({ "prop27", Value(*order.prop27) });
     auto cashier = financeScreen("TLFYBPOrderMainVC", std::move(keys));

@@ -12,6 +12,7 @@
 #include <vector>
 
 class NSIndexPath;
+class SBViewController;
 class TLBButton;
 class TLBLabel;
 class TLMOrderFXCouponInf;
@@ -126,15 +127,17 @@ FinancePayBar financeShowPayBar(UIView& bar, const std::string& amount, FinanceP
 // The header of the order detail's repayments: "还款明细:" on white, 45 points high, under a grey rule.
 Ref<UIView> financeRepaymentsHeader();
 
-// The finance cashier for an order, pushed on the stack; nothing while the cashier is not in the program.
+// The finance cashier for an order, pushed on the screen's stack; nothing while the cashier is not in the program.
+// An order without a number, or with an amount handed that is not a positive one, opens no cashier: the screen
+// shows the failure toast instead.
 struct FinanceCashierOrder {
     std::string orderNo;
-    std::string orderType; // "37" fixed income, "26" bill.
+    std::string orderType; // "37" fixed income, "26" bill, "31" P2P, "38" QianHe.
     std::optional<std::string> amount; // Shown until the cashier's own order reply replaces it.
     std::string packageID;
     std::optional<std::string> prop27;
 };
-void financePushCashier(const Ref<UINavigationController>& nav, const FinanceCashierOrder& order);
+void financePushCashier(SBViewController& screen, const FinanceCashierOrder& order);
 
 // The refund note under an order's rows: its title, then its texts run together in one label sized to them. The
 // view keeps its height.

@@ -74,7 +74,7 @@ void TLFGuShouJiaoYiDanVC::reqFail_URL_GuShouJiaoYiDan(TLFGuShouJiaoYiDanRequest
 
 void TLFGuShouJiaoYiDanVC::pushCashier(const FinanceTradeInfo& order)
 {
-    financePushCashier(navigationController(),
+    financePushCashier(*this,
         { .orderNo = order.orderNo,
             .orderType = "37",
             .amount = order.orderAmount,

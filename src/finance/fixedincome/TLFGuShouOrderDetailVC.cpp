@@ -186,7 +186,7 @@ void TLFGuShouOrderDetailVC::tldReGuShouOrderDetailDelegate(UIControl&)
 {
     if (!modelGuShouOD)
         return;
-    financePushCashier(navigationController(),
+    financePushCashier(*this,
         { .orderNo = modelGuShouOD->orderNo,
             .orderType = "37",
             .amount = modelGuShouOD->orderAmount,

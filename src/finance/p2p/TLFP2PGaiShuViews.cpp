@@ -174,7 +174,7 @@ void TLFP2PGaiShuHeadView::setPJTagViewWithArray(const Json& tags)
     double x = 0;
     auto font = UIFont::systemFontOfSize(10);
     size_t taken = 0;
-    for (const auto& tag : tags.is_array() ? tags : Json::array()) {
+    for (const auto& tag : JsonShape::arrayOrEmpty(tags)) {
         if (taken++ >= 2)
             break;
         auto text = tag.is_string() ? tag.get<std::string>() : std::string();

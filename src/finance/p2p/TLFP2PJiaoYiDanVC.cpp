@@ -59,7 +59,7 @@ void TLFP2PJiaoYiDanVC::countFrom(const std::string& serverTime) { financeTradeC
 
 void TLFP2PJiaoYiDanVC::pushCashier(const FinanceTradeInfo& order)
 {
-    financePushCashier(navigationController(),
+    financePushCashier(*this,
         { .orderNo = order.orderNo,
             .orderType = "31",
             .amount = order.orderAmount,

@@ -178,7 +178,7 @@ void TLFP2POrderDetailVC::tldOpOrderDetailDelegate(UIControl&)
 {
     if (!modelP2POD)
         return;
-    financePushCashier(navigationController(),
+    financePushCashier(*this,
         { .orderNo = modelP2POD->orderNo,
             .orderType = "31",
             .amount = modelP2POD->orderAmount,

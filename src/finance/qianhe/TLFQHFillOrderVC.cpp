@@ -385,12 +385,12 @@ void TLFQHFillOrderVC::submitAnswered(bool succeeded)
             showToastWithMessage(resDesc);
         return;
     }
-    // An order without a number cannot be paid: a failure, not a cashier for "".
-    if (!reply || reply->proOrderId.empty()) {
+    // An order without a number, or with nothing to pay, cannot be paid: a failure, not a cashier for "" or 0.
+    auto terms = reqFillOrderInfo ? reqFillOrderInfo->modelFillOrderInfo : nullptr;
+    if (!reply || reply->proOrderId.empty() || !terms || !financeIsPositiveAmount(terms->buyMoney)) {
         showToastWithMessage(resDesc.empty() ? std::string(fillOrderNoNetworkText) : resDesc);
         return;
     }
-    auto terms = reqFillOrderInfo ? reqFillOrderInfo->modelFillOrderInfo : nullptr;
     auto cashier = financeScreen("TLFYBPOrderMainVC",
         { { "strOrderNo", Value(reply->proOrderId) },
             { "strOrderAmount", Value(terms ? terms->buyMoney : std::string()) },

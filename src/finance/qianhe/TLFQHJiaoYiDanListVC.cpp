@@ -3,6 +3,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/centre/FinanceTradePage.h"
+#include "src/finance/fixedincome/FinanceOrderDetailParts.h"
 #include "src/finance/fixedincome/FinanceTradeInfo.h"
 #include "src/finance/qianhe/TLCQHJiaoYiDanListCell.h"
 #include "src/finance/qianhe/TLMQHFManager.h"
@@ -84,11 +85,12 @@ void TLFQHJiaoYiDanListVC::countFrom(const std::string& serverTime) { financeTra
 void TLFQHJiaoYiDanListVC::pushCashier(const FinanceTradeInfo& order)
 {
     // The cashier reads the amount from its own order reply.
-    auto cashier = financeScreen("TLFYBPOrderMainVC",
-        { { "strOrderNo", Value(order.orderNo) }, { "strOrderType", Value(std::string("38")) },
-            { "prop27", Value(std::string(pageName)) }, { "strPackageID", Value(order.packageNo) } });
-    if (auto nav = navigationController(); nav && cashier)
-        nav->pushViewController(cashier, true);
+    financePushCashier(*this,
+        { .orderNo = order.orderNo,
+            .orderType = "38",
+            .amount = std::nullopt,
+            .packageID = order.packageNo,
+            .prop27 = std::string(pageName) });
 }
 
 void TLFQHJiaoYiDanListVC::pushOrderDetail(const FinanceTradeInfo& order)

@@ -3,6 +3,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLFPJMaiMa.h"
 #include "src/finance/centre/FinanceSupport.h"
+#include "src/finance/fixedincome/FinanceOrderDetailParts.h"
 #include "src/finance/qianhe/QianHeSupport.h"
 #include "src/finance/qianhe/TLCQHOrderDetailAddressCell.h"
 #include "src/finance/qianhe/TLCQHOrderDetailBottomView.h"
@@ -142,11 +143,15 @@ void TLFQHOrderDetailVC::btnBottomClickAction(UIControl&)
     if (title == "订单跟踪")
         next = financeScreen(
             "TLFQHOrederTrackVC", { { "enumTraceType", Value(Json(0)) }, { "strOrderNo", Value(detail->proOrderId) } });
-    else if (title == "立即支付")
-        next = financeScreen("TLFYBPOrderMainVC",
-            { { "strOrderNo", Value(detail->proOrderId) }, { "strOrderAmount", Value(detail->buyMoney) },
-                { "strOrderType", Value(std::string("38")) }, { "strPackageID", Value(detail->proNm) },
-                { "prop27", Value(std::string("途洛金融:购物流程:千合理财:订单详情")) } });
+    else if (title == "立即支付") {
+        financePushCashier(*this,
+            { .orderNo = detail->proOrderId,
+                .orderType = "38",
+                .amount = detail->buyMoney,
+                .packageID = detail->proNm,
+                .prop27 = std::string("途洛金融:购物流程:千合理财:订单详情") });
+        return;
+    }
     if (next)
         nav->pushViewController(next, true);
 }

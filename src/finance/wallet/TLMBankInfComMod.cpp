@@ -1,5 +1,8 @@
 #include "src/finance/wallet/TLMBankInfComMod.h"
 
+#include "src/foundation/TLBMoneyCompute.h"
+
+#include "platform/core/Decimal.h"
 #include "platform/core/Registration.h"
 
 #include <cstdio>
@@ -41,14 +44,10 @@ std::string walletPlainNumber(const std::string& text)
     return plain;
 }
 
-std::optional<double> walletCardLimit(const std::string& limit)
+std::optional<Decimal> walletCardLimit(const std::string& limit)
 {
-    auto digits = walletPlainNumber(limit);
-    if (digits.empty())
-        return std::nullopt;
-    char* end = nullptr;
-    double value = std::strtod(digits.c_str(), &end);
-    if (end == digits.c_str() || value <= 0)
+    auto value = Decimal::fromString(walletPlainNumber(limit));
+    if (value.isNaN() || !(value > Decimal::zero()))
         return std::nullopt;
     return value;
 }
@@ -59,7 +58,6 @@ std::string walletCardLimitText(const std::string& timesLimit, const std::string
     auto day = walletCardLimit(dayLimit);
     if (!times || !day)
         return "具体限额以银行为准";
-    char text[128];
-    std::snprintf(text, sizeof text, "单笔限额%0.2f万元，单日限额%0.2f万元", *times, *day);
-    return text;
+    return "单笔限额" + TLBMoneyCompute::twoPlaces(*times) + "万元，单日限额" + TLBMoneyCompute::twoPlaces(*day)
+        + "万元";
 }

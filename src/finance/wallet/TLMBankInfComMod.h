@@ -2,6 +2,8 @@
 
 #include "src/foundation/SBModel.h"
 
+#include "platform/core/Decimal.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -111,6 +113,7 @@ public:
 std::string walletPlainNumber(const std::string& text);
 // A card limit in units of 10,000 yuan, thousands separators removed; nothing when it is not above 0 (or not a
 // number), which means the bank alone sets the limit.
-std::optional<double> walletCardLimit(const std::string& limit);
-// "单笔限额%0.2f万元，单日限额%0.2f万元" of the two limits, or "具体限额以银行为准" when either has no fixed value.
+std::optional<Decimal> walletCardLimit(const std::string& limit);
+// "单笔限额%0.2f万元，单日限额%0.2f万元" of the two limits, counted in decimals, or "具体限额以银行为准" when either
+// has no fixed value.
 std::string walletCardLimitText(const std::string& timesLimit, const std::string& dayLimit);

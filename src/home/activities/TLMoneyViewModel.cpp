@@ -12,6 +12,7 @@
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilURL.h"
+#include "src/network/TLNetWorkBase.h"
 #include "src/shell/JumpSupport.h"
 #include "src/ui/base/TLToast.h"
 
@@ -235,8 +236,12 @@ void TLMoneyViewModel::handleGoodLuckNum(const Json& reply)
 
 void TLMoneyViewModel::handleGoodLuck(const Json& reply)
 {
-    if (!reply.is_object() || !viewMoney)
+    if (!viewMoney)
         return;
+    if (!reply.is_object()) {
+        drawFailed();
+        return;
+    }
     if (replyText(reply, "isSuccess") == "N") {
         auto reason = replyText(reply, "failReason");
         if (reason.find("验证码") != std::string::npos) {
@@ -257,14 +262,29 @@ void TLMoneyViewModel::handleGoodLuck(const Json& reply)
     }
     auto* response = replyDictionary(reply, "resp");
     auto* data = response ? replyDictionary(*response, "data") : nullptr;
-    if (!data)
+    if (!data) {
+        drawFailed();
         return;
+    }
     tips = replyText(*data, "tips");
     remark = replyText(*data, "remark");
     if (isCaptcha)
         viewMoney->changeViewsWithType(TLMoneyViewEnvelope);
     else
         changeViews();
+}
+
+void TLMoneyViewModel::drawFailed()
+{
+    // The envelope's open button spins until the next screen: a draw that brought no answer ends on the failure
+    // screen, and the captcha screen, where nothing spins, says so and stays for another try.
+    if (isCaptcha) {
+        auto toast = std::make_shared<TLToast>();
+        toast->initWithView(viewMoney, TLNetWorkBase::networkFailureMessage, 1);
+        toast->show();
+        return;
+    }
+    viewMoney->changeViewsWithTypeTips(TLMoneyViewNoPrize, std::string(TLNetWorkBase::networkFailureMessage));
 }
 
 void TLMoneyViewModel::changeViews()

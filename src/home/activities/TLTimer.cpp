@@ -29,10 +29,8 @@ std::int64_t TLTimer::integerOf(const Json& row, const char* key)
     auto found = row.find(key);
     if (found == row.end())
         return 0;
-    if (found->is_number_integer())
-        return found->get<std::int64_t>();
     if (found->is_number())
-        return static_cast<std::int64_t>(found->get<double>());
+        return JsonNumber::integerOr<std::int64_t>(*found, 0);
     if (found->is_boolean())
         return found->get<bool>() ? 1 : 0;
     if (found->is_string())

@@ -1,5 +1,6 @@
 #include "src/home/exclusive/TLFZSZXGoodsFloors.h"
 
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/home/content/TLMGoodsBean.h"
 #include "src/home/content/TLMGoodsListItem.h"
 #include "src/home/content/TLMPriceBean.h"
@@ -11,6 +12,7 @@
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIColor.h"
@@ -38,8 +40,12 @@ constexpr double tallScreenHeight = 736;
 
 Ref<UIColor> pureRed() { return UIColor::colorWithRed(1, 0, 0, 1); }
 
-// The single-precision reading of a price text; 0 when it does not read as a number.
-float channelPrice(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
+// A price text as a decimal; 0 when it does not read as a number.
+Decimal channelPrice(const std::string& text)
+{
+    auto value = Decimal::fromString(text);
+    return value.isNaN() ? Decimal::zero() : value;
+}
 
 }
 
@@ -49,11 +55,9 @@ TLFZSZXPriceMark TLFZSZXPriceMark::of(const TLMGoodsListItem& goods)
     auto price = goods.goodsBean ? goods.goodsBean->priceBean : nullptr;
     std::string app = price ? price->skuPrice : std::string();
     mark.priceText = "￥" + app;
-    float saving = channelPrice(price ? price->skuSalePrice : std::string()) - channelPrice(app);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "  比PC端省%.0f元 ", static_cast<double>(saving));
-    mark.savingText = buffer;
-    mark.isPriceSameAsWebsite = saving < 1;
+    auto saving = channelPrice(price ? price->skuSalePrice : std::string()) - channelPrice(app);
+    mark.savingText = "  比PC端省" + TLBMoneyCompute::fixedPlaces(saving, 0) + "元 ";
+    mark.isPriceSameAsWebsite = saving.isNaN() || saving < Decimal::one();
     return mark;
 }
 

@@ -1,5 +1,6 @@
 #include "src/home/floors/TLFSYDynamicFloorView.h"
 
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/home/content/TLMDynamicChannelListItem.h"
 #include "src/home/content/TLMGoodsBean.h"
 #include "src/home/content/TLMGoodsListItem.h"
@@ -11,6 +12,7 @@
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
@@ -204,13 +206,14 @@ void TLFSYZhangShangZhuanXiangView::updateGoodsInfoWithIndex(long long index)
         auto& view = *protectedSelf;
         view.fillCommon(view.channelItem, static_cast<size_t>(index));
         auto price = dynamicPrice(dynamicGoods(*view.channelItem, static_cast<size_t>(index)));
-        double saving = price ? std::atof(price->skuSalePrice.c_str()) - std::atof(price->skuPrice.c_str()) : 0;
-        if (static_cast<long long>(saving) < 1) {
+        auto saving
+            = price ? Decimal::fromString(price->skuSalePrice) - Decimal::fromString(price->skuPrice) : Decimal::zero();
+        if (saving.isNaN() || saving < Decimal::one()) {
             view.labProms->setHidden(true);
             return;
         }
         view.labProms->setHidden(false);
-        auto text = formatted("比PC端省\n￥%.0f", saving);
+        auto text = "比PC端省\n￥" + TLBMoneyCompute::fixedPlaces(saving, 0);
         view.labProms->setText(text);
         view.labProms->setTextColor(UIColor::whiteColor(), UIFont::systemFontOfSize(10), NSMakeRange(0, 5));
         double width = TLBUITools::getTextFrameWithText(text, view.labProms->font(),

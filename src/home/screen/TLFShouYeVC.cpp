@@ -29,6 +29,7 @@
 #include "src/ui/controls/TLBUITools.h"
 #include "src/ui/controls/TLCommonSearchBar.h"
 
+#include "platform/core/Random.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
@@ -39,7 +40,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <random>
 
 TULO_REGISTER_CLASS(TLFShouYeVC,
     TULO_METHOD("homePageScrollToTop",
@@ -308,8 +308,8 @@ void TLFShouYeVC::setDefaultKeywordsWithData(const std::vector<Ref<TLMSYDefaultK
 {
     std::string placeholder = placeholderText;
     if (!keywords.empty()) {
-        static std::mt19937 generator { std::random_device {}() };
-        auto& chosen = keywords[static_cast<uint32_t>(generator()) % keywords.size()];
+        // The platform's sequence, so that a run of the app goes the same way each time it is repeated.
+        auto& chosen = keywords[static_cast<size_t>(PlatformRandom::random()) % keywords.size()];
         auto keyword = chosen ? chosen->keyword : std::string();
         TLBTool::setNSUserDefaultsValue(Json(keyword), keywordDefaultsKey);
         placeholder = keyword;

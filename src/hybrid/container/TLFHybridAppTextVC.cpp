@@ -3,6 +3,7 @@
 #include "src/hybrid/container/TLFBybirdMainVC.h"
 #include "src/hybrid/packages/TLFHybridFileManager.h"
 #include "src/hybrid/packages/TLFHybridTools.h"
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -150,8 +151,7 @@ void TLFHybridAppTextVC::selectSDKVersion(UIControl*)
     }
     _picker->setSelectedValue({ std::to_string(std::atoi(strVersion_.c_str())) });
     _picker->updatePickerView();
-    window->addSubview(_picker);
-    window->bringSubviewToFront(_picker);
+    ScreenCover::showOnKeyWindow(self(), _picker);
 }
 
 void TLFHybridAppTextVC::pickerCancled(CustomPickerView& picker) { picker.removeFromSuperview(); }

@@ -74,6 +74,7 @@ std::string TLCaipiaoOrderSuccessVC::yuanText(const std::string& amount)
 void TLCaipiaoOrderSuccessVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    isPaymentResult = true;
     isSupportShouShiBack = false;
     sendOrderSuccessBCL();
     payTypeList = { "支付宝钱包支付", "微信支付", "银联在线支付", "百度钱包" };

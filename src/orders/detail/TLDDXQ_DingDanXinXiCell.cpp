@@ -1,9 +1,11 @@
 #include "src/orders/detail/TLDDXQ_DingDanXinXiCell.h"
 
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
@@ -77,9 +79,9 @@ void TLDDXQ_DingDanXinXiCell::dingDanXinXiCell(double height)
     } else {
         lab_DDZJFBT->setFrame(CGRectMake(14, y, 91, 13));
         lab_DDZJF->setFrame(CGRectMake(105, y, width - 120, 13));
-        char text[96];
-        std::snprintf(text, sizeof text, "%d闪星（相当于%.2f元）", intDingDanZengJiFen, intDingDanZengJiFen / 100.0);
-        lab_DDZJF->setText(text);
+        auto yuan = Decimal::fromInteger(intDingDanZengJiFen) / Decimal::fromInteger(100);
+        lab_DDZJF->setText(
+            std::to_string(intDingDanZengJiFen) + "闪星（相当于" + TLBMoneyCompute::twoPlaces(yuan) + "元）");
         y = 146;
     }
 

@@ -2,6 +2,7 @@
 
 #include "src/foundation/ConvertModel.h"
 #include "src/foundation/ModelVusk.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/orders/detail/TLDDXQ_JiBenXinXiModel.h"
 #include "src/ui/controls/TLBButton.h"
@@ -9,6 +10,7 @@
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBView.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/TextMetrics.h"
@@ -42,12 +44,7 @@ CGSize shopContractCaptionSize()
         "入网当月资费:", OrderDetailLayout::systemFont(12), OrderDetailLayout::screenWidth());
 }
 
-std::string shopPrice(double amount)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "￥%.2f", amount);
-    return text;
-}
+std::string shopPrice(const Decimal& amount) { return "￥" + TLBMoneyCompute::twoPlaces(amount); }
 
 }
 
@@ -237,12 +234,8 @@ void TLFDDXQShopCell::initViewYH(const NSObject& entry, double)
     resetTitleHeight(title);
     labTitle->setText(title);
 
-    double amount = warranty ? doubleValue(warranty->price) : 0;
-    if (!warranty) {
-        auto found = gift.find("couponAmount");
-        amount = found != gift.end() && found->is_number() ? found->get<double>()
-                                                           : doubleValue(textForKey(gift, "couponAmount"));
-    }
+    auto amount = warranty ? TLBMoneyCompute::amountOf(Json(warranty->price))
+                           : TLBMoneyCompute::amountOf(gift.is_object() ? gift.value("couponAmount", Json()) : Json());
     labPrice->setText(shopPrice(amount));
     labCount->setText("×" + (warranty ? warranty->quantity : textForKey(gift, "couponQuantity")));
 }

@@ -1,10 +1,12 @@
 #include "src/orders/detail/TLFTuloBeanInfoCell.h"
 
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/orders/detail/TLDDXQ_JiBenXinXiModel.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/ui/NSAttributedString.h"
@@ -16,16 +18,15 @@
 #include <cstdio>
 
 TULO_REGISTER_CLASS(TLFTuloBeanInfoCell, TULO_CLASS_METHOD("getCellHeightModel:", [](const Values& arguments) {
-    return Value(TLFTuloBeanInfoCell::getCellHeightModel(arguments.empty() ? nullptr : arguments[0].objectAs<NSObject>()));
+    return Value(
+        TLFTuloBeanInfoCell::getCellHeightModel(arguments.empty() ? nullptr : arguments[0].objectAs<NSObject>()));
 }))
 
 namespace {
 
 std::string beanYuan(long long count)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(count) / 100);
-    return text;
+    return TLBMoneyCompute::twoPlaces(Decimal::fromInteger(count) / Decimal::fromInteger(100));
 }
 
 }
@@ -42,8 +43,8 @@ double TLFTuloBeanInfoCell::getCellHeightModel(const Ref<NSObject>& model)
         return 0;
     using namespace OrderDetailLayout;
     double width = screenWidth();
-    double height = measureCeil(pointsSentence(detail->orderHead().tuloBeanSendCount), systemFont(13), width - 85).height
-        + 10;
+    double height
+        = measureCeil(pointsSentence(detail->orderHead().tuloBeanSendCount), systemFont(13), width - 85).height + 10;
     const auto& tip = detail->order().tuloBeanTip;
     if (!tip.empty())
         height += measureCeil(tip, systemFont(12), width - 20).height + 5;
@@ -79,7 +80,8 @@ void TLFTuloBeanInfoCell::setupCellModel(const Ref<NSObject>& model, double heig
         // The count and its worth in red, each found with the spaces around it.
         auto sentence = pointsSentence(count);
         auto attributed = NSMutableAttributedString::create(sentence,
-            { { NSFontAttributeName, Value(systemFont(13)) }, { NSForegroundColorAttributeName, Value(rgb(51, 51, 51)) } });
+            { { NSFontAttributeName, Value(systemFont(13)) },
+                { NSForegroundColorAttributeName, Value(rgb(51, 51, 51)) } });
         auto red = rgb(239, 48, 48);
         for (auto& part : { " " + std::to_string(count) + " ", " " + beanYuan(count) + " " }) {
             auto range = Text::rangeOfString(sentence, part);

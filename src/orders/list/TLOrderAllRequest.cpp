@@ -15,10 +15,8 @@ namespace {
 // A count given as a number or as the text of one; 0 for anything else.
 std::int64_t olderListCount(const Json& value)
 {
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
     if (value.is_number())
-        return static_cast<std::int64_t>(value.get<double>());
+        return JsonNumber::integerOr<std::int64_t>(value, 0);
     if (value.is_string())
         return std::strtoll(value.get<std::string>().c_str(), nullptr, 10);
     return 0;

@@ -183,7 +183,7 @@ void TLOrderListAllVC::reqSucc_URL_AllOrderListWithReq(TLOrderAllRequest& reques
     auto reply = handled.is_object() && handled.contains("handleredResult") ? handled["handleredResult"] : Json();
     auto replyDuration = handled.is_object() && handled.contains("duration") ? handled["duration"] : Json();
     if (replyDuration.is_number())
-        duration = replyDuration.get<std::int32_t>();
+        duration = JsonNumber::integerOr<std::int32_t>(replyDuration, 0);
     else if (replyDuration.is_string())
         duration = static_cast<std::int32_t>(std::strtol(replyDuration.get<std::string>().c_str(), nullptr, 10));
     else

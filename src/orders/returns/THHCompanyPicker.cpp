@@ -1,5 +1,6 @@
 #include "src/orders/returns/THHCompanyPicker.h"
 
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/CustomPickerView.h"
 
 #include "platform/core/Text.h"
@@ -10,18 +11,15 @@
 
 namespace THHCompanyPicker {
 
-void show(Ref<CustomPickerView>& picker, const std::vector<std::string>& names, const std::string& chosen,
-    const WeakRef<CustomPickerViewDelegate>& delegate)
+void show(const Ref<NSObject>& owner, Ref<CustomPickerView>& picker, const std::vector<std::string>& names,
+    const std::string& chosen, const WeakRef<CustomPickerViewDelegate>& delegate)
 {
     if (!picker) {
         picker = std::make_shared<CustomPickerView>();
         picker->initWithFrame(UIScreen::mainScreen()->bounds());
         picker->setDelegate(delegate);
     }
-    if (auto window = UIApplication::sharedApplication()->keyWindow()) {
-        window->addSubview(picker);
-        window->bringSubviewToFront(picker);
-    }
+    ScreenCover::showOnKeyWindow(owner, picker);
     picker->setDataList({ names });
     if (!chosen.empty()) {
         picker->setSelectedValue({ chosen });

@@ -13,9 +13,9 @@ class UITextField;
 namespace THHCompanyPicker {
 
 // The picker over the app's key window (made on first use, the screen's size), with one column of names,
-// standing on `chosen` when it is given and on the first name otherwise.
-void show(Ref<CustomPickerView>& picker, const std::vector<std::string>& names, const std::string& chosen,
-    const WeakRef<CustomPickerViewDelegate>& delegate);
+// standing on `chosen` when it is given and on the first name otherwise. It goes with the owner's screen.
+void show(const Ref<NSObject>& owner, Ref<CustomPickerView>& picker, const std::vector<std::string>& names,
+    const std::string& chosen, const WeakRef<CustomPickerViewDelegate>& delegate);
 // Takes the picker off the window and forgets it, so the next tap makes a new one.
 void drop(Ref<CustomPickerView>& picker);
 

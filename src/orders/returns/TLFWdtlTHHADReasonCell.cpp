@@ -4,6 +4,7 @@
 #include "src/orders/returns/TLBButtonTHHType31.h"
 #include "src/orders/returns/TLFWdtlTHHApplyDetailVC.h"
 #include "src/orders/returns/TLMWdtlTHHApplyDetail.h"
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -81,11 +82,8 @@ void TLFWdtlTHHADReasonCell::openPicker(
         picker = std::make_shared<CustomPickerView>();
         picker->initWithFrame(UIScreen::mainScreen()->bounds());
         picker->setDelegate(std::static_pointer_cast<CustomPickerViewDelegate>(self<TLFWdtlTHHADReasonCell>()));
-        if (auto window = UIApplication::sharedApplication()->keyWindow()) {
-            window->addSubview(picker);
-            window->bringSubviewToFront(picker);
-        }
     }
+    ScreenCover::showOnKeyWindow(superVC.lock(), picker);
     picker->setDataList({ names });
     if (current) {
         picker->setSelectedValue({ title });

@@ -153,7 +153,7 @@ void TLFWdtlTHHCashBackFillExpress::btnClickedCompany(UIControl&)
     }
     if (names.empty())
         return;
-    THHCompanyPicker::show(pickViewExpressName, names, chosen,
+    THHCompanyPicker::show(self(), pickViewExpressName, names, chosen,
         std::static_pointer_cast<CustomPickerViewDelegate>(self<TLFWdtlTHHCashBackFillExpress>()));
 }
 

@@ -120,7 +120,7 @@ void TLFWdtlTHHProgSubmitLogisticsCell::btnClickedCompany(UIControl&)
     }
     if (names.empty())
         return;
-    THHCompanyPicker::show(pickViewExpressName, names, remembered,
+    THHCompanyPicker::show(self(), pickViewExpressName, names, remembered,
         std::static_pointer_cast<CustomPickerViewDelegate>(self<TLFWdtlTHHProgSubmitLogisticsCell>()));
 }
 

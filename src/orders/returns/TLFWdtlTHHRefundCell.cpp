@@ -10,6 +10,7 @@
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Text.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIColor.h"
@@ -56,7 +57,7 @@ long long TLFWdtlTHHRefundCell::goodsCount(const TLMWdtlTHHRefundList* model)
             continue;
         auto value = OrderDetailLayout::longLongValue(product->productCount);
         if (value >= 1)
-            count += value;
+            count = saturatingAdd(count, value);
     }
     return count;
 }

@@ -207,6 +207,11 @@ void TLFDingDanGenZongVC::showPhoneCall(const std::string& number)
     sheet->initWithTitle(number, std::static_pointer_cast<UIActionSheetDelegate>(self<TLFDingDanGenZongVC>()),
         std::string("取消"), std::nullopt, { "拨打电话", "复制文本" });
     sheet->showInView(UIApplication::sharedApplication()->keyWindow());
+    // The sheet lies over the whole app: it goes with the tracking screen.
+    closesWithScreen([weakSheet = WeakRef<UIActionSheet>(sheet)] {
+        if (auto strongSheet = weakSheet.lock(); strongSheet && strongSheet->isVisible())
+            strongSheet->dismissWithClickedButtonIndex(strongSheet->cancelButtonIndex, false);
+    });
 }
 
 void TLFDingDanGenZongVC::actionSheetClickedButtonAtIndex(UIActionSheet& actionSheet, long buttonIndex)

@@ -85,6 +85,9 @@ void TlMyYanBaoVC::moveFloor(int step)
 
 void TlMyYanBaoVC::loadMoreRequest()
 {
+    if (_isLoading)
+        return;
+    _isLoading = true;
     hiddenWarningView();
     moveFloor(1);
     model->Requestoflistwithcount(0);
@@ -93,6 +96,7 @@ void TlMyYanBaoVC::loadMoreRequest()
 
 void TlMyYanBaoVC::requestFinish(const Value& result, const Value&)
 {
+    _isLoading = false;
     tView->didLoadFinish();
     if (noNetView) {
         noNetView->removeFromSuperview();
@@ -100,7 +104,8 @@ void TlMyYanBaoVC::requestFinish(const Value& result, const Value&)
     }
     tView->scrollEnabled = true;
     auto* code = result.json();
-    bool isEmpty = code && code->is_number() && JsonNumber::integerOr<long long>(*code, 0LL) == TLYanBaoModel::resultEmpty;
+    bool isEmpty
+        = code && code->is_number() && JsonNumber::integerOr<long long>(*code, 0LL) == TLYanBaoModel::resultEmpty;
     if (isEmpty && !model->tablearray.empty()) {
         showToastWithMessage(std::string("没有更多了"));
         moveFloor(-1);
@@ -114,6 +119,7 @@ void TlMyYanBaoVC::requestFinish(const Value& result, const Value&)
 
 void TlMyYanBaoVC::requestError(const Value&, const Value&)
 {
+    _isLoading = false;
     tView->didLoadFinish();
     moveFloor(-1);
     loadfaildshow();

@@ -45,4 +45,7 @@ public:
 private:
     void moveFloor(int step);
     void pushScreen(const Ref<UIViewController>& screen);
+
+    // A page is on its way: a pull-up now would cancel it after raising the floor past it.
+    bool _isLoading { false };
 };

@@ -20,11 +20,7 @@ std::string payActivityText(const Values& arguments, size_t index)
 std::int64_t payActivityInteger(const Values& arguments, size_t index)
 {
     auto* value = index < arguments.size() ? arguments[index].json() : nullptr;
-    if (value && value->is_number_integer())
-        return value->get<std::int64_t>();
-    if (value && value->is_number())
-        return static_cast<std::int64_t>(value->get<double>());
-    return 0;
+    return value ? JsonNumber::integerOr<std::int64_t>(*value, 0) : 0;
 }
 
 // Real seconds beyond the request's own limit (on the platform clock) after which the wait gives up regardless, so
@@ -75,6 +71,7 @@ std::string TLSYTPayActivityVC::successPageURL(const std::string& replied)
 
 void TLSYTPayActivityVC::viewDidLoad()
 {
+    isPaymentResult = true;
     isSupportShouShiBack = false;
     TLWebViewController::viewDidLoad();
     WeakRef<TLSYTPayActivityVC> weakSelf = self<TLSYTPayActivityVC>();

@@ -2,6 +2,7 @@
 
 #include "src/checkout/area/TLAddressModel.h"
 #include "src/network/TLComUtilReqURL.h"
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBButton.h"
@@ -58,7 +59,10 @@ std::string offlineText(const Json& row, const char* key)
     return row.is_object() && found != row.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-Json offlineRow(const std::string& first, const std::string& second) { return { { "first", first }, { "second", second } }; }
+Json offlineRow(const std::string& first, const std::string& second)
+{
+    return { { "first", first }, { "second", second } };
+}
 
 }
 
@@ -70,8 +74,8 @@ std::string TLFSCDZFRequest::getStrRequestURL()
 Ref<TLCSCDZFBottomView> TLCSCDZFBottomView::scDZFBottomView()
 {
     auto bar = std::make_shared<TLCSCDZFBottomView>();
-    bar->initWithFrame(CGRectMake(
-        0, ControlStyle::screenHeight() - offlineBarHeight, ControlStyle::screenWidth(), offlineBarHeight));
+    bar->initWithFrame(
+        CGRectMake(0, ControlStyle::screenHeight() - offlineBarHeight, ControlStyle::screenWidth(), offlineBarHeight));
     bar->setupSubviews();
     return bar;
 }
@@ -164,7 +168,8 @@ void TLCSCDZFCell::ensureViews()
         btnDateAndAddress = TLBButton::getWithFrame(
             CGRectMake(95, 5, width - 110, 34), { self<TLCSCDZFCell>(), &TLCSCDZFCell::btnClick2Area });
         if (auto image = UIImage::imageNamed("bg_combox_182_34"))
-            btnDateAndAddress->setBackgroundImage(image->stretchableImageWithLeftCapWidth(30, 10), UIControlState::Normal);
+            btnDateAndAddress->setBackgroundImage(
+                image->stretchableImageWithLeftCapWidth(30, 10), UIControlState::Normal);
         btnDateAndAddress->exclusiveTouch = true;
         contentView()->addSubview(btnDateAndAddress);
     }
@@ -335,8 +340,9 @@ void TLFSCDaiZhiFuVC::btnClickBack(UIControl&)
 
 std::string TLFSCDaiZhiFuVC::rowValue(long row) const
 {
-    return row >= 0 && static_cast<size_t>(row) < aryData.size() ? offlineText(aryData[static_cast<size_t>(row)], "second")
-                                                                   : std::string();
+    return row >= 0 && static_cast<size_t>(row) < aryData.size()
+        ? offlineText(aryData[static_cast<size_t>(row)], "second")
+        : std::string();
 }
 
 void TLFSCDaiZhiFuVC::setRowValue(long row, const std::string& value)
@@ -353,10 +359,7 @@ Ref<TLFSCDZFRequest> TLFSCDaiZhiFuVC::requestZF()
     return requestZFHeld;
 }
 
-long TLFSCDaiZhiFuVC::tableViewNumberOfRowsInSection(UITableView&, long)
-{
-    return static_cast<long>(aryData.size());
-}
+long TLFSCDaiZhiFuVC::tableViewNumberOfRowsInSection(UITableView&, long) { return static_cast<long>(aryData.size()); }
 
 std::optional<CGFloat> TLFSCDaiZhiFuVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
@@ -447,7 +450,8 @@ void TLFSCDaiZhiFuVC::showAddressWithModel(const Ref<TLAddressModel>& address)
     address4levelView = std::make_shared<TLAddress4levelView>();
     address4levelView->init();
     address4levelView->setAddressRequestType(2);
-    address4levelView->setConfirmDelegate(std::static_pointer_cast<TLAddress4levelViewCompleteDelegate>(self<TLFSCDaiZhiFuVC>()));
+    address4levelView->setConfirmDelegate(
+        std::static_pointer_cast<TLAddress4levelViewCompleteDelegate>(self<TLFSCDaiZhiFuVC>()));
     address4levelView->showAddressViewWith(address);
 }
 
@@ -474,10 +478,7 @@ Ref<CustomPickerView> TLFSCDaiZhiFuVC::picvChangeDate()
     auto height = ControlStyle::screenHeight();
     picker->initWithFrame(CGRectMake(0, 0, ControlStyle::screenWidth(), height));
     picker->setDelegate(std::static_pointer_cast<CustomPickerViewDelegate>(self<TLFSCDaiZhiFuVC>()));
-    if (auto window = UIApplication::sharedApplication()->keyWindow()) {
-        window->addSubview(picker);
-        window->bringSubviewToFront(picker);
-    }
+    ScreenCover::showOnKeyWindow(self(), picker);
     picker->viewBg()->setFrame(CGRectMake(0, height, ControlStyle::screenWidth(), offlinePickerHeight));
     picker->cover->setAlpha(0);
     WeakRef<CustomPickerView> weakPicker = picker;
@@ -571,5 +572,5 @@ void TLFSCDaiZhiFuVC::submit()
                     navigation->popViewControllerAnimated(true);
             }
         },
-        [](TLBaseDataRequest&) { });
+        [](TLBaseDataRequest&) {});
 }

@@ -321,8 +321,10 @@ void TLFQGSYTabBarVC::setSelectedVCWithIndex(long index)
     long count = static_cast<long>(viewControllers().size());
     if (count == 0)
         return;
+    // An index beyond the columns selects the last, the reminders; but the reminders need a login, which an index
+    // from outside (a push's page index) must not pass by: a guest gets the first column instead.
     if (index >= count || index < 0)
-        index = count - 1;
+        index = tabIsLoggedIn() ? count - 1 : 0;
     long previous = selectedIndex();
     if (previous != index)
         if (auto item = itemAtIndex(previous))

@@ -6,6 +6,7 @@
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/base/MBProgressHUD.h"
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/base/TLToast.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -19,8 +20,8 @@
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
-#include "platform/ui/UIApplication.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -123,8 +124,14 @@ void CustomAlertView::initWithdelegate(
     auto window = application->keyWindow();
     if (!window && !application->windows().empty())
         window = application->windows().front();
-    if (window)
-        window->addSubview(self<CustomAlertView>());
+    if (!window)
+        return;
+    window->addSubview(self<CustomAlertView>());
+    // The dialog lies over the whole app: it goes with the screen that asked for it.
+    ScreenCover::closesWith(owner, [weakSelf = weakSelf<CustomAlertView>()] {
+        if (auto strongSelf = weakSelf.lock(); strongSelf && strongSelf->superview())
+            strongSelf->dismissMyAlertView();
+    });
 }
 
 void CustomAlertView::initNessaryView()

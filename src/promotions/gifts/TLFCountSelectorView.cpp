@@ -2,6 +2,7 @@
 
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/promotions/gifts/GiftViews.h"
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/Registration.h"
@@ -134,10 +135,7 @@ void TLFCountSelectorView::changeTextFCount(UIGestureRecognizer&)
         picker = std::make_shared<CustomPickerView>();
         picker->initWithFrame(UIScreen::mainScreen()->bounds());
         picker->setDelegate(std::static_pointer_cast<CustomPickerViewDelegate>(protectedSelf));
-        if (window) {
-            window->addSubview(picker);
-            window->bringSubviewToFront(picker);
-        }
+        ScreenCover::showOnKeyWindow(protectedSelf, picker);
         picvChangeCount = picker;
     }
     int value = shownCount();

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -133,6 +134,13 @@ double textHeight(const std::string& text, double fontSize, double width, bool w
     return TextMetrics::sizeWithFont(text, UIFont::systemFontOfSize(fontSize), CGSizeMake(width, 100000),
         wrapsWords ? NSLineBreakMode::ByWordWrapping : NSLineBreakMode::ByCharWrapping)
         .height;
+}
+
+std::optional<long long> quantityWithin(long long count, long long maximum)
+{
+    if (maximum < 1)
+        return std::nullopt;
+    return std::clamp(count, 1LL, maximum);
 }
 
 std::string joinDisabledTitle(long long saleState)

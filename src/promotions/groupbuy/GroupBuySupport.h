@@ -7,6 +7,7 @@
 #include "platform/core/NSObject.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,9 @@ Json valueFor(const Json& dictionary, std::string_view key);
 // blanks; beyond the 64-bit range the nearest limit, never an overflow; 0 for anything else.
 long long longLongValue(const Json& value);
 long long longLongValue(const Json& dictionary, std::string_view key);
+// A join's quantity: the count kept within 1 and `maximum` (the stock and the per-person limit, whichever is
+// lower); nothing when not even one may be bought, and buying is then off.
+std::optional<long long> quantityWithin(long long count, long long maximum);
 // Stores the value unless it is null or absent, so a missing value leaves the key as it was.
 void setIfPresent(Json& dictionary, const std::string& key, const Json& value);
 

@@ -356,6 +356,12 @@ void TLGroupDetailVC1405::showShareGuide()
     shareGestureView->addGestureRecognizer(tap);
     shareWindow->addSubview(shareGestureView);
     shareWindow->makeKeyAndVisible();
+    // The guide's window lies over the whole app: it goes with the goods page.
+    WeakRef<TLGroupDetailVC1405> weakSelf = self<TLGroupDetailVC1405>();
+    closesWithScreen([weakSelf] {
+        if (auto strongSelf = weakSelf.lock(); strongSelf && strongSelf->shareWindow)
+            strongSelf->hideShareGuide();
+    });
 }
 
 std::optional<bool> TLGroupDetailVC1405::gestureRecognizerShouldReceiveTouch(UIGestureRecognizer&, UITouch&)

@@ -88,6 +88,8 @@ public:
     void toBuy();
     void joinBtnClick(UIControl& sender);
     void req_GrouponCheck_URL();
+    // The most pieces a join may take: the stock last reported and the SKU's per-person limit, whichever is lower.
+    long long quantityLimit() const;
     void showSkuSheet();
     void erCanTuanButonPress(UIControl& sender);
     void skuActionSheetDidClose();

@@ -29,6 +29,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
+
 using GroupBuySupport::text;
 using GroupBuySupport::valueFor;
 
@@ -52,6 +55,14 @@ void TLGroupDetailVC1405::toBuy()
 
 void TLGroupDetailVC1405::req_GrouponCheck_URL()
 {
+    // The join takes at least one piece and no more than the stock and the per-person limit allow; with not even
+    // one to be had, nothing is asked of the store.
+    auto allowed = GroupBuySupport::quantityWithin(buyCount, quantityLimit());
+    if (!allowed) {
+        TLBUITools::showToastWithMessage(GroupBuySupport::joinDisabledTitle(2));
+        return;
+    }
+    buyCount = *allowed;
     if (reqToBuy)
         reqToBuy->cancelRequest();
     auto request = std::make_shared<SBRequest>();
@@ -98,6 +109,16 @@ void TLGroupDetailVC1405::req_GrouponCheck_URL()
             strongSelf->presentViewController(navigation, true);
         },
         [](TLBaseDataRequest&) {});
+}
+
+long long TLGroupDetailVC1405::quantityLimit() const
+{
+    // What the page was not told does not bound the quantity.
+    auto limit = std::numeric_limits<long long>::max();
+    for (const auto& bound : { valueFor(shuXingDict, "stockNum"), valueFor(*currentSkuDict, "everyoneLimitBuyNum") })
+        if (!bound.is_null())
+            limit = std::min(limit, GroupBuySupport::longLongValue(bound));
+    return limit;
 }
 
 void TLGroupDetailVC1405::showSkuSheet()

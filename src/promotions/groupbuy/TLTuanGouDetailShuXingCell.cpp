@@ -65,17 +65,16 @@ void TLTuanGouDetailShuXingCell::setShuXingDict(const Json& dictionary)
         tField = stepper.field;
         _minus = stepper.minus;
         _plus = stepper.plus;
-        maxCount = std::min(stock, limit);
-        if (maxCount == 0)
-            maxCount = 1;
-        long long count = GroupBuySupport::longLongValue(buyCount);
-        if (count >= maxCount) {
+        auto allowed
+            = GroupBuySupport::quantityWithin(GroupBuySupport::longLongValue(buyCount), std::min(stock, limit));
+        maxCount = std::max(std::min(stock, limit), 1LL);
+        long long count = allowed.value_or(1);
+        tField->setText(std::to_string(count));
+        if (count >= maxCount)
             _plus->setEnabled(false);
-            tField->setText(std::to_string(maxCount));
-        }
         if (count <= 1)
             _minus->setEnabled(false);
-        if (stock == 0) {
+        if (!allowed) {
             _minus->setEnabled(false);
             _plus->setEnabled(false);
         }
@@ -105,7 +104,7 @@ void TLTuanGouDetailShuXingCell::decreaseBtnClick(UIControl&)
     if (!tField)
         return;
     long long count = GroupBuySupport::longLongValue(Json(tField->text()));
-    if (count < 1)
+    if (count <= 1)
         return;
     auto protectedSelf = self<TLTuanGouDetailShuXingCell>();
     tField->setText(std::to_string(count - 1));

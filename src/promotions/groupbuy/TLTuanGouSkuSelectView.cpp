@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 TULO_REGISTER_CLASS(TLTuanGouSkuSelectView)
@@ -235,13 +236,18 @@ Ref<UITableViewCell> TLTuanGouSkuSelectView::tableViewCellForRowAtIndexPath(UITa
             ? GroupBuySupport::longLongValue(regionDict, "stockNum")
             : 1;
         long long maximum = stock < everyoneLimitBuyNum ? stock : everyoneLimitBuyNum;
-        if (buyCount > maximum)
-            buyCount = maximum;
-        if (buyCount == 0) {
-            buyCount = 1;
+        // A stock or limit below one turns buying off rather than becoming the quantity.
+        auto allowed = GroupBuySupport::quantityWithin(buyCount, maximum);
+        if (buyCount != allowed.value_or(1)) {
+            buyCount = allowed.value_or(1);
             updateSkuBackDict();
         }
-        Json quantity = { { "buyCount", std::to_string(buyCount) }, { "goodsMaxCount", std::to_string(maximum) } };
+        if (!allowed) {
+            canTuanButton->setEnabled(false);
+            canTuanButton->setTitle(GroupBuySupport::joinDisabledTitle(2), UIControlState::Disabled);
+        }
+        Json quantity
+            = { { "buyCount", std::to_string(buyCount) }, { "goodsMaxCount", std::to_string(std::max(maximum, 0LL)) } };
         GroupBuySupport::setIfPresent(quantity, "stockNumDesc", valueFor(regionDict, "stockNumDesc"));
         cell->setShuLiangMDict(quantity);
         WeakRef<TLTuanGouSkuSelectView> weakSelf = self<TLTuanGouSkuSelectView>();

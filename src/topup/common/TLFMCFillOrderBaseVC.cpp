@@ -374,13 +374,11 @@ void TLFMCFillOrderBaseVC::req_URL_GenOrder()
 
 void TLFMCFillOrderBaseVC::reqSucc_URL_GenOrder(TLRMCGenOrderBaseRequest& request)
 {
-    auto order = request.modelGenOrder;
-    // A success without the order it promises (no id, or nothing to pay where an amount is due) opens no cashier.
-    if (!order || order->oid.empty() || (order->pp <= 0 && request.intPayAMounT > 0)) {
+    if (!request.hasPayableOrder()) {
         showOrderFailure(request.intResPonseCOde);
         return;
     }
-    handOrderToCashier(*order);
+    handOrderToCashier(*request.modelGenOrder);
 }
 
 void TLFMCFillOrderBaseVC::showOrderFailure(int code)

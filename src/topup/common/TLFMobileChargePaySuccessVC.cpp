@@ -4,6 +4,8 @@
 #include "src/foundation/TLBCommonTool.h"
 #include "src/topup/common/TLCMCPaySuccessCells.h"
 #include "src/topup/common/TLRMobileChargeAdRequest.h"
+#include "src/topup/game/TLFMCGameOderDetailVC.h"
+#include "src/topup/phone/TLFMCHuaFeiOrderDetailVC.h"
 #include "src/topup/phone/TLFMobileChargeVC.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/ReusableCell.h"
@@ -32,6 +34,7 @@ TLFMobileChargePaySuccessVC::TLFMobileChargePaySuccessVC() { isSupportShouShiBac
 void TLFMobileChargePaySuccessVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    isPaymentResult = true;
     auto self = this->self<TLFMobileChargePaySuccessVC>();
     createNavBarViewWithTitle("订单支付成功");
     createNavRightBtnWithItem(std::string("完成"), { self, &TLFMobileChargePaySuccessVC::btnClickFinish });
@@ -84,6 +87,24 @@ void TLFMobileChargePaySuccessVC::btnClickFinish(UIControl&)
 
 void TLFMobileChargePaySuccessVC::btnClickOrder(UIControl&)
 {
+    // The order just paid opens in its own kind's detail, rather than in the goods orders.
+    if (auto navigation = navigationController(); navigation && !strPaidOrderId.empty()) {
+        if (enumFromPage == 2) {
+            auto detail = std::make_shared<TLFMCGameOderDetailVC>();
+            detail->strOrderID = strPaidOrderId;
+            detail->strOrderTimeStamp = strPaidOrderTime;
+            detail->prop27 = "我的途洛:游戏订单";
+            navigation->pushViewController(detail, true);
+            return;
+        }
+        auto detail = enumFromPage == 1 ? std::make_shared<TLFMCLiuLiangOrderDetailVC>()
+                                        : std::make_shared<TLFMCHuaFeiOrderDetailVC>();
+        detail->strOid = strPaidOrderId;
+        detail->strOts = strPaidOrderTime;
+        detail->prop27 = "我的途洛:手机订单";
+        navigation->pushViewController(detail, true);
+        return;
+    }
     if (auto navigation = navigationController()) {
         for (const auto& screen : navigation->viewControllers()) {
             auto answer = TLBCommonTool::sendMessageToPodManagerCanBack(

@@ -44,6 +44,9 @@ public:
     std::string strPayPrice;
     // 0 phone credit, 1 data, 2 game.
     long long enumFromPage { 0 };
+    // The paid order as the top-up service knows it, which "查看订单" opens: its id and its time stamp.
+    std::string strPaidOrderId;
+    std::string strPaidOrderTime;
     Ref<TLCMCPaySuccessFootView> viewFooter;
     double fltOrderWith { 0 };
     Ref<UIView> viewAd;

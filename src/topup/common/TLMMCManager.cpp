@@ -416,6 +416,8 @@ void TLMMCManager::paidOrderFromNav(const Ref<UINavigationController>& nav, cons
         shown->strPayPrice = finished->payAmount;
     }
     shown->strPayType = payTypeText(shown->strPayTypeCode);
+    shown->strPaidOrderId = orderId;
+    shown->strPaidOrderTime = std::to_string(orderTime);
     if (orderSource >= 8 && orderSource <= 10)
         shown->enumFromPage = orderSource - 8;
     WeakRef<UIView> weakHudView = hudView;

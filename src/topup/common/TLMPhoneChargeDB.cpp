@@ -347,8 +347,22 @@ void TLMPhoneChargeDB::createChargeOrderResult(CreateOrderResult result)
     auto weakSelf = this->weakSelf<TLMPhoneChargeDB>();
     order->reqSuccess(
         [weakSelf, result](TLBaseDataRequest& request, long long) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
             auto& created = static_cast<TLRMCGenOrderRequest&>(request);
-            if (weakSelf.lock() && result)
+            // A success without the order it promises opens no cashier, as the fill order refuses it.
+            if (!created.hasPayableOrder()) {
+                auto screen = strongSelf->owner();
+                auto message = TLMMCErrorInf::getErrorMessageWithReq(14, created.intResPonseCOde, screen, screen);
+                if (screen && strongSelf->isChargeOwner())
+                    screen->showToastWithView(
+                        screen->view(), message.empty() ? std::string("网络请求失败,请检查你的网络") : message);
+                if (result)
+                    result(nullptr, std::nullopt, created.longlongResponseTimestamp);
+                return;
+            }
+            if (result)
                 result(created.modelGenOrder, std::nullopt, created.longlongResponseTimestamp);
         },
         [weakSelf, result](TLBaseDataRequest& request, long long) {

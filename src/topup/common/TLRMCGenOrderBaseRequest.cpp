@@ -69,6 +69,11 @@ void TLRMCGenOrderBaseRequest::handleReqSuccResult()
     forgetSecrets();
 }
 
+bool TLRMCGenOrderBaseRequest::hasPayableOrder() const
+{
+    return modelGenOrder && !modelGenOrder->oid.empty() && (modelGenOrder->pp > 0 || intPayAMounT <= 0);
+}
+
 void TLRMCGenOrderBaseRequest::handleReqFailResult()
 {
     SBRequest::handleReqFailResult();

@@ -27,6 +27,9 @@ public:
 
     void handleReqSuccResult() override;
     void handleReqFailResult() override;
+    // Whether a successful reply holds the order it promises: an order id, and something to pay where an amount
+    // was due. A success without one opens no cashier.
+    bool hasPayableOrder() const;
 
     bool isHasVerCode { false };
     bool isHasCoupon { false };

@@ -17,6 +17,7 @@
 #include "src/topup/phone/TLCMobileBottomView.h"
 #include "src/topup/phone/TLFMobileChargeVC.h"
 #include "src/ui/base/SBReachability.h"
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -84,6 +85,9 @@ std::string trimmed(const std::string& text)
         return {};
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
+
+// The most a face value sells in one order: its `gdsc`, or 99 where that is below 1.
+int mostCountOf(const TLFPhoneGameChargeValueTypeModel& value) { return value.gdsc < 1 ? 99 : value.gdsc; }
 
 double gameBannerHeight() { return ControlStyle::screenWidth() / 320.0 * 114.0; }
 
@@ -486,7 +490,7 @@ void TLFPhoneGameChargeVC::initValueType()
 
     auto value = modelValueType ? modelValueType : std::make_shared<TLFPhoneGameChargeValueTypeModel>();
     intCateid = value->cateid;
-    intGdsc = value->gdsc < 1 ? 99 : value->gdsc;
+    intGdsc = mostCountOf(*value);
     strBuyNum = value->sp <= 0 ? "0" : "1";
     maryExChange = value->gruit;
     if (!maryExChange.empty() && maryExChange[0])
@@ -508,6 +512,14 @@ void TLFPhoneGameChargeVC::initValueType()
         strGuiShu = modelGuiShu && !modelGuiShu->aofn.empty() ? modelGuiShu->aofn : pickOwner;
         maryData.push_back("H");
     }
+}
+
+std::optional<long long> TLFPhoneGameChargeVC::buyCount() const
+{
+    long long count = std::atoll(strBuyNum.c_str());
+    if (std::to_string(count) != strBuyNum || count < 1 || count > intGdsc)
+        return std::nullopt;
+    return count;
 }
 
 std::string TLFPhoneGameChargeVC::guestAmount(const std::string& quantity) const
@@ -608,6 +620,9 @@ void TLFPhoneGameChargeVC::updatePriceView()
         strJinEr = outOfStock;
         payable = false;
     }
+    // A quantity outside what the face value sells is never ordered.
+    if (!buyCount())
+        payable = false;
     isPayAble = payable;
     auto super = entry();
     if (!super || super->enumMainType != 2 || !super->viewPrice)
@@ -663,8 +678,10 @@ void TLFPhoneGameChargeVC::showBuyNumView()
         if (auto strongSelf = weakSelf.lock())
             strongSelf->buyNumConfirmed(count);
     };
-    if (auto window = TPTabBarManager::share()->delegateWindow())
+    if (auto window = TPTabBarManager::share()->delegateWindow()) {
         window->addSubview(viewNum);
+        ScreenCover::removesWith(self(), viewNum);
+    }
 }
 
 void TLFPhoneGameChargeVC::buyNumConfirmed(const std::string& count)
@@ -703,6 +720,15 @@ void TLFPhoneGameChargeVC::btnOptionClick(TLCOptionBtn& sender)
         strBuyNum = value->sp > 0 ? "1" : "0";
     else if (value->sp <= 0)
         strBuyNum = "0";
+    // A quantity above what the new face value sells comes down to its most: at once for a guest, with the member
+    // price that prices it for a member (a failed price keeps the face value and the quantity it had).
+    if (std::atoll(strBuyNum.c_str()) > mostCountOf(*value)) {
+        auto most = std::to_string(mostCountOf(*value));
+        if (isLoggedIn())
+            strWillNum = most;
+        else
+            strBuyNum = most;
+    }
     if (isLoggedIn()) {
         req_URL_GameVipPrice();
         return;
@@ -728,6 +754,7 @@ void TLFPhoneGameChargeVC::selectValueType(const Ref<TLFPhoneGameChargeValueType
 void TLFPhoneGameChargeVC::takeValueTypeTerms()
 {
     intCateid = modelValueType->cateid;
+    intGdsc = mostCountOf(*modelValueType);
     if (!modelValueType->gruit.empty() && modelValueType->gruit[0])
         strExchange = modelValueType->gruit[0]->ruer;
 }
@@ -811,6 +838,8 @@ void TLFPhoneGameChargeVC::btnPayClick(UIControl&)
             super ? std::static_pointer_cast<NSObject>(super) : self(), self(), Json(), [] {});
         return;
     }
+    if (!buyCount())
+        return;
     if (intYanZheng != 1 && intCoupCount < 1)
         req_URL_GenOrder();
     else
@@ -832,7 +861,7 @@ void TLFPhoneGameChargeVC::openFillOrder()
     fillOrder->strGamePlatform = strPingTai;
     fillOrder->modelArea = modelFenQu;
     fillOrder->modelServe = modelFenQuServer;
-    fillOrder->intBuyCount = std::atoll(strBuyNum.c_str());
+    fillOrder->intBuyCount = buyCount().value_or(0);
     fillOrder->strGameName = strGameName;
     // The sale mode chosen on the tab.
     auto mode = intDefaut;
@@ -858,6 +887,9 @@ void TLFPhoneGameChargeVC::openFillOrder()
 
 void TLFPhoneGameChargeVC::req_URL_GenOrder()
 {
+    auto count = buyCount();
+    if (!count)
+        return;
     // Calling a sent order off does not take it back from the store, so a second tap while it is on its way
     // sends nothing rather than a second order.
     if (!orderGuard.take())
@@ -878,7 +910,7 @@ void TLFPhoneGameChargeVC::req_URL_GenOrder()
     request->modelOwner = modelGuiShu;
     request->strGameAccoun = marymTextField.at(0);
     request->strGamePassort = marymTextField.at(1);
-    request->intGoodsDemandCount = std::atoll(strBuyNum.c_str());
+    request->intGoodsDemandCount = *count;
     request->modelValueType = modelValueType;
     if (modelVipPrice) {
         request->aryACTivities = modelVipPrice->act;
@@ -901,9 +933,15 @@ void TLFPhoneGameChargeVC::req_URL_GenOrder()
 
 void TLFPhoneGameChargeVC::jumpToSuccessPage()
 {
+    // A success without the order it promises opens no cashier for "" at 0.00, as the game fill order refuses it.
+    if (!reqGenOder || !reqGenOder->hasPayableOrder()) {
+        auto code = reqGenOder ? reqGenOder->intResPonseCOde : 0;
+        auto message = TLMMCGameErrorInf::getErrorMessageWithReq(7, code, self<NSObject>(), self<NSObject>());
+        showToastWithMessage(message.empty() ? std::string("网络请求失败,请检查你的网络") : message);
+        return;
+    }
     TLFMCMaiMa::shareMCMMObj()->enumChargeType = 2;
-    auto order
-        = reqGenOder && reqGenOder->modelGenOrder ? reqGenOder->modelGenOrder : std::make_shared<TLMMCGenOrderModel>();
+    auto order = reqGenOder->modelGenOrder;
     auto super = entry();
     TLMCService::openCashier(super ? super->navigationController() : navigationController(), order->oid, order->ots, 10,
         2, 3, strBuyNum, order->pp, "N", prop27);

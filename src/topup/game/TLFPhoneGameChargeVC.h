@@ -166,8 +166,11 @@ private:
     void platformChosen(const Ref<TLFPhoneGamePlatformItemModel>& platform);
     // Marks the face value as the list's one default and takes its name, category and exchange terms.
     void selectValueType(const Ref<TLFPhoneGameChargeValueTypeModel>& value);
-    // The category and exchange terms of the chosen face value, which must be set.
+    // The category, exchange terms and most count of the chosen face value, which must be set.
     void takeValueTypeTerms();
+    // The quantity as a count that may be bought: 1 to the face value's most (`intGdsc`); nothing for "0" (out of
+    // stock) or any other, which keeps payment off.
+    std::optional<long long> buyCount() const;
     void openFillOrder();
     void reqFail_URL_GenOrder(TLRMCGenGameOderRequest& request);
     // The platform information the choices come from (R).

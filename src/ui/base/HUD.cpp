@@ -24,9 +24,10 @@ struct Attachment {
 
 std::vector<Attachment>& attachments()
 {
-    static std::vector<Attachment> list;
-    std::erase_if(list, [](const Attachment& entry) { return entry.controller.expired(); });
-    return list;
+    // Never destroyed: teardown that runs while the program exits may still reach it.
+    static auto* list = new std::vector<Attachment>;
+    std::erase_if(*list, [](const Attachment& entry) { return entry.controller.expired(); });
+    return *list;
 }
 
 // Points below the screen's centre of a hint: on the 568-point-high screen, and on any other.

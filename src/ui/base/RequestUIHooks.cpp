@@ -71,6 +71,7 @@ void showToastInView(const Ref<UIView>& view, const std::string& text, double se
         return;
     auto toast = std::make_shared<TLToast>();
     toast->initWithView(view, text, static_cast<float>(seconds));
+    toast->isRequestFailure = true;
     toast->show();
 }
 

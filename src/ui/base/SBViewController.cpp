@@ -20,6 +20,8 @@
 #include "platform/ui/UIWindow.h"
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 TULO_REGISTER_CLASS(SBViewController)
 
@@ -56,6 +58,21 @@ SBViewController::SBViewController()
 SBViewController::~SBViewController()
 {
     NSNotificationCenter::defaultCenter().removeObserver(this, SBReachability::changedNotification, nullptr);
+    closeWhatGoesWithScreen();
+}
+
+void SBViewController::closesWithScreen(std::function<void()> close)
+{
+    if (close)
+        _closedWithScreen.push_back(std::move(close));
+}
+
+void SBViewController::closeWhatGoesWithScreen()
+{
+    // A close may show or close something else of the screen: the list is taken first.
+    auto closing = std::exchange(_closedWithScreen, {});
+    for (auto& close : closing)
+        close();
 }
 
 void SBViewController::foreverFullScreenFit()
@@ -79,8 +96,31 @@ void SBViewController::viewWillAppear(bool animated)
     stateBarIsShow(true);
 }
 
+void SBViewController::viewDidAppear(bool animated)
+{
+    UIViewController::viewDidAppear(animated);
+    if (!isPaymentResult)
+        return;
+    // On the loop's next turn: the cashier that pushed this page may still be running the call that did.
+    auto weakPage = weakSelf<SBViewController>();
+    DispatchQueue::main()->async([weakPage] {
+        auto page = weakPage.lock();
+        auto navigation = page ? page->navigationController() : nullptr;
+        if (!navigation)
+            return;
+        auto stack = navigation->viewControllers();
+        auto isCashierScreen = [](const Ref<UIViewController>& screen) {
+            auto cashier = std::dynamic_pointer_cast<SBViewController>(screen);
+            return cashier && cashier->isCashier;
+        };
+        if (std::erase_if(stack, isCashierScreen) > 0)
+            navigation->setViewControllers(stack, false);
+    });
+}
+
 void SBViewController::viewWillDisappear(bool animated)
 {
+    closeWhatGoesWithScreen();
     stateBarIsShow(false);
     // A screen covered by another leaves the new one registered.
     if (pushRootVC().get() == static_cast<NSObject*>(this))

@@ -45,8 +45,21 @@ public:
     void viewDidLoad() override;
     // Becomes the tab bar manager's presenting screen; shows the status bar (hides it for a full-screen page).
     void viewWillAppear(bool animated) override;
+    // A payment's result page, once shown, takes the cashiers under it out of its stack.
+    void viewDidAppear(bool animated) override;
     // Shows the status bar again; stops being the presenting screen when it still is.
     void viewWillDisappear(bool animated) override;
+
+    // A page that tells a payment's result: once it shows, every cashier under it leaves the stack, so that the way
+    // back never leads to paying the paid order again.
+    bool isPaymentResult { false };
+    // An order's pay page, which leaves its stack under a payment's result page.
+    bool isCashier { false };
+
+    // A window, sheet or panel the screen shows over the app goes with the screen: `close` runs once, when the
+    // screen disappears (left, or covered by another) or is destroyed. It holds what it closes weakly and does
+    // nothing once that has gone by itself.
+    void closesWithScreen(std::function<void()> close);
 
     // True when this screen is the top of its navigation controller's stack.
     bool isFirstResponderController() const;
@@ -228,5 +241,8 @@ private:
     Ref<TLCWarningView> makeWarningView(const Ref<UIImage>& icon, const std::optional<std::string>& title,
         const std::optional<std::string>& message, const Ref<UIView>& host, WarningButtonBlock block);
 
+    void closeWhatGoesWithScreen();
+
     Ref<UIView> _noNetView;
+    std::vector<std::function<void()>> _closedWithScreen;
 };

@@ -6,6 +6,7 @@
 #include "src/ui/controls/TLBUITools.h"
 #include "src/ui/controls/TLBView.h"
 
+#include "platform/core/Random.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/TextMetrics.h"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <random>
 
 TULO_REGISTER_CLASS(TLFYSStruvoVC)
 
@@ -30,8 +30,8 @@ double struvoScreenWidth() { return UIScreen::mainScreen()->bounds().size.width;
 
 Ref<UIColor> randomColor()
 {
-    static std::mt19937 generator { std::random_device {}() };
-    auto component = [] { return static_cast<double>(generator() % 256) / 255; };
+    // The platform's sequence, so that a run of the app goes the same way each time it is repeated.
+    auto component = [] { return static_cast<double>(PlatformRandom::random() % 256) / 255; };
     double red = component();
     double green = component();
     double blue = component();

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 // Lower layers show a toast by name: "initWithView:text:duration:" takes the view (an object), the text (a JSON
 // string) and the seconds (a JSON number).
@@ -61,14 +62,17 @@ void TLToast::initWithView(const Ref<UIView>& view, const std::string& text, flo
 
     double boxWidth;
     double boxHeight;
-    if (textWidth < maximumLineWidth) {
+    // A text with line breaks is as wide as its widest line and as tall as all its lines.
+    bool hasLineBreaks = text.find('\n') != std::string::npos;
+    if (textWidth < maximumLineWidth && !hasLineBreaks) {
         boxWidth = ceilPoint(textWidth) + 2 * toastTextPadding;
         boxHeight = ceilPoint(textHeight) + 2 * toastTextPadding;
     } else {
-        boxWidth = maximumLineWidth + 2 * toastTextPadding;
-        double wrapped = TextMetrics::sizeWithFont(text, font,
-            CGSizeMake(maximumLineWidth, std::numeric_limits<double>::max()), NSLineBreakMode::ByCharWrapping)
-                             .height;
+        auto size = TextMetrics::sizeWithFont(text, font,
+            CGSizeMake(maximumLineWidth, std::numeric_limits<double>::max()), NSLineBreakMode::ByCharWrapping);
+        boxWidth = (hasLineBreaks ? std::min(ceilPoint(size.width), maximumLineWidth) : maximumLineWidth)
+            + 2 * toastTextPadding;
+        double wrapped = size.height;
         // A text too long for the screen is cut off at the box's edge.
         boxHeight = wrapped < screenHeight - toastBarHeight - 2 * toastTextPadding
             ? ceilPoint(wrapped) + 2 * toastTextPadding
@@ -97,9 +101,35 @@ void TLToast::initWithView(const Ref<UIView>& view, const std::string& text, flo
         view->addSubview(self<TLToast>());
 }
 
+bool TLToast::isRequestFailureToldByTheOther() const
+{
+    auto root = superview();
+    if (!root || !textLable)
+        return false;
+    while (auto parent = root->superview())
+        root = parent;
+    const auto text = textLable->text();
+    std::vector<Ref<UIView>> pending { root };
+    while (!pending.empty()) {
+        auto view = std::move(pending.back());
+        pending.pop_back();
+        auto* toast = dynamic_cast<TLToast*>(view.get());
+        if (toast && toast != this && toast->_isShowing && toast->isRequestFailure != isRequestFailure
+            && toast->textLable && toast->textLable->text() == text)
+            return true;
+        pending.insert(pending.end(), view->subviews().begin(), view->subviews().end());
+    }
+    return false;
+}
+
 void TLToast::show()
 {
     auto protectedSelf = self<TLToast>();
+    if (!_isShowing && isRequestFailureToldByTheOther()) {
+        removeFromSuperview();
+        return;
+    }
+    _isShowing = true;
     UIView::animateWithDuration(toastFadeDuration, [&] { setAlpha(1); });
     if (_timer)
         _timer->invalidate();
@@ -114,6 +144,7 @@ void TLToast::show()
 void TLToast::closeToast()
 {
     auto protectedSelf = self<TLToast>();
+    _isShowing = false;
     WeakRef<TLToast> weakSelf = protectedSelf;
     UIView::animateWithDuration(
         toastFadeDuration, [&] { setAlpha(0); },

@@ -7,7 +7,9 @@
 #include <string>
 
 // The app's short message: a dark rounded box of white text centred on a view, fading in, staying for the
-// caller's time and fading out. Toasts are neither queued nor replaced; each lives on its own clock.
+// caller's time and fading out. Toasts are neither queued nor replaced; each lives on its own clock, with one
+// exception: a failed request is told once. The request pipeline's toast and its screen's own toast of the same
+// text, while the first has not begun to fade, make one toast (whichever comes first stays).
 //
 // Use: `auto toast = std::make_shared<TLToast>(); toast->initWithView(view, text, 1.5f); toast->show();` — the
 // view keeps the toast until it has faded out, so nobody needs to hold it.
@@ -25,8 +27,13 @@ public:
 
     // Seconds from show until the fade-out starts.
     float duration { 0 };
+    // Set by the request pipeline on the failure toast it shows; set before show().
+    bool isRequestFailure { false };
     Ref<UILabel> textLable;
 
 private:
+    bool isRequestFailureToldByTheOther() const;
+
     Ref<NSTimer> _timer;
+    bool _isShowing { false };
 };

@@ -1,6 +1,7 @@
 #include "src/ui/controls/TLCActionSheet.h"
 
 #include "src/foundation/TLBExtensionView.h"
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
 
@@ -236,8 +237,23 @@ void TLCActionSheet::showInView(const Ref<UIView>& host, Completion completion)
         insertSubviewBelowSubview(imgvMask, ctrlAlpha);
     }
     target->addSubview(self<UIView>());
+    ScreenCover::closesWithHost(target, [weakSelf = weakSelf<TLCActionSheet>(), showCount = _showCount] {
+        if (auto strongSelf = weakSelf.lock(); strongSelf && strongSelf->_showCount == showCount)
+            strongSelf->closeWithScreen();
+    });
     animateShow(bounds().size.height, std::move(completion));
     isVisible = true;
+}
+
+void TLCActionSheet::closeWithScreen()
+{
+    auto protectedSelf = self<TLCActionSheet>();
+    ctrlAlpha->userInteractionEnabled = false;
+    isVisible = false;
+    // A close sliding the panel down meanwhile leaves the sheet where it finds it.
+    ++_showCount;
+    endEditing(true);
+    removeFromSuperview();
 }
 
 void TLCActionSheet::setPanelY(double y) { TLBExtension::setOriginY(*viewContent, y); }

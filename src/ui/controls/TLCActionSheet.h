@@ -51,10 +51,13 @@ public:
     const CloseBlock& blockCloseCompletion() const { return _blockCloseCompletion; }
 
     // Puts the sheet over the host (the app's window when none) and slides the panel up. The completion runs once
-    // the panel has arrived (or the animation was cut short), for type 1 as the animation starts.
+    // the panel has arrived (or the animation was cut short), for type 1 as the animation starts. A sheet over the
+    // app's window, outside every screen, goes with the screen in front.
     void showInView(const Ref<UIView>& host, Completion completion);
     // Slides the panel down; once it is down the sheet leaves its host and the close block hears the sender.
     void close(const Ref<NSObject>& sender);
+    // Takes the sheet away at once when the screen it lay over goes, telling no one.
+    void closeWithScreen();
     void layout();
     // A picture of the view as it is now, at scale 1.
     static Ref<UIImage> cutImage(const Ref<UIView>& view);

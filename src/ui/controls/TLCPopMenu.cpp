@@ -24,8 +24,9 @@ struct PopMenuState {
 
 PopMenuState& state()
 {
-    static PopMenuState menu;
-    return menu;
+    // Never destroyed: teardown that runs while the program exits may still reach it.
+    static auto* menu = new PopMenuState;
+    return *menu;
 }
 
 }

@@ -1,5 +1,6 @@
 #include "src/ui/controls/TLChooseStatuesVIew.h"
 
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/ControlStyle.h"
 
 #include "platform/core/Registration.h"
@@ -90,11 +91,7 @@ void TLChooseStatuesVIew::setArrDataSource(const std::vector<std::string>& names
     dataArray = names;
 }
 
-void TLChooseStatuesVIew::show()
-{
-    if (auto window = UIApplication::sharedApplication()->keyWindow())
-        window->addSubview(self<UIView>());
-}
+void TLChooseStatuesVIew::show() { ScreenCover::showOnKeyWindow(nullptr, self<UIView>()); }
 
 void TLChooseStatuesVIew::dismiss() { setHidden(true); }
 

@@ -41,7 +41,7 @@ public:
     WeakRef<TLChooseViewDelegate> delegate;
     Ref<UITableView> chooseTableView;
 
-    // Adds the chooser to the key window as its topmost subview.
+    // Adds the chooser to the key window as its topmost subview; it leaves the window when the screen in front goes.
     void show();
     // Hides the chooser without taking it out of the window.
     void dismiss();

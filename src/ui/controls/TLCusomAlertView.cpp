@@ -1,5 +1,6 @@
 #include "src/ui/controls/TLCusomAlertView.h"
 
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/base/ViewController.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -250,16 +251,29 @@ void TLCusomAlertView::createBackGroundViewGesture()
     addGestureRecognizer(_clickBackGrayGroundViewGesture);
 }
 
-void TLCusomAlertView::show() { showIn(UIApplication::sharedApplication()->keyWindow()); }
+void TLCusomAlertView::show() { showIn(UIApplication::sharedApplication()->keyWindow(), Owner::FrontScreen); }
 
-void TLCusomAlertView::showFromView(const Ref<UIView>& view) { showIn(view); }
+void TLCusomAlertView::showFromView(const Ref<UIView>& view) { showIn(view, Owner::FrontScreen); }
 
-void TLCusomAlertView::showIn(const Ref<UIView>& host)
+void TLCusomAlertView::showOverApp() { showIn(UIApplication::sharedApplication()->keyWindow(), Owner::App); }
+
+void TLCusomAlertView::showIn(const Ref<UIView>& host, Owner owner)
 {
     visible = true;
     subViewcheck(UIApplication::sharedApplication()->keyWindow());
-    if (host)
+    if (host) {
         host->addSubview(self<UIView>());
+        if (owner == Owner::FrontScreen) {
+            ScreenCover::closesWithHost(
+                host, [weakSelf = weakSelf<TLCusomAlertView>(), weakHost = WeakRef<UIView>(host)] {
+                    auto strongSelf = weakSelf.lock();
+                    if (!strongSelf || !strongSelf->visible || strongSelf->superview() != weakHost.lock())
+                        return;
+                    strongSelf->endEditing(true);
+                    strongSelf->dismiss();
+                });
+        }
+    }
     if (_regestKeyBoardNSNotificationCenter)
         return;
     setBackgroundColor(UIColor::clearColor());

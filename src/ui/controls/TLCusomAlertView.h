@@ -54,9 +54,11 @@ public:
         const std::vector<std::string>& otherButtonTitles);
 
     // On the key window, or inside the view; both close any keyboard first and pop the panel in, unless the
-    // alert follows the keyboard.
+    // alert follows the keyboard. An alert on a window, outside every screen, goes with the screen in front.
     void show();
     void showFromView(const Ref<UIView>& view);
+    // On the key window for the app itself (an upgrade prompt): it belongs to no screen and stays until answered.
+    void showOverApp();
     // At once, without animation.
     void dismiss();
     bool isVisible() const { return visible; }
@@ -123,7 +125,8 @@ private:
     void buildStandardLayout(const CGRect& screen, double windowHeight, int rows);
     void addSeparator(const CGRect& frame);
     Ref<UIButton> makeButton(long index, const CGRect& frame);
-    void showIn(const Ref<UIView>& host);
+    enum class Owner { FrontScreen, App };
+    void showIn(const Ref<UIView>& host, Owner owner);
     // Moves the panel's centre over 0.2 seconds.
     void movePanelCenter(CGPoint center);
 

@@ -24,6 +24,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+
 namespace {
 
 using Log = std::vector<std::string>;
@@ -147,7 +149,7 @@ TEST_F(AccountTabTest, RecommendationsAddTheirSectionsHeaderAndBackToTopButton)
 
 TEST_F(AccountTabTest, AFailedPageIsAskedForAgainByTheNextPull)
 {
-    int pageTwoTries = 0;
+    std::atomic<int> pageTwoTries { 0 }; // Counted on a server thread.
     backEnd.route("POST", recommendPath, [&](const RecordedRequest& request) {
         auto page = CentreTests::bodyOf(request).value("currentpage", "");
         if (page == "2" && ++pageTwoTries == 1)

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+
 using namespace FavouritesTests;
 
 namespace {
@@ -81,7 +83,7 @@ TEST_F(FavouritesRequestsTest, GoodsPageBodyCarriesTheFiltersAndTheStoredArea)
 
 TEST_F(FavouritesRequestsTest, GoodsRepliesReplaceTheModelsAndKeepAMissingTotal)
 {
-    int reply = 0;
+    std::atomic<int> reply { 0 }; // Counted on a server thread.
     backEnd.route("POST", goodsPath, [&](const RecordedRequest&) {
         ++reply;
         if (reply == 1)

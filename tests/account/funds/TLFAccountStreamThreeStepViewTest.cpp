@@ -9,6 +9,8 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UILabel.h"
 
+#include <atomic>
+
 namespace {
 
 const std::string onePixelPNG("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00"
@@ -133,7 +135,7 @@ TEST_F(TLFAccountStreamThreeStepViewTest, WithoutAPayPasswordTheBoxIsCoveredAndT
 
 TEST_F(TLFAccountStreamThreeStepViewTest, OnlyTheLatestCaptchaShowsAndOnlyPathsOfTheHostAreFetched)
 {
-    int captchas = 0;
+    std::atomic<int> captchas { 0 }; // Counted on a server thread.
     backEnd.route("POST", WithdrawalPaths::captcha, [&captchas](const RecordedRequest&) {
         ++captchas;
         return CentreTests::success({ { "photoUrl", captchas == 1 ? "/pictures/first.png" : "/pictures/second.png" } });

@@ -205,7 +205,10 @@ TEST_F(FootprintTest, AnEmptySkuMatchesAnEmptySid)
 TEST(FootprintCellTest, PriceTexts)
 {
     for (auto [price, shown] : std::vector<std::pair<std::string, std::string>> { { "0", "暂无价格" },
-             { "", "暂无价格" }, { "abc", "暂无价格" }, { "12.5", "¥ 12.50" }, { "-3", "暂无价格" } })
+             { "", "暂无价格" }, { "abc", "暂无价格" }, { "12.5", "¥ 12.50" }, { "-3", "暂无价格" },
+             // Large and three-place amounts keep their digits (a single-precision reading gave 12345679.00).
+             { "12345678.99", "¥ 12345678.99" }, { "199999.99", "¥ 199999.99" }, { "2.675", "¥ 2.68" },
+             { "0.005", "¥ 0.01" } })
         EXPECT_EQ(TLMyFootprintCell::priceText(price), shown) << price;
 }
 

@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+
 namespace {
 
 constexpr const char* shippingPath = "/mobile/profile/shippinglist.jsp";
@@ -73,7 +75,7 @@ TEST_F(LogisticsMessagesTest, EventsShowAsShippedOrSignedForAndOpenTheTracking)
 
 TEST_F(LogisticsMessagesTest, AFailureOffersARetryAndNoEventsSaySo)
 {
-    int tries = 0;
+    std::atomic<int> tries { 0 }; // Counted on a server thread.
     backEnd.route("POST", shippingPath, [&](const RecordedRequest&) {
         if (++tries == 1)
             return FakeReply { .status = 500 };

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+
 namespace {
 
 constexpr const char* listPromotionsPath = "/Messagepush/messagelist.ashx";
@@ -80,7 +82,7 @@ TEST_F(PromotionMessagesTest, ADeviceWithoutATokenShowsTheEmptyView)
 
 TEST_F(PromotionMessagesTest, AFailedPageIsRetriedAndEveryPageShowsOnce)
 {
-    int pageThreeTries = 0;
+    std::atomic<int> pageThreeTries { 0 }; // Counted on a server thread.
     backEnd.route("GET", listPromotionsPath, [&](const RecordedRequest& request) {
         auto page = std::stoi(CentreTests::bodyOf(request).value("pageindex", "1"));
         if (page == 3 && ++pageThreeTries == 1)

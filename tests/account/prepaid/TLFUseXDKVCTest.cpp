@@ -11,6 +11,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Value.h"
 #include "platform/testing/ServerShared.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
@@ -81,6 +82,21 @@ TEST_F(TLFUseXDKVCTest, AnUnsetBusinessTypeIsTenAndEachTapTogglesByTheCardsFlag)
     ASSERT_TRUE(other->setValueForKey("businessType", Value(1LL)));
     push(other);
     EXPECT_EQ(bodiesTo(cardsPath).back(), (Json { { "businessType", 1 } }));
+}
+
+TEST_F(TLFUseXDKVCTest, ASecondTapWhileACardIsAppliedSendsNothing)
+{
+    showCards();
+    auto slow = CentreTests::success();
+    slow.delayMilliseconds = 300;
+    backEnd.route("POST", usePath, slow);
+    ASSERT_TRUE(UIDriver::selectRow(cardsScreen->sbTableView, NSIndexPath::indexPathForRow(0, 0)).ok());
+    ASSERT_TRUE(TestSupport::runUntil([&] { return bodiesTo(usePath).size() == 1; }, 3));
+    ASSERT_TRUE(UIDriver::selectRow(cardsScreen->sbTableView, NSIndexPath::indexPathForRow(0, 0)).ok());
+    settle();
+    EXPECT_EQ(bodiesTo(usePath).size(), 1u);
+    tapRow(0);
+    EXPECT_EQ(bodiesTo(usePath).size(), 2u) << "a tap after the answer sends again";
 }
 
 TEST_F(TLFUseXDKVCTest, ACardRowShowsItsValuesAndTick)

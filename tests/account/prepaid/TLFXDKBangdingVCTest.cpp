@@ -157,6 +157,7 @@ TEST_F(TLFXDKBangdingVCTest, RefusedAnswersRenewTheCaptchaAndFillInAMissingReaso
     const Case cases[] = {
         // A number is no balance text.
         { "number", CentreTests::success({ { "remainsAmount", 58 } }), refused, nullptr },
+        { "unreadable text", CentreTests::success({ { "remainsAmount", "--" } }), refused, nullptr },
         { "null reason", failure({ { "failReason", "null" } }), refused, nullptr },
         { "no reason", failure(Json::object()), refused, nullptr },
         { "reason", failure({ { "failReason", "卡密码错误" } }), "卡密码错误", refused },

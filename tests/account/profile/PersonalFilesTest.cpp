@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+
 namespace {
 
 constexpr const char* listPath = "/mobile/profile/getPersonalFiles.jsp";
@@ -76,7 +78,7 @@ TEST_F(PersonalFilesTest, QuestionsTakeTheScreensFlagsAndAnswersTheirForms)
 
 TEST_F(PersonalFilesTest, TheListRequestKeepsItsModelUnlessTheReplyHasEntriesAndTheUpdateSendsItsFlag)
 {
-    int calls = 0;
+    std::atomic<int> calls { 0 }; // Counted on a server thread.
     backEnd.route("POST", listPath, [&](const RecordedRequest&) {
         ++calls;
         Json reply = calls == 1 ? sampleReply() : Json::object();

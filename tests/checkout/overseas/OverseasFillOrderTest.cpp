@@ -1,8 +1,8 @@
 #include "tests/checkout/fillorder/FillOrderCashier.h"
 
 #include "src/checkout/consignee/TLFPTBianJiShouHuoRenDiZhi.h"
-#include "src/checkout/fillorder/PayPasswordPrompt.h"
 #include "src/checkout/consignee/TLPuTongShouHuoRenXinXiVC.h"
+#include "src/checkout/fillorder/PayPasswordPrompt.h"
 #include "src/checkout/overseas/TLFHaiWaiGouTXDingDanVC.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -146,8 +146,8 @@ TEST_F(OverseasFillOrderTest, RowHeightsFollowTheReply)
 TEST_F(OverseasFillOrderTest, TheIdentityNumberIsMasked)
 {
     EXPECT_EQ(TLFHaiWaiGouTXDingDanVC::maskedIdentityNumber("110101199003071234"), "110***********1234");
-    EXPECT_EQ(TLFHaiWaiGouTXDingDanVC::maskedIdentityNumber("1234567"), "1234567");
-    EXPECT_EQ(TLFHaiWaiGouTXDingDanVC::maskedIdentityNumber("12345"), "12345");
+    EXPECT_EQ(TLFHaiWaiGouTXDingDanVC::maskedIdentityNumber("1234567"), "*******");
+    EXPECT_EQ(TLFHaiWaiGouTXDingDanVC::maskedIdentityNumber("12345"), "*****");
     EXPECT_EQ(TLFHaiWaiGouTXDingDanVC::maskedIdentityNumber(""), "");
 
     auto detail = overseasDetail();

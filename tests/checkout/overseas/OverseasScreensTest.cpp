@@ -129,6 +129,34 @@ TEST_F(OverseasScreensTest, TheIdentityPrefillsFromTheFillOrderAndSavesTrimmed)
     EXPECT_EQ(navigation->topViewController(), opener);
 }
 
+TEST_F(OverseasScreensTest, AHeldNumberShowsMaskedAndIsSentOnlyOnceReplaced)
+{
+    reply("/haiwaigou/checkout/saveUserIdentification.jsp", Json { { "isSuccess", "Y" } });
+    const Json held { { "name", "李四" }, { "identificationNum", "110101199003071234" } };
+
+    // Opened again and confirmed as it is: the masked number shows, and nothing new is sent.
+    auto screen = openIdentity(0, held);
+    EXPECT_EQ(screen->textfIdentityNum->text(), "110***********1234");
+    screen->btnSureClick(*TLBButton::getWithFrame(CGRectZero));
+    settle();
+    EXPECT_EQ(backEnd.requestCount(), 0u);
+    EXPECT_EQ(navigation->topViewController(), opener);
+
+    // A changed name goes without the held number.
+    screen = openIdentity(0, held);
+    screen->textfName->setText("王五");
+    sendsOne([&] { screen->btnSureClick(*TLBButton::getWithFrame(CGRectZero)); });
+    EXPECT_EQ(lastBody(), (Json { { "name", "王五" } }));
+
+    // Editing the number clears the mask, and the number typed goes.
+    screen = openIdentity(0, held);
+    screen->textFieldDidBeginEditing(*screen->textfIdentityNum);
+    EXPECT_EQ(screen->textfIdentityNum->text(), "");
+    screen->textfIdentityNum->setText("110101199003075678");
+    sendsOne([&] { screen->btnSureClick(*TLBButton::getWithFrame(CGRectZero)); });
+    EXPECT_EQ(lastBody(), (Json { { "name", "李四" }, { "identificationNum", "110101199003075678" } }));
+}
+
 TEST_F(OverseasScreensTest, BlankValuesAreRefusedNameFirst)
 {
     auto screen = openIdentity(1, Json(), "5100000108");

@@ -1,5 +1,6 @@
 // The subsidy checkout's delivery, payment and fee calls against the demo store, as `make run` meets them.
 
+#include "src/foundation/TLBCommonCrypto.h"
 #include "tests/demo/DemoStoreRun.h"
 
 #include "platform/core/Decimal.h"
@@ -92,4 +93,28 @@ TEST_F(SubsidyDemoStoreTest, ThePaymentSaveAndTheFeesFollowTheAmountToPay)
     EXPECT_NE(call("/order/checkout/queryInstallmentFeeRate.jsp", { { "bankId", "CMB" } })["isSuccess"], "Y");
 }
 
+}
+
+// The subsidy purchase takes a whole count a cart line could hold, and keeps the checkout it had otherwise.
+TEST_F(SubsidyDemoStoreTest, ThePurchaseTakesAWholeCountWithinTheLinesMost)
+{
+    store->changeState([](DemoState& state) {
+        state.section("subsidy")["buyer01"] = { { "uploaded", Json::array({ "/p/1.png", "/p/2.png" }) } };
+    });
+    auto purchase = [](const Json& count) {
+        return call("/order/cart/allowancePurchase.jsp",
+            { { "skuID", "1012001" }, { "goodsNo", "P1012" }, { "buyCount", count }, { "name", "王小明" },
+                { "idCardNo", *TLBCommonCrypto::desEncrypt("110101199203154321", TLBCommonCrypto::keyOfZGRZ()) },
+                { "cardType", "1" }, { "idCardFrontUrl", "/p/1.png" }, { "idCardbackUrl", "/p/2.png" } });
+    };
+    for (const Json& count : { Json("0"), Json("-2"), Json("1.5"), Json("1e30"), Json("99999999999999999999"),
+             Json("100"), Json(2147483648LL) }) {
+        SCOPED_TRACE(count.dump());
+        auto refused = purchase(count);
+        EXPECT_EQ(refused.value("isSuccess", ""), "N");
+        EXPECT_EQ(refused.value("failReason", ""), "购买数量有误");
+        EXPECT_EQ(detail()["shopGoodsList"][0].value("goodsCount", Json()), 1) << "the checkout it had";
+    }
+    EXPECT_EQ(purchase("2").value("isSuccess", ""), "Y");
+    EXPECT_EQ(detail()["shopGoodsList"][0].value("goodsCount", Json()), 2);
 }

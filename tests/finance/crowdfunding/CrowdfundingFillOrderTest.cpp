@@ -122,6 +122,23 @@ TEST_F(CrowdfundingFillOrderTest, SectionsFollowTheGoodsKindAndTheInvoice)
     goods->tlReSelectNeedBill(true);
     EXPECT_EQ(rows(*goods)[2], 3);
 
+    // The freight a sent reward costs is shown beside the support's amount.
+    auto freightShown = [](TLZCFillOrderVC& fill) -> std::string {
+        for (long row = 0; row < 4; ++row) {
+            auto price = std::dynamic_pointer_cast<TLZCOrderPriceCell>(
+                fill.tableViewCellForRowAtIndexPath(*fill.sbTableView, NSIndexPath::indexPathForRow(row, 4)));
+            if (price)
+                return price->labYF->isHidden() ? "none" : price->labYunFei->text();
+        }
+        return "no price row";
+    };
+    EXPECT_EQ(freightShown(*goods), "￥8.00");
+    // The ¥1 tier's electronic thank-you letter is sent nowhere: no address, no freight.
+    auto letter = open("ZC20260001", "G1");
+    EXPECT_EQ(rows(*letter), (std::vector<long> { 0, 2, 1, 1, 4 })) << "no consignee, no sending time";
+    EXPECT_EQ(freightShown(*letter), "none");
+    EXPECT_TRUE(UIDriver::findByText(letter->view(), "￥1.00"));
+
     auto service = open("ZC20260002");
     EXPECT_EQ(rows(*service), (std::vector<long> { 0, 2, 1, 1, 4 })) << "no consignee, no sending time";
     auto donation = open("ZC20260001", "G5");
@@ -258,7 +275,8 @@ TEST_F(CrowdfundingFillOrderTest, TheSubmissionSendsWhatWasChosenOnceAndOpensThe
     EXPECT_EQ(log[log.size() - 3], "TLZCPayVC init");
     EXPECT_EQ(log[log.size() - 2], "TLZCPayVC.prop27=购物流程:众筹:填写订单");
     EXPECT_EQ(log.back(),
-        "TLZCPayVC.dicOrder={\"gradeNo\":\"G2\",\"orderNo\":\"ZCO202601010001\",\"orderPrice\":\"107.00\",\"packageNm\":"
+        "TLZCPayVC.dicOrder={\"gradeNo\":\"G2\",\"orderNo\":\"ZCO202601010001\",\"orderPrice\":\"107.00\","
+        "\"packageNm\":"
         "\"智能手环第二代\"}");
 }
 
@@ -416,8 +434,8 @@ TEST_F(CrowdfundingFillOrderTest, AFingerOnNeedInvoiceAddsTheTitleRows)
 TEST_F(CrowdfundingPayTest, AfterAClaimOnlyThePaidStateCountsAsPaid)
 {
     auto pay = placeOrderAndOpenPay();
-    const std::pair<const char*, bool> rows[] = { { "unpaid", false }, { "cancelled", false }, { "expired", false },
-        { "paid", true } };
+    const std::pair<const char*, bool> rows[]
+        = { { "unpaid", false }, { "cancelled", false }, { "expired", false }, { "paid", true } };
     for (const auto& [word, isPaid] : rows) {
         SCOPED_TRACE(word);
         AlertPresenter::shared().resetForTesting();

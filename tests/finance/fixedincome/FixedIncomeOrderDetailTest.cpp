@@ -92,7 +92,7 @@ TEST_F(FixedIncomeOrderDetailTest, AnOrderAwaitingPaymentHasItsBarAndGoesToTheCa
              "TLFYBPOrderMainVC.prop27=我的途洛:我的金融:我的交易:订单详情页" })
         EXPECT_NE(std::find(log.begin(), log.end(), line), log.end()) << line;
 
-    // An empty amount still offers the payment.
+    // An empty amount still shows the bar; its button opens no cashier (FinanceNoOrderTest).
     nav->popToRootViewControllerAnimated(false);
     auto empty = open(order("B001", { { "orderAmount", "" }, { "orderAmountUnit", nullptr } }));
     EXPECT_EQ(empty->viewPay->labAmount->text(), "支付金额：");

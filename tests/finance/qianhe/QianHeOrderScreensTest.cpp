@@ -275,6 +275,30 @@ TEST_F(QianHeOrderScreens, ASuccessWithoutAnOrderNumberAndARefusalAreToastsNotAC
     EXPECT_TRUE(cashiers().empty());
 }
 
+// An order whose terms name nothing to pay opens no cashier at "" or 0, whatever number the service gives it.
+TEST_F(QianHeOrderScreens, AnOrderWithNothingToPayIsAToastNotACashier)
+{
+    logInAsDemo();
+    answer = [](const std::string& reqType, const Json&) -> std::optional<DemoReply> {
+        if (reqType != "10000006")
+            return std::nullopt;
+        return qianHeReply({ { "resCode", "0000" }, { "proOrderId", "QH9" } });
+    };
+    for (const char* amount : { "", "0.00", "元" }) {
+        SCOPED_TRACE(amount);
+        auto screen = openFillOrder();
+        ASSERT_TRUE(screen->reqFillOrderInfo && screen->reqFillOrderInfo->modelFillOrderInfo);
+        screen->addressChosen(address("1", "110105", "13812345678"));
+        screen->reqFillOrderInfo->modelFillOrderInfo->buyMoney = amount;
+        tapSubmit(*screen);
+        settle();
+        EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
+        EXPECT_TRUE(cashiers().empty());
+        Clock::advance(3);
+        nav->popToRootViewControllerAnimated(false);
+    }
+}
+
 TEST_F(QianHeOrderScreens, NoNetworkStopsTheCheckAndTheSubmission)
 {
     auto screen = openFillOrder();

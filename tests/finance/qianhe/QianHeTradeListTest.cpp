@@ -112,6 +112,18 @@ TEST_F(QianHeTradeList, BodiesFollowLoginFilterAndWaitingMode)
     EXPECT_EQ(sentOf("P500000001").back().value("orderStat", ""), "B001");
 }
 
+// A trade awaiting payment without an order number opens no cashier for "", as the other families' lists refuse it.
+TEST_F(QianHeTradeList, ATradeWithoutANumberOpensNoCashier)
+{
+    page(Json::array({ trade("", "B001", "65") }), "1");
+    auto screen = open();
+    ASSERT_EQ(screen->maryOrderList.size(), 1u);
+    ScreenStandIns::reset();
+    screen->tldReClickQianHeJiaoYiDanCellBtn(NSIndexPath::indexPathForRow(0, 0));
+    settle();
+    EXPECT_TRUE(TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLFYBPOrderMainVC").empty());
+}
+
 TEST_F(QianHeTradeList, CountdownsEndInAFailedPaymentAndTheButtonsGoToTheCashierOrTheDetail)
 {
     page(Json::array({ trade("QH1", "B001", "65"), trade("QH2", "B001", "1"), trade("QH3", "B002") }), "1",
@@ -131,7 +143,7 @@ TEST_F(QianHeTradeList, CountdownsEndInAFailedPaymentAndTheButtonsGoToTheCashier
     screen->tldReClickQianHeJiaoYiDanCellBtn(NSIndexPath::indexPathForRow(0, 0));
     EXPECT_EQ(TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLFYBPOrderMainVC."),
         (std::vector<std::string> { "TLFYBPOrderMainVC.strOrderNo=QH1", "TLFYBPOrderMainVC.strOrderType=38",
-            "TLFYBPOrderMainVC.prop27=我的途洛:我的金融:我的交易", "TLFYBPOrderMainVC.strPackageID=纯棉休闲T恤" }));
+            "TLFYBPOrderMainVC.strPackageID=纯棉休闲T恤", "TLFYBPOrderMainVC.prop27=我的途洛:我的金融:我的交易" }));
     nav->popToViewController(screen, false);
     ScreenStandIns::reset();
     screen->tldReClickQianHeJiaoYiDanCellBtn(NSIndexPath::indexPathForRow(0, 1));

@@ -75,6 +75,32 @@ TEST(NSBundle, ResourcesAreFoundOnlyInsideTheFolder)
     EXPECT_EQ(bundle->pathForResource("placeholder", "/png"), "");
 }
 
+TEST(NSBundle, PicturesAskedByPathAreFoundAtTheirScale)
+{
+    auto folder = makeResources();
+    NSFileManager::defaultManager()->createDirectoryAtPath(folder + "/images");
+    for (auto* file : { "images/only2x@2x.png", "images/only3x@3x.png", "images/both.png", "images/both@2x.png",
+             "images/both2and3@3x.png", "images/both2and3@2x.png", "notes@2x.txt" })
+        FileIO::writeFileAtomically(folder + "/" + file, "x");
+    struct Case {
+        const char* name;
+        const char* type;
+        const char* expected;
+    };
+    for (auto [name, type, expected] : std::initializer_list<Case> {
+             { "only2x", "png", "/images/only2x@2x.png" },
+             { "only3x", "png", "/images/only3x@3x.png" },
+             { "both", "png", "/images/both.png" },
+             { "both2and3", "png", "/images/both2and3@2x.png" },
+             { "only2x@2x", "png", "/images/only2x@2x.png" },
+             { "only3x@2x", "png", "" },
+             { "notes", "txt", "" },
+         }) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(NSBundle::mainBundle()->pathForResource(name, type), expected[0] ? folder + expected : "");
+    }
+}
+
 TEST(NSBundle, SettingsAreAskedByNameAndCanBeOverridden)
 {
     makeResources();

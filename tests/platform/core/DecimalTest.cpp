@@ -97,6 +97,11 @@ TEST(Decimal, TextRoundTrips)
     }
     EXPECT_EQ(Decimal::fromInteger(std::numeric_limits<long long>::min()).toString(), "-9223372036854775808");
     EXPECT_EQ(Decimal::fromDouble(1e21).toString(), "1" + zeros(21));
+    // Large doubles read as their shortest digits too, not as every digit of the binary value.
+    EXPECT_EQ(Decimal::fromDouble(7.859155078154275e+17).toString(), "785915507815427500");
+    EXPECT_EQ(Decimal::fromDouble(1e17).toString(), "1" + zeros(17));
+    EXPECT_EQ(Decimal::fromDouble(12345678.99).toString(), "12345678.99");
+    EXPECT_EQ(Decimal::fromDouble(-1.5e-100).toString(), "-0." + zeros(99) + "15");
     EXPECT_TRUE(Decimal::fromDouble(std::numeric_limits<double>::infinity()).isNaN());
 }
 

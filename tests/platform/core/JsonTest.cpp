@@ -29,10 +29,29 @@ TEST(JsonDescription, DescribesNumbersAsThePlatformDoes)
         { Json(-7), "-7" },
         { Json(18446744073709551615ULL), "18446744073709551615" },
         { Json(0.1), "0.1" },
+        // The shortest text that reads back as the same double: amounts a reply sends as numbers keep their digits,
+        // where 16 rounded digits gave 8.699999999999999 and 99.90000000000001.
+        { Json(8.7), "8.7" },
+        { Json(99.9), "99.9" },
+        { Json(12345678.99), "12345678.99" },
+        { Json(199999.99), "199999.99" },
+        { Json(0.125), "0.125" },
+        { Json(-2.675), "-2.675" },
+        // Where only 17 digits read back, the double rounded to 16.
         { Json(0.1 + 0.2), "0.3" },
+        { Json(8.7 * 3), "26.1" },
         { Json(2.0), "2" },
         { Json(1.0 / 3.0), "0.3333333333333333" },
+        // Laid out as "%0.16g" lays out: plain from 0.0001 up to below 10^16, with an exponent beyond.
+        { Json(0.0001), "0.0001" },
+        { Json(0.00001), "1e-05" },
+        { Json(1000000.0), "1000000" },
+        { Json(1234567890123456.0), "1234567890123456" },
+        { Json(1e16), "1e+16" },
+        { Json(7.859155078154275e+17), "7.859155078154275e+17" },
         { Json(1e21), "1e+21" },
+        { Json(-1.5e-300), "-1.5e-300" },
+        { Json(-0.0), "-0" },
         { Json(true), "1" },
         { Json(false), "0" },
         { Json("文字"), "文字" },
@@ -462,4 +481,39 @@ TEST(JsonNumber, ReadsEveryNumberAsTheTypesClampOrAsMissing)
         EXPECT_EQ(JsonNumber::integerOr<short>(value, 5), test.asInt ? std::clamp<int>(*test.asInt, -32768, 32767) : 5);
     }
     EXPECT_EQ(JsonNumber::integer<int>(Json(std::nan(""))), std::nullopt);
+}
+
+TEST(JsonShape, WalksTheValueItselfOrAnEmptyOneThatOutlivesTheLoop)
+{
+    const Json array = Json::array({ 1, 2 });
+    const Json object = Json { { "list", array }, { "text", "x" } };
+    EXPECT_EQ(&JsonShape::arrayOrEmpty(array), &array);
+    EXPECT_EQ(&JsonShape::arrayOrEmpty(&array), &array);
+    EXPECT_EQ(&JsonShape::objectOrEmpty(object), &object);
+    EXPECT_EQ(&JsonShape::arrayAt(object, "list"), &object["list"]);
+
+    struct Row {
+        const char* name;
+        const Json& walked;
+        bool isArray;
+    };
+    const Json text = "text";
+    for (const auto& row : { Row { "an object as an array", JsonShape::arrayOrEmpty(object), true },
+             Row { "text as an array", JsonShape::arrayOrEmpty(text), true },
+             Row { "nothing as an array", JsonShape::arrayOrEmpty(nullptr), true },
+             Row { "an array as an object", JsonShape::objectOrEmpty(array), false },
+             Row { "null as an object", JsonShape::objectOrEmpty(Json()), false },
+             Row { "text under the key", JsonShape::arrayAt(object, "text"), true },
+             Row { "a missing key", JsonShape::arrayAt(object, "none"), true },
+             Row { "a key of an array", JsonShape::arrayAt(array, "list"), true } }) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(row.walked.empty());
+        EXPECT_EQ(row.walked.is_array(), row.isArray);
+        EXPECT_EQ(row.walked.is_object(), !row.isArray);
+    }
+    // The proxy of a loop over items reads an object that still lives when the loop runs.
+    int walked = 0;
+    for (const auto& [key, value] : JsonShape::objectOrEmpty(array).items())
+        walked += static_cast<int>(key.size() + value.size());
+    EXPECT_EQ(walked, 0);
 }

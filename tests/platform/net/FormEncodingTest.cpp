@@ -1,5 +1,7 @@
 #include "platform/net/FormEncoding.h"
 
+#include "platform/testing/FakeBackEnd.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -56,4 +58,35 @@ TEST(FormEncoding, URLEncodedFieldsDecodeToThemselvesAtAnyLength)
     EXPECT_EQ(decoded[0], fields[0]);
     EXPECT_EQ(decoded[1], fields[1]);
     EXPECT_EQ(decoded[2], fields[3]);
+}
+
+TEST(FormEncoding, APicturePartIsNamedAndTypedByItsBytes)
+{
+    const std::string jpeg = "\xFF\xD8\xFF\xE0rest";
+    const std::string png = std::string("\x89PNG\r\n\x1A\n", 8) + "rest";
+    struct Case {
+        std::string fileName;
+        std::string declared;
+        std::string data;
+        const char* sentName;
+        const char* sentType;
+    } cases[] = {
+        { "image.png", "image/png", jpeg, "image.jpg", "image/jpeg" },
+        { "temp", "application/octet-stream", png, "temp.png", "image/png" },
+        { "photo.jpeg", "application/octet-stream", jpeg, "photo.jpeg", "image/jpeg" },
+        { "a.gif", "", png, "a.png", "image/png" },
+        { "notes.txt", "text/plain", "plain words", "notes.txt", "text/plain" },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.fileName);
+        FormEncoding::MultipartWriter writer;
+        writer.addFile("file", row.fileName, row.declared, row.data);
+        auto received = FakeBackEnd::recordedRequest("POST", "/upload",
+            { { "Content-Type", "multipart/form-data; boundary=" + writer.boundary() } }, writer.body(),
+            FakeBackEnd::Transport::HTTP);
+        ASSERT_EQ(received.files.size(), 1u);
+        EXPECT_EQ(received.files[0].fileName, row.sentName);
+        EXPECT_EQ(received.files[0].contentType, row.sentType);
+        EXPECT_EQ(received.files[0].data, row.data);
+    }
 }

@@ -80,7 +80,7 @@ TEST_F(NSHTTPCookieTest, RefusesCookiesForOtherDomainsAndBrokenNames)
         "SCN=1; Domain=test", // A bare top-level domain.
         "noequals",
         "=value",
-        "bad name=1",
+        "bad\x01name=1",
     };
     for (const char* setCookie : refused) {
         SCOPED_TRACE(setCookie);

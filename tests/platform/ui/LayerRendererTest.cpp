@@ -8,6 +8,7 @@
 #include "platform/ui/CATextLayer.h"
 #include "platform/ui/CGContext.h"
 #include "platform/ui/GlyphCache.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIAlertView.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UITextField.h"
 #include "platform/ui/UIToolbar.h"
 #include "platform/ui/UIWindow.h"
 
@@ -118,8 +120,8 @@ TEST(LayerRenderer, AToolbarsFrostingCoversWhatLiesBeneathItEvenWhenOnlyItsLayer
         RGBA high;
     };
     const Case cases[] = {
-        { "a translucent bar", false, true, nullptr, { 240, 225, 225, 255 }, { 255, 240, 240, 255 } },
-        { "its layer borrowed", true, true, nullptr, { 240, 225, 225, 255 }, { 255, 240, 240, 255 } },
+        { "a translucent bar", false, true, nullptr, { 240, 200, 200, 255 }, { 255, 225, 225, 255 } },
+        { "its layer borrowed", true, true, nullptr, { 240, 200, 200, 255 }, { 255, 225, 225, 255 } },
         { "an opaque bar", true, false, nullptr, { 247, 247, 247, 255 }, { 248, 248, 248, 255 } },
         { "a tinted opaque bar", true, false, UIColor::blueColor(), blue, blue },
     };
@@ -145,6 +147,24 @@ TEST(LayerRenderer, AToolbarsFrostingCoversWhatLiesBeneathItEvenWhenOnlyItsLayer
         EXPECT_TRUE(frosted.green >= c.low.green && frosted.green <= c.high.green) << int(frosted.green);
         EXPECT_TRUE(frosted.blue >= c.low.blue && frosted.blue <= c.high.blue) << int(frosted.blue);
     }
+}
+
+// Under a translucent bar a thin black line shows only as a soft shade, as through frosted glass, while the line
+// beside the bar stays sharp: the blur takes nothing from outside the bar and gives nothing to it.
+TEST(LayerRenderer, ATranslucentBarBlursWhatLiesBeneathItAndNothingBeside)
+{
+    auto root = plainView(CGRectMake(0, 0, 100, 100), UIColor::whiteColor());
+    root->addSubview(plainView(CGRectMake(50, 0, 1, 100), UIColor::blackColor()));
+    auto toolbar = std::make_shared<UIToolbar>();
+    toolbar->initWithFrame(CGRectMake(0, 50, 100, 50));
+    root->addSubview(toolbar);
+    auto picture = LayerRenderer::renderView(*root);
+    EXPECT_EQ(at(picture, 50.5, 25), (RGBA { 0, 0, 0, 255 }));
+    EXPECT_EQ(at(picture, 40, 25), white);
+    auto overLine = at(picture, 50.5, 75);
+    auto aside = at(picture, 40, 75);
+    EXPECT_LT(std::abs(int(overLine.red) - int(aside.red)), 12) << int(overLine.red) << " " << int(aside.red);
+    EXPECT_LT(aside.red, 255);
 }
 
 TEST(LayerRenderer, HiddenAndTransparentViewsLeaveNoPixel)
@@ -255,6 +275,48 @@ TEST(LayerRenderer, ABundleImageLandsAtItsFrame)
     }
 }
 
+// A frame of 10 × 10 points: a red border 2 points wide, a green corner at its top left, a blue middle. Drawn far
+// larger with caps of 3 points, the corners and borders keep their size and only the middle grows.
+TEST(LayerRenderer, AStretchablePictureStretchesItsMiddleAndKeepsItsCorners)
+{
+    constexpr RGBA green { 0, 255, 0, 255 };
+    auto pixels = std::make_shared<Bitmap>(20, 20);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            bool isBorder = x < 4 || y < 4 || x >= 16 || y >= 16;
+            pixels->setPixel(x, y, x < 4 && y < 4 ? green : isBorder ? red : blue);
+        }
+    }
+    auto frame = UIImage::imageWithBitmap(pixels, 2);
+    struct Case {
+        const char* name;
+        Ref<UIImage> image;
+    } cases[] = {
+        { "cap insets", frame->resizableImageWithCapInsets(UIEdgeInsetsMake(3, 3, 3, 3)) },
+        { "caps stretched",
+            frame->resizableImageWithCapInsets(UIEdgeInsetsMake(3, 3, 3, 3), UIImageResizingMode::Stretch) },
+        { "left and top caps", frame->stretchableImageWithLeftCapWidth(3, 3) },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto root = plainView(CGRectMake(0, 0, 100, 60), UIColor::whiteColor());
+        auto imageView = std::make_shared<UIImageView>();
+        imageView->initWithImage(row.image);
+        imageView->setFrame(CGRectMake(10, 10, 80, 40));
+        root->addSubview(imageView);
+        auto picture = LayerRenderer::renderView(*root);
+        EXPECT_EQ(at(picture, 11, 11), green);
+        EXPECT_EQ(at(picture, 12.5, 11), red) << "the corner was stretched";
+        EXPECT_EQ(at(picture, 50, 11), red);
+        EXPECT_EQ(at(picture, 50, 48.5), red);
+        EXPECT_EQ(at(picture, 11, 30), red);
+        EXPECT_EQ(at(picture, 88.5, 30), red);
+        EXPECT_EQ(at(picture, 12.5, 30), blue) << "the border was stretched";
+        EXPECT_EQ(at(picture, 50, 30), blue);
+        EXPECT_EQ(at(picture, 87.5, 47.5), blue);
+    }
+}
+
 TEST(LayerRenderer, ALabelsTextDrawsInsideItsTextFrameOnly)
 {
     if (GlyphCache::shared().fontPath().empty())
@@ -358,6 +420,58 @@ TEST(LayerRenderer, TheScreenShowsWindowsThenAlertsOverThem)
     auto dimmed = at(withAlert, 5, 100);
     EXPECT_LT(dimmed.red, 200);
     EXPECT_GT(at(withAlert, screen.width / 2, screen.height / 2).red, 230);
+}
+
+// The keyboard stands over the lower screen while an input edits: keys of the kind the input asks for (white keys on
+// the keyboard's grey), or the input's own view in their place; gone again once editing ends. At (96, 366) the
+// letters' top row has a gap between "e" and "r" where the number pad has its "1"; at (108, 366) it is the other way.
+TEST(LayerRenderer, TheKeyboardShowsKeysOfTheKindInUseOrTheInputsOwnView)
+{
+    Keyboard::shared().resetForTesting();
+    auto window = std::make_shared<UIWindow>();
+    window->initWithFrame(UIScreen::mainScreen()->bounds());
+    window->setBackgroundColor(UIColor::blueColor());
+    window->makeKeyAndVisible();
+    auto field = std::make_shared<UITextField>();
+    field->initWithFrame(CGRectMake(10, 100, 300, 40));
+    window->addSubview(field);
+    auto isKey = [](RGBA pixel) { return pixel == white; };
+    auto isKeyboardGrey = [](RGBA pixel) { return pixel.blue > 200 && pixel.red > 190 && pixel.red < 230; };
+
+    struct Case {
+        const char* name;
+        UIKeyboardType type;
+        bool keyAt96;
+        bool keyAt108;
+    };
+    const Case cases[] = {
+        { "letters", UIKeyboardType::Default, false, true },
+        { "an e-mail address", UIKeyboardType::EmailAddress, false, true },
+        { "a number pad", UIKeyboardType::NumberPad, true, false },
+        { "a decimal pad", UIKeyboardType::DecimalPad, true, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->keyboardType = c.type;
+        ASSERT_TRUE(field->becomeFirstResponder());
+        auto picture = LayerRenderer::renderScreen();
+        EXPECT_EQ(at(picture, 5, 300), blue);
+        EXPECT_TRUE(isKeyboardGrey(at(picture, 1, 354)));
+        EXPECT_EQ(isKey(at(picture, 96, 366)), c.keyAt96);
+        EXPECT_EQ(isKey(at(picture, 108, 366)), c.keyAt108);
+        field->resignFirstResponder();
+    }
+
+    auto own = plainView(CGRectMake(0, 0, 320, 180), UIColor::redColor());
+    field->inputView = own;
+    ASSERT_TRUE(field->becomeFirstResponder());
+    auto withOwnView = LayerRenderer::renderScreen();
+    EXPECT_EQ(at(withOwnView, 5, 380), blue);
+    EXPECT_EQ(at(withOwnView, 160, 400), red);
+    EXPECT_EQ(own->frame(), CGRectMake(0, 0, 320, 180));
+    field->resignFirstResponder();
+    EXPECT_EQ(at(LayerRenderer::renderScreen(), 160, 400), blue);
+    Keyboard::shared().resetForTesting();
 }
 
 TEST(LayerRenderer, PicturesRoundTripThroughPNG)

@@ -2,16 +2,20 @@
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/testing/UIDriver.h"
 #include "platform/ui/ABAddressBook.h"
 #include "platform/ui/ALAssetsLibrary.h"
 #include "platform/ui/AlertPresenter.h"
+#include "platform/ui/PhotoLibrary.h"
 #include "platform/ui/UIImagePickerController.h"
+#include "platform/ui/UIWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +33,18 @@ protected:
         AlertPresenter::shared().resetForTesting();
         DeviceProfile::resetForTesting();
     }
+};
+
+struct PickRecorder : UIImagePickerControllerDelegate {
+    void imagePickerControllerDidFinishPickingMediaWithInfo(
+        UIImagePickerController&, const UIImagePickerInfo& info) override
+    {
+        auto url = info.find(UIImagePickerControllerReferenceURL);
+        auto* text = url == info.end() ? nullptr : url->second.json();
+        log.push_back("picked " + (text && text->is_string() ? text->get<std::string>() : std::string()));
+    }
+    void imagePickerControllerDidCancel(UIImagePickerController&) override { log.push_back("cancel"); }
+    std::vector<std::string> log;
 };
 
 // A first use of a guarded service: it starts, and `outcome` says what the app heard (nothing yet while waiting).
@@ -100,21 +116,43 @@ TEST_F(PermissionQuestionTest, APermissionTheDeviceDoesNotAskForKeepsItsScripted
 
 TEST_F(PermissionQuestionTest, ThePickerOffersNothingButCancelUntilItIsLetIn)
 {
+    // Each picker fills a window of its own, where a finger reaches its page.
+    auto shown = [](const Ref<UIImagePickerController>& picker) {
+        auto window = std::make_shared<UIWindow>();
+        window->initWithFrame(CGRectMake(0, 0, 320, 568));
+        window->setRootViewController(picker);
+        window->makeKeyAndVisible();
+        return window;
+    };
     auto library = std::make_shared<UIImagePickerController>();
     library->sourceType = UIImagePickerControllerSourceType::PhotoLibrary;
-    library->view();
+    auto libraryWindow = shown(library);
     ASSERT_TRUE(AlertPresenter::shared().topAlert());
     EXPECT_FALSE(library->isShowingPictures());
     EXPECT_FALSE(library->pickPhotoAtIndex(0)) << "the question is still waiting";
     ASSERT_TRUE(AlertPresenter::shared().tapButton("好"));
     EXPECT_TRUE(library->isShowingPictures());
+    // Let in, the page shows the library's photos, which a finger picks.
+    auto listener = std::make_shared<PickRecorder>();
+    library->delegate = listener;
+    auto second = UIDriver::findByAccessibilityLabel(library->view(), "照片 2");
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(UIDriver::findByAccessibilityLabel(library->view(), "照片 7")) << "the video is no photo";
+    ASSERT_TRUE(UIDriver::tap(second).ok());
+    EXPECT_EQ(listener->log, (std::vector<std::string> { "picked " + PhotoLibrary::urlOfAsset(2) }));
 
     auto camera = std::make_shared<UIImagePickerController>();
     camera->sourceType = UIImagePickerControllerSourceType::Camera;
-    camera->view();
+    auto cameraWindow = shown(camera);
     ASSERT_TRUE(AlertPresenter::shared().topAlert());
     EXPECT_EQ(AlertPresenter::shared().topAlert()->alertTitle(), "“Tulo”想访问您的相机");
     ASSERT_TRUE(AlertPresenter::shared().tapButton("不允许"));
     EXPECT_FALSE(camera->isShowingPictures());
     EXPECT_FALSE(camera->takePicture());
+    // Refused, the page says where to let the app in, and its cancel is the way out.
+    EXPECT_EQ(UIDriver::visibleTexts(camera->view()),
+        (std::vector<std::string> { "取消", "此应用没有权限访问您的相机。", "您可以在“设置-隐私-相机”中启用访问。" }));
+    camera->delegate = listener;
+    ASSERT_TRUE(UIDriver::tap(UIDriver::findByText(camera->view(), "取消")).ok());
+    EXPECT_EQ(listener->log.back(), "cancel");
 }

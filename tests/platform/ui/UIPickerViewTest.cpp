@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,9 +70,16 @@ TEST_F(UIPickerViewTest, SelectionByProgramIsSilentAndByAPersonIsReported)
     EXPECT_EQ(columns->log, std::vector<std::string> { "1:1" });
     EXPECT_EQ(picker->selectedRowInComponent(1), 1);
 
-    // The rows in sight show their titles, the selected one in the middle of the wheel.
+    // The rows in sight show their titles, the selected one in the middle of the wheel; a row the wheel's edge would
+    // cut (北京, three rows up from 深圳, from -4 to 28 points) is not shown.
     auto texts = UIDriver::visibleTexts(picker);
-    EXPECT_EQ(texts, (std::vector<std::string> { "北京", "上海", "广州", "深圳", "成都", "1", "2" }));
+    EXPECT_EQ(texts, (std::vector<std::string> { "上海", "广州", "深圳", "成都", "1", "2" }));
+    for (long row = 0; row < 5; ++row) {
+        if (auto view = picker->viewForRowForComponent(row, 0)) {
+            auto frame = view->convertRectToView(view->bounds(), picker);
+            EXPECT_TRUE(CGRectContainsRect(picker->bounds(), frame)) << row;
+        }
+    }
     auto selected = picker->viewForRowForComponent(3, 0);
     ASSERT_TRUE(selected);
     EXPECT_EQ(UIDriver::textOf(selected), "深圳");
@@ -81,6 +89,44 @@ TEST_F(UIPickerViewTest, SelectionByProgramIsSilentAndByAPersonIsReported)
     columns->rows[0].resize(2);
     picker->reloadAllComponents();
     EXPECT_EQ(picker->selectedRowInComponent(0), 1);
+}
+
+// The middle row lies at 108 points, rows 32 points apart; the first column is the left half.
+TEST_F(UIPickerViewTest, AFingerTurnsAColumnByDraggingItAndByTappingARow)
+{
+    struct Step {
+        const char* name;
+        std::function<Status()> touch;
+        long selected;
+    };
+    Step steps[] = {
+        { "a tap on the row below", [&] { return UIDriver::tapAt(picker, CGPointMake(80, 140)); }, 1 },
+        { "a drag up by two rows",
+            [&] {
+                return UIDriver::pan(picker, { { 80, 150 }, { 80, 120 }, { 80, 86 } });
+            },
+            3 },
+        { "a tap on the middle row", [&] { return UIDriver::tapAt(picker, CGPointMake(80, 110)); }, 3 },
+        { "a drag down past the first row",
+            [&] {
+                return UIDriver::pan(picker, { { 80, 20 }, { 80, 200 } });
+            },
+            0 },
+        { "a tap on a row's title", [&] { return UIDriver::tapText(picker, "上海"); }, 1 },
+        { "a drag shorter than a third of a row",
+            [&] {
+                return UIDriver::pan(picker, { { 80, 100 }, { 80, 92 } });
+            },
+            1 },
+    };
+    for (auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(step.touch());
+        EXPECT_EQ(picker->selectedRowInComponent(0), step.selected);
+    }
+    // Only real turns are reported, each once; the other column never moved.
+    EXPECT_EQ(columns->log, (std::vector<std::string> { "0:1", "0:3", "0:0", "0:1" }));
+    EXPECT_EQ(picker->selectedRowInComponent(1), 0);
 }
 
 TEST(UIDatePicker, KeepsItsDateInRangeAndReportsOnlyAPersonsChange)
@@ -112,7 +158,6 @@ TEST(UIDatePicker, KeepsItsDateInRangeAndReportsOnlyAPersonsChange)
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(picker->date(), NSDate::date());
 }
-
 
 TEST(UIDatePicker, ShowsWheelsOnItsDateThatAPersonTurns)
 {
@@ -147,10 +192,14 @@ TEST(UIDatePicker, ShowsWheelsOnItsDateThatAPersonTurns)
     EXPECT_EQ(formatter.stringFromDate(picker->date()), "1990-02-28");
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(wheels->selectedRowInComponent(2), 27);
+    // A finger drags the year wheel down a row: the year before.
+    ASSERT_TRUE(UIDriver::pan(wheels, { { 40, 108 }, { 40, 140 } }));
+    EXPECT_EQ(formatter.stringFromDate(picker->date()), "1989-02-28");
+    EXPECT_EQ(changes, 3);
     // A date set by program turns the wheels without a report.
     picker->setDate(*formatter.dateFromString("2001-06-15"));
     EXPECT_EQ(wheels->selectedRowInComponent(0), 2001 - 1915);
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes, 3);
 }
 
 }

@@ -161,7 +161,7 @@ TEST_F(WebImageDownloaderTest, TheMemoryCacheKeepsItsPicturesWithinItsBytes)
     std::vector<Report> again;
     WebImageDownloader::shared().downloadImageWithURL(URL(2), ImageLoadOptionRefreshCached,
         [&](const Ref<UIImage>& image, const std::optional<Error>&, ImageCacheType, bool, const std::string&) {
-            again.push_back({ image });
+            again.push_back({ image, std::nullopt });
         });
     ASSERT_TRUE(TestSupport::runUntil([&] { return !again.empty(); }));
     backEnd.route("GET", "/last.png", FakeReply { .contentType = "image/png", .body = big });

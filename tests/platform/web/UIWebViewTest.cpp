@@ -173,6 +173,20 @@ TEST_F(UIWebViewTest, EndsEachLoadOnceWithTheRightOutcome)
     EXPECT_EQ(recorder->log.back(), "fail -1004");
 }
 
+TEST_F(UIWebViewTest, APageRedirectedAfterALoginCarriesTheSessionItSet)
+{
+    FakeReply redirect;
+    redirect.status = 302;
+    redirect.headers = { { "Location", "/act/second.html" } };
+    redirect.setCookies = { "session=s1; Path=/act", "login=1; Path=/login.html" };
+    backEnd.route("GET", "/login.html", redirect);
+    load("/login.html");
+    ASSERT_TRUE(waitForEndings(1));
+    auto received = backEnd.requests();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[1].header("Cookie"), "session=s1");
+}
+
 TEST_F(UIWebViewTest, APageMovingItselfAsksAsOtherAndARefusalKeepsThePage)
 {
     webView->loadHTMLString("<title>详情</title><p>正文</p>", "");
@@ -264,8 +278,7 @@ TEST(UIWebViewPage, TheBodyReadsInOrderARowPerBlockAndPerLink)
         { "<p><a href=\"a.html\">空调 ￥3299.00</a>（冷暖两用）</p>",
             { { "空调 ￥3299.00", "https://m.example.test/act/a.html" }, { "（冷暖两用）" } } },
         // Blanks fold as a browser folds them; scripts, styles and empty blocks show nothing.
-        { "<style>p{}</style><div>  一\n  二 </div><p></p><script>x()</script><li>三</li>",
-            { { "一 二" }, { "三" } } },
+        { "<style>p{}</style><div>  一\n  二 </div><p></p><script>x()</script><li>三</li>", { { "一 二" }, { "三" } } },
         // A link that would run script is only its text.
         { "<a href=\"javascript:pay()\">付款</a>", { { "付款" } } },
         { "<html><head><title>只有标题</title></head></html>", {} },

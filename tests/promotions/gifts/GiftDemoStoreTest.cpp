@@ -35,6 +35,14 @@ TEST_F(GiftDemoStoreTest, TheGiftItemCountsUpToItsMaximumAndAnOrderJoinsTheSentL
             Json::array({ { { "commerceItemID", "ci1002001" }, { "number", number } } }) } };
     };
     EXPECT_EQ(call("/gift/order/cartModify.jsp", count(6)).value("isSuccess", ""), "N");
+    // A count is a whole number of pieces.
+    for (const Json& number : { Json("1.5"), Json("-2"), Json("1e30"), Json(1.5) })
+        EXPECT_EQ(
+            call("/gift/order/cartModify.jsp",
+                { { "cartModifyList", Json::array({ { { "commerceItemID", "ci1002001" }, { "number", number } } }) } })
+                .value("isSuccess", ""),
+            "N")
+            << number.dump();
     EXPECT_EQ(call("/gift/order/cartModify.jsp", count(3)).value("isSuccess", ""), "Y");
     EXPECT_EQ(call("/gift/checkout/sendGiftPurchase.jsp", {}).value("totalPrice", ""), "1497.00");
 
@@ -107,7 +115,12 @@ TEST_F(GiftDemoStoreTest, AGiftsFillOrderSellsWhatItsGoodsPageChose)
         auto item = call("/gift/checkout/sendGiftPurchase.jsp", {});
         EXPECT_EQ(item.value("goodsCount", 0), std::atoi(row.buyCount));
         EXPECT_EQ(item.value("totalPrice", ""), row.total);
-        EXPECT_EQ(item.value("skuName", ""), page.value(Json::json_pointer("/data/itemInfo/goodsName"), "?")) << page.dump();
+        // Named as the goods page names the SKU chosen.
+        std::string chosen = "?";
+        for (const auto& sku : page.value(Json::json_pointer("/data/skuList"), Json::array()))
+            if (sku.value("skuID", "") == row.skuID)
+                chosen = sku.value("skuName", "");
+        EXPECT_EQ(item.value("skuName", ""), chosen) << page.dump();
         std::vector<std::pair<std::string, std::string>> shown;
         for (const auto& attribute : item["attributes"])
             shown.emplace_back(attribute.value("name", ""), attribute.value("value", ""));

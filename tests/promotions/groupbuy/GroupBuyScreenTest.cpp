@@ -306,6 +306,39 @@ TEST_F(GroupBuyScreenTest, JoiningAddsAndOpensTheGroupBuyFillOrder)
     EXPECT_EQ(order->mary_Products, Json::array({ ";S1" }));
 }
 
+// The join sends a quantity of at least one and at most the stock and the limit allow, and nothing when not even one
+// may be bought.
+TEST_F(GroupBuyScreenTest, JoiningSendsAQuantityWithinTheStockAndTheLimit)
+{
+    logIn("P1", "N");
+    struct Case {
+        const char* stock;
+        long long count;
+        const char* sent; // Nothing sent for null.
+    };
+    for (auto [stock, count, sent] : { Case { "5", -2, "1" }, Case { "5", 0, "1" }, Case { "2", 4, "2" },
+             Case { "-2", 1, nullptr }, Case { "0", 1, nullptr } }) {
+        SCOPED_TRACE(std::string(stock) + " " + std::to_string(count));
+        auto screen
+            = open(Json::array({ groupSku("S1") }), Json::array({ groupStock("S1", { { "stockNum", stock } }) }));
+        reply(groupAddPath, { { "isSuccess", "Y" } });
+        auto before = bodiesTo(groupAddPath).size();
+        screen->buyCount = count;
+        screen->toBuy();
+        TestSupport::settleNetwork();
+        drain();
+        auto bodies = bodiesTo(groupAddPath);
+        if (!sent) {
+            EXPECT_EQ(bodies.size(), before);
+        } else {
+            ASSERT_EQ(bodies.size(), before + 1);
+            EXPECT_EQ(bodies.back()["buyCount"], sent);
+        }
+        navigation->popToRootViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+    }
+}
+
 TEST_F(GroupBuyScreenTest, JoiningNeedsALoginAndAnActivatedAccount)
 {
     auto screen = open(Json::array({ groupSku("S1") }), Json::array({ groupStock("S1") }));
@@ -444,6 +477,9 @@ TEST(TLTuanGouSkuSelectView, QuantityBoundsAndUnservedCity)
         { { { "skuID", "S1" }, { "saleState", 1 }, { "everyoneLimitBuyNum", 3 } }, { { "stockState", "Y" } }, "1",
             "1" },
         { { { "skuID", "S1" }, { "saleState", 1 }, { "everyoneLimitBuyNum", 3 } }, { { "stockNum", "5" } }, "3", "3" },
+        // A negative stock is no quantity: one is shown and joining is off.
+        { { { "skuID", "S1" }, { "saleState", 1 }, { "everyoneLimitBuyNum", 3 } },
+            { { "stockNum", "-2" }, { "stockState", "Y" } }, "0", "1" },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.sku.dump());
@@ -459,6 +495,9 @@ TEST(TLTuanGouSkuSelectView, QuantityBoundsAndUnservedCity)
         ASSERT_TRUE(cell);
         EXPECT_EQ(cell->shuLiangMDict["goodsMaxCount"], row.maximum);
         EXPECT_EQ(cell->shuLiangMDict["buyCount"], row.count);
+        EXPECT_EQ((*shared)["buyCount"], row.count);
+        if (row.maximum == "0")
+            EXPECT_FALSE(sheet->canTuanButton->isEnabled());
     }
     auto sheet = std::make_shared<TLTuanGouSkuSelectView>();
     sheet->initWithFrame(CGRectMake(0, 0, 320, 340));

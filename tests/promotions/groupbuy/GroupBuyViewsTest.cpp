@@ -239,7 +239,10 @@ TEST(TLTuanGouDetailShuXingCell, StepperTable)
         { { { "stockNum", "0" }, { "everyoneLimitBuyNum", 3 }, { "buyCount", "1" } }, 1, "1", false, false },
         { { { "stockNum", "10" }, { "everyoneLimitBuyNum", 0 }, { "buyCount", "1" } }, 1, "1", false, false },
         { { { "stockNum", "5" }, { "everyoneLimitBuyNum", 3 }, { "buyCount", "5" } }, 3, "3", true, false },
-        { { { "stockNum", "5" }, { "everyoneLimitBuyNum", 3 } }, 3, "", false, true },
+        { { { "stockNum", "5" }, { "everyoneLimitBuyNum", 3 } }, 3, "1", false, true },
+        // A stock or a count below one is never shown as the quantity: one, with buying off.
+        { { { "stockNum", "-2" }, { "everyoneLimitBuyNum", 3 }, { "buyCount", "-2" } }, 1, "1", false, false },
+        { { { "stockNum", "5" }, { "everyoneLimitBuyNum", 3 }, { "buyCount", "-4" } }, 3, "1", false, true },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.dictionary.dump());
@@ -268,6 +271,8 @@ TEST(TLTuanGouDetailShuXingCell, StepperTable)
     cell->decreaseBtnClick(*plus);
     EXPECT_TRUE(plus->isEnabled()) << "minus re-enables plus";
     cell->decreaseBtnClick(*plus);
+    cell->decreaseBtnClick(*plus);
+    EXPECT_EQ(cell->tField->text(), "1") << "never below one";
     cell->addGoodBtnClick(*plus);
     cell->addGoodBtnClick(*plus);
     cell->addGoodBtnClick(*plus);

@@ -25,6 +25,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 namespace {
 
 using Log = std::vector<std::string>;
@@ -318,6 +320,40 @@ TEST_F(PushDispatchTest, ActivitySubTypesOpenTheirLists)
     for (auto& row : rows) {
         SCOPED_TRACE(row.spt.dump() + " " + row.spid);
         EXPECT_EQ(dispatch({ { "sT", 2 }, { "spt", row.spt }, { "spid", row.spid } }), row.expected);
+    }
+}
+
+// Numbers out of range, NaN and texts where a push carries numbers read through the clamping reader: nothing is
+// undefined, a value beyond every route opens nothing, and a clamped page index reaches the channel as it is.
+TEST_F(PushDispatchTest, NumbersOutOfRangeAndTextsWhereNumbersGoOpenNothingUnknown)
+{
+    const Json nan = Json(std::numeric_limits<double>::quiet_NaN());
+    const std::vector<Json> wild { Json(1e99), Json(-1e99), Json(1e30), Json(18446744073709551615ULL),
+        Json(9223372036854775807LL), Json(-9223372036854775807LL - 1), Json("99999999999999999999"),
+        Json("-99999999999999999999") };
+    auto channel = [](long long index) {
+        return Log { "TLFQGSYTabBarVC " + Json { { "curPageIndex", index } }.dump() + " prop27=推送消息" };
+    };
+    struct Row {
+        Json payload;
+        Log expected;
+    };
+    std::vector<Row> rows;
+    for (auto& value : wild) {
+        rows.push_back({ { { "sT", value } }, {} });
+        rows.push_back({ { { "sT", 2 }, { "spt", value }, { "spid", "a1" } }, {} });
+    }
+    // NaN and texts without a number read as 0: the home tab for "sT", the general list for "spt".
+    for (auto& zero : { nan, Json("--9223372036854775808"), Json("+-1"), Json("") })
+        rows.push_back({ { { "sT", zero } }, {} });
+    rows.push_back({ { { "sT", 3.9 }, { "curIndex", 1e99 } }, channel(9223372036854775807LL) });
+    rows.push_back({ { { "sT", "3" }, { "curIndex", -1e99 } }, channel(-9223372036854775807LL - 1) });
+    rows.push_back({ { { "sT", 3 }, { "curIndex", nan } }, channel(0) });
+    rows.push_back({ { { "sT", 3 }, { "curIndex", "七" } }, channel(0) });
+    rows.push_back({ { { "sT", 3 }, { "curIndex", "99999999999999999999" } }, channel(9223372036854775807LL) });
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.payload.dump(-1, ' ', false, Json::error_handler_t::replace));
+        EXPECT_EQ(dispatch(row.payload), row.expected);
     }
 }
 

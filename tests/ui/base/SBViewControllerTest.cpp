@@ -442,3 +442,37 @@ TEST_F(SBViewControllerTest, DefaultTableIsMovedOrReplaced)
 }
 
 }
+
+// A payment's result page takes every cashier under it out of the stack once it shows, so that back never reopens
+// the paid order's pay page; any other screen over a cashier leaves it where it is.
+TEST_F(SBViewControllerTest, AResultPageTakesTheCashiersUnderItOffTheStack)
+{
+    struct Row {
+        const char* name;
+        bool isPaymentResult;
+        std::vector<std::string> stack;
+    };
+    const Row rows[] {
+        { "a result page", true, { "home", "fill order", "result" } },
+        { "another screen", false, { "home", "fill order", "cashier", "pay page", "result" } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto navigation = showInNavigation(makeScreen("home"));
+        navigation->pushViewController(makeScreen("fill order"), false);
+        for (auto name : { "cashier", "pay page" }) {
+            auto cashier = makeScreen(name);
+            cashier->isCashier = true;
+            navigation->pushViewController(cashier, false);
+        }
+        auto result = makeScreen("result");
+        result->isPaymentResult = row.isPaymentResult;
+        navigation->pushViewController(result, false);
+        Clock::advance(0.01);
+        std::vector<std::string> names;
+        for (const auto& screen : navigation->viewControllers())
+            names.push_back(screen->title);
+        EXPECT_EQ(names, row.stack);
+        EXPECT_EQ(navigation->topViewController(), result);
+    }
+}

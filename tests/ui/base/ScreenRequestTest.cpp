@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -156,7 +157,7 @@ TEST_F(ScreenRequestTest, FailureReplyShowsItsReasonAsAToast)
 
 TEST_F(ScreenRequestTest, RetryFromTheNoNetworkViewSendsAgain)
 {
-    int served = 0;
+    std::atomic<int> served { 0 }; // Counted on a server thread.
     backEnd.route("POST", "/mobile/order.jsp", [&](const RecordedRequest&) {
         ++served;
         if (served == 1)

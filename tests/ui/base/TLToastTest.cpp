@@ -54,11 +54,13 @@ TEST_F(TLToastTest, SizesTheBoxToTheTextAndCentresIt)
         const char* name;
         std::string text;
         CGRect frame;
+        bool showsAll { true };
     };
     const Case cases[] = {
         { "one line of 150 points", repeated("8", 20), CGRectMake(75, 181, 170, 38) },
         { "187.5 points wrap at 180", repeated("8", 25), CGRectMake(60, 172, 200, 56) },
-        { "too long for the screen", repeated("长", 400), CGRectMake(60, -52, 200, 504) },
+        { "too long for the screen", repeated("长", 400), CGRectMake(60, -52, 200, 504), false },
+        { "two lines by a line break", "网络不给力\n请稍后再试", CGRectMake(112.5, 172, 95, 56) },
     };
     for (auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -68,6 +70,7 @@ TEST_F(TLToastTest, SizesTheBoxToTheTextAndCentresIt)
         EXPECT_EQ(box->alpha(), 0);
         EXPECT_EQ(box->textLable->frame(), CGRectMake(10, 10, row.frame.size.width - 20, row.frame.size.height - 20));
         EXPECT_TRUE(sameColor(box->backgroundColor(), UIColor::colorWithWhite(0, 0.8)));
+        EXPECT_EQ(box->textLable->layoutInBounds().isTruncated(), !row.showsAll);
         box->removeFromSuperview();
     }
 }
@@ -106,6 +109,31 @@ TEST_F(TLToastTest, ToastsOverlapAndEachGoesOnItsOwnTime)
     EXPECT_EQ(second->superview(), view);
     Clock::advance(2);
     EXPECT_FALSE(second->superview());
+}
+
+TEST_F(TLToastTest, AFailedRequestIsToldOnceByThePipelineAndItsScreen)
+{
+    auto show = [&](const Ref<UIView>& host, const char* text, bool isRequestFailure) {
+        auto box = std::make_shared<TLToast>();
+        box->initWithView(host, text, 1.5f);
+        box->isRequestFailure = isRequestFailure;
+        box->show();
+        return box;
+    };
+    // The pipeline toasts on the window, the screen on its own view, in either order: one box.
+    show(window, "网络请求失败,请检查你的网络", true);
+    EXPECT_FALSE(show(view, "网络请求失败,请检查你的网络", false)->superview());
+    show(view, "卡密码错误", false);
+    EXPECT_FALSE(show(window, "卡密码错误", true)->superview());
+    // Another text, and two toasts of one source, stay apart.
+    EXPECT_TRUE(show(view, "请求失败，请稍后重试", false)->superview());
+    EXPECT_TRUE(show(view, "卡密码错误", false)->superview());
+    EXPECT_TRUE(show(window, "网络请求失败,请检查你的网络", true)->superview());
+    // Once the first begins to fade, the same text is news again.
+    Clock::advance(1.5);
+    auto again = show(view, "网络请求失败,请检查你的网络", false);
+    EXPECT_EQ(again->superview(), view);
+    EXPECT_EQ(again->alpha(), 1);
 }
 
 TEST_F(TLToastTest, ShowsWhenMadeAndShownByName)

@@ -62,24 +62,29 @@ std::optional<std::string> SinaWeiboRequest::getParamValueFromUrl(const std::str
 
 std::pair<std::string, bool> SinaWeiboRequest::postBody() const
 {
+    // A well-formed multipart body: each part opens with the boundary, and the closing boundary ends the body whether
+    // or not it has a file part, so that a strict server reads every field.
     const std::string separator = std::string("--") + boundary + "\r\n";
-    std::string body = separator;
+    std::string body;
     bool hasFile = false;
     for (const auto& [key, value] : params.items()) {
         if (value.kind != SinaWeiboParam::Kind::Text)
             continue;
-        body += "Content-Disposition: form-data; name=\"" + key + "\"\r\n\r\n" + value.value + "\r\n" + separator;
+        body += separator + "Content-Disposition: form-data; name=\"" + key + "\"\r\n\r\n" + value.value + "\r\n";
     }
     for (const auto& [key, value] : params.items()) {
         if (value.kind == SinaWeiboParam::Kind::Text)
             continue;
         hasFile = true;
-        body += "Content-Disposition: form-data; name=\"" + key + "\"; filename=\"file\"\r\n";
-        body += value.kind == SinaWeiboParam::Kind::Picture ? "Content-Type: image/png\r\n"
-                                                            : "Content-Type: content/unknown\r\n";
-        body += "Content-Transfer-Encoding: binary\r\n\r\n" + value.value;
-        body += std::string("\r\n--") + boundary + "--\r\n";
+        body += separator + "Content-Disposition: form-data; name=\"" + key + "\"; filename=\"file\"\r\n";
+        // A picture part says the type of the bytes it carries.
+        auto picture = FormEncoding::pictureKind(value.value);
+        body += value.kind == SinaWeiboParam::Kind::Picture
+            ? "Content-Type: " + std::string(picture ? picture->type : "image/png") + "\r\n"
+            : std::string("Content-Type: content/unknown\r\n");
+        body += "Content-Transfer-Encoding: binary\r\n\r\n" + value.value + "\r\n";
     }
+    body += std::string("--") + boundary + "--\r\n";
     return { body, hasFile };
 }
 
@@ -90,10 +95,10 @@ void SinaWeiboRequest::connect()
     transfer.timeoutSeconds = timeoutSeconds;
     if (httpMethod == "POST") {
         transfer.URL = url;
-        auto [body, hasFile] = postBody();
-        transfer.body = std::move(body);
-        if (hasFile)
-            transfer.headers.set("Content-Type", std::string("multipart/form-data; boundary=") + boundary);
+        // The fields go in the body alone, which says its type: the exchange's client secret and code, and the access
+        // token, never travel in an address that servers and proxies log.
+        transfer.body = postBody().first;
+        transfer.headers.set("Content-Type", std::string("multipart/form-data; boundary=") + boundary);
     } else {
         transfer.URL = serializeURL(url, params, httpMethod);
     }

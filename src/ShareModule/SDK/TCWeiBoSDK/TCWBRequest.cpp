@@ -92,19 +92,23 @@ std::string TCWBRequest::postBody() const
         return stringFromDictionary(params);
     if (postDataType != postDataTypeMultipart)
         return {};
+    // A well-formed multipart body: each part opens with the boundary and the closing boundary ends the body, with
+    // or without a file part; a picture's part says the type of its bytes.
     const std::string separator = std::string("--") + boundary + "\r\n";
-    std::string body = separator;
+    std::string body;
     for (const auto& [key, value] : params.items()) {
         if (value.kind == TCWBParam::Kind::Text || value.kind == TCWBParam::Kind::Number)
-            body += "Content-Disposition: form-data; name=\"" + key + "\"\r\n\r\n" + value.value + "\r\n" + separator;
+            body += separator + "Content-Disposition: form-data; name=\"" + key + "\"\r\n\r\n" + value.value + "\r\n";
     }
     for (const auto& [key, value] : params.items()) {
         if (value.kind != TCWBParam::Kind::Picture && value.kind != TCWBParam::Kind::Data)
             continue;
-        body += "Content-Disposition: form-data; name=\"" + key + "\";filename=\"file\"\r\n";
-        body += "Content-Type:\"image/jpeg\"\r\n\r\n" + value.value;
-        body += std::string("\r\n--") + boundary + "--\r\n";
+        auto picture = FormEncoding::pictureKind(value.value);
+        body += separator + "Content-Disposition: form-data; name=\"" + key + "\"; filename=\"file\"\r\n";
+        body += "Content-Type: " + std::string(picture ? picture->type : "application/octet-stream") + "\r\n\r\n";
+        body += value.value + "\r\n";
     }
+    body += std::string("--") + boundary + "--\r\n";
     return body;
 }
 

@@ -1,0 +1,161 @@
+#include "demo/store/DemoSealedNumbers.h"
+
+#include "platform/core/CryptoLibrary.h"
+#include "platform/core/Encoding.h"
+#include "platform/core/Keychain.h"
+#include "platform/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr const char* sealedPrefix = "sealed:1:";
+constexpr const char* keyService = "com.tulo.demo.store";
+constexpr const char* keyAccount = "state";
+constexpr size_t keyBytes = 32;
+constexpr size_t counterBytes = 16;
+constexpr size_t tagBytes = 16;
+
+// The fields under which the store keeps identity and bank card numbers.
+bool holdsNumber(const std::string& key)
+{
+    static const std::set<std::string> keys { "identificationNum", "certNum", "idCardNo", "idCard", "idCardNumber",
+        "cardNo", "bankCardNo", "bankCardNumber", "certificateNo", "cardNum" };
+    return keys.contains(key);
+}
+
+std::string randomBytes(size_t count)
+{
+    std::string bytes(count, '\0');
+    if (crypto().randBytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(count)) != 1)
+        return {};
+    return bytes;
+}
+
+// The store's key, made on first need and kept in the keychain of the app's home (read each time: the home may
+// change, as each test has its own); empty when it can be neither read nor kept.
+std::string storeKey()
+{
+    auto& keychain = Keychain::shared();
+    if (auto item = keychain.item(keyService, keyAccount); item && item->data.size() == keyBytes)
+        return item->data;
+    auto made = randomBytes(keyBytes);
+    if (made.empty() || !keychain.upsert({ keyService, keyAccount, made, {} })) {
+        Log::warning("Demo store: no key for the state file's numbers; they are kept out of it.");
+        return {};
+    }
+    return made;
+}
+
+std::string hmac(const std::string& key, std::string_view text)
+{
+    std::array<unsigned char, 32> digest {};
+    unsigned int length = 0;
+    crypto().hmac(crypto().evpSha256(), key.data(), static_cast<int>(key.size()),
+        reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data(), &length);
+    return std::string(reinterpret_cast<const char*>(digest.data()), length);
+}
+
+// AES-256-CTR of the text: the same call enciphers and deciphers.
+std::optional<std::string> counterMode(const std::string& key, const std::string& counter, std::string_view text)
+{
+    struct CipherDeleter {
+        void operator()(EVP_CIPHER* cipher) const { crypto().evpCipherFree(cipher); }
+    };
+    struct ContextDeleter {
+        void operator()(EVP_CIPHER_CTX* context) const { crypto().evpCipherCtxFree(context); }
+    };
+    static const std::unique_ptr<EVP_CIPHER, CipherDeleter> cipher(
+        crypto().evpCipherFetch(nullptr, "AES-256-CTR", nullptr));
+    std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter> context(crypto().evpCipherCtxNew());
+    if (!cipher || !context
+        || !crypto().evpCipherInitEx2(context.get(), cipher.get(), reinterpret_cast<const unsigned char*>(key.data()),
+            reinterpret_cast<const unsigned char*>(counter.data()), 1, nullptr))
+        return std::nullopt;
+    std::string out(text.size() + 16, '\0');
+    int written = 0;
+    int finalWritten = 0;
+    auto* bytes = reinterpret_cast<unsigned char*>(out.data());
+    if (!crypto().evpCipherUpdate(context.get(), bytes, &written, reinterpret_cast<const unsigned char*>(text.data()),
+            static_cast<int>(text.size()))
+        || !crypto().evpCipherFinalEx(context.get(), bytes + written, &finalWritten))
+        return std::nullopt;
+    out.resize(static_cast<size_t>(written + finalWritten));
+    return out;
+}
+
+std::optional<std::string> seal(const std::string& number)
+{
+    auto key = storeKey();
+    auto counter = randomBytes(counterBytes);
+    if (key.empty() || counter.empty())
+        return std::nullopt;
+    auto enciphered = counterMode(hmac(key, "encipher"), counter, number);
+    if (!enciphered)
+        return std::nullopt;
+    auto body = counter + *enciphered;
+    return sealedPrefix + Encoding::base64Encode(body + hmac(hmac(key, "authenticate"), body).substr(0, tagBytes));
+}
+
+std::string open(const std::string& text)
+{
+    auto decoded = Encoding::base64Decode(std::string_view(text).substr(std::string_view(sealedPrefix).size()));
+    auto key = storeKey();
+    if (!decoded || decoded->size() < counterBytes + tagBytes || key.empty())
+        return {};
+    auto body = decoded->substr(0, decoded->size() - tagBytes);
+    auto tag = decoded->substr(decoded->size() - tagBytes);
+    auto expected = hmac(hmac(key, "authenticate"), body).substr(0, tagBytes);
+    if (crypto().cryptoMemcmp(tag.data(), expected.data(), tagBytes) != 0)
+        return {};
+    return counterMode(hmac(key, "encipher"), body.substr(0, counterBytes), std::string_view(body).substr(counterBytes))
+        .value_or("");
+}
+
+template <class Change> Json changed(const Json& value, const Change& change)
+{
+    if (value.is_object()) {
+        Json result = Json::object();
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (it->is_string() && !it->get_ref<const std::string&>().empty() && holdsNumber(it.key()))
+                result[it.key()] = change(it->get<std::string>());
+            else
+                result[it.key()] = changed(*it, change);
+        }
+        return result;
+    }
+    if (value.is_array()) {
+        Json result = Json::array();
+        for (const auto& element : value)
+            result.push_back(changed(element, change));
+        return result;
+    }
+    return value;
+}
+
+}
+
+namespace DemoSealedNumbers {
+
+Json sealed(const Json& value)
+{
+    return changed(value, [](const std::string& number) {
+        if (number.starts_with(sealedPrefix))
+            return number;
+        // Without a key the number is not kept at all rather than kept in plain text.
+        return seal(number).value_or(std::string());
+    });
+}
+
+Json opened(const Json& value)
+{
+    return changed(value, [](const std::string& text) { return text.starts_with(sealedPrefix) ? open(text) : text; });
+}
+
+}

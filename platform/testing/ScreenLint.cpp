@@ -1,0 +1,232 @@
+#include "platform/testing/ScreenLint.h"
+
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIScreen.h"
+#include "platform/ui/UIWindow.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// Points: how far two texts must run into each other, or a view past the screen's edge, to count; less is a
+// rounding of frames, not something a person sees.
+constexpr double slack = 1;
+constexpr double faintestAlpha = 0.01;
+constexpr double lowestContrast = 3;
+// What no ancestor clips yet.
+const CGRect everywhere = CGRectMake(-1e6, -1e6, 2e6, 2e6);
+
+struct Text {
+    Ref<UILabel> label;
+    CGRect shown; // In screen points, cut to what the clipping ancestors let show.
+    std::string path;
+};
+
+struct Walk {
+    CGRect screen;
+    std::vector<LintFinding> findings;
+    std::vector<Text> texts;
+};
+
+std::string pathStep(const UIView& view, size_t index)
+{
+    std::string step = std::string(view.className()) + "[" + std::to_string(index) + "]";
+    if (auto* label = dynamic_cast<const UILabel*>(&view); label && !label->text().empty()) {
+        // The first 60 bytes or so, never ending inside a character.
+        auto text = label->text();
+        size_t end = std::min<size_t>(text.size(), 60);
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+        step += " \"" + text.substr(0, end) + "\"";
+    }
+    return step;
+}
+
+std::string describe(const CGRect& rect)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "%g,%g %gx%g", rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+    return text;
+}
+
+bool isDrawn(const UIView& view) { return !view.isHidden() && view.alpha() >= faintestAlpha; }
+
+// The colour a label's text lies on: the nearest ancestor with an opaque background, unless a picture lies between
+// (its colours are not in the tree); white, the window's, when nothing paints under it.
+std::optional<std::array<double, 3>> colourUnder(const UIView& view)
+{
+    for (auto* above = &view; above; above = above->superview().get()) {
+        if (above != &view) {
+            if (auto* imageView = dynamic_cast<const UIImageView*>(above); imageView && imageView->image())
+                return std::nullopt;
+            if (auto* button = dynamic_cast<const UIButton*>(above); button && button->currentBackgroundImage())
+                return std::nullopt;
+            for (auto& sibling : above->subviews()) {
+                // A picture behind the label inside this ancestor (drawn before the branch holding the label).
+                if (sibling.get() == &view || view.isDescendantOfView(sibling))
+                    break;
+                auto* picture = dynamic_cast<const UIImageView*>(sibling.get());
+                if (picture && picture->image() && isDrawn(*picture)
+                    && CGRectIntersectsRect(sibling->convertRectToView(sibling->bounds(), nullptr),
+                        view.convertRectToView(view.bounds(), nullptr)))
+                    return std::nullopt;
+            }
+        }
+        if (auto colour = above->backgroundColor(); colour && colour->alpha() >= 0.99)
+            return std::array<double, 3> { colour->red(), colour->green(), colour->blue() };
+    }
+    return std::array<double, 3> { 1, 1, 1 };
+}
+
+void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const std::string& path)
+{
+    auto text = label->attributedText() ? label->attributedText()->string() : label->text();
+    if (text.find_first_not_of(" \n\t") == std::string::npos)
+        return;
+    auto bounds = label->bounds();
+    auto layout = label->layoutInBounds();
+    // Lines that do not fit the height are dropped (and the layout says it was truncated); a line box a little
+    // taller than a one-line frame still shows its glyphs whole.
+    bool isClipped = false;
+    for (auto& line : layout.lines())
+        isClipped = isClipped || line.rect.size.width > bounds.size.width + slack;
+    if (layout.isTruncated() || isClipped)
+        walk.findings.push_back({ "cut-text", path, "shows \"" + layout.displayedText() + "\"" });
+    walk.texts.push_back({ label, shown, path });
+
+    auto ink = label->displayedTextColor();
+    auto under = colourUnder(*label);
+    if (!ink || !under || ink->alpha() < faintestAlpha)
+        return;
+    // The ink blended over what lies under it, as it is drawn.
+    double alpha = ink->alpha();
+    double drawn[3] = { ink->red() * alpha + (*under)[0] * (1 - alpha),
+        ink->green() * alpha + (*under)[1] * (1 - alpha), ink->blue() * alpha + (*under)[2] * (1 - alpha) };
+    double ratio = ScreenLint::contrastRatio(drawn, under->data());
+    if (ratio < lowestContrast) {
+        char detail[64];
+        std::snprintf(detail, sizeof detail, "contrast %.2f:1", ratio);
+        walk.findings.push_back({ "low-contrast", path, detail });
+    }
+}
+
+void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::string& path)
+{
+    if (!isDrawn(*view))
+        return;
+    auto onScreen = view->convertRectToView(view->bounds(), nullptr);
+    auto shown = CGRectIntersection(CGRectIntersection(onScreen, clip), walk.screen);
+    bool isLeaf = view->subviews().empty();
+    if (!CGRectIsEmpty(shown)) {
+        // A view whose content runs off the screen where nothing clips it: a person sees it cut by the glass.
+        bool hasContent = dynamic_cast<UILabel*>(view.get()) || dynamic_cast<UIImageView*>(view.get())
+            || dynamic_cast<UIButton*>(view.get());
+        auto inside = CGRectIntersection(onScreen, walk.screen);
+        auto unclipped = CGRectIntersection(onScreen, clip);
+        bool isClippedAbove = onScreen.size.width - unclipped.size.width > slack
+            || onScreen.size.height - unclipped.size.height > slack;
+        if (hasContent && isLeaf && !isClippedAbove
+            && (onScreen.size.width - inside.size.width > slack || onScreen.size.height - inside.size.height > slack))
+            walk.findings.push_back({ "past-the-edge", path, "at " + describe(onScreen) });
+        if (auto label = dynamicCast<UILabel>(view))
+            lintLabel(walk, label, shown, path);
+        if (auto imageView = dynamicCast<UIImageView>(view);
+            imageView && isLeaf && imageView->bounds().size.width > slack && imageView->bounds().size.height > slack) {
+            auto image = imageView->image();
+            auto colour = imageView->backgroundColor();
+            bool showsNothing = (!image || image->size().width <= 0) && (!colour || colour->alpha() < faintestAlpha);
+            if (showsNothing)
+                walk.findings.push_back({ "missing-picture", path, "at " + describe(onScreen) });
+        }
+    }
+    if (view->clipsToBounds())
+        clip = CGRectIntersection(clip, onScreen);
+    if (CGRectIsEmpty(clip))
+        return;
+    auto& subviews = view->subviews();
+    for (size_t index = 0; index < subviews.size(); ++index)
+        walkView(walk, subviews[index], clip, path + "/" + pathStep(*subviews[index], index));
+}
+
+void lintOverlaps(Walk& walk)
+{
+    for (size_t first = 0; first < walk.texts.size(); ++first) {
+        for (size_t second = first + 1; second < walk.texts.size(); ++second) {
+            auto& one = walk.texts[first];
+            auto& other = walk.texts[second];
+            if (one.label->isDescendantOfView(other.label) || other.label->isDescendantOfView(one.label))
+                continue;
+            // The texts' own extents, not their frames' empty ends.
+            auto box = [](const Text& text) {
+                auto layout = text.label->layoutInBounds();
+                auto frame = text.label->convertRectToView(text.label->bounds(), nullptr);
+                CGRect used = CGRectNull;
+                for (auto& line : layout.lines()) {
+                    double x = frame.origin.x + line.rect.origin.x;
+                    used = CGRectUnion(used,
+                        CGRectMake(
+                            x, frame.origin.y + line.rect.origin.y, line.rect.size.width, line.rect.size.height));
+                }
+                return CGRectIntersection(used, text.shown);
+            };
+            auto overlap = CGRectIntersection(box(one), box(other));
+            if (!CGRectIsNull(overlap) && overlap.size.width > slack && overlap.size.height > slack)
+                walk.findings.push_back({ "overlapping-texts", other.path, "over " + one.path });
+        }
+    }
+}
+
+double luminance(const double colour[3])
+{
+    double total = 0;
+    const double weights[3] = { 0.2126, 0.7152, 0.0722 };
+    for (int i = 0; i < 3; ++i) {
+        double c = std::clamp(colour[i], 0.0, 1.0);
+        total += weights[i] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return total;
+}
+
+}
+
+double ScreenLint::contrastRatio(const double first[3], const double second[3])
+{
+    double a = luminance(first);
+    double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+std::vector<LintFinding> ScreenLint::findingsOf(const Ref<UIView>& root, CGSize screen)
+{
+    Walk walk { CGRectMake(0, 0, screen.width, screen.height), {}, {} };
+    root->layoutIfNeeded();
+    walkView(walk, root, everywhere, pathStep(*root, 0));
+    lintOverlaps(walk);
+    return walk.findings;
+}
+
+std::vector<LintFinding> ScreenLint::findingsOfScreen()
+{
+    auto screen = UIScreen::mainScreen()->bounds().size;
+    Walk walk { CGRectMake(0, 0, screen.width, screen.height), {}, {} };
+    size_t index = 0;
+    for (auto& window : UIApplication::sharedApplication()->windows()) {
+        if (!window->isHidden()) {
+            window->layoutIfNeeded();
+            walkView(walk, window, everywhere, pathStep(*window, index));
+        }
+        ++index;
+    }
+    lintOverlaps(walk);
+    return walk.findings;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/ui/Forward.h"
+#include "platform/ui/Geometry.h"
+
+#include <string>
+#include <vector>
+
+// What a person would see as wrong on a screen, read from the view tree rather than from pixels: a text cut by its
+// label's frame, two texts drawn over each other, a visible view running past the screen's edge, an image view that
+// shows no picture, and text too faint against the colour under it (a contrast ratio below 3:1).
+struct LintFinding {
+    // "cut-text", "overlapping-texts", "past-the-edge", "missing-picture" or "low-contrast".
+    std::string rule;
+    // The view's path from its window: class names with their index among their siblings, and a label's text.
+    std::string path;
+    std::string detail;
+};
+
+namespace ScreenLint {
+
+// The findings of every visible window of the app, front-most last, in points of a screen of the given size.
+std::vector<LintFinding> findingsOfScreen();
+// The findings of one view tree, its root taken as filling the screen at the origin.
+std::vector<LintFinding> findingsOf(const Ref<UIView>& root, CGSize screen);
+
+// WCAG's contrast ratio of two opaque colours given as 0…1 components (1 to 21).
+double contrastRatio(const double first[3], const double second[3]);
+
+}

@@ -1,0 +1,168 @@
+#include "platform/testing/ScreenLint.h"
+
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIScrollView.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+Ref<UIView> screen()
+{
+    auto root = std::make_shared<UIView>();
+    root->initWithFrame(CGRectMake(0, 0, 320, 568));
+    root->setBackgroundColor(UIColor::whiteColor());
+    return root;
+}
+
+Ref<UILabel> label(UIView& parent, const CGRect& frame, const std::string& text)
+{
+    auto label = std::make_shared<UILabel>();
+    label->initWithFrame(frame);
+    label->setFont(UIFont::systemFontOfSize(14));
+    label->setText(text);
+    label->setTextColor(UIColor::blackColor());
+    parent.addSubview(label);
+    return label;
+}
+
+Ref<UIImageView> picture(UIView& parent, const CGRect& frame)
+{
+    auto view = std::make_shared<UIImageView>();
+    view->initWithFrame(frame);
+    auto pixels = std::make_shared<Bitmap>(4, 4, RGBA { 200, 0, 0, 255 });
+    view->setImage(UIImage::imageWithBitmap(pixels, 2));
+    parent.addSubview(view);
+    return view;
+}
+
+// The rules a screen breaks, one word each, in the order found.
+std::vector<std::string> rulesOf(const Ref<UIView>& root)
+{
+    std::vector<std::string> rules;
+    for (auto& finding : ScreenLint::findingsOf(root, CGSizeMake(320, 568)))
+        rules.push_back(finding.rule);
+    return rules;
+}
+
+}
+
+// Each screen shows one fault beside the same thing done right, so a rule that fires too widely fails as surely as one
+// that does not fire.
+TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
+{
+    using Rules = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        std::function<void(UIView&)> build;
+        Rules expected;
+    } cases[] = {
+        { "a text cut by its frame",
+            [](UIView& root) {
+                label(root, CGRectMake(10, 10, 40, 20), "剩余支付时间二十三小时");
+                label(root, CGRectMake(10, 40, 300, 20), "剩余支付时间二十三小时");
+            },
+            Rules { "cut-text" } },
+        { "a two-line text in a one-line height",
+            [](UIView& root) {
+                auto tall = label(root, CGRectMake(10, 10, 60, 17), "满减满减满减满减满减满减");
+                tall->numberOfLines = 0;
+                auto fitting = label(root, CGRectMake(10, 40, 60, 80), "满减满减满减满减满减满减");
+                fitting->numberOfLines = 0;
+            },
+            Rules { "cut-text" } },
+        { "two texts over each other",
+            [](UIView& root) {
+                label(root, CGRectMake(10, 10, 100, 20), "影院详情");
+                label(root, CGRectMake(30, 14, 100, 20), "途洛影城");
+                label(root, CGRectMake(10, 60, 100, 20), "地址");
+                label(root, CGRectMake(10, 80, 100, 20), "电话");
+            },
+            Rules { "overlapping-texts" } },
+        { "a text past the screen's edge",
+            [](UIView& root) {
+                label(root, CGRectMake(290, 10, 60, 20), "确定");
+                label(root, CGRectMake(250, 40, 60, 20), "取消");
+            },
+            Rules { "past-the-edge" } },
+        { "content off the screen inside a scroll view is clipped, not past the edge",
+            [](UIView& root) {
+                auto scroll = std::make_shared<UIScrollView>();
+                scroll->initWithFrame(CGRectMake(0, 0, 320, 100));
+                root.addSubview(scroll);
+                label(*scroll, CGRectMake(300, 10, 60, 20), "更多");
+            },
+            Rules {} },
+        { "an image view without a picture",
+            [](UIView& root) {
+                auto empty = std::make_shared<UIImageView>();
+                empty->initWithFrame(CGRectMake(10, 10, 40, 40));
+                root.addSubview(empty);
+                picture(root, CGRectMake(60, 10, 40, 40));
+            },
+            Rules { "missing-picture" } },
+        { "pale text on white, and grey on red",
+            [](UIView& root) {
+                label(root, CGRectMake(10, 10, 100, 20), "128456")
+                    ->setTextColor(UIColor::colorWithRed(0.9, 0.9, 0.9, 1));
+                auto badge = std::make_shared<UIView>();
+                badge->initWithFrame(CGRectMake(10, 40, 100, 20));
+                badge->setBackgroundColor(UIColor::colorWithRed(0.94, 0.19, 0.19, 1));
+                root.addSubview(badge);
+                label(*badge, CGRectMake(0, 0, 100, 20), "关注")->setTextColor(UIColor::colorWithRed(0.6, 0.6, 0.6, 1));
+                label(root, CGRectMake(10, 70, 100, 20), "途洛银行")
+                    ->setTextColor(UIColor::colorWithRed(0.4, 0.4, 0.4, 1));
+            },
+            Rules { "low-contrast", "low-contrast" } },
+        { "text over a picture is not judged by colour",
+            [](UIView& root) {
+                picture(root, CGRectMake(10, 10, 100, 40));
+                label(root, CGRectMake(10, 20, 100, 20), "家电狂欢")->setTextColor(UIColor::whiteColor());
+            },
+            Rules {} },
+        { "a hidden view is not seen",
+            [](UIView& root) {
+                label(root, CGRectMake(10, 10, 20, 20), "一段很长很长的文字")->setHidden(true);
+                label(root, CGRectMake(300, 40, 60, 20), "看不见")->setAlpha(0);
+            },
+            Rules {} },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto root = screen();
+        row.build(*root);
+        EXPECT_EQ(rulesOf(root), row.expected);
+    }
+}
+
+TEST(ScreenLint, AFindingNamesTheViewByItsPath)
+{
+    auto root = screen();
+    auto box = std::make_shared<UIView>();
+    box->initWithFrame(CGRectMake(0, 0, 320, 100));
+    root->addSubview(box);
+    label(*box, CGRectMake(10, 10, 30, 20), "2026-01-01 08:00");
+    auto findings = ScreenLint::findingsOf(root, CGSizeMake(320, 568));
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].path, "UIView[0]/UIView[0]/UILabel[0] \"2026-01-01 08:00\"");
+    EXPECT_NE(findings[0].detail.find("…"), std::string::npos) << findings[0].detail;
+}
+
+TEST(ScreenLint, ContrastRatiosFollowTheUsualScale)
+{
+    double black[3] = { 0, 0, 0 };
+    double white[3] = { 1, 1, 1 };
+    double grey[3] = { 0.6, 0.6, 0.6 };
+    EXPECT_NEAR(ScreenLint::contrastRatio(black, white), 21, 0.01);
+    EXPECT_NEAR(ScreenLint::contrastRatio(white, white), 1, 0.01);
+    EXPECT_NEAR(ScreenLint::contrastRatio(grey, white), 2.85, 0.05);
+}
