@@ -1,3 +1,5 @@
+#include "tests/app/RunnerOverBackEnd.h"
+
 #include "app/AppRunner.h"
 
 #include "platform/core/Clock.h"
@@ -56,48 +58,18 @@ private:
     std::vector<std::thread> _threads;
 };
 
-class SendingOperation final : public NSOperation {
-public:
-    explicit SendingOperation(std::function<void()> send)
-        : _send(std::move(send))
-    {
-    }
-    void main() override { _send(); }
-
-private:
-    std::function<void()> _send;
-};
-
 // The runner over a loopback back end, its network paced by the clock as it is against the demo store.
-class AppRunnerPacingTest : public testing::Test {
+class AppRunnerPacingTest : public RunnerOverBackEnd {
 protected:
     void SetUp() override
     {
         backEnd.route("GET", slowPath, FakeReply { .body = R"({"isSuccess":"Y"})" });
         backEnd.route(
             "GET", sleepyPath, FakeReply { .body = R"({"isSuccess":"Y"})", .delayMilliseconds = sleepyMilliseconds });
-        ASSERT_TRUE(backEnd.start());
-        setenv("TULO_MOBILE_HOST", backEnd.baseURL().c_str(), 1);
-        runner = std::make_unique<AppRunner>(out);
+        startRunner();
+        ASSERT_TRUE(runner);
         runner->paceNetwork();
     }
-    void TearDown() override
-    {
-        runner.reset();
-        unsetenv("TULO_MOBILE_HOST");
-        backEnd.stop();
-    }
-
-    std::string run(const std::string& line)
-    {
-        out.str("");
-        runner->run(line);
-        return out.str();
-    }
-
-    FakeBackEnd backEnd;
-    std::ostringstream out;
-    std::unique_ptr<AppRunner> runner;
 };
 
 // A reply reaches the app exactly when the clock passes its moment (sent, plus its route's latency), whoever sent it
