@@ -25,6 +25,7 @@
 #include "platform/core/NSOperationQueue.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/NSUserDefaults.h"
+#include "platform/core/PacedWork.h"
 #include "platform/core/Sandbox.h"
 #include "platform/core/Text.h"
 #include "platform/kits/CLLocationManager.h"
@@ -65,6 +66,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -84,7 +87,8 @@ namespace {
 constexpr const char* helpText
     = "commands: dump | texts | tap TEXT | tap #TAG | doubletap TEXT | tapat CLASS X Y | hold TEXT | index TITLE | "
       "type TEXT | delete [N] | return | scroll DY | "
-      "pull up|down [POINTS] | back | swipe | pan CLASS X,Y X,Y ... | wait SECONDS [TEXT] | wait DAYSd | "
+      "pull up|down [POINTS] | back | swipe | pan CLASS X,Y X,Y ... | wait SECONDS [TEXT] | wait DAYSd | slow PATH "
+      "SECONDS | "
       "background SECONDS | alert BUTTON | tabs | tab N | "
       "requests | "
       "open URL | push JSON | widget JSON | grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail "
@@ -125,22 +129,52 @@ std::string imVerb(std::string_view argument)
     return "";
 }
 
-// While a transfer (or a background operation, such as a file being written) is in flight its reply comes in real
-// time, so the clock moves no faster than real time, a slice at a time, until it ends. Otherwise the clock moves in
-// steps of a second: small enough that a request started by a timer on the way does not see its time-out pass at
-// once. Before each step, work handed to background threads (a send starts on a global queue) gets a moment of real
-// time to start a transfer, a longer one right after a transfer ended, whose handler often sends the next, or while
-// background blocks are still queued or running (a report built on a global queue before it is sent); the longer
-// moment ends as soon as the background is idle, and is bounded so that a block that never ends only slows the
-// clock down.
-constexpr double busySliceSeconds = 0.05;
+// Against the demo store, a reply's time on the way, in seconds of the app's clock, unless `slow` sets its route's.
+constexpr double demoStoreLatencySeconds = 0.1;
+// The real time given to one transfer or background block that a move of the clock waits for, before the runner gives
+// up on it and says which it was: far longer than anything the demo store takes on the busiest machine.
+constexpr double pacedAwaitLimitSeconds = 240;
+// A paced wait lays the screen out at every moment something falls due, but no more often than this (clock seconds).
+constexpr double layoutStrideSeconds = 0.05;
+// Against a back end of its own (TULO_MOBILE_HOST), replies come in real time: while one is on its way the clock moves
+// no faster than real time, a slice at a time; otherwise a second at a time.
+constexpr double realTimeSliceSeconds = 0.05;
 constexpr double idleStepSeconds = 1;
-constexpr double idleGraceSeconds = 0.002;
-constexpr double graceAfterTransferSeconds = 0.05;
-constexpr double backgroundGraceSeconds = 0.05;
-constexpr double finalSettleSeconds = 5;
-// The longest a touch waits, in clock seconds, for a loading indicator to go.
-constexpr double loadingPatienceSeconds = 10;
+// A phone's processors, memory and storage as its fingerprint reports them, in bytes.
+constexpr long phoneProcessorCount = 2;
+constexpr long long phoneMemoryBytes = 1LL << 30;
+constexpr long long phoneFreeMemoryBytes = 384LL << 20;
+constexpr long long phoneDiskBytes = 16LL << 30;
+constexpr long long phoneFreeDiskBytes = 9LL << 30;
+
+}
+
+// The latency of each route a walk made slow; read on whichever thread starts a transfer.
+class RunnerSlowRoutes {
+public:
+    void set(std::string path, double seconds)
+    {
+        std::lock_guard lock(_mutex);
+        _latencies[std::move(path)] = seconds;
+    }
+    double latencyOf(const std::string& URL) const
+    {
+        auto start = URL.find("://");
+        start = start == std::string::npos ? 0 : URL.find('/', start + 3);
+        if (start == std::string::npos)
+            return demoStoreLatencySeconds;
+        auto path = URL.substr(start, URL.find('?', start) - start);
+        std::lock_guard lock(_mutex);
+        auto found = _latencies.find(path);
+        return found == _latencies.end() ? demoStoreLatencySeconds : found->second;
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::map<std::string, double> _latencies; // guarded by _mutex
+};
+
+namespace {
 
 std::string_view trimmed(std::string_view text)
 {
@@ -239,7 +273,11 @@ AppRunner::AppRunner(std::ostream& out, AppRunnerRoot root, DemoStore* store)
     : _out(out)
     , _root(root)
     , _store(store)
+    , _slowRoutes(std::make_shared<RunnerSlowRoutes>())
 {
+    // The launch sends at once: its replies come on the clock too.
+    if (_store)
+        paceNetwork();
     makeShareKitsWaitForTheRunner();
     seedDeviceContacts();
     if (root == AppRunnerRoot::Shell) {
@@ -270,6 +308,10 @@ AppRunner::AppRunner(std::ostream& out, AppRunnerRoot root, DemoStore* store)
 
 AppRunner::~AppRunner()
 {
+    if (PacedWork::isOn()) {
+        PacedWork::stop();
+        HTTPTransferEngine::shared().setPacedLatency({});
+    }
     // The application keeps a visible window alive: the keyboard's bar goes with the runner.
     if (_keyboardBar) {
         auto hosted = _keyboardBar->subviews();
@@ -320,7 +362,9 @@ Ref<UIWindow> AppRunner::panelWindow() const
 
 void AppRunner::layOutScreen()
 {
-    for (auto& shown : { window(), panelWindow() }) {
+    // Every window, as a picture of the screen lays them out: a picture then finds nothing left to lay out, so taking
+    // one changes nothing.
+    for (auto& shown : UIApplication::sharedApplication()->windows()) {
         if (shown)
             shown->layoutIfNeeded();
     }
@@ -339,7 +383,10 @@ Ref<UINavigationController> AppRunner::navigation() const
 
 void AppRunner::printTexts(ListsPictures listsPictures)
 {
+    // Laid out after what is pending has run, so that a picture of the screen taken now lays out nothing more.
+    layOutScreen();
     settle();
+    layOutScreen();
     auto window = this->window();
     auto lines = UIDriver::visibleTexts(window);
     if (auto panel = panelWindow()) {
@@ -425,10 +472,6 @@ bool AppRunner::run(std::string_view line)
         _out << helpText << '\n' << "---" << std::endl;
         return true;
     }
-    static const std::set<std::string_view, std::less<>> touches { "tap", "doubletap", "tapat", "hold", "type",
-        "delete", "return", "swipe", "scroll", "pull", "back", "index", "pan" };
-    if (touches.contains(verb))
-        awaitLoading();
     if (verb == "dump") {
         settle();
         _out << UIDriver::dump(window());
@@ -476,6 +519,8 @@ bool AppRunner::run(std::string_view line)
         report(argument.empty() ? "widget needs a JSON item" : widget(argument));
     } else if (verb == "wait") {
         report(wait(argument));
+    } else if (verb == "slow") {
+        report(slow(argument));
     } else if (verb == "background") {
         report(background(argument));
     } else if (verb == "grant") {
@@ -540,6 +585,8 @@ bool AppRunner::run(std::string_view line)
     } else if (verb != "texts") {
         report("unknown command \"" + std::string(verb) + "\"; " + helpText);
     }
+    for (auto& stall : PacedWork::takeStalls())
+        report("the clock cannot move on: " + stall);
     // A look at the screen (`texts`) also names the pictures that take a tap; after other commands they would
     // only repeat.
     printTexts(verb == "texts" ? ListsPictures::Yes : ListsPictures::No);
@@ -659,36 +706,6 @@ std::vector<std::pair<std::string, Ref<UIView>>> AppRunner::listedPictures()
     add(window());
     add(panelWindow());
     return listed;
-}
-
-// True while a loading indicator (not a text hint) shows in the app's window.
-bool AppRunner::loadingShows()
-{
-    for (auto& view : UIDriver::findAllByClass(window(), "MBProgressHUD")) {
-        if (UIDriver::isVisible(view)
-            && std::static_pointer_cast<MBProgressHUD>(view)->mode() != MBProgressHUDMode::Text)
-            return true;
-    }
-    return false;
-}
-
-// A person waits for a loading indicator to go before touching the screen. On a loaded machine a reply can come
-// after the last wait stopped the clock, and the indicator's hiding still needs clock time: the clock moves on, with
-// real time while a transfer or a background operation is in flight, until the indicator goes, for a bounded time.
-// When nothing is loading this changes nothing, so a walk reads the same on a quiet machine and a busy one.
-void AppRunner::awaitLoading()
-{
-    auto& engine = HTTPTransferEngine::shared();
-    auto& loop = NSRunLoop::mainRunLoop();
-    for (double waited = 0; waited < loadingPatienceSeconds && loadingShows(); waited += busySliceSeconds) {
-        // Transfers and background operations (a file being written) take real time.
-        auto isQuiet
-            = [&engine] { return engine.activeTransferCount() == 0 && NSOperationQueue::runningOperationCount() == 0; };
-        if (!isQuiet())
-            loop.runUntil(isQuiet, busySliceSeconds);
-        Clock::advance(busySliceSeconds);
-        settle();
-    }
 }
 
 void AppRunner::report(const std::string& problem)
@@ -1233,64 +1250,86 @@ std::string AppRunner::wait(std::string_view argument)
     if (*seconds > longestWaitSeconds)
         return "wait moves the clock at most 600 seconds at a time; " + std::string(argument)
             + " is more (use several waits, or days such as \"wait 31d\")";
+    if (PacedWork::isOn())
+        waitOnTheClock(*seconds);
+    else
+        waitInRealTime(*seconds);
+    return {};
+}
+
+void AppRunner::waitOnTheClock(double seconds)
+{
+    // The clock goes from one due moment to the next (a timer, a reply, a block's post), each run in its order, and
+    // the screen is laid out between them as a phone lays it out at every turn: rows a reply brought are built, and
+    // their pictures sent for, while the person waits.
+    auto& loop = NSRunLoop::mainRunLoop();
+    double end = Clock::now() + seconds;
+    while (Clock::now() < end) {
+        layOutScreen();
+        auto next = loop.nextEventTime();
+        double now = Clock::now();
+        double target = next ? std::clamp(*next, now + layoutStrideSeconds, end) : end;
+        Clock::advance(target - now);
+    }
+    layOutScreen();
+    // What the last moment posted for the main queue, and what is due now, runs before the screen is read.
+    Clock::advance(0);
+    settle();
+}
+
+void AppRunner::waitInRealTime(double seconds)
+{
+    // A back end of its own answers when it answers: while a transfer or a background operation is in flight the
+    // clock moves a slice at a time with the loop turning for real time in between, otherwise a second at a time.
     auto& engine = HTTPTransferEngine::shared();
     auto& loop = NSRunLoop::mainRunLoop();
-    // Nothing left that could start a send: no background block or operation, nothing the loop would run now, no
-    // transfer. Work counts as queued or running before it can start a transfer, and a finished block's posts are on
-    // the main queue before it stops counting, so the looks go in that order.
-    auto isStill = [&engine, &loop] {
-        return DispatchQueue::backgroundBlockCount() == 0 && NSOperationQueue::runningOperationCount() == 0
-            && !loop.hasWorkDueNow() && engine.activeTransferCount() == 0;
+    auto isInFlight = [&engine] {
+        return engine.activeTransferCount() > 0 || NSOperationQueue::runningOperationCount() > 0
+            || DispatchQueue::backgroundBlockCount() > 0;
     };
-    // Turns the loop until a transfer starts (true), or for at most `seconds` of real time; it stops early once a
-    // whole turn (what is due, then the before-waiting observers) has left everything still.
-    auto awaitSendOrStillness = [&engine, &loop, &isStill](double seconds) {
-        int looks = 0;
-        loop.runUntil([&] { return engine.activeTransferCount() > 0 || (looks++ >= 2 && isStill()); }, seconds);
-        return engine.activeTransferCount() > 0;
-    };
-    double left = *seconds;
-    bool wasBusy = false;
+    double left = seconds;
     while (left > 0) {
-        // A phone lays its screen out at every turn: rows and items that a reply brought are built, and their
-        // pictures start loading, while the person waits, not only at the next look.
         layOutScreen();
-        double step = 0;
-        auto isInFlight
-            = [&engine] { return engine.activeTransferCount() > 0 || NSOperationQueue::runningOperationCount() > 0; };
+        double step = idleStepSeconds;
         if (isInFlight()) {
-            loop.runUntil([&isInFlight] { return !isInFlight(); }, busySliceSeconds);
-            step = busySliceSeconds;
-            wasBusy = true;
-        } else if (!wasBusy && isStill()) {
-            // An idle second costs only what falls due in it: a grace of real time would find nothing to wait for.
-            step = idleStepSeconds;
-        } else if (awaitSendOrStillness(wasBusy ? graceAfterTransferSeconds : idleGraceSeconds)) {
-            continue;
-        } else if (DispatchQueue::backgroundBlockCount() > 0
-            && loop.runUntil(
-                [&engine] { return engine.activeTransferCount() > 0 || DispatchQueue::backgroundBlockCount() == 0; },
-                backgroundGraceSeconds)
-            && engine.activeTransferCount() > 0) {
-            continue;
-        } else {
-            step = idleStepSeconds;
-            wasBusy = false;
+            loop.runUntil([&isInFlight] { return !isInFlight(); }, realTimeSliceSeconds);
+            step = realTimeSliceSeconds;
         }
         step = std::min(step, left);
         Clock::advance(step);
         left -= step;
     }
     layOutScreen();
-    // The last step may have fired work that sends a request from the background, or a layout one for a picture: the
-    // wait ends once that has been sent and answered, without moving the clock further. Bounded, so that a stuck
-    // transfer only slows it. When nothing is left that could send, one whole turn of the loop that keeps it so is
-    // enough.
-    if (!isStill() || awaitSendOrStillness(graceAfterTransferSeconds) || !isStill())
-        TestSupport::waitForQuietNetwork(
-            graceAfterTransferSeconds, finalSettleSeconds, TestSupport::BackgroundWork::Awaited);
-    // A reply that came only then may still be hiding its loading indicator.
-    awaitLoading();
+    settle();
+}
+
+void AppRunner::paceNetwork()
+{
+    if (PacedWork::isOn())
+        return;
+    PacedWork::start(pacedAwaitLimitSeconds);
+    HTTPTransferEngine::shared().setPacedLatency(
+        [routes = _slowRoutes](const HTTPTransfer& transfer) { return routes->latencyOf(transfer.URL); });
+    // The facts of the machine that the device fingerprint reports would otherwise be this machine's, read at start:
+    // the phone's own, so that what the app sends is the same on any machine.
+    auto& device = DeviceProfile::shared();
+    device.activeProcessorCount = phoneProcessorCount;
+    device.physicalMemoryBytes = phoneMemoryBytes;
+    device.freeMemoryBytes = phoneFreeMemoryBytes;
+    device.totalDiskBytes = phoneDiskBytes;
+    device.freeDiskBytes = phoneFreeDiskBytes;
+}
+
+std::string AppRunner::slow(std::string_view argument)
+{
+    auto space = argument.rfind(' ');
+    auto seconds = space == std::string_view::npos ? std::nullopt : parseNumber(argument.substr(space + 1));
+    auto path = space == std::string_view::npos ? std::string_view() : trimmed(argument.substr(0, space));
+    if (path.empty() || path.front() != '/' || !seconds || *seconds < 0)
+        return "slow needs a path and the seconds its replies take, such as \"slow /mobile/login.jsp 5\"";
+    if (!PacedWork::isOn())
+        return "slow needs the demo store: a back end of its own answers when it answers";
+    _slowRoutes->set(std::string(path), *seconds);
     return {};
 }
 
@@ -1456,6 +1495,9 @@ std::string AppRunner::requests()
 {
     if (!_store)
         return "no demo store runs (TULO_MOBILE_HOST is set), so there are no requests to list";
+    // Everything sent by now has reached the store, whatever the machine's speed: the list is the same on any machine.
+    if (PacedWork::isOn())
+        PacedWork::awaitDueBy(Clock::now());
     auto lines = _store->takeReceivedLines();
     if (lines.empty())
         _out << "(no requests since the last look)\n";

@@ -14,6 +14,7 @@
 
 class DemoStore;
 class RunnerAppDelegate;
+class RunnerSlowRoutes;
 
 // What the runner's window shows at start.
 enum class AppRunnerRoot {
@@ -23,8 +24,12 @@ enum class AppRunnerRoot {
 
 // The headless app as a person meets it from a terminal: the app launched by its delegate (or the control
 // specimen menu), driven one command a line. Every command's output ends with a line "---",
-// so a program reading up to it never waits for more. The runner works on the manual clock: `wait` moves it,
-// and network replies arrive in real time while the loop turns for them. Main thread only.
+// so a program reading up to it never waits for more. The runner works on the manual clock, which only the commands
+// that let time pass move (`wait`, `pull` and the other drags, `hold`, `background`). Against the demo store the
+// network is paced by that clock as the timers are: a reply reaches the app when the clock passes the moment it was
+// sent plus its latency, and background work posts to the main thread at its moment, so that a walk's transcript
+// depends on its script alone. Against a back end of its own (TULO_MOBILE_HOST), replies come in real time while a
+// `wait` turns the loop for them. Main thread only.
 class AppRunner {
 public:
     // The demo store of a run, started and installed in the app's HTTP client (DemoStore::installInTransferEngine);
@@ -50,6 +55,10 @@ public:
     bool run(std::string_view line);
     // Whether a command has failed (an "error:" line) since the start.
     bool hasFailed() const { return _hasFailed; }
+    // Paces the network and background work by the app's clock, as a runner with the demo store does from its start
+    // (for a runner over another loopback back end), and gives the device a phone's processors, memory and storage in
+    // place of the machine's. Needs the manual clock.
+    void paceNetwork();
 
     // The longest `wait` in seconds of the app's clock; longer waits are written in days ("wait 31d").
     static constexpr double longestWaitSeconds = 600;
@@ -64,8 +73,6 @@ public:
 
 private:
     void settle();
-    bool loadingShows();
-    void awaitLoading();
     void report(const std::string& problem);
     std::string tap(std::string_view text);
     // The ways `tap` reaches what a person sees but no control shows as its own text, in the order tap tries them.
@@ -112,6 +119,10 @@ private:
     // The home-screen widget's tap on an item: the item goes where the widget keeps it, then the widget's entry opens.
     std::string widget(std::string_view item);
     std::string wait(std::string_view argument);
+    void waitOnTheClock(double seconds);
+    void waitInRealTime(double seconds);
+    // "PATH SECONDS": the replies of that path take that long on the clock from now on.
+    std::string slow(std::string_view argument);
     // The clock moved, half a second at a time, until the screen shows the text or a picture of that name (as
     // `texts` lists them), at most `seconds`; fails when it never does.
     std::string waitFor(std::string_view seconds, std::string_view text);
@@ -132,4 +143,5 @@ private:
     Ref<UINavigationController> _navigation;
     Ref<UIWindow> _keyboardBar;
     bool _hasFailed { false };
+    std::shared_ptr<RunnerSlowRoutes> _slowRoutes;
 };

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
+#include "platform/core/PacedWork.h"
 #include "platform/core/Regex.h"
 #include "platform/core/Text.h"
 #include "platform/net/HTTPTransferEngine.h"
@@ -799,7 +800,8 @@ struct DemoStore::Impl {
     bool isServedHost(const std::string& host) const;
     std::optional<std::string> envelopeProblem(const RecordedRequest& request, const DemoCall& call) const;
     DemoReply fileReply(const DemoCall& call) const;
-    void note(const DemoCall& call);
+    // The call's line in the list of received calls, at its place among the app's sends when the call carries it.
+    void note(const DemoCall& call, std::optional<PacedWork::Order> sendOrder);
     // The page in the store's look: its one stylesheet ("css/tulo.css" of the data folder) set first in its head,
     // so that a page's own styles still win. Pages of other hosts (a payment provider's) keep theirs.
     void styleStorePage(const DemoCall& call, DemoReply& reply);
@@ -827,8 +829,12 @@ struct DemoStore::Impl {
     // Read once at the start; never changed after, so calls share it across threads.
     std::shared_ptr<const std::vector<std::string>> memberIds;
 
+    struct Line {
+        std::optional<PacedWork::Order> sendOrder;
+        std::string text;
+    };
     std::mutex linesMutex;
-    std::deque<std::string> lines; // guarded by linesMutex
+    std::deque<Line> lines; // guarded by linesMutex; in the order the calls came
 };
 
 // A route that breaks off half-way (a malformed record it did not expect) changes nothing: its changes are put
@@ -881,7 +887,7 @@ DemoCall DemoStore::Impl::callOf(const RecordedRequest& request) const
     return call;
 }
 
-void DemoStore::Impl::note(const DemoCall& call)
+void DemoStore::Impl::note(const DemoCall& call, std::optional<PacedWork::Order> sendOrder)
 {
     auto line = call.shown();
     for (const auto& [name, value] : call.fields) {
@@ -905,7 +911,7 @@ void DemoStore::Impl::note(const DemoCall& call)
     std::lock_guard lock(linesMutex);
     if (lines.size() >= demoMaximumLines)
         lines.pop_front();
-    lines.push_back(std::move(line));
+    lines.push_back({ std::move(sendOrder), std::move(line) });
 }
 
 bool DemoStore::Impl::isServedHost(const std::string& host) const
@@ -1032,7 +1038,13 @@ FakeReply DemoStore::Impl::serve(const RecordedRequest& request)
     {
         std::lock_guard lock(serveMutex);
         auto call = callOf(request);
-        note(call);
+        auto sendField = request.header(HTTPTransferEngine::pacedSendOrderField);
+        auto sendOrder = sendField ? PacedWork::parse(*sendField) : std::nullopt;
+        // A paced send is answered at the moment it was made, whatever the app's clock reads meanwhile.
+        std::optional<PacedWork::MomentScope> moment;
+        if (sendOrder && PacedWork::isOn())
+            moment.emplace(sendOrder->stamp);
+        note(call, sendOrder);
         if (!isServedHost(call.host)) {
             Log::warning("Demo store refused " + call.shown() + ": a host it does not serve");
             reply = DemoReply::failure("演示商店不服务这个主机");
@@ -1312,9 +1324,29 @@ void DemoStore::changeState(const std::function<void(DemoState&)>& change)
 
 std::vector<std::string> DemoStore::takeReceivedLines()
 {
-    std::lock_guard lock(_impl->linesMutex);
-    auto lines = std::exchange(_impl->lines, {});
-    return { lines.begin(), lines.end() };
+    std::deque<Impl::Line> lines;
+    {
+        std::lock_guard lock(_impl->linesMutex);
+        lines = std::exchange(_impl->lines, {});
+    }
+    // A call that says nothing of its place goes with the one that came before it, so that the order stays one order.
+    std::optional<PacedWork::Order> place;
+    for (auto& line : lines) {
+        if (line.sendOrder)
+            place = line.sendOrder;
+        else
+            line.sendOrder = place;
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const Impl::Line& first, const Impl::Line& second) {
+        if (!first.sendOrder || !second.sendOrder)
+            return first.sendOrder.has_value() < second.sendOrder.has_value();
+        return PacedWork::comesBefore(*first.sendOrder, *second.sendOrder);
+    });
+    std::vector<std::string> texts;
+    texts.reserve(lines.size());
+    for (auto& line : lines)
+        texts.push_back(std::move(line.text));
+    return texts;
 }
 
 bool DemoStore::registerRouteSet(const char* name, RouteSet routes)

@@ -236,7 +236,8 @@ public:
     void changeState(const std::function<void(DemoState&)>& change);
 
     // The calls received since the last call of this (the latest 500), one line each: method, host and path, then
-    // the decoded parameters with secrets masked.
+    // the decoded parameters with secrets masked. In the order the app sent them where its calls say so (paced work,
+    // HTTPTransferEngine::pacedSendOrderField), else in the order they came.
     std::vector<std::string> takeReceivedLines();
 
     // Called by DEMO_STORE_ROUTES at load; every store started afterwards adds the set.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Check.h"
 #include "platform/core/NSRunLoop.h"
+#include "platform/core/PacedWork.h"
 
 #include <algorithm>
 #include <atomic>
@@ -26,17 +27,31 @@ double secondsSince(auto timePoint) { return std::chrono::duration<double>(timeP
 
 }
 
+namespace {
+
+// Paced work lives at the moment it is due, whatever the clock reads while it runs.
+double manualNow()
+{
+    if (PacedWork::isOn() && !NSRunLoop::isMainThread()) {
+        if (auto stamp = PacedWork::currentActivityStamp())
+            return *stamp;
+    }
+    return manualClockTime().load();
+}
+
+}
+
 double Clock::now()
 {
     if (isManual())
-        return manualClockTime().load();
+        return manualNow();
     return secondsSince(std::chrono::system_clock::now());
 }
 
 double Clock::monotonicNow()
 {
     if (isManual())
-        return manualClockTime().load();
+        return manualNow();
     return secondsSince(std::chrono::steady_clock::now());
 }
 
@@ -59,6 +74,9 @@ void Clock::advance(double seconds)
 void Clock::jumpInBackground(double seconds)
 {
     TULO_CHECK(isManual());
+    // Paced work sent by now is answered at this moment, before the clock jumps past it.
+    if (PacedWork::isOn() && NSRunLoop::isMainThread())
+        PacedWork::awaitDueBy(now());
     setManualNow(now() + std::max(0.0, seconds));
 }
 

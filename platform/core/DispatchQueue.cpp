@@ -5,6 +5,7 @@
 #include "platform/core/HeapTrim.h"
 #include "platform/core/InstructionCollection.h"
 #include "platform/core/NSRunLoop.h"
+#include "platform/core/PacedWork.h"
 #include "platform/core/SpinWait.h"
 
 #include <algorithm>
@@ -79,8 +80,8 @@ public:
         _state->releasedWorkers = 0;
         auto workers = _state->workerCount;
         _state->jobsChanged.notify_all();
-        _state->workersReleased.wait_for(lock, shutdownGrace,
-            [&] { return _state->isStopping || _state->releasedWorkers >= workers; });
+        _state->workersReleased.wait_for(
+            lock, shutdownGrace, [&] { return _state->isStopping || _state->releasedWorkers >= workers; });
     }
 
     std::size_t pendingJobCount() const
@@ -298,8 +299,33 @@ DispatchQueue::DispatchQueue(ConstructionKey, Kind kind, std::string label)
 {
 }
 
+namespace {
+
+// While work is paced, a background block is work of its poster's: it runs as that activity's child, counted from
+// its post until it has run (or been dropped unrun).
+std::function<void()> pacedBlock(std::function<void()> block, const std::string& label)
+{
+    auto activity = PacedWork::begin("a block on the queue " + label);
+    if (!activity)
+        return block;
+    return [activity = std::move(activity), block = std::move(block)]() mutable {
+        {
+            PacedWork::Scope scope(activity);
+            if (block)
+                block();
+            // What the block holds goes while it still counts: its destructors may post.
+            block = nullptr;
+        }
+        PacedWork::end(activity);
+    };
+}
+
+}
+
 void DispatchQueue::async(std::function<void()> block)
 {
+    if (_kind != Kind::Main)
+        block = pacedBlock(std::move(block), _label);
     switch (_kind) {
     case Kind::Main:
         NSRunLoop::mainRunLoop().enqueue(std::move(block));
@@ -358,12 +384,16 @@ void DispatchQueue::sync(const std::function<void()>& block)
     }
     auto completion = std::make_shared<Completion>();
     auto signal = std::make_shared<CompletionSignal>(completion);
+    // Paced, a wait for the main thread stops this thread's work counting until the main thread has run the block.
+    auto sleeper = _kind == Kind::Main ? PacedWork::sleep(DispatchSemaphore::forever) : nullptr;
     // The block is captured by reference: this thread waits below until the posted block is gone.
-    async([&block, signal = std::move(signal)] {
+    async([&block, signal = std::move(signal), sleeper] {
         if (block)
             block();
+        PacedWork::wake(sleeper);
     });
     completion->wait();
+    PacedWork::wake(sleeper);
 }
 
 void DispatchQueue::after(double seconds, std::function<void()> block) { afterCancellable(seconds, std::move(block)); }
@@ -403,13 +433,42 @@ void DispatchSemaphore::signal()
 {
     std::lock_guard lock(_mutex);
     ++_value;
-    _signalled.notify_one();
+    // Paced sleepers count again before any of them runs on; those that find the value taken sleep again.
+    for (auto& sleeper : _sleepers)
+        PacedWork::wake(sleeper);
+    _sleepers.clear();
+    _signalled.notify_all();
 }
 
 bool DispatchSemaphore::wait(double timeoutSeconds)
 {
     std::unique_lock lock(_mutex);
     auto isAvailable = [&] { return _value > 0; };
+    // Paced: the waiter stops counting until a signal wakes it, and its time-out passes on the app's clock.
+    if (auto sleeper = isAvailable() ? nullptr : PacedWork::sleep(timeoutSeconds)) {
+        _sleepers.push_back(sleeper);
+        while (sleeper && !isAvailable()) {
+            if (std::find(_sleepers.begin(), _sleepers.end(), sleeper) == _sleepers.end()) {
+                // Woken by a signal whose value another waiter took: asleep again.
+                sleeper = PacedWork::sleep(timeoutSeconds);
+                if (!sleeper)
+                    break;
+                _sleepers.push_back(sleeper);
+            }
+            // The clock's time-out sets a flag and posts nothing here, so the wait looks at it often.
+            _signalled.wait_for(lock, std::chrono::milliseconds(5));
+            if (PacedWork::hasTimedOut(sleeper)) {
+                std::erase(_sleepers, sleeper);
+                return false;
+            }
+        }
+        if (sleeper) {
+            std::erase(_sleepers, sleeper);
+            PacedWork::wake(sleeper);
+            --_value;
+            return true;
+        }
+    }
     if (timeoutSeconds == forever)
         _signalled.wait(lock, isAvailable);
     else if (!_signalled.wait_until(lock, deadlineAfter(timeoutSeconds), isAvailable))

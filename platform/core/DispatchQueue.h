@@ -2,6 +2,7 @@
 
 #include "platform/core/DelayedBlockID.h"
 #include "platform/core/NSObject.h"
+#include "platform/core/PacedWork.h"
 
 #include <condition_variable>
 #include <deque>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 // A queue of blocks, with the platform's semantics. The main queue runs its blocks on the main thread, FIFO,
 // only when the main run loop turns; the global queue runs blocks concurrently on a small pool of threads
@@ -95,6 +97,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _signalled; // guarded by _mutex
     long _value; // guarded by _mutex
+    std::vector<PacedWork::ActivityRef> _sleepers; // guarded by _mutex: paced waiters, counted again by a signal
 };
 
 // Tracks a set of blocks and tells when all of them have finished. The group's state lives as long as any

@@ -10,6 +10,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 struct NSOperationQueue::State {
     std::mutex mutex;
@@ -43,8 +44,10 @@ void operationQueueStartLocked(
     while (!state->queued.empty() && (state->limit < 0 || state->running < state->limit)) {
         auto operation = std::move(state->queued.front());
         state->queued.pop_front();
-        if (operation->isCancelled())
+        if (operation->isCancelled()) {
+            PacedWork::end(std::exchange(operation->_pacedWork, nullptr));
             continue;
+        }
         ++state->running;
         ++operationsRunningEverywhere;
         state->highest = std::max(state->highest, state->running);
@@ -72,12 +75,14 @@ void operationQueueWork(std::shared_ptr<NSOperationQueue::State> state, Ref<NSOp
     while (operation) {
         {
             InstructionCollection::Job counted;
+            PacedWork::Scope scope(operation->_pacedWork);
             operation->_isExecuting = true;
             if (!operation->isCancelled())
                 operation->main();
             operation->_isExecuting = false;
         }
         operation->_isFinished = true;
+        PacedWork::end(std::exchange(operation->_pacedWork, nullptr));
         // Whatever the operation holds goes now, not when the thread next waits.
         operation.reset();
         std::vector<Ref<NSOperation>> spawned;
@@ -154,8 +159,10 @@ long NSOperationQueue::highestConcurrentCount() const
 void NSOperationQueue::cancelAllOperations()
 {
     std::lock_guard lock(_state->mutex);
-    for (auto& operation : _state->queued)
+    for (auto& operation : _state->queued) {
         operation->cancel();
+        PacedWork::end(std::exchange(operation->_pacedWork, nullptr));
+    }
     _state->queued.clear();
 }
 
@@ -163,6 +170,7 @@ void NSOperationQueue::addOperation(const Ref<NSOperation>& operation)
 {
     if (!operation)
         return;
+    operation->_pacedWork = PacedWork::begin(std::string("the operation ") + operation->className());
     std::vector<Ref<NSOperation>> spawned;
     {
         std::lock_guard lock(_state->mutex);

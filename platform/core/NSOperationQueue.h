@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/NSObject.h"
+#include "platform/core/PacedWork.h"
 
 #include <atomic>
 #include <memory>
@@ -20,6 +21,8 @@ public:
     // Kept by the queue that runs it.
     std::atomic<bool> _isExecuting { false };
     std::atomic<bool> _isFinished { false };
+    // While work is paced, the operation's place from its adding until it has run or been dropped.
+    PacedWork::ActivityRef _pacedWork;
 
 private:
     std::atomic<bool> _isCancelled { false };

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <future>
+#include <limits>
 
 namespace {
 
@@ -103,7 +104,7 @@ void NSRunLoop::storeCountsLocked()
     _pendingBlockCount.store(_pendingBlocks.size(), std::memory_order_relaxed);
     _modePerformCount.store(_modePerforms.size(), std::memory_order_relaxed);
     _observerCount.store(_observers.size(), std::memory_order_relaxed);
-    _scheduledCount.store(_timers.size() + _delayedBlocks.size(), std::memory_order_relaxed);
+    _scheduledCount.store(_timers.size() + _delayedBlocks.size() + _heldBlocks.size(), std::memory_order_relaxed);
 }
 
 void NSRunLoop::addTimer(Ref<NSTimer> timer, RunLoopMode mode)
@@ -131,6 +132,8 @@ bool NSRunLoop::runUntil(std::function<bool()> predicate, double timeoutSeconds,
     auto holds = [&] { return predicate && predicate(); };
     if (holds())
         return true;
+    if (PacedWork::isOn() && Clock::isManual())
+        return runUntilPaced(holds, timeoutSeconds);
     while (true) {
         processDue(Clock::now(), currentMode());
         if (holds())
@@ -142,6 +145,35 @@ bool NSRunLoop::runUntil(std::function<bool()> predicate, double timeoutSeconds,
             return true;
         waitForWork(deadline);
     }
+}
+
+bool NSRunLoop::runUntilPaced(const std::function<bool()>& holds, double timeoutSeconds)
+{
+    double end = Clock::now() + std::clamp(timeoutSeconds, 0.0, runLoopLongestWaitSeconds);
+    auto mode = currentMode();
+    // Each pass runs at least what is due at its moment, so the passes are bounded by what there is to run.
+    for (std::size_t pass = 0; pass < maximumBlocksPerDrain; ++pass) {
+        processDue(Clock::now(), mode);
+        if (holds())
+            return true;
+        notifyBeforeWaiting(mode);
+        if (holds())
+            return true;
+        if (hasPendingWork(mode))
+            continue;
+        auto next = nextEventTime(mode);
+        double step = next ? std::max(*next, Clock::now()) : end;
+        if (step >= end) {
+            processDue(end, mode);
+            if (Clock::now() < end)
+                Clock::setManualNow(end);
+            return holds();
+        }
+        processDue(step, mode);
+        if (Clock::now() < step)
+            Clock::setManualNow(step);
+    }
+    return holds();
 }
 
 void NSRunLoop::runMode(RunLoopMode mode, double seconds)
@@ -175,9 +207,11 @@ void NSRunLoop::resetForTesting()
     std::multimap<double, DelayedBlock> delayedBlocks;
     std::vector<ObserverEntry> observers;
     std::deque<ModePerform> modePerforms;
+    std::vector<HeldBlock> heldBlocks;
     _hasEnded.store(false);
     {
         std::lock_guard lock(_mutex);
+        heldBlocks.swap(_heldBlocks);
         timers.swap(_timers);
         pendingBlocks.swap(_pendingBlocks);
         delayedBlocks.swap(_delayedBlocks);
@@ -230,6 +264,10 @@ void NSRunLoop::performInModes(std::function<void()> block, const std::vector<Ru
         mask |= modesOf(mode);
     if (!block || mask == 0)
         return;
+    if (auto order = PacedWork::orderForPost()) {
+        hold(std::move(*order), mask, std::move(block));
+        return;
+    }
     {
         std::lock_guard lock(_mutex);
         _modePerforms.push_back({ mask, std::move(block) });
@@ -279,6 +317,8 @@ bool NSRunLoop::hasWorkDueNow(RunLoopMode mode)
     std::lock_guard lock(_mutex);
     if (!_delayedBlocks.empty() && _delayedBlocks.begin()->first <= limit)
         return true;
+    if (!_heldBlocks.empty() && _heldBlocks.front().order.stamp <= limit)
+        return true;
     return std::any_of(_timers.begin(), _timers.end(), [&](const TimerEntry& entry) {
         if (!(entry.modes & modeBit))
             return false;
@@ -320,8 +360,27 @@ void NSRunLoop::settleBeforeWaiting(RunLoopMode mode)
     Log::warning("NSRunLoop: the before-waiting observers keep posting work; the rest waits for the next turn");
 }
 
+void NSRunLoop::hold(PacedWork::Order order, unsigned modes, std::function<void()> block)
+{
+    {
+        std::lock_guard lock(_mutex);
+        auto place = std::upper_bound(
+            _heldBlocks.begin(), _heldBlocks.end(), order, [](const PacedWork::Order& wanted, const HeldBlock& held) {
+                return PacedWork::comesBefore(wanted, held.order);
+            });
+        _heldBlocks.insert(place, HeldBlock { std::move(order), modes, std::move(block) });
+        storeCountsLocked();
+        _hasNewWork = true;
+    }
+    _workArrived.notify_all();
+}
+
 void NSRunLoop::enqueue(std::function<void()> block)
 {
+    if (auto order = PacedWork::orderForPost()) {
+        hold(std::move(*order), 0, std::move(block));
+        return;
+    }
     {
         std::lock_guard lock(_mutex);
         _pendingBlocks.push_back(std::move(block));
@@ -423,15 +482,19 @@ void NSRunLoop::processDue(double limit, RunLoopMode mode)
     }
 }
 
-std::optional<NSRunLoop::DueItem> NSRunLoop::takeNextDue(double limit, RunLoopMode mode)
+NSRunLoop::DueSource NSRunLoop::earliestDueLocked(double limit, unsigned modeBit, PacedWork::Order& order,
+    const TimerEntry*& timer, const std::optional<std::pair<PacedWork::Order, PacedWork::ActivityRef>>& sleeper)
 {
-    if (_scheduledCount.load(std::memory_order_relaxed) == 0)
-        return std::nullopt;
-    std::lock_guard lock(_mutex);
-    limit += dueToleranceSeconds;
-    auto modeBit = runningModeBit(mode);
-
-    const TimerEntry* earliestTimer = nullptr;
+    auto source = DueSource::None;
+    auto consider = [&](DueSource candidate, PacedWork::Order candidateOrder) {
+        if (candidateOrder.stamp > limit)
+            return;
+        if (source == DueSource::None || PacedWork::comesBefore(candidateOrder, order)) {
+            source = candidate;
+            order = std::move(candidateOrder);
+        }
+    };
+    timer = nullptr;
     NSTimer::PendingFire timerFire;
     for (auto& entry : _timers) {
         if (!(entry.modes & modeBit))
@@ -439,30 +502,104 @@ std::optional<NSRunLoop::DueItem> NSRunLoop::takeNextDue(double limit, RunLoopMo
         auto fire = entry.timer->pendingFire();
         if (!fire || fire->fireDate > limit)
             continue;
-        if (!earliestTimer || fire->fireDate < timerFire.fireDate
+        if (!timer || fire->fireDate < timerFire.fireDate
             || (fire->fireDate == timerFire.fireDate && fire->sequence < timerFire.sequence)) {
-            earliestTimer = &entry;
+            timer = &entry;
             timerFire = *fire;
         }
     }
-
-    auto earliestBlock = _delayedBlocks.begin();
-    if (earliestBlock != _delayedBlocks.end() && earliestBlock->first > limit)
-        earliestBlock = _delayedBlocks.end();
-
-    bool blockFirst = earliestBlock != _delayedBlocks.end()
-        && (!earliestTimer || earliestBlock->first < timerFire.fireDate
-            || (earliestBlock->first == timerFire.fireDate && earliestBlock->second.sequence < timerFire.sequence));
-    if (blockFirst) {
-        auto& block = earliestBlock->second;
-        DueItem item { earliestBlock->first, nullptr, std::move(block.queue), std::move(block.block) };
-        _delayedBlocks.erase(earliestBlock);
-        storeCountsLocked();
-        return item;
+    if (timer)
+        consider(DueSource::Timer, { timerFire.fireDate, { timerFire.sequence } });
+    if (!_delayedBlocks.empty()) {
+        auto& [fireTime, block] = *_delayedBlocks.begin();
+        consider(DueSource::Delayed, { fireTime, { block.sequence } });
     }
-    if (earliestTimer)
-        return DueItem { timerFire.fireDate, earliestTimer->timer, nullptr, nullptr };
-    return std::nullopt;
+    if (!_heldBlocks.empty())
+        consider(DueSource::Held, _heldBlocks.front().order);
+    if (sleeper)
+        consider(DueSource::Sleeper, sleeper->first);
+    return source;
+}
+
+std::optional<NSRunLoop::DueItem> NSRunLoop::takeNextDue(double limit, RunLoopMode mode)
+{
+    bool isPaced = PacedWork::isOn();
+    if (!isPaced && _scheduledCount.load(std::memory_order_relaxed) == 0)
+        return std::nullopt;
+    limit += dueToleranceSeconds;
+    auto modeBit = runningModeBit(mode);
+    std::optional<std::pair<PacedWork::Order, PacedWork::ActivityRef>> sleeper;
+    // Paced work due before the next thing known to run may still post something that runs first: the loop waits
+    // for it in real time, then looks again, until what runs next is due no later than everything awaited.
+    std::optional<double> awaited;
+    while (true) {
+        if (isPaced)
+            sleeper = PacedWork::earliestTimeout(limit);
+        std::unique_lock lock(_mutex);
+        PacedWork::Order order;
+        const TimerEntry* timer = nullptr;
+        auto source = earliestDueLocked(limit, modeBit, order, timer, sleeper);
+        double time = source == DueSource::None ? limit : order.stamp;
+        if (isPaced && (!awaited || time > *awaited + dueToleranceSeconds)) {
+            lock.unlock();
+            PacedWork::awaitDueBy(time);
+            awaited = time;
+            continue;
+        }
+        switch (source) {
+        case DueSource::None:
+            return std::nullopt;
+        case DueSource::Timer: {
+            auto fire = timer->timer->pendingFire();
+            return DueItem { fire ? fire->fireDate : order.stamp, timer->timer, nullptr, nullptr };
+        }
+        case DueSource::Delayed: {
+            auto first = _delayedBlocks.begin();
+            DueItem item { first->first, nullptr, std::move(first->second.queue), std::move(first->second.block) };
+            _delayedBlocks.erase(first);
+            storeCountsLocked();
+            return item;
+        }
+        case DueSource::Held: {
+            auto held = std::move(_heldBlocks.front());
+            _heldBlocks.erase(_heldBlocks.begin());
+            if (held.modes != 0) {
+                // A perform waits for a turn in one of its modes, as it would have without pacing.
+                _modePerforms.push_back({ held.modes, std::move(held.block) });
+                held.block = [] {};
+            }
+            storeCountsLocked();
+            return DueItem { held.order.stamp, nullptr, nullptr, std::move(held.block) };
+        }
+        case DueSource::Sleeper:
+            return DueItem { order.stamp, nullptr, nullptr,
+                [asleep = sleeper->second] { PacedWork::timeOut(asleep); } };
+        }
+        return std::nullopt;
+    }
+}
+
+std::optional<double> NSRunLoop::nextEventTime(RunLoopMode mode)
+{
+    TULO_CHECK(isMainThread());
+    auto modeBit = runningModeBit(mode);
+    std::optional<double> earliest = PacedWork::isOn() ? PacedWork::nextPendingStamp() : std::nullopt;
+    auto consider = [&](double time) {
+        if (!earliest || time < *earliest)
+            earliest = time;
+    };
+    std::lock_guard lock(_mutex);
+    for (auto& entry : _timers) {
+        if (!(entry.modes & modeBit))
+            continue;
+        if (auto fire = entry.timer->pendingFire())
+            consider(fire->fireDate);
+    }
+    if (!_delayedBlocks.empty())
+        consider(_delayedBlocks.begin()->first);
+    if (!_heldBlocks.empty())
+        consider(_heldBlocks.front().order.stamp);
+    return earliest;
 }
 
 void NSRunLoop::drainMainQueue()
@@ -512,15 +649,19 @@ void performSelectorOnMainThread(const Ref<NSObject>& target, std::string_view s
     }
     auto done = std::make_shared<std::promise<void>>();
     auto finished = done->get_future();
+    // Paced, a wait for the main thread stops this thread's work counting until the main thread has run it.
+    auto sleeper = waitUntilDone ? PacedWork::sleep(std::numeric_limits<double>::infinity()) : nullptr;
     NSRunLoop::mainRunLoop().performInModes(
-        [target, name = std::string(selector), arguments = std::move(arguments), done]() mutable {
+        [target, name = std::string(selector), arguments = std::move(arguments), done, sleeper]() mutable {
             target->performSelector(name, std::move(arguments));
+            PacedWork::wake(sleeper);
             done->set_value();
         },
         modes);
     // A loop reset drops the block unrun; the broken promise then ends the wait.
     if (waitUntilDone)
         finished.wait();
+    PacedWork::wake(sleeper);
 }
 
 TULO_REGISTER_CLASS(CFRunLoopObserver)

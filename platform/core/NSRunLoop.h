@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/NSObject.h"
+#include "platform/core/PacedWork.h"
 
 #include <atomic>
 #include <chrono>
@@ -73,6 +74,9 @@ public:
 
     // Blocks delayed with DispatchQueue::after that wait in this loop for their time. Any thread.
     std::size_t delayedBlockCount();
+    // The earliest moment of the clock at which something is due to run in `mode`: a timer, a delayed block, a post
+    // held for its moment, or paced work that may still post (PacedWork); nullopt when nothing is. Main thread only.
+    std::optional<double> nextEventTime(RunLoopMode mode = RunLoopMode::Default);
     // True while a turn in `mode` would run something now: main-queue blocks, performs for the mode, or timers and
     // delayed blocks due at the current time. Main thread only.
     bool hasWorkDueNow(RunLoopMode mode = RunLoopMode::Default);
@@ -90,6 +94,7 @@ private:
     friend class Clock;
     friend class DispatchQueue;
     friend class NSTimer;
+    friend class PacedWork;
 
     struct TimerEntry {
         Ref<NSTimer> timer;
@@ -111,6 +116,13 @@ private:
         unsigned modes { 0 };
     };
     struct ModePerform {
+        unsigned modes { 0 };
+        std::function<void()> block;
+    };
+    // A post from another thread held for its moment while work is paced: a main-queue block (no modes) or a
+    // perform for those modes.
+    struct HeldBlock {
+        PacedWork::Order order;
         unsigned modes { 0 };
         std::function<void()> block;
     };
@@ -136,6 +148,14 @@ private:
     void advanceManualClock(double seconds, RunLoopMode mode);
     void processDue(double limit, RunLoopMode mode);
     std::optional<DueItem> takeNextDue(double limit, RunLoopMode mode);
+    // The place of what runs next at or before the limit (Order's stamp is its time), and which list it is in.
+    enum class DueSource { None, Timer, Delayed, Held, Sleeper };
+    DueSource earliestDueLocked(double limit, unsigned modeBit, PacedWork::Order& order, const TimerEntry*& timer,
+        const std::optional<std::pair<PacedWork::Order, PacedWork::ActivityRef>>& sleeper);
+    // runUntil while work is paced: the wait takes time on the app's clock, as a wait in place takes time on a
+    // phone, and ends when the predicate holds or the time-out has passed on the clock.
+    bool runUntilPaced(const std::function<bool()>& holds, double timeoutSeconds);
+    void hold(PacedWork::Order order, unsigned modes, std::function<void()> block);
     void drainMainQueue();
     // Runs the performs of the mode, one at a time in posting order, with the main queue drained after each.
     void drainModePerforms(RunLoopMode mode);
@@ -161,6 +181,7 @@ private:
     std::multimap<double, DelayedBlock> _delayedBlocks; // guarded by _mutex
     std::vector<ObserverEntry> _observers; // guarded by _mutex
     std::deque<ModePerform> _modePerforms; // guarded by _mutex
+    std::vector<HeldBlock> _heldBlocks; // guarded by _mutex; in PacedWork order
     // The sizes of the lists above, stored under _mutex before _hasNewWork, so that a turn finds an empty list
     // without the lock: most turns run one main-queue block and have no performs, observers, timers or delayed
     // blocks to look through. A list that fills just after it was read empty is seen on the next turn, as if its
@@ -168,7 +189,7 @@ private:
     std::atomic<std::size_t> _pendingBlockCount { 0 };
     std::atomic<std::size_t> _modePerformCount { 0 };
     std::atomic<std::size_t> _observerCount { 0 };
-    std::atomic<std::size_t> _scheduledCount { 0 }; // timers and delayed blocks
+    std::atomic<std::size_t> _scheduledCount { 0 }; // timers, delayed blocks and held posts
     void storeCountsLocked();
 };
 

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/NSRunLoop.h"
+#include "platform/core/PacedWork.h"
 #include "platform/core/RuntimeLibrary.h"
 #include "platform/core/Text.h"
 #include "platform/net/NSURLCache.h"
@@ -115,6 +116,8 @@ constexpr double synchronousSliceSeconds = 0.01;
 // short exchange's own work (its buffers made and freed, its options set from nothing). A kept one keeps the options
 // every transfer of its settings shares, and each transfer sets only its own.
 constexpr size_t keptHandles = 8;
+// While work is paced and no latency is set: a reply's time on the way, in seconds of the app's clock.
+constexpr double defaultPacedLatencySeconds = 0.1;
 // Redirects one transfer follows; the next one fails it, as a browser gives up on a loop.
 constexpr size_t maximumRedirects = 10;
 
@@ -134,6 +137,11 @@ struct Delivery {
     // While a short reply's head is held (network thread only), the blocks for the queue wait here.
     bool isHolding { false };
     std::vector<std::function<void()>> held;
+    // While work is paced: the transfer's place on the app's clock, from its start until its completion is on its
+    // queue (set before it runs). What the engine posts for it is the activity's.
+    PacedWork::ActivityRef activity;
+    // Paced, its latency reaches its time-out: the clock passes that first, so it ends as timed out, with no head.
+    bool timesOutOnTheClock { false };
 };
 
 // The deliveries of the transfers started and not yet ended. IDs are handed out in increasing order under the
@@ -174,6 +182,7 @@ void releaseHeld(Delivery& delivery)
     delivery.isHolding = false;
     if (delivery.held.empty())
         return;
+    PacedWork::Scope scope(delivery.activity);
     delivery.queue->async([blocks = std::exchange(delivery.held, {})] {
         for (const auto& block : blocks)
             block();
@@ -190,6 +199,7 @@ template <class Block> void deliver(const std::shared_ptr<Delivery>& delivery, B
             return;
         block(delivery->handlers);
     };
+    PacedWork::Scope scope(delivery->activity);
     if (!delivery->queue)
         run();
     else if (delivery->isHolding)
@@ -200,7 +210,7 @@ template <class Block> void deliver(const std::shared_ptr<Delivery>& delivery, B
 
 void deliverBytes(const std::shared_ptr<Delivery>& delivery, long long bytes)
 {
-    if (bytes <= 0 || !delivery->takesBytes)
+    if (bytes <= 0 || !delivery->takesBytes || delivery->timesOutOnTheClock)
         return;
     // One block in flight carries every byte count that arrives before it runs.
     if (delivery->pendingBytes.fetch_add(bytes) != 0)
@@ -230,6 +240,8 @@ NSHTTPURLResponse headForHandler(NSHTTPURLResponse& head, bool mayTake)
 // A reply head to its handler: a followed redirect's or the final reply's (the caller knows the transfer takes it).
 void deliverHead(const std::shared_ptr<Delivery>& delivery, NSHTTPURLResponse&& head, HeadHandler which)
 {
+    if (delivery->timesOutOnTheClock)
+        return;
     deliver(delivery, [head = std::move(head), which](HTTPTransferHandlers& handlers) mutable {
         if (!(handlers.*which))
             return;
@@ -392,6 +404,7 @@ struct HTTPTransferEngine::Impl {
         std::shared_ptr<Share> share; // The TLS sessions it may resume.
         unsigned generation { 0 }; // Of the settings it started under.
         bool isKeptHandle { false }; // Its handle ran an earlier transfer and keeps that one's shared options.
+        bool hasGoneAgain { false }; // It went out again on a new connection (goAgainOnNewConnection).
         char errorBuffer[CURL_ERROR_SIZE] {};
 
         int pendingStatus { 0 };
@@ -437,6 +450,9 @@ struct HTTPTransferEngine::Impl {
     // The options every transfer under the current settings sets alike, once on a new handle.
     void configureHandle(CURL* easy);
     void finish(Active& active, std::optional<Error> error);
+    // A transfer whose kept connection died before any of its reply came (the server had closed it while it sat
+    // unused) goes out again, once, on a new connection; false when it is not such a transfer.
+    bool goAgainOnNewConnection(Active& active, CURLcode code);
     void discard(Active& active);
     // Discards a transfer stopped before its end, with whatever it still held for its queue.
     void drop(Active& active);
@@ -473,6 +489,7 @@ struct HTTPTransferEngine::Impl {
     std::vector<HTTPResolveEntry> resolveTable; // guarded by mutex
     bool refusesNameLookups { false }; // guarded by mutex
     std::shared_ptr<const HTTPTransferEngine::LocalResponder> localResponder; // guarded by mutex
+    std::shared_ptr<const HTTPTransferEngine::PacedLatency> pacedLatency; // guarded by mutex
 
     // Under refusesNameLookups: the URL's host would go to the system's resolver.
     bool needsRefusedLookup(const ParsedURL& url);
@@ -627,6 +644,8 @@ void HTTPTransferEngine::Impl::run()
             if (!active)
                 continue;
             CURLcode code = message->data.result;
+            if (code != CURLE_OK && goAgainOnNewConnection(*active, code))
+                continue;
             std::optional<Error> error;
             if (active->writeError)
                 error = active->writeError;
@@ -860,6 +879,7 @@ void HTTPTransferEngine::Impl::configure(Active& active)
     if (active.isKeptHandle) {
         library.easySetopt(easy, CURLOPT_HTTPGET, 1L);
         library.easySetopt(easy, CURLOPT_CUSTOMREQUEST, static_cast<char*>(nullptr));
+        library.easySetopt(easy, CURLOPT_FRESH_CONNECT, 0L);
     }
     const std::string& method = transfer.method;
     if (method == "GET") {
@@ -1094,6 +1114,10 @@ void HTTPTransferEngine::Impl::finish(Active& active, std::optional<Error> error
     result.body = std::move(active.body);
     result.bytesReceived = active.bytesReceived;
     result.error = std::move(error);
+    if (active.delivery->timesOutOnTheClock) {
+        result = {};
+        result.error = timedOutError();
+    }
 
     const auto& transfer = active.transfer;
     if (!result.error && transfer.usesURLCache && transfer.method == "GET" && transfer.downloadPath.empty()) {
@@ -1114,6 +1138,29 @@ void HTTPTransferEngine::Impl::finish(Active& active, std::optional<Error> error
     deliverCompletion(active.delivery, std::move(result));
     forget(active.id);
     discard(active);
+}
+
+bool HTTPTransferEngine::Impl::goAgainOnNewConnection(Active& active, CURLcode code)
+{
+    bool hasDied = code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING;
+    bool isUnanswered = active.pendingStatus == 0 && !active.hasFinalHead && active.redirects.empty()
+        && active.bytesReceived == 0 && !active.file && !active.writeError;
+    if (!hasDied || !isUnanswered || active.hasGoneAgain)
+        return false;
+    // The library sends again on its own when a reused connection dies, but only so many times in its handle's whole
+    // life (a kept handle's count is never reset) and never when the body was still being sent. A connection of the
+    // transfer's own that dies is the server's doing, not a stale connection's.
+    long newConnections = -1;
+    curl().easyGetinfo(active.easy, CURLINFO_NUM_CONNECTS, &newConnections);
+    if (newConnections != 0)
+        return false;
+    active.hasGoneAgain = true;
+    active.pendingHeaders.clear();
+    active.errorBuffer[0] = '\0';
+    curl().multiRemoveHandle(multi, active.easy);
+    curl().easySetopt(active.easy, CURLOPT_FRESH_CONNECT, 1L);
+    curl().multiAddHandle(multi, active.easy);
+    return true;
 }
 
 bool HTTPTransferEngine::Impl::releaseLateHeads()
@@ -1181,8 +1228,13 @@ bool HTTPTransferEngine::Impl::needsRefusedLookup(const ParsedURL& url)
 
 void HTTPTransferEngine::Impl::forget(TransferID id)
 {
-    std::lock_guard lock(mutex);
-    deliveries.take(id);
+    std::shared_ptr<Delivery> delivery;
+    {
+        std::lock_guard lock(mutex);
+        delivery = deliveries.take(id);
+    }
+    if (delivery)
+        PacedWork::end(delivery->activity);
 }
 
 HTTPTransferEngine& HTTPTransferEngine::shared()
@@ -1223,6 +1275,22 @@ HTTPTransferEngine::TransferID HTTPTransferEngine::start(
     delivery->takesBytes = static_cast<bool>(handlers.didReceiveBytes);
     delivery->completionReadsOnlyStatus = handlers.completionReadsOnlyStatus;
     delivery->handlers = std::move(handlers);
+    if (PacedWork::isOn()) {
+        std::shared_ptr<const PacedLatency> latencyOf;
+        {
+            std::lock_guard lock(_impl->mutex);
+            latencyOf = _impl->pacedLatency;
+        }
+        double latency = latencyOf ? (*latencyOf)(transfer) : defaultPacedLatencySeconds;
+        if (transfer.timeoutSeconds > 0 && latency >= transfer.timeoutSeconds) {
+            latency = transfer.timeoutSeconds;
+            delivery->timesOutOnTheClock = true;
+        }
+        // Named by its method and path: the query may carry a signature or a session.
+        auto path = transfer.URL.substr(0, transfer.URL.find('?'));
+        delivery->activity = PacedWork::begin(transfer.method + " " + path, latency);
+        transfer.headers.set(pacedSendOrderField, PacedWork::describe(PacedWork::handOffOf(delivery->activity)));
+    }
     double deadline = transfer.timeoutSeconds > 0 ? Clock::monotonicNow() + transfer.timeoutSeconds
                                                   : std::numeric_limits<double>::infinity();
     TransferID id = 0;
@@ -1294,6 +1362,7 @@ void HTTPTransferEngine::cancel(TransferID transfer)
             return;
         _impl->cancels.push_back(transfer);
     }
+    PacedWork::end(delivery->activity);
     HTTPTransferHandlers released;
     {
         std::lock_guard lock(delivery->mutex);
@@ -1310,6 +1379,7 @@ HTTPTransferResult HTTPTransferEngine::performSynchronously(
     struct Outcome {
         std::mutex mutex;
         std::optional<HTTPTransferResult> result; // guarded by mutex
+        std::optional<double> pacedStamp; // guarded by mutex: the moment the reply was due, when paced
         std::atomic<bool> isDone { false };
         DispatchSemaphore done { 0 };
     };
@@ -1324,6 +1394,7 @@ HTTPTransferResult HTTPTransferEngine::performSynchronously(
         {
             std::lock_guard lock(outcome->mutex);
             outcome->result = std::move(result);
+            outcome->pacedStamp = PacedWork::currentActivityStamp();
         }
         outcome->isDone = true;
         outcome->done.signal();
@@ -1343,6 +1414,8 @@ HTTPTransferResult HTTPTransferEngine::performSynchronously(
     if (isWaitingInTheRunLoop) {
         hasEndedInTime = NSRunLoop::mainRunLoop().runUntil(hasEnded, waitSeconds);
     } else {
+        // The reply comes without the main thread: the wait counts as this thread's work, and the clock holds for it.
+        PacedWork::RealTimeWaits realTime;
         double waited = 0;
         while (!(hasEndedInTime = hasEnded()) && waited < waitSeconds) {
             outcome->done.wait(synchronousSliceSeconds);
@@ -1352,6 +1425,8 @@ HTTPTransferResult HTTPTransferEngine::performSynchronously(
     }
     {
         std::lock_guard lock(outcome->mutex);
+        if (outcome->pacedStamp)
+            PacedWork::raiseStamp(*outcome->pacedStamp);
         if (outcome->result)
             return std::move(*outcome->result);
     }
@@ -1477,6 +1552,13 @@ void HTTPTransferEngine::resetForTesting()
     setCertificateAuthorityFile({});
     setResolveTable({});
     setLocalResponder({});
+    setPacedLatency({});
+}
+
+void HTTPTransferEngine::setPacedLatency(PacedLatency latency)
+{
+    std::lock_guard lock(_impl->mutex);
+    _impl->pacedLatency = latency ? std::make_shared<const PacedLatency>(std::move(latency)) : nullptr;
 }
 
 void HTTPTransferEngine::setLocalResponder(LocalResponder responder)

@@ -137,8 +137,18 @@ public:
     // The responder set, or an empty one; a benchmark wraps it to see what answering costs.
     LocalResponder localResponder() const;
 
-    // Cancels every transfer, trusts the system's authorities again, empties the resolve table and removes the local
-    // responder.
+    // While work is paced (PacedWork), a transfer's reply reaches its queue when the app's clock passes the moment it
+    // was sent plus this latency, in seconds of that clock (0.1 when none is set); a latency that reaches the
+    // transfer's time-out ends it as timed out. Called on the thread that starts the transfer. Empty removes it.
+    using PacedLatency = std::function<double(const HTTPTransfer&)>;
+    void setPacedLatency(PacedLatency latency);
+    // While work is paced, each transfer carries its place among the app's sends in this header field
+    // (PacedWork::describe of its hand-off): transfers sent together reach a server in any order, and a server that
+    // lists what it received can list them in the order the app sent them.
+    static constexpr const char* pacedSendOrderField = "X-Paced-Send-Order";
+
+    // Cancels every transfer, trusts the system's authorities again, empties the resolve table, removes the local
+    // responder and the paced latency.
     void resetForTesting();
 
 private:

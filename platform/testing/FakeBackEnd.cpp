@@ -377,6 +377,7 @@ bool FakeBackEnd::start()
     FakeServerSettings settings;
     settings.maximumBodyBytes = _impl->options.maximumBodyBytes;
     settings.maximumThreads = _impl->options.maximumServerThreads;
+    settings.keptConnectionSeconds = _impl->options.keptConnectionSeconds;
     settings.serve = [impl = _impl.get()](FakeServerRequest&& request) { return impl->serve(std::move(request)); };
     // The server's threads make and free the replies: what they emptied goes back while they wait.
     settings.idle = [] { HeapTrim::releaseThreadFreePagesWhenIdle(); };
@@ -423,6 +424,8 @@ std::string FakeBackEnd::baseURL() const
 int FakeBackEnd::port() const { return _impl->port; }
 
 double FakeBackEnd::servingCpuSeconds() const { return _impl->server ? _impl->server->servingCpuSeconds() : 0; }
+
+size_t FakeBackEnd::endedConnectionCount() const { return _impl->server ? _impl->server->endedConnectionCount() : 0; }
 
 std::string FakeBackEnd::certificateAuthorityFile() const { return _impl->authorityFile; }
 

@@ -75,6 +75,9 @@ public:
         // connection open between two requests does not count); the server library's own number, from the machine's
         // cores, when 0. Each serving thread keeps a stack and the allocator's pages of its own.
         size_t maximumServerThreads { 0 };
+        // How long a kept connection stays open without a request before the server closes it, in seconds of real
+        // time; 0 closes it right after each reply that no next request follows at once.
+        long keptConnectionSeconds { 2 };
     };
     using Handler = std::function<FakeReply(const RecordedRequest&)>;
 
@@ -94,6 +97,8 @@ public:
     int port() const;
     // The CPU time the server's threads have spent serving connections (TLS included), in seconds; 0 unstarted.
     double servingCpuSeconds() const;
+    // How many connections have closed since the start, whichever side closed them; 0 unstarted.
+    size_t endedConnectionCount() const;
     // HTTPS: the PEM file of the authority that signed the certificate (removed with the back end).
     std::string certificateAuthorityFile() const;
 

@@ -31,10 +31,8 @@
 
 namespace {
 
-// A kept connection serves this many requests, then closes; one left open closes after this long without a request
-// (seconds): the server library looks at an idle connection some ninety times a second, which a short wait bounds.
+// A kept connection serves this many requests, then closes.
 constexpr size_t keptConnectionRequests = 1000;
-constexpr time_t keptConnectionSeconds = 2;
 // The key exchanges the server agrees, in its order: elliptic curves with fast arithmetic. A client whose first
 // offer is another group (a system setting may put P-384 first, whose arithmetic is some 20 times slower) is asked
 // for one of these.
@@ -60,10 +58,11 @@ constexpr const char* stashedContentTypeField = "X-Fake-Back-End-Content-Type";
 // (about a hundred threads in a thousand commands). The threads at once are never more than before.
 class OnDemandThreadPool final : public httplib::TaskQueue {
 public:
-    OnDemandThreadPool(
-        size_t maximumThreads, std::atomic<long long>& servingNanoseconds, const std::function<void()>& idle)
+    OnDemandThreadPool(size_t maximumThreads, std::atomic<long long>& servingNanoseconds,
+        std::atomic<size_t>& endedConnections, const std::function<void()>& idle)
         : _maximumThreads(maximumThreads)
         , _servingNanoseconds(servingNanoseconds)
+        , _endedConnections(endedConnections)
         , _idle(idle)
     {
         // One worker waits from the start, so that a lone request is served at once, as by the whole pool.
@@ -178,6 +177,8 @@ private:
             auto start = threadCpuNanoseconds();
             job();
             _servingNanoseconds.fetch_add(threadCpuNanoseconds() - start, std::memory_order_relaxed);
+            // A job is a connection, from its accept until it closes.
+            _endedConnections.fetch_add(1, std::memory_order_release);
             lock.lock();
             leaveBetweenRequestsLocked();
             // A thread started past the bound for a connection that would have waited leaves with its work; the
@@ -196,6 +197,7 @@ private:
 
     const size_t _maximumThreads;
     std::atomic<long long>& _servingNanoseconds;
+    std::atomic<size_t>& _endedConnections;
     const std::function<void()>& _idle; // The server's, which outlives its pool.
     std::mutex _mutex;
     std::condition_variable _jobArrived; // Waited on under _mutex: a job, or the stop.
@@ -314,10 +316,11 @@ public:
     ~LibraryFakeServer() override { stop(); }
 
     // Binds and starts the accept loop; false when either failed.
-    bool start(size_t maximumBodyBytes, size_t maximumThreads);
+    bool start(size_t maximumBodyBytes, size_t maximumThreads, long keptConnectionSeconds);
     int port() const override { return _port; }
     void stop() override;
     double servingCpuSeconds() const override { return static_cast<double>(_servingNanoseconds.load()) / 1e9; }
+    size_t endedConnectionCount() const override { return _endedConnections.load(std::memory_order_acquire); }
 
 private:
     const std::unique_ptr<httplib::Server> _server;
@@ -326,12 +329,13 @@ private:
     std::thread _thread;
     int _port { 0 };
     std::atomic<long long> _servingNanoseconds { 0 }; // Outlives the pool: the server stops before it goes.
+    std::atomic<size_t> _endedConnections { 0 }; // Outlives the pool too.
     // The library's, made as the accept loop starts and deleted after its threads have ended: each request reaches
     // it from one of those threads.
     OnDemandThreadPool* _pool { nullptr };
 };
 
-bool LibraryFakeServer::start(size_t maximumBodyBytes, size_t maximumThreads)
+bool LibraryFakeServer::start(size_t maximumBodyBytes, size_t maximumThreads, long keptConnectionSeconds)
 {
     auto& server = *_server;
     if (!server.is_valid())
@@ -339,13 +343,14 @@ bool LibraryFakeServer::start(size_t maximumBodyBytes, size_t maximumThreads)
     if (maximumThreads == 0)
         maximumThreads = CPPHTTPLIB_THREAD_POOL_COUNT;
     server.new_task_queue = [this, maximumThreads] {
-        _pool = new OnDemandThreadPool(maximumThreads, _servingNanoseconds, _idle);
+        _pool = new OnDemandThreadPool(maximumThreads, _servingNanoseconds, _endedConnections, _idle);
         return _pool;
     };
     // Connections stay open for the client's next requests, as a real back end's do: a new connection over TLS costs
     // a handshake on both sides, much more than the exchange itself. The stop closes the ones left open.
     server.set_keep_alive_max_count(keptConnectionRequests);
-    server.set_keep_alive_timeout(keptConnectionSeconds);
+    // The library looks at an idle connection some ninety times a second, which a short wait bounds.
+    server.set_keep_alive_timeout(static_cast<time_t>(keptConnectionSeconds));
     // The library writes a reply's head and its body apart: on a connection kept open, the body would otherwise wait
     // for the client's delayed acknowledgement of the head (some 40 ms) where a closing connection pushed it out.
     server.set_tcp_nodelay(true);
@@ -419,5 +424,7 @@ extern "C" __attribute__((visibility("default"))) FakeServer* tuloStartFakeServe
     } else
         server = std::make_unique<httplib::Server>();
     auto running = std::make_unique<LibraryFakeServer>(std::move(server), settings.serve, settings.idle);
-    return running->start(settings.maximumBodyBytes, settings.maximumThreads) ? running.release() : nullptr;
+    return running->start(settings.maximumBodyBytes, settings.maximumThreads, settings.keptConnectionSeconds)
+        ? running.release()
+        : nullptr;
 }

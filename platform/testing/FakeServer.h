@@ -31,6 +31,8 @@ struct FakeServerSettings {
     // The most threads at work at once (more connections wait for one; one that only holds a kept connection open
     // between requests does not count); the server library's own number when 0.
     size_t maximumThreads { 0 };
+    // How long a kept connection stays open without a request, in seconds of real time.
+    long keptConnectionSeconds { 2 };
     // The reply to a request, made on a server thread.
     std::function<FakeReply(FakeServerRequest&&)> serve {};
     // Run on a server thread about to wait with nothing to serve; none when empty.
@@ -47,6 +49,8 @@ public:
     // The CPU time its threads spent serving connections (TLS included), in seconds: a run of the app that carries
     // its back end in-process counts this apart, since a phone's back end runs elsewhere.
     virtual double servingCpuSeconds() const = 0;
+    // How many connections it has closed, its client's or its own, since it started.
+    virtual size_t endedConnectionCount() const = 0;
 };
 
 // The module's one entry point: a server that runs, or nullptr when it could not be set up.

@@ -144,17 +144,6 @@ TEST_F(AppRunnerTest, AReplyArrivesWhileTheClockWaits)
 // a long wait steps its idle seconds quickly, but not past work that could still start a transfer.
 TEST_F(AppRunnerTest, AWaitHoldsTheClockForASendStartedOffTheMainThread)
 {
-    class SendingOperation final : public NSOperation {
-    public:
-        explicit SendingOperation(std::function<void()> send)
-            : _send(std::move(send))
-        {
-        }
-        void main() override { _send(); }
-
-    private:
-        std::function<void()> _send;
-    };
     auto operations = std::make_shared<NSOperationQueue>();
     struct Row {
         const char* way;

@@ -2,14 +2,29 @@
 
 #include "app/AppRunner.h"
 
+#include "platform/core/NSOperationQueue.h"
 #include "platform/testing/FakeBackEnd.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+
+// An operation that sends what it is given, from the operation queue's thread.
+class SendingOperation final : public NSOperation {
+public:
+    explicit SendingOperation(std::function<void()> send)
+        : _send(std::move(send))
+    {
+    }
+    void main() override { _send(); }
+
+private:
+    std::function<void()> _send;
+};
 
 // The runner over a loopback fake back end, which TULO_MOBILE_HOST names while the runner lives.
 class RunnerOverBackEnd : public testing::Test {

@@ -16,6 +16,7 @@
 #include "src/ui/controls/TLCusomAlertView.h"
 
 #include "platform/core/Json.h"
+#include "platform/core/PacedWork.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIApplication.h"
@@ -51,11 +52,13 @@ Ref<TLCActionSheet> titledSheet(const std::string& title)
 }
 
 // The app on its tab bar, over a loopback back end that answers nothing: each row pushes a screen on the tab in front,
-// lets it lay its cover over the app, and makes the screen go.
+// lets it lay its cover over the app, and makes the screen go. The network is paced from the launch on, so that a
+// failure's toast comes at its moment on the clock, never between two looks at the screen.
 class ScreenCoverTest : public RunnerOverBackEnd {
 protected:
     void SetUp() override
     {
+        PacedWork::start(pacedAwaitLimitSeconds);
         startRunner(AppRunnerRoot::Shell);
         ASSERT_TRUE(runner);
         // The first start's guide and the home's hint go first, as a new user's walk does.
@@ -64,6 +67,12 @@ protected:
         auto answer = run("tab 1");
         ASSERT_EQ(answer.find("error:"), std::string::npos) << answer;
     }
+    void TearDown() override
+    {
+        RunnerOverBackEnd::TearDown();
+        PacedWork::stop();
+    }
+    static constexpr double pacedAwaitLimitSeconds = 240;
     std::set<UIView*> windowContent() const
     {
         std::set<UIView*> shown;

@@ -2,10 +2,15 @@
 // checks answer the app's own request pipeline.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/DemoClock.h"
 #include "tests/network/FormPostFixture.h"
 
+#include "platform/core/Clock.h"
+#include "platform/core/DispatchQueue.h"
+#include "platform/core/Json.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
+#include "platform/core/PacedWork.h"
 #include "platform/net/HTTPHeaders.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/TestSupport.h"
@@ -14,9 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -425,6 +432,55 @@ TEST_F(DemoStoreTest, BodiesBeyondSixteenMebibytesAreRefusedAndTheCallListStaysB
     auto lines = store->takeReceivedLines();
     ASSERT_EQ(lines.size(), 500u);
     EXPECT_EQ(lines.back(), "GET m.tulo.example/visits n=599");
+}
+
+// Calls the app sent together reach the store in any order; the list gives them in the order the app sent them
+// where they say so. A call that says nothing (or nothing readable) stays behind the call that came before it.
+TEST_F(DemoStoreTest, TheCallListFollowsTheAppsSendOrderWhereTheCallsCarryIt)
+{
+    auto get = [&](const std::string& name, const char* sendOrder) {
+        HTTPHeaders headers;
+        if (sendOrder)
+            headers.add(HTTPTransferEngine::pacedSendOrderField, sendOrder);
+        ASSERT_FALSE(HTTPTransferEngine::shared()
+                         .performSynchronously(
+                             HTTPTransfer { .URL = "http://m.tulo.example/visits?n=" + name, .headers = headers })
+                         .error);
+    };
+    get("first", nullptr);
+    get("sentThird", "2;5");
+    get("sentSecond", "1.5;9");
+    get("afterSentSecond", nullptr);
+    get("afterSentSecondToo", "unreadable");
+    get("sentFirst", "1.5;3.1");
+    EXPECT_EQ(store->takeReceivedLines(),
+        (std::vector<std::string> { "GET m.tulo.example/visits n=first", "GET m.tulo.example/visits n=sentFirst",
+            "GET m.tulo.example/visits n=sentSecond", "GET m.tulo.example/visits n=afterSentSecond",
+            "GET m.tulo.example/visits n=afterSentSecondToo", "GET m.tulo.example/visits n=sentThird" }));
+}
+
+// While work is paced, a call the app sent from the background at a later moment than its clock yet reads is answered
+// at the moment it was sent, not at whatever the clock reads while the store works.
+TEST_F(DemoStoreTest, APacedCallIsAnsweredAtTheMomentItWasSent)
+{
+    store->route("GET", "/moment", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
+        return DemoReply::json({ { "now", DemoClock::now() } });
+    });
+    PacedWork::start(60);
+    double sentAt = Clock::now() + 5;
+    std::optional<double> answeredAt;
+    std::atomic<bool> isDone { false };
+    DispatchQueue::global()->async([&] {
+        // The block waited for a reply due then, say: what it sends next goes at that moment.
+        PacedWork::raiseStamp(sentAt);
+        auto reply
+            = HTTPTransferEngine::shared().performSynchronously(HTTPTransfer { .URL = "http://m.tulo.example/moment" });
+        answeredAt = JsonDescription::parse(reply.body).value_or(Json::object()).value("now", 0.0);
+        isDone = true;
+    });
+    EXPECT_TRUE(TestSupport::runUntil([&] { return isDone.load(); }, 10));
+    PacedWork::stop();
+    EXPECT_EQ(answeredAt, sentAt);
 }
 
 TEST_F(DemoStoreTest, RegisteredRoutesKeepTheirStateForOneRun)

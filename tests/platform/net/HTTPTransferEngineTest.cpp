@@ -212,6 +212,49 @@ TEST_F(HTTPTransferEngineTest, AKeptHandleCarriesNothingOfItsLastTransferIntoThe
     EXPECT_EQ(sent.body, "");
 }
 
+// A server closes a kept connection it has waited on long enough, and the client may pick it for its next request
+// before it reads the close (over TLS the close's notice even reads as data). The request then goes out again on a
+// new connection, whatever it carries and however often that happened before: none of it was served.
+TEST_F(HTTPTransferEngineTest, ARequestOnAConnectionTheServerHasClosedGoesAgainOnANewOne)
+{
+    struct Case {
+        const char* name;
+        FakeBackEnd::Transport transport;
+        size_t bodyBytes;
+    };
+    const Case cases[] = {
+        { "http, a short body", FakeBackEnd::Transport::HTTP, 10 },
+        { "http, a body of megabytes", FakeBackEnd::Transport::HTTP, 3 << 20 },
+        { "https, a short body", FakeBackEnd::Transport::HTTPS, 10 },
+        { "https, a body of megabytes", FakeBackEnd::Transport::HTTPS, 3 << 20 },
+    };
+    // More than the transfer library's own retries of a died connection, which a kept handle counts over its life.
+    constexpr size_t rounds = 8;
+    for (const auto& [name, transport, bodyBytes] : cases) {
+        SCOPED_TRACE(name);
+        FakeBackEnd closing({ .transport = transport, .keptConnectionSeconds = 0 });
+        ASSERT_TRUE(closing.start());
+        closing.route("POST", "/upload", FakeReply { .body = "{}" });
+        HTTPTransferEngine::shared().setCertificateAuthorityFile(closing.certificateAuthorityFile());
+        HTTPTransfer upload {
+            .URL = closing.baseURL() + "/upload", .method = "POST", .body = std::string(bodyBytes, 'x')
+        };
+        for (size_t round = 1; round <= rounds; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            auto sent = transferToEnd(upload);
+            ASSERT_FALSE(sent.error) << sent.error->message;
+            EXPECT_EQ(sent.response.statusCode, 200);
+            ASSERT_EQ(closing.requestCount(), round);
+            EXPECT_EQ(closing.requests().back().body.size(), bodyBytes);
+            // Real time, for the server's own close of the connection it kept.
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (closing.endedConnectionCount() < round && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ASSERT_GE(closing.endedConnectionCount(), round);
+        }
+    }
+}
+
 TEST_F(HTTPTransferEngineTest, CancelledTransferCallsNoHandler)
 {
     backEnd.route("GET", "/slow", FakeReply { .body = "{}", .delayMilliseconds = 50 });

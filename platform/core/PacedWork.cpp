@@ -1,0 +1,366 @@
+#include "platform/core/PacedWork.h"
+
+#include "platform/core/Check.h"
+#include "platform/core/Clock.h"
+#include "platform/core/NSRunLoop.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <limits>
+#include <mutex>
+
+namespace {
+
+void endCounted(PacedWork::Activity* activity);
+
+}
+
+class PacedWork::Activity : public std::enable_shared_from_this<PacedWork::Activity> {
+public:
+    ~Activity() { endCounted(this); }
+
+    std::string description;
+    // Set before the activity is shared, then only read.
+    Order handOff;
+    // All below guarded by the registry's mutex.
+    Order order;
+    // The clock does not pass this moment until the activity has ended or sleeps: a transfer's is its send, so that
+    // the back end answers it while the clock still reads that moment, however long it takes in real time.
+    double heldFrom { 0 };
+    std::uint64_t nextChild { 0 };
+    bool isCounted { true };
+    bool isSleeping { false };
+    bool hasTimedOut { false };
+    double sleepDeadline { std::numeric_limits<double>::infinity() };
+};
+
+namespace {
+
+// Fire times and stamps computed along different sums of the same intervals still meet.
+constexpr double stampToleranceSeconds = 1e-6;
+
+struct Registry {
+    std::atomic<bool> isOn { false };
+    std::mutex mutex;
+    std::condition_variable changed; // waited on under mutex
+    double awaitLimitSeconds { 180 }; // guarded by mutex
+    std::vector<PacedWork::Activity*> counted; // guarded by mutex: begun, not ended
+    std::vector<std::string> stalls; // guarded by mutex
+};
+
+Registry& registry()
+{
+    // Never destroyed: background threads may still end their work while the process exits.
+    static auto* shared = new Registry;
+    return *shared;
+}
+
+thread_local PacedWork::ActivityRef currentActivity;
+thread_local bool waitsInRealTime = false;
+thread_local std::optional<double> currentMoment;
+
+bool isAwaited(const PacedWork::Activity& activity) { return activity.isCounted && !activity.isSleeping; }
+
+void raiseLocked(PacedWork::Activity& activity, double stamp)
+{
+    activity.order.stamp = std::max(activity.order.stamp, stamp);
+    activity.heldFrom = std::max(activity.heldFrom, stamp);
+}
+
+void endCounted(PacedWork::Activity* activity)
+{
+    if (!activity)
+        return;
+    auto& shared = registry();
+    std::lock_guard lock(shared.mutex);
+    if (!activity->isCounted)
+        return;
+    activity->isCounted = false;
+    std::erase(shared.counted, activity);
+    shared.changed.notify_all();
+}
+
+}
+
+bool PacedWork::comesBefore(const Order& first, const Order& second)
+{
+    if (first.stamp != second.stamp)
+        return first.stamp < second.stamp;
+    return first.path < second.path;
+}
+
+bool PacedWork::isOn() { return registry().isOn.load(std::memory_order_acquire); }
+
+void PacedWork::start(double awaitLimitSeconds)
+{
+    TULO_CHECK(NSRunLoop::isMainThread() && Clock::isManual());
+    auto& shared = registry();
+    std::lock_guard lock(shared.mutex);
+    shared.awaitLimitSeconds = awaitLimitSeconds;
+    shared.isOn = true;
+}
+
+void PacedWork::stop()
+{
+    auto& shared = registry();
+    std::lock_guard lock(shared.mutex);
+    shared.isOn = false;
+    for (auto* activity : shared.counted)
+        activity->isCounted = false;
+    shared.counted.clear();
+    shared.changed.notify_all();
+}
+
+PacedWork::ActivityRef PacedWork::begin(std::string description, double delaySeconds)
+{
+    if (!isOn())
+        return nullptr;
+    auto activity = std::make_shared<Activity>();
+    activity->description = std::move(description);
+    auto& shared = registry();
+    // The parent's order and numbering are read under the lock: its thread may hand off work at the same time.
+    auto parent = currentActivity;
+    std::optional<double> now;
+    if (!parent)
+        now = Clock::now();
+    std::lock_guard lock(shared.mutex);
+    double from = parent ? parent->order.stamp : *now;
+    activity->heldFrom = from;
+    activity->order.stamp = from + delaySeconds;
+    if (parent) {
+        activity->order.path = parent->order.path;
+        activity->order.path.push_back(parent->nextChild++);
+    } else {
+        activity->order.path = { NSRunLoop::nextSequence() };
+    }
+    activity->handOff = { from, activity->order.path };
+    shared.counted.push_back(activity.get());
+    return activity;
+}
+
+void PacedWork::end(const ActivityRef& activity) { endCounted(activity.get()); }
+
+PacedWork::Order PacedWork::handOffOf(const ActivityRef& activity) { return activity ? activity->handOff : Order {}; }
+
+std::string PacedWork::describe(const Order& order)
+{
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%.17g", order.stamp);
+    std::string text = stamp;
+    text += ';';
+    for (size_t index = 0; index < order.path.size(); ++index) {
+        if (index > 0)
+            text += '.';
+        text += std::to_string(order.path[index]);
+    }
+    return text;
+}
+
+std::optional<PacedWork::Order> PacedWork::parse(std::string_view text)
+{
+    auto separator = text.find(';');
+    if (separator == std::string_view::npos || separator == 0)
+        return std::nullopt;
+    Order order;
+    auto stampText = text.substr(0, separator);
+    auto [stampEnd, stampError] = std::from_chars(stampText.data(), stampText.data() + stampText.size(), order.stamp);
+    if (stampError != std::errc() || stampEnd != stampText.data() + stampText.size() || !std::isfinite(order.stamp))
+        return std::nullopt;
+    auto rest = text.substr(separator + 1);
+    while (!rest.empty()) {
+        auto dot = rest.find('.');
+        auto number = rest.substr(0, dot);
+        std::uint64_t value = 0;
+        auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (number.empty() || error != std::errc() || end != number.data() + number.size())
+            return std::nullopt;
+        order.path.push_back(value);
+        if (dot == std::string_view::npos)
+            break;
+        rest = rest.substr(dot + 1);
+        if (rest.empty())
+            return std::nullopt;
+    }
+    return order;
+}
+
+PacedWork::Scope::Scope(ActivityRef activity)
+    : _previous(std::exchange(currentActivity, std::move(activity)))
+{
+}
+
+PacedWork::Scope::~Scope() { currentActivity = std::move(_previous); }
+
+PacedWork::RealTimeWaits::RealTimeWaits()
+    : _previous(std::exchange(waitsInRealTime, true))
+{
+}
+
+PacedWork::RealTimeWaits::~RealTimeWaits() { waitsInRealTime = _previous; }
+
+PacedWork::MomentScope::MomentScope(double stamp)
+    : _previous(std::exchange(currentMoment, stamp))
+{
+}
+
+PacedWork::MomentScope::~MomentScope() { currentMoment = _previous; }
+
+std::optional<double> PacedWork::currentActivityStamp()
+{
+    if (currentMoment && isOn())
+        return currentMoment;
+    if (!currentActivity || !isOn())
+        return std::nullopt;
+    std::lock_guard lock(registry().mutex);
+    return currentActivity->order.stamp;
+}
+
+void PacedWork::raiseStamp(double stamp)
+{
+    if (!currentActivity)
+        return;
+    std::lock_guard lock(registry().mutex);
+    raiseLocked(*currentActivity, stamp);
+    registry().changed.notify_all();
+}
+
+std::optional<PacedWork::Order> PacedWork::orderForPost()
+{
+    if (!isOn() || NSRunLoop::isMainThread())
+        return std::nullopt;
+    auto activity = currentActivity;
+    if (!activity) {
+        // A thread of nobody's (none of the app's work runs there): its posts still wait for the clock.
+        return Order { Clock::now(), { NSRunLoop::nextSequence() } };
+    }
+    std::lock_guard lock(registry().mutex);
+    Order order = activity->order;
+    order.path.push_back(activity->nextChild++);
+    return order;
+}
+
+PacedWork::ActivityRef PacedWork::sleep(double timeoutSeconds)
+{
+    auto activity = currentActivity;
+    if (!activity || waitsInRealTime || !isOn())
+        return nullptr;
+    auto& shared = registry();
+    std::lock_guard lock(shared.mutex);
+    if (!activity->isCounted)
+        return nullptr;
+    activity->isSleeping = true;
+    activity->hasTimedOut = false;
+    activity->sleepDeadline = std::isfinite(timeoutSeconds) ? activity->order.stamp + std::max(0.0, timeoutSeconds)
+                                                            : std::numeric_limits<double>::infinity();
+    shared.changed.notify_all();
+    return activity;
+}
+
+void PacedWork::wake(const ActivityRef& sleeper)
+{
+    if (!sleeper)
+        return;
+    // The waker's moment: the main thread's now, or the stamp of the activity that wakes it.
+    double wakerStamp = Clock::now();
+    if (auto stamp = currentActivityStamp())
+        wakerStamp = *stamp;
+    std::lock_guard lock(registry().mutex);
+    if (!sleeper->isSleeping)
+        return;
+    sleeper->isSleeping = false;
+    raiseLocked(*sleeper, wakerStamp);
+}
+
+bool PacedWork::hasTimedOut(const ActivityRef& sleeper)
+{
+    if (!sleeper)
+        return false;
+    std::lock_guard lock(registry().mutex);
+    return sleeper->hasTimedOut;
+}
+
+void PacedWork::awaitDueBy(double time)
+{
+    auto& shared = registry();
+    std::unique_lock lock(shared.mutex);
+    auto blocker = [&]() -> Activity* {
+        for (auto* activity : shared.counted) {
+            if (isAwaited(*activity) && activity->heldFrom <= time + stampToleranceSeconds)
+                return activity;
+        }
+        return nullptr;
+    };
+    while (auto* waitedFor = blocker()) {
+        auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(shared.awaitLimitSeconds);
+        bool ended = shared.changed.wait_until(lock, limit, [&] {
+            return std::find(shared.counted.begin(), shared.counted.end(), waitedFor) == shared.counted.end()
+                || !isAwaited(*waitedFor) || waitedFor->heldFrom > time + stampToleranceSeconds;
+        });
+        if (!ended) {
+            // Given up on, so that the app goes on; whoever drives it reports the stall.
+            shared.stalls.push_back(waitedFor->description + " was still running after "
+                + std::to_string(static_cast<long>(shared.awaitLimitSeconds)) + " seconds");
+            waitedFor->isCounted = false;
+            std::erase(shared.counted, waitedFor);
+        }
+    }
+}
+
+std::optional<double> PacedWork::nextPendingStamp()
+{
+    auto& shared = registry();
+    std::lock_guard lock(shared.mutex);
+    std::optional<double> earliest;
+    for (auto* activity : shared.counted) {
+        double stamp = activity->isSleeping ? activity->sleepDeadline : activity->order.stamp;
+        if (std::isfinite(stamp) && (!earliest || stamp < *earliest))
+            earliest = stamp;
+    }
+    return earliest;
+}
+
+std::optional<std::pair<PacedWork::Order, PacedWork::ActivityRef>> PacedWork::earliestTimeout(double limit)
+{
+    auto& shared = registry();
+    std::lock_guard lock(shared.mutex);
+    Activity* earliest = nullptr;
+    Order earliestOrder;
+    for (auto* activity : shared.counted) {
+        if (!activity->isSleeping || activity->sleepDeadline > limit + stampToleranceSeconds)
+            continue;
+        Order order { activity->sleepDeadline, activity->order.path };
+        if (!earliest || comesBefore(order, earliestOrder)) {
+            earliest = activity;
+            earliestOrder = order;
+        }
+    }
+    if (!earliest)
+        return std::nullopt;
+    // The registry holds its activities by address only; the sleeper's own thread holds it alive while it sleeps.
+    if (auto alive = earliest->weak_from_this().lock())
+        return std::make_pair(earliestOrder, alive);
+    return std::nullopt;
+}
+
+void PacedWork::timeOut(const ActivityRef& sleeper)
+{
+    if (!sleeper)
+        return;
+    std::lock_guard lock(registry().mutex);
+    if (!sleeper->isSleeping)
+        return;
+    sleeper->isSleeping = false;
+    sleeper->hasTimedOut = true;
+    raiseLocked(*sleeper, sleeper->sleepDeadline);
+}
+
+std::vector<std::string> PacedWork::takeStalls()
+{
+    std::lock_guard lock(registry().mutex);
+    return std::exchange(registry().stalls, {});
+}
