@@ -147,7 +147,7 @@ std::string shortestText(double value)
         result += digits.substr(0, 1);
         if (digits.size() > 1)
             result += "." + digits.substr(1);
-        char exponentText[8];
+        char exponentText[16];
         std::snprintf(exponentText, sizeof(exponentText), "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         return result + exponentText;
     }

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <span>
 
 #ifndef TULO_DEFAULT_RESOURCES
 #define TULO_DEFAULT_RESOURCES "resources"
@@ -318,9 +320,9 @@ std::string NSBundle::pathForResource(const std::string& name, const std::string
     // it; a name that already carries its scale is taken as it stands.
     bool isPicture = type == "png" || type == "jpg" || type == "jpeg" || type == "gif";
     bool hasScale = name.size() > 3 && name[name.size() - 3] == '@' && name.back() == 'x';
-    std::initializer_list<const char*> suffixes = { "" };
-    if (isPicture && !hasScale)
-        suffixes = { "", "@2x", "@3x" };
+    // The name as asked alone, or it and then its scales.
+    static constexpr std::array<const char*, 3> scaleSuffixes = { "", "@2x", "@3x" };
+    std::span<const char* const> suffixes(scaleSuffixes.data(), isPicture && !hasScale ? scaleSuffixes.size() : 1);
     // One text, the folder's part swapped: cells ask for their pictures' paths as they are made.
     std::string path = resourcePath();
     auto folderEnd = path.size();

@@ -201,8 +201,9 @@ void expectParsedAsTheLibraryDoes(const std::string& text)
     auto parsed = JsonDescription::parse(text);
     auto expected = Json::parse(text, nullptr, false);
     ASSERT_EQ(parsed.has_value(), !expected.is_discarded()) << text.substr(0, 200);
-    if (parsed)
+    if (parsed) {
         EXPECT_TRUE(isSameValue(*parsed, expected)) << text.substr(0, 200);
+    }
 }
 
 }

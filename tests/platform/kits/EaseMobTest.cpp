@@ -130,8 +130,9 @@ TEST_F(EaseMobTest, MarkingAConversationReadGoesBothWaysAndLeavesTheOwnMessagesA
         EXPECT_EQ(shop2->unreadMessagesCount(), 3);
         EXPECT_FALSE(shop1->loadMessageWithId(own->messageId)->isRead);
         for (auto& message : shop1->loadNumbersOfMessages(10, 5000)) {
-            if (message->messageId != own->messageId)
+            if (message->messageId != own->messageId) {
                 EXPECT_EQ(message->isRead, isRead);
+            }
         }
     }
 }
