@@ -170,13 +170,15 @@ void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const
     }
 }
 
-void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::string& path, bool isTransformed = false)
+void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::string& path, bool isPlacedElsewhere = false)
 {
     if (!isDrawn(*view))
         return;
-    // A layer transform (a page pushed back behind a sheet) draws the view elsewhere than its frame says; where the
-    // tree cannot tell, the edge is not judged.
-    isTransformed = isTransformed || !CATransform3DIsIdentity(view->layer()->transform);
+    // A layer transform (a page pushed back behind a sheet) or an animation in flight (a note closing into the
+    // screen's middle) draws the view elsewhere than its frame says; where the tree cannot tell, the edge is not
+    // judged.
+    isPlacedElsewhere = isPlacedElsewhere || !CATransform3DIsIdentity(view->layer()->transform)
+        || !view->layer()->animationKeys().empty();
     auto onScreen = view->convertRectToView(view->bounds(), nullptr);
     auto shown = CGRectIntersection(CGRectIntersection(onScreen, clip), walk.screen);
     bool isLeaf = view->subviews().empty();
@@ -188,7 +190,7 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
         auto unclipped = CGRectIntersection(onScreen, clip);
         bool isClippedAbove = onScreen.size.width - unclipped.size.width > slack
             || onScreen.size.height - unclipped.size.height > slack;
-        if (hasContent && isLeaf && !isClippedAbove && !isTransformed
+        if (hasContent && isLeaf && !isClippedAbove && !isPlacedElsewhere
             && (onScreen.size.width - inside.size.width > slack || onScreen.size.height - inside.size.height > slack))
             walk.findings.push_back({ "past-the-edge", path, "at " + describe(onScreen) });
         if (auto label = dynamicCast<UILabel>(view))
@@ -210,7 +212,7 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
         return;
     auto& subviews = view->subviews();
     for (size_t index = 0; index < subviews.size(); ++index)
-        walkView(walk, subviews[index], clip, path + "/" + pathStep(*subviews[index], index), isTransformed);
+        walkView(walk, subviews[index], clip, path + "/" + pathStep(*subviews[index], index), isPlacedElsewhere);
 }
 
 // Whether the later text lies on a ground of its own (a dialog, a toast, a sheet, a button's picture) drawn over the

@@ -121,6 +121,16 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 picture(root, CGRectMake(0, -50, 320, 568));
             },
             Rules { "past-the-edge" } },
+        { "a note closing into the screen's middle is judged where it stands, not where it ends",
+            [](UIView& root) {
+                auto note = std::make_shared<UIView>();
+                note->initWithFrame(CGRectMake(0, 0, 320, 568));
+                root.addSubview(note);
+                label(*note, CGRectMake(160, 27, 70, 29), "其他订单");
+                UIView::animateWithDuration(
+                    0.25, [&] { note->setFrame(CGRectMake(100, 284, 0, 0)); }, nullptr);
+            },
+            Rules {} },
         { "an image view whose picture was not found, beside one never given a picture and one waiting for its picture",
             [](UIView& root) {
                 auto missing = std::make_shared<UIImageView>();
