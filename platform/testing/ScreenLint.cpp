@@ -1,5 +1,7 @@
 #include "platform/testing/ScreenLint.h"
 
+#include "platform/core/Text.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
@@ -100,10 +102,36 @@ std::optional<std::array<double, 3>> colourUnder(const UIView& view)
     return ground;
 }
 
+bool hasOpaqueGround(const UIView& view)
+{
+    auto colour = view.backgroundColor();
+    return colour && colour->alpha() >= 0.99;
+}
+
+// Whether a view drawn later lies, opaque, over all that shows of the label (a swipe cell's buttons under its sliding
+// content): no one sees the text, so nothing about it can be wrong to the eye.
+bool isHiddenUnderLaterView(const UILabel& label, const CGRect& shown)
+{
+    for (auto* branch = static_cast<const UIView*>(&label); branch->superview(); branch = branch->superview().get()) {
+        auto& siblings = branch->superview()->subviews();
+        bool isLater = false;
+        for (auto& sibling : siblings) {
+            if (sibling.get() == branch) {
+                isLater = true;
+                continue;
+            }
+            if (isLater && isDrawn(*sibling) && hasOpaqueGround(*sibling)
+                && CGRectContainsRect(sibling->convertRectToView(sibling->bounds(), nullptr), shown))
+                return true;
+        }
+    }
+    return false;
+}
+
 void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const std::string& path)
 {
     auto text = label->attributedText() ? label->attributedText()->string() : label->text();
-    if (text.find_first_not_of(" \n\t") == std::string::npos)
+    if (text.find_first_not_of(" \n\t") == std::string::npos || isHiddenUnderLaterView(*label, shown))
         return;
     auto bounds = label->bounds();
     auto layout = label->layoutInBounds();
@@ -142,10 +170,15 @@ void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const
     }
 }
 
-void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::string& path)
+void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::string& path, bool isPlacedElsewhere = false)
 {
     if (!isDrawn(*view))
         return;
+    // A layer transform (a page pushed back behind a sheet) or an animation in flight (a note closing into the
+    // screen's middle) draws the view elsewhere than its frame says; where the tree cannot tell, the edge is not
+    // judged.
+    isPlacedElsewhere = isPlacedElsewhere || !CATransform3DIsIdentity(view->layer()->transform)
+        || !view->layer()->animationKeys().empty();
     auto onScreen = view->convertRectToView(view->bounds(), nullptr);
     auto shown = CGRectIntersection(CGRectIntersection(onScreen, clip), walk.screen);
     bool isLeaf = view->subviews().empty();
@@ -157,7 +190,7 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
         auto unclipped = CGRectIntersection(onScreen, clip);
         bool isClippedAbove = onScreen.size.width - unclipped.size.width > slack
             || onScreen.size.height - unclipped.size.height > slack;
-        if (hasContent && isLeaf && !isClippedAbove
+        if (hasContent && isLeaf && !isClippedAbove && !isPlacedElsewhere
             && (onScreen.size.width - inside.size.width > slack || onScreen.size.height - inside.size.height > slack))
             walk.findings.push_back({ "past-the-edge", path, "at " + describe(onScreen) });
         if (auto label = dynamicCast<UILabel>(view))
@@ -179,7 +212,7 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
         return;
     auto& subviews = view->subviews();
     for (size_t index = 0; index < subviews.size(); ++index)
-        walkView(walk, subviews[index], clip, path + "/" + pathStep(*subviews[index], index));
+        walkView(walk, subviews[index], clip, path + "/" + pathStep(*subviews[index], index), isPlacedElsewhere);
 }
 
 // Whether the later text lies on a ground of its own (a dialog, a toast, a sheet, a button's picture) drawn over the
@@ -192,7 +225,10 @@ bool isCoveredBy(const UILabel& earlier, const UILabel& later, const CGRect& ove
             return false;
         auto colour = above->backgroundColor();
         auto* button = dynamic_cast<const UIButton*>(above);
-        bool hasGround = (colour && colour->alpha() >= 0.7) || (button && button->currentBackgroundImage());
+        auto* picture = dynamic_cast<const UIImageView*>(above);
+        // A bar or a card drawn as a picture (a totals bar's stretched ground) hides what scrolls under it.
+        bool hasGround = (colour && colour->alpha() >= 0.7) || (button && button->currentBackgroundImage())
+            || (picture && picture->image());
         if (hasGround && CGRectContainsRect(above->convertRectToView(above->bounds(), nullptr), overlap))
             return true;
     }
@@ -214,10 +250,31 @@ void lintOverlaps(Walk& walk)
                 // A label draws its lines centred in its height, as the renderer does.
                 double top = frame.origin.y + (frame.size.height - std::ceil(layout.size().height)) / 2;
                 CGRect used = CGRectNull;
+                auto characters = ::Text::toUtf16(
+                    text.label->attributedText() ? text.label->attributedText()->string() : text.label->text());
                 for (auto& line : layout.lines()) {
-                    double x = frame.origin.x + line.rect.origin.x;
+                    // Spaces put before a text to leave room for a tag laid over its start are no ink.
+                    double left = line.rect.size.width;
+                    double right = 0;
+                    for (auto& glyph : line.glyphs) {
+                        auto location = glyph.range.location;
+                        bool isBlank = !glyph.isEllipsis && location < characters.size()
+                            && (characters[location] == u' ' || characters[location] == u'\t'
+                                || characters[location] == u'\u3000');
+                        if (!isBlank) {
+                            left = std::min(left, glyph.x);
+                            right = std::max(right, glyph.x + glyph.advance);
+                        }
+                    }
+                    if (line.glyphs.empty()) {
+                        left = 0;
+                        right = line.rect.size.width;
+                    }
+                    if (right <= left)
+                        continue;
+                    double x = frame.origin.x + line.rect.origin.x + left;
                     used = CGRectUnion(
-                        used, CGRectMake(x, top + line.rect.origin.y, line.rect.size.width, line.rect.size.height));
+                        used, CGRectMake(x, top + line.rect.origin.y, right - left, line.rect.size.height));
                 }
                 return CGRectIntersection(used, text.shown);
             };

@@ -130,6 +130,8 @@ void TLCSCHomeCellHeaderView::addLoginButtonInView(const Ref<UIView>& view)
         CGRectMake(15, (44 - size.height) / 2, size.width, size.height), text, cartRGB(153, 153, 153), cartFont(12));
     label->setBackgroundColor(UIColor::clearColor());
     label->adjustsFontSizeToFitWidth = true;
+    // The text is a little wider than its room on a narrow screen; without a floor the label would cut it.
+    label->minimumScaleFactor = 0.5;
     banner->addSubview(label);
 }
 

@@ -57,6 +57,8 @@ Ref<TLBLabel> TLCSCHomeZongJiView::createCustomLabelWithFrame(const CGRect& fram
     label->setBackgroundColor(UIColor::clearColor());
     label->numberOfLines = 1;
     label->adjustsFontSizeToFitWidth = true;
+    // Without a floor the label would keep its size and cut the tax and saving line; half its size still reads.
+    label->minimumScaleFactor = 0.5;
     if (parent)
         parent->addSubview(label);
     return label;

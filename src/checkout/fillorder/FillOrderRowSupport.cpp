@@ -63,6 +63,12 @@ void prepareRow(UITableViewCell& cell)
     cell.setBackgroundColor(UIColor::clearColor());
 }
 
+void fitDeliveryValue(UILabel& label)
+{
+    label.adjustsFontSizeToFitWidth = true;
+    label.minimumScaleFactor = 0.75;
+}
+
 Ref<UITableViewCell> drawnRowCell(const std::string& identifier)
 {
     auto cell = std::make_shared<UITableViewCell>();

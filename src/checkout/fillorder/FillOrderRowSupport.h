@@ -38,6 +38,9 @@ CGSize textSize(const std::string& text, double fontSize, double width, NSLineBr
 void clearContent(UITableViewCell& cell);
 // A row cell without selection style, built with a reuse identifier.
 void prepareRow(UITableViewCell& cell);
+// A delivery row's value line: a delivery time such as "工作日、双休日与节假日均可送货" is a little wider than the
+// column on a narrow screen, so it shrinks (to three quarters at most) to show whole rather than lose its end.
+void fitDeliveryValue(UILabel& label);
 // A new plain cell of the identifier, prepared as prepareRow does, for a row drawn anew on each fill.
 Ref<UITableViewCell> drawnRowCell(const std::string& identifier);
 

@@ -24,6 +24,7 @@ void TLFPPTXDDPeiSongFSCell::initWithStyle(UITableViewCellStyle style, const std
     for (auto* label : { &methodLabel, &firstTimeLabel, &secondTimeLabel }) {
         *label = labelIn(*bgView, CGRectZero, "", UIFont::systemFontOfSize(13), grey(51));
         (*label)->setTextAlignment(NSTextAlignment::Right);
+        fitDeliveryValue(**label);
     }
     arrow = imageIn(*bgView, CGRectZero, "Details_Btn_Right");
     line = panelIn(*bgView, CGRectZero, grey(230));

@@ -26,6 +26,7 @@ void TLFHWGPeiSongFSCell::initWithStyle(UITableViewCellStyle style, const std::s
     for (auto* label : { &labShippingMethod_, &labShippingTimeG3pp_, &labShippingTimeSmi_ }) {
         *label = TLBLabel::getWithFrame(CGRectZero, "", grey(51), UIFont::systemFontOfSize(13));
         (*label)->setTextAlignment(NSTextAlignment::Right);
+        fitDeliveryValue(**label);
         viewBg_->addSubview(*label);
     }
     imgvJianTou_ = DeliveryRecords::imageIn(*viewBg_, CGRectZero, "Details_Btn_Right");

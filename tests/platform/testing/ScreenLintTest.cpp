@@ -1,6 +1,7 @@
 #include "platform/testing/ScreenLint.h"
 
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -113,6 +114,23 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 label(*scroll, CGRectMake(300, 10, 60, 20), "更多");
             },
             Rules {} },
+        { "a page pushed back by a layer transform is not judged by its frame",
+            [](UIView& root) {
+                auto pushedBack = picture(root, CGRectMake(0, -50, 320, 568));
+                pushedBack->layer()->transform = CATransform3DMakeScale(0.9, 0.9, 1);
+                picture(root, CGRectMake(0, -50, 320, 568));
+            },
+            Rules { "past-the-edge" } },
+        { "a note closing into the screen's middle is judged where it stands, not where it ends",
+            [](UIView& root) {
+                auto note = std::make_shared<UIView>();
+                note->initWithFrame(CGRectMake(0, 0, 320, 568));
+                root.addSubview(note);
+                label(*note, CGRectMake(160, 27, 70, 29), "其他订单");
+                UIView::animateWithDuration(
+                    0.25, [&] { note->setFrame(CGRectMake(100, 284, 0, 0)); }, nullptr);
+            },
+            Rules {} },
         { "an image view whose picture was not found, beside one never given a picture and one waiting for its picture",
             [](UIView& root) {
                 auto missing = std::make_shared<UIImageView>();
@@ -171,6 +189,45 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 label(root, CGRectMake(10, 20, 100, 20), "家电狂欢")->setTextColor(UIColor::whiteColor());
             },
             Rules {} },
+        { "spaces left before a text for a tag laid over its start are not run into",
+            [](UIView& root) {
+                label(root, CGRectMake(14, 35, 270, 16), "         北京市朝阳区建国路2号");
+                label(root, CGRectMake(14, 36, 26, 13), "默认")->setFont(UIFont::systemFontOfSize(10));
+                label(root, CGRectMake(14, 65, 270, 16), "北京市朝阳区建国路2号");
+                label(root, CGRectMake(14, 66, 26, 13), "默认")->setFont(UIFont::systemFontOfSize(10));
+            },
+            Rules { "overlapping-texts" } },
+        { "a bar drawn as a picture hides the texts scrolling under it",
+            [](UIView& root) {
+                label(root, CGRectMake(100, 500, 150, 20), "千兆网线 3米");
+                auto bar = picture(root, CGRectMake(0, 490, 320, 46));
+                label(*bar, CGRectMake(110, 7, 100, 20), "总计:¥7614.44");
+                label(root, CGRectMake(100, 300, 150, 20), "千兆网线 3米");
+                auto plain = std::make_shared<UIView>();
+                plain->initWithFrame(CGRectMake(0, 290, 320, 46));
+                root.addSubview(plain);
+                label(*plain, CGRectMake(110, 7, 100, 20), "总计:¥7614.44");
+            },
+            Rules { "overlapping-texts" } },
+        { "a faint text under an opaque view drawn after it is not seen",
+            [](UIView& root) {
+                auto grey = UIColor::colorWithRed(0.78, 0.78, 0.8, 1);
+                auto under = std::make_shared<UIView>();
+                under->initWithFrame(CGRectMake(240, 10, 80, 100));
+                under->setBackgroundColor(grey);
+                root.addSubview(under);
+                label(*under, CGRectMake(0, 40, 80, 20), "移入收藏")->setTextColor(UIColor::whiteColor());
+                auto content = std::make_shared<UIView>();
+                content->initWithFrame(CGRectMake(0, 10, 320, 100));
+                content->setBackgroundColor(UIColor::whiteColor());
+                root.addSubview(content);
+                auto bared = std::make_shared<UIView>();
+                bared->initWithFrame(CGRectMake(240, 200, 80, 100));
+                bared->setBackgroundColor(grey);
+                root.addSubview(bared);
+                label(*bared, CGRectMake(0, 40, 80, 20), "移入收藏")->setTextColor(UIColor::whiteColor());
+            },
+            Rules { "low-contrast" } },
         { "a hidden view is not seen",
             [](UIView& root) {
                 label(root, CGRectMake(10, 10, 20, 20), "一段很长很长的文字")->setHidden(true);
