@@ -63,26 +63,74 @@ std::string describe(const CGRect& rect)
 
 bool isDrawn(const UIView& view) { return !view.isHidden() && view.alpha() >= faintestAlpha; }
 
+// Where a label's lines are drawn on the screen, not its frame's empty ends: a label draws its lines centred in its
+// height, as the renderer does.
+CGRect textBox(const UILabel& label)
+{
+    auto layout = label.layoutInBounds();
+    auto frame = label.convertRectToView(label.bounds(), nullptr);
+    double top = frame.origin.y + (frame.size.height - std::ceil(layout.size().height)) / 2;
+    CGRect used = CGRectNull;
+    auto characters = ::Text::toUtf16(label.attributedText() ? label.attributedText()->string() : label.text());
+    for (auto& line : layout.lines()) {
+        // Spaces put before a text to leave room for a tag laid over its start are no ink.
+        double left = line.rect.size.width;
+        double right = 0;
+        for (auto& glyph : line.glyphs) {
+            auto location = glyph.range.location;
+            bool isBlank = !glyph.isEllipsis && location < characters.size()
+                && (characters[location] == u' ' || characters[location] == u'\t' || characters[location] == u'\u3000');
+            if (!isBlank) {
+                left = std::min(left, glyph.x);
+                right = std::max(right, glyph.x + glyph.advance);
+            }
+        }
+        if (line.glyphs.empty()) {
+            left = 0;
+            right = line.rect.size.width;
+        }
+        if (right <= left)
+            continue;
+        double x = frame.origin.x + line.rect.origin.x + left;
+        used = CGRectUnion(used, CGRectMake(x, top + line.rect.origin.y, right - left, line.rect.size.height));
+    }
+    return used;
+}
+
 // The colour a label's text lies on: its ancestors' backgrounds up to the first opaque one, translucent ones blended
 // over it, unless a picture lies between (its colours are not in the tree); white, the window's, under all.
 std::optional<std::array<double, 3>> colourUnder(const UIView& view)
 {
     std::vector<Ref<UIColor>> layers; // From the label outwards, up to the first opaque one.
+    auto* label = dynamic_cast<const UILabel*>(&view);
+    auto text = label ? textBox(*label) : CGRectNull;
     for (auto* above = &view; above; above = above->superview().get()) {
         if (above != &view) {
             if (auto* imageView = dynamic_cast<const UIImageView*>(above); imageView && imageView->image())
                 return std::nullopt;
             if (auto* button = dynamic_cast<const UIButton*>(above); button && button->currentBackgroundImage())
                 return std::nullopt;
+            // What lies behind the label inside this ancestor, drawn before the branch holding it: a picture, whose
+            // colours are not in the tree, or an opaque ground of its own under the whole text (a chosen day's
+            // circle, a badge drawn as a view of its own), the front-most one showing.
+            Ref<UIColor> ground;
             for (auto& sibling : above->subviews()) {
-                // A picture behind the label inside this ancestor (drawn before the branch holding the label).
                 if (sibling.get() == &view || view.isDescendantOfView(sibling))
                     break;
+                if (!isDrawn(*sibling))
+                    continue;
+                auto place = sibling->convertRectToView(sibling->bounds(), nullptr);
                 auto* picture = dynamic_cast<const UIImageView*>(sibling.get());
-                if (picture && picture->image() && isDrawn(*picture)
-                    && CGRectIntersectsRect(sibling->convertRectToView(sibling->bounds(), nullptr),
-                        view.convertRectToView(view.bounds(), nullptr)))
+                if (picture && picture->image()
+                    && CGRectIntersectsRect(place, view.convertRectToView(view.bounds(), nullptr)))
                     return std::nullopt;
+                auto colour = sibling->backgroundColor();
+                if (colour && colour->alpha() >= 0.99 && !CGRectIsNull(text) && CGRectContainsRect(place, text))
+                    ground = colour;
+            }
+            if (ground) {
+                layers.push_back(ground);
+                break;
             }
         }
         if (auto colour = above->backgroundColor(); colour && colour->alpha() >= faintestAlpha) {
@@ -244,40 +292,7 @@ void lintOverlaps(Walk& walk)
             if (one.label->isDescendantOfView(other.label) || other.label->isDescendantOfView(one.label))
                 continue;
             // The texts' own extents, not their frames' empty ends.
-            auto box = [](const Text& text) {
-                auto layout = text.label->layoutInBounds();
-                auto frame = text.label->convertRectToView(text.label->bounds(), nullptr);
-                // A label draws its lines centred in its height, as the renderer does.
-                double top = frame.origin.y + (frame.size.height - std::ceil(layout.size().height)) / 2;
-                CGRect used = CGRectNull;
-                auto characters = ::Text::toUtf16(
-                    text.label->attributedText() ? text.label->attributedText()->string() : text.label->text());
-                for (auto& line : layout.lines()) {
-                    // Spaces put before a text to leave room for a tag laid over its start are no ink.
-                    double left = line.rect.size.width;
-                    double right = 0;
-                    for (auto& glyph : line.glyphs) {
-                        auto location = glyph.range.location;
-                        bool isBlank = !glyph.isEllipsis && location < characters.size()
-                            && (characters[location] == u' ' || characters[location] == u'\t'
-                                || characters[location] == u'\u3000');
-                        if (!isBlank) {
-                            left = std::min(left, glyph.x);
-                            right = std::max(right, glyph.x + glyph.advance);
-                        }
-                    }
-                    if (line.glyphs.empty()) {
-                        left = 0;
-                        right = line.rect.size.width;
-                    }
-                    if (right <= left)
-                        continue;
-                    double x = frame.origin.x + line.rect.origin.x + left;
-                    used = CGRectUnion(
-                        used, CGRectMake(x, top + line.rect.origin.y, right - left, line.rect.size.height));
-                }
-                return CGRectIntersection(used, text.shown);
-            };
+            auto box = [](const Text& text) { return CGRectIntersection(textBox(*text.label), text.shown); };
             auto overlap = CGRectIntersection(box(one), box(other));
             if (!CGRectIsNull(overlap) && overlap.size.width > slack && overlap.size.height > slack
                 && !isCoveredBy(*one.label, *other.label, overlap))

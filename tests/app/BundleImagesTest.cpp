@@ -315,6 +315,33 @@ std::vector<std::set<std::string>> namesDrawnAlikeOnPurpose()
 
 }
 
+// A card the code scales to its frame along a side it gives no caps (or no caps at all) must be drawn at that side's
+// size: a small frame scaled up smears its border and corners across the card.
+TEST(BundleImages, CardsScaledAlongASideWithoutCapsAreDrawnAtThatSidesSize)
+{
+    struct Card {
+        const char* name;
+        double width; // 0 where the code stretches the width with caps.
+        double height;
+    } cards[] = {
+        { "mytulo_coupon_youhuiquanbg", 0, 124 },
+        { "mytulo_coupon_youhuiquanbg2", 0, 124 },
+        { "mytulo_coupon_youhuiquanbg3", 0, 124 },
+        { "mytulo_coupon_youhuiquanbg4", 0, 124 },
+        { "mytulo_coupon_youhuiquanbg_black", 0, 124 },
+        { "bj_qianggou_xiao", 302, 136 },
+        { "bj_qianggou_da", 300, 326 },
+    };
+    for (auto& card : cards) {
+        SCOPED_TRACE(card.name);
+        auto image = UIImage::imageNamed(card.name);
+        ASSERT_TRUE(image);
+        if (card.width > 0)
+            EXPECT_EQ(image->size().width, card.width);
+        EXPECT_EQ(image->size().height, card.height);
+    }
+}
+
 TEST(BundleImages, DistinctNamesAreDrawnAlikeOnlyWhereTheTableKeepsThem)
 {
     std::map<std::string, std::set<std::string>> namesByBytes;

@@ -196,7 +196,8 @@ void TLFJPHangBanListVC::initNecessaryViews()
     listMainView->delegate = std::static_pointer_cast<HangBanListVDelegate>(self<TLFJPHangBanListVC>());
     view()->addSubview(listMainView);
     bottomView = std::make_shared<TLFJPBottomButtonsView>();
-    bottomView->initWithFrame(CGRectMake(0, height - 47, width, 49));
+    // The bar's bottom on the screen's bottom edge: two points lower and its buttons ran past the glass.
+    bottomView->initWithFrame(CGRectMake(0, height - 49, width, 49));
     bottomView->delegate = std::static_pointer_cast<BottomButtonsDelegate>(self<TLFJPHangBanListVC>());
     view()->addSubview(bottomView);
     bg = std::make_shared<UIView>();

@@ -17,9 +17,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
+
 TULO_REGISTER_CLASS(TLGroupGridsListView)
 
 namespace {
+
+// Whether a text names a colour as the colour conversion reads one: six hex digits after blanks and a leading "#" or
+// "0x" are dropped.
+bool isColourText(std::string text)
+{
+    std::erase_if(text, [](unsigned char c) { return std::isspace(c); });
+    if (text.starts_with("#"))
+        text.erase(0, 1);
+    else if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        text.erase(0, 2);
+    return text.size() == 6 && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); });
+}
 
 // The amount of a loose price; NaN for anything that is no number.
 Decimal gridAmount(const Json& goods, const char* key)
@@ -88,9 +103,12 @@ void TLGroupGridsListView::updateView()
 {
     goodsNo = GroupBuySupport::text(dataDict, "salePromoItemId");
     const Json colours = activityExtendAttrDict.value_or(Json());
-    bool hasColours = activityExtendAttrDict.has_value();
-    auto colour
-        = [&](const char* key) { return TLBExtension::tlColorWithHexString(GroupBuySupport::text(colours, key)); };
+    // A colour the activity does not give as a colour keeps the tile's own one: the conversion's black for a missing
+    // or broken key turned the whole tile black, its names and prices unreadable on it.
+    auto colour = [&](const char* key, const Ref<UIColor>& own) {
+        auto text = GroupBuySupport::text(colours, key);
+        return isColourText(text) ? TLBExtension::tlColorWithHexString(text) : own;
+    };
     auto card = viewWithTag(cardTag);
     auto name = std::dynamic_pointer_cast<TLBLabel>(viewWithTag(nameTag));
     auto original = std::dynamic_pointer_cast<TLBLabel>(viewWithTag(originalPriceTag));
@@ -99,14 +117,16 @@ void TLGroupGridsListView::updateView()
     if (!card || !name || !original || !price || !picture)
         return;
     auto red = ControlStyle::rgbColor(239, 48, 48);
-    card->layer()->borderColor = hasColours ? colour("goodsBorderColor") : red;
-    card->setBackgroundColor(hasColours ? colour("goodsbgColor") : red);
+    card->layer()->borderColor = colour("goodsBorderColor", red);
+    card->setBackgroundColor(colour("goodsbgColor", red));
     name->setText(GroupBuySupport::text(dataDict, "skuName"));
-    name->setTextColor(hasColours ? colour("skuNameColor") : UIColor::whiteColor());
+    name->setTextColor(colour("skuNameColor", UIColor::whiteColor()));
 
     auto groupAmount = gridAmount(dataDict, "skuGrouponBuyPrice");
     auto originalAmount = gridAmount(dataDict, "skuOriginalPrice");
-    original->setTextColor(colour("skuOrgPriceColor"));
+    auto grey = ControlStyle::rgbColor(153, 153, 153);
+    // Black, the conversion's own fallback, reads on the tile's red.
+    original->setTextColor(TLBExtension::tlColorWithHexString(GroupBuySupport::text(colours, "skuOrgPriceColor")));
     bool showsOriginal
         = GroupBuySupport::text(dataDict, "skuOriginalPrice") != GroupBuySupport::text(dataDict, "skuGrouponBuyPrice")
         && isAboveZero(groupAmount);
@@ -115,7 +135,7 @@ void TLGroupGridsListView::updateView()
         std::string text = "¥ " + TLBMoneyCompute::twoPlaces(originalAmount);
         original->setText(text);
         if (auto strike = original->viewWithTag(strikeTag)) {
-            strike->setBackgroundColor(hasColours ? colour("skuOrgPriceColor") : ControlStyle::rgbColor(153, 153, 153));
+            strike->setBackgroundColor(colour("skuOrgPriceColor", grey));
             double width = TLBUITools::getTextFrameWithText(
                 text, GroupBuySupport::systemFont(12), CGSizeMake(1000, 20), NSLineBreakMode::ByWordWrapping)
                                .width;
@@ -123,7 +143,7 @@ void TLGroupGridsListView::updateView()
         }
     }
     price->setText(isAboveZero(groupAmount) ? "¥ " + TLBMoneyCompute::twoPlaces(groupAmount) : "暂无价格");
-    price->setTextColor(hasColours ? colour("promPriceColor") : ControlStyle::rgbColor(255, 255, 0));
+    price->setTextColor(colour("promPriceColor", ControlStyle::rgbColor(255, 255, 0)));
     picture->setImageURL(GroupBuySupport::text(dataDict, "skuThumbImgUrl"));
     picture->contentMode = UIViewContentMode::ScaleAspectFit;
 }

@@ -172,6 +172,28 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 label(*toast, CGRectMake(10, 10, 180, 20), "请检查")->setTextColor(UIColor::colorWithRed(0, 0, 0, 1));
             },
             Rules { "low-contrast", "overlapping-texts" } },
+        { "a text lies on the ground a view behind it draws under the whole text",
+            [](UIView& root) {
+                // A chosen day: white on the red circle drawn behind its clear tap area; beside it white on a
+                // circle too small for it, and white on a white one.
+                auto day = [&](double x, double side, const Ref<UIColor>& colour) {
+                    auto circle = std::make_shared<UIView>();
+                    circle->initWithFrame(CGRectMake(x + (46 - side) / 2, 10 + (35 - side) / 2, side, side));
+                    circle->setBackgroundColor(colour);
+                    root.addSubview(circle);
+                    auto area = std::make_shared<UIView>();
+                    area->initWithFrame(CGRectMake(x, 10, 46, 35));
+                    root.addSubview(area);
+                    auto number = label(*area, CGRectMake(0, 0, 46, 35), "10");
+                    number->setTextAlignment(NSTextAlignment::Center);
+                    number->setTextColor(UIColor::whiteColor());
+                };
+                auto red = UIColor::colorWithRed(0.8, 0.1, 0.1, 1);
+                day(0, 34, red);
+                day(50, 4, red);
+                day(100, 34, UIColor::whiteColor());
+            },
+            Rules { "low-contrast", "low-contrast" } },
         { "a button's picture hides the text under it",
             [](UIView& root) {
                 label(root, CGRectMake(200, 500, 100, 40), "删除");

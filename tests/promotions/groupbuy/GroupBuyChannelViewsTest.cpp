@@ -407,6 +407,16 @@ TEST_F(GroupBuyChannelViews, GridTileShowsPricesInTheActivityColours)
     EXPECT_TRUE(hasColour(
         std::dynamic_pointer_cast<UILabel>(tile->viewWithTag(TLGroupGridsListView::groupPriceTag))->textColor(), 0, 255,
         0));
+    // A colour the activity leaves out or gives as no colour keeps the tile's own, not the conversion's black.
+    EXPECT_TRUE(*std::dynamic_pointer_cast<UILabel>(tile->viewWithTag(TLGroupGridsListView::nameTag))->textColor()
+        == *UIColor::whiteColor());
+    auto broken = std::make_shared<TLGroupGridsListView>();
+    broken->initWithFrame(CGRectMake(0, 0, 145, 195), { { "skuGrouponBuyPrice", "5" } },
+        Json { { "bgColor", "not-a-colour" }, { "goodsbgColor", "not-a-colour" } });
+    EXPECT_TRUE(hasColour(broken->viewWithTag(TLGroupGridsListView::cardTag)->backgroundColor(), 239, 48, 48));
+    EXPECT_TRUE(hasColour(
+        std::dynamic_pointer_cast<UILabel>(broken->viewWithTag(TLGroupGridsListView::groupPriceTag))->textColor(), 255,
+        255, 0));
 }
 
 TEST_F(GroupBuyChannelViews, FloorCellsCutTheirListsAndKeepRowsThatDidNotChange)
