@@ -137,8 +137,9 @@ void TLFSCCouDanVC::initMainViews()
         labDesc = label;
     }
     if (!tableGoods) {
-        tableGoods = TLBTableView::getWithFrame(
-            CGRectMake(0, couDanListY, width, height - couDanListY - couDanBottomHeight), screen, UITableViewStyle::Plain);
+        tableGoods
+            = TLBTableView::getWithFrame(CGRectMake(0, couDanListY, width, height - couDanListY - couDanBottomHeight),
+                screen, UITableViewStyle::Plain);
         tableGoods->setFuncIsPullDownValid(false, true);
         if (tableGoods->pullUpView)
             tableGoods->pullUpView->setUploadNoMoreKeyWord("看完喽");
@@ -157,8 +158,8 @@ void TLFSCCouDanVC::initMainViews()
         updateBottom();
     }
     if (!superUpToTopBtn)
-        createUpToTopButtonAddTarget({ screen, &TLFSCCouDanVC::homePageScrollToTop },
-            CGRectMake(width - 51, height - 103, 44, 44), view());
+        createUpToTopButtonAddTarget(
+            { screen, &TLFSCCouDanVC::homePageScrollToTop }, CGRectMake(width - 51, height - 103, 44, 44), view());
     if (superUpToTopBtn)
         superUpToTopBtn->setHidden(true);
     if (!numView) {
@@ -253,7 +254,7 @@ void TLFSCCouDanVC::req_searchGoodsMore(bool more)
 void TLFSCCouDanVC::handOnHasMore()
 {
     auto pageBar = modelCouDan ? modelCouDan->pageBar : nullptr;
-    bool hasMore = pageBar && static_cast<long>(aryProducts.size()) < pageBar->totalCount
+    bool hasMore = !_isListEnded && pageBar && static_cast<long>(aryProducts.size()) < pageBar->totalCount
         && pageBar->pageNumber < pageBar->totalPage;
     if (tableGoods && tableGoods->pullUpView)
         tableGoods->pullUpView->setHasMore(hasMore);
@@ -261,6 +262,8 @@ void TLFSCCouDanVC::handOnHasMore()
 
 void TLFSCCouDanVC::goodsArrived(bool more, const Json& reply)
 {
+    if (!more)
+        _isListEnded = false;
     if (isFilledObject(reply)) {
         if (!more) {
             aryProducts.clear();
@@ -268,8 +271,14 @@ void TLFSCCouDanVC::goodsArrived(bool more, const Json& reply)
         }
         auto model = std::make_shared<TLMSCCouDanModel>();
         model->toSelf(reply);
+        // A further page without goods ends the list, whatever its page bar says: the goods shown stay.
+        if (more && model->goodsList.empty())
+            _isListEnded = true;
         setModelCouDan(model);
     } else {
+        // An unreadable further page ends the list too, rather than leaving the page number past a page never come.
+        if (more)
+            _isListEnded = true;
         showToastWithMessage(std::string(couDanNetworkFailure));
     }
     isLoading = false;
@@ -423,8 +432,8 @@ void TLFSCCouDanVC::openCategoryPanel()
         return;
     double width = ControlStyle::screenWidth();
     double height = ControlStyle::screenHeight();
-    auto panel = TLCSCCouDanCategoryView::couDanCategoryViewWithFrame(
-        CGRectMake(0, couDanDescY, width, height - couDanDescY));
+    auto panel
+        = TLCSCCouDanCategoryView::couDanCategoryViewWithFrame(CGRectMake(0, couDanDescY, width, height - couDanDescY));
     WeakRef<TLFSCCouDanVC> weakScreen = self<TLFSCCouDanVC>();
     panel->blockSelectedCategory = [weakScreen](const std::string& catId, const std::string& catName) {
         auto screen = weakScreen.lock();
@@ -524,7 +533,8 @@ void TLFSCCouDanVC::tableViewDidSelectRowAtIndexPath(UITableView& table, const N
 void TLFSCCouDanVC::openGoodsPage(const Ref<TLMSCCouDanProductModel>& goods)
 {
     auto navigation = navigationController();
-    auto page = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFPTGoodsDetailController"));
+    auto page
+        = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFPTGoodsDetailController"));
     if (!navigation || !page || !goods)
         return;
     page->setValueForKey("enumPageSource", Value(2));
@@ -541,7 +551,7 @@ void TLFSCCouDanVC::scrollViewDidScroll(UIScrollView& scrollView)
     auto pageBar = modelCouDan ? modelCouDan->pageBar : nullptr;
     double listHeight = scrollView.frame().size.height;
     double offset = scrollView.contentOffset().y;
-    if (scrollView.contentSize().height < offset + listHeight && !isLoading && pageBar
+    if (scrollView.contentSize().height < offset + listHeight && !isLoading && !_isListEnded && pageBar
         && pageBar->pageNumber < pageBar->totalPage) {
         ++intCurrentPage;
         req_searchGoodsMore(true);
@@ -553,7 +563,8 @@ void TLFSCCouDanVC::scrollViewDidScroll(UIScrollView& scrollView)
             for (const auto& visible : tableGoods->indexPathsForVisibleRows())
                 last = std::max(last, visible.row() + 1);
         }
-        numView->changeCurNum(static_cast<std::int32_t>(last), static_cast<std::int32_t>(pageBar ? pageBar->totalCount : 0));
+        numView->changeCurNum(
+            static_cast<std::int32_t>(last), static_cast<std::int32_t>(pageBar ? pageBar->totalCount : 0));
         CGRect frame = numView->frame();
         frame.origin.y = ControlStyle::screenHeight() - 81;
         numView->setFrame(frame);

@@ -94,4 +94,7 @@ private:
     void hidePageIndicator();
     void openGoodsPage(const Ref<TLMSCCouDanProductModel>& goods);
     void addedArrived(const Ref<TLMSCCouDanProductModel>& goods, const Json& reply);
+
+    // A further page came unreadable or without goods: the list ends there until it is loaded afresh.
+    bool _isListEnded { false };
 };

@@ -283,6 +283,36 @@ TEST_F(CouDanScreen, EmptyAndUnreadableReplies)
     EXPECT_FALSE(couDan->isLoading);
 }
 
+TEST_F(CouDanScreen, AnEmptyOrUnreadableFurtherPageKeepsTheGoodsAndEndsPaging)
+{
+    // The page bar of each promises more than the page brings.
+    const char* furtherPages[]
+        = { R"({"goodsList":[],"pageBar":{"totalCount":60,"totalPage":3,"pageNumber":2}})", R"(["not a dictionary"])" };
+    for (const char* further : furtherPages) {
+        SCOPED_TRACE(further);
+        totalGoods = 60;
+        {
+            std::lock_guard lock(mutex);
+            searchReply.reset();
+        }
+        open("2");
+        ASSERT_EQ(couDan->aryProducts.size(), 20u);
+        {
+            std::lock_guard lock(mutex);
+            searchReply = further;
+        }
+        scrollToEnd();
+        EXPECT_EQ(bodies(couDanSearchPath).size(), 1u);
+        EXPECT_EQ(couDan->aryProducts.size(), 20u) << "the goods shown stay";
+        EXPECT_FALSE(couDan->tableGoods->pullUpView->hasMore());
+        couDan->tableGoods->setContentOffset(CGPointMake(0, 0));
+        scrollToEnd();
+        EXPECT_TRUE(bodies(couDanSearchPath).empty()) << "no page is asked for after the end";
+        navigation->popToRootViewControllerAnimated(false);
+        quiet();
+    }
+}
+
 TEST_F(CouDanScreen, CategoriesAreTakenOnceAndTheChoiceFiltersTheSearch)
 {
     open("2");

@@ -1,10 +1,15 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
+#include "src/finance/bill/TLFPJJiaoYiDanVC.h"
 #include "src/finance/bookings/TLFJRBookOrderListVC.h"
 #include "src/finance/centre/TLFJRVipListVC.h"
 #include "src/finance/centre/TLJRPublicUnit.h"
 #include "src/finance/coupons/TLFFXMyCouponVC.h"
 #include "src/finance/draws/TLFOneWListVC.h"
+#include "src/finance/fixedincome/TLFGuShouJiaoYiDanVC.h"
+#include "src/finance/fixedincome/TLFGuShouMineVC.h"
+#include "src/finance/p2p/TLFP2PJiaoYiDanVC.h"
+#include "src/finance/qianhe/TLFQHJiaoYiDanListVC.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -110,12 +115,20 @@ TEST_F(FinancePagingTest, APullUpWhileAPageIsOnItsWayAsksForNothing)
         const char* name;
         std::function<Ref<SBViewController>()> make;
         const char* pageKey;
+        // Asks for the first page of a screen that does not load on its own when shown.
+        std::function<void(SBViewController&)> start = nullptr;
     };
     const Row rows[] = {
         { "draws", [] { return std::make_shared<TLFOneWListVC>(); }, "curPage" },
         { "coupons", [] { return std::make_shared<TLFFXMyCouponVC>(); }, "startIndex" },
         { "bookings", [] { return std::make_shared<TLFJRBookOrderListVC>(); }, "startIndex" },
         { "members' products", [] { return std::make_shared<TLFJRVipListVC>(); }, "startIndex" },
+        { "fixed-income holdings", [] { return std::make_shared<TLFGuShouMineVC>(); }, "startIndex",
+            [](SBViewController& screen) { static_cast<TLFGuShouMineVC&>(screen).pullDownRefreshRequest(); } },
+        { "fixed-income trades", [] { return std::make_shared<TLFGuShouJiaoYiDanVC>(); }, "startIndex" },
+        { "P2P trades", [] { return std::make_shared<TLFP2PJiaoYiDanVC>(); }, "startIndex" },
+        { "bill trades", [] { return std::make_shared<TLFPJJiaoYiDanVC>(); }, "startIndex" },
+        { "qianhe trades", [] { return std::make_shared<TLFQHJiaoYiDanListVC>(); }, "startIndex" },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -126,6 +139,8 @@ TEST_F(FinancePagingTest, APullUpWhileAPageIsOnItsWayAsksForNothing)
         auto screen = row.make();
         nav->pushViewController(screen, false);
         ASSERT_TRUE(screen->sbTableView && screen->sbTableView->pullUpView);
+        if (row.start)
+            row.start(*screen);
         // The first page has not arrived yet.
         screen->didBeginLoadData(*screen->sbTableView->pullUpView);
         settle();

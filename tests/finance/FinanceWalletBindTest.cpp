@@ -500,3 +500,22 @@ TEST_F(WalletHomeTest, BackFromAScreenThatMovedMoneyOrBoundACardTheHomeShowsWhat
     EXPECT_TRUE(UIDriver::findByText(home->viewBottom, "存入"));
     EXPECT_EQ(UIDriver::findAllByClass(home->view(), "TLCWQDBottomView").size(), 1u);
 }
+
+TEST_F(WalletBindTest, APullUpWhileABankPageIsOnItsWayAsksForNothing)
+{
+    store->takeReceivedLines();
+    auto list = std::make_shared<TLFBankAbleListVC>();
+    nav->pushViewController(list, false);
+    ASSERT_TRUE(list->sbTableView && list->sbTableView->pullUpView);
+    // The first page has not arrived yet.
+    list->didBeginLoadData(*list->sbTableView->pullUpView);
+    settle();
+    list->didBeginLoadData(*list->sbTableView->pullUpView);
+    settle();
+    auto sent = TestSupport::entriesStartingWith(store->takeReceivedLines(),
+        std::string("POST mobile.tulo.example/mobile/profile/richTreasure/availableBankListV2.jsp"));
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_NE(sent[0].find("\"currentPage\":\"1\""), std::string::npos) << sent[0];
+    EXPECT_NE(sent[1].find("\"currentPage\":\"2\""), std::string::npos) << sent[1];
+    EXPECT_FALSE(list->sbTableView->pullUpView->isLoading()) << "the footer stops";
+}

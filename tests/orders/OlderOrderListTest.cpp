@@ -241,6 +241,27 @@ TEST_F(OlderOrderListTest, PagesFollowTheTotalAndAFailedFirstPageOffersARetry)
     EXPECT_EQ(bodies(olderListPath).back()["currentPage"], 1);
 }
 
+TEST_F(OlderOrderListTest, OnePageAtATimeAndAnEmptyFurtherPageEndsTheList)
+{
+    std::vector<Json> ten;
+    for (int index = 0; index < 10; ++index)
+        ten.push_back(pagedOrder(std::to_string(index)));
+    // The count promises more than the pages bring.
+    pages({ { 1, pagedReply(ten, 40) }, { 2, pagedReply(ten, 40) }, { 3, pagedReply({}, 40) } });
+    auto screen = open();
+    auto& more = *screen->tabView->pullUpView;
+    screen->didBeginLoadData(more);
+    // Page 2 is on its way.
+    screen->didBeginLoadData(more);
+    settle(screen, 2);
+    screen->didBeginLoadData(more);
+    settle(screen, 3);
+    EXPECT_EQ(pagesAsked(olderListPath), (std::vector<long long> { 1, 2, 3 }));
+    EXPECT_EQ(screen->models.size(), 20u) << "the orders shown stay";
+    EXPECT_FALSE(more.hasMore());
+    EXPECT_FALSE(showsWarning(screen));
+}
+
 TEST_F(OlderOrderListTest, ALoggedOutUserIsAskedFirstAndTheLoginLoadsTheFirstPage)
 {
     TLFBaseUserInfo::shared()->isLogined = false;

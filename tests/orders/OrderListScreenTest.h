@@ -71,6 +71,15 @@ protected:
         return result;
     }
 
+    // The "currentPage" of each body the back end received on the path, oldest first.
+    std::vector<long long> pagesAsked(const std::string& path) const
+    {
+        std::vector<long long> pages;
+        for (auto& body : bodies(path))
+            pages.push_back(body.value("currentPage", 0LL));
+        return pages;
+    }
+
     // Pushes the screen and lets it come on screen.
     void push(const Ref<UIViewController>& screen)
     {

@@ -109,6 +109,23 @@ TEST_F(RecycleBinTest, PagesAppendOnEveryAppearanceAndTheHintShowsOnce)
     EXPECT_EQ(screen->models.size(), 4u);
 }
 
+TEST_F(RecycleBinTest, APullUpWhileAPageIsOnItsWayAsksForNothing)
+{
+    pages({ { 1, binPage({ binOrder("1", 1) }) }, { 2, binPage({ binOrder("2", 1) }) },
+        { 3, binPage({ binOrder("3", 1) }) } });
+    auto screen = std::make_shared<TLHouShouZhanVC>();
+    push(screen);
+    // The first page has not been handled yet.
+    auto& more = *screen->sbTableView->pullUpView;
+    screen->didBeginLoadData(more);
+    EXPECT_FALSE(more.isLoading()) << "the footer stops";
+    settle(screen, 1);
+    screen->didBeginLoadData(more);
+    settle(screen, 2);
+    EXPECT_EQ(pagesAsked(binPagePath), (std::vector<long long> { 1, 2 }));
+    EXPECT_EQ(screen->models.size(), 2u);
+}
+
 TEST_F(RecycleBinTest, AnEmptyFirstPageShowsTheEmptyViewWithoutTheHint)
 {
     pages({ { 1, binPage({}) } });

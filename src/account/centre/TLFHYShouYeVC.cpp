@@ -389,6 +389,7 @@ void TLFHYShouYeVC::req_URL_HYSYRecommed()
     parameter->uni = recommendBox;
     parameter->currentpage = std::to_string(intCurrentPage);
     request->modelReqParam = parameter;
+    request->holdUntilEnded(_recommendGuard);
     WeakRef<TLFHYShouYeVC> weakSelf = self<TLFHYShouYeVC>();
     WeakRef<TLRBigDataRecommend> weakRequest = request;
     request->netWorkWithMethod(
@@ -429,7 +430,14 @@ void TLFHYShouYeVC::req_URL_HYSYRecommed()
         });
 }
 
-void TLFHYShouYeVC::didBeginLoadData(PullRefreshView&) { req_URL_HYSYRecommed(); }
+void TLFHYShouYeVC::didBeginLoadData(PullRefreshView& pull)
+{
+    if (pull.pullType() == PullRefreshView::pullUp && _recommendGuard.isHeld()) {
+        pull.didLoadFinish();
+        return;
+    }
+    req_URL_HYSYRecommed();
+}
 
 void TLFHYShouYeVC::insertReCommend()
 {

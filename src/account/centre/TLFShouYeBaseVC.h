@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/account/centre/TLFShouYeCellDelegates.h"
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"
 
@@ -100,6 +101,9 @@ public:
     Ref<TLRBigDataRecommend> reqHYSYRecommend;
     long long intCurrentPage { 0 };
     long long intTotalPage { 0 };
+    // Held while a page of recommendations is on its way: a pull-up meanwhile would call that page off and ask
+    // for the one after it.
+    TLBTapGuard _recommendGuard;
 
 protected:
     // A call to the application delegate by selector; nothing when it does not answer.

@@ -114,8 +114,7 @@ void TLFShouCangVC::viewWillAppear(bool animated)
                 return Value();
             auto count = strongApplication->performSelector("getBadgeNumber", {});
             auto* number = count.json();
-            strongSelf->labGouNum->setText(
-                std::to_string(number ? JsonNumber::integerOr<long long>(*number, 0) : 0));
+            strongSelf->labGouNum->setText(std::to_string(number ? JsonNumber::integerOr<long long>(*number, 0) : 0));
             return Value();
         })) });
 }
@@ -524,6 +523,9 @@ void TLFShouCangVC::reqSucc_URL_DianPu(TLRShouCangDianPuRequest& request)
             hasMore = static_cast<long long>(maryDianPuInfo.size()) < integerOf(request.strTotalCount);
         else
             hasMore = request.maryDianPu.size() > 4;
+    } else if (intCurrentPageShop > 1) {
+        // A later page with no shops ends the list, whatever the count says: the shops shown stay.
+        hasMore = false;
     } else if (!request.strTotalCount.empty()) {
         hasMore = static_cast<long long>(maryDianPuInfo.size()) < integerOf(request.strTotalCount);
     }
@@ -563,6 +565,7 @@ void TLFShouCangVC::req_URL_ShouCangRecommed()
     parameter->uni = "box220";
     parameter->currentpage = std::to_string(intCurrentPageLike);
     request->modelReqParam = parameter;
+    request->holdUntilEnded(_recommendGuard);
     WeakRef<TLFShouCangVC> weakSelf = self<TLFShouCangVC>();
     WeakRef<TLRBigDataRecommend> weakRequest = request;
     request->netWorkWithMethod(
@@ -748,7 +751,9 @@ void TLFShouCangVC::didBeginLoadData(PullRefreshView& pullView)
     getShouCangDataAndCellType();
     bool isPullUp = pullView.pullType() == PullRefreshView::pullUp;
     if (isShowRecommend) {
-        if (typeOfCell == 1 && isPullUp)
+        if (typeOfCell == 1 && isPullUp && _recommendGuard.isHeld())
+            pullView.didLoadFinish();
+        else if (typeOfCell == 1 && isPullUp)
             req_URL_ShouCangRecommed();
         else if (typeOfCell == 1)
             restartGoods();

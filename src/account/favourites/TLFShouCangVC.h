@@ -3,6 +3,7 @@
 #include "src/account/favourites/TLFShouCangCell.h"
 #include "src/account/favourites/TLFShouCangSegement.h"
 #include "src/catalog/goodslist/TLFGLQuickFilterHeaderView.h"
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"
 
@@ -163,6 +164,9 @@ public:
     Ref<TLRShouCangDianPuRequest> reqDianPu;
     Ref<TLRBigDataRecommend> reqBigDataRecommendedPruduct;
     Ref<TLRBigDataRecommend> reqShouCangRecommend;
+    // Held while a page of recommendations is on its way: a pull-up meanwhile would call that page off and ask
+    // for the one after it.
+    TLBTapGuard _recommendGuard;
     long long intCurrentPageProduct { 0 };
     long long intCurrentPageShop { 0 };
     long long intCurrentPageLike { 0 };

@@ -173,6 +173,11 @@ void TLMyYuYueVC::requestMoreFinished(TLQGBaseDataRequest& request, const Value&
         } else {
             showIndicator = false;
         }
+    } else {
+        // An unreadable further page ends the list: the reservations shown stay, and the loading row goes rather
+        // than turning with nothing on its way.
+        isLoadMoreFailed = false;
+        showIndicator = false;
     }
     if (!dataArray.empty())
         initTableView();

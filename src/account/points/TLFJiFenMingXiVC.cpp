@@ -78,6 +78,8 @@ void TLFJiFenMingXiVC::didBeginLoadData(PullRefreshView& view)
 {
     if (view.pullType() == PullRefreshView::pullDown)
         loadDataIsReflash(true);
+    else if (view.pullType() == PullRefreshView::pullUp && _pageGuard.isHeld())
+        view.didLoadFinish();
     else if (view.pullType() == PullRefreshView::pullUp)
         loadDataIsReflash(false);
 }
@@ -94,6 +96,7 @@ void TLFJiFenMingXiVC::loadDataIsReflash(bool isReflash)
         reqTotal->cancelRequest();
     reqTotal = std::make_shared<SBRequest>();
     auto navigation = navigationController();
+    reqTotal->holdUntilEnded(_pageGuard);
     WeakRef<TLFJiFenMingXiVC> weakSelf = self<TLFJiFenMingXiVC>();
     reqTotal->reqWithViewParamsUrl(
         navigation ? navigation->view() : view(), parameters, FundsSupport::mobileAPIBase() + pointDetailPath,
@@ -102,6 +105,13 @@ void TLFJiFenMingXiVC::loadDataIsReflash(bool isReflash)
             if (!strongSelf)
                 return;
             const auto& reply = request.idHandleredResult;
+            if (!isReflash && !reply.is_object()) {
+                // An unreadable further page ends the list: the movements shown stay.
+                strongSelf->tuloShowHUD(false);
+                strongSelf->updatePullUp(0);
+                strongSelf->didLoadFinishTableView();
+                return;
+            }
             if (!reply.is_object() || FundsSupport::text(reply, "isSuccess") != "Y") {
                 strongSelf->loadFailed();
                 return;

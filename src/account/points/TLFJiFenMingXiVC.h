@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/core/Json.h"
@@ -39,4 +40,8 @@ public:
 private:
     void loadFailed();
     void updatePullUp(size_t pageRows);
+
+    // Held while a page is on its way: a pull-up meanwhile asks for nothing rather than calling it off to ask
+    // for it again.
+    TLBTapGuard _pageGuard;
 };

@@ -380,7 +380,12 @@ void TLFCheckXDKIDAndKeyVC::listReplied(const Json& reply)
         auto count = mArrInfo.size();
         if (pageNo == 1 && !isList)
             sbTableView->setFuncIsPullDownValid(true, hasTotal && count < total);
-        if (!hasTotal || count < total) {
+        bool isEmptyFurtherPage = pageNo >= 2 && (!cards.is_array() || cards.empty());
+        if (isEmptyFurtherPage) {
+            // A further page with no cards ends the list, whatever the count says.
+            if (sbTableView->pullUpView)
+                sbTableView->pullUpView->setHasMore(false);
+        } else if (!hasTotal || count < total) {
             if (sbTableView->pullUpView)
                 sbTableView->pullUpView->setHasMore(true);
         } else if (pageNo >= 2 && sbTableView->pullUpView) {
@@ -406,8 +411,13 @@ void TLFCheckXDKIDAndKeyVC::listReplied(const Json& reply)
 
 void TLFCheckXDKIDAndKeyVC::didBeginLoadData(PullRefreshView& pull)
 {
-    if (pull.pullType() == PullRefreshView::pullDown)
+    if (pull.pullType() == PullRefreshView::pullDown) {
         pageNo = 1;
+    } else if (XDKListRequest) {
+        // A page is on its way: asking now would call it off only to ask for it again.
+        pull.didLoadFinish();
+        return;
+    }
     req_list();
 }
 

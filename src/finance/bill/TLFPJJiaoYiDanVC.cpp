@@ -43,6 +43,7 @@ void TLFPJJiaoYiDanVC::sendPage(long page, const std::string& orderStat, const R
     request->strOrderStat = orderStat;
     if (financeUserLoggedIn())
         request->strUserNo = TLFUserInfo::shared()->profileID;
+    holdPage(*request);
     financeSendLatest(self<TLFPJJiaoYiDanVC>(), &TLFPJJiaoYiDanVC::reqJiaoYiDan, request, indicator,
         &TLFPJJiaoYiDanVC::reqSucc_URL_PJJiaoYiDan, &TLFPJJiaoYiDanVC::reqFail_URL_PJJiaoYiDan);
 }

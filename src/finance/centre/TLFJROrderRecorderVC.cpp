@@ -80,6 +80,7 @@ void TLFJROrderRecorderVC::req_URL_JiaoYiRecordRequest()
             reqJiaoYiRecord->strUserNo = user->profileID;
     }
     auto request = reqJiaoYiRecord;
+    request->holdUntilEnded(pageGuard);
     auto isCurrent = financeWhileCurrent(self<TLFJROrderRecorderVC>(), &TLFJROrderRecorderVC::reqJiaoYiRecord, request);
     request->reqVirtualWithView(
         intJYRPage == 1 ? view() : nullptr, 0,
@@ -133,8 +134,13 @@ void TLFJROrderRecorderVC::replyFailed()
 
 void TLFJROrderRecorderVC::didBeginLoadData(PullRefreshView& view)
 {
-    if (view.pullType() == PullRefreshView::pullUp)
-        req_URL_JiaoYiRecordRequest();
+    if (view.pullType() != PullRefreshView::pullUp)
+        return;
+    if (pageGuard.isHeld()) {
+        view.didLoadFinish();
+        return;
+    }
+    req_URL_JiaoYiRecordRequest();
 }
 
 std::optional<long> TLFJROrderRecorderVC::numberOfSectionsInTableView(UITableView&)

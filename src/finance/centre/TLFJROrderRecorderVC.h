@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 
 #include <string>
@@ -37,6 +38,8 @@ public:
     // The page to ask for next, from 1.
     long long intJYRPage { 1 };
     Ref<UIView> viewEmpty;
+    // Held while a page is on its way: a pull-up meanwhile asks for nothing rather than asking for that page again.
+    TLBTapGuard pageGuard;
 
     // The outcome of the page asked for: a reply adds its records and moves to the next page; a failure of the
     // first page offers a retry, of a later page changes nothing.

@@ -162,6 +162,7 @@ void TLFZCSearchResaultVC::req_SearchPage_URL_More(long loadingType)
     request->setNetHUDShowView(SBViewController::getRequestLoadingV(loadingType, view()));
     request->setReqMode(1);
     reqZCHPInfo = request;
+    request->holdUntilEnded(_pageGuard);
     auto current = financeWhileCurrent(self<TLFZCSearchResaultVC>(), &TLFZCSearchResaultVC::reqZCHPInfo, request);
     request->reqSuccess(
         [current](TLBaseDataRequest&, long long) {
@@ -213,13 +214,14 @@ void TLFZCSearchResaultVC::reqSucc_URL_Search()
         hiddenWarningView();
         if (enumLoadType_ != NextPage && !(sbTableView->pullDownView && sbTableView->pullDownView->isLoading()))
             sbTableView->setContentOffset(CGPoint { 0, 0 }, false);
+    } else if (enumLoadType_ == NextPage) {
+        // A further page with no projects ends the list: the projects shown stay, filter lists or not.
+        if (sbTableView && sbTableView->pullUpView)
+            sbTableView->pullUpView->setHasMore(false);
     } else if (enumLoadType_ == Reload || broughtLists) {
         createTableView();
         addEmptyModel();
         endPaging();
-    } else if (enumLoadType_ == NextPage) {
-        didLoadFinishTableView();
-        return;
     } else {
         if (auto strip = viewSearch.lock())
             strip->removeFromSuperview();
@@ -273,6 +275,10 @@ void TLFZCSearchResaultVC::searchTextFinish(TLCommonSearchBar&, const std::strin
 
 void TLFZCSearchResaultVC::didBeginLoadData(PullRefreshView& view)
 {
+    if (view.pullType() != PullRefreshView::pullDown && _pageGuard.isHeld()) {
+        view.didLoadFinish();
+        return;
+    }
     enumLoadType_ = view.pullType() != PullRefreshView::pullDown ? NextPage : Reload;
     req_SearchPage_URL_More(3);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCommonSearchBar.h"
 
@@ -71,6 +72,9 @@ public:
     long enumLoadType_ { FirstLoad };
 
 private:
+    // Held while a page is on its way: a pull-up meanwhile asks for nothing rather than calling it off to ask for
+    // it again.
+    TLBTapGuard _pageGuard;
     void setNavTitle(const std::string& title);
     // The result table sits under the strip when there is one, else under the navigation bar.
     void layoutResultTable();

@@ -131,6 +131,8 @@ void TLMZCPagedListVC::loadFirstPage()
 
 void TLMZCPagedListVC::loadNextPage()
 {
+    if (_pageGuard.isHeld())
+        return;
     ++intPageIndex;
     isLoading = true;
     isLoadMoreFailed = true;
@@ -148,6 +150,7 @@ void TLMZCPagedListVC::send(long page, bool isFirst)
         lockTouches();
     auto request = makeListRequest(page);
     _listRequest = request;
+    request->holdUntilEnded(_pageGuard);
     if (isFirst)
         request->setNetHUDShowView(view());
     request->setReqMode(1);

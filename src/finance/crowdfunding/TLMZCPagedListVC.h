@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/base/TLLoadMoreCell.h"
 #include "src/ui/controls/TLCategaryScrollBar.h"
@@ -85,4 +86,6 @@ private:
     bool hasMorePages() const;
 
     Ref<TLZCBaseRequest> _listRequest;
+    // Held while a page is on its way: the footer's tap meanwhile would call it off and ask for the page after it.
+    TLBTapGuard _pageGuard;
 };

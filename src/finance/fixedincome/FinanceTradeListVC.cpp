@@ -5,6 +5,7 @@
 #include "src/finance/centre/FinanceTradePage.h"
 #include "src/finance/fixedincome/FinanceTradeCell.h"
 #include "src/finance/fixedincome/FinanceTradeInfo.h"
+#include "src/network/TLBaseDataRequest.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCWarningView.h"
@@ -148,8 +149,14 @@ void FinanceTradeListVC::loadFailed()
     });
 }
 
+void FinanceTradeListVC::holdPage(TLBaseDataRequest& request) { request.holdUntilEnded(_pageGuard); }
+
 void FinanceTradeListVC::didBeginLoadData(PullRefreshView& view)
 {
+    if (view.pullType() == PullRefreshView::pullUp && _pageGuard.isHeld()) {
+        view.didLoadFinish();
+        return;
+    }
     if (!financeTradePull(view, intReqCurrentPage))
         return;
     isShuaXin = true;

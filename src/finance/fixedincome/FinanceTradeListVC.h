@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/finance/fixedincome/FinanceTradeCell.h"
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCTimer.h"
 #include "src/ui/controls/TLCategaryScrollBar.h"
@@ -10,6 +11,7 @@
 #include <vector>
 
 class FinanceTradeInfo;
+class TLBaseDataRequest;
 struct FinanceTradePage;
 
 // A family's page of the finance trade-list container (fixed income, bill, P2P, QianHe): the member's trades ten a
@@ -75,6 +77,8 @@ protected:
     // Sends the page; the family calls loadSucceeded or loadFailed. The loading indicator shows on `indicator`
     // (none after a pull, which also keeps the pipeline's failure toast away).
     virtual void sendPage(long page, const std::string& orderStat, const Ref<UIView>& indicator) = 0;
+    // Holds the page guard from the send of `request` until it ends; every family's sendPage calls it.
+    void holdPage(TLBaseDataRequest& request);
     // The type text of the page's tracking state.
     virtual std::string trackingType() const = 0;
     // The list's tab in the container, told when its first state list arrives.
@@ -86,4 +90,8 @@ protected:
     // Bases the page's countdowns on its reply's server time and starts the tick. By default a server time that does
     // not parse leaves the page's trades at their rest times; a family may count such a page from its arrival.
     virtual void countFrom(const std::string& serverTime);
+
+private:
+    // Held while a page is on its way: a pull-up meanwhile would call it off and ask for the page after it.
+    TLBTapGuard _pageGuard;
 };

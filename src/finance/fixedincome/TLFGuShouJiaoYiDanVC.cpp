@@ -52,6 +52,7 @@ void TLFGuShouJiaoYiDanVC::sendPage(long page, const std::string& orderStat, con
     request.setCanCanCelForHUD(false);
     request.setCanClickNetViewForHUD(true);
     request.setIsMask(true);
+    holdPage(request);
     WeakRef<TLFGuShouJiaoYiDanVC> weakSelf = self<TLFGuShouJiaoYiDanVC>();
     request.reqSuccess(
         [weakSelf](TLBaseDataRequest& sent, long long) {

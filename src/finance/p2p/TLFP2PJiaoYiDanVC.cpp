@@ -44,6 +44,7 @@ void TLFP2PJiaoYiDanVC::sendPage(long page, const std::string& orderStat, const 
     request->strOrderStat = orderStat;
     if (financeUserLoggedIn())
         request->strUserNo = TLFUserInfo::shared()->profileID;
+    holdPage(*request);
     financeSendLatest(self<TLFP2PJiaoYiDanVC>(), &TLFP2PJiaoYiDanVC::reqJiaoYiDan, request, indicator,
         &TLFP2PJiaoYiDanVC::reqSucc_URL_P2PJiaoYiDan, &TLFP2PJiaoYiDanVC::reqFail_URL_P2PJiaoYiDan);
 }

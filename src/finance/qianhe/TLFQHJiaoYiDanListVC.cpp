@@ -69,6 +69,7 @@ void TLFQHJiaoYiDanListVC::sendPage(long page, const std::string& orderStat, con
     request->setCanCanCelForHUD(false);
     request->setCanClickNetViewForHUD(true);
     request->setIsMask(true);
+    holdPage(*request);
     financeSendLatest(self<TLFQHJiaoYiDanListVC>(), &TLFQHJiaoYiDanListVC::reqJiaoYiDan, request, indicator,
         &TLFQHJiaoYiDanListVC::reqSucc_URLQHJiaoYiDan, &TLFQHJiaoYiDanListVC::reqFail_URL_QHJiaoYiDan);
 }

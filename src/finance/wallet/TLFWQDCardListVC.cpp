@@ -226,6 +226,7 @@ void TLFWQDCardListVC::loadCards()
     reqCardList->enumWQDReqType = 2;
     reqCardList->intCurrentPage = intPage;
     auto page = intPage;
+    reqCardList->holdUntilEnded(_pageGuard);
     WeakRef<TLFWQDCardListVC> weakSelf = self<TLFWQDCardListVC>();
     reqCardList->reqSuccess(
         [weakSelf, page](TLBaseDataRequest& done, long long) {
@@ -284,6 +285,10 @@ void TLFWQDCardListVC::didBeginLoadData(PullRefreshView& pull)
         intPage = 1;
         loadCards();
     } else if (pull.pullType() == PullRefreshView::pullUp) {
+        if (_pageGuard.isHeld()) {
+            pull.didLoadFinish();
+            return;
+        }
         if (_hasMore) {
             loadCards();
             return;

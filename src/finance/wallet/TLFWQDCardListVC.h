@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBTableViewCell.h"
 #include "src/ui/base/SBViewController.h"
 
@@ -91,4 +92,6 @@ public:
 
 private:
     bool _hasMore { false };
+    // Held while a page is on its way: a pull-up meanwhile asks for nothing rather than asking for that page again.
+    TLBTapGuard _pageGuard;
 };

@@ -491,6 +491,7 @@ void TLDingDanXiangQingVC::req_TuiJianShop()
     if (!request)
         return;
     reqTuiJianShop = request;
+    request->holdUntilEnded(recommendGuard);
     WeakRef<TLDingDanXiangQingVC> weakSelf = self<TLDingDanXiangQingVC>();
     request->netWorkWithURL(
         std::nullopt, Json(),
@@ -512,11 +513,17 @@ void TLDingDanXiangQingVC::parseRecommendations(TLNetWorking& request)
 {
     auto& registry = ClassRegistry::shared();
     auto list = registry.performOn(request, "firstProductList", {}).object();
-    if (!list)
+    auto* property = list ? registry.findProperty(list->className(), "lst") : nullptr;
+    if (!property) {
+        // An unreadable page ends the recommendations: those shown stay, and the footer stops turning.
+        isLoading = false;
+        if (sbTableView) {
+            if (sbTableView->pullUpView)
+                sbTableView->pullUpView->setHasMore(false);
+            sbTableView->didLoadFinish();
+        }
         return;
-    auto* property = registry.findProperty(list->className(), "lst");
-    if (!property)
-        return;
+    }
     auto products = property->accessor->getObjects(*list).value_or(std::vector<Ref<NSObject>> {});
     if (intPage == 1) {
         mryGuessUrGoodsList.clear();
@@ -802,8 +809,13 @@ void TLDingDanXiangQingVC::scrollViewDidEndDragging(UIScrollView&, bool)
 
 void TLDingDanXiangQingVC::didBeginLoadData(PullRefreshView& view)
 {
-    if (view.pullType() == PullRefreshView::pullUp)
-        req_TuiJianShop();
+    if (view.pullType() != PullRefreshView::pullUp)
+        return;
+    if (recommendGuard.isHeld()) {
+        view.didLoadFinish();
+        return;
+    }
+    req_TuiJianShop();
 }
 
 void TLDingDanXiangQingVC::goToTopOnClick(TLBButton&)

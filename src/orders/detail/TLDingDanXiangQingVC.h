@@ -164,6 +164,9 @@ public:
     Ref<TLDDXQ_ChaXunDingdanXGSJRequest> requestChaXunDingdanXGSJ;
     Ref<SBRequest> sbRequest;
     Ref<TLNetWorking> reqTuiJianShop;
+    // Held while a page of recommendations is on its way: a pull-up meanwhile asks for nothing rather than calling
+    // it off to ask for it again.
+    TLBTapGuard recommendGuard;
     // The bar's buttons: left, right and the activation one.
     Ref<TLBButton> btnLeft;
     Ref<TLBButton> btnRight;

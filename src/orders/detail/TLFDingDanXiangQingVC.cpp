@@ -358,6 +358,7 @@ void TLFDingDanXiangQingVC::req_collectionListGuessUrLike_URL()
     if (!request)
         return;
     reqTuiJianShop = request;
+    request->holdUntilEnded(recommendGuard);
     // The screen holds the request, so its blocks hold the screen weakly: a closed screen goes at once.
     WeakRef<TLFDingDanXiangQingVC> weakSelf = self<TLFDingDanXiangQingVC>();
     request->netWorkWithURL(
@@ -383,8 +384,12 @@ void TLFDingDanXiangQingVC::parseRecommendations(TLNetWorking& request)
     auto& registry = ClassRegistry::shared();
     auto list = registry.performOn(request, "firstProductList", {}).object();
     if (!list) {
-        if (sbTableView)
+        // An unreadable page ends the recommendations: those shown stay.
+        if (sbTableView) {
+            if (sbTableView->pullUpView && currentPageNum() > 1)
+                sbTableView->pullUpView->setHasMore(false);
             sbTableView->didLoadFinish();
+        }
         return;
     }
     std::vector<Ref<NSObject>> products;
@@ -554,8 +559,13 @@ void TLFDingDanXiangQingVC::scrollViewDidScroll(UIScrollView& scrollView)
 
 void TLFDingDanXiangQingVC::didBeginLoadData(PullRefreshView& view)
 {
-    if (view.pullType() == PullRefreshView::pullUp)
-        req_collectionListGuessUrLike_URL();
+    if (view.pullType() != PullRefreshView::pullUp)
+        return;
+    if (recommendGuard.isHeld()) {
+        view.didLoadFinish();
+        return;
+    }
+    req_collectionListGuessUrLike_URL();
 }
 
 void TLFDingDanXiangQingVC::goToTopOnClick(TLBButton&)

@@ -154,6 +154,9 @@ public:
     Ref<TLDDXQ_YongHuJiBenXinXiRequest> requestYongHuJiBenXinXi;
     Ref<TLDDXQ_DingDanGenZongRequest> requestDingDanGenZong;
     Ref<TLNetWorking> reqTuiJianShop;
+    // Held while a page of recommendations is on its way: a pull-up meanwhile asks for nothing rather than calling
+    // it off to ask for it again.
+    TLBTapGuard recommendGuard;
     Ref<SBRequest> sbRequest;
     // Holds the action request in flight until its reply has been handled, also once the screen has gone: the
     // list and the stored cancellation must still hear of it.

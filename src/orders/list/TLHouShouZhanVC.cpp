@@ -82,6 +82,7 @@ Ref<TLHSZRequest> TLHouShouZhanVC::startRequest()
 void TLHouShouZhanVC::req_HSZOrderList_URLShowToast(bool)
 {
     auto request = startRequest();
+    request->holdUntilEnded(_pageGuard);
     ++intCurrentPage;
     WeakRef<TLHouShouZhanVC> weakSelf = self<TLHouShouZhanVC>();
     WeakRef<TLHSZRequest> weakRequest = request;
@@ -159,7 +160,14 @@ void TLHouShouZhanVC::showTips()
     });
 }
 
-void TLHouShouZhanVC::didBeginLoadData(PullRefreshView&) { req_HSZOrderList_URLShowToast(true); }
+void TLHouShouZhanVC::didBeginLoadData(PullRefreshView& pull)
+{
+    if (pull.pullType() == PullRefreshView::pullUp && _pageGuard.isHeld()) {
+        pull.didLoadFinish();
+        return;
+    }
+    req_HSZOrderList_URLShowToast(true);
+}
 
 void TLHouShouZhanVC::orderOperateWithType(
     long long type, const std::string& sentOrderId, const std::string& shippingId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/orders/list/TLHSZOrderListModel.h"
 #include "src/orders/list/TLHSZRequest.h"
 #include "src/ui/base/SBViewController.h"
@@ -56,4 +57,7 @@ private:
     void operationSucceeded(long long type, const std::string& sentOrderId, const std::string& sentShipId);
     void openDetail(const std::string& detailOrderId, const std::string& detailShipId);
     Ref<TLHSZRequest> startRequest();
+
+    // Held while a page is on its way: a pull-up meanwhile would call it off and ask for the page after it.
+    TLBTapGuard _pageGuard;
 };

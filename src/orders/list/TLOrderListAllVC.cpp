@@ -150,6 +150,7 @@ void TLOrderListAllVC::req_AllOrderList_URLWithType(std::uint64_t filter, bool i
     }
     auto request = std::make_shared<TLOrderAllRequest>();
     orderAllListReq = request;
+    request->holdUntilEnded(_pageGuard);
     if (pageIndex == 1)
         request->setNetHUDShowView(view());
     request->setReqParams(params);
@@ -210,7 +211,10 @@ void TLOrderListAllVC::reqSucc_URL_AllOrderListWithReq(TLOrderAllRequest& reques
         showEmptyView();
     }
     if (tabView && tabView->pullUpView) {
-        tabView->pullUpView->setHasMore(static_cast<std::int64_t>(models.size()) < request.totalRecords);
+        // A further page with no orders ends the list, whatever the count says.
+        bool isEmptyFurtherPage = !isRepeat && request.models.empty();
+        tabView->pullUpView->setHasMore(
+            !isEmptyFurtherPage && static_cast<std::int64_t>(models.size()) < request.totalRecords);
         tabView->pullUpView->didLoadFinish();
     }
 }
@@ -363,6 +367,10 @@ void TLOrderListAllVC::didBeginLoadData(PullRefreshView& view)
 {
     if (view.pullType() != 1)
         return;
+    if (_pageGuard.isHeld()) {
+        view.didLoadFinish();
+        return;
+    }
     req_AllOrderList_URLWithType(type, false);
     lastType = type;
 }

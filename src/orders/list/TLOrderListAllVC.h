@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/account/TLFAutoLoginBaseVC.h"
+#include "src/foundation/TLBTapGuard.h"
 #include "src/orders/detail/TLDingDanXiangQingVCDelegate.h"
 #include "src/orders/list/TLOrderListBaseModel.h"
 #include "src/ui/base/PullRefreshView.h"
@@ -131,4 +132,8 @@ private:
     std::string countdownText(const TLOrderListBaseModel& order);
     void sendOperation(const std::string& path, const Json& params, std::function<void()> succeeded);
     void pushScreen(const Ref<UIViewController>& screen);
+
+    // Held while a page is on its way: a pull-up meanwhile asks for nothing rather than calling it off to ask
+    // for it again.
+    TLBTapGuard _pageGuard;
 };

@@ -119,12 +119,13 @@ void THHPagedListVC::requestNextPage()
     sendListRequest(std::to_string(intCurrentPage), intCurrentPage == 1 ? view() : nullptr);
 }
 
-void THHPagedListVC::pageArrived(const TLMWdtlTHHPageInfo* pageInfo, bool isEmpty)
+void THHPagedListVC::pageArrived(const TLMWdtlTHHPageInfo* pageInfo, bool isEmpty, size_t pageRecords)
 {
     if (pageInfo && !pageInfo->totalPage.empty())
         intTotalPage = OrderDetailLayout::longLongValue(pageInfo->totalPage);
+    bool isEmptyFurtherPage = intCurrentPage > 1 && pageRecords == 0;
     if (sbTableView && sbTableView->pullUpView)
-        sbTableView->pullUpView->setHasMore(intCurrentPage != intTotalPage);
+        sbTableView->pullUpView->setHasMore(!isEmptyFurtherPage && intCurrentPage != intTotalPage);
     if (isEmpty) {
         showEmptyViewWithImg(UIImage::imageNamed(emptyImageName()), std::string(emptyMessage()), view());
         if (superViewWarning)

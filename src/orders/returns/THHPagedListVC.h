@@ -50,7 +50,8 @@ protected:
     void requestNextPage();
     // A page arrived: the page total, the has-more switch, then (after the list merged its records) the empty
     // view when the list has none, the table and the pull views.
-    void pageArrived(const TLMWdtlTHHPageInfo* pageInfo, bool isEmpty);
+    // `pageRecords` counts the records the page itself brought: a further page without any ends the list.
+    void pageArrived(const TLMWdtlTHHPageInfo* pageInfo, bool isEmpty, size_t pageRecords);
     // A page failed: the counter steps back (never below 1) and the no-network view offers page 1 again.
     void pageFailed();
     // The records of a reply join the list; a reply without records changes nothing, also on page 1.

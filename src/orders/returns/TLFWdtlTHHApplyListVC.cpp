@@ -65,7 +65,7 @@ void TLFWdtlTHHApplyListVC::reqSucc_URL_ApplyList(TLRWdtlTHHApplyList& request)
 {
     auto protectedSelf = self<TLFWdtlTHHApplyListVC>();
     mergePage(maryApplyList, request.maryOrderList);
-    pageArrived(request.modelPageInfo.get(), maryApplyList.empty());
+    pageArrived(request.modelPageInfo.get(), maryApplyList.empty(), request.maryOrderList.size());
 }
 
 void TLFWdtlTHHApplyListVC::reqFail_URL_ApplyList(TLRWdtlTHHApplyList&)

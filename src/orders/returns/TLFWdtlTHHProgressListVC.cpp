@@ -61,7 +61,7 @@ void TLFWdtlTHHProgressListVC::reqSucc_URL_RecordList(TLRWdtlTHHProgressList& re
 {
     auto protectedSelf = self<TLFWdtlTHHProgressListVC>();
     mergePage(maryRecordList, request.maryOrderList);
-    pageArrived(request.modelPageInfo.get(), maryRecordList.empty());
+    pageArrived(request.modelPageInfo.get(), maryRecordList.empty(), request.maryOrderList.size());
 }
 
 void TLFWdtlTHHProgressListVC::reqFail_URL_RecordList(TLRWdtlTHHProgressList&)

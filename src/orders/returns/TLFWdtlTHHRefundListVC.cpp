@@ -63,7 +63,7 @@ void TLFWdtlTHHRefundListVC::reqSucc_URL_RefundList(TLRWdtlTHHRefundList& reques
 {
     auto protectedSelf = self<TLFWdtlTHHRefundListVC>();
     mergePage(maryRefundList, request.maryRefundList);
-    pageArrived(request.modelPageInfo.get(), maryRefundList.empty());
+    pageArrived(request.modelPageInfo.get(), maryRefundList.empty(), request.maryRefundList.size());
 }
 
 void TLFWdtlTHHRefundListVC::reqFail_URL_RefundList(TLRWdtlTHHRefundList&)

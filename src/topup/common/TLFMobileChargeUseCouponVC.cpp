@@ -103,6 +103,7 @@ void TLFMobileChargeUseCouponVC::req_URL_UseCouponList()
     TLMCService::configure(*request, false);
     request->setNetHUDShowView(view());
     reqUseCouponList = request;
+    request->holdUntilEnded(_pageGuard);
     auto weakSelf = this->weakSelf<TLFMobileChargeUseCouponVC>();
     request->reqSuccess(
         [weakSelf](TLBaseDataRequest& reply, long long) {
@@ -162,6 +163,10 @@ void TLFMobileChargeUseCouponVC::didBeginLoadData(PullRefreshView& pull)
     }
     if (isNodata) {
         pull.setHasMore(false);
+        pull.didLoadFinish();
+        return;
+    }
+    if (_pageGuard.isHeld()) {
         pull.didLoadFinish();
         return;
     }

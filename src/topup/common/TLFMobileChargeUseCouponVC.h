@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBTableViewCell.h"
 #include "src/ui/base/SBViewController.h"
 
@@ -59,4 +60,8 @@ public:
 
 private:
     void pageArrived(TLRMobileUseCouponList& request);
+
+    // Held while a page is on its way: a pull-up meanwhile asks for nothing rather than calling it off to ask
+    // for it again.
+    TLBTapGuard _pageGuard;
 };

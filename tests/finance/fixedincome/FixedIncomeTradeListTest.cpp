@@ -234,16 +234,23 @@ TEST_F(FixedIncomeTradeListTest, EmptyListAndTheStateListHandedUpOnce)
     EXPECT_EQ(container->indexes, std::vector<long> { 2 });
 }
 
-TEST_F(FixedIncomeTradeListTest, LoadsStartedTogetherAreEachAnswered)
+TEST_F(FixedIncomeTradeListTest, APullUpWhileAPageIsOnItsWayAsksForNothing)
 {
     page(Json::array({ trade("GS1", "B002") }), "3");
     auto screen = open();
     page(Json::array({ trade("GS9", "B002") }), "3", Json::array(), serverNow(), 300);
     pull(*screen, 1);
     pull(*screen, 1);
-    TestSupport::runUntil([&] { return sentOf("P300000010").size() == 3; }, 2);
+    EXPECT_FALSE(screen->sbTableView->pullUpView->isLoading()) << "the footer stops";
+    TestSupport::runUntil([&] { return screen->maryOrderList.size() == 2; }, 2);
     settle();
-    EXPECT_EQ(sentOf("P300000010").size(), 3u);
+    pull(*screen, 1);
+    TestSupport::runUntil([&] { return screen->maryOrderList.size() == 3; }, 2);
+    settle();
+    auto sent = sentOf("P300000010");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[1].value("startIndex", ""), "2");
+    EXPECT_EQ(sent[2].value("startIndex", ""), "3");
     EXPECT_EQ(screen->maryOrderList.size(), 3u);
 }
 
