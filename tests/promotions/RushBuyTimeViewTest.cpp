@@ -16,6 +16,7 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UITableView.h"
 #include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
@@ -232,6 +233,37 @@ TEST(TLQGLoadMoreCell, StatesAndTheRetryTap)
     EXPECT_EQ(cell->textLabel()->text(), "加载中...");
     EXPECT_TRUE(spinning());
     window->setHidden(true);
+}
+
+// The footer's words stay readable on the list's own ground: white on the activity pages' dark and coloured grounds
+// and on a clear list (whatever lies behind it), the store's grey on a pale opaque list.
+TEST(TLQGLoadMoreCell, ItsWordsReadOnTheListsGround)
+{
+    struct Ground {
+        const char* name;
+        Ref<UIColor> colour;
+        bool isGrey;
+    };
+    const Ground grounds[] = { { "pale grey", UIColor::colorWithRed(242 / 255.0, 242 / 255.0, 242 / 255.0, 1), true },
+        { "white", UIColor::whiteColor(), true }, { "red", UIColor::colorWithRed(0.9, 0.2, 0.2, 1), false },
+        { "dark", UIColor::colorWithRed(0.2, 0.2, 0.2, 1), false }, { "clear", UIColor::clearColor(), false },
+        { "translucent white", UIColor::colorWithWhite(1, 0.5), false } };
+    for (auto& ground : grounds) {
+        SCOPED_TRACE(ground.name);
+        auto table = std::make_shared<UITableView>();
+        table->initWithFrame(CGRectMake(0, 0, 320, 200));
+        table->setBackgroundColor(ground.colour);
+        auto cell = std::make_shared<TLQGLoadMoreCell>();
+        cell->initWithStyle(UITableViewCellStyle::Default, "loadMoreCell");
+        cell->setFrame(CGRectMake(0, 0, 320, 44));
+        table->addSubview(cell);
+        cell->setCellState(3);
+        cell->textLabel()->setText("没有更多商品了");
+        cell->layoutIfNeeded();
+        auto ink = cell->textLabel()->textColor();
+        EXPECT_NEAR(ink->red(), ground.isGrey ? 0.6 : 1, 0.01);
+        EXPECT_NEAR(ink->blue(), ground.isGrey ? 0.6 : 1, 0.01);
+    }
 }
 
 TEST(TLTimeCountDown, FormatsEachNumberWithAtLeastTwoDigits)

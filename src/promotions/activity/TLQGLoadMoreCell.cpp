@@ -6,6 +6,7 @@
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UITableView.h"
 #include "platform/ui/UITapGestureRecognizer.h"
 
 TULO_REGISTER_CLASS(TLQGLoadMoreCell,
@@ -19,7 +20,8 @@ TULO_REGISTER_CLASS(TLQGLoadMoreCell,
     TULO_METHOD("setCellState:",
         [](TLQGLoadMoreCell& self, const Values& arguments) {
             auto state = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
-            self.setCellState(state.is_number() ? static_cast<unsigned long long>(JsonNumber::integerOr<long long>(state, 0LL)) : 0);
+            self.setCellState(
+                state.is_number() ? static_cast<unsigned long long>(JsonNumber::integerOr<long long>(state, 0LL)) : 0);
             return Value();
         }),
     TULO_METHOD("setDelegate:",
@@ -68,6 +70,22 @@ void TLQGLoadMoreCell::setCellState(unsigned long long state)
 }
 
 void TLQGLoadMoreCell::setSelected(bool selected, bool animated) { UITableViewCell::setSelected(selected, animated); }
+
+void TLQGLoadMoreCell::layoutSubviews()
+{
+    UITableViewCell::layoutSubviews();
+    // The white words are made for the activity pages' dark and coloured grounds; a list whose own opaque ground is
+    // pale (nothing behind it shows through) would leave them unreadable, so there they take the store's grey.
+    Ref<UIColor> ground;
+    for (auto above = superview(); above && !ground; above = above->superview()) {
+        if (dynamicCast<UITableView>(above))
+            ground = above->backgroundColor() ? above->backgroundColor() : UIColor::clearColor();
+    }
+    bool isPale = ground && ground->alpha() >= 0.99
+        && 0.299 * ground->red() + 0.587 * ground->green() + 0.114 * ground->blue() > 0.6;
+    textLabel()->setTextColor(
+        isPale ? UIColor::colorWithRed(153 / 255.0, 153 / 255.0, 153 / 255.0, 1) : UIColor::whiteColor());
+}
 
 void TLQGLoadMoreCell::tapped(UIGestureRecognizer&)
 {
