@@ -5,6 +5,7 @@
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UITapGestureRecognizer.h"
@@ -74,12 +75,21 @@ void TLQGLoadMoreCell::setSelected(bool selected, bool animated) { UITableViewCe
 void TLQGLoadMoreCell::layoutSubviews()
 {
     UITableViewCell::layoutSubviews();
-    // The white words are made for the activity pages' dark and coloured grounds; a list whose own opaque ground is
-    // pale (nothing behind it shows through) would leave them unreadable, so there they take the store's grey.
+    // The white words are made for the activity pages' dark and coloured grounds and their pictures; where the list
+    // lies on a pale opaque ground with no picture behind it they would be unreadable, so there they take the store's
+    // grey. The ground is the first opaque background above the cell.
     Ref<UIColor> ground;
-    for (auto above = superview(); above && !ground; above = above->superview()) {
-        if (dynamicCast<UITableView>(above))
-            ground = above->backgroundColor() ? above->backgroundColor() : UIColor::clearColor();
+    const UIView* branch = this;
+    for (auto above = superview(); above && !ground; branch = above.get(), above = above->superview()) {
+        for (auto& sibling : above->subviews()) {
+            if (sibling.get() == branch)
+                break;
+            auto* picture = dynamic_cast<UIImageView*>(sibling.get());
+            if (picture && picture->image() && !picture->isHidden())
+                return textLabel()->setTextColor(UIColor::whiteColor());
+        }
+        if (auto colour = above->backgroundColor(); colour && colour->alpha() >= 0.99)
+            ground = colour;
     }
     bool isPale = ground && ground->alpha() >= 0.99
         && 0.299 * ground->red() + 0.587 * ground->green() + 0.114 * ground->blue() > 0.6;
