@@ -204,8 +204,20 @@ Ref<NSAttributedString> UILabel::attributedText() const
 Ref<NSAttributedString> UILabel::displayString(const Ref<UIFont>& font) const
 {
     // The label's attributed text is its own copy and is replaced, never changed in place.
-    if (_hasAttributedText && _attributedText)
-        return _attributedText;
+    if (_hasAttributedText && _attributedText) {
+        if (font == _font || !_font || _font->pointSize() <= 0)
+            return _attributedText;
+        // Shrunk to fit: every run shrinks by the same factor, as the runs' own fonts are what is drawn.
+        double scale = font->pointSize() / _font->pointSize();
+        auto shrunk = _attributedText->mutableCopy();
+        _attributedText->enumerateAttribute(NSFontAttributeName, NSRange { 0, _attributedText->length() },
+            [&](const Value& value, NSRange range, bool*) {
+                auto runFont = value.objectAs<UIFont>();
+                shrunk->addAttribute(NSFontAttributeName,
+                    Value(runFont ? runFont->fontWithSize(runFont->pointSize() * scale) : font), range);
+            });
+        return shrunk;
+    }
     return NSAttributedString::create(_text, { { NSFontAttributeName, Value(font) } });
 }
 

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,9 +39,53 @@ bool endsWith(const std::string& text, const std::string& tail)
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// The names of bundle pictures a line of code asks for: a text straight after `imageNamed(`, either branch of a choice
-// inside one, and any text that names a PNG file. Texts joined to others (`"stem" + number`) are stems, not names.
-void addNamesOfLine(const std::string& line, std::set<std::string>& names)
+// The functions and lambdas of a file that hand their first text parameter to `imageNamed` (a screen's own
+// `picture("name", frame)`), so that a name asked through one is checked as one asked straight.
+std::set<std::string> pictureHelpersOf(const std::vector<std::string>& lines)
+{
+    static const std::regex signature(R"re(\b(\w+)\s*(?:=\s*\[[^\]]*\])?\((?:const )?std::string\s*&?\s*(\w+)\b)re");
+    // Lines after a signature in which its body asks for the picture.
+    constexpr size_t bodyLines = 15;
+    struct Signature {
+        size_t line;
+        std::string name;
+        std::string parameter;
+    };
+    std::vector<Signature> signatures;
+    for (size_t index = 0; index < lines.size(); ++index) {
+        std::smatch match;
+        if (lines[index].find("std::string") != std::string::npos && std::regex_search(lines[index], match, signature))
+            signatures.push_back({ index, match[1].str() + "(", match[2].str() });
+    }
+    // A helper may hand the name on to another (a row's lambda to the screen's picture function).
+    std::set<std::string> helpers { "imageNamed(" };
+    for (size_t found = 0; found != helpers.size();) {
+        found = helpers.size();
+        for (auto& candidate : signatures) {
+            for (size_t body = candidate.line; body < std::min(lines.size(), candidate.line + bodyLines); ++body) {
+                bool asks = std::any_of(helpers.begin(), helpers.end(), [&](const std::string& helper) {
+                    // The parameter whole, not a stem joined to more (`imageNamed(stem + "_" + frame)`).
+                    auto call = lines[body].find(helper + candidate.parameter);
+                    auto end = call == std::string::npos
+                        ? call
+                        : lines[body].find_first_not_of(' ', call + helper.size() + candidate.parameter.size());
+                    return end != std::string::npos && (lines[body][end] == ')' || lines[body][end] == ',');
+                });
+                if (asks) {
+                    helpers.insert(candidate.name);
+                    break;
+                }
+            }
+        }
+    }
+    helpers.erase("imageNamed(");
+    return helpers;
+}
+
+// The names of bundle pictures a line of code asks for: a text straight after `imageNamed(` or after a call of one of
+// the file's picture helpers, either branch of a choice inside one, and any text that names a PNG file. Texts joined to
+// others (`"stem" + number`) are stems, not names.
+void addNamesOfLine(const std::string& line, std::set<std::string>& names, const std::set<std::string>& helpers = {})
 {
     size_t position = 0;
     while ((position = line.find('"', position)) != std::string::npos) {
@@ -52,6 +99,12 @@ void addNamesOfLine(const std::string& line, std::set<std::string>& names)
         bool isName = !text.empty() && std::isalpha(static_cast<unsigned char>(text[0]))
             && std::all_of(text.begin(), text.end(), isNameCharacter);
         bool isAsked = endsWith(before, "imageNamed(")
+            || std::any_of(helpers.begin(), helpers.end(),
+                [&](const std::string& helper) {
+                    return endsWith(before, helper)
+                        && (before.size() == helper.size()
+                            || !isNameCharacter(before[before.size() - helper.size() - 1]));
+                })
             || ((endsWith(before, "?") || endsWith(before, ":")) && line.find("imageNamed(") != std::string::npos);
         if (isName && !isJoined && (isAsked || endsWith(text, ".png") || endsWith(text, "@2x")))
             names.insert(text);
@@ -69,11 +122,15 @@ std::set<std::string> namedImages()
             if (extension != ".cpp" && extension != ".h")
                 continue;
             std::ifstream file(entry.path());
-            for (std::string line; std::getline(file, line);) {
+            std::vector<std::string> lines;
+            for (std::string line; std::getline(file, line);)
+                lines.push_back(line);
+            auto helpers = pictureHelpersOf(lines);
+            for (auto& line : lines) {
                 auto first = line.find_first_not_of(' ');
                 if (first == std::string::npos || line.compare(first, 2, "//") == 0)
                     continue;
-                addNamesOfLine(line, names);
+                addNamesOfLine(line, names, helpers);
             }
         }
     }
@@ -90,6 +147,23 @@ std::set<std::string> namedImages()
         }
     }
     // Names the code makes from a stem and a number or a state.
+    // The chat's face buttons, one for each face of the face table ("ZXKFBQ_%03ld" from 1).
+    {
+        std::ifstream table(sourceRoot() / "resources" / "faceInfo_ch.plist");
+        std::string text((std::istreambuf_iterator<char>(table)), std::istreambuf_iterator<char>());
+        int faces = 0;
+        for (auto found = text.find("<key>"); found != std::string::npos; found = text.find("<key>", found + 1))
+            ++faces;
+        EXPECT_GT(faces, 0) << "no face table";
+        for (int face = 1; face <= faces; ++face) {
+            char name[16];
+            std::snprintf(name, sizeof name, "ZXKFBQ_%03d", face);
+            names.insert(name);
+        }
+    }
+    // The loading pictures' stand-ins, chosen by the picture's height.
+    for (auto* name : { "default_50", "default_66", "default_100", "default_160" })
+        names.insert(name);
     for (int tab = 1; tab <= 5; ++tab) {
         names.insert("tabr_0" + std::to_string(tab) + "_up");
         names.insert("tabr_0" + std::to_string(tab) + "_down");

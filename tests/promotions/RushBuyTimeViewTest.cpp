@@ -16,6 +16,9 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UITableView.h"
 #include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
@@ -232,6 +235,64 @@ TEST(TLQGLoadMoreCell, StatesAndTheRetryTap)
     EXPECT_EQ(cell->textLabel()->text(), "加载中...");
     EXPECT_TRUE(spinning());
     window->setHidden(true);
+}
+
+// The footer's words stay readable on the ground under the list: white on the activity pages' dark and coloured
+// grounds, the store's grey on a pale opaque one; a clear list shows the screen's ground behind it.
+TEST(TLQGLoadMoreCell, ItsWordsReadOnTheListsGround)
+{
+    struct Ground {
+        const char* name;
+        Ref<UIColor> colour;
+        bool isGrey;
+    };
+    const Ground grounds[] = { { "pale grey", UIColor::colorWithRed(242 / 255.0, 242 / 255.0, 242 / 255.0, 1), true },
+        { "white", UIColor::whiteColor(), true }, { "red", UIColor::colorWithRed(0.9, 0.2, 0.2, 1), false },
+        { "dark", UIColor::colorWithRed(0.2, 0.2, 0.2, 1), false },
+        { "clear on the red screen", UIColor::clearColor(), false },
+        { "translucent white on the red screen", UIColor::colorWithWhite(1, 0.5), false } };
+    for (auto& ground : grounds) {
+        SCOPED_TRACE(ground.name);
+        auto screen = std::make_shared<UIView>();
+        screen->initWithFrame(CGRectMake(0, 0, 320, 568));
+        screen->setBackgroundColor(UIColor::colorWithRed(0.9, 0.2, 0.2, 1));
+        auto table = std::make_shared<UITableView>();
+        table->initWithFrame(CGRectMake(0, 0, 320, 200));
+        table->setBackgroundColor(ground.colour);
+        screen->addSubview(table);
+        auto cell = std::make_shared<TLQGLoadMoreCell>();
+        cell->initWithStyle(UITableViewCellStyle::Default, "loadMoreCell");
+        cell->setFrame(CGRectMake(0, 0, 320, 44));
+        table->addSubview(cell);
+        cell->setCellState(3);
+        cell->textLabel()->setText("没有更多商品了");
+        cell->layoutIfNeeded();
+        auto ink = cell->textLabel()->textColor();
+        EXPECT_NEAR(ink->red(), ground.isGrey ? 0.6 : 1, 0.01);
+        EXPECT_NEAR(ink->blue(), ground.isGrey ? 0.6 : 1, 0.01);
+    }
+    // A clear list on a pale screen takes the grey, unless the screen's picture lies behind it.
+    for (bool hasPicture : { false, true }) {
+        SCOPED_TRACE(hasPicture ? "a picture behind" : "no picture");
+        auto screen = std::make_shared<UIView>();
+        screen->initWithFrame(CGRectMake(0, 0, 320, 568));
+        screen->setBackgroundColor(UIColor::colorWithRed(242 / 255.0, 242 / 255.0, 242 / 255.0, 1));
+        if (hasPicture) {
+            auto picture = std::make_shared<UIImageView>();
+            picture->initWithFrame(screen->bounds());
+            picture->setImage(UIImage::imageNamed("default_100"));
+            screen->addSubview(picture);
+        }
+        auto table = std::make_shared<UITableView>();
+        table->initWithFrame(CGRectMake(0, 0, 320, 200));
+        table->setBackgroundColor(UIColor::clearColor());
+        screen->addSubview(table);
+        auto cell = std::make_shared<TLQGLoadMoreCell>();
+        cell->initWithStyle(UITableViewCellStyle::Default, "loadMoreCell");
+        table->addSubview(cell);
+        cell->layoutIfNeeded();
+        EXPECT_NEAR(cell->textLabel()->textColor()->red(), hasPicture ? 1 : 0.6, 0.01);
+    }
 }
 
 TEST(TLTimeCountDown, FormatsEachNumberWithAtLeastTwoDigits)

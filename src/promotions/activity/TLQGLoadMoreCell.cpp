@@ -5,7 +5,9 @@
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UITableView.h"
 #include "platform/ui/UITapGestureRecognizer.h"
 
 TULO_REGISTER_CLASS(TLQGLoadMoreCell,
@@ -19,7 +21,8 @@ TULO_REGISTER_CLASS(TLQGLoadMoreCell,
     TULO_METHOD("setCellState:",
         [](TLQGLoadMoreCell& self, const Values& arguments) {
             auto state = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
-            self.setCellState(state.is_number() ? static_cast<unsigned long long>(JsonNumber::integerOr<long long>(state, 0LL)) : 0);
+            self.setCellState(
+                state.is_number() ? static_cast<unsigned long long>(JsonNumber::integerOr<long long>(state, 0LL)) : 0);
             return Value();
         }),
     TULO_METHOD("setDelegate:",
@@ -68,6 +71,31 @@ void TLQGLoadMoreCell::setCellState(unsigned long long state)
 }
 
 void TLQGLoadMoreCell::setSelected(bool selected, bool animated) { UITableViewCell::setSelected(selected, animated); }
+
+void TLQGLoadMoreCell::layoutSubviews()
+{
+    UITableViewCell::layoutSubviews();
+    // The white words are made for the activity pages' dark and coloured grounds and their pictures; where the list
+    // lies on a pale opaque ground with no picture behind it they would be unreadable, so there they take the store's
+    // grey. The ground is the first opaque background above the cell.
+    Ref<UIColor> ground;
+    const UIView* branch = this;
+    for (auto above = superview(); above && !ground; branch = above.get(), above = above->superview()) {
+        for (auto& sibling : above->subviews()) {
+            if (sibling.get() == branch)
+                break;
+            auto* picture = dynamic_cast<UIImageView*>(sibling.get());
+            if (picture && picture->image() && !picture->isHidden())
+                return textLabel()->setTextColor(UIColor::whiteColor());
+        }
+        if (auto colour = above->backgroundColor(); colour && colour->alpha() >= 0.99)
+            ground = colour;
+    }
+    bool isPale = ground && ground->alpha() >= 0.99
+        && 0.299 * ground->red() + 0.587 * ground->green() + 0.114 * ground->blue() > 0.6;
+    textLabel()->setTextColor(
+        isPale ? UIColor::colorWithRed(153 / 255.0, 153 / 255.0, 153 / 255.0, 1) : UIColor::whiteColor());
+}
 
 void TLQGLoadMoreCell::tapped(UIGestureRecognizer&)
 {

@@ -22,6 +22,7 @@ public:
     void setCellState(unsigned long long state);
     unsigned long long cellState() const { return _cellState; }
     void setSelected(bool selected, bool animated) override;
+    void layoutSubviews() override;
     void tapped(UIGestureRecognizer&);
 
     // The list that loads pages: one adopting TLQGLoadMoreCellDelegate, or any object that answers "loadMore" by

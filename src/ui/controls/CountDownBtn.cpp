@@ -36,6 +36,10 @@ void CountDownBtn::initWithFrame(const CGRect& frame)
     countDownLbl = TLBLabel::getWithFrame(countDown->frame());
     countDownLbl->setTextAlignment(NSTextAlignment::Center);
     countDownLbl->setFont(UIFont::systemFontOfSize(fontSize));
+    // The running count ("120秒后重新获取") is longer than the idle title most forms size the button for: it shrinks to
+    // the button's width, as a phone's button title does, rather than losing its end.
+    countDownLbl->adjustsFontSizeToFitWidth = true;
+    countDownLbl->minimumScaleFactor = 0.5;
     countDownLbl->setTextColor(UIColor::whiteColor());
     countDownLbl->setText(idleText);
     countDown->addSubview(countDownLbl);

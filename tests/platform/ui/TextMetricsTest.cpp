@@ -157,8 +157,8 @@ TEST(TextMetrics, KeptOneLineSizesAndWidthsFollowTextAndFont)
     EXPECT_EQ(TextMetrics::sizeWithFont("中文", font16()), CGSizeMake(32, 19)) << "measured again";
     EXPECT_EQ(TextMetrics::sizeWithFont("中文中文", font16()), CGSizeMake(64, 19)) << "text";
     EXPECT_EQ(TextMetrics::sizeWithFont("中文", UIFont::systemFontOfSize(8)), CGSizeMake(16, 10)) << "font size";
-    EXPECT_EQ(TextMetrics::sizeWithFont("中文", font16(), { 20, 10000 }, NSLineBreakMode::ByWordWrapping),
-        CGSizeMake(16, 38))
+    EXPECT_EQ(
+        TextMetrics::sizeWithFont("中文", font16(), { 20, 10000 }, NSLineBreakMode::ByWordWrapping), CGSizeMake(16, 38))
         << "a size in a box is not a one-line size";
     EXPECT_EQ(TextMetrics::widthOfText("中文", *font16()), 32) << "a width is not a one-line size";
     EXPECT_EQ(TextMetrics::widthOfText("中文", *UIFont::systemFontOfSize(8)), 16);
@@ -225,6 +225,26 @@ TEST(TextMetrics, LabelSizing)
     EXPECT_EQ(shrinking->displayedLines(), std::vector<std::string> { "aaaaaaaa" });
     shrinking->minimumScaleFactor = 0.75;
     EXPECT_EQ(shrinking->displayedFont()->pointSize(), 12);
+}
+
+// A label that shrinks its text to fit shrinks an attributed text too: its runs keep their own fonts, so each run
+// shrinks by the label's factor and the whole text shows, in its runs' proportions.
+TEST(TextMetrics, AnAttributedTextShrinksToFitWithItsRuns)
+{
+    auto label = makeLabel("", CGRectMake(0, 0, 32, 19), 1);
+    auto text = NSMutableAttributedString::create("aaaaaaaa", { { NSFontAttributeName, Value(font16()) } });
+    text->addAttribute(NSFontAttributeName, Value(font16()->fontWithSize(8)), NSRange { 4, 4 });
+    label->setAttributedText(text);
+    label->adjustsFontSizeToFitWidth = true;
+    label->minimumScaleFactor = 0.25;
+    auto layout = label->layoutInBounds();
+    EXPECT_FALSE(layout.isTruncated());
+    EXPECT_EQ(label->displayedLines(), std::vector<std::string> { "aaaaaaaa" });
+    ASSERT_EQ(layout.lines().size(), 1u);
+    EXPECT_LE(layout.lines()[0].rect.size.width, 32);
+    // Without the shrink the same text is cut.
+    label->adjustsFontSizeToFitWidth = false;
+    EXPECT_TRUE(label->layoutInBounds().isTruncated());
 }
 
 // An attributed text's size is kept by its label between layout passes: every change that moves the size is seen.

@@ -161,3 +161,19 @@ TEST_F(CountDownBtnTest, NoTickReachesAButtonThatHasGone)
     Clock::advance(200);
     EXPECT_TRUE(log.empty());
 }
+
+// The running count is the button's longest title: at the widths the forms give the button it shows whole.
+TEST_F(CountDownBtnTest, TheRunningCountShowsWholeAtTheFormsWidths)
+{
+    for (double width : { 75.0, 90.0, 102.0, 120.0 }) {
+        SCOPED_TRACE(width);
+        auto button = makeView<CountDownBtn>(CGRectMake(20, 100, width, 30));
+        button->setSecondsCount(120);
+        window()->addSubview(button);
+        button->starCountDown();
+        ASSERT_EQ(shown(*button), "120秒后重新获取");
+        EXPECT_FALSE(button->countDownLbl->layoutInBounds().isTruncated());
+        button->endOfCountDown();
+        button->removeFromSuperview();
+    }
+}
