@@ -31,8 +31,10 @@ protected:
                     { "highestSalePrice", "10" } });
             if (page > 1 && furtherPage == "empty")
                 goods = Json::array();
+            // A list where the page's dictionary belongs: the pipeline hands it on as read (an empty one it takes
+            // for a failure, whose page the next pull asks again).
             if (page > 1 && furtherPage == "not a dictionary")
-                return FakeReply { .body = "[]" };
+                return FakeReply { .body = R"(["G10"])" };
             Json reply { { "isSuccess", "Y" }, { "goodsList", goods },
                 { "pageBar", { { "totalPage", (totalGoods + 9) / 10 } } } };
             return FakeReply { .body = reply.dump() };
@@ -164,6 +166,7 @@ TEST_F(GoodsListTest, AnEmptyOrUnreadableFurtherPageKeepsTheRowsAndEndsPaging)
         auto list = open("0", 3, "", 0);
         scrollPastEnd(*list);
         awaitCalls("/p/wapSearch", 2);
+        NSRunLoop::mainRunLoop().runUntil([&] { return !list->isLoading; }, 5);
         EXPECT_EQ(list->tableView->numberOfRowsInSection(0), 10) << "the goods shown stay";
         EXPECT_TRUE(list->notResultView->isHidden());
         scrollPastEnd(*list);
