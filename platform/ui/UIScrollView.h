@@ -108,8 +108,9 @@ public:
 
     // Zooming: the delegate's view for zooming takes a scale transform, lies with its scaled frame at the
     // content's origin, and gives the content its size. The scale stays within the range (nothing zooms while
-    // the range is empty or the delegate names no view). The offset keeps the content point at the middle of
-    // the bounds there, within the scrolling range. Animated changes apply at once; the delegate hears
+    // the range is empty or the delegate names no view). Setting the scale keeps the middle of what shows of the
+    // view at the middle of the bounds, within the scrolling range, so content smaller than the bounds zooms about
+    // its own visible middle and stays in sight. Animated changes apply at once; the delegate hears
     // willBeginZooming at once and didEndZooming after zoomAnimationDuration on the platform clock.
     static constexpr double zoomAnimationDuration = 0.3;
     double minimumZoomScale { 1 };
@@ -190,6 +191,10 @@ private:
     // Applies the scale to the view and puts the point of its own coordinates `contentPoint` at `anchor` (points
     // from the top left of the visible area), within the scrolling range.
     void applyZoomScale(UIView& view, double scale, CGPoint contentPoint, CGPoint anchor);
+    // applyZoomScale with the delegate's willBeginZooming and, on the clock, didEndZooming when animated.
+    void zoomAbout(UIView& view, double scale, CGPoint contentPoint, CGPoint anchor, bool animated);
+    // A point of the content (the bounds' coordinates) in the zooming view's own coordinates.
+    CGPoint pointOfZoomingView(const UIView& view, CGPoint point) const;
     void zoomAnimationDidEnd(unsigned long long generation);
 
     double _zoomScale { 1 };

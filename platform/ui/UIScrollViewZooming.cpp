@@ -36,24 +36,13 @@ void UIScrollView::setZoomScale(double scale, bool animated)
     auto view = zoomingView();
     if (!view)
         return;
+    // What the person sees of the content stays in sight: the middle of the part of the view inside the bounds
+    // goes to the middle of the bounds. The middle of the bounds alone lies off the content when the content is
+    // smaller than the bounds, and zooming in about it would carry the content off to one side.
+    auto visible = CGRectIntersection(bounds(), view->frame());
+    auto kept = CGRectIsEmpty(visible) ? view->center() : CGPointMake(CGRectGetMidX(visible), CGRectGetMidY(visible));
     auto size = bounds().size;
-    auto middle = CGPointMake(size.width / 2, size.height / 2);
-    auto offset = contentOffset();
-    auto contentPoint = CGPointMake((offset.x + middle.x) / _zoomScale, (offset.y + middle.y) / _zoomScale);
-    auto protectedSelf = self<UIScrollView>();
-    if (animated) {
-        if (auto delegate = this->delegate())
-            delegate->scrollViewWillBeginZooming(*this, view.get());
-    }
-    applyZoomScale(*view, clampedZoomScale(scale, minimumZoomScale, maximumZoomScale), contentPoint, middle);
-    if (!animated)
-        return;
-    auto generation = ++_zoomGeneration;
-    WeakRef<UIScrollView> weakSelf = protectedSelf;
-    DispatchQueue::main()->after(zoomAnimationDuration, [weakSelf, generation] {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->zoomAnimationDidEnd(generation);
-    });
+    zoomAbout(*view, scale, pointOfZoomingView(*view, kept), CGPointMake(size.width / 2, size.height / 2), animated);
 }
 
 void UIScrollView::zoomToRect(const CGRect& rect, bool animated)
@@ -65,10 +54,27 @@ void UIScrollView::zoomToRect(const CGRect& rect, bool animated)
     auto fit = maximumZoomScale;
     if (rect.size.width > 0 && rect.size.height > 0)
         fit = std::min(size.width / rect.size.width, size.height / rect.size.height);
-    // The rectangle's centre goes to the middle of the bounds, where a change of scale keeps it.
-    setContentOffset(CGPointMake(
-        CGRectGetMidX(rect) * _zoomScale - size.width / 2, CGRectGetMidY(rect) * _zoomScale - size.height / 2));
-    setZoomScale(fit, animated);
+    // The rectangle's centre goes to the middle of the bounds, as far as the scrolling range allows.
+    zoomAbout(*view, fit, CGPointMake(CGRectGetMidX(rect), CGRectGetMidY(rect)),
+        CGPointMake(size.width / 2, size.height / 2), animated);
+}
+
+void UIScrollView::zoomAbout(UIView& view, double scale, CGPoint contentPoint, CGPoint anchor, bool animated)
+{
+    auto protectedSelf = self<UIScrollView>();
+    if (animated) {
+        if (auto delegate = this->delegate())
+            delegate->scrollViewWillBeginZooming(*this, &view);
+    }
+    applyZoomScale(view, clampedZoomScale(scale, minimumZoomScale, maximumZoomScale), contentPoint, anchor);
+    if (!animated)
+        return;
+    auto generation = ++_zoomGeneration;
+    WeakRef<UIScrollView> weakSelf = protectedSelf;
+    DispatchQueue::main()->after(zoomAnimationDuration, [weakSelf, generation] {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->zoomAnimationDidEnd(generation);
+    });
 }
 
 void UIScrollView::pinch(double factor, CGPoint centre)
@@ -81,14 +87,24 @@ void UIScrollView::pinch(double factor, CGPoint centre)
     _isZooming = true;
     if (auto delegate = this->delegate())
         delegate->scrollViewWillBeginZooming(*this, view.get());
+    // The point of the view under the fingers, wherever the view lies (a screen may centre a small picture), stays
+    // under them as far as the scrolling range allows.
     auto offset = contentOffset();
     auto anchor = CGPointMake(centre.x - offset.x, centre.y - offset.y);
-    auto contentPoint = CGPointMake(centre.x / _zoomScale, centre.y / _zoomScale);
-    applyZoomScale(
-        *view, clampedZoomScale(_zoomScale * factor, minimumZoomScale, maximumZoomScale), contentPoint, anchor);
+    applyZoomScale(*view, clampedZoomScale(_zoomScale * factor, minimumZoomScale, maximumZoomScale),
+        pointOfZoomingView(*view, centre), anchor);
     _isZooming = false;
     if (auto delegate = this->delegate())
         delegate->scrollViewDidEndZooming(*this, view.get(), _zoomScale);
+}
+
+CGPoint UIScrollView::pointOfZoomingView(const UIView& view, CGPoint point) const
+{
+    // The view's transform is the zoom scale alone, so its frame's origin is where its own origin lies.
+    auto origin = view.frame().origin;
+    auto scale = _zoomScale > 0 ? _zoomScale : 1;
+    auto own = view.bounds().origin;
+    return CGPointMake((point.x - origin.x) / scale + own.x, (point.y - origin.y) / scale + own.y);
 }
 
 void UIScrollView::applyZoomScale(UIView& view, double scale, CGPoint contentPoint, CGPoint anchor)

@@ -140,3 +140,62 @@ TEST_F(UIScrollViewZoomTest, DriversTapTwiceOrWithTwoFingers)
     Clock::advance(UITapGestureRecognizer::maximumTapInterval);
     EXPECT_EQ(taps, (std::vector<std::string> { "double", "two fingers", "single" }));
 }
+
+// Where the content lies after a zoom: the part a person was looking at (or the point under the fingers) stays in
+// sight, and content smaller than the bounds rests at the origin unless the screen moves it.
+TEST_F(UIScrollViewZoomTest, AZoomKeepsInSightWhatThePersonWasLookingAt)
+{
+    enum class Zoom { Set, Pinch };
+    struct Case {
+        const char* name;
+        CGRect viewFrame; // At scale 1.
+        double startScale;
+        CGPoint startOffset;
+        CGPoint viewOrigin; // Where the screen has placed the zooming view before the zoom.
+        Zoom zoom;
+        double scale; // The new scale, or the pinch's factor.
+        CGPoint centre; // The pinch's centre, in the bounds' coordinates.
+        CGPoint offset;
+        CGPoint pointSeen; // A point of the view's own coordinates ...
+        CGPoint seenAt; // ... and where it lies in the visible area after the zoom.
+    };
+    const Case cases[] = {
+        // A hall shown whole, smaller than the viewport, zoomed to its natural size: its middle comes to the
+        // middle of the viewport, not its far corner.
+        { "small content zoomed in", CGRectMake(0, 0, 1280, 1920), 0.125, CGPointZero, CGPointZero, Zoom::Set, 1, {},
+            CGPointMake(480, 720), CGPointMake(640, 960), CGPointMake(160, 240) },
+        // Content larger than the bounds keeps the middle of the bounds.
+        { "large content zoomed in", CGRectMake(0, 0, 320, 480), 1, CGPointZero, CGPointZero, Zoom::Set, 2, {},
+            CGPointMake(160, 240), CGPointMake(160, 240), CGPointMake(160, 240) },
+        // Zoomed out below the bounds, the content rests at the origin.
+        { "zoomed out below the bounds", CGRectMake(0, 0, 640, 960), 1, CGPointMake(320, 480), CGPointZero, Zoom::Set,
+            0.25, {}, CGPointZero, CGPointMake(640, 960), CGPointMake(160, 240) },
+        // A pinch keeps the point under the fingers there.
+        { "pinch on large content", CGRectMake(0, 0, 640, 960), 1, CGPointMake(100, 100), CGPointZero, Zoom::Pinch, 2,
+            CGPointMake(250, 300), CGPointMake(350, 400), CGPointMake(250, 300), CGPointMake(150, 200) },
+        // A picture the screen centres in the bounds: the point under the fingers is the picture's own, wherever
+        // it lies; across the picture stays under the fingers, down it rests at the origin.
+        { "pinch on a centred picture", CGRectMake(0, 0, 200, 100), 1, CGPointZero, CGPointMake(60, 190), Zoom::Pinch,
+            2, CGPointMake(150, 220), CGPointMake(30, 0), CGPointMake(90, 30), CGPointMake(150, 60) },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        scrollView->minimumZoomScale = 0.1;
+        scrollView->maximumZoomScale = 3;
+        image->setTransform(CGAffineTransformIdentity);
+        image->setFrame(row.viewFrame);
+        scrollView->setZoomScale(1);
+        scrollView->setZoomScale(row.startScale);
+        auto size = image->frame().size;
+        image->setCenter(CGPointMake(row.viewOrigin.x + size.width / 2, row.viewOrigin.y + size.height / 2));
+        scrollView->setContentOffset(row.startOffset);
+        if (row.zoom == Zoom::Set)
+            scrollView->setZoomScale(row.scale);
+        else
+            scrollView->pinch(row.scale, row.centre);
+        EXPECT_EQ(scrollView->contentOffset(), row.offset);
+        auto seen = image->convertPointToView(row.pointSeen, scrollView);
+        EXPECT_EQ(
+            CGPointMake(seen.x - scrollView->contentOffset().x, seen.y - scrollView->contentOffset().y), row.seenAt);
+    }
+}
