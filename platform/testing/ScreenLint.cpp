@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -199,6 +200,22 @@ bool isCoveredBy(const UILabel& earlier, const UILabel& later, const CGRect& ove
     return false;
 }
 
+// A line's width up to its last ink: a full-width colon, comma or stop ending it (a caption's "：" before its value)
+// inks only the middle of its cell, so a text set in the cell's empty rest does not run into it.
+double inkedWidth(const TextLayout::Line& line)
+{
+    static const char* const marks[] = { "：", "，", "。", "、", "；" };
+    double width = line.rect.size.width;
+    if (line.glyphs.empty() || line.glyphs.back().isEllipsis)
+        return width;
+    for (auto* mark : marks) {
+        std::string_view text = line.text;
+        if (text.ends_with(mark))
+            return width - line.glyphs.back().advance / 2;
+    }
+    return width;
+}
+
 void lintOverlaps(Walk& walk)
 {
     for (size_t first = 0; first < walk.texts.size(); ++first) {
@@ -217,7 +234,7 @@ void lintOverlaps(Walk& walk)
                 for (auto& line : layout.lines()) {
                     double x = frame.origin.x + line.rect.origin.x;
                     used = CGRectUnion(
-                        used, CGRectMake(x, top + line.rect.origin.y, line.rect.size.width, line.rect.size.height));
+                        used, CGRectMake(x, top + line.rect.origin.y, inkedWidth(line), line.rect.size.height));
                 }
                 return CGRectIntersection(used, text.shown);
             };

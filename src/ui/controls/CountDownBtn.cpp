@@ -10,6 +10,7 @@
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 
+#include <cmath>
 #include <string>
 
 TULO_REGISTER_CLASS(CountDownBtn)
@@ -114,11 +115,21 @@ void CountDownBtn::tick()
 void CountDownBtn::showCount()
 {
     auto number = std::to_string(countDownSecondsCount);
-    countDownLbl->setText(number + countSuffix);
-    auto font = UIFont::systemFontOfSize(fontSize);
     auto numberLength = Text::utf16Length(number);
-    countDownLbl->setTextColor(ControlStyle::red(), font, NSRange { 0, numberLength });
-    countDownLbl->setTextColor(UIColor::whiteColor(), font, NSRange { numberLength, Text::utf16Length(countSuffix) });
+    auto show = [&](double size) {
+        countDownLbl->setText(number + countSuffix);
+        auto font = UIFont::systemFontOfSize(size);
+        countDownLbl->setTextColor(ControlStyle::red(), font, NSRange { 0, numberLength });
+        countDownLbl->setTextColor(
+            UIColor::whiteColor(), font, NSRange { numberLength, Text::utf16Length(countSuffix) });
+    };
+    show(fontSize);
+    // Three digits of seconds with their six characters can outgrow a narrow button: the words shrink to its width,
+    // as a label fitted to its width does, rather than losing their end.
+    auto room = countDownLbl->bounds().size;
+    auto needed = countDownLbl->sizeThatFits(CGSize { 1e6, room.height }).width;
+    if (needed > room.width && room.width > 0)
+        show(std::floor(fontSize * room.width / needed * 2) / 2);
 }
 
 void CountDownBtn::stopTick()

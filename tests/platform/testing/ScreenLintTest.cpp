@@ -99,6 +99,16 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 label(root, CGRectMake(10, 122, 100, 16), "00:59:17");
             },
             Rules { "overlapping-texts" } },
+        { "a value set in the empty half of its caption's closing colon does not run into it",
+            [](UIView& root) {
+                // "交易单号：" at 14 points ends at 80, its colon's ink at 73.
+                label(root, CGRectMake(10, 10, 100, 20), "交易单号：");
+                label(root, CGRectMake(75, 10, 200, 20), "P2PQH202601010001");
+                // A colon in the middle of a caption inks its cell like any character.
+                label(root, CGRectMake(10, 40, 100, 20), "交易：单号");
+                label(root, CGRectMake(75, 40, 200, 20), "P2PQH202601010001");
+            },
+            Rules { "overlapping-texts" } },
         { "a text past the screen's edge",
             [](UIView& root) {
                 label(root, CGRectMake(290, 10, 60, 20), "确定");

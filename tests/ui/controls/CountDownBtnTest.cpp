@@ -9,6 +9,7 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
 #include "platform/ui/UIWindow.h"
 
 #include <string>
@@ -160,4 +161,24 @@ TEST_F(CountDownBtnTest, NoTickReachesAButtonThatHasGone)
     EXPECT_TRUE(weak.expired()) << "the tick does not keep the button";
     Clock::advance(200);
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(CountDownBtnTest, ThreeDigitsOfSecondsShrinkToANarrowButtonRatherThanLoseTheirEnd)
+{
+    struct Case {
+        double width;
+        bool isShrunk;
+    } cases[] = { { 102, true }, { 140, false } };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.width);
+        auto button = makeView<CountDownBtn>(CGRectMake(20, 100, row.width, 30));
+        window()->addSubview(button);
+        button->setSecondsCount(120);
+        button->starCountDown();
+        auto& label = *button->countDownLbl;
+        EXPECT_FALSE(label.layoutInBounds().isTruncated()) << label.layoutInBounds().displayedText();
+        auto font = label.attributedText()->attributeAtIndex(NSFontAttributeName, 0).objectAs<UIFont>();
+        ASSERT_TRUE(font);
+        EXPECT_EQ(font->pointSize() < 14, row.isShrunk) << font->pointSize();
+    }
 }
