@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -113,9 +114,10 @@ void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const
     bool isClipped = false;
     for (auto& line : layout.lines())
         isClipped = isClipped || line.rect.size.width > bounds.size.width + slack;
-    // An ellipsis the code asked for is the label's design (a name or an address of any length in a fixed row);
-    // one left to the mode every label starts with is a text that does not fit where it was put.
-    if ((layout.isTruncated() && !label->truncatesOnPurpose()) || isClipped)
+    // An ellipsis or a cut the code asked for is the label's design (a name or an address of any length in a fixed
+    // row, a run of dashes drawn as a divider); one left to the mode every label starts with is a text that does not
+    // fit where it was put.
+    if ((layout.isTruncated() || isClipped) && !label->truncatesOnPurpose())
         walk.findings.push_back({ "cut-text", path, "shows \"" + layout.displayedText() + "\"" });
     walk.texts.push_back({ label, shown, path });
 
@@ -183,9 +185,9 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
         walkView(walk, subviews[index], clip, path + "/" + pathStep(*subviews[index], index));
 }
 
-// Whether the later text lies on a ground of its own (a dialog, a toast, a sheet, a button's picture) drawn over the
-// earlier one where they meet: the earlier text is hidden there, not run into. Mostly opaque counts, as a person reads
-// only the text on top.
+// Whether the later text lies on a ground of its own (a dialog, a toast, a sheet, a bar's or a button's picture) drawn
+// over the earlier one where they meet: the earlier text is hidden there, not run into. Mostly opaque counts, as a
+// person reads only the text on top.
 bool isCoveredBy(const UILabel& earlier, const UILabel& later, const CGRect& overlap)
 {
     for (auto* above = static_cast<const UIView*>(&later); above; above = above->superview().get()) {
@@ -193,27 +195,35 @@ bool isCoveredBy(const UILabel& earlier, const UILabel& later, const CGRect& ove
             return false;
         auto colour = above->backgroundColor();
         auto* button = dynamic_cast<const UIButton*>(above);
-        bool hasGround = (colour && colour->alpha() >= 0.7) || (button && button->currentBackgroundImage());
+        auto* picture = dynamic_cast<const UIImageView*>(above);
+        bool hasGround = (colour && colour->alpha() >= 0.7) || (button && button->currentBackgroundImage())
+            || (picture && picture->image() && picture->image()->size().width > 0);
         if (hasGround && CGRectContainsRect(above->convertRectToView(above->bounds(), nullptr), overlap))
             return true;
     }
     return false;
 }
 
-// A line's width up to its last ink: a full-width colon, comma or stop ending it (a caption's "：" before its value)
-// inks only the middle of its cell, so a text set in the cell's empty rest does not run into it.
-double inkedWidth(const TextLayout::Line& line)
+// The part of a line that carries ink, as a left offset and a width from the line's left edge. Leading spaces are
+// empty (a name indented to leave room for a tag laid over its start), and a full-width colon, comma or stop ending the
+// line (a caption's "：" before its value) inks only the middle of its cell, so a text set in the cell's empty rest
+// does not run into it.
+std::pair<double, double> inkedSpan(const TextLayout::Line& line)
 {
     static const char* const marks[] = { "：", "，", "。", "、", "；" };
-    double width = line.rect.size.width;
-    if (line.glyphs.empty() || line.glyphs.back().isEllipsis)
-        return width;
-    for (auto* mark : marks) {
-        std::string_view text = line.text;
-        if (text.ends_with(mark))
-            return width - line.glyphs.back().advance / 2;
+    double left = 0;
+    double right = line.rect.size.width;
+    std::string_view text = line.text;
+    size_t spaces = std::min(text.find_first_not_of(' '), text.size());
+    if (spaces < line.glyphs.size())
+        left = line.glyphs[spaces].x;
+    if (!line.glyphs.empty() && !line.glyphs.back().isEllipsis) {
+        for (auto* mark : marks) {
+            if (text.ends_with(mark))
+                right -= line.glyphs.back().advance / 2;
+        }
     }
-    return width;
+    return { left, std::max(0.0, right - left) };
 }
 
 void lintOverlaps(Walk& walk)
@@ -232,9 +242,9 @@ void lintOverlaps(Walk& walk)
                 double top = frame.origin.y + (frame.size.height - std::ceil(layout.size().height)) / 2;
                 CGRect used = CGRectNull;
                 for (auto& line : layout.lines()) {
-                    double x = frame.origin.x + line.rect.origin.x;
-                    used = CGRectUnion(
-                        used, CGRectMake(x, top + line.rect.origin.y, inkedWidth(line), line.rect.size.height));
+                    auto [left, width] = inkedSpan(line);
+                    double x = frame.origin.x + line.rect.origin.x + left;
+                    used = CGRectUnion(used, CGRectMake(x, top + line.rect.origin.y, width, line.rect.size.height));
                 }
                 return CGRectIntersection(used, text.shown);
             };

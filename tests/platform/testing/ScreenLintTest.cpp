@@ -73,11 +73,14 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 label(root, CGRectMake(10, 40, 300, 20), "剩余支付时间二十三小时");
             },
             Rules { "cut-text" } },
-        { "an ellipsis the label was set to make is on purpose",
+        { "an ellipsis or a cut the label was set to make is on purpose",
             [](UIView& root) {
                 label(root, CGRectMake(10, 10, 40, 20), "途洛自营旗舰店")
                     ->setLineBreakMode(NSLineBreakMode::ByTruncatingTail);
                 label(root, CGRectMake(10, 40, 40, 20), "途洛自营旗舰店");
+                // A run of dashes cut at the label's edge, the dashed divider of a ticket.
+                label(root, CGRectMake(10, 70, 100, 2), std::string(120, '-'))
+                    ->setLineBreakMode(NSLineBreakMode::ByClipping);
             },
             Rules { "cut-text" } },
         { "a two-line text in a one-line height",
@@ -107,6 +110,14 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 // A colon in the middle of a caption inks its cell like any character.
                 label(root, CGRectMake(10, 40, 100, 20), "交易：单号");
                 label(root, CGRectMake(75, 40, 200, 20), "P2PQH202601010001");
+            },
+            Rules { "overlapping-texts" } },
+        { "a tag laid over a name's leading spaces does not run into the name",
+            [](UIView& root) {
+                label(root, CGRectMake(10, 10, 300, 20), "        北辰 蓝色空调");
+                label(root, CGRectMake(10, 10, 40, 20), "自营");
+                label(root, CGRectMake(10, 40, 300, 20), "  北辰 蓝色空调");
+                label(root, CGRectMake(10, 40, 40, 20), "自营");
             },
             Rules { "overlapping-texts" } },
         { "a text past the screen's edge",
@@ -173,6 +184,13 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 button->setBackgroundImage(UIImage::imageWithBitmap(pixels, 2), UIControlState::Normal);
                 root.addSubview(button);
                 label(*button, CGRectMake(10, 10, 120, 40), "去结算(8)")->setTextColor(UIColor::whiteColor());
+            },
+            Rules {} },
+        { "a bar's picture hides the text under it",
+            [](UIView& root) {
+                label(root, CGRectMake(20, 520, 100, 20), "订单总价:");
+                auto bar = picture(root, CGRectMake(0, 510, 320, 58));
+                label(*bar, CGRectMake(20, 10, 200, 20), "应付 ： ￥33.00")->setTextColor(UIColor::whiteColor());
             },
             Rules {} },
         { "text over a picture is not judged by colour",
