@@ -94,9 +94,11 @@ void FinanceTradeCell::fitBuyTimeBesideAmount()
     // amount, so that neither is cut short.
     auto time = labBuyTime->frame();
     auto amount = labOrderAmount->frame();
-    auto amountLeft = CGRectGetMaxX(amount) - labOrderAmount->sizeThatFits(amount.size).width;
+    // A width of zero measures a text at its natural length.
+    auto amountLeft = CGRectGetMaxX(amount) - labOrderAmount->sizeThatFits(CGSize { 0, amount.size.height }).width;
     auto room = amountLeft - 5 - time.origin.x;
-    time.size.width = std::max(buyTimeWidth, std::min(labBuyTime->sizeThatFits(time.size).width, room));
+    time.size.width
+        = std::max(buyTimeWidth, std::min(labBuyTime->sizeThatFits(CGSize { 0, time.size.height }).width, room));
     labBuyTime->setFrame(time);
 }
 
