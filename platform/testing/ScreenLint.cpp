@@ -185,21 +185,38 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
         walkView(walk, subviews[index], clip, path + "/" + pathStep(*subviews[index], index));
 }
 
-// Whether the later text lies on a ground of its own (a dialog, a toast, a sheet, a bar's or a button's picture) drawn
-// over the earlier one where they meet: the earlier text is hidden there, not run into. Mostly opaque counts, as a
-// person reads only the text on top.
+bool isPicture(const UIView& view)
+{
+    auto* picture = dynamic_cast<const UIImageView*>(&view);
+    return picture && picture->image() && picture->image()->size().width > 0;
+}
+
+// Whether the later text lies on a ground of its own (a dialog, a toast, a sheet, a bar's or a button's picture, or a
+// picture laid under it beside it, as a ticket's stub) drawn over the earlier one where they meet: the earlier text is
+// hidden there, not run into. Mostly opaque counts, as a person reads only the text on top.
 bool isCoveredBy(const UILabel& earlier, const UILabel& later, const CGRect& overlap)
 {
+    auto covers = [&](const UIView& ground) {
+        return CGRectContainsRect(ground.convertRectToView(ground.bounds(), nullptr), overlap);
+    };
     for (auto* above = static_cast<const UIView*>(&later); above; above = above->superview().get()) {
         if (earlier.isDescendantOfView(std::const_pointer_cast<UIView>(above->self<UIView>())))
             return false;
         auto colour = above->backgroundColor();
         auto* button = dynamic_cast<const UIButton*>(above);
-        auto* picture = dynamic_cast<const UIImageView*>(above);
         bool hasGround = (colour && colour->alpha() >= 0.7) || (button && button->currentBackgroundImage())
-            || (picture && picture->image() && picture->image()->size().width > 0);
-        if (hasGround && CGRectContainsRect(above->convertRectToView(above->bounds(), nullptr), overlap))
+            || isPicture(*above);
+        if (hasGround && covers(*above))
             return true;
+        // A picture drawn before the branch holding the later text, inside this ancestor, lies under it.
+        if (above != &later) {
+            for (auto& sibling : above->subviews()) {
+                if (sibling.get() == &later || later.isDescendantOfView(sibling))
+                    break;
+                if (isDrawn(*sibling) && isPicture(*sibling) && covers(*sibling))
+                    return true;
+            }
+        }
     }
     return false;
 }

@@ -193,6 +193,16 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 label(*bar, CGRectMake(20, 10, 200, 20), "应付 ： ￥33.00")->setTextColor(UIColor::whiteColor());
             },
             Rules {} },
+        { "a picture laid under a text beside it hides the text under both",
+            [](UIView& root) {
+                label(root, CGRectMake(20, 300, 100, 20), "北城旧事");
+                auto stub = std::make_shared<UIView>();
+                stub->initWithFrame(CGRectMake(10, 290, 300, 60));
+                root.addSubview(stub);
+                picture(*stub, stub->bounds());
+                label(*stub, CGRectMake(20, 10, 200, 20), "兑换码：88100237")->setTextColor(UIColor::redColor());
+            },
+            Rules {} },
         { "text over a picture is not judged by colour",
             [](UIView& root) {
                 picture(root, CGRectMake(10, 10, 100, 40));
