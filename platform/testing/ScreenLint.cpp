@@ -17,6 +17,8 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -65,6 +67,34 @@ bool isDrawn(const UIView& view) { return !view.isHidden() && view.alpha() >= fa
 
 // Where a label's lines are drawn on the screen, not its frame's empty ends: a label draws its lines centred in its
 // height, as the renderer does.
+// Where a line's ink lies, from the line's start: spaces put before a text to leave room for a tag laid over its start
+// are no ink, nor is the empty half of a closing full-width mark ("：", "，" …) that a value set after it may fill.
+std::pair<double, double> inkedSpan(const TextLayout::Line& line, const std::u16string& characters)
+{
+    if (line.glyphs.empty())
+        return { 0, line.rect.size.width };
+    double left = line.rect.size.width;
+    double right = 0;
+    for (auto& glyph : line.glyphs) {
+        auto location = glyph.range.location;
+        bool isBlank = !glyph.isEllipsis && location < characters.size()
+            && (characters[location] == u' ' || characters[location] == u'\t' || characters[location] == u'\u3000');
+        if (!isBlank) {
+            left = std::min(left, glyph.x);
+            right = std::max(right, glyph.x + glyph.advance);
+        }
+    }
+    auto& last = line.glyphs.back();
+    auto lastLocation = last.range.location;
+    if (!last.isEllipsis && lastLocation < characters.size() && right >= last.x + last.advance) {
+        for (char16_t mark : { u'：', u'，', u'。', u'、', u'；' }) {
+            if (characters[lastLocation] == mark)
+                right -= last.advance / 2;
+        }
+    }
+    return { left, std::max(0.0, right - left) };
+}
+
 CGRect textBox(const UILabel& label)
 {
     auto layout = label.layoutInBounds();
@@ -73,26 +103,11 @@ CGRect textBox(const UILabel& label)
     CGRect used = CGRectNull;
     auto characters = ::Text::toUtf16(label.attributedText() ? label.attributedText()->string() : label.text());
     for (auto& line : layout.lines()) {
-        // Spaces put before a text to leave room for a tag laid over its start are no ink.
-        double left = line.rect.size.width;
-        double right = 0;
-        for (auto& glyph : line.glyphs) {
-            auto location = glyph.range.location;
-            bool isBlank = !glyph.isEllipsis && location < characters.size()
-                && (characters[location] == u' ' || characters[location] == u'\t' || characters[location] == u'\u3000');
-            if (!isBlank) {
-                left = std::min(left, glyph.x);
-                right = std::max(right, glyph.x + glyph.advance);
-            }
-        }
-        if (line.glyphs.empty()) {
-            left = 0;
-            right = line.rect.size.width;
-        }
-        if (right <= left)
+        auto [left, width] = inkedSpan(line, characters);
+        if (width <= 0)
             continue;
         double x = frame.origin.x + line.rect.origin.x + left;
-        used = CGRectUnion(used, CGRectMake(x, top + line.rect.origin.y, right - left, line.rect.size.height));
+        used = CGRectUnion(used, CGRectMake(x, top + line.rect.origin.y, width, line.rect.size.height));
     }
     return used;
 }
@@ -188,9 +203,10 @@ void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const
     bool isClipped = false;
     for (auto& line : layout.lines())
         isClipped = isClipped || line.rect.size.width > bounds.size.width + slack;
-    // An ellipsis the code asked for is the label's design (a name or an address of any length in a fixed row);
-    // one left to the mode every label starts with is a text that does not fit where it was put.
-    if ((layout.isTruncated() && !label->truncatesOnPurpose()) || isClipped)
+    // An ellipsis or a cut the code asked for is the label's design (a name or an address of any length in a fixed
+    // row, a run of dashes drawn as a divider); one left to the mode every label starts with is a text that does not
+    // fit where it was put.
+    if ((layout.isTruncated() || isClipped) && !label->truncatesOnPurpose())
         walk.findings.push_back({ "cut-text", path, "shows \"" + layout.displayedText() + "\"" });
     walk.texts.push_back({ label, shown, path });
 
@@ -263,22 +279,38 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
         walkView(walk, subviews[index], clip, path + "/" + pathStep(*subviews[index], index), isPlacedElsewhere);
 }
 
-// Whether the later text lies on a ground of its own (a dialog, a toast, a sheet, a button's picture) drawn over the
-// earlier one where they meet: the earlier text is hidden there, not run into. Mostly opaque counts, as a person reads
-// only the text on top.
+bool isPicture(const UIView& view)
+{
+    auto* picture = dynamic_cast<const UIImageView*>(&view);
+    return picture && picture->image() && picture->image()->size().width > 0;
+}
+
+// Whether the later text lies on a ground of its own (a dialog, a toast, a sheet, a bar's or a button's picture, or a
+// picture laid under it beside it, as a ticket's stub) drawn over the earlier one where they meet: the earlier text is
+// hidden there, not run into. Mostly opaque counts, as a person reads only the text on top.
 bool isCoveredBy(const UILabel& earlier, const UILabel& later, const CGRect& overlap)
 {
+    auto covers = [&](const UIView& ground) {
+        return CGRectContainsRect(ground.convertRectToView(ground.bounds(), nullptr), overlap);
+    };
     for (auto* above = static_cast<const UIView*>(&later); above; above = above->superview().get()) {
         if (earlier.isDescendantOfView(std::const_pointer_cast<UIView>(above->self<UIView>())))
             return false;
         auto colour = above->backgroundColor();
         auto* button = dynamic_cast<const UIButton*>(above);
-        auto* picture = dynamic_cast<const UIImageView*>(above);
-        // A bar or a card drawn as a picture (a totals bar's stretched ground) hides what scrolls under it.
         bool hasGround = (colour && colour->alpha() >= 0.7) || (button && button->currentBackgroundImage())
-            || (picture && picture->image());
-        if (hasGround && CGRectContainsRect(above->convertRectToView(above->bounds(), nullptr), overlap))
+            || isPicture(*above);
+        if (hasGround && covers(*above))
             return true;
+        // A picture drawn before the branch holding the later text, inside this ancestor, lies under it.
+        if (above != &later) {
+            for (auto& sibling : above->subviews()) {
+                if (sibling.get() == &later || later.isDescendantOfView(sibling))
+                    break;
+                if (isDrawn(*sibling) && isPicture(*sibling) && covers(*sibling))
+                    return true;
+            }
+        }
     }
     return false;
 }

@@ -163,7 +163,7 @@ bool UILabel::truncatesOnPurpose() const
 {
     return _isLineBreakModeChosen
         && (_lineBreakMode == NSLineBreakMode::ByTruncatingTail || _lineBreakMode == NSLineBreakMode::ByTruncatingHead
-            || _lineBreakMode == NSLineBreakMode::ByTruncatingMiddle);
+            || _lineBreakMode == NSLineBreakMode::ByTruncatingMiddle || _lineBreakMode == NSLineBreakMode::ByClipping);
 }
 
 void UILabel::setLineBreakMode(NSLineBreakMode mode)

@@ -30,8 +30,8 @@ public:
     virtual void setTextAlignment(NSTextAlignment alignment);
     NSLineBreakMode lineBreakMode() const { return _lineBreakMode; }
     virtual void setLineBreakMode(NSLineBreakMode mode);
-    // Whether the code chose to cut a long text with an ellipsis (set a truncating mode itself), rather than leaving
-    // the mode every label starts with.
+    // Whether the code chose to cut a long text with an ellipsis or at its edge (set a truncating or the clipping mode
+    // itself), rather than leaving the mode every label starts with.
     bool truncatesOnPurpose() const;
 
     // 0 for as many as the text needs.

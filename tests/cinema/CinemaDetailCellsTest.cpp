@@ -230,3 +230,26 @@ TEST_F(CinemaDetailCellsTest, AShowtimeShowsItsPricesAndGreysOutOnceItsSaleEnded
     UIDriver::tap(row->buyBtn);
     EXPECT_EQ(bought, 1);
 }
+
+TEST_F(CinemaDetailCellsTest, AShowtimeTypeShowsWholeInTheRoomBesideThePrice)
+{
+    auto row = std::make_shared<TLYngYuanDetailCell>();
+    row->initWithStyle(UITableViewCellStyle::Default, "CellID0");
+    row->setFrame(CGRectMake(0, 0, screenSize().width, 46));
+    window->addSubview(row);
+    struct Case {
+        const char* type;
+        bool promotion;
+        long lines;
+    } cases[]
+        = { { "国语3D", false, 1 }, { "国语IMAX 3D", false, 2 }, { "国语IMAX 3D", true, 2 }, { "国语3D", true, 1 } };
+    for (auto& item : cases) {
+        SCOPED_TRACE(std::string(item.type) + (item.promotion ? " on promotion" : ""));
+        auto time = showtime(30, 35, 60, true, item.promotion);
+        time->foretellName = item.type;
+        row->setcontent(time);
+        auto layout = row->typeLabel->layoutInBounds();
+        EXPECT_FALSE(layout.isTruncated()) << layout.displayedText();
+        EXPECT_EQ(static_cast<long>(layout.lines().size()), item.lines) << layout.displayedText();
+    }
+}

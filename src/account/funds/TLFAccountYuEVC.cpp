@@ -102,8 +102,10 @@ void TLFAccountYuEVC::RefreshTopView()
             headerLabel(CGRectMake(15, 145, 90, 14), "锁定余额(元):", UIFont::systemFontOfSize(14), 0.8));
         labSuoDingYuE = headerLabel(CGRectMake(103, 145, width - 120, 14), "", UIFont::boldSystemFontOfSize(14), 0.8);
         ViewTop->addSubview(labSuoDingYuE);
-        ViewTop->addSubview(headerLabel(
-            CGRectMake(15, 166, width, 12), "锁定余额为支付/提现时待审核的金额", UIFont::systemFontOfSize(12), 0.4));
+        // The note reads at the captions' 80 % white: at 40 % it fades into the red, and its frame ends inside the
+        // screen as theirs do.
+        ViewTop->addSubview(headerLabel(CGRectMake(15, 166, width - 30, 12), "锁定余额为支付/提现时待审核的金额",
+            UIFont::systemFontOfSize(12), 0.8));
         btnTiXian = TLBButton::getWithFrame(
             CGRectMake(width - 92, 100, 77, 28), { self<TLFAccountYuEVC>(), &TLFAccountYuEVC::clickTiXian });
         btnTiXian->setTitle("提现", UIControlState::Normal);

@@ -96,6 +96,22 @@ void TLYngYuanDetailCell::setcontent(const Ref<TLPaiQiItem>& showtime)
     onSaleIV->setHidden(!showtime->hasActive);
     double right = showtime->hasActive ? onSaleIV->frame().origin.x : priceLabel->frame().origin.x;
     typeLabel->setFrame(CGRectMake(75, 0, right - 75, rowHeight));
+    fitTypeInItsRoom();
+}
+
+void TLYngYuanDetailCell::fitTypeInItsRoom()
+{
+    // A language and a format ("国语IMAX 3D") outgrow the narrow room between the time and the price on a small
+    // screen: the type takes a second line, then a smaller font, before it would lose its end.
+    for (double size : { 14.0, 12.0, 10.0 }) {
+        typeLabel->setFont(UIFont::systemFontOfSize(size));
+        typeLabel->numberOfLines = 1;
+        if (!typeLabel->layoutInBounds().isTruncated())
+            return;
+        typeLabel->numberOfLines = 2;
+        if (!typeLabel->layoutInBounds().isTruncated())
+            return;
+    }
 }
 
 void TLYngYuanDetailCell::buyClick(UIControl&)

@@ -33,4 +33,7 @@ public:
     Ref<TLPaiQiItem> paiQi;
     // Must not hold the screen strongly.
     std::function<void()> selectSeatAndBuy;
+
+private:
+    void fitTypeInItsRoom();
 };

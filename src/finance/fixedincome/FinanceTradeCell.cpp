@@ -15,11 +15,14 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 
+#include <algorithm>
+
 TULO_REGISTER_CLASS(FinanceTradeCell)
 
 namespace {
 
 constexpr const char* timeUpText = "00:00:00";
+constexpr double buyTimeWidth = 150; // Points: the order time's laid-out width.
 
 }
 
@@ -41,8 +44,8 @@ void FinanceTradeCell::initJiaoYiDanCell()
     labOrderNumber = TLBLabel::getWithFrame(CGRect {}, "", dark, UIFont::systemFontOfSize(12));
     viewFirstDivide = financeTradeDivide(45);
     labPackageName = TLBLabel::getWithFrame(CGRect { 15, 60, width - 15, 14 }, "", dark, UIFont::systemFontOfSize(14));
-    labBuyTime = TLBLabel::getWithFrame(
-        CGRect { 15, 89, 150, 12 }, "", ControlStyle::rgbColor(153, 153, 153), UIFont::fontWithName("Arial", 12));
+    labBuyTime = TLBLabel::getWithFrame(CGRect { 15, 89, buyTimeWidth, 12 }, "", ControlStyle::rgbColor(153, 153, 153),
+        UIFont::fontWithName("Arial", 12));
     labOrderAmount = TLBLabel::getWithFrame(
         CGRect { 165, 89, width - 180, 17 }, "", dark, UIFont::systemFontOfSize(12), NSTextAlignment::Right);
     viewSecondDivide = financeTradeDivide(115);
@@ -82,6 +85,21 @@ void FinanceTradeCell::setCellContent(const Ref<FinanceTradeInfo>& model)
     labBuyTime->setText("下单时间:" + model->buyTime);
     auto amount = model->orderAmount + " " + model->orderAmountUnit;
     financeTradeShowAmount(*labOrderAmount, amount, nullptr);
+    fitBuyTimeBesideAmount();
+}
+
+void FinanceTradeCell::fitBuyTimeBesideAmount()
+{
+    // A time to the second is a little wider than its 150 points; it takes the row's room up to the right-aligned
+    // amount, so that neither is cut short.
+    auto time = labBuyTime->frame();
+    auto amount = labOrderAmount->frame();
+    // A width of zero measures a text at its natural length.
+    auto amountLeft = CGRectGetMaxX(amount) - labOrderAmount->sizeThatFits(CGSize { 0, amount.size.height }).width;
+    auto room = amountLeft - 5 - time.origin.x;
+    time.size.width
+        = std::max(buyTimeWidth, std::min(labBuyTime->sizeThatFits(CGSize { 0, time.size.height }).width, room));
+    labBuyTime->setFrame(time);
 }
 
 void FinanceTradeCell::setCellOrderState(

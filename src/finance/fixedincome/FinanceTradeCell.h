@@ -48,6 +48,8 @@ public:
     Ref<UIButton> btnOrderOrSee;
 
 protected:
+    // Widens the order time to its text, as far as the amount beside it leaves room.
+    void fitBuyTimeBesideAmount();
     // The row button, before the card styles it and sends its taps to btnOrderOrSeeClick: a plain button by default.
     virtual Ref<UIButton> makeOrderButton(const CGRect& frame);
 };

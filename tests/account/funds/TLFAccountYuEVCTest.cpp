@@ -9,9 +9,14 @@
 #include "src/ui/controls/TLCWarningView.h"
 #include "tests/account/funds/FundsTestSupport.h"
 
+#include "platform/testing/ScreenLint.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -151,4 +156,23 @@ TEST_F(TLFAccountYuEVCTest, ASubmittedWithdrawalBringsTheFreshRecordsTab)
     EXPECT_EQ(screen->scrb->scrv()->contentOffset().x, screen->scrb->scrv()->frame().size.width);
     EXPECT_EQ(screen->labYuE->text(), "69.50");
     EXPECT_EQ(screen->labSuoDingYuE->text(), "30.50");
+}
+
+TEST_F(TLFAccountYuEVCTest, TheLockedBalanceNoteReadsOnTheRedHeaderInsideTheScreen)
+{
+    backEnd.route("POST", recordsPath, CentreTests::success({ { "virtualAccount", Json::array() } }));
+    answerWithdrawals("12.50", "100.00");
+    auto screen = openBalance();
+    // It reads as the captions beside it do: an aside at 2.5:1 or better, not a fade into the red.
+    std::vector<std::string> findings;
+    for (auto& finding : ScreenLint::findingsOf(screen->view(), CGSizeMake(320, 568))) {
+        if (finding.path.find("锁定余额为支付") == std::string::npos)
+            continue;
+        double ratio = 0;
+        if (finding.rule == "low-contrast" && std::sscanf(finding.detail.c_str(), "contrast %lf", &ratio) == 1
+            && ratio >= 2.5)
+            continue;
+        findings.push_back(finding.rule + " " + finding.detail);
+    }
+    EXPECT_EQ(findings, std::vector<std::string> {});
 }

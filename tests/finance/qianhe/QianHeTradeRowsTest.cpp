@@ -176,3 +176,27 @@ TEST(TLMQianHeJiaoYiDanInfoModel, MapsEveryKeyOfATradeAndTheStepsOfAnOrder)
     EXPECT_TRUE(ReplyRoundTrip::mapsEveryKey("TLMQHOrderTrackStatusHistoriesModel",
         Json::parse(R"({"statusCode": "1", "statusDate": "2026-12-19 10:00", "orderDescription": "已下单"})")));
 }
+
+TEST_F(QianHeViewTest, AnOrderTimeToTheSecondShowsWholeBesideTheAmount)
+{
+    struct Case {
+        const char* amount;
+    } cases[] = { { "1000.00" }, { "123456789.00" } };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.amount);
+        auto cell = tradeRow();
+        auto model = trade("待支付");
+        model->buyTime = "2026-01-01 07:31:17";
+        model->orderAmount = row.amount;
+        cell->setCellContent(model);
+        auto time = cell->labBuyTime;
+        EXPECT_FALSE(time->layoutInBounds().isTruncated()) << time->layoutInBounds().displayedText();
+        auto amount = cell->labOrderAmount;
+        auto amountLeft = CGRectGetMaxX(amount->frame()) - amount->sizeThatFits(CGSize { 0, 17 }).width;
+        EXPECT_LE(CGRectGetMinX(time->frame()) + time->sizeThatFits(CGSize { 0, 12 }).width, amountLeft);
+    }
+    // A short time keeps the row's own width.
+    auto cell = tradeRow();
+    cell->setCellContent(trade("待支付"));
+    EXPECT_DOUBLE_EQ(cell->labBuyTime->frame().size.width, 150);
+}

@@ -74,11 +74,14 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 label(root, CGRectMake(10, 40, 300, 20), "剩余支付时间二十三小时");
             },
             Rules { "cut-text" } },
-        { "an ellipsis the label was set to make is on purpose",
+        { "an ellipsis or a cut the label was set to make is on purpose",
             [](UIView& root) {
                 label(root, CGRectMake(10, 10, 40, 20), "途洛自营旗舰店")
                     ->setLineBreakMode(NSLineBreakMode::ByTruncatingTail);
                 label(root, CGRectMake(10, 40, 40, 20), "途洛自营旗舰店");
+                // A run of dashes cut at the label's edge, the dashed divider of a ticket.
+                label(root, CGRectMake(10, 70, 100, 2), std::string(120, '-'))
+                    ->setLineBreakMode(NSLineBreakMode::ByClipping);
             },
             Rules { "cut-text" } },
         { "a two-line text in a one-line height",
@@ -98,6 +101,24 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 // A tall label's line sits in its middle, clear of a text near its top edge.
                 label(root, CGRectMake(10, 120, 100, 60), "限时抢购");
                 label(root, CGRectMake(10, 122, 100, 16), "00:59:17");
+            },
+            Rules { "overlapping-texts" } },
+        { "a value set in the empty half of its caption's closing colon does not run into it",
+            [](UIView& root) {
+                // "交易单号：" at 14 points ends at 80, its colon's ink at 73.
+                label(root, CGRectMake(10, 10, 100, 20), "交易单号：");
+                label(root, CGRectMake(75, 10, 200, 20), "P2PQH202601010001");
+                // A colon in the middle of a caption inks its cell like any character.
+                label(root, CGRectMake(10, 40, 100, 20), "交易：单号");
+                label(root, CGRectMake(75, 40, 200, 20), "P2PQH202601010001");
+            },
+            Rules { "overlapping-texts" } },
+        { "a tag laid over a name's leading spaces does not run into the name",
+            [](UIView& root) {
+                label(root, CGRectMake(10, 10, 300, 20), "        北辰 蓝色空调");
+                label(root, CGRectMake(10, 10, 40, 20), "自营");
+                label(root, CGRectMake(10, 40, 300, 20), "  北辰 蓝色空调");
+                label(root, CGRectMake(10, 40, 40, 20), "自营");
             },
             Rules { "overlapping-texts" } },
         { "a text past the screen's edge",
@@ -203,6 +224,23 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 button->setBackgroundImage(UIImage::imageWithBitmap(pixels, 2), UIControlState::Normal);
                 root.addSubview(button);
                 label(*button, CGRectMake(10, 10, 120, 40), "去结算(8)")->setTextColor(UIColor::whiteColor());
+            },
+            Rules {} },
+        { "a bar's picture hides the text under it",
+            [](UIView& root) {
+                label(root, CGRectMake(20, 520, 100, 20), "订单总价:");
+                auto bar = picture(root, CGRectMake(0, 510, 320, 58));
+                label(*bar, CGRectMake(20, 10, 200, 20), "应付 ： ￥33.00")->setTextColor(UIColor::whiteColor());
+            },
+            Rules {} },
+        { "a picture laid under a text beside it hides the text under both",
+            [](UIView& root) {
+                label(root, CGRectMake(20, 300, 100, 20), "北城旧事");
+                auto stub = std::make_shared<UIView>();
+                stub->initWithFrame(CGRectMake(10, 290, 300, 60));
+                root.addSubview(stub);
+                picture(*stub, stub->bounds());
+                label(*stub, CGRectMake(20, 10, 200, 20), "兑换码：88100237")->setTextColor(UIColor::redColor());
             },
             Rules {} },
         { "text over a picture is not judged by colour",
