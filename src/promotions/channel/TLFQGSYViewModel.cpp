@@ -313,8 +313,11 @@ void TLFQGSYViewModel::loadMoreData()
         // nothing more to load.
         hasMore = false;
         auto entry = TLFQGTools::getCacheDataWithPageIndex(std::to_string(curTagIndex));
-        if (!entry || !modelIsNonEmptyObject(&*entry))
+        if (!entry || !modelIsNonEmptyObject(&*entry)) {
+            // The footer is told the page did not come rather than left spinning.
+            deliverPage(nullptr, true);
             return;
+        }
         auto page = pageFromReply(*entry);
         page->haveMorePage = false;
         deliverPage(page, true);
@@ -347,8 +350,10 @@ void TLFQGSYViewModel::moreGoodsArrived(const Json& reply)
     hasMore = modelIsNonEmptyArray(modelField(stamped, "goodsList"));
     TLFQGTools::saveQGSYListData(stamped, curTagIndex);
     auto entry = TLFQGTools::getCacheDataWithPageIndex(std::to_string(curTagIndex));
-    if (!entry || !modelIsNonEmptyObject(&*entry))
+    if (!entry || !modelIsNonEmptyObject(&*entry)) {
+        deliverPage(nullptr, true);
         return;
+    }
     auto page = pageFromReply(*entry);
     page->haveMorePage = hasMore;
     getCurTempletIdAndLastGoodsIdWithPromsCMS(*page);
