@@ -9,35 +9,19 @@
 
 #include <functional>
 
-namespace {
-
-// `total` entries under "list", paged as asked.
-Json pageOf(const Json& params, long long total, const std::function<Json(long long)>& entry)
-{
-    auto pageIndex = params.value("pageIndex", 1LL);
-    auto pageSize = params.value("pageSize", 30LL);
-    Json list = Json::array();
-    for (auto index = (pageIndex - 1) * pageSize; index < std::min(total, pageIndex * pageSize); ++index)
-        list.push_back(entry(index));
-    return MovieFilmsFixture::success({ { "list", list },
-        { "page", { { "pageIndex", pageIndex }, { "pageSize", pageSize }, { "recordCount", total } } } });
-}
-
-}
-
 class FilmPagingTest : public MovieFilmsFixture {
 protected:
     void SetUp() override
     {
         MovieFilmsFixture::SetUp();
         answer("film_getList", [](const Json& params) {
-            return pageOf(params, 200, [](long long index) {
+            return pageOf(params, 200, 30, [](long long index) {
                 return Json { { "filmID", "H" + std::to_string(index) }, { "filmName", "H" + std::to_string(index) },
                     { "filmShowStatus", 1 } };
             });
         });
         answer("filmPhoto_getList", [](const Json& params) {
-            return pageOf(params, 200, [](long long index) {
+            return pageOf(params, 200, 30, [](long long index) {
                 return Json { { "filmPhotoID", std::to_string(index) },
                     { "filmPhotoUrl", "http://127.0.0.1:9/" + std::to_string(index) + ".png" } };
             });
