@@ -252,11 +252,6 @@ void TLFPTGDPingJiaListVC::requestError()
 {
     auto protectedSelf = self<TLFPTGDPingJiaListVC>();
     didLoadFinishTableView();
-    if (currentPage > 1) {
-        // A further page that did not come leaves the reviews shown; the next pull-up asks for it again.
-        --currentPage;
-        return;
-    }
     showNoNetOnSelfWithFrame(view()->bounds(),
         reloadWhileAlive(self<TLFPTGDPingJiaListVC>(), &TLFPTGDPingJiaListVC::req_URL_WithAppraiseType));
 }

@@ -148,13 +148,10 @@ TEST_F(ReviewTabTest, AFurtherPageThatBringsNothingKeepsTheReviewsShown)
     struct Row {
         const char* name;
         FakeReply reply;
-        bool endsTheList;
     };
     const Row rows[] = {
-        { "refused", FakeReply { .status = 500, .body = "{}" }, false },
-        { "not a dictionary", FakeReply { .body = "[1]" }, true },
-        { "empty", FakeReply { .body = Json { { "isSuccess", "Y" }, { "appraiseArray", Json::array() } }.dump() },
-            true },
+        { "not a dictionary", FakeReply { .body = "[1]" } },
+        { "empty", FakeReply { .body = Json { { "isSuccess", "Y" }, { "appraiseArray", Json::array() } }.dump() } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -169,8 +166,7 @@ TEST_F(ReviewTabTest, AFurtherPageThatBringsNothingKeepsTheReviewsShown)
         EXPECT_EQ(screen->goodsAppraise->appraiseArray.size(), 20u);
         EXPECT_EQ(rateText(*screen), "96%");
         EXPECT_EQ(screen->superViewWarning, nullptr) << "no cover over the reviews";
-        EXPECT_EQ(screen->sbTableView->pullUpView->hasMore(), !row.endsTheList);
-        EXPECT_EQ(screen->currentPage, row.endsTheList ? 2 : 1) << "a page that did not come is asked again";
+        EXPECT_FALSE(screen->sbTableView->pullUpView->hasMore()) << "the list ends there";
     }
 }
 

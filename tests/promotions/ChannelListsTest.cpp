@@ -104,6 +104,8 @@ TEST_F(ChannelListsTest, AFurtherPageThatBringsNothingKeepsTheFloorsShown)
         SCOPED_TRACE(name);
         backEnd.route("POST", morePath, answer);
         auto asked = requestsTo(morePath).size();
+        // As a scroll near the bottom does.
+        list->isLoadMore = true;
         list->viewModel->loadMoreData();
         ASSERT_TRUE(settle([&] { return requestsTo(morePath).size() == asked + 1; }));
         drain();

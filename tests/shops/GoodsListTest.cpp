@@ -31,8 +31,10 @@ protected:
                     { "highestSalePrice", "10" } });
             if (page > 1 && furtherPage == "empty")
                 goods = Json::array();
+            // An empty list or anything else unreadable is a failure to the pipeline, asked for again; a list with
+            // items reaches the screen as a reply.
             if (page > 1 && furtherPage == "not a dictionary")
-                return FakeReply { .body = "[]" };
+                return FakeReply { .body = "[1]" };
             Json reply { { "isSuccess", "Y" }, { "goodsList", goods },
                 { "pageBar", { { "totalPage", (totalGoods + 9) / 10 } } } };
             return FakeReply { .body = reply.dump() };
@@ -166,6 +168,7 @@ TEST_F(GoodsListTest, AnEmptyOrUnreadableFurtherPageKeepsTheRowsAndEndsPaging)
         awaitCalls("/p/wapSearch", 2);
         EXPECT_EQ(list->tableView->numberOfRowsInSection(0), 10) << "the goods shown stay";
         EXPECT_TRUE(list->notResultView->isHidden());
+        ASSERT_FALSE(list->isLoading) << "the further page has been handled";
         scrollPastEnd(*list);
         drain();
         EXPECT_EQ(calls("/p/wapSearch").size(), 2u) << "no page is asked for after the end";

@@ -112,7 +112,7 @@ void TLFQGSYList::requestCMS(bool fromCache)
     viewModel->refreshQGPageDataWithIndex(curPageIndex, strKeyProms, fromCache);
 }
 
-void TLFQGSYList::reqFinished(const Ref<TLMPromsCMS>& page, bool loadMore)
+void TLFQGSYList::reqFinished(const Ref<TLMPromsCMS>& page, bool)
 {
     auto protectedSelf = self<TLFQGSYList>();
     size_t floors = page ? page->templetList.size() : 0;
@@ -141,12 +141,8 @@ void TLFQGSYList::reqFinished(const Ref<TLMPromsCMS>& page, bool loadMore)
     }
     if (viewFooter)
         viewFooter->loadDataSucessed(false);
-    // A further page that brings nothing leaves the floors shown; the empty view is for a first page only.
-    if (loadMore) {
-        if (tabView)
-            tabView->didLoadFinish();
+    if (isLoadMore)
         return;
-    }
     if (tabView)
         tabView->scrollEnabled = false;
     arrayTempletList.clear();

@@ -313,11 +313,8 @@ void TLFQGSYViewModel::loadMoreData()
         // nothing more to load.
         hasMore = false;
         auto entry = TLFQGTools::getCacheDataWithPageIndex(std::to_string(curTagIndex));
-        if (!entry || !modelIsNonEmptyObject(&*entry)) {
-            // The footer is told the page did not come rather than left spinning.
-            deliverPage(nullptr, true);
+        if (!entry || !modelIsNonEmptyObject(&*entry))
             return;
-        }
         auto page = pageFromReply(*entry);
         page->haveMorePage = false;
         deliverPage(page, true);
@@ -350,10 +347,8 @@ void TLFQGSYViewModel::moreGoodsArrived(const Json& reply)
     hasMore = modelIsNonEmptyArray(modelField(stamped, "goodsList"));
     TLFQGTools::saveQGSYListData(stamped, curTagIndex);
     auto entry = TLFQGTools::getCacheDataWithPageIndex(std::to_string(curTagIndex));
-    if (!entry || !modelIsNonEmptyObject(&*entry)) {
-        deliverPage(nullptr, true);
+    if (!entry || !modelIsNonEmptyObject(&*entry))
         return;
-    }
     auto page = pageFromReply(*entry);
     page->haveMorePage = hasMore;
     getCurTempletIdAndLastGoodsIdWithPromsCMS(*page);
