@@ -298,8 +298,8 @@ bool isCoveredBy(const UILabel& earlier, const UILabel& later, const CGRect& ove
             return false;
         auto colour = above->backgroundColor();
         auto* button = dynamic_cast<const UIButton*>(above);
-        bool hasGround = (colour && colour->alpha() >= 0.7) || (button && button->currentBackgroundImage())
-            || isPicture(*above);
+        bool hasGround
+            = (colour && colour->alpha() >= 0.7) || (button && button->currentBackgroundImage()) || isPicture(*above);
         if (hasGround && covers(*above))
             return true;
         // A picture drawn before the branch holding the later text, inside this ancestor, lies under it.

@@ -18,7 +18,7 @@
 // What the shared-orders feed and a post's detail share in paging: reading a page reply into layout frames (on the
 // pipeline's worker queue) and the rules of their page counter and end-row flags. Screens pass themselves; they
 // carry the fields intPageIndex, isShowIndicator, isUpdateTable and isLoadMoreFailed (and, to load a page,
-// isLoading and sbTableView).
+// isLoading, sbTableView and pageGuard, held by every page request while it is on its way).
 namespace ShareOrderPaging {
 
 // The frames of the records under "data"."<listKey>", in order, and "data"."totalPage" into `totalPage`; nothing
@@ -73,7 +73,7 @@ void nextPageArrived(Screen& screen, std::vector<Ref<Item>>& list, const std::op
         --screen.intPageIndex;
 }
 
-// Asks for the next page as the screen's one request in `slot` (a request still in flight is dropped), the loading
+// Asks for the next page as the screen's one request in `slot`, unless a page is still on its way; the loading
 // indicator on `indicator` (none for no view). `configure` adds what the request needs beyond the page number. The
 // page's frames join `list`; a failed page puts the counter back, so that the end row's retry asks for it again.
 template <class Screen, class Request, class Item>
@@ -81,6 +81,8 @@ void loadNextPage(const Ref<Screen>& screen, Ref<Request> Screen::*slot, std::ve
     const Ref<UIView>& indicator, std::type_identity_t<std::function<void(Request&)>> configure)
 {
     auto& self = *screen;
+    if (self.pageGuard.isHeld())
+        return;
     ++self.intPageIndex;
     self.isLoading = true;
     self.isLoadMoreFailed = true;
@@ -93,6 +95,7 @@ void loadNextPage(const Ref<Screen>& screen, Ref<Request> Screen::*slot, std::ve
     if (configure)
         configure(*request);
     self.*slot = request;
+    request->holdUntilEnded(self.pageGuard);
     WeakRef<Screen> weakSelf = screen;
     request->reqWithView(
         indicator,

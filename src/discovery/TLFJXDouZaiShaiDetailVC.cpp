@@ -112,6 +112,7 @@ void TLFJXDouZaiShaiDetailVC::req_URL_DouZaiShaiDetail()
     request->intPageIndex = 1;
     request->strShareId = modelDZSData->shareId;
     reqDZSDetailInfo = request;
+    request->holdUntilEnded(pageGuard);
     WeakRef<TLFJXDouZaiShaiDetailVC> weakSelf = self<TLFJXDouZaiShaiDetailVC>();
     request->reqWithView(
         view(),

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "src/discovery/ShareOrderPostPage.h"
 #include "src/discovery/TLDZSPingJiaVC.h"
 #include "src/discovery/TLFJXDZSPicsView.h"
-#include "src/discovery/ShareOrderPostPage.h"
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/TLLoadMoreCell.h"
 
 #include <vector>
@@ -81,6 +82,8 @@ public:
     bool isShowIndicator { false };
     bool isUpdateTable { false };
     bool isLoadMoreFailed { false };
+    // Held while a page is on its way: the end row may still offer a tap then, which would call the page off.
+    TLBTapGuard pageGuard;
     Ref<TLRJXDouZaiShaiDetail> reqDZSDetailInfo;
     Ref<TLRJX_DZS_ClickZanBtn> reqClickZanBtn;
     long long intZanNum { 0 };

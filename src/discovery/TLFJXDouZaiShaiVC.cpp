@@ -73,6 +73,7 @@ void TLFJXDouZaiShaiVC::req_URL_DouZaiShai(bool quietly)
     request->setIsNotShowToastView(true);
     request->intPageIndex = 1;
     reqDouZaiShaiInfo = request;
+    request->holdUntilEnded(pageGuard);
     WeakRef<TLFJXDouZaiShaiVC> weakSelf = self<TLFJXDouZaiShaiVC>();
     request->reqWithView(
         quietly ? nullptr : view(),

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "src/ShareModule/photos/TLCBigPhotoLookView.h"
+#include "src/discovery/ShareOrderPostPage.h"
 #include "src/discovery/TLFJXDZSPicsView.h"
 #include "src/discovery/TLFJXDouZaiShaiCell.h"
 #include "src/discovery/TLFJXDouZaiShaiDetailVC.h"
-#include "src/discovery/ShareOrderPostPage.h"
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/TLLoadMoreCell.h"
 
 #include <vector>
@@ -67,6 +68,8 @@ public:
     bool isShowIndicator { false };
     bool isUpdateTable { false };
     bool isLoadMoreFailed { false };
+    // Held while a page is on its way: the end row may still offer a tap then, which would call the page off.
+    TLBTapGuard pageGuard;
     Ref<TLRJXDouZaiShai> reqDouZaiShaiInfo;
     // The row a detail was opened from; its reports go there.
     Ref<TLFJXDouZaiShaiCell> cell;

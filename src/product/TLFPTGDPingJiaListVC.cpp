@@ -153,6 +153,7 @@ void TLFPTGDPingJiaListVC::req_URL_Appraise()
     request->currentPage = currentPage;
     request->pageSize = pageSize;
     reqGoodsAppraise = request;
+    request->holdUntilEnded(_pageGuard);
     auto weakSelf = this->weakSelf<TLFPTGDPingJiaListVC>();
     request->reqWithView(
         view(),
@@ -177,6 +178,7 @@ void TLFPTGDPingJiaListVC::req_URL_OrderShow()
     request->currentPage = currentPage;
     request->pageSize = pageSize;
     reqOrderShow = request;
+    request->holdUntilEnded(_pageGuard);
     auto weakSelf = this->weakSelf<TLFPTGDPingJiaListVC>();
     request->reqWithView(
         view(),
@@ -195,13 +197,19 @@ void TLFPTGDPingJiaListVC::req_URL_OrderShow()
 void TLFPTGDPingJiaListVC::reqSucc_URL_Appraise(TLRPTGDGoodsAppraise& request)
 {
     hasReq = true;
-    auto list = goodsAppraise ? goodsAppraise->appraiseArray : std::vector<Ref<TLMPTGDGoodsSingleAppraise>>();
     auto model = request.modelGoodsAppraise ? request.modelGoodsAppraise : std::make_shared<TLMPTGDGoodsAppraise>();
+    auto pageReviews = model->appraiseArray.size();
+    if (currentPage > 1 && pageReviews == 0 && goodsAppraise) {
+        // The rate and grades shown came with the first page; a further page without reviews keeps them.
+        handleSuccRequest(0);
+        return;
+    }
+    auto list = goodsAppraise ? goodsAppraise->appraiseArray : std::vector<Ref<TLMPTGDGoodsSingleAppraise>>();
     for (auto& review : model->appraiseArray)
         list.push_back(review);
     goodsAppraise = model;
     goodsAppraise->appraiseArray = std::move(list);
-    handleSuccRequest();
+    handleSuccRequest(pageReviews);
 }
 
 void TLFPTGDPingJiaListVC::reqSucc_URL_OrderShow(TLRPTGDOrderShow& request)
@@ -221,16 +229,17 @@ void TLFPTGDPingJiaListVC::reqSucc_URL_OrderShow(TLRPTGDOrderShow& request)
     goodsAppraise->totalPage = converted->totalPage;
     goodsAppraise->totalCount = converted->totalCount;
     goodsAppraise->appraiseArray = std::move(list);
-    handleSuccRequest();
+    handleSuccRequest(converted->appraiseArray.size());
 }
 
-void TLFPTGDPingJiaListVC::handleSuccRequest()
+void TLFPTGDPingJiaListVC::handleSuccRequest(size_t pageReviews)
 {
     auto protectedSelf = self<TLFPTGDPingJiaListVC>();
     viewheader->setFrame(viewheader->setupAppraiseGradeArray(goodsAppraise->appraiseGradeArray));
     viewheader->setAppraiseSocg(goodsAppraise->appraiseSocg);
     sbTableView->setTableHeaderView(viewheader);
-    bool hasMore = currentPage != goodsAppraise->totalPage && static_cast<long long>(reviewCount()) >= pageSize;
+    bool hasMore = currentPage != goodsAppraise->totalPage && static_cast<long long>(reviewCount()) >= pageSize
+        && (currentPage == 1 || pageReviews > 0);
     if (sbTableView->pullUpView)
         sbTableView->pullUpView->setHasMore(hasMore);
     sbTableView->scrollEnabled = reviewCount() > 0;
@@ -263,8 +272,13 @@ void TLFPTGDPingJiaListVC::didSelectedMoreBtnWithIndex(const NSIndexPath& indexP
 
 void TLFPTGDPingJiaListVC::didBeginLoadData(PullRefreshView& pullView)
 {
-    if (pullView.pullType() == PullRefreshView::pullUp)
-        req_URL_UpPull();
+    if (pullView.pullType() != PullRefreshView::pullUp)
+        return;
+    if (_pageGuard.isHeld()) {
+        pullView.didLoadFinish();
+        return;
+    }
+    req_URL_UpPull();
 }
 
 void TLFPTGDPingJiaListVC::backToTopClick(UIControl&) { sbTableView->setContentOffset(CGPointMake(0, 0), true); }

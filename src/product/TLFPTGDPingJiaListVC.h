@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/product/Forward.h"
 #include "src/product/TLFPTGDPingJiaRows.h"
 #include "src/ui/base/SBViewController.h"
@@ -61,7 +62,8 @@ public:
     void req_URL_OrderShow();
     void reqSucc_URL_Appraise(TLRPTGDGoodsAppraise& request);
     void reqSucc_URL_OrderShow(TLRPTGDOrderShow& request);
-    void handleSuccRequest();
+    // `pageReviews`: how many reviews the page brought; a further page with none ends the list.
+    void handleSuccRequest(size_t pageReviews);
     void requestError();
 
     void didSelectedMoreBtnWithIndex(const NSIndexPath& indexPath) override;
@@ -97,4 +99,7 @@ private:
     bool isUnfolded(long section) const;
     size_t reviewCount() const;
     static double pageHeight();
+
+    // Held while a page is on its way: a pull-up meanwhile would call it off and ask for the page after it.
+    TLBTapGuard _pageGuard;
 };

@@ -30,5 +30,8 @@ void TLRPTGDGoodsAppraise::handleReqSuccResult()
     // The review list reads only the model: its texts and picture lists are taken from the reply, not copied.
     if (ProductRequestSupport::isFilledDictionary(idHandleredResult))
         toSelfTakingReply(*model, idHandleredResult);
+    else
+        // A reply that cannot be read brings no review, not the blank one a new model holds.
+        model->appraiseArray.clear();
     modelGoodsAppraise = model;
 }

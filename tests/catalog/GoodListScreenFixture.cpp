@@ -53,7 +53,7 @@ void GoodListScreenTest::SetUp()
         reply["isSuccess"] = "Y";
         reply["goodsList"] = goods;
         reply["pageBar"] = { { "totalCount", total }, { "totalPage", (total + size - 1) / size } };
-        return FakeReply { .body = reply.dump() };
+        return FakeReply { .body = reply.dump(), .delayMilliseconds = service.delayMilliseconds };
     });
     backEnd.route("POST", "/mobile/product/search/salesPromotionInfo.jsp",
         FakeReply { .body = R"({"isSuccess":"Y","salesPromotionInfo":{}})" });

@@ -32,6 +32,8 @@ struct FakeSearchService {
     Json extras = Json::object();
     // Goods entries in place of the generated ones, when set.
     Json goods = Json();
+    // Real time before each reply.
+    int delayMilliseconds { 0 };
 };
 
 // A goods list in a navigation controller of a visible window, against a loopback search service and mobile API.

@@ -118,6 +118,36 @@ TEST_F(GoodListScreenTest, NextPageOnlyPastTheEndOneAtATimeAndAgainAfterAFailure
     EXPECT_EQ(searchBodies().size(), 4u) << "no page past the last";
 }
 
+TEST_F(GoodListScreenTest, AnotherReplyWhileAPageIsOnItsWayLetsNoFurtherPageBeAsked)
+{
+    backEnd.route("POST", "/mobile/order/cart/cartAdd.jsp",
+        FakeReply { .body = R"({"isSuccess":"Y","totalCount":7})", .delayMilliseconds = 200 });
+    auto list = openList(std::nullopt, std::string("手机"));
+    ASSERT_EQ(list->totalPage, 3);
+    // A goods is put in the cart; its reply comes only once the second page is on its way.
+    Ref<TLGoodListCell> cell;
+    for (const auto& visible : list->tableView->visibleCells())
+        if (!cell)
+            cell = std::dynamic_pointer_cast<TLGoodListCell>(visible);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(tapped(cell->moreBtn));
+    ASSERT_NE(list->viewMore, nullptr);
+    list->moreView(*list->viewMore, 3);
+    setSearch({ .delayMilliseconds = 600 });
+    scrollToBottom(list->tableView, 1);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return searchBodies().size() == 2; }));
+    // The cart's reply clears the loading flag while the page is still coming.
+    ASSERT_TRUE(TestSupport::runUntil([&] { return !list->isLoading; }));
+    scrollToBottom(list->tableView, 2);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return list->goodsList.size() == 40; }));
+    settle(list);
+    EXPECT_EQ(pagesOf(searchBodies()), (std::vector<int> { 1, 2 }));
+    setSearch({});
+    scrollToBottom(list->tableView, 3);
+    settle(list);
+    EXPECT_EQ(pagesOf(searchBodies()), (std::vector<int> { 1, 2, 3 }));
+}
+
 TEST_F(GoodListScreenTest, GridRowsAndTheClampedPageIndicator)
 {
     setSearch({ .totalGoods = 5 });

@@ -29,17 +29,12 @@ namespace {
 Json filmsReply(const Json& params, size_t hotTotal, size_t willTotal)
 {
     auto status = params.value("filmShowStatus", 1LL);
-    auto pageIndex = params.value("pageIndex", 1LL);
-    auto pageSize = params.value("pageSize", 30LL);
-    auto total = status == 1 ? hotTotal : willTotal;
-    Json list = Json::array();
-    for (auto index = static_cast<size_t>((pageIndex - 1) * pageSize);
-         index < std::min(total, static_cast<size_t>(pageIndex * pageSize)); ++index)
-        list.push_back({ { "filmID", (status == 1 ? "H" : "W") + std::to_string(index) },
+    auto total = static_cast<long long>(status == 1 ? hotTotal : willTotal);
+    return MovieFilmsFixture::pageOf(params, total, 30, [status](long long index) {
+        return Json { { "filmID", (status == 1 ? "H" : "W") + std::to_string(index) },
             { "filmName", (status == 1 ? "H" : "W") + std::to_string(index) }, { "filmShowStatus", status },
-            { "filmFavoriteCount", 10 } });
-    return MovieFilmsFixture::success({ { "list", list },
-        { "page", { { "pageIndex", pageIndex }, { "pageSize", pageSize }, { "recordCount", total } } } });
+            { "filmFavoriteCount", 10 } };
+    });
 }
 
 }

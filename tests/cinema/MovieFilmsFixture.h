@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <map>
@@ -47,6 +48,19 @@ public:
     static Json success(const Json& payload)
     {
         return { { "isSuccess", "Y" }, { "data", payload.dump() }, { "timeSpan", "2026-12-18 10:00:00" } };
+    }
+
+    // A successful page of `total` entries under "list", paged by the call's "pageIndex" and "pageSize".
+    static Json pageOf(const Json& params, long long total, long long defaultPageSize,
+        const std::function<Json(long long index)>& entry)
+    {
+        auto pageIndex = params.value("pageIndex", 1LL);
+        auto pageSize = params.value("pageSize", defaultPageSize);
+        Json list = Json::array();
+        for (auto index = (pageIndex - 1) * pageSize; index < std::min(total, pageIndex * pageSize); ++index)
+            list.push_back(entry(index));
+        return success({ { "list", list },
+            { "page", { { "pageIndex", pageIndex }, { "pageSize", pageSize }, { "recordCount", total } } } });
     }
 
 protected:
@@ -73,7 +87,9 @@ protected:
             auto answer = _answers.find(method);
             if (answer == _answers.end())
                 return FakeReply { .body = Json { { "isSuccess", "N" }, { "failReason", "无" } }.dump() };
-            return FakeReply { .body = answer->second(params).dump(), .delayMilliseconds = delayedMethod.empty() || delayedMethod == method ? replyDelayMilliseconds.load() : 0 };
+            return FakeReply { .body = answer->second(params).dump(),
+                .delayMilliseconds
+                = delayedMethod.empty() || delayedMethod == method ? replyDelayMilliseconds.load() : 0 };
         });
         CLLocationManager::resetForTesting();
         BMKLocationService::resetForTesting();

@@ -24,15 +24,10 @@ protected:
     {
         MovieFilmsFixture::SetUp();
         answer("filmPhoto_getList", [this](const Json& params) {
-            auto pageIndex = params.value("pageIndex", 1LL);
-            auto pageSize = params.value("pageSize", 28LL);
-            Json list = Json::array();
-            for (auto index = (pageIndex - 1) * pageSize; index < std::min<long long>(total, pageIndex * pageSize);
-                 ++index)
-                list.push_back({ { "filmPhotoID", std::to_string(index) },
-                    { "filmPhotoUrl", "http://127.0.0.1:9/" + std::to_string(index) + ".png" } });
-            return success({ { "list", list },
-                { "page", { { "pageIndex", pageIndex }, { "pageSize", pageSize }, { "recordCount", total } } } });
+            return pageOf(params, total, 28, [](long long index) {
+                return Json { { "filmPhotoID", std::to_string(index) },
+                    { "filmPhotoUrl", "http://127.0.0.1:9/" + std::to_string(index) + ".png" } };
+            });
         });
     }
     Ref<TLJuZhaoVC> openStills()

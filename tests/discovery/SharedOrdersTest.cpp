@@ -285,6 +285,26 @@ TEST_F(SharedOrdersTest, PagesFollowTheCounterThroughFailedEmptyAndLastPages)
     EXPECT_FALSE(feed->isShowIndicator);
 }
 
+TEST_F(SharedOrdersTest, ATapOnTheEndRowWhileAPageIsOnItsWayAsksForNothing)
+{
+    openFeed(listReply(posts(1, 10), 3));
+    auto slow = listReply(posts(11, 10), 3);
+    slow.delayMilliseconds = 300;
+    backEnd.route("POST", listPath, slow);
+    feed->req_URL_DouZaiShai_More();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return pagesAsked().size() == 2; }));
+    // Redrawn while the page is on its way, the end row offers a tap.
+    ASSERT_EQ(endRow()->cellState(), TLLoadMoreCell::stateTapToLoad);
+    endRow()->tapped(*std::make_shared<UIGestureRecognizer>());
+    settle();
+    ASSERT_EQ(feed->maryModelFrame.size(), 20u);
+    backEnd.route("POST", listPath, listReply(posts(21, 4), 3));
+    feed->req_URL_DouZaiShai_More();
+    settle();
+    EXPECT_EQ(pagesAsked(), (std::vector<long long> { 1, 2, 3 }));
+    EXPECT_EQ(feed->maryModelFrame.size(), 24u);
+}
+
 TEST_F(SharedOrdersTest, AFirstPageSetsTheEndRowFlagsAfresh)
 {
     openFeed(listReply(posts(1, 10), 3));

@@ -5,6 +5,8 @@
 #include "src/finance/centre/TLFJRVipListVC.h"
 #include "src/finance/centre/TLJRPublicUnit.h"
 #include "src/finance/coupons/TLFFXMyCouponVC.h"
+#include "src/finance/crowdfunding/TLFZCNoticeVC.h"
+#include "src/finance/crowdfunding/TLZCPublicUnit.h"
 #include "src/finance/draws/TLFOneWListVC.h"
 #include "src/finance/fixedincome/TLFGuShouJiaoYiDanVC.h"
 #include "src/finance/fixedincome/TLFGuShouMineVC.h"
@@ -42,16 +44,23 @@ public:
         EXPECT_TRUE(backEnd.start());
         NSBundle::mainBundle()->setSettingForTesting("TLComUtil.host.financeMobile.production", backEnd.baseURL());
         NSBundle::mainBundle()->setSettingForTesting("TLComUtil.host.cms.production", backEnd.baseURL());
+        NSBundle::mainBundle()->setSettingForTesting("TLComUtil.host.crowdfunding.production", backEnd.baseURL());
         backEnd.routeOthers([this](const RecordedRequest& request) {
             auto envelope = Json::parse(request.body, nullptr, false);
-            auto params = TLJRPublicUnit::getJRResponseDecryptAES(
-                envelope.is_object() ? envelope.value("encReqInfo", Json()) : Json());
+            auto sealed = envelope.is_object() ? envelope.value("encReqInfo", Json()) : Json();
+            auto params = TLJRPublicUnit::getJRResponseDecryptAES(sealed);
+            // Crowdfunding seals its parameters and replies with its own key.
+            bool isCrowdfunding = !params.is_object();
+            if (isCrowdfunding)
+                params = TLZCPublicUnit::getZCResponseDecryptAES(sealed);
             {
                 std::lock_guard lock(mutex);
                 if (params.is_object())
                     sent.push_back(params);
             }
-            Json reply { { "isSuccess", "Y" }, { "encReqInfo", *TLJRPublicUnit::getJRRequestEncryptStr("{}") } };
+            auto body = isCrowdfunding ? TLZCPublicUnit::getZCRequestEncryptStr("{}")
+                                       : TLJRPublicUnit::getJRRequestEncryptStr("{}");
+            Json reply { { "isSuccess", "Y" }, { "encReqInfo", *body } };
             return FakeReply { .body = reply.dump(), .isHeld = holdsReplies.load() };
         });
     }
@@ -129,6 +138,7 @@ TEST_F(FinancePagingTest, APullUpWhileAPageIsOnItsWayAsksForNothing)
         { "P2P trades", [] { return std::make_shared<TLFP2PJiaoYiDanVC>(); }, "startIndex" },
         { "bill trades", [] { return std::make_shared<TLFPJJiaoYiDanVC>(); }, "startIndex" },
         { "qianhe trades", [] { return std::make_shared<TLFQHJiaoYiDanListVC>(); }, "startIndex" },
+        { "crowdfunding notices", [] { return std::make_shared<TLFZCNoticeVC>(); }, "startIndex" },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -150,6 +150,25 @@ TEST_F(ActivityListScreenTest, FullPagesAskForTheNextAndUnknownKindsAreDropped)
     EXPECT_EQ(list->tView->numberOfRowsInSection(0), 11);
 }
 
+TEST_F(ActivityListScreenTest, AFirstPageThatCallsANextPageOffLetsTheListPageAgain)
+{
+    answer(page(10));
+    open();
+    reply(activitiesPath, { { "isSuccess", "Y" }, { "activityList", page(10, 11) } }, 400);
+    auto footer = list->tableViewCellForRowAtIndexPath(*list->tView, NSIndexPath(0, 10));
+    ASSERT_TRUE(footer);
+    list->tableViewWillDisplayCell(*list->tView, *footer, NSIndexPath(0, 9));
+    ASSERT_TRUE(settle([this] { return bodiesTo(activitiesPath).size() == 2; }));
+    // The list is asked again from its first page while the second is on its way.
+    answer(page(10));
+    list->update();
+    ASSERT_TRUE(settle([this] { return bodiesTo(activitiesPath).size() == 3; }));
+    settle([this] { return !list->isLoading; });
+    list->tableViewWillDisplayCell(*list->tView, *footer, NSIndexPath(0, 9));
+    ASSERT_TRUE(settle([this] { return bodiesTo(activitiesPath).size() == 4; }));
+    EXPECT_EQ(bodiesTo(activitiesPath)[3]["currentPage"], "2");
+}
+
 TEST_F(ActivityListScreenTest, ShortOrEmptyFirstPages)
 {
     answer(page(9));

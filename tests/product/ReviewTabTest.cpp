@@ -118,6 +118,58 @@ TEST_F(ReviewTabTest, PagesOfTwentyLoadByPullingUpUntilTheLastPage)
     EXPECT_FALSE(screen->sbTableView->pullUpView->hasMore()) << "page 3 of 3";
 }
 
+TEST_F(ReviewTabTest, APullUpWhileAPageIsOnItsWayAsksForNothing)
+{
+    backEnd.route("POST", "/mobile/product/goodsAppraise.jsp", [](const RecordedRequest& request) {
+        int page = Json::parse(request.field("body").value_or("{}")).value("currentPage", 1);
+        Json reply { { "isSuccess", "Y" }, { "appraiseSocg", "96" }, { "appraiseGradeArray", reviewFilters },
+            { "totalPage", 3 }, { "appraiseArray", reviews(20, (page - 1) * 20 + 1) } };
+        return FakeReply { .body = reply.dump(), .delayMilliseconds = page == 1 ? 300 : 0 };
+    });
+    auto screen = tab();
+    feed(screen, false, false);
+    ASSERT_TRUE(arrivals(1));
+    // The first page has not arrived yet.
+    screen->didBeginLoadData(*screen->sbTableView->pullUpView);
+    settle();
+    ASSERT_TRUE(TestSupport::waitForQuietNetwork(0.5));
+    settle();
+    screen->didBeginLoadData(*screen->sbTableView->pullUpView);
+    settle();
+    std::vector<int> pages;
+    for (const auto& body : bodiesTo("/product/goodsAppraise.jsp"))
+        pages.push_back(body.value("currentPage", 0));
+    EXPECT_EQ(pages, (std::vector<int> { 1, 2 }));
+    EXPECT_EQ(screen->goodsAppraise->appraiseArray.size(), 40u);
+}
+
+TEST_F(ReviewTabTest, AFurtherPageThatBringsNothingKeepsTheReviewsShown)
+{
+    struct Row {
+        const char* name;
+        FakeReply reply;
+    };
+    const Row rows[] = {
+        { "not a dictionary", FakeReply { .body = "[1]" } },
+        { "empty", FakeReply { .body = Json { { "isSuccess", "Y" }, { "appraiseArray", Json::array() } }.dump() } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        answerReviews(20, 5);
+        auto screen = tab();
+        feed(screen, false, false);
+        settle();
+        ASSERT_EQ(screen->goodsAppraise->appraiseArray.size(), 20u);
+        backEnd.route("POST", "/mobile/product/goodsAppraise.jsp", row.reply);
+        screen->didBeginLoadData(*screen->sbTableView->pullUpView);
+        settle();
+        EXPECT_EQ(screen->goodsAppraise->appraiseArray.size(), 20u);
+        EXPECT_EQ(rateText(*screen), "96%");
+        EXPECT_EQ(screen->superViewWarning, nullptr) << "no cover over the reviews";
+        EXPECT_FALSE(screen->sbTableView->pullUpView->hasMore()) << "the list ends there";
+    }
+}
+
 TEST_F(ReviewTabTest, FewerThanTwentyReviewsHaveNoFurtherPage)
 {
     answerReviews(12, 2);

@@ -271,6 +271,21 @@ TEST_F(ActivityListTest, EveryTapGivesTheSameActivityTag)
     EXPECT_NE(std::find(log.begin(), log.end(), "TLFPTGoodsDetailController.strZPHActivityId=A1"), log.end());
 }
 
+TEST_F(ActivityListTest, ARefreshThatCallsANextPageOffLetsTheListPageAgain)
+{
+    Json all = Json::array({ { { "activityId", "A1" }, { "activityType", "0" } } });
+    answer(goodsPage(10));
+    open({ { "activityId", "A1" }, { "activityType", "0" } }, all);
+    reply(activityPath, { { "isSuccess", "Y" }, { "goodsList", goodsPage(10, 11) } }, 400);
+    list->requestMoreData();
+    ASSERT_TRUE(settle([this] { return bodiesTo(activityPath).size() == 2; }));
+    // A new day refreshes the list while the second page is on its way.
+    answer(goodsPage(10, 21));
+    list->updateData();
+    ASSERT_TRUE(settle([this] { return !list->goodslist.empty() && list->goodslist[0]["goodsNo"] == "G21"; }));
+    EXPECT_FALSE(list->isLoading) << "the list can page again";
+}
+
 TEST_F(ActivityListTest, ANewDayRefreshesOrClosesAndAsksTheOpener)
 {
     Json all = Json::array({ { { "activityId", "A1" }, { "activityType", "0" } } });
@@ -321,8 +336,9 @@ TEST(TLActivityGoodsGridItemView, PricesFlagAndIcons)
                  { { "promPrice", "9" }, { "originalPrice", "9.00" },
                      { "promList", { { { "promType", 4 } }, { { "promType", 2 } }, { { "promType", "6" } } } } },
                  "¥ 9.00", std::nullopt, false, "cuxiao3", "cuxiao6" },
-             { "unknown type", { { "promPrice", "9" }, { "originalPrice", "9" }, { "promList", { { { "promType", 7 } } } } }, "¥ 9.00",
-                 std::nullopt, false, "", "" } }) {
+             { "unknown type",
+                 { { "promPrice", "9" }, { "originalPrice", "9" }, { "promList", { { { "promType", 7 } } } } },
+                 "¥ 9.00", std::nullopt, false, "", "" } }) {
         SCOPED_TRACE(each.name);
         auto view = std::make_shared<TLActivityGoodsGridItemView>();
         view->initWithFrameProductInfoInfoColor(CGRectMake(10, 10, 145, 145), each.goods,

@@ -13,6 +13,7 @@
 #include "tests/promotions/ChannelTestSupport.h"
 
 #include "src/home/content/TLMPromsCMSTempletItem.h"
+#include "src/home/content/TLRPagePromsCMS_New.h"
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/NSNotificationCenter.h"
@@ -78,6 +79,41 @@ TEST_F(ChannelListsTest, ARebindingDropsTheEarlierSlotsLateReply)
     settle([&] { return false; });
     ASSERT_EQ(list->arrayTempletList.size(), 1u);
     EXPECT_EQ(list->arrayTempletList[0]->templetId, "fast");
+    list->removeFromSuperview();
+}
+
+TEST_F(ChannelListsTest, AFurtherPageThatBringsNothingKeepsTheFloorsShown)
+{
+    reply(cmsPagePath,
+        { { "isSuccess", "Y" }, { "templetList", Json::array({ listFloor("F", Json::array({ listGoods("F1") })) }) } });
+    auto list = std::make_shared<TLFQGSYList>();
+    list->initWithFrame(CGRectMake(0, 0, 320, 460));
+    root->view()->addSubview(list);
+    auto slot = std::make_shared<TLMCommonTabTagItem>();
+    slot->keyProms = "key";
+    slot->timeState = "进行中";
+    list->refreshQGPageDataWithIndex(0, slot);
+    ASSERT_TRUE(settle([&] { return !list->arrayTempletList.empty(); }));
+    const std::string morePath = std::string("/mobile") + TLRPagePromsCMS_New::slicePath;
+    const std::pair<const char*, FakeReply> further[] = {
+        { "refused", FakeReply { .status = 500, .body = "{}" } },
+        { "not a dictionary", FakeReply { .body = "[1]" } },
+        { "empty", FakeReply { .body = Json { { "isSuccess", "Y" }, { "goodsList", Json::array() } }.dump() } },
+    };
+    for (const auto& [name, answer] : further) {
+        SCOPED_TRACE(name);
+        backEnd.route("POST", morePath, answer);
+        auto asked = requestsTo(morePath).size();
+        // As a scroll near the bottom does.
+        list->isLoadMore = true;
+        list->viewModel->loadMoreData();
+        ASSERT_TRUE(settle([&] { return requestsTo(morePath).size() == asked + 1; }));
+        drain();
+        ASSERT_EQ(list->arrayTempletList.size(), 1u) << "the floor shown stays";
+        EXPECT_EQ(list->arrayTempletList[0]->goodsTemplet->goodsList.size(), 1u);
+        EXPECT_TRUE(!list->warningView || list->warningView->isHidden()) << "no empty view over it";
+    }
+    EXPECT_FALSE(list->viewFooter->hasMore()) << "an empty further page ends the list";
     list->removeFromSuperview();
 }
 

@@ -169,6 +169,7 @@ TEST_F(GoodsListTest, AnEmptyOrUnreadableFurtherPageKeepsTheRowsAndEndsPaging)
         NSRunLoop::mainRunLoop().runUntil([&] { return !list->isLoading; }, 5);
         EXPECT_EQ(list->tableView->numberOfRowsInSection(0), 10) << "the goods shown stay";
         EXPECT_TRUE(list->notResultView->isHidden());
+        ASSERT_FALSE(list->isLoading) << "the further page has been handled";
         scrollPastEnd(*list);
         drain();
         EXPECT_EQ(calls("/p/wapSearch").size(), 2u) << "no page is asked for after the end";

@@ -419,6 +419,7 @@ void TLGoodListVC::requestWithAddMore(bool addMore)
         requestGoodsList->cancelRequest();
     requestGoodsList = std::make_shared<TLGoodListRequest>();
     requestGoodsList->states = addMore ? 1 : 0;
+    requestGoodsList->holdUntilEnded(_pageGuard);
     sendRequest(requestGoodsList);
 }
 
@@ -832,7 +833,8 @@ void TLGoodListVC::scrollViewDidScroll(UIScrollView& scrollView)
     CGPoint offset = scrollView.contentOffset();
     double tableHeight = scrollView.frame().size.height;
     double contentHeight = scrollView.contentSize().height;
-    if (offset.y + tableHeight > contentHeight && !isLoading && _query->currentPage < totalPage) {
+    if (offset.y + tableHeight > contentHeight && !isLoading && !_pageGuard.isHeld()
+        && _query->currentPage < totalPage) {
         isLoading = true;
         _query->currentPage += 1;
         requestWithAddMore(true);

@@ -8,6 +8,7 @@
 #include "src/catalog/goodslist/TLFMoreView.h"
 #include "src/catalog/goodslist/TLGoodGridCell.h"
 #include "src/catalog/goodslist/TLGoodListCell.h"
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/core/Json.h"
@@ -164,6 +165,9 @@ public:
     Ref<TLFGLShaiXuanWindow> shaiXuanWindow;
 
 private:
+    // Held while a page of goods is on its way. The loading flag is not enough: a favourite's or the cart's reply
+    // clears it, and a scroll then would call the page off and ask for the one after it.
+    TLBTapGuard _pageGuard;
     // Discards the shared query and starts this screen's own fresh one.
     void startFreshQuery();
     void buildScreen(double searchBarY, double searchBarHeight);

@@ -126,6 +126,12 @@ void TLJuZhaoVC::initRequest()
     photoRequest->setNetHUDShowView(view());
     setPage();
     photoRequest->filmId = firmID;
+    send();
+}
+
+void TLJuZhaoVC::send()
+{
+    photoRequest->holdUntilEnded(_pageGuard);
     photoRequest->startFor(std::static_pointer_cast<TLFMovieRequestOwner>(self<TLJuZhaoVC>()));
 }
 
@@ -133,10 +139,14 @@ void TLJuZhaoVC::didBeginLoadData(PullRefreshView& pull)
 {
     if (pull.pullType() != PullRefreshView::pullUp || !photoRequest)
         return;
+    if (_pageGuard.isHeld()) {
+        pull.didLoadFinish();
+        return;
+    }
     setPage();
     // A page pulled up shows the pull view's loading, not the indicator, and fails without a toast.
     photoRequest->setNetHUDShowView(nullptr);
-    photoRequest->startFor(std::static_pointer_cast<TLFMovieRequestOwner>(self<TLJuZhaoVC>()));
+    send();
 }
 
 void TLJuZhaoVC::requestFinished(const Json& result, TLFMovieBaseReq& request)

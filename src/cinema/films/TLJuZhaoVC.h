@@ -3,6 +3,7 @@
 #include "src/ShareModule/photos/TLImageDisplayVC.h"
 #include "src/cinema/api/TLFMovieBaseReq.h"
 #include "src/cinema/core/TLBaseMovieVC.h"
+#include "src/foundation/TLBTapGuard.h"
 
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UITableViewCell.h"
@@ -76,4 +77,9 @@ public:
 
 private:
     void setPage();
+    void send();
+
+    // Held while a page is on its way: the next page is reckoned from the stills shown, so a pull-up meanwhile
+    // would ask for the same page again and show it twice.
+    TLBTapGuard _pageGuard;
 };

@@ -364,8 +364,8 @@ void TLMovieVC::initRequest()
     adListRequest->pageSize = 10;
     adListRequest->pageIndex = 1;
     adListRequest->adType = 1;
-    sendRequestWith(hotMovieRequest, false);
-    sendRequestWith(willMovieRequest, false);
+    sendListPage(hotMovieRequest, true);
+    sendListPage(willMovieRequest, false);
     sendRequestWith(adListRequest, false);
     showHubWithReqCount(3 + (cityDetailRequest && cityDetailRequest->isLoading ? 1 : 0));
 }
@@ -393,7 +393,7 @@ void TLMovieVC::refrashRequest()
             continue;
         request->param->cityRegionID = regionID;
         request->param->pageNum = 1;
-        sendRequestWith(request, false);
+        sendListPage(request, request == hotMovieRequest);
     }
     if (adListRequest)
         sendRequestWith(adListRequest, false);
@@ -406,6 +406,12 @@ void TLMovieVC::loadMoreRequest()
     if (!request)
         return;
     request->param->pageNum = pageAfter(shownList().size());
+    sendListPage(request, isHotShow);
+}
+
+void TLMovieVC::sendListPage(const Ref<TLMovieHomePageRequest>& request, bool isHot)
+{
+    request->holdUntilEnded(isHot ? _hotPageGuard : _willPageGuard);
     sendRequestWith(request, false);
 }
 
@@ -465,10 +471,15 @@ void TLMovieVC::scrollViewDidScroll(UIScrollView& scrollView)
 
 void TLMovieVC::didBeginLoadData(PullRefreshView& pull)
 {
-    if (pull.pullType() == PullRefreshView::pullDown)
+    if (pull.pullType() == PullRefreshView::pullDown) {
         refrashRequest();
-    else
-        loadMoreRequest();
+        return;
+    }
+    if ((isHotShow ? _hotPageGuard : _willPageGuard).isHeld()) {
+        pull.didLoadFinish();
+        return;
+    }
+    loadMoreRequest();
 }
 
 long TLMovieVC::tableViewNumberOfRowsInSection(UITableView&, long)

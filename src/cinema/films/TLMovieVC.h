@@ -3,6 +3,7 @@
 #include "src/cinema/api/TLFMovieBaseReq.h"
 #include "src/cinema/core/TLBaseMovieVC.h"
 #include "src/cinema/films/TLMovieCell.h"
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/controls/TLTimerScllorViewDispayView.h"
 
 #include "platform/ui/UIAlertView.h"
@@ -189,6 +190,13 @@ private:
     void askForLogin(bool forCollect);
     void pushDetailOf(const Ref<TLHomeMovieListItem>& film);
 
+    // Sends a page of the hot (or coming) list, holding that list's guard until it ends.
+    void sendListPage(const Ref<TLMovieHomePageRequest>& request, bool isHot);
+
     bool _loginForCollect { false };
     bool _observesLocation { false };
+    // Held while a page of the list is on its way: the next page is reckoned from the films shown, so a pull-up
+    // meanwhile would ask for the same page again and show it twice.
+    TLBTapGuard _hotPageGuard;
+    TLBTapGuard _willPageGuard;
 };

@@ -222,6 +222,9 @@ void TLActivityNormalListVC1407::send(Page page, const Json& params)
         if (!strongSelf || !sent || strongSelf->reqNoramlActivity != sent)
             return;
         auto reply = succeeded ? sent->idHandleredResult : Json();
+        // A first page or a refresh calls off a next page still on its way, which then never clears the flag.
+        if (page != Page::Next)
+            strongSelf->isLoading = false;
         switch (page) {
         case Page::First:
             if (succeeded)

@@ -144,6 +144,8 @@ void TLActivityViewController::send(const Json& params, bool firstPage)
             return;
         auto reply = succeeded ? sent->idHandleredResult : Json();
         if (firstPage) {
+            // A first page calls off a next page still on its way, which then never clears the flag.
+            strongSelf->isLoading = false;
             if (succeeded)
                 strongSelf->takeFirstPage(reply);
             strongSelf->drawTableView();

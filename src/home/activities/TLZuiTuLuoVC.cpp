@@ -214,6 +214,10 @@ void TLZuiTuLuoVC::reqFail_URL_BestTuloActivityGoods(const Json& reply)
 
 void TLZuiTuLuoVC::loadMore()
 {
+    // The row may still offer a tap while a page (or a pull-down's first page) is on its way: asking now would
+    // call that page off.
+    if (isLoading)
+        return;
     page += 1;
     req_BestTuloActivityGoods_URL();
 }

@@ -79,8 +79,12 @@ void TLYuYueModde::mergeReply(const Json& reply)
 {
     lastReplyReplacedList = false;
     if (!reply.is_object() || !reply.contains("goodsList") || !reply["goodsList"].is_array()
-        || reply["goodsList"].empty())
+        || reply["goodsList"].empty()) {
+        // A further page that brings nothing ends the list: the goods shown stay, and no scroll asks past it.
+        if (loadType == nextPage)
+            totalcount = static_cast<std::int32_t>(tablearray.size());
         return;
+    }
     if (auto rules = reply.find("ruleDescList"); rules != reply.end()) {
         guize.clear();
         if (rules->is_array()) {

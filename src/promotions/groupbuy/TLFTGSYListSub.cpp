@@ -250,6 +250,7 @@ void TLFTGSYListSub::send(long long currentPage, bool more)
     request = next;
     next->dicParams = templeParams;
     next->dicParams["currentPage"] = currentPage;
+    next->holdUntilEnded(_pageGuard);
     if (auto owner = rootVC.lock())
         owner->tuloShowHUD(true);
     next->setHttpReqType(0);
@@ -550,10 +551,15 @@ void TLFTGSYListSub::applicationDidBecomeActive(long long seconds)
 
 void TLFTGSYListSub::didBeginLoadData(PullRefreshView& view)
 {
-    if (view.pullType() == PullRefreshView::pullDown)
+    if (view.pullType() == PullRefreshView::pullDown) {
         reqTodayGroupOn_URLWithIsReqSort(false);
-    else
-        req_TodayGroupOn_More_URLWithPage(page);
+        return;
+    }
+    if (_pageGuard.isHeld()) {
+        view.didLoadFinish();
+        return;
+    }
+    req_TodayGroupOn_More_URLWithPage(page);
 }
 
 long TLFTGSYListSub::tableViewNumberOfRowsInSection(UITableView&, long) { return static_cast<long>(aryData.size()); }

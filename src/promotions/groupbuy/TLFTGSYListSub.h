@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/network/SBRequest.h"
 #include "src/ui/base/PullRefreshView.h"
 
@@ -125,4 +126,7 @@ private:
     void hideWarning();
     void updatePageIndicator();
     double menuHeight() const { return sortBar ? 35 : 0; }
+
+    // Held while a page is on its way: a pull-up meanwhile would call it off and ask for the page after it.
+    TLBTapGuard _pageGuard;
 };

@@ -155,6 +155,22 @@ TEST(ReservationData, RepliesAppendOrReplaceAndFeedTheClock)
     EXPECT_EQ(list.totalcount, 12);
 }
 
+TEST(ReservationData, AFurtherPageThatBringsNothingEndsTheList)
+{
+    logIn(false);
+    for (const auto& further : { Json { { "goodsList", Json::array() } }, Json::object(), Json::array({ 1 }) }) {
+        SCOPED_TRACE(further.dump());
+        Fixture fixture;
+        auto& list = *fixture.list;
+        list.mergeReply(
+            Json { { "goodsList", { goods(0, 1, 0, 7200), goods(1, 1, 30, 7200) } }, { "totalCount", 12 } });
+        list.loadType = TLYuYueModde::nextPage;
+        list.mergeReply(further);
+        EXPECT_EQ(list.tablearray.size(), 2u) << "the goods shown stay";
+        EXPECT_EQ(list.totalcount, 2) << "no further page is asked for";
+    }
+}
+
 TEST(ReservationData, TicksTakeASecondAndReportRunOutRows)
 {
     logIn(true);

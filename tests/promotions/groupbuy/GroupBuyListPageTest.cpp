@@ -103,6 +103,26 @@ TEST_F(GroupBuyListPage, AFullPageLoadsMoreAndAFailedPageIsAskedAgain)
     EXPECT_FALSE(page->tabV->pullUpView->hasMore());
 }
 
+TEST_F(GroupBuyListPage, APullUpWhileAPageIsOnItsWayAsksForNothing)
+{
+    load(goodsReply(10));
+    reply(goodsPath, goodsReply(10), 300);
+    auto& footer = *page->tabV->pullUpView;
+    page->didBeginLoadData(footer);
+    ASSERT_TRUE(settle([&] { return sent().size() == 2; }));
+    // The second page has not arrived yet.
+    page->didBeginLoadData(footer);
+    waitForReply();
+    ASSERT_EQ(page->maryData.size(), 20u);
+    page->didBeginLoadData(footer);
+    waitForReply();
+    std::vector<int> pages;
+    for (const auto& body : sent())
+        pages.push_back(body.value("currentPage", 0));
+    EXPECT_EQ(pages, (std::vector<int> { 1, 2, 3 }));
+    EXPECT_EQ(page->maryData.size(), 30u);
+}
+
 TEST_F(GroupBuyListPage, SortingAsksTheFirstPageAgainWithTheNewChoice)
 {
     load(goodsReply(4));
