@@ -653,22 +653,29 @@ void AppRunner::settle()
 
 void AppRunner::placeKeyboardAccessory()
 {
+    // The keyboard's own views that take touches where the keyboard stands: the input's bar over the keys and a
+    // keypad of the input's own in place of the keys (the system's keys are only drawn).
     auto& keyboard = Keyboard::shared();
-    Ref<UIView> accessory;
-    if (auto input = keyboard.input(); input && keyboard.isVisible()) {
-        if (auto* textInput = dynamic_cast<TextInput*>(input.get()))
-            accessory = textInput->inputAccessoryView;
-    }
-    auto hosted = _keyboardBar && !_keyboardBar->subviews().empty() ? _keyboardBar->subviews().front() : nullptr;
-    if (hosted && hosted != accessory) {
-        hosted->removeFromSuperview();
+    std::vector<Ref<UIView>> wanted;
+    auto* textInput = keyboard.isVisible() ? dynamic_cast<TextInput*>(keyboard.input().get()) : nullptr;
+    if (textInput && textInput->inputAccessoryView)
+        wanted.push_back(textInput->inputAccessoryView);
+    if (textInput && textInput->inputView)
+        wanted.push_back(textInput->inputView);
+    if (_keyboardBar && _keyboardBar->subviews() != wanted) {
+        for (auto& hosted : _keyboardBar->subviews())
+            hosted->removeFromSuperview();
         _keyboardBar->setHidden(true);
     }
-    if (!accessory)
+    if (wanted.empty())
         return;
-    // The bar lies on the keyboard's top edge, as wide as the screen: the keyboard's frame includes its height.
-    auto height = accessory->frame().size.height;
-    auto frame = CGRectMake(0, keyboard.frame().origin.y, UIScreen::mainScreen()->bounds().size.width, height);
+    // The bar lies on the keyboard's top edge, as wide as the screen, and the keypad fills the rest of the keyboard's
+    // frame, which includes the bar's height.
+    auto area = keyboard.frame();
+    double width = UIScreen::mainScreen()->bounds().size.width;
+    double barHeight = textInput->inputAccessoryView ? textInput->inputAccessoryView->frame().size.height : 0;
+    double height = textInput->inputView ? area.size.height : barHeight;
+    auto frame = CGRectMake(0, area.origin.y, width, height);
     if (!_keyboardBar) {
         _keyboardBar = std::make_shared<UIWindow>();
         _keyboardBar->initWithFrame(frame);
@@ -676,9 +683,15 @@ void AppRunner::placeKeyboardAccessory()
         _keyboardBar->windowLevel = UIWindowLevelStatusBar;
     }
     _keyboardBar->setFrame(frame);
-    if (hosted != accessory) {
-        accessory->setFrame(CGRectMake(0, 0, frame.size.width, height));
-        _keyboardBar->addSubview(accessory);
+    if (_keyboardBar->subviews() != wanted) {
+        if (auto accessory = textInput->inputAccessoryView) {
+            accessory->setFrame(CGRectMake(0, 0, width, barHeight));
+            _keyboardBar->addSubview(accessory);
+        }
+        if (auto keypad = textInput->inputView) {
+            keypad->setFrame(CGRectMake(0, barHeight, width, height - barHeight));
+            _keyboardBar->addSubview(keypad);
+        }
     }
     if (_keyboardBar->isHidden())
         _keyboardBar->setHidden(false);
@@ -829,6 +842,8 @@ std::optional<std::string> AppRunner::coverOver(std::string_view text)
     for (auto& copy : findAllShowing(window(), text)) {
         if (!UIDriver::isVisible(copy))
             continue;
+        if (UIDriver::liesUnderTheKeyboard(copy))
+            return "\"" + std::string(text) + "\" lies under the keyboard: close the keyboard first";
         auto cover = UIDriver::coverOf(copy);
         if (!cover)
             return std::nullopt;

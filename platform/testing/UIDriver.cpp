@@ -5,6 +5,7 @@
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/AttributedLinkLabel.h"
 #include "platform/ui/CGContext.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
@@ -114,6 +115,29 @@ Ref<UIView> coveringWindow(const UIWindow& window, CGPoint location)
 
 Error failure(std::string message) { return Error { ErrorKind::NotFound, std::move(message) }; }
 
+// True when the shown keyboard lies over the point of the window (its coordinates): a finger there presses a key,
+// not what the window shows beneath. The keyboard stands at the status bar's level, so a window there or higher lies
+// on it or in front (the bar over its keys, a button laid on the keys, an alert's window) and is reached.
+bool keyboardCovers(const UIWindow& window, CGPoint location)
+{
+    auto& keyboard = Keyboard::shared();
+    if (!keyboard.isVisible() || window.windowLevel >= UIWindowLevelStatusBar)
+        return false;
+    auto onScreen = CGPointMake(location.x + window.frame().origin.x, location.y + window.frame().origin.y);
+    return CGRectContainsPoint(keyboard.frame(), onScreen);
+}
+
+// Why a finger at the point of the window (its coordinates) would not reach `target` there: the keyboard, or a
+// window in front, lies over it.
+std::optional<Error> coverAt(const UIWindow& window, CGPoint location, std::string_view target)
+{
+    if (keyboardCovers(window, location))
+        return failure(std::string(target) + " lies under the keyboard: close the keyboard first");
+    if (auto cover = coveringWindow(window, location))
+        return failure(std::string(cover->className()) + " in a window above covers " + std::string(target));
+    return std::nullopt;
+}
+
 // A system alert on screen takes every touch until one of its buttons answers it, as a phone's does: nothing under
 // it is reached. The failure names the alert and its buttons.
 std::optional<Error> alertTakingTouches()
@@ -169,8 +193,8 @@ constexpr double shadingAlpha = 0.2;
 
 // The view laid over `view` at a touch that hit `hit` that a person sees as a layer over it, rather than a
 // transparent control: a view between the hit and the nearest view holding both, in front of the view, over the whole
-// window and filled visibly. Nothing when the hit is the view, inside it or holds it, or lies behind it (the button beneath its own
-// label, which takes no touches).
+// window and filled visibly. Nothing when the hit is the view, inside it or holds it, or lies behind it (the button
+// beneath its own label, which takes no touches).
 Ref<UIView> shadingCover(const Ref<UIView>& view, const Ref<UIView>& hit)
 {
     if (hit->isDescendantOfView(view) || view->isDescendantOfView(hit))
@@ -216,8 +240,8 @@ void deliver(UIWindow& window, const Ref<UITouch>& touch, UITouchPhase phase, CG
 // window in front would take it; `target` names what was meant in the failure.
 Status touchDownAndUp(const Ref<UIWindow>& window, const Ref<UIView>& hit, CGPoint location, std::string_view target)
 {
-    if (auto cover = coveringWindow(*window, location))
-        return failure(std::string(cover->className()) + " in a window above covers " + std::string(target));
+    if (auto cover = coverAt(*window, location, target))
+        return *cover;
     auto touch = std::make_shared<UITouch>();
     touch->setWindow(window);
     touch->setView(hit);
@@ -362,8 +386,8 @@ std::variant<TapTarget, Status> touchTargetOf(const Ref<UIView>& view, std::opti
         || (!view->userInteractionEnabled && view->isDescendantOfView(hit));
     if (!reachesView)
         return Status(failure(std::string(hit->className()) + " covers " + view->className()));
-    if (auto cover = coveringWindow(*window, location))
-        return Status(failure(std::string(cover->className()) + " in a window above covers " + view->className()));
+    if (auto cover = coverAt(*window, location, view->className()))
+        return Status(*cover);
     return TapTarget { window, hit, location };
 }
 
@@ -423,8 +447,8 @@ Status UIDriver::longPress(const Ref<UIView>& view, double seconds)
     if (auto* status = std::get_if<Status>(&target))
         return *status;
     auto& found = std::get<TapTarget>(target);
-    if (auto cover = coveringWindow(*found.window, found.location))
-        return failure(std::string(cover->className()) + " in a window above covers " + view->className());
+    if (auto cover = coverAt(*found.window, found.location, view->className()))
+        return *cover;
     auto touch = std::make_shared<UITouch>();
     touch->setWindow(found.window);
     touch->setView(found.hit);
@@ -530,7 +554,7 @@ Ref<UIView> UIDriver::receiverThrough(const Ref<UIView>& view)
         return nullptr;
     auto bounds = view->bounds();
     auto location = view->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
-    if (coveringWindow(*window, location))
+    if (coverAt(*window, location, view->className()))
         return nullptr;
     auto hit = window->hitTest(location, nullptr);
     return hit ? receiverOfHit(hit) : nullptr;
@@ -552,6 +576,12 @@ bool UIDriver::liesUnderALayer(const Ref<UIView>& view)
     auto location = view->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
     auto hit = window->hitTest(location, nullptr);
     return hit && shadingCover(view, hit);
+}
+
+bool UIDriver::liesUnderTheKeyboard(const Ref<UIView>& view)
+{
+    auto window = view ? view->window() : nullptr;
+    return window && isVisible(view) && keyboardCovers(*window, aimInWindow(view));
 }
 
 Ref<UIView> UIDriver::coverOf(const Ref<UIView>& view)
@@ -603,15 +633,15 @@ Status UIDriver::tapThrough(const Ref<UIView>& view)
     auto location = aimInWindow(view);
     auto hit = window->hitTest(location, nullptr);
     if (!hit || !receiverOfHit(hit))
-        return failure(std::string(hit ? hit->className() : "nothing") + " over " + view->className()
-            + " takes no tap");
+        return failure(
+            std::string(hit ? hit->className() : "nothing") + " over " + view->className() + " takes no tap");
     // A guide or a shade over the screen is what the finger meets; the view beneath it is not reached.
     if (auto cover = shadingCover(view, hit))
         return failure(std::string(cover->className()) + " lies over " + view->className() + " and takes the tap");
     // A finger there would press the bar over the content instead.
     if (isScrolledBeneath(view, hit, receiverOfHit(hit)))
-        return failure(std::string(hit->className()) + " lies over " + view->className()
-            + ", scrolled out of sight beneath it");
+        return failure(
+            std::string(hit->className()) + " lies over " + view->className() + ", scrolled out of sight beneath it");
     return touchDownAndUp(window, hit, location, view->className());
 }
 
@@ -792,8 +822,8 @@ Status UIDriver::drag(const Ref<UIScrollView>& scrollView, CGPoint translation, 
     if (!hit || !hit->isDescendantOfView(scrollView))
         return failure(
             std::string(hit ? hit->className() : "nothing") + " takes the touch over " + scrollView->className());
-    if (auto cover = coveringWindow(*window, start))
-        return failure(std::string(cover->className()) + " in a window above covers " + scrollView->className());
+    if (auto cover = coverAt(*window, start, scrollView->className()))
+        return *cover;
 
     auto protectedScrollView = scrollView;
     auto touch = std::make_shared<UITouch>();

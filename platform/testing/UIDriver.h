@@ -55,7 +55,9 @@ public:
     // A finger down and up at the view's centre, delivered by its window through hit testing. Fails, and
     // delivers nothing, when the view cannot be seen or something else would take the touch: the view that
     // hit testing finds must be the view, inside it, or, for a view that takes no touches itself (a label),
-    // the ancestor that holds it; and no visible window in front of the view's window may take the touch.
+    // the ancestor that holds it; no visible window in front of the view's window may take the touch; and the
+    // shown keyboard may not lie there (a finger there presses a key) unless the view's window stands at the
+    // keyboard's level or higher (the status bar's: the bar over the keys, an alert's window).
     static Status tap(const Ref<UIView>& view);
     // A finger down and up at the point (the view's coordinates), delivered through hit testing. Fails as tap, and
     // when the point lies outside the view.
@@ -86,6 +88,9 @@ public:
     // it, what lies on top takes no tap, or what lies on top is seen over it (a visible fill: a dimmed guide, a
     // shade), as a finger there presses the layer rather than anything beneath it.
     static Status tapThrough(const Ref<UIView>& view);
+    // True when the shown keyboard lies where a finger would press the view (its centre, or the centre of the part
+    // in sight), so that the finger presses a key instead. Every touch above fails there, naming the keyboard.
+    static bool liesUnderTheKeyboard(const Ref<UIView>& view);
     // What a finger on the view's centre would press in its place: the view outside it, not holding it, that takes
     // the tap there (a guide laid over the screen). nullptr when the finger reaches the view or what holds it, a
     // window above covers it, or nothing there takes a tap.

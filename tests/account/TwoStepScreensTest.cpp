@@ -56,6 +56,8 @@ protected:
         ASSERT_TRUE(tapped.ok()) << tapped.error().message;
     }
     void type(const Ref<UIView>& field, const std::string& text) { ASSERT_TRUE(UIDriver::typeText(field, text).ok()); }
+    // The keyboard stands over the page's lower buttons: a person closes it before pressing them.
+    void closeKeyboard() { ASSERT_TRUE(UIDriver::hideKeyboard().ok()); }
     // The visible button with the title, on the current page.
     Ref<UIView> button(const std::string& title)
     {
@@ -106,6 +108,7 @@ TEST_F(TwoStepScreensTest, TheLoginPasswordChangeVerifiesThePhoneThenLogsOut)
     type(screen->oldPswd, " any-old ");
     type(screen->aNewPswd, "Tulo_2027 ");
     type(screen->rePswd, "Tulo_2028");
+    closeKeyboard();
     tap(button("提交"));
     EXPECT_TRUE(backEnd.requestsTo(twoStepChangePath).empty());
     EXPECT_EQ(screen->aNewPswd->text(), "");
@@ -117,6 +120,7 @@ TEST_F(TwoStepScreensTest, TheLoginPasswordChangeVerifiesThePhoneThenLogsOut)
         observer, "TLLoginOut", nullptr, [&](const NSNotification&) { ++logouts; });
     type(screen->aNewPswd, "Tulo_2027");
     type(screen->rePswd, "Tulo_2027");
+    closeKeyboard();
     tap(button("提交"));
     auto sent = backEnd.requestsTo(twoStepChangePath);
     ASSERT_EQ(sent.size(), 1u);

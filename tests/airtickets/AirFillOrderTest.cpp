@@ -525,12 +525,15 @@ TEST_F(AirFillOrderTest, SubmittingChecksInOrderAndCreatesOneOrderPerTap)
     EXPECT_TRUE(shows("请输入手机号"));
     Clock::advance(2);
     ASSERT_TRUE(screen->phoneField());
+    // The check focused the field, so the keyboard stands over the button: a person closes it after the number.
     screen->phoneField()->setText("2380013800");
+    ASSERT_TRUE(UIDriver::hideKeyboard().ok());
     ASSERT_TRUE(UIDriver::tap(submit).ok());
     EXPECT_TRUE(shows("请输入正确的手机号"));
     Clock::advance(2);
 
     screen->phoneField()->setText("13800138000");
+    ASSERT_TRUE(UIDriver::hideKeyboard().ok());
     screen->strPhone = "13800138000";
     screen->setNeedsReceipt(true);
     screen->tableView()->scrollToRowAtIndexPath(

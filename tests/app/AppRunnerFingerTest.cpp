@@ -288,6 +288,75 @@ TEST_F(AppRunnerFingerTest, TheKeyboardsAccessoryBarIsListedAndTakesTaps)
     EXPECT_FALSE(shows(closed, "[keyboard] 完成")) << closed;
 }
 
+// The keyboard stands over the screen's lower part: a finger there presses a key, so every touch command refuses what
+// lies under it, naming the keyboard; what lies beside it stays in reach, and all of it once the keyboard closes.
+TEST_F(AppRunnerFingerTest, WhatLiesUnderTheShownKeyboardIsOutOfReachUntilItCloses)
+{
+    auto field = std::make_shared<UITextField>();
+    field->initWithFrame(CGRectMake(10, 80, 300, 30));
+    field->setPlaceholder("金额");
+    content->addSubview(field);
+    button(CGRectMake(10, 200, 300, 40), "beside")->setTitle("取消", UIControlState::Normal);
+    // The keyboard's top edge lies at 352 points on the 568-point screen.
+    button(CGRectMake(10, 470, 300, 40), "under")->setTitle("确定", UIControlState::Normal);
+    auto pager = std::make_shared<UIScrollView>();
+    pager->initWithFrame(CGRectMake(0, 380, 320, 60));
+    pager->setContentSize(CGSizeMake(960, 60));
+    pager->pagingEnabled = true;
+    content->addSubview(pager);
+
+    run("tap 金额");
+    ASSERT_TRUE(field->isFirstResponder());
+    struct Row {
+        const char* command;
+        const char* refusal;
+    };
+    const Row rows[] {
+        { "tap 确定", "error: \"确定\" lies under the keyboard: close the keyboard first" },
+        { "hold 确定", "error: UIButton lies under the keyboard: close the keyboard first" },
+        { "swipe", "error: UIScrollView lies under the keyboard: close the keyboard first" },
+    };
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.command);
+        EXPECT_TRUE(shows(run(row.command), row.refusal)) << out.str();
+    }
+    EXPECT_EQ(pager->contentOffset().x, 0);
+    EXPECT_EQ(run("tap 取消").find("error:"), std::string::npos);
+    EXPECT_EQ(run("type 20").find("error:"), std::string::npos);
+    EXPECT_EQ(field->text(), "20");
+    EXPECT_EQ(tapped, (std::vector<std::string> { "beside" }));
+
+    field->resignFirstResponder();
+    for (auto* line : { "tap 确定", "swipe" })
+        EXPECT_EQ(run(line).find("error:"), std::string::npos) << line;
+    EXPECT_EQ(tapped, (std::vector<std::string> { "beside", "under" }));
+    EXPECT_EQ(pager->contentOffset().x, 320);
+}
+
+// A keypad of the field's own stands where the keyboard's keys would: its keys are listed and take taps.
+TEST_F(AppRunnerFingerTest, AFieldsOwnKeypadIsListedAndTakesTaps)
+{
+    auto field = std::make_shared<UITextField>();
+    field->initWithFrame(CGRectMake(10, 80, 300, 30));
+    field->setPlaceholder("人次");
+    content->addSubview(field);
+    auto keypad = std::make_shared<UIView>();
+    keypad->initWithFrame(CGRectMake(0, 0, 320, 200));
+    auto done = UIButton::buttonWithType(UIButtonType::Custom);
+    done->setFrame(CGRectMake(220, 150, 100, 50));
+    done->setTitle("完成", UIControlState::Normal);
+    done->addTarget(
+        WeakRef<NSObject> {}, [&](UIControl&) { field->resignFirstResponder(); }, UIControlEvents::TouchUpInside);
+    keypad->addSubview(done);
+    field->inputView = keypad;
+
+    EXPECT_TRUE(shows(run("tap 人次"), "[keyboard] 完成"));
+    auto closed = run("tap 完成");
+    EXPECT_EQ(closed.find("error:"), std::string::npos) << closed;
+    EXPECT_FALSE(field->isFirstResponder());
+    EXPECT_FALSE(shows(closed, "[keyboard] 完成")) << closed;
+}
+
 TEST_F(AppRunnerFingerTest, SwipeMovesThePagerRatherThanAStripAboveIt)
 {
     auto scroller = [&](CGRect frame, bool isPager) {

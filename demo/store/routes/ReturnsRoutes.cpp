@@ -23,6 +23,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
+#include "platform/core/Random.h"
 #include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -31,13 +32,13 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
-#include <random>
 
 namespace {
 
 constexpr const char* returnsSection = "returns";
 // The uploaded photos, each served back at this path by a key of its own ("?n=" 32 hex digits), from the bytes kept
 // in the state: a picture loader sends no session, and a member's photos of a return are not for anyone who counts.
+// The key comes from the platform's seeded sequence, so a walk that uploads shows the same address on every run.
 constexpr const char* returnsUploadPath = "/pictures/returns/upload.jpg";
 // The after-sales team's line that the review's steps name. A mobile line, the only kind the progress page makes a
 // dialling link of; it must never be a member's own number (earlier runs' files wrote the address book's phone).
@@ -49,10 +50,9 @@ std::string returnsServiceText(const char* text) { return std::string(text) + "ï
 std::string returnsUploadKey()
 {
     static const char digits[] = "0123456789abcdef";
-    std::random_device device;
     std::string key;
     for (int index = 0; index < 32; ++index)
-        key += digits[device() % 16];
+        key += digits[PlatformRandom::random() % 16];
     return key;
 }
 

@@ -74,6 +74,8 @@ protected:
     void enterTheCode()
     {
         ASSERT_TRUE(UIDriver::typeText(cards->tfVeri, "246810").ok());
+        // The keyboard stands over the button below the field: a person closes it first.
+        ASSERT_TRUE(UIDriver::hideKeyboard().ok());
         ASSERT_TRUE(UIDriver::tapText(window, "下一步").ok());
         settle();
     }

@@ -52,7 +52,8 @@ protected:
     {
         keyboardWindow = std::make_shared<UIWindow>();
         keyboardWindow->initWithFrame(UIScreen::mainScreen()->bounds());
-        keyboardWindow->windowLevel = 1;
+        // The keyboard's own window, at the level where the keyboard stands.
+        keyboardWindow->windowLevel = UIWindowLevelStatusBar;
         keyboardWindow->userInteractionEnabled = true;
         keyboardWindow->setHidden(false);
     }
