@@ -38,9 +38,6 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     list(APPEND TULO_WARNINGS -Wdangling -Wdangling-gsl -Wreturn-stack-address)
 elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     list(APPEND TULO_WARNINGS -Wdangling-pointer=2)
-    # g++ 12 takes a designated initializer that names only what it sets (`{ .fontSize = 14 }`) for a forgotten
-    # member; the others keep their defaults on purpose, as clang reads it.
-    list(APPEND TULO_WARNINGS -Wno-missing-field-initializers)
     if(CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 13)
         list(APPEND TULO_WARNINGS -Wdangling-reference)
     endif()

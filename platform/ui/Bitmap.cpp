@@ -1,5 +1,31 @@
 #include "platform/ui/Bitmap.h"
 
+#include <zlib.h>
+
+#include <cstdlib>
+
+namespace {
+
+// The PNG writer's own deflate is some ten times slower than zlib's at a smaller file; a screen's picture after every
+// command of a walk spent most of its time there. The writer frees what this returns with free().
+unsigned char* deflateWithZlib(unsigned char* data, int length, int* outLength, int /*quality*/)
+{
+    auto bound = compressBound(static_cast<uLong>(length));
+    auto* out = static_cast<unsigned char*>(std::malloc(bound));
+    if (!out)
+        return nullptr;
+    uLongf written = bound;
+    if (compress2(out, &written, data, static_cast<uLong>(length), Z_DEFAULT_COMPRESSION) != Z_OK) {
+        std::free(out);
+        return nullptr;
+    }
+    *outLength = static_cast<int>(written);
+    return out;
+}
+
+}
+
+#define STBIW_ZLIB_COMPRESS deflateWithZlib
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -12,6 +38,14 @@
 
 #include <algorithm>
 #include <fstream>
+
+namespace {
+
+// One filter for every row (Paeth, which suits flat screens and pictures alike) rather than each row tried with all
+// five, which cost the writer more than the compression itself. Set before any thread can write a picture.
+[[maybe_unused]] const bool isPNGFilterChosen = (stbi_write_force_png_filter = 4, true);
+
+}
 
 Bitmap::Bitmap(int width, int height)
     : Bitmap(width, height, RGBA {})

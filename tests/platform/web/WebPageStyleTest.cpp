@@ -15,6 +15,11 @@
 
 #include <algorithm>
 
+// g++ 12 takes a row's designated initializer that names only what the row sets (`{ .fontSize = 14 }`) for forgotten
+// members; the others keep their defaults on purpose. (Popped at the end: in a batch the next file follows.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace {
 
 using WebPageStyle::Alignment;
@@ -135,3 +140,5 @@ TEST_F(WebPageStyleLayoutTest, APageWithoutStylesKeepsThePlainLook)
 }
 
 }
+
+#pragma GCC diagnostic pop
