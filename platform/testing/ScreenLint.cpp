@@ -215,72 +215,116 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
         walkView(walk, subviews[index], clip, path + "/" + pathStep(*subviews[index], index), isPlacedElsewhere);
 }
 
-// Whether the later text lies on a ground of its own (a dialog, a toast, a sheet, a button's picture) drawn over the
-// earlier one where they meet: the earlier text is hidden there, not run into. Mostly opaque counts, as a person reads
-// only the text on top.
+// Whether a view is a ground that hides what lies under it: a colour mostly opaque, or a bar or a card drawn as a
+// picture (a totals bar's stretched ground) that hides what scrolls under it.
+bool isGround(const UIView& view)
+{
+    auto colour = view.backgroundColor();
+    auto* button = dynamic_cast<const UIButton*>(&view);
+    auto* picture = dynamic_cast<const UIImageView*>(&view);
+    return (colour && colour->alpha() >= 0.7) || (button && button->currentBackgroundImage())
+        || (picture && picture->image());
+}
+
+// Whether the later text lies on a ground of its own (a dialog, a toast, a sheet, a button's picture, or a bar laid
+// under its buttons as a view of its own) drawn over the earlier one where they meet: the earlier text is hidden
+// there, not run into. Mostly opaque counts, as a person reads only the text on top.
 bool isCoveredBy(const UILabel& earlier, const UILabel& later, const CGRect& overlap)
 {
+    auto covers = [&overlap](const UIView& view) {
+        return isDrawn(view) && isGround(view)
+            && CGRectContainsRect(view.convertRectToView(view.bounds(), nullptr), overlap);
+    };
     for (auto* above = static_cast<const UIView*>(&later); above; above = above->superview().get()) {
         if (earlier.isDescendantOfView(std::const_pointer_cast<UIView>(above->self<UIView>())))
             return false;
-        auto colour = above->backgroundColor();
-        auto* button = dynamic_cast<const UIButton*>(above);
-        auto* picture = dynamic_cast<const UIImageView*>(above);
-        // A bar or a card drawn as a picture (a totals bar's stretched ground) hides what scrolls under it.
-        bool hasGround = (colour && colour->alpha() >= 0.7) || (button && button->currentBackgroundImage())
-            || (picture && picture->image());
-        if (hasGround && CGRectContainsRect(above->convertRectToView(above->bounds(), nullptr), overlap))
+        if (covers(*above))
             return true;
+        auto parent = above->superview();
+        if (!parent)
+            break;
+        // Grounds drawn before this branch and after the earlier text's: under the later text, over the earlier.
+        bool isAfterEarlier = !earlier.isDescendantOfView(parent);
+        for (auto& sibling : parent->subviews()) {
+            if (sibling.get() == above)
+                break;
+            if (!isAfterEarlier) {
+                isAfterEarlier = earlier.isDescendantOfView(sibling);
+                continue;
+            }
+            if (covers(*sibling))
+                return true;
+        }
     }
     return false;
 }
 
+// Where a text's ink lies on the screen, line by line: not its frame's empty ends, nor the union of its lines (a
+// second line that starts further left than the first is not under a tag laid over the first's leading spaces).
+std::vector<CGRect> inkedLines(const Text& text)
+{
+    auto layout = text.label->layoutInBounds();
+    auto frame = text.label->convertRectToView(text.label->bounds(), nullptr);
+    // A label draws its lines centred in its height, as the renderer does.
+    double top = frame.origin.y + (frame.size.height - std::ceil(layout.size().height)) / 2;
+    std::vector<CGRect> lines;
+    auto characters
+        = ::Text::toUtf16(text.label->attributedText() ? text.label->attributedText()->string() : text.label->text());
+    for (auto& line : layout.lines()) {
+        // Spaces put before a text to leave room for a tag laid over its start are no ink.
+        double left = line.rect.size.width;
+        double right = 0;
+        for (auto& glyph : line.glyphs) {
+            auto location = glyph.range.location;
+            bool isBlank = !glyph.isEllipsis && location < characters.size()
+                && (characters[location] == u' ' || characters[location] == u'\t' || characters[location] == u'\u3000');
+            if (!isBlank) {
+                left = std::min(left, glyph.x);
+                right = std::max(right, glyph.x + glyph.advance);
+            }
+        }
+        if (line.glyphs.empty()) {
+            left = 0;
+            right = line.rect.size.width;
+        }
+        if (right <= left)
+            continue;
+        double x = frame.origin.x + line.rect.origin.x + left;
+        auto inked = CGRectIntersection(
+            CGRectMake(x, top + line.rect.origin.y, right - left, line.rect.size.height), text.shown);
+        if (!CGRectIsNull(inked) && !CGRectIsEmpty(inked))
+            lines.push_back(inked);
+    }
+    return lines;
+}
+
+// Where two texts' lines run into each other by more than a rounding, or the null rect.
+CGRect overlapOf(const std::vector<CGRect>& one, const std::vector<CGRect>& other)
+{
+    for (auto& line : one) {
+        for (auto& otherLine : other) {
+            auto overlap = CGRectIntersection(line, otherLine);
+            if (!CGRectIsNull(overlap) && overlap.size.width > slack && overlap.size.height > slack)
+                return overlap;
+        }
+    }
+    return CGRectNull;
+}
+
 void lintOverlaps(Walk& walk)
 {
+    std::vector<std::vector<CGRect>> lines;
+    lines.reserve(walk.texts.size());
+    for (auto& text : walk.texts)
+        lines.push_back(inkedLines(text));
     for (size_t first = 0; first < walk.texts.size(); ++first) {
         for (size_t second = first + 1; second < walk.texts.size(); ++second) {
             auto& one = walk.texts[first];
             auto& other = walk.texts[second];
             if (one.label->isDescendantOfView(other.label) || other.label->isDescendantOfView(one.label))
                 continue;
-            // The texts' own extents, not their frames' empty ends.
-            auto box = [](const Text& text) {
-                auto layout = text.label->layoutInBounds();
-                auto frame = text.label->convertRectToView(text.label->bounds(), nullptr);
-                // A label draws its lines centred in its height, as the renderer does.
-                double top = frame.origin.y + (frame.size.height - std::ceil(layout.size().height)) / 2;
-                CGRect used = CGRectNull;
-                auto characters = ::Text::toUtf16(
-                    text.label->attributedText() ? text.label->attributedText()->string() : text.label->text());
-                for (auto& line : layout.lines()) {
-                    // Spaces put before a text to leave room for a tag laid over its start are no ink.
-                    double left = line.rect.size.width;
-                    double right = 0;
-                    for (auto& glyph : line.glyphs) {
-                        auto location = glyph.range.location;
-                        bool isBlank = !glyph.isEllipsis && location < characters.size()
-                            && (characters[location] == u' ' || characters[location] == u'\t'
-                                || characters[location] == u'\u3000');
-                        if (!isBlank) {
-                            left = std::min(left, glyph.x);
-                            right = std::max(right, glyph.x + glyph.advance);
-                        }
-                    }
-                    if (line.glyphs.empty()) {
-                        left = 0;
-                        right = line.rect.size.width;
-                    }
-                    if (right <= left)
-                        continue;
-                    double x = frame.origin.x + line.rect.origin.x + left;
-                    used = CGRectUnion(
-                        used, CGRectMake(x, top + line.rect.origin.y, right - left, line.rect.size.height));
-                }
-                return CGRectIntersection(used, text.shown);
-            };
-            auto overlap = CGRectIntersection(box(one), box(other));
-            if (!CGRectIsNull(overlap) && overlap.size.width > slack && overlap.size.height > slack
-                && !isCoveredBy(*one.label, *other.label, overlap))
+            auto overlap = overlapOf(lines[first], lines[second]);
+            if (!CGRectIsNull(overlap) && !isCoveredBy(*one.label, *other.label, overlap))
                 walk.findings.push_back({ "overlapping-texts", other.path, "over " + one.path });
         }
     }
