@@ -170,6 +170,8 @@ void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const
     }
 }
 
+std::vector<CGRect> inkOf(const UILabel& label);
+
 void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::string& path, bool isPlacedElsewhere = false)
 {
     if (!isDrawn(*view))
@@ -186,18 +188,26 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
         // A view whose content runs off the screen where nothing clips it: a person sees it cut by the glass.
         bool hasContent = dynamic_cast<UILabel*>(view.get()) || dynamic_cast<UIImageView*>(view.get())
             || dynamic_cast<UIButton*>(view.get());
-        auto inside = CGRectIntersection(onScreen, walk.screen);
+        // A label is seen by its text: a frame wider than the screen holding a text that ends inside cuts nothing.
+        auto drawn = onScreen;
+        if (auto* label = dynamic_cast<UILabel*>(view.get())) {
+            drawn = CGRectNull;
+            for (auto& line : inkOf(*label))
+                drawn = CGRectUnion(drawn, line);
+        }
+        auto inside = CGRectIntersection(drawn, walk.screen);
         auto unclipped = CGRectIntersection(onScreen, clip);
         bool isClippedAbove = onScreen.size.width - unclipped.size.width > slack
             || onScreen.size.height - unclipped.size.height > slack;
-        if (hasContent && isLeaf && !isClippedAbove && !isPlacedElsewhere
-            && (onScreen.size.width - inside.size.width > slack || onScreen.size.height - inside.size.height > slack))
+        if (hasContent && isLeaf && !isClippedAbove && !isPlacedElsewhere && !CGRectIsNull(drawn)
+            && (drawn.size.width - inside.size.width > slack || drawn.size.height - inside.size.height > slack))
             walk.findings.push_back({ "past-the-edge", path, "at " + describe(onScreen) });
         if (auto label = dynamicCast<UILabel>(view))
             lintLabel(walk, label, shown, path);
         if (auto imageView = dynamicCast<UIImageView>(view);
             imageView && isLeaf && imageView->bounds().size.width > slack && imageView->bounds().size.height > slack) {
-            auto image = imageView->image();
+            // A view playing its frames (an upload's waves) shows the frame of the moment, with no still picture.
+            auto image = imageView->displayedImage();
             auto colour = imageView->backgroundColor();
             // Only a view that asked for a picture misses one; a picture on its way is not missing yet.
             bool showsNothing = imageView->hasAskedForImage() && !imageView->isWaitingForImage
@@ -259,17 +269,16 @@ bool isCoveredBy(const UILabel& earlier, const UILabel& later, const CGRect& ove
     return false;
 }
 
-// Where a text's ink lies on the screen, line by line: not its frame's empty ends, nor the union of its lines (a
+// Where a label's ink lies on the screen, line by line: not its frame's empty ends, nor the union of its lines (a
 // second line that starts further left than the first is not under a tag laid over the first's leading spaces).
-std::vector<CGRect> inkedLines(const Text& text)
+std::vector<CGRect> inkOf(const UILabel& label)
 {
-    auto layout = text.label->layoutInBounds();
-    auto frame = text.label->convertRectToView(text.label->bounds(), nullptr);
+    auto layout = label.layoutInBounds();
+    auto frame = label.convertRectToView(label.bounds(), nullptr);
     // A label draws its lines centred in its height, as the renderer does.
     double top = frame.origin.y + (frame.size.height - std::ceil(layout.size().height)) / 2;
     std::vector<CGRect> lines;
-    auto characters
-        = ::Text::toUtf16(text.label->attributedText() ? text.label->attributedText()->string() : text.label->text());
+    auto characters = ::Text::toUtf16(label.attributedText() ? label.attributedText()->string() : label.text());
     for (auto& line : layout.lines()) {
         // Spaces put before a text to leave room for a tag laid over its start are no ink.
         double left = line.rect.size.width;
@@ -287,15 +296,23 @@ std::vector<CGRect> inkedLines(const Text& text)
             left = 0;
             right = line.rect.size.width;
         }
-        if (right <= left)
-            continue;
-        double x = frame.origin.x + line.rect.origin.x + left;
-        auto inked = CGRectIntersection(
-            CGRectMake(x, top + line.rect.origin.y, right - left, line.rect.size.height), text.shown);
-        if (!CGRectIsNull(inked) && !CGRectIsEmpty(inked))
-            lines.push_back(inked);
+        if (right > left)
+            lines.push_back(CGRectMake(frame.origin.x + line.rect.origin.x + left, top + line.rect.origin.y,
+                right - left, line.rect.size.height));
     }
     return lines;
+}
+
+// A text's ink cut to what its clipping ancestors let show.
+std::vector<CGRect> inkedLines(const Text& text)
+{
+    std::vector<CGRect> shown;
+    for (auto& line : inkOf(*text.label)) {
+        auto inked = CGRectIntersection(line, text.shown);
+        if (!CGRectIsNull(inked) && !CGRectIsEmpty(inked))
+            shown.push_back(inked);
+    }
+    return shown;
 }
 
 // Where two texts' lines run into each other by more than a rounding, or the null rect.

@@ -132,13 +132,16 @@ void TLFSCCouDanVC::initMainViews()
         label->setFont(UIFont::systemFontOfSize(12));
         label->setTextColor(ControlStyle::midGrey());
         label->numberOfLines = 1;
+        // A promotion's line names its gifts and what is still missing: it shrinks to show whole.
         label->adjustsFontSizeToFitWidth = true;
+        label->minimumScaleFactor = 0.75;
         view()->addSubview(label);
         labDesc = label;
     }
     if (!tableGoods) {
-        tableGoods = TLBTableView::getWithFrame(
-            CGRectMake(0, couDanListY, width, height - couDanListY - couDanBottomHeight), screen, UITableViewStyle::Plain);
+        tableGoods
+            = TLBTableView::getWithFrame(CGRectMake(0, couDanListY, width, height - couDanListY - couDanBottomHeight),
+                screen, UITableViewStyle::Plain);
         tableGoods->setFuncIsPullDownValid(false, true);
         if (tableGoods->pullUpView)
             tableGoods->pullUpView->setUploadNoMoreKeyWord("看完喽");
@@ -157,8 +160,8 @@ void TLFSCCouDanVC::initMainViews()
         updateBottom();
     }
     if (!superUpToTopBtn)
-        createUpToTopButtonAddTarget({ screen, &TLFSCCouDanVC::homePageScrollToTop },
-            CGRectMake(width - 51, height - 103, 44, 44), view());
+        createUpToTopButtonAddTarget(
+            { screen, &TLFSCCouDanVC::homePageScrollToTop }, CGRectMake(width - 51, height - 103, 44, 44), view());
     if (superUpToTopBtn)
         superUpToTopBtn->setHidden(true);
     if (!numView) {
@@ -423,8 +426,8 @@ void TLFSCCouDanVC::openCategoryPanel()
         return;
     double width = ControlStyle::screenWidth();
     double height = ControlStyle::screenHeight();
-    auto panel = TLCSCCouDanCategoryView::couDanCategoryViewWithFrame(
-        CGRectMake(0, couDanDescY, width, height - couDanDescY));
+    auto panel
+        = TLCSCCouDanCategoryView::couDanCategoryViewWithFrame(CGRectMake(0, couDanDescY, width, height - couDanDescY));
     WeakRef<TLFSCCouDanVC> weakScreen = self<TLFSCCouDanVC>();
     panel->blockSelectedCategory = [weakScreen](const std::string& catId, const std::string& catName) {
         auto screen = weakScreen.lock();
@@ -524,7 +527,8 @@ void TLFSCCouDanVC::tableViewDidSelectRowAtIndexPath(UITableView& table, const N
 void TLFSCCouDanVC::openGoodsPage(const Ref<TLMSCCouDanProductModel>& goods)
 {
     auto navigation = navigationController();
-    auto page = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFPTGoodsDetailController"));
+    auto page
+        = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFPTGoodsDetailController"));
     if (!navigation || !page || !goods)
         return;
     page->setValueForKey("enumPageSource", Value(2));
@@ -553,7 +557,8 @@ void TLFSCCouDanVC::scrollViewDidScroll(UIScrollView& scrollView)
             for (const auto& visible : tableGoods->indexPathsForVisibleRows())
                 last = std::max(last, visible.row() + 1);
         }
-        numView->changeCurNum(static_cast<std::int32_t>(last), static_cast<std::int32_t>(pageBar ? pageBar->totalCount : 0));
+        numView->changeCurNum(
+            static_cast<std::int32_t>(last), static_cast<std::int32_t>(pageBar ? pageBar->totalCount : 0));
         CGRect frame = numView->frame();
         frame.origin.y = ControlStyle::screenHeight() - 81;
         numView->setFrame(frame);

@@ -117,8 +117,16 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
             Rules { "overlapping-texts" } },
         { "a text past the screen's edge",
             [](UIView& root) {
-                label(root, CGRectMake(290, 10, 60, 20), "确定");
+                label(root, CGRectMake(290, 10, 60, 20), "确定取消");
                 label(root, CGRectMake(250, 40, 60, 20), "取消");
+            },
+            Rules { "past-the-edge" } },
+        { "a label is judged by its text, not by a frame running past the edge",
+            [](UIView& root) {
+                label(root, CGRectMake(15, 166, 320, 12), "锁定余额为支付/提现时待审核的金额")
+                    ->setFont(UIFont::systemFontOfSize(12));
+                auto centred = label(root, CGRectMake(100, 200, 320, 20), "锁定余额为支付/提现时待审核的金额");
+                centred->setTextAlignment(NSTextAlignment::Center);
             },
             Rules { "past-the-edge" } },
         { "content off the screen inside a scroll view is clipped, not past the edge",
@@ -146,7 +154,8 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                     0.25, [&] { note->setFrame(CGRectMake(100, 284, 0, 0)); }, nullptr);
             },
             Rules {} },
-        { "an image view whose picture was not found, beside one never given a picture and one waiting for its picture",
+        { "an image view whose picture was not found, beside one never given a picture, one waiting for its picture "
+          "and one playing its frames",
             [](UIView& root) {
                 auto missing = std::make_shared<UIImageView>();
                 missing->initWithFrame(CGRectMake(10, 10, 40, 40));
@@ -161,6 +170,13 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 waiting->isWaitingForImage = true;
                 root.addSubview(waiting);
                 picture(root, CGRectMake(160, 10, 40, 40));
+                auto playing = std::make_shared<UIImageView>();
+                playing->initWithFrame(CGRectMake(210, 10, 40, 40));
+                playing->setImage(nullptr);
+                playing->animationImages
+                    = { UIImage::imageWithBitmap(std::make_shared<Bitmap>(4, 4, RGBA { 0, 0, 200, 255 }), 2) };
+                playing->startAnimating();
+                root.addSubview(playing);
             },
             Rules { "missing-picture" } },
         { "a button shows no picture in a state it was given none for, and misses one whose name gave none",
