@@ -95,20 +95,29 @@ std::pair<double, double> inkedSpan(const TextLayout::Line& line, const std::u16
     return { left, std::max(0.0, right - left) };
 }
 
-CGRect textBox(const UILabel& label)
+// Where a label's ink lies on the screen, line by line: not its frame's empty ends, nor the union of its lines (a
+// second line that starts further left than the first is not under a tag laid over the first's leading spaces).
+std::vector<CGRect> inkOf(const UILabel& label)
 {
     auto layout = label.layoutInBounds();
     auto frame = label.convertRectToView(label.bounds(), nullptr);
     double top = frame.origin.y + (frame.size.height - std::ceil(layout.size().height)) / 2;
-    CGRect used = CGRectNull;
+    std::vector<CGRect> lines;
     auto characters = ::Text::toUtf16(label.attributedText() ? label.attributedText()->string() : label.text());
     for (auto& line : layout.lines()) {
         auto [left, width] = inkedSpan(line, characters);
-        if (width <= 0)
-            continue;
-        double x = frame.origin.x + line.rect.origin.x + left;
-        used = CGRectUnion(used, CGRectMake(x, top + line.rect.origin.y, width, line.rect.size.height));
+        if (width > 0)
+            lines.push_back(CGRectMake(
+                frame.origin.x + line.rect.origin.x + left, top + line.rect.origin.y, width, line.rect.size.height));
     }
+    return lines;
+}
+
+CGRect textBox(const UILabel& label)
+{
+    CGRect used = CGRectNull;
+    for (auto& line : inkOf(label))
+        used = CGRectUnion(used, line);
     return used;
 }
 
@@ -250,18 +259,21 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
         // A view whose content runs off the screen where nothing clips it: a person sees it cut by the glass.
         bool hasContent = dynamic_cast<UILabel*>(view.get()) || dynamic_cast<UIImageView*>(view.get())
             || dynamic_cast<UIButton*>(view.get());
-        auto inside = CGRectIntersection(onScreen, walk.screen);
+        // A label is seen by its text: a frame wider than the screen holding a text that ends inside cuts nothing.
+        auto drawn = dynamic_cast<UILabel*>(view.get()) ? textBox(static_cast<UILabel&>(*view)) : onScreen;
+        auto inside = CGRectIntersection(drawn, walk.screen);
         auto unclipped = CGRectIntersection(onScreen, clip);
         bool isClippedAbove = onScreen.size.width - unclipped.size.width > slack
             || onScreen.size.height - unclipped.size.height > slack;
-        if (hasContent && isLeaf && !isClippedAbove && !isPlacedElsewhere
-            && (onScreen.size.width - inside.size.width > slack || onScreen.size.height - inside.size.height > slack))
+        if (hasContent && isLeaf && !isClippedAbove && !isPlacedElsewhere && !CGRectIsNull(drawn)
+            && (drawn.size.width - inside.size.width > slack || drawn.size.height - inside.size.height > slack))
             walk.findings.push_back({ "past-the-edge", path, "at " + describe(onScreen) });
         if (auto label = dynamicCast<UILabel>(view))
             lintLabel(walk, label, shown, path);
         if (auto imageView = dynamicCast<UIImageView>(view);
             imageView && isLeaf && imageView->bounds().size.width > slack && imageView->bounds().size.height > slack) {
-            auto image = imageView->image();
+            // A view playing its frames (an upload's waves) shows the frame of the moment, with no still picture.
+            auto image = imageView->displayedImage();
             auto colour = imageView->backgroundColor();
             // Only a view that asked for a picture misses one; a picture on its way is not missing yet.
             bool showsNothing = imageView->hasAskedForImage() && !imageView->isWaitingForImage
@@ -279,55 +291,91 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
         walkView(walk, subviews[index], clip, path + "/" + pathStep(*subviews[index], index), isPlacedElsewhere);
 }
 
-bool isPicture(const UIView& view)
+// Whether a view is a ground that hides what lies under it: a colour mostly opaque, a button's picture, or a bar or a
+// card drawn as a picture (a totals bar's stretched ground, a ticket's stub).
+bool isGround(const UIView& view)
 {
+    auto colour = view.backgroundColor();
+    auto* button = dynamic_cast<const UIButton*>(&view);
     auto* picture = dynamic_cast<const UIImageView*>(&view);
-    return picture && picture->image() && picture->image()->size().width > 0;
+    return (colour && colour->alpha() >= 0.7) || (button && button->currentBackgroundImage())
+        || (picture && picture->image() && picture->image()->size().width > 0);
 }
 
 // Whether the later text lies on a ground of its own (a dialog, a toast, a sheet, a bar's or a button's picture, or a
-// picture laid under it beside it, as a ticket's stub) drawn over the earlier one where they meet: the earlier text is
-// hidden there, not run into. Mostly opaque counts, as a person reads only the text on top.
+// ground laid under it as a view of its own: a sheet's bar under its buttons, a ticket's stub beside its words) drawn
+// over the earlier one where they meet: the earlier text is hidden there, not run into. Mostly opaque counts, as a
+// person reads only the text on top.
 bool isCoveredBy(const UILabel& earlier, const UILabel& later, const CGRect& overlap)
 {
-    auto covers = [&](const UIView& ground) {
-        return CGRectContainsRect(ground.convertRectToView(ground.bounds(), nullptr), overlap);
+    auto covers = [&overlap](const UIView& view) {
+        return isDrawn(view) && isGround(view)
+            && CGRectContainsRect(view.convertRectToView(view.bounds(), nullptr), overlap);
     };
     for (auto* above = static_cast<const UIView*>(&later); above; above = above->superview().get()) {
         if (earlier.isDescendantOfView(std::const_pointer_cast<UIView>(above->self<UIView>())))
             return false;
-        auto colour = above->backgroundColor();
-        auto* button = dynamic_cast<const UIButton*>(above);
-        bool hasGround
-            = (colour && colour->alpha() >= 0.7) || (button && button->currentBackgroundImage()) || isPicture(*above);
-        if (hasGround && covers(*above))
+        if (covers(*above))
             return true;
-        // A picture drawn before the branch holding the later text, inside this ancestor, lies under it.
-        if (above != &later) {
-            for (auto& sibling : above->subviews()) {
-                if (sibling.get() == &later || later.isDescendantOfView(sibling))
-                    break;
-                if (isDrawn(*sibling) && isPicture(*sibling) && covers(*sibling))
-                    return true;
+        auto parent = above->superview();
+        if (!parent)
+            break;
+        // Grounds drawn before this branch and after the earlier text's: under the later text, over the earlier.
+        bool isAfterEarlier = !earlier.isDescendantOfView(parent);
+        for (auto& sibling : parent->subviews()) {
+            if (sibling.get() == above)
+                break;
+            if (!isAfterEarlier) {
+                isAfterEarlier = earlier.isDescendantOfView(sibling);
+                continue;
             }
+            if (covers(*sibling))
+                return true;
         }
     }
     return false;
 }
 
+// A text's ink cut to what its clipping ancestors let show.
+std::vector<CGRect> inkedLines(const Text& text)
+{
+    std::vector<CGRect> shown;
+    for (auto& line : inkOf(*text.label)) {
+        auto inked = CGRectIntersection(line, text.shown);
+        if (!CGRectIsNull(inked) && !CGRectIsEmpty(inked))
+            shown.push_back(inked);
+    }
+    return shown;
+}
+
+// Where two texts' lines run into each other by more than a rounding, or the null rect.
+CGRect overlapOf(const std::vector<CGRect>& one, const std::vector<CGRect>& other)
+{
+    for (auto& line : one) {
+        for (auto& otherLine : other) {
+            auto overlap = CGRectIntersection(line, otherLine);
+            if (!CGRectIsNull(overlap) && overlap.size.width > slack && overlap.size.height > slack)
+                return overlap;
+        }
+    }
+    return CGRectNull;
+}
+
 void lintOverlaps(Walk& walk)
 {
+    std::vector<std::vector<CGRect>> lines;
+    lines.reserve(walk.texts.size());
+    for (auto& text : walk.texts)
+        lines.push_back(inkedLines(text));
     for (size_t first = 0; first < walk.texts.size(); ++first) {
         for (size_t second = first + 1; second < walk.texts.size(); ++second) {
             auto& one = walk.texts[first];
             auto& other = walk.texts[second];
             if (one.label->isDescendantOfView(other.label) || other.label->isDescendantOfView(one.label))
                 continue;
-            // The texts' own extents, not their frames' empty ends.
-            auto box = [](const Text& text) { return CGRectIntersection(textBox(*text.label), text.shown); };
-            auto overlap = CGRectIntersection(box(one), box(other));
-            if (!CGRectIsNull(overlap) && overlap.size.width > slack && overlap.size.height > slack
-                && !isCoveredBy(*one.label, *other.label, overlap))
+            // The texts' own ink, line by line, not their frames' empty ends.
+            auto overlap = overlapOf(lines[first], lines[second]);
+            if (!CGRectIsNull(overlap) && !isCoveredBy(*one.label, *other.label, overlap))
                 walk.findings.push_back({ "overlapping-texts", other.path, "over " + one.path });
         }
     }

@@ -175,6 +175,7 @@ Ref<UIColor> UIButton::titleShadowColorForState(UIControlState state) const
 void UIButton::setImage(const Ref<UIImage>& image, UIControlState state)
 {
     storeForState(_images, state, image);
+    _imageAsked[state] = true;
     ensureParts();
     updateParts();
 }
@@ -236,7 +237,12 @@ void UIButton::updateParts()
         _titleLabel->setTextColor(currentTitleColor());
     }
     _titleLabel->shadowColor = currentTitleShadowColor();
-    _imageView->setImage(currentImage());
+    // A state the code gave a picture (or a name that gave none) shows it; a state given none, as a tag shown only
+    // when selected, shows nothing and misses nothing.
+    if (_imageAsked.find(state()) || _imageAsked.find(UIControlState::Normal))
+        _imageView->setImage(currentImage());
+    else
+        _imageView->clearImage();
     setNeedsLayout();
 }
 
@@ -375,6 +381,9 @@ void UIButton::initWithCoder(const NSCoder& coder)
     decodeStates<UIColor>(coder, _titleColors, "titleColor");
     decodeStates<UIColor>(coder, _titleShadowColors, "titleShadowColor");
     decodeStates<UIImage>(coder, _images, "image");
+    _imageAsked.clear();
+    for (auto& entry : _images)
+        _imageAsked[entry.first] = true;
     decodeStates<UIImage>(coder, _backgroundImages, "backgroundImage");
     _contentEdgeInsets = coder.decodeInsets("contentEdgeInsets");
     _titleEdgeInsets = coder.decodeInsets("titleEdgeInsets");

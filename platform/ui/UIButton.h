@@ -151,6 +151,8 @@ private:
     StateValues<Ref<UIColor>> _titleColors;
     StateValues<Ref<UIColor>> _titleShadowColors;
     StateValues<Ref<UIImage>> _images;
+    // The states the code set an image for, a missing one (nullptr) included.
+    StateValues<bool> _imageAsked;
     StateValues<Ref<UIImage>> _backgroundImages;
     Ref<UILabel> _titleLabel;
     Ref<UIImageView> _imageView;

@@ -28,6 +28,12 @@ void UIImageView::setImage(const Ref<UIImage>& image)
     _hasAskedForImage = true;
 }
 
+void UIImageView::clearImage()
+{
+    _image = nullptr;
+    _hasAskedForImage = false;
+}
+
 const std::vector<Ref<UIImage>>& UIImageView::currentAnimationImages() const
 {
     return highlighted && !highlightedAnimationImages.empty() ? highlightedAnimationImages : animationImages;

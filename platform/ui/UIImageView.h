@@ -18,6 +18,8 @@ public:
     // Whether the code ever gave the view a picture (nullptr included: a name or file that gave none), as against a
     // view that only draws its colour.
     bool hasAskedForImage() const { return _hasAskedForImage; }
+    // Shows no picture, as a view never given one: a button's image view in a state the button has no picture for.
+    void clearImage();
     // Set by a loader while the picture it asked for is on its way, so that a view between its request and the
     // answer is not taken for one whose picture is missing.
     bool isWaitingForImage { false };

@@ -132,7 +132,9 @@ void TLFSCCouDanVC::initMainViews()
         label->setFont(UIFont::systemFontOfSize(12));
         label->setTextColor(ControlStyle::midGrey());
         label->numberOfLines = 1;
+        // A promotion's line names its gifts and what is still missing: it shrinks to show whole.
         label->adjustsFontSizeToFitWidth = true;
+        label->minimumScaleFactor = 0.75;
         view()->addSubview(label);
         labDesc = label;
     }

@@ -183,6 +183,23 @@ TEST(TLFInvoiceInfoCell, LayoutAndHeightByTypeAndDisplayFlag)
     EXPECT_DOUBLE_EQ(TLFInvoiceInfoCell::getCellHeightModel(company), 7 * 16 + 1 + 110 + 32);
 }
 
+// A VAT invoice kept without its mailing details: each empty field still keeps its title's line, so no two titles
+// meet.
+TEST(TLFInvoiceInfoCell, EmptyFieldsKeepTheirTitlesApart)
+{
+    auto cell = builtCell<TLFInvoiceInfoCell>(modelWith(
+        { { "/invoiceInfo/type", "1" }, { "/invoiceInfo/shippingAddress", "" }, { "/invoiceInfo/shippingName", "" },
+            { "/invoiceInfo/shippingPhone", "" }, { "/invoiceInfo/registeredPhone", "" } }));
+    const Ref<TLBLabel> rows[] = { cell->labRegAddress, cell->labRegTel, cell->labRegBank, cell->labBankAccount,
+        cell->labRecAddress, cell->labRecName, cell->labRecMobile };
+    for (size_t row = 1; row < std::size(rows); ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_NE(rows[row], nullptr);
+        EXPECT_GE(rows[row]->frame().origin.y, CGRectGetMaxY(rows[row - 1]->frame()) + 5);
+        EXPECT_GE(rows[row]->frame().origin.y - rows[row - 1]->frame().origin.y, 16 + 5);
+    }
+}
+
 TEST(TLFInvoiceInfoCell, TheViewInvoiceButtonFollowsTheListEntries)
 {
     struct Case {

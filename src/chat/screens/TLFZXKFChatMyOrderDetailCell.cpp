@@ -24,6 +24,9 @@ Ref<UILabel> makeLine(UIView& host, double y, double width)
     label->initWithFrame(CGRectMake(82, y, width, 15));
     label->setFont(UIFont::systemFontOfSize(12));
     label->setTextColor(UIColor::colorWithRed(102 / 255.0, 102 / 255.0, 102 / 255.0, 1));
+    // A side panel's narrow rows: an order's time to the second shrinks to show whole.
+    label->adjustsFontSizeToFitWidth = true;
+    label->minimumScaleFactor = 0.8;
     host.addSubview(label);
     return label;
 }

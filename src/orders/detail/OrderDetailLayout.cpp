@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -129,8 +130,11 @@ Ref<TLBLabel> addTitledContent(
     container.addSubview(label(titleFrame, title, rgb(153, 153, 153), 13));
     double x = CGRectGetMaxX(titleFrame) + 8;
     auto size = measureCeil(content, systemFont(13), screenWidth() - 10 - x);
+    // The next pair starts below this content: an empty one still keeps its title's line, or the titles run into
+    // each other.
     auto contentLabel
-        = label(CGRectMake(x, titleFrame.origin.y, size.width, size.height), content, rgb(51, 51, 51), 13);
+        = label(CGRectMake(x, titleFrame.origin.y, size.width, std::max(size.height, titleFrame.size.height)), content,
+            rgb(51, 51, 51), 13);
     contentLabel->numberOfLines = 0;
     contentLabel->setLineBreakMode(NSLineBreakMode::ByWordWrapping);
     container.addSubview(contentLabel);

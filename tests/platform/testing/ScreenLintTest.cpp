@@ -47,6 +47,21 @@ Ref<UIImageView> picture(UIView& parent, const CGRect& frame)
     return view;
 }
 
+// A choice button whose corner tag, its picture when selected, sits in a square of its own in every state.
+class TaggedButton : public UIButton {
+public:
+    CGRect imageRectForContentRect(const CGRect&) const override { return CGRectMake(0, 0, 20, 20); }
+};
+
+Ref<TaggedButton> taggedButton(UIView& parent, const CGRect& frame, const Ref<UIImage>& tag)
+{
+    auto button = std::make_shared<TaggedButton>();
+    button->initWithFrame(frame);
+    button->setImage(tag, UIControlState::Selected);
+    parent.addSubview(button);
+    return button;
+}
+
 // The rules a screen breaks, one word each, in the order found.
 std::vector<std::string> rulesOf(const Ref<UIView>& root)
 {
@@ -123,8 +138,16 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
             Rules { "overlapping-texts" } },
         { "a text past the screen's edge",
             [](UIView& root) {
-                label(root, CGRectMake(290, 10, 60, 20), "确定");
+                label(root, CGRectMake(290, 10, 60, 20), "确定取消");
                 label(root, CGRectMake(250, 40, 60, 20), "取消");
+            },
+            Rules { "past-the-edge" } },
+        { "a label is judged by its text, not by a frame running past the edge",
+            [](UIView& root) {
+                label(root, CGRectMake(15, 166, 320, 12), "锁定余额为支付/提现时待审核的金额")
+                    ->setFont(UIFont::systemFontOfSize(12));
+                auto centred = label(root, CGRectMake(100, 200, 320, 20), "锁定余额为支付/提现时待审核的金额");
+                centred->setTextAlignment(NSTextAlignment::Center);
             },
             Rules { "past-the-edge" } },
         { "content off the screen inside a scroll view is clipped, not past the edge",
@@ -152,7 +175,8 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                     0.25, [&] { note->setFrame(CGRectMake(100, 284, 0, 0)); }, nullptr);
             },
             Rules {} },
-        { "an image view whose picture was not found, beside one never given a picture and one waiting for its picture",
+        { "an image view whose picture was not found, beside one never given a picture, one waiting for its picture "
+          "and one playing its frames",
             [](UIView& root) {
                 auto missing = std::make_shared<UIImageView>();
                 missing->initWithFrame(CGRectMake(10, 10, 40, 40));
@@ -167,6 +191,25 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 waiting->isWaitingForImage = true;
                 root.addSubview(waiting);
                 picture(root, CGRectMake(160, 10, 40, 40));
+                auto playing = std::make_shared<UIImageView>();
+                playing->initWithFrame(CGRectMake(210, 10, 40, 40));
+                playing->setImage(nullptr);
+                playing->animationImages
+                    = { UIImage::imageWithBitmap(std::make_shared<Bitmap>(4, 4, RGBA { 0, 0, 200, 255 }), 2) };
+                playing->startAnimating();
+                root.addSubview(playing);
+            },
+            Rules { "missing-picture" } },
+        { "a button shows no picture in a state it was given none for, and misses one whose name gave none",
+            [](UIView& root) {
+                auto tag = UIImage::imageWithBitmap(std::make_shared<Bitmap>(4, 4, RGBA { 239, 48, 48, 255 }), 2);
+                taggedButton(root, CGRectMake(10, 10, 80, 30), tag);
+                taggedButton(root, CGRectMake(100, 10, 80, 30), tag)->setSelected(true);
+                auto unselected = taggedButton(root, CGRectMake(190, 10, 80, 30), tag);
+                unselected->setSelected(true);
+                unselected->setSelected(false);
+                taggedButton(root, CGRectMake(10, 50, 80, 30), UIImage::imageNamed("no_such_picture"))
+                    ->setSelected(true);
             },
             Rules { "missing-picture" } },
         { "pale text on white, and grey on red",
@@ -255,6 +298,41 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 label(root, CGRectMake(14, 36, 26, 13), "默认")->setFont(UIFont::systemFontOfSize(10));
                 label(root, CGRectMake(14, 65, 270, 16), "北京市朝阳区建国路2号");
                 label(root, CGRectMake(14, 66, 26, 13), "默认")->setFont(UIFont::systemFontOfSize(10));
+            },
+            Rules { "overlapping-texts" } },
+        { "a tag over a wrapped text's leading spaces is judged line by line",
+            [](UIView& root) {
+                auto wrapped = label(root, CGRectMake(96, 220, 130, 40), "         订单赠品：电视挂架");
+                wrapped->numberOfLines = 0;
+                label(root, CGRectMake(96, 224, 26, 14), "赠品")->setFont(UIFont::systemFontOfSize(10));
+                auto bare = label(root, CGRectMake(96, 320, 130, 40), "订单赠品：电视挂架电视挂架");
+                bare->numberOfLines = 0;
+                label(root, CGRectMake(96, 324, 26, 14), "赠品")->setFont(UIFont::systemFontOfSize(10));
+            },
+            Rules { "overlapping-texts" } },
+        { "a sheet's bar laid under its buttons as a view of its own hides the text under the sheet",
+            [](UIView& root) {
+                auto bar = [](UIView& parent, double y) {
+                    auto strip = std::make_shared<UIView>();
+                    strip->initWithFrame(CGRectMake(0, y, 320, 40));
+                    strip->setBackgroundColor(UIColor::colorWithRed(0.93, 0.93, 0.93, 1));
+                    parent.addSubview(strip);
+                };
+                auto sheet = [](UIView& parent, double y) {
+                    auto header = std::make_shared<UIView>();
+                    header->initWithFrame(CGRectMake(0, y, 320, 40));
+                    header->setBackgroundColor(UIColor::clearColor());
+                    parent.addSubview(header);
+                    return header;
+                };
+                label(root, CGRectMake(10, 300, 100, 20), "已有检测报告");
+                auto header = sheet(root, 290);
+                bar(*header, 0);
+                label(*header, CGRectMake(10, 10, 100, 20), "确定");
+                // A bar drawn before the text hides nothing of it.
+                bar(root, 390);
+                label(root, CGRectMake(10, 400, 100, 20), "快递公司");
+                label(*sheet(root, 390), CGRectMake(10, 10, 100, 20), "取消");
             },
             Rules { "overlapping-texts" } },
         { "a bar drawn as a picture hides the texts scrolling under it",
