@@ -293,21 +293,24 @@ bool isCoveredBy(const UILabel& earlier, const UILabel& later, const CGRect& ove
     auto covers = [&](const UIView& ground) {
         return CGRectContainsRect(ground.convertRectToView(ground.bounds(), nullptr), overlap);
     };
+    auto isOpaque = [](const UIView& view) {
+        auto colour = view.backgroundColor();
+        return colour && colour->alpha() >= 0.7;
+    };
     for (auto* above = static_cast<const UIView*>(&later); above; above = above->superview().get()) {
         if (earlier.isDescendantOfView(std::const_pointer_cast<UIView>(above->self<UIView>())))
             return false;
-        auto colour = above->backgroundColor();
         auto* button = dynamic_cast<const UIButton*>(above);
-        bool hasGround
-            = (colour && colour->alpha() >= 0.7) || (button && button->currentBackgroundImage()) || isPicture(*above);
+        bool hasGround = isOpaque(*above) || (button && button->currentBackgroundImage()) || isPicture(*above);
         if (hasGround && covers(*above))
             return true;
-        // A picture drawn before the branch holding the later text, inside this ancestor, lies under it.
+        // A picture or an opaque band drawn before the branch holding the later text, inside this ancestor, lies
+        // under it (a sheet's bar whose buttons stand on a grey strip beside them).
         if (above != &later) {
             for (auto& sibling : above->subviews()) {
                 if (sibling.get() == &later || later.isDescendantOfView(sibling))
                     break;
-                if (isDrawn(*sibling) && isPicture(*sibling) && covers(*sibling))
+                if (isDrawn(*sibling) && (isPicture(*sibling) || isOpaque(*sibling)) && covers(*sibling))
                     return true;
             }
         }
