@@ -398,7 +398,7 @@ Json DemoFinance::offerTitles(const Json& product)
         return titles;
     for (auto& offer : offersOf(DemoJson::string(product, "packageType")))
         titles.push_back({ { "atName", offer.title }, { "atShortName", offer.isCoupon ? "送券" : "返现" },
-            { "atColor", offer.isCoupon ? "#3399FF" : "#FF9900" } });
+            { "atColor", offer.isCoupon ? "#3399FF" : "#E67300" } });
     return titles;
 }
 

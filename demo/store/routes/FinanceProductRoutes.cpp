@@ -110,7 +110,7 @@ Json familyProduct(const std::string& packageType, const Json& family, const std
         product["packageFsAttrColor"] = Json::array({ "FF5E5E" });
     }
     if (number % 5 == 2)
-        product["activityPackageTitle"] = Json::array({ { { "atShortName", "返现" }, { "atColor", "#FF9900" } } });
+        product["activityPackageTitle"] = Json::array({ { { "atShortName", "返现" }, { "atColor", "#E67300" } } });
     return product;
 }
 

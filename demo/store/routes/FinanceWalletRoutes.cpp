@@ -1087,15 +1087,17 @@ DemoReply bankMap(const DemoCall&, DemoState&, std::map<std::string, std::string
     return cashierAnswer(false, "暂不支持该银行卡", {}, keys);
 }
 
-// The banks whose debit cards the cashier takes, in display order; one has no logo.
+// The banks whose debit cards the cashier takes, in display order, each with its own logo but one, which has none.
 DemoReply quickBanks(const DemoCall&, DemoState&, std::map<std::string, std::string>&, const CashierKeys& keys)
 {
-    const std::string logo = "https://mobile.tulo.example/home/pictures/small.png";
     Json banks = Json::array();
     for (const auto& [code, name] : std::vector<std::pair<std::string, std::string>> { { "TLB", "途洛银行" },
-             { "JNB", "江南银行" }, { "HBB", "海滨银行" }, { "SCB", "山城银行" }, { "PYB", "平原银行" } })
-        banks.push_back({ { "bankCode", code }, { "bankName", name }, { "logoBigUrl", code == "SCB" ? "" : logo },
-            { "logoSmallUrl", code == "SCB" ? "" : logo } });
+             { "JNB", "江南银行" }, { "HBB", "海滨银行" }, { "SCB", "山城银行" }, { "PYB", "平原银行" } }) {
+        auto logo
+            = code == "SCB" ? std::string() : "https://mobile.tulo.example/pictures/finance/bank/" + code + ".png";
+        banks.push_back(
+            { { "bankCode", code }, { "bankName", name }, { "logoBigUrl", logo }, { "logoSmallUrl", logo } });
+    }
     return cashierAnswer(true, "", { { "bankList", banks.dump() }, { "rtnTime", serverTime() } }, keys);
 }
 

@@ -286,6 +286,29 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 label(*stub, CGRectMake(20, 10, 200, 20), "兑换码：88100237")->setTextColor(UIColor::redColor());
             },
             Rules {} },
+        { "an opaque band laid under a text beside it hides the text under both, a translucent one does not",
+            [](UIView& root) {
+                // A picker's bar: its buttons stand on a grey strip drawn before them, over the form's last row.
+                label(root, CGRectMake(10, 300, 200, 20), "请选择银行及期数");
+                auto bar = std::make_shared<UIView>();
+                bar->initWithFrame(CGRectMake(0, 290, 320, 40));
+                root.addSubview(bar);
+                auto strip = std::make_shared<UIView>();
+                strip->initWithFrame(bar->bounds());
+                strip->setBackgroundColor(UIColor::colorWithRed(0.93, 0.93, 0.93, 1));
+                bar->addSubview(strip);
+                label(*bar, CGRectMake(20, 10, 60, 20), "取消")->setTextColor(UIColor::blueColor());
+                label(root, CGRectMake(10, 400, 200, 20), "请选择银行及期数");
+                auto faint = std::make_shared<UIView>();
+                faint->initWithFrame(CGRectMake(0, 390, 320, 40));
+                root.addSubview(faint);
+                auto veil = std::make_shared<UIView>();
+                veil->initWithFrame(faint->bounds());
+                veil->setBackgroundColor(UIColor::colorWithRed(0.93, 0.93, 0.93, 0.3));
+                faint->addSubview(veil);
+                label(*faint, CGRectMake(20, 10, 60, 20), "取消")->setTextColor(UIColor::blueColor());
+            },
+            Rules { "overlapping-texts" } },
         { "text over a picture is not judged by colour",
             [](UIView& root) {
                 picture(root, CGRectMake(10, 10, 100, 40));
