@@ -2,6 +2,7 @@
 
 #include "src/ShareModule/TLFAlbumPhotoTool.h"
 #include "src/ShareModule/TLFAssetGroupVC.h"
+#include "src/ui/controls/PhotoSourceAccess.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -69,9 +70,8 @@ void TLFAlbumLibraryVC::viewDidLoad()
             albums->push_back(std::move(album));
         },
         [weakSelf](const Error&) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->showAlertWithTitle(
-                    TLFAlbumPhotoTool::photoAccessTitle, TLFAlbumPhotoTool::photoAccessMessage);
+            if (weakSelf.lock())
+                PhotoSourceAccess::showRefusal(PhotoSourceAccess::Source::Album);
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "src/foundation/TLBTool.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/PhotoSourceAccess.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -60,9 +61,8 @@ void TLFAlbumListVC::viewDidLoad()
                 strongSelf->albumsArrived(albums);
         },
         [weakSelf] {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->showAlertWithTitle(
-                    TLFAlbumPhotoTool::photoAccessTitle, TLFAlbumPhotoTool::photoAccessMessage);
+            if (weakSelf.lock())
+                PhotoSourceAccess::showRefusal(PhotoSourceAccess::Source::Album);
         });
     createNavBarViewWithTitle(std::string("相薄"));
     createNavLeftBtnWithItem(std::string(), { me, &TLFAlbumListVC::btnClickCancel });
@@ -320,28 +320,17 @@ void TLFPhotoListVC::clickedItem(size_t item)
     if (photo->photoStatus == TLMPhotoCotent::cameraEntry) {
         if (!isCanSelect())
             return;
-        auto weakScreen = weakSelf<TLFPhotoListVC>();
-        auto open = [weakScreen](bool allowed) {
-            auto screen = weakScreen.lock();
-            if (!screen)
-                return;
-            if (!allowed) {
-                screen->showAlertWithTitle(
-                    "未获得授权使用相机", "请在iPhone的“设置-隐私-相机”选项中，允许途洛在线访问您的相机。");
-                return;
-            }
-            auto camera = std::make_shared<UIImagePickerController>();
-            camera->sourceType = UIImagePickerControllerSourceType::Camera;
-            camera->mediaTypes = { kUTTypeImage };
-            camera->allowsEditing = true;
-            camera->delegate = std::static_pointer_cast<UIImagePickerControllerDelegate>(screen);
-            if (auto navigation = screen->navigationController())
-                navigation->presentViewController(camera, true);
-        };
-        if (!UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceType::Camera))
-            open(false);
-        else
-            TLBTool::requestVideoAccess(open);
+        PhotoSourceAccess::openWhenAllowed<TLFPhotoListVC>(
+            PhotoSourceAccess::Source::Camera, weakSelf<TLFPhotoListVC>(), [](TLFPhotoListVC& screen) {
+                auto camera = std::make_shared<UIImagePickerController>();
+                camera->sourceType = UIImagePickerControllerSourceType::Camera;
+                camera->mediaTypes = { kUTTypeImage };
+                camera->allowsEditing = true;
+                camera->delegate
+                    = std::static_pointer_cast<UIImagePickerControllerDelegate>(screen.self<TLFPhotoListVC>());
+                if (auto navigation = screen.navigationController())
+                    navigation->presentViewController(camera, true);
+            });
         return;
     }
     if (photo->photoStatus == TLMPhotoCotent::chosen) {

@@ -51,11 +51,6 @@ public:
     using PhotosBlock = std::function<void(const std::vector<Ref<TLMPhotoCotent>>&)>;
 
     static constexpr const char* captureFolder = "AlbumImages";
-    // What the pickers say when the library refuses them.
-    static constexpr const char* photoAccessTitle = "未获得授权使用照片";
-    static constexpr const char* photoAccessMessage
-        = "请在iPhone的“设置-隐私-照片”选项中，允许“途洛在线”访问您的照片。";
-
     // Every album of every type; failed when the library refuses or holds none.
     static void enumAlbumWithFinishBlock(AlbumsBlock finish, FailedBlock failed);
     // The album's photos (not its videos) in the library's order, each not chosen; failed for no URL, a refusal or

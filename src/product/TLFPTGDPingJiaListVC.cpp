@@ -274,10 +274,8 @@ void TLFPTGDPingJiaListVC::didBeginLoadData(PullRefreshView& pullView)
 {
     if (pullView.pullType() != PullRefreshView::pullUp)
         return;
-    if (_pageGuard.isHeld()) {
-        pullView.didLoadFinish();
+    if (pullView.finishIfHeld(_pageGuard))
         return;
-    }
     req_URL_UpPull();
 }
 

@@ -1,11 +1,11 @@
 #include "src/product/TLPingJiaAddImageCell.h"
 
-#include "src/foundation/TLBTool.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/product/TLFAppraiseImgvCell.h"
 #include "src/product/TLPingLunAndAddPingLunVC.h"
 #include "src/ui/base/SBReachability.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/PhotoSourceAccess.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBView.h"
 
@@ -127,35 +127,23 @@ void TLPingJiaAddImageCell::sourceChoice(long buttonIndex)
     if (!supperVC.lock())
         return;
     WeakRef<TLPingJiaAddImageCell> weakCell = self<TLPingJiaAddImageCell>();
-    if (buttonIndex == 0) {
-        TLBTool::requestAlbumAccess([weakCell](bool allowed) {
-            auto cell = weakCell.lock();
-            auto screen = cell ? cell->supperVC.lock() : nullptr;
-            if (!screen)
-                return;
-            if (!allowed)
-                screen->showAlertWithTitle(
-                    "未获得授权使用照片", "请在iPhone的“设置-隐私-照片”选项中，允许“途洛在线”访问您的照片。");
-            else
-                cell->openPicker(UIImagePickerControllerSourceType::PhotoLibrary);
-        });
-    } else if (buttonIndex == 1) {
-        auto open = [weakCell](bool allowed) {
-            auto cell = weakCell.lock();
-            auto screen = cell ? cell->supperVC.lock() : nullptr;
-            if (!screen)
-                return;
-            if (!allowed)
-                screen->showAlertWithTitle(
-                    "未获得授权使用相机", "请在iPhone的“设置-隐私-相机”选项中，允许途洛在线访问您的相机。");
-            else
-                cell->openPicker(UIImagePickerControllerSourceType::Camera);
+    // The picker is presented by the cell's screen: without it the cell asks nothing more.
+    auto isWanted = [weakCell] {
+        auto cell = weakCell.lock();
+        return cell && cell->supperVC.lock();
+    };
+    auto openPicker = [weakCell](UIImagePickerControllerSourceType source) {
+        return [weakCell, source] {
+            if (auto cell = weakCell.lock())
+                cell->openPicker(source);
         };
-        if (!UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceType::Camera))
-            open(false);
-        else
-            TLBTool::requestVideoAccess(open);
-    }
+    };
+    if (buttonIndex == 0)
+        PhotoSourceAccess::openWhenAllowed(
+            PhotoSourceAccess::Source::Album, isWanted, openPicker(UIImagePickerControllerSourceType::PhotoLibrary));
+    else if (buttonIndex == 1)
+        PhotoSourceAccess::openWhenAllowed(
+            PhotoSourceAccess::Source::Camera, isWanted, openPicker(UIImagePickerControllerSourceType::Camera));
 }
 
 void TLPingJiaAddImageCell::openPicker(UIImagePickerControllerSourceType source)

@@ -281,10 +281,8 @@ void TLFDPSearchVC::didBeginLoadData(PullRefreshView& pull)
 {
     if (pull.pullType() != PullRefreshView::pullUp)
         return;
-    if (_pageGuard.isHeld()) {
-        pull.didLoadFinish();
+    if (pull.finishIfHeld(_pageGuard))
         return;
-    }
     req_URL_StoreSearchWithPage(cintPage + 1);
     cintPage += 1;
 }

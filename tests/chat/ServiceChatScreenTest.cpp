@@ -448,6 +448,8 @@ TEST_F(ServiceChatScreenTest, ARefusedCameraShowsWhereToAllowIt)
     DeviceProfile::shared().cameraPermission = PermissionState::Denied;
     auto screen = open(serviceShop, 2, 1);
     screen->moreViewTakePicAction(*std::dynamic_pointer_cast<DXChatBarMoreView>(screen->chatToolBar()->moreView));
+    // The refusal is shown on a later turn of the main loop, as every alert of the app is.
+    settle();
     auto alert = AlertPresenter::shared().topAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->alertTitle(), "未获得授权使用相机");

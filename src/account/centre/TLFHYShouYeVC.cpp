@@ -432,10 +432,8 @@ void TLFHYShouYeVC::req_URL_HYSYRecommed()
 
 void TLFHYShouYeVC::didBeginLoadData(PullRefreshView& pull)
 {
-    if (pull.pullType() == PullRefreshView::pullUp && _recommendGuard.isHeld()) {
-        pull.didLoadFinish();
+    if (pull.pullType() == PullRefreshView::pullUp && pull.finishIfHeld(_recommendGuard))
         return;
-    }
     req_URL_HYSYRecommed();
 }
 

@@ -12,6 +12,7 @@
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/base/SBTableViewCell.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/PhotoSourceAccess.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextField.h"
@@ -244,7 +245,7 @@ void TLFActivateTicketVC::btnScanClick(UIControl&)
 {
     view()->endEditing(true);
     if (!TLBTool::checkEnableVideo()) {
-        showAlertWithTitle("未获得授权使用相机", "请在iPhone的“设置-隐私-相机”选项中，允许途洛在线访问您的相机。");
+        PhotoSourceAccess::showRefusal(PhotoSourceAccess::Source::Camera);
         return;
     }
     auto scanner = std::make_shared<TLCreditsScannerViewController>();

@@ -341,10 +341,8 @@ void TLFMTCouponVC::didBeginLoadData(PullRefreshView& view)
 {
     int& page = pageOf(intCouponStatus);
     if (view.pullType() == PullRefreshView::pullUp) {
-        if (_pageGuard.isHeld()) {
-            view.didLoadFinish();
+        if (view.finishIfHeld(_pageGuard))
             return;
-        }
         ++page;
     } else {
         page = 1;

@@ -751,14 +751,14 @@ void TLFShouCangVC::didBeginLoadData(PullRefreshView& pullView)
     getShouCangDataAndCellType();
     bool isPullUp = pullView.pullType() == PullRefreshView::pullUp;
     if (isShowRecommend) {
-        if (typeOfCell == 1 && isPullUp && _recommendGuard.isHeld())
-            pullView.didLoadFinish();
-        else if (typeOfCell == 1 && isPullUp)
-            req_URL_ShouCangRecommed();
-        else if (typeOfCell == 1)
+        if (typeOfCell == 1 && isPullUp) {
+            if (!pullView.finishIfHeld(_recommendGuard))
+                req_URL_ShouCangRecommed();
+        } else if (typeOfCell == 1) {
             restartGoods();
-        else
+        } else {
             pullView.didLoadFinish();
+        }
         return;
     }
     if (isPullUp) {

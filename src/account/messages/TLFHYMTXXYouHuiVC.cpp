@@ -138,10 +138,8 @@ void TLFHYMTXXYouHuiVC::req_URL_HYYouhui()
 void TLFHYMTXXYouHuiVC::didBeginLoadData(PullRefreshView& view)
 {
     if (view.pullType() == 1) {
-        if (_pageGuard.isHeld()) {
-            view.didLoadFinish();
+        if (view.finishIfHeld(_pageGuard))
             return;
-        }
         ++intCurrentPage;
     }
     req_URL_HYYouhui();

@@ -78,9 +78,7 @@ void TLFJiFenMingXiVC::didBeginLoadData(PullRefreshView& view)
 {
     if (view.pullType() == PullRefreshView::pullDown)
         loadDataIsReflash(true);
-    else if (view.pullType() == PullRefreshView::pullUp && _pageGuard.isHeld())
-        view.didLoadFinish();
-    else if (view.pullType() == PullRefreshView::pullUp)
+    else if (view.pullType() == PullRefreshView::pullUp && !view.finishIfHeld(_pageGuard))
         loadDataIsReflash(false);
 }
 

@@ -11,6 +11,7 @@
 #include "src/network/TLComUtilReqURL.h"
 #include "src/product/TLUpLoadFileRequest.h"
 #include "src/ui/base/SBNavigationController.h"
+#include "src/ui/controls/PhotoSourceAccess.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -203,49 +204,30 @@ void TLFMTZhangHuVC::avatarChoice(long buttonIndex)
 
 void TLFMTZhangHuVC::openCamera()
 {
-    auto weakScreen = weakSelf<TLFMTZhangHuVC>();
-    auto open = [weakScreen](bool allowed) {
-        auto screen = weakScreen.lock();
-        if (!screen)
-            return;
-        if (!allowed) {
-            screen->showAlertWithTitle(
-                "未获得授权使用相机", "请在iPhone的“设置-隐私-相机”选项中，允许途洛在线访问您的相机。");
-            return;
-        }
-        auto picker = std::make_shared<UIImagePickerController>();
-        picker->sourceType = UIImagePickerControllerSourceType::Camera;
-        picker->mediaTypes = { kUTTypeImage };
-        picker->cameraFlashMode = UIImagePickerControllerCameraFlashMode::Auto;
-        picker->cameraDevice = UIImagePickerControllerCameraDevice::Rear;
-        picker->showsCameraControls = true;
-        picker->delegate = std::static_pointer_cast<UIImagePickerControllerDelegate>(screen);
-        screen->presentViewController(picker, true);
-    };
-    if (!UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceType::Camera))
-        open(false);
-    else
-        TLBTool::requestVideoAccess(open);
+    PhotoSourceAccess::openWhenAllowed<TLFMTZhangHuVC>(
+        PhotoSourceAccess::Source::Camera, weakSelf<TLFMTZhangHuVC>(), [](TLFMTZhangHuVC& screen) {
+            auto picker = std::make_shared<UIImagePickerController>();
+            picker->sourceType = UIImagePickerControllerSourceType::Camera;
+            picker->mediaTypes = { kUTTypeImage };
+            picker->cameraFlashMode = UIImagePickerControllerCameraFlashMode::Auto;
+            picker->cameraDevice = UIImagePickerControllerCameraDevice::Rear;
+            picker->showsCameraControls = true;
+            picker->delegate = std::static_pointer_cast<UIImagePickerControllerDelegate>(screen.self<TLFMTZhangHuVC>());
+            screen.presentViewController(picker, true);
+        });
 }
 
 void TLFMTZhangHuVC::openAlbum()
 {
-    auto weakScreen = weakSelf<TLFMTZhangHuVC>();
-    TLBTool::requestAlbumAccess([weakScreen](bool allowed) {
-        auto screen = weakScreen.lock();
-        if (!screen)
-            return;
-        if (!allowed) {
-            screen->showAlertWithTitle(
-                "未获得授权使用照片", "请在iPhone的“设置-隐私-照片”选项中，允许“途洛在线”访问您的照片。");
-            return;
-        }
-        auto album = std::make_shared<TLFAlbumLibraryVC>();
-        album->delegateZhanghuVC = std::static_pointer_cast<ImageCropViewControllerDelegate>(screen);
-        auto navigation = std::make_shared<SBNavigationController>();
-        navigation->initWithRootViewController(album);
-        screen->presentViewController(navigation, true);
-    });
+    PhotoSourceAccess::openWhenAllowed<TLFMTZhangHuVC>(
+        PhotoSourceAccess::Source::Album, weakSelf<TLFMTZhangHuVC>(), [](TLFMTZhangHuVC& screen) {
+            auto album = std::make_shared<TLFAlbumLibraryVC>();
+            album->delegateZhanghuVC
+                = std::static_pointer_cast<ImageCropViewControllerDelegate>(screen.self<TLFMTZhangHuVC>());
+            auto navigation = std::make_shared<SBNavigationController>();
+            navigation->initWithRootViewController(album);
+            screen.presentViewController(navigation, true);
+        });
 }
 
 void TLFMTZhangHuVC::imagePickerControllerDidFinishPickingMediaWithInfo(

@@ -90,10 +90,8 @@ void TLFRecommendView::updateOffsetToZero() { tblViewvGuessUrLike->setContentOff
 void TLFRecommendView::didBeginLoadData(PullRefreshView& view)
 {
     // A next page asked meanwhile would call off the one on its way, and that page would never be shown.
-    if (_pageGuard.isHeld()) {
-        view.didLoadFinish();
+    if (view.finishIfHeld(_pageGuard))
         return;
-    }
     requestNextPage();
 }
 

@@ -168,10 +168,8 @@ void TLFXiangSiGoodsListVC::didBeginLoadData(PullRefreshView& view)
 {
     if (view.pullType() == 1) {
         // The page number rises only when a page arrives: a second ask meanwhile would fetch the same page twice.
-        if (_pageGuard.isHeld()) {
-            view.didLoadFinish();
+        if (view.finishIfHeld(_pageGuard))
             return;
-        }
         req_GuessUrLik_URL();
     } else if (view.pullType() == 0) {
         page = 1;

@@ -22,6 +22,7 @@
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBReachability.h"
+#include "src/ui/controls/PhotoSourceAccess.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextView.h"
@@ -38,7 +39,6 @@
 #include "platform/kits/EMMessage.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/PhotoLibrary.h"
-#include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
@@ -554,29 +554,16 @@ void TLFZXKFKeFuChatVC::moreViewPhotoAction(DXChatBarMoreView&)
 void TLFZXKFKeFuChatVC::moreViewTakePicAction(DXChatBarMoreView&)
 {
     keyBoardHidden();
-    auto weakScreen = weakSelf<TLFZXKFKeFuChatVC>();
-    auto open = [weakScreen](bool allowed) {
-        auto screen = weakScreen.lock();
-        if (!screen)
-            return;
-        if (!allowed) {
-            auto alert = std::make_shared<UIAlertView>();
-            alert->initWithTitle("未获得授权使用相机", "请在iPhone的“设置-隐私-相机”选项中，允许途洛在线访问您的相机。",
-                WeakRef<UIAlertViewDelegate>(), std::string("确定"), {});
-            alert->show();
-            return;
-        }
-        if (!screen->_imagePicker) {
-            screen->_imagePicker = std::make_shared<UIImagePickerController>();
-            screen->_imagePicker->delegate = std::static_pointer_cast<UIImagePickerControllerDelegate>(screen);
-        }
-        screen->_imagePicker->sourceType = UIImagePickerControllerSourceType::Camera;
-        screen->presentViewController(screen->_imagePicker, true);
-    };
-    if (!UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceType::Camera))
-        open(false);
-    else
-        TLBTool::requestVideoAccess(open);
+    PhotoSourceAccess::openWhenAllowed<TLFZXKFKeFuChatVC>(
+        PhotoSourceAccess::Source::Camera, weakSelf<TLFZXKFKeFuChatVC>(), [](TLFZXKFKeFuChatVC& screen) {
+            if (!screen._imagePicker) {
+                screen._imagePicker = std::make_shared<UIImagePickerController>();
+                screen._imagePicker->delegate
+                    = std::static_pointer_cast<UIImagePickerControllerDelegate>(screen.self<TLFZXKFKeFuChatVC>());
+            }
+            screen._imagePicker->sourceType = UIImagePickerControllerSourceType::Camera;
+            screen.presentViewController(screen._imagePicker, true);
+        });
     TLFZXKFMaiMa::trackActionKeFuChat(4);
 }
 

@@ -119,10 +119,8 @@ void TLFZXKFChatMyOrderView::didBeginLoadData(PullRefreshView& view)
     if (view.pullType() == PullRefreshView::pullDown) {
         requestPage(1);
     } else if (view.pullType() == PullRefreshView::pullUp) {
-        if (_pageGuard.isHeld()) {
-            view.didLoadFinish();
+        if (view.finishIfHeld(_pageGuard))
             return;
-        }
         requestPage(page + 1);
     }
 }

@@ -9,6 +9,7 @@
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/SBRequest.h"
+#include "src/ui/controls/PhotoSourceAccess.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -56,34 +57,11 @@ void TLFJNZiGeRenZhengVC::actionSheetAtIndex(long buttonIndex)
 {
     auto weakScreen = weakSelf<TLFJNZiGeRenZhengVC>();
     if (buttonIndex == 0) {
-        auto refused = [] {
-            TLBUITools::showAlertWithTitle(
-                "未获得授权使用相机", "请在iPhone的“设置-隐私-相机”选项中，允许途洛在线访问您的相机。");
-        };
-        if (!UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceType::Camera)) {
-            refused();
-            return;
-        }
-        TLBTool::requestVideoAccess([weakScreen, refused](bool allowed) {
-            auto screen = weakScreen.lock();
-            if (!screen)
-                return;
-            if (!allowed)
-                refused();
-            else
-                screen->showPicker(UIImagePickerControllerSourceType::Camera);
-        });
+        PhotoSourceAccess::openWhenAllowed<TLFJNZiGeRenZhengVC>(PhotoSourceAccess::Source::Camera, weakScreen,
+            [](TLFJNZiGeRenZhengVC& screen) { screen.showPicker(UIImagePickerControllerSourceType::Camera); });
     } else if (buttonIndex == 1) {
-        TLBTool::requestAlbumAccess([weakScreen](bool allowed) {
-            auto screen = weakScreen.lock();
-            if (!screen)
-                return;
-            if (!allowed)
-                screen->showAlertWithTitle(
-                    "未获得授权使用照片", "请在iPhone的“设置-隐私-照片”选项中，允许“途洛在线”访问您的照片。");
-            else
-                screen->showPicker(UIImagePickerControllerSourceType::PhotoLibrary);
-        });
+        PhotoSourceAccess::openWhenAllowed<TLFJNZiGeRenZhengVC>(PhotoSourceAccess::Source::Album, weakScreen,
+            [](TLFJNZiGeRenZhengVC& screen) { screen.showPicker(UIImagePickerControllerSourceType::PhotoLibrary); });
     } else {
         isFromCorpImage = true;
     }

@@ -139,10 +139,8 @@ void TLJuZhaoVC::didBeginLoadData(PullRefreshView& pull)
 {
     if (pull.pullType() != PullRefreshView::pullUp || !photoRequest)
         return;
-    if (_pageGuard.isHeld()) {
-        pull.didLoadFinish();
+    if (pull.finishIfHeld(_pageGuard))
         return;
-    }
     setPage();
     // A page pulled up shows the pull view's loading, not the indicator, and fails without a toast.
     photoRequest->setNetHUDShowView(nullptr);

@@ -87,10 +87,8 @@ void TLLikeMovieVC::didBeginLoadData(PullRefreshView& pull)
         return;
     }
     // The next page is reckoned from the films shown: while a page is on its way that count is short of it.
-    if (_pageGuard.isHeld()) {
-        pull.didLoadFinish();
+    if (pull.finishIfHeld(_pageGuard))
         return;
-    }
     if (isChange) {
         // Server pages no longer line up with the list: the whole list again, one page further, in one request.
         isChange = false;

@@ -475,10 +475,8 @@ void TLMovieVC::didBeginLoadData(PullRefreshView& pull)
         refrashRequest();
         return;
     }
-    if ((isHotShow ? _hotPageGuard : _willPageGuard).isHeld()) {
-        pull.didLoadFinish();
+    if (pull.finishIfHeld(isHotShow ? _hotPageGuard : _willPageGuard))
         return;
-    }
     loadMoreRequest();
 }
 

@@ -136,10 +136,8 @@ void TLFJROrderRecorderVC::didBeginLoadData(PullRefreshView& view)
 {
     if (view.pullType() != PullRefreshView::pullUp)
         return;
-    if (pageGuard.isHeld()) {
-        view.didLoadFinish();
+    if (view.finishIfHeld(pageGuard))
         return;
-    }
     req_URL_JiaoYiRecordRequest();
 }
 

@@ -193,10 +193,8 @@ void TLFJRVipListVC::didBeginLoadData(PullRefreshView& view)
     if (view.pullType() == PullRefreshView::pullDown) {
         intPage = 1;
     } else if (view.pullType() == PullRefreshView::pullUp) {
-        if (_pageGuard.isHeld()) {
-            view.didLoadFinish();
+        if (view.finishIfHeld(_pageGuard))
             return;
-        }
         ++intPage;
     } else {
         return;

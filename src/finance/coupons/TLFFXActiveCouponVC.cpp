@@ -7,6 +7,7 @@
 #include "src/finance/coupons/TLRFXActiveCoupon.h"
 #include "src/foundation/TLBTool.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/PhotoSourceAccess.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -107,7 +108,7 @@ void TLFFXActiveCouponVC::btnToZbarScanner(UIControl&)
 {
     view()->endEditing(true);
     if (!TLBTool::checkEnableVideo()) {
-        showAlertWithTitle("未获得授权使用相机", "请在iPhone的“设置-隐私-相机”选项中，允许途洛在线访问您的相机。");
+        PhotoSourceAccess::showRefusal(PhotoSourceAccess::Source::Camera);
         return;
     }
     TLFJRPodManager::pushHuiYuanErWeiMaVCFromNav(self<TLFFXActiveCouponVC>(), self<TLFFXActiveCouponVC>());

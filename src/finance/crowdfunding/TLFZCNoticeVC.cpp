@@ -139,10 +139,8 @@ void TLFZCNoticeVC::didBeginLoadData(PullRefreshView& view)
     if (view.pullType() == PullRefreshView::pullDown) {
         intReqCurrentPage = 1;
     } else {
-        if (_pageGuard.isHeld()) {
-            view.didLoadFinish();
+        if (view.finishIfHeld(_pageGuard))
             return;
-        }
         ++intReqCurrentPage;
     }
     req_URL_Notice(3);

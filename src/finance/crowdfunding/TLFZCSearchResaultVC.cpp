@@ -275,10 +275,8 @@ void TLFZCSearchResaultVC::searchTextFinish(TLCommonSearchBar&, const std::strin
 
 void TLFZCSearchResaultVC::didBeginLoadData(PullRefreshView& view)
 {
-    if (view.pullType() != PullRefreshView::pullDown && _pageGuard.isHeld()) {
-        view.didLoadFinish();
+    if (view.pullType() != PullRefreshView::pullDown && view.finishIfHeld(_pageGuard))
         return;
-    }
     enumLoadType_ = view.pullType() != PullRefreshView::pullDown ? NextPage : Reload;
     req_SearchPage_URL_More(3);
 }

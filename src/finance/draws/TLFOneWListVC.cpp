@@ -273,10 +273,8 @@ void TLFOneWListVC::didBeginLoadData(PullRefreshView& view)
         return;
     }
     if (view.pullType() == PullRefreshView::pullUp) {
-        if (_pageGuard.isHeld()) {
-            view.didLoadFinish();
+        if (view.finishIfHeld(_pageGuard))
             return;
-        }
         ++intPage;
         req_OneWinningList(false);
     }

@@ -175,9 +175,9 @@ void FinanceHoldingsVC::loadSucceeded(const FinanceHoldingsPage& page)
 
 void FinanceHoldingsVC::updateMoneyInf(const FinanceHoldingsPage& page)
 {
-    totals = Totals { totalText(page.totalAmount, page.totalAmountUnit),
-        totalText(page.totalProfit, page.totalProfitUnit),
-        totalText(page.totalPrematurityProfit, page.totalPrematurityProfitUnit) };
+    totals
+        = Totals { totalText(page.totalAmount, page.totalAmountUnit), totalText(page.totalProfit, page.totalProfitUnit),
+              totalText(page.totalPrematurityProfit, page.totalPrematurityProfitUnit) };
     showTotals();
 }
 
@@ -213,10 +213,8 @@ void FinanceHoldingsVC::didBeginLoadData(PullRefreshView& view)
 {
     if (view.pullType() != 1)
         return;
-    if (_pageGuard.isHeld()) {
-        view.didLoadFinish();
+    if (view.finishIfHeld(_pageGuard))
         return;
-    }
     ++intPage;
     load();
 }

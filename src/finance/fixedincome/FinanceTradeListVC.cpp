@@ -153,10 +153,8 @@ void FinanceTradeListVC::holdPage(TLBaseDataRequest& request) { request.holdUnti
 
 void FinanceTradeListVC::didBeginLoadData(PullRefreshView& view)
 {
-    if (view.pullType() == PullRefreshView::pullUp && _pageGuard.isHeld()) {
-        view.didLoadFinish();
+    if (view.pullType() == PullRefreshView::pullUp && view.finishIfHeld(_pageGuard))
         return;
-    }
     if (!financeTradePull(view, intReqCurrentPage))
         return;
     isShuaXin = true;

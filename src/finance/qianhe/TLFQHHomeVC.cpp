@@ -263,10 +263,8 @@ void TLFQHHomeVC::didBeginLoadData(PullRefreshView& pull)
         getNewQHHomeInf(false);
         return;
     }
-    if (_pageGuard.isHeld()) {
-        pull.didLoadFinish();
+    if (pull.finishIfHeld(_pageGuard))
         return;
-    }
     ++intCurrentPage;
     req_URL_QHList(false);
     WeakRef<TLFQHHomeVC> weakSelf = self<TLFQHHomeVC>();

@@ -127,10 +127,8 @@ void TLFBankAbleListVC::didBeginLoadData(PullRefreshView& view)
     if (view.pullType() == PullRefreshView::pullDown) {
         intCurrentPage = 1;
     } else if (view.pullType() == PullRefreshView::pullUp) {
-        if (_pageGuard.isHeld()) {
-            view.didLoadFinish();
+        if (view.finishIfHeld(_pageGuard))
             return;
-        }
         ++intCurrentPage;
     } else {
         return;

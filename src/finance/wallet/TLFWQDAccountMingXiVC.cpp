@@ -120,10 +120,8 @@ void TLFAccountMingXiPageVC::didBeginLoadData(PullRefreshView& pull)
     if (pull.pullType() == PullRefreshView::pullDown) {
         intPage = 1;
     } else if (pull.pullType() == PullRefreshView::pullUp) {
-        if (_pageGuard.isHeld()) {
-            pull.didLoadFinish();
+        if (pull.finishIfHeld(_pageGuard))
             return;
-        }
         ++intPage;
     } else {
         return;

@@ -285,10 +285,8 @@ void TLFWQDCardListVC::didBeginLoadData(PullRefreshView& pull)
         intPage = 1;
         loadCards();
     } else if (pull.pullType() == PullRefreshView::pullUp) {
-        if (_pageGuard.isHeld()) {
-            pull.didLoadFinish();
+        if (pull.finishIfHeld(_pageGuard))
             return;
-        }
         if (_hasMore) {
             loadCards();
             return;

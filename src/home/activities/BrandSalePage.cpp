@@ -79,10 +79,8 @@ void BrandSalePage::didBeginLoadData(PullRefreshView& pull)
         reqDaPaiDang_URL();
     } else if (pull.pullType() == 1) {
         // Asking for the next page now would call off the one on its way, and its brands would never show.
-        if (_pageGuard.isHeld()) {
-            pull.didLoadFinish();
+        if (pull.finishIfHeld(_pageGuard))
             return;
-        }
         reqDaPaiDang_URLWithPage(page + 1);
         page += 1;
     }

@@ -10,6 +10,7 @@
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBTool.h"
 #include "src/shell/JumpSupport.h"
+#include "src/ui/controls/PhotoSourceAccess.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -135,7 +136,7 @@ void TLFShouYeVC::btnScanQRCodeClicked(UIControl&)
     if (TLBTool::checkEnableVideo())
         pushScreen(JumpSupport::makeScreen("TLQRScanVC"));
     else
-        showAlertWithTitle("未获得授权使用相机", "请在iPhone的“设置-隐私-相机”选项中，允许途洛在线访问您的相机。");
+        PhotoSourceAccess::showRefusal(PhotoSourceAccess::Source::Camera);
     TLFShouYeBCL::SYNavBarBCLWithIndex(scanPosition);
 }
 

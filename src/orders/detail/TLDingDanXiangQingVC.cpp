@@ -811,10 +811,8 @@ void TLDingDanXiangQingVC::didBeginLoadData(PullRefreshView& view)
 {
     if (view.pullType() != PullRefreshView::pullUp)
         return;
-    if (recommendGuard.isHeld()) {
-        view.didLoadFinish();
+    if (view.finishIfHeld(recommendGuard))
         return;
-    }
     req_TuiJianShop();
 }
 

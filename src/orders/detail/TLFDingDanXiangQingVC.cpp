@@ -561,10 +561,8 @@ void TLFDingDanXiangQingVC::didBeginLoadData(PullRefreshView& view)
 {
     if (view.pullType() != PullRefreshView::pullUp)
         return;
-    if (recommendGuard.isHeld()) {
-        view.didLoadFinish();
+    if (view.finishIfHeld(recommendGuard))
         return;
-    }
     req_collectionListGuessUrLike_URL();
 }
 

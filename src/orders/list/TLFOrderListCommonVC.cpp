@@ -265,10 +265,8 @@ void TLFOrderListCommonVC::didBeginLoadData(PullRefreshView& view)
         intCurrentPage = 0;
         req_URL_Orderlist();
     } else if (view.pullType() == PullRefreshView::pullUp) {
-        if (_pageGuard.isHeld()) {
-            view.didLoadFinish();
+        if (view.finishIfHeld(_pageGuard))
             return;
-        }
         req_URL_Orderlist();
     }
 }

@@ -162,10 +162,8 @@ void TLHouShouZhanVC::showTips()
 
 void TLHouShouZhanVC::didBeginLoadData(PullRefreshView& pull)
 {
-    if (pull.pullType() == PullRefreshView::pullUp && _pageGuard.isHeld()) {
-        pull.didLoadFinish();
+    if (pull.pullType() == PullRefreshView::pullUp && pull.finishIfHeld(_pageGuard))
         return;
-    }
     req_HSZOrderList_URLShowToast(true);
 }
 

@@ -367,10 +367,8 @@ void TLOrderListAllVC::didBeginLoadData(PullRefreshView& view)
 {
     if (view.pullType() != 1)
         return;
-    if (_pageGuard.isHeld()) {
-        view.didLoadFinish();
+    if (view.finishIfHeld(_pageGuard))
         return;
-    }
     req_AllOrderList_URLWithType(type, false);
     lastType = type;
 }

@@ -99,12 +99,10 @@ void THHPagedListVC::categaryScrollBarDelegateScrollVCWithIndex(TLCategaryScroll
 
 void THHPagedListVC::didBeginLoadData(PullRefreshView& pull)
 {
-    if (pull.pullType() == PullRefreshView::pullDown) {
+    if (pull.pullType() == PullRefreshView::pullDown)
         intCurrentPage = 0;
-    } else if (_pageGuard.isHeld()) {
-        pull.didLoadFinish();
+    else if (pull.finishIfHeld(_pageGuard))
         return;
-    }
     requestNextPage();
 }
 

@@ -555,10 +555,8 @@ void TLFTGSYListSub::didBeginLoadData(PullRefreshView& view)
         reqTodayGroupOn_URLWithIsReqSort(false);
         return;
     }
-    if (_pageGuard.isHeld()) {
-        view.didLoadFinish();
+    if (view.finishIfHeld(_pageGuard))
         return;
-    }
     req_TodayGroupOn_More_URLWithPage(page);
 }
 

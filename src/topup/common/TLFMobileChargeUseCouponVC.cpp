@@ -166,10 +166,8 @@ void TLFMobileChargeUseCouponVC::didBeginLoadData(PullRefreshView& pull)
         pull.didLoadFinish();
         return;
     }
-    if (_pageGuard.isHeld()) {
-        pull.didLoadFinish();
+    if (pull.finishIfHeld(_pageGuard))
         return;
-    }
     req_URL_UseCouponList();
 }
 

@@ -116,10 +116,8 @@ void TLFMCGameOrderVC::reqFail_URL_GameOrder(TLRMCGameOrderRequest& request)
 void TLFMCGameOrderVC::didBeginLoadData(PullRefreshView& pull)
 {
     if (pull.pullType() == PullRefreshView::pullUp) {
-        if (_pageGuard.isHeld()) {
-            pull.didLoadFinish();
+        if (pull.finishIfHeld(_pageGuard))
             return;
-        }
         ++intReqCurrentPage;
     }
     req_URL_GameOrder();

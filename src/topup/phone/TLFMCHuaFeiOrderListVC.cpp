@@ -130,10 +130,8 @@ void TLFMCHuaFeiOrderListVC::reqFail_URL_OrderList(TLFMCHuaFeiOrderListRequest& 
 void TLFMCHuaFeiOrderListVC::didBeginLoadData(PullRefreshView& pull)
 {
     if (pull.pullType() == PullRefreshView::pullUp) {
-        if (_pageGuard.isHeld()) {
-            pull.didLoadFinish();
+        if (pull.finishIfHeld(_pageGuard))
             return;
-        }
         ++intReqCurrentPage;
     }
     req_URL_OrderList();

@@ -1,5 +1,6 @@
 #include "src/ui/base/PullRefreshView.h"
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/foundation/TLBTool.h"
 #include "src/ui/base/MBProfressHUD_SubLoadingView.h"
 #include "src/ui/base/TLFRefresh_20151030_View.h"
@@ -235,7 +236,8 @@ void PullRefreshView::footerLayout()
     layoutView->addSubview(titleLabel);
     setFrameForSelf();
 
-    viewCustomAi = MBProfressHUD_SubLoadingView::makeStopped(CGRectMake((_totalWidth - 30 - textWidth) / 2, 25, 20, 20));
+    viewCustomAi
+        = MBProfressHUD_SubLoadingView::makeStopped(CGRectMake((_totalWidth - 30 - textWidth) / 2, 25, 20, 20));
     layoutView->addSubview(viewCustomAi);
 
     ctrolReqFail = std::make_shared<UIControl>();
@@ -534,6 +536,14 @@ void PullRefreshView::didLoadFinish()
         if (auto strongSelf = weakSelf.lock())
             strongSelf->finishLoading(false, 0);
     });
+}
+
+bool PullRefreshView::finishIfHeld(const TLBTapGuard& pageGuard)
+{
+    if (!pageGuard.isHeld())
+        return false;
+    didLoadFinish();
+    return true;
 }
 
 void PullRefreshView::didLoadFinishWithReqState(unsigned long result)

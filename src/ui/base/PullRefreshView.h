@@ -6,6 +6,8 @@
 
 #include <string>
 
+class TLBTapGuard;
+
 class PullRefreshViewDelegate {
 public:
     virtual ~PullRefreshViewDelegate() = default;
@@ -67,6 +69,10 @@ public:
     // The same with the outcome (0 succeeded, 1 failed): a failed footer shows its failure text, which retries
     // when tapped.
     void didLoadFinishWithReqState(unsigned long result);
+    // A paged list's answer to a pull while its page guard is held (a page is still on its way, and the page
+    // number rises only when it lands): nothing more is asked, the spinner just stops. Answers whether the guard
+    // was held, so that the caller returns.
+    bool finishIfHeld(const TLBTapGuard& pageGuard);
 
     void setLoadMoreTextColor(const Ref<UIColor>& color);
     // Accepted and not used.

@@ -1,5 +1,6 @@
 #include "src/ui/base/PullRefreshView.h"
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/MBProfressHUD_SubLoadingView.h"
 #include "src/ui/base/RefreshTableView.h"
 
@@ -132,6 +133,29 @@ TEST_F(PullRefreshViewTest, TallListLoadsWhenPulledPastItsEnd)
     EXPECT_FALSE(footer->isLoading());
     EXPECT_EQ(footerText(), "上拉马上加载");
     EXPECT_TRUE(footer->viewCustomAi->isHidden());
+}
+
+// A pull while the page guard is held (a page still on its way) only stops the spinner; a free guard leaves the
+// load to the list.
+TEST_F(PullRefreshViewTest, PullWhileThePageIsOnItsWayOnlyStopsTheSpinner)
+{
+    list->setContentSize(CGSizeMake(320, 200));
+    TLBTapGuard pageGuard;
+    ASSERT_TRUE(pageGuard.take());
+    pull(-60);
+    ASSERT_TRUE(footer->isLoading());
+    EXPECT_TRUE(footer->finishIfHeld(pageGuard));
+    Clock::advance(0.25);
+    EXPECT_FALSE(footer->isLoading());
+    EXPECT_EQ(footerText(), "上拉马上加载");
+
+    pageGuard.release();
+    pull(-60);
+    ASSERT_TRUE(footer->isLoading());
+    EXPECT_FALSE(footer->finishIfHeld(pageGuard));
+    Clock::advance(0.25);
+    EXPECT_TRUE(footer->isLoading());
+    EXPECT_EQ(delegate->log, (std::vector<std::string> { "next page", "next page" }));
 }
 
 TEST_F(PullRefreshViewTest, ShortListLoadsWhenPulledUpAndReleased)
