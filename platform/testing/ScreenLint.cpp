@@ -1,6 +1,7 @@
 #include "platform/testing/ScreenLint.h"
 
 #include "platform/core/Text.h"
+#include "platform/ui/CAGradientLayer.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UIApplication.h"
@@ -121,6 +122,30 @@ CGRect textBox(const UILabel& label)
     return used;
 }
 
+// The colour a view paints its bounds with: its background, or, without one, a gradient layer filling it (a panel's
+// purple fade), read as the even mix of its colours, which is what most of its height shows.
+Ref<UIColor> paintedGround(const UIView& view)
+{
+    if (auto colour = view.backgroundColor(); colour && colour->alpha() >= faintestAlpha)
+        return colour;
+    auto bounds = view.layer()->bounds;
+    for (auto& sublayer : view.layer()->sublayers()) {
+        auto* gradient = dynamic_cast<const CAGradientLayer*>(sublayer.get());
+        if (!gradient || gradient->hidden || gradient->colors.empty()
+            || !CGRectContainsRect(gradient->frame(), CGRectMake(0, 0, bounds.size.width, bounds.size.height)))
+            continue;
+        double mix[4] = { 0, 0, 0, 1 };
+        for (auto& colour : gradient->colors) {
+            mix[0] += colour->red() / gradient->colors.size();
+            mix[1] += colour->green() / gradient->colors.size();
+            mix[2] += colour->blue() / gradient->colors.size();
+            mix[3] = std::min(mix[3], colour->alpha());
+        }
+        return UIColor::colorWithRed(mix[0], mix[1], mix[2], mix[3]);
+    }
+    return nullptr;
+}
+
 // The colour a label's text lies on: its ancestors' backgrounds up to the first opaque one, translucent ones blended
 // over it, unless a picture lies between (its colours are not in the tree); white, the window's, under all.
 std::optional<std::array<double, 3>> colourUnder(const UIView& view)
@@ -137,7 +162,10 @@ std::optional<std::array<double, 3>> colourUnder(const UIView& view)
             // What lies behind the label inside this ancestor, drawn before the branch holding it: a picture, whose
             // colours are not in the tree, or an opaque ground of its own under the whole text (a chosen day's
             // circle, a badge drawn as a view of its own), the front-most one showing.
+            // A view faded by its own alpha (a field's white box at a fifth) veils the ground under it; veils laid
+            // after the front-most ground are seen over it.
             Ref<UIColor> ground;
+            std::vector<Ref<UIColor>> veils;
             for (auto& sibling : above->subviews()) {
                 if (sibling.get() == &view || view.isDescendantOfView(sibling))
                     break;
@@ -148,16 +176,25 @@ std::optional<std::array<double, 3>> colourUnder(const UIView& view)
                 if (picture && picture->image()
                     && CGRectIntersectsRect(place, view.convertRectToView(view.bounds(), nullptr)))
                     return std::nullopt;
-                auto colour = sibling->backgroundColor();
-                if (colour && colour->alpha() >= 0.99 && !CGRectIsNull(text) && CGRectContainsRect(place, text))
+                auto colour = paintedGround(*sibling);
+                if (!colour || CGRectIsNull(text) || !CGRectContainsRect(place, text))
+                    continue;
+                if (sibling->alpha() < 0.99)
+                    colour = colour->colorWithAlphaComponent(colour->alpha() * sibling->alpha());
+                if (colour->alpha() >= 0.99) {
                     ground = colour;
+                    veils.clear();
+                } else if (ground) {
+                    veils.push_back(colour);
+                }
             }
             if (ground) {
+                layers.insert(layers.end(), veils.rbegin(), veils.rend());
                 layers.push_back(ground);
                 break;
             }
         }
-        if (auto colour = above->backgroundColor(); colour && colour->alpha() >= faintestAlpha) {
+        if (auto colour = paintedGround(*above)) {
             layers.push_back(colour);
             if (colour->alpha() >= 0.99)
                 break;
@@ -176,7 +213,7 @@ std::optional<std::array<double, 3>> colourUnder(const UIView& view)
 
 bool hasOpaqueGround(const UIView& view)
 {
-    auto colour = view.backgroundColor();
+    auto colour = paintedGround(view);
     return colour && colour->alpha() >= 0.99;
 }
 

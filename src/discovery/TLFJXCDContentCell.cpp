@@ -139,8 +139,8 @@ void TLFJXCDContentCell::setModelJXCDRect(const Ref<TLMJXCDContentRect>& layout)
         return;
     labName->setText(post->postUser ? post->postUser->uname : std::string());
     labName->setFrame(layout->rectLabName);
-    if (!post->color.empty())
-        imgvGoods->setBackgroundColor(TLBExtension::tlColorWithHexString(post->color));
+    // The stand-in colour behind a picture still on its way; a broken one keeps the picture view's own.
+    imgvGoods->setBackgroundColor(TLBExtension::tlColorWithHexString(post->color, imgvGoods->backgroundColor()));
     if (!post->timeCreated.empty()) {
         labPublicDate->setText(post->timeCreated);
         labPublicDate->setFrame(layout->rectLabPublicDate);

@@ -10,7 +10,9 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIScreen.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -90,6 +92,25 @@ Ref<UIColor> tlColorWithHexString(std::string_view text)
         return UIColor::blackColor();
     auto& [red, green, blue] = **channels;
     return UIColor::colorWithRed(red, green, blue, 1);
+}
+
+bool isHexColorText(std::string_view text)
+{
+    std::string digits;
+    for (unsigned char c : text)
+        if (!std::isspace(c))
+            digits += static_cast<char>(c);
+    std::string_view rest(digits);
+    if (rest.starts_with("#"))
+        rest.remove_prefix(1);
+    else if (rest.starts_with("0x") || rest.starts_with("0X"))
+        rest.remove_prefix(2);
+    return rest.size() == 6 && std::all_of(rest.begin(), rest.end(), [](unsigned char c) { return std::isxdigit(c); });
+}
+
+Ref<UIColor> tlColorWithHexString(std::string_view text, const Ref<UIColor>& own)
+{
+    return isHexColorText(text) ? tlColorWithHexString(text) : own;
 }
 
 Ref<UIImage> scaleToSize(const Ref<UIImage>& image, CGSize size)

@@ -18,6 +18,12 @@ enum class Animation { Immediate, Animated };
 // An opaque colour from "#RRGGBB", "0xRRGGBB" or "RRGGBB" (spaces ignored, any case); a pair that is not
 // hexadecimal reads as 0; any other text gives black.
 Ref<UIColor> tlColorWithHexString(std::string_view text);
+// The colour a reply's text names, or the view's own colour when the text names none: missing, empty, another
+// length or any character that is not a hex digit. A reply that leaves a colour out or sends it broken must not
+// turn a view black under words meant for its own ground.
+Ref<UIColor> tlColorWithHexString(std::string_view text, const Ref<UIColor>& own);
+// Whether a text names a colour: six hex digits after blanks and a leading "#" or "0x" are dropped.
+bool isHexColorText(std::string_view text);
 
 // Images.
 // A new image of exactly that size, the image stretched into it, at scale 1; nullptr for no image.
@@ -68,7 +74,7 @@ CGRect rectForAddViewRight(const UIView& view, double width, double offset = 0);
 CGRect rectForCenterofSize(const UIView& view, CGSize size);
 
 // The direct subviews of that class or a subclass of it, in subview order.
-template<class T> std::vector<Ref<T>> subviewsWithClass(const UIView& view)
+template <class T> std::vector<Ref<T>> subviewsWithClass(const UIView& view)
 {
     std::vector<Ref<T>> result;
     for (auto& subview : view.subviews()) {

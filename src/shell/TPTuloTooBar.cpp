@@ -135,7 +135,7 @@ void TPTuloTooBar::changBottomImageWithBtnImages(const Json& images)
     if (first.is_object()) {
         auto color = bytesOf(first, "color");
         if (!color.empty())
-            setBackgroundColor(TLBExtension::tlColorWithHexString(color));
+            setBackgroundColor(TLBExtension::tlColorWithHexString(color, backgroundColor()));
     }
     // The middle button takes the sixth pair when there is one.
     const size_t order[] = { 0, 1, images.size() >= 6 ? 5u : 2u, 3, 4 };

@@ -17,7 +17,7 @@ using namespace TLBExtension;
 
 namespace {
 
-template<class View = UIView> Ref<View> makeView(const CGRect& frame)
+template <class View = UIView> Ref<View> makeView(const CGRect& frame)
 {
     auto view = std::make_shared<View>();
     view->initWithFrame(frame);
@@ -54,6 +54,42 @@ TEST(TLBExtensionView, ColoursFromHexText)
             EXPECT_DOUBLE_EQ(color->blue(), test.blue);
             EXPECT_EQ(color->alpha(), 1);
         }
+    }
+}
+
+TEST(TLBExtensionView, AReplyColourThatNamesNoColourKeepsTheViewsOwn)
+{
+    // The plain conversion reads every one of the broken texts as black (or, for "#GGFF00", as green): a view
+    // coloured from a reply must keep its own colour for them instead.
+    struct Case {
+        const char* text;
+        bool named;
+        double red, green, blue;
+    };
+    const Case cases[] = {
+        { "#3366cc", true, 0x33 / 255.0, 0x66 / 255.0, 0xCC / 255.0 },
+        { "0XFF0000", true, 1, 0, 0 },
+        { " ff 00 00 ", true, 1, 0, 0 },
+        { "", false, 0, 0, 0 },
+        { "#F00", false, 0, 0, 0 },
+        { "#FF000080", false, 0, 0, 0 },
+        { "#GGFF00", false, 0, 0, 0 },
+        { "##FF0000", false, 0, 0, 0 },
+        { "null", false, 0, 0, 0 },
+        { "red", false, 0, 0, 0 },
+    };
+    auto own = UIColor::colorWithRed(0.5, 0.25, 0.75, 1);
+    for (auto& test : cases) {
+        SCOPED_TRACE(test.text);
+        EXPECT_EQ(isHexColorText(test.text), test.named);
+        auto color = tlColorWithHexString(test.text, own);
+        if (!test.named) {
+            EXPECT_EQ(color, own);
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(color->red(), test.red);
+        EXPECT_DOUBLE_EQ(color->green(), test.green);
+        EXPECT_DOUBLE_EQ(color->blue(), test.blue);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "src/home/activities/TLActivityRuleViewController.h"
 #include "src/promotions/activity/TLQGLoadMoreCell.h"
 #include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLFlagView.h"
 #include "tests/home/HomeTestSupport.h"
@@ -16,7 +17,9 @@
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/NSIndexPath.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
@@ -352,6 +355,35 @@ TEST(TLActivityGoodsGridItemView, PricesFlagAndIcons)
             = [](const Ref<UIImageView>& icon) { return icon->image() ? icon->image()->name() : std::string(); };
         EXPECT_EQ(iconName(view->firstIcon), each.firstIcon);
         EXPECT_EQ(iconName(view->secondIcon), each.secondIcon);
+    }
+}
+
+TEST(TLActivityGoodsGridItemView, AColourTheActivityLeavesOutOrBreaksKeepsTheTilesOwn)
+{
+    auto same = [](const Ref<UIColor>& colour, int red, int green, int blue) {
+        return colour && *colour == *ControlStyle::rgbColor(red, green, blue);
+    };
+    const Json goods { { "promPrice", "9" }, { "originalPrice", "20" } };
+    auto given = std::make_shared<TLActivityGoodsGridItemView>();
+    given->initWithFrameProductInfoInfoColor(CGRectMake(0, 0, 145, 145), goods,
+        { { "goodsbgColor", "#00ff00" }, { "skuNameColor", "0000FF" }, { "promPriceColor", "ef3030" },
+            { "skuOrgPriceColor", "999999" }, { "goodsBorderColor", "#ff0000" } });
+    EXPECT_TRUE(same(given->container->backgroundColor(), 0, 255, 0));
+    EXPECT_TRUE(same(given->nameLabel->textColor(), 0, 0, 255));
+    EXPECT_TRUE(same(given->priceLabel->textColor(), 239, 48, 48));
+    EXPECT_TRUE(same(given->listPriceLabel->textColor(), 153, 153, 153));
+    // Left out, or sent as no colour: the red card with a white name, a yellow price and a black list price.
+    for (const Json& colours : { Json::object(),
+             Json { { "goodsbgColor", "red" }, { "skuNameColor", "" }, { "promPriceColor", "#GG0000" },
+                 { "skuOrgPriceColor", "12345" }, { "goodsBorderColor", nullptr } } }) {
+        SCOPED_TRACE(colours.dump());
+        auto view = std::make_shared<TLActivityGoodsGridItemView>();
+        view->initWithFrameProductInfoInfoColor(CGRectMake(0, 0, 145, 145), goods, colours);
+        EXPECT_TRUE(same(view->container->backgroundColor(), 239, 48, 48));
+        EXPECT_TRUE(same(view->container->layer()->borderColor, 239, 48, 48));
+        EXPECT_TRUE(same(view->nameLabel->textColor(), 255, 255, 255));
+        EXPECT_TRUE(same(view->priceLabel->textColor(), 255, 255, 0));
+        EXPECT_TRUE(same(view->listPriceLabel->textColor(), 0, 0, 0));
     }
 }
 

@@ -301,7 +301,8 @@ Ref<UITableViewCell> TLLingQuYouHuiQuanVC::tableViewCellForRowAtIndexPath(UITabl
     cell->contentView()->addSubview(background);
     auto ticket = collectingView(CGRectMake(10, 10, width - 94, 98),
         isTaken ? rgb(224, 224, 224)
-                : TLBExtension::tlColorWithHexString(CouponSupport::text(coupon, "couponBgColor")));
+                // A ticket colour left out or sent broken keeps the store's red under the white words.
+                : TLBExtension::tlColorWithHexString(CouponSupport::text(coupon, "couponBgColor"), rgb(239, 48, 48)));
     ticket->tag = collectingTicketTag;
     background->addSubview(ticket);
     auto band = collectingView(
@@ -321,11 +322,12 @@ Ref<UITableViewCell> TLLingQuYouHuiQuanVC::tableViewCellForRowAtIndexPath(UITabl
     ticket->addSubview(CouponSupport::label(CGRectMake((inner - amountWidth) / 2 - 5, 49, 20, 24), "¥",
         UIFont::boldSystemFontOfSize(20), white, NSTextAlignment::Center));
     auto date = CouponSupport::isNonEmptyString(coupon, "fetchDate") ? CouponSupport::text(coupon, "fetchDate") : "";
-    auto dateLine
-        = CouponSupport::label(CGRectMake(0, 78, width - 94, 20), "领券日期：" + date, UIFont::systemFontOfSize(11),
-            isTaken ? rgb(180, 180, 180)
-                    : TLBExtension::tlColorWithHexString(CouponSupport::text(coupon, "fetchFontColor")),
-            NSTextAlignment::Center);
+    auto dateLine = CouponSupport::label(CGRectMake(0, 78, width - 94, 20), "领券日期：" + date,
+        UIFont::systemFontOfSize(11),
+        isTaken
+            ? rgb(180, 180, 180)
+            : TLBExtension::tlColorWithHexString(CouponSupport::text(coupon, "fetchFontColor"), UIColor::whiteColor()),
+        NSTextAlignment::Center);
     dateLine->tag = collectingDateTag;
     ticket->addSubview(dateLine);
     return cell;

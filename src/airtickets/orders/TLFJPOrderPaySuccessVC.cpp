@@ -185,11 +185,16 @@ Ref<UITableViewCell> TLFJPOrderPaySuccessVC::tableViewCellForRowAtIndexPath(UITa
     cell->selectionStyle = UITableViewCellSelectionStyle::None;
     auto& content = *cell->contentView();
     switch (indexPath.row()) {
-    case 0:
+    case 0: {
         content.addSubview(successImage(CGRectMake(20, 18, 32, 32), "pay_success"));
-        content.addSubview(successLabel(CGRectMake(62, 26, width - 77, 16), "您的订单支付成功，正在出票，请等待…"));
+        // The ticketing note is a little wider than the row on a narrow phone: it shrinks to show whole.
+        auto note = successLabel(CGRectMake(62, 26, width - 77, 16), "您的订单支付成功，正在出票，请等待…");
+        note->adjustsFontSizeToFitWidth = true;
+        note->minimumScaleFactor = 0.85;
+        content.addSubview(note);
         content.addSubview(successImage(CGRectMake(15, 94.5, width - 30, 0.5), "line"));
         break;
+    }
     case 1: {
         double y = 18;
         for (const auto* line : { &lab1, &lab2, &lab3, &lab4 }) {

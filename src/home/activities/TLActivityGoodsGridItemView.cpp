@@ -5,6 +5,7 @@
 #include "src/foundation/TLBExtensionView.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/shell/JumpSupport.h"
+#include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/PromotionIcon.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLFlagView.h"
@@ -117,17 +118,21 @@ void TLActivityGoodsGridItemView::updateView()
     promPriceColor = textOrEmpty(colorDictionary, "promPriceColor");
     skuOrgPriceColor = textOrEmpty(colorDictionary, "skuOrgPriceColor");
 
-    container->layer()->borderColor = TLBExtension::tlColorWithHexString(goodsBorderColorString);
-    container->setBackgroundColor(TLBExtension::tlColorWithHexString(goodsbgColor));
+    // A colour the activity leaves out or sends broken keeps the tile's own one, the store's red card with a white
+    // name, a yellow price and a black list price, as on the group-buy grid: the conversion's black for it turned the
+    // whole tile black under its black list price.
+    auto red = ControlStyle::rgbColor(239, 48, 48);
+    container->layer()->borderColor = TLBExtension::tlColorWithHexString(goodsBorderColorString, red);
+    container->setBackgroundColor(TLBExtension::tlColorWithHexString(goodsbgColor, red));
     nameLabel->setText(productName);
-    nameLabel->setTextColor(TLBExtension::tlColorWithHexString(skuNameColor));
+    nameLabel->setTextColor(TLBExtension::tlColorWithHexString(skuNameColor, UIColor::whiteColor()));
 
     // Prices are compared and written as decimals, so that "12.10" and "12.1" are one price.
     bool hasPrice = TLBMoneyCompute::isAboveZero(promPrice);
     auto listPrice = Decimal::fromString(skuOriginalPrice);
     bool differs = skuOriginalPrice != promPrice && (listPrice.isNaN() || listPrice != Decimal::fromString(promPrice));
     if (differs && hasPrice) {
-        auto colour = TLBExtension::tlColorWithHexString(skuOrgPriceColor);
+        auto colour = TLBExtension::tlColorWithHexString(skuOrgPriceColor, UIColor::blackColor());
         auto text = "¥ " + TLBMoneyCompute::twoPlaces(skuOriginalPrice);
         listPriceLabel->setText(text);
         listPriceLabel->setTextColor(colour);
@@ -139,7 +144,7 @@ void TLActivityGoodsGridItemView::updateView()
         listPriceLabel->setHidden(true);
     }
     priceLabel->setText(hasPrice ? "¥ " + TLBMoneyCompute::twoPlaces(promPrice) : std::string("暂无价格"));
-    priceLabel->setTextColor(TLBExtension::tlColorWithHexString(promPriceColor));
+    priceLabel->setTextColor(TLBExtension::tlColorWithHexString(promPriceColor, ControlStyle::rgbColor(255, 255, 0)));
 
     if (textOrEmpty(dataDict, "isSkuPalmVipPrice") == "Y") {
         flag->setHidden(false);

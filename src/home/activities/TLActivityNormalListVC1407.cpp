@@ -341,9 +341,11 @@ void TLActivityNormalListVC1407::refreshNecessaryViews()
     }
     if (tView)
         view()->insertSubviewBelowSubview(backView, tView);
-    backView->setBackgroundColor(hasGoods()
-            ? TLBExtension::tlColorWithHexString(JumpSupport::textOrEmpty(activityExtendAttr, "bgColor"))
-            : UIColor::clearColor());
+    // A page colour the activity leaves out or sends broken leaves the ground clear, as with no goods, rather than
+    // black under the tiles.
+    backView->setBackgroundColor(hasGoods() ? TLBExtension::tlColorWithHexString(
+                                     JumpSupport::textOrEmpty(activityExtendAttr, "bgColor"), UIColor::clearColor())
+                                            : UIColor::clearColor());
     if (!tView)
         drawTableView();
 }

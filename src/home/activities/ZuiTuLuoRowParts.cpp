@@ -114,7 +114,7 @@ void fillBadge(UILabel& badge, const Json& goods)
         return;
     }
     auto colourText = JumpSupport::textOrEmpty(goods, "skuCornerTitleBgColor");
-    auto colour = TLBExtension::tlColorWithHexString(colourText.empty() ? std::string("e0282e") : colourText);
+    auto colour = TLBExtension::tlColorWithHexString(colourText, TLBExtension::tlColorWithHexString("e0282e"));
     badge.setHidden(false);
     badge.setBackgroundColor(colour);
     badge.layer()->borderColor = colour;

@@ -29,10 +29,10 @@ constexpr double shortcutIconHeight = 41;
 constexpr double shortcutLabelHeight = 12;
 constexpr const char* shortcutDefaultColor = "333333";
 
-// The hex colour of a text longer than five characters, else #333333.
+// The hex colour of a text that names one, else #333333.
 Ref<UIColor> shortcutColor(const std::string& text)
 {
-    return TLBExtension::tlColorWithHexString(text.size() > 5 ? std::string_view(text) : shortcutDefaultColor);
+    return TLBExtension::tlColorWithHexString(text, TLBExtension::tlColorWithHexString(shortcutDefaultColor));
 }
 
 // The grid's entries, when the floor has more than two before and after filtering.

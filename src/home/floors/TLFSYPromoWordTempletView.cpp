@@ -79,8 +79,7 @@ void TLFSYPromoWordItemView::handelModel(const Ref<TLMPromoWordListItem>& item)
     }
     labTag->setFrame(tagFrame);
     labTitle->setText(item->promoWord);
-    labTitle->setTextColor(item->fontColor.empty() ? ControlStyle::rgbColor(51, 51, 51)
-                                                   : TLBExtension::tlColorWithHexString(item->fontColor));
+    labTitle->setTextColor(TLBExtension::tlColorWithHexString(item->fontColor, ControlStyle::rgbColor(51, 51, 51)));
     double x = labTag->isHidden() ? promoWordTitleStart : CGRectGetMaxX(tagFrame) + 5;
     auto titleFrame = labTitle->frame();
     titleFrame.origin.x = x;

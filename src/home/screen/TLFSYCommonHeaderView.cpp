@@ -85,8 +85,8 @@ void TLFSYCommonHeaderView::initWithFrame(const CGRect& frame, const Ref<TLMProm
         CGRectMake(CGRectGetMaxX(_labName->frame()) + headerGap, height / 2, headerLineWidth, 0.5));
     addSubview(_viewRightLine);
 
-    auto color = TLBExtension::tlColorWithHexString(
-        item.displayColor.size() >= 6 ? std::string_view(item.displayColor) : headerDefaultColor);
+    auto color
+        = TLBExtension::tlColorWithHexString(item.displayColor, TLBExtension::tlColorWithHexString(headerDefaultColor));
     _labName->setTextColor(color);
     _viewLeftLine->setBackgroundColor(color);
     _viewRightLine->setBackgroundColor(color);

@@ -30,8 +30,7 @@ double menuH16()
 
 bool menuButtonUsable(const Ref<TLMOrderListBtn>& button)
 {
-    return button && !button->buttonName.empty() && button->buttonCode != "btn_del"
-        && button->buttonCode != "btn_act";
+    return button && !button->buttonName.empty() && button->buttonCode != "btn_del" && button->buttonCode != "btn_act";
 }
 
 std::vector<Ref<TLMOrderListBtn>> menuUsableButtons(const std::vector<Ref<TLMOrderListBtn>>& buttons)
@@ -124,6 +123,10 @@ void TLFOrderListMenuCell::initMainViews()
 
     labPresale = label(CGRectMake(10, fltBtnCenter - 15, width - 20, 30), {}, rgb(255, 128, 0), 12);
     labPresale->setTextAlignment(NSTextAlignment::Right);
+    // A presale's balance window, from one date and hour to another, runs past the row at 12 points: it shrinks to
+    // stay one whole line rather than lose the closing time.
+    labPresale->adjustsFontSizeToFitWidth = true;
+    labPresale->minimumScaleFactor = 0.75;
     labPresale->setHidden(true);
     contentView()->addSubview(labPresale);
 }
@@ -189,12 +192,13 @@ void TLFOrderListMenuCell::updateViews()
     }
     long long count = isOrder ? order.orderProductTotalCount : modelShip->shipProductTotalCount;
     std::string countText = std::to_string(count);
-    std::string text = count > 0 ? "共 " + countText + " 件商品，" + caption + ":￥" + amount : caption + ":￥" + amount;
+    std::string text
+        = count > 0 ? "共 " + countText + " 件商品，" + caption + ":￥" + amount : caption + ":￥" + amount;
 
     auto dark = rgb(51, 51, 51);
-    auto attributed = NSMutableAttributedString::create(
-        text, NSAttributes { { NSFontAttributeName, Value(systemFont(12)) },
-                  { NSForegroundColorAttributeName, Value(rgb(153, 153, 153)) } });
+    auto attributed = NSMutableAttributedString::create(text,
+        NSAttributes { { NSFontAttributeName, Value(systemFont(12)) },
+            { NSForegroundColorAttributeName, Value(rgb(153, 153, 153)) } });
     NSAttributes plainDark { { NSFontAttributeName, Value(systemFont(12)) },
         { NSForegroundColorAttributeName, Value(dark) } };
     auto utf16 = Text::toUtf16(text);
@@ -237,8 +241,8 @@ void TLFOrderListMenuCell::updateViews()
     labPayTimeTip->setFrame(CGRectMake(10, fltBtnCenter - 8, labTime->frame().origin.x - 15, 16));
     labPayTimeTip->setText("剩余支付时间");
     updatePayBtnAndCountdown(judgeIsShowTimer() ? countdownRunning
-            : judgeLeftTimeIsZero()         ? countdownExpired
-                                            : countdownHidden);
+            : judgeLeftTimeIsZero()             ? countdownExpired
+                                                : countdownHidden);
 }
 
 bool TLFOrderListMenuCell::judgeIsShowTimer() const
@@ -315,8 +319,8 @@ void TLFOrderListMenuCell::btnClickedOperation(TLBButton& sender)
     if (index < 0 || static_cast<std::size_t>(index) >= maryCurrentBtnsCodes.size())
         return;
     if (auto delegate = delegateOperation.lock())
-        delegate->orderListOperationType(maryCurrentBtnsCodes[static_cast<std::size_t>(index)]->buttonCode,
-            modelTableViewKey);
+        delegate->orderListOperationType(
+            maryCurrentBtnsCodes[static_cast<std::size_t>(index)]->buttonCode, modelTableViewKey);
 }
 
 double TLFOrderListMenuCell::menuCellH(const Ref<TLMOrderListTableKey>& key, const Ref<TLMOrderListMain>& order)

@@ -2,6 +2,8 @@
 
 #include "src/promotions/groupbuy/GroupBuySupport.h"
 
+#include "src/foundation/TLBExtensionView.h"
+#include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Text.h"
@@ -65,19 +67,8 @@ double boughtWidth(const Json& record)
 
 Ref<UIColor> badgeColour(const std::string& hex)
 {
-    std::string digits = hex;
-    if (Text::hasPrefix(digits, "#"))
-        digits = digits.substr(1);
-    else if (Text::hasPrefix(digits, "0X") || Text::hasPrefix(digits, "0x"))
-        digits = digits.substr(2);
-    bool isHex = digits.size() == 6 && std::all_of(digits.begin(), digits.end(), [](char c) {
-        return std::isxdigit(static_cast<unsigned char>(c));
-    });
-    if (!isHex)
-        return UIColor::blackColor();
-    auto value = std::stoul(digits, nullptr, 16);
-    return UIColor::colorWithRed(static_cast<double>((value >> 16) & 0xff) / 255,
-        static_cast<double>((value >> 8) & 0xff) / 255, static_cast<double>(value & 0xff) / 255, 1);
+    // A badge whose colour the goods leave out or send broken keeps the store's red under its white title.
+    return TLBExtension::tlColorWithHexString(hex, ControlStyle::rgbColor(239, 48, 48));
 }
 
 double badgeWidth(const std::string& title) { return textWidth(title, 12, 80); }

@@ -21,7 +21,7 @@ Ref<NSAttributedString> boughtText(const Json& record, const Ref<UIColor>& grey)
 double boughtWidth(const Json& record);
 // The badge's width: its text in the 12-point system font, at most 80.
 double badgeWidth(const std::string& title);
-// The badge colour: six hex digits, optionally after "#" or "0X"; black for anything else.
+// The badge colour: six hex digits, optionally after "#" or "0X"; the store's red for anything else.
 Ref<UIColor> badgeColour(const std::string& hex);
 // A text's one-line width in the system font of the size, at most the limit.
 double textWidth(const std::string& text, double fontSize, double limit, bool bold = false);

@@ -232,9 +232,11 @@ void TLGroupGridsListVC::refreshNecessaryViews()
         view()->insertSubview(backImageView, 0);
     }
     auto extend = GroupBuySupport::valueFor(dataDict, "activityExtendAttr");
-    backImageView->setBackgroundColor(extend.is_object()
-            ? TLBExtension::tlColorWithHexString(GroupBuySupport::text(extend, "bgColor"))
-            : ControlStyle::rgbColor(239, 48, 48));
+    // A page colour the activity leaves out or sends broken keeps the page's own red, as with no attributes, rather
+    // than black under the tiles until a picture comes.
+    auto red = ControlStyle::rgbColor(239, 48, 48);
+    backImageView->setBackgroundColor(
+        extend.is_object() ? TLBExtension::tlColorWithHexString(GroupBuySupport::text(extend, "bgColor"), red) : red);
     drawTableView();
 }
 

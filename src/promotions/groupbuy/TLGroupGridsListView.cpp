@@ -17,24 +17,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <cctype>
-
 TULO_REGISTER_CLASS(TLGroupGridsListView)
 
 namespace {
-
-// Whether a text names a colour as the colour conversion reads one: six hex digits after blanks and a leading "#" or
-// "0x" are dropped.
-bool isColourText(std::string text)
-{
-    std::erase_if(text, [](unsigned char c) { return std::isspace(c); });
-    if (text.starts_with("#"))
-        text.erase(0, 1);
-    else if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-        text.erase(0, 2);
-    return text.size() == 6 && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); });
-}
 
 // The amount of a loose price; NaN for anything that is no number.
 Decimal gridAmount(const Json& goods, const char* key)
@@ -107,7 +92,7 @@ void TLGroupGridsListView::updateView()
     // or broken key turned the whole tile black, its names and prices unreadable on it.
     auto colour = [&](const char* key, const Ref<UIColor>& own) {
         auto text = GroupBuySupport::text(colours, key);
-        return isColourText(text) ? TLBExtension::tlColorWithHexString(text) : own;
+        return TLBExtension::tlColorWithHexString(text, own);
     };
     auto card = viewWithTag(cardTag);
     auto name = std::dynamic_pointer_cast<TLBLabel>(viewWithTag(nameTag));
@@ -125,8 +110,8 @@ void TLGroupGridsListView::updateView()
     auto groupAmount = gridAmount(dataDict, "skuGrouponBuyPrice");
     auto originalAmount = gridAmount(dataDict, "skuOriginalPrice");
     auto grey = ControlStyle::rgbColor(153, 153, 153);
-    // Black, the conversion's own fallback, reads on the tile's red.
-    original->setTextColor(TLBExtension::tlColorWithHexString(GroupBuySupport::text(colours, "skuOrgPriceColor")));
+    // The list price's own colour is black, which reads on the tile's red.
+    original->setTextColor(colour("skuOrgPriceColor", UIColor::blackColor()));
     bool showsOriginal
         = GroupBuySupport::text(dataDict, "skuOriginalPrice") != GroupBuySupport::text(dataDict, "skuGrouponBuyPrice")
         && isAboveZero(groupAmount);

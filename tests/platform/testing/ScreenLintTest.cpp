@@ -1,6 +1,7 @@
 #include "platform/testing/ScreenLint.h"
 
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/CAGradientLayer.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
@@ -35,6 +36,13 @@ Ref<UILabel> label(UIView& parent, const CGRect& frame, const std::string& text)
     label->setTextColor(UIColor::blackColor());
     parent.addSubview(label);
     return label;
+}
+
+Ref<UIColor> hex(const char* text)
+{
+    auto value = std::stoul(text, nullptr, 16);
+    return UIColor::colorWithRed(
+        ((value >> 16) & 0xff) / 255.0, ((value >> 8) & 0xff) / 255.0, (value & 0xff) / 255.0, 1);
 }
 
 Ref<UIImageView> picture(UIView& parent, const CGRect& frame)
@@ -256,6 +264,30 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 day(0, 34, red);
                 day(50, 4, red);
                 day(100, 34, UIColor::whiteColor());
+            },
+            Rules { "low-contrast", "low-contrast" } },
+        { "a gradient filling a view is the ground of the texts on it, seen through a faded box",
+            [](UIView& root) {
+                // White words on a purple fade read; on a pale fade, or on a fade too short to lie under them, not.
+                auto panel = [&](double y, const char* top, const char* bottom, double height) {
+                    auto view = std::make_shared<UIView>();
+                    view->initWithFrame(CGRectMake(0, y, 320, 60));
+                    auto gradient = CAGradientLayer::layer();
+                    gradient->colors = { hex(top), hex(bottom) };
+                    gradient->setFrame(CGRectMake(0, 0, 320, height));
+                    view->layer()->insertSublayer(gradient, 0);
+                    root.addSubview(view);
+                    // A field's white box faded to a fifth of its view lies between, a veil over the fade.
+                    auto box = std::make_shared<UIView>();
+                    box->initWithFrame(CGRectMake(5, 15, 250, 30));
+                    box->setBackgroundColor(UIColor::whiteColor());
+                    box->setAlpha(0.2);
+                    view->addSubview(box);
+                    label(*view, CGRectMake(10, 20, 200, 20), "增加点神秘感")->setTextColor(UIColor::whiteColor());
+                };
+                panel(0, "6b08c7", "c719e1", 60);
+                panel(80, "f2f2f2", "eeeeee", 60);
+                panel(160, "6b08c7", "c719e1", 10);
             },
             Rules { "low-contrast", "low-contrast" } },
         { "a button's picture hides the text under it",

@@ -272,7 +272,8 @@ TEST_F(GroupBuyActivityGrid, TheBackgroundTakesTheActivityColourThenItsPicture)
     open();
     ASSERT_TRUE(screen->backImageView);
     auto colour = screen->backImageView->backgroundColor();
-    EXPECT_TRUE(colour && *colour == *UIColor::blackColor()) << "a colour that is no hex colour is black";
+    EXPECT_TRUE(colour && *colour == *ControlStyle::rgbColor(239, 48, 48))
+        << "a colour that is no hex colour keeps the page's red, not black under the tiles";
     pictureMayGo->set_value();
     settle([&] { return screen->backImageView->backgroundColor()->patternImage() != nullptr; });
     EXPECT_TRUE(screen->backImageView->backgroundColor()->patternImage());

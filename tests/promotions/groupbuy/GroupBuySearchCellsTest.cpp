@@ -110,7 +110,8 @@ TEST(GroupBuySearchCells, PricesBadgeAndShopMarkFollowTheRecord)
     EXPECT_TRUE(cell->ziYinImageView->isHidden());
     cell->setDataDict(record({ { "grouponGoodsTitleColor", "orange" } }));
     cell->updateViews();
-    EXPECT_TRUE(*cell->kuanShiLabel->backgroundColor() == *UIColor::blackColor());
+    // A colour that is none keeps the badge's red under its white title.
+    EXPECT_TRUE(*cell->kuanShiLabel->backgroundColor() == *ControlStyle::rgbColor(239, 48, 48));
 
     auto big = bigCell(record({ { "grouponGoodsTitle", "" }, { "isBbc", 1 }, { "skuOriginalPriceDesc", "" } }));
     auto card = big->contentView()->viewWithTag(TLGroupItemsBigViewCell::cardTag);
