@@ -113,7 +113,8 @@ TEST_F(ChannelListsTest, AFurtherPageThatBringsNothingKeepsTheFloorsShown)
         EXPECT_EQ(list->arrayTempletList[0]->goodsTemplet->goodsList.size(), 1u);
         EXPECT_TRUE(!list->warningView || list->warningView->isHidden()) << "no empty view over it";
     }
-    EXPECT_FALSE(list->viewFooter->hasMore()) << "an empty further page ends the list";
+    // The empty page's reply is handled after the request is seen.
+    EXPECT_TRUE(settle([&] { return !list->viewFooter->hasMore(); })) << "an empty further page ends the list";
     list->removeFromSuperview();
 }
 
