@@ -261,7 +261,8 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
             lintLabel(walk, label, shown, path);
         if (auto imageView = dynamicCast<UIImageView>(view);
             imageView && isLeaf && imageView->bounds().size.width > slack && imageView->bounds().size.height > slack) {
-            auto image = imageView->image();
+            // What it draws now: an animation's frame or its highlighted picture stands for the still one.
+            auto image = imageView->displayedImage();
             auto colour = imageView->backgroundColor();
             // Only a view that asked for a picture misses one; a picture on its way is not missing yet.
             bool showsNothing = imageView->hasAskedForImage() && !imageView->isWaitingForImage
@@ -302,12 +303,15 @@ bool isCoveredBy(const UILabel& earlier, const UILabel& later, const CGRect& ove
             = (colour && colour->alpha() >= 0.7) || (button && button->currentBackgroundImage()) || isPicture(*above);
         if (hasGround && covers(*above))
             return true;
-        // A picture drawn before the branch holding the later text, inside this ancestor, lies under it.
+        // A picture or a ground of its own (a bar's strip under its buttons) drawn before the branch holding the later
+        // text, inside this ancestor, lies under it.
         if (above != &later) {
             for (auto& sibling : above->subviews()) {
                 if (sibling.get() == &later || later.isDescendantOfView(sibling))
                     break;
-                if (isDrawn(*sibling) && isPicture(*sibling) && covers(*sibling))
+                auto ground = sibling->backgroundColor();
+                bool isGround = isPicture(*sibling) || (ground && ground->alpha() >= 0.7);
+                if (isDrawn(*sibling) && isGround && covers(*sibling))
                     return true;
             }
         }

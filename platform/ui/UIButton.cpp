@@ -236,7 +236,11 @@ void UIButton::updateParts()
         _titleLabel->setTextColor(currentTitleColor());
     }
     _titleLabel->shadowColor = currentTitleShadowColor();
-    _imageView->setImage(currentImage());
+    // A state given no picture shows no image view (a tick only a chosen button carries), as the title then has
+    // the button to itself: an empty image view laid out at a subclass's fixed place is not a picture gone missing.
+    auto image = currentImage();
+    _imageView->setImage(image);
+    _imageView->setHidden(!image);
     setNeedsLayout();
 }
 

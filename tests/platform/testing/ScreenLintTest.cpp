@@ -47,6 +47,12 @@ Ref<UIImageView> picture(UIView& parent, const CGRect& frame)
     return view;
 }
 
+// A chip that keeps its tick's corner whatever the state, as styled chips do.
+class TickCornerButton : public UIButton {
+public:
+    CGRect imageRectForContentRect(const CGRect&) const override { return CGRectMake(0, 0, 13, 13); }
+};
+
 // The rules a screen breaks, one word each, in the order found.
 std::vector<std::string> rulesOf(const Ref<UIView>& root)
 {
@@ -152,7 +158,8 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                     0.25, [&] { note->setFrame(CGRectMake(100, 284, 0, 0)); }, nullptr);
             },
             Rules {} },
-        { "an image view whose picture was not found, beside one never given a picture and one waiting for its picture",
+        { "an image view whose picture was not found, beside one never given a picture, one waiting for its picture, "
+          "one showing its animation's frames and a button whose state has no picture",
             [](UIView& root) {
                 auto missing = std::make_shared<UIImageView>();
                 missing->initWithFrame(CGRectMake(10, 10, 40, 40));
@@ -167,6 +174,21 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 waiting->isWaitingForImage = true;
                 root.addSubview(waiting);
                 picture(root, CGRectMake(160, 10, 40, 40));
+                // An upload's running waves: frames, no still picture.
+                auto frames = std::make_shared<UIImageView>();
+                frames->initWithFrame(CGRectMake(210, 10, 40, 40));
+                frames->setImage(nullptr);
+                auto frame = std::make_shared<Bitmap>(4, 4, RGBA { 0, 0, 200, 255 });
+                frames->animationImages = { UIImage::imageWithBitmap(frame, 2), UIImage::imageWithBitmap(frame, 2) };
+                frames->startAnimating();
+                root.addSubview(frames);
+                // A chip whose tick only its chosen state carries, its image view at a fixed place.
+                auto chip = std::make_shared<TickCornerButton>();
+                chip->initWithFrame(CGRectMake(10, 60, 80, 25));
+                chip->setTitle("手机", UIControlState::Normal);
+                chip->setTitleColor(UIColor::blackColor(), UIControlState::Normal);
+                chip->setImage(UIImage::imageWithBitmap(frame, 2), UIControlState::Selected);
+                root.addSubview(chip);
             },
             Rules { "missing-picture" } },
         { "pale text on white, and grey on red",
@@ -182,6 +204,22 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                     ->setTextColor(UIColor::colorWithRed(0.4, 0.4, 0.4, 1));
             },
             Rules { "low-contrast", "low-contrast" } },
+        { "a picker's bar over a row: its buttons' titles lie on the bar's strip, a view of its own under them",
+            [](UIView& root) {
+                label(root, CGRectMake(15, 300, 200, 20), "关注的品类");
+                auto bar = std::make_shared<UIView>();
+                bar->initWithFrame(CGRectMake(0, 310, 320, 40));
+                root.addSubview(bar);
+                auto strip = std::make_shared<UIView>();
+                strip->initWithFrame(bar->bounds());
+                strip->setBackgroundColor(UIColor::colorWithRed(0.93, 0.93, 0.93, 1));
+                bar->addSubview(strip);
+                label(*bar, CGRectMake(10, 0, 60, 40), "取消");
+                // Beside it a title on a clear bar with no strip runs into the row's words.
+                label(root, CGRectMake(200, 300, 100, 20), "未填写");
+                label(root, CGRectMake(200, 305, 100, 20), "确定");
+            },
+            Rules { "overlapping-texts" } },
         { "a toast over a text hides it, and its white words read on its dark veil",
             [](UIView& root) {
                 label(root, CGRectMake(80, 100, 200, 40), "下一步");
