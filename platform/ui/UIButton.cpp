@@ -237,12 +237,14 @@ void UIButton::updateParts()
         _titleLabel->setTextColor(currentTitleColor());
     }
     _titleLabel->shadowColor = currentTitleShadowColor();
-    // A state the code gave a picture (or a name that gave none) shows it; a state given none, as a tag shown only
-    // when selected, shows nothing and misses nothing.
-    if (_imageAsked.find(state()) || _imageAsked.find(UIControlState::Normal))
+    // A state the code gave a picture (or a name that gave none) shows it; a state given none, as a tick only a
+    // chosen button carries, shows no image view, and the title has the button to itself.
+    bool isAsked = _imageAsked.find(state()) || _imageAsked.find(UIControlState::Normal);
+    if (isAsked)
         _imageView->setImage(currentImage());
     else
         _imageView->clearImage();
+    _imageView->setHidden(!isAsked);
     setNeedsLayout();
 }
 

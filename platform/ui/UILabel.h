@@ -60,8 +60,9 @@ public:
 
     // The font the text is shown in: the label's font, shrunk to fit when adjustsFontSizeToFitWidth.
     Ref<UIFont> displayedFont() const;
-    // The text laid out as shown in the bounds: wrapped, cut to the lines and truncated.
-    TextLayout layoutInBounds() const;
+    // The text laid out as shown in the bounds: wrapped, cut to the lines and truncated. A subclass that draws its
+    // text itself, in a layout of its own, answers with that layout, so what is read of the label is what it shows.
+    virtual TextLayout layoutInBounds() const;
     // The lines shown, ellipsis included.
     std::vector<std::string> displayedLines() const;
 

@@ -481,6 +481,16 @@ void UITableView::layoutSubviews()
     auto size = bounds().size;
     if (contentSize().width != size.width)
         setContentSize(CGSizeMake(size.width, contentSize().height));
+    // The background view the owner set lies behind the rows, as large as the table and still while they scroll.
+    if (backgroundView != _shownBackgroundView) {
+        if (_shownBackgroundView && _shownBackgroundView->superview().get() == this)
+            _shownBackgroundView->removeFromSuperview();
+        _shownBackgroundView = backgroundView;
+        if (backgroundView)
+            insertSubview(backgroundView, 0);
+    }
+    if (backgroundView)
+        backgroundView->setFrame(bounds());
     if (_tableHeaderView)
         _tableHeaderView->setFrame(CGRectMake(0, 0, size.width, _tableHeaderView->frame().size.height));
     if (_tableFooterView) {
@@ -570,6 +580,9 @@ void UITableView::orderManagedSubviews()
     add(_tableFooterView);
     std::stable_sort(views.begin(), views.end(),
         [](const Ref<UIView>& a, const Ref<UIView>& b) { return a->frame().origin.y < b->frame().origin.y; });
+    // The background view lies behind them all.
+    if (_shownBackgroundView && _shownBackgroundView->superview().get() == this)
+        views.insert(views.begin(), _shownBackgroundView);
     // A view already in its place stays: moving it again costs a walk of the ancestors and of the layers.
     size_t index = 0;
     for (auto& view : views) {

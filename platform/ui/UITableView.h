@@ -162,6 +162,7 @@ public:
     UITableViewCellSeparatorStyle separatorStyle { UITableViewCellSeparatorStyle::SingleLine };
     Ref<UIColor> separatorColor;
     UIEdgeInsets separatorInset { 0, 15, 0, 0 };
+    // Shown behind the rows from the next layout, as large as the table, still while the rows scroll.
     Ref<UIView> backgroundView;
 
     bool allowsSelection { true };
@@ -297,6 +298,7 @@ private:
     CGFloat _sectionHeaderHeight { 22 };
     CGFloat _sectionFooterHeight { 22 };
     Ref<UIView> _tableHeaderView;
+    Ref<UIView> _shownBackgroundView; // The background view as last laid out, a subview behind the rows.
     CGFloat _headerHeightOfGeometry { 0 }; // The header's height when the rows were last placed.
     Ref<UIView> _tableFooterView;
 

@@ -36,8 +36,8 @@ void TLFPTGDNewestGoodAppraiseCell::initWithStyle(UITableViewCellStyle style, co
     labTitle_ = TLBLabel::getWithFrame(
         CGRectMake(10, 0, half, appraiseHeaderHeight), "评价", ControlStyle::darkGrey(), UIFont::systemFontOfSize(13));
     contentView()->addSubview(labTitle_);
-    labGoodNum_ = TLBLabel::getWithFrame(CGRectMake(10 + half, 0, half, appraiseHeaderHeight), "",
-        ControlStyle::red(), UIFont::systemFontOfSize(13), NSTextAlignment::Right);
+    labGoodNum_ = TLBLabel::getWithFrame(CGRectMake(10 + half, 0, half, appraiseHeaderHeight), "", ControlStyle::red(),
+        UIFont::systemFontOfSize(13), NSTextAlignment::Right);
     contentView()->addSubview(labGoodNum_);
     setGoodShare(100);
     auto control = std::make_shared<UIControl>();
@@ -55,12 +55,15 @@ void TLFPTGDNewestGoodAppraiseCell::initWithStyle(UITableViewCellStyle style, co
     imgvUserGrade_ = TLBImageView::getWithFrame(CGRectMake(38, 49, 15, 15));
     contentView()->addSubview(imgvUserGrade_);
     starView_ = std::make_shared<TLStarView>();
-    starView_->initWithFrame(CGRectMake(65, 49, 50, 10), CGSizeMake(10, 10), "x1", "x3", 5, 4, [](long long, TLStarView&) { });
+    starView_->initWithFrame(
+        CGRectMake(65, 49, 50, 10), CGSizeMake(10, 10), "x1", "x3", 5, 4, [](long long, TLStarView&) {});
     starView_->userInteractionEnabled = false;
     contentView()->addSubview(starView_);
     labAppraiseContent_ = TLBLabel::getWithFrame(
         CGRectMake(10, 74, screenW - 20, 0), "", ControlStyle::darkGrey(), UIFont::systemFontOfSize(12));
     labAppraiseContent_->numberOfLines = 0;
+    // The newest review shows its first lines, up to the row's cap, and the rest opens with the reviews.
+    labAppraiseContent_->setLineBreakMode(NSLineBreakMode::ByTruncatingTail);
     contentView()->addSubview(labAppraiseContent_);
     labShuXing_ = TLBLabel::getWithFrame(CGRectMake(10, 84, screenW - 20, 12), "", grey, UIFont::systemFontOfSize(11));
     contentView()->addSubview(labShuXing_);
@@ -92,8 +95,8 @@ void TLFPTGDNewestGoodAppraiseCell::handleData(const Ref<NSObject>& data)
         return;
     labTitle_->setText("评价（" + std::to_string(digest->appraiseNum) + "）");
     bool hasReviews = digest->appraiseNum != 0;
-    for (const Ref<UIView>& view : { Ref<UIView>(imgvUser_), Ref<UIView>(labUserName_), Ref<UIView>(imgvUserGrade_),
-             Ref<UIView>(starView_) })
+    for (const Ref<UIView>& view :
+        { Ref<UIView>(imgvUser_), Ref<UIView>(labUserName_), Ref<UIView>(imgvUserGrade_), Ref<UIView>(starView_) })
         view->setHidden(!hasReviews);
     // Without reviews the attributes of an earlier digest would stand under the no-review note: cleared.
     labShuXing_->setHidden(!hasReviews);
@@ -105,7 +108,8 @@ void TLFPTGDNewestGoodAppraiseCell::handleData(const Ref<NSObject>& data)
         return;
     }
     setGoodShare(digest->goodAppraiseNum);
-    auto review = digest->newestGoodAppraise ? digest->newestGoodAppraise : std::make_shared<TLMPTGDNewestGoodAppraise>();
+    auto review
+        = digest->newestGoodAppraise ? digest->newestGoodAppraise : std::make_shared<TLMPTGDNewestGoodAppraise>();
     imgvUser_->setImageURL(review->memberIcon);
     labUserName_->setText(review->userName);
     auto name = labUserName_->frame();

@@ -245,8 +245,10 @@ TEST_F(TLFZXKFFaceLabelTest, FaceCodesBecomePicturesInOrder)
     auto text = faces->drawCharAndPicture();
     ASSERT_TRUE(text);
     EXPECT_EQ(text->string(), "你好-和--[abc][微 笑]");
-    EXPECT_EQ(text->attributeAtIndex(TLFZXKFFaceLabel::imageNameAttribute, 2).jsonOr(Json()).get<std::string>(), "ee_1");
-    EXPECT_EQ(text->attributeAtIndex(TLFZXKFFaceLabel::imageNameAttribute, 5).jsonOr(Json()).get<std::string>(), "ee_1");
+    EXPECT_EQ(
+        text->attributeAtIndex(TLFZXKFFaceLabel::imageNameAttribute, 2).jsonOr(Json()).get<std::string>(), "ee_1");
+    EXPECT_EQ(
+        text->attributeAtIndex(TLFZXKFFaceLabel::imageNameAttribute, 5).jsonOr(Json()).get<std::string>(), "ee_1");
     auto drawn = pictures(UIDriver::drawing(faces));
     ASSERT_EQ(drawn.size(), 3u);
     EXPECT_EQ(drawn[0].rect.size, (CGSize { 20, 20 }));
@@ -283,6 +285,24 @@ TEST_F(TLFZXKFFaceLabelTest, ALongTextWrapsAndItsGapsHoldNoCharacter)
     EXPECT_NE(long_->characterIndexAtPoint({ 10, 8 }), TLFZXKFFaceLabel::notFound);
     EXPECT_EQ(long_->characterIndexAtPoint({ 10, firstLineBottom + 2.5 }), TLFZXKFFaceLabel::notFound);
     EXPECT_GT(long_->characterIndexAtPoint({ 10, firstLineBottom + 10 }), 10);
+}
+
+// A bubble frames the label at its measured size: what is read of the label (its layout in its bounds) is the text it
+// draws, whole, not the inherited text in the label's default font, which such a frame would cut to an ellipsis.
+TEST_F(TLFZXKFFaceLabelTest, ALabelFramedAtItsMeasuredSizeReadsAsItDraws)
+{
+    for (const char* text :
+        { "你好", "S5100000101", "你好[微笑]和[微笑]", "一段较长的话，要折成几行才能放得下，每一行都完整显示" }) {
+        SCOPED_TRACE(text);
+        auto bubble = label(text);
+        auto size = bubble->sizeConstrainedToSize({ 170, 10000 });
+        bubble->setFrame(CGRect { CGPointZero, size });
+        auto layout = bubble->layoutInBounds();
+        EXPECT_FALSE(layout.isTruncated());
+        auto shown = layout.displayedText();
+        std::erase(shown, '\n');
+        EXPECT_EQ(shown, bubble->laidOutText());
+    }
 }
 
 TEST(TLFZXKFFaceLabel, IndexesAreInsideBothEnds)

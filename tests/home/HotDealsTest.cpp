@@ -50,10 +50,14 @@ template <class View> Ref<View> tagged(const Ref<UIView>& root, long tag)
     return std::dynamic_pointer_cast<View>(root->viewWithTag(tag));
 }
 
+// The badge a person sees: none where the view stands hidden, and a view shown is never empty.
 std::string badge(const Ref<UIView>& root, long tag)
 {
     auto view = tagged<UIImageView>(root, tag);
-    return view && view->image() ? view->image()->name() : std::string();
+    if (!view || view->isHidden())
+        return {};
+    EXPECT_TRUE(view->image()) << "a badge shown without its picture";
+    return view->image() ? view->image()->name() : std::string();
 }
 
 double fontSizeAt(const Ref<UILabel>& label, size_t index)
@@ -106,6 +110,15 @@ TEST(HotDealCardsTest, SmallTilePricesSavingsAndBadges)
         EXPECT_EQ(!tagged<UILabel>(tile, TLNewHotDealItemView::savingTag)->isHidden(), each.savingShown);
         EXPECT_EQ(badge(tile, TLNewHotDealItemView::firstBadgeTag), each.first);
         EXPECT_EQ(badge(tile, TLNewHotDealItemView::secondBadgeTag), each.second);
+    }
+    // The price shows whole in the width the tile gives it, whatever its number of digits.
+    for (const char* amount : { "89.00", "159.90", "2999.00", "3299.00" }) {
+        SCOPED_TRACE(amount);
+        tile->dataDict = deal(5, { { "promPrice", amount } });
+        tile->updateView();
+        auto layout = price->layoutInBounds();
+        EXPECT_FALSE(layout.isTruncated()) << layout.displayedText();
+        EXPECT_EQ(layout.displayedText(), std::string("¥ ") + amount);
     }
     tile->dataDict = deal(4, { { "promPrice", "0.1" }, { "originalPrice", "0.3" } });
     tile->updateView();

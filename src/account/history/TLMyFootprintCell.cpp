@@ -31,6 +31,8 @@ void TLMyFootprintCell::initWithStyle(UITableViewCellStyle style, const std::str
     labName = TLBLabel::getWithFrame(CGRectMake(150, 15, width - 165, 30), "商品名称",
         ControlStyle::rgbColor(51, 51, 51), UIFont::fontWithName("Arial", 13));
     labName->numberOfLines = 0;
+    // A goods name of any length in the row's fixed two lines ends in an ellipsis.
+    labName->setLineBreakMode(NSLineBreakMode::ByTruncatingTail);
     contentView()->addSubview(labName);
 
     labPrice = TLBLabel::getWithFrame(CGRectMake(150, 48, width - 165, 20), "商品价格",

@@ -51,6 +51,8 @@ void TLFMTXiaoXiCell::initWithStyle(UITableViewCellStyle style, const std::strin
     labBiaoTi = TLBLabel::getWithFrame(CGRectZero, "", messageGrey(51), UIFont::systemFontOfSize(16));
     contentView()->addSubview(labBiaoTi);
     labDesc = TLBLabel::getWithFrame(CGRectZero, "", messageGrey(153), UIFont::systemFontOfSize(12));
+    // A promotion's body, of any length, previewed on one line.
+    labDesc->setLineBreakMode(NSLineBreakMode::ByTruncatingTail);
     contentView()->addSubview(labDesc);
     labTime = TLBLabel::getWithFrame(
         CGRectZero, "", messageGrey(153), UIFont::systemFontOfSize(12), NSTextAlignment::Right);

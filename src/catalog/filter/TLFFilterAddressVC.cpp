@@ -156,7 +156,9 @@ Ref<UITableViewCell> TLFFilterAddressVC::tableViewCellForRowAtIndexPath(
     text->setTextColor(selected ? ControlStyle::red() : ControlStyle::darkGrey());
     double rowHeight = row < cellHeights.size() ? cellHeights[row] : 28;
     text->setFrame(CGRectMake(34, 14, width - 114, std::ceil(rowHeight - 28)));
-    check->setImage(selected ? UIImage::imageNamed("btn_50_select_duihao") : nullptr);
+    // Only the chosen address shows its tick; the others have none to show.
+    check->setImage(UIImage::imageNamed("btn_50_select_duihao"));
+    check->setHidden(!selected);
     return cell;
 }
 

@@ -87,6 +87,8 @@ void TLFZXKFChatListCell::initWithStyle(UITableViewCellStyle style, const std::s
     labDetail->initWithFrame(CGRectMake(right + 17, 43, width - right - 33, 20));
     labDetail->setFont(UIFont::systemFontOfSize(13));
     labDetail->setTextColor(listGrey(153));
+    // The last message, of any length, previewed on one line.
+    labDetail->setLineBreakMode(NSLineBreakMode::ByTruncatingTail);
     contentView()->addSubview(labDetail);
     labUnread = makeChatUnreadBadge();
     labUnread->setFrame(CGRectMake(right - 10, 8, 20, 20));

@@ -23,6 +23,8 @@ void TLFZXKFChatListRightCell::initWithStyle(UITableViewCellStyle style, const s
     labName->setFont(UIFont::systemFontOfSize(15));
     labName->setTextColor(UIColor::colorWithRed(51 / 255.0, 51 / 255.0, 51 / 255.0, 1));
     labName->numberOfLines = 1;
+    // A service's name of any length in the narrow record column ends in an ellipsis.
+    labName->setLineBreakMode(NSLineBreakMode::ByTruncatingTail);
     contentView()->addSubview(labName);
     labUnread = makeChatUnreadBadge();
     contentView()->addSubview(labUnread);

@@ -23,6 +23,9 @@ Ref<UILabel> makeLine(UIView& host, double y, double width)
     auto label = std::make_shared<UILabel>();
     label->initWithFrame(CGRectMake(82, y, width, 15));
     label->setFont(UIFont::systemFontOfSize(12));
+    // The panel's column is narrow: a whole order time ("下单时间：" and its seconds) shrinks a little to show whole.
+    label->adjustsFontSizeToFitWidth = true;
+    label->minimumScaleFactor = 0.75;
     label->setTextColor(UIColor::colorWithRed(102 / 255.0, 102 / 255.0, 102 / 255.0, 1));
     // A side panel's narrow rows: an order's time to the second shrinks to show whole.
     label->adjustsFontSizeToFitWidth = true;

@@ -190,6 +190,13 @@ void TLFZXKFFaceLabel::drawRect(const CGRect&)
     }
 }
 
+TextLayout TLFZXKFFaceLabel::layoutInBounds() const
+{
+    if (!matbstrContent_ || strContent_.empty())
+        return UILabel::layoutInBounds();
+    return faceLabelLayout(*matbstrContent_, bounds().size, numberOfLines);
+}
+
 long long TLFZXKFFaceLabel::characterIndexAtPoint(CGPoint point)
 {
     if (!matbstrContent_)

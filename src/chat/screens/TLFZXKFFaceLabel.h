@@ -34,6 +34,9 @@ public:
     // The text with its placeholders, coloured links, font and paragraph style; nothing for an empty text.
     Ref<NSMutableAttributedString> drawCharAndPicture();
     void drawRect(const CGRect& rect) override;
+    // The text as drawn, its faces as their placeholders, laid out in the label's own font and wrapping within its
+    // bounds; the inherited text until the label has been drawn or measured.
+    TextLayout layoutInBounds() const override;
     long long characterIndexAtPoint(CGPoint point);
     // The link that holds the index turns grey, every other one blue, all underlined.
     void highlightLinksWithIndex(long long index);

@@ -10,10 +10,13 @@
 #include "platform/core/Decimal.h"
 #include "platform/core/Text.h"
 #include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace HotDealFormat {
 
@@ -55,11 +58,9 @@ double fillPrice(TLBLabel& label, const Json& entry, const std::string& prefix, 
     label.setTextColor(ControlStyle::rgbColor(239, 48, 48));
     label.setTextColor(
         ControlStyle::rgbColor(239, 48, 48), UIFont::systemFontOfSize(largeSize), NSMakeRange(prefixLength, digits));
-    double width = TLBExtension::tlWidthWithFont(prefix, UIFont::systemFontOfSize(smallSize))
-        + TLBExtension::tlWidthWithFont(
-            Text::substringWithRange(text, NSMakeRange(prefixLength, digits)), UIFont::systemFontOfSize(largeSize))
-        + TLBExtension::tlWidthWithFont(
-            Text::substringFromIndex(text, total - std::min<size_t>(3, total)), UIFont::systemFontOfSize(smallSize));
+    // The text measured whole, in its two fonts: a prefix measured alone ("¥ ") would lose its trailing space, which
+    // inside the price takes room, and the price would end in an ellipsis.
+    double width = std::ceil(label.sizeThatFits(CGSizeMake(1e7, 1e7)).width);
     return std::min(width, widthLimit);
 }
 
@@ -85,6 +86,16 @@ bool hasLaterTypeSix(const Json& entry)
         if (promTypeOf(list[index]) == 6)
             return true;
     return false;
+}
+
+void showBadges(UIImageView& first, UIImageView& second, const Json& entry, bool big)
+{
+    auto name = firstBadge(entry, big);
+    first.setImage(name.empty() ? nullptr : UIImage::imageNamed(name));
+    first.setHidden(name.empty());
+    bool hasSecond = hasLaterTypeSix(entry);
+    second.setImage(hasSecond ? UIImage::imageNamed("cuxiao6") : nullptr);
+    second.setHidden(!hasSecond);
 }
 
 }

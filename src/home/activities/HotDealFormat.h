@@ -7,6 +7,7 @@
 #include <string>
 
 class TLBLabel;
+class UIImageView;
 
 // The price, saving and promotion badges of a hot-deal goods entry, shared by its small tile and its big card.
 // Amounts are decimals: "promPrice" and "originalPrice" may come as numbers or texts, and a saving is exact.
@@ -27,5 +28,8 @@ Json promotions(const Json& entry);
 std::string firstBadge(const Json& entry, bool big);
 // Whether a promotion after the first is of type 6, which adds the "cuxiao6" badge.
 bool hasLaterTypeSix(const Json& entry);
+// Puts the entry's badges into the two badge views; a badge the entry lacks stands hidden, as there is nothing to
+// show, rather than an empty view where a picture would be.
+void showBadges(UIImageView& first, UIImageView& second, const Json& entry, bool big);
 
 }

@@ -169,13 +169,7 @@ void TLNewHotDealItemBigView::updateView()
             CGRectMake(priceWidth + 25, tall ? 266 : 248, cardTextWidth(savingText, 11, CGSizeMake(130, 20)), 20));
     }
 
-    _firstBadge->setImage(nullptr);
-    _secondBadge->setImage(nullptr);
-    auto first = HotDealFormat::firstBadge(dataDict, true);
-    if (!first.empty())
-        _firstBadge->setImage(UIImage::imageNamed(first));
-    if (HotDealFormat::hasLaterTypeSix(dataDict))
-        _secondBadge->setImage(UIImage::imageNamed("cuxiao6"));
+    HotDealFormat::showBadges(*_firstBadge, *_secondBadge, dataDict, true);
 }
 
 void TLNewHotDealItemBigView::itemTap(UIControl&)

@@ -113,13 +113,7 @@ void TLNewHotDealItemView::updateView()
         _saving->setFrame(CGRectMake(147 - width - 8, 195, width, 20));
     }
 
-    _firstBadge->setImage(nullptr);
-    _secondBadge->setImage(nullptr);
-    auto first = HotDealFormat::firstBadge(dataDict, false);
-    if (!first.empty())
-        _firstBadge->setImage(UIImage::imageNamed(first));
-    if (HotDealFormat::hasLaterTypeSix(dataDict))
-        _secondBadge->setImage(UIImage::imageNamed("cuxiao6"));
+    HotDealFormat::showBadges(*_firstBadge, *_secondBadge, dataDict, false);
 }
 
 void TLNewHotDealItemView::itemTap(UIControl&)

@@ -11,6 +11,7 @@
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/CGContext.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIActivityIndicatorView.h"
 #include "platform/ui/UIColor.h"
@@ -647,8 +648,28 @@ void MBProgressHUD::drawRect(const CGRect&)
     auto bounds = this->bounds();
     _boxRect = CGRectMake(roundPoint((bounds.size.width - _size.width) / 2) + xOffset,
         roundPoint((bounds.size.height - _size.height) / 2) + yOffset, _size.width, _size.height);
-    if (CGRectGetMaxY(_boxRect) <= bounds.size.height)
+    if (CGRectGetMaxY(_boxRect) <= bounds.size.height) {
+        // The box itself, a light translucent grey rounded by 3 points, is drawn in the draw pass; the layout that
+        // worked out its place asks for one.
+        auto context = UIGraphicsGetCurrentContext();
+        if (!context) {
+            UIView::setNeedsDisplay();
+            return;
+        }
+        constexpr double radius = 3;
+        double left = CGRectGetMinX(_boxRect);
+        double top = CGRectGetMinY(_boxRect);
+        double right = CGRectGetMaxX(_boxRect);
+        double bottom = CGRectGetMaxY(_boxRect);
+        CGContextSetFillColorWithColor(context, _color ? _color : hudBoxColor());
+        CGContextMoveToPoint(context, left + radius, top);
+        CGContextAddArc(context, right - radius, top + radius, radius, -M_PI / 2, 0, 0);
+        CGContextAddArc(context, right - radius, bottom - radius, radius, 0, M_PI / 2, 0);
+        CGContextAddArc(context, left + radius, bottom - radius, radius, M_PI / 2, M_PI, 0);
+        CGContextAddArc(context, left + radius, top + radius, radius, M_PI, 3 * M_PI / 2, 0);
+        CGContextFillPath(context);
         return;
+    }
     // The box would reach below the indicator's own bottom: a plain view stands in for it, without the cancel
     // button, which would hang outside.
     setIsCanCancel(false);

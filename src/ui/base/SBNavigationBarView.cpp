@@ -49,6 +49,8 @@ void SBNavigationBarView::initWithTitle(const std::string& title)
     labelTitle->setBackgroundColor(UIColor::clearColor());
     labelTitle->setFont(UIFont::systemFontOfSize(18));
     labelTitle->setTextAlignment(NSTextAlignment::Center);
+    // A title of any length (a shop's or a promotion's name) ends in an ellipsis between the bar's buttons.
+    labelTitle->setLineBreakMode(NSLineBreakMode::ByTruncatingTail);
     labelTitle->setTextColor(titleGrey());
     labelTitle->setText(title);
     addSubview(labelTitle);

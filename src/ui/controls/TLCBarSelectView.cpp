@@ -335,8 +335,11 @@ Ref<UITableViewCell> TLCBarSelectView::selectTablView(UITableView& table, const 
         label->setText(hasOption ? (*options)[static_cast<size_t>(row)] : std::string());
         label->setTextColor(isChosen ? ControlStyle::red() : ControlStyle::midGrey());
     }
-    if (auto check = std::dynamic_pointer_cast<UIImageView>(cell->viewWithTag(checkImageTag)))
-        check->setImage(isChosen ? UIImage::imageNamed("ZCSX_Crowdfunding_Choose") : nullptr);
+    // Only the chosen row shows its tick; the others have none to show, not a picture gone missing.
+    if (auto check = std::dynamic_pointer_cast<UIImageView>(cell->viewWithTag(checkImageTag))) {
+        check->setImage(UIImage::imageNamed("ZCSX_Crowdfunding_Choose"));
+        check->setHidden(!isChosen);
+    }
     return cell;
 }
 

@@ -233,6 +233,22 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                     ->setTextColor(UIColor::colorWithRed(0.4, 0.4, 0.4, 1));
             },
             Rules { "low-contrast", "low-contrast" } },
+        { "a picker's bar over a row: its buttons' titles lie on the bar's strip, a view of its own under them",
+            [](UIView& root) {
+                label(root, CGRectMake(15, 300, 200, 20), "关注的品类");
+                auto bar = std::make_shared<UIView>();
+                bar->initWithFrame(CGRectMake(0, 310, 320, 40));
+                root.addSubview(bar);
+                auto strip = std::make_shared<UIView>();
+                strip->initWithFrame(bar->bounds());
+                strip->setBackgroundColor(UIColor::colorWithRed(0.93, 0.93, 0.93, 1));
+                bar->addSubview(strip);
+                label(*bar, CGRectMake(10, 0, 60, 40), "取消");
+                // Beside it a title on a clear bar with no strip runs into the row's words.
+                label(root, CGRectMake(200, 300, 100, 20), "未填写");
+                label(root, CGRectMake(200, 305, 100, 20), "确定");
+            },
+            Rules { "overlapping-texts" } },
         { "a toast over a text hides it, and its white words read on its dark veil",
             [](UIView& root) {
                 label(root, CGRectMake(80, 100, 200, 40), "下一步");

@@ -64,11 +64,17 @@ TEST(UIButton, CurrentValuesAndSubviewsFollowTheState)
     EXPECT_EQ(button->currentTitle(), "关注");
     EXPECT_EQ(button->currentImage(), nullptr);
     EXPECT_TRUE(sameColor(button->currentTitleColor(), UIColor::whiteColor()));
+    // A state given no picture shows no image view; the chosen one shows its picture.
+    EXPECT_TRUE(button->imageView()->isHidden());
 
     button->setSelected(true);
     EXPECT_EQ(button->currentTitle(), "已关注");
     EXPECT_EQ(button->titleLabel()->text(), "已关注");
     EXPECT_EQ(button->imageView()->image(), selectedImage);
+    EXPECT_FALSE(button->imageView()->isHidden());
+    button->setSelected(false);
+    EXPECT_TRUE(button->imageView()->isHidden());
+    button->setSelected(true);
 
     auto attributed = NSAttributedString::create("富文本");
     button->setAttributedTitle(attributed, UIControlState::Normal);
@@ -87,7 +93,8 @@ TEST(UIButton, AnAttributedTitleWithoutItsOwnColourTakesTheStatesTitleColour)
         SCOPED_TRACE(selected);
         button->setSelected(selected);
         EXPECT_EQ(button->titleLabel()->attributedText()->string(), "全部(45)");
-        EXPECT_TRUE(sameColor(button->titleLabel()->textColor(), selected ? UIColor::whiteColor() : UIColor::grayColor()));
+        EXPECT_TRUE(
+            sameColor(button->titleLabel()->textColor(), selected ? UIColor::whiteColor() : UIColor::grayColor()));
     }
 }
 

@@ -166,6 +166,36 @@ TEST_F(UITableViewTest, OnlyVisibleRowsAreBuiltAndScrolledOutCellsAreReused)
     EXPECT_EQ(paths.back(), NSIndexPath(0, 15));
 }
 
+TEST_F(UITableViewTest, TheBackgroundViewLiesBehindTheRowsAndStaysWhileTheyScroll)
+{
+    auto table = makeTable();
+    auto backdrop = std::make_shared<UIView>();
+    backdrop->initWithFrame(CGRectZero);
+    table->backgroundView = backdrop;
+    table->layoutIfNeeded();
+    ASSERT_EQ(backdrop->superview(), table);
+    EXPECT_EQ(table->subviews().front(), backdrop);
+    EXPECT_EQ(backdrop->convertRectToView(backdrop->bounds(), nullptr), CGRectMake(0, 0, 320, 440));
+
+    ASSERT_TRUE(UIDriver::scrollTo(table, CGPointMake(0, 300)));
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->subviews().front(), backdrop);
+    EXPECT_EQ(backdrop->convertRectToView(backdrop->bounds(), nullptr), CGRectMake(0, 0, 320, 440));
+
+    // Another one takes its place; none leaves the rows alone.
+    auto other = std::make_shared<UIView>();
+    other->initWithFrame(CGRectZero);
+    table->backgroundView = other;
+    table->setNeedsLayout();
+    table->layoutIfNeeded();
+    EXPECT_EQ(backdrop->superview(), nullptr);
+    EXPECT_EQ(table->subviews().front(), other);
+    table->backgroundView = nullptr;
+    table->setNeedsLayout();
+    table->layoutIfNeeded();
+    EXPECT_EQ(other->superview(), nullptr);
+}
+
 TEST_F(UITableViewTest, HeightsDriveContentSizeAndRowRects)
 {
     class TitledRows : public Rows {

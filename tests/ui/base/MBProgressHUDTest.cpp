@@ -4,7 +4,9 @@
 #include "src/ui/base/MBProfressHUD_SubLoadingView.h"
 
 #include "platform/core/Clock.h"
+#include "platform/testing/UIDriver.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/CGContext.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
@@ -79,6 +81,20 @@ TEST_F(MBProgressHUDTest, ShowsTheBrandedBoxAtTheScreensCentre)
     EXPECT_EQ(hud->size(), CGSizeMake(32, 32));
     EXPECT_EQ(hud->alpha(), 1);
     EXPECT_EQ(indicatorCentreInWindow(*hud), CGPointMake(160, 284));
+    // The box is drawn, its light translucent grey filling the rounded square the indicator lies in.
+    size_t fills = 0;
+    Ref<UIColor> fill;
+    for (auto& command : UIDriver::drawing(hud)) {
+        if (command.kind == CGDrawCommand::Kind::SetFillColor)
+            fill = command.fillColor;
+        if (command.kind == CGDrawCommand::Kind::FillPath) {
+            ++fills;
+            ASSERT_TRUE(fill);
+            EXPECT_NEAR(fill->red(), 0.8, 1e-9);
+            EXPECT_NEAR(fill->alpha(), 0.7, 1e-9);
+        }
+    }
+    EXPECT_EQ(fills, 1u);
 
     // A host under the bar: the box still sits at the screen's centre.
     auto below = std::make_shared<UIView>();
@@ -317,7 +333,6 @@ TEST_F(MBProgressHUDTest, ANextIndicatorShowsTheLoadingViewOfOneGoneAsNew)
     EXPECT_NE(third->indicator(), held);
     EXPECT_EQ(held->superview(), nullptr);
 }
-
 
 TEST_F(MBProgressHUDTest, ALoadingViewMadeStoppedStaysStillUntilItsFirstStart)
 {
