@@ -77,15 +77,17 @@ fuzz:
 # configured again whenever the flags change.
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_CHECKS := address,undefined,float-cast-overflow
+# Code under the sanitizers runs several times slower: the tests' time limits stretch with it.
+SANITIZE_TIME_SCALE := 3
 SANITIZE_FLAGS := -g -O1 -fno-omit-frame-pointer -fsanitize=$(SANITIZE_CHECKS) \
 	-fno-sanitize-recover=undefined,float-cast-overflow
 sanitize: bootstrap
-	@if [ "$$(cat $(SANITIZE_DIR)/sanitize-flags 2>/dev/null)" != "$(SANITIZE_FLAGS)" ]; then \
-		cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	@if [ "$$(cat $(SANITIZE_DIR)/sanitize-flags 2>/dev/null)" != "$(SANITIZE_FLAGS) $(SANITIZE_TIME_SCALE)" ]; then \
+		cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTULO_TEST_TIME_SCALE=$(SANITIZE_TIME_SCALE) \
 		"-DCMAKE_C_FLAGS=$(SANITIZE_FLAGS)" "-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" \
 		"-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=$(SANITIZE_CHECKS)" \
 		"-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=$(SANITIZE_CHECKS)" \
-		&& echo "$(SANITIZE_FLAGS)" > $(SANITIZE_DIR)/sanitize-flags; fi
+		&& echo "$(SANITIZE_FLAGS) $(SANITIZE_TIME_SCALE)" > $(SANITIZE_DIR)/sanitize-flags; fi
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	@cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS) --timeout 900

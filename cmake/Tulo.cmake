@@ -27,6 +27,9 @@ option(TULO_UNITY "Compile the sources of each library and test program in batch
 # cached setting: every build folder, old or new, batches as the commit says, so clones share their ccache entries.
 set(TULO_UNITY_BATCH_BYTES 400000)
 
+# The tests' time limits are stretched this many times where the code runs slower (a sanitizer build).
+set(TULO_TEST_TIME_SCALE 1 CACHE STRING "How many times the tests' time limits are stretched")
+
 set(TULO_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 if(TULO_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # In a batch every source is an included file, for which g++ warns of a test fixture in an anonymous namespace
@@ -341,6 +344,7 @@ function(tulo_tests name)
     tulo_use_pch(tests_${name} FROM tulo_pch_tests)
     # One ctest test per library's executable; ctest runs the executables in parallel.
     add_test(NAME ${name} COMMAND tests_${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT 600
+    math(EXPR timeout "600 * ${TULO_TEST_TIME_SCALE}")
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${timeout}
         ENVIRONMENT "TULO_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
 endfunction()
