@@ -77,14 +77,14 @@ void TLFAddPhotoImgv::setStatusOfImgv(long long status)
         imgvMain->setImage(UIImage::imageNamed("xiangji"));
         imgvMain->setBackgroundColor(ControlStyle::rgbColor(230, 230, 230));
         imgvMain->setHidden(false);
-        imgvSub->setImage(nullptr);
+        imgvSub->clearImage();
         imgvSub->setHidden(true);
         btnDelete->setHidden(true);
         break;
     case empty:
-        imgvMain->setImage(nullptr);
+        imgvMain->clearImage();
         imgvMain->setHidden(true);
-        imgvSub->setImage(nullptr);
+        imgvSub->clearImage();
         imgvSub->setHidden(true);
         btnDelete->setHidden(true);
         break;
@@ -99,7 +99,7 @@ void TLFAddPhotoImgv::setStatusOfImgv(long long status)
         imgvSub->setHidden(status == waiting || status == uploaded);
         if (status == uploading) {
             auto drop = width * 26 / 320;
-            imgvSub->setImage(nullptr);
+            imgvSub->clearImage();
             imgvSub->setFrame(CGRectMake(0, drop, main.size.width, main.size.height - drop));
             imgvSub->animationImages
                 = { UIImage::imageNamed("bowen1"), UIImage::imageNamed("bowen2"), UIImage::imageNamed("bowen3") };
@@ -111,7 +111,7 @@ void TLFAddPhotoImgv::setStatusOfImgv(long long status)
             imgvSub->setFrame(CGRectMake(inset, inset, mark, mark));
             imgvSub->setImage(UIImage::imageNamed("shibai"));
         } else {
-            imgvSub->setImage(nullptr);
+            imgvSub->clearImage();
         }
         break;
     default:

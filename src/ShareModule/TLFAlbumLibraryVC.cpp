@@ -103,7 +103,8 @@ Ref<UITableViewCell> TLFAlbumLibraryVC::tableViewCellForRowAtIndexPath(UITableVi
     auto poster = std::make_shared<UIImageView>();
     poster->initWithFrame(CGRectMake(5, 5, 70, 70));
     auto row = static_cast<size_t>(indexPath.row());
-    poster->setImage(row < groupPosterImages.size() ? groupPosterImages[row] : nullptr);
+    if (row < groupPosterImages.size())
+        poster->setImage(groupPosterImages[row]);
     cell->contentView()->addSubview(poster);
     auto addLabel = [&](const std::string& text, double y, double size) {
         auto label = std::make_shared<UILabel>();

@@ -65,7 +65,7 @@ void TLFJXCDBaseCell::drawRect(const CGRect& rect)
     if (!imgBackGround || !card)
         return;
     card->setBackgroundColor(UIColor::whiteColor());
-    card->setImage(nullptr);
+    card->clearImage();
     card->setImage(imgBackGround);
     imgBackGround.reset();
 }

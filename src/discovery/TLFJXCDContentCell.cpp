@@ -165,7 +165,7 @@ void TLFJXCDContentCell::setModelJXCDRect(const Ref<TLMJXCDContentRect>& layout)
     imgvGoods->setFrame(layout->rectImgvGoods);
     auto appInfo = TLBAppInfo::shared();
     if (!appInfo || !appInfo->baseInfo || appInfo->baseInfo->isDownloadURLImage()) {
-        imgvGoods->setImage(nullptr);
+        imgvGoods->clearImage();
         imgGoods.reset();
         if (!post->photoUrl.empty()) {
             imgvGoods->cancelCurrentImageLoad();
@@ -195,7 +195,7 @@ void TLFJXCDContentCell::drawRect(const CGRect& rect)
     if (!imgGoods)
         return;
     imgvGoods->setBackgroundColor(UIColor::whiteColor());
-    imgvGoods->setImage(nullptr);
+    imgvGoods->clearImage();
     imgvGoods->setImage(imgGoods);
     imgGoods.reset();
 }

@@ -67,7 +67,7 @@ void TLFJXDZSPicsView::setPicUrls(const Json& smallUrls, const Json& bigUrls)
         auto picture = std::dynamic_pointer_cast<TLBImageView>(views[index]);
         if (!picture)
             continue;
-        picture->setImage(nullptr);
+        picture->clearImage();
         if (index >= small.size()) {
             picture->setHidden(true);
             continue;

@@ -125,7 +125,7 @@ void TLFJXDouZaiShaiCell::setModelFrame(const Ref<TLMJXDouZaiShaiFrame>& frame)
     auto& post = *modelDZSData;
     view->setFrame(frame->rectView);
     viewToolBar->setFrame(frame->rectToolBar);
-    imgvUser->setImage(nullptr);
+    imgvUser->clearImage();
     if (!post.userPic.empty())
         imgvUser->setImageURL(post.userPic);
     imgvUser->setFrame(frame->rectImgvUser);

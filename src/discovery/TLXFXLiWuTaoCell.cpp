@@ -70,7 +70,7 @@ void TLXFXLiWuTaoCell::setModel(const Ref<SBModel>& newModel)
     for (size_t index = 0; index < 3; ++index) {
         auto& picture = *pictures[index]->imageV;
         picture.cancelCurrentImageLoad();
-        picture.setImage(nullptr);
+        picture.clearImage();
         if (index < goods.size() && goods[index].is_object())
             picture.setImageURL(textOf(goods[index], "skuThumbImgUrl"));
     }

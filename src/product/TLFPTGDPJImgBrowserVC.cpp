@@ -53,7 +53,7 @@ void TLFPTGDPJImgBrowserCell::initWithFrame(const CGRect& frame)
 void TLFPTGDPJImgBrowserCell::cleanMainCellSubViews()
 {
     imgMain->cancelCurrentImageLoad();
-    imgMain->setImage(nullptr);
+    imgMain->clearImage();
     for (auto& subview : std::vector<Ref<UIView>>(imgMain->subviews())) {
         if (subview != imgMain->btn())
             subview->removeFromSuperview();

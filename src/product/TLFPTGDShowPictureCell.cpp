@@ -56,7 +56,7 @@ void TLFPTGDShowPictureCollectionCell::handleData(const Ref<TLMPTGDShowPicture>&
     if (count > 0 && urls[0].is_string())
         imgvCover_->setImageURL(urls[0].get<std::string>());
     else
-        imgvCover_->setImage(nullptr);
+        imgvCover_->clearImage();
     labNum_->setText(std::to_string(count) + "张");
     labUserName_->setText(data->userName);
     auto name = labUserName_->frame();

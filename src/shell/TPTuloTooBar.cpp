@@ -157,7 +157,7 @@ void TPTuloTooBar::setDefaultBg()
 {
     if (!imgvBg)
         return;
-    imgvBg->setImage(nullptr);
+    imgvBg->clearImage();
     if (DeviceProfile::shared().systemVersionNumber() < 7.0) {
         imgvBg->setBackgroundColor(rgb(239, 239, 239, 0.9));
         return;

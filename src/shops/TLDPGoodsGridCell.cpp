@@ -139,7 +139,10 @@ void TLDPGoodsGridCell::fill(UIControl& card, TLBImageView& picture, UILabel& ti
         std::string name;
         if (static_cast<size_t>(index) < promotions.size())
             name = badgeImageName(ShopValues::integer(promotions[static_cast<size_t>(index)], "promType"));
-        badge->setImage(name.empty() ? nullptr : UIImage::imageNamed(name));
+        if (name.empty())
+            badge->clearImage();
+        else
+            badge->setImage(UIImage::imageNamed(name));
     }
 }
 

@@ -66,7 +66,7 @@ void MWZoomingScrollView::initWithPhotoBrowser(const WeakRef<MWZoomingPageHost>&
 
 void MWZoomingScrollView::setPhoto(const Ref<MWPhoto>& photo)
 {
-    _photoImageView->setImage(nullptr);
+    _photoImageView->clearImage();
     _photo = photo;
     displayImage();
 }

@@ -120,7 +120,7 @@ void TLFMTCouponCell::setModel(const Ref<TLFMTCouponListModel>& coupon)
     viewLine->setBackgroundColor(grey(230));
     labCouponTimeStart->setTextColor(grey(153));
     labCouponTimeEnd->setTextColor(grey(153));
-    imgvJianTou->setImage(nullptr);
+    imgvJianTou->clearImage();
     imgvJianTou->setFrame(CGRectZero);
 
     Ref<UIImage> background;

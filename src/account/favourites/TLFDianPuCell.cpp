@@ -205,7 +205,7 @@ void TLFDianPuCell::refreshGood()
             price->setText(" " + entry->price);
         } else {
             picture->setImageURL(std::string());
-            picture->setImage(nullptr);
+            picture->clearImage();
             price->setHidden(true);
             picture->userInteractionEnabled = false;
         }

@@ -192,7 +192,7 @@ void TLFShangPingCell::refreshData()
 
     if (!isOffShelf && !isOutOfStock) {
         imgvNotSale->setHidden(true);
-        imgvNotSale->setImage(nullptr);
+        imgvNotSale->clearImage();
     } else {
         imgvNotSale->setHidden(false);
         if (isOffShelf)

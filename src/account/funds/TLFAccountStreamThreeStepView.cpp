@@ -202,7 +202,7 @@ void TLFAccountStreamThreeStepView::req_PictureCode_Url()
                 [weakSelf, weakDownload](TLBaseDataRequest&, long long) {
                     auto strongSelf = weakSelf.lock();
                     if (strongSelf && strongSelf->reqImageData == weakDownload.lock())
-                        strongSelf->imgvConfirmCode->setImage(nullptr);
+                        strongSelf->imgvConfirmCode->clearImage();
                 },
                 [](TLBaseDataRequest&) {});
         },

@@ -55,5 +55,8 @@ void TLFXDKExpiredCell::setModelExpiredXDK(const Ref<TLMXDKItemModel>& model)
         return;
     fillTicket(*model, Look::Spent);
     auto* stamp = stampImageName(model->status);
-    img->setImage(stamp ? UIImage::imageNamed(stamp) : nullptr);
+    if (stamp)
+        img->setImage(UIImage::imageNamed(stamp));
+    else
+        img->clearImage();
 }

@@ -56,7 +56,7 @@ void centreOnScreen(const Ref<TLBLabel>& label, double top)
 
 void hideMark(const Ref<UIImageView>& mark, double x)
 {
-    mark->setImage(nullptr);
+    mark->clearImage();
     mark->setHidden(true);
     mark->setFrame(CGRectMake(x, markTop, 0, 0));
 }

@@ -363,7 +363,7 @@ void TLCSCHomeCell::setupValues()
     if (plug.isHaiWaiGou)
         badge = "common_tag_haiwaigou";
     if (badge.empty()) {
-        imgvSpecialLab->setImage(nullptr);
+        imgvSpecialLab->clearImage();
     } else {
         auto image = UIImage::imageNamed(badge);
         imgvSpecialLab->setImage(image);

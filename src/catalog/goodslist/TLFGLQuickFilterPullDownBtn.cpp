@@ -40,7 +40,10 @@ void TLFGLQuickFilterPullDownBtn::setSelected(bool isSelected)
 {
     selected = isSelected;
     btn->setSelected(isSelected);
-    setImage(isSelected ? pullDownStretchedImage("btn_shaixuan_select") : nullptr);
+    if (isSelected)
+        setImage(pullDownStretchedImage("btn_shaixuan_select"));
+    else
+        clearImage();
 }
 
 void TLFGLQuickFilterPullDownBtn::setIntBtnTag(long long tag)

@@ -14,5 +14,8 @@ void TLPromImageView::setPromType(std::int32_t type)
         return;
     _promType = type;
     auto name = promotionIconName(type);
-    setImage(name.empty() ? nullptr : UIImage::imageNamed(name));
+    if (name.empty())
+        clearImage();
+    else
+        setImage(UIImage::imageNamed(name));
 }

@@ -63,7 +63,10 @@ void TLFRecommendEmpty::setIntCellHeight(long height)
 void TLFRecommendEmpty::setStrEmptyImagePath(const std::string& name)
 {
     _strEmptyImagePath = name;
-    imgvIcon->setImage(name.empty() ? nullptr : UIImage::imageNamed(name));
+    if (name.empty())
+        imgvIcon->clearImage();
+    else
+        imgvIcon->setImage(UIImage::imageNamed(name));
 }
 
 void TLFRecommendEmpty::setStrEmptyTip(const std::string& tip)

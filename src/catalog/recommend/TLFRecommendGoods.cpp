@@ -76,7 +76,7 @@ void TLFRecommendGoods::setModelBigDataRecommend(const Ref<TLMBigDataProductInfo
     if (product && !product->iurl.empty())
         imgvGood->setImageURL(product->iurl);
     else
-        imgvGood->setImage(nullptr);
+        imgvGood->clearImage();
     labGoodName->setText(product && !product->pn.empty() ? product->pn : std::string());
     labPrice->setText(product && !product->price.empty() ? "￥" + product->price : std::string());
 }

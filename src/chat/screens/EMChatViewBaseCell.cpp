@@ -152,7 +152,7 @@ void EMChatViewBaseCell::setMessageModel(const Ref<MessageModel>& model)
         bubbleView->setModel(model);
         bubbleView->sizeToFit();
         if (model->viewType == 2)
-            bubbleView->backImageView->setImage(nullptr);
+            bubbleView->backImageView->clearImage();
     }
     setNeedsLayout();
 }

@@ -215,7 +215,7 @@ void TLCZXKFBroseImageView::refreshWindow()
     for (long index = 0; index < intCount; ++index) {
         auto& slot = maryScllor[static_cast<size_t>(index)];
         if (slot && std::abs(index - current) > 1) {
-            slot->getSubView()->setImage(nullptr);
+            slot->getSubView()->clearImage();
             slot->removeFromSuperview();
             slot = nullptr;
         }

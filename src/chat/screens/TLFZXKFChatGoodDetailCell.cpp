@@ -57,7 +57,7 @@ void TLFZXKFChatGoodDetailCell::initWithStyle(
     if (marge != 0) {
         setBackgroundColor(UIColor::clearColor());
     } else {
-        imgvBack->setImage(nullptr);
+        imgvBack->clearImage();
         setIsDivider(true);
         isLastCellFltX0 = false;
         setFltCommonDividerX(71);

@@ -91,7 +91,10 @@ void TLSelectPictureCell::setContent(const std::vector<Ref<TLFZXKFXiangCeImageMo
         if (slot >= aryAsset.size())
             continue;
         const auto& item = aryAsset[slot];
-        thumbnail->setImage(item->alset ? item->alset->thumbnail() : nullptr);
+        if (item->alset)
+            thumbnail->setImage(item->alset->thumbnail());
+        else
+            thumbnail->clearImage();
         thumbnail->setIsSelect(item->strSelect == "1");
     }
 }

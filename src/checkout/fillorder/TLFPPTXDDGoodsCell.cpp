@@ -129,7 +129,7 @@ void TLFPPTXDDGoodsCell::setupSupportTip(const Json& detail)
                                     : "";
     auto icon = imageIn(*whitePanel, CGRectMake(69, top, 14, 14), image);
     if (std::string(image).empty())
-        icon->setImage(nullptr);
+        icon->clearImage();
     labelIn(*whitePanel, CGRectMake(88, top + 2, 200, 12), text(service, "serviceDesc"), UIFont::systemFontOfSize(11),
         grey(153));
 }

@@ -275,7 +275,7 @@ Ref<UITableViewCell> TLStoreViewController::tableViewCellForRowAtIndexPath(
     }
     // A reused cell is reset to the kind of row it now shows.
     auto picture = dynamicCast<UIImageView>(cell->contentView()->viewWithTag(finderRowPictureTag));
-    picture->setImage(nullptr);
+    picture->clearImage();
     cell->setAccessoryType(UITableViewCellAccessoryType::None);
     cell->setBackgroundView(nullptr);
     Json row;

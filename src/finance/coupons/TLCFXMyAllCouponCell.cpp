@@ -114,7 +114,7 @@ void TLCFXMyAllCouponCell::setStateWithCode(const std::string& code)
     auto greyed = code == "060" || code == "090";
     auto artwork = UIImage::imageNamed(greyed ? "JR_FX_CouponUnable" : "JR_FX_Coupon");
     imgvCoupon->setImage(artwork ? artwork->resizableImageWithCapInsets(UIEdgeInsets { 0, 0, 0, 10 }) : nullptr);
-    imgvMark->setImage(nullptr);
+    imgvMark->clearImage();
     imgvMark->setHidden(true);
     const char* stamp = code == "060"      ? "icon_yinzhang01_guoqi"
         : (code == "040" || code == "050") ? "icon_yinzhang02_shiyong"

@@ -67,7 +67,7 @@ Ref<TLBImageView> iconIn(UIView& content, double y)
 
 void showIcon(TLBImageView& icon, const Ref<TLMBankCardInfMod>& card)
 {
-    icon.setImage(nullptr);
+    icon.clearImage();
     if (card && !card->bankIcon.empty())
         icon.setImageURL(card->bankIcon);
 }

@@ -155,8 +155,8 @@ void TLActivityGoodsGridItemView::updateView()
     if (!imageUrl.empty())
         picture->setImageURL(imageUrl);
 
-    firstIcon->setImage(nullptr);
-    secondIcon->setImage(nullptr);
+    firstIcon->clearImage();
+    secondIcon->clearImage();
     auto list = dataDict.is_object() && dataDict.contains("promList") ? dataDict["promList"] : Json();
     if (list.is_array() && !list.empty()) {
         auto first = iconNameForPromType(promTypeOf(list[0]));

@@ -120,7 +120,7 @@ void TLFBigSmallTempletView::setImageList(const std::vector<Value>& images)
             continue;
         auto address = json->get<std::string>();
         if (address.empty())
-            _slots[i]->setImage(nullptr);
+            _slots[i]->clearImage();
         else
             _slots[i]->setImageURL(address);
     }

@@ -48,7 +48,7 @@ void TLFFloorPhotoTempletView::setImageList(const std::vector<Value>& images)
         } else if (auto* json = element.json(); json && json->is_string()) {
             auto address = json->get<std::string>();
             if (address.empty()) {
-                slot->setImage(nullptr);
+                slot->clearImage();
             } else {
                 slot->setImageURL(address);
             }

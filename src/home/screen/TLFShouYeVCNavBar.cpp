@@ -267,7 +267,7 @@ void TLFShouYeVC::updateNavBarImages()
         }
     }
     if (superNavBarView->imgvBackGround)
-        superNavBarView->imgvBackGround->setImage(nullptr);
+        superNavBarView->imgvBackGround->clearImage();
     btnMessage->setImage(UIImage::imageNamed("shouye_icon_xiaoxi"), UIControlState::Normal);
     btnScanQRCode->setImage(UIImage::imageNamed("shouye_icon_saoma"), UIControlState::Normal);
 }

@@ -143,7 +143,7 @@ void TLFOrderOtherUnitCell::setModelUnit(const Ref<TLMOrderOtherUnit>& unit)
     modelUnit = unit;
     viewBack->setHidden(true);
     viewCircle->setHidden(true);
-    imgvIcon->setImage(nullptr);
+    imgvIcon->clearImage();
     labTitle->setText("");
     if (!unit)
         return;
@@ -232,7 +232,7 @@ void TLFOrderOtherRecycleCell::initWithStyle(UITableViewCellStyle style, const s
 void TLFOrderOtherRecycleCell::prepareForReuse()
 {
     SBTableViewCell::prepareForReuse();
-    imgvIcon->setImage(nullptr);
+    imgvIcon->clearImage();
     labTitle->setText("");
 }
 

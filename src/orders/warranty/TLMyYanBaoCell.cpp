@@ -96,8 +96,8 @@ void TLMyYanBaoCell::initWithStyle(UITableViewCellStyle style, const std::string
 
 void TLMyYanBaoCell::setDatesouce(const Json& entry)
 {
-    imageIcon->setImage(nullptr);
-    imageIconGoods->setImage(nullptr);
+    imageIcon->clearImage();
+    imageIconGoods->clearImage();
     datesouce = entry.is_object() ? entry : Json::object();
     dingDanHao->setText(warrantyEntryText(datesouce, "orderId"));
     yanBaoHeTongHao->setText(warrantyEntryText(datesouce, "warrantyContraceNo"));

@@ -81,7 +81,7 @@ void TLFReflashLunBoImagesView::startAnimate()
 {
     imgvLunBo_->setHidden(false);
     if (!imgvLunBo_->isAnimating()) {
-        setImage(nullptr);
+        clearImage();
         imgvLunBo_->startAnimating();
     }
 }

@@ -53,7 +53,7 @@ void TLCLoopCollectionViewCell::initWithFrame(const CGRect& frame)
 void TLCLoopCollectionViewCell::cleanMainCellSubViews()
 {
     viewMainCell->cancelCurrentImageLoad();
-    viewMainCell->setImage(nullptr);
+    viewMainCell->clearImage();
     auto subviews = viewMainCell->subviews();
     for (auto& subview : subviews)
         subview->removeFromSuperview();
