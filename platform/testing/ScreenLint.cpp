@@ -280,6 +280,34 @@ void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const
     }
 }
 
+// A picture stretched with caps that leave it no middle: its corners are drawn apart with nothing between them (a
+// chip's frame broken into corner pieces). A frame or bubble made to stretch is larger than its two caps.
+void lintStretch(Walk& walk, const UIView& view, const std::string& path)
+{
+    Ref<UIImage> image;
+    if (auto* imageView = dynamic_cast<const UIImageView*>(&view);
+        imageView && view.contentMode == UIViewContentMode::ScaleToFill)
+        image = imageView->displayedImage();
+    else if (auto* button = dynamic_cast<const UIButton*>(&view))
+        image = button->currentBackgroundImage();
+    if (!image)
+        return;
+    auto caps = image->capInsets();
+    auto size = image->size();
+    auto bounds = view.bounds();
+    bool isStretchedAcross = bounds.size.width > size.width + slack;
+    bool isStretchedDown = bounds.size.height > size.height + slack;
+    // Caps that only meet are drawn with the pixel at their seam stretched; caps that overlap cut the picture apart.
+    bool hasNoMiddleAcross = caps.left + caps.right > size.width + 0.01;
+    bool hasNoMiddleDown = caps.top + caps.bottom > size.height + 0.01;
+    if ((isStretchedAcross && hasNoMiddleAcross) || (isStretchedDown && hasNoMiddleDown)) {
+        char detail[128];
+        std::snprintf(detail, sizeof detail, "caps %g+%g, %g+%g of a %gx%g picture drawn %gx%g", caps.left, caps.right,
+            caps.top, caps.bottom, size.width, size.height, bounds.size.width, bounds.size.height);
+        walk.findings.push_back({ "broken-stretch", path, detail });
+    }
+}
+
 void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::string& path, bool isPlacedElsewhere = false)
 {
     if (!isDrawn(*view))
@@ -318,6 +346,7 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
             if (showsNothing)
                 walk.findings.push_back({ "missing-picture", path, "at " + describe(onScreen) });
         }
+        lintStretch(walk, *view, path);
     }
     if (view->clipsToBounds())
         clip = CGRectIntersection(clip, onScreen);

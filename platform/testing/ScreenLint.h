@@ -8,9 +8,10 @@
 
 // What a person would see as wrong on a screen, read from the view tree rather than from pixels: a text cut by its
 // label's frame, two texts drawn over each other, a visible view running past the screen's edge, an image view that
-// shows no picture, and text too faint against the colour under it (a contrast ratio below 3:1).
+// shows no picture, text too faint against the colour under it (a contrast ratio below 3:1), and a picture stretched
+// with caps that leave it no middle to stretch.
 struct LintFinding {
-    // "cut-text", "overlapping-texts", "past-the-edge", "missing-picture" or "low-contrast".
+    // "cut-text", "overlapping-texts", "past-the-edge", "missing-picture", "low-contrast" or "broken-stretch".
     std::string rule;
     // The view's path from its window: class names with their index among their siblings, and a label's text.
     std::string path;

@@ -499,10 +499,14 @@ void LayerPainter::paintImage(
     // Nine parts: the corners at their size, the edges stretched along, the centre both ways.
     double perPointX = pixels->width() / size.width;
     double perPointY = pixels->height() / size.height;
-    double left = std::min(caps.left, size.width);
-    double right = std::min(caps.right, size.width - left);
-    double top = std::min(caps.top, size.height);
-    double bottom = std::min(caps.bottom, size.height - top);
+    // Caps that meet (half the picture each, a common way to ask for a stretched middle) leave one pixel at the seam
+    // to stretch, so that the middle is drawn rather than left as a gap between the corners.
+    double pixelX = 1 / perPointX;
+    double pixelY = 1 / perPointY;
+    double left = std::clamp(caps.left, 0.0, std::max(0.0, size.width - pixelX));
+    double right = std::clamp(caps.right, 0.0, std::max(0.0, size.width - left - pixelX));
+    double top = std::clamp(caps.top, 0.0, std::max(0.0, size.height - pixelY));
+    double bottom = std::clamp(caps.bottom, 0.0, std::max(0.0, size.height - top - pixelY));
     double sourceX[4] = { 0, left, size.width - right, size.width };
     double sourceY[4] = { 0, top, size.height - bottom, size.height };
     double fitX = std::min(1.0, rect.size.width / std::max(left + right, 1e-9));

@@ -220,6 +220,21 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                     ->setSelected(true);
             },
             Rules { "missing-picture" } },
+        { "a frame stretched with caps wider than its picture breaks into corners; one larger than its caps does not",
+            [](UIView& root) {
+                auto frame = [&](const CGRect& rect, int pixels) {
+                    auto view = std::make_shared<UIImageView>();
+                    view->initWithFrame(rect);
+                    auto art
+                        = UIImage::imageWithBitmap(std::make_shared<Bitmap>(pixels, pixels, RGBA { 0, 0, 0, 255 }), 2);
+                    view->setImage(art->resizableImageWithCapInsets(UIEdgeInsetsMake(10, 10, 10, 10)));
+                    root.addSubview(view);
+                };
+                frame(CGRectMake(10, 10, 80, 30), 30);
+                frame(CGRectMake(10, 50, 80, 30), 42);
+                frame(CGRectMake(10, 90, 12, 12), 30);
+            },
+            Rules { "broken-stretch" } },
         { "pale text on white, and grey on red",
             [](UIView& root) {
                 label(root, CGRectMake(10, 10, 100, 20), "128456")

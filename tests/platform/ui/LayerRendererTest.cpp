@@ -296,6 +296,7 @@ TEST(LayerRenderer, AStretchablePictureStretchesItsMiddleAndKeepsItsCorners)
         { "caps stretched",
             frame->resizableImageWithCapInsets(UIEdgeInsetsMake(3, 3, 3, 3), UIImageResizingMode::Stretch) },
         { "left and top caps", frame->stretchableImageWithLeftCapWidth(3, 3) },
+        { "caps that meet in the middle", frame->resizableImageWithCapInsets(UIEdgeInsetsMake(5, 5, 5, 5)) },
     };
     for (auto& row : cases) {
         SCOPED_TRACE(row.name);
