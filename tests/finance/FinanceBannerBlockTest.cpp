@@ -18,6 +18,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/NSTimer.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIScrollView.h"
@@ -123,8 +124,63 @@ TEST(TLCJRAdView, TheMineIconAndBlankBadgesBelongToTheTwoRowGrid)
         auto first = items(*block).front();
         EXPECT_EQ(first->strCXInf, count == 6 ? "      " : "");
     }
-    EXPECT_EQ(*TLCJRAdView::getColorValueFromString("not a colour"), *TLCJRAdView::getColorValueFromString("#000000"));
-    EXPECT_EQ(*TLCJRAdView::getColorValueFromString("#FF0000"), *UIColor::colorWithRed(1, 0, 0, 1));
+}
+
+TEST(FinanceReplyColours, AColourTheReplyLeavesOutOrBreaksKeepsTheViewsOwn)
+{
+    // Each view's own colour when the reply names none: the grid badge's dark words, the attribute tag's red ground
+    // and the activity tag's orange. A text that is not six hex digits once read as black (or, cut short, as some
+    // other colour), turning the tag's white words unreadable.
+    struct Case {
+        Json text;
+        bool named;
+    };
+    const std::vector<Case> cases {
+        { "#3399ff", true },
+        { "3399FF", true },
+        { "0x3399ff", true },
+        { "", false },
+        { nullptr, false },
+        { "not a colour", false },
+        { "#39f", false },
+        { "3399ffzz", false },
+        { "ff3399ff", false },
+    };
+    auto given = UIColor::colorWithRed(0x33 / 255.0, 0x99 / 255.0, 1, 1);
+    auto owner = std::make_shared<BannerRowOwner>();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.text.dump());
+        auto expect = [&](const Ref<UIColor>& shown, const Ref<UIColor>& own) {
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(*shown, test.named ? *given : *own);
+        };
+
+        auto block = std::make_shared<TLCJRAdView>();
+        block->initWithFrame(CGRect { 0, 0, 320, 0.0001 }, nullptr);
+        block->setAryEntrance(
+            { gridEntrance("13", Json::array({ { { "menuPromo", "日赚" }, { "markColor", test.text } } })) });
+        auto badge = items(*block).front()->labCXInf;
+        ASSERT_TRUE(badge);
+        expect(badge->textColor(), UIColor::blackColor());
+        expect(badge->layer()->borderColor, UIColor::blackColor());
+
+        auto cell = std::make_shared<TLCJRLiCaiInfCell>();
+        cell->initWithStyle(UITableViewCellStyle::Default, "row", owner);
+        auto product = std::make_shared<TLMJRPackageInf>();
+        product->toSelf(
+            { { "packageNo", "N1" }, { "packageType", "020" }, { "packageStat", "05" }, { "packageNm", "短名" },
+                { "packageAttr", { "热销" } }, { "packageFsAttrColor", Json::array({ test.text }) },
+                { "activityPackageTitle", { { { "atShortName", "加息" }, { "atColor", test.text } } } },
+                { "soldPro", "0" }, { "soldProUnit", "%" } });
+        cell->setModPackage(product);
+        auto tags = cell->viewYHTags->subviews();
+        ASSERT_EQ(tags.size(), 2u);
+        expect(tags[0]->backgroundColor(), UIColor::colorWithRed(1, 0, 0, 1));
+        auto activity = std::dynamic_pointer_cast<TLBLabel>(tags[1]);
+        ASSERT_TRUE(activity);
+        expect(activity->textColor(), UIColor::colorWithRed(1, 165 / 255.0, 0, 1));
+        expect(activity->layer()->borderColor, UIColor::colorWithRed(1, 165 / 255.0, 0, 1));
+    }
 }
 
 TEST(TLCJROptionView, ABadgeStaysInsideItsItem)
@@ -248,7 +304,6 @@ TEST(TLCJRLiCaiInfCell, TagsAreCappedAndTheCountdownEndOpensTheProduct)
     EXPECT_EQ(cell->progressV->labState->text(), "立即投资");
     cell->btnPackageToBuy();
     EXPECT_EQ(owner->heard, (std::vector<std::string> { "started 3", "buy 3" }));
-    EXPECT_EQ(TLCJRLiCaiInfCell::getColorValueFromString("zz"), 0u);
 }
 
 TEST(TLCJRLiCaiInfCell, AReusedCellReplacesItsTags)

@@ -20,6 +20,7 @@
 #include "src/finance/p2p/TLMP2PGaiShuActiveTitleModel.h"
 #include "src/foundation/TLBTool.h"
 #include "src/ui/base/SBViewController.h"
+#include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -310,7 +311,9 @@ TEST(TLCJRActiveMessageView, OnlyTheFamiliesActivitiesAreRead)
     line->initWithFrame(CGRect { 0, 0, 305, 0 }, fixedIncome);
     EXPECT_EQ(line->leftActive->text(), "加息");
     ASSERT_TRUE(line->leftActive->layer()->borderColor);
-    EXPECT_EQ(*line->leftActive->layer()->borderColor, *UIColor::blackColor());
+    // A colour the activity names badly gives the store's red tag, not a black one.
+    EXPECT_EQ(*line->leftActive->layer()->borderColor, *ControlStyle::red());
+    EXPECT_EQ(*line->leftActive->textColor(), *ControlStyle::red());
 
     auto category = std::make_shared<TLMOneWCategoryInf>();
     category->title = "手机";

@@ -52,7 +52,8 @@ void TLCJRActiveMessageView::initWithFrame(const CGRect& frame, const Ref<NSObje
         tagWidth = std::min(tagWidth, financeScreenWidth() - 80);
         descriptionOrigin = CGPoint { 15, 30 };
     }
-    auto tagColor = TLBExtension::tlColorWithHexString(color);
+    // A colour the activity leaves out or sends broken gives the store's red tag, not a black one.
+    auto tagColor = TLBExtension::tlColorWithHexString(color, ControlStyle::red());
     leftActive = TLBLabel::getWithFrame(
         CGRect { 15, 16, tagWidth + 2, 12 }, tag, tagColor, UIFont::fontWithName("Arial", 10), NSTextAlignment::Center);
     leftActive->layer()->borderColor = tagColor;

@@ -8,6 +8,7 @@
 #include "src/finance/centre/TLMJRAdDB.h"
 #include "src/finance/centre/TLMJREntrance.h"
 #include "src/foundation/TLBExtensionString.h"
+#include "src/foundation/TLBExtensionView.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -128,8 +129,9 @@ void TLCJRAdView::upDateAllEntrances(bool layoutOnly)
             // A one-row grid shows no badge whose text is only spaces; the two-row grid shows it.
             auto badged = promotion && (twoRows || !TLBExtension::tlSpaceTrimAll(promotion->menuPromo).empty());
             item->setStrCXInf(badged ? "  " + promotion->menuPromo + "  " : std::string());
+            // A colour the reply leaves out or sends broken keeps the badge's own dark words and border.
             if (badged)
-                item->setColorCX(getColorValueFromString(promotion->markColor));
+                item->setColorCX(TLBExtension::tlColorWithHexString(promotion->markColor, item->labCXInf->textColor()));
             addSubview(item);
         }
     }
@@ -160,23 +162,6 @@ void TLCJRAdView::setAryMessages(const std::vector<Ref<TLMJRADMessageMod>>& mess
     }
     viewMessages->setAryData(words);
     setHeight(lineBottom + tickerHeight);
-}
-
-Ref<UIColor> TLCJRAdView::getColorValueFromString(const std::string& text)
-{
-    std::string digits;
-    for (auto character : text)
-        if (character != '#')
-            digits += character;
-    unsigned long value = 0;
-    try {
-        size_t used = 0;
-        value = digits.empty() ? 0 : std::stoul(digits, &used, 16);
-    } catch (const std::exception&) {
-        value = 0;
-    }
-    return ControlStyle::rgbColor(
-        static_cast<int>((value >> 16) & 0xFF), static_cast<int>((value >> 8) & 0xFF), static_cast<int>(value & 0xFF));
 }
 
 void TLCJRAdView::showAsTableHeader(

@@ -13,7 +13,6 @@ class TLMJRADImgMod;
 class TLMJRADMessageMod;
 class TLMJRAdDB;
 class TLMJREntrance;
-class UIColor;
 class UIImageView;
 class SBViewController;
 
@@ -34,8 +33,6 @@ public:
     void setAryEntrance(const std::vector<Ref<TLMJREntrance>>& entrances);
     void setAryMessages(const std::vector<Ref<TLMJRADMessageMod>>& messages);
     void upDateAllEntrances(bool layoutOnly);
-    // "#RRGGBB" or "RRGGBB" (the first byte of eight digits ignored); black when it does not parse.
-    static Ref<UIColor> getColorValueFromString(const std::string& text);
     void updateFrame() { }
     // Fills the page's block with the reply's images, entrances and messages and makes it the page table's header.
     // The block is made on first use, its banner taps then reaching `bannerTapped`.

@@ -2,6 +2,7 @@
 
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/centre/TLMJRPackageInf.h"
+#include "src/foundation/TLBExtensionView.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -35,12 +36,6 @@ std::string firstText(const Json& list)
     if (!list.is_array() || list.empty() || !list[0].is_string())
         return {};
     return list[0].get<std::string>();
-}
-
-Ref<UIColor> hexColor(unsigned long value)
-{
-    return ControlStyle::rgbColor(
-        static_cast<int>((value >> 16) & 0xFF), static_cast<int>((value >> 8) & 0xFF), static_cast<int>(value & 0xFF));
 }
 
 }
@@ -78,17 +73,6 @@ void TLCJRProgressV::tapped(UIGestureRecognizer&)
 }
 
 // MARK: - The cell
-
-unsigned long TLCJRLiCaiInfCell::getColorValueFromString(const std::string& text)
-{
-    try {
-        size_t used = 0;
-        auto value = std::stoul(text, &used, 16);
-        return used == text.size() ? value : 0;
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
 
 void TLCJRLiCaiInfCell::initWithStyle(
     UITableViewCellStyle style, const std::string& reuseIdentifier, const Ref<SBViewController>& owner)
@@ -225,18 +209,15 @@ void TLCJRLiCaiInfCell::layTags(const TLMJRPackageInf& product)
     };
     if (hasAttribute) {
         auto tag = makeTag(attribute);
-        auto colour = firstText(product.packageFsAttrColor);
-        auto hasColour = product.packageFsAttrColor.is_array() && !product.packageFsAttrColor.empty();
-        tag->setBackgroundColor(
-            hasColour ? hexColor(getColorValueFromString(colour)) : ControlStyle::rgbColor(255, 0, 0));
+        // A colour the reply leaves out or sends broken keeps the tag's own red: black under its white words
+        // could not be read.
+        tag->setBackgroundColor(TLBExtension::tlColorWithHexString(
+            firstText(product.packageFsAttrColor), ControlStyle::rgbColor(255, 0, 0)));
         place(tag);
     }
     if (activity) {
         auto tag = makeTag(activity->atShortName);
-        auto colour = activity->atColor.empty()
-            ? ControlStyle::rgbColor(255, 165, 0)
-            : hexColor(
-                getColorValueFromString(activity->atColor[0] == '#' ? activity->atColor.substr(1) : activity->atColor));
+        auto colour = TLBExtension::tlColorWithHexString(activity->atColor, ControlStyle::rgbColor(255, 165, 0));
         tag->setTextColor(colour);
         tag->layer()->borderWidth = 0.5;
         tag->layer()->borderColor = colour;

@@ -52,8 +52,6 @@ public:
     void setModPackage(const Ref<TLMJRPackageInf>& product);
     void setStrTimeHas(const std::string& timeHas);
     void btnPackageToBuy();
-    // "RRGGBB" read as hexadecimal; 0 (black) when it does not parse.
-    static unsigned long getColorValueFromString(const std::string& text);
 
     Ref<TLMJRPackageInf> modPackage;
     std::string strTimeHas;

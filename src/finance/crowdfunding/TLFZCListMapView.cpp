@@ -34,6 +34,8 @@ void TLFZCListMapView::createView()
         setImage(picture->stretchableImageWithLeftCapWidth(15, 12));
     labTitle = TLBLabel::getWithFrame(
         CGRectZero, "", UIColor::whiteColor(), UIFont::systemFontOfSize(12), NSTextAlignment::Center);
+    // The bubble is never wider than its card less 30 points: a longer list of cities ends in an ellipsis.
+    labTitle->setLineBreakMode(NSLineBreakMode::ByTruncatingTail);
     addSubview(labTitle);
     // The timer holds the bubble only weakly: a bubble removed early is not kept alive by it.
     WeakRef<TLFZCListMapView> weakSelf = self<TLFZCListMapView>();

@@ -298,6 +298,26 @@ TEST(CrowdfundingHomeRows, TheCitiesBubbleOpensClosesAndFollowsItsProject)
     EXPECT_FALSE(card->btnMap->isSelected());
 }
 
+TEST(TLFZCListMapView, ALongListOfCitiesEndsInAnEllipsisWithinTheCard)
+{
+    auto card = std::make_shared<UIView>();
+    card->initWithFrame(CGRectMake(0, 0, 320, 300));
+    for (auto [cities, width] : { std::pair<const char*, double> { "北京、上海", 66 },
+             { "北京、上海、广州、深圳、杭州、成都、武汉、西安、南京、重庆", 296 } }) {
+        SCOPED_TRACE(cities);
+        auto bubble = std::make_shared<TLFZCListMapView>();
+        bubble->initWithFrame(CGRectMake(12, 30, 0, 24));
+        bubble->setTitle(cities);
+        card->addSubview(bubble);
+        bubble->layoutIfNeeded();
+        EXPECT_DOUBLE_EQ(bubble->frame().size.width, width);
+        // A list cut at the card's width is cut with an ellipsis the label asks for, not clipped by its frame.
+        EXPECT_TRUE(bubble->labTitle->truncatesOnPurpose());
+        EXPECT_TRUE(bubble->image());
+        bubble->removeFromSuperview();
+    }
+}
+
 namespace {
 
 class CrowdfundingHomeTest : public CrowdfundingServiceTest {
