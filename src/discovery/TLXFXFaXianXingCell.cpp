@@ -34,6 +34,8 @@ void TLXFXFaXianXingCell::initWithStyleReuseIdentifierRootVC(
     labBigTitle->setTextColor(UIColor::whiteColor());
     labBigTitle->setFont(UIFont::systemFontOfSize(17));
     labBigTitle->numberOfLines = 1;
+    // A theme of any length keeps to its one line and the description to its three, ending in an ellipsis.
+    labBigTitle->setLineBreakMode(NSLineBreakMode::ByTruncatingTail);
     auto hairline = std::make_shared<UIView>();
     hairline->initWithFrame(CGRectMake(0, 35.5, width - 30, 0.5));
     hairline->setBackgroundColor(UIColor::colorWithWhite(1, 0.2));
@@ -44,6 +46,7 @@ void TLXFXFaXianXingCell::initWithStyleReuseIdentifierRootVC(
     labSmallTitle->setTextColor(UIColor::colorWithWhite(1, 0.5));
     labSmallTitle->setFont(UIFont::systemFontOfSize(12));
     labSmallTitle->numberOfLines = 3;
+    labSmallTitle->setLineBreakMode(NSLineBreakMode::ByTruncatingTail);
     contentView()->addSubview(labSmallTitle);
 }
 

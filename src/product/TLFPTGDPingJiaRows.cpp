@@ -163,6 +163,8 @@ void TLFPTGDPingJiaContentTextCell::initWithStyle(
     double width = ControlStyle::screenWidth();
     labPingjia = TLBLabel::getWithFrame(
         CGRectMake(10, 0, width - 20, 0), "", ControlStyle::rgbColor(51, 51, 51), UIFont::systemFontOfSize(12));
+    // A folded review ends its last shown line in an ellipsis; the more button unfolds the rest.
+    labPingjia->setLineBreakMode(NSLineBreakMode::ByTruncatingTail);
     contentView()->addSubview(labPingjia);
     btnMore = TLBButton::getWithFrame(CGRectMake(width - moreButtonSide, 0, moreButtonSide, moreButtonSide),
         TLBControlAction { self<TLFPTGDPingJiaContentTextCell>(), &TLFPTGDPingJiaContentTextCell::btnMoreClicked });

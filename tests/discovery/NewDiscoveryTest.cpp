@@ -6,6 +6,7 @@
 #include "src/discovery/TLXFXBaseCell.h"
 #include "src/discovery/TLXFXChaoDianCell.h"
 #include "src/discovery/TLXFXCtrol.h"
+#include "src/discovery/TLXFXFaXianXingCell.h"
 #include "src/discovery/TLXFXLiWuTaoCell.h"
 #include "src/discovery/TLXFXRequest.h"
 #include "src/discovery/TLXFXRuKouCell.h"
@@ -22,10 +23,12 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
+#include "platform/testing/ScreenLint.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/NSIndexPath.h"
+#include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIPageControl.h"
@@ -131,6 +134,30 @@ TEST(TLXFXBaseCell, RecordsPickTheirRowAndHeight)
     quick->fastIns.push_back(entry(17, "e"));
     EXPECT_DOUBLE_EQ(TLXFXBaseCell::getCellHeightWithSBModel(quick), 768.0 * 50 / 320 + 25 + 32);
     DeviceProfile::shared().screenWidth = 320;
+}
+
+TEST(TLXFXFaXianXingCell, ALongDescriptionGrowsTheRowAndKeepsToThreeLinesEndingInAnEllipsis)
+{
+    DeviceProfile::shared().screenWidth = 320;
+    std::string theme;
+    std::string description;
+    for (int sentence = 0; sentence < 12; ++sentence) {
+        theme += "一副耳机的旅行";
+        description += "降噪耳机陪你走过城市与山野，安静只属于你。";
+    }
+    auto record = std::make_shared<TLXFXFaXianXingModel>();
+    record->data = { { "theme", theme }, { "skuShortDesc", description } };
+    auto cell = std::make_shared<TLXFXFaXianXingCell>();
+    cell->initWithStyleReuseIdentifierRootVC(UITableViewCellStyle::Default, "TLXFXFaXianXing", nullptr);
+    cell->setModel(record);
+    double text = cell->labSmallTitle->frame().size.height;
+    EXPECT_GT(text, 3 * UIFont::systemFontOfSize(12)->lineHeight()) << "the description is longer than three lines";
+    double height = TLXFXBaseCell::getCellHeightWithSBModel(record);
+    EXPECT_DOUBLE_EQ(height, text + (320.0 - 30) * 17 / 31 + 48 + 60);
+    // The theme's one line and the description's three are the row's design, not texts cut where they were put.
+    cell->setFrame(CGRectMake(0, 0, 320, height));
+    for (const auto& finding : ScreenLint::findingsOf(cell, CGSizeMake(320, 568)))
+        EXPECT_NE(finding.rule, "cut-text") << finding.path;
 }
 
 class NewDiscoveryTest : public DiscoveryTest {

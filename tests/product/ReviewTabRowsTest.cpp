@@ -9,6 +9,7 @@
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
 
+#include "platform/testing/ScreenLint.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImageView.h"
@@ -158,6 +159,10 @@ TEST_F(ReviewTabRowsTest, LongTextsFoldToFiveLinesWithTheMoreButton)
         EXPECT_EQ(cell->btnMore->isHidden(), !row.button);
         EXPECT_EQ(cell->labPingjia->numberOfLines, row.unfolded ? 0 : 5);
         EXPECT_EQ(cell->labPingjia->frame().size.height, row.height - (row.button ? 28 : 10));
+        // The fold is the row's design: its last line ends in an ellipsis, which the screen lint takes as meant.
+        cell->setFrame(CGRectMake(0, 0, ControlStyle::screenWidth(), row.height));
+        for (const auto& finding : ScreenLint::findingsOf(cell, CGSizeMake(ControlStyle::screenWidth(), 568)))
+            EXPECT_NE(finding.rule, "cut-text") << finding.path;
     }
     EXPECT_EQ(TLFPTGDPingJiaContentTextCell::getLabHeightWithStr(linesOfText(8), false, 0), std::ceil(2 * one))
         << "other rows fold to two lines";
