@@ -16,6 +16,17 @@ bool resolveLowLevelSha1(const RuntimeLibrary& library, CryptoLibrary& functions
     return true;
 }
 
+// The library keeps a state for every thread that calls it, freed as that thread ends by a key its clean-up at exit
+// deletes. Worker threads that end after that clean-up (the dispatch pool's, joined as statics go) would leave their
+// states behind, so the library starts without it: its state lives as long as the process, and each thread's goes
+// with the thread. Only the first start decides, so this runs before anything else starts it (the transfer engine
+// loads this library before its own).
+bool startWithoutCleanUpAtExit(const CryptoLibrary& functions)
+{
+    functions.opensslInitCrypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+    return true;
+}
+
 }
 
 const CryptoLibrary& crypto()
@@ -55,6 +66,7 @@ const CryptoLibrary& crypto()
                 && library.resolve("EVP_PKEY_get_base_id", functions.evpPkeyGetBaseId)
                 && library.resolve("EVP_md5", functions.evpMd5) && library.resolve("EVP_sha1", functions.evpSha1)
                 && library.resolve("EVP_sha256", functions.evpSha256) && library.resolve("HMAC", functions.hmac)
+                && library.resolve("OPENSSL_init_crypto", functions.opensslInitCrypto)
                 && library.resolve("OPENSSL_sk_num", functions.skNum)
                 && library.resolve("OPENSSL_sk_pop_free", functions.skPopFree)
                 && library.resolve("OPENSSL_sk_value", functions.skValue)
@@ -89,6 +101,7 @@ const CryptoLibrary& crypto()
                 && library.resolve("d2i_PKCS12_bio", functions.d2iPkcs12Bio)
                 && library.resolve("d2i_PUBKEY", functions.d2iPubkey)
                 && library.resolve("d2i_PublicKey", functions.d2iPublicKey)
-                && library.resolve("i2d_PUBKEY", functions.i2dPubkey) && resolveLowLevelSha1(library, functions);
+                && library.resolve("i2d_PUBKEY", functions.i2dPubkey) && resolveLowLevelSha1(library, functions)
+                && startWithoutCleanUpAtExit(functions);
         });
 }

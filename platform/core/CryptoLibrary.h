@@ -17,6 +17,7 @@
 // program: the library binds some three thousand of its own symbols at load, which every start would otherwise pay
 // before main. Each member is named after its function in camelCase. A macro of OpenSSL's that stands for a function
 // is called as that function: OPENSSL_free as cryptoFree, BIO_get_mem_data as bioCtrl, sk_X509_* as sk*.
+// Loading it starts the library without its clean-up at exit (see crypto()).
 struct CryptoLibrary {
     decltype(&ASN1_INTEGER_set) asn1IntegerSet { nullptr };
     decltype(&BIO_ctrl) bioCtrl { nullptr };
@@ -54,6 +55,7 @@ struct CryptoLibrary {
     decltype(&EVP_sha1) evpSha1 { nullptr };
     decltype(&EVP_sha256) evpSha256 { nullptr };
     decltype(&HMAC) hmac { nullptr };
+    decltype(&OPENSSL_init_crypto) opensslInitCrypto { nullptr };
     decltype(&OPENSSL_sk_num) skNum { nullptr };
     decltype(&OPENSSL_sk_pop_free) skPopFree { nullptr };
     decltype(&OPENSSL_sk_value) skValue { nullptr };

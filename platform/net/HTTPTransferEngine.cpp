@@ -1,6 +1,7 @@
 #include "platform/net/HTTPTransferEngine.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/CryptoLibrary.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/HeapTrim.h"
 #include "platform/core/InstructionCollection.h"
@@ -516,10 +517,14 @@ struct HTTPTransferEngine::Impl {
 
 HTTPTransferEngine::Impl::Impl()
 {
-    // The library starts here, on the creating thread, before the network thread exists: its TLS library registers
-    // its clean-up at exit during the start, so before the handler that stops the network thread, which therefore
-    // runs first. Started on the network thread, a program that ends at once could run that clean-up while the
-    // thread is still inside the start, which then uses the locks the clean-up freed.
+    // The library starts here, on the creating thread, before the network thread exists. Should its TLS library
+    // register a clean-up at exit during the start (when something else started it first), that comes before the
+    // handler that stops the network thread, which therefore runs first. Started on the network thread, a program
+    // that ends at once could run that clean-up while the thread is still inside the start, which then uses the
+    // locks the clean-up freed.
+    // The cryptography library first, so that its start (without a clean-up at exit) is the one the TLS library's
+    // start finds made.
+    crypto();
     if (const auto* library = curlLibrary())
         library->globalInit(CURL_GLOBAL_DEFAULT);
     thread = std::thread([this] { run(); });
@@ -555,9 +560,9 @@ bool HTTPTransferEngine::Impl::startLibrary()
     const auto* library = curlLibrary();
     if (!library)
         return false;
-    // Starting the library registered its TLS library's clean-up to run at exit; this thread must end before it does,
-    // or the per-thread state that library keeps for this thread outlives the key that frees it. Handlers run in the
-    // reverse order of registration, so this one, registered afterwards, stops the thread first.
+    // Should starting the library have registered its TLS library's clean-up to run at exit, this thread must end
+    // before it does, or the per-thread state that library keeps for this thread outlives the key that frees it.
+    // Handlers run in the reverse order of registration, so this one, registered afterwards, stops the thread first.
     static std::once_flag stopsBeforeTheLibrary;
     std::call_once(stopsBeforeTheLibrary, [] { std::atexit([] { HTTPTransferEngine::shared()._impl->stop(); }); });
     multi = library->multiInit();
