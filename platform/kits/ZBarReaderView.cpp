@@ -3,9 +3,16 @@
 #include "platform/core/Registration.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/PermissionQuestion.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
 
 TULO_REGISTER_CLASS(ZBarReaderView)
+
+void ZBarReaderView::initWithFrame(const CGRect& frame)
+{
+    UIView::initWithFrame(frame);
+    setBackgroundColor(UIColor::blackColor());
+}
 
 void ZBarReaderView::initWithImageScanner(const Ref<ZBarImageScanner>& scanner)
 {

@@ -19,6 +19,8 @@ public:
 class ZBarReaderView final : public UIView {
     TULO_OBJECT(ZBarReaderView, UIView)
 public:
+    // The picture is black until a frame shows, as a camera's is: the overlay's veil and its white words lie on it.
+    void initWithFrame(const CGRect& frame) override;
     void initWithImageScanner(const Ref<ZBarImageScanner>& scanner);
 
     // The camera's first use asks the system's question where the device asks; the picture stays dark (no frame is

@@ -34,8 +34,10 @@ void TLFDPSearchCell::initWithStyle(UITableViewCellStyle style, const std::strin
     labName->setTextColor(ControlStyle::darkGrey());
     labName->setFont(UIFont::systemFontOfSize(15));
     contentView()->addSubview(labName);
+    // The address and the grade are asides under the dark name, in the store's secondary grey: the paler grey of a
+    // disabled control cannot be read on the white row.
     labAddress = TLBLabel::getWithFrame(CGRect {});
-    labAddress->setTextColor(ControlStyle::lightGrey());
+    labAddress->setTextColor(ControlStyle::placeholderGrey());
     labAddress->setFont(UIFont::systemFontOfSize(13));
     contentView()->addSubview(labAddress);
     viewStar = std::make_shared<QXLikeStarView>();
@@ -43,7 +45,7 @@ void TLFDPSearchCell::initWithStyle(UITableViewCellStyle style, const std::strin
     viewStar->showStarNum(0);
     contentView()->addSubview(viewStar);
     labGrade = TLBLabel::getWithFrame(CGRect {});
-    labGrade->setTextColor(ControlStyle::lightGrey());
+    labGrade->setTextColor(ControlStyle::placeholderGrey());
     labGrade->setFont(UIFont::systemFontOfSize(11));
     contentView()->addSubview(labGrade);
 }

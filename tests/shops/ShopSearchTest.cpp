@@ -6,6 +6,10 @@
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/controls/TLBTableView.h"
 
+#include "platform/testing/ScreenLint.h"
+
+#include <cstdio>
+
 namespace {
 
 class ShopSearchTest : public ShopScreenTest {
@@ -120,6 +124,27 @@ TEST(TLFDPSearchCell, ScoresAsStarsAndText)
     shop->score = "null";
     cell->setModelDPSearch(shop);
     EXPECT_TRUE(UIDriver::findByText(cell, "null分"));
+}
+
+TEST(TLFDPSearchCell, TheAddressAndTheGradeReadAsAsidesOnTheWhiteRow)
+{
+    auto cell = std::make_shared<TLFDPSearchCell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, "zhongHe");
+    cell->setFrame(CGRectMake(0, 0, 320, 80));
+    auto shop = std::make_shared<TLMDPSearch>();
+    shop->name = "云川数码旗舰店";
+    shop->addr = "浙江 杭州";
+    shop->score = "4.6";
+    cell->setModelDPSearch(shop);
+    // As the store's grey captions beside darker names read: 2.5:1 or better on white.
+    std::vector<std::string> faint;
+    for (auto& finding : ScreenLint::findingsOf(cell, CGSizeMake(320, 568))) {
+        double ratio = 0;
+        if (finding.rule == "low-contrast" && std::sscanf(finding.detail.c_str(), "contrast %lf", &ratio) == 1
+            && ratio < 2.5)
+            faint.push_back(finding.path + " " + finding.detail);
+    }
+    EXPECT_EQ(faint, std::vector<std::string> {});
 }
 
 }

@@ -114,6 +114,8 @@ Ref<UITableViewCell> TLQRScan_OrderSuccessVC::tableViewCellForRowAtIndexPath(UIT
         TLBExtension::tlColorWithHexString("#333333"), UIFont::boldSystemFontOfSize(14));
     label->setTextColor(TLBExtension::tlColorWithHexString("#EF3030"), UIFont::boldSystemFontOfSize(14),
         NSRange { Text::utf16Length(prefix), Text::utf16Length(number) });
+    // The caption and the number take two lines of the 40-point label; on one line the number would be cut.
+    label->numberOfLines = 0;
     cell->contentView()->addSubview(label);
     return cell;
 }

@@ -5,6 +5,7 @@
 #include "src/payment/TLPayNotConfirmedAlert.h"
 #include "tests/share/scan/ScanTestSupport.h"
 
+#include "platform/testing/ScreenLint.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UIControl.h"
@@ -86,6 +87,12 @@ TEST_F(ScanPayTest, TheSuccessScreenWaitsForTheStoresConfirmation)
     EXPECT_TRUE(shows("支付方式 : 在线支付(银联手机支付)"));
 
     auto success = navigation->topViewController();
+    std::vector<std::string> cut;
+    for (auto& finding : ScreenLint::findingsOf(success->view(), CGSizeMake(320, 568))) {
+        if (finding.rule == "cut-text")
+            cut.push_back(finding.path + " " + finding.detail);
+    }
+    EXPECT_EQ(cut, std::vector<std::string> {}) << "the service line shows its whole number";
     std::static_pointer_cast<TLQRScan_OrderSuccessVC>(success)->btnClickBack(*std::make_shared<UIControl>());
     settle();
     EXPECT_EQ(navigation->viewControllers().size(), 1u) << "back leaves the whole scan flow";

@@ -9,6 +9,7 @@
 #include "src/product/TLFPTGoodsDetailController.h"
 #include "tests/share/scan/ScanTestSupport.h"
 
+#include "platform/testing/ScreenLint.h"
 #include "platform/ui/UIImage.h"
 
 namespace {
@@ -300,4 +301,14 @@ TEST_F(TLQRScanVCTest, TheLoginWaitsBeforeTheTypedFlowsThatNeedIt)
     scanner->tldOp_loginSuccessAndWillDismiss();
     settle();
     EXPECT_EQ(topClass(), "TLQRScan_LoginVC");
+}
+
+TEST_F(TLQRScanVCTest, TheOverlaysWhiteWordsLieOnTheDarkCameraPicture)
+{
+    std::vector<std::string> faint;
+    for (auto& finding : ScreenLint::findingsOf(scanner->view(), CGSizeMake(320, 568))) {
+        if (finding.rule == "low-contrast")
+            faint.push_back(finding.path + " " + finding.detail);
+    }
+    EXPECT_EQ(faint, std::vector<std::string> {});
 }
