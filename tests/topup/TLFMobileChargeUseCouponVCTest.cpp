@@ -11,6 +11,7 @@
 
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/NSIndexPath.h"
+#include "platform/ui/UIImageView.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ TEST_F(TLFMobileChargeUseCouponVCTest, PagesLoadUntilTheLastAndTheEarlierChoiceI
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->labCouponPrice->text(), "￥10.50");
     EXPECT_EQ(cell->labCouponUseDate->text(), "有效期至2027.01.01");
+    // The tick is drawn at its own size in its 51-point column, not stretched over it.
+    EXPECT_EQ(cell->imgvUseConponSelect->contentMode, UIViewContentMode::Center);
 }
 
 TEST_F(TLFMobileChargeUseCouponVCTest, UntickingAndLeavingHandsBackNoCoupon)

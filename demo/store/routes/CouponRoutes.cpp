@@ -319,7 +319,7 @@ constexpr const char* couponDemoNewcomerId = "C-2";
 constexpr const char* couponDemoCollectingKind = "0";
 
 // The activity's coupons as the activity gives them, before what the member took: each its amount and its rule, the
-// rule the wallet's coupon keeps.
+// rule the wallet's coupon keeps. Each ticket's colour is deep enough for the white words the activity sets on it.
 Json couponDemoCollectingTags()
 {
     auto coupon = [](const std::string& id, const std::string& name, const std::string& amount,
@@ -334,10 +334,10 @@ Json couponDemoCollectingTags()
             { "couponList",
                 Json::array({ coupon("C-1", "全场通用券", "8", "1", "#F25051"),
                     coupon(couponDemoNewcomerId, "新人专享券", "20", "1", "#F25051"),
-                    coupon("C-3", "会员日券", "50", "0", "#4DADFF"), coupon("C-4", "限量抢券", "100", "3", "#70C823"),
+                    coupon("C-3", "会员日券", "50", "0", "#197FE7"), coupon("C-4", "限量抢券", "100", "3", "#3AA11A"),
                     coupon("C-5", "手机认证专享券", "15", "1", "#F243A2") }) } },
         { { "tagName", "品类券" },
-            { "couponList", Json::array({ coupon("C-6", "数码品类券", "30", "1", "#4DADFF", "数码商品") }) } },
+            { "couponList", Json::array({ coupon("C-6", "数码品类券", "30", "1", "#197FE7", "数码商品") }) } },
         { { "tagName", "店铺券" }, { "couponList", Json::array() } },
     });
 }

@@ -40,6 +40,8 @@ void TLCMobileChargeUseCouponCell::initWithStyle(UITableViewCellStyle style, con
     double width = ControlStyle::screenWidth();
     imgvUseConponSelect = std::make_shared<UIImageView>();
     imgvUseConponSelect->initWithFrame(CGRectMake(0, 15, 51, 51));
+    // The tick keeps its own size in the middle of the row's left column, as the other coupon pickers draw it.
+    imgvUseConponSelect->contentMode = UIViewContentMode::Center;
     contentView()->addSubview(imgvUseConponSelect);
     auto box = std::make_shared<UIView>();
     box->initWithFrame(CGRectMake(51, 15, 70, 51));
