@@ -11,6 +11,7 @@
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UITextView.h"
 #include "platform/ui/UIWindow.h"
 
 #include <algorithm>
@@ -146,6 +147,25 @@ Ref<UIColor> paintedGround(const UIView& view)
     return nullptr;
 }
 
+// Whether a picture inside a view (a pager's page, a card's photo) lies under the whole text: what the text is read
+// on there is the picture, whose colours are not in the tree. A view that clips and does not hold the text shows no
+// picture under it.
+bool holdsPictureUnder(const UIView& view, const CGRect& text)
+{
+    for (auto& subview : view.subviews()) {
+        if (!isDrawn(*subview))
+            continue;
+        auto place = subview->convertRectToView(subview->bounds(), nullptr);
+        auto* picture = dynamic_cast<const UIImageView*>(subview.get());
+        if (picture && picture->displayedImage() && picture->displayedImage()->size().width > 0
+            && CGRectContainsRect(place, text))
+            return true;
+        if ((!subview->clipsToBounds() || CGRectContainsRect(place, text)) && holdsPictureUnder(*subview, text))
+            return true;
+    }
+    return false;
+}
+
 // The colour a label's text lies on: its ancestors' backgrounds up to the first opaque one, translucent ones blended
 // over it, unless a picture lies between (its colours are not in the tree); white, the window's, under all.
 std::optional<std::array<double, 3>> colourUnder(const UIView& view)
@@ -164,7 +184,9 @@ std::optional<std::array<double, 3>> colourUnder(const UIView& view)
             // circle, a badge drawn as a view of its own), the front-most one showing.
             // A view faded by its own alpha (a field's white box at a fifth) veils the ground under it; veils laid
             // after the front-most ground are seen over it.
+            // A picture held inside such a view (a pager's page) lies over that view's own ground.
             Ref<UIColor> ground;
+            bool isOnPicture = false;
             std::vector<Ref<UIColor>> veils;
             for (auto& sibling : above->subviews()) {
                 if (sibling.get() == &view || view.isDescendantOfView(sibling))
@@ -176,18 +198,27 @@ std::optional<std::array<double, 3>> colourUnder(const UIView& view)
                 if (picture && picture->image()
                     && CGRectIntersectsRect(place, view.convertRectToView(view.bounds(), nullptr)))
                     return std::nullopt;
-                auto colour = paintedGround(*sibling);
-                if (!colour || CGRectIsNull(text) || !CGRectContainsRect(place, text))
+                if (CGRectIsNull(text) || !CGRectContainsRect(place, text))
                     continue;
-                if (sibling->alpha() < 0.99)
-                    colour = colour->colorWithAlphaComponent(colour->alpha() * sibling->alpha());
-                if (colour->alpha() >= 0.99) {
-                    ground = colour;
+                if (auto colour = paintedGround(*sibling)) {
+                    if (sibling->alpha() < 0.99)
+                        colour = colour->colorWithAlphaComponent(colour->alpha() * sibling->alpha());
+                    if (colour->alpha() >= 0.99) {
+                        ground = colour;
+                        isOnPicture = false;
+                        veils.clear();
+                    } else if (ground) {
+                        veils.push_back(colour);
+                    }
+                }
+                if (holdsPictureUnder(*sibling, text)) {
+                    isOnPicture = true;
+                    ground = nullptr;
                     veils.clear();
-                } else if (ground) {
-                    veils.push_back(colour);
                 }
             }
+            if (isOnPicture)
+                return std::nullopt;
             if (ground) {
                 layers.insert(layers.end(), veils.rbegin(), veils.rend());
                 layers.push_back(ground);
@@ -237,6 +268,15 @@ bool isHiddenUnderLaterView(const UILabel& label, const CGRect& shown)
     return false;
 }
 
+// Whether a label is the hint of an empty text box: a label laid inside an editable text view that holds no text is
+// what the box shows until the person types (the text view draws its own text, never through a label), whatever
+// the box's place on the screen.
+bool isPlaceholder(const UILabel& label)
+{
+    auto* box = dynamic_cast<const UITextView*>(label.superview().get());
+    return box && box->isEditable() && !box->hasText();
+}
+
 void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const std::string& path)
 {
     auto text = label->attributedText() ? label->attributedText()->string() : label->text();
@@ -273,9 +313,9 @@ void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const
             std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(colour[0]), byte(colour[1]), byte(colour[2]));
             return std::string(text);
         };
-        char detail[96];
-        std::snprintf(
-            detail, sizeof detail, "contrast %.2f:1, %s on %s", ratio, hex(drawn).c_str(), hex(under->data()).c_str());
+        char detail[128];
+        std::snprintf(detail, sizeof detail, "contrast %.2f:1, %s on %s%s", ratio, hex(drawn).c_str(),
+            hex(under->data()).c_str(), isPlaceholder(*label) ? ", placeholder" : "");
         walk.findings.push_back({ "low-contrast", path, detail });
     }
 }

@@ -8,8 +8,8 @@
 #include "platform/core/Registration.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/TextMetrics.h"
-#include "platform/ui/UIColor.h"
 #include "platform/ui/UICollectionViewFlowLayout.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIPageControl.h"
@@ -24,6 +24,8 @@ namespace {
 
 constexpr double teSeRowHeight = 56;
 constexpr size_t teSePerPage = 3;
+// The description's 12 points may shrink to 9.
+constexpr double teSeDescriptionSmallestScale = 0.75;
 constexpr const char* teSeFillerIdentifier = "TLFPTGDTeSeFuWuFiller";
 
 }
@@ -34,10 +36,17 @@ void TLFPTGDTeSeFuWuCollectionCell::initWithFrame(const CGRect& frame)
     double w = frame.size.width;
     imgvIcon_ = TLBImageView::getWithFrame(CGRectMake(10, 12, 16, 16));
     contentView()->addSubview(imgvIcon_);
-    labTitle_ = TLBLabel::getWithFrame(CGRectMake(31, 14, w - 31 - 10, 13), "", ControlStyle::darkGrey(), UIFont::systemFontOfSize(13));
+    labTitle_ = TLBLabel::getWithFrame(
+        CGRectMake(31, 14, w - 31 - 10, 13), "", ControlStyle::darkGrey(), UIFont::systemFontOfSize(13));
     contentView()->addSubview(labTitle_);
-    labDesc_ = TLBLabel::getWithFrame(
-        CGRectMake(10, 12 + 16 + 6, w - 20, 13), "", ControlStyle::rgbColor(162, 164, 166), UIFont::systemFontOfSize(12));
+    labDesc_ = TLBLabel::getWithFrame(CGRectMake(10, 12 + 16 + 6, w - 20, 13), "",
+        ControlStyle::rgbColor(162, 164, 166), UIFont::systemFontOfSize(12));
+    // Three services share the screen's width, leaving a description under 90 points: a figure cut off
+    // ("旧机最高抵80…") says less than the service gives, so the words shrink a little first, and only a longer one
+    // ends in an ellipsis.
+    labDesc_->adjustsFontSizeToFitWidth = true;
+    labDesc_->minimumScaleFactor = teSeDescriptionSmallestScale;
+    labDesc_->setLineBreakMode(NSLineBreakMode::ByTruncatingTail);
     contentView()->addSubview(labDesc_);
     imgvArrow_ = TLBImageView::getWithFrame(
         CGRectMake(ControlStyle::screenWidth() - 19, 21, 9, 14), UIImage::imageNamed("Details_Btn_Right"));
@@ -130,7 +139,8 @@ void TLFPTGDTeSeFuWuCell::handleData(const Ref<NSObject>& data)
     size_t n = serviceCount();
     double screenW = ControlStyle::screenWidth();
     auto layout = std::dynamic_pointer_cast<UICollectionViewFlowLayout>(collectionView_->collectionViewLayout());
-    layout->setItemSize(CGSizeMake(screenW / static_cast<double>(std::clamp<size_t>(n, 1, teSePerPage)), teSeRowHeight));
+    layout->setItemSize(
+        CGSizeMake(screenW / static_cast<double>(std::clamp<size_t>(n, 1, teSePerPage)), teSeRowHeight));
     if (n > teSePerPage) {
         long pages = static_cast<long>(std::ceil(static_cast<double>(n) / teSePerPage));
         collectionView_->setContentSize(CGSizeMake(pages * screenW, teSeRowHeight));
@@ -168,12 +178,14 @@ Ref<UICollectionViewCell> TLFPTGDTeSeFuWuCell::collectionViewCellForItemAtIndexP
     if (!info || i >= n)
         return collectionView.dequeueReusableCellWithReuseIdentifier(teSeFillerIdentifier, indexPath);
     auto cell = std::dynamic_pointer_cast<TLFPTGDTeSeFuWuCollectionCell>(
-        collectionView.dequeueReusableCellWithReuseIdentifier(TLFPTGDTeSeFuWuCollectionCell::reuseIdentifier, indexPath));
+        collectionView.dequeueReusableCellWithReuseIdentifier(
+            TLFPTGDTeSeFuWuCollectionCell::reuseIdentifier, indexPath));
     cell->handleData(info->feaInfoList[i], n == 1 ? 1 : 0, i == n - 1);
     return cell;
 }
 
-void TLFPTGDTeSeFuWuCell::collectionViewDidSelectItemAtIndexPath(UICollectionView& collectionView, const NSIndexPath& indexPath)
+void TLFPTGDTeSeFuWuCell::collectionViewDidSelectItemAtIndexPath(
+    UICollectionView& collectionView, const NSIndexPath& indexPath)
 {
     collectionView.deselectItemAtIndexPath(indexPath, true);
     if (indexPath.item() < static_cast<long>(serviceCount()) && blockTapAction)

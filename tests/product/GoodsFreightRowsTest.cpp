@@ -9,9 +9,9 @@
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
-#include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UIPageControl.h"
 
 #include <gtest/gtest.h>
@@ -98,8 +98,8 @@ TEST(GoodsFreightRows, ServicesWrapAndTakeTheirIconsAndHeights)
         size_t count;
         double height;
     };
-    for (auto [shop, count, height] : { Case { 0, 1, 24 }, Case { 0, 2, 24 }, Case { 0, 3, 41 }, Case { 1, 1, 59 },
-             Case { 1, 5, 93 } }) {
+    for (auto [shop, count, height] :
+        { Case { 0, 1, 24 }, Case { 0, 2, 24 }, Case { 0, 3, 41 }, Case { 1, 1, 59 }, Case { 1, 5, 93 } }) {
         auto data = services(shop, std::vector<std::pair<std::string, long long>>(count, { name, 1 }));
         EXPECT_EQ(row->cellHeightWithModel(data), height) << shop << " " << count;
         row->handleData(data);
@@ -172,6 +172,36 @@ TEST(GoodsFreightRows, SpecialServicesComeThreeAPageAndFillersReportNothing)
     EXPECT_EQ(only->imgvIcon_->frame().origin.x, 10);
     EXPECT_TRUE(only->viewLine_->isHidden()) << "the last service has no separator";
     EXPECT_EQ(row->cellHeightWithModel(nullptr), 56);
+}
+
+// Three to a screen leave each description under 90 points: a figure cut off would say less than the service gives.
+TEST(GoodsFreightRows, ASpecialServicesDescriptionShrinksToShowWholeBeforeItEndsInAnEllipsis)
+{
+    struct Case {
+        const char* description;
+        bool isWhole;
+    } cases[] = {
+        { "以旧换新", true },
+        { "旧机最高抵800元", true },
+        { "延保服务，买贵必赔", true },
+        { "延保服务，买贵必赔，全国联保，上门服务", false },
+    };
+    auto row = std::make_shared<TLFPTGDTeSeFuWuCell>();
+    row->initWithStyle(UITableViewCellStyle::Default, "row");
+    for (auto& item : cases) {
+        SCOPED_TRACE(item.description);
+        auto info = features({ 1, 2, 3 });
+        info->feaInfoList[0]->feaDesc = item.description;
+        row->handleData(info);
+        auto cell = std::dynamic_pointer_cast<TLFPTGDTeSeFuWuCollectionCell>(
+            row->collectionViewCellForItemAtIndexPath(*row->collectionView_, NSIndexPath::indexPathForItem(0, 0)));
+        ASSERT_TRUE(cell);
+        auto layout = cell->labDesc_->layoutInBounds();
+        EXPECT_EQ(layout.isTruncated(), !item.isWhole) << layout.displayedText();
+        if (!item.isWhole)
+            EXPECT_TRUE(cell->labDesc_->truncatesOnPurpose());
+        EXPECT_GE(cell->labDesc_->displayedFont()->pointSize(), 9);
+    }
 }
 
 }

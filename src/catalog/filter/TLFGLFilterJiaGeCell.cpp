@@ -56,7 +56,9 @@ void TLFGLFilterJiaGeCell::initWithStyle(UITableViewCellStyle style, const std::
     auto bar = std::make_shared<UIView>();
     bar->initWithFrame(CGRectMake(0, 0, width, 40));
     bar->setBackgroundColor(ControlStyle::rgbColor(249, 249, 249));
-    bar->addSubview(makeKeyboardBarButton(CGRectMake(0, 0, 50, 40), "取消", ControlStyle::placeholderGrey(),
+    // The store's darker grey: the lighter one, a placeholder's, cannot be read on the bar's pale ground, and 取消 is
+    // an action, not a hint.
+    bar->addSubview(makeKeyboardBarButton(CGRectMake(0, 0, 50, 40), "取消", ControlStyle::midGrey(),
         self<TLFGLFilterJiaGeCell>(), &TLFGLFilterJiaGeCell::btnCancelClicked));
     bar->addSubview(makeKeyboardBarButton(CGRectMake(width - 50, 0, 50, 40), "确定", ControlStyle::red(),
         self<TLFGLFilterJiaGeCell>(), &TLFGLFilterJiaGeCell::btnSureClicked));

@@ -10,6 +10,7 @@
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
+#include "platform/ui/UITextView.h"
 
 #include <gtest/gtest.h>
 
@@ -378,6 +379,33 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 label(root, CGRectMake(10, 20, 100, 20), "家电狂欢")->setTextColor(UIColor::whiteColor());
             },
             Rules {} },
+        { "a picture held inside a view behind a text, a pager's page, is the text's ground, not the view's colour",
+            [](UIView& root) {
+                // A picture counter, white on a translucent dark pill, over a pager whose page shows a photo; beside
+                // it the same counter over a pager with no page yet, read on the pager's pale ground.
+                auto pager = [&](double y, bool hasPage) {
+                    auto header = std::make_shared<UIView>();
+                    header->initWithFrame(CGRectMake(0, y, 320, 200));
+                    root.addSubview(header);
+                    auto strip = std::make_shared<UIView>();
+                    strip->initWithFrame(header->bounds());
+                    strip->setBackgroundColor(hex("f4f4f4"));
+                    strip->setClipsToBounds(true);
+                    header->addSubview(strip);
+                    if (hasPage) {
+                        auto page = std::make_shared<UIView>();
+                        page->initWithFrame(strip->bounds());
+                        strip->addSubview(page);
+                        picture(*page, page->bounds());
+                    }
+                    auto counter = label(*header, CGRectMake(266, 165, 44, 20), "1/2");
+                    counter->setTextColor(UIColor::whiteColor());
+                    counter->setBackgroundColor(UIColor::colorWithRed(0.2, 0.2, 0.2, 0.2));
+                };
+                pager(0, true);
+                pager(250, false);
+            },
+            Rules { "low-contrast" } },
         { "spaces left before a text for a tag laid over its start are not run into",
             [](UIView& root) {
                 label(root, CGRectMake(14, 35, 270, 16), "         北京市朝阳区建国路2号");
@@ -478,6 +506,41 @@ TEST(ScreenLint, AFindingNamesTheViewByItsPath)
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].path, "UIView[0]/UIView[0]/UILabel[0] \"2026-01-01 08:00\"");
     EXPECT_NE(findings[0].detail.find("…"), std::string::npos) << findings[0].detail;
+}
+
+// An empty text box's hint is known as one wherever the box stands, so that one row can keep every box's faint hint;
+// the same faint words elsewhere, or left in a box once it holds text, are not.
+TEST(ScreenLint, APlaceholderIsKnownByItsEmptyTextBox)
+{
+    struct Case {
+        const char* name;
+        bool isInBox;
+        bool isEditable;
+        const char* typed;
+        bool isPlaceholder;
+    } cases[] = {
+        { "the hint of an empty box", true, true, "", true },
+        { "a label left in a box that holds text", true, true, "好评", false },
+        { "a label in a text view that cannot be typed in", true, false, "", false },
+        { "the same words beside the box", false, true, "", false },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto root = screen();
+        auto box = std::make_shared<UITextView>();
+        box->initWithFrame(CGRectMake(10, 10, 300, 80));
+        box->setEditable(row.isEditable);
+        box->setText(row.typed);
+        root->addSubview(box);
+        auto hint = label(row.isInBox ? static_cast<UIView&>(*box) : *root,
+            row.isInBox ? CGRectMake(5, 5, 200, 20) : CGRectMake(10, 100, 200, 20), "商品怎么样，给个评价吧~");
+        hint->setTextColor(hex("cccccc"));
+        auto findings = ScreenLint::findingsOf(root, CGSizeMake(320, 568));
+        ASSERT_EQ(findings.size(), 1u);
+        EXPECT_EQ(findings[0].rule, "low-contrast");
+        bool isMarked = findings[0].detail.ends_with(", placeholder");
+        EXPECT_EQ(isMarked, row.isPlaceholder) << findings[0].detail;
+    }
 }
 
 TEST(ScreenLint, ContrastRatiosFollowTheUsualScale)
