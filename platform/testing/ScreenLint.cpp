@@ -166,18 +166,30 @@ bool holdsPictureUnder(const UIView& view, const CGRect& text)
     return false;
 }
 
+// A view whose background is a pattern colour paints a picture, whose colours are not in the tree (an activity's
+// backdrop tiled from its picture).
+bool isPatternGround(const UIView& view)
+{
+    auto colour = view.backgroundColor();
+    return colour && colour->patternImage() && colour->patternImage()->size().width > 0;
+}
+
 // The colour a label's text lies on: its ancestors' backgrounds up to the first opaque one, translucent ones blended
-// over it, unless a picture lies between (its colours are not in the tree); white, the window's, under all.
-std::optional<std::array<double, 3>> colourUnder(const UIView& view)
+// over it, unless a picture lies between (its colours are not in the tree); white, the window's, under all. Only the
+// part of the text that shows (`shown`, on the screen and inside what clips it) is judged: a ground ending at the
+// screen's edge lies under all that is seen of a text running past it.
+std::optional<std::array<double, 3>> colourUnder(const UIView& view, const CGRect& shown)
 {
     std::vector<Ref<UIColor>> layers; // From the label outwards, up to the first opaque one.
     auto* label = dynamic_cast<const UILabel*>(&view);
-    auto text = label ? textBox(*label) : CGRectNull;
+    auto text = label ? CGRectIntersection(textBox(*label), shown) : CGRectNull;
     for (auto* above = &view; above; above = above->superview().get()) {
         if (above != &view) {
             if (auto* imageView = dynamic_cast<const UIImageView*>(above); imageView && imageView->image())
                 return std::nullopt;
             if (auto* button = dynamic_cast<const UIButton*>(above); button && button->currentBackgroundImage())
+                return std::nullopt;
+            if (isPatternGround(*above))
                 return std::nullopt;
             // What lies behind the label inside this ancestor, drawn before the branch holding it: a picture, whose
             // colours are not in the tree, or an opaque ground of its own under the whole text (a chosen day's
@@ -195,7 +207,7 @@ std::optional<std::array<double, 3>> colourUnder(const UIView& view)
                     continue;
                 auto place = sibling->convertRectToView(sibling->bounds(), nullptr);
                 auto* picture = dynamic_cast<const UIImageView*>(sibling.get());
-                if (picture && picture->image()
+                if (((picture && picture->image()) || isPatternGround(*sibling))
                     && CGRectIntersectsRect(place, view.convertRectToView(view.bounds(), nullptr)))
                     return std::nullopt;
                 if (CGRectIsNull(text) || !CGRectContainsRect(place, text))
@@ -297,7 +309,7 @@ void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const
     walk.texts.push_back({ label, shown, path });
 
     auto ink = label->displayedTextColor();
-    auto under = colourUnder(*label);
+    auto under = colourUnder(*label, shown);
     if (!ink || !under || ink->alpha() < faintestAlpha)
         return;
     // The ink blended over what lies under it, as it is drawn.

@@ -215,6 +215,28 @@ TEST_F(RushBuyActivityListTest, TheBigRowsStockBar)
     EXPECT_EQ(widths, (std::vector<double> { 62, 0, 0 }));
 }
 
+// In both row styles the price's frame ends at its last digit and the discount follows 12 points after it.
+TEST_F(RushBuyActivityListTest, TheDiscountFollowsThePriceAsDrawn)
+{
+    Json goods = Json::array({ entry(0, 1) });
+    goods[0]["skuRushBuyPrice"] = "1299.5";
+    reply(listPath, { { "isSuccess", "Y" }, { "rushBuyGoodsList", goods } });
+    auto list = openList(false, { { "activityId", "A1" } });
+    for (bool isBig : { false, true }) {
+        SCOPED_TRACE(isBig ? "big" : "small");
+        if (isBig)
+            list->rightBtnClick(*list->superNavBarView->btnRight());
+        list->_tableView->layoutIfNeeded();
+        auto cell = std::dynamic_pointer_cast<TLRushBuyGoodsCell>(
+            list->_tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0)));
+        ASSERT_TRUE(cell && cell->isBig == isBig);
+        EXPECT_EQ(cell->labPrice->text(), "￥1299.50");
+        auto price = cell->labPrice->frame();
+        EXPECT_NEAR(price.size.width, cell->labPrice->intrinsicContentSize().width, 0.01);
+        EXPECT_NEAR(cell->labDiscount->frame().origin.x, CGRectGetMaxX(price) + 12, 0.01);
+    }
+}
+
 TEST_F(RushBuyActivityListTest, LeavingStopsTheTimerAndFreesTheScreen)
 {
     reply(listPath, page(0, 3));

@@ -293,6 +293,42 @@ TEST(TLQGLoadMoreCell, ItsWordsReadOnTheListsGround)
         cell->layoutIfNeeded();
         EXPECT_NEAR(cell->textLabel()->textColor()->red(), hasPicture ? 1 : 0.6, 0.01);
     }
+    // A clear list on a white screen lies on the backdrop the screen lays under the whole list (the grids' red page
+    // colour or their page picture), not on the screen's white; a backdrop under part of the list only does not count.
+    struct Backdrop {
+        const char* name;
+        Ref<UIColor> colour;
+        CGRect frame;
+        bool isGrey;
+    };
+    auto red = UIColor::colorWithRed(239 / 255.0, 48 / 255.0, 48 / 255.0, 1);
+    const Backdrop backdrops[] = { { "red under the list", red, CGRectMake(0, 64, 320, 504), false },
+        { "red under part of the list", red, CGRectMake(0, 64, 320, 100), true },
+        { "pale under the list", UIColor::colorWithRed(242 / 255.0, 242 / 255.0, 242 / 255.0, 1),
+            CGRectMake(0, 0, 320, 568), true },
+        { "a pattern picture under the list", UIColor::colorWithPatternImage(UIImage::imageNamed("default_100")),
+            CGRectMake(0, 64, 320, 504), false },
+        { "clear under the list", UIColor::clearColor(), CGRectMake(0, 64, 320, 504), true } };
+    for (auto& backdrop : backdrops) {
+        SCOPED_TRACE(backdrop.name);
+        auto screen = std::make_shared<UIView>();
+        screen->initWithFrame(CGRectMake(0, 0, 320, 568));
+        screen->setBackgroundColor(UIColor::whiteColor());
+        auto under = std::make_shared<UIView>();
+        under->initWithFrame(backdrop.frame);
+        under->setBackgroundColor(backdrop.colour);
+        screen->addSubview(under);
+        auto table = std::make_shared<UITableView>();
+        table->initWithFrame(CGRectMake(0, 64, 320, 504));
+        table->setBackgroundColor(UIColor::clearColor());
+        screen->addSubview(table);
+        auto cell = std::make_shared<TLQGLoadMoreCell>();
+        cell->initWithStyle(UITableViewCellStyle::Default, "loadMoreCell");
+        cell->setFrame(CGRectMake(0, 400, 320, 44));
+        table->addSubview(cell);
+        cell->layoutIfNeeded();
+        EXPECT_NEAR(cell->textLabel()->textColor()->green(), backdrop.isGrey ? 0.6 : 1, 0.01);
+    }
 }
 
 TEST(TLTimeCountDown, FormatsEachNumberWithAtLeastTwoDigits)

@@ -146,7 +146,7 @@ Json rushBuyChannelPage(DemoState& state)
                 { { "templetCode", "commonTabTagTemplet" }, { "templetId", "qgSlots" }, { "templetVerson", "1.0" },
                     { "commonTabTagTemplet", slots } },
                 { { "templetCode", "commonBottomColumnTemplet" }, { "templetId", "qgColumns" },
-                    { "templetVerson", "1.0" }, { "backImgUrl", std::string(rushBuyPictures) + "daily.png" },
+                    { "templetVerson", "1.0" }, { "backImgUrl", std::string(rushBuyPictures) + "rushbuy-bar.png" },
                     { "commonBottomColumnTemplet",
                         { { "defaultFontColor", "#666666" }, { "selectFontColor", "#ef3030" },
                             { "bottomColumnList", columns } } } } }) } };

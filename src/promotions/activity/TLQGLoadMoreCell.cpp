@@ -77,22 +77,33 @@ void TLQGLoadMoreCell::layoutSubviews()
     UITableViewCell::layoutSubviews();
     // The white words are made for the activity pages' dark and coloured grounds and their pictures; where the list
     // lies on a pale opaque ground with no picture behind it they would be unreadable, so there they take the store's
-    // grey. The ground is the first opaque background above the cell.
+    // grey. The ground is what is drawn under the cell, going outwards: a view laid earlier under the whole of the
+    // branch holding the cell (a page's coloured backdrop under its clear list), else the branch's container's own
+    // opaque background.
     Ref<UIColor> ground;
-    const UIView* branch = this;
-    for (auto above = superview(); above && !ground; branch = above.get(), above = above->superview()) {
-        for (auto& sibling : above->subviews()) {
-            if (sibling.get() == branch)
-                break;
-            auto* picture = dynamic_cast<UIImageView*>(sibling.get());
-            if (picture && picture->image() && !picture->isHidden())
-                return textLabel()->setTextColor(UIColor::whiteColor());
-        }
-        if (auto colour = above->backgroundColor(); colour && colour->alpha() >= 0.99)
+    bool isPicture = false;
+    // A pattern colour is a picture; a translucent one lets what lies under it show.
+    auto take = [&](const Ref<UIColor>& colour) {
+        isPicture = colour && colour->patternImage();
+        if (colour && !isPicture && colour->alpha() >= 0.99)
             ground = colour;
+    };
+    const UIView* branch = this;
+    for (auto above = superview(); above && !ground && !isPicture; branch = above.get(), above = above->superview()) {
+        for (auto& sibling : above->subviews()) {
+            if (sibling.get() == branch || isPicture)
+                break;
+            if (sibling->isHidden())
+                continue;
+            auto* picture = dynamic_cast<UIImageView*>(sibling.get());
+            isPicture = picture && picture->image();
+            if (!isPicture && CGRectContainsRect(sibling->frame(), branch->frame()))
+                take(sibling->backgroundColor());
+        }
+        if (!ground && !isPicture)
+            take(above->backgroundColor());
     }
-    bool isPale = ground && ground->alpha() >= 0.99
-        && 0.299 * ground->red() + 0.587 * ground->green() + 0.114 * ground->blue() > 0.6;
+    bool isPale = ground && 0.299 * ground->red() + 0.587 * ground->green() + 0.114 * ground->blue() > 0.6;
     textLabel()->setTextColor(
         isPale ? UIColor::colorWithRed(153 / 255.0, 153 / 255.0, 153 / 255.0, 1) : UIColor::whiteColor());
 }

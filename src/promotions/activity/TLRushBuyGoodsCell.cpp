@@ -194,19 +194,21 @@ void TLRushBuyGoodsCell::fillPrices(const Json& entry)
         = TLRushBuyGoodsEntry::priceParts(TLRushBuyGoodsEntry::twoDecimalPrice(entry, "skuRushBuyPrice"));
     auto fraction = "." + decimals;
     auto small = UIFont::systemFontOfSize(12);
-    double priceWidth = TLBExtension::tlWidthWithFont("￥", small)
-        + TLBExtension::tlWidthWithFont(integer, UIFont::systemFontOfSize(22))
-        + TLBExtension::tlWidthWithFont(fraction, small);
+    // The price is as wide as it is drawn (all of it 12 points in a big row, the integer part bold 18 in a small
+    // one), so that the discount stands 12 points after its last digit rather than after a blank the width of a
+    // 22-point integer part.
+    auto sign = isBig ? small : UIFont::boldSystemFontOfSize(12);
+    auto whole = isBig ? small : UIFont::boldSystemFontOfSize(18);
+    double priceWidth = TLBExtension::tlWidthWithFont("￥", sign) + TLBExtension::tlWidthWithFont(integer, whole)
+        + TLBExtension::tlWidthWithFont(fraction, sign);
     double left = isBig ? 115 : 116;
     labPrice->setText("￥" + integer + fraction);
     labPrice->setTextColor(ControlStyle::rgbColor(239, 48, 48));
+    labPrice->setFont(sign);
     if (isBig) {
-        labPrice->setFont(small);
         labPrice->setFrame(CGRectMake(left, 294, priceWidth, 24));
     } else {
-        labPrice->setFont(UIFont::boldSystemFontOfSize(12));
-        labPrice->setTextColor(
-            nullptr, UIFont::boldSystemFontOfSize(18), { Text::utf16Length("￥"), Text::utf16Length(integer) });
+        labPrice->setTextColor(nullptr, whole, { Text::utf16Length("￥"), Text::utf16Length(integer) });
         labPrice->setFrame(CGRectMake(left, 100, priceWidth, 20));
     }
     labDiscount->setText(TLRushBuyGoodsEntry::discountText(entry));

@@ -58,6 +58,8 @@ void TLTGGoodsDetailPingJiaCell::initWithStyle(UITableViewCellStyle style, const
     pingjiaBackView->addSubview(userLevelImgV);
     lastPingjia
         = TLBLabel::getWithFrame(CGRectMake(52, 30, width - 100, 17), "", grey, GroupBuySupport::systemFont(13));
+    // The newest review, of any length, previewed on one line; the whole of it opens with the reviews.
+    lastPingjia->setLineBreakMode(NSLineBreakMode::ByTruncatingTail);
     pingjiaBackView->addSubview(lastPingjia);
 }
 

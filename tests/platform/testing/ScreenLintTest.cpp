@@ -298,6 +298,46 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 day(100, 34, UIColor::whiteColor());
             },
             Rules { "low-contrast", "low-contrast" } },
+        { "a text running past the screen's edge lies on the ground under the part of it that shows",
+            [](UIView& root) {
+                // A list's last row, half under the list's edge at the screen's bottom, on the red backdrop laid under
+                // the list down to that edge; beside it a row whose backdrop ends above it, on the screen's white.
+                auto backdrop = [&](double x, double bottom) {
+                    auto view = std::make_shared<UIView>();
+                    view->initWithFrame(CGRectMake(x, 300, 160, bottom - 300));
+                    view->setBackgroundColor(hex("ef3030"));
+                    root.addSubview(view);
+                    auto list = std::make_shared<UIView>();
+                    list->initWithFrame(CGRectMake(x, 300, 160, 268));
+                    list->setClipsToBounds(true);
+                    root.addSubview(list);
+                    label(*list, CGRectMake(0, 258, 160, 20), "没有更多商品了")->setTextColor(UIColor::whiteColor());
+                };
+                backdrop(0, 568);
+                backdrop(160, 540);
+            },
+            Rules { "low-contrast" } },
+        { "a ground tiled from a picture is a picture, under a clear list or as the text's own container",
+            [](UIView& root) {
+                auto pixels = std::make_shared<Bitmap>(4, 4, RGBA { 200, 0, 0, 255 });
+                auto tiles = UIColor::colorWithPatternImage(UIImage::imageWithBitmap(pixels, 2));
+                auto backdrop = std::make_shared<UIView>();
+                backdrop->initWithFrame(CGRectMake(0, 100, 320, 100));
+                backdrop->setBackgroundColor(tiles);
+                root.addSubview(backdrop);
+                auto list = std::make_shared<UIView>();
+                list->initWithFrame(CGRectMake(0, 100, 320, 100));
+                root.addSubview(list);
+                label(*list, CGRectMake(10, 10, 200, 20), "没有更多商品了")->setTextColor(UIColor::whiteColor());
+                auto panel = std::make_shared<UIView>();
+                panel->initWithFrame(CGRectMake(0, 250, 320, 100));
+                panel->setBackgroundColor(tiles);
+                root.addSubview(panel);
+                label(*panel, CGRectMake(10, 10, 200, 20), "活动规则")->setTextColor(UIColor::whiteColor());
+                // The same white words on the screen's white, beside them.
+                label(root, CGRectMake(10, 400, 200, 20), "加载更多")->setTextColor(UIColor::whiteColor());
+            },
+            Rules { "low-contrast" } },
         { "a gradient filling a view is the ground of the texts on it, seen through a faded box",
             [](UIView& root) {
                 // White words on a purple fade read; on a pale fade, or on a fade too short to lie under them, not.
