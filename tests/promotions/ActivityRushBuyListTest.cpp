@@ -16,6 +16,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/NSNotificationCenter.h"
+#include "platform/core/Text.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIButton.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/UIView.h"
 #include "platform/ui/UIWindow.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -235,6 +237,39 @@ TEST_F(RushBuyActivityListTest, TheDiscountFollowsThePriceAsDrawn)
         EXPECT_NEAR(price.size.width, cell->labPrice->intrinsicContentSize().width, 0.01);
         EXPECT_NEAR(cell->labDiscount->frame().origin.x, CGRectGetMaxX(price) + 12, 0.01);
     }
+}
+
+// Each of a big row's six countdown tiles lies under a digit of the countdown, in order, whatever the font's widths.
+TEST_F(RushBuyActivityListTest, TheBigRowsCountdownDigitsSitOnTheirTiles)
+{
+    reply(listPath, { { "isSuccess", "Y" }, { "rushBuyGoodsList", Json::array({ entry(0, 1) }) } });
+    auto list = openList(false, { { "activityId", "A1" } });
+    list->rightBtnClick(*list->superNavBarView->btnRight());
+    list->_tableView->layoutIfNeeded();
+    auto cell = list->_tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0));
+    ASSERT_TRUE(cell);
+    auto countdown = std::dynamic_pointer_cast<TLNewRushBuyTimeView>(UIDriver::findByTag(cell, 1));
+    ASSERT_TRUE(countdown);
+    std::vector<Ref<UIView>> tiles;
+    for (auto& view : cell->contentView()->subviews()) {
+        if (view->frame().size.width == 12 && view->frame().size.height == 14)
+            tiles.push_back(view);
+    }
+    ASSERT_EQ(tiles.size(), 6u);
+    auto text = Text::toUtf16(countdown->label->text());
+    std::vector<size_t> under;
+    for (auto& tile : tiles) {
+        auto centre = tile->convertPointToView(CGPointMake(6, 7), countdown->label);
+        // The caret index under the point: the digit's own index in its left half, the one after it in its right.
+        auto index = countdown->label->characterIndexAtPoint(centre);
+        ASSERT_LE(index, text.size()) << countdown->label->text();
+        auto isDigit = [&](size_t at) { return at < text.size() && text[at] >= u'0' && text[at] <= u'9'; };
+        size_t digit = isDigit(index) ? index : index > 0 && isDigit(index - 1) ? index - 1 : text.size();
+        EXPECT_LT(digit, text.size()) << countdown->label->text() << " at " << index;
+        under.push_back(digit);
+    }
+    EXPECT_TRUE(
+        std::is_sorted(under.begin(), under.end()) && std::adjacent_find(under.begin(), under.end()) == under.end());
 }
 
 TEST_F(RushBuyActivityListTest, LeavingStopsTheTimerAndFreesTheScreen)

@@ -10,6 +10,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -20,12 +21,33 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 
 TULO_REGISTER_CLASS(TLRushBuyGoodsCell)
 
 namespace {
 
 double goodsCellScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
+
+// The six tiles of a big row's countdown, each centred under its digit as the countdown's label lays its text out
+// ("距离开抢  H  H : M  M : S  S" in the 14-point system font, from the countdown's left at 135): tiles at fixed places
+// drift off the digits wherever the font's widths differ from the ones they were measured with.
+std::array<double, 6> digitTileLefts()
+{
+    auto font = UIFont::systemFontOfSize(14);
+    const std::string sample = "距离开抢  0  0 : 0  0 : 0  0";
+    double digit = TextMetrics::sizeWithFont("0", font).width;
+    std::array<double, 6> lefts {};
+    size_t at = 0;
+    for (auto& left : lefts) {
+        at = sample.find('0', at);
+        // Measured through the digit, so that no trailing space is left out of the width.
+        double through = TextMetrics::sizeWithFont(sample.substr(0, at + 1), font).width;
+        left = 135 + through - digit / 2 - 6;
+        ++at;
+    }
+    return lefts;
+}
 
 Ref<UIImageView> goodsImageView(const CGRect& frame, const std::string& name)
 {
@@ -107,7 +129,7 @@ void TLRushBuyGoodsCell::buildWithIsBig(bool big, const TLBControlAction& pictur
         content->addSubview(imgvBadge);
         imgvClock = goodsImageView(CGRectMake(110, 20, 20, 20), "");
         content->addSubview(imgvClock);
-        for (double x : { 197, 212, 232, 247, 267, 282 })
+        for (double x : digitTileLefts())
             content->addSubview(goodsImageView(CGRectMake(x, 23, 12, 14), "bj_shijian2"));
     }
     labPrice = clearLabel(CGRectZero);
