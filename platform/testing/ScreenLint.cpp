@@ -332,8 +332,8 @@ void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const
     }
 }
 
-// A picture stretched with caps that leave it no middle: its corners are drawn apart with nothing between them (a
-// chip's frame broken into corner pieces). A frame or bubble made to stretch is larger than its two caps.
+// A picture stretched with caps that overlap, leaving it no middle: its corners are drawn apart with nothing between
+// them (a chip's frame broken into corner pieces). A frame or bubble made to stretch is larger than its two caps.
 void lintStretch(Walk& walk, const UIView& view, const std::string& path)
 {
     Ref<UIImage> image;
@@ -350,9 +350,9 @@ void lintStretch(Walk& walk, const UIView& view, const std::string& path)
     bool isStretchedAcross = bounds.size.width > size.width + slack;
     bool isStretchedDown = bounds.size.height > size.height + slack;
     // Caps that only meet are drawn with the pixel at their seam stretched; caps that overlap cut the picture apart.
-    bool hasNoMiddleAcross = caps.left + caps.right > size.width + 0.01;
-    bool hasNoMiddleDown = caps.top + caps.bottom > size.height + 0.01;
-    if ((isStretchedAcross && hasNoMiddleAcross) || (isStretchedDown && hasNoMiddleDown)) {
+    bool capsOverlapAcross = caps.left + caps.right > size.width + 0.01;
+    bool capsOverlapDown = caps.top + caps.bottom > size.height + 0.01;
+    if ((isStretchedAcross && capsOverlapAcross) || (isStretchedDown && capsOverlapDown)) {
         char detail[128];
         std::snprintf(detail, sizeof detail, "caps %g+%g, %g+%g of a %gx%g picture drawn %gx%g", caps.left, caps.right,
             caps.top, caps.bottom, size.width, size.height, bounds.size.width, bounds.size.height);

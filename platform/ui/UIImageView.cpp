@@ -34,6 +34,14 @@ void UIImageView::clearImage()
     _hasAskedForImage = false;
 }
 
+void UIImageView::setImageNamed(const std::string& name)
+{
+    if (name.empty())
+        clearImage();
+    else
+        setImage(UIImage::imageNamed(name));
+}
+
 const std::vector<Ref<UIImage>>& UIImageView::currentAnimationImages() const
 {
     return highlighted && !highlightedAnimationImages.empty() ? highlightedAnimationImages : animationImages;

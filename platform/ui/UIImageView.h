@@ -20,6 +20,8 @@ public:
     bool hasAskedForImage() const { return _hasAskedForImage; }
     // Shows no picture, as a view never given one: a button's image view in a state the button has no picture for.
     void clearImage();
+    // The bundle picture of that name; an empty name asks for none and shows nothing, as clearImage does.
+    void setImageNamed(const std::string& name);
     // Set by a loader while the picture it asked for is on its way, so that a view between its request and the
     // answer is not taken for one whose picture is missing.
     bool isWaitingForImage { false };

@@ -139,10 +139,7 @@ void TLDPGoodsGridCell::fill(UIControl& card, TLBImageView& picture, UILabel& ti
         std::string name;
         if (static_cast<size_t>(index) < promotions.size())
             name = badgeImageName(ShopValues::integer(promotions[static_cast<size_t>(index)], "promType"));
-        if (name.empty())
-            badge->clearImage();
-        else
-            badge->setImage(UIImage::imageNamed(name));
+        badge->setImageNamed(name);
     }
 }
 

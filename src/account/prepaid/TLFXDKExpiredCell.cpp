@@ -6,7 +6,6 @@
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/Registration.h"
-#include "platform/ui/UIImage.h"
 
 TULO_REGISTER_CLASS(TLFXDKExpiredCell)
 
@@ -55,8 +54,5 @@ void TLFXDKExpiredCell::setModelExpiredXDK(const Ref<TLMXDKItemModel>& model)
         return;
     fillTicket(*model, Look::Spent);
     auto* stamp = stampImageName(model->status);
-    if (stamp)
-        img->setImage(UIImage::imageNamed(stamp));
-    else
-        img->clearImage();
+    img->setImageNamed(stamp ? stamp : "");
 }

@@ -1,7 +1,6 @@
 #include "src/catalog/goodslist/TLPromImageView.h"
 
 #include "platform/core/Registration.h"
-#include "platform/ui/UIImage.h"
 #include "src/ui/controls/PromotionIcon.h"
 
 TULO_REGISTER_CLASS(TLPromImageView)
@@ -13,9 +12,5 @@ void TLPromImageView::setPromType(std::int32_t type)
     if (type == _promType)
         return;
     _promType = type;
-    auto name = promotionIconName(type);
-    if (name.empty())
-        clearImage();
-    else
-        setImage(UIImage::imageNamed(name));
+    setImageNamed(promotionIconName(type));
 }

@@ -63,10 +63,7 @@ void TLFRecommendEmpty::setIntCellHeight(long height)
 void TLFRecommendEmpty::setStrEmptyImagePath(const std::string& name)
 {
     _strEmptyImagePath = name;
-    if (name.empty())
-        imgvIcon->clearImage();
-    else
-        imgvIcon->setImage(UIImage::imageNamed(name));
+    imgvIcon->setImageNamed(name);
 }
 
 void TLFRecommendEmpty::setStrEmptyTip(const std::string& tip)
