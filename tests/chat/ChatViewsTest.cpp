@@ -245,10 +245,10 @@ TEST_F(TLFZXKFFaceLabelTest, FaceCodesBecomePicturesInOrder)
     auto text = faces->drawCharAndPicture();
     ASSERT_TRUE(text);
     EXPECT_EQ(text->string(), "你好-和--[abc][微 笑]");
-    EXPECT_EQ(
-        text->attributeAtIndex(TLFZXKFFaceLabel::imageNameAttribute, 2).jsonOr(Json()).get<std::string>(), "ZXKFBQ_001");
-    EXPECT_EQ(
-        text->attributeAtIndex(TLFZXKFFaceLabel::imageNameAttribute, 5).jsonOr(Json()).get<std::string>(), "ZXKFBQ_001");
+    EXPECT_EQ(text->attributeAtIndex(TLFZXKFFaceLabel::imageNameAttribute, 2).jsonOr(Json()).get<std::string>(),
+        "ZXKFBQ_001");
+    EXPECT_EQ(text->attributeAtIndex(TLFZXKFFaceLabel::imageNameAttribute, 5).jsonOr(Json()).get<std::string>(),
+        "ZXKFBQ_001");
     auto drawn = pictures(UIDriver::drawing(faces));
     ASSERT_EQ(drawn.size(), 3u);
     EXPECT_EQ(drawn[0].rect.size, (CGSize { 20, 20 }));

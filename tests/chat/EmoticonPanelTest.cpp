@@ -96,8 +96,8 @@ TEST_F(EmoticonPanelTest, EveryFaceButtonHandsOnTheCodeOfItsPicture)
     ASSERT_FALSE(table.empty());
     std::vector<std::string> expected;
     for (long long index = 0; index < static_cast<long long>(table.size()); ++index) {
-        auto button = std::dynamic_pointer_cast<UIButton>(
-            panel->scrvContent->viewWithTag(FacialView::firstButtonTag + index));
+        auto button
+            = std::dynamic_pointer_cast<UIButton>(panel->scrvContent->viewWithTag(FacialView::firstButtonTag + index));
         ASSERT_TRUE(button) << index;
         char name[16];
         std::snprintf(name, sizeof name, "ZXKFBQ_%03lld", index + 1);

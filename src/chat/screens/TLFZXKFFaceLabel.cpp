@@ -4,8 +4,8 @@
 #include "src/foundation/TLBExtensionString.h"
 
 #include "platform/core/Regex.h"
-#include "platform/core/Text.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Text.h"
 #include "platform/ui/CGContext.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/NSParagraphStyle.h"
