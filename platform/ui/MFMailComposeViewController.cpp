@@ -54,14 +54,13 @@ void MFMailComposeViewController::loadView()
         root->addSubview(label);
         return label;
     };
-    auto addButton
-        = [&](const std::string& title, double x, void (MFMailComposeViewController::*action)(UIControl&)) {
-              auto button = UIButton::buttonWithType(UIButtonType::System);
-              button->setFrame(CGRectMake(x, 20, 60, mailBarHeight - 20));
-              button->setTitle(title, UIControlState::Normal);
-              button->addTarget(self<MFMailComposeViewController>(), action, UIControlEvents::TouchUpInside);
-              root->addSubview(button);
-          };
+    auto addButton = [&](const std::string& title, double x, void (MFMailComposeViewController::*action)(UIControl&)) {
+        auto button = UIButton::buttonWithType(UIButtonType::System);
+        button->setFrame(CGRectMake(x, 20, 60, mailBarHeight - 20));
+        button->setTitle(title, UIControlState::Normal);
+        button->addTarget(self<MFMailComposeViewController>(), action, UIControlEvents::TouchUpInside);
+        root->addSubview(button);
+    };
     auto title = addLabel(subject.empty() ? "新邮件" : subject, CGRectMake(80, 20, width - 160, mailBarHeight - 20),
         UIFont::boldSystemFontOfSize(17));
     title->numberOfLines = 1;

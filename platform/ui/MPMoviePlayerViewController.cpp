@@ -21,8 +21,8 @@ void MPMoviePlayerViewController::loadView()
     done->setFrame(CGRectMake(10, 20, 60, 44));
     done->setTitle("完成", UIControlState::Normal);
     done->setTitleColor(UIColor::whiteColor(), UIControlState::Normal);
-    done->addTarget(self<MPMoviePlayerViewController>(), &MPMoviePlayerViewController::doneTapped,
-        UIControlEvents::TouchUpInside);
+    done->addTarget(
+        self<MPMoviePlayerViewController>(), &MPMoviePlayerViewController::doneTapped, UIControlEvents::TouchUpInside);
     root->addSubview(done);
     // The movie's file name stands where its picture would play.
     auto slash = contentURL.find_last_of('/');

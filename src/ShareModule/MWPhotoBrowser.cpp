@@ -15,7 +15,6 @@
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
-#include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/ImagePixels.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/PhotoLibrary.h"
@@ -27,6 +26,7 @@
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIPasteboard.h"
 #include "platform/ui/UIToolbar.h"
+#include "platform/ui/WebImageDownloader.h"
 
 #include <algorithm>
 #include <cmath>

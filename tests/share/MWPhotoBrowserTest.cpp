@@ -19,7 +19,6 @@
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
-#include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/ImagePixels.h"
 #include "platform/ui/MFMailComposeViewController.h"
 #include "platform/ui/UIColor.h"
@@ -31,6 +30,7 @@
 #include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
+#include "platform/ui/WebImageDownloader.h"
 
 #include <gtest/gtest.h>
 

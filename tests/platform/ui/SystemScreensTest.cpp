@@ -82,8 +82,8 @@ protected:
 TEST_F(SystemScreensTest, TheContactPickersRowsAndItsCancelTakeATap)
 {
     DeviceProfile::shared().contactsPermission = PermissionState::Authorized;
-    DeviceProfile::shared().contacts = { { "李", "四", { { "mobile", "138 0013 8000" }, { "home", "010-1" } } },
-        { "钱", "七", {} } };
+    DeviceProfile::shared().contacts
+        = { { "李", "四", { { "mobile", "138 0013 8000" }, { "home", "010-1" } } }, { "钱", "七", {} } };
     auto book = ABAddressBook::create();
     bool answered = false;
     book->requestAccess([&answered](bool) { answered = true; });
@@ -99,8 +99,7 @@ TEST_F(SystemScreensTest, TheContactPickersRowsAndItsCancelTakeATap)
     // A finger may touch the row of a person without a phone; nothing is picked.
     UIDriver::tapText(window, "钱七");
     EXPECT_TRUE(UIDriver::tapText(window, "取消"));
-    EXPECT_EQ(listener->heard,
-        (std::vector<std::string> { "李四 138 0013 8000", "李四 138 0013 8000", "cancelled" }));
+    EXPECT_EQ(listener->heard, (std::vector<std::string> { "李四 138 0013 8000", "李四 138 0013 8000", "cancelled" }));
 }
 
 // The mail composer speaks the phone's Chinese: 发送 sends; 取消 asks whether to delete or keep the draft, and its own
