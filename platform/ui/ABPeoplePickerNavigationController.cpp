@@ -1,6 +1,7 @@
 #include "platform/ui/ABPeoplePickerNavigationController.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/SystemScreenBar.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -12,7 +13,6 @@ TULO_REGISTER_CLASS(ABPeoplePickerNavigationController)
 
 namespace {
 
-constexpr double peopleBarHeight = 64; // Points, the status bar's 20 included.
 constexpr double personRowHeight = 44; // Points.
 
 Ref<UILabel> personRowLabel(
@@ -52,31 +52,18 @@ Ref<ABPeoplePickerNavigationController> ABPeoplePickerNavigationController::pick
 
     WeakRef<ABPeoplePickerNavigationController> weakPicker = picker;
     auto bar = std::make_shared<UIView>();
-    bar->initWithFrame(CGRectMake(0, 0, width, peopleBarHeight));
+    bar->initWithFrame(CGRectMake(0, 0, width, SystemScreenBar::height));
     bar->setBackgroundColor(UIColor::colorWithRed(0.97, 0.97, 0.97, 1));
     page.addSubview(bar);
-    auto title = std::make_shared<UILabel>();
-    title->initWithFrame(CGRectMake(80, 20, width - 160, peopleBarHeight - 20));
-    title->setTextAlignment(NSTextAlignment::Center);
-    title->setFont(UIFont::boldSystemFontOfSize(17));
-    title->setText("通讯录");
-    bar->addSubview(title);
-    auto cancelButton = UIButton::buttonWithType(UIButtonType::System);
-    cancelButton->setFrame(CGRectMake(width - 70, 20, 60, peopleBarHeight - 20));
-    cancelButton->setTitle("取消", UIControlState::Normal);
-    cancelButton->setTitleColor(UIColor::colorWithRed(0, 122.0 / 255, 1, 1), UIControlState::Normal);
-    cancelButton->addTarget(
-        WeakRef<NSObject> {},
-        [weakPicker](UIControl&) {
-            if (auto strongPicker = weakPicker.lock())
-                strongPicker->cancel();
-        },
-        UIControlEvents::TouchUpInside);
-    bar->addSubview(cancelButton);
-    hairline(*bar, peopleBarHeight - 0.5);
+    bar->addSubview(SystemScreenBar::title("通讯录", width));
+    bar->addSubview(SystemScreenBar::button("取消", width - 70, [weakPicker] {
+        if (auto strongPicker = weakPicker.lock())
+            strongPicker->cancel();
+    }));
+    hairline(*bar, SystemScreenBar::height - 0.5);
 
     auto rows = std::make_shared<UIScrollView>();
-    rows->initWithFrame(CGRectMake(0, peopleBarHeight, width, bounds.size.height - peopleBarHeight));
+    rows->initWithFrame(CGRectMake(0, SystemScreenBar::height, width, bounds.size.height - SystemScreenBar::height));
     page.addSubview(rows);
     auto people = picker->people();
     auto grey = UIColor::colorWithWhite(0.55, 1);

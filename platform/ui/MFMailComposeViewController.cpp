@@ -2,8 +2,8 @@
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/Registration.h"
+#include "platform/ui/SystemScreenBar.h"
 #include "platform/ui/UIActionSheet.h"
-#include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
@@ -20,7 +20,6 @@ WeakRef<MFMailComposeViewController>& shownMailComposerSlot()
     return *shown;
 }
 
-constexpr double mailBarHeight = 64; // Points, the status bar's 20 included.
 constexpr double mailFieldHeight = 44; // Points.
 
 }
@@ -54,24 +53,21 @@ void MFMailComposeViewController::loadView()
         root->addSubview(label);
         return label;
     };
-    auto addButton = [&](const std::string& title, double x, void (MFMailComposeViewController::*action)(UIControl&)) {
-        auto button = UIButton::buttonWithType(UIButtonType::System);
-        button->setFrame(CGRectMake(x, 20, 60, mailBarHeight - 20));
-        button->setTitle(title, UIControlState::Normal);
-        button->addTarget(self<MFMailComposeViewController>(), action, UIControlEvents::TouchUpInside);
-        root->addSubview(button);
-    };
-    auto title = addLabel(subject.empty() ? "新邮件" : subject, CGRectMake(80, 20, width - 160, mailBarHeight - 20),
-        UIFont::boldSystemFontOfSize(17));
-    title->numberOfLines = 1;
-    title->setTextAlignment(NSTextAlignment::Center);
-    addButton("取消", 10, &MFMailComposeViewController::cancelTapped);
-    addButton("发送", width - 70, &MFMailComposeViewController::sendTapped);
+    root->addSubview(SystemScreenBar::title(subject.empty() ? "新邮件" : subject, width));
+    WeakRef<MFMailComposeViewController> weakComposer = self<MFMailComposeViewController>();
+    root->addSubview(SystemScreenBar::button("取消", 10, [weakComposer] {
+        if (auto composer = weakComposer.lock())
+            composer->askBeforeDroppingTheDraft();
+    }));
+    root->addSubview(SystemScreenBar::button("发送", width - 70, [weakComposer] {
+        if (auto composer = weakComposer.lock())
+            composer->finishWithResult(MFMailComposeResult::Sent);
+    }));
 
     std::string to;
     for (const auto& recipient : toRecipients)
         to += (to.empty() ? "" : ", ") + recipient;
-    double y = mailBarHeight;
+    double y = SystemScreenBar::height;
     for (const auto& field : { "收件人：" + to, "主题：" + subject }) {
         addLabel(field, CGRectMake(15, y, width - 30, mailFieldHeight), UIFont::systemFontOfSize(15));
         y += mailFieldHeight;
@@ -105,7 +101,7 @@ void MFMailComposeViewController::finishWithResult(MFMailComposeResult result)
         delegate->mailComposeController(*this, result);
 }
 
-void MFMailComposeViewController::cancelTapped(UIControl&)
+void MFMailComposeViewController::askBeforeDroppingTheDraft()
 {
     // As the platform asks before it drops what was written: delete the draft, keep it, or go on writing.
     auto sheet = std::make_shared<UIActionSheet>();
@@ -113,8 +109,6 @@ void MFMailComposeViewController::cancelTapped(UIControl&)
         std::string("取消"), std::string("删除草稿"), { "存储草稿" });
     sheet->showInView(view());
 }
-
-void MFMailComposeViewController::sendTapped(UIControl&) { finishWithResult(MFMailComposeResult::Sent); }
 
 void MFMailComposeViewController::actionSheetClickedButtonAtIndex(UIActionSheet& sheet, long buttonIndex)
 {

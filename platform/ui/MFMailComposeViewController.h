@@ -53,6 +53,5 @@ public:
     void actionSheetClickedButtonAtIndex(UIActionSheet& sheet, long buttonIndex) override;
 
 private:
-    void cancelTapped(UIControl& sender);
-    void sendTapped(UIControl& sender);
+    void askBeforeDroppingTheDraft();
 };

@@ -1,7 +1,7 @@
 #include "platform/ui/MPMoviePlayerViewController.h"
 
 #include "platform/core/Registration.h"
-#include "platform/ui/UIButton.h"
+#include "platform/ui/SystemScreenBar.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
@@ -17,13 +17,14 @@ void MPMoviePlayerViewController::loadView()
     root->initWithFrame(bounds);
     root->setBackgroundColor(UIColor::blackColor());
     setView(root);
-    auto done = UIButton::buttonWithType(UIButtonType::System);
-    done->setFrame(CGRectMake(10, 20, 60, 44));
-    done->setTitle("完成", UIControlState::Normal);
-    done->setTitleColor(UIColor::whiteColor(), UIControlState::Normal);
-    done->addTarget(
-        self<MPMoviePlayerViewController>(), &MPMoviePlayerViewController::doneTapped, UIControlEvents::TouchUpInside);
-    root->addSubview(done);
+    WeakRef<MPMoviePlayerViewController> weakPlayer = self<MPMoviePlayerViewController>();
+    root->addSubview(SystemScreenBar::button(
+        "完成", 10,
+        [weakPlayer] {
+            if (auto player = weakPlayer.lock())
+                player->dismissViewControllerAnimated(true);
+        },
+        UIColor::whiteColor()));
     // The movie's file name stands where its picture would play.
     auto slash = contentURL.find_last_of('/');
     auto name = std::make_shared<UILabel>();
@@ -33,10 +34,4 @@ void MPMoviePlayerViewController::loadView()
     name->setFont(UIFont::systemFontOfSize(15));
     name->setText(slash == std::string::npos ? contentURL : contentURL.substr(slash + 1));
     root->addSubview(name);
-}
-
-void MPMoviePlayerViewController::doneTapped(UIControl&)
-{
-    auto protectedSelf = self<MPMoviePlayerViewController>();
-    dismissViewControllerAnimated(true);
 }

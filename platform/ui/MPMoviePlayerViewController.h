@@ -19,7 +19,4 @@ public:
     std::string contentURL;
     MPMovieSourceType movieSourceType { MPMovieSourceType::Unknown };
     bool isPreparedToPlay { false };
-
-private:
-    void doneTapped(UIControl& sender);
 };
