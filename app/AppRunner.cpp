@@ -1145,8 +1145,8 @@ std::string AppRunner::push(std::string_view payload)
 
 namespace {
 
-// The 取消 control in the bar atop a system screen's page, if it shows one.
-Ref<UIView> systemBarCancel(const Ref<UIViewController>& screen)
+// The 取消 control in the bar atop a system screen, if it shows one.
+Ref<UIView> systemBarCancel(const Ref<UINavigationController>& screen)
 {
     constexpr double barBottom = 64; // Points, the status bar's 20 included.
     if (!screen || !screen->isViewLoaded())
@@ -1193,9 +1193,9 @@ std::string AppRunner::back()
         auto sheet = std::dynamic_pointer_cast<SBViewController>(navigation->topViewController());
         if (!button && sheet && sheet->superNavBarView)
             button = sheet->superNavBarView->btnLeft();
-        // A system screen's list (the contact picker's) is left by the 取消 of its own bar.
+        // A system screen (the contact or photo picker) is left by the 取消 of its own bar.
         if (!button && !sheet)
-            button = systemBarCancel(navigation->topViewController());
+            button = systemBarCancel(navigation);
         if (std::dynamic_pointer_cast<UIControl>(button))
             return pressBackArrow(button);
         return "already at the first screen";
