@@ -16,8 +16,8 @@ namespace {
     bool isBlank(const std::string& text)
     {
         return std::all_of(text.begin(), text.end(), [](unsigned char character) {
-            return character == ' ' || character == '\t' || character == '\n' || character == '\r'
-                || character == '\v' || character == '\f';
+            return character == ' ' || character == '\t' || character == '\n' || character == '\r' || character == '\v'
+                || character == '\f';
         });
     }
 

@@ -94,8 +94,8 @@ TEST_F(FinanceNoOrderTest, ASuccessWithoutAnOrderOpensNoCashierAndAnExpiredSessi
     };
     for (const auto& row : BlankIds::rows()) {
         if (!row.id)
-            replies.push_back({ "order number " + row.name,
-                BlankIds::with({ { "orderAmount", "1000.00" } }, "orderNo", row) });
+            replies.push_back(
+                { "order number " + row.name, BlankIds::with({ { "orderAmount", "1000.00" } }, "orderNo", row) });
     }
     for (const auto& family : families) {
         for (const auto& [name, data] : replies) {

@@ -11,9 +11,9 @@
 #include "platform/core/Keychain.h"
 #include "platform/core/NSBundle.h"
 #include "platform/kits/PayReq.h"
-#include "platform/testing/BlankIds.h"
 #include "platform/kits/RSADataVerifier.h"
 #include "platform/kits/SendMessageToWXReq.h"
+#include "platform/testing/BlankIds.h"
 
 #include <openssl/evp.h>
 #include <openssl/rsa.h>

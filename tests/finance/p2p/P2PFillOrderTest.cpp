@@ -325,8 +325,8 @@ TEST_F(P2PFillOrderTest, ASuccessWithoutAnOrderOrAnExpiredSessionOpensNoCashierA
     };
     for (const auto& row : BlankIds::rows()) {
         if (!row.id)
-            replies.push_back({ "order number " + row.name,
-                BlankIds::with({ { "orderAmount", "1000.00" } }, "orderNo", row) });
+            replies.push_back(
+                { "order number " + row.name, BlankIds::with({ { "orderAmount", "1000.00" } }, "orderNo", row) });
     }
     typeAmount("1000");
     for (const auto& [name, data] : replies) {

@@ -1,8 +1,8 @@
 #include "src/ShareModule/scan/TLQRScanVC.h"
 
+#include "src/ShareModule/scan/ScanSupport.h"
 #include "src/ShareModule/scan/TLQRScan_LoginVC.h"
 #include "src/ShareModule/scan/TLQRScan_PayVC.h"
-#include "src/ShareModule/scan/ScanSupport.h"
 #include "src/ShareModule/scan/TLQRScan_ScanResultVC.h"
 #include "src/catalog/goodslist/TLGoodListVC.h"
 #include "src/foundation/TLSqlite.h"
