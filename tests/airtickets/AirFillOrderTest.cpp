@@ -29,6 +29,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/NSBundle.h"
+#include "platform/testing/BlankIds.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/ServerShared.h"
@@ -577,8 +578,12 @@ TEST_F(AirFillOrderTest, ACreationWithoutAnOrderOrWithAnExpiredSessionOpensNothi
     screen->phoneField()->setText("13800138000");
     screen->strPhone = "13800138000";
     screen->setNeedsReceipt(false);
-    for (const auto& reply : { Json { { "isSuccess", "Y" }, { "data", Json::object() } },
-             Json { { "isSuccess", "N" }, { "isSessionExpired", "Y" } } }) {
+    std::vector<Json> replies { Json { { "isSuccess", "N" }, { "isSessionExpired", "Y" } } };
+    for (const auto& row : BlankIds::rows()) {
+        if (!row.id)
+            replies.push_back({ { "isSuccess", "Y" }, { "data", BlankIds::with(Json::object(), "tuloOrderId", row) } });
+    }
+    for (const auto& reply : replies) {
         SCOPED_TRACE(reply.dump());
         createReply = reply;
         ScreenStandIns::reset();
