@@ -695,6 +695,23 @@ TEST_F(AirPassengerPickerTest, AnEmptyListAsksForAPassengerAndLoadedOnesAreInsur
     EXPECT_TRUE(shows("乘客1"));
 }
 
+// The passenger's card is stretched between caps of 20 points: scaled whole, its corners and border smear across it.
+TEST_F(AirPassengerPickerTest, APassengersCardStretchesBetweenItsCaps)
+{
+    storePassengers(1);
+    auto picker = openPicker();
+    auto cell = row(*picker, 0);
+    ASSERT_TRUE(cell);
+    Ref<UIImage> card;
+    for (auto& view : cell->contentView()->subviews())
+        if (auto image = std::dynamic_pointer_cast<UIImageView>(view); image && image->image()
+            && image->image()->name() == "roundRect_list_quan")
+            card = image->image();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->leftCapWidth(), 20);
+    EXPECT_EQ(card->topCapHeight(), 20);
+}
+
 TEST_F(AirPassengerPickerTest, NineAreChosenAtMostAndATenthHandedInIsRefusedOnLeaving)
 {
     storePassengers(10);

@@ -9,6 +9,8 @@
 
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/testing/ServerShared.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UINavigationController.h"
 
 namespace {
@@ -93,6 +95,22 @@ TEST_F(TLPuTongShouHuoRenXinXiVCTest, TheCurrentAddressIsMarkedOnlyWhenAllNineKe
         EXPECT_EQ(rowAt(marked)->isSelected(), true);
         EXPECT_EQ(rowAt(marked == 0 ? 1 : 0)->isSelected(), false);
     }
+}
+
+// An address's card is stretched between caps of 20 points, so it keeps its corners at the row's height.
+TEST_F(TLPuTongShouHuoRenXinXiVCTest, AnAddressCardStretchesBetweenItsCaps)
+{
+    openList(1, Json());
+    auto cell = rowAt(0);
+    ASSERT_TRUE(cell);
+    Ref<UIImage> card;
+    for (auto& view : cell->contentView()->subviews())
+        if (auto image = std::dynamic_pointer_cast<UIImageView>(view); image && image->image()
+            && image->image()->name() == "roundRect_list_quan")
+            card = image->image();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->leftCapWidth(), 20);
+    EXPECT_EQ(card->topCapHeight(), 20);
 }
 
 TEST_F(TLPuTongShouHuoRenXinXiVCTest, SaveParametersFollowTheEntryAndTheOpener)
