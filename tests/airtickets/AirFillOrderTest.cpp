@@ -704,8 +704,8 @@ TEST_F(AirPassengerPickerTest, APassengersCardStretchesBetweenItsCaps)
     ASSERT_TRUE(cell);
     Ref<UIImage> card;
     for (auto& view : cell->contentView()->subviews())
-        if (auto image = std::dynamic_pointer_cast<UIImageView>(view); image && image->image()
-            && image->image()->name() == "roundRect_list_quan")
+        if (auto image = std::dynamic_pointer_cast<UIImageView>(view);
+            image && image->image() && image->image()->name() == "roundRect_list_quan")
             card = image->image();
     ASSERT_TRUE(card);
     EXPECT_EQ(card->leftCapWidth(), 20);

@@ -300,7 +300,10 @@ const std::vector<Brand>& brands()
     return list;
 }
 
-std::string logoOf(const Brand& brand) { return "https://m.tulo.example/pictures/brand/" + std::string(brand.id) + ".png"; }
+std::string logoOf(const Brand& brand)
+{
+    return "https://m.tulo.example/pictures/brand/" + std::string(brand.id) + ".png";
+}
 
 const std::vector<std::pair<const char*, const char*>>& colours()
 {

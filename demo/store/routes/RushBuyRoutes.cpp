@@ -158,9 +158,9 @@ Json rushBuySlotPage(DemoState& store, int index)
     auto key = rushBuySlotPrefix + std::to_string(index);
     long long state = rushBuySlotState(slot);
     // Four for the three places: the first is always sold out and the floor leaves a sold-out goods out.
-    Json three = Json::array({ rushBuyGoods(store, key + "-t0", 0, 2, slot),
-        rushBuyGoods(store, key + "-t1", 1, state, slot), rushBuyGoods(store, key + "-t2", 2, state, slot),
-        rushBuyGoods(store, key + "-t3", 3, state, slot) });
+    Json three
+        = Json::array({ rushBuyGoods(store, key + "-t0", 0, 2, slot), rushBuyGoods(store, key + "-t1", 1, state, slot),
+            rushBuyGoods(store, key + "-t2", 2, state, slot), rushBuyGoods(store, key + "-t3", 3, state, slot) });
     return { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) },
         { "templetList",
             Json::array({ rushBuyGoodsFloor(key + "-three", 3, three), rushBuyPictureFloor(key + "-pic", "floor1.png"),
