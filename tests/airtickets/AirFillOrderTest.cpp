@@ -702,14 +702,10 @@ TEST_F(AirPassengerPickerTest, APassengersCardStretchesBetweenItsCaps)
     auto picker = openPicker();
     auto cell = row(*picker, 0);
     ASSERT_TRUE(cell);
-    Ref<UIImage> card;
-    for (auto& view : cell->contentView()->subviews())
-        if (auto image = std::dynamic_pointer_cast<UIImageView>(view);
-            image && image->image() && image->image()->name() == "roundRect_list_quan")
-            card = image->image();
-    ASSERT_TRUE(card);
-    EXPECT_EQ(card->leftCapWidth(), 20);
-    EXPECT_EQ(card->topCapHeight(), 20);
+    auto cards = UIDriver::findAllByImageName(cell->contentView(), "roundRect_list_quan");
+    ASSERT_EQ(cards.size(), 1u);
+    auto card = std::dynamic_pointer_cast<UIImageView>(cards[0])->image();
+    EXPECT_EQ(std::pair(card->leftCapWidth(), card->topCapHeight()), std::pair(20L, 20L));
 }
 
 TEST_F(AirPassengerPickerTest, NineAreChosenAtMostAndATenthHandedInIsRefusedOnLeaving)

@@ -9,6 +9,7 @@
 
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/testing/ServerShared.h"
+#include "platform/testing/UIDriver.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UINavigationController.h"
@@ -103,14 +104,10 @@ TEST_F(TLPuTongShouHuoRenXinXiVCTest, AnAddressCardStretchesBetweenItsCaps)
     openList(1, Json());
     auto cell = rowAt(0);
     ASSERT_TRUE(cell);
-    Ref<UIImage> card;
-    for (auto& view : cell->contentView()->subviews())
-        if (auto image = std::dynamic_pointer_cast<UIImageView>(view);
-            image && image->image() && image->image()->name() == "roundRect_list_quan")
-            card = image->image();
-    ASSERT_TRUE(card);
-    EXPECT_EQ(card->leftCapWidth(), 20);
-    EXPECT_EQ(card->topCapHeight(), 20);
+    auto cards = UIDriver::findAllByImageName(cell->contentView(), "roundRect_list_quan");
+    ASSERT_EQ(cards.size(), 1u);
+    auto card = std::dynamic_pointer_cast<UIImageView>(cards[0])->image();
+    EXPECT_EQ(std::pair(card->leftCapWidth(), card->topCapHeight()), std::pair(20L, 20L));
 }
 
 TEST_F(TLPuTongShouHuoRenXinXiVCTest, SaveParametersFollowTheEntryAndTheOpener)
