@@ -700,6 +700,19 @@ TEST_F(AirPassengerPickerTest, AnEmptyListAsksForAPassengerAndLoadedOnesAreInsur
     EXPECT_TRUE(shows("乘客1"));
 }
 
+// The passenger's card is stretched between caps of 20 points: scaled whole, its corners and border smear across it.
+TEST_F(AirPassengerPickerTest, APassengersCardStretchesBetweenItsCaps)
+{
+    storePassengers(1);
+    auto picker = openPicker();
+    auto cell = row(*picker, 0);
+    ASSERT_TRUE(cell);
+    auto cards = UIDriver::findAllByImageName(cell->contentView(), "roundRect_list_quan");
+    ASSERT_EQ(cards.size(), 1u);
+    auto card = std::dynamic_pointer_cast<UIImageView>(cards[0])->image();
+    EXPECT_EQ(std::pair(card->leftCapWidth(), card->topCapHeight()), std::pair(20L, 20L));
+}
+
 TEST_F(AirPassengerPickerTest, NineAreChosenAtMostAndATenthHandedInIsRefusedOnLeaving)
 {
     storePassengers(10);
