@@ -52,6 +52,7 @@ struct Registry {
     std::condition_variable changed; // waited on under mutex
     double awaitLimitSeconds { 180 }; // guarded by mutex
     std::vector<PacedWork::Activity*> counted; // guarded by mutex: begun, not ended
+    std::atomic<std::uint64_t> changes { 0 }; // raised under mutex
     std::vector<std::string> stalls; // guarded by mutex
 };
 
@@ -151,6 +152,7 @@ void endCounted(PacedWork::Activity* activity)
         return;
     activity->isCounted = false;
     std::erase(shared.counted, activity);
+    ++shared.changes;
     shared.changed.notify_all();
 }
 
@@ -210,6 +212,7 @@ void PacedWork::stop()
     for (auto* activity : shared.counted)
         activity->isCounted = false;
     shared.counted.clear();
+    ++shared.changes;
     shared.changed.notify_all();
 }
 
@@ -246,6 +249,7 @@ PacedWork::ActivityRef PacedWork::begin(Describe describe, std::weak_ptr<const v
     }
     activity->handOff = { from, activity->order.path };
     shared.counted.push_back(activity.get());
+    ++shared.changes;
     return activity;
 }
 
@@ -337,6 +341,7 @@ void PacedWork::raiseStamp(double stamp)
         return;
     std::lock_guard lock(registry().mutex);
     raiseLocked(*currentActivity, stamp);
+    ++registry().changes;
     registry().changed.notify_all();
 }
 
@@ -366,6 +371,7 @@ PacedWork::ActivityRef PacedWork::sleep(double timeoutSeconds)
         return nullptr;
     activity->isSleeping = true;
     activity->hasTimedOut = false;
+    ++shared.changes;
     activity->sleepDeadline = std::isfinite(timeoutSeconds) ? activity->order.stamp + std::max(0.0, timeoutSeconds)
                                                             : std::numeric_limits<double>::infinity();
     shared.changed.notify_all();
@@ -385,6 +391,7 @@ void PacedWork::wake(const ActivityRef& sleeper)
         return;
     sleeper->isSleeping = false;
     raiseLocked(*sleeper, wakerStamp);
+    ++registry().changes;
 }
 
 bool PacedWork::hasTimedOut(const ActivityRef& sleeper)
@@ -395,7 +402,9 @@ bool PacedWork::hasTimedOut(const ActivityRef& sleeper)
     return sleeper->hasTimedOut;
 }
 
-void PacedWork::awaitDueBy(double time)
+std::uint64_t PacedWork::changeCount() { return registry().changes.load(std::memory_order_acquire); }
+
+bool PacedWork::awaitDueBy(double time)
 {
     auto& shared = registry();
     std::unique_lock lock(shared.mutex);
@@ -406,7 +415,9 @@ void PacedWork::awaitDueBy(double time)
         }
         return nullptr;
     };
+    bool hasWaited = false;
     while (auto* waitedFor = blocker()) {
+        hasWaited = true;
         auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(shared.awaitLimitSeconds);
         bool ended = shared.changed.wait_until(lock, limit, [&] {
             return std::find(shared.counted.begin(), shared.counted.end(), waitedFor) == shared.counted.end()
@@ -418,8 +429,10 @@ void PacedWork::awaitDueBy(double time)
                 + std::to_string(static_cast<long>(shared.awaitLimitSeconds)) + " seconds");
             waitedFor->isCounted = false;
             std::erase(shared.counted, waitedFor);
+            ++shared.changes;
         }
     }
+    return hasWaited;
 }
 
 std::optional<double> PacedWork::nextPendingStamp()
@@ -468,6 +481,7 @@ void PacedWork::timeOut(const ActivityRef& sleeper)
     sleeper->isSleeping = false;
     sleeper->hasTimedOut = true;
     raiseLocked(*sleeper, sleeper->sleepDeadline);
+    ++registry().changes;
 }
 
 std::vector<std::string> PacedWork::takeStalls()

@@ -133,7 +133,11 @@ public:
     static bool hasTimedOut(const ActivityRef& sleeper);
 
     // Main thread: waits in real time until no counting activity may post or is on its way at `time` (app seconds).
-    static void awaitDueBy(double time);
+    // True when it waited for one (or gave up on it).
+    static bool awaitDueBy(double time);
+    // Goes up whenever an activity begins, ends, sleeps or wakes: a look at what is due that saw the same count, and
+    // no wait since, still holds.
+    static std::uint64_t changeCount();
     // The earliest moment at which a counting activity may post, or a sleeper times out; nullopt when none.
     static std::optional<double> nextPendingStamp();
     // The sleeper that times out first at or before `limit`, with its place; the run loop wakes it there.
