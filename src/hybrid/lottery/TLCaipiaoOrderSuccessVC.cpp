@@ -66,6 +66,12 @@ std::string orderPageYuan(const Decimal& amount)
 
 }
 
+TLCaipiaoOrderSuccessVC::~TLCaipiaoOrderSuccessVC()
+{
+    if (_payStateRequest)
+        _payStateRequest->cancelRequest();
+}
+
 void TLCaipiaoOrderSuccessVC::initWithWhere(int mode) { where = mode; }
 
 std::string TLCaipiaoOrderSuccessVC::yuanText(const std::string& amount)

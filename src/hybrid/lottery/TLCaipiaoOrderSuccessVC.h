@@ -25,6 +25,8 @@ public:
     // The store's answer on a bet's payment: "payState" "paid", "unpaid", "expired" or "cancelled".
     static constexpr const char* payStatePath = "/mobile/lottery/queryOrderPayState.jsp";
 
+    ~TLCaipiaoOrderSuccessVC() override;
+
     void initWithWhere(int mode);
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
