@@ -68,6 +68,14 @@ protected:
             page->view();
         return page;
     }
+    // The lottery screen from the hall through a game's picking to its betting page.
+    testing::AssertionResult openOnTheBetting()
+    {
+        lottery = open(hall());
+        if (!follow(lottery, pick()))
+            return testing::AssertionFailure() << "the picking page never loaded";
+        return follow(lottery, betting());
+    }
     static std::vector<std::string> buttonsOf(const Ref<UIView>& root)
     {
         std::vector<std::string> titles;
@@ -262,9 +270,7 @@ TEST_F(TLCaipiaoOrderSuccessVCTest, OnlyTheStoresPaidMakesTheBetPaid)
 // for the number picking: the way back offers no confirmation of the paid bet.
 TEST_F(TLCaipiaoOrderSuccessVCTest, APaidBetLeavesTheBettingPageUnderIt)
 {
-    lottery = open(hall());
-    ASSERT_TRUE(follow(lottery, pick()));
-    ASSERT_TRUE(follow(lottery, betting()));
+    ASSERT_TRUE(openOnTheBetting());
     auto page = openOrder("gopay=1&pfrom=1&orderId=CP8&pay=6");
     ASSERT_TRUE(page);
     answer(R"({"isSuccess":"Y","payState":"unpaid"})");
@@ -282,9 +288,7 @@ TEST_F(TLCaipiaoOrderSuccessVCTest, APaidBetLeavesTheBettingPageUnderIt)
 TEST_F(TLCaipiaoOrderSuccessVCTest, TheFollowUpButtons)
 {
     // Continue betting: the lottery screen below loads its remembered picking page, named by the pay record.
-    lottery = open(hall());
-    ASSERT_TRUE(follow(lottery, pick()));
-    ASSERT_TRUE(follow(lottery, betting()));
+    ASSERT_TRUE(openOnTheBetting());
     auto page = openOrder("gopay=1&pfrom=1&lotteryType=%E5%8F%8C%E8%89%B2%E7%90%83");
     ASSERT_TRUE(page);
     ASSERT_TRUE(claimPaid(page));
