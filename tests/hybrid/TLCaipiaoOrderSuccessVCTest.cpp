@@ -244,7 +244,8 @@ TEST_F(TLCaipiaoOrderSuccessVCTest, OnlyTheStoresPaidMakesTheBetPaid)
         EXPECT_FALSE(page->payFinished);
         EXPECT_TRUE(UIDriver::findByText(page->tView, "支付结果确认中"));
         EXPECT_EQ(buttonsOf(page->view()), Lines { "取消" });
-        ASSERT_TRUE(TestSupport::runUntil([&] { return page->payFinished || AlertPresenter::shared().topAlert(); }, 10));
+        ASSERT_TRUE(
+            TestSupport::runUntil([&] { return page->payFinished || AlertPresenter::shared().topAlert(); }, 10));
         page->tView->layoutIfNeeded();
         EXPECT_EQ(page->payFinished, row.isPaid);
         if (row.isPaid) {

@@ -287,8 +287,8 @@ DemoReply lotteryDemoOrderState(const DemoCall& call, DemoState& state)
     if (orderId.empty() || found == orders.end() || DemoJson::string(*found, "user") != call.user)
         return DemoReply::failure("订单不存在");
     std::string payState = lotteryDemoIsPaid(state, call.user, orderId, *found) ? "paid"
-        : lotteryDemoHasLapsed(state, call.user, orderId, *found)           ? "cancelled"
-                                                                             : "unpaid";
+        : lotteryDemoHasLapsed(state, call.user, orderId, *found)               ? "cancelled"
+                                                                                : "unpaid";
     switch (DemoOrderStates::of(state, "lottery")) {
     case DemoOrderStates::State::AsStored:
         break;
