@@ -208,7 +208,7 @@ void NSRunLoop::resetForTesting()
     std::multimap<double, DelayedBlock> delayedBlocks;
     std::vector<ObserverEntry> observers;
     std::deque<ModePerform> modePerforms;
-    std::vector<HeldBlock> heldBlocks;
+    std::deque<HeldBlock> heldBlocks;
     _hasEnded.store(false);
     {
         std::lock_guard lock(_mutex);
@@ -577,7 +577,7 @@ std::optional<NSRunLoop::DueItem> NSRunLoop::takeNextDue(double limit, RunLoopMo
         }
         case DueSource::Held: {
             auto held = std::move(_heldBlocks.front());
-            _heldBlocks.erase(_heldBlocks.begin());
+            _heldBlocks.pop_front();
             if (held.modes != 0) {
                 // A perform waits for a turn in one of its modes, as it would have without pacing.
                 _modePerforms.push_back({ held.modes, std::move(held.block) });

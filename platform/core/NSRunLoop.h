@@ -181,7 +181,8 @@ private:
     std::multimap<double, DelayedBlock> _delayedBlocks; // guarded by _mutex
     std::vector<ObserverEntry> _observers; // guarded by _mutex
     std::deque<ModePerform> _modePerforms; // guarded by _mutex
-    std::vector<HeldBlock> _heldBlocks; // guarded by _mutex; in PacedWork order
+    // Guarded by _mutex; in PacedWork order. A deque, as each key of a long typing takes the front one.
+    std::deque<HeldBlock> _heldBlocks;
     // Goes up whenever a timer, a delayed block or a held post is added or removed (guarded by _mutex): a look at
     // what is due next that saw the same count still holds.
     std::uint64_t _scheduleChanges { 0 };
