@@ -6,6 +6,7 @@
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIGestureRecognizer.h"
@@ -115,7 +116,7 @@ void TLFCountSelectorView::changeCount(bool isAdd)
     if (wanted < 1 || static_cast<double>(wanted) > fltMaxCount || !blockChangeCount)
         return;
     auto protectedSelf = self<TLFCountSelectorView>();
-    blockChangeCount(static_cast<int>(wanted), static_cast<int>(value));
+    blockChangeCount(saturatingCast<int>(wanted), saturatingCast<int>(value));
 }
 
 void TLFCountSelectorView::btnReduceClick(UIControl&) { changeCount(false); }
@@ -128,7 +129,7 @@ void TLFCountSelectorView::changeTextFCount(UIGestureRecognizer&)
     if (window)
         window->endEditing(true);
     std::vector<std::string> counts;
-    for (long long count = 1; count <= static_cast<long long>(std::floor(fltMaxCount)) && count <= INT_MAX; ++count)
+    for (long long count = 1; count <= saturatingCast<long long>(std::floor(fltMaxCount)) && count <= INT_MAX; ++count)
         counts.push_back(std::to_string(count));
     auto picker = picvChangeCount.lock();
     if (!picker) {
