@@ -44,6 +44,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(FinanceCashier, BalanceComparesAsDecimalsAndFamiliesHaveTheirWords)
 {
     const struct {
@@ -179,6 +181,32 @@ TEST(FinanceQuickPay, TheBankTextFollowsTheCardType)
              { "010", "途洛银行储蓄卡" }, { "020", "途洛银行信用卡" }, { "030", "" } }) {
         card->cardType = type;
         EXPECT_EQ(TLFYBPQuickPayVC::bankText(card), text) << type;
+    }
+}
+
+TEST_F(CashierTest, QuickPayCodeWaitOfAnyReplyNumberShowsWholeSeconds)
+{
+    auto cashier = openCashier(DemoFinance::seededNumber("JR201612180001"), "31");
+    cashier->tableViewDidSelectRowAtIndexPath(*cashier->sbTableView, NSIndexPath::indexPathForRow(1, 1));
+    settle();
+    auto quick = std::dynamic_pointer_cast<TLFYBPQuickPayVC>(nav->topViewController());
+    ASSERT_TRUE(quick);
+    quick->tldReClickSend();
+    settle();
+    auto code = std::dynamic_pointer_cast<TLCYBPPhoneCodeCell>(
+        quick->tableViewCellForRowAtIndexPath(*quick->sbTableView, NSIndexPath::indexPathForRow(0, 1)));
+    ASSERT_TRUE(code);
+    // The wait the reply gave, less a second gone: one no 64-bit integer holds stays at the largest.
+    const struct {
+        double wait;
+        const char* shown;
+    } cases[] = { { 1e99, "9223372036854775807" }, { -1e99, "0" }, { 3e9, "2999999999" }, { std::nan(""), "0" },
+        { 9223372036854775808.0, "9223372036854775807" }, { 60, "59" } };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.wait);
+        quick->countDown = row.wait;
+        quick->tldOpDelayTime({ 1 });
+        EXPECT_EQ(code->strRestTime, row.shown);
     }
 }
 
