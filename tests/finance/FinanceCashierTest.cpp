@@ -99,6 +99,14 @@ protected:
         settle();
         return cashier;
     }
+    // The quick payment of the seeded order, reached by its card row of the cashier; null when it did not open.
+    Ref<TLFYBPQuickPayVC> openQuickPay()
+    {
+        auto cashier = openCashier(DemoFinance::seededNumber("JR201612180001"), "31");
+        cashier->tableViewDidSelectRowAtIndexPath(*cashier->sbTableView, NSIndexPath::indexPathForRow(1, 1));
+        settle();
+        return std::dynamic_pointer_cast<TLFYBPQuickPayVC>(nav->topViewController());
+    }
 
     Ref<UIWindow> window { std::make_shared<UIWindow>() };
     Ref<SBNavigationController> nav { std::make_shared<SBNavigationController>() };
@@ -186,10 +194,7 @@ TEST(FinanceQuickPay, TheBankTextFollowsTheCardType)
 
 TEST_F(CashierTest, QuickPayCodeWaitOfAnyReplyNumberShowsWholeSeconds)
 {
-    auto cashier = openCashier(DemoFinance::seededNumber("JR201612180001"), "31");
-    cashier->tableViewDidSelectRowAtIndexPath(*cashier->sbTableView, NSIndexPath::indexPathForRow(1, 1));
-    settle();
-    auto quick = std::dynamic_pointer_cast<TLFYBPQuickPayVC>(nav->topViewController());
+    auto quick = openQuickPay();
     ASSERT_TRUE(quick);
     quick->tldReClickSend();
     settle();
@@ -212,10 +217,7 @@ TEST_F(CashierTest, QuickPayCodeWaitOfAnyReplyNumberShowsWholeSeconds)
 
 TEST_F(CashierTest, QuickPayNeedsTheCodeOfTheChosenCardAndSendsItWithoutSpaces)
 {
-    auto cashier = openCashier(DemoFinance::seededNumber("JR201612180001"), "31");
-    cashier->tableViewDidSelectRowAtIndexPath(*cashier->sbTableView, NSIndexPath::indexPathForRow(1, 1));
-    settle();
-    auto quick = std::dynamic_pointer_cast<TLFYBPQuickPayVC>(nav->topViewController());
+    auto quick = openQuickPay();
     ASSERT_TRUE(quick);
     ASSERT_EQ(quick->aryCards.size(), 2u);
     EXPECT_EQ(quick->strMoney, "1000.00");
