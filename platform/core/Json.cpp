@@ -212,12 +212,10 @@ int intValue(const Json& value)
     case Json::value_t::boolean:
         return value.get<bool>() ? 1 : 0;
     case Json::value_t::number_integer:
-        // A wider integer keeps its low 32 bits, as a C conversion does.
-        return static_cast<int>(value.get<long long>());
     case Json::value_t::number_unsigned:
-        return static_cast<int>(value.get<unsigned long long>());
     case Json::value_t::number_float:
-        return clampedInt(value.get<double>());
+        // A number beyond the 32-bit range reads as its nearest limit, as a text does, never as its low bits.
+        return JsonNumber::integerOr(value, 0);
     case Json::value_t::string:
         return intOfText(value.get_ref<const std::string&>());
     default:

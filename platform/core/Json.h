@@ -26,9 +26,9 @@ std::string describe(const Json& value);
 std::string shortestText(double value);
 
 // The platform's intValue and floatValue of a loose value: a number as itself (a double truncated toward zero
-// for intValue, true as 1), a string's leading number after leading whitespace ("12abc" gives 12, an integer
-// text beyond the 32-bit range gives its nearest limit), and 0 for a string without a leading number, null,
-// arrays and dictionaries.
+// for intValue, true as 1), a string's leading number after leading whitespace ("12abc" gives 12), and 0 for a
+// string without a leading number, NaN, null, arrays and dictionaries. For intValue a number or an integer text
+// beyond the 32-bit range gives its nearest limit.
 int intValue(const Json& value);
 float floatValue(const Json& value);
 // The platform's boolValue: a boolean as itself, a number when not 0, a text that after leading whitespace starts

@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <concepts>
+#include <limits>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
@@ -119,18 +121,34 @@ template<class Field> class FieldAccessor final : public FieldAccessorBase<Field
 public:
     using FieldAccessorBase<Field>::FieldAccessorBase;
 
+    // A value beyond a narrower field's range (3000000000 into an int, -1 into an unsigned one) is held at the
+    // field's nearest limit rather than keeping its low bits; a truth value is whether the value is not 0.
     bool setInteger(NSObject& object, long long value) const override
     {
-        if constexpr (std::is_integral_v<Field>) {
-            field(object) = static_cast<Field>(value);
+        if constexpr (std::is_same_v<Field, bool>) {
+            field(object) = value != 0;
+            return true;
+        } else if constexpr (std::is_integral_v<Field>) {
+            if constexpr (std::is_signed_v<Field>)
+                field(object) = static_cast<Field>(
+                    std::clamp<long long>(value, std::numeric_limits<Field>::min(), std::numeric_limits<Field>::max()));
+            else
+                field(object) = value < 0
+                    ? Field(0)
+                    : static_cast<Field>(std::min<unsigned long long>(
+                        static_cast<unsigned long long>(value), std::numeric_limits<Field>::max()));
             return true;
         }
         return false;
     }
     bool setUnsigned(NSObject& object, unsigned long long value) const override
     {
-        if constexpr (std::is_integral_v<Field>) {
-            field(object) = static_cast<Field>(value);
+        if constexpr (std::is_same_v<Field, bool>) {
+            field(object) = value != 0;
+            return true;
+        } else if constexpr (std::is_integral_v<Field>) {
+            field(object) = static_cast<Field>(std::min<unsigned long long>(
+                value, static_cast<unsigned long long>(std::numeric_limits<Field>::max())));
             return true;
         }
         return false;

@@ -23,6 +23,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/WeakProperty.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
@@ -566,7 +567,7 @@ void TLFSCCouDanVC::scrollViewDidScroll(UIScrollView& scrollView)
                 last = std::max(last, visible.row() + 1);
         }
         numView->changeCurNum(
-            static_cast<std::int32_t>(last), static_cast<std::int32_t>(pageBar ? pageBar->totalCount : 0));
+            static_cast<std::int32_t>(last), saturatingCast<std::int32_t>(pageBar ? pageBar->totalCount : 0L));
         CGRect frame = numView->frame();
         frame.origin.y = ControlStyle::screenHeight() - 81;
         numView->setFrame(frame);

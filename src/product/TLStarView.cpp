@@ -8,6 +8,7 @@
 #include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/ui/UITouch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -31,6 +32,15 @@ Ref<UIImage> cachedStarImage(const std::string& name)
     if (image)
         pictures->emplace(std::move(key), image);
     return image;
+}
+
+// The grade as the stars show it: a grade below 0 fills none and one above the count fills them all, so a grade the
+// reply gives as 1e99, -1e99 or an infinity is held to that range before its whole stars are counted; NaN fills none.
+double shownGrade(double grade, long long count)
+{
+    if (std::isnan(grade))
+        return 0;
+    return std::clamp(grade, 0.0, static_cast<double>(std::max(0LL, count)));
 }
 
 }
@@ -68,8 +78,9 @@ void TLStarView::initWithFrame(const CGRect& frame, CGSize oneSize, const std::s
     addGestureRec();
     if (numbers < 1)
         return;
-    auto whole = static_cast<long long>(std::trunc(defaultSelect));
-    auto fraction = static_cast<float>(defaultSelect - whole);
+    auto shown = shownGrade(defaultSelect, numbers);
+    auto whole = static_cast<long long>(std::trunc(shown));
+    auto fraction = static_cast<float>(shown - whole);
     // Every star of a kind shows the same picture: each file is read once for the row.
     auto backImage = starImage(backImageName);
     auto frontImage = starImage(frontImageName);
@@ -99,8 +110,9 @@ void TLStarView::initWithFrame(const CGRect& frame, CGSize oneSize, const std::s
 void TLStarView::resetSelectIndex(double grade)
 {
     index = grade;
-    auto whole = static_cast<long long>(std::trunc(grade));
-    auto fraction = static_cast<float>(grade - whole);
+    auto shown = shownGrade(grade, numbers);
+    auto whole = static_cast<long long>(std::trunc(shown));
+    auto fraction = static_cast<float>(shown - whole);
     auto frontImage = starImage(frontImageName);
     double x = 0;
     for (long long i = 0; i < numbers; ++i) {

@@ -9,6 +9,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 
@@ -123,7 +124,7 @@ void TLFGDBottomYuYueQiangGouView::tldOpDelayTime(const std::vector<double>&)
     if (state != 1 && state != 2)
         return;
     auto end = state == 1 ? modelReserveInfo->reserveDelayEndTime : modelReserveInfo->rushBuyDelayEndTime;
-    auto left = static_cast<long long>(static_cast<double>(end) - Clock::now());
+    auto left = saturatingCast<long long>(static_cast<double>(end) - Clock::now());
     viewTimer->setupTime(left);
     setNeedsLayout();
     layoutIfNeeded();

@@ -21,6 +21,7 @@
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIWindow.h"
 
@@ -243,7 +244,7 @@ void TLAppDelegate::getCarCountNumber(std::function<void()> completion)
             auto& result = reply.idHandleredResult;
             Json count = result.is_object() && result.contains("totalCount") ? result["totalCount"] : Json();
             char text[24];
-            std::snprintf(text, sizeof text, "%d", static_cast<int>(integerValue(count)));
+            std::snprintf(text, sizeof text, "%d", saturatingCast<int>(integerValue(count)));
             strongSelf->setBadgeNumber(Json(std::string(text)));
             // A count released meanwhile is older than the one its successor will bring.
             if (!isLatest())

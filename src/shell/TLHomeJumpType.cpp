@@ -9,6 +9,7 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Text.h"
 #include "platform/net/ParsedURL.h"
 #include "platform/ui/UINavigationController.h"
@@ -270,7 +271,8 @@ TULO_REGISTER_CLASS(TLHomeJumpType,
         }),
     TULO_CLASS_METHOD("getJumpTypeName:", [](const Values& arguments) {
         auto* code = arguments.empty() ? nullptr : arguments[0].json();
-        auto name = TLHomeJumpType::getJumpTypeName(static_cast<int32_t>(code ? ShellSupport::integerValue(*code) : 0));
+        auto name
+            = TLHomeJumpType::getJumpTypeName(saturatingCast<int32_t>(code ? ShellSupport::integerValue(*code) : 0));
         return name ? Value(*name) : Value();
     }))
 

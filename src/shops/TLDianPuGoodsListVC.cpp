@@ -12,6 +12,7 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
@@ -23,7 +24,7 @@ TULO_REGISTER_CLASS(TLDianPuGoodsListVC, TULO_PROPERTY(NavTitle), TULO_PROPERTY(
     TULO_METHOD("initWithMerchantId:categoryId:sort:keyWord:promoType:",
         [](TLDianPuGoodsListVC& self, const Values& arguments) {
             self.initWithMerchantId(ShopValues::textArgument(arguments, 0), ShopValues::textArgument(arguments, 1),
-                static_cast<std::int32_t>(ShopValues::integerArgument(arguments, 2)),
+                saturatingCast<std::int32_t>(ShopValues::integerArgument(arguments, 2)),
                 ShopValues::textArgument(arguments, 3), ShopValues::integerArgument(arguments, 4));
             return Value(self.self<TLDianPuGoodsListVC>());
         }))

@@ -15,6 +15,7 @@
 #include "src/ui/controls/TLPageIndicatorView.h"
 
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
@@ -450,7 +451,7 @@ void TLFDPSearchVC::scrollViewDidScroll(UIScrollView& scrollView)
         return;
     viewNum->show(true);
     viewNum->changeCurNum(
-        static_cast<std::int32_t>(visible.back().row() + 1), static_cast<std::int32_t>(intTotalCount));
+        static_cast<std::int32_t>(visible.back().row() + 1), saturatingCast<std::int32_t>(intTotalCount));
 }
 
 void TLFDPSearchVC::scrollViewDidEndDragging(UIScrollView&, bool willDecelerate)

@@ -127,3 +127,47 @@ TEST(TLFJPBottomButtonsView, TheOrderFollowsTheTaps)
     EXPECT_FALSE(bar->jiageButton->isSelected());
     window->setHidden(true);
 }
+
+TEST(TLFJPCangWeiCell, AFareNoIntegerHoldsShowsItsWholeYuanAsTheDecimalGivesIt)
+{
+    // Fares come as the reply's numbers; the row and the return trip's header show them in whole yuan without a
+    // cast, so that 1e99 is neither a wrapped negative nor undefined.
+    const std::string hundredDigits = "1" + std::string(99, '0');
+    struct Case {
+        const char* fare;
+        std::string shown;
+    } cases[] = {
+        { "1e99", "￥" + hundredDigits },
+        { "-1e99", "￥-" + hundredDigits },
+        { "3e9", "￥3000000000" },
+        { "\"NaN\"", "￥0" },
+        // The fare field is a double: these read as 2^63 and its negative, shown by their shortest text.
+        { "9223372036854775808", "￥9223372036854776000" },
+        { "-9223372036854775809", "￥-9223372036854776000" },
+        { "\"1e999\"", "￥0" },
+        { "699.9", "￥699" },
+        { "-0.5", "￥0" },
+        { "650", "￥650" },
+    };
+    auto row = cabinRow();
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.fare);
+        auto cabin = std::make_shared<TLFJPCangWeiMod>();
+        cabin->toSelf(Json::parse(std::string(R"({"c": "Y", "zk": 100, "crj": )") + entry.fare + "}"));
+        EXPECT_EQ(TLFJPCangWeiMod::yuanText(cabin->crj), entry.shown);
+        row->setCangWeiAllInf(cabin);
+        EXPECT_EQ(row->labGMPrice->text(), entry.shown);
+        EXPECT_TRUE(row->labOldPrice->isHidden());
+    }
+
+    // A member price is compared in whole yuan too: one below a fare of 1e99 is shown beside it.
+    auto cabin = std::make_shared<TLFJPCangWeiMod>();
+    cabin->toSelf(Json::parse(R"({"c": "Y", "zk": 85, "crj": 1e99, "adFareTulo": 3e9})"));
+    row->setCangWeiAllInf(cabin);
+    EXPECT_EQ(row->labGMPrice->text(), "￥3000000000");
+    EXPECT_EQ(row->labOldPrice->text(), "8.5折 ￥" + hundredDigits);
+    cabin->toSelf(Json::parse(R"({"c": "Y", "zk": 85, "crj": 900.9, "adFareTulo": 900.2})"));
+    row->setCangWeiAllInf(cabin);
+    EXPECT_EQ(row->labGMPrice->text(), "￥900");
+    EXPECT_TRUE(row->labOldPrice->isHidden()) << "the same whole yuan is no member price";
+}

@@ -65,7 +65,7 @@ TEST_F(AirFlightRowTest, TheStoresOwnFareOrTheLowestPriceWithItsDiscount)
         double ownFare;
         long long zk;
         Json offers;
-        const char* price;
+        std::string price;
         const char* discount;
     };
     for (const auto& entry :
@@ -74,7 +74,13 @@ TEST_F(AirFlightRowTest, TheStoresOwnFareOrTheLowestPriceWithItsDiscount)
             { 550, 550, 100, Json::array({ { { "l", 1 }, { "z", 0 } } }), "￥550", "全价" },
             { 550.9, -1, 1, Json::array(), "￥550", "0.1折" },
             { 550, 480, 99, Json::array({ { { "l", 3 } } }), "￥550", "9.9折" },
-            { 550, 480.6, 0, Json::array({ { { "l", 4 } }, { { "l", 1 } } }), "￥481", "" } }) {
+            { 550, 480.6, 0, Json::array({ { { "l", 4 } }, { { "l", 1 } } }), "￥481", "" },
+            // Lowest prices no int holds show their whole yuan as the decimal gives them, never a wrapped negative.
+            { 1e99, -1, 85, Json::array(), "￥1" + std::string(99, '0'), "8.5折" },
+            { -1e99, -1, 85, Json::array(), "￥-1" + std::string(99, '0'), "8.5折" },
+            { 3e9, -1, 85, Json::array(), "￥3000000000", "8.5折" },
+            { 9223372036854775808.0, -1, 85, Json::array(), "￥9223372036854776000", "8.5折" },
+            { -9223372036854775808.0, -1, 85, Json::array(), "￥-9223372036854776000", "8.5折" } }) {
         SCOPED_TRACE(entry.price);
         fill(rowFlight(entry.lowest, entry.ownFare, entry.zk, entry.offers));
         EXPECT_EQ(row->priceLab->text(), entry.price);

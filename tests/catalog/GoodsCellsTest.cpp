@@ -71,6 +71,16 @@ TEST_F(GoodsCellsTest, PriceTextInBothCells)
         { R"({"lowestSalePrice": 59, "highestSalePrice": 99})", "￥59-99" },
         { R"({"lowestSalePrice": "12.50", "highestSalePrice": "12.50"})", "￥12.50" },
         { R"({"lowestSalePrice": 59.9, "highestSalePrice": "99.00"})", "￥59.9-99.00" },
+        // Prices a fen apart stay apart however large; numbers no integer or float holds are read as decimals.
+        { R"({"lowestSalePrice": "131072.01", "highestSalePrice": "131072.02"})", "￥131072.01-131072.02" },
+        { R"({"lowestSalePrice": 16777216.01, "highestSalePrice": 16777216.02})", "￥16777216.01-16777216.02" },
+        { R"({"lowestSalePrice": 1e99, "highestSalePrice": 1e99})", "￥1e+99" },
+        { R"({"lowestSalePrice": -1e99, "highestSalePrice": -1e99})", "暂无价格" },
+        { R"({"lowestSalePrice": 3e9, "highestSalePrice": 3e9})", "￥3000000000" },
+        { R"({"lowestSalePrice": "NaN", "highestSalePrice": "NaN"})", "暂无价格" },
+        { R"({"lowestSalePrice": 9223372036854775808, "highestSalePrice": 9223372036854775808})",
+            "￥9223372036854775808" },
+        { R"({"lowestSalePrice": -9223372036854775809, "highestSalePrice": -9223372036854775809})", "暂无价格" },
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.entry);

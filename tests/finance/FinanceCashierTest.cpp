@@ -44,6 +44,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(FinanceCashier, BalanceComparesAsDecimalsAndFamiliesHaveTheirWords)
 {
     const struct {
@@ -96,6 +98,14 @@ protected:
         nav->pushViewController(cashier, false);
         settle();
         return cashier;
+    }
+    // The quick payment of the seeded order, reached by its card row of the cashier; null when it did not open.
+    Ref<TLFYBPQuickPayVC> openQuickPay()
+    {
+        auto cashier = openCashier(DemoFinance::seededNumber("JR201612180001"), "31");
+        cashier->tableViewDidSelectRowAtIndexPath(*cashier->sbTableView, NSIndexPath::indexPathForRow(1, 1));
+        settle();
+        return std::dynamic_pointer_cast<TLFYBPQuickPayVC>(nav->topViewController());
     }
 
     Ref<UIWindow> window { std::make_shared<UIWindow>() };
@@ -182,12 +192,32 @@ TEST(FinanceQuickPay, TheBankTextFollowsTheCardType)
     }
 }
 
+TEST_F(CashierTest, QuickPayCodeWaitOfAnyReplyNumberShowsWholeSeconds)
+{
+    auto quick = openQuickPay();
+    ASSERT_TRUE(quick);
+    quick->tldReClickSend();
+    settle();
+    auto code = std::dynamic_pointer_cast<TLCYBPPhoneCodeCell>(
+        quick->tableViewCellForRowAtIndexPath(*quick->sbTableView, NSIndexPath::indexPathForRow(0, 1)));
+    ASSERT_TRUE(code);
+    // The wait the reply gave, less a second gone: one no 64-bit integer holds stays at the largest.
+    const struct {
+        double wait;
+        const char* shown;
+    } cases[] = { { 1e99, "9223372036854775807" }, { -1e99, "0" }, { 3e9, "2999999999" }, { std::nan(""), "0" },
+        { 9223372036854775808.0, "9223372036854775807" }, { 60, "59" } };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.wait);
+        quick->countDown = row.wait;
+        quick->tldOpDelayTime({ 1 });
+        EXPECT_EQ(code->strRestTime, row.shown);
+    }
+}
+
 TEST_F(CashierTest, QuickPayNeedsTheCodeOfTheChosenCardAndSendsItWithoutSpaces)
 {
-    auto cashier = openCashier(DemoFinance::seededNumber("JR201612180001"), "31");
-    cashier->tableViewDidSelectRowAtIndexPath(*cashier->sbTableView, NSIndexPath::indexPathForRow(1, 1));
-    settle();
-    auto quick = std::dynamic_pointer_cast<TLFYBPQuickPayVC>(nav->topViewController());
+    auto quick = openQuickPay();
     ASSERT_TRUE(quick);
     ASSERT_EQ(quick->aryCards.size(), 2u);
     EXPECT_EQ(quick->strMoney, "1000.00");

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <thread>
 
 namespace {
@@ -680,7 +681,16 @@ TEST(ConvertModel, FillsAModelFromADictionaryByPlainNames)
     EXPECT_EQ(model->sold, 9u);
     ConvertModel::convertDataFromDictionary(*model, parse(R"({"count": -2.9, "sold": 1.5e19})"));
     EXPECT_EQ(model->count, -2);
-    EXPECT_EQ(model->sold, static_cast<unsigned int>(15000000000000000000ULL));
+    // One a 64-bit integer holds but the narrower property does not reaches the property's nearest limit.
+    EXPECT_EQ(model->sold, std::numeric_limits<unsigned int>::max());
+    ConvertModel::convertDataFromDictionary(
+        *model, parse(R"({"stock": 3000000000, "sold": -5, "count": 9223372036854775808})"));
+    EXPECT_EQ(model->stock, std::numeric_limits<int>::max());
+    EXPECT_EQ(model->sold, 0u);
+    EXPECT_EQ(model->count, std::numeric_limits<long long>::max());
+    ConvertModel::convertDataFromDictionary(*model, parse(R"({"stock": -3000000000, "count": -9223372036854775809})"));
+    EXPECT_EQ(model->stock, std::numeric_limits<int>::min());
+    EXPECT_EQ(model->count, std::numeric_limits<long long>::min());
 
     EXPECT_EQ(ConvertModel::getClassName("T@\"MapTag\",&,N,V_tag"), "MapTag");
     EXPECT_EQ(ConvertModel::getClassName("Tq,N,V_count"), "");

@@ -9,6 +9,8 @@
 #include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/ui/UITouch.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,34 @@ TEST_F(TLStarViewTest, GradesFillWholeAndPartStarsAndReportTheirWholePart)
     EXPECT_TRUE(view->selectStars().empty());
     EXPECT_EQ(grades, (std::vector<long long> { 3, 4, 4, 0 }));
     EXPECT_EQ(view->backStars().size(), 5u);
+}
+
+TEST_F(TLStarViewTest, AGradeNoIntegerHoldsFillsAllStarsOrNone)
+{
+    // A shop's level comes from the reply's text: "1e99" reads as an infinity, and none of these may be cast whole.
+    const struct {
+        double grade;
+        std::vector<double> widths;
+        long long reported;
+    } cases[] = {
+        { 1e99, { 10, 10, 10, 10, 10 }, 5 },
+        { -1e99, {}, 0 },
+        { 3e9, { 10, 10, 10, 10, 10 }, 5 },
+        { std::nan(""), {}, 0 },
+        { std::numeric_limits<double>::infinity(), { 10, 10, 10, 10, 10 }, 5 },
+        { 9223372036854775808.0, { 10, 10, 10, 10, 10 }, 5 },
+        { -9223372036854775808.0, {}, 0 },
+        { 1.5, { 10, 5 }, 1 },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.grade);
+        EXPECT_EQ(filledWidths(*stars(10, 50, row.grade)), row.widths) << "as a starting grade";
+        auto view = stars(10, 50, 2);
+        grades.clear();
+        view->resetSelectIndex(row.grade);
+        EXPECT_EQ(filledWidths(*view), row.widths);
+        EXPECT_EQ(grades, (std::vector<long long> { row.reported }));
+    }
 }
 
 TEST_F(TLStarViewTest, RowsShowTheBundlesStarPictures)

@@ -4,6 +4,7 @@
 #include "src/account/funds/TLFAccountTiXianRecordVC.h"
 #include "src/account/funds/TLFAccountYuERecordVC.h"
 #include "src/analytics/tables/TLMyTuloBCL.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -118,11 +119,12 @@ void TLFAccountYuEVC::RefreshTopView()
     }
     labYuE->setText(balance.value_or(std::string()));
     labSuoDingYuE->setText(balanceAuthorized.value_or(std::string()));
-    bool isEmpty = isZeroAmount(balance);
-    if (isEmpty)
+    if (isZeroAmount(balance))
         labYuE->setText("0.00");
-    btnTiXian->setEnabled(!isEmpty);
-    btnTiXian->setAlpha(isEmpty ? 0.3 : 1);
+    // Only a balance above 0 can be drawn: a negative one, or one the decimal reader cannot read, leaves 提现 off.
+    bool canWithdraw = hasWithdrawableBalance();
+    btnTiXian->setEnabled(canWithdraw);
+    btnTiXian->setAlpha(canWithdraw ? 1 : 0.3);
     if (isZeroAmount(balanceAuthorized))
         labSuoDingYuE->setText("0.00");
     // The navigation bar covers the header's top.
@@ -130,10 +132,12 @@ void TLFAccountYuEVC::RefreshTopView()
         view()->bringSubviewToFront(superNavBarView);
 }
 
+bool TLFAccountYuEVC::hasWithdrawableBalance() const { return balance && TLBMoneyCompute::isAboveZero(*balance); }
+
 void TLFAccountYuEVC::clickTiXian(UIControl&)
 {
     auto navigation = navigationController();
-    if (!navigation)
+    if (!navigation || !hasWithdrawableBalance())
         return;
     auto withdrawal = std::make_shared<TLFAccountTiXianVC>();
     withdrawal->txDelegate = std::static_pointer_cast<TLMTTiXianShenQingDelegate>(self<TLFAccountYuEVC>());

@@ -23,6 +23,7 @@ public:
     // Builds the header on the first call; every call shows the current balances and enables "提现" for a
     // balance above zero.
     void RefreshTopView();
+    // Opens the withdrawal form, only for a balance above zero.
     void clickTiXian(UIControl& sender);
     void btnClickBack(UIControl& sender);
     void categaryScrollBarDelegateScrollVCWithIndex(TLCategaryScrollBar& bar, long index) override;
@@ -36,4 +37,8 @@ public:
     Ref<UILabel> labYuE;
     Ref<UILabel> labSuoDingYuE;
     Ref<TLBButton> btnTiXian;
+
+private:
+    // The balance read as a decimal ("1e3" as 1000) is above 0.
+    bool hasWithdrawableBalance() const;
 };

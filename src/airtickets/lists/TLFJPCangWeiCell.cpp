@@ -7,6 +7,7 @@
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLStrikeThroughLabel.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/TextMetrics.h"
@@ -39,13 +40,6 @@ std::string discountText(long long zk)
         return {};
     char text[32];
     std::snprintf(text, sizeof text, "%.1f折", zk * 0.1);
-    return text;
-}
-
-std::string yuan(long long amount)
-{
-    char text[48];
-    std::snprintf(text, sizeof text, "￥%lld", amount);
     return text;
 }
 
@@ -122,7 +116,7 @@ void TLFJPCangWeiCell::setCangWeiAllInf(const Ref<TLFJPCangWeiMod>& cabin)
         return;
     setcangType(cabin->c);
     seatCount(cabin->sy);
-    setZK(cabin->zk, static_cast<long long>(cabin->crj), static_cast<long long>(cabin->adFareTulo));
+    setZK(cabin->zk, cabin->crj, cabin->adFareTulo);
     setYHView(cabin->yh);
 }
 
@@ -156,17 +150,18 @@ void TLFJPCangWeiCell::placePrice(const Ref<UILabel>& label, double top)
     label->setFrame(CGRectMake(butYuding->frame().origin.x - 8 - width, top, width, label->frame().size.height));
 }
 
-void TLFJPCangWeiCell::setZK(long long zk, long long price, long long gmPrice)
+void TLFJPCangWeiCell::setZK(long long zk, double price, double gmPrice)
 {
     auto discount = discountText(zk);
-    if (gmPrice != 0 && gmPrice < price) {
-        labGMPrice->setText(yuan(gmPrice));
+    auto member = TLFJPCangWeiMod::wholeYuan(gmPrice);
+    if (!member.isZero() && member < TLFJPCangWeiMod::wholeYuan(price)) {
+        labGMPrice->setText(TLFJPCangWeiMod::yuanText(gmPrice));
         labOldPrice->setHidden(false);
-        labOldPrice->setText(discount.empty() ? std::string() : discount + " " + yuan(price));
+        labOldPrice->setText(discount.empty() ? std::string() : discount + " " + TLFJPCangWeiMod::yuanText(price));
         labZK->setHidden(true);
     } else {
         labOldPrice->setHidden(true);
-        labGMPrice->setText(yuan(price));
+        labGMPrice->setText(TLFJPCangWeiMod::yuanText(price));
         labZK->setHidden(false);
         labZK->setText(discount);
     }

@@ -31,8 +31,8 @@ public:
     void setCangWeiAllInf(const Ref<TLFJPCangWeiMod>& cabin);
     void setcangType(const std::string& code);
     void seatCount(long long seats);
-    // Whole yuan: the fare and the store's member price (0 for none).
-    void setZK(long long zk, long long price, long long gmPrice);
+    // The fare and the store's member price (0 for none), shown in whole yuan.
+    void setZK(long long zk, double price, double gmPrice);
     void setYHView(const std::vector<Ref<TLFJPYouHuiMod>>& offers);
     void tuiQianClick(UIControl& sender);
     void yuDingClick(UIControl& sender);

@@ -2,6 +2,7 @@
 
 #include "src/airtickets/lists/TLFJPYouHuiMod.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Registration.h"
 
 TULO_REGISTER_CLASS(TLFJPCangWeiMod, TULO_PROPERTY(gys), TULO_PROPERTY(gyh), TULO_PROPERTY(c), TULO_PROPERTY(zc),
@@ -13,3 +14,13 @@ TLFJPCangWeiMod::TLFJPCangWeiMod()
     : yh { std::make_shared<TLFJPYouHuiMod>() }
 {
 }
+
+Decimal TLFJPCangWeiMod::wholeYuan(double fare)
+{
+    auto exact = Decimal::fromDouble(fare);
+    if (exact.isNaN())
+        return Decimal::zero();
+    return exact.roundedToScale(0, exact.isNegative() ? RoundingMode::Up : RoundingMode::Down);
+}
+
+std::string TLFJPCangWeiMod::yuanText(double fare) { return "￥" + wholeYuan(fare).toString(); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class Decimal;
 class TLFJPYouHuiMod;
 
 // One cabin fare of a flight: class "Y", "C" or "F", its sub-cabin, seats, discount in percent of the full fare,
@@ -14,6 +15,12 @@ class TLFJPCangWeiMod : public SBModel {
 public:
     // The offers start with one prototype element for the reply mapping.
     TLFJPCangWeiMod();
+
+    // A fare in whole yuan, the fraction cut toward zero as "%d" cuts it, read as a decimal so that no fare the reply
+    // gives is out of range (1e99 keeps all its digits); a fare no decimal holds (infinite, NaN) counts as 0.
+    static Decimal wholeYuan(double fare);
+    // "￥" and the whole yuan of the fare.
+    static std::string yuanText(double fare);
 
     std::string gys;
     std::string gyh;

@@ -42,7 +42,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
 
 TULO_REGISTER_CLASS(TLFJPHangBanListVC, TULO_PROPERTY(arrSearchParams), TULO_PROPERTY(strLastViewPageName),
     TULO_PROPERTY(dicSXInf), TULO_PROPERTY(isShuaXin),
@@ -754,9 +753,7 @@ void TLFJPHangBanListVC::toOrderOrFanTicketParamWithCW(
     if (isReturnTrip()) {
         auto date = Text::componentsSeparatedByString(listJsonText(trip, "depDate"), "-");
         date.resize(3);
-        double fare = cabin->adFareTulo != 0 ? cabin->adFareTulo : cabin->crj;
-        char price[48];
-        std::snprintf(price, sizeof price, "￥%d", static_cast<int>(fare));
+        auto price = TLFJPCangWeiMod::yuanText(cabin->adFareTulo != 0 ? cabin->adFareTulo : cabin->crj);
         auto back = std::make_shared<TLFJPHangBanFanListVC>();
         back->quJPInf = "已选择去程：" + date[0] + "/" + date[1] + "/" + date[2] + "  " + flight->qfsj + "-"
             + flight->ddsj + "  " + flight->hbh + "  " + price;

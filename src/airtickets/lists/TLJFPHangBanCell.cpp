@@ -168,9 +168,8 @@ void TLJFPHangBanCell::setHangBanAllInf(const Ref<TLFJPHangBanMod>& flight, cons
         }
         if (!ownFare) {
             zkLab->setHidden(false);
-            // Both came from the reply: read through the clamping reader, so that no value is out of range.
-            setZK(JsonNumber::integerOr<std::int32_t>(Json(cabin->zk), 0),
-                JsonNumber::integerOr<std::int32_t>(Json(flight->hbzdj), 0));
+            // The discount came from the reply: read through the clamping reader, so that it is never out of range.
+            setZK(JsonNumber::integerOr<std::int32_t>(Json(cabin->zk), 0), flight->hbzdj);
         }
     } else {
         showPrice("");
@@ -196,11 +195,10 @@ void TLJFPHangBanCell::showPrice(const std::string& text)
     priceLab->setFrame(CGRectMake(priceView->bounds().size.width - width, 2, width, 21));
 }
 
-void TLJFPHangBanCell::setZK(std::int32_t zk, std::int32_t price)
+void TLJFPHangBanCell::setZK(std::int32_t zk, double price)
 {
+    showPrice(TLFJPCangWeiMod::yuanText(price));
     char text[48];
-    std::snprintf(text, sizeof text, "￥%d", price);
-    showPrice(text);
     if (zk >= 1 && zk <= 99) {
         std::snprintf(text, sizeof text, "%.1f折", zk * 0.1);
         zkLab->setText(text);

@@ -34,8 +34,8 @@ public:
 
     void initWithStyle(UITableViewCellStyle style, const std::string& identifier) override;
     void setHangBanAllInf(const Ref<TLFJPHangBanMod>& flight, const Ref<TLFJPSearchDB>& store);
-    // Discount in percent of the full fare ("全价" outside 1 to 99), price in whole yuan.
-    void setZK(std::int32_t zk, std::int32_t price);
+    // Discount in percent of the full fare ("全价" outside 1 to 99); the price shown in whole yuan.
+    void setZK(std::int32_t zk, double price);
     // The offer kinds (1, 3, 4) shown as marks from the right.
     void showYHImgWith(const std::vector<long long>& kinds);
     void moreTicket(UIControl& sender);

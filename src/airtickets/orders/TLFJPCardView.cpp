@@ -5,6 +5,7 @@
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Text.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -34,7 +35,7 @@ Ref<UIImageView> cardImage(const CGRect& frame, const char* name)
 }
 
 // The leading integer of a piece ("12" of "12", 0 of "" or "x"), as the platform's integer reading of a text.
-int leadingInteger(const std::string& piece) { return std::atoi(piece.c_str()); }
+int leadingInteger(const std::string& piece) { return saturatingCast<int>(std::strtol(piece.c_str(), nullptr, 10)); }
 
 std::string firstFive(const std::string& time) { return Text::substringToIndex(time, 5); }
 

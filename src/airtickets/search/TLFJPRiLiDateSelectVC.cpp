@@ -13,6 +13,7 @@
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Text.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/NSAttributedString.h"
@@ -96,7 +97,7 @@ int fareOf(const Json& row)
     if (value.is_number())
         return JsonNumber::integerOr<int>(value, 0);
     if (value.is_string())
-        return static_cast<int>(std::strtol(value.get<std::string>().c_str(), nullptr, 10));
+        return saturatingCast<int>(std::strtol(value.get<std::string>().c_str(), nullptr, 10));
     return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/Decimal.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Value.h"
 
 #include <nlohmann/json.hpp>
@@ -43,7 +44,7 @@ bool isTwoPlacesText(std::string_view price)
 // already, and every line of a cart is tracked on each showing, so those are taken as they are.
 std::string cartFullEntry(const std::string& skuID, long long count, const std::string& totalPrice)
 {
-    return productString({ skuID, formatInt(static_cast<int>(count)),
+    return productString({ skuID, formatInt(saturatingCast<int>(count)),
         isTwoPlacesText(totalPrice) ? totalPrice : formatDecimalTwoPlaces(Decimal::fromString(totalPrice)) });
 }
 

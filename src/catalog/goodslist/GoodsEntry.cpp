@@ -1,5 +1,9 @@
 #include "src/catalog/goodslist/GoodsEntry.h"
 
+#include "src/foundation/TLBMoneyCompute.h"
+
+#include "platform/core/Decimal.h"
+
 #include <nlohmann/json.hpp>
 
 namespace GoodsEntry {
@@ -16,14 +20,17 @@ std::string textOf(const Json& entry, const char* key)
 
 std::string priceText(const Json& entry)
 {
+    // Compared as decimals: in single precision two prices a fen apart above about ¥131,072 would read as one.
+    // A missing or unreadable price counts as 0.
     auto priceOf = [&](const char* key) {
-        return entry.is_object() && entry.contains(key) ? JsonDescription::floatValue(entry[key]) : 0.0f;
+        auto price = entry.is_object() && entry.contains(key) ? TLBMoneyCompute::amountOf(entry[key]) : Decimal::zero();
+        return price.isNaN() ? Decimal::zero() : price;
     };
-    float lowest = priceOf("lowestSalePrice");
-    float highest = priceOf("highestSalePrice");
+    auto lowest = priceOf("lowestSalePrice");
+    auto highest = priceOf("highestSalePrice");
     if (lowest != highest)
         return "￥" + textOf(entry, "lowestSalePrice") + "-" + textOf(entry, "highestSalePrice");
-    if (lowest <= 0)
+    if (lowest <= Decimal::zero())
         return "暂无价格";
     return "￥" + textOf(entry, "lowestSalePrice");
 }

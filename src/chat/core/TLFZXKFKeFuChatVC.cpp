@@ -35,6 +35,7 @@
 #include "platform/core/NSOperationQueue.h"
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/kits/EMConversation.h"
 #include "platform/kits/EMMessage.h"
 #include "platform/ui/CALayer.h"
@@ -384,7 +385,7 @@ Ref<UITextView> TLFZXKFKeFuChatVC::getSubVCTextView() { return chatToolBar()->in
 long long TLFZXKFKeFuChatVC::getGoodstime()
 {
     auto date = dicGoodsData.is_object() ? dicGoodsData.value("date", Json()) : Json();
-    return date.is_number() ? std::llround(date.get<double>() * 1000) : 0;
+    return date.is_number() ? saturatingCast<long long>(std::round(date.get<double>() * 1000)) : 0;
 }
 
 bool TLFZXKFKeFuChatVC::getIsGoodsDetail()

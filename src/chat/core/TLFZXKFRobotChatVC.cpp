@@ -11,6 +11,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/kits/EMConversation.h"
 #include "platform/ui/UILongPressGestureRecognizer.h"
 #include "platform/ui/UINavigationController.h"
@@ -151,7 +152,7 @@ void TLFZXKFRobotChatVC::scrollViewWillBeginDragging(UIScrollView&) { keyBoardHi
 long long TLFZXKFRobotChatVC::getGoodstime()
 {
     auto date = dicGoodsData.is_object() ? dicGoodsData.value("date", Json()) : Json();
-    return date.is_number() ? std::llround(date.get<double>() * 1000) : 0;
+    return date.is_number() ? saturatingCast<long long>(std::round(date.get<double>() * 1000)) : 0;
 }
 
 Ref<UITextView> TLFZXKFRobotChatVC::getSubVCTextView() { return chatToolBar()->inputTextView; }

@@ -234,7 +234,7 @@ void TLPreSellAdsViewController::drawView()
     placeholder->contentMode = UIViewContentMode::Center;
     placeholder->tag = placeholderTag;
     view()->addSubview(placeholder);
-    if (std::atoi(activityType.c_str()) != 3)
+    if (std::strtol(activityType.c_str(), nullptr, 10) != 3)
         return;
     auto bar = std::make_shared<UIImageView>();
     bar->initWithFrame(CGRectMake(0, height - 64, width, callBarHeight));
@@ -257,7 +257,7 @@ void TLPreSellAdsViewController::showContentView(const Ref<UIImage>& image)
     if (auto placeholder = view()->viewWithTag(placeholderTag))
         placeholder->removeFromSuperview();
     double width = adsScreenWidth();
-    bool callBar = std::atoi(activityType.c_str()) == 3;
+    bool callBar = std::strtol(activityType.c_str(), nullptr, 10) == 3;
     scrollV = std::make_shared<UIScrollView>();
     scrollV->initWithFrame(CGRectMake(0, 64, width, adsScreenHeight() - 64 - (callBar ? callBarHeight : 0)));
     scrollV->setBackgroundColor(UIColor::clearColor());

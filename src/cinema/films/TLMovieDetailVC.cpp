@@ -78,7 +78,8 @@ Ref<UIImageView> lineImage(const CGRect& frame)
 
 void TLStarNumsShowView::setNums(float grade)
 {
-    double half = std::clamp(static_cast<double>(grade), 0.0, 10.0) * 0.5;
+    // A grade the reply gives as "NaN" fills no star: clamping passes NaN through, and NaN has no whole stars.
+    double half = std::isnan(grade) ? 0 : std::clamp(static_cast<double>(grade), 0.0, 10.0) * 0.5;
     int full = static_cast<int>(half);
     for (int position = 0; position < 5; ++position) {
         auto back = std::make_shared<UIImageView>();

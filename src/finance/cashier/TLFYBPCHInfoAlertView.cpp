@@ -11,6 +11,7 @@
 
 #include "platform/core/Decimal.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Text.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIColor.h"
@@ -107,7 +108,7 @@ void TLFYBPCHInfoAlertView::setContentWithModel(const Ref<TLMYBPFSendCodeModel>&
 
     btnGetVerCode->setEnabled(false);
     strLeftTime = model ? model->countDown : std::string();
-    showResend(static_cast<long long>(waitSeconds(strLeftTime)));
+    showResend(saturatingCast<long long>(waitSeconds(strLeftTime)));
     walletStartCountdown(*timer, model ? model->rtnTime : std::string(), firstCodeTimeFormat);
 }
 
@@ -143,7 +144,7 @@ void TLFYBPCHInfoAlertView::tldOpDelayTime(const std::vector<double>& elapsedSec
         showVerificationBtn();
         return;
     }
-    showResend(static_cast<long long>(rest));
+    showResend(saturatingCast<long long>(rest));
 }
 
 void TLFYBPCHInfoAlertView::showResend(long long seconds)

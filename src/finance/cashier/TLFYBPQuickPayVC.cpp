@@ -17,6 +17,7 @@
 
 #include "platform/core/Decimal.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -235,7 +236,7 @@ void TLFYBPQuickPayVC::req_URL_SecondSendCode()
             }
             auto wait = Decimal::fromString(request.modelSecondSend->countDown);
             screen->countDown = wait.isNaN() ? 0 : std::max(0.0, wait.doubleValue());
-            screen->codeCell()->setStrRestTime(std::to_string(static_cast<long long>(screen->countDown)));
+            screen->codeCell()->setStrRestTime(std::to_string(saturatingCast<long long>(screen->countDown)));
             if (!screen->timer) {
                 screen->timer = std::make_shared<TLCTimer>();
                 screen->timer->delegate = screen;
@@ -254,7 +255,7 @@ void TLFYBPQuickPayVC::req_URL_SecondSendCode()
 void TLFYBPQuickPayVC::tldOpDelayTime(const std::vector<double>& elapsedSeconds)
 {
     auto rest = countDown - (elapsedSeconds.empty() ? 0 : elapsedSeconds.front());
-    auto seconds = static_cast<long long>(std::max(0.0, std::ceil(rest - 0.001)));
+    auto seconds = saturatingCast<long long>(std::max(0.0, std::ceil(rest - 0.001)));
     codeCell()->setStrRestTime(std::to_string(seconds));
     if (seconds == 0 && timer)
         timer->stopTimer();

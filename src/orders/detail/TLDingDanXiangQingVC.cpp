@@ -35,6 +35,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -783,7 +784,7 @@ Ref<UITableViewCell> TLDingDanXiangQingVC::tableViewCellForRowAtIndexPath(
         cell->strDingDanBianHao = order.orderId;
         cell->strPeiSongDanHao = order.sgId;
         cell->strXiaDanShiJian = head.submittedTime;
-        cell->intDingDanZengJiFen = static_cast<int>(head.tuloBeanSendCount);
+        cell->intDingDanZengJiFen = saturatingCast<int>(head.tuloBeanSendCount);
         cell->strWenXinTS = head.isReminder;
         cell->payType = head.payType;
         cell->payOrderNow = head.payOrderNow;

@@ -20,6 +20,7 @@
 #include "src/ui/controls/TLCWarningView.h"
 
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -186,7 +187,7 @@ void TLOrderListAllVC::reqSucc_URL_AllOrderListWithReq(TLOrderAllRequest& reques
     if (replyDuration.is_number())
         duration = JsonNumber::integerOr<std::int32_t>(replyDuration, 0);
     else if (replyDuration.is_string())
-        duration = static_cast<std::int32_t>(std::strtol(replyDuration.get<std::string>().c_str(), nullptr, 10));
+        duration = saturatingCast<std::int32_t>(std::strtol(replyDuration.get<std::string>().c_str(), nullptr, 10));
     else
         duration = 0;
     for (auto& order : request.models)

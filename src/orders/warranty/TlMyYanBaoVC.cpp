@@ -16,6 +16,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
 
@@ -80,7 +81,8 @@ void TlMyYanBaoVC::btnClickBack(TLBButton&)
 
 void TlMyYanBaoVC::moveFloor(int step)
 {
-    model->floorcount = std::to_string(std::atoi(model->floorcount.c_str()) + step);
+    model->floorcount
+        = std::to_string(saturatingAdd(saturatingCast<int>(std::strtol(model->floorcount.c_str(), nullptr, 10)), step));
 }
 
 void TlMyYanBaoVC::loadMoreRequest()

@@ -6,6 +6,7 @@
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Text.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -47,7 +48,7 @@ void TLNewRushBuyTimeView::start()
 
 void TLNewRushBuyTimeView::parserData()
 {
-    saleState = static_cast<int>(TLRushBuyGoodsEntry::integerOf(*dataDict, "rushBuyState"));
+    saleState = saturatingCast<int>(TLRushBuyGoodsEntry::integerOf(*dataDict, "rushBuyState"));
     remainTime = TLRushBuyGoodsEntry::secondsOf(*dataDict, "delayTime");
     updateTimes();
     if (saleState > 2)

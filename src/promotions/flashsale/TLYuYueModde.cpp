@@ -7,6 +7,7 @@
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 
 #include <nlohmann/json.hpp>
 
@@ -93,7 +94,7 @@ void TLYuYueModde::mergeReply(const Json& reply)
         }
     }
     if (reply.contains("totalCount"))
-        totalcount = static_cast<std::int32_t>(TLRushBuyGoodsEntry::integerOf(reply, "totalCount"));
+        totalcount = saturatingCast<std::int32_t>(TLRushBuyGoodsEntry::integerOf(reply, "totalCount"));
     auto clock = yuyuetimer.lock();
     if (loadType == afterLogin || loadType == refresh) {
         lastReplyReplacedList = true;

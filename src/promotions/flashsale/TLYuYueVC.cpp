@@ -20,6 +20,7 @@
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/UIActivityIndicatorView.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
@@ -275,7 +276,7 @@ int TLYuYueVC::stateAt(long index) const
 {
     if (!yuyuemodel || index < 0 || static_cast<size_t>(index) >= yuyuemodel->tablestatue.size())
         return 0;
-    return std::atoi(yuyuemodel->tablestatue[static_cast<size_t>(index)].c_str());
+    return saturatingCast<int>(std::strtol(yuyuemodel->tablestatue[static_cast<size_t>(index)].c_str(), nullptr, 10));
 }
 
 long TLYuYueVC::tableViewNumberOfRowsInSection(UITableView&, long)

@@ -6,6 +6,7 @@
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIGestureRecognizer.h"
@@ -115,7 +116,7 @@ void TLFCountSelectorView::changeCount(bool isAdd)
     if (wanted < 1 || static_cast<double>(wanted) > fltMaxCount || !blockChangeCount)
         return;
     auto protectedSelf = self<TLFCountSelectorView>();
-    blockChangeCount(static_cast<int>(wanted), static_cast<int>(value));
+    blockChangeCount(saturatingCast<int>(wanted), saturatingCast<int>(value));
 }
 
 void TLFCountSelectorView::btnReduceClick(UIControl&) { changeCount(false); }
@@ -127,8 +128,11 @@ void TLFCountSelectorView::changeTextFCount(UIGestureRecognizer&)
     auto window = UIApplication::sharedApplication()->keyWindow();
     if (window)
         window->endEditing(true);
+    // The maximum comes from the reply: however large, the picker lists no more rows than a person can turn
+    // through, as the cart's count picker does.
     std::vector<std::string> counts;
-    for (long long count = 1; count <= static_cast<long long>(std::floor(fltMaxCount)) && count <= INT_MAX; ++count)
+    auto last = std::min(saturatingCast<long long>(std::floor(fltMaxCount)), maxPickerRows);
+    for (long long count = 1; count <= last; ++count)
         counts.push_back(std::to_string(count));
     auto picker = picvChangeCount.lock();
     if (!picker) {
@@ -141,7 +145,8 @@ void TLFCountSelectorView::changeTextFCount(UIGestureRecognizer&)
     int value = shownCount();
     picker->setDataList({ counts });
     picker->setSelectedValue({ std::to_string(value) });
-    picker->AnimatedRow(value - 1);
+    if (value >= 1 && value <= last)
+        picker->AnimatedRow(value - 1);
 }
 
 void TLFCountSelectorView::pickerFinished(CustomPickerView& picker)

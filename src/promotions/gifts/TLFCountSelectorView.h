@@ -17,6 +17,9 @@ public:
     // (new count, old count).
     using ChangeBlock = std::function<void(int newCount, int oldCount)>;
 
+    // The most rows the count picker lists.
+    static constexpr long long maxPickerRows = 999;
+
     static Ref<TLFCountSelectorView> csViewWithFrame(const CGRect& frame);
 
     void setFrame(const CGRect& frame) override;

@@ -19,6 +19,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
@@ -614,7 +615,7 @@ void TLFTGSYListSub::updatePageIndicator()
     for (long row = 0; row <= last && row < static_cast<long>(aryData.size()); ++row)
         current += static_cast<long>(aryData[static_cast<size_t>(row)].size());
     numView->setHidden(false);
-    numView->changeCurNum(static_cast<std::int32_t>(current), static_cast<std::int32_t>(totalCount));
+    numView->changeCurNum(saturatingCast<std::int32_t>(current), saturatingCast<std::int32_t>(totalCount));
     numView->show(true);
 }
 

@@ -17,6 +17,7 @@
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
@@ -213,7 +214,7 @@ void TLGroupSearchVC::pageFailed(bool first)
 void TLGroupSearchVC::reqSucc_URL_TodayGroupOn(TLRTGGoodsList& request)
 {
     if (request.idHandleredResult.is_object()) {
-        _totalCount = static_cast<int>(request.totalCount);
+        _totalCount = saturatingCast<int>(request.totalCount);
         dataMArray = Json::array();
         for (const auto& goods : request.rawList)
             dataMArray.push_back(goods);
@@ -243,7 +244,7 @@ void TLGroupSearchVC::reqSucc_URL_TodayGroupOn_More(TLRTGGoodsList& request)
     if (request.idHandleredResult.is_object()) {
         bool brought = !request.rawList.empty();
         TLTuanGouMaiMa::TuanGouSearchResultBCL(Json(prop27), Json(keyWord), searchMode ? 1 : 0, brought, _currentPage);
-        _totalCount = static_cast<int>(request.totalCount);
+        _totalCount = saturatingCast<int>(request.totalCount);
         for (const auto& goods : request.rawList)
             dataMArray.push_back(goods);
         if (brought)

@@ -6,6 +6,7 @@
 
 #include "platform/core/Decimal.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIFont.h"
 
@@ -42,7 +43,7 @@ int TLMMobileGetCouponListModel::remainingPercent() const
 {
     auto percent = shareOf(num, tnum) * Decimal::fromInteger(100);
     if (percent >= Decimal::one())
-        return static_cast<int>(percent.integerValue());
+        return saturatingCast<int>(percent.integerValue());
     return percent >= Decimal::fromString("0.05") ? 1 : 0;
 }
 
@@ -80,7 +81,7 @@ void TLRMobileGetCouponList::handleReqSuccResult()
     }
     intGetPage = TLMCService::longLongValue(body.value("curpg", Json()));
     intCoupon = TLMCService::longLongValue(body.value("len", Json()));
-    intTpage = static_cast<int>(TLMCService::longLongValue(body.value("tpage", Json())));
+    intTpage = saturatingCast<int>(TLMCService::longLongValue(body.value("tpage", Json())));
 }
 
 TLRMobileGetCoupon::TLRMobileGetCoupon() { TLMCService::configure(*this, true); }

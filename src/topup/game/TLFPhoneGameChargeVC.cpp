@@ -25,6 +25,7 @@
 #include "src/ui/controls/TLCLoopPageScrollView.h"
 
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -315,7 +316,7 @@ void TLFPhoneGameChargeVC::req_URL_GameDetail()
     }
     if (!reqPGCDetail)
         reqPGCDetail = std::make_shared<TLFPhoneGameChargeDetailRequest>();
-    reqPGCDetail->intGdId = std::atoi(strGdId.c_str());
+    reqPGCDetail->intGdId = saturatingCast<int>(std::strtol(strGdId.c_str(), nullptr, 10));
     lookupSettings(*reqPGCDetail, view());
     auto weakSelf = this->weakSelf<TLFPhoneGameChargeVC>();
     reqPGCDetail->reqSuccess(
@@ -367,7 +368,7 @@ void TLFPhoneGameChargeVC::req_URL_GameYunYing()
         reqPGCYunYing = std::make_shared<TLFPhoneGameChargeYunYingRequest>();
     reqPGCYunYing->strUrl
         = TLMCService::url(isLoggedIn() ? "/gamecard/v1/app/platforminfowithtlp" : "/gamecard/v1/app/platforminfo");
-    reqPGCYunYing->intGdId = std::atoi(strGdId.c_str());
+    reqPGCYunYing->intGdId = saturatingCast<int>(std::strtol(strGdId.c_str(), nullptr, 10));
     reqPGCYunYing->intPlatId = intPlatId;
     lookupSettings(*reqPGCYunYing, view());
     auto weakSelf = this->weakSelf<TLFPhoneGameChargeVC>();
@@ -551,7 +552,7 @@ void TLFPhoneGameChargeVC::req_URL_GameValueType()
 {
     if (!reqValueType)
         reqValueType = std::make_shared<TLFPhoneGameChargeValueTypeRequest>();
-    reqValueType->intGdId = std::atoi(strGdId.c_str());
+    reqValueType->intGdId = saturatingCast<int>(std::strtol(strGdId.c_str(), nullptr, 10));
     reqValueType->intPlatId = intPlatId;
     reqValueType->intGrtp = static_cast<int>(interBtnTag != 0 ? interBtnTag : intDefaut);
     lookupSettings(*reqValueType, view());
@@ -763,10 +764,11 @@ void TLFPhoneGameChargeVC::req_URL_GameVipPrice()
 {
     if (!reqVipPrice)
         reqVipPrice = std::make_shared<TLFPhoneGameChargeVipPriceRequest>();
-    reqVipPrice->intGdId = std::atoi(strGdId.c_str());
+    reqVipPrice->intGdId = saturatingCast<int>(std::strtol(strGdId.c_str(), nullptr, 10));
     reqVipPrice->intPlatId = intPlatId;
     reqVipPrice->intCateid = intCateidReq != 0 ? intCateidReq : intCateid;
-    reqVipPrice->intGdco = std::atoi((strWillNum ? *strWillNum : strBuyNum).c_str());
+    reqVipPrice->intGdco
+        = saturatingCast<int>(std::strtol((strWillNum ? *strWillNum : strBuyNum).c_str(), nullptr, 10));
     lookupSettings(*reqVipPrice, view());
     auto weakSelf = this->weakSelf<TLFPhoneGameChargeVC>();
     reqVipPrice->reqSuccess(

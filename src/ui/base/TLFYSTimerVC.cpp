@@ -9,6 +9,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
@@ -144,7 +145,7 @@ void TLFYSTimerVC::tldOpDelayTime(const std::vector<double>&)
             continue;
         if (stringProperty(*order, "orderStat") == std::optional<std::string>(countdownState)) {
             auto left = numberProperty(*order, "leftTime").value_or(0);
-            auto page = static_cast<long>(numberProperty(*order, "intPageNum").value_or(0));
+            auto page = saturatingCast<long>(numberProperty(*order, "intPageNum").value_or(0));
             label->setText(timerDemo->timeHas(left, page));
             if (clock)
                 clock->setHidden(false);

@@ -95,7 +95,12 @@ TEST(JsonDescription, ReadsIntAndFloatOfLooseValuesAsThePlatformDoes)
         { Json(15), 15, 15.0f },
         { Json(-2.7), -2, -2.7f },
         { Json(1e12), 2147483647, 1e12f },
-        { Json(4294967298LL), 2, 4294967298.0f },
+        { Json(4294967298LL), 2147483647, 4294967298.0f },
+        { Json(3000000000LL), 2147483647, 3e9f },
+        { Json(-3000000000LL), -2147483647 - 1, -3e9f },
+        { Json(9223372036854775808ULL), 2147483647, 9223372036854775808.0f },
+        { Json(1e99), 2147483647, std::numeric_limits<float>::infinity() },
+        { Json(-1e99), -2147483647 - 1, -std::numeric_limits<float>::infinity() },
         { Json(true), 1, 1.0f },
         { Json(), 0, 0.0f },
         { Json::array({ 1 }), 0, 0.0f },
@@ -106,6 +111,7 @@ TEST(JsonDescription, ReadsIntAndFloatOfLooseValuesAsThePlatformDoes)
         EXPECT_EQ(JsonDescription::intValue(row.value), row.intValue);
         EXPECT_EQ(JsonDescription::floatValue(row.value), row.floatValue);
     }
+    EXPECT_EQ(JsonDescription::intValue(Json(std::nan(""))), 0);
 }
 
 TEST(JsonDescription, ReadsBoolOfLooseValuesAsThePlatformDoes)

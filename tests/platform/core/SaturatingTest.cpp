@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -33,4 +34,57 @@ TEST(Saturating, ResultsBeyondTheRangeStayAtTheNearestLimit)
     }
     EXPECT_EQ(saturatingAdd<std::uint32_t>(4000000000U, 4000000000U), std::numeric_limits<std::uint32_t>::max());
     EXPECT_EQ(saturatingSubtract<std::uint32_t>(1U, 2U), 0U);
+}
+
+TEST(Saturating, ANumberCastToANarrowerTypeStaysAtTheNearestLimit)
+{
+    constexpr auto most = std::numeric_limits<long long>::max();
+    constexpr auto least = std::numeric_limits<long long>::min();
+    constexpr auto intMost = std::numeric_limits<int>::max();
+    constexpr auto intLeast = std::numeric_limits<int>::min();
+    const struct {
+        double value;
+        long long asLongLong;
+        int asInt;
+        unsigned asUnsigned;
+    } doubles[] = {
+        { 1e99, most, intMost, std::numeric_limits<unsigned>::max() },
+        { -1e99, least, intLeast, 0 },
+        { 3e9, 3000000000, intMost, 3000000000U },
+        { -3e9, -3000000000, intLeast, 0 },
+        { std::nan(""), -1, -1, 7 },
+        { 9223372036854775808.0, most, intMost, std::numeric_limits<unsigned>::max() },
+        { -9223372036854775808.0, least, intLeast, 0 },
+        { std::numeric_limits<double>::infinity(), most, intMost, std::numeric_limits<unsigned>::max() },
+        { -2.9, -2, -2, 0 },
+        { 42.7, 42, 42, 42 },
+    };
+    for (const auto& row : doubles) {
+        SCOPED_TRACE(row.value);
+        EXPECT_EQ(saturatingCast<long long>(row.value, -1LL), row.asLongLong);
+        EXPECT_EQ(saturatingCast<int>(row.value, -1), row.asInt);
+        EXPECT_EQ(saturatingCast<unsigned>(row.value, 7U), row.asUnsigned);
+    }
+    EXPECT_EQ(saturatingCast<int>(std::nan("")), 0) << "NaN reads as 0 unless told otherwise";
+
+    const struct {
+        long long value;
+        int asInt;
+        std::uint32_t asUnsigned;
+    } integers[] = {
+        { 3000000000, intMost, 3000000000U },
+        { -3000000000, intLeast, 0 },
+        { most, intMost, std::numeric_limits<std::uint32_t>::max() },
+        { least, intLeast, 0 },
+        { 4294967298, intMost, std::numeric_limits<std::uint32_t>::max() },
+        { -5, -5, 0 },
+        { 12, 12, 12 },
+    };
+    for (const auto& row : integers) {
+        SCOPED_TRACE(row.value);
+        EXPECT_EQ(saturatingCast<int>(row.value), row.asInt);
+        EXPECT_EQ(saturatingCast<std::uint32_t>(row.value), row.asUnsigned);
+    }
+    EXPECT_EQ(saturatingCast<long long>(9223372036854775808ULL), most);
+    EXPECT_EQ(saturatingCast<int>(std::numeric_limits<unsigned long long>::max()), intMost);
 }

@@ -11,6 +11,7 @@
 #include "src/promotions/gifts/TLFCountSelectorView.h"
 #include "src/promotions/gifts/TLFSLWTopView.h"
 #include "src/promotions/gifts/TLMSLWOrderModel.h"
+#include "src/ui/controls/CustomPickerView.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextView.h"
@@ -19,6 +20,10 @@
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/testing/BlankIds.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UITapGestureRecognizer.h"
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -314,6 +319,29 @@ TEST(TLCSLWOrderCells, AttributesCountsAndTheAmountReadAsShown)
     auto bar = TLCSLWBottomView::slwBottomViewWithFrame(CGRectMake(0, 0, 320, 46));
     bar->setStrAmount("");
     EXPECT_EQ(bar->labAmount.lock()->text(), "￥");
+}
+
+// The count picker lists the counts up to the maximum the reply gave, never more rows than it can hold.
+TEST_F(GiftScreensTest, TheCountPickerListsNoMoreRowsThanItHolds)
+{
+    auto selector = TLFCountSelectorView::csViewWithFrame(CGRectMake(0, 0, 96, 28));
+    window->addSubview(selector);
+    const struct {
+        double maximum;
+        size_t rows;
+    } pickers[] = { { 1e99, 999 }, { -1e99, 1 }, { 3e9, 999 }, { std::nan(""), 1 }, { 9223372036854775808.0, 999 },
+        { std::numeric_limits<double>::infinity(), 999 }, { 4.5, 4 } };
+    auto tap = std::make_shared<UITapGestureRecognizer>();
+    for (const auto& row : pickers) {
+        SCOPED_TRACE(row.maximum);
+        selector->currentCount("2", row.maximum);
+        selector->changeTextFCount(*tap);
+        auto picker = selector->picvChangeCount.lock();
+        ASSERT_TRUE(picker);
+        ASSERT_EQ(picker->dataList().size(), 1u);
+        EXPECT_EQ(picker->dataList()[0].size(), row.rows);
+        EXPECT_EQ(picker->dataList()[0].back(), std::to_string(row.rows));
+    }
 }
 
 // Two quick taps on "去结算" make one gift order; once it has ended, however, the next tap makes another.
