@@ -472,8 +472,11 @@ void LayerPainter::paintImage(
         return;
     }
     if (auto view = image.snapshotView()) {
-        if (_painting.contains(view.get()) || view->bounds().size.width <= 0 || view->bounds().size.height <= 0)
+        if (view->bounds().size.width <= 0 || view->bounds().size.height <= 0)
             return;
+        // A snapshot of a view that holds this picture (a sheet shows its host's snapshot behind its panel) shows the
+        // view as it was before the picture's branch was laid over it: that branch, being painted now, is left out.
+        bool isOwnAncestor = _painting.erase(view.get()) > 0;
         auto bounds = view->bounds();
         auto viewToRect = then(CGAffineTransformMakeTranslation(-bounds.origin.x, -bounds.origin.y),
             CGAffineTransformMakeScale(rect.size.width / bounds.size.width, rect.size.height / bounds.size.height));
@@ -481,6 +484,8 @@ void LayerPainter::paintImage(
         _canvas.save();
         _canvas.clip({ transformed(roundedRect(rect, 0, _scale), toDevice) });
         paintView(*view, then(viewToRect, toDevice), opacity);
+        if (isOwnAncestor)
+            _painting.insert(view.get());
         _canvas.restore();
         return;
     }
@@ -529,7 +534,8 @@ void LayerPainter::paintImage(
 void LayerPainter::paintLayer(CALayer& layer, UIView* view, const CGAffineTransform& toDevice, float parentOpacity)
 {
     float opacity = parentOpacity * static_cast<float>(layer.opacity);
-    if (layer.hidden || opacity <= faintestOpacity || _canvas.isClippedOut())
+    // A view already being painted further out is reached again only through a snapshot of its ancestor.
+    if (layer.hidden || opacity <= faintestOpacity || _canvas.isClippedOut() || (view && _painting.contains(view)))
         return;
     CGRect bounds = layer.bounds;
     // A layer wholly outside the clip paints nothing of its own (its sublayers may still reach inside, unless it
