@@ -314,9 +314,10 @@ RecentHalvings& recentHalvings()
 
 class LayerPainter {
 public:
-    LayerPainter(Bitmap& target, double scale)
+    LayerPainter(Bitmap& target, double scale, LayerRenderer::Texts texts = LayerRenderer::Texts::Drawn)
         : _canvas(target)
         , _scale(scale)
+        , _paintsTexts(texts == LayerRenderer::Texts::Drawn)
     {
     }
 
@@ -364,6 +365,7 @@ private:
 
     Canvas _canvas;
     double _scale;
+    bool _paintsTexts;
     // Decoded pixels by image, for the one picture.
     std::map<const void*, std::shared_ptr<const Bitmap>> _pictures;
     std::vector<Ref<const UIImage>> _images;
@@ -1083,6 +1085,8 @@ void LayerPainter::paintGlyph(char32_t character, const UIFont& font, double x, 
 void LayerPainter::paintText(const TextLayout& layout, const TextSource& source, CGPoint origin,
     const CGAffineTransform& toDevice, float opacity)
 {
+    if (!_paintsTexts)
+        return;
     static const std::u16string none;
     const std::u16string& units = source.text ? source.text->utf16() : none;
     std::u16string plain;
@@ -1381,7 +1385,7 @@ void LayerPainter::paintAlerts(CGSize screen)
 
 }
 
-Bitmap LayerRenderer::renderView(UIView& view, double scale)
+Bitmap LayerRenderer::renderView(UIView& view, double scale, Texts texts)
 {
     recentHalvings().forgetGone();
     auto protectedView = view.self<UIView>();
@@ -1392,7 +1396,7 @@ Bitmap LayerRenderer::renderView(UIView& view, double scale)
     Bitmap picture(width, height);
     if (picture.isEmpty())
         return picture;
-    LayerPainter painter(picture, scale);
+    LayerPainter painter(picture, scale, texts);
     // The view's own transform and place in its superview do not count: the picture is of its bounds.
     auto toDevice = then(
         CGAffineTransformMakeTranslation(-bounds.origin.x, -bounds.origin.y), CGAffineTransformMakeScale(scale, scale));
@@ -1400,7 +1404,7 @@ Bitmap LayerRenderer::renderView(UIView& view, double scale)
     return picture;
 }
 
-Bitmap LayerRenderer::renderScreen(double scale)
+Bitmap LayerRenderer::renderScreen(double scale, Texts texts)
 {
     recentHalvings().forgetGone();
     CGSize screen = UIScreen::mainScreen()->bounds().size;
@@ -1408,7 +1412,7 @@ Bitmap LayerRenderer::renderScreen(double scale)
         static_cast<int>(std::ceil(screen.height * scale)), RGBA { 0, 0, 0, 255 });
     if (picture.isEmpty())
         return picture;
-    LayerPainter painter(picture, scale);
+    LayerPainter painter(picture, scale, texts);
     for (auto& window : UIApplication::sharedApplication()->windows()) {
         window->layoutIfNeeded();
         painter.paintView(
