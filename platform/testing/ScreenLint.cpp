@@ -1,8 +1,11 @@
 #include "platform/testing/ScreenLint.h"
 
 #include "platform/core/Text.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/CAGradientLayer.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/ImagePixels.h"
+#include "platform/ui/LayerRenderer.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
@@ -18,6 +21,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -36,12 +40,34 @@ struct Text {
     Ref<UILabel> label;
     CGRect shown; // In screen points, cut to what the clipping ancestors let show.
     std::string path;
+    size_t order; // Place in the painting order of the walk's views.
+};
+
+// A view that draws a picture of its own: an image view showing one, or a button with a picture.
+struct Picture {
+    Ref<UIView> view;
+    CGRect shown;
+    std::string path;
+    size_t order;
 };
 
 struct Walk {
     CGRect screen;
     std::vector<LintFinding> findings;
     std::vector<Text> texts;
+    std::vector<Picture> pictures;
+    // The screen drawn without its texts at a pixel a point, made the first time a rule needs to see what a text or a
+    // picture lies on.
+    std::function<Bitmap()> drawGround;
+    std::optional<Bitmap> ground;
+    size_t order { 0 };
+
+    const Bitmap& groundPicture()
+    {
+        if (!ground)
+            ground = drawGround ? drawGround() : Bitmap();
+        return *ground;
+    }
 };
 
 std::string pathStep(const UIView& view, size_t index)
@@ -121,6 +147,78 @@ CGRect textBox(const UILabel& label)
     for (auto& line : inkOf(label))
         used = CGRectUnion(used, line);
     return used;
+}
+
+// The mean colour of a region of a picture drawn at a pixel a point (screen points), transparent pixels read as the
+// window's white under them; nothing where the region holds no pixel.
+std::optional<std::array<double, 3>> meanColourIn(const Bitmap& picture, const CGRect& region)
+{
+    int left = std::max(0, static_cast<int>(std::floor(region.origin.x)));
+    int top = std::max(0, static_cast<int>(std::floor(region.origin.y)));
+    int right = std::min(picture.width(), static_cast<int>(std::ceil(CGRectGetMaxX(region))));
+    int bottom = std::min(picture.height(), static_cast<int>(std::ceil(CGRectGetMaxY(region))));
+    if (right <= left || bottom <= top)
+        return std::nullopt;
+    std::array<double, 3> sum { 0, 0, 0 };
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            auto pixel = picture.pixel(x, y);
+            double alpha = pixel.alpha / 255.0;
+            sum[0] += pixel.red / 255.0 * alpha + (1 - alpha);
+            sum[1] += pixel.green / 255.0 * alpha + (1 - alpha);
+            sum[2] += pixel.blue / 255.0 * alpha + (1 - alpha);
+        }
+    }
+    double count = static_cast<double>(right - left) * (bottom - top);
+    return std::array<double, 3> { sum[0] / count, sum[1] / count, sum[2] / count };
+}
+
+// Whether every pixel of a picture shows one colour (or none at all): a plain box where a sign or a photo was meant.
+bool isOneColour(const Bitmap& pixels)
+{
+    if (pixels.isEmpty())
+        return false;
+    constexpr int tolerance = 6;
+    auto first = pixels.pixel(0, 0);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            auto pixel = pixels.pixel(x, y);
+            if (pixel.alpha < 16 && first.alpha < 16)
+                continue;
+            if (std::abs(pixel.alpha - first.alpha) > tolerance || std::abs(pixel.red - first.red) > tolerance
+                || std::abs(pixel.green - first.green) > tolerance || std::abs(pixel.blue - first.blue) > tolerance)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Whether a picture is a shape with rounded or cut corners (a frame, a tile, a sign on a clear ground): stretched
+// without caps its corners are drawn out of shape.
+bool hasShapedCorners(const Bitmap& pixels)
+{
+    if (pixels.width() < 4 || pixels.height() < 4)
+        return false;
+    auto corner = pixels.pixel(0, 0);
+    auto middle = pixels.pixel(pixels.width() / 2, pixels.height() / 2);
+    return corner.alpha < 128 && middle.alpha >= 128;
+}
+
+// How many pixels of a view's own drawing (texts left out) lie in a region of the screen, and of how many.
+std::pair<int, int> inkedPixelsOf(UIView& view, const CGRect& region)
+{
+    auto picture = LayerRenderer::renderView(view, 1, LayerRenderer::Texts::Left);
+    auto place = view.convertRectToView(view.bounds(), nullptr);
+    auto local = CGRectOffset(region, -place.origin.x, -place.origin.y);
+    int left = std::max(0, static_cast<int>(std::floor(local.origin.x)));
+    int top = std::max(0, static_cast<int>(std::floor(local.origin.y)));
+    int right = std::min(picture.width(), static_cast<int>(std::ceil(CGRectGetMaxX(local))));
+    int bottom = std::min(picture.height(), static_cast<int>(std::ceil(CGRectGetMaxY(local))));
+    int inked = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            inked += picture.pixel(x, y).alpha >= 128 ? 1 : 0;
+    return { inked, std::max(0, right - left) * std::max(0, bottom - top) };
 }
 
 // The colour a view paints its bounds with: its background, or, without one, a gradient layer filling it (a panel's
@@ -306,11 +404,18 @@ void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const
     // fit where it was put.
     if ((layout.isTruncated() || isClipped) && !label->truncatesOnPurpose())
         walk.findings.push_back({ "cut-text", path, "shows \"" + layout.displayedText() + "\"" });
-    walk.texts.push_back({ label, shown, path });
+    walk.texts.push_back({ label, shown, path, walk.order });
 
     auto ink = label->displayedTextColor();
+    if (!ink || ink->alpha() < faintestAlpha)
+        return;
+    // Where the tree cannot tell what lies under the text (a picture, a tinted tile drawn as one), it is read off the
+    // screen drawn without its texts.
     auto under = colourUnder(*label, shown);
-    if (!ink || !under || ink->alpha() < faintestAlpha)
+    bool isOnPicture = !under;
+    if (!under)
+        under = meanColourIn(walk.groundPicture(), CGRectIntersection(textBox(*label), shown));
+    if (!under)
         return;
     // The ink blended over what lies under it, as it is drawn.
     double alpha = ink->alpha();
@@ -326,8 +431,8 @@ void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const
             return std::string(text);
         };
         char detail[128];
-        std::snprintf(detail, sizeof detail, "contrast %.2f:1, %s on %s%s", ratio, hex(drawn).c_str(),
-            hex(under->data()).c_str(), isPlaceholder(*label) ? ", placeholder" : "");
+        std::snprintf(detail, sizeof detail, "contrast %.2f:1, %s on %s%s%s", ratio, hex(drawn).c_str(),
+            hex(under->data()).c_str(), isOnPicture ? " (a picture)" : "", isPlaceholder(*label) ? ", placeholder" : "");
         walk.findings.push_back({ "low-contrast", path, detail });
     }
 }
@@ -352,6 +457,18 @@ void lintStretch(Walk& walk, const UIView& view, const std::string& path)
     // Caps that only meet are drawn with the pixel at their seam stretched; caps that overlap cut the picture apart.
     bool capsOverlapAcross = caps.left + caps.right > size.width + 0.01;
     bool capsOverlapDown = caps.top + caps.bottom > size.height + 0.01;
+    bool hasCaps = caps.left > 0 || caps.right > 0 || caps.top > 0 || caps.bottom > 0;
+    if (!hasCaps && size.width > 0 && size.height > 0 && bounds.size.width > 0 && bounds.size.height > 0
+        && !image->fillColor() && !image->snapshotView()) {
+        // Drawn out of its own proportions by more than a third, a shaped picture's corners are smeared.
+        double stretch = (bounds.size.width / size.width) / (bounds.size.height / size.height);
+        if ((stretch > 4.0 / 3 || stretch < 3.0 / 4) && hasShapedCorners(ImagePixels::pixelsOf(*image))) {
+            char detail[128];
+            std::snprintf(detail, sizeof detail, "a %gx%g picture drawn %gx%g without caps", size.width, size.height,
+                bounds.size.width, bounds.size.height);
+            walk.findings.push_back({ "stretched-frame", path, detail });
+        }
+    }
     if ((isStretchedAcross && capsOverlapAcross) || (isStretchedDown && capsOverlapDown)) {
         char detail[128];
         std::snprintf(detail, sizeof detail, "caps %g+%g, %g+%g of a %gx%g picture drawn %gx%g", caps.left, caps.right,
@@ -364,6 +481,7 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
 {
     if (!isDrawn(*view))
         return;
+    ++walk.order;
     // A layer transform (a page pushed back behind a sheet) or an animation in flight (a note closing into the
     // screen's middle) draws the view elsewhere than its frame says; where the tree cannot tell, the edge is not
     // judged.
@@ -398,6 +516,13 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
             if (showsNothing)
                 walk.findings.push_back({ "missing-picture", path, "at " + describe(onScreen) });
         }
+        bool drawsPicture = false;
+        if (auto* imageView = dynamic_cast<UIImageView*>(view.get()))
+            drawsPicture = imageView->displayedImage() && imageView->displayedImage()->size().width > 0;
+        else if (auto* button = dynamic_cast<UIButton*>(view.get()))
+            drawsPicture = button->currentBackgroundImage() != nullptr;
+        if (drawsPicture)
+            walk.pictures.push_back({ view, shown, path, walk.order });
         lintStretch(walk, *view, path);
     }
     if (view->clipsToBounds())
@@ -424,7 +549,7 @@ bool isGround(const UIView& view)
 // ground laid under it as a view of its own: a sheet's bar under its buttons, a ticket's stub beside its words) drawn
 // over the earlier one where they meet: the earlier text is hidden there, not run into. Mostly opaque counts, as a
 // person reads only the text on top.
-bool isCoveredBy(const UILabel& earlier, const UILabel& later, const CGRect& overlap)
+bool isCoveredBy(const UILabel& earlier, const UIView& later, const CGRect& overlap, bool countsLater = true)
 {
     auto covers = [&overlap](const UIView& view) {
         return isDrawn(view) && isGround(view)
@@ -433,7 +558,7 @@ bool isCoveredBy(const UILabel& earlier, const UILabel& later, const CGRect& ove
     for (auto* above = static_cast<const UIView*>(&later); above; above = above->superview().get()) {
         if (earlier.isDescendantOfView(std::const_pointer_cast<UIView>(above->self<UIView>())))
             return false;
-        if (covers(*above))
+        if ((above != &later || countsLater) && covers(*above))
             return true;
         auto parent = above->superview();
         if (!parent)
@@ -499,6 +624,89 @@ void lintOverlaps(Walk& walk)
     }
 }
 
+// A picture drawn over part of a text (a stamp over a card's words, a tick over a chip's title): where the picture's
+// own pixels lie on the text's ink, a person reads neither. A picture drawn wholly over the text hides it, as an opaque
+// view would, and a text that a later ground (a dialog, a sheet) covers there is not read at all.
+void lintCoveredTexts(Walk& walk)
+{
+    for (auto& text : walk.texts) {
+        auto lines = inkedLines(text);
+        if (lines.empty())
+            continue;
+        CGRect ink = CGRectNull;
+        for (auto& line : lines)
+            ink = CGRectUnion(ink, line);
+        for (auto& picture : walk.pictures) {
+            if (picture.order <= text.order || text.label->isDescendantOfView(picture.view))
+                continue;
+            // A picture opaque over all of the text hides it, as a bar or a card laid over it does.
+            if (CGRectContainsRect(picture.shown, ink)) {
+                auto [inked, area] = inkedPixelsOf(*picture.view, ink);
+                if (inked >= area)
+                    continue;
+            }
+            for (auto& line : lines) {
+                auto overlap = CGRectIntersection(line, picture.shown);
+                if (CGRectIsNull(overlap) || overlap.size.width <= slack || overlap.size.height <= slack)
+                    continue;
+                auto [inked, area] = inkedPixelsOf(*picture.view, overlap);
+                if (inked < std::max(2, area / 10) || isCoveredBy(*text.label, *picture.view, overlap, false))
+                    continue;
+                walk.findings.push_back({ "covered-text", text.path, "under " + picture.path });
+                break;
+            }
+        }
+    }
+}
+
+// A picture of one colour, or of none, where a screen shows a sign or a photo (no text laid over it, not a ground
+// stretched by its caps, not a backdrop across the screen): a person sees a blank box where something was meant.
+void lintBlankPictures(Walk& walk)
+{
+    for (auto& picture : walk.pictures) {
+        auto* imageView = dynamic_cast<UIImageView*>(picture.view.get());
+        if (!imageView || !imageView->subviews().empty())
+            continue;
+        auto image = imageView->displayedImage();
+        auto caps = image->capInsets();
+        auto size = picture.shown.size;
+        if (image->fillColor() || image->snapshotView() || caps.left > 0 || caps.right > 0 || caps.top > 0
+            || caps.bottom > 0 || size.width < 8 || size.height < 8 || size.width > 200 || size.height > 200)
+            continue;
+        bool holdsText = std::any_of(walk.texts.begin(), walk.texts.end(), [&picture](const Text& text) {
+            return CGRectIntersectsRect(textBox(*text.label), picture.shown);
+        });
+        if (!holdsText && isOneColour(ImagePixels::pixelsOf(*image)))
+            walk.findings.push_back({ "blank-picture", picture.path, "at " + describe(picture.shown) });
+    }
+}
+
+// A screen that shows nothing between its bar and its foot: no text, and one colour all over.
+void lintBlankScreen(Walk& walk)
+{
+    constexpr double barHeight = 64;
+    constexpr double footHeight = 49;
+    auto content = CGRectMake(walk.screen.origin.x, barHeight, walk.screen.size.width,
+        walk.screen.size.height - barHeight - footHeight);
+    bool holdsText = std::any_of(walk.texts.begin(), walk.texts.end(),
+        [&content](const Text& text) { return CGRectIntersectsRect(CGRectIntersection(textBox(*text.label), text.shown), content); });
+    if (holdsText)
+        return;
+    auto& ground = walk.groundPicture();
+    int left = static_cast<int>(content.origin.x);
+    int top = static_cast<int>(content.origin.y);
+    int right = std::min(ground.width(), static_cast<int>(CGRectGetMaxX(content)));
+    int bottom = std::min(ground.height(), static_cast<int>(CGRectGetMaxY(content)));
+    if (right <= left || bottom <= top)
+        return;
+    Bitmap area(right - left, bottom - top);
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            area.setPixel(x - left, y - top, ground.pixel(x, y));
+    if (isOneColour(area))
+        walk.findings.push_back({ "blank-screen", "", "nothing shows between the bar and the foot" });
+}
+
 double luminance(const double colour[3])
 {
     double total = 0;
@@ -521,17 +729,21 @@ double ScreenLint::contrastRatio(const double first[3], const double second[3])
 
 std::vector<LintFinding> ScreenLint::findingsOf(const Ref<UIView>& root, CGSize screen)
 {
-    Walk walk { CGRectMake(0, 0, screen.width, screen.height), {}, {} };
+    Walk walk { CGRectMake(0, 0, screen.width, screen.height), {}, {}, {}, {}, {} };
+    walk.drawGround = [root] { return LayerRenderer::renderView(*root, 1, LayerRenderer::Texts::Left); };
     root->layoutIfNeeded();
     walkView(walk, root, everywhere, pathStep(*root, 0));
     lintOverlaps(walk);
+    lintCoveredTexts(walk);
+    lintBlankPictures(walk);
     return walk.findings;
 }
 
 std::vector<LintFinding> ScreenLint::findingsOfScreen()
 {
     auto screen = UIScreen::mainScreen()->bounds().size;
-    Walk walk { CGRectMake(0, 0, screen.width, screen.height), {}, {} };
+    Walk walk { CGRectMake(0, 0, screen.width, screen.height), {}, {}, {}, {}, {} };
+    walk.drawGround = [] { return LayerRenderer::renderScreen(1, LayerRenderer::Texts::Left); };
     size_t index = 0;
     for (auto& window : UIApplication::sharedApplication()->windows()) {
         if (!window->isHidden()) {
@@ -541,5 +753,8 @@ std::vector<LintFinding> ScreenLint::findingsOfScreen()
         ++index;
     }
     lintOverlaps(walk);
+    lintCoveredTexts(walk);
+    lintBlankPictures(walk);
+    lintBlankScreen(walk);
     return walk.findings;
 }
