@@ -49,6 +49,8 @@ struct Picture {
     CGRect shown;
     std::string path;
     size_t order;
+    // Drawn elsewhere than its frame says (a transform, an animation in flight): where it lies is not known here.
+    bool isPlacedElsewhere;
 };
 
 struct Walk {
@@ -58,15 +60,25 @@ struct Walk {
     std::vector<Picture> pictures;
     // The screen drawn without its texts at a pixel a point, made the first time a rule needs to see what a text or a
     // picture lies on.
-    std::function<Bitmap()> drawGround;
+    std::function<Bitmap(LayerRenderer::Texts)> draw;
     std::optional<Bitmap> ground;
+    std::optional<Bitmap> whole;
     size_t order { 0 };
+    // A web page is on screen: what it shows comes from the page as it loads, not from the app's views.
+    bool holdsPage { false };
 
     const Bitmap& groundPicture()
     {
         if (!ground)
-            ground = drawGround ? drawGround() : Bitmap();
+            ground = draw ? draw(LayerRenderer::Texts::Left) : Bitmap();
         return *ground;
+    }
+    // The screen as it shows, texts and all, at a pixel a point.
+    const Bitmap& wholePicture()
+    {
+        if (!whole)
+            whole = draw ? draw(LayerRenderer::Texts::Drawn) : Bitmap();
+        return *whole;
     }
 };
 
@@ -171,6 +183,41 @@ std::optional<std::array<double, 3>> meanColourIn(const Bitmap& picture, const C
     }
     double count = static_cast<double>(right - left) * (bottom - top);
     return std::array<double, 3> { sum[0] / count, sum[1] / count, sum[2] / count };
+}
+
+// A text's ink as the screen shows it, inside a region (screen points): the pixel that differs most from the screen
+// drawn without texts, and how many pixels differ at all (none when something drawn later hides the text there).
+struct DrawnInk {
+    std::array<double, 3> colour;
+    int pixels;
+};
+
+DrawnInk drawnInkIn(const Bitmap& whole, const Bitmap& ground, const CGRect& region)
+{
+    DrawnInk ink { { 0, 0, 0 }, 0 };
+    if (whole.width() != ground.width() || whole.height() != ground.height())
+        return ink;
+    int left = std::max(0, static_cast<int>(std::floor(region.origin.x)));
+    int top = std::max(0, static_cast<int>(std::floor(region.origin.y)));
+    int right = std::min(whole.width(), static_cast<int>(std::ceil(CGRectGetMaxX(region))));
+    int bottom = std::min(whole.height(), static_cast<int>(std::ceil(CGRectGetMaxY(region))));
+    int largest = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            auto shown = whole.pixel(x, y);
+            auto under = ground.pixel(x, y);
+            int difference = std::abs(shown.red - under.red) + std::abs(shown.green - under.green)
+                + std::abs(shown.blue - under.blue);
+            if (difference <= 24)
+                continue;
+            ++ink.pixels;
+            if (difference > largest) {
+                largest = difference;
+                ink.colour = { shown.red / 255.0, shown.green / 255.0, shown.blue / 255.0 };
+            }
+        }
+    }
+    return ink;
 }
 
 // Whether every pixel of a picture shows one colour (or none at all): a plain box where a sign or a photo was meant.
@@ -409,18 +456,25 @@ void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const
     auto ink = label->displayedTextColor();
     if (!ink || ink->alpha() < faintestAlpha)
         return;
-    // Where the tree cannot tell what lies under the text (a picture, a tinted tile drawn as one), it is read off the
-    // screen drawn without its texts.
     auto under = colourUnder(*label, shown);
     bool isOnPicture = !under;
-    if (!under)
-        under = meanColourIn(walk.groundPicture(), CGRectIntersection(textBox(*label), shown));
-    if (!under)
-        return;
     // The ink blended over what lies under it, as it is drawn.
     double alpha = ink->alpha();
-    double drawn[3] = { ink->red() * alpha + (*under)[0] * (1 - alpha),
-        ink->green() * alpha + (*under)[1] * (1 - alpha), ink->blue() * alpha + (*under)[2] * (1 - alpha) };
+    double drawn[3] = { 0, 0, 0 };
+    if (under) {
+        for (int i = 0; i < 3; ++i)
+            drawn[i] = (i == 0 ? ink->red() : i == 1 ? ink->green() : ink->blue()) * alpha + (*under)[i] * (1 - alpha);
+    } else {
+        // Where the tree cannot tell what lies under the text (a picture, a tile drawn as one), both are read off the
+        // screen: the ground drawn without texts, the ink where the text shows over it. A text that shows nowhere
+        // (a sheet's panel over it) is not judged.
+        auto box = CGRectIntersection(textBox(*label), shown);
+        auto seen = drawnInkIn(walk.wholePicture(), walk.groundPicture(), box);
+        under = meanColourIn(walk.groundPicture(), box);
+        if (seen.pixels < 3 || !under)
+            return;
+        std::copy(seen.colour.begin(), seen.colour.end(), drawn);
+    }
     double ratio = ScreenLint::contrastRatio(drawn, under->data());
     if (ratio < lowestContrast) {
         // The colours as drawn, so that a colour kept on purpose can be listed once for every screen that uses it.
@@ -464,8 +518,9 @@ void lintStretch(Walk& walk, const UIView& view, const std::string& path)
         double stretch = (bounds.size.width / size.width) / (bounds.size.height / size.height);
         if ((stretch > 4.0 / 3 || stretch < 3.0 / 4) && hasShapedCorners(ImagePixels::pixelsOf(*image))) {
             char detail[128];
-            std::snprintf(detail, sizeof detail, "a %gx%g picture drawn %gx%g without caps", size.width, size.height,
-                bounds.size.width, bounds.size.height);
+            std::snprintf(detail, sizeof detail, "a %gx%g picture%s%s drawn %gx%g without caps", size.width,
+                size.height, image->name().empty() ? "" : " ", image->name().c_str(), bounds.size.width,
+                bounds.size.height);
             walk.findings.push_back({ "stretched-frame", path, detail });
         }
     }
@@ -482,6 +537,7 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
     if (!isDrawn(*view))
         return;
     ++walk.order;
+    walk.holdsPage = walk.holdsPage || view->isKindOfClass("UIWebView");
     // A layer transform (a page pushed back behind a sheet) or an animation in flight (a note closing into the
     // screen's middle) draws the view elsewhere than its frame says; where the tree cannot tell, the edge is not
     // judged.
@@ -522,7 +578,7 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
         else if (auto* button = dynamic_cast<UIButton*>(view.get()))
             drawsPicture = button->currentBackgroundImage() != nullptr;
         if (drawsPicture)
-            walk.pictures.push_back({ view, shown, path, walk.order });
+            walk.pictures.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
         lintStretch(walk, *view, path);
     }
     if (view->clipsToBounds())
@@ -624,11 +680,33 @@ void lintOverlaps(Walk& walk)
     }
 }
 
+// Whether a picture belongs to a bar, a panel or a backdrop laid across the screen over the text's branch (a tab bar's
+// icons over a list scrolled under it, a totals bar's button, a sheet's panel): the text runs under that ground, which
+// hides it as the bar does.
+bool isInBarOver(const UILabel& text, const UIView& picture, const CGRect& screen)
+{
+    for (auto* branch = &picture; branch; branch = branch->superview().get()) {
+        if (branch->convertRectToView(branch->bounds(), nullptr).size.width >= screen.size.width * 0.9)
+            return true;
+        auto parent = branch->superview();
+        if (parent && text.isDescendantOfView(parent))
+            return false;
+    }
+    return false;
+}
+
 // A picture drawn over part of a text (a stamp over a card's words, a tick over a chip's title): where the picture's
 // own pixels lie on the text's ink, a person reads neither. A picture drawn wholly over the text hides it, as an opaque
 // view would, and a text that a later ground (a dialog, a sheet) covers there is not read at all.
 void lintCoveredTexts(Walk& walk)
 {
+    auto isInIndicator = [](const UIView& view) {
+        for (auto* above = &view; above; above = above->superview().get()) {
+            if (std::string_view(above->className()) == "MBProgressHUD")
+                return true;
+        }
+        return false;
+    };
     for (auto& text : walk.texts) {
         auto lines = inkedLines(text);
         if (lines.empty())
@@ -637,7 +715,11 @@ void lintCoveredTexts(Walk& walk)
         for (auto& line : lines)
             ink = CGRectUnion(ink, line);
         for (auto& picture : walk.pictures) {
-            if (picture.order <= text.order || text.label->isDescendantOfView(picture.view))
+            // A bar's or a backdrop's picture across the screen is a ground that content scrolls under, and a
+            // progress indicator passes over a screen while it loads.
+            if (picture.order <= text.order || text.label->isDescendantOfView(picture.view)
+                || picture.isPlacedElsewhere || isInIndicator(*picture.view)
+                || isInBarOver(*text.label, *picture.view, walk.screen))
                 continue;
             // A picture opaque over all of the text hides it, as a bar or a card laid over it does.
             if (CGRectContainsRect(picture.shown, ink)) {
@@ -677,7 +759,8 @@ void lintBlankPictures(Walk& walk)
             return CGRectIntersectsRect(textBox(*text.label), picture.shown);
         });
         if (!holdsText && isOneColour(ImagePixels::pixelsOf(*image)))
-            walk.findings.push_back({ "blank-picture", picture.path, "at " + describe(picture.shown) });
+            walk.findings.push_back({ "blank-picture", picture.path,
+                (image->name().empty() ? std::string() : image->name() + " ") + "at " + describe(picture.shown) });
     }
 }
 
@@ -690,7 +773,7 @@ void lintBlankScreen(Walk& walk)
         walk.screen.size.height - barHeight - footHeight);
     bool holdsText = std::any_of(walk.texts.begin(), walk.texts.end(),
         [&content](const Text& text) { return CGRectIntersectsRect(CGRectIntersection(textBox(*text.label), text.shown), content); });
-    if (holdsText)
+    if (holdsText || walk.holdsPage)
         return;
     auto& ground = walk.groundPicture();
     int left = static_cast<int>(content.origin.x);
@@ -729,8 +812,8 @@ double ScreenLint::contrastRatio(const double first[3], const double second[3])
 
 std::vector<LintFinding> ScreenLint::findingsOf(const Ref<UIView>& root, CGSize screen)
 {
-    Walk walk { CGRectMake(0, 0, screen.width, screen.height), {}, {}, {}, {}, {} };
-    walk.drawGround = [root] { return LayerRenderer::renderView(*root, 1, LayerRenderer::Texts::Left); };
+    Walk walk { CGRectMake(0, 0, screen.width, screen.height), {}, {}, {}, {}, {}, {} };
+    walk.draw = [root](LayerRenderer::Texts texts) { return LayerRenderer::renderView(*root, 1, texts); };
     root->layoutIfNeeded();
     walkView(walk, root, everywhere, pathStep(*root, 0));
     lintOverlaps(walk);
@@ -742,8 +825,8 @@ std::vector<LintFinding> ScreenLint::findingsOf(const Ref<UIView>& root, CGSize 
 std::vector<LintFinding> ScreenLint::findingsOfScreen()
 {
     auto screen = UIScreen::mainScreen()->bounds().size;
-    Walk walk { CGRectMake(0, 0, screen.width, screen.height), {}, {}, {}, {}, {} };
-    walk.drawGround = [] { return LayerRenderer::renderScreen(1, LayerRenderer::Texts::Left); };
+    Walk walk { CGRectMake(0, 0, screen.width, screen.height), {}, {}, {}, {}, {}, {} };
+    walk.draw = [](LayerRenderer::Texts texts) { return LayerRenderer::renderScreen(1, texts); };
     size_t index = 0;
     for (auto& window : UIApplication::sharedApplication()->windows()) {
         if (!window->isHidden()) {
