@@ -58,6 +58,10 @@ struct Walk {
     std::vector<LintFinding> findings;
     std::vector<Text> texts;
     std::vector<Picture> pictures;
+    // Views whose translucent ground veils what lies under them (a sheet's dimming), in painting order.
+    std::vector<Picture> veils;
+    // The texts whose ground is a picture, by their index in `texts`.
+    std::vector<size_t> textsOnPictures;
     // The screen drawn without its texts at a pixel a point, made the first time a rule needs to see what a text or a
     // picture lies on.
     std::function<Bitmap(LayerRenderer::Texts)> draw;
@@ -434,6 +438,26 @@ bool isPlaceholder(const UILabel& label)
     return box && box->isEditable() && !box->hasText();
 }
 
+// A text whose ink, as drawn, lies below 3:1 against its ground.
+void judgeContrast(Walk& walk, const UILabel& label, const std::string& path, const std::array<double, 3>& drawn,
+    const std::array<double, 3>& under)
+{
+    double ratio = ScreenLint::contrastRatio(drawn.data(), under.data());
+    if (ratio >= lowestContrast)
+        return;
+    // The colours as drawn, so that a colour kept on purpose can be listed once for every screen that uses it.
+    auto hex = [](const std::array<double, 3>& colour) {
+        char text[8];
+        auto byte = [](double c) { return static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255)); };
+        std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(colour[0]), byte(colour[1]), byte(colour[2]));
+        return std::string(text);
+    };
+    char detail[128];
+    std::snprintf(detail, sizeof detail, "contrast %.2f:1, %s on %s%s", ratio, hex(drawn).c_str(), hex(under).c_str(),
+        isPlaceholder(label) ? ", placeholder" : "");
+    walk.findings.push_back({ "low-contrast", path, detail });
+}
+
 void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const std::string& path)
 {
     auto text = label->attributedText() ? label->attributedText()->string() : label->text();
@@ -457,37 +481,38 @@ void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const
     if (!ink || ink->alpha() < faintestAlpha)
         return;
     auto under = colourUnder(*label, shown);
-    bool isOnPicture = !under;
+    if (!under) {
+        // The tree cannot tell what lies under the text (a picture, a tile drawn as one): it is read off the screen
+        // once every view is walked.
+        walk.textsOnPictures.push_back(walk.texts.size() - 1);
+        return;
+    }
     // The ink blended over what lies under it, as it is drawn.
     double alpha = ink->alpha();
-    double drawn[3] = { 0, 0, 0 };
-    if (under) {
-        for (int i = 0; i < 3; ++i)
-            drawn[i] = (i == 0 ? ink->red() : i == 1 ? ink->green() : ink->blue()) * alpha + (*under)[i] * (1 - alpha);
-    } else {
-        // Where the tree cannot tell what lies under the text (a picture, a tile drawn as one), both are read off the
-        // screen: the ground drawn without texts, the ink where the text shows over it. A text that shows nowhere
-        // (a sheet's panel over it) is not judged.
-        auto box = CGRectIntersection(textBox(*label), shown);
+    std::array<double, 3> drawn { ink->red() * alpha + (*under)[0] * (1 - alpha),
+        ink->green() * alpha + (*under)[1] * (1 - alpha), ink->blue() * alpha + (*under)[2] * (1 - alpha) };
+    judgeContrast(walk, *label, path, drawn, *under);
+}
+
+// The texts on pictures, judged by what the screen shows: the ground drawn without texts, the ink where the text shows
+// over it. A text that shows nowhere (a sheet's panel over it) is not judged, nor one seen through a veil laid over it
+// (a sheet's dimming), which dims its ink and its ground alike.
+void lintTextsOnPictures(Walk& walk)
+{
+    for (auto index : walk.textsOnPictures) {
+        auto& text = walk.texts[index];
+        auto box = CGRectIntersection(textBox(*text.label), text.shown);
+        bool isVeiled = std::any_of(walk.veils.begin(), walk.veils.end(), [&](const Picture& veil) {
+            return veil.order > text.order && !text.label->isDescendantOfView(veil.view)
+                && CGRectIntersectsRect(veil.shown, box);
+        });
+        if (isVeiled || CGRectIsNull(box) || CGRectIsEmpty(box))
+            continue;
         auto seen = drawnInkIn(walk.wholePicture(), walk.groundPicture(), box);
-        under = meanColourIn(walk.groundPicture(), box);
+        auto under = meanColourIn(walk.groundPicture(), box);
         if (seen.pixels < 3 || !under)
-            return;
-        std::copy(seen.colour.begin(), seen.colour.end(), drawn);
-    }
-    double ratio = ScreenLint::contrastRatio(drawn, under->data());
-    if (ratio < lowestContrast) {
-        // The colours as drawn, so that a colour kept on purpose can be listed once for every screen that uses it.
-        auto hex = [](const double colour[3]) {
-            char text[8];
-            auto byte = [](double c) { return static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255)); };
-            std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(colour[0]), byte(colour[1]), byte(colour[2]));
-            return std::string(text);
-        };
-        char detail[128];
-        std::snprintf(detail, sizeof detail, "contrast %.2f:1, %s on %s%s%s", ratio, hex(drawn).c_str(),
-            hex(under->data()).c_str(), isOnPicture ? " (a picture)" : "", isPlaceholder(*label) ? ", placeholder" : "");
-        walk.findings.push_back({ "low-contrast", path, detail });
+            continue;
+        judgeContrast(walk, *text.label, text.path, seen.colour, *under);
     }
 }
 
@@ -579,6 +604,9 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
             drawsPicture = button->currentBackgroundImage() != nullptr;
         if (drawsPicture)
             walk.pictures.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
+        if (auto colour = view->backgroundColor(); colour && colour->alpha() * view->alpha() >= 0.05
+            && colour->alpha() * view->alpha() < 0.95 && !colour->patternImage())
+            walk.veils.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
         lintStretch(walk, *view, path);
     }
     if (view->clipsToBounds())
@@ -812,11 +840,13 @@ double ScreenLint::contrastRatio(const double first[3], const double second[3])
 
 std::vector<LintFinding> ScreenLint::findingsOf(const Ref<UIView>& root, CGSize screen)
 {
-    Walk walk { CGRectMake(0, 0, screen.width, screen.height), {}, {}, {}, {}, {}, {} };
+    Walk walk;
+    walk.screen = CGRectMake(0, 0, screen.width, screen.height);
     walk.draw = [root](LayerRenderer::Texts texts) { return LayerRenderer::renderView(*root, 1, texts); };
     root->layoutIfNeeded();
     walkView(walk, root, everywhere, pathStep(*root, 0));
     lintOverlaps(walk);
+    lintTextsOnPictures(walk);
     lintCoveredTexts(walk);
     lintBlankPictures(walk);
     return walk.findings;
@@ -825,8 +855,9 @@ std::vector<LintFinding> ScreenLint::findingsOf(const Ref<UIView>& root, CGSize 
 std::vector<LintFinding> ScreenLint::findingsOfScreen()
 {
     auto screen = UIScreen::mainScreen()->bounds().size;
-    Walk walk { CGRectMake(0, 0, screen.width, screen.height), {}, {}, {}, {}, {}, {} };
-    walk.draw = [](LayerRenderer::Texts texts) { return LayerRenderer::renderScreen(1, texts); };
+    Walk walk;
+    walk.screen = CGRectMake(0, 0, screen.width, screen.height);
+    walk.draw = [](LayerRenderer::Texts texts) { return LayerRenderer::renderWindows(1, texts); };
     size_t index = 0;
     for (auto& window : UIApplication::sharedApplication()->windows()) {
         if (!window->isHidden()) {
@@ -836,6 +867,7 @@ std::vector<LintFinding> ScreenLint::findingsOfScreen()
         ++index;
     }
     lintOverlaps(walk);
+    lintTextsOnPictures(walk);
     lintCoveredTexts(walk);
     lintBlankPictures(walk);
     lintBlankScreen(walk);

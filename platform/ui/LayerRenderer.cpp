@@ -1404,7 +1404,11 @@ Bitmap LayerRenderer::renderView(UIView& view, double scale, Texts texts)
     return picture;
 }
 
-Bitmap LayerRenderer::renderScreen(double scale, Texts texts)
+namespace {
+
+enum class Overlays { Drawn, Left };
+
+Bitmap renderWindowsAndOverlays(double scale, LayerRenderer::Texts texts, Overlays overlays)
 {
     recentHalvings().forgetGone();
     CGSize screen = UIScreen::mainScreen()->bounds().size;
@@ -1418,7 +1422,21 @@ Bitmap LayerRenderer::renderScreen(double scale, Texts texts)
         painter.paintView(
             *window, then(layerToSuperlayer(*window->layer()), CGAffineTransformMakeScale(scale, scale)), 1);
     }
-    painter.paintKeyboard();
-    painter.paintAlerts(screen);
+    if (overlays == Overlays::Drawn) {
+        painter.paintKeyboard();
+        painter.paintAlerts(screen);
+    }
     return picture;
+}
+
+}
+
+Bitmap LayerRenderer::renderScreen(double scale, Texts texts)
+{
+    return renderWindowsAndOverlays(scale, texts, Overlays::Drawn);
+}
+
+Bitmap LayerRenderer::renderWindows(double scale, Texts texts)
+{
+    return renderWindowsAndOverlays(scale, texts, Overlays::Left);
 }

@@ -22,4 +22,7 @@ public:
     // What the screen shows: every visible window back to front over black, then the system alerts and action
     // sheets over a dimmed screen; the screen's size in points times the scale.
     static Bitmap renderScreen(double scale = defaultScale, Texts texts = Texts::Drawn);
+    // The app's visible windows alone, back to front over black: what its own views show, without the keyboard or the
+    // system's alerts over them.
+    static Bitmap renderWindows(double scale, Texts texts);
 };

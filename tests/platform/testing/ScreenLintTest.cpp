@@ -582,6 +582,13 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 label(*pale, CGRectMake(0, 20, 96, 30), "+1.0%")->setTextColor(UIColor::whiteColor());
                 auto red = pictureOf(root, CGRectMake(10, 200, 100, 100), markedPicture(RGBA { 239, 48, 48, 255 }));
                 label(*red, CGRectMake(0, 20, 96, 30), "+1.0%")->setTextColor(UIColor::whiteColor());
+                // Under a sheet's dimming veil, ink and ground are dimmed alike and the page behind is not read.
+                auto veiled = pictureOf(root, CGRectMake(150, 10, 100, 100), markedPicture(RGBA { 239, 48, 48, 255 }));
+                label(*veiled, CGRectMake(0, 20, 96, 30), "+1.0%")->setTextColor(UIColor::whiteColor());
+                auto veil = std::make_shared<UIView>();
+                veil->initWithFrame(CGRectMake(140, 0, 180, 200));
+                veil->setBackgroundColor(UIColor::colorWithRed(0, 0, 0, 0.6));
+                root.addSubview(veil);
             },
             Rules { "low-contrast" } },
         { "a sign of one colour, beside a marked one, a plain ground under words and a frame stretched by its caps",
