@@ -189,10 +189,10 @@ std::optional<std::array<double, 3>> meanColourIn(const Bitmap& picture, const C
     return std::array<double, 3> { sum[0] / count, sum[1] / count, sum[2] / count };
 }
 
-// A text's ink as the screen shows it, inside a region (screen points): the pixel that differs most from the screen
-// drawn without texts, and how many pixels differ at all (none when something drawn later hides the text there).
+// Where a text shows on the screen, inside a region (screen points): how many pixels differ from the screen drawn
+// without texts (none when something drawn later hides the text there).
 struct DrawnInk {
-    std::array<double, 3> colour;
+    std::array<double, 3> colour; // The pixel that differs most.
     int pixels;
 };
 
@@ -510,9 +510,15 @@ void lintTextsOnPictures(Walk& walk)
             continue;
         auto seen = drawnInkIn(walk.wholePicture(), walk.groundPicture(), box);
         auto under = meanColourIn(walk.groundPicture(), box);
-        if (seen.pixels < 3 || !under)
+        auto ink = text.label->displayedTextColor();
+        if (seen.pixels < 3 || !under || !ink)
             continue;
-        judgeContrast(walk, *text.label, text.path, seen.colour, *under);
+        // The text's own colour over the ground, as for a text on a plain ground: a glyph's pixels at this size never
+        // show its full ink.
+        double alpha = ink->alpha();
+        std::array<double, 3> drawn { ink->red() * alpha + (*under)[0] * (1 - alpha),
+            ink->green() * alpha + (*under)[1] * (1 - alpha), ink->blue() * alpha + (*under)[2] * (1 - alpha) };
+        judgeContrast(walk, *text.label, text.path, drawn, *under);
     }
 }
 
