@@ -1143,6 +1143,31 @@ std::string AppRunner::push(std::string_view payload)
     return {};
 }
 
+namespace {
+
+// The 取消 control in the bar atop a system screen, if it shows one.
+Ref<UIView> systemBarCancel(const Ref<UINavigationController>& screen)
+{
+    constexpr double barBottom = 64; // Points, the status bar's 20 included.
+    if (!screen || !screen->isViewLoaded())
+        return nullptr;
+    for (auto& view : UIDriver::findAllByText(screen->view(), "取消")) {
+        for (auto each = view; each; each = each->superview()) {
+            auto control = std::dynamic_pointer_cast<UIControl>(each);
+            if (!control)
+                continue;
+            auto bounds = control->bounds();
+            auto bottom = control->convertPointToView(CGPointMake(0, CGRectGetMaxY(bounds)), nullptr).y;
+            if (UIDriver::isVisible(control) && bottom <= barBottom)
+                return control;
+            break;
+        }
+    }
+    return nullptr;
+}
+
+}
+
 std::string AppRunner::back()
 {
     // The back arrow lies under a system alert like every other control.
@@ -1168,6 +1193,9 @@ std::string AppRunner::back()
         auto sheet = std::dynamic_pointer_cast<SBViewController>(navigation->topViewController());
         if (!button && sheet && sheet->superNavBarView)
             button = sheet->superNavBarView->btnLeft();
+        // A system screen (the contact or photo picker) is left by the 取消 of its own bar.
+        if (!button && !sheet)
+            button = systemBarCancel(navigation);
         if (std::dynamic_pointer_cast<UIControl>(button))
             return pressBackArrow(button);
         return "already at the first screen";

@@ -18,6 +18,8 @@ namespace {
 constexpr const char* callCentre = "zoridireza3";
 constexpr const char* robot = "vedavevar";
 constexpr const char* supplier = "5521k";
+constexpr const char* supplierCompanyId = "5521";
+constexpr const char* supplierName = "途洛供应商";
 constexpr const char* agentId = "1001";
 constexpr const char* agentName = "小途";
 constexpr double shopOpensAt = 8 * 3600;
@@ -59,8 +61,12 @@ std::optional<EMError> DemoChatPeer::loginWithUsername(const std::string& userna
     if (!isRegistered)
         return EMError { 1001, "用户不存在" };
     if (isFirstLogin)
+        // The supplier's agents say whose service they are, as every shop's do: the chat records list the chat by
+        // that name.
         answer(supplier, username, IEMMessageBody::textBody("您好，欢迎光临途洛！有什么可以帮您的吗？"),
-            Json { { "operatorName", agentName } }, -1);
+            Json { { "operatorName", agentName }, { "companyID", supplierCompanyId }, { "companyName", supplierName },
+                { "operatorType", "2" } },
+            -1);
     return std::nullopt;
 }
 

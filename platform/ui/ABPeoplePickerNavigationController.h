@@ -24,8 +24,8 @@ public:
 };
 
 // The system contact picker, headless: the address book's people with their phones, presented by the app. The
-// person picks a phone value of a person (`selectPerson`) or cancels; the picker never shows a person's detail
-// page. Main thread.
+// person taps a person's row, which picks that person's first phone (the picker never shows a person's detail
+// page), or 取消 in the bar; `selectPerson` and `cancel` do the same for a caller that names the person. Main thread.
 class ABPeoplePickerNavigationController final : public UINavigationController {
     TULO_OBJECT(ABPeoplePickerNavigationController, UINavigationController)
 public:
@@ -43,5 +43,7 @@ public:
     std::vector<ABPropertyID> displayedProperties;
 
 private:
+    void choosePhone(const ABRecord& person);
+
     Ref<ABAddressBook> _addressBook;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/UIActionSheet.h"
 #include "platform/ui/UIViewController.h"
 
 #include <string>
@@ -17,15 +18,17 @@ public:
     virtual void mailComposeController(MFMailComposeViewController& controller, MFMailComposeResult result) = 0;
 };
 
-// The system's mail composer. Nothing leaves the device; the outcome goes to the delegate (held weakly). Main thread
-// only.
-class MFMailComposeViewController final : public UIViewController {
+// The system's mail composer: a screen showing the recipients, the subject, the body and the attachments, with "取消"
+// (which asks whether to delete or keep the draft) and "发送". Nothing leaves the device; the outcome goes to the
+// delegate (held weakly). Main thread only.
+class MFMailComposeViewController final : public UIViewController, public UIActionSheetDelegate {
     TULO_OBJECT(MFMailComposeViewController, UIViewController)
 public:
     // Whether the device has a mail account: the device profile's canSendMail.
     static bool canSendMail();
     // The composer on screen (between its appearing and its disappearing), for the runner's "compose".
     static Ref<MFMailComposeViewController> shownComposer();
+    void loadView() override;
     void viewWillAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
     void setSubject(const std::string& text) { subject = text; }
@@ -46,4 +49,9 @@ public:
     };
     std::vector<Attachment> attachments;
     WeakRef<MFMailComposeViewControllerDelegate> mailComposeDelegate;
+
+    void actionSheetClickedButtonAtIndex(UIActionSheet& sheet, long buttonIndex) override;
+
+private:
+    void askBeforeDroppingTheDraft();
 };

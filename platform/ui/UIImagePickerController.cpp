@@ -6,6 +6,7 @@
 #include "platform/ui/ImagePixels.h"
 #include "platform/ui/PermissionQuestion.h"
 #include "platform/ui/PhotoLibrary.h"
+#include "platform/ui/SystemScreenBar.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -48,8 +49,6 @@ bool isLetIn(UIImagePickerControllerSourceType source)
 
 namespace {
 
-// Points.
-constexpr double barHeight = 64;
 constexpr double thumbnailsPerRow = 4;
 constexpr double thumbnailGap = 2;
 
@@ -105,27 +104,15 @@ void UIImagePickerController::showPage()
     _page = std::make_shared<UIView>();
     _page->initWithFrame(bounds);
     view()->insertSubview(_page, 0);
-    auto title = std::make_shared<UILabel>();
-    title->initWithFrame(CGRectMake(80, 20, bounds.size.width - 160, barHeight - 20));
-    title->setText(isCamera ? "" : "照片");
-    title->setFont(UIFont::boldSystemFontOfSize(17));
-    title->setTextColor(ink);
-    title->setTextAlignment(NSTextAlignment::Center);
-    _page->addSubview(title);
-    auto cancelButton = UIButton::buttonWithType(UIButtonType::System);
-    cancelButton->setFrame(CGRectMake(bounds.size.width - 70, 20, 60, barHeight - 20));
-    cancelButton->setTitle("取消", UIControlState::Normal);
-    cancelButton->setTitleColor(
-        isCamera ? UIColor::whiteColor() : UIColor::colorWithRed(0, 122.0 / 255, 1, 1), UIControlState::Normal);
+    _page->addSubview(SystemScreenBar::title(isCamera ? "" : "照片", bounds.size.width, ink));
     WeakRef<UIImagePickerController> weakPicker = self<UIImagePickerController>();
-    cancelButton->addTarget(
-        WeakRef<NSObject> {},
-        [weakPicker](UIControl&) {
+    _page->addSubview(SystemScreenBar::button(
+        "取消", bounds.size.width - 70,
+        [weakPicker] {
             if (auto picker = weakPicker.lock())
                 picker->cancel();
         },
-        UIControlEvents::TouchUpInside);
-    _page->addSubview(cancelButton);
+        isCamera ? UIColor::whiteColor() : nullptr));
     if (PermissionQuestion::isDue(permissionOf(sourceType)))
         return;
     if (!isLetIn(sourceType)) {
@@ -155,7 +142,8 @@ void UIImagePickerController::showPage()
         return;
     }
     auto grid = std::make_shared<UIScrollView>();
-    grid->initWithFrame(CGRectMake(0, barHeight, bounds.size.width, bounds.size.height - barHeight));
+    grid->initWithFrame(
+        CGRectMake(0, SystemScreenBar::height, bounds.size.width, bounds.size.height - SystemScreenBar::height));
     _page->addSubview(grid);
     double side = (bounds.size.width - thumbnailGap * (thumbnailsPerRow - 1)) / thumbnailsPerRow;
     auto photos = photoURLs();

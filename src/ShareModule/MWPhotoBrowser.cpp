@@ -10,11 +10,11 @@
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/NSBundle.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
-#include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/ImagePixels.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/PhotoLibrary.h"
@@ -26,6 +26,7 @@
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIPasteboard.h"
 #include "platform/ui/UIToolbar.h"
+#include "platform/ui/WebImageDownloader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,10 @@ TULO_REGISTER_CLASS(MWPhotoBrowser)
 namespace {
 
 constexpr double toolbarHeight = 44;
+
+// The browser's English words as the app's strings table gives them in the person's language (the word itself where
+// the table has none).
+std::string browserText(const std::string& word) { return NSBundle::mainBundle()->localizedStringForKey(word, "", ""); }
 
 }
 
@@ -651,12 +656,12 @@ void MWPhotoBrowser::savePhoto()
     auto image = currentImage();
     if (!image)
         return;
-    showProgressHUDWithMessage("Saving\u2026");
+    showProgressHUDWithMessage(browserText("Saving") + "\u2026");
     auto weakSelf = this->weakSelf<MWPhotoBrowser>();
     DispatchQueue::main()->async([weakSelf, image] {
         UIImageWriteToSavedPhotosAlbum(image, [weakSelf](const std::optional<Error>& error) {
             if (auto strongSelf = weakSelf.lock())
-                strongSelf->showProgressHUDCompleteMessage(std::string(error ? "Failed" : "Saved"));
+                strongSelf->showProgressHUDCompleteMessage(browserText(error ? "Failed" : "Saved"));
         });
     });
 }
@@ -666,12 +671,12 @@ void MWPhotoBrowser::copyPhoto()
     auto image = currentImage();
     if (!image)
         return;
-    showProgressHUDWithMessage("Copying\u2026");
+    showProgressHUDWithMessage(browserText("Copying") + "\u2026");
     auto weakSelf = this->weakSelf<MWPhotoBrowser>();
     DispatchQueue::main()->async([weakSelf, image] {
         UIPasteboard::generalPasteboard()->setValue(UIImagePNGRepresentation(*image), "public.png");
         if (auto strongSelf = weakSelf.lock())
-            strongSelf->showProgressHUDCompleteMessage(std::string("Copied"));
+            strongSelf->showProgressHUDCompleteMessage(browserText("Copied"));
     });
 }
 
@@ -680,7 +685,7 @@ void MWPhotoBrowser::emailPhoto()
     auto image = currentImage();
     if (!image)
         return;
-    showProgressHUDWithMessage("Preparing\u2026");
+    showProgressHUDWithMessage(browserText("Preparing") + "\u2026");
     auto weakSelf = this->weakSelf<MWPhotoBrowser>();
     DispatchQueue::main()->async([weakSelf, image] {
         auto strongSelf = weakSelf.lock();
@@ -703,7 +708,8 @@ void MWPhotoBrowser::mailComposeController(MFMailComposeViewController&, MFMailC
 {
     if (result == MFMailComposeResult::Failed) {
         auto alert = std::make_shared<UIAlertView>();
-        alert->initWithTitle("Email", "Email failed to send. Please try again.", {}, std::string("Dismiss"), {});
+        alert->initWithTitle(browserText("Email"), browserText("Email failed to send. Please try again."), {},
+            browserText("Dismiss"), {});
         alert->show();
     }
     dismissViewControllerAnimated(true);

@@ -1,5 +1,6 @@
 #include "src/payment/PayChannelSupport.h"
 
+#include "src/foundation/ReplyId.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/network/TLNetRequestModel.h"
 #include "src/payment/TLFPayManager.h"
@@ -52,20 +53,7 @@ std::optional<Json> PayChannelSupport::sdkInfoObject(const Json& reply)
     return parsed;
 }
 
-std::optional<std::string> PayChannelSupport::keyText(const Json& sdkInfo)
-{
-    auto found = sdkInfo.is_object() ? sdkInfo.find("key") : sdkInfo.end();
-    if (!sdkInfo.is_object() || found == sdkInfo.end())
-        return std::nullopt;
-    std::string text;
-    if (found->is_string())
-        text = found->get<std::string>();
-    else if (found->is_number_integer())
-        text = found->dump();
-    if (text.empty())
-        return std::nullopt;
-    return text;
-}
+std::optional<std::string> PayChannelSupport::keyText(const Json& sdkInfo) { return ReplyId::idOf(sdkInfo, "key"); }
 
 void PayChannelSupport::showFailedReply(const Json& reply)
 {

@@ -32,7 +32,8 @@ void sendPayInfo(
 // The object of the reply's "sdkInfo" JSON text, when the reply is a dictionary with entries and the text parses
 // into a dictionary with entries.
 std::optional<Json> sdkInfoObject(const Json& reply);
-// The "key" of that object as text (a number in decimal), when it is a non-empty text or a number.
+// The "key" of that object as text (an integral number in decimal), when it is a text that is not blank or an integral
+// number: blanks name no trade, order string or address to go on with.
 std::optional<std::string> keyText(const Json& sdkInfo);
 
 // Alert with the default title: the reply's "failReason", else the failed-request text.

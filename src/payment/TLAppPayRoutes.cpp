@@ -2,6 +2,7 @@
 
 #include "src/ShareModule/TLAuthShareEngine.h"
 #include "src/ShareModule/TLFAuthShareResult.h"
+#include "src/foundation/ReplyId.h"
 #include "src/payment/TLMWeChatPayModel.h"
 #include "src/payment/UPPaymentControlTulo.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -23,8 +24,8 @@ constexpr const char* appRouteCancelledText = "用户中途取消";
 
 void TLYinLianPay::handleReply(const Json& reply)
 {
-    auto tradeNumber = TLPayRouteSupport::textOf(reply, "tradeNo");
-    if (tradeNumber.empty()) {
+    auto tradeNumber = ReplyId::idOf(reply, "tradeNo");
+    if (!tradeNumber) {
         PayChannelSupport::showUnusableReply();
         return;
     }
@@ -37,7 +38,7 @@ void TLYinLianPay::handleReply(const Json& reply)
             if (strongSelf && strongSelf->currentPayment() == payment)
                 strongSelf->UPPayPluginResult(code);
         });
-    control->startPay(tradeNumber, "unionPay4TuloEShop", "00", fromeViewController());
+    control->startPay(*tradeNumber, "unionPay4TuloEShop", "00", fromeViewController());
 }
 
 void TLYinLianPay::UPPayPluginResult(const std::string& code)
@@ -73,6 +74,11 @@ void TLWeiXinPay::postPayWithOrderDict(const Json& order)
 
 void TLWeiXinPay::handleReply(const Json& reply)
 {
+    // Without the prepayment the pay app has no trade to pay.
+    if (!ReplyId::idOf(reply, "prepayId")) {
+        PayChannelSupport::showUnusableReply();
+        return;
+    }
     auto content = std::make_shared<TLMWeChatPayModel>();
     content->strOpenID = TLPayRouteSupport::textOf(reply, "appId");
     content->strPartnerId = TLPayRouteSupport::textOf(reply, "partnerId");

@@ -1,5 +1,6 @@
 #include "src/payment/TLSYTOrderSuccessRequest.h"
 
+#include "src/foundation/ReplyId.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/payment/TLSYTOrderSuccessModel.h"
 
@@ -30,6 +31,11 @@ void TLSYTOrderSuccessRequest::handleReqSuccResult()
         return;
     auto reply = std::make_shared<TLSYTOrderSuccessModel>();
     reply->toSelf(idHandleredResult);
+    // Only a real id names the order to pay: the model would take a blank or a boolean ("1") as one.
+    if (reply->cashierHeadInfo) {
+        auto header = idHandleredResult.is_object() ? idHandleredResult.value("cashierHeadInfo", Json()) : Json();
+        reply->cashierHeadInfo->combinedPayOrder = ReplyId::idOf(header, "combinedPayOrder").value_or(std::string());
+    }
     const auto& rows = idHandleredResult.is_object() ? idHandleredResult.value("payList", Json()) : Json();
     for (size_t index = 0; index < reply->payList.size(); ++index) {
         const auto& row = rows.is_array() && index < rows.size() ? rows[index] : Json();

@@ -163,7 +163,8 @@ void TLSYTOrderSuccessVC1503::requestSuccess()
     }
     modelOrderSuccessModel_ = model;
     dicCacheCell_.clear();
-    if (payType().empty()) {
+    // An order to pay online that the reply does not name cannot be paid.
+    if (payType().empty() || (payType() == "1" && headerField(&TLSYTCashierHeadInfoModel::combinedPayOrder).empty())) {
         requsetFail();
     } else {
         hiddenWarningView();

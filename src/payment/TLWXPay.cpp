@@ -2,6 +2,7 @@
 
 #include "src/ShareModule/TLAuthShareEngine.h"
 #include "src/ShareModule/TLFAuthShareResult.h"
+#include "src/foundation/ReplyId.h"
 #include "src/payment/TLMCashierPayModel.h"
 #include "src/payment/TLMCashierResultModel.h"
 #include "src/payment/TLMWeChatPayModel.h"
@@ -32,7 +33,8 @@ void TLWXPay::handleSuccess(const Json& reply)
     auto sdkInfo = PayChannelSupport::sdkInfoObject(reply);
     // The "key" must already be an object inside the parsed text, not the JSON text of one.
     Json key = sdkInfo ? sdkInfo->value("key", Json()) : Json();
-    if (!key.is_object() || key.empty()) {
+    // Without the prepayment the pay app has no trade to pay.
+    if (!key.is_object() || key.empty() || !ReplyId::idOf(key, "prepayId")) {
         PayChannelSupport::showUnusableReply();
         return;
     }

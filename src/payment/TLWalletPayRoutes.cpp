@@ -1,5 +1,6 @@
 #include "src/payment/TLWalletPayRoutes.h"
 
+#include "src/foundation/ReplyId.h"
 #include "src/network/ServiceHosts.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/network/TLComUtilURL.h"
@@ -215,6 +216,11 @@ std::string TLPingAnPay::formTextOf(const Json& reply)
 
 void TLPingAnPay::handleReply(const Json& reply)
 {
+    // Without the merchant's order number the form pays nothing the store could confirm.
+    if (!ReplyId::idOf(reply, "mercOrderNo")) {
+        PayChannelSupport::showUnusableReply();
+        return;
+    }
     auto page = std::make_shared<TLPingAnPayVC>();
     page->postStr = formTextOf(reply);
     pushPage(page);

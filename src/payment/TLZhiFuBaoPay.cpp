@@ -1,5 +1,6 @@
 #include "src/payment/TLZhiFuBaoPay.h"
 
+#include "src/foundation/ReplyId.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -80,6 +81,11 @@ Json TLFHaiWaiAlipay::payParams() const
 
 void TLZhiFuBaoPay::gotoAlixPayWithDict(const Json& reply)
 {
+    // Without its trade number the order string pays nothing the store could confirm.
+    if (!ReplyId::idOf(reply, "out_trade_no")) {
+        PayChannelSupport::showUnusableReply();
+        return;
+    }
     auto orderString = orderStringOf(reply);
     auto payment = beginAppPayment();
     auto protectedSelf = self<TLZhiFuBaoPay>();

@@ -29,6 +29,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/NSBundle.h"
+#include "platform/testing/BlankIds.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/ServerShared.h"
@@ -577,8 +578,12 @@ TEST_F(AirFillOrderTest, ACreationWithoutAnOrderOrWithAnExpiredSessionOpensNothi
     screen->phoneField()->setText("13800138000");
     screen->strPhone = "13800138000";
     screen->setNeedsReceipt(false);
-    for (const auto& reply : { Json { { "isSuccess", "Y" }, { "data", Json::object() } },
-             Json { { "isSuccess", "N" }, { "isSessionExpired", "Y" } } }) {
+    std::vector<Json> replies { Json { { "isSuccess", "N" }, { "isSessionExpired", "Y" } } };
+    for (const auto& row : BlankIds::rows()) {
+        if (!row.id)
+            replies.push_back({ { "isSuccess", "Y" }, { "data", BlankIds::with(Json::object(), "tuloOrderId", row) } });
+    }
+    for (const auto& reply : replies) {
         SCOPED_TRACE(reply.dump());
         createReply = reply;
         ScreenStandIns::reset();
@@ -693,6 +698,19 @@ TEST_F(AirPassengerPickerTest, AnEmptyListAsksForAPassengerAndLoadedOnesAreInsur
     ASSERT_EQ(picker->dataArray.size(), 2u);
     EXPECT_TRUE(picker->dataArray[0]->gmbx && picker->dataArray[1]->gmbx);
     EXPECT_TRUE(shows("乘客1"));
+}
+
+// The passenger's card is stretched between caps of 20 points: scaled whole, its corners and border smear across it.
+TEST_F(AirPassengerPickerTest, APassengersCardStretchesBetweenItsCaps)
+{
+    storePassengers(1);
+    auto picker = openPicker();
+    auto cell = row(*picker, 0);
+    ASSERT_TRUE(cell);
+    auto cards = UIDriver::findAllByImageName(cell->contentView(), "roundRect_list_quan");
+    ASSERT_EQ(cards.size(), 1u);
+    auto card = std::dynamic_pointer_cast<UIImageView>(cards[0])->image();
+    EXPECT_EQ(std::pair(card->leftCapWidth(), card->topCapHeight()), std::pair(20L, 20L));
 }
 
 TEST_F(AirPassengerPickerTest, NineAreChosenAtMostAndATenthHandedInIsRefusedOnLeaving)

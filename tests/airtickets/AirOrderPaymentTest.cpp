@@ -23,6 +23,7 @@
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
+#include "platform/testing/BlankIds.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ReplyRoundTrip.h"
 #include "platform/testing/ScreenStandIns.h"
@@ -231,6 +232,30 @@ TEST_F(AirOrderPaymentTest, EachPlatformPaysTheOrderAsAnAirTicketOrder)
         EXPECT_EQ(ScreenStandIns::log(),
             (std::vector<std::string> { "TLMAirTicketManager airTicketGotoPayWithOrderDict:frome: " + order.dump()
                 + " <TLFJPOrderSuccessVC>" }));
+    }
+}
+
+// Pay information that names no order offers to load it again and never pays an order "".
+TEST_F(AirOrderPaymentTest, PayInformationWithoutAnOrderIsNotShownToPay)
+{
+    auto shown = payInfoReply.get();
+    for (const auto& row : BlankIds::rows()) {
+        SCOPED_TRACE(row.name);
+        payInfoReply = Json { { "isSuccess", "Y" }, { "data", BlankIds::with(shown["data"], "tuloOrderId", row) } };
+        auto screen = open(1);
+        EXPECT_EQ(screen->payButton != nullptr, row.id.has_value());
+        if (row.id) {
+            ScreenStandIns::reset();
+            ASSERT_TRUE(UIDriver::tap(screen->payButton));
+            settle();
+            ASSERT_EQ(ScreenStandIns::log().size(), 1u);
+            EXPECT_NE(ScreenStandIns::log()[0].find("\"orderId\":\"" + *row.id + "\""), std::string::npos)
+                << ScreenStandIns::log()[0];
+        } else {
+            EXPECT_FALSE(UIDriver::findByText(member.window, "确认支付"));
+        }
+        navigation->popToRootViewControllerAnimated(false);
+        settle();
     }
 }
 

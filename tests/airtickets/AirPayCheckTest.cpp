@@ -10,6 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
+#include "platform/testing/BlankIds.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/ServerShared.h"
 #include "platform/testing/TestSupport.h"
@@ -181,4 +182,36 @@ TEST_F(AirPayCheckTest, FailuresAreNamed)
         AlertPresenter::shared().resetForTesting();
     }
     EXPECT_TRUE(ScreenStandIns::log().empty());
+}
+
+TEST_F(AirPayCheckTest, AReorderThatNamesNoOrderFailsAndKeepsTheOrder)
+{
+    checkReply.update([&](Json& value) { value["data"]["ddxj"] = 1300; });
+    for (const auto& row : BlankIds::rows()) {
+        SCOPED_TRACE(row.name);
+        ScreenStandIns::reset();
+        screen->reloads = 0;
+        reorderReply = Json { { "isSuccess", "Y" }, { "data", BlankIds::with(Json::object(), "tuloOrderId", row) } };
+        auto payCheck = check();
+        ASSERT_TRUE(UIDriver::tapAlertButton("确定"));
+        settle();
+        if (row.id) {
+            EXPECT_EQ(ScreenStandIns::log().back(), "TLFJPOrderSuccessVC setOrderID: " + *row.id);
+            EXPECT_EQ(payCheck->orderID, *row.id);
+            EXPECT_EQ(screen->reloads, 1);
+        } else {
+            EXPECT_EQ(alertMessage(), "订单验证失败");
+            EXPECT_TRUE(ScreenStandIns::log().empty());
+            EXPECT_EQ(payCheck->orderID, "JP00000001");
+            EXPECT_EQ(screen->reloads, 0);
+        }
+        AlertPresenter::shared().resetForTesting();
+    }
+    // A reply without its "data" names nothing either.
+    reorderReply = Json { { "isSuccess", "Y" } };
+    auto payCheck = check();
+    ASSERT_TRUE(UIDriver::tapAlertButton("确定"));
+    settle();
+    EXPECT_EQ(alertMessage(), "订单验证失败");
+    EXPECT_EQ(payCheck->orderID, "JP00000001");
 }

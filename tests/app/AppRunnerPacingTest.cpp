@@ -135,9 +135,10 @@ TEST_F(AppRunnerPacingTest, AMoveOfTheClockWaitsForATransferStillRunningInRealTi
     std::optional<double> answeredAt;
     HTTPTransfer transfer;
     transfer.URL = backEnd.baseURL() + sleepyPath;
+    // Taken before the transfer starts: the server may begin its sleep before start() returns.
+    auto realStart = std::chrono::steady_clock::now();
     HTTPTransferEngine::shared().start(
         std::move(transfer), { .didComplete = [&](HTTPTransferResult) { answeredAt = Clock::now() - start; } });
-    auto realStart = std::chrono::steady_clock::now();
     EXPECT_EQ(run("wait 0.5").find("error:"), std::string::npos);
     ASSERT_TRUE(answeredAt);
     EXPECT_NEAR(*answeredAt, 0.1, 1e-6);

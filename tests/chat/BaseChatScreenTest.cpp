@@ -20,6 +20,7 @@
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AVAssetExportSession.h"
+#include "platform/ui/MPMoviePlayerViewController.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UILongPressGestureRecognizer.h"
 #include "platform/ui/UIMenuController.h"
@@ -341,6 +342,29 @@ TEST_F(BaseChatScreenTest, AVideoIsSentOnlyOnceItsExportSucceeded)
     EXPECT_EQ(heard,
         (std::vector<std::optional<std::string>> { std::nullopt, Sandbox::tmpPath() + "/clip.mp4", std::nullopt }));
     EXPECT_EQ(FileIO::readFile(Sandbox::tmpPath() + "/clip.mp4"), "movie");
+}
+
+// A downloaded video plays in the movie player, whose 完成 brings the chat back.
+TEST_F(BaseChatScreenTest, AVideoPlaysInTheMoviePlayerUntilItsDone)
+{
+    auto video = std::make_shared<EMChatVideo>();
+    video->localPath = Sandbox::tmpPath() + "/clip.mp4";
+    FileIO::writeFileAtomically(video->localPath, "movie");
+    auto body = IEMMessageBody::videoBody(video);
+    body->localPath = video->localPath;
+    stored(chatCentre, body, 60);
+    auto screen = open();
+    auto model = std::get<Ref<MessageModel>>(screen->maryDataSource.back());
+    screen->chatVideoCellPressed(model);
+    settle();
+    auto player = std::dynamic_pointer_cast<MPMoviePlayerViewController>(screen->presentedViewController());
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->contentURL, "file://" + video->localPath);
+    EXPECT_NE(UIDriver::findByText(window, "clip.mp4"), nullptr);
+    ASSERT_TRUE(UIDriver::tapText(window, "完成"));
+    Clock::advance(1);
+    settle();
+    EXPECT_FALSE(screen->presentedViewController());
 }
 
 TEST_F(BaseChatScreenTest, TheReLoginAlertShowsOnceAndLogsInAgain)

@@ -245,15 +245,28 @@ TEST_F(TLFZXKFFaceLabelTest, FaceCodesBecomePicturesInOrder)
     auto text = faces->drawCharAndPicture();
     ASSERT_TRUE(text);
     EXPECT_EQ(text->string(), "你好-和--[abc][微 笑]");
-    EXPECT_EQ(
-        text->attributeAtIndex(TLFZXKFFaceLabel::imageNameAttribute, 2).jsonOr(Json()).get<std::string>(), "ee_1");
-    EXPECT_EQ(
-        text->attributeAtIndex(TLFZXKFFaceLabel::imageNameAttribute, 5).jsonOr(Json()).get<std::string>(), "ee_1");
+    EXPECT_EQ(text->attributeAtIndex(TLFZXKFFaceLabel::imageNameAttribute, 2).jsonOr(Json()).get<std::string>(),
+        "ZXKFBQ_001");
+    EXPECT_EQ(text->attributeAtIndex(TLFZXKFFaceLabel::imageNameAttribute, 5).jsonOr(Json()).get<std::string>(),
+        "ZXKFBQ_001");
     auto drawn = pictures(UIDriver::drawing(faces));
     ASSERT_EQ(drawn.size(), 3u);
     EXPECT_EQ(drawn[0].rect.size, (CGSize { 20, 20 }));
     EXPECT_EQ(drawn[0].rect.origin.x, 28);
     EXPECT_LT(drawn[1].rect.origin.x, drawn[2].rect.origin.x);
+    // The words between the faces are drawn where the layout put them; the faces' stand-in characters never show.
+    std::vector<std::pair<std::string, double>> words;
+    for (const auto& command : UIDriver::drawing(faces)) {
+        if (command.kind == CGDrawCommand::Kind::DrawText)
+            words.emplace_back(command.text, command.rect.origin.x);
+    }
+    ASSERT_GE(words.size(), 3u);
+    EXPECT_EQ(words[0], std::make_pair(std::string("你好"), 0.0));
+    EXPECT_EQ(words[1], std::make_pair(std::string("和"), drawn[0].rect.origin.x + 20));
+    std::string rest;
+    for (size_t index = 2; index < words.size(); ++index)
+        rest += words[index].first;
+    EXPECT_EQ(rest, "[abc][微 笑]");
 }
 
 TEST_F(TLFZXKFFaceLabelTest, MeasuringComesBeforeDrawingAndTouching)

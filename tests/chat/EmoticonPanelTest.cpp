@@ -12,6 +12,8 @@
 #include "src/ui/controls/TLProgressView.h"
 
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIPageControl.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
@@ -20,19 +22,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Hears the panel's big emoticons.
+// Hears the panel's faces and big emoticons.
 class PanelListener final : public NSObject, public FacialViewDelegate {
 public:
+    void selectedFacialView(const std::string& code) override { faces.push_back(code); }
     void sendBigFaceWithFaceTitle(const std::string& title, const std::string& chineseTitle) override
     {
         sent.push_back(title + "|" + chineseTitle);
     }
     std::vector<std::string> sent;
+    std::vector<std::string> faces;
 };
 
 Json emoticons(int count)
@@ -81,6 +86,31 @@ TEST_F(EmoticonPanelTest, PagesHoldTwentyFacesOrTenEmoticons)
         EXPECT_EQ(FacialView::pageCount(row.entries, row.perPage), row.pages) << row.entries;
     auto faces = TLFZXKFEMRegistUtil::dictFace().size();
     EXPECT_EQ(panel->intFaceTotalPage, FacialView::pageCount(faces, 20));
+}
+
+// The buttons show the face table's own pictures: each is named by its face's code and hands that code on, and a
+// message carrying the code draws the same picture again.
+TEST_F(EmoticonPanelTest, EveryFaceButtonHandsOnTheCodeOfItsPicture)
+{
+    auto table = TLFZXKFEMRegistUtil::dictFace();
+    ASSERT_FALSE(table.empty());
+    std::vector<std::string> expected;
+    for (long long index = 0; index < static_cast<long long>(table.size()); ++index) {
+        auto button
+            = std::dynamic_pointer_cast<UIButton>(panel->scrvContent->viewWithTag(FacialView::firstButtonTag + index));
+        ASSERT_TRUE(button) << index;
+        char name[16];
+        std::snprintf(name, sizeof name, "ZXKFBQ_%03lld", index + 1);
+        SCOPED_TRACE(name);
+        auto code = table.value(name, std::string());
+        ASSERT_FALSE(code.empty());
+        EXPECT_EQ(button->accessibilityLabel, code);
+        EXPECT_EQ(TLFZXKFEMRegistUtil::imgNameForFaceMean(code), name);
+        EXPECT_TRUE(UIImage::imageNamed(name));
+        button->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+        expected.push_back(code);
+    }
+    EXPECT_EQ(listener->faces, expected);
 }
 
 TEST_F(EmoticonPanelTest, TheBigTabShowsTheDownloadPromptWhileThePackageIsMissing)

@@ -9,6 +9,9 @@
 
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/testing/ServerShared.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UINavigationController.h"
 
 namespace {
@@ -93,6 +96,18 @@ TEST_F(TLPuTongShouHuoRenXinXiVCTest, TheCurrentAddressIsMarkedOnlyWhenAllNineKe
         EXPECT_EQ(rowAt(marked)->isSelected(), true);
         EXPECT_EQ(rowAt(marked == 0 ? 1 : 0)->isSelected(), false);
     }
+}
+
+// An address's card is stretched between caps of 20 points, so it keeps its corners at the row's height.
+TEST_F(TLPuTongShouHuoRenXinXiVCTest, AnAddressCardStretchesBetweenItsCaps)
+{
+    openList(1, Json());
+    auto cell = rowAt(0);
+    ASSERT_TRUE(cell);
+    auto cards = UIDriver::findAllByImageName(cell->contentView(), "roundRect_list_quan");
+    ASSERT_EQ(cards.size(), 1u);
+    auto card = std::dynamic_pointer_cast<UIImageView>(cards[0])->image();
+    EXPECT_EQ(std::pair(card->leftCapWidth(), card->topCapHeight()), std::pair(20L, 20L));
 }
 
 TEST_F(TLPuTongShouHuoRenXinXiVCTest, SaveParametersFollowTheEntryAndTheOpener)

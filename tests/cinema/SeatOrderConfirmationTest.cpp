@@ -14,6 +14,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
+#include "platform/testing/BlankIds.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIAlertView.h"
@@ -284,8 +285,12 @@ TEST_F(SeatOrderConfirmationTest, ASaveWithoutAnOrderOrWithAnExpiredSessionOpens
 {
     auto screen = openConfirmation();
     withPhone(screen, "13912345678");
-    for (const auto& reply : { success({ { "payStatus", 0 }, { "siteOrderNo", "L1" } }),
-             Json { { "isSuccess", "N" }, { "isSessionExpired", "Y" } } }) {
+    std::vector<Json> replies { Json { { "isSuccess", "N" }, { "isSessionExpired", "Y" } } };
+    for (const auto& row : BlankIds::rows()) {
+        if (!row.id)
+            replies.push_back(success(BlankIds::with({ { "payStatus", 0 }, { "siteOrderNo", "L1" } }, "orderID", row)));
+    }
+    for (const auto& reply : replies) {
         SCOPED_TRACE(reply.dump());
         answer("user_order_save", [reply](const Json&) { return reply; });
         ScreenStandIns::reset();

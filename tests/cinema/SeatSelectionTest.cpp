@@ -17,6 +17,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NSDateFormatter.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
+#include "platform/testing/BlankIds.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UILabel.h"
@@ -76,7 +77,7 @@ protected:
         logIn("P5");
         answer("foretell_get", [this](const Json& params) { return success(hall(params.value("foretellID", ""))); });
         answer("foretell_lock", [this](const Json&) {
-            return success({ { "lockResult", lockResult }, { "siteOrderNo", "L7001" } });
+            return success(BlankIds::with({ { "lockResult", lockResult } }, "siteOrderNo", lockNumber));
         });
     }
 
@@ -135,6 +136,8 @@ protected:
     std::string foretellName { "国语3D" };
     std::string saleEnd { "2099-01-01 00:00:00" };
     std::string lockResult { "1" };
+    // Set while no call is in flight.
+    BlankIds::Row lockNumber { "good", Json("L7001"), "L7001" };
     Ref<UIView> toastWindow;
     std::shared_ptr<MovieToastAppDelegate> appDelegate { std::make_shared<MovieToastAppDelegate>() };
 };
@@ -226,6 +229,31 @@ TEST_F(SeatSelectionTest, APastSaleEndSendsNothingAndARefusedLockKeepsTheSeats)
     EXPECT_EQ(screen->setArray.size(), 1u);
     EXPECT_TRUE(screen->configerButton->isEnabled());
     EXPECT_TRUE(ScreenStandIns::log().empty());
+}
+
+TEST_F(SeatSelectionTest, ALockThatNamesNoOrderNumberFailsAndKeepsTheSeats)
+{
+    for (const auto& row : BlankIds::rows()) {
+        SCOPED_TRACE(row.name);
+        lockNumber = row;
+        ScreenStandIns::reset();
+        auto screen = openSeats();
+        pick(screen, 2);
+        confirm(screen);
+        settle();
+        UIViewController::finishTransitionsInFlight();
+        const auto& log = ScreenStandIns::log();
+        if (row.id) {
+            EXPECT_NE(std::find(log.begin(), log.end(), "TLXZOrderQueRenVC.lockSeatOrderID=" + *row.id), log.end());
+        } else {
+            EXPECT_TRUE(showsToast("锁座失败"));
+            EXPECT_TRUE(log.empty());
+            EXPECT_EQ(screen->setArray.size(), 1u);
+        }
+        navigation->popToRootViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+        Clock::advance(5);
+    }
 }
 
 TEST_F(SeatSelectionTest, WhileALockRunsConfirmingAndSwitchingDoNothing)

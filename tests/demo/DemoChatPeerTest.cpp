@@ -78,7 +78,10 @@ TEST_F(DemoChatPeerTest, TheServiceGreetsOnceAnswersRequestsAndTextsAndSendsComm
 {
     logIn();
     ASSERT_EQ(log->lines.size(), 1u);
-    EXPECT_EQ(log->lines[0].rfind("offline 5521k: 您好", 0), 0u);
+    EXPECT_EQ(log->lines[0],
+        "offline 5521k: 您好，欢迎光临途洛！有什么可以帮您的吗？ companyID=5521 companyName=途洛供应商 "
+        "operatorName=小途 "
+        "operatorType=2");
     kit->asyncLogoffWithUnbindDeviceToken(false, nullptr);
     logIn();
     EXPECT_EQ(log->lines.size(), 1u);

@@ -180,7 +180,6 @@ TEST(DemoPictures, CaptchasAreDrawnCharactersNotACheckerboard)
     }
 }
 
-
 class DemoPicturesShopTest : public DemoShopMemberFixture {
 protected:
     // The picture the goods page shows of the SKU of the goods the cart knows by it.
@@ -189,7 +188,8 @@ protected:
         const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
         if (!goods)
             return "no goods of SKU " + skuID;
-        auto page = call("/product/newProductShow.jsp", { { "goodsNo", goods->value("goodsNo", "") }, { "skuID", skuID } });
+        auto page
+            = call("/product/newProductShow.jsp", { { "goodsNo", goods->value("goodsNo", "") }, { "skuID", skuID } });
         for (const auto& sku : page.value(Json::json_pointer("/data/skuList"), Json::array()))
             if (sku.value("skuID", "") == skuID)
                 return sku.value(Json::json_pointer("/goodsImgUrlList/0"), "");
@@ -259,7 +259,8 @@ TEST_F(DemoPicturesShopTest, EveryPageShowsAGoodsWithItsGoodsPagesPicture)
             { "1000001", "1000002" } },
         { "the single fill order",
             [&] {
-                call("/order/cart/cartSingleAdd.jsp", { { "businessType", "2" }, { "skuID", "1000002" }, { "buyCount", 1 } });
+                call("/order/cart/cartSingleAdd.jsp",
+                    { { "businessType", "2" }, { "skuID", "1000002" }, { "buyCount", 1 } });
                 return call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "2" } });
             },
             { "1000002" } },
@@ -295,7 +296,10 @@ TEST_F(DemoPicturesShopTest, EveryPageShowsAGoodsWithItsGoodsPagesPicture)
             },
             { "1000001" } },
         { "the after-sales orders",
-            [&] { return call("/profile/return/newReturnApplyRecords.jsp", { { "pageSize", 50 } }); }, {} },
+            [&] {
+                return call("/profile/return/newReturnApplyRecords.jsp", { { "pageSize", 50 } });
+            },
+            {} },
         { "a goods introduction", [&] { return introduction("A1000001", "1000001"); }, { "1000001" } },
         { "the television's bundle",
             [&] {
@@ -321,7 +325,6 @@ TEST_F(DemoPicturesShopTest, EveryPageShowsAGoodsWithItsGoodsPagesPicture)
     }
 }
 
-
 // A run before the cart's goods had pictures of their own kept the store's picture of an unknown goods in the lines
 // it recorded: after a restart those lines show the goods' own.
 TEST_F(DemoPicturesShopTest, AnEarlierRunsLinesShowTheGoodsOwnPictureAfterARestart)
@@ -344,4 +347,35 @@ TEST_F(DemoPicturesShopTest, AnEarlierRunsLinesShowTheGoodsOwnPictureAfterAResta
     EXPECT_EQ(firstLine().value("imageurl", ""), goodsPagePicture(skuID));
 }
 
+}
+
+// The brand sales, each brand's sale in a channel and the category tab's brands each show a drawn picture of their own,
+// never one goods picture for all of them.
+TEST_F(DemoPicturesShopTest, EverySaleAndBrandShowsAPictureOfItsOwn)
+{
+    std::vector<std::string> pictures;
+    for (int page : { 1, 2 }) {
+        auto sales = call("/activities/activitiesList.jsp", { { "currentPage", page } });
+        for (const auto& sale : sales.value("activityList", Json::array()))
+            pictures.push_back(sale.value("activityImgUrl", ""));
+    }
+    auto brandSales = call("/promotion/videdoz/vipBrand.jsp", { { "currentPage", "1" }, { "keyword", "shouji" } });
+    for (const auto& sale : brandSales.value("activityList", Json::array()))
+        pictures.push_back(sale.value("activityImgUrl", ""));
+    auto catalogue = call("/product/printCatalog.jsp", { { "catalogID", "c100" } });
+    size_t brandTiles = 0;
+    for (const auto& section :
+        catalogue.value(Json::json_pointer("/firstLevelCategories/0/secondLevelCategories"), Json::array()))
+        if (section.value("goodsTypeName", "") == "推荐品牌")
+            for (const auto& tile : section.value("goodsTypeList", Json::array())) {
+                pictures.push_back(tile.value("goodsTypeImgUrl", ""));
+                ++brandTiles;
+            }
+    EXPECT_GE(brandTiles, 2u);
+    ASSERT_GE(pictures.size(), 20u);
+    EXPECT_EQ(std::set<std::string>(pictures.begin(), pictures.end()).size(), pictures.size());
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture);
+        EXPECT_GT(coloursOf(pathOf(picture)), 2u);
+    }
 }

@@ -13,9 +13,12 @@
 #include "src/ui/controls/TLBTextField.h"
 #include "tests/finance/p2p/P2PFixture.h"
 
+#include "platform/testing/BlankIds.h"
 #include "platform/ui/UIApplication.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -84,13 +87,16 @@ TEST_F(FinanceNoOrderTest, ASuccessWithoutAnOrderOpensNoCashierAndAnExpiredSessi
         { "fixed income", "P300000007", [&] { fixed->submitOrder(); }, [&] { return bool(fixed->reqGSSubmit); } },
         { "bill", "P100000005", [&] { bill->submitOrder(); }, [&] { return bool(bill->reqFillOrderSubmit); } },
     };
-    const std::pair<const char*, Json> replies[] = {
-        { "no order number", Json { { "orderAmount", "1000.00" } } },
-        { "an empty order number", Json { { "orderNo", "" }, { "orderAmount", "1000.00" } } },
+    std::vector<std::pair<std::string, Json>> replies {
         { "nothing to pay", Json { { "orderNo", "JR1" }, { "orderAmount", "0.00" } } },
         { "no amount", Json { { "orderNo", "JR1" } } },
         { "no body", Json::object() },
     };
+    for (const auto& row : BlankIds::rows()) {
+        if (!row.id)
+            replies.push_back(
+                { "order number " + row.name, BlankIds::with({ { "orderAmount", "1000.00" } }, "orderNo", row) });
+    }
     for (const auto& family : families) {
         for (const auto& [name, data] : replies) {
             SCOPED_TRACE(std::string(family.name) + ", " + name);
@@ -133,7 +139,7 @@ TEST_F(FinanceNoOrderTest, AnOrderDetailWithoutANumberOrAnAmountToPayOpensNoCash
     logInAsDemo();
     useLoopbackService();
     for (auto [field, value] : { std::pair { "orderAmount", "" }, std::pair { "orderAmount", "0.00" },
-             std::pair { "orderAmount", "元" }, std::pair { "orderNo", "" } }) {
+             std::pair { "orderAmount", "元" }, std::pair { "orderNo", "" }, std::pair { "orderNo", "  " } }) {
         SCOPED_TRACE(std::string(field) + "=" + value);
         Clock::advance(5);
         settle();

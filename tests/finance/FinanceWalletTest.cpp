@@ -5,6 +5,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/cashier/TLFYBPPublicUnit.h"
 #include "src/finance/cashier/TLMYBPOrderModel.h"
+#include "src/finance/cashier/TLRYBPPayRequest.h"
 #include "src/finance/wallet/TLCWQDPassWordView.h"
 #include "src/finance/wallet/TLCYBAgreeBtnView.h"
 #include "src/finance/wallet/TLCYBPOrderInfCell.h"
@@ -292,6 +293,45 @@ TEST_F(WalletPayTest, ABadSignatureKeepsTheEarlierResultAndANoIsNoSuccess)
     pay->handleReqSuccResult();
     EXPECT_TRUE(pay->strFailReason.empty());
     EXPECT_FALSE(pay->isSuccess);
+}
+
+// A code sent without the transaction it belongs to leaves nothing to pay with: the wallet's and the card's sends fail.
+TEST_F(WalletPayTest, ACodeSendThatNamesNoTransactionIsAFailure)
+{
+    struct Row {
+        const char* name;
+        std::string transNo; // The pair, or nothing at all.
+        bool isNamed;
+    };
+    const Row rows[] = {
+        { "empty", "transNo=&", false },
+        { "blanks", "transNo=  &", false },
+        { "missing", "", false },
+        { "dictionary", "transNo={}&", false },
+        { "list", "transNo=[]&", false },
+        { "named", "transNo=T7&", true },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto fields = row.transNo + "countDown=60&rtnTime=20160102030405";
+        auto signedText = "isSuccess=Y&version=0.1&" + fields;
+        auto wallet = std::make_shared<TLFWQDPaySendCodeReq>();
+        wallet->idHandleredResult = signedReply(fields, signedText);
+        wallet->handleReqSuccResult();
+        auto card = std::make_shared<TLFSecondSendCodeRequest>();
+        card->idHandleredResult = signedReply(fields, signedText);
+        card->handleReqSuccResult();
+        if (row.isNamed) {
+            ASSERT_TRUE(wallet->modWQDCheckCode && card->modelSecondSend);
+            EXPECT_EQ(wallet->modWQDCheckCode->transNo, "T7");
+            EXPECT_EQ(card->modelSecondSend->transNo, "T7");
+        } else {
+            EXPECT_FALSE(wallet->modWQDCheckCode);
+            EXPECT_FALSE(card->modelSecondSend);
+            EXPECT_EQ(wallet->strFailReason, "网络请求异常");
+            EXPECT_EQ(card->strFailReason, "网络请求异常");
+        }
+    }
 }
 
 TEST_F(WalletPayTest, TheCardCheckLeavesEmptyPairsOutAndKeepsItsModelOnABadSignature)

@@ -13,6 +13,7 @@
 #include "platform/kits/PayReq.h"
 #include "platform/kits/RSADataVerifier.h"
 #include "platform/kits/SendMessageToWXReq.h"
+#include "platform/testing/BlankIds.h"
 
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
@@ -180,7 +181,7 @@ protected:
 TEST_F(OlderPayTest, PayIdPicksTheRouteAsNumberOrText)
 {
     route(unionPayPath, { { "isSuccess", "Y" }, { "tradeNo", "T1" } });
-    route(alipayPath, { { "isSuccess", "Y" } });
+    route(alipayPath, { { "isSuccess", "Y" }, { "out_trade_no", "L1" } });
     UPPaymentControl::defaultControl()->payScript.delivery = PayKitScript::Delivery::Never;
     AlipaySDK::defaultService()->payScript.delivery = PayKitScript::Delivery::Never;
     pay(lotteryOrder(3), unionPayPath);
@@ -667,5 +668,50 @@ TEST_F(OlderPayTest, NoSecondPayOrderWhileThePayAppIsOpen)
         answer();
         takeResults();
         takeAlerts();
+    }
+}
+
+// A pay reply that names no trade (UnionPay's number, WeChat's prepayment, Alipay's trade number) opens no pay app.
+TEST_F(OlderPayTest, AReplyWithoutItsTradeOpensNoPayApp)
+{
+    auto control = UPPaymentControl::defaultControl();
+    control->payScript = { "cancel", "", "", PayKitScript::Delivery::AtOnce };
+    WXApi::shared()->payScript = { "-2", "", "", PayKitScript::Delivery::AtOnce };
+    AlipaySDK::defaultService()->payScript = { "6001", "", "", PayKitScript::Delivery::AtOnce };
+    const Json weChat { { "isSuccess", "Y" }, { "appId", "wxdemo" }, { "partnerId", "1900" }, { "nonceStr", "n" },
+        { "timeStamp", "1700000000" }, { "packageValue", "Sign=WXPay" }, { "sign", "S" } };
+    struct Route {
+        const char* payId;
+        const char* path;
+        const char* key;
+        Json reply;
+        std::function<size_t()> calls;
+        std::function<std::string()> paid;
+    };
+    const Route routes[] = {
+        { "3", unionPayPath, "tradeNo", { { "isSuccess", "Y" } }, [&] { return control->calls().size(); },
+            [&] { return control->lastTransactionNumber; } },
+        { "5", weChatPath, "prepayId", weChat, [] { return WXApi::shared()->sentPayments.size(); },
+            [] { return WXApi::shared()->sentPayments.back()->prepayId; } },
+        { "1", alipayPath, "out_trade_no", alipayReply(false),
+            [] { return AlipaySDK::defaultService()->payCalls.size(); },
+            [] { return AlipaySDK::defaultService()->lastOrderString; } },
+    };
+    for (const auto& route : routes) {
+        for (const auto& row : BlankIds::rows()) {
+            SCOPED_TRACE(std::string(route.key) + " " + row.name);
+            this->route(route.path, BlankIds::with(route.reply, route.key, row));
+            auto before = route.calls();
+            pay(lotteryOrder(route.payId), route.path);
+            if (row.id) {
+                ASSERT_EQ(route.calls(), before + 1);
+                EXPECT_NE(route.paid().find(*row.id), std::string::npos) << route.paid();
+            } else {
+                EXPECT_EQ(route.calls(), before);
+                EXPECT_EQ(takeAlerts(), std::vector<std::string> { "提示|支付异常，请重试" });
+            }
+            takeAlerts();
+            takeResults();
+        }
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Registration.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
+#include "platform/testing/BlankIds.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
@@ -218,7 +219,8 @@ TEST_F(TLSYTOrderSuccessVC1503Test, SectionsAndRowsFollowThePayType)
     }
 
     // A header without messages or amount is 40 points high; the gift order's list has its note above it.
-    open({ { "isSuccess", "Y" }, { "payType", "1" }, { "cashierHeadInfo", { { "orderType", "6" } } },
+    open({ { "isSuccess", "Y" }, { "payType", "1" },
+        { "cashierHeadInfo", { { "orderType", "6" }, { "combinedPayOrder", "G1" } } },
         { "payList", Json::array({ payRow("1", "支付宝") }) } });
     EXPECT_EQ(page->tableViewHeightForRowAtIndexPath(*page->sbTableView, NSIndexPath::indexPathForRow(0, 0)), 40);
     EXPECT_EQ(page->tableViewHeightForHeaderInSection(*page->sbTableView, 1), 54);
@@ -239,6 +241,30 @@ TEST_F(TLSYTOrderSuccessVC1503Test, AnUnusableReplyShowsTheNoNetworkViewAndStill
     settle();
     EXPECT_FALSE(page->superViewWarning);
     EXPECT_TRUE(shows("支付宝"));
+}
+
+// Cashier information whose order to pay online is not named offers to load it again and never pays an order "".
+TEST_F(TLSYTOrderSuccessVC1503Test, AnOnlineOrderTheReplyDoesNotNameIsNotOfferedToPay)
+{
+    for (const auto& row : BlankIds::rows()) {
+        SCOPED_TRACE(row.name);
+        auto reply = onlineReply();
+        reply["cashierHeadInfo"] = BlankIds::with(reply["cashierHeadInfo"], "combinedPayOrder", row);
+        open(reply);
+        if (row.id) {
+            EXPECT_FALSE(page->superViewWarning);
+            ASSERT_TRUE(UIDriver::selectRow(page->sbTableView, NSIndexPath::indexPathForRow(0, 1)));
+            settle();
+            EXPECT_EQ(appDelegate->paymentManage->orderDict.value("orderId", ""), *row.id);
+            // The channel's own refusal of this order is not the next row's.
+            TestSupport::settleNetwork();
+            AlertPresenter::shared().resetForTesting();
+        } else {
+            EXPECT_TRUE(page->superViewWarning);
+            EXPECT_FALSE(shows("支付宝"));
+        }
+        closeAll();
+    }
 }
 
 TEST_F(TLSYTOrderSuccessVC1503Test, PageNamesByOrderSiteAndType)
@@ -302,7 +328,6 @@ TEST_F(TLSYTOrderSuccessVC1503Test, APaidOrderLandsByOrderTypeAndChannel)
         { "activity", Json::object(), { { "successUrl", "https://m.tulo.test/ok" }, { "successTitle", "恭喜" } },
             "TLSYTPayActivityVC initWithURL:title: https://m.tulo.test/ok 恭喜" },
         { "gift", { { "orderType", "6" } }, Json::object(), "pushed TLSYTSongLiWuPaySucVC" },
-        { "gift without order", { { "orderType", "6" }, { "combinedPayOrder", "" } }, Json::object(), "TL home tab" },
     };
     backEnd.route("POST", "/mobile/pay/unionpay/chinaUnionPay.jsp", FakeReply { .body = R"({"isSuccess":"N"})" });
     for (auto& row : cases) {

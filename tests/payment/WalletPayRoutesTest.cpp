@@ -6,6 +6,7 @@
 
 #include "platform/core/NSBundle.h"
 #include "platform/net/HTTPTransferEngine.h"
+#include "platform/testing/BlankIds.h"
 #include "platform/ui/UIControl.h"
 
 namespace {
@@ -176,6 +177,18 @@ TEST_F(WalletPayTest, PingAnPostsTheFormOnce)
     EXPECT_EQ(results->heard, std::vector<std::string> { "2/fail" });
     EXPECT_EQ(takeAlerts(), std::vector<std::string> { "壹钱包支付结果|支付失败" });
     EXPECT_EQ(navigation->topViewController(), cashier) << "closed before the result page loads";
+
+    // A form without the merchant's order number is not posted.
+    for (const auto& row : BlankIds::rows()) {
+        if (row.id)
+            continue;
+        SCOPED_TRACE(row.name);
+        results->heard.clear();
+        EXPECT_FALSE(pay("6", pingAnPath, BlankIds::with(reply, "mercOrderNo", row)));
+        EXPECT_EQ(takeAlerts(), std::vector<std::string> { "提示|支付异常，请重试" });
+        EXPECT_TRUE(results->heard.empty());
+    }
+    EXPECT_EQ(wallet.requests().size(), 1u);
 }
 
 TEST_F(WalletPayTest, AnUntrustedWalletCertificateShowsNothing)
@@ -187,7 +200,7 @@ TEST_F(WalletPayTest, AnUntrustedWalletCertificateShowsNothing)
         FakeReply { .contentType = "text/html", .body = "<html><title>壹钱包</title></html>" });
     HTTPTransferEngine::shared().setResolveTable({ { "wallet-b.pay.example", 443, "127.0.0.1", untrusted.port() } });
     NSBundle::mainBundle()->setSettingForTesting("TLPingAnPay.host.wallet.production", "https://wallet-b.pay.example");
-    auto page = pay("6", pingAnPath, { { "isSuccess", "Y" } });
+    auto page = pay("6", pingAnPath, { { "isSuccess", "Y" }, { "mercOrderNo", "O1" } });
     ASSERT_TRUE(page);
     ASSERT_TRUE(TestSupport::runUntil([&] { return !page->webView->isLoading(); }));
     settle();

@@ -19,7 +19,6 @@
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
-#include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/ImagePixels.h"
 #include "platform/ui/MFMailComposeViewController.h"
 #include "platform/ui/UIColor.h"
@@ -31,6 +30,7 @@
 #include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
+#include "platform/ui/WebImageDownloader.h"
 
 #include <gtest/gtest.h>
 
@@ -403,23 +403,25 @@ TEST_F(MWPhotoBrowserTest, TheDisplayScreenStaysOpenWithoutPhotos)
     EXPECT_TRUE(std::dynamic_pointer_cast<TLImageDisplayVC>(ClassRegistry::shared().create("TLImageDisplayVC")));
 }
 
+// The browser's words are the strings table's, in the phone's Chinese.
 TEST_F(MWPhotoBrowserTest, SaveCopyAndMailWorkOnThePhotoShown)
 {
     auto browser = push(0);
     browser->copyPhoto();
-    EXPECT_EQ(browser->progressHUD->labelText(), "Copying\u2026");
+    EXPECT_EQ(browser->progressHUD->labelText(), "正在拷贝\u2026");
     Clock::advance(0.1);
     auto png = UIPasteboard::generalPasteboard()->valueForPasteboardType("public.png");
     ASSERT_TRUE(png);
     EXPECT_EQ(png->substr(1, 3), "PNG");
-    EXPECT_EQ(browser->progressHUD->labelText(), "Copied");
+    EXPECT_EQ(browser->progressHUD->labelText(), "已拷贝");
 
     DeviceProfile::shared().photosPermission = PermissionState::Denied;
     browser->savePhoto();
     Clock::advance(0.1);
-    EXPECT_EQ(browser->progressHUD->labelText(), "Failed");
+    EXPECT_EQ(browser->progressHUD->labelText(), "失败");
 
     browser->emailPhoto();
+    EXPECT_EQ(browser->progressHUD->labelText(), "正在准备\u2026");
     Clock::advance(1);
     auto composer = std::dynamic_pointer_cast<MFMailComposeViewController>(browser->presentedViewController());
     ASSERT_TRUE(composer);
@@ -430,7 +432,7 @@ TEST_F(MWPhotoBrowserTest, SaveCopyAndMailWorkOnThePhotoShown)
     composer->finishWithResult(MFMailComposeResult::Failed);
     auto alert = AlertPresenter::shared().topAlert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->alertMessage(), "Email failed to send. Please try again.");
+    EXPECT_EQ(alert->alertMessage(), "邮件发送失败，请重试。");
     Clock::advance(1);
     EXPECT_FALSE(browser->presentedViewController());
 }

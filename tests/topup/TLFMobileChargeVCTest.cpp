@@ -20,6 +20,7 @@
 #include "tests/topup/TopUpTestSupport.h"
 
 #include "platform/core/Clock.h"
+#include "platform/testing/BlankIds.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/ABPeoplePickerNavigationController.h"
 #include "platform/ui/AlertPresenter.h"
@@ -183,14 +184,38 @@ TEST_F(TLFMobileChargeVCTest, ADirectOrderSucceedingWithoutAnOrderToPayOpensNoCa
     logIn("13900005555");
     reply("/common/v3/app/getucoupons", { { "tele", 0 }, { "tpage", 0 }, { "aclst", Json::array() } });
     auto entry = open();
-    for (const auto& body :
-        { Json { { "ots", 1 }, { "pp", 9950 } }, Json { { "oid", "MC7" }, { "ots", 1 }, { "pp", 0 } } }) {
+    std::vector<Json> bodies { Json { { "oid", "MC7" }, { "ots", 1 }, { "pp", 0 } } };
+    for (const auto& row : BlankIds::rows()) {
+        if (!row.id)
+            bodies.push_back(BlankIds::with({ { "ots", 1 }, { "pp", 9950 } }, "oid", row));
+    }
+    for (const auto& body : bodies) {
         SCOPED_TRACE(body.dump());
         ScreenStandIns::reset();
         reply("/recharge/v3/app/crtorder", body);
         UIDriver::tap(entry->viewPrice->btnPay);
         settle();
         EXPECT_TRUE(TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLMMCManager pushTLFCashier").empty());
+        Clock::advance(3);
+    }
+}
+
+TEST_F(TLFMobileChargeVCTest, ADirectOrderGoesToTheCashierWithTheOrderItNames)
+{
+    logIn("13900005555");
+    reply("/common/v3/app/getucoupons", { { "tele", 0 }, { "tpage", 0 }, { "aclst", Json::array() } });
+    auto entry = open();
+    for (const auto& row : BlankIds::rows()) {
+        if (!row.id)
+            continue;
+        SCOPED_TRACE(row.name);
+        ScreenStandIns::reset();
+        reply("/recharge/v3/app/crtorder", BlankIds::with({ { "ots", 1 }, { "pp", 9950 } }, "oid", row));
+        UIDriver::tap(entry->viewPrice->btnPay);
+        settle();
+        auto calls = TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLMMCManager pushTLFCashier");
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_NE(calls[0].find(" " + *row.id + " "), std::string::npos) << calls[0];
         Clock::advance(3);
     }
 }

@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr const char* brandSalePictures = "https://mobile.tulo.example/pictures/product/";
+// Each sale has a banner of its own, with its name (scripts/artwork/demo-pictures.tsv), by its id and kind.
+constexpr const char* brandSalePictures = "https://mobile.tulo.example/pictures/brandsale/";
 
 // Seconds since the first brand-sale call of the run: the countdowns run from there.
 double brandSaleElapsed(DemoState& state)
@@ -45,7 +46,7 @@ double brandSaleStartOf(double runStart)
 Json brandSaleActivity(const std::string& id, int kind, const std::string& name, long long endsIn, double elapsed)
 {
     return { { "activityId", id }, { "activityType", kind }, { "activityName", name },
-        { "activityImgUrl", std::string(brandSalePictures) + "P1002.png" },
+        { "activityImgUrl", std::string(brandSalePictures) + id + "-" + std::to_string(kind) + ".png" },
         { "activityHtmlUrl", "https://m.tulo.example/act/sale/" + id + "-" + std::to_string(kind) + ".html" },
         { "startDate", DemoClock::fullTime(brandSaleStartOf(DemoClock::now() - elapsed)) },
         { "endDate", DemoClock::fullTime(DemoClock::now() - elapsed + static_cast<double>(endsIn)) },
@@ -198,6 +199,8 @@ Json brandSaleBrands(const std::string& keyword, double elapsed)
         long long endsIn = index == 2 ? 95 : 86400 * static_cast<long long>(index + 1) + 7200;
         auto brandId = ids[index].substr(ids[index].rfind('-') + 1);
         auto brand = brandSaleActivity(ids[index], 0, brandSaleBrandName(brandId), endsIn, elapsed);
+        // A brand's sale shows that brand's banner, in whichever channel it is listed.
+        brand["activityImgUrl"] = std::string(brandSalePictures) + "brand-" + brandId + ".png";
         auto label = brandSaleLabel(brandSaleGoodsOf(ids[index]));
         if (!label.empty())
             brand["discountRate"] = label;

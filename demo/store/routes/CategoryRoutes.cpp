@@ -18,7 +18,6 @@
 namespace {
 
 constexpr const char* catalogueGoodsPicture = "https://m.tulo.example/pictures/search/goods.png";
-constexpr const char* catalogueBrandPicture = "https://m.tulo.example/pictures/search/brand.png";
 
 // A first-level category of the catalogue, by its id, with what the tab shows of it beyond its name.
 struct CatalogueCategory {
@@ -82,7 +81,7 @@ Json catalogueBrands(const std::string& categoryId)
                     && goods.brandId == brand.id;
             });
         if (carried && brands.size() < 4)
-            brands.push_back(catalogueTile(categoryId, brand.name, "N", "", catalogueBrandPicture));
+            brands.push_back(catalogueTile(categoryId, brand.name, "N", "", DemoCatalogue::logoOf(brand).c_str()));
     }
     return brands.empty() ? Json() : catalogueSection(categoryId + "-b", "推荐品牌", 2, std::move(brands));
 }

@@ -59,6 +59,8 @@ struct Brand {
 };
 // The brands of the shelves, hot ones first.
 const std::vector<Brand>& brands();
+// A brand's logo, drawn with its name (scripts/artwork/demo-pictures.tsv).
+std::string logoOf(const Brand& brand);
 // The colours of the shelves: filter key and name.
 const std::vector<std::pair<const char*, const char*>>& colours();
 struct Category {

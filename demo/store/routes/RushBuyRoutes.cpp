@@ -157,8 +157,10 @@ Json rushBuySlotPage(DemoState& store, int index)
     auto slot = rushBuySlot(store, index);
     auto key = rushBuySlotPrefix + std::to_string(index);
     long long state = rushBuySlotState(slot);
-    Json three = Json::array({ rushBuyGoods(store, key + "-t0", 0, 2, slot),
-        rushBuyGoods(store, key + "-t1", 1, state, slot), rushBuyGoods(store, key + "-t2", 2, state, slot) });
+    // Four for the three places: the first is always sold out and the floor leaves a sold-out goods out.
+    Json three
+        = Json::array({ rushBuyGoods(store, key + "-t0", 0, 2, slot), rushBuyGoods(store, key + "-t1", 1, state, slot),
+            rushBuyGoods(store, key + "-t2", 2, state, slot), rushBuyGoods(store, key + "-t3", 3, state, slot) });
     return { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) },
         { "templetList",
             Json::array({ rushBuyGoodsFloor(key + "-three", 3, three), rushBuyPictureFloor(key + "-pic", "floor1.png"),
@@ -278,7 +280,7 @@ std::optional<Json> channelGoods(const std::string& itemId, DemoState& state)
         long long slotState = rushBuySlotState(slot);
         // As the slot's page shows them: the first of the three always sold out, the list's first once begun.
         if (isOfThree)
-            return number <= 2 ? std::optional(rushBuyGoods(state, id, number, number == 0 ? 2 : slotState, slot))
+            return number <= 3 ? std::optional(rushBuyGoods(state, id, number, number == 0 ? 2 : slotState, slot))
                                : std::nullopt;
         if (number >= rushBuyGoodsCount)
             return std::nullopt;
@@ -296,7 +298,7 @@ std::string stockItemId(const std::string& itemId)
     std::string prefix = std::string("R-") + rushBuySlotPrefix;
     auto at = itemId.find_last_of('-');
     if (itemId.rfind(prefix, 0) != 0 || at != prefix.size() + 1 || at + 3 != itemId.size() || itemId[at + 1] != 't'
-        || itemId.back() < '0' || itemId.back() > '2')
+        || itemId.back() < '0' || itemId.back() > '3')
         return itemId;
     auto stock = itemId;
     stock[at + 1] = 'g';

@@ -418,7 +418,7 @@ DEMO_STORE_ROUTES(search)
         std::string keyword = DemoJson::string(body, "keyWord");
         for (const auto& brand : searchBrands()) {
             if (!keyword.empty() && keyword == brand.name)
-                reply["banner"] = { { "logo", "https://m.tulo.example/pictures/search/brand.png" },
+                reply["banner"] = { { "logo", DemoCatalogue::logoOf(brand) },
                     { "name", std::string(brand.name) + "官方旗舰店" },
                     { "type", std::string(brand.id) == "b01" ? 1 : 2 }, { "appUrl", "m.tulo.example/act/brand/" + std::string(brand.id) + ".html" } };
         }

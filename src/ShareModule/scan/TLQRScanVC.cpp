@@ -13,6 +13,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/catalog/goodslist/TLGoodListVC.h"
 #include "src/checkout/area/TLLocationManager.h"
+#include "src/foundation/ReplyId.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBaseAppInfo.h"
@@ -51,6 +52,8 @@ TULO_REGISTER_CLASS(TLQRScanVC, TULO_METHOD("tldOp_loginSuccessAndWillDismiss", 
 namespace {
 
 constexpr const char* foreignActivityText = "该二维码不是途洛的活动页面，无法打开";
+// What the request pipeline shows for a failed call.
+constexpr const char* barcodePayFailureText = "网络请求失败,请检查你的网络";
 
 bool isLoggedIn()
 {
@@ -269,6 +272,12 @@ void TLQRScanVC::req_BarcodePay_URL(const Json& params)
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
+            // A code whose order the store does not name cannot be paid: a failed lookup, not a pay screen for "".
+            if (!ReplyId::idOf(request.idHandleredResult, "pentityId")) {
+                strongSelf->isLoading_ = false;
+                strongSelf->showToastWithMessage(std::string(barcodePayFailureText));
+                return;
+            }
             strongSelf->mdicBarCodeOrderInfo = request.idHandleredResult;
             WeakRef<TLQRScanVC> weakScreen = strongSelf;
             strongSelf->_isWaitingToPush = true;

@@ -191,9 +191,24 @@ void TLMyYuYueVC::requestFailed(TLQGBaseDataRequest&, const Value&)
     auto protectedSelf = self<TLMyYuYueVC>();
     TLMyTuloBCL::sendMaiMaYuYueWithProp27(Json(prop27));
     MBProgressHUD::hideAllHUDsForView(view(), true);
-    showNoNetOnSelfWithReload(&TLMyYuYueVC::post_yuYueList_URL);
+    bool wasFurtherPage = pageIndex > 1;
     if (pageIndex > 1)
         --pageIndex;
+    if (wasFurtherPage && !dataArray.empty()) {
+        // A further page that failed (the request has said so) leaves the reservations shown and nothing on its
+        // way: the next time the load-more row comes into view it asks for that page again, and the row shown now
+        // waits for a tap that does the same.
+        isLoading = false;
+        isLoadMoreFailed = false;
+        if (yuYueTableView) {
+            auto row = std::dynamic_pointer_cast<TLLoadMoreCell>(yuYueTableView->cellForRowAtIndexPath(
+                NSIndexPath::indexPathForRow(0, static_cast<long>(dataArray.size()))));
+            if (row)
+                row->setCellState(TLLoadMoreCell::stateTapToLoad);
+        }
+        return;
+    }
+    showNoNetOnSelfWithReload(&TLMyYuYueVC::post_yuYueList_URL);
 }
 
 void TLMyYuYueVC::yuYueButtonClicked(const Ref<TLMyYuYueModel>& model)

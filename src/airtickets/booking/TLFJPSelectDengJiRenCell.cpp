@@ -23,7 +23,9 @@ void TLFJPSelectDengJiRenCell::initWithStyle(UITableViewCellStyle style, const s
     double scale = (width - 20) / 300;
     auto background = std::make_shared<UIImageView>();
     background->initWithFrame(CGRectMake(10, 0, width - 20, rowHeight));
-    background->setImage(UIImage::imageNamed("roundRect_list_quan"));
+    // The card stretches between caps of 20 points, so its corners and border keep their size at any row width.
+    if (auto card = UIImage::imageNamed("roundRect_list_quan"))
+        background->setImage(card->stretchableImageWithLeftCapWidth(20, 20));
     contentView()->addSubview(background);
     // The labels lie inside the choose area, so a touch on the name chooses the passenger. Frames in the cell's
     // coordinates less the area's origin (11, 1).

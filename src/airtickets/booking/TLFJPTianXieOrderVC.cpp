@@ -15,6 +15,7 @@
 #include "src/airtickets/orders/TLFJPOrderDetailModel.h"
 #include "src/airtickets/orders/TLFJPPriceDetailCell.h"
 #include "src/airtickets/orders/TLFJPPriceMsgCell.h"
+#include "src/foundation/ReplyId.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBMoneyCompute.h"
@@ -509,7 +510,8 @@ void TLFJPTianXieOrderVC::req_createOrder_URL()
             strongSelf->reqCreate = nullptr;
             auto data = TLFJPPublicUnit::dataOfReply(answered.idHandleredResult);
             // A success without an order cannot be paid: a failed creation, not a pay confirmation for "".
-            if (orderText(data, "tuloOrderId").empty()) {
+            auto orderId = ReplyId::idOf(data, "tuloOrderId");
+            if (!orderId) {
                 strongSelf->showToastWithMessage(std::string("网络请求失败,请检查你的网络"));
                 return;
             }
@@ -518,7 +520,7 @@ void TLFJPTianXieOrderVC::req_createOrder_URL()
             if (!done)
                 return;
             done->performSelector("initWithFromePay:", { Value(Json(1)) });
-            done->performSelector("setOrderID:", { Value(Json(orderText(data, "tuloOrderId"))) });
+            done->performSelector("setOrderID:", { Value(Json(*orderId)) });
             done->performSelector("setStrLastPageName:", { Value(Json(strongSelf->strPageName)) });
             if (auto navigation = strongSelf->navigationController())
                 navigation->pushViewController(done, true);

@@ -11,6 +11,7 @@
 #include "src/airtickets/orders/TLFJPOrderSucInfoModel.h"
 #include "src/airtickets/orders/TLFJPOrderSuccessRequest.h"
 #include "src/foundation/NamedSetters.h"
+#include "src/foundation/ReplyId.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/payment/TLPayNotConfirmedAlert.h"
@@ -151,8 +152,15 @@ void TLFJPOrderSuccessVC::req_orders_sdetail_URL()
                 return;
             strongSelf->_payInfoRequest = nullptr;
             auto model = std::dynamic_pointer_cast<TLFJPOrderSucInfoModel>(answered.idResultModel);
-            if (model)
-                strongSelf->showPayInfo(model, answered.idHandleredResult.value("handleredResult", Json()));
+            if (!model)
+                return;
+            auto reply = answered.idHandleredResult.value("handleredResult", Json());
+            // Pay information that names no order cannot be paid: the screen offers to load it again.
+            if (!ReplyId::idOf(TLFJPPublicUnit::dataOfReply(reply), "tuloOrderId")) {
+                strongSelf->showNoNetOnSelfWithReload(&TLFJPOrderSuccessVC::req_orders_sdetail_URL);
+                return;
+            }
+            strongSelf->showPayInfo(model, reply);
         },
         [weakSelf](TLBaseDataRequest& answered) {
             auto strongSelf = weakSelf.lock();

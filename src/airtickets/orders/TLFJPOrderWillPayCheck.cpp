@@ -4,6 +4,7 @@
 #include "src/airtickets/api/TLFJPPublicUnit.h"
 #include "src/airtickets/booking/TLFJPReorderRequset.h"
 #include "src/airtickets/orders/TLFJPOrderPayCheckRequest.h"
+#include "src/foundation/ReplyId.h"
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -130,8 +131,16 @@ void TLFJPOrderWillPayCheck::req_reOrder_URL()
             if (!strongSelf || &answered != strongSelf->_reorderRequest.get())
                 return;
             strongSelf->_reorderRequest = nullptr;
-            strongSelf->reOrderMDict = TLFJPPublicUnit::dataOfReply(answered.idHandleredResult);
-            strongSelf->orderID = checkText(strongSelf->reOrderMDict, "tuloOrderId");
+            auto data = TLFJPPublicUnit::dataOfReply(answered.idHandleredResult);
+            // A reorder that names no new order failed: the order shown stays, and no confirmation opens for "".
+            auto reorderedId = ReplyId::idOf(data, "tuloOrderId");
+            if (!reorderedId) {
+                if (auto screen = strongSelf->currentVC.lock())
+                    screen->showAlertWithMessage("订单验证失败");
+                return;
+            }
+            strongSelf->reOrderMDict = data;
+            strongSelf->orderID = *reorderedId;
             strongSelf->gotoPay();
             auto screen = strongSelf->currentVC.lock();
             if (!screen || !screen->respondsToSelector("refreshData"))

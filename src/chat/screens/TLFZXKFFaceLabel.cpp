@@ -5,6 +5,7 @@
 
 #include "platform/core/Regex.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Text.h"
 #include "platform/ui/CGContext.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/NSParagraphStyle.h"
@@ -162,14 +163,38 @@ void TLFZXKFFaceLabel::drawRect(const CGRect&)
     if (!text || !context || sizeSelf_.width <= 0 || sizeSelf_.height <= 0)
         return;
     auto layout = faceLabelLayout(*text, sizeSelf_, numberOfLines);
+    auto isFace = [&](const TextLayout::Glyph& glyph) {
+        auto name = text->attributeAtIndex(imageNameAttribute, glyph.range.location);
+        return !glyph.isEllipsis && name.json() && name.json()->is_string();
+    };
+    // The words between the faces, each stretch where the layout placed it: a face's stand-in character is
+    // never drawn, so the picture alone shows in its place.
+    auto words = text->string();
     for (const auto& line : layout.lines()) {
-        CGDrawCommand command;
-        command.kind = CGDrawCommand::Kind::DrawText;
-        command.rect = line.rect;
-        command.text = line.text;
-        command.font = faceLabelFont();
-        command.fillColor = textColor();
-        context->record(std::move(command));
+        const auto& glyphs = line.glyphs;
+        for (size_t start = 0; start < glyphs.size();) {
+            if (isFace(glyphs[start])) {
+                ++start;
+                continue;
+            }
+            size_t end = start;
+            std::string stretch;
+            while (end < glyphs.size() && !isFace(glyphs[end])) {
+                stretch += glyphs[end].isEllipsis ? "\u2026" : Text::substringWithRange(words, glyphs[end].range);
+                ++end;
+            }
+            double left = glyphs[start].x;
+            double right = glyphs[end - 1].x + glyphs[end - 1].advance;
+            CGDrawCommand command;
+            command.kind = CGDrawCommand::Kind::DrawText;
+            command.rect = CGRectMake(line.rect.origin.x + left, line.rect.origin.y,
+                std::max(right, line.rect.size.width) - left, line.rect.size.height);
+            command.text = stretch;
+            command.font = faceLabelFont();
+            command.fillColor = textColor();
+            context->record(std::move(command));
+            start = end;
+        }
     }
     for (const auto& line : layout.lines()) {
         for (const auto& glyph : line.glyphs) {

@@ -280,7 +280,9 @@ Ref<UITableViewCell> TLPuTongShouHuoRenXinXiVC::tableViewCellForRowAtIndexPath(
         background->initWithFrame(
             CGRect { 10, 0, DeviceProfile::shared().screenWidth - 20, cell->frame().size.height });
         background->autoresizingMask = UIViewAutoresizingFlexibleHeight;
-        background->setImage(UIImage::imageNamed("roundRect_list_quan"));
+        // Stretched between caps of 20 points, so the card keeps its corners as the row grows.
+        if (auto card = UIImage::imageNamed("roundRect_list_quan"))
+            background->setImage(card->stretchableImageWithLeftCapWidth(20, 20));
         cell->contentView()->insertSubview(background, 0);
         cell->setIsShowSelectBtn(true);
     }

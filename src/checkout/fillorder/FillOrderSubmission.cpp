@@ -2,6 +2,7 @@
 
 #include "src/account/security/TLModifyPayPasswordVC.h"
 #include "src/checkout/options/DeliveryRecords.h"
+#include "src/foundation/ReplyId.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBExtensionString.h"
@@ -283,8 +284,8 @@ bool showStoreGoodsRefusal(SBViewController& screen, const Json& reply, const We
 bool handOffToCashier(SBViewController& screen, const Json& reply, const std::string& prop27,
     const std::function<Json()>& tracking, RefereeMemory referee)
 {
-    auto orderId = DeliveryRecords::text(reply, "orderId");
-    if (orderId.empty())
+    auto orderId = ReplyId::idOf(reply, "orderId");
+    if (!orderId)
         return false;
     if (referee == RefereeMemory::ForgetAll)
         clearRememberedReferee();
@@ -292,7 +293,7 @@ bool handOffToCashier(SBViewController& screen, const Json& reply, const std::st
         TLBTool::setNSUserDefaultsValue(Json { { "refereeNo", "" }, { "refereeInfo", "" } }, "tuiJianInfo");
     screen.showToastWithMessage(std::string("提交成功"));
     auto navigation = screen.navigationController();
-    if (auto cashierScreen = cashier(orderId, prop27, tracking ? tracking() : Json()); navigation && cashierScreen)
+    if (auto cashierScreen = cashier(*orderId, prop27, tracking ? tracking() : Json()); navigation && cashierScreen)
         navigation->pushViewController(cashierScreen, true);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/checkout/presale/PresaleRequests.h"
 #include "src/checkout/presale/PresaleRowSupport.h"
+#include "src/foundation/ReplyId.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/network/LatestRequest.h"
@@ -166,7 +167,7 @@ Json TLYuShouTianXieDingDanVC::cashierTracking() const
 void TLYuShouTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
 {
     // Only a password the server took with an order is remembered.
-    if (!text(reply, "orderId").empty() && _isSubmittingWithPassword)
+    if (ReplyId::idOf(reply, "orderId") && _isSubmittingWithPassword)
         isSeverSavePassWordSuccesed_ = true;
     // A success without an order cannot be paid: it is a failed submission.
     if (!handOffToCashier(*this, reply, pageName, [this] { return cashierTracking(); }, RefereeMemory::Keep)) {

@@ -1,6 +1,7 @@
 #include "src/checkout/vouchers/ZheKouQuanRequests.h"
 
 #include "src/checkout/fillorder/CheckoutRequests.h"
+#include "src/foundation/ReplyId.h"
 #include "src/shell/JumpSupport.h"
 
 #include "platform/core/Registration.h"
@@ -88,8 +89,8 @@ std::vector<Ref<TLZheKouQuanListModel>> vouchersOfReply(const Json& reply)
 
 std::optional<Json> purchaseSummary(const Json& reply)
 {
-    auto orderId = JumpSupport::textOrEmpty(reply, "orderId");
-    if (orderId.empty())
+    auto orderId = ReplyId::idOf(reply, "orderId");
+    if (!orderId)
         return std::nullopt;
     std::string method;
     std::string subType;
@@ -113,7 +114,7 @@ std::optional<Json> purchaseSummary(const Json& reply)
     }
     if (method.empty())
         method = "余额支付";
-    return Json { { "orderId", orderId }, { "payAmount", JumpSupport::textOrEmpty(reply, "payAmount") },
+    return Json { { "orderId", *orderId }, { "payAmount", JumpSupport::textOrEmpty(reply, "payAmount") },
         { "paymentMethodDesc", method }, { "subPayType", subType } };
 }
 

@@ -3,6 +3,7 @@
 #include "src/cinema/api/JSON.h"
 #include "src/cinema/api/TLModel.h"
 #include "src/cinema/api/TLZuoWeiListModel.h"
+#include "src/foundation/ReplyId.h"
 
 #include "platform/core/Registration.h"
 
@@ -43,7 +44,8 @@ std::optional<std::string> TLLockSeatRequest::lockOrderNumber(const Json& reply)
     model.initWithJSON(reply);
     if (model.success != "Y" || !model.body.is_object() || JSON::tlfunStringForKey(model.body, "lockResult") != "1")
         return std::nullopt;
-    return JSON::tlfunStringForKey(model.body, "siteOrderNo");
+    // A lock that names no order holds nothing: the confirmation would submit and unlock "".
+    return ReplyId::idOf(model.body, "siteOrderNo");
 }
 
 Json TLUnLockSeatRequest::getDicParam()

@@ -13,6 +13,7 @@
 #include "src/cinema/orders/TLGetOrderPriceRequest.h"
 #include "src/cinema/orders/TLSubmitOrderParam.h"
 #include "src/cinema/orders/XuanZuoDetailCell.h"
+#include "src/foundation/ReplyId.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBMoneyCompute.h"
@@ -421,10 +422,8 @@ void TLXZOrderQueRenVC::requestFinished(const Json& result, TLFMovieBaseReq& req
     }
     if (submitRequest && &request == submitRequest.get()) {
         endSubmission();
-        // A saved order without its id (the reader answers a blank for a missing one) can be neither paid nor
-        // shown: a failed submission.
-        auto orderID = JSON::tlfunStringForKey(replyData(result), "orderID");
-        if (orderID.find_first_not_of(' ') == std::string::npos) {
+        // A saved order without its id can be neither paid nor shown: a failed submission.
+        if (!ReplyId::idOf(replyData(result), "orderID")) {
             MovieToast::show(noNetworkText);
             return;
         }

@@ -1,5 +1,6 @@
 #include "src/finance/bill/TLFPJFillOrderRequests.h"
 
+#include "src/foundation/ReplyId.h"
 #include "src/foundation/TLBExtensionString.h"
 
 #include "platform/core/Registration.h"
@@ -53,6 +54,8 @@ void TLFPJFillOrderSubmitRequest::mapReply()
         return;
     auto model = std::make_shared<TLFPJFillOrderSubmitModel>();
     model->toSelf(opened);
+    // Only a real id names the order: the model would take a blank or a boolean ("1") as one.
+    model->orderNo = ReplyId::idOf(opened, "orderNo").value_or(std::string());
     modelFillOrderSubmit = model;
 }
 

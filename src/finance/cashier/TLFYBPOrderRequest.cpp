@@ -21,7 +21,8 @@ void TLFYBPOrderRequest::handleReqSuccResult()
 {
     TLFWQDPayBaseReq::handleReqSuccResult();
     auto fields = checkedReply({ "orderNo", "cashierNo", "cashierCode", "payMoney", "moneyUnit", "payMode", "bindCard",
-        "stagingCard", "wqdInfo", "rtnTime" });
+                                   "stagingCard", "wqdInfo", "rtnTime" },
+        { "cashierNo" });
     if (!fields)
         return;
     auto model = std::make_shared<TLMYBPOrderModel>();

@@ -34,7 +34,8 @@ std::vector<std::string> TLRYBPFSendCodeRequest::pairs() const
 void TLRYBPFSendCodeRequest::handleReqSuccResult()
 {
     TLFWQDPayBaseReq::handleReqSuccResult();
-    auto fields = checkedReply({ "transNo", "cardSerial", "payMoney", "moneyUnit", "countDown", "rtnTime" });
+    auto fields
+        = checkedReply({ "transNo", "cardSerial", "payMoney", "moneyUnit", "countDown", "rtnTime" }, { "transNo" });
     if (!fields)
         return;
     auto model = std::make_shared<TLMYBPFSendCodeModel>();

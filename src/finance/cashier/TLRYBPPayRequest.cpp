@@ -39,7 +39,7 @@ std::vector<std::string> TLFSecondSendCodeRequest::pairs() const
 void TLFSecondSendCodeRequest::handleReqSuccResult()
 {
     TLFWQDPayBaseReq::handleReqSuccResult();
-    auto fields = checkedReply({ "transNo", "countDown", "rtnTime" });
+    auto fields = checkedReply({ "transNo", "countDown", "rtnTime" }, { "transNo" });
     if (!fields)
         return;
     auto model = std::make_shared<TLMYBPSecondSendModel>();

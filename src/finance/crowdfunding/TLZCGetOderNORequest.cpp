@@ -1,6 +1,7 @@
 #include "src/finance/crowdfunding/TLZCGetOderNORequest.h"
 
 #include "src/finance/crowdfunding/TLZCOrderModel.h"
+#include "src/foundation/ReplyId.h"
 
 #include "platform/core/Registration.h"
 
@@ -80,5 +81,5 @@ Json TLZCGetOderNORequest::ownParams() const
 void TLZCGetOderNORequest::handleReqSuccResult()
 {
     TLZCBaseRequest::handleReqSuccResult();
-    strOrderNo = replyText(openedReply(), "orderNo");
+    strOrderNo = ReplyId::idOf(openedReply(), "orderNo");
 }

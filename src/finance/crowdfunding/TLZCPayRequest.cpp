@@ -1,5 +1,7 @@
 #include "src/finance/crowdfunding/TLZCPayRequest.h"
 
+#include "src/foundation/ReplyId.h"
+
 #include "platform/core/Registration.h"
 
 TULO_REGISTER_CLASS(TLZCPayRequest)
@@ -7,5 +9,5 @@ TULO_REGISTER_CLASS(TLZCPayRequest)
 void TLZCPayRequest::handleReqSuccResult()
 {
     TLZCBaseRequest::handleReqSuccResult();
-    strPayTraidid = replyText(openedReply(), "payTradid");
+    strPayTraidid = ReplyId::idOf(openedReply(), "payTradid");
 }

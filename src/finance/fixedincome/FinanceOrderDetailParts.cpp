@@ -4,6 +4,7 @@
 #include "src/finance/centre/TLMOrderFXCouponInf.h"
 #include "src/finance/coupons/TLMFXCouponUsedInf.h"
 #include "src/finance/coupons/TLMFXYHQFPopView.h"
+#include "src/foundation/ReplyId.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -172,7 +173,8 @@ Ref<UIView> financeRepaymentsHeader()
 
 void financePushCashier(SBViewController& screen, const FinanceCashierOrder& order)
 {
-    if (order.orderNo.empty() || (order.amount && !financeIsPositiveAmount(*order.amount))) {
+    // A blank number names no order to pay.
+    if (!ReplyId::idText(Json(order.orderNo)) || (order.amount && !financeIsPositiveAmount(*order.amount))) {
         screen.showToastWithMessage(std::string(financeNoOrderText));
         return;
     }

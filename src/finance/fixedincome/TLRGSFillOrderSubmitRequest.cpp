@@ -1,5 +1,7 @@
 #include "src/finance/fixedincome/TLRGSFillOrderSubmitRequest.h"
 
+#include "src/foundation/ReplyId.h"
+
 #include "platform/core/Registration.h"
 
 #include <nlohmann/json.hpp>
@@ -32,6 +34,8 @@ void TLRGSFillOrderSubmitRequest::mapReply()
         return;
     auto model = std::make_shared<TLMGSFillOrderSubmitModel>();
     model->toSelf(opened);
+    // Only a real id names the order: the model would take a blank or a boolean ("1") as one.
+    model->orderNo = ReplyId::idOf(opened, "orderNo").value_or(std::string());
     modSubmit = model;
 }
 

@@ -2,6 +2,7 @@
 
 #include "src/finance/centre/TLJRPublicUnit.h"
 #include "src/finance/p2p/TLP2PPublicUnit.h"
+#include "src/foundation/ReplyId.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/foundation/TLComUtil.h"
@@ -75,6 +76,9 @@ void TLFP2PFillOrderSubmitRequest::handleReqFailResult()
 void TLFP2PFillOrderSubmitRequest::openReply()
 {
     auto model = std::make_shared<TLMP2PFillOrderSubmitModel>();
-    model->toSelf(TLP2PPublicUnit::openedReply(idHandleredResult));
+    auto opened = TLP2PPublicUnit::openedReply(idHandleredResult);
+    model->toSelf(opened);
+    // Only a real id names the order: the model would take a blank or a boolean ("1") as one.
+    model->orderNo = ReplyId::idOf(opened, "orderNo").value_or(std::string());
     modelFillOrderSubmit = model;
 }

@@ -1,6 +1,7 @@
 #include "src/finance/qianhe/TLRQHFillOrderRequests.h"
 
 #include "src/finance/qianhe/TLMQianHeFillOrderGoodsInfoModel.h"
+#include "src/foundation/ReplyId.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/ui/controls/ControlStyle.h"
 
@@ -79,7 +80,10 @@ void TLRFillOrderSubmitRequest::keepReply(bool isRefusal)
     auto result = std::make_shared<TLMQHFillOrderSubmitSuccModel>();
     auto opened = openedReply();
     // A refusal without a sealed payload still says why, in the reply itself.
-    result->toSelf(opened.is_object() || !isRefusal ? opened : idHandleredResult);
+    const auto& read = opened.is_object() || !isRefusal ? opened : idHandleredResult;
+    result->toSelf(read);
+    // Only a real id names the order: the model would take a blank or a boolean ("1") as one.
+    result->proOrderId = ReplyId::idOf(read, "proOrderId").value_or(std::string());
     modelSuccess = result;
 }
 

@@ -4,6 +4,7 @@
 #include "src/finance/cashier/TLFYBPPublicUnit.h"
 #include "src/finance/centre/TLComJinRongURL.h"
 #include "src/finance/wallet/TLMWQDTiXianInfoModel.h"
+#include "src/foundation/ReplyId.h"
 
 #include "platform/core/Registration.h"
 
@@ -65,7 +66,8 @@ void TLFWQDPayBaseReq::send(RequestTagBlock success, RequestTagBlock failed, Req
     });
 }
 
-std::optional<Json> TLFWQDPayBaseReq::checkedReply(const std::vector<std::string>& signedFields)
+std::optional<Json> TLFWQDPayBaseReq::checkedReply(
+    const std::vector<std::string>& signedFields, std::initializer_list<const char*> namedIds)
 {
     strFailReason.clear();
     if (!idHandleredResult.is_object() || !TLFYBPPublicUnit::checkSignMd5DecryptDic(idHandleredResult, signedFields)) {
@@ -73,7 +75,14 @@ std::optional<Json> TLFWQDPayBaseReq::checkedReply(const std::vector<std::string
         return std::nullopt;
     }
     auto rspInfo = idHandleredResult.value("rspInfo", Json());
-    return TLFYBPPublicUnit::getYBPResponseDecryptAES(rspInfo.is_string() ? rspInfo.get<std::string>() : "");
+    auto fields = TLFYBPPublicUnit::getYBPResponseDecryptAES(rspInfo.is_string() ? rspInfo.get<std::string>() : "");
+    for (auto key : namedIds) {
+        if (!ReplyId::idOf(fields, key)) {
+            strFailReason = failedText;
+            return std::nullopt;
+        }
+    }
+    return fields;
 }
 
 std::string TLFWQDPaySendCodeReq::path() const { return "/wqdsendvalidatecode/sendCode.dhtml"; }
@@ -92,7 +101,7 @@ std::vector<std::string> TLFWQDPaySendCodeReq::pairs() const
 void TLFWQDPaySendCodeReq::handleReqSuccResult()
 {
     TLFWQDPayBaseReq::handleReqSuccResult();
-    auto fields = checkedReply({ "transNo", "countDown", "rtnTime" });
+    auto fields = checkedReply({ "transNo", "countDown", "rtnTime" }, { "transNo" });
     if (!fields)
         return;
     auto code = std::make_shared<TLMWQDCheckCodeMod>();

@@ -2,6 +2,7 @@
 
 #include "src/network/SBRequest.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,8 +36,10 @@ protected:
     virtual std::string path() const { return {}; }
     // The "name=value" pairs in the service's order, empty values left out.
     virtual std::vector<std::string> pairs() const { return {}; }
-    // The reply's fields the signature covers after the envelope's own, or nothing when it does not hold.
-    std::optional<Json> checkedReply(const std::vector<std::string>& signedFields);
+    // The reply's fields the signature covers after the envelope's own, or nothing when it does not hold; nothing
+    // too, with the same failure, when the fields do not name each of the ids the payment goes on with.
+    std::optional<Json> checkedReply(
+        const std::vector<std::string>& signedFields, std::initializer_list<const char*> namedIds = {});
 };
 
 // Asks the pay service to text a code to the wallet's phone; the reply's transaction number and resend wait.

@@ -1,6 +1,7 @@
 #include "src/promotions/gifts/TLFSLWOrderVC.h"
 
 #include "src/analytics/tables/TLFSCHomeMaiMa.h"
+#include "src/foundation/ReplyId.h"
 #include "src/network/TLNetRequestModel.h"
 #include "src/payment/TLFCashierVC.h"
 #include "src/payment/TLMCashierModel.h"
@@ -437,13 +438,13 @@ void TLFSLWOrderVC::reqQuJieSuan()
 void TLFSLWOrderVC::submitArrived(const Json& reply)
 {
     auto protectedSelf = self<TLFSLWOrderVC>();
-    // An order without a usable id (missing, null or empty) cannot be paid: the cashier is not opened.
-    auto orderId = fillOrderTextIn(reply, "orderId");
-    if (!fillOrderIsFilledDictionary(reply) || orderId.empty()) {
+    // An order without a usable id cannot be paid: the cashier is not opened.
+    auto orderId = ReplyId::idOf(reply, "orderId");
+    if (!fillOrderIsFilledDictionary(reply) || !orderId) {
         showFailedMessage();
         return;
     }
-    auto model = TLMCashierModel::cashierModel(orderId, TLCashierSourceTypeFillOrder, 1, std::nullopt);
+    auto model = TLMCashierModel::cashierModel(*orderId, TLCashierSourceTypeFillOrder, 1, std::nullopt);
     model->cashierVersion = "v.0.1";
     auto cashier = TLFCashierVC::cashierWithModel(model, {}, {}, {});
     cashier->prop27 = fillOrderCashierReferrer;

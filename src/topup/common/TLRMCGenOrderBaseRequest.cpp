@@ -1,5 +1,6 @@
 #include "src/topup/common/TLRMCGenOrderBaseRequest.h"
 
+#include "src/foundation/ReplyId.h"
 #include "src/topup/common/TLMCService.h"
 #include "src/topup/common/TLRMobileUseCouponList.h"
 
@@ -71,7 +72,9 @@ void TLRMCGenOrderBaseRequest::handleReqSuccResult()
 
 bool TLRMCGenOrderBaseRequest::hasPayableOrder() const
 {
-    return modelGenOrder && !modelGenOrder->oid.empty() && (modelGenOrder->pp > 0 || intPayAMounT <= 0);
+    // The id as the reply gave it: a blank, a boolean or a dictionary would reach the model as some text.
+    return modelGenOrder && ReplyId::idOf(TLMCService::replyBody(idHandleredResult), "oid")
+        && (modelGenOrder->pp > 0 || intPayAMounT <= 0);
 }
 
 void TLRMCGenOrderBaseRequest::handleReqFailResult()

@@ -108,6 +108,36 @@ TEST_F(ReservationsTest, PagesByTensAsTheLoadMoreRowShows)
     EXPECT_EQ(backEnd.requestsTo(listPath).size(), 3u);
 }
 
+// A further page that fails keeps the reservations shown, uncovered; the next time the list is drawn to its end that
+// page is asked again and joins the list.
+TEST_F(ReservationsTest, AFailedFurtherPageIsAskedAgainByTheNextPull)
+{
+    int pageTwoAsked = 0;
+    backEnd.route("POST", listPath, [&pageTwoAsked](const RecordedRequest& request) {
+        int page = CentreTests::bodyOf(request).value("currentPage", 1);
+        if (page == 2 && ++pageTwoAsked == 1)
+            return FakeReply { .status = 500, .body = "{}" };
+        Json list = Json::array();
+        for (int number = (page - 1) * 10 + 1; number <= std::min(15, page * 10); ++number)
+            list.push_back(reservation(number));
+        return FakeReply { .body = Json { { "isSuccess", "Y" }, { "goodsList", list } }.dump() };
+    });
+    open();
+    showLoadMoreRow();
+    ASSERT_EQ(pageTwoAsked, 1);
+    EXPECT_EQ(reservations->dataArray.size(), 10u);
+    EXPECT_FALSE(CentreTests::showsText(window, "网络请求失败，请检查您的网络设置"));
+    EXPECT_TRUE(CentreTests::showsText(window, "加载更多..."));
+
+    reservations->yuYueTableView->scrollToRowAtIndexPath(NSIndexPath(0, 0), UITableViewScrollPosition::Top, false);
+    window->layoutIfNeeded();
+    showLoadMoreRow();
+    EXPECT_EQ(pageTwoAsked, 2);
+    EXPECT_EQ(reservations->dataArray.size(), 15u);
+    EXPECT_EQ(reservations->dataArray.back()->productId, "G15");
+    EXPECT_FALSE(reservations->showIndicator);
+}
+
 TEST_F(ReservationsTest, ExactlyTenEndsWithAnEmptyPage)
 {
     routeTotal(10);

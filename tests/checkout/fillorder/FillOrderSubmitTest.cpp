@@ -12,6 +12,9 @@
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextField.h"
 
+#include "platform/core/Clock.h"
+#include "platform/testing/BlankIds.h"
+
 namespace {
 
 class FillOrderSubmitTest : public FillOrderCashierTest {
@@ -302,6 +305,25 @@ TEST_F(FillOrderSubmitTest, SuccessClearsTheRefereeAndHandsTheOrderToTheCashier)
             R"(cashier {"cashierVersion":"v.0.1","orderId":"8800001","orderSource":"1","source":"1"})",
             "prop27 购物流程:普通:填写订单", R"(maimaDict {"products":";1000001;1;3299.00,;1000002;2;319.80"})" }));
     EXPECT_TRUE(std::dynamic_pointer_cast<FillOrderCashierStandIn>(navigation->topViewController()));
+}
+
+TEST_F(FillOrderSubmitTest, OnlyASuccessNamingAnOrderReachesTheCashier)
+{
+    for (const auto& row : BlankIds::rows()) {
+        SCOPED_TRACE(row.name);
+        cashierLog().clear();
+        submitReply(BlankIds::with({ { "isSuccess", "Y" } }, "orderId", row));
+        open(fillOrderDetail());
+        submitted();
+        if (row.id) {
+            ASSERT_FALSE(cashierLog().empty());
+            EXPECT_NE(cashierLog()[0].find("\"orderId\":\"" + *row.id + "\""), std::string::npos) << cashierLog()[0];
+        } else {
+            EXPECT_TRUE(cashierLog().empty());
+            EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
+        }
+        Clock::advance(3);
+    }
 }
 
 TEST_F(FillOrderSubmitTest, ASuccessWithoutAnOrderIsAFailureAndASecondTapWaits)

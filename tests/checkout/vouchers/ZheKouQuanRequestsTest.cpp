@@ -1,5 +1,7 @@
 #include "src/checkout/vouchers/ZheKouQuanRequests.h"
 
+#include "platform/testing/BlankIds.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -59,7 +61,12 @@ TEST(ZheKouQuanVouchers, ThePurchaseSummaryComesFromThisReplyAlone)
         EXPECT_EQ((*summary)["paymentMethodDesc"], method) << list;
         EXPECT_EQ((*summary)["subPayType"], subType) << list;
     }
-    EXPECT_FALSE(ZheKouQuanSupport::purchaseSummary(Json { { "payAmount", "9.9" } }));
+    for (const auto& row : BlankIds::rows()) {
+        SCOPED_TRACE(row.name);
+        auto summary = ZheKouQuanSupport::purchaseSummary(BlankIds::with({ { "payAmount", "9.9" } }, "orderId", row));
+        EXPECT_EQ(summary ? std::optional<Json>((*summary)["orderId"]) : std::nullopt,
+            row.id ? std::optional<Json>(*row.id) : std::nullopt);
+    }
 }
 
 TEST(ZheKouQuanVouchers, TheRulesAddressEscapesTheSchemeId)

@@ -21,6 +21,8 @@
 #include "src/ui/controls/TLBTextField.h"
 #include "tests/finance/crowdfunding/CrowdfundingFixture.h"
 
+#include "platform/core/Clock.h"
+#include "platform/testing/BlankIds.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
@@ -235,11 +237,17 @@ TEST_F(CrowdfundingFillOrderTest, AnOrderReplyWithoutItsNumberOpensNoPayScreen)
     auto fill = open();
     fill->req_ZCCheckAddress(zhangSan);
     settle();
-    alterReply = [](Json& data) { data.erase("orderNo"); };
-    ScreenStandIns::reset();
-    pay(*fill);
-    EXPECT_TRUE(TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLZCPayVC").empty());
-    EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
+    for (const auto& row : BlankIds::rows()) {
+        if (row.id)
+            continue;
+        SCOPED_TRACE(row.name);
+        alterReply = [row](Json& data) { data = BlankIds::with(data, "orderNo", row); };
+        ScreenStandIns::reset();
+        pay(*fill);
+        EXPECT_TRUE(TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLZCPayVC").empty());
+        EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
+        Clock::advance(3);
+    }
 }
 
 TEST_F(CrowdfundingFillOrderTest, TheSubmissionSendsWhatWasChosenOnceAndOpensThePayScreen)
@@ -383,15 +391,22 @@ TEST_F(CrowdfundingPayTest, ATradeIdReplyWithoutTheIdHandsNothingOverAndTapsWait
 {
     auto pay = placeOrderAndOpenPay();
     sentCrowdfundingCalls();
-    alterReply = [](Json& data) { data.erase("payTradid"); };
-    UIControl sender;
-    pay->payButtonClick(sender);
-    pay->payButtonClick(sender);
-    settle();
-    EXPECT_EQ(sentCrowdfundingCalls().size(), 1u) << "a tap while the trade id is on its way is ignored";
-    EXPECT_TRUE(ScreenStandIns::log().empty()) << "nothing handed to the dispatcher";
-    EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
-    EXPECT_TRUE(pay->butPay->isEnabled());
+    for (const auto& row : BlankIds::rows()) {
+        if (row.id)
+            continue;
+        SCOPED_TRACE(row.name);
+        alterReply = [row](Json& data) { data = BlankIds::with(data, "payTradid", row); };
+        ScreenStandIns::reset();
+        UIControl sender;
+        pay->payButtonClick(sender);
+        pay->payButtonClick(sender);
+        settle();
+        EXPECT_EQ(sentCrowdfundingCalls().size(), 1u) << "a tap while the trade id is on its way is ignored";
+        EXPECT_TRUE(ScreenStandIns::log().empty()) << "nothing handed to the dispatcher";
+        EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
+        EXPECT_TRUE(pay->butPay->isEnabled());
+        Clock::advance(3);
+    }
 }
 
 TEST_F(CrowdfundingPayTest, NoResultAlertsAndBackSkipsTheSubmittedFillOrder)

@@ -15,6 +15,8 @@
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextField.h"
 
+#include "platform/testing/BlankIds.h"
+
 namespace {
 
 class P2PFillOrderTest : public P2PTest {
@@ -318,10 +320,14 @@ TEST_F(P2PFillOrderTest, ARefusalWithoutAReasonShowsTheNetworkText)
 TEST_F(P2PFillOrderTest, ASuccessWithoutAnOrderOrAnExpiredSessionOpensNoCashierAndFreesTheNextTap)
 {
     useLoopbackService();
-    const std::pair<const char*, Json> replies[] = {
-        { "no order number", Json { { "orderAmount", "1000.00" } } },
+    std::vector<std::pair<std::string, Json>> replies {
         { "nothing to pay", Json { { "orderNo", "JR1" }, { "orderAmount", "0.00" } } },
     };
+    for (const auto& row : BlankIds::rows()) {
+        if (!row.id)
+            replies.push_back(
+                { "order number " + row.name, BlankIds::with({ { "orderAmount", "1000.00" } }, "orderNo", row) });
+    }
     typeAmount("1000");
     for (const auto& [name, data] : replies) {
         SCOPED_TRACE(name);

@@ -26,6 +26,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Registration.h"
+#include "platform/testing/BlankIds.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
@@ -294,6 +295,36 @@ TEST_F(QianHeOrderScreens, AnOrderWithNothingToPayIsAToastNotACashier)
         settle();
         EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
         EXPECT_TRUE(cashiers().empty());
+        Clock::advance(3);
+        nav->popToRootViewControllerAnimated(false);
+    }
+}
+
+TEST_F(QianHeOrderScreens, OnlyAnOrderTheServiceNamesReachesTheCashier)
+{
+    logInAsDemo();
+    BlankIds::Row shown;
+    answer = [&shown](const std::string& reqType, const Json&) -> std::optional<DemoReply> {
+        if (reqType != "10000006")
+            return std::nullopt;
+        return qianHeReply(BlankIds::with({ { "resCode", "0000" } }, "proOrderId", shown));
+    };
+    for (const auto& row : BlankIds::rows()) {
+        SCOPED_TRACE(row.name);
+        shown = row;
+        ScreenStandIns::reset();
+        auto screen = openFillOrder();
+        screen->addressChosen(address("1", "110105", "13812345678"));
+        tapSubmit(*screen);
+        settle();
+        auto opened = cashiers();
+        if (row.id) {
+            ASSERT_GE(opened.size(), 2u);
+            EXPECT_EQ(opened[1], "TLFYBPOrderMainVC.strOrderNo=" + *row.id);
+        } else {
+            EXPECT_TRUE(opened.empty());
+            EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
+        }
         Clock::advance(3);
         nav->popToRootViewControllerAnimated(false);
     }

@@ -17,6 +17,7 @@
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
+#include "platform/testing/BlankIds.h"
 #include "platform/ui/UILabel.h"
 
 namespace {
@@ -235,32 +236,24 @@ TEST_F(FillOrderTest, AnExpiredLoginInACountChangeStillEndsIt)
 TEST_F(FillOrderTest, ASubmittedOrderGoesToTheCashierAndOneWithoutAnIdStays)
 {
     open();
-    struct Case {
-        const char* name;
-        Json reply;
-        bool opensCashier;
-    };
-    Case cases[] = {
-        { "no id", { { "isSuccess", "Y" } }, false },
-        { "null id", { { "isSuccess", "Y" }, { "orderId", nullptr } }, false },
-        { "an id", { { "isSuccess", "Y" }, { "orderId", "GS9" } }, true },
-    };
-    for (auto& test : cases) {
-        SCOPED_TRACE(test.name);
-        reply(giftSubmitPath, test.reply);
+    for (const auto& row : BlankIds::rows()) {
+        SCOPED_TRACE(row.name);
+        reply(giftSubmitPath, BlankIds::with({ { "isSuccess", "Y" } }, "orderId", row));
         screen->reqQuJieSuan();
         waitForNetwork();
         auto cashier = dynamicCast<TLFCashierVC>(navigation->topViewController());
-        EXPECT_EQ(cashier != nullptr, test.opensCashier);
+        EXPECT_EQ(cashier != nullptr, row.id.has_value());
         if (!cashier) {
             EXPECT_TRUE(shows("网络出现异常，请重试"));
             Clock::advance(2);
             continue;
         }
         EXPECT_EQ(cashier->prop27, "购物流程:礼物:填写订单");
-        EXPECT_EQ(cashier->modelCashier->orderId, "GS9");
+        EXPECT_EQ(cashier->modelCashier->orderId, *row.id);
         EXPECT_EQ(cashier->modelCashier->enumSourceType, 1U);
         EXPECT_EQ(cashier->modelCashier->enumOrderSourceType, 1U);
+        navigation->popToViewController(screen, false);
+        UIViewController::finishTransitionsInFlight();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "src/ShareModule/scan/TLQRScanVC.h"
 
+#include "src/ShareModule/scan/ScanSupport.h"
 #include "src/ShareModule/scan/TLQRScan_LoginVC.h"
 #include "src/ShareModule/scan/TLQRScan_PayVC.h"
 #include "src/ShareModule/scan/TLQRScan_ScanResultVC.h"
@@ -9,6 +10,7 @@
 #include "src/product/TLFPTGoodsDetailController.h"
 #include "tests/share/scan/ScanTestSupport.h"
 
+#include "platform/testing/BlankIds.h"
 #include "platform/testing/ScreenLint.h"
 #include "platform/ui/UIImage.h"
 
@@ -301,6 +303,33 @@ TEST_F(TLQRScanVCTest, TheLoginWaitsBeforeTheTypedFlowsThatNeedIt)
     scanner->tldOp_loginSuccessAndWillDismiss();
     settle();
     EXPECT_EQ(topClass(), "TLQRScan_LoginVC");
+}
+
+TEST_F(TLQRScanVCTest, APayCodeWhoseOrderTheStoreDoesNotNameOpensNoPayScreen)
+{
+    logIn(true);
+    for (const auto& row : BlankIds::rows()) {
+        SCOPED_TRACE(row.name);
+        reply("/pay/barcodepay/barcodePay.jsp",
+            BlankIds::with({ { "isSuccess", "Y" }, { "orderAmount", "1.00" } }, "pentityId", row));
+        // A code of its own each time: the reader takes a code read again at once for the same read.
+        auto before = calls("/pay/barcodepay/barcodePay.jsp").size();
+        readAndWait("https://m.tulo.example/c?t=1&p=PE1&r=20261218&s=" + row.name);
+        // The pay screen waits half a second more after the reply.
+        settle(0.6);
+        ASSERT_EQ(calls("/pay/barcodepay/barcodePay.jsp").size(), before + 1);
+        if (row.id) {
+            ASSERT_EQ(topClass(), "TLQRScan_PayVC");
+            auto pay = std::dynamic_pointer_cast<TLQRScan_PayVC>(navigation->topViewController());
+            EXPECT_EQ(ScanSupport::text(pay->dicOrderInfo, "pentityId"), *row.id);
+            backToScanner();
+        } else {
+            EXPECT_EQ(topClass(), "TLQRScanVC");
+            EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
+            EXPECT_FALSE(scanner->isLoading_) << "the next code is read";
+        }
+        settle(3);
+    }
 }
 
 TEST_F(TLQRScanVCTest, TheOverlaysWhiteWordsLieOnTheDarkCameraPicture)
