@@ -14,6 +14,7 @@
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UITextField.h"
 #include "platform/ui/UITextView.h"
 #include "platform/ui/UIWindow.h"
 
@@ -70,6 +71,8 @@ struct Walk {
     size_t order { 0 };
     // A web page is on screen: what it shows comes from the page as it loads, not from the app's views.
     bool holdsPage { false };
+    // A text box is being typed into.
+    bool holdsInput { false };
 
     const Bitmap& groundPicture()
     {
@@ -569,6 +572,9 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
         return;
     ++walk.order;
     walk.holdsPage = walk.holdsPage || view->isKindOfClass("UIWebView");
+    // A text box being typed into is what the page shows, empty or not.
+    walk.holdsInput = walk.holdsInput
+        || ((dynamic_cast<UITextView*>(view.get()) || dynamic_cast<UITextField*>(view.get())) && view->isFirstResponder());
     // A layer transform (a page pushed back behind a sheet) or an animation in flight (a note closing into the
     // screen's middle) draws the view elsewhere than its frame says; where the tree cannot tell, the edge is not
     // judged.
@@ -807,7 +813,7 @@ void lintBlankScreen(Walk& walk)
         walk.screen.size.height - barHeight - footHeight);
     bool holdsText = std::any_of(walk.texts.begin(), walk.texts.end(),
         [&content](const Text& text) { return CGRectIntersectsRect(CGRectIntersection(textBox(*text.label), text.shown), content); });
-    if (holdsText || walk.holdsPage)
+    if (holdsText || walk.holdsPage || walk.holdsInput)
         return;
     auto& ground = walk.groundPicture();
     int left = static_cast<int>(content.origin.x);
