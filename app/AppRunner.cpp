@@ -157,11 +157,12 @@ public:
         std::lock_guard lock(_mutex);
         _latencies[std::move(path)] = seconds;
     }
-    double latencyOf(const std::string& URL) const
+    // Asked at every send: it copies nothing.
+    double latencyOf(std::string_view URL) const
     {
         auto start = URL.find("://");
-        start = start == std::string::npos ? 0 : URL.find('/', start + 3);
-        if (start == std::string::npos)
+        start = start == std::string_view::npos ? 0 : URL.find('/', start + 3);
+        if (start == std::string_view::npos)
             return demoStoreLatencySeconds;
         auto path = URL.substr(start, URL.find('?', start) - start);
         std::lock_guard lock(_mutex);
@@ -171,7 +172,7 @@ public:
 
 private:
     mutable std::mutex _mutex;
-    std::map<std::string, double> _latencies; // guarded by _mutex
+    std::map<std::string, double, std::less<>> _latencies; // guarded by _mutex
 };
 
 namespace {

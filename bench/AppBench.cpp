@@ -22,6 +22,7 @@
 #include "platform/core/HeapTrim.h"
 #include "platform/core/Json.h"
 #include "platform/core/NSRunLoop.h"
+#include "platform/core/PacedWork.h"
 #include "platform/core/Sandbox.h"
 #include "platform/kits/EMMessage.h"
 #include "platform/kits/EaseMob.h"
@@ -175,17 +176,34 @@ private:
     bool _isPaused { false };
 };
 
+// Runs what is due at the clock's present moment until nothing more is, the clock left where it is. The runner paces
+// the network by the app's clock: a wait there for a quiet network would move the clock on from one timer to the
+// next until its spell of real time had passed, a count of countdown ticks and layouts that follows the machine's
+// speed. Paced, a turn at this moment first waits in real time for the work handed off by now (the background
+// blocks, the store's answers in process) and then runs what it posted; nothing due later runs.
+void settleThisMoment()
+{
+    if (!PacedWork::isOn()) {
+        TestSupport::settleNetwork(5);
+        return;
+    }
+    auto& loop = NSRunLoop::mainRunLoop();
+    constexpr int mostTurns = 100;
+    for (int turn = 0; turn < mostTurns && (turn == 0 || loop.hasWorkDueNow()); ++turn)
+        Clock::advance(0);
+}
+
 // Turns the main run loop until the app is idle: transitions finished, every reply handled and two seconds of the
 // app's clock let pass, in steps, so that delayed blocks, animations and the requests they start all settle.
 void settleApp()
 {
     for (int step = 0; step < 4; ++step) {
         UIViewController::finishTransitionsInFlight();
-        TestSupport::settleNetwork(5);
+        settleThisMoment();
         Clock::advance(0.5);
     }
     UIViewController::finishTransitionsInFlight();
-    TestSupport::settleNetwork(5);
+    settleThisMoment();
 }
 
 // A sandbox of the bench's own, the manual clock and the demo store answering in process.

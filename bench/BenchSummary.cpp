@@ -336,7 +336,9 @@ int main(int argc, char** argv)
             { "OrderListAppend", { 1, 2, 3, 5, 10, 20, 30, 40, 50 }, [](long long) { return std::optional(20.0); },
                 "order", false, 50, 2, 1.3 },
             { "ChatOpen", { 100, 1000, 10000 }, asMany, "message", false, 10000, 1000, 1.5 },
-            { "GoodsListScroll", { 200, 2000 }, counted("GoodsListScroll"), "screen", true, 2000, 200, 1.2 } }) {
+            { "GoodsListScroll", { 200, 2000 }, counted("GoodsListScroll"), "screen", true, 2000, 200, 1.2 },
+            { "Typing", { 1000, 16000 }, asMany, "key", true, 16000, 1000, 1.5 },
+            { "TypingTextView", { 1000, 4000 }, asMany, "key", true, 4000, 1000, 1.5 } }) {
         auto perItem = [&](long long size) -> std::optional<double> {
             auto cpu = appCpuOf(family.name + "/" + std::to_string(size));
             auto items = family.items(size);

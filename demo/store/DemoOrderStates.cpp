@@ -10,7 +10,7 @@ namespace {
 
     constexpr const char* sectionName = "orderStates";
     constexpr const char* modules[]
-        = { "cinema", "air", "scan", "crowdfunding", "topup", "gifts", "vouchers", "draws" };
+        = { "cinema", "air", "scan", "crowdfunding", "topup", "gifts", "vouchers", "draws", "lottery" };
 
 }
 
@@ -20,7 +20,8 @@ std::optional<std::string> set(DemoState& state, const std::string& module, cons
     for (const char* name : modules)
         isKnown = isKnown || module == name;
     if (!isKnown)
-        return "orderstate knows the modules cinema, air, scan, crowdfunding, topup, gifts, vouchers and draws";
+        return "orderstate knows the modules cinema, air, scan, crowdfunding, topup, gifts, vouchers, draws and "
+               "lottery";
     if (word != "paid" && word != "unpaid" && word != "expired" && word != "cancelled" && word != "off")
         return "orderstate needs paid, unpaid, expired, cancelled or off";
     auto& section = state.section(sectionName);

@@ -6,6 +6,7 @@
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/CryptoLibrary.h"
+#include "platform/core/DeviceProfile.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Log.h"
 #include "platform/core/NSBundle.h"
@@ -71,9 +72,11 @@ bool isLowercaseOf(std::string_view text, std::string_view lowercase)
 // user's, member grade's and device's ids that the recommendation service is sent, the push token the message
 // history is sent under another name, the invoice's phones and mailing address, the consignee's mobile number of an
 // order change, the after-sales contact phones, the signed pay parameters and wallet signatures of the pay services,
-// the device's hardware ids, the earner's id, people's names, the chat's service session, the order number a
-// message to the customer service names, the air passengers' names, certificates, birthdays, phones and mail
-// addresses, and the login name an account is recovered by.
+// the device's hardware ids, the device report (the device's facts, its ids among them, encoded) and the digests
+// made of them (the report's, the scratch card's check), the earner's id, people's names, the chat's service
+// session, the order number a message to the customer service names, the air passengers' names, certificates,
+// birthdays, phones and mail addresses, and the login name an account is recovered by. The device's own ids are
+// masked by their values besides, under any name (demoDeviceIds).
 bool isDemoSecretName(const std::string& name)
 {
     // The Tencent Weibo account's open id and key, written in lower case; an "openId" elsewhere is a device id.
@@ -91,7 +94,8 @@ bool isDemoSecretName(const std::string& name)
         "acco", "pass", "gcn", "gcp", "recodeno", "consignernm", "consignermobile", "consignereamil", "consigneraddr",
         "invoicetitle", "content", "bankcardno", "certificateno", "username", "telephone", "command", "clientip",
         "messagenum", "loginid", "loginin", "tradeno", "bankcardid", "cardid", "tuloaccount", "mobilephone",
-        "invoicehead", "loginname", "address", "certificatename", "certid", "idcard", "regaddress", "regtel" };
+        "invoicehead", "loginname", "address", "certificatename", "certid", "idcard", "regaddress", "regtel", "attr",
+        "sha1", "crystr" };
     if (exact.contains(lower))
         return true;
     for (auto* part : { "password", "passwd", "pwd", "token", "secret" }) {
@@ -189,6 +193,43 @@ std::vector<std::string> demoMemberIds(const std::string& dataFolder)
         if (id.is_string() && id.get<std::string>().size() >= 4)
             ids.push_back(id.get<std::string>());
     }
+    return ids;
+}
+
+// The device's ids, in every form the app may send them: its advertising and vendor ids as the platform writes them,
+// in lower and upper case and without their "-"; its interfaces' hardware addresses with and without their ":", in
+// either case. Read once, on the thread that makes the store, as the device's facts are read.
+std::vector<std::string> demoDeviceIds()
+{
+    std::vector<std::string> ids;
+    auto add = [&ids](const std::string& id) {
+        // A shorter text would mask unrelated text too.
+        if (id.size() >= 8 && std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(id);
+    };
+    auto addForms = [&add](const std::string& id, char separator) {
+        auto joined = id;
+        std::erase(joined, separator);
+        for (const auto& form : { id, joined }) {
+            add(form);
+            add(Text::lowercase(form));
+            add(Text::uppercase(form));
+        }
+    };
+    const auto& device = DeviceProfile::shared();
+    addForms(device.advertisingIdentifier, '-');
+    addForms(device.identifierForVendor, '-');
+    for (const auto& interface : device.networkInterfaces)
+        addForms(interface.hardwareAddress, ':');
+    return ids;
+}
+
+// The ids no shown call gives away: the members' and the device's.
+std::vector<std::string> demoMaskedIds(const std::string& dataFolder)
+{
+    auto ids = demoMemberIds(dataFolder);
+    for (auto& id : demoDeviceIds())
+        ids.push_back(std::move(id));
     return ids;
 }
 
@@ -353,7 +394,7 @@ Json DemoCall::body() const
 std::string DemoCall::shown() const
 {
     auto shown = method + " " + host + DemoMasking::numbersMasked(path);
-    return memberIds ? DemoMasking::idsMasked(std::move(shown), *memberIds) : shown;
+    return maskedIds ? DemoMasking::idsMasked(std::move(shown), *maskedIds) : shown;
 }
 
 namespace {
@@ -415,6 +456,22 @@ std::string DemoMasking::numbersMasked(std::string_view text)
         i = end;
     }
     return masked;
+}
+
+std::string DemoMasking::fingerprintsMasked(std::string text)
+{
+    static constexpr std::string_view prefix = "demo-";
+    static constexpr size_t digits = 24;
+    auto isHexDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    for (auto at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
+        auto end = at + prefix.size() + digits;
+        if (end > text.size()
+            || !std::all_of(text.begin() + static_cast<long>(at + prefix.size()), text.begin() + static_cast<long>(end),
+                isHexDigit))
+            continue;
+        text.replace(at, end - at, demoMaskedValue);
+    }
+    return text;
 }
 
 std::string DemoMasking::idsMasked(std::string text, const std::vector<std::string>& ids)
@@ -783,7 +840,7 @@ struct DemoStore::Impl {
               .maximumBodyBytes = demoMaximumBodyBytes,
               .maximumRecordedRequests = 0,
               .maximumServerThreads = demoServerThreads })
-        , memberIds(std::make_shared<const std::vector<std::string>>(demoMemberIds(options.dataFolder)))
+        , maskedIds(std::make_shared<const std::vector<std::string>>(demoMaskedIds(options.dataFolder)))
     {
     }
 
@@ -826,8 +883,9 @@ struct DemoStore::Impl {
 
     std::optional<std::string> storeStyleSheet; // guarded by serveMutex; read on the first page
 
-    // Read once at the start; never changed after, so calls share it across threads.
-    std::shared_ptr<const std::vector<std::string>> memberIds;
+    // The store's member and profile ids and the device's ids. Read once at the start; never changed after, so calls
+    // share it across threads.
+    std::shared_ptr<const std::vector<std::string>> maskedIds;
 
     struct Line {
         std::optional<PacedWork::Order> sendOrder;
@@ -883,7 +941,7 @@ DemoCall DemoStore::Impl::callOf(const RecordedRequest& request) const
     call.range = request.header("Range");
     call.cookies = request.cookies;
     call.rawBody = request.body;
-    call.memberIds = memberIds;
+    call.maskedIds = maskedIds;
     return call;
 }
 
@@ -902,8 +960,9 @@ void DemoStore::Impl::note(const DemoCall& call, std::optional<PacedWork::Order>
     }
     if (call.rawJSON.is_object())
         line += " json=" + demoMasked(demoOpenedFinanceEnvelope(call.rawJSON, call.path)).dump();
-    // A member id stands under any name, in the path, the query and the body alike.
-    line = DemoMasking::idsMasked(std::move(line), *memberIds);
+    // A member's or the device's id stands under any name, in the path, the query and the body alike; so does the
+    // device fingerprint the store gave out.
+    line = DemoMasking::fingerprintsMasked(DemoMasking::idsMasked(std::move(line), *maskedIds));
     if (line.size() > demoMaximumLineBytes) {
         line.resize(demoMaximumLineBytes);
         line += " ...";

@@ -85,14 +85,15 @@ struct DemoCall {
     std::optional<std::string> range {}; // The "Range" field of a download that resumes.
     Fields cookies {}; // Of the "Cookie" field, in order.
     std::string rawBody {}; // The body's bytes as sent.
-    // The store's member and profile ids, which no shown call gives away wherever they stand (a chat user's path).
-    std::shared_ptr<const std::vector<std::string>> memberIds {};
+    // The store's member and profile ids and the device's ids, which no shown call gives away wherever they stand (a
+    // chat user's path).
+    std::shared_ptr<const std::vector<std::string>> maskedIds {};
 
     std::optional<std::string> field(const std::string& name) const;
     // The form field "body" parsed as JSON (the mobile API's parameters); null when absent or not JSON.
     Json body() const;
-    // Method, host and path as logs and the list of received calls show them: personal numbers and member ids in the
-    // path (a chat user id made of either) masked.
+    // Method, host and path as logs and the list of received calls show them: personal numbers, member ids and the
+    // device's ids in the path (a chat user id made of either) masked.
     std::string shown() const;
 };
 
@@ -101,6 +102,8 @@ namespace DemoMasking {
 std::string numbersMasked(std::string_view text);
 // The text with every occurrence of each of the ids (none of them empty) replaced by "***".
 std::string idsMasked(std::string text, const std::vector<std::string>& ids);
+// The text with every device fingerprint the store gives out ("demo-" and 24 lower-case hex digits) replaced by "***".
+std::string fingerprintsMasked(std::string text);
 }
 
 struct DemoReply {

@@ -46,7 +46,7 @@ public:
         return *pool;
     }
 
-    void submit(std::function<void()> job)
+    void submit(DispatchQueue::BackgroundJob job)
     {
         bool wakesOne = false;
         {
@@ -118,7 +118,7 @@ private:
         // Raised by releaseWorkersFreePages; a worker that has not seen the round yet releases its pages.
         std::uint64_t releaseRound { 0 }; // guarded by mutex
         std::size_t releasedWorkers { 0 }; // guarded by mutex
-        std::deque<std::function<void()>> jobs; // guarded by mutex
+        std::deque<DispatchQueue::BackgroundJob> jobs; // guarded by mutex
         std::atomic<std::size_t> jobCount { 0 }; // written under mutex, read without it by a worker looking for work
         std::multimap<SteadyTime, std::function<void()>> delayedJobs; // guarded by mutex
         std::vector<std::thread> threads; // guarded by mutex
@@ -177,9 +177,8 @@ private:
             lock.unlock();
             {
                 InstructionCollection::Job counted;
-                job();
-                // Released before taking the lock again: the captures' destructors may post more work.
-                job = nullptr;
+                // Released inside before taking the lock again: the captures' destructors may post more work.
+                job.run();
             }
             lock.lock();
         }
@@ -203,7 +202,7 @@ private:
             auto job = std::move(first->second);
             state->delayedJobs.erase(first);
             lock.unlock();
-            pool->submit(std::move(job));
+            pool->submit({ std::move(job), nullptr, nullptr });
             lock.lock();
         }
         --state->runningThreads;
@@ -301,51 +300,54 @@ DispatchQueue::DispatchQueue(ConstructionKey, Kind kind, std::string label)
 
 namespace {
 
-// While work is paced, a background block is work of its poster's: it runs as that activity's child, counted from
-// its post until it has run (or been dropped unrun).
-std::function<void()> pacedBlock(std::function<void()> block, const std::string& label)
+std::string describeQueueBlock(const void* queue)
 {
-    auto activity = PacedWork::begin("a block on the queue " + label);
-    if (!activity)
-        return block;
-    return [activity = std::move(activity), block = std::move(block)]() mutable {
-        {
-            PacedWork::Scope scope(activity);
-            if (block)
-                block();
-            // What the block holds goes while it still counts: its destructors may post.
-            block = nullptr;
-        }
-        PacedWork::end(activity);
-    };
+    return "a block on the queue " + (queue ? static_cast<const DispatchQueue*>(queue)->label() : std::string("gone"));
 }
 
+}
+
+void DispatchQueue::BackgroundJob::run()
+{
+    if (drainedQueue) {
+        drainedQueue->drainSerialQueue();
+        drainedQueue = nullptr;
+        return;
+    }
+    {
+        PacedWork::Scope scope(activity);
+        if (block)
+            block();
+        // What the block holds goes while it still counts: its destructors may post.
+        block = nullptr;
+    }
+    PacedWork::end(activity);
+    activity = nullptr;
 }
 
 void DispatchQueue::async(std::function<void()> block)
 {
-    if (_kind != Kind::Main)
-        block = pacedBlock(std::move(block), _label);
-    switch (_kind) {
-    case Kind::Main:
+    if (_kind == Kind::Main) {
         NSRunLoop::mainRunLoop().enqueue(std::move(block));
         return;
-    case Kind::Global:
-        WorkerPool::shared().submit(std::move(block));
-        return;
-    case Kind::Serial: {
-        {
-            std::lock_guard lock(_mutex);
-            _serialBlocks.push_back(std::move(block));
-            if (_isDraining)
-                return;
-            _isDraining = true;
-        }
-        // The drain holds the queue, so blocks still run when their poster has let the queue go.
-        WorkerPool::shared().submit([protectedQueue = shared_from_this()] { protectedQueue->drainSerialQueue(); });
+    }
+    // While work is paced, a background block is work of its poster's: it runs as that activity's child, counted
+    // from its post until it has run (or been dropped unrun). The queue's label names it only in a stall.
+    BackgroundJob job { std::move(block),
+        PacedWork::isOn() ? PacedWork::begin(describeQueueBlock, weak_from_this()) : nullptr, nullptr };
+    if (_kind == Kind::Global) {
+        WorkerPool::shared().submit(std::move(job));
         return;
     }
+    {
+        std::lock_guard lock(_mutex);
+        _serialBlocks.push_back(std::move(job));
+        if (_isDraining)
+            return;
+        _isDraining = true;
     }
+    // The drain holds the queue, so blocks still run when their poster has let the queue go.
+    WorkerPool::shared().submit({ nullptr, nullptr, shared_from_this() });
 }
 
 void DispatchQueue::drainSerialQueue()
@@ -353,22 +355,20 @@ void DispatchQueue::drainSerialQueue()
     auto* outerQueue = currentSerialQueue;
     currentSerialQueue = this;
     while (true) {
-        std::function<void()> block;
+        BackgroundJob job;
         {
             std::lock_guard lock(_mutex);
             if (_serialBlocks.empty()) {
                 _isDraining = false;
                 break;
             }
-            block = std::move(_serialBlocks.front());
+            job = std::move(_serialBlocks.front());
             _serialBlocks.pop_front();
         }
         // Each block is a job of its own: a drain that goes on across the start or end of a timed part counts
         // only the blocks that the timed part posted.
-        if (block) {
-            InstructionCollection::Job counted;
-            block();
-        }
+        InstructionCollection::Job counted;
+        job.run();
     }
     currentSerialQueue = outerQueue;
 }

@@ -60,6 +60,15 @@ public:
     const std::string& label() const { return _label; }
     bool isMain() const { return _kind == Kind::Main; }
 
+    // A block for a background thread and, while work is paced, the activity it runs as, carried beside it rather
+    // than in a block of its own around it; or the drain of a serial queue. Internal to the queues.
+    struct BackgroundJob {
+        std::function<void()> block;
+        PacedWork::ActivityRef activity;
+        Ref<DispatchQueue> drainedQueue;
+        void run();
+    };
+
 private:
     void drainSerialQueue();
 
@@ -67,7 +76,7 @@ private:
     const std::string _label;
 
     std::mutex _mutex;
-    std::deque<std::function<void()>> _serialBlocks; // guarded by _mutex
+    std::deque<BackgroundJob> _serialBlocks; // guarded by _mutex
     bool _isDraining { false }; // guarded by _mutex
 };
 

@@ -118,7 +118,7 @@ void Keychain::loadLocked() const
             items = &*found;
     }
     if (!items) {
-        Log::warning("keychain: the keychain file is unreadable; starting empty");
+        FileIO::moveDamagedAside(_filePath, "keychain");
         return;
     }
     for (const auto& entry : *items) {

@@ -264,6 +264,32 @@ std::optional<FileStamp> fileStamp(const std::string& path)
         static_cast<std::int64_t>(status.st_mtim.tv_sec), static_cast<std::int64_t>(status.st_mtim.tv_nsec) };
 }
 
+bool moveDamagedAside(
+    const std::string& path, std::string_view store, std::initializer_list<std::string_view> companionSuffixes)
+{
+    auto aside = path + ".damaged";
+    if (::rename(path.c_str(), aside.c_str()) != 0) {
+        if (errno == ENOENT)
+            return true;
+        Log::warning(std::string(store) + ": " + path + " is damaged and could not be moved aside: "
+            + std::strerror(errno));
+        return false;
+    }
+    for (auto suffix : companionSuffixes) {
+        auto companion = path + std::string(suffix);
+        auto companionAside = aside + std::string(suffix);
+        if (::rename(companion.c_str(), companionAside.c_str()) == 0)
+            continue;
+        if (errno == ENOENT)
+            ::unlink(companionAside.c_str()); // An earlier damage's, which does not belong with this file.
+        else
+            ::unlink(companion.c_str()); // A journal left beside the new file would be played back into it.
+    }
+    Log::warning(std::string(store) + ": " + path + " was damaged; it is kept as " + aside + " and the "
+        + std::string(store) + " starts empty");
+    return true;
+}
+
 std::optional<std::uint64_t> fileSize(const std::string& path)
 {
     std::error_code error;

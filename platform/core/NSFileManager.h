@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,6 +73,12 @@ std::FILE* openOwnerOnlyForWriting(const std::string& path, bool appends);
 // Takes the group's and others' rights from a file an earlier run wrote wider; false when it is missing or stays wide.
 bool restrictToOwner(const std::string& path);
 std::optional<std::uint64_t> fileSize(const std::string& path);
+// What a store does with a file it cannot read: the file moves out of the way to PATH.damaged (replacing what an
+// earlier damage left there), so that the store starts anew while the damaged bytes stay for a look, and a warning
+// says that `store` starts empty. The files that belong with it (a database's journals, named by their suffixes) move
+// beside it as PATH.damaged plus the suffix. False, after a warning, when the file could not be moved.
+bool moveDamagedAside(
+    const std::string& path, std::string_view store, std::initializer_list<std::string_view> companionSuffixes = {});
 
 // What tells one state of a file (or folder) from another without reading it: caches keep it with what they made
 // from the file and use that only while the stamp is unchanged.

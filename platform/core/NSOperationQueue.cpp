@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -28,6 +29,12 @@ struct NSOperationQueue::State {
 namespace {
 
 std::atomic<long> operationsRunningEverywhere { 0 };
+
+std::string describeOperation(const void* operation)
+{
+    return std::string("the operation ")
+        + (operation ? static_cast<const NSOperation*>(operation)->className() : "that has gone");
+}
 
 // A thread of a queue waits this long for the next operation before it ends: a burst of operations (a page of
 // pictures) shares the queue's threads, and an idle queue keeps none.
@@ -170,7 +177,8 @@ void NSOperationQueue::addOperation(const Ref<NSOperation>& operation)
 {
     if (!operation)
         return;
-    operation->_pacedWork = PacedWork::begin(std::string("the operation ") + operation->className());
+    if (PacedWork::isOn())
+        operation->_pacedWork = PacedWork::begin(describeOperation, std::weak_ptr<const void>(operation));
     std::vector<Ref<NSOperation>> spawned;
     {
         std::lock_guard lock(_state->mutex);

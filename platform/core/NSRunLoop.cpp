@@ -118,6 +118,7 @@ void NSRunLoop::addTimer(Ref<NSTimer> timer, RunLoopMode mode)
             entry->modes |= modesOf(mode);
         else
             _timers.push_back({ std::move(timer), modesOf(mode) });
+        ++_scheduleChanges;
         storeCountsLocked();
         _hasNewWork = true;
     }
@@ -207,12 +208,13 @@ void NSRunLoop::resetForTesting()
     std::multimap<double, DelayedBlock> delayedBlocks;
     std::vector<ObserverEntry> observers;
     std::deque<ModePerform> modePerforms;
-    std::vector<HeldBlock> heldBlocks;
+    std::deque<HeldBlock> heldBlocks;
     _hasEnded.store(false);
     {
         std::lock_guard lock(_mutex);
         heldBlocks.swap(_heldBlocks);
         timers.swap(_timers);
+        ++_scheduleChanges;
         pendingBlocks.swap(_pendingBlocks);
         delayedBlocks.swap(_delayedBlocks);
         observers.swap(_observers);
@@ -369,6 +371,7 @@ void NSRunLoop::hold(PacedWork::Order order, unsigned modes, std::function<void(
                 return PacedWork::comesBefore(wanted, held.order);
             });
         _heldBlocks.insert(place, HeldBlock { std::move(order), modes, std::move(block) });
+        ++_scheduleChanges;
         storeCountsLocked();
         _hasNewWork = true;
     }
@@ -396,6 +399,7 @@ std::uint64_t NSRunLoop::enqueueDelayed(double fireTime, Ref<DispatchQueue> queu
     {
         std::lock_guard lock(_mutex);
         _delayedBlocks.emplace(fireTime, DelayedBlock { sequence, std::move(queue), std::move(block) });
+        ++_scheduleChanges;
         storeCountsLocked();
         _hasNewWork = true;
     }
@@ -414,6 +418,7 @@ void NSRunLoop::cancelDelayed(double fireTime, std::uint64_t sequence)
             return;
         dropped = std::move(found->second);
         _delayedBlocks.erase(found);
+        ++_scheduleChanges;
         storeCountsLocked();
     }
     // Released outside the lock: what the block holds may post or cancel again as it goes.
@@ -436,6 +441,7 @@ void NSRunLoop::removeTimer(const NSTimer* timer)
             return;
         removed = std::move(entry->timer);
         _timers.erase(entry);
+        ++_scheduleChanges;
         storeCountsLocked();
     }
 }
@@ -533,18 +539,27 @@ std::optional<NSRunLoop::DueItem> NSRunLoop::takeNextDue(double limit, RunLoopMo
     // for it in real time, then looks again, until what runs next is due no later than everything awaited.
     std::optional<double> awaited;
     while (true) {
-        if (isPaced)
+        std::uint64_t pacedChanges = 0;
+        if (isPaced) {
+            pacedChanges = PacedWork::changeCount();
             sleeper = PacedWork::earliestTimeout(limit);
+        }
         std::unique_lock lock(_mutex);
         PacedWork::Order order;
         const TimerEntry* timer = nullptr;
         auto source = earliestDueLocked(limit, modeBit, order, timer, sleeper);
         double time = source == DueSource::None ? limit : order.stamp;
         if (isPaced && (!awaited || time > *awaited + dueToleranceSeconds)) {
+            auto scheduleChanges = _scheduleChanges;
             lock.unlock();
-            PacedWork::awaitDueBy(time);
+            bool hasWaited = PacedWork::awaitDueBy(time);
             awaited = time;
-            continue;
+            // Looked at again only when something may have changed what runs first: most often nothing was running.
+            if (hasWaited || PacedWork::changeCount() != pacedChanges)
+                continue;
+            lock.lock();
+            if (_scheduleChanges != scheduleChanges)
+                continue;
         }
         switch (source) {
         case DueSource::None:
@@ -562,7 +577,7 @@ std::optional<NSRunLoop::DueItem> NSRunLoop::takeNextDue(double limit, RunLoopMo
         }
         case DueSource::Held: {
             auto held = std::move(_heldBlocks.front());
-            _heldBlocks.erase(_heldBlocks.begin());
+            _heldBlocks.pop_front();
             if (held.modes != 0) {
                 // A perform waits for a turn in one of its modes, as it would have without pacing.
                 _modePerforms.push_back({ held.modes, std::move(held.block) });

@@ -181,7 +181,11 @@ private:
     std::multimap<double, DelayedBlock> _delayedBlocks; // guarded by _mutex
     std::vector<ObserverEntry> _observers; // guarded by _mutex
     std::deque<ModePerform> _modePerforms; // guarded by _mutex
-    std::vector<HeldBlock> _heldBlocks; // guarded by _mutex; in PacedWork order
+    // Guarded by _mutex; in PacedWork order. A deque, as each key of a long typing takes the front one.
+    std::deque<HeldBlock> _heldBlocks;
+    // Goes up whenever a timer, a delayed block or a held post is added or removed (guarded by _mutex): a look at
+    // what is due next that saw the same count still holds.
+    std::uint64_t _scheduleChanges { 0 };
     // The sizes of the lists above, stored under _mutex before _hasNewWork, so that a turn finds an empty list
     // without the lock: most turns run one main-queue block and have no performs, observers, timers or delayed
     // blocks to look through. A list that fills just after it was read empty is seen on the next turn, as if its

@@ -64,7 +64,7 @@ Domain& loadedDomainLocked(const std::string& name)
     if (parsed && parsed->is_object())
         domain.values = std::move(*parsed);
     else
-        Log::warning("user defaults: " + domain.filePath + " is unreadable; the domain starts empty");
+        FileIO::moveDamagedAside(domain.filePath, "user defaults domain");
     return domain;
 }
 

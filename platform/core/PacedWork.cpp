@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
-#include <cstdio>
 #include <limits>
 #include <mutex>
 
@@ -24,7 +23,10 @@ class PacedWork::Activity : public std::enable_shared_from_this<PacedWork::Activ
 public:
     ~Activity() { endCounted(this); }
 
+    // What a stall names: the text given, else what `describe` makes of the subject.
     std::string description;
+    Describe describe { nullptr };
+    std::weak_ptr<const void> subject;
     // Set before the activity is shared, then only read.
     Order handOff;
     // All below guarded by the registry's mutex.
@@ -50,6 +52,7 @@ struct Registry {
     std::condition_variable changed; // waited on under mutex
     double awaitLimitSeconds { 180 }; // guarded by mutex
     std::vector<PacedWork::Activity*> counted; // guarded by mutex: begun, not ended
+    std::atomic<std::uint64_t> changes { 0 }; // raised under mutex
     std::vector<std::string> stalls; // guarded by mutex
 };
 
@@ -58,6 +61,73 @@ Registry& registry()
     // Never destroyed: background threads may still end their work while the process exits.
     static auto* shared = new Registry;
     return *shared;
+}
+
+// The room of ended activities (each with its owners' count), kept for the next ones: most hand-offs are blocks on
+// the background queues, thousands a screen, and each would otherwise make and free one. Activities are made and end
+// on any thread.
+class ActivityRoom {
+public:
+    static ActivityRoom& shared()
+    {
+        // Never destroyed: background threads may still end their work while the process exits.
+        static auto* room = new ActivityRoom;
+        return *room;
+    }
+    void* take(std::size_t size)
+    {
+        {
+            std::lock_guard lock(_mutex);
+            if (_first && size == _blockSize) {
+                auto* block = _first;
+                _first = block->next;
+                --_count;
+                return block;
+            }
+        }
+        return ::operator new(size);
+    }
+    void give(void* memory, std::size_t size)
+    {
+        {
+            std::lock_guard lock(_mutex);
+            if (_count < keptBlocks && (_count == 0 || size == _blockSize)) {
+                _blockSize = size;
+                _first = new (memory) FreeBlock { _first };
+                ++_count;
+                return;
+            }
+        }
+        ::operator delete(memory);
+    }
+
+private:
+    // More than a screen ever has running at once; beyond them an ended activity's room goes back to the allocator.
+    static constexpr std::size_t keptBlocks = 256;
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    std::mutex _mutex;
+    FreeBlock* _first { nullptr }; // guarded by _mutex
+    std::size_t _count { 0 }; // guarded by _mutex
+    std::size_t _blockSize { 0 }; // guarded by _mutex: every block is one activity with its count
+};
+
+template <class T> struct ActivityAllocator {
+    using value_type = T;
+    ActivityAllocator() = default;
+    template <class Other> ActivityAllocator(const ActivityAllocator<Other>&) { }
+    T* allocate(std::size_t count) { return static_cast<T*>(ActivityRoom::shared().take(count * sizeof(T))); }
+    void deallocate(T* memory, std::size_t count) { ActivityRoom::shared().give(memory, count * sizeof(T)); }
+    template <class Other> bool operator==(const ActivityAllocator<Other>&) const { return true; }
+};
+
+std::string stallText(const PacedWork::Activity& activity)
+{
+    if (!activity.description.empty() || !activity.describe)
+        return activity.description;
+    auto subject = activity.subject.lock();
+    return activity.describe(subject.get());
 }
 
 thread_local PacedWork::ActivityRef currentActivity;
@@ -82,9 +152,38 @@ void endCounted(PacedWork::Activity* activity)
         return;
     activity->isCounted = false;
     std::erase(shared.counted, activity);
+    ++shared.changes;
     shared.changed.notify_all();
 }
 
+}
+
+PacedWork::Path::Path(std::initializer_list<std::uint64_t> numbers)
+{
+    for (auto number : numbers)
+        push_back(number);
+}
+
+void PacedWork::Path::push_back(std::uint64_t number)
+{
+    if (_size < inlineCapacity) {
+        _inline[_size++] = number;
+        return;
+    }
+    if (_size == inlineCapacity)
+        _spilled.assign(_inline.begin(), _inline.end());
+    _spilled.push_back(number);
+    ++_size;
+}
+
+bool operator==(const PacedWork::Path& first, const PacedWork::Path& second)
+{
+    return std::equal(first.begin(), first.end(), second.begin(), second.end());
+}
+
+bool operator<(const PacedWork::Path& first, const PacedWork::Path& second)
+{
+    return std::lexicographical_compare(first.begin(), first.end(), second.begin(), second.end());
 }
 
 bool PacedWork::comesBefore(const Order& first, const Order& second)
@@ -113,15 +212,25 @@ void PacedWork::stop()
     for (auto* activity : shared.counted)
         activity->isCounted = false;
     shared.counted.clear();
+    ++shared.changes;
     shared.changed.notify_all();
 }
 
 PacedWork::ActivityRef PacedWork::begin(std::string description, double delaySeconds)
 {
+    auto activity = begin(nullptr, {}, delaySeconds);
+    if (activity)
+        activity->description = std::move(description);
+    return activity;
+}
+
+PacedWork::ActivityRef PacedWork::begin(Describe describe, std::weak_ptr<const void> subject, double delaySeconds)
+{
     if (!isOn())
         return nullptr;
-    auto activity = std::make_shared<Activity>();
-    activity->description = std::move(description);
+    auto activity = std::allocate_shared<Activity>(ActivityAllocator<Activity>());
+    activity->describe = describe;
+    activity->subject = std::move(subject);
     auto& shared = registry();
     // The parent's order and numbering are read under the lock: its thread may hand off work at the same time.
     auto parent = currentActivity;
@@ -140,6 +249,7 @@ PacedWork::ActivityRef PacedWork::begin(std::string description, double delaySec
     }
     activity->handOff = { from, activity->order.path };
     shared.counted.push_back(activity.get());
+    ++shared.changes;
     return activity;
 }
 
@@ -149,14 +259,19 @@ PacedWork::Order PacedWork::handOffOf(const ActivityRef& activity) { return acti
 
 std::string PacedWork::describe(const Order& order)
 {
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%.17g", order.stamp);
-    std::string text = stamp;
+    // The shortest text that reads back as the same stamp: every transfer carries one, and a formatted print of all
+    // its digits costs more than the rest of the send's pacing.
+    char number[32];
+    auto [stampEnd, stampError] = std::to_chars(number, number + sizeof number, order.stamp);
+    TULO_CHECK(stampError == std::errc());
+    std::string text(number, stampEnd);
     text += ';';
     for (size_t index = 0; index < order.path.size(); ++index) {
         if (index > 0)
             text += '.';
-        text += std::to_string(order.path[index]);
+        auto [end, error] = std::to_chars(number, number + sizeof number, order.path[index]);
+        TULO_CHECK(error == std::errc());
+        text.append(number, end);
     }
     return text;
 }
@@ -226,6 +341,7 @@ void PacedWork::raiseStamp(double stamp)
         return;
     std::lock_guard lock(registry().mutex);
     raiseLocked(*currentActivity, stamp);
+    ++registry().changes;
     registry().changed.notify_all();
 }
 
@@ -255,6 +371,7 @@ PacedWork::ActivityRef PacedWork::sleep(double timeoutSeconds)
         return nullptr;
     activity->isSleeping = true;
     activity->hasTimedOut = false;
+    ++shared.changes;
     activity->sleepDeadline = std::isfinite(timeoutSeconds) ? activity->order.stamp + std::max(0.0, timeoutSeconds)
                                                             : std::numeric_limits<double>::infinity();
     shared.changed.notify_all();
@@ -274,6 +391,7 @@ void PacedWork::wake(const ActivityRef& sleeper)
         return;
     sleeper->isSleeping = false;
     raiseLocked(*sleeper, wakerStamp);
+    ++registry().changes;
 }
 
 bool PacedWork::hasTimedOut(const ActivityRef& sleeper)
@@ -284,7 +402,9 @@ bool PacedWork::hasTimedOut(const ActivityRef& sleeper)
     return sleeper->hasTimedOut;
 }
 
-void PacedWork::awaitDueBy(double time)
+std::uint64_t PacedWork::changeCount() { return registry().changes.load(std::memory_order_acquire); }
+
+bool PacedWork::awaitDueBy(double time)
 {
     auto& shared = registry();
     std::unique_lock lock(shared.mutex);
@@ -295,7 +415,9 @@ void PacedWork::awaitDueBy(double time)
         }
         return nullptr;
     };
+    bool hasWaited = false;
     while (auto* waitedFor = blocker()) {
+        hasWaited = true;
         auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(shared.awaitLimitSeconds);
         bool ended = shared.changed.wait_until(lock, limit, [&] {
             return std::find(shared.counted.begin(), shared.counted.end(), waitedFor) == shared.counted.end()
@@ -303,12 +425,14 @@ void PacedWork::awaitDueBy(double time)
         });
         if (!ended) {
             // Given up on, so that the app goes on; whoever drives it reports the stall.
-            shared.stalls.push_back(waitedFor->description + " was still running after "
+            shared.stalls.push_back(stallText(*waitedFor) + " was still running after "
                 + std::to_string(static_cast<long>(shared.awaitLimitSeconds)) + " seconds");
             waitedFor->isCounted = false;
             std::erase(shared.counted, waitedFor);
+            ++shared.changes;
         }
     }
+    return hasWaited;
 }
 
 std::optional<double> PacedWork::nextPendingStamp()
@@ -357,6 +481,7 @@ void PacedWork::timeOut(const ActivityRef& sleeper)
     sleeper->isSleeping = false;
     sleeper->hasTimedOut = true;
     raiseLocked(*sleeper, sleeper->sleepDeadline);
+    ++registry().changes;
 }
 
 std::vector<std::string> PacedWork::takeStalls()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,12 +21,33 @@
 // app's clock.
 class PacedWork {
 public:
+    // The numbers of an origin, compared as a sequence. The few of a usual origin are held in place: an order is
+    // copied at each hand-off and post, which would otherwise each allocate.
+    class Path {
+    public:
+        Path() = default;
+        Path(std::initializer_list<std::uint64_t> numbers);
+        void push_back(std::uint64_t number);
+        std::size_t size() const { return _size; }
+        bool empty() const { return _size == 0; }
+        const std::uint64_t* begin() const { return _size > inlineCapacity ? _spilled.data() : _inline.data(); }
+        const std::uint64_t* end() const { return begin() + _size; }
+        std::uint64_t operator[](std::size_t index) const { return begin()[index]; }
+        friend bool operator==(const Path& first, const Path& second);
+        friend bool operator<(const Path& first, const Path& second);
+
+    private:
+        static constexpr std::size_t inlineCapacity = 6;
+        std::size_t _size { 0 };
+        std::array<std::uint64_t, inlineCapacity> _inline {};
+        std::vector<std::uint64_t> _spilled; // Every number, once there are more than fit in place.
+    };
     // Where a post stands among everything that reaches the main thread: its app-clock moment, then its origin. The
     // path's first number is the run loop's sequence (shared with timers and delayed blocks); each later one numbers a
     // child or a post of the activity before it.
     struct Order {
         double stamp { 0 };
-        std::vector<std::uint64_t> path {};
+        Path path {};
     };
     static bool comesBefore(const Order& first, const Order& second);
     // An order as text ("12.5;3.0.1", the stamp exact), to carry it where only text goes; and back, nullopt for any
@@ -42,8 +65,13 @@ public:
     static void stop();
 
     // A piece of work handed off by the current thread, due `delaySeconds` after the current thread's moment; nullptr
-    // when pacing is off. `description` names it in a stall ("GET /mobile/…", "a block on global").
+    // when pacing is off. `description` names it in a stall ("GET /mobile/…").
     static ActivityRef begin(std::string description, double delaySeconds = 0);
+    // The same for work handed off often (a block on a queue, an operation): no text is made unless a stall names it,
+    // then by `describe` from the subject, nullptr once that has gone. A hand-off allocates nothing once a few
+    // activities have ended, as their room serves the next ones.
+    using Describe = std::string (*)(const void* subject);
+    static ActivityRef begin(Describe describe, std::weak_ptr<const void> subject, double delaySeconds = 0);
     // Stops the activity counting; safe to repeat. Dropping its last reference ends it too.
     static void end(const ActivityRef& activity);
     // Where the activity was handed off: the moment of whoever handed it off, and its origin. Any thread.
@@ -105,7 +133,11 @@ public:
     static bool hasTimedOut(const ActivityRef& sleeper);
 
     // Main thread: waits in real time until no counting activity may post or is on its way at `time` (app seconds).
-    static void awaitDueBy(double time);
+    // True when it waited for one (or gave up on it).
+    static bool awaitDueBy(double time);
+    // Goes up whenever an activity begins, ends, sleeps or wakes: a look at what is due that saw the same count, and
+    // no wait since, still holds.
+    static std::uint64_t changeCount();
     // The earliest moment at which a counting activity may post, or a sleeper times out; nullopt when none.
     static std::optional<double> nextPendingStamp();
     // The sleeper that times out first at or before `limit`, with its place; the run loop wakes it there.

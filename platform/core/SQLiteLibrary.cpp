@@ -35,10 +35,45 @@ const SQLiteLibrary& sqlite()
         });
 }
 
+namespace {
+
+bool isFileName(const std::string& path) { return !path.empty() && path != ":memory:" && path.rfind("file:", 0) != 0; }
+
+// The journals go with the file: one left beside a new database would be played back into it.
+void moveStoreAside(const std::string& path, std::string_view store)
+{
+    FileIO::moveDamagedAside(path, store, { "-journal", "-wal", "-shm" });
+}
+
+// Writers of another connection hold the file this long at most before the check gives up and leaves it be.
+constexpr int checkBusyTimeoutMilliseconds = 2000;
+
+// Damaged when SQLite cannot read the file as a database or its quick check finds a fault; any other failure (the
+// file busy, say) tells nothing about it.
+bool isDamaged(sqlite3* handle)
+{
+    sqlite().busyTimeout(handle, checkBusyTimeoutMilliseconds);
+    sqlite3_stmt* statement = nullptr;
+    int status = sqlite().prepareV2(handle, "PRAGMA quick_check", -1, &statement, nullptr);
+    bool damaged = sqliteIsDamage(status);
+    if (status == SQLITE_OK) {
+        status = sqlite().step(statement);
+        if (status == SQLITE_ROW) {
+            auto* verdict = reinterpret_cast<const char*>(sqlite().columnText(statement, 0));
+            damaged = !verdict || std::string_view(verdict) != "ok";
+        } else {
+            damaged = sqliteIsDamage(status);
+        }
+    }
+    sqlite().finalize(statement);
+    return damaged;
+}
+
+}
+
 int sqliteOpenOwnerOnly(const std::string& path, sqlite3** handle, int flags)
 {
-    bool isFile = !path.empty() && path != ":memory:" && path.rfind("file:", 0) != 0;
-    if (isFile) {
+    if (isFileName(path)) {
         if (flags & SQLITE_OPEN_CREATE) {
             int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
             if (descriptor >= 0)
@@ -51,4 +86,30 @@ int sqliteOpenOwnerOnly(const std::string& path, sqlite3** handle, int flags)
         }
     }
     return sqlite().openV2(path.c_str(), handle, flags, nullptr);
+}
+
+bool sqliteIsDamage(int status)
+{
+    int primary = status & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+int sqliteOpenStore(const std::string& path, sqlite3** handle, int flags, std::string_view store)
+{
+    int status = sqliteOpenOwnerOnly(path, handle, flags);
+    if (sqliteIsDamage(status) || (status == SQLITE_OK && isFileName(path) && isDamaged(*handle))) {
+        sqlite().closeV2(*handle);
+        *handle = nullptr;
+        moveStoreAside(path, store);
+        status = sqliteOpenOwnerOnly(path, handle, flags);
+    }
+    return status;
+}
+
+void sqliteSetDamagedStoreAside(sqlite3*& handle, const std::string& path, std::string_view store)
+{
+    sqlite().closeV2(handle);
+    handle = nullptr;
+    if (isFileName(path))
+        moveStoreAside(path, store);
 }

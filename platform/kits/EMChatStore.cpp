@@ -43,31 +43,67 @@ struct Statement {
     ~Statement() { sqlite().finalize(handle); }
 };
 
+constexpr std::string_view chatStoreName = "chat message store";
+
+// A connection with the store's tables; nothing, after a warning, when it cannot be had. A file that turns out damaged
+// while the tables are made is set aside too, and a new one made once.
+sqlite3* openWithSchema(const std::string& path)
+{
+    auto name = path.empty() ? std::string(":memory:") : path;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        sqlite3* handle = nullptr;
+        if (sqliteOpenStore(
+                name, &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, chatStoreName)
+            != SQLITE_OK) {
+            sqlite().closeV2(handle);
+            Log::warning("Chat kit: the message store cannot be opened");
+            return nullptr;
+        }
+        sqlite().busyTimeout(handle, 2000);
+        int status = sqlite().exec(handle, schema, nullptr, nullptr, nullptr);
+        if (status == SQLITE_OK)
+            return handle;
+        if (!sqliteIsDamage(status)) {
+            sqlite().closeV2(handle);
+            break;
+        }
+        sqliteSetDamagedStoreAside(handle, name, chatStoreName);
+    }
+    Log::warning("Chat kit: the message store cannot be set up");
+    return nullptr;
+}
+
 }
 
 std::shared_ptr<EMChatStore> EMChatStore::open(const std::string& path, const std::string& owner)
 {
-    sqlite3* handle = nullptr;
-    auto name = path.empty() ? std::string(":memory:") : path;
-    if (sqliteOpenOwnerOnly(name, &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX)
-        != SQLITE_OK) {
-        sqlite().closeV2(handle);
-        Log::warning("Chat kit: the message store cannot be opened");
+    auto* handle = openWithSchema(path);
+    if (!handle)
         return nullptr;
-    }
-    sqlite().busyTimeout(handle, 2000);
-    if (sqlite().exec(handle, schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        sqlite().closeV2(handle);
-        Log::warning("Chat kit: the message store cannot be set up");
-        return nullptr;
-    }
-    return std::shared_ptr<EMChatStore>(new EMChatStore(handle, owner));
+    return std::shared_ptr<EMChatStore>(new EMChatStore(handle, path, owner));
 }
 
-EMChatStore::EMChatStore(sqlite3* handle, std::string owner)
+EMChatStore::EMChatStore(sqlite3* handle, std::string path, std::string owner)
     : _handle(handle)
+    , _path(std::move(path))
     , _owner(std::move(owner))
 {
+}
+
+void EMChatStore::startAnewLocked() const
+{
+    sqliteSetDamagedStoreAside(_handle, _path, chatStoreName);
+    _handle = openWithSchema(_path);
+    if (!_handle)
+        _handle = openWithSchema("");
+}
+
+bool EMChatStore::startsAnewOnDamageLocked(int status) const
+{
+    if (!sqliteIsDamage(status))
+        return false;
+    startAnewLocked();
+    return true;
 }
 
 EMChatStore::~EMChatStore() { sqlite().closeV2(_handle); }
@@ -92,10 +128,11 @@ bool bindAll(sqlite3_stmt* statement, const std::vector<std::variant<std::string
 bool EMChatStore::runLocked(const std::string& sql, const std::vector<Binding>& values, bool mustChange) const
 {
     Statement statement;
-    if (sqlite().prepareV2(_handle, sql.c_str(), -1, &statement.handle, nullptr) != SQLITE_OK
-        || !bindAll(statement.handle, values))
+    int status = sqlite().prepareV2(_handle, sql.c_str(), -1, &statement.handle, nullptr);
+    if (startsAnewOnDamageLocked(status) || status != SQLITE_OK || !bindAll(statement.handle, values))
         return false;
-    if (sqlite().step(statement.handle) != SQLITE_DONE)
+    status = sqlite().step(statement.handle);
+    if (startsAnewOnDamageLocked(status) || status != SQLITE_DONE)
         return false;
     return !mustChange || sqlite().changes(_handle) > 0;
 }
@@ -105,11 +142,11 @@ std::vector<Ref<EMMessage>> EMChatStore::selectMessagesLocked(
 {
     std::vector<Ref<EMMessage>> messages;
     Statement statement;
-    if (sqlite().prepareV2(_handle, sql.c_str(), -1, &statement.handle, nullptr) != SQLITE_OK
-        || !bindAll(statement.handle, values))
+    int status = sqlite().prepareV2(_handle, sql.c_str(), -1, &statement.handle, nullptr);
+    if (startsAnewOnDamageLocked(status) || status != SQLITE_OK || !bindAll(statement.handle, values))
         return messages;
     auto weakStore = std::const_pointer_cast<EMChatStore>(shared_from_this());
-    while (sqlite().step(statement.handle) == SQLITE_ROW) {
+    while ((status = sqlite().step(statement.handle)) == SQLITE_ROW) {
         auto message = std::make_shared<EMMessage>();
         auto* row = statement.handle;
         message->messageId = columnText(row, 0);
@@ -135,6 +172,8 @@ std::vector<Ref<EMMessage>> EMChatStore::selectMessagesLocked(
         message->setStore(weakStore);
         messages.push_back(message);
     }
+    if (startsAnewOnDamageLocked(status))
+        return {};
     return messages;
 }
 
@@ -143,13 +182,15 @@ std::vector<EMChatStore::ConversationRow> EMChatStore::conversations() const
     std::lock_guard lock(_lock);
     std::vector<ConversationRow> rows;
     Statement statement;
-    if (sqlite().prepareV2(
-            _handle, "SELECT chatter, isGroup, ext FROM conversations ORDER BY chatter", -1, &statement.handle, nullptr)
-        != SQLITE_OK)
+    int status = sqlite().prepareV2(
+        _handle, "SELECT chatter, isGroup, ext FROM conversations ORDER BY chatter", -1, &statement.handle, nullptr);
+    if (startsAnewOnDamageLocked(status) || status != SQLITE_OK)
         return rows;
-    while (sqlite().step(statement.handle) == SQLITE_ROW)
+    while ((status = sqlite().step(statement.handle)) == SQLITE_ROW)
         rows.push_back({ columnText(statement.handle, 0), sqlite().columnInt64(statement.handle, 1) != 0,
             parsedColumn(statement.handle, 2) });
+    if (startsAnewOnDamageLocked(status))
+        return {};
     return rows;
 }
 
@@ -259,10 +300,12 @@ long long EMChatStore::unreadCount(const std::string& chatter) const
 {
     std::lock_guard lock(_lock);
     Statement statement;
-    if (sqlite().prepareV2(_handle, "SELECT COUNT(*) FROM messages WHERE chatter = ? AND isRead = 0 AND sender != ?",
-            -1, &statement.handle, nullptr)
-            != SQLITE_OK
-        || !bindAll(statement.handle, { chatter, _owner }) || sqlite().step(statement.handle) != SQLITE_ROW)
+    int status = sqlite().prepareV2(_handle, "SELECT COUNT(*) FROM messages WHERE chatter = ? AND isRead = 0 AND sender != ?",
+        -1, &statement.handle, nullptr);
+    if (startsAnewOnDamageLocked(status) || status != SQLITE_OK || !bindAll(statement.handle, { chatter, _owner }))
+        return 0;
+    status = sqlite().step(statement.handle);
+    if (startsAnewOnDamageLocked(status) || status != SQLITE_ROW)
         return 0;
     return sqlite().columnInt64(statement.handle, 0);
 }

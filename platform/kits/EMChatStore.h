@@ -15,7 +15,9 @@ struct sqlite3;
 
 // The instant-messaging kit's message store of one account: a SQLite file with the conversations (chatter, group
 // flag, ext) and their messages (ids, millisecond stamps, bodies, ext, flags), so history survives a restart.
-// Without a file the store lives in memory (no account logged in). Any thread: every call takes the store's lock.
+// Without a file the store lives in memory (no account logged in). A file found damaged, on opening or by a
+// statement, is moved aside with a warning and the store starts empty; the call that met the damage fails.
+// Any thread: every call takes the store's lock.
 class EMChatStore final : public std::enable_shared_from_this<EMChatStore> {
 public:
     struct ConversationRow {
@@ -57,13 +59,19 @@ public:
     void markAllRead(const std::string& chatter, bool isRead);
 
 private:
-    EMChatStore(sqlite3* handle, std::string owner);
+    EMChatStore(sqlite3* handle, std::string path, std::string owner);
+    // After a statement found the file damaged: the file is moved aside and the store goes on in a new, empty one
+    // (in memory when even that cannot be opened).
+    void startAnewLocked() const;
+    // Notes a statement's status; true when it found the file damaged, which then started anew.
+    bool startsAnewOnDamageLocked(int status) const;
     using Binding = std::variant<std::string, long long>;
     std::vector<Ref<EMMessage>> selectMessagesLocked(const std::string& sql, const std::vector<Binding>& values) const;
     // Runs one statement with its values bound; false when it failed or, with `mustChange`, changed no row.
     bool runLocked(const std::string& sql, const std::vector<Binding>& values, bool mustChange = false) const;
 
     mutable std::mutex _lock;
-    sqlite3* _handle; // Guarded by _lock.
+    mutable sqlite3* _handle; // Guarded by _lock.
+    const std::string _path; // "" in memory.
     const std::string _owner;
 };

@@ -272,6 +272,9 @@ Ref<NSHTTPCookie> parseSetCookie(std::string_view line, const ParsedURL& url)
         }
     }
 
+    // Only a reply that came over HTTPS can vouch for a cookie kept for HTTPS alone.
+    if (properties.contains("Secure") && !url.isHTTPS())
+        return nullptr;
     if (domainAttribute) {
         if (!hasOnlyFullLabels(*domainAttribute) || !hostDomainMatches(url.host, *domainAttribute, hostIsIP))
             return nullptr;
@@ -346,8 +349,10 @@ std::vector<Ref<NSHTTPCookie>> NSHTTPCookie::cookiesWithResponseHeaderFields(
     for (const auto& [name, line] : headerFields) {
         if (!HTTPHeaders::namesMatch(name, "Set-Cookie"))
             continue;
-        if (auto cookie = parseSetCookie(line, *url))
+        if (auto cookie = parseSetCookie(line, *url)) {
+            cookie->_isFromInsecureReply = !url->isHTTPS();
             cookies.push_back(std::move(cookie));
+        }
     }
     return cookies;
 }
@@ -407,6 +412,21 @@ bool cookieDomainCovers(const std::string& domain, const std::string& lowerHost)
     return Text::hasSuffix(lowerHost, domain) && !ParsedURL::isIPAddress(lowerHost);
 }
 
+// The path rule: the request path is the cookie's path, or lies below it on whole segments.
+bool pathMatches(const std::string& requestPath, const std::string& cookiePath)
+{
+    if (requestPath == cookiePath)
+        return true;
+    if (!Text::hasPrefix(requestPath, cookiePath))
+        return false;
+    return (!cookiePath.empty() && cookiePath.back() == '/') || requestPath[cookiePath.size()] == '/';
+}
+
+std::string withoutLeadingDot(const std::string& domain)
+{
+    return !domain.empty() && domain.front() == '.' ? domain.substr(1) : domain;
+}
+
 }
 
 bool NSHTTPCookie::domainMatches(const std::string& host) const
@@ -418,12 +438,7 @@ bool NSHTTPCookie::matchesURL(const ParsedURL& url) const
 {
     if (!url.isHTTP() || isExpired() || (_isSecure && !url.isHTTPS()) || !cookieDomainCovers(_domain, url.host))
         return false;
-    const std::string& requestPath = url.path;
-    if (requestPath == _path)
-        return true;
-    if (!Text::hasPrefix(requestPath, _path))
-        return false;
-    return _path.back() == '/' || requestPath[_path.size()] == '/';
+    return pathMatches(url.path, _path);
 }
 
 bool NSHTTPCookie::matchesURL(const std::string& URL) const
@@ -435,6 +450,17 @@ bool NSHTTPCookie::matchesURL(const std::string& URL) const
 bool NSHTTPCookie::isSameCookie(const NSHTTPCookie& other) const
 {
     return _name == other._name && _domain == other._domain && _path == other._path;
+}
+
+bool NSHTTPCookie::isSecureNamesakeOf(const NSHTTPCookie& newcomer) const
+{
+    if (!_isSecure || _name != newcomer._name)
+        return false;
+    auto mine = withoutLeadingDot(_domain);
+    auto theirs = withoutLeadingDot(newcomer._domain);
+    bool domainsMatch = hostDomainMatches(mine, theirs, ParsedURL::isIPAddress(mine))
+        || hostDomainMatches(theirs, mine, ParsedURL::isIPAddress(theirs));
+    return domainsMatch && pathMatches(newcomer._path, _path);
 }
 
 bool NSHTTPCookie::isPublicSuffix(std::string_view domain)

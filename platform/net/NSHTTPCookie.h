@@ -32,9 +32,11 @@ public:
     // The cookies of a reply's "Set-Cookie" fields. Refused, as browsers refuse them: every cookie of a host
     // that starts with "." or holds an empty label; a cookie whose name and value pass maximumBytes; one whose "Domain"
     // attribute does not cover the replying host, holds an empty label, or is a public suffix (a bare top-level
-    // domain, "com.cn", "co.uk", "github.io", ...) other than the host itself, which makes it host-only. An
-    // attribute whose value passes 1024 bytes is ignored. "Max-Age" wins over "Expires"; a cookie that is already
-    // expired is still answered, so that a store can delete its older copy.
+    // domain, "com.cn", "co.uk", "github.io", ...) other than the host itself, which makes it host-only; a Secure
+    // cookie of a reply that did not come over HTTPS (anyone on the way could have written it). An attribute whose
+    // value passes 1024 bytes is ignored. "Max-Age" wins over "Expires"; a cookie that is already expired is still
+    // answered, so that a store can delete its older copy. The cookies of a reply over plain http say so
+    // (isFromInsecureReply).
     static std::vector<Ref<NSHTTPCookie>> cookiesWithResponseHeaderFields(
         const HTTPHeaders& headerFields, const std::string& URL);
     // One "Cookie" field with "name=value" of each cookie, joined by "; "; no field for no cookies.
@@ -66,6 +68,14 @@ public:
     bool domainMatches(const std::string& host) const;
     // True when both name the same cookie slot: name, domain (without regard to case) and path.
     bool isSameCookie(const NSHTTPCookie& other) const;
+    // True for a cookie that cookiesWithResponseHeaderFields read from a reply over plain http; false for one made
+    // from properties, which the app itself vouches for.
+    bool isFromInsecureReply() const { return _isFromInsecureReply; }
+    // True when this is a Secure cookie that a newcomer from a reply over plain http may neither overwrite nor
+    // shadow: the same name, domains that domain-match one way or the other, and the newcomer's path lying on this
+    // one's. A store ignores such a newcomer, so that whoever can answer one http request under the domain cannot
+    // plant a session.
+    bool isSecureNamesakeOf(const NSHTTPCookie& newcomer) const;
 
     // True when the domain (lower case, without a leading ".") is one under which unrelated sites register:
     // a single label or a suffix of the public suffix list (its ICANN and private parts).
@@ -86,4 +96,5 @@ private:
     bool _isSecure { false };
     bool _isHTTPOnly { false };
     bool _isDiscard { false };
+    bool _isFromInsecureReply { false };
 };

@@ -68,6 +68,21 @@ void NSHTTPCookieStorage::setCookie(const Ref<NSHTTPCookie>& cookie)
     if (!cookie)
         return;
     std::lock_guard lock(_mutex);
+    setCookieLocked(cookie, cookie->isFromInsecureReply());
+}
+
+void NSHTTPCookieStorage::setCookieLocked(const Ref<NSHTTPCookie>& cookie, bool isFromInsecureScheme)
+{
+    if (isFromInsecureScheme) {
+        // A reply anyone on the way could have written neither sets a Secure cookie nor overwrites, shadows or
+        // deletes one.
+        if (cookie->isSecure())
+            return;
+        if (std::any_of(_cookies.begin(), _cookies.end(), [&](const Ref<NSHTTPCookie>& stored) {
+                return !stored->isExpired() && stored->isSecureNamesakeOf(*cookie);
+            }))
+            return;
+    }
     auto existing = std::find_if(_cookies.begin(), _cookies.end(),
         [&](const Ref<NSHTTPCookie>& stored) { return stored->isSameCookie(*cookie); });
     if (cookie->isExpired()) {
@@ -95,9 +110,10 @@ void NSHTTPCookieStorage::setCookies(const std::vector<Ref<NSHTTPCookie>>& cooki
     auto url = ParsedURL::parse(URL);
     if (!url)
         return;
+    std::lock_guard lock(_mutex);
     for (const auto& cookie : cookies) {
         if (cookie && cookie->domainMatches(url->host))
-            setCookie(cookie);
+            setCookieLocked(cookie, !url->isHTTPS() || cookie->isFromInsecureReply());
     }
 }
 

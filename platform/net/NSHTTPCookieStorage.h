@@ -25,8 +25,11 @@ public:
     std::vector<Ref<NSHTTPCookie>> cookies() const;
     // The cookies a request to the URL carries (NSHTTPCookie::matchesURL), longest path first.
     std::vector<Ref<NSHTTPCookie>> cookiesForURL(const std::string& URL) const;
+    // A cookie a reply over plain http set (NSHTTPCookie::isFromInsecureReply) is refused when it is Secure or a
+    // stored Secure cookie is its namesake (NSHTTPCookie::isSecureNamesakeOf).
     void setCookie(const Ref<NSHTTPCookie>& cookie);
-    // Stores the cookies a reply from the URL set; one whose domain does not cover the URL's host is refused.
+    // Stores the cookies a reply from the URL set. Refused: one whose domain does not cover the URL's host and,
+    // when the URL is not https, those setCookie refuses from a reply over plain http.
     void setCookies(const std::vector<Ref<NSHTTPCookie>>& cookies, const std::string& URL);
     void deleteCookie(const NSHTTPCookie& cookie);
     // Deletes the cookies of that domain: host-only or domain cookies whose domain, without its leading ".",
@@ -35,6 +38,7 @@ public:
 
 private:
     void dropExpiredLocked() const;
+    void setCookieLocked(const Ref<NSHTTPCookie>& cookie, bool isFromInsecureScheme);
 
     mutable std::mutex _mutex;
     mutable std::vector<Ref<NSHTTPCookie>> _cookies; // guarded by _mutex; oldest first

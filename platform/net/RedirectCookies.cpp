@@ -57,8 +57,13 @@ std::string RedirectCookies::followRedirect(const NSHTTPURLResponse& redirect, c
             sink(set, redirect.URL);
         if (!usesSharedStorage && !source) {
             // Kept with the transfer alone (the reply's parse has refused those of other domains): a cookie replaces
-            // its namesake, and an expired one only deletes it.
+            // its namesake, and an expired one only deletes it, unless a hop over plain http would change a Secure
+            // one.
             for (const auto& cookie : set) {
+                if (cookie->isFromInsecureReply()
+                    && std::any_of(own.begin(), own.end(),
+                        [&](const Ref<NSHTTPCookie>& kept) { return kept && kept->isSecureNamesakeOf(*cookie); }))
+                    continue;
                 std::erase_if(own, [&](const Ref<NSHTTPCookie>& kept) { return kept && kept->isSameCookie(*cookie); });
                 if (!cookie->isExpired())
                     own.push_back(cookie);

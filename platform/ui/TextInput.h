@@ -57,7 +57,7 @@ public:
     const std::string& text() const { return _text; }
     bool hasText() const { return !text().empty(); }
     // The selection (the cursor when empty), in UTF-16 units; it is clamped to the text.
-    NSRange selectedRange() const { return clampedRange(_text, _selectedRange); }
+    NSRange selectedRange() const { return clampedRange(_selectedRange); }
     virtual void setSelectedRange(NSRange range) = 0;
     // Whether the keys may change the text.
     virtual bool isEditable() const = 0;
@@ -99,9 +99,17 @@ protected:
     Ref<NSAttributedString> storedAttributedText(
         const Ref<UIFont>& font, const Ref<UIColor>& color, NSTextAlignment alignment) const;
     // An allowed edit of the (clamped) range: both forms of the text changed, the cursor after the replacement,
-    // one undo action.
+    // one undo action. It costs what it changes (and what follows it in the text): the text's length in UTF-16 units
+    // and the byte offset of the last edit's end are kept, so typing at the cursor never walks the whole text.
     void applyEdit(NSRange range, const std::string& replacement);
+    // The text's length in UTF-16 units, kept with every change.
+    size_t textLength() const { return _utf16Length; }
+    // The range clamped to the text, from the kept length.
+    NSRange clampedRange(NSRange range) const;
+    // The range that deleteBackward removes from the text; empty when there is nothing to delete.
+    NSRange rangeToDeleteBackward(NSRange selection) const;
 
+    // Read by the inputs; changed only through storeText and applyEdit, which keep its measures.
     std::string _text;
     Ref<NSAttributedString> _attributedText;
     NSRange _selectedRange;
@@ -116,6 +124,16 @@ protected:
         const std::string& text, const Ref<UIFont>& font, const Ref<UIColor>& color, NSTextAlignment alignment);
 
 private:
+    // The byte offset in _text of a UTF-16 offset, walking on from the kept anchor when it lies at or before it.
+    size_t byteOffsetOf(size_t utf16Offset) const;
+    // The UTF-16 units of _text before a byte offset at a character's start.
+    size_t unitsBefore(size_t byteOffset) const;
+
+    // _text's length in UTF-16 units, and one offset whose byte offset is known (the end of the last edit, where the
+    // next key goes); both follow every change of _text, which goes through storeText or applyEdit.
+    size_t _utf16Length { 0 };
+    size_t _anchorUnits { 0 };
+    size_t _anchorByte { 0 };
     std::optional<NSRange> _markedTextRange;
     Ref<NSUndoManager> _undoManager;
 };

@@ -198,7 +198,7 @@ bool UITextField::becomeFirstResponder()
     Keyboard::InputSwitch keyboardStaysUp;
     if (!UIControl::becomeFirstResponder())
         return false;
-    _selectedRange = NSMakeRange(Text::utf16Length(_text), 0);
+    _selectedRange = NSMakeRange(textLength(), 0);
     updateSubviews();
     if (auto delegate = this->delegate.lock())
         delegate->textFieldDidBeginEditing(*this);
@@ -257,7 +257,7 @@ void UITextField::touchesEnded(const UITouchSet& touches, const UIEvent* event)
         becomeFirstResponder();
 }
 
-void UITextField::setSelectedRange(NSRange range) { _selectedRange = clampedRange(_text, range); }
+void UITextField::setSelectedRange(NSRange range) { _selectedRange = clampedRange(range); }
 
 void UITextField::pressReturnKey()
 {
@@ -283,16 +283,14 @@ void UITextField::clearButtonTapped()
     }
     if (_text.empty())
         return;
-    _text.clear();
-    _attributedText = nullptr;
-    _selectedRange = NSMakeRange(0, 0);
+    storeText({});
     textDidChangeByEdit();
 }
 
 bool UITextField::replaceAsEdit(NSRange range, const std::string& replacement)
 {
     auto protectedSelf = self<UITextField>();
-    range = clampedRange(_text, range);
+    range = clampedRange(range);
     if (auto delegate = this->delegate.lock()) {
         if (delegate->textField(*this, range, replacement) == false)
             return false;

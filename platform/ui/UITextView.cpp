@@ -117,7 +117,7 @@ bool UITextView::becomeFirstResponder()
     Keyboard::InputSwitch keyboardStaysUp;
     if (!UIScrollView::becomeFirstResponder())
         return false;
-    _selectedRange = NSMakeRange(Text::utf16Length(_text), 0);
+    _selectedRange = NSMakeRange(textLength(), 0);
     if (auto delegate = this->delegate())
         delegate->textViewDidBeginEditing(*this);
     NSNotificationCenter::defaultCenter().postNotificationName(
@@ -264,7 +264,7 @@ std::vector<UITextView::DetectedLink> UITextView::detectedLinks() const
 
 void UITextView::setSelectedRange(NSRange range)
 {
-    auto clamped = clampedRange(_text, range);
+    auto clamped = clampedRange(range);
     if (clamped == selectedRange())
         return;
     _selectedRange = clamped;
@@ -278,7 +278,7 @@ void UITextView::pressReturnKey() { insertText("\n"); }
 bool UITextView::replaceAsEdit(NSRange range, const std::string& replacement)
 {
     auto protectedSelf = self<UITextView>();
-    range = clampedRange(_text, range);
+    range = clampedRange(range);
     if (auto delegate = this->delegate()) {
         if (delegate->textView(*this, range, replacement) == false)
             return false;

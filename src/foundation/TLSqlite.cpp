@@ -55,19 +55,34 @@ struct Rows {
 };
 
 // One connection, closed when it goes. SQLite's error texts are discarded: callers learn only that a step
-// failed.
+// failed. A step that finds the file damaged marks the connection, which is then closed and its file set aside.
 class Database {
 public:
     static std::unique_ptr<Database> open(const std::string& path)
     {
         sqlite3* handle = nullptr;
-        if (sqliteOpenOwnerOnly(path, &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK) {
+        if (sqliteOpenStore(path, &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, storeName(path)) != SQLITE_OK) {
             sqlite().closeV2(handle);
             return nullptr;
         }
         sqlite().busyTimeout(handle, busyTimeoutMilliseconds);
-        return std::unique_ptr<Database>(new Database(handle));
+        return std::unique_ptr<Database>(new Database(handle, path));
     }
+
+    // What the warnings call the file's store.
+    static std::string_view storeName(const std::string& path)
+    {
+        if (path.ends_with("/databaseLogin.sqlite3"))
+            return "remembered login";
+        if (path.ends_with("/databaseHistory.sqlite3"))
+            return "browsing history";
+        return "search and scan history";
+    }
+
+    bool isDamaged() const { return _isDamaged; }
+
+    // Closes the connection of a damaged file and moves the file aside, so that the next open starts a new one.
+    void setAside() { sqliteSetDamagedStoreAside(_handle, _path, storeName(_path)); }
 
     // True while the path still names the file this connection opened: false once it was removed or replaced
     // (clearing the cache removes the whole folder), when writes through it would go to a file nobody reads.
@@ -86,7 +101,11 @@ public:
         return sqlite().getAutocommit(_handle) != 0;
     }
 
-    ~Database() { sqlite().closeV2(_handle); }
+    ~Database()
+    {
+        if (_handle)
+            sqlite().closeV2(_handle);
+    }
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
@@ -97,6 +116,7 @@ public:
             return false;
         int status;
         while ((status = sqlite().step(statement.get())) == SQLITE_ROW) { }
+        noteDamage(status);
         return status == SQLITE_DONE;
     }
 
@@ -117,6 +137,7 @@ public:
                 row.push_back(TLSqlite::safeStringWithUTF8String(text));
             }
         }
+        noteDamage(status);
         if (status != SQLITE_DONE)
             return std::nullopt;
         return rows;
@@ -135,9 +156,16 @@ public:
     }
 
 private:
-    explicit Database(sqlite3* handle)
+    Database(sqlite3* handle, std::string path)
         : _handle(handle)
+        , _path(std::move(path))
     {
+    }
+
+    void noteDamage(int status)
+    {
+        if (sqliteIsDamage(status))
+            _isDamaged = true;
     }
 
     struct StatementFinalizer {
@@ -148,7 +176,9 @@ private:
     Statement prepare(const std::string& sql, const std::vector<Binding>& bindings)
     {
         sqlite3_stmt* raw = nullptr;
-        if (sqlite().prepareV2(_handle, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK) {
+        int prepared = sqlite().prepareV2(_handle, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr);
+        if (prepared != SQLITE_OK) {
+            noteDamage(prepared);
             sqlite().finalize(raw);
             return nullptr;
         }
@@ -174,6 +204,8 @@ private:
     }
 
     sqlite3* _handle;
+    const std::string _path;
+    bool _isDamaged { false };
 };
 
 // A file's connection.
@@ -232,8 +264,16 @@ KeptConnections::Lease::Lease(std::shared_ptr<Kept> kept, std::unique_lock<std::
 
 KeptConnections::Lease::~Lease()
 {
+    if (!_kept || !_kept->database)
+        return;
+    // The operation that met a damaged file has failed; the next one starts on a new file.
+    if (_kept->database->isDamaged()) {
+        _kept->database->setAside();
+        _kept->database.reset();
+        return;
+    }
     // A connection stuck in a transaction would hold the file's lock for good: it is closed instead.
-    if (_kept && _kept->database && !_kept->database->endOpenTransaction())
+    if (!_kept->database->endOpenTransaction())
         _kept->database.reset();
 }
 

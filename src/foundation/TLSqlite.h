@@ -12,7 +12,9 @@
 // the cache drops them) and the remembered login ("databaseLogin.sqlite3" in "DataBase" under the library
 // folder). Every operation creates its table when missing, binds every value it is given and runs its writes
 // in one transaction that is rolled back on failure. Each file keeps one connection open, opened afresh once
-// the file was removed or replaced. Booleans report success; queries answer nothing for no rows or a failure.
+// the file was removed or replaced. A file found damaged, when it is opened or by any statement, is moved aside
+// (beside it as NAME.damaged) with a warning and the store starts anew; an operation that met the damage fails.
+// Booleans report success; queries answer nothing for no rows or a failure.
 // Any thread: a call has the file's connection to itself, and SQLite's locks order it with other connections.
 class TLSqlite : public NSObject {
     TULO_OBJECT(TLSqlite, NSObject)

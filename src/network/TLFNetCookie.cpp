@@ -203,6 +203,13 @@ void TLFNetCookie::getReqCookDic(const std::vector<Ref<NSHTTPCookie>>& cookies)
             continue;
         const auto& incoming = cookie->properties();
         auto known = theJar.cookies.find(cookie->name());
+        // A reply over plain http, which anyone on the way could have written, never sets a Secure cookie and never
+        // takes the slot of one: the jar keeps one cookie per name and widens the store's cookies to all its hosts,
+        // so any namesake would overwrite it.
+        if (cookie->isFromInsecureReply()
+            && (cookie->isSecure()
+                || (known != theJar.cookies.end() && known->second->isSecure() && !known->second->isExpired())))
+            continue;
         // The jar keeps one cookie per name, so a host outside the store's domain never takes the slot of a store
         // cookie (its "SCN" would end the session), while a store cookie takes the slot of any other.
         if (known != theJar.cookies.end()) {

@@ -32,7 +32,8 @@ public:
     // Merges a reply's cookies: a new name enters (except an "SCN" without a usable value); a known one takes
     // the reply's values for the properties it already has, except "null" texts. A cookie of the store's cookie
     // domain is never replaced by one of another domain, and replaces one of another domain whole. Writes the
-    // keychain item when a text value changed.
+    // keychain item when a text value changed. A cookie a reply over plain http set (isFromInsecureReply) never
+    // enters as a Secure one nor changes a Secure one of its name.
     static void getReqCookDic(const std::vector<Ref<NSHTTPCookie>>& cookies);
     // Removes the cookies whose domain is exactly the text. When that empties the jar the keychain item goes
     // too, so the cookies do not come back at the next start; otherwise the item is rewritten.

@@ -6,11 +6,13 @@
 #include "tests/network/FormPostFixture.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/DeviceProfile.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Json.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/PacedWork.h"
+#include "platform/core/Text.h"
 #include "platform/net/HTTPHeaders.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/TestSupport.h"
@@ -233,6 +235,31 @@ TEST_F(DemoStoreTest, TheMembersIdsAreMaskedWhereverTheyStandInTheList)
     EXPECT_EQ(store->takeReceivedLines(),
         (std::vector<std::string> { R"(POST mobile.tulo.example/api/rest/users/key/***u chatter=***u sn=*** )"
                                     R"(body={"note":"from *** to D100000009","peer":"***"})" }));
+}
+
+TEST_F(DemoStoreTest, TheDevicesIdsAreMaskedUnderAnyNameInTheList)
+{
+    // The device's ids by value, whatever the field: the advertising id in the forms the app writes it, the vendor id,
+    // an interface's hardware address without its ":", and the fingerprint the store gave out, in the query too;
+    // another device's id is kept. The device report and the digests made of the ids go by their names.
+    HTTPTransferEngine::shared().resetForTesting();
+    store.reset();
+    DeviceProfile::shared().advertisingIdentifier = "A1B2C3D4-0000-4000-8000-00000000AD01";
+    startStore();
+    auto request = storeRequest("/mobile/product/show.jsp?im=a1b2c3d4-0000-4000-8000-00000000ad01",
+        { { "udId", "a1b2c3d4-0000-4000-8000-00000000ad01" }, { "openId", "A1B2C3D4-0000-4000-8000-00000000AD01" },
+            { "ud", "a1b2c3d400004000800000000000ad01" },
+            { "clientUUID", Text::lowercase(DeviceProfile::shared().identifierForVendor) }, { "hw", "0a1b2c3d4e5f" },
+            { "gdf", "demo-0123456789abcdef01234567" }, { "other", "3f2504e0-4f89-41d3-9a0c-0305e82c3301" },
+            { "note", "demo-store" }, { "attr", "eyJpZGZhIjoiYTFiMiJ9" }, { "sha1", "5e1f" }, { "crystr", "9a0b" } });
+    send(request);
+    DeviceProfile::resetForTesting();
+    EXPECT_EQ(store->takeReceivedLines(),
+        (std::vector<std::string> { R"(POST mobile.tulo.example/mobile/product/show.jsp im=*** sn=*** )"
+                                    R"(body={"attr":"***","clientUUID":"***","crystr":"***","gdf":"***","hw":"***",)"
+                                    R"("note":"demo-store",)"
+                                    R"("openId":"***","other":"3f2504e0-4f89-41d3-9a0c-0305e82c3301","sha1":"***",)"
+                                    R"("ud":"***","udId":"***"})" }));
 }
 
 TEST_F(DemoStoreTest, PayParametersAndSignaturesAreMaskedInTheList)

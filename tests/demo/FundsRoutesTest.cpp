@@ -46,6 +46,11 @@ TEST_F(FundsRoutesTest, AWithdrawalOpensItsEnvelopeChecksItAndLocksTheAmount)
     ASSERT_TRUE(list["withdrawCash"].is_array());
     EXPECT_EQ(list["withdrawCash"][0].value("status", ""), "审核中");
     EXPECT_EQ(list["withdrawCash"][0].value("amount", ""), "30.50");
+    // The new row and the seeded ones alike: the number's digits masked to the last four, however they were kept.
+    std::vector<std::string> numbers;
+    for (const auto& row : list["withdrawCash"])
+        numbers.push_back(row.value("cardNum", ""));
+    EXPECT_EQ(numbers, (std::vector<std::string> { "************5678", "************5678", "**************7788" }));
 }
 
 TEST_F(FundsRoutesTest, TheStepsSecretsAreMaskedInTheList)

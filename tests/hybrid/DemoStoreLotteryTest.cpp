@@ -3,6 +3,8 @@
 // the login confirmation in the web view's cookies as the app hands it over.
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/PayKitRoutes.h"
+#include "src/hybrid/lottery/LotteryPageSupport.h"
 #include "src/hybrid/lottery/TLCaipiaoOrderSuccessVC.h"
 #include "src/hybrid/lottery/TLCaipiaoReLoad.h"
 #include "src/hybrid/lottery/TLCaipiaoVC.h"
@@ -71,6 +73,20 @@ TEST(DemoStoreLottery, FromTheHallToThePaymentPageAndBack)
     EXPECT_EQ(navigation->topViewController(), screen);
     ASSERT_TRUE(settled());
     EXPECT_TRUE(UIDriver::findByText(screen->superNavBarView, "双色球"));
+
+    // The bet once paid, its confirmation sent again leads to the paid order, asking nothing more.
+    auto orderId = page->dataDict.value("orderId", std::string());
+    ASSERT_FALSE(orderId.empty());
+    auto confirmation = LotteryPageSupport::lotteryAddress() + "?ctl=lottery&act=placeBet&lott_id=1001&bet=1";
+    store.changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
+    screen->webView->loadRequest(NSURLRequest { confirmation });
+    ASSERT_TRUE(TestSupport::runUntil([&] { return orderPage() && orderPage() != page; }, 10));
+    auto paid = orderPage();
+    paid->view()->layoutIfNeeded();
+    EXPECT_TRUE(paid->payFinished);
+    EXPECT_EQ(paid->dataDict.value("orderId", std::string()), orderId);
+    EXPECT_TRUE(UIDriver::findByText(paid->view(), "已付金额 : ¥8.00"));
+    EXPECT_FALSE(UIDriver::findByText(paid->view(), "去支付"));
 
     HTTPTransferEngine::shared().resetForTesting();
     NSHTTPCookieStorage::resetForTesting();

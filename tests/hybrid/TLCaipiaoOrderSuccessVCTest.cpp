@@ -9,6 +9,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UILabel.h"
@@ -17,12 +18,44 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <mutex>
+
 namespace {
 
 using Lines = std::vector<std::string>;
 
 class TLCaipiaoOrderSuccessVCTest : public LotteryTest {
 protected:
+    void SetUp() override
+    {
+        LotteryTest::SetUp();
+        AlertPresenter::shared().resetForTesting();
+        backEnd.route("POST", TLCaipiaoOrderSuccessVC::payStatePath, [this](const RecordedRequest& request) {
+            auto body = Json::parse(request.field("body").value_or(""), nullptr, false);
+            std::lock_guard lock(_answerMutex);
+            askedOrders.push_back(body.is_object() ? body.value("orderId", std::string()) : std::string());
+            return FakeReply { .body = storeAnswer };
+        });
+    }
+    void TearDown() override
+    {
+        AlertPresenter::shared().resetForTesting();
+        LotteryTest::TearDown();
+    }
+    void answer(const std::string& reply)
+    {
+        std::lock_guard lock(_answerMutex);
+        storeAnswer = reply;
+    }
+    // The pay app tells the page the bet is paid; the page asks the store and shows what it says.
+    testing::AssertionResult claimPaid(const Ref<TLCaipiaoOrderSuccessVC>& page)
+    {
+        page->payResult(Json { { "resultId", "1" } });
+        if (TestSupport::runUntil([&] { return page->payFinished || AlertPresenter::shared().topAlert(); }, 10))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the store's answer never showed";
+    }
     // The order page the lottery screen opens for an order result URL with this query.
     Ref<TLCaipiaoOrderSuccessVC> openOrder(const std::string& query)
     {
@@ -34,6 +67,14 @@ protected:
         if (page)
             page->view();
         return page;
+    }
+    // The lottery screen from the hall through a game's picking to its betting page.
+    testing::AssertionResult openOnTheBetting()
+    {
+        lottery = open(hall());
+        if (!follow(lottery, pick()))
+            return testing::AssertionFailure() << "the picking page never loaded";
+        return follow(lottery, betting());
     }
     static std::vector<std::string> buttonsOf(const Ref<UIView>& root)
     {
@@ -47,6 +88,9 @@ protected:
     }
 
     Ref<TLCaipiaoVC> lottery;
+    std::mutex _answerMutex;
+    std::string storeAnswer = R"({"isSuccess":"Y","payState":"paid"})"; // Guarded by _answerMutex.
+    std::vector<std::string> askedOrders; // Guarded by _answerMutex.
 };
 
 TEST_F(TLCaipiaoOrderSuccessVCTest, GopayAndPfromPickThePage)
@@ -118,7 +162,7 @@ TEST_F(TLCaipiaoOrderSuccessVCTest, TheSummaryAddsMoneyExactly)
         EXPECT_EQ(page->summaryLines(), row.unpaid);
         page->tView->layoutIfNeeded();
         EXPECT_TRUE(UIDriver::findByText(page->tView, row.unpaid.back()));
-        page->payResult(Json { { "resultId", "1" } });
+        ASSERT_TRUE(claimPaid(page));
         EXPECT_EQ(page->summaryLines().back(), row.paid);
         page->tView->layoutIfNeeded();
         EXPECT_TRUE(UIDriver::findByText(page->tView, "订单支付成功"));
@@ -143,7 +187,13 @@ TEST_F(TLCaipiaoOrderSuccessVCTest, OnlyASuccessfulResultPaysTheOrderAndIsRecord
 {
     auto page = openOrder("gopay=1&pfrom=1&orderId=L2&lotteryType=%E5%8F%8C%E8%89%B2%E7%90%83&pay=2");
     ASSERT_TRUE(page);
-    auto records = [] { return RecordingAnalyticsKit::shared().calls().size(); };
+    // The lottery screen under the page records its own pages as they load; the page's records are counted.
+    auto records = [] {
+        size_t count = 0;
+        for (const auto& call : RecordingAnalyticsKit::shared().calls())
+            count += call.name.starts_with("彩票支付流程:") ? 1 : 0;
+        return count;
+    };
     auto before = records();
     page->payResult(Json());
     Clock::advance(0);
@@ -157,21 +207,93 @@ TEST_F(TLCaipiaoOrderSuccessVCTest, OnlyASuccessfulResultPaysTheOrderAndIsRecord
     EXPECT_EQ(records(), before);
     LotteryStandIns::paymentManager()->setDelegate(std::static_pointer_cast<TLPayResultDelegate>(page));
     LotteryStandIns::paymentManager()->pay(nullptr, Json { { "resultId", "1" } });
+    ASSERT_TRUE(TestSupport::runUntil([&] { return page->payFinished; }, 10));
     page->payResult(Json { { "resultId", "1" } });
-    EXPECT_TRUE(page->payFinished);
-    ASSERT_EQ(records(), before + 1);
-    EXPECT_EQ(RecordingAnalyticsKit::shared().calls().back().name, "彩票支付流程:支付成功:双色球");
+    Clock::advance(1);
+    EXPECT_EQ(records(), before + 1);
+    auto names = recordNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "彩票支付流程:支付成功:双色球"), 1);
+}
+
+// The pay app's success is a claim: the page says the payment is being confirmed and offers no payment while the
+// store is asked, turns paid only on the store's "paid", and otherwise stays to pay and lets the person ask again.
+TEST_F(TLCaipiaoOrderSuccessVCTest, OnlyTheStoresPaidMakesTheBetPaid)
+{
+    struct Row {
+        const char* name;
+        const char* reply;
+        bool isPaid;
+    };
+    const Row rows[] = {
+        { "paid", R"({"isSuccess":"Y","payState":"paid"})", true },
+        { "unpaid", R"({"isSuccess":"Y","payState":"unpaid"})", false },
+        { "cancelled", R"({"isSuccess":"Y","payState":"cancelled"})", false },
+        { "no state", R"({"isSuccess":"Y"})", false },
+        { "refused", R"({"isSuccess":"N","errorMsg":"订单不存在"})", false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        navigation->popToRootViewControllerAnimated(false);
+        lottery = nullptr;
+        AlertPresenter::shared().resetForTesting();
+        answer(row.reply);
+        auto page = openOrder("gopay=1&pfrom=1&orderId=CP7&pay=6&paied=2");
+        ASSERT_TRUE(page);
+        page->payResult(Json { { "resultId", "1" } });
+        page->tView->layoutIfNeeded();
+        EXPECT_FALSE(page->payFinished);
+        EXPECT_TRUE(UIDriver::findByText(page->tView, "支付结果确认中"));
+        EXPECT_EQ(buttonsOf(page->view()), Lines { "取消" });
+        ASSERT_TRUE(
+            TestSupport::runUntil([&] { return page->payFinished || AlertPresenter::shared().topAlert(); }, 10));
+        page->tView->layoutIfNeeded();
+        EXPECT_EQ(page->payFinished, row.isPaid);
+        if (row.isPaid) {
+            EXPECT_EQ(buttonsOf(page->view()), (Lines { "继续投注", "查看订单", "再逛逛" }));
+            EXPECT_EQ(page->summaryLines().back(), "已付金额 : ¥8.00");
+            continue;
+        }
+        EXPECT_EQ(buttonsOf(page->view()), (Lines { "取消", "去支付" }));
+        EXPECT_EQ(page->summaryLines().back(), "应付金额 : ¥6.00");
+        EXPECT_FALSE(UIDriver::findByText(page->tView, "支付结果确认中"));
+        ASSERT_TRUE(AlertPresenter::shared().topAlert());
+        EXPECT_EQ(AlertPresenter::shared().topAlert()->alertTitle(), "支付结果确认中");
+        // Asked again once the store has the payment, the page shows it paid.
+        answer(R"({"isSuccess":"Y","payState":"paid"})");
+        ASSERT_TRUE(AlertPresenter::shared().tapButton("再次查询").ok());
+        ASSERT_TRUE(TestSupport::runUntil([&] { return page->payFinished; }, 10));
+    }
+    std::lock_guard lock(_answerMutex);
+    EXPECT_EQ(askedOrders.front(), "CP7");
+}
+
+// Once the store says the bet is paid, the lottery screen under the page leaves the betting page that confirmed it
+// for the number picking: the way back offers no confirmation of the paid bet.
+TEST_F(TLCaipiaoOrderSuccessVCTest, APaidBetLeavesTheBettingPageUnderIt)
+{
+    ASSERT_TRUE(openOnTheBetting());
+    auto page = openOrder("gopay=1&pfrom=1&orderId=CP8&pay=6");
+    ASSERT_TRUE(page);
+    answer(R"({"isSuccess":"Y","payState":"unpaid"})");
+    ASSERT_TRUE(claimPaid(page));
+    ASSERT_TRUE(settle(lottery));
+    EXPECT_EQ(lottery->webView->request().URL, betting());
+    AlertPresenter::shared().resetForTesting();
+    answer(R"({"isSuccess":"Y","payState":"paid"})");
+    ASSERT_TRUE(claimPaid(page));
+    ASSERT_TRUE(settle(lottery));
+    EXPECT_EQ(lottery->webView->request().URL, pick());
+    EXPECT_EQ(navigation->topViewController(), page);
 }
 
 TEST_F(TLCaipiaoOrderSuccessVCTest, TheFollowUpButtons)
 {
     // Continue betting: the lottery screen below loads its remembered picking page, named by the pay record.
-    lottery = open(hall());
-    ASSERT_TRUE(follow(lottery, pick()));
-    ASSERT_TRUE(follow(lottery, betting()));
+    ASSERT_TRUE(openOnTheBetting());
     auto page = openOrder("gopay=1&pfrom=1&lotteryType=%E5%8F%8C%E8%89%B2%E7%90%83");
     ASSERT_TRUE(page);
-    page->payResult(Json { { "resultId", "1" } });
+    ASSERT_TRUE(claimPaid(page));
+    ASSERT_TRUE(settle(lottery));
     LotteryStandIns::log().clear();
     ASSERT_TRUE(UIDriver::tapText(page->view(), "继续投注").ok());
     EXPECT_EQ(navigation->topViewController(), lottery);

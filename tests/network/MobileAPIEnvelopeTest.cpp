@@ -1,5 +1,6 @@
 #include "src/network/MobileAPIEnvelope.h"
 
+#include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "tests/network/IndependentSignature.h"
@@ -20,6 +21,9 @@ protected:
         NSBundle::resetForTesting();
         NSBundle::mainBundle()->setSettingForTesting("TLBCommonCrypto.keyOfPublicYQ", "envelope-key");
         TLBaseAppInfo::resetForTesting();
+        // The envelope reads the app info's device facts when an earlier test set them up: these tests read the
+        // shared facts alone.
+        TLBAppInfo::resetForTesting();
     }
     void TearDown() override { NSBundle::resetForTesting(); }
 };

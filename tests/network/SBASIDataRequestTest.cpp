@@ -222,7 +222,7 @@ TEST_F(SBASIDataRequestTest, RepliesFeedTheJarAndCookiesKeepToTheirHosts)
     FakeBackEnd secure({ .transport = FakeBackEnd::Transport::HTTPS });
     ASSERT_TRUE(secure.start());
     HTTPTransferEngine::shared().setCertificateAuthorityFile(secure.certificateAuthorityFile());
-    backEnd.route("POST", "/mobile/login.jsp",
+    secure.route("POST", "/mobile/login.jsp",
         FakeReply {
             .setCookies = { "SCN=" + sessionValue + "; Path=/", "SECURE_TOKEN=t1; Path=/; Secure" }, .body = okReply });
     backEnd.route("POST", "/mobile/next.jsp", FakeReply { .body = okReply });
@@ -234,7 +234,7 @@ TEST_F(SBASIDataRequestTest, RepliesFeedTheJarAndCookiesKeepToTheirHosts)
         requests.back()->url = url;
         requests.back()->reqWithView(nullptr, note("success"), note("failure"));
     };
-    send(backEnd.baseURL() + "/mobile/login.jsp");
+    send(secure.baseURL() + "/mobile/login.jsp");
     ASSERT_TRUE(waitForLog(2));
     EXPECT_EQ(TLFNetCookie::getSCNFromCookie(), sessionValue);
 
@@ -242,9 +242,9 @@ TEST_F(SBASIDataRequestTest, RepliesFeedTheJarAndCookiesKeepToTheirHosts)
     send("http://localhost:" + std::to_string(backEnd.port()) + "/mobile/next.jsp");
     send(secure.baseURL() + "/mobile/next.jsp");
     ASSERT_TRUE(waitForLog(8));
-    ASSERT_EQ(backEnd.requestCount(), 3u);
+    ASSERT_EQ(backEnd.requestCount(), 2u);
     auto plain = backEnd.requests();
-    auto overTLS = secure.requests().at(0);
+    auto overTLS = secure.requests().at(1);
     const RecordedRequest* sameHost = nullptr;
     const RecordedRequest* otherHost = nullptr;
     for (const auto& request : plain) {
@@ -257,6 +257,39 @@ TEST_F(SBASIDataRequestTest, RepliesFeedTheJarAndCookiesKeepToTheirHosts)
     EXPECT_TRUE(otherHost->cookies.empty()) << "the session went to another host";
     EXPECT_EQ(overTLS.cookie("SECURE_TOKEN"), "t1");
     EXPECT_EQ(overTLS.cookie("SCN"), sessionValue);
+}
+
+TEST_F(SBASIDataRequestTest, APlainHTTPReplyCannotPlantASecureCookiesNamesake)
+{
+    FakeBackEnd secure({ .transport = FakeBackEnd::Transport::HTTPS });
+    ASSERT_TRUE(secure.start());
+    HTTPTransferEngine::shared().setCertificateAuthorityFile(secure.certificateAuthorityFile());
+    secure.route(
+        "POST", "/mobile/login.jsp", FakeReply { .setCookies = { "sess=GOOD; Path=/; Secure" }, .body = okReply });
+    secure.route("POST", "/mobile/next.jsp", FakeReply { .body = okReply });
+    // Whoever answers one plain request under the store's hosts: a namesake, a Secure cookie of its own, and a
+    // deletion.
+    backEnd.route("POST", "/mobile/plant.jsp",
+        FakeReply { .setCookies = { "sess=EVIL; Path=/", "sess=EVIL; Path=/mobile", "planted=1; Path=/; Secure" },
+            .body = okReply });
+    backEnd.route(
+        "POST", "/mobile/drop.jsp", FakeReply { .setCookies = { "sess=; Path=/; Max-Age=0" }, .body = okReply });
+
+    std::vector<Ref<ProbeRequest>> requests;
+    size_t ended = 0;
+    for (const auto& url : { secure.baseURL() + "/mobile/login.jsp", backEnd.baseURL() + "/mobile/plant.jsp",
+             backEnd.baseURL() + "/mobile/drop.jsp", secure.baseURL() + "/mobile/next.jsp" }) {
+        requests.push_back(makeRequest(""));
+        requests.back()->url = url;
+        requests.back()->reqWithView(nullptr, note("success"), note("failure"));
+        ended += 2;
+        ASSERT_TRUE(waitForLog(ended));
+    }
+    EXPECT_EQ(secure.requests().at(1).cookies, (RecordedRequest::Fields { { "sess", "GOOD" } }));
+    auto kept = TLFNetCookie::getAllCookiesSendReq();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(kept.front()->isSecure());
+    EXPECT_EQ(kept.front()->value(), "GOOD");
 }
 
 TEST_F(SBASIDataRequestTest, BackToBackDirectSendsEachSendTheirOwn)

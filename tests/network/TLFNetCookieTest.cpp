@@ -189,6 +189,43 @@ TEST_F(TLFNetCookieTest, CookiesGoOnlyToTheirHostsAndTheStoresDomain)
     }
 }
 
+TEST_F(TLFNetCookieTest, APlainHTTPReplyNeverChangesASecureCookie)
+{
+    auto reply = [](const std::string& setCookie, const std::string& URL) {
+        return NSHTTPCookie::cookiesWithResponseHeaderFields(HTTPHeaders { { "Set-Cookie", setCookie } }, URL);
+    };
+    struct Case {
+        const char* name;
+        const char* stored; // Set first, by a reply from https://mobile.tulo.example/.
+        const char* later;
+        const char* laterURL;
+        const char* expected; // The "Cookie" field of a request to https://mobile.tulo.example/mobile/a.jsp.
+    };
+    const Case cases[] = {
+        { "a namesake", "SCN=GOOD; Secure", "SCN=EVIL", "http://mobile.tulo.example/", "SCN=GOOD" },
+        { "a namesake on a path below", "SCN=GOOD; Secure", "SCN=EVIL; Path=/mobile", "http://mobile.tulo.example/",
+            "SCN=GOOD" },
+        // The jar sends a store cookie to every store host, so a namesake from any of them would replace it.
+        { "a namesake from another store host", "SCN=GOOD; Secure", "SCN=EVIL", "http://sale.tulo.example/",
+            "SCN=GOOD" },
+        { "a deletion", "SCN=GOOD; Secure", "SCN=; Max-Age=0", "http://mobile.tulo.example/", "SCN=GOOD" },
+        { "a Secure cookie of its own", "SCN=GOOD; Secure", "other=1; Secure", "http://mobile.tulo.example/",
+            "SCN=GOOD" },
+        { "another name", "SCN=GOOD; Secure", "other=1", "http://mobile.tulo.example/", "SCN=GOOD; other=1" },
+        { "a namesake over https", "SCN=GOOD; Secure", "SCN=NEW", "https://sale.tulo.example/", "SCN=NEW" },
+        { "a namesake of a plain cookie", "SCN=OLD", "SCN=NEW", "http://mobile.tulo.example/", "SCN=NEW" },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        TLFNetCookie::cleanCookie();
+        TLFNetCookie::getReqCookDic(reply(row.stored, "https://mobile.tulo.example/"));
+        TLFNetCookie::getReqCookDic(reply(row.later, row.laterURL));
+        EXPECT_EQ(NSHTTPCookie::cookieHeaderValue(
+                      TLFNetCookie::getCookiesSendReqForURL("https://mobile.tulo.example/mobile/a.jsp")),
+            row.expected);
+    }
+}
+
 }
 
 TEST_F(TLFNetCookieTest, JarEvictsTheOldestPastTheLimitsOfADomain)

@@ -9,6 +9,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBMoneyCompute.h"
 
@@ -89,6 +90,21 @@ DemoReply fundsDemoWithdraw(const DemoCall& call, DemoState& state)
     funds["balanceAuthorized"]
         = TLBMoneyCompute::twoPlaces(Decimal::fromString(DemoJson::string(funds, "balanceAuthorized")) + amount);
     return fundsDemoSuccess();
+}
+
+// The withdrawals as the list sends them: the store keeps each card or account number whole (sealed at rest) and
+// sends its digits masked to the last four, one form for every row whatever spacing it was kept with.
+Json fundsDemoShownWithdrawals(const Json& withdrawals)
+{
+    Json shown = withdrawals.is_array() ? withdrawals : Json::array();
+    for (auto& row : shown) {
+        if (!row.is_object())
+            continue;
+        auto number = DemoJson::text(row, "cardNum");
+        std::erase_if(number, [](unsigned char c) { return !std::isdigit(c); });
+        row["cardNum"] = PersonalNumberMask::card(number);
+    }
+    return shown;
 }
 
 // The store points' exchange for red coupons, one point a yuan: each amount sent is one coupon worth as many yuan as
@@ -236,8 +252,8 @@ DEMO_STORE_ROUTES(funds)
     store.route("POST", "/mobile/profile/account/withdrawalsList.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             auto& funds = DemoMember::funds(state, call.user);
-            return fundsDemoSuccess({ { "withdrawCash", funds["withdrawals"] }, { "balance", funds["balance"] },
-                { "balanceAuthorized", funds["balanceAuthorized"] } });
+            return fundsDemoSuccess({ { "withdrawCash", fundsDemoShownWithdrawals(funds["withdrawals"]) },
+                { "balance", funds["balance"] }, { "balanceAuthorized", funds["balanceAuthorized"] } });
         });
     store.route(
         "POST", "/mobile/profile/account/accountBankList.jsp", Access::LoggedIn, [](const DemoCall&, DemoState&) {

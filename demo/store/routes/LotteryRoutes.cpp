@@ -11,6 +11,7 @@
 #include "demo/store/routes/PayKitRoutes.h"
 
 #include "demo/store/DemoClock.h"
+#include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 
 #include "platform/core/Clock.h"
@@ -233,14 +234,17 @@ std::string lotteryDemoOrdersOf(DemoState& state, const std::string& user)
 }
 
 // The order result link of the betting page: what the balance paid, what is still to pay, and the user's lottery
-// orders as the escaped return address.
+// orders as the escaped return address. A paid order's link says it is paid (gopay 2), so a confirmation sent again
+// for it opens no payment.
 std::string lotteryDemoOrderLink(const std::string& host, DemoState& state, const std::string& orderId)
 {
     auto& order = state.section("lottery")["orders"][orderId];
     auto money = lotteryDemoWholeYuan;
     auto returnURL = "https://" + host + "/index.php?ctl=lottery&act=myLottery";
     static const auto valueAllowed = Text::AllowedCharacters::alphanumerics().adding("-._~");
-    return "/order_success.html?skipType=2&gopay=1&pfrom=1&orderId=" + orderId
+    bool isPaid = lotteryDemoIsPaid(state, DemoJson::string(order, "user"), orderId, order);
+    return std::string("/order_success.html?skipType=2&") + (isPaid ? "gopay=2" : "gopay=1&pfrom=1")
+        + "&orderId=" + orderId
         + "&lotteryType="
           "%E5%8F%8C%E8%89%B2%E7%90%83&num="
         + std::to_string(lotteryDemoBetsOf(order)) + "&times=1&payType=%E5%9C%A8%E7%BA%BF%E6%94%AF%E4%BB%98&pay="
@@ -272,10 +276,42 @@ std::string lotteryDemoPlacedBet(DemoState& state, const std::string& user, cons
     }
     return demoLotteryPlaceOrder(state, user);
 }
+
+// The state of the member's bet as the store has it: "paid" only once the payment provider has paid it before its
+// deadline, whatever a pay app told the app; a walk's `orderstate lottery` answers as it says.
+DemoReply lotteryDemoOrderState(const DemoCall& call, DemoState& state)
+{
+    auto orderId = DemoJson::string(call.body(), "orderId");
+    auto orders = state.section("lottery").value("orders", Json::object());
+    auto found = orders.find(orderId);
+    if (orderId.empty() || found == orders.end() || DemoJson::string(*found, "user") != call.user)
+        return DemoReply::failure("订单不存在");
+    std::string payState = lotteryDemoIsPaid(state, call.user, orderId, *found) ? "paid"
+        : lotteryDemoHasLapsed(state, call.user, orderId, *found)               ? "cancelled"
+                                                                                : "unpaid";
+    switch (DemoOrderStates::of(state, "lottery")) {
+    case DemoOrderStates::State::AsStored:
+        break;
+    case DemoOrderStates::State::Paid:
+        payState = "paid";
+        break;
+    case DemoOrderStates::State::Unpaid:
+        payState = "unpaid";
+        break;
+    case DemoOrderStates::State::Expired:
+        payState = "expired";
+        break;
+    case DemoOrderStates::State::Cancelled:
+        payState = "cancelled";
+        break;
+    }
+    return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId }, { "payState", payState } });
+}
 }
 
 DEMO_STORE_ROUTES(lottery)
 {
+    store.route("POST", "/mobile/lottery/queryOrderPayState.jsp", DemoStore::Access::LoggedIn, lotteryDemoOrderState);
     store.route("GET", "/index.php", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
         if (call.field("ctl") == "guaguacard")
             return demoScratchCardPage(call);

@@ -104,6 +104,8 @@ TLFJPTianXieOrderVC::~TLFJPTianXieOrderVC()
 
 void TLFJPTianXieOrderVC::viewDidLoad()
 {
+    // Its order, once paid, is not to be ordered again from the way back.
+    isOrderMaker = true;
     isSupportShouShiBack = false;
     SBViewController::viewDidLoad();
     deptCity = orderText(dicOrderParams, "depCityName");

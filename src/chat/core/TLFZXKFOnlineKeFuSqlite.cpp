@@ -25,20 +25,33 @@ using ChatStateConnection = std::unique_ptr<sqlite3, ChatStateConnectionCloser>;
 
 std::string chatStateFile() { return TLFZXKFOnlineKeFuSqlite::creatDatabaseFilePathCaches() + "/TuloChat.sqlite3"; }
 
+constexpr std::string_view chatStateStore = "chat state";
+
+// Closes the connection of a file a statement found damaged and moves the file aside; the next open starts anew.
+void setChatStateAside(ChatStateConnection& connection)
+{
+    auto* handle = connection.release();
+    sqliteSetDamagedStoreAside(handle, chatStateFile(), chatStateStore);
+}
+
 ChatStateConnection openChatState()
 {
     sqlite3* handle = nullptr;
-    if (sqliteOpenOwnerOnly(chatStateFile(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK) {
+    auto path = chatStateFile();
+    if (sqliteOpenStore(path, &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, chatStateStore) != SQLITE_OK) {
         sqlite().closeV2(handle);
         return nullptr;
     }
     sqlite().busyTimeout(handle, 2000);
     ChatStateConnection connection(handle);
-    if (sqlite().exec(handle,
-            "CREATE TABLE IF NOT EXISTS ChatState (id INTEGER PRIMARY KEY, companyId TEXT, state TEXT)", nullptr,
-            nullptr, nullptr)
-        != SQLITE_OK)
+    int status = sqlite().exec(handle,
+        "CREATE TABLE IF NOT EXISTS ChatState (id INTEGER PRIMARY KEY, companyId TEXT, state TEXT)", nullptr, nullptr,
+        nullptr);
+    if (status != SQLITE_OK) {
+        if (sqliteIsDamage(status))
+            setChatStateAside(connection);
         return nullptr;
+    }
     return connection;
 }
 
@@ -50,16 +63,18 @@ bool runChatState(const std::string& sql, const std::vector<std::string>& texts,
     if (!connection)
         return false;
     sqlite3_stmt* statement = nullptr;
-    if (sqlite().prepareV2(connection.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-        return false;
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(statement, sqlite().finalize);
-    for (size_t index = 0; index < texts.size(); ++index)
-        sqlite().bindText(statement, static_cast<int>(index + 1), texts[index].c_str(), -1, SQLITE_TRANSIENT);
-    int status;
-    while ((status = sqlite().step(statement)) == SQLITE_ROW) {
-        if (row)
-            row(*statement);
+    int status = sqlite().prepareV2(connection.get(), sql.c_str(), -1, &statement, nullptr);
+    if (status == SQLITE_OK) {
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(statement, sqlite().finalize);
+        for (size_t index = 0; index < texts.size(); ++index)
+            sqlite().bindText(statement, static_cast<int>(index + 1), texts[index].c_str(), -1, SQLITE_TRANSIENT);
+        while ((status = sqlite().step(statement)) == SQLITE_ROW) {
+            if (row)
+                row(*statement);
+        }
     }
+    if (sqliteIsDamage(status))
+        setChatStateAside(connection);
     return status == SQLITE_DONE;
 }
 

@@ -12,7 +12,8 @@ class EMConversation;
 
 // A small SQLite record of chat states per customer service (one row per company id, table "ChatState" of
 // "TuloChat.sqlite3") and the conversation list built from it. The direct operations open, run and close the file
-// and take no lock; the asynchronous ones run on a background queue under `lockDB`.
+// and take no lock; the asynchronous ones run on a background queue under `lockDB`. A file found damaged, on opening
+// or by a statement, is moved aside with a warning and the record starts anew.
 class TLFZXKFOnlineKeFuSqlite final : public NSObject {
     TULO_OBJECT(TLFZXKFOnlineKeFuSqlite, NSObject)
 public:

@@ -124,6 +124,8 @@ bool TLFPTTianXieDingDanVC::isCardOrder() const
 void TLFPTTianXieDingDanVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    // Its order, once paid, is not to be ordered again from the way back.
+    isOrderMaker = true;
     allowGiftOutOfStock = "N";
 }
 

@@ -103,6 +103,8 @@ TLFHaiWaiGouTXDingDanVC::~TLFHaiWaiGouTXDingDanVC()
 void TLFHaiWaiGouTXDingDanVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    // Its order, once paid, is not to be ordered again from the way back.
+    isOrderMaker = true;
     view()->setBackgroundColor(grey(242));
     allowGiftOutOfStock = "N";
 }

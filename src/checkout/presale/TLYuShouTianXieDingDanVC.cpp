@@ -79,6 +79,8 @@ TLYuShouTianXieDingDanVC::~TLYuShouTianXieDingDanVC()
 void TLYuShouTianXieDingDanVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    // Its order, once paid, is not to be ordered again from the way back.
+    isOrderMaker = true;
     view()->setBackgroundColor(grey(242));
     createNavBarViewWithTitle("填写订单");
     createNavLeftBtnWithItem(

@@ -83,6 +83,8 @@ std::string TLFTQFillOrderViewController::pageName() const
 void TLFTQFillOrderViewController::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    // Its order, once paid, is not to be ordered again from the way back.
+    isOrderMaker = true;
     view()->setBackgroundColor(grey(242));
     initVariable();
     initNavView();

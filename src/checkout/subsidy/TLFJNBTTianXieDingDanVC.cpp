@@ -54,6 +54,8 @@ TLFJNBTTianXieDingDanVC::~TLFJNBTTianXieDingDanVC()
 void TLFJNBTTianXieDingDanVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    // Its order, once paid, is not to be ordered again from the way back.
+    isOrderMaker = true;
     view()->setBackgroundColor(grey(242));
     allowGiftOutOfStock = "N";
 }

@@ -85,6 +85,8 @@ void TLFPJFillOrderVC::viewDidLoad()
 {
     // Nothing of the fixed-income screen's table: this one is built when the purchase facts arrive.
     SBViewController::viewDidLoad();
+    // Its order, once paid, is not to be ordered again from the way back.
+    isOrderMaker = true;
     intJinELength = 12;
     modFXCouponDB = std::make_shared<TLMFXUseCouponDB>();
     auto target = self<TLFPJFillOrderVC>();

@@ -77,6 +77,8 @@ void TLFJRBookFillOrderVC::initVariables()
 void TLFJRBookFillOrderVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    // Its order, once paid, is not to be ordered again from the way back.
+    isOrderMaker = true;
     initVariables();
     auto target = self<TLFJRBookFillOrderVC>();
     createNavBarViewWithTitle("预约理财");

@@ -90,6 +90,8 @@ bool TLZCFillOrderVC::isSubmitting() const { return isCreatingOrder; }
 void TLZCFillOrderVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    // Its order, once paid, is not to be ordered again from the way back.
+    isOrderMaker = true;
     createNavBarViewWithTitle("订单信息");
     createNavLeftBtnWithItem(
         SBNavItem(std::string()), TLBControlAction { self<TLZCFillOrderVC>(), &TLZCFillOrderVC::btnClickBack });

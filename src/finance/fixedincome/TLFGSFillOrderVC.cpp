@@ -88,6 +88,8 @@ std::string TLFGSFillOrderVC::payableText(const std::string& amount)
 void TLFGSFillOrderVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    // Its order, once paid, is not to be ordered again from the way back.
+    isOrderMaker = true;
     intJinELength = 12;
     modFXCouponDB = std::make_shared<TLMFXUseCouponDB>();
     auto target = self<TLFGSFillOrderVC>();

@@ -57,6 +57,8 @@ std::string TLFP2PFillOrderVC::payText(const std::string& amount)
 void TLFP2PFillOrderVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    // Its order, once paid, is not to be ordered again from the way back.
+    isOrderMaker = true;
     intGouMaiJinELenght = 12;
     modFXCouponDB = std::make_shared<TLMFXUseCouponDB>();
     auto target = self<TLFP2PFillOrderVC>();

@@ -73,6 +73,8 @@ TLFQHFillOrderVC::~TLFQHFillOrderVC()
 void TLFQHFillOrderVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    // Its order, once paid, is not to be ordered again from the way back.
+    isOrderMaker = true;
     initVariable();
     initViews();
     req_URL_FillOrderInfo_Request();

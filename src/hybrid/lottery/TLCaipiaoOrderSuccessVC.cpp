@@ -5,6 +5,9 @@
 #include "src/foundation/TLBTool.h"
 #include "src/hybrid/lottery/LotteryPageSupport.h"
 #include "src/hybrid/lottery/TLCaipiaoVC.h"
+#include "src/network/SBRequest.h"
+#include "src/network/TLComUtilReqURL.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/payment/TLPaymentManage.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -61,6 +64,12 @@ std::string orderPageYuan(const Decimal& amount)
     return "¥" + text;
 }
 
+}
+
+TLCaipiaoOrderSuccessVC::~TLCaipiaoOrderSuccessVC()
+{
+    if (_payStateRequest)
+        _payStateRequest->cancelRequest();
 }
 
 void TLCaipiaoOrderSuccessVC::initWithWhere(int mode) { where = mode; }
@@ -128,7 +137,9 @@ void TLCaipiaoOrderSuccessVC::buildFooter()
     footer->initWithFrame(CGRect { { 0, 0 }, { screenWidth, 80 } });
     footer->setBackgroundColor(UIColor::clearColor());
     auto protectedSelf = self<TLCaipiaoOrderSuccessVC>();
-    if (!payFinished) {
+    if (_isConfirmingPayment) {
+        // While the store is asked, nothing pays the bet a second time.
+    } else if (!payFinished) {
         footer->addSubview(TLBButton::getTypeB20WithFrame(CGRect { { 67, 10 }, { screenWidth - 134, 42 } },
             LotteryPageSupport::action(protectedSelf, &TLCaipiaoOrderSuccessVC::toPayBtnClick), "去支付"));
     } else {
@@ -229,7 +240,7 @@ Ref<UITableViewCell> TLCaipiaoOrderSuccessVC::summaryCell()
         content->addSubview(image);
     }
     auto headingFont = UIFont::boldSystemFontOfSize(14);
-    std::string heading = payFinished ? "订单支付成功" : "";
+    std::string heading = payFinished ? "订单支付成功" : _isConfirmingPayment ? TLPayNotConfirmedAlert::title : "";
     double headingHeight = heading.empty() ? 0 : TLBExtension::tlHeightWithFont(heading, headingFont, width);
     auto headingLabel = TLBLabel::getWithFrame(
         CGRect { { 55, 10 }, { width, headingHeight } }, heading, orderPageColor(255, 102, 0), headingFont);
@@ -290,12 +301,76 @@ void TLCaipiaoOrderSuccessVC::payResult(const Json& result)
         showAlertWithMessage("支付出现异常！");
         return;
     }
-    if (LotteryPageSupport::integerValue(result, "resultId") != 1 || payFinished)
+    if (LotteryPageSupport::integerValue(result, "resultId") != 1 || payFinished || _isConfirmingPayment)
         return;
+    confirmPayment();
+}
+
+void TLCaipiaoOrderSuccessVC::confirmPayment()
+{
+    TLPayNotConfirmedAlert::dismissShown();
+    _isConfirmingPayment = true;
+    tView->reloadData();
+    buildFooter();
+    if (_payStateRequest)
+        _payStateRequest->cancelRequest();
+    _payStateRequest = std::make_shared<SBRequest>();
+    _payStateRequest->setIsNotShowToastView(true);
+    WeakRef<TLCaipiaoOrderSuccessVC> weakSelf = self<TLCaipiaoOrderSuccessVC>();
+    auto request = _payStateRequest;
+    request->reqWithViewParamsUrl(
+        view(), Json { { "orderId", LotteryPageSupport::text(dataDict, "orderId") } },
+        TLComUtilReqURL::getDefaultUrl() + payStatePath,
+        [weakSelf](TLBaseDataRequest& done) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf || &done != strongSelf->_payStateRequest.get())
+                return;
+            strongSelf->_payStateRequest = nullptr;
+            strongSelf->payStateAnswered(LotteryPageSupport::text(done.idHandleredResult, "payState"));
+        },
+        [weakSelf](TLBaseDataRequest& done) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf || &done != strongSelf->_payStateRequest.get())
+                return;
+            strongSelf->_payStateRequest = nullptr;
+            strongSelf->payStateAnswered(std::string());
+        });
+}
+
+void TLCaipiaoOrderSuccessVC::payStateAnswered(const std::string& payState)
+{
+    _isConfirmingPayment = false;
+    if (payState == "paid") {
+        showPaid();
+        return;
+    }
+    // Unpaid, lapsed, unknown or unanswered: the bet stays to pay, and the person may ask the store again.
+    tView->reloadData();
+    buildFooter();
+    WeakRef<TLCaipiaoOrderSuccessVC> weakSelf = self<TLCaipiaoOrderSuccessVC>();
+    TLPayNotConfirmedAlert::showWith([weakSelf] {
+        if (auto strongSelf = weakSelf.lock(); strongSelf && !strongSelf->payFinished)
+            strongSelf->confirmPayment();
+    });
+}
+
+void TLCaipiaoOrderSuccessVC::showPaid()
+{
     payFinished = true;
     tView->reloadData();
     buildFooter();
     sendPaySuccessBCL();
+    leaveThePaidBet();
+}
+
+void TLCaipiaoOrderSuccessVC::leaveThePaidBet()
+{
+    auto navigation = navigationController();
+    if (!navigation)
+        return;
+    for (const auto& screen : navigation->viewControllers())
+        if (auto lottery = std::dynamic_pointer_cast<TLCaipiaoVC>(screen))
+            lottery->gotoXuanhao();
 }
 
 void TLCaipiaoOrderSuccessVC::sendOrderSuccessBCL()

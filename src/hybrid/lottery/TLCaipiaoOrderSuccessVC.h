@@ -8,17 +8,24 @@
 #include <string>
 #include <vector>
 
+class SBRequest;
 class TLCaiPiaoBCL1503;
 class UITableView;
 
 // The native page of a lottery order: the order summary, the choice of four pay channels, the hand-over to the
 // app's pay dispatcher, and once paid the follow-ups (continue betting, the lottery orders, back to shopping).
 // Modes: 0 "确认付款" (a "取消" button that continues betting, no back button), 1 "继续支付", 2 "订单支付成功" (paid).
-// Money is decimal text added exactly. Main thread.
+// A pay app's success is only a claim: the page says the payment is being confirmed and turns paid when the store
+// says the bet is paid; the lottery screen under it then leaves the betting page for the number picking, so that the
+// way back offers no confirmation of the paid bet. Money is decimal text added exactly. Main thread.
 class TLCaipiaoOrderSuccessVC : public SBViewController, public TLPayResultDelegate {
     TULO_OBJECT(TLCaipiaoOrderSuccessVC, SBViewController)
 public:
     static constexpr double summaryHeight = 184; // Points.
+    // The store's answer on a bet's payment: "payState" "paid", "unpaid", "expired" or "cancelled".
+    static constexpr const char* payStatePath = "/mobile/lottery/queryOrderPayState.jsp";
+
+    ~TLCaipiaoOrderSuccessVC() override;
 
     void initWithWhere(int mode);
     void viewDidLoad() override;
@@ -62,4 +69,13 @@ private:
     void buildNavigationBar();
     void buildFooter();
     Ref<UITableViewCell> summaryCell();
+    // Asks the store whether the bet is paid; the page offers no payment meanwhile.
+    void confirmPayment();
+    void payStateAnswered(const std::string& payState);
+    void showPaid();
+    // Every lottery screen under the page leaves the paid bet's betting page for the number picking.
+    void leaveThePaidBet();
+
+    bool _isConfirmingPayment { false };
+    Ref<SBRequest> _payStateRequest;
 };

@@ -40,6 +40,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 TULO_REGISTER_CLASS(TLDSLWDingDanXiangQing, TULO_PROPERTY(strOrderId), TULO_PROPERTY(strShippingGroupId),
     TULO_PROPERTY(strDuration), TULO_PROPERTY(strLiWu), TULO_PROPERTY(prop27))
@@ -79,6 +80,21 @@ void TLDSLWDingDanXiangQing::viewDidLoad()
         superNavBarView->btnRight()->setHidden(true);
     req_mobileCheckoutDetail_URL();
     TLBUITools::showBottomView(false);
+}
+
+void TLDSLWDingDanXiangQing::viewDidAppear(bool animated)
+{
+    SBViewController::viewDidAppear(animated);
+    if (!std::exchange(_shouldReloadOnShow, false))
+        return;
+    // The payment may have paid the gift: its pay and cancel buttons go until the store's state of it is shown again.
+    if (imgvGJ_)
+        imgvGJ_->setHidden(true);
+    if (auto cancel = superNavBarView ? superNavBarView->btnRight() : nullptr) {
+        cancel->setHidden(true);
+        cancel->removeTarget(this, UIControlEvents::TouchUpInside);
+    }
+    req_mobileCheckoutDetail_URL();
 }
 
 void TLDSLWDingDanXiangQing::btnClickBack(UIControl&)
@@ -587,6 +603,9 @@ void TLDSLWDingDanXiangQing::liJiZhiFu(UIControl&)
     auto model = TLMCashierModel::cashierModel(strOrderId, TLCashierSourceTypeOrderList, 1, std::nullopt);
     auto cashier = TLFCashierVC::cashierWithModel(model, {}, {}, {});
     cashier->prop27 = prop27;
+    // A gift paid here leaves the detail and the sent gifts to show again from the store.
+    _shouldReloadOnShow = true;
+    TLFUserInfo::shared()->isNeedRefreshSendGiftList = true;
     pushScreen(cashier);
 }
 

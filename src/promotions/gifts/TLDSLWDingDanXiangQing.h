@@ -35,6 +35,8 @@ public:
     ~TLDSLWDingDanXiangQing() override;
 
     void viewDidLoad() override;
+    // Back from a payment it opened, the detail shows the order again as the store has it.
+    void viewDidAppear(bool animated) override;
     void btnClickBack(UIControl&);
 
     void req_mobileCheckoutDetail_URL();
@@ -97,6 +99,9 @@ private:
     void stopTimer();
     void showFigures(long long seconds);
     void pushScreen(const Ref<UIViewController>& screen);
+
+    // Set when the order's payment opens from the detail.
+    bool _shouldReloadOnShow { false };
     // When the countdown started on the platform clock and at how many seconds.
     double _countdownStart { 0 };
     long long _countdownSeconds { 0 };

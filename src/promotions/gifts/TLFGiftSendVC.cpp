@@ -140,7 +140,10 @@ void TLFGiftSendVC::viewWillAppear(bool animated)
         return;
     user->isNeedRefreshSendGiftList = false;
     intPageNum = 1;
+    // The gifts shown may have changed (paid, cancelled): none of them takes a tap until the list is back.
     modelsSendGifts.clear();
+    if (sbTableView)
+        sbTableView->reloadData();
     req_URL_sendGiftOrderList();
 }
 
@@ -285,6 +288,8 @@ void TLFGiftSendVC::pay(const Ref<TLFGiftSendModel>& gift)
         return;
     auto model = TLMCashierModel::cashierModel(gift->orderId, TLCashierSourceTypeOrderList, 1, std::nullopt);
     auto cashier = TLFCashierVC::cashierWithModel(model, {}, {}, {});
+    // The payment may pay the gift: back from it, the list shows the gifts again from the store.
+    TLFUserInfo::shared()->isNeedRefreshSendGiftList = true;
     if (auto navigation = navigationController())
         navigation->pushViewController(cashier, true);
 }

@@ -67,6 +67,8 @@ Ref<TLFSLWOrderVC> TLFSLWOrderVC::slwOrderVCWithSkuID(const std::string& skuID, 
 void TLFSLWOrderVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    // Its gift, once paid, is not to be ordered again from the way back.
+    isOrderMaker = true;
     initVariable();
     initNavView();
     req_SLWQueryInfo();

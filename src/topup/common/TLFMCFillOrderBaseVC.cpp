@@ -52,6 +52,8 @@ long TLFMCFillOrderBaseVC::sectionCount() const
 void TLFMCFillOrderBaseVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    // Its order, once paid, is not to be paid again from the way back.
+    isOrderMaker = true;
     initVariable();
     auto self = this->self<TLFMCFillOrderBaseVC>();
     createNavBarViewWithTitle("确认订单");

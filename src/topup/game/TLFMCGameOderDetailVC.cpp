@@ -16,6 +16,8 @@
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UINavigationController.h"
 
+#include <utility>
+
 TULO_REGISTER_CLASS(TLFMCGameOderDetailVC, TULO_PROPERTY(strOrderID), TULO_PROPERTY(strOrderTimeStamp),
     TULO_PROPERTY(prop27), TULO_PROPERTY(intTotolSection), TULO_PROPERTY(intPayInfoCount),
     TULO_METHOD("tldOp_loginSuccessAndWillDismiss", [](TLFMCGameOderDetailVC& self, const Values&) -> Value {
@@ -46,6 +48,13 @@ void TLFMCGameOderDetailVC::viewDidAppear(bool animated)
 {
     SBViewController::viewDidAppear(animated);
     TLBUITools::showBottomView(false);
+    // A payment opened from the detail may have paid its order: back from it, the pay button goes until the store's
+    // state of the order is shown again.
+    if (std::exchange(_hasOpenedPayment, false)) {
+        if (viewPay)
+            viewPay->setHidden(true);
+        req_URL_OrderDetail();
+    }
 }
 
 void TLFMCGameOderDetailVC::btnClickBack(UIControl&)
@@ -123,6 +132,7 @@ void TLFMCGameOderDetailVC::reqSucc_URL_OrderDetail(TLRMCGameOderDetailRequest& 
     rebuildInfo();
     auto info = modelDetail->info();
     intPayInfoCount = 3 + (info->camt > 0 ? 1 : 0) + (info->taamt > 0 ? 1 : 0);
+    viewPay->setHidden(false);
     viewPay->setContent(info->ostat);
     if (info->ostat == 2)
         sbTableView->setFrame(CGRectMake(0, 64, width, height - 64));
@@ -153,6 +163,7 @@ void TLFMCGameOderDetailVC::req_URL_Pay()
     auto detail = modelDetail ? modelDetail : std::make_shared<TLMMCGameOderDetailModel>();
     auto info = detail->info();
     auto count = detail->gitem.empty() || !detail->gitem[0] ? std::string("0") : std::to_string(detail->gitem[0]->gdco);
+    _hasOpenedPayment = true;
     auto weakSelf = this->weakSelf<TLFMCGameOderDetailVC>();
     TLFMobileChargeZhiFuRequest::checkOrderOfScreen(self<SBViewController>(), reqPay, info->oid, info->ots, 2, count,
         [weakSelf](const Ref<TLMMobileChargeZhiFuModel>& model) {

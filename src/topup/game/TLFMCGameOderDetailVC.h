@@ -52,4 +52,7 @@ private:
     void reqSucc_URL_OrderDetail(TLRMCGameOderDetailRequest& request);
     void reqFail_URL_OrderDetail(TLRMCGameOderDetailRequest& request);
     void rebuildInfo();
+
+    // Set when the order's payment starts from the detail; the detail loads again when it shows after it.
+    bool _hasOpenedPayment { false };
 };

@@ -17,6 +17,8 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
 
+#include <utility>
+
 TULO_REGISTER_CLASS(TLFMCGameOrderVC, TULO_PROPERTY(isWaitPay), TULO_PROPERTY(intReqCurrentPage), TULO_PROPERTY(prop27),
     TULO_METHOD("tldOp_loginSuccessAndWillDismiss", [](TLFMCGameOrderVC& self, const Values&) -> Value {
         self.tldOp_loginSuccessAndWillDismiss();
@@ -42,6 +44,14 @@ void TLFMCGameOrderVC::viewDidAppear(bool animated)
 {
     SBViewController::viewDidAppear(animated);
     TLBUITools::showBottomView(false);
+    // A payment or a detail opened from the list may have paid or cancelled one of its orders: back from it, the list
+    // shows the orders as the store has them now, with no pay button for an order paid.
+    if (std::exchange(_shouldReloadOnShow, false)) {
+        maryOrder.clear();
+        intReqCurrentPage = 1;
+        sbTableView->reloadData();
+        req_URL_GameOrder();
+    }
 }
 
 void TLFMCGameOrderVC::btnClickBack(UIControl&)
@@ -130,6 +140,7 @@ void TLFMCGameOrderVC::payBtnClick(const NSIndexPath& path)
     if (section >= maryOrder.size())
         return;
     auto order = maryOrder[section];
+    _shouldReloadOnShow = true;
     auto weakSelf = this->weakSelf<TLFMCGameOrderVC>();
     TLFMobileChargeZhiFuRequest::checkOrderOfScreen(self<SBViewController>(), reqPay, order->oid, order->ots, 2, "",
         [weakSelf](const Ref<TLMMobileChargeZhiFuModel>& model) {
@@ -191,6 +202,7 @@ void TLFMCGameOrderVC::tableViewDidSelectRowAtIndexPath(UITableView& table, cons
     auto navigation = navigationController();
     if (section >= maryOrder.size() || !navigation)
         return;
+    _shouldReloadOnShow = true;
     auto detail = std::make_shared<TLFMCGameOderDetailVC>();
     detail->strOrderID = maryOrder[section]->oid;
     detail->strOrderTimeStamp = std::to_string(maryOrder[section]->ots);

@@ -13,6 +13,8 @@
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UINavigationController.h"
 
+#include <utility>
+
 TULO_REGISTER_CLASS(TLFMCHuaFeiOrderDetailVC, TULO_PROPERTY(strOid), TULO_PROPERTY(strOts), TULO_PROPERTY(prop27),
     TULO_PROPERTY(cellCall),
     TULO_METHOD("tldOp_loginSuccessAndWillDismiss", [](TLFMCHuaFeiOrderDetailVC& self, const Values&) -> Value {
@@ -33,6 +35,13 @@ void TLFMCHuaFeiOrderDetailVC::viewDidAppear(bool animated)
 {
     SBViewController::viewDidAppear(animated);
     TLBUITools::showBottomView(false);
+    // A payment opened from the detail may have paid its order: back from it, the pay button goes until the store's
+    // state of the order is shown again.
+    if (std::exchange(_hasOpenedPayment, false)) {
+        if (viewPay)
+            viewPay->setHidden(true);
+        req_URL_HuaFeiOD();
+    }
 }
 
 void TLFMCHuaFeiOrderDetailVC::btnClickBack(UIControl&)
@@ -133,6 +142,7 @@ void TLFMCHuaFeiOrderDetailVC::payBarTapped()
     const auto& info = *modelDetail->oinfo;
     switch (info.ostat) {
     case 1: {
+        _hasOpenedPayment = true;
         auto weakSelf = this->weakSelf<TLFMCHuaFeiOrderDetailVC>();
         TLFMobileChargeZhiFuRequest::checkOrderOfScreen(self<SBViewController>(), reqZhiFu, info.oid, info.ots,
             chargeKind(), "1", [weakSelf](const Ref<TLMMobileChargeZhiFuModel>& model) {

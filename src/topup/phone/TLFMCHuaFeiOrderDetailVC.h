@@ -53,6 +53,9 @@ private:
     void reqSucc_URL_HuaFeiOD(const Ref<TLMMCHuaFeiOrderDetailModel>& detail);
     void reqFail_URL_HuaFeiOD(const Json& reply);
     void prepare(SBRequest& request);
+
+    // Set when the order's payment starts from the detail; the detail loads again when it shows after it.
+    bool _hasOpenedPayment { false };
 };
 
 // The data order's twin: three sections (no customer service), a full-height table under the bar.

@@ -16,6 +16,8 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
 
+#include <utility>
+
 TULO_REGISTER_CLASS(TLFMCHuaFeiOrderListVC, TULO_PROPERTY(isWaitPay), TULO_PROPERTY(intReqCurrentPage),
     TULO_PROPERTY(prop27),
     TULO_METHOD("tldOp_loginSuccessAndWillDismiss", [](TLFMCHuaFeiOrderListVC& self, const Values&) -> Value {
@@ -40,6 +42,10 @@ void TLFMCHuaFeiOrderListVC::viewDidAppear(bool animated)
 {
     SBViewController::viewDidAppear(animated);
     TLBUITools::showBottomView(false);
+    // A payment or a detail opened from the list may have paid or cancelled one of its orders: back from it, the list
+    // shows the orders as the store has them now, with no pay button for an order paid.
+    if (std::exchange(_shouldReloadOnShow, false))
+        reloadFromFirstPage();
 }
 
 void TLFMCHuaFeiOrderListVC::btnClickBack(UIControl&)
@@ -160,6 +166,7 @@ void TLFMCHuaFeiOrderListVC::orderButtonTapped(const NSIndexPath& path)
     auto order = maryHuaFeiOrderList[section];
     switch (order->ostat) {
     case 1: {
+        _shouldReloadOnShow = true;
         auto weakSelf = this->weakSelf<TLFMCHuaFeiOrderListVC>();
         TLFMobileChargeZhiFuRequest::checkOrderOfScreen(self<SBViewController>(), reqZhiFu, order->oid, order->ots,
             chargeKind(), "1", [weakSelf](const Ref<TLMMobileChargeZhiFuModel>& model) {
@@ -237,6 +244,7 @@ void TLFMCHuaFeiOrderListVC::tableViewDidSelectRowAtIndexPath(UITableView& table
     if (section >= maryHuaFeiOrderList.size() || !navigation)
         return;
     auto order = maryHuaFeiOrderList[section];
+    _shouldReloadOnShow = true;
     auto detail = makeDetail();
     detail->prop27 = "我的途洛:手机订单";
     detail->setValueForKey("strOid", Value(order->oid));

@@ -68,6 +68,8 @@ private:
 
     // Held while a page is on its way: a pull-up meanwhile would raise the page number past the page still coming.
     TLBTapGuard _pageGuard;
+    // Set when an order's payment or detail opens from the list; the list loads again when it shows after it.
+    bool _shouldReloadOnShow { false };
 };
 
 // "流量订单": the data orders' twin.

@@ -109,11 +109,11 @@ void SBViewController::viewDidAppear(bool animated)
         if (!navigation)
             return;
         auto stack = navigation->viewControllers();
-        auto isCashierScreen = [](const Ref<UIViewController>& screen) {
-            auto cashier = std::dynamic_pointer_cast<SBViewController>(screen);
-            return cashier && cashier->isCashier;
+        auto madeOrPaidTheOrder = [](const Ref<UIViewController>& screen) {
+            auto made = std::dynamic_pointer_cast<SBViewController>(screen);
+            return made && (made->isCashier || made->isOrderMaker);
         };
-        if (std::erase_if(stack, isCashierScreen) > 0)
+        if (std::erase_if(stack, madeOrPaidTheOrder) > 0)
             navigation->setViewControllers(stack, false);
     });
 }

@@ -45,16 +45,19 @@ public:
     void viewDidLoad() override;
     // Becomes the tab bar manager's presenting screen; shows the status bar (hides it for a full-screen page).
     void viewWillAppear(bool animated) override;
-    // A payment's result page, once shown, takes the cashiers under it out of its stack.
+    // A payment's result page, once shown, takes the cashiers and order makers under it out of its stack.
     void viewDidAppear(bool animated) override;
     // Shows the status bar again; stops being the presenting screen when it still is.
     void viewWillDisappear(bool animated) override;
 
-    // A page that tells a payment's result: once it shows, every cashier under it leaves the stack, so that the way
-    // back never leads to paying the paid order again.
+    // A page that tells a payment's result: once it shows, every cashier and every screen that made an order under it
+    // leaves the stack, so that the way back never leads to paying the paid order again, nor to ordering it again.
     bool isPaymentResult { false };
     // An order's pay page, which leaves its stack under a payment's result page.
     bool isCashier { false };
+    // A screen that makes an order (a fill order, a confirmation) and leaves its stack under a payment's result page,
+    // as a cashier does: back from the result goes to where its module starts.
+    bool isOrderMaker { false };
 
     // A window, sheet or panel the screen shows over the app goes with the screen: `close` runs once, when the
     // screen disappears (left, or covered by another) or is destroyed. It holds what it closes weakly and does

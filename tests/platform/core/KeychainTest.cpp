@@ -98,9 +98,11 @@ TEST(Keychain, AChangeThatCannotBeStoredIsUndone)
     EXPECT_FALSE(Keychain::shared().item("DeviceFingerprinting", ""));
 }
 
-TEST(Keychain, AnUnreadableFileReadsAsEmpty)
+TEST(Keychain, AnUnreadableFileReadsAsEmptyAndIsKeptAside)
 {
-    ASSERT_TRUE(FileIO::writeFileAtomically(keychainFile(), "{\"items\": [{\"service\": 1}", FileAccess::OwnerOnly));
+    const std::string damaged = "{\"items\": [{\"service\": 1}";
+    ASSERT_TRUE(FileIO::writeFileAtomically(keychainFile(), damaged, FileAccess::OwnerOnly));
     EXPECT_TRUE(Keychain::shared().itemsMatching(KeychainQuery {}).empty());
+    EXPECT_EQ(FileIO::readFile(keychainFile() + ".damaged"), damaged);
     EXPECT_TRUE(Keychain::shared().add({ "DeviceFingerprinting", "", "value", {} }));
 }

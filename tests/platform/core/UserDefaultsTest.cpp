@@ -129,7 +129,7 @@ TEST(NSUserDefaults, SuitesKeepTheirOwnFiles)
     }
 }
 
-TEST(NSUserDefaults, UnreadableFileReadsAsEmptyAndIsReplacedOnWrite)
+TEST(NSUserDefaults, UnreadableFileIsKeptAsideReadsAsEmptyAndIsReplacedOnWrite)
 {
     for (const char* contents : { "{\"truncated\": ", "[1, 2]", "\xff\xfe" }) {
         SCOPED_TRACE(contents);
@@ -139,6 +139,7 @@ TEST(NSUserDefaults, UnreadableFileReadsAsEmptyAndIsReplacedOnWrite)
         auto defaults = NSUserDefaults::standardUserDefaults();
         EXPECT_TRUE(defaults->objectForKey("truncated").is_null());
         EXPECT_EQ(defaults->dictionaryRepresentation(), Json::object());
+        EXPECT_EQ(FileIO::readFile(standardFile() + ".damaged"), std::string(contents));
 
         defaults->setObject("v", "k");
         EXPECT_EQ(fileContents(standardFile()), (Json { { "k", "v" } }));

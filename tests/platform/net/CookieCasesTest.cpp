@@ -277,3 +277,33 @@ TEST_F(CookieCasesTest, AGivenCookieFieldStaysWithItsOrigin)
     EXPECT_FALSE(received[2].header("Cookie"));
     EXPECT_FALSE(received[2].header("Authorization"));
 }
+
+TEST_F(CookieCasesTest, APlainHTTPReplyCannotPlantASecureCookiesNamesake)
+{
+    FakeBackEnd secure({ .transport = FakeBackEnd::Transport::HTTPS });
+    ASSERT_TRUE(secure.start());
+    HTTPTransferEngine::shared().setCertificateAuthorityFile(secure.certificateAuthorityFile());
+    secure.route("GET", "/login", FakeReply { .setCookies = { "sess=GOOD; Path=/; Secure" }, .body = "{}" });
+    secure.route("GET", "/next", FakeReply { .body = "{}" });
+    // Loopback over plain http is no safer than any other host: both servers are 127.0.0.1 to the cookies.
+    backEnd.route("GET", "/plant",
+        FakeReply { .setCookies = { "sess=EVIL; Path=/", "sess=EVIL; Path=/next", "planted=1; Path=/; Secure" },
+            .body = "{}" });
+    backEnd.route("GET", "/drop", FakeReply { .setCookies = { "sess=; Path=/; Max-Age=0" }, .body = "{}" });
+
+    // The queue style and the synchronous load both keep to the shared storage.
+    auto queued = [](const std::string& URL) {
+        auto request = HTTPRequest::requestWithURL(URL);
+        request->startAsynchronous();
+        ASSERT_TRUE(TestSupport::runUntil([&] { return request->isFinished(); }));
+        EXPECT_EQ(request->responseStatusCode(), 200);
+    };
+    queued(secure.baseURL() + "/login");
+    queued(url("/plant"));
+    NSURLRequest drop;
+    drop.URL = url("/drop");
+    EXPECT_TRUE(NSURLConnection::sendSynchronousRequest(drop));
+    queued(secure.baseURL() + "/next");
+    ASSERT_EQ(secure.requests().size(), 2u);
+    EXPECT_EQ(secure.requests().at(1).header("Cookie"), "sess=GOOD");
+}

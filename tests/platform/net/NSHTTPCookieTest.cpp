@@ -185,9 +185,71 @@ TEST_F(NSHTTPCookieTest, RefusesWhatBrowsersRefuse)
     }
 }
 
+TEST_F(NSHTTPCookieTest, APlainHTTPReplyNeitherSetsNorChangesSecureCookies)
+{
+    struct Case {
+        const char* name;
+        const char* overHTTPS; // Set first, by a reply from https://m.store.test/.
+        const char* overHTTP; // Then set by a reply from the plain URL.
+        const char* plainURL;
+        const char* requestURL;
+        const char* expected; // The "Cookie" field of a request to the URL.
+    };
+    const Case cases[] = {
+        { "a namesake", "sess=GOOD; Secure", "sess=EVIL", "http://m.store.test/", "https://m.store.test/",
+            "sess=GOOD" },
+        { "a deletion", "sess=GOOD; Secure", "sess=; Max-Age=0", "http://m.store.test/", "https://m.store.test/",
+            "sess=GOOD" },
+        { "a namesake on a path below", "sess=GOOD; Secure; Path=/", "sess=EVIL; Path=/mobile", "http://m.store.test/",
+            "https://m.store.test/mobile/a.jsp", "sess=GOOD" },
+        { "a namesake for the parent domain", "sess=GOOD; Secure", "sess=EVIL; Domain=store.test",
+            "http://pay.store.test/", "https://m.store.test/", "sess=GOOD" },
+        { "a host-only namesake under a domain cookie", "sess=GOOD; Secure; Domain=store.test", "sess=EVIL",
+            "http://pay.store.test/", "https://pay.store.test/", "sess=GOOD" },
+        { "a Secure cookie of its own", "", "sess=EVIL; Secure", "http://m.store.test/", "https://m.store.test/", "" },
+        { "an address over plain http", "", "sess=EVIL; Secure", "http://127.0.0.1/", "https://127.0.0.1/", "" },
+        // What does not touch a Secure cookie still goes in.
+        { "another name", "sess=GOOD; Secure", "other=1", "http://m.store.test/", "https://m.store.test/",
+            "sess=GOOD; other=1" },
+        { "a namesake on a path beside", "sess=GOOD; Secure; Path=/mobile", "sess=plain; Path=/other",
+            "http://m.store.test/", "https://m.store.test/other/a.jsp", "sess=plain" },
+        { "a namesake on another host", "sess=GOOD; Secure", "sess=plain", "http://pay.store.test/",
+            "https://pay.store.test/", "sess=plain" },
+        { "a namesake over https", "sess=GOOD; Secure", "sess=NEW", "https://m.store.test/", "https://m.store.test/",
+            "sess=NEW" },
+        { "a namesake of a plain cookie", "sess=OLD", "sess=NEW", "http://m.store.test/", "https://m.store.test/",
+            "sess=NEW" },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        NSHTTPCookieStorage storage;
+        auto store = [&](const char* setCookie, const std::string& URL) {
+            if (*setCookie)
+                storage.setCookies(
+                    NSHTTPCookie::cookiesWithResponseHeaderFields(HTTPHeaders { { "Set-Cookie", setCookie } }, URL),
+                    URL);
+        };
+        store(row.overHTTPS, "https://m.store.test/");
+        store(row.overHTTP, row.plainURL);
+        EXPECT_EQ(NSHTTPCookie::cookieHeaderValue(storage.cookiesForURL(row.requestURL)), row.expected);
+    }
+
+    // Cookies made from properties carry no reply's word, but one given for a plain URL is held to the same rule.
+    NSHTTPCookieStorage storage;
+    storage.setCookie(parseOne("sess=GOOD; Secure", "https://m.store.test/"));
+    auto made
+        = NSHTTPCookie::cookieWithProperties({ { "Name", "sess" }, { "Value", "EVIL" }, { "Domain", "m.store.test" } });
+    storage.setCookies({ made }, "http://m.store.test/");
+    storage.setCookie(parseOne("sess=EVIL", "http://m.store.test/"));
+    EXPECT_EQ(NSHTTPCookie::cookieHeaderValue(storage.cookiesForURL("https://m.store.test/")), "sess=GOOD");
+    EXPECT_FALSE(made->isFromInsecureReply());
+    storage.setCookie(made);
+    EXPECT_EQ(NSHTTPCookie::cookieHeaderValue(storage.cookiesForURL("https://m.store.test/")), "sess=EVIL");
+}
+
 TEST_F(NSHTTPCookieTest, AnOverlongPathIsIgnoredLikeAnyOverlongAttribute)
 {
-    auto cookie = parseOne("a=1; Path=/" + std::string(100 * 1024, 'p') + "; Secure", "http://m.store.test/shop/list");
+    auto cookie = parseOne("a=1; Path=/" + std::string(100 * 1024, 'p') + "; Secure", "https://m.store.test/shop/list");
     ASSERT_TRUE(cookie);
     EXPECT_EQ(cookie->path(), "/shop");
     EXPECT_TRUE(cookie->isSecure());

@@ -4,6 +4,7 @@
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIWindow.h"
 
@@ -234,6 +235,67 @@ TEST_F(UITextFieldTest, LeftViewKeepsTheTextClearOfIt)
     window->layoutIfNeeded();
     EXPECT_EQ(padding->frame(), CGRectMake(0, 0, 8, 40));
     EXPECT_EQ(field->textRectForBounds(field->bounds()), CGRectMake(8, 0, 292, 40));
+}
+
+TEST_F(UITextFieldTest, EditsAnywhereKeepTheTextAsTheWholeTextHelpersCutIt)
+{
+    // The field keeps the text's length and the last edit's place rather than measuring the text at every key; each
+    // edit must still leave what the whole-text helpers make of it, between surrogate halves and stray bytes too.
+    field->delegate.reset();
+    ASSERT_TRUE(UIDriver::showKeyboard(field));
+    field->setText("ab中😀c");
+    std::string expected = field->text();
+    const std::string pieces[] = { "x", "中文", "😀", "", "\xe4", "\xb8\xad", "yz😀" };
+    unsigned seed = 7;
+    auto next = [&seed](unsigned bound) {
+        seed = seed * 1103515245 + 12345;
+        return (seed >> 16) % bound;
+    };
+    for (int step = 0; step < 400; ++step) {
+        SCOPED_TRACE(step);
+        auto length = Text::utf16Length(expected);
+        auto location = next(static_cast<unsigned>(length) + 2);
+        auto selected = next(3);
+        field->setSelectedRange(NSMakeRange(location, selected));
+        auto clampedLocation = std::min<size_t>(location, length);
+        auto clampedLength = std::min<size_t>(selected, length - clampedLocation);
+        if (next(4) == 0) {
+            // The key takes a whole surrogate pair before the cursor; a cursor between the halves deletes nothing.
+            auto start = clampedLocation;
+            auto count = clampedLength;
+            if (count == 0 && start > 0) {
+                bool isPair = start > 1 && Text::characterAtIndex(expected, start - 1) >= 0xDC00
+                    && Text::characterAtIndex(expected, start - 1) <= 0xDFFF
+                    && Text::characterAtIndex(expected, start - 2) >= 0xD800
+                    && Text::characterAtIndex(expected, start - 2) <= 0xDBFF;
+                start -= isPair ? 2 : 1;
+                count = isPair ? 2 : 1;
+            }
+            if (count > 0)
+                expected = Text::substringToIndex(expected, start) + Text::substringFromIndex(expected, start + count);
+            field->deleteBackward();
+        } else {
+            auto& piece = pieces[next(static_cast<unsigned>(std::size(pieces)))];
+            expected = Text::substringToIndex(expected, clampedLocation) + piece
+                + Text::substringFromIndex(expected, clampedLocation + clampedLength);
+            field->insertText(piece);
+            EXPECT_EQ(field->selectedRange().location,
+                std::min(clampedLocation + Text::utf16Length(piece), Text::utf16Length(expected)));
+        }
+        ASSERT_EQ(field->text(), expected);
+        field->setSelectedRange(NSMakeRange(NSNotFound - 1, 0));
+        ASSERT_EQ(field->selectedRange().location, Text::utf16Length(expected));
+    }
+}
+
+TEST_F(UITextFieldTest, AnAttributedTextACallerHoldsIsNotChangedByTyping)
+{
+    ASSERT_TRUE(UIDriver::showKeyboard(field));
+    field->setAttributedText(NSAttributedString::create("ab", {}));
+    auto held = field->attributedText();
+    ASSERT_TRUE(UIDriver::typeText(field, "cd"));
+    EXPECT_EQ(held->string(), "ab");
+    EXPECT_EQ(field->attributedText()->string(), "abcd");
 }
 
 }

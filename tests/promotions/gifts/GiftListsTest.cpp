@@ -1,5 +1,5 @@
 // The user's gifts against the loopback back end: the tab it opens on, the sent list's pages, countdowns, pay and
-// reload after a cancellation, and the received list's confirmation.
+// reload after a cancellation or a payment, and the received list's confirmation.
 #include "src/promotions/gifts/TLFGiftOrderVC.h"
 #include "src/promotions/gifts/TLFGiftReceiveVC.h"
 #include "src/promotions/gifts/TLFGiftSendVC.h"
@@ -153,6 +153,7 @@ TEST_F(GiftListsTest, APayCountdownShowsBelowTwoHoursAndAnEndedOneDisablesPay)
     EXPECT_EQ(cashier->modelCashier->enumSourceType, 2U);
     navigation->popViewControllerAnimated(false);
     UIViewController::finishTransitionsInFlight();
+    waitForNetwork();
     auto third = menu(*list, 2);
     ASSERT_TRUE(third);
     third->btnPay.lock()->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
@@ -160,7 +161,7 @@ TEST_F(GiftListsTest, APayCountdownShowsBelowTwoHoursAndAnEndedOneDisablesPay)
     EXPECT_EQ(navigation->topViewController(), list);
 }
 
-TEST_F(GiftListsTest, TheSentListReloadsOnlyAfterACancellation)
+TEST_F(GiftListsTest, TheSentListReloadsOnlyAfterACancellationOrAPayment)
 {
     auto list = openSent(giftSentPage(1, 10));
     reply(giftSentPath, giftSentPage(11, 4));
@@ -182,6 +183,26 @@ TEST_F(GiftListsTest, TheSentListReloadsOnlyAfterACancellation)
     EXPECT_EQ(bodiesTo(giftSentPath).back(), (Json { { "currentPage", 1 }, { "pageSize", 10 } }));
     EXPECT_EQ(list->sbTableView->numberOfSections(), 3);
     EXPECT_FALSE(TLFUserInfo::shared()->isNeedRefreshSendGiftList);
+
+    // A payment opened from the list may pay its gift: back from it, the list shows no gift of before and loads again
+    // from its first page.
+    TLFUserInfo::shared()->isNeedRefreshSendGiftList = true;
+    reply(giftSentPath, giftSentPage(1, 2, { { "isShowPayButton", "Y" } }));
+    push(other);
+    navigation->popViewControllerAnimated(false);
+    UIViewController::finishTransitionsInFlight();
+    waitForNetwork();
+    auto loads = bodiesTo(giftSentPath).size();
+    menu(*list, 0)->btnPay.lock()->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+    UIViewController::finishTransitionsInFlight();
+    ASSERT_TRUE(dynamicCast<TLFCashierVC>(navigation->topViewController()));
+    navigation->popViewControllerAnimated(false);
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(list->sbTableView->numberOfSections(), 0);
+    waitForNetwork();
+    EXPECT_EQ(bodiesTo(giftSentPath).size(), loads + 1);
+    EXPECT_EQ(bodiesTo(giftSentPath).back(), (Json { { "currentPage", 1 }, { "pageSize", 10 } }));
+    EXPECT_EQ(list->sbTableView->numberOfSections(), 2);
 }
 
 TEST_F(GiftListsTest, AConfirmedReceiptReloadsTheReceivedListFromItsFirstPage)

@@ -443,9 +443,10 @@ TEST_F(SBViewControllerTest, DefaultTableIsMovedOrReplaced)
 
 }
 
-// A payment's result page takes every cashier under it out of the stack once it shows, so that back never reopens
-// the paid order's pay page; any other screen over a cashier leaves it where it is.
-TEST_F(SBViewControllerTest, AResultPageTakesTheCashiersUnderItOffTheStack)
+// A payment's result page takes every cashier and every screen that made the order under it out of the stack once it
+// shows, so that back never reopens the paid order's pay page nor orders it again; any other screen over them leaves
+// them where they are.
+TEST_F(SBViewControllerTest, AResultPageTakesTheCashiersAndOrderMakersUnderItOffTheStack)
 {
     struct Row {
         const char* name;
@@ -453,13 +454,18 @@ TEST_F(SBViewControllerTest, AResultPageTakesTheCashiersUnderItOffTheStack)
         std::vector<std::string> stack;
     };
     const Row rows[] {
-        { "a result page", true, { "home", "fill order", "result" } },
-        { "another screen", false, { "home", "fill order", "cashier", "pay page", "result" } },
+        { "a result page", true, { "home", "goods", "result" } },
+        { "another screen", false, { "home", "goods", "fill order", "confirmation", "cashier", "pay page", "result" } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         auto navigation = showInNavigation(makeScreen("home"));
-        navigation->pushViewController(makeScreen("fill order"), false);
+        navigation->pushViewController(makeScreen("goods"), false);
+        for (auto name : { "fill order", "confirmation" }) {
+            auto maker = makeScreen(name);
+            maker->isOrderMaker = true;
+            navigation->pushViewController(maker, false);
+        }
         for (auto name : { "cashier", "pay page" }) {
             auto cashier = makeScreen(name);
             cashier->isCashier = true;

@@ -1,0 +1,141 @@
+#include "platform/core/PacedWork.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/DispatchQueue.h"
+#include "platform/core/NSOperationQueue.h"
+#include "platform/core/NSRunLoop.h"
+#include "platform/testing/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <future>
+#include <string>
+#include <vector>
+
+namespace {
+
+class PacedWorkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestSupport::setUpClock();
+        PacedWork::start(awaitLimitSeconds);
+    }
+    void TearDown() override
+    {
+        PacedWork::stop();
+        (void)PacedWork::takeStalls();
+        TestSupport::tearDownClock();
+    }
+
+    static constexpr double awaitLimitSeconds = 60;
+};
+
+PacedWork::Order order(double stamp, std::initializer_list<std::uint64_t> path) { return { stamp, path }; }
+
+}
+
+// Origins as deep as a chain of blocks handed on from block to block: past the few numbers kept in place, the
+// comparison and the text still see every number.
+TEST(PacedWorkOrder, ComparesByMomentThenOriginAtAnyDepth)
+{
+    struct Case {
+        PacedWork::Order first;
+        PacedWork::Order second;
+        bool firstComesBefore;
+    };
+    const Case cases[] {
+        { order(1, { 9 }), order(2, { 1 }), true },
+        { order(1, { 3, 1 }), order(1, { 3, 0, 5 }), false },
+        { order(1, { 3 }), order(1, { 3, 0 }), true },
+        { order(1, { 3, 1, 1, 1, 1, 1, 7 }), order(1, { 3, 1, 1, 1, 1, 1, 8 }), true },
+        { order(1, { 3, 1, 1, 1, 1, 1, 7, 0 }), order(1, { 3, 1, 1, 1, 1, 1, 7 }), false },
+        { order(1, { 3, 1, 1, 1, 1, 1 }), order(1, { 3, 1, 1, 1, 1, 1, 0 }), true },
+        { order(1, { 3, 1, 1, 1, 1, 2 }), order(1, { 3, 1, 1, 1, 1, 1, 9, 9 }), false },
+    };
+    for (const auto& row : cases) {
+        auto text = PacedWork::describe(row.first) + " / " + PacedWork::describe(row.second);
+        SCOPED_TRACE(text);
+        EXPECT_EQ(PacedWork::comesBefore(row.first, row.second), row.firstComesBefore);
+        EXPECT_FALSE(PacedWork::comesBefore(row.first, row.first));
+        for (const auto& each : { row.first, row.second }) {
+            auto read = PacedWork::parse(PacedWork::describe(each));
+            ASSERT_TRUE(read);
+            EXPECT_EQ(read->stamp, each.stamp);
+            EXPECT_TRUE(read->path == each.path);
+        }
+    }
+    auto deep = order(2.5, { 1, 2, 3, 4, 5, 6, 7, 8 });
+    EXPECT_EQ(PacedWork::describe(deep), "2.5;1.2.3.4.5.6.7.8");
+    auto longer = deep;
+    longer.path.push_back(9);
+    EXPECT_EQ(deep.path.size(), 8u);
+    EXPECT_EQ(longer.path.size(), 9u);
+    EXPECT_TRUE(PacedWork::comesBefore(deep, longer));
+}
+
+// Blocks handed on from background thread to background thread post to the main thread in the order of where they
+// came from, not in the order their threads happen to run: the block posted first, and what it handed on, come
+// before a block posted after it, however the threads interleave.
+TEST_F(PacedWorkTest, BackgroundPostsReachTheMainThreadInTheOrderOfTheirOrigins)
+{
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::string> arrived;
+        std::promise<void> lateFirst;
+        auto laterMayRun = lateFirst.get_future().share();
+        auto serial = DispatchQueue::serial("test.paced.serial");
+        double postedAt = Clock::now();
+        std::vector<double> moments(3, -1);
+        DispatchQueue::global()->async([&, laterMayRun] {
+            // The block posted second runs first in real time, then this one goes on.
+            laterMayRun.wait();
+            moments[0] = Clock::now();
+            DispatchQueue::main()->async([&] { arrived.push_back("first"); });
+            serial->async([&] {
+                moments[1] = Clock::now();
+                DispatchQueue::main()->async([&] { arrived.push_back("first's own"); });
+            });
+        });
+        DispatchQueue::global()->async([&, done = std::make_shared<std::promise<void>>(std::move(lateFirst))] {
+            moments[2] = Clock::now();
+            DispatchQueue::main()->async([&] { arrived.push_back("second"); });
+            done->set_value();
+        });
+        Clock::advance(0);
+        EXPECT_EQ(arrived, (std::vector<std::string> { "first", "first's own", "second" }));
+        // Each lived at the moment it was posted, though the main clock had gone on meanwhile.
+        EXPECT_EQ(moments, (std::vector<double>(3, postedAt)));
+        Clock::advance(1);
+    }
+}
+
+// A stall names what was waited for, from the queue or the operation that ran it, though the hand-off made no text.
+TEST_F(PacedWorkTest, AStallNamesTheQueueOrTheOperation)
+{
+    class Waiting : public NSOperation {
+    public:
+        std::shared_future<void> released;
+        void main() override { released.wait(); }
+    };
+    PacedWork::stop();
+    PacedWork::start(0.05);
+    std::promise<void> release;
+    auto released = release.get_future().share();
+    auto serial = DispatchQueue::serial("test.paced.stall");
+    serial->async([released] { released.wait(); });
+    auto operations = std::make_shared<NSOperationQueue>();
+    auto operation = std::make_shared<Waiting>();
+    operation->released = released;
+    operations->addOperation(operation);
+    Clock::advance(0);
+    auto stalls = PacedWork::takeStalls();
+    release.set_value();
+    std::sort(stalls.begin(), stalls.end());
+    EXPECT_EQ(stalls,
+        (std::vector<std::string> { "a block on the queue test.paced.stall was still running after 0 seconds",
+            "the operation NSOperation was still running after 0 seconds" }));
+    PacedWork::stop();
+    EXPECT_TRUE(TestSupport::runUntil([&] { return operations->operationCount() == 0; }, 10));
+}
