@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/AlertPresenter.h"
 #include "platform/ui/CAGradientLayer.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/ImagePixels.h"
@@ -61,6 +62,8 @@ struct Walk {
     std::vector<Picture> pictures;
     // Views whose translucent ground veils what lies under them (a sheet's dimming), in painting order.
     std::vector<Picture> veils;
+    // Views painting an opaque ground of their own, in painting order.
+    std::vector<Picture> grounds;
     // The texts whose ground is a picture, by their index in `texts`.
     std::vector<size_t> textsOnPictures;
     // The screen drawn without its texts at a pixel a point, made the first time a rule needs to see what a text or a
@@ -73,6 +76,8 @@ struct Walk {
     bool holdsPage { false };
     // A text box is being typed into.
     bool holdsInput { false };
+    // Some view is drawn away from its frame for now (an animation in flight, a transform).
+    bool isMoving { false };
 
     const Bitmap& groundPicture()
     {
@@ -505,22 +510,29 @@ void lintTextsOnPictures(Walk& walk)
     for (auto index : walk.textsOnPictures) {
         auto& text = walk.texts[index];
         auto box = CGRectIntersection(textBox(*text.label), text.shown);
-        bool isVeiled = std::any_of(walk.veils.begin(), walk.veils.end(), [&](const Picture& veil) {
-            return veil.order > text.order && !text.label->isDescendantOfView(veil.view)
-                && CGRectIntersectsRect(veil.shown, box);
-        });
-        if (isVeiled || CGRectIsNull(box) || CGRectIsEmpty(box))
+        auto isLaterOver = [&](const Picture& later, bool isWhole) {
+            return later.order > text.order && !text.label->isDescendantOfView(later.view)
+                && (isWhole ? CGRectContainsRect(later.shown, box) : CGRectIntersectsRect(later.shown, box));
+        };
+        bool isVeiled = std::any_of(walk.veils.begin(), walk.veils.end(), [&](auto& veil) { return isLaterOver(veil, false); });
+        // Hidden under a picture or an opaque ground drawn later over all of it (a sheet's panel, a totals bar): read
+        // from the tree, as a text whose ink is its ground's colour shows no more on the screen than a hidden one.
+        bool isHidden = std::any_of(walk.grounds.begin(), walk.grounds.end(), [&](auto& ground) { return isLaterOver(ground, true); })
+            || std::any_of(walk.pictures.begin(), walk.pictures.end(), [&](auto& picture) { return isLaterOver(picture, true); });
+        if (isVeiled || isHidden || CGRectIsNull(box) || CGRectIsEmpty(box))
             continue;
         auto seen = drawnInkIn(walk.wholePicture(), walk.groundPicture(), box);
         auto under = meanColourIn(walk.groundPicture(), box);
         auto ink = text.label->displayedTextColor();
-        if (seen.pixels < 3 || !under || !ink)
+        if (!under || !ink)
             continue;
         // The text's own colour over the ground, as for a text on a plain ground: a glyph's pixels at this size never
-        // show its full ink.
+        // show its full ink. A text coloured by its runs is read as the screen shows it.
         double alpha = ink->alpha();
         std::array<double, 3> drawn { ink->red() * alpha + (*under)[0] * (1 - alpha),
             ink->green() * alpha + (*under)[1] * (1 - alpha), ink->blue() * alpha + (*under)[2] * (1 - alpha) };
+        if (text.label->attributedText() && seen.pixels >= 3)
+            drawn = seen.colour;
         judgeContrast(walk, *text.label, text.path, drawn, *under);
     }
 }
@@ -580,6 +592,7 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
     // judged.
     isPlacedElsewhere = isPlacedElsewhere || !CATransform3DIsIdentity(view->layer()->transform)
         || !view->layer()->animationKeys().empty();
+    walk.isMoving = walk.isMoving || !view->layer()->animationKeys().empty();
     auto onScreen = view->convertRectToView(view->bounds(), nullptr);
     auto shown = CGRectIntersection(CGRectIntersection(onScreen, clip), walk.screen);
     bool isLeaf = view->subviews().empty();
@@ -619,6 +632,8 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
         if (auto colour = view->backgroundColor(); colour && colour->alpha() * view->alpha() >= 0.05
             && colour->alpha() * view->alpha() < 0.95 && !colour->patternImage())
             walk.veils.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
+        else if (colour && colour->alpha() * view->alpha() >= 0.95)
+            walk.grounds.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
         lintStretch(walk, *view, path);
     }
     if (view->clipsToBounds())
@@ -813,7 +828,9 @@ void lintBlankScreen(Walk& walk)
         walk.screen.size.height - barHeight - footHeight);
     bool holdsText = std::any_of(walk.texts.begin(), walk.texts.end(),
         [&content](const Text& text) { return CGRectIntersectsRect(CGRectIntersection(textBox(*text.label), text.shown), content); });
-    if (holdsText || walk.holdsPage || walk.holdsInput)
+    // A page sliding in or out (an animation in flight) shows its end only when it lands, and a system alert over the
+    // screen is what the person reads.
+    if (holdsText || walk.holdsPage || walk.holdsInput || walk.isMoving || !AlertPresenter::shared().visibleAlerts().empty())
         return;
     auto& ground = walk.groundPicture();
     int left = static_cast<int>(content.origin.x);
@@ -872,7 +889,8 @@ std::vector<LintFinding> ScreenLint::findingsOfScreen()
     walk.draw = [](LayerRenderer::Texts texts) { return LayerRenderer::renderWindows(1, texts); };
     size_t index = 0;
     for (auto& window : UIApplication::sharedApplication()->windows()) {
-        if (!window->isHidden()) {
+        // A window slid off the screen (a panel closed to the side) shows nothing of itself.
+        if (!window->isHidden() && CGRectIntersectsRect(window->frame(), walk.screen)) {
             window->layoutIfNeeded();
             walkView(walk, window, everywhere, pathStep(*window, index));
         }

@@ -589,8 +589,11 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 veil->initWithFrame(CGRectMake(140, 0, 180, 200));
                 veil->setBackgroundColor(UIColor::colorWithRed(0, 0, 0, 0.6));
                 root.addSubview(veil);
+                // White on a white picture shows nothing at all, which is as wrong as it gets.
+                auto white = pictureOf(root, CGRectMake(10, 400, 100, 100), markedPicture(RGBA { 255, 255, 255, 255 }));
+                label(*white, CGRectMake(0, 60, 96, 30), "蓝券一张")->setTextColor(UIColor::whiteColor());
             },
-            Rules { "low-contrast" } },
+            Rules { "low-contrast", "low-contrast" } },
         { "a sign of one colour, beside a marked one, a plain ground under words and a frame stretched by its caps",
             [](UIView& root) {
                 auto plain = std::make_shared<Bitmap>(4, 4, RGBA { 239, 48, 48, 255 });
