@@ -7,6 +7,7 @@
 #include "platform/ui/CALayer.h"
 #include "platform/ui/ImagePixels.h"
 #include "platform/ui/LayerRenderer.h"
+#include "platform/ui/NSAttributedString.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
@@ -70,7 +71,6 @@ struct Walk {
     // picture lies on.
     std::function<Bitmap(LayerRenderer::Texts)> draw;
     std::optional<Bitmap> ground;
-    std::optional<Bitmap> whole;
     size_t order { 0 };
     // A web page is on screen: what it shows comes from the page as it loads, not from the app's views.
     bool holdsPage { false };
@@ -84,13 +84,6 @@ struct Walk {
         if (!ground)
             ground = draw ? draw(LayerRenderer::Texts::Left) : Bitmap();
         return *ground;
-    }
-    // The screen as it shows, texts and all, at a pixel a point.
-    const Bitmap& wholePicture()
-    {
-        if (!whole)
-            whole = draw ? draw(LayerRenderer::Texts::Drawn) : Bitmap();
-        return *whole;
     }
 };
 
@@ -197,39 +190,26 @@ std::optional<std::array<double, 3>> meanColourIn(const Bitmap& picture, const C
     return std::array<double, 3> { sum[0] / count, sum[1] / count, sum[2] / count };
 }
 
-// Where a text shows on the screen, inside a region (screen points): how many pixels differ from the screen drawn
-// without texts (none when something drawn later hides the text there).
-struct DrawnInk {
-    std::array<double, 3> colour; // The pixel that differs most.
-    int pixels;
-};
-
-DrawnInk drawnInkIn(const Bitmap& whole, const Bitmap& ground, const CGRect& region)
+// The colour most of a label's text is drawn in: the run that covers the most characters of a text coloured by its runs
+// (a count in red beside its grey unit), else the label's own.
+Ref<UIColor> mainInkOf(const UILabel& label)
 {
-    DrawnInk ink { { 0, 0, 0 }, 0 };
-    if (whole.width() != ground.width() || whole.height() != ground.height())
-        return ink;
-    int left = std::max(0, static_cast<int>(std::floor(region.origin.x)));
-    int top = std::max(0, static_cast<int>(std::floor(region.origin.y)));
-    int right = std::min(whole.width(), static_cast<int>(std::ceil(CGRectGetMaxX(region))));
-    int bottom = std::min(whole.height(), static_cast<int>(std::ceil(CGRectGetMaxY(region))));
-    int largest = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            auto shown = whole.pixel(x, y);
-            auto under = ground.pixel(x, y);
-            int difference = std::abs(shown.red - under.red) + std::abs(shown.green - under.green)
-                + std::abs(shown.blue - under.blue);
-            if (difference <= 24)
-                continue;
-            ++ink.pixels;
-            if (difference > largest) {
-                largest = difference;
-                ink.colour = { shown.red / 255.0, shown.green / 255.0, shown.blue / 255.0 };
+    auto attributed = label.attributedText();
+    if (!attributed || attributed->length() == 0)
+        return label.displayedTextColor();
+    Ref<UIColor> widest;
+    size_t widestLength = 0;
+    attributed->enumerateAttribute(NSForegroundColorAttributeName, NSMakeRange(0, attributed->length()),
+        [&](const Value& value, NSRange range, bool*) {
+            auto colour = value.objectAs<UIColor>();
+            if (!colour)
+                colour = label.displayedTextColor();
+            if (range.length > widestLength) {
+                widest = colour;
+                widestLength = range.length;
             }
-        }
-    }
-    return ink;
+        });
+    return widest ? widest : label.displayedTextColor();
 }
 
 // Whether every pixel of a picture shows one colour (or none at all): a plain box where a sign or a photo was meant.
@@ -521,18 +501,15 @@ void lintTextsOnPictures(Walk& walk)
             || std::any_of(walk.pictures.begin(), walk.pictures.end(), [&](auto& picture) { return isLaterOver(picture, true); });
         if (isVeiled || isHidden || CGRectIsNull(box) || CGRectIsEmpty(box))
             continue;
-        auto seen = drawnInkIn(walk.wholePicture(), walk.groundPicture(), box);
         auto under = meanColourIn(walk.groundPicture(), box);
-        auto ink = text.label->displayedTextColor();
+        auto ink = mainInkOf(*text.label);
         if (!under || !ink)
             continue;
         // The text's own colour over the ground, as for a text on a plain ground: a glyph's pixels at this size never
-        // show its full ink. A text coloured by its runs is read as the screen shows it.
+        // show its full ink.
         double alpha = ink->alpha();
         std::array<double, 3> drawn { ink->red() * alpha + (*under)[0] * (1 - alpha),
             ink->green() * alpha + (*under)[1] * (1 - alpha), ink->blue() * alpha + (*under)[2] * (1 - alpha) };
-        if (text.label->attributedText() && seen.pixels >= 3)
-            drawn = seen.colour;
         judgeContrast(walk, *text.label, text.path, drawn, *under);
     }
 }
