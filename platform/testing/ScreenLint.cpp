@@ -6,6 +6,7 @@
 #include "platform/ui/CAGradientLayer.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/ImagePixels.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/LayerRenderer.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/TextLayout.h"
@@ -44,6 +45,7 @@ struct Text {
     CGRect shown; // In screen points, cut to what the clipping ancestors let show.
     std::string path;
     size_t order; // Place in the painting order of the walk's views.
+    bool isPlacedElsewhere { false }; // Drawn away from its frame for now (a panel sliding in or out).
 };
 
 // A view that draws a picture of its own: an image view showing one, or a button with a picture.
@@ -65,6 +67,8 @@ struct Walk {
     std::vector<Picture> veils;
     // Views painting an opaque ground of their own, in painting order.
     std::vector<Picture> grounds;
+    // Where progress indicators show, in screen points.
+    std::vector<CGRect> indicators;
     // The texts whose ground is a picture, by their index in `texts`.
     std::vector<size_t> textsOnPictures;
     // The screen drawn without its texts at a pixel a point, made the first time a rule needs to see what a text or a
@@ -446,7 +450,7 @@ void judgeContrast(Walk& walk, const UILabel& label, const std::string& path, co
     walk.findings.push_back({ "low-contrast", path, detail });
 }
 
-void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const std::string& path)
+void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const std::string& path, bool isPlacedElsewhere)
 {
     auto text = label->attributedText() ? label->attributedText()->string() : label->text();
     if (text.find_first_not_of(" \n\t") == std::string::npos || isHiddenUnderLaterView(*label, shown))
@@ -463,7 +467,7 @@ void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const
     // fit where it was put.
     if ((layout.isTruncated() || isClipped) && !label->truncatesOnPurpose())
         walk.findings.push_back({ "cut-text", path, "shows \"" + layout.displayedText() + "\"" });
-    walk.texts.push_back({ label, shown, path, walk.order });
+    walk.texts.push_back({ label, shown, path, walk.order, isPlacedElsewhere });
 
     auto ink = label->displayedTextColor();
     if (!ink || ink->alpha() < faintestAlpha)
@@ -499,7 +503,14 @@ void lintTextsOnPictures(Walk& walk)
         // from the tree, as a text whose ink is its ground's colour shows no more on the screen than a hidden one.
         bool isHidden = std::any_of(walk.grounds.begin(), walk.grounds.end(), [&](auto& ground) { return isLaterOver(ground, true); })
             || std::any_of(walk.pictures.begin(), walk.pictures.end(), [&](auto& picture) { return isLaterOver(picture, true); });
-        if (isVeiled || isHidden || CGRectIsNull(box) || CGRectIsEmpty(box))
+        // Where the tree cannot place the text (a panel sliding in or out) its ground cannot be read off the screen;
+        // a text under the keyboard or under a passing progress indicator is out of sight for now.
+        auto& keyboard = Keyboard::shared();
+        bool isUnderKeyboard = keyboard.isVisible() && CGRectIntersectsRect(keyboard.frame(), box);
+        bool isUnderIndicator = std::any_of(walk.indicators.begin(), walk.indicators.end(),
+            [&](const CGRect& indicator) { return CGRectIntersectsRect(indicator, box); });
+        if (isVeiled || isHidden || text.isPlacedElsewhere || isUnderKeyboard || isUnderIndicator || CGRectIsNull(box)
+            || CGRectIsEmpty(box))
             continue;
         auto under = meanColourIn(walk.groundPicture(), box);
         auto ink = mainInkOf(*text.label);
@@ -561,6 +572,8 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
         return;
     ++walk.order;
     walk.holdsPage = walk.holdsPage || view->isKindOfClass("UIWebView");
+    if (std::string_view(view->className()) == "MBProgressHUD")
+        walk.indicators.push_back(view->convertRectToView(view->bounds(), nullptr));
     // A text box being typed into is what the page shows, empty or not.
     walk.holdsInput = walk.holdsInput
         || ((dynamic_cast<UITextView*>(view.get()) || dynamic_cast<UITextField*>(view.get())) && view->isFirstResponder());
@@ -587,7 +600,7 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
             && (drawn.size.width - inside.size.width > slack || drawn.size.height - inside.size.height > slack))
             walk.findings.push_back({ "past-the-edge", path, "at " + describe(onScreen) });
         if (auto label = dynamicCast<UILabel>(view))
-            lintLabel(walk, label, shown, path);
+            lintLabel(walk, label, shown, path, isPlacedElsewhere);
         if (auto imageView = dynamicCast<UIImageView>(view);
             imageView && isLeaf && imageView->bounds().size.width > slack && imageView->bounds().size.height > slack) {
             // A view playing its frames (an upload's waves) shows the frame of the moment, with no still picture.
