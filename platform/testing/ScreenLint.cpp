@@ -512,7 +512,10 @@ void lintTextsOnPictures(Walk& walk)
         if (isVeiled || isHidden || text.isPlacedElsewhere || isUnderKeyboard || isUnderIndicator || CGRectIsNull(box)
             || CGRectIsEmpty(box))
             continue;
-        auto under = meanColourIn(walk.groundPicture(), box);
+        // The tree's places are the window's; the screen's picture has each window where its frame puts it.
+        auto window = text.label->window();
+        auto onScreen = window ? CGRectOffset(box, window->frame().origin.x, window->frame().origin.y) : box;
+        auto under = meanColourIn(walk.groundPicture(), onScreen);
         auto ink = mainInkOf(*text.label);
         if (!under || !ink)
             continue;
