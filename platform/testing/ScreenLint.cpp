@@ -1,8 +1,14 @@
 #include "platform/testing/ScreenLint.h"
 
 #include "platform/core/Text.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/AlertPresenter.h"
 #include "platform/ui/CAGradientLayer.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/ImagePixels.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/LayerRenderer.h"
+#include "platform/ui/NSAttributedString.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
@@ -11,6 +17,7 @@
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UITextField.h"
 #include "platform/ui/UITextView.h"
 #include "platform/ui/UIWindow.h"
 
@@ -18,6 +25,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -36,12 +44,51 @@ struct Text {
     Ref<UILabel> label;
     CGRect shown; // In screen points, cut to what the clipping ancestors let show.
     std::string path;
+    size_t order; // Place in the painting order of the walk's views.
+    bool isPlacedElsewhere { false }; // Drawn away from its frame for now (a panel sliding in or out).
+};
+
+// A view that draws a picture of its own: an image view showing one, or a button with a picture.
+struct Picture {
+    Ref<UIView> view;
+    CGRect shown;
+    std::string path;
+    size_t order;
+    // Drawn elsewhere than its frame says (a transform, an animation in flight): where it lies is not known here.
+    bool isPlacedElsewhere;
 };
 
 struct Walk {
     CGRect screen;
     std::vector<LintFinding> findings;
     std::vector<Text> texts;
+    std::vector<Picture> pictures;
+    // Views whose translucent ground veils what lies under them (a sheet's dimming), in painting order.
+    std::vector<Picture> veils;
+    // Views painting an opaque ground of their own, in painting order.
+    std::vector<Picture> grounds;
+    // Where progress indicators show, in screen points.
+    std::vector<CGRect> indicators;
+    // The texts whose ground is a picture, by their index in `texts`.
+    std::vector<size_t> textsOnPictures;
+    // The screen drawn without its texts at a pixel a point, made the first time a rule needs to see what a text or a
+    // picture lies on.
+    std::function<Bitmap(LayerRenderer::Texts)> draw;
+    std::optional<Bitmap> ground;
+    size_t order { 0 };
+    // A web page is on screen: what it shows comes from the page as it loads, not from the app's views.
+    bool holdsPage { false };
+    // A text box is being typed into.
+    bool holdsInput { false };
+    // Some view is drawn away from its frame for now (an animation in flight, a transform).
+    bool isMoving { false };
+
+    const Bitmap& groundPicture()
+    {
+        if (!ground)
+            ground = draw ? draw(LayerRenderer::Texts::Left) : Bitmap();
+        return *ground;
+    }
 };
 
 std::string pathStep(const UIView& view, size_t index)
@@ -121,6 +168,100 @@ CGRect textBox(const UILabel& label)
     for (auto& line : inkOf(label))
         used = CGRectUnion(used, line);
     return used;
+}
+
+// The mean colour of a region of a picture drawn at a pixel a point (screen points), transparent pixels read as the
+// window's white under them; nothing where the region holds no pixel.
+std::optional<std::array<double, 3>> meanColourIn(const Bitmap& picture, const CGRect& region)
+{
+    int left = std::max(0, static_cast<int>(std::floor(region.origin.x)));
+    int top = std::max(0, static_cast<int>(std::floor(region.origin.y)));
+    int right = std::min(picture.width(), static_cast<int>(std::ceil(CGRectGetMaxX(region))));
+    int bottom = std::min(picture.height(), static_cast<int>(std::ceil(CGRectGetMaxY(region))));
+    if (right <= left || bottom <= top)
+        return std::nullopt;
+    std::array<double, 3> sum { 0, 0, 0 };
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            auto pixel = picture.pixel(x, y);
+            double alpha = pixel.alpha / 255.0;
+            sum[0] += pixel.red / 255.0 * alpha + (1 - alpha);
+            sum[1] += pixel.green / 255.0 * alpha + (1 - alpha);
+            sum[2] += pixel.blue / 255.0 * alpha + (1 - alpha);
+        }
+    }
+    double count = static_cast<double>(right - left) * (bottom - top);
+    return std::array<double, 3> { sum[0] / count, sum[1] / count, sum[2] / count };
+}
+
+// The colour most of a label's text is drawn in: the run that covers the most characters of a text coloured by its runs
+// (a count in red beside its grey unit), else the label's own.
+Ref<UIColor> mainInkOf(const UILabel& label)
+{
+    auto attributed = label.attributedText();
+    if (!attributed || attributed->length() == 0)
+        return label.displayedTextColor();
+    Ref<UIColor> widest;
+    size_t widestLength = 0;
+    attributed->enumerateAttribute(NSForegroundColorAttributeName, NSMakeRange(0, attributed->length()),
+        [&](const Value& value, NSRange range, bool*) {
+            auto colour = value.objectAs<UIColor>();
+            if (!colour)
+                colour = label.displayedTextColor();
+            if (range.length > widestLength) {
+                widest = colour;
+                widestLength = range.length;
+            }
+        });
+    return widest ? widest : label.displayedTextColor();
+}
+
+// Whether every pixel of a picture shows one colour (or none at all): a plain box where a sign or a photo was meant.
+bool isOneColour(const Bitmap& pixels)
+{
+    if (pixels.isEmpty())
+        return false;
+    constexpr int tolerance = 6;
+    auto first = pixels.pixel(0, 0);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            auto pixel = pixels.pixel(x, y);
+            if (pixel.alpha < 16 && first.alpha < 16)
+                continue;
+            if (std::abs(pixel.alpha - first.alpha) > tolerance || std::abs(pixel.red - first.red) > tolerance
+                || std::abs(pixel.green - first.green) > tolerance || std::abs(pixel.blue - first.blue) > tolerance)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Whether a picture is a shape with rounded or cut corners (a frame, a tile, a sign on a clear ground): stretched
+// without caps its corners are drawn out of shape.
+bool hasShapedCorners(const Bitmap& pixels)
+{
+    if (pixels.width() < 4 || pixels.height() < 4)
+        return false;
+    auto corner = pixels.pixel(0, 0);
+    auto middle = pixels.pixel(pixels.width() / 2, pixels.height() / 2);
+    return corner.alpha < 128 && middle.alpha >= 128;
+}
+
+// How many pixels of a view's own drawing (texts left out) lie in a region of the screen, and of how many.
+std::pair<int, int> inkedPixelsOf(UIView& view, const CGRect& region)
+{
+    auto picture = LayerRenderer::renderView(view, 1, LayerRenderer::Texts::Left);
+    auto place = view.convertRectToView(view.bounds(), nullptr);
+    auto local = CGRectOffset(region, -place.origin.x, -place.origin.y);
+    int left = std::max(0, static_cast<int>(std::floor(local.origin.x)));
+    int top = std::max(0, static_cast<int>(std::floor(local.origin.y)));
+    int right = std::min(picture.width(), static_cast<int>(std::ceil(CGRectGetMaxX(local))));
+    int bottom = std::min(picture.height(), static_cast<int>(std::ceil(CGRectGetMaxY(local))));
+    int inked = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            inked += picture.pixel(x, y).alpha >= 128 ? 1 : 0;
+    return { inked, std::max(0, right - left) * std::max(0, bottom - top) };
 }
 
 // The colour a view paints its bounds with: its background, or, without one, a gradient layer filling it (a panel's
@@ -289,7 +430,27 @@ bool isPlaceholder(const UILabel& label)
     return box && box->isEditable() && !box->hasText();
 }
 
-void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const std::string& path)
+// A text whose ink, as drawn, lies below 3:1 against its ground.
+void judgeContrast(Walk& walk, const UILabel& label, const std::string& path, const std::array<double, 3>& drawn,
+    const std::array<double, 3>& under)
+{
+    double ratio = ScreenLint::contrastRatio(drawn.data(), under.data());
+    if (ratio >= lowestContrast)
+        return;
+    // The colours as drawn, so that a colour kept on purpose can be listed once for every screen that uses it.
+    auto hex = [](const std::array<double, 3>& colour) {
+        char text[8];
+        auto byte = [](double c) { return static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255)); };
+        std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(colour[0]), byte(colour[1]), byte(colour[2]));
+        return std::string(text);
+    };
+    char detail[128];
+    std::snprintf(detail, sizeof detail, "contrast %.2f:1, %s on %s%s", ratio, hex(drawn).c_str(), hex(under).c_str(),
+        isPlaceholder(label) ? ", placeholder" : "");
+    walk.findings.push_back({ "low-contrast", path, detail });
+}
+
+void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const std::string& path, bool isPlacedElsewhere)
 {
     auto text = label->attributedText() ? label->attributedText()->string() : label->text();
     if (text.find_first_not_of(" \n\t") == std::string::npos || isHiddenUnderLaterView(*label, shown))
@@ -306,29 +467,64 @@ void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const
     // fit where it was put.
     if ((layout.isTruncated() || isClipped) && !label->truncatesOnPurpose())
         walk.findings.push_back({ "cut-text", path, "shows \"" + layout.displayedText() + "\"" });
-    walk.texts.push_back({ label, shown, path });
+    walk.texts.push_back({ label, shown, path, walk.order, isPlacedElsewhere });
 
     auto ink = label->displayedTextColor();
-    auto under = colourUnder(*label, shown);
-    if (!ink || !under || ink->alpha() < faintestAlpha)
+    if (!ink || ink->alpha() < faintestAlpha)
         return;
+    auto under = colourUnder(*label, shown);
+    if (!under) {
+        // The tree cannot tell what lies under the text (a picture, a tile drawn as one): it is read off the screen
+        // once every view is walked.
+        walk.textsOnPictures.push_back(walk.texts.size() - 1);
+        return;
+    }
     // The ink blended over what lies under it, as it is drawn.
     double alpha = ink->alpha();
-    double drawn[3] = { ink->red() * alpha + (*under)[0] * (1 - alpha),
+    std::array<double, 3> drawn { ink->red() * alpha + (*under)[0] * (1 - alpha),
         ink->green() * alpha + (*under)[1] * (1 - alpha), ink->blue() * alpha + (*under)[2] * (1 - alpha) };
-    double ratio = ScreenLint::contrastRatio(drawn, under->data());
-    if (ratio < lowestContrast) {
-        // The colours as drawn, so that a colour kept on purpose can be listed once for every screen that uses it.
-        auto hex = [](const double colour[3]) {
-            char text[8];
-            auto byte = [](double c) { return static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255)); };
-            std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(colour[0]), byte(colour[1]), byte(colour[2]));
-            return std::string(text);
+    judgeContrast(walk, *label, path, drawn, *under);
+}
+
+// The texts on pictures, judged by what the screen shows: the ground drawn without texts, the ink where the text shows
+// over it. A text that shows nowhere (a sheet's panel over it) is not judged, nor one seen through a veil laid over it
+// (a sheet's dimming), which dims its ink and its ground alike.
+void lintTextsOnPictures(Walk& walk)
+{
+    for (auto index : walk.textsOnPictures) {
+        auto& text = walk.texts[index];
+        auto box = CGRectIntersection(textBox(*text.label), text.shown);
+        auto isLaterOver = [&](const Picture& later, bool isWhole) {
+            return later.order > text.order && !text.label->isDescendantOfView(later.view)
+                && (isWhole ? CGRectContainsRect(later.shown, box) : CGRectIntersectsRect(later.shown, box));
         };
-        char detail[128];
-        std::snprintf(detail, sizeof detail, "contrast %.2f:1, %s on %s%s", ratio, hex(drawn).c_str(),
-            hex(under->data()).c_str(), isPlaceholder(*label) ? ", placeholder" : "");
-        walk.findings.push_back({ "low-contrast", path, detail });
+        bool isVeiled = std::any_of(walk.veils.begin(), walk.veils.end(), [&](auto& veil) { return isLaterOver(veil, false); });
+        // Hidden under a picture or an opaque ground drawn later over all of it (a sheet's panel, a totals bar): read
+        // from the tree, as a text whose ink is its ground's colour shows no more on the screen than a hidden one.
+        bool isHidden = std::any_of(walk.grounds.begin(), walk.grounds.end(), [&](auto& ground) { return isLaterOver(ground, true); })
+            || std::any_of(walk.pictures.begin(), walk.pictures.end(), [&](auto& picture) { return isLaterOver(picture, true); });
+        // Where the tree cannot place the text (a panel sliding in or out) its ground cannot be read off the screen;
+        // a text under the keyboard or under a passing progress indicator is out of sight for now.
+        auto& keyboard = Keyboard::shared();
+        bool isUnderKeyboard = keyboard.isVisible() && CGRectIntersectsRect(keyboard.frame(), box);
+        bool isUnderIndicator = std::any_of(walk.indicators.begin(), walk.indicators.end(),
+            [&](const CGRect& indicator) { return CGRectIntersectsRect(indicator, box); });
+        if (isVeiled || isHidden || text.isPlacedElsewhere || isUnderKeyboard || isUnderIndicator || CGRectIsNull(box)
+            || CGRectIsEmpty(box))
+            continue;
+        // The tree's places are the window's; the screen's picture has each window where its frame puts it.
+        auto window = text.label->window();
+        auto onScreen = window ? CGRectOffset(box, window->frame().origin.x, window->frame().origin.y) : box;
+        auto under = meanColourIn(walk.groundPicture(), onScreen);
+        auto ink = mainInkOf(*text.label);
+        if (!under || !ink)
+            continue;
+        // The text's own colour over the ground, as for a text on a plain ground: a glyph's pixels at this size never
+        // show its full ink.
+        double alpha = ink->alpha();
+        std::array<double, 3> drawn { ink->red() * alpha + (*under)[0] * (1 - alpha),
+            ink->green() * alpha + (*under)[1] * (1 - alpha), ink->blue() * alpha + (*under)[2] * (1 - alpha) };
+        judgeContrast(walk, *text.label, text.path, drawn, *under);
     }
 }
 
@@ -352,6 +548,19 @@ void lintStretch(Walk& walk, const UIView& view, const std::string& path)
     // Caps that only meet are drawn with the pixel at their seam stretched; caps that overlap cut the picture apart.
     bool capsOverlapAcross = caps.left + caps.right > size.width + 0.01;
     bool capsOverlapDown = caps.top + caps.bottom > size.height + 0.01;
+    bool hasCaps = caps.left > 0 || caps.right > 0 || caps.top > 0 || caps.bottom > 0;
+    if (!hasCaps && size.width > 0 && size.height > 0 && bounds.size.width > 0 && bounds.size.height > 0
+        && !image->fillColor() && !image->snapshotView()) {
+        // Drawn out of its own proportions by more than a third, a shaped picture's corners are smeared.
+        double stretch = (bounds.size.width / size.width) / (bounds.size.height / size.height);
+        if ((stretch > 4.0 / 3 || stretch < 3.0 / 4) && hasShapedCorners(ImagePixels::pixelsOf(*image))) {
+            char detail[128];
+            std::snprintf(detail, sizeof detail, "a %gx%g picture%s%s drawn %gx%g without caps", size.width,
+                size.height, image->name().empty() ? "" : " ", image->name().c_str(), bounds.size.width,
+                bounds.size.height);
+            walk.findings.push_back({ "stretched-frame", path, detail });
+        }
+    }
     if ((isStretchedAcross && capsOverlapAcross) || (isStretchedDown && capsOverlapDown)) {
         char detail[128];
         std::snprintf(detail, sizeof detail, "caps %g+%g, %g+%g of a %gx%g picture drawn %gx%g", caps.left, caps.right,
@@ -364,11 +573,19 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
 {
     if (!isDrawn(*view))
         return;
+    ++walk.order;
+    walk.holdsPage = walk.holdsPage || view->isKindOfClass("UIWebView");
+    if (std::string_view(view->className()) == "MBProgressHUD")
+        walk.indicators.push_back(view->convertRectToView(view->bounds(), nullptr));
+    // A text box being typed into is what the page shows, empty or not.
+    walk.holdsInput = walk.holdsInput
+        || ((dynamic_cast<UITextView*>(view.get()) || dynamic_cast<UITextField*>(view.get())) && view->isFirstResponder());
     // A layer transform (a page pushed back behind a sheet) or an animation in flight (a note closing into the
     // screen's middle) draws the view elsewhere than its frame says; where the tree cannot tell, the edge is not
     // judged.
     isPlacedElsewhere = isPlacedElsewhere || !CATransform3DIsIdentity(view->layer()->transform)
         || !view->layer()->animationKeys().empty();
+    walk.isMoving = walk.isMoving || !view->layer()->animationKeys().empty();
     auto onScreen = view->convertRectToView(view->bounds(), nullptr);
     auto shown = CGRectIntersection(CGRectIntersection(onScreen, clip), walk.screen);
     bool isLeaf = view->subviews().empty();
@@ -386,7 +603,7 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
             && (drawn.size.width - inside.size.width > slack || drawn.size.height - inside.size.height > slack))
             walk.findings.push_back({ "past-the-edge", path, "at " + describe(onScreen) });
         if (auto label = dynamicCast<UILabel>(view))
-            lintLabel(walk, label, shown, path);
+            lintLabel(walk, label, shown, path, isPlacedElsewhere);
         if (auto imageView = dynamicCast<UIImageView>(view);
             imageView && isLeaf && imageView->bounds().size.width > slack && imageView->bounds().size.height > slack) {
             // A view playing its frames (an upload's waves) shows the frame of the moment, with no still picture.
@@ -398,6 +615,18 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
             if (showsNothing)
                 walk.findings.push_back({ "missing-picture", path, "at " + describe(onScreen) });
         }
+        bool drawsPicture = false;
+        if (auto* imageView = dynamic_cast<UIImageView*>(view.get()))
+            drawsPicture = imageView->displayedImage() && imageView->displayedImage()->size().width > 0;
+        else if (auto* button = dynamic_cast<UIButton*>(view.get()))
+            drawsPicture = button->currentBackgroundImage() != nullptr;
+        if (drawsPicture)
+            walk.pictures.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
+        if (auto colour = view->backgroundColor(); colour && colour->alpha() * view->alpha() >= 0.05
+            && colour->alpha() * view->alpha() < 0.95 && !colour->patternImage())
+            walk.veils.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
+        else if (colour && colour->alpha() * view->alpha() >= 0.95)
+            walk.grounds.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
         lintStretch(walk, *view, path);
     }
     if (view->clipsToBounds())
@@ -424,7 +653,7 @@ bool isGround(const UIView& view)
 // ground laid under it as a view of its own: a sheet's bar under its buttons, a ticket's stub beside its words) drawn
 // over the earlier one where they meet: the earlier text is hidden there, not run into. Mostly opaque counts, as a
 // person reads only the text on top.
-bool isCoveredBy(const UILabel& earlier, const UILabel& later, const CGRect& overlap)
+bool isCoveredBy(const UILabel& earlier, const UIView& later, const CGRect& overlap, bool countsLater = true)
 {
     auto covers = [&overlap](const UIView& view) {
         return isDrawn(view) && isGround(view)
@@ -433,7 +662,7 @@ bool isCoveredBy(const UILabel& earlier, const UILabel& later, const CGRect& ove
     for (auto* above = static_cast<const UIView*>(&later); above; above = above->superview().get()) {
         if (earlier.isDescendantOfView(std::const_pointer_cast<UIView>(above->self<UIView>())))
             return false;
-        if (covers(*above))
+        if ((above != &later || countsLater) && covers(*above))
             return true;
         auto parent = above->superview();
         if (!parent)
@@ -499,6 +728,118 @@ void lintOverlaps(Walk& walk)
     }
 }
 
+// Whether a picture belongs to a bar, a panel or a backdrop laid across the screen over the text's branch (a tab bar's
+// icons over a list scrolled under it, a totals bar's button, a sheet's panel): the text runs under that ground, which
+// hides it as the bar does.
+bool isInBarOver(const UILabel& text, const UIView& picture, const CGRect& screen)
+{
+    for (auto* branch = &picture; branch; branch = branch->superview().get()) {
+        if (branch->convertRectToView(branch->bounds(), nullptr).size.width >= screen.size.width * 0.9)
+            return true;
+        auto parent = branch->superview();
+        if (parent && text.isDescendantOfView(parent))
+            return false;
+    }
+    return false;
+}
+
+// A picture drawn over part of a text (a stamp over a card's words, a tick over a chip's title): where the picture's
+// own pixels lie on the text's ink, a person reads neither. A picture drawn wholly over the text hides it, as an opaque
+// view would, and a text that a later ground (a dialog, a sheet) covers there is not read at all.
+void lintCoveredTexts(Walk& walk)
+{
+    auto isInIndicator = [](const UIView& view) {
+        for (auto* above = &view; above; above = above->superview().get()) {
+            if (std::string_view(above->className()) == "MBProgressHUD")
+                return true;
+        }
+        return false;
+    };
+    for (auto& text : walk.texts) {
+        auto lines = inkedLines(text);
+        if (lines.empty())
+            continue;
+        CGRect ink = CGRectNull;
+        for (auto& line : lines)
+            ink = CGRectUnion(ink, line);
+        for (auto& picture : walk.pictures) {
+            // A bar's or a backdrop's picture across the screen is a ground that content scrolls under, and a
+            // progress indicator passes over a screen while it loads.
+            if (picture.order <= text.order || text.label->isDescendantOfView(picture.view)
+                || picture.isPlacedElsewhere || isInIndicator(*picture.view)
+                || isInBarOver(*text.label, *picture.view, walk.screen))
+                continue;
+            // A picture opaque over all of the text hides it, as a bar or a card laid over it does.
+            if (CGRectContainsRect(picture.shown, ink)) {
+                auto [inked, area] = inkedPixelsOf(*picture.view, ink);
+                if (inked >= area)
+                    continue;
+            }
+            for (auto& line : lines) {
+                auto overlap = CGRectIntersection(line, picture.shown);
+                if (CGRectIsNull(overlap) || overlap.size.width <= slack || overlap.size.height <= slack)
+                    continue;
+                auto [inked, area] = inkedPixelsOf(*picture.view, overlap);
+                if (inked < std::max(2, area / 10) || isCoveredBy(*text.label, *picture.view, overlap, false))
+                    continue;
+                walk.findings.push_back({ "covered-text", text.path, "under " + picture.path });
+                break;
+            }
+        }
+    }
+}
+
+// A picture of one colour, or of none, where a screen shows a sign or a photo (no text laid over it, not a ground
+// stretched by its caps, not a backdrop across the screen): a person sees a blank box where something was meant.
+void lintBlankPictures(Walk& walk)
+{
+    for (auto& picture : walk.pictures) {
+        auto* imageView = dynamic_cast<UIImageView*>(picture.view.get());
+        if (!imageView || !imageView->subviews().empty())
+            continue;
+        auto image = imageView->displayedImage();
+        auto caps = image->capInsets();
+        auto size = picture.shown.size;
+        if (image->fillColor() || image->snapshotView() || caps.left > 0 || caps.right > 0 || caps.top > 0
+            || caps.bottom > 0 || size.width < 8 || size.height < 8 || size.width > 200 || size.height > 200)
+            continue;
+        bool holdsText = std::any_of(walk.texts.begin(), walk.texts.end(), [&picture](const Text& text) {
+            return CGRectIntersectsRect(textBox(*text.label), picture.shown);
+        });
+        if (!holdsText && isOneColour(ImagePixels::pixelsOf(*image)))
+            walk.findings.push_back({ "blank-picture", picture.path,
+                (image->name().empty() ? std::string() : image->name() + " ") + "at " + describe(picture.shown) });
+    }
+}
+
+// A screen that shows nothing between its bar and its foot: no text, and one colour all over.
+void lintBlankScreen(Walk& walk)
+{
+    constexpr double barHeight = 64;
+    constexpr double footHeight = 49;
+    auto content = CGRectMake(walk.screen.origin.x, barHeight, walk.screen.size.width,
+        walk.screen.size.height - barHeight - footHeight);
+    bool holdsText = std::any_of(walk.texts.begin(), walk.texts.end(),
+        [&content](const Text& text) { return CGRectIntersectsRect(CGRectIntersection(textBox(*text.label), text.shown), content); });
+    // A page sliding in or out (an animation in flight) shows its end only when it lands, and a system alert over the
+    // screen is what the person reads.
+    if (holdsText || walk.holdsPage || walk.holdsInput || walk.isMoving || !AlertPresenter::shared().visibleAlerts().empty())
+        return;
+    auto& ground = walk.groundPicture();
+    int left = static_cast<int>(content.origin.x);
+    int top = static_cast<int>(content.origin.y);
+    int right = std::min(ground.width(), static_cast<int>(CGRectGetMaxX(content)));
+    int bottom = std::min(ground.height(), static_cast<int>(CGRectGetMaxY(content)));
+    if (right <= left || bottom <= top)
+        return;
+    Bitmap area(right - left, bottom - top);
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            area.setPixel(x - left, y - top, ground.pixel(x, y));
+    if (isOneColour(area))
+        walk.findings.push_back({ "blank-screen", "", "nothing shows between the bar and the foot" });
+}
+
 double luminance(const double colour[3])
 {
     double total = 0;
@@ -521,25 +862,37 @@ double ScreenLint::contrastRatio(const double first[3], const double second[3])
 
 std::vector<LintFinding> ScreenLint::findingsOf(const Ref<UIView>& root, CGSize screen)
 {
-    Walk walk { CGRectMake(0, 0, screen.width, screen.height), {}, {} };
+    Walk walk;
+    walk.screen = CGRectMake(0, 0, screen.width, screen.height);
+    walk.draw = [root](LayerRenderer::Texts texts) { return LayerRenderer::renderView(*root, 1, texts); };
     root->layoutIfNeeded();
     walkView(walk, root, everywhere, pathStep(*root, 0));
     lintOverlaps(walk);
+    lintTextsOnPictures(walk);
+    lintCoveredTexts(walk);
+    lintBlankPictures(walk);
     return walk.findings;
 }
 
 std::vector<LintFinding> ScreenLint::findingsOfScreen()
 {
     auto screen = UIScreen::mainScreen()->bounds().size;
-    Walk walk { CGRectMake(0, 0, screen.width, screen.height), {}, {} };
+    Walk walk;
+    walk.screen = CGRectMake(0, 0, screen.width, screen.height);
+    walk.draw = [](LayerRenderer::Texts texts) { return LayerRenderer::renderWindows(1, texts); };
     size_t index = 0;
     for (auto& window : UIApplication::sharedApplication()->windows()) {
-        if (!window->isHidden()) {
+        // A window slid off the screen (a panel closed to the side) shows nothing of itself.
+        if (!window->isHidden() && CGRectIntersectsRect(window->frame(), walk.screen)) {
             window->layoutIfNeeded();
             walkView(walk, window, everywhere, pathStep(*window, index));
         }
         ++index;
     }
     lintOverlaps(walk);
+    lintTextsOnPictures(walk);
+    lintCoveredTexts(walk);
+    lintBlankPictures(walk);
+    lintBlankScreen(walk);
     return walk.findings;
 }

@@ -314,9 +314,10 @@ RecentHalvings& recentHalvings()
 
 class LayerPainter {
 public:
-    LayerPainter(Bitmap& target, double scale)
+    LayerPainter(Bitmap& target, double scale, LayerRenderer::Texts texts = LayerRenderer::Texts::Drawn)
         : _canvas(target)
         , _scale(scale)
+        , _paintsTexts(texts == LayerRenderer::Texts::Drawn)
     {
     }
 
@@ -364,6 +365,7 @@ private:
 
     Canvas _canvas;
     double _scale;
+    bool _paintsTexts;
     // Decoded pixels by image, for the one picture.
     std::map<const void*, std::shared_ptr<const Bitmap>> _pictures;
     std::vector<Ref<const UIImage>> _images;
@@ -472,8 +474,11 @@ void LayerPainter::paintImage(
         return;
     }
     if (auto view = image.snapshotView()) {
-        if (_painting.contains(view.get()) || view->bounds().size.width <= 0 || view->bounds().size.height <= 0)
+        if (view->bounds().size.width <= 0 || view->bounds().size.height <= 0)
             return;
+        // A snapshot of a view that holds this picture (a sheet shows its host's snapshot behind its panel) shows the
+        // view as it was before the picture's branch was laid over it: that branch, being painted now, is left out.
+        bool isOwnAncestor = _painting.erase(view.get()) > 0;
         auto bounds = view->bounds();
         auto viewToRect = then(CGAffineTransformMakeTranslation(-bounds.origin.x, -bounds.origin.y),
             CGAffineTransformMakeScale(rect.size.width / bounds.size.width, rect.size.height / bounds.size.height));
@@ -481,6 +486,8 @@ void LayerPainter::paintImage(
         _canvas.save();
         _canvas.clip({ transformed(roundedRect(rect, 0, _scale), toDevice) });
         paintView(*view, then(viewToRect, toDevice), opacity);
+        if (isOwnAncestor)
+            _painting.insert(view.get());
         _canvas.restore();
         return;
     }
@@ -529,7 +536,8 @@ void LayerPainter::paintImage(
 void LayerPainter::paintLayer(CALayer& layer, UIView* view, const CGAffineTransform& toDevice, float parentOpacity)
 {
     float opacity = parentOpacity * static_cast<float>(layer.opacity);
-    if (layer.hidden || opacity <= faintestOpacity || _canvas.isClippedOut())
+    // A view already being painted further out is reached again only through a snapshot of its ancestor.
+    if (layer.hidden || opacity <= faintestOpacity || _canvas.isClippedOut() || (view && _painting.contains(view)))
         return;
     CGRect bounds = layer.bounds;
     // A layer wholly outside the clip paints nothing of its own (its sublayers may still reach inside, unless it
@@ -1077,6 +1085,8 @@ void LayerPainter::paintGlyph(char32_t character, const UIFont& font, double x, 
 void LayerPainter::paintText(const TextLayout& layout, const TextSource& source, CGPoint origin,
     const CGAffineTransform& toDevice, float opacity)
 {
+    if (!_paintsTexts)
+        return;
     static const std::u16string none;
     const std::u16string& units = source.text ? source.text->utf16() : none;
     std::u16string plain;
@@ -1375,7 +1385,7 @@ void LayerPainter::paintAlerts(CGSize screen)
 
 }
 
-Bitmap LayerRenderer::renderView(UIView& view, double scale)
+Bitmap LayerRenderer::renderView(UIView& view, double scale, Texts texts)
 {
     recentHalvings().forgetGone();
     auto protectedView = view.self<UIView>();
@@ -1386,7 +1396,7 @@ Bitmap LayerRenderer::renderView(UIView& view, double scale)
     Bitmap picture(width, height);
     if (picture.isEmpty())
         return picture;
-    LayerPainter painter(picture, scale);
+    LayerPainter painter(picture, scale, texts);
     // The view's own transform and place in its superview do not count: the picture is of its bounds.
     auto toDevice = then(
         CGAffineTransformMakeTranslation(-bounds.origin.x, -bounds.origin.y), CGAffineTransformMakeScale(scale, scale));
@@ -1394,7 +1404,11 @@ Bitmap LayerRenderer::renderView(UIView& view, double scale)
     return picture;
 }
 
-Bitmap LayerRenderer::renderScreen(double scale)
+namespace {
+
+enum class Overlays { Drawn, Left };
+
+Bitmap renderWindowsAndOverlays(double scale, LayerRenderer::Texts texts, Overlays overlays)
 {
     recentHalvings().forgetGone();
     CGSize screen = UIScreen::mainScreen()->bounds().size;
@@ -1402,13 +1416,27 @@ Bitmap LayerRenderer::renderScreen(double scale)
         static_cast<int>(std::ceil(screen.height * scale)), RGBA { 0, 0, 0, 255 });
     if (picture.isEmpty())
         return picture;
-    LayerPainter painter(picture, scale);
+    LayerPainter painter(picture, scale, texts);
     for (auto& window : UIApplication::sharedApplication()->windows()) {
         window->layoutIfNeeded();
         painter.paintView(
             *window, then(layerToSuperlayer(*window->layer()), CGAffineTransformMakeScale(scale, scale)), 1);
     }
-    painter.paintKeyboard();
-    painter.paintAlerts(screen);
+    if (overlays == Overlays::Drawn) {
+        painter.paintKeyboard();
+        painter.paintAlerts(screen);
+    }
     return picture;
+}
+
+}
+
+Bitmap LayerRenderer::renderScreen(double scale, Texts texts)
+{
+    return renderWindowsAndOverlays(scale, texts, Overlays::Drawn);
+}
+
+Bitmap LayerRenderer::renderWindows(double scale, Texts texts)
+{
+    return renderWindowsAndOverlays(scale, texts, Overlays::Left);
 }

@@ -13,10 +13,16 @@ public:
     // Pixels a point, as on the device.
     static constexpr double defaultScale = 2;
 
+    // Whether a picture holds the texts, or only what they lie on (the ground a text is read against).
+    enum class Texts { Drawn, Left };
+
     // The view and its subviews over its bounds, transparent where nothing draws. Lays the view's tree out and
     // runs its draw pass first, as the screen would before showing it.
-    static Bitmap renderView(UIView& view, double scale = defaultScale);
+    static Bitmap renderView(UIView& view, double scale = defaultScale, Texts texts = Texts::Drawn);
     // What the screen shows: every visible window back to front over black, then the system alerts and action
     // sheets over a dimmed screen; the screen's size in points times the scale.
-    static Bitmap renderScreen(double scale = defaultScale);
+    static Bitmap renderScreen(double scale = defaultScale, Texts texts = Texts::Drawn);
+    // The app's visible windows alone, back to front over black: what its own views show, without the keyboard or the
+    // system's alerts over them.
+    static Bitmap renderWindows(double scale, Texts texts);
 };

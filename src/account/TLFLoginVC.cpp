@@ -289,7 +289,11 @@ Ref<UITableViewCell> TLFLoginVC::makeCell(long row)
     auto content = cell->contentView();
     auto delegate = std::static_pointer_cast<UITextFieldDelegate>(self<TLFLoginVC>());
     auto makeField = [&](const std::string& icon, const std::string& placeholder, long tag, double right) {
-        content->addSubview(loginSheetImageView(icon, CGRect { 20, 15, 20, 20 }));
+        // The field icons keep their own proportions in the square slot: the lock is drawn taller than wide for
+        // the password screens, which place it in a frame of that shape.
+        auto iconView = loginSheetImageView(icon, CGRect { 20, 15, 20, 20 });
+        iconView->contentMode = UIViewContentMode::ScaleAspectFit;
+        content->addSubview(iconView);
         auto field = TLBTextField::getWithFrame(CGRect { 50, 5, width - 70 - right, 40 }, delegate);
         field->setPlaceholder(placeholder);
         field->setPlaceholderFont(UIFont::systemFontOfSize(14));

@@ -405,6 +405,10 @@ TEST(BundleImages, CardsScaledAlongASideWithoutCapsAreDrawnAtThatSidesSize)
         { "mytulo_coupon_youhuiquanbg_black", 0, 124 },
         { "bj_qianggou_xiao", 302, 136 },
         { "bj_qianggou_da", 300, 326 },
+        // Buttons and a link arrow drawn whole at the frames their screens give them.
+        { "myTulo_yuYue_normal_btn", 80, 34 },
+        { "chakanwodeduihuan", 88, 27 },
+        { "shouye_icon_jiantou", 5, 9 },
     };
     for (auto& card : cards) {
         SCOPED_TRACE(card.name);

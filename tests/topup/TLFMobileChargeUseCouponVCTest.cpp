@@ -11,6 +11,7 @@
 
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/NSIndexPath.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 
 namespace {
@@ -133,4 +134,20 @@ TEST(TLCMCPayPwdView, SpacesAreDroppedAndAGoneDelegateHearsNothing)
     panel->btnBack->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
     panel->cleanTextFiled();
     EXPECT_EQ(panel->texfInputPwd->text(), "");
+}
+
+// The panel's back arrow is the bars' arrow at its own size, not a ground stretched over the 80 × 44-point button.
+TEST(TLCMCPayPwdView, BackArrowShowsAtItsOwnSize)
+{
+    auto panel = std::make_shared<TLCMCPayPwdView>();
+    panel->initWithFrame(CGRectMake(0, 0, 270, 155));
+    panel->layoutIfNeeded();
+    panel->btnBack->layoutIfNeeded();
+    auto arrow = UIImage::imageNamed("nav_btn_back");
+    ASSERT_TRUE(arrow);
+    EXPECT_FALSE(panel->btnBack->currentBackgroundImage());
+    ASSERT_TRUE(panel->btnBack->imageView()->image());
+    auto shown = panel->btnBack->imageView()->frame().size;
+    EXPECT_EQ(shown.width, arrow->size().width);
+    EXPECT_EQ(shown.height, arrow->size().height);
 }

@@ -389,6 +389,12 @@ std::string shopLogo(const std::string& shopId)
     return pictureAddress(shopOf(shopId) ? "/pictures/shops/" + shopId + ".png" : "/pictures/product/shop.png");
 }
 
+std::string shopWideLogo(const std::string& shopId)
+{
+    return pictureAddress(
+        shopOf(shopId) ? "/pictures/shops/" + shopId + "-wide.png" : "/pictures/product/shop-wide.png");
+}
+
 const std::vector<Category>& searchSubCategories()
 {
     static const std::vector<Category> list = [] {

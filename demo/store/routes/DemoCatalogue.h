@@ -89,9 +89,11 @@ const Shop* shopOf(const std::string& shopId);
 // The store's own shop's name, the one every page that names the shop shows (its goods pages, its home, the cart,
 // the fill orders and their delivery, its coupons, its gifts).
 const std::string& ownShopName();
-// The shop's logo, the same wherever the shop appears (its goods pages, its home, the shop search, the favourites);
-// the store's own logo for the store's own shop ("").
+// The shop's logo, the same wherever the shop appears (its goods pages, its home, the favourites); the store's own
+// logo for the store's own shop ("").
 std::string shopLogo(const std::string& shopId);
+// The same logo drawn twice as wide as high, for the shop search's rows, which show it in a 2:1 frame.
+std::string shopWideLogo(const std::string& shopId);
 
 // The first-level category of a goods: the one of the shelves that lists it, else the one its cart line names ("catId"
 // of the cart's own demo lines); "" for a goods of no category.

@@ -298,7 +298,7 @@ DEMO_STORE_ROUTES(shops)
         for (long index = (page - 1) * pageSize; index < std::min(total, page * pageSize); ++index) {
             const auto& shop = *found[static_cast<size_t>(index)];
             list.push_back({ { "shopId", shop.id }, { "name", shop.name }, { "addr", shop.address },
-                { "score", shop.score }, { "icon", DemoCatalogue::shopLogo(shop.id) } });
+                { "score", shop.score }, { "icon", DemoCatalogue::shopWideLogo(shop.id) } });
         }
         return DemoReply::json({ { "isSuccess", "Y" }, { "totalCount", total },
             { "totalPage", (total + pageSize - 1) / pageSize }, { "shopList", list } });

@@ -65,7 +65,9 @@ void TLFDianPuCell::initMainViews()
     viewOfDianPu->addGestureRecognizer(headerTap);
     viewBack->addSubview(viewOfDianPu);
     imgvDianPuLogo = TLBImageView::getWithFrame(CGRectMake(15, 8, 55, 28));
-    imgvDianPuLogo->contentMode = UIViewContentMode::ScaleAspectFit;
+    // The loaded logo is drawn in the view's common mode, so aspect fit is set there: a wide frame must not squash a
+    // square logo.
+    imgvDianPuLogo->setCommonContentMode(UIViewContentMode::ScaleAspectFit);
     viewOfDianPu->addSubview(imgvDianPuLogo);
     // Centred vertically on the logo.
     labDianPuName = TLBLabel::getWithFrame(CGRectMake(80, 8 + (28 - 20) / 2.0, width - 98, 20), "",

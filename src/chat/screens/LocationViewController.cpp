@@ -54,6 +54,8 @@ void LocationViewController::viewDidLoad()
     auto back = UIButton::buttonWithType(UIButtonType::Custom);
     back->setFrame(CGRectMake(0, 0, 44, 44));
     back->setImage(UIImage::imageNamed("back.png"), UIControlState::Normal);
+    // Against the left edge, as the bars' own back button lies, so the arrow sits where it does on every other page.
+    back->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::Left);
     back->accessibilityLabel = "返回";
     back->addTarget(
         self<LocationViewController>(), &LocationViewController::btnClickBack, UIControlEvents::TouchUpInside);

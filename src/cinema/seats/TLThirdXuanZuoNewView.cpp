@@ -42,6 +42,9 @@ void TLThirdXuanZuoNewView::initWithFrame(
     const CGRect& frame, const Ref<TLZuoWeiListModel>& model, std::function<void()> finishBlock)
 {
     UIView::initWithFrame(frame);
+    // The row-number strip follows the viewport's scroll past the map's top edge; clipped here, a scrolled row's number
+    // goes out of sight with its seats instead of showing under the hall's screen above the map.
+    setClipsToBounds(true);
     zuoWeimodel = model;
     finishLoadViewBlock = std::move(finishBlock);
     if (model) {

@@ -21,7 +21,10 @@ void addPanelHead(
     UIView& panel, double width, Ref<TLBButton>& back, Ref<TLBLabel>& title, const TLBControlAction& action)
 {
     back = TLBButton::getWithFrame(CGRectMake(0, 5, 80, 44), action);
-    back->setBackgroundImage(UIImage::imageNamed("nav_btn_back"), UIControlState::Normal);
+    // The bar's back arrow at its own size, at the left as the navigation bars show it: laid as the button's
+    // ground it would be smeared across the whole 80 × 44 points.
+    back->setImage(UIImage::imageNamed("nav_btn_back"), UIControlState::Normal);
+    back->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::Left);
     back->accessibilityLabel = "返回";
     panel.addSubview(back);
     title = TLBLabel::getWithFrame(CGRectMake(60, 20, width - 120, 16), "途洛账户支付密码",

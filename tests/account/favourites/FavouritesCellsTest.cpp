@@ -19,7 +19,9 @@
 
 #include "platform/core/Clock.h"
 #include "platform/testing/ScreenStandIns.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/ImagePixels.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIActivityIndicatorView.h"
 #include "platform/ui/UIColor.h"
@@ -27,6 +29,7 @@
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UITapGestureRecognizer.h"
+#include "platform/ui/WebImageDownloader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -283,6 +286,26 @@ TEST_F(FavouritesTest, ShopRowPicturesTurnGreyWhenTheShopIsClosed)
     EXPECT_EQ(grey->grayscaleSource(), picture);
     EXPECT_EQ(grey->size(), picture->size());
     EXPECT_FALSE(TLFDianPuCell::grayscale(nullptr));
+}
+
+TEST_F(FavouritesTest, AShopLogoKeepsItsProportionsInItsWideFrameOnceLoaded)
+{
+    auto square = UIImage::imageNamed("icon_duigou0102");
+    ASSERT_TRUE(square);
+    backEnd.route("GET", "/pictures/logo.png",
+        FakeReply { .contentType = "image/png", .body = UIImagePNGRepresentation(*square) });
+    auto model = std::make_shared<TLMShouCangDianPuModel>();
+    model->toSelf(
+        shop(3, { { "shopLogoURL", std::string("https://") + AccountBackEnd::host + "/pictures/logo.png" } }));
+    auto cell = std::make_shared<TLFDianPuCell>();
+    cell->initWithStyle(UITableViewCellStyle::Default, TLFShouCangCell::shopIdentifier);
+    cell->setModel(model);
+    cell->refreshData();
+    ASSERT_TRUE(TestSupport::runUntil(
+        [&] { return WebImageDownloader::shared().runningLoadCount() == 0 && cell->imgvDianPuLogo->image(); }));
+    EXPECT_EQ(cell->imgvDianPuLogo->frame().size.width, 55);
+    EXPECT_EQ(cell->imgvDianPuLogo->frame().size.height, 28);
+    EXPECT_EQ(cell->imgvDianPuLogo->contentMode, UIViewContentMode::ScaleAspectFit);
 }
 
 TEST_F(FavouritesTest, AnOpenShopOpensItsHomeAndGoods)

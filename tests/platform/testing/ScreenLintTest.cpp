@@ -10,10 +10,13 @@
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/UITextView.h"
+#include "platform/ui/UIWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,12 +49,50 @@ Ref<UIColor> hex(const char* text)
         ((value >> 16) & 0xff) / 255.0, ((value >> 8) & 0xff) / 255.0, (value & 0xff) / 255.0, 1);
 }
 
+// A picture that shows something: one colour with a mark of another in its middle, not a blank box.
+Ref<UIImage> markedPicture(RGBA colour)
+{
+    auto pixels = std::make_shared<Bitmap>(4, 4, colour);
+    pixels->setPixel(1, 1, RGBA { 255, 255, 255, 255 });
+    return UIImage::imageWithBitmap(pixels, 2);
+}
+
 Ref<UIImageView> picture(UIView& parent, const CGRect& frame)
 {
     auto view = std::make_shared<UIImageView>();
     view->initWithFrame(frame);
-    auto pixels = std::make_shared<Bitmap>(4, 4, RGBA { 200, 0, 0, 255 });
-    view->setImage(UIImage::imageWithBitmap(pixels, 2));
+    view->setImage(markedPicture(RGBA { 200, 0, 0, 255 }));
+    parent.addSubview(view);
+    return view;
+}
+
+// A shaped picture: a square of the colour with its corners left clear, as a rounded frame's or a sign's are.
+Ref<UIImage> roundedPicture(RGBA colour)
+{
+    auto pixels = std::make_shared<Bitmap>(16, 16, colour);
+    for (auto [x, y] : { std::pair { 0, 0 }, { 15, 0 }, { 0, 15 }, { 15, 15 } })
+        pixels->setPixel(x, y, RGBA { 0, 0, 0, 0 });
+    return UIImage::imageWithBitmap(pixels, 2);
+}
+
+// A ring: its middle clear, so what lies under the middle shows through (a stamp's outline).
+Ref<UIImage> ringPicture(RGBA colour)
+{
+    auto pixels = std::make_shared<Bitmap>(16, 16, RGBA { 0, 0, 0, 0 });
+    for (int i = 0; i < 16; ++i) {
+        for (int edge : { 0, 1, 14, 15 }) {
+            pixels->setPixel(i, edge, colour);
+            pixels->setPixel(edge, i, colour);
+        }
+    }
+    return UIImage::imageWithBitmap(pixels, 2);
+}
+
+Ref<UIImageView> pictureOf(UIView& parent, const CGRect& frame, const Ref<UIImage>& image)
+{
+    auto view = std::make_shared<UIImageView>();
+    view->initWithFrame(frame);
+    view->setImage(image);
     parent.addSubview(view);
     return view;
 }
@@ -204,14 +245,14 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 playing->initWithFrame(CGRectMake(210, 10, 40, 40));
                 playing->setImage(nullptr);
                 playing->animationImages
-                    = { UIImage::imageWithBitmap(std::make_shared<Bitmap>(4, 4, RGBA { 0, 0, 200, 255 }), 2) };
+                    = { markedPicture(RGBA { 0, 0, 200, 255 }) };
                 playing->startAnimating();
                 root.addSubview(playing);
             },
             Rules { "missing-picture" } },
         { "a button shows no picture in a state it was given none for, and misses one whose name gave none",
             [](UIView& root) {
-                auto tag = UIImage::imageWithBitmap(std::make_shared<Bitmap>(4, 4, RGBA { 239, 48, 48, 255 }), 2);
+                auto tag = markedPicture(RGBA { 239, 48, 48, 255 });
                 taggedButton(root, CGRectMake(10, 10, 80, 30), tag);
                 taggedButton(root, CGRectMake(100, 10, 80, 30), tag)->setSelected(true);
                 auto unselected = taggedButton(root, CGRectMake(190, 10, 80, 30), tag);
@@ -387,7 +428,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 stub->initWithFrame(CGRectMake(10, 290, 300, 60));
                 root.addSubview(stub);
                 picture(*stub, stub->bounds());
-                label(*stub, CGRectMake(20, 10, 200, 20), "兑换码：88100237")->setTextColor(UIColor::redColor());
+                label(*stub, CGRectMake(20, 10, 200, 20), "兑换码：88100237")->setTextColor(UIColor::whiteColor());
             },
             Rules {} },
         { "an opaque band laid under a text beside it hides the text under both, a translucent one does not",
@@ -520,6 +561,60 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 label(*bared, CGRectMake(0, 40, 80, 20), "移入收藏")->setTextColor(UIColor::whiteColor());
             },
             Rules { "low-contrast" } },
+        { "a stamp's ring over part of a card's words, beside one in the card's corner clear of them",
+            [](UIView& root) {
+                label(root, CGRectMake(10, 10, 200, 20), "理财红包 抵扣50元");
+                pictureOf(root, CGRectMake(60, 0, 98, 40), ringPicture(RGBA { 239, 48, 48, 255 }));
+                label(root, CGRectMake(10, 100, 200, 20), "理财红包 抵扣50元");
+                pictureOf(root, CGRectMake(150, 80, 98, 60), [] {
+                    // The seal keeps to its picture's lower right, where no word lies.
+                    auto pixels = std::make_shared<Bitmap>(196, 120, RGBA { 0, 0, 0, 0 });
+                    for (int y = 80; y < 120; ++y)
+                        for (int x = 150; x < 196; ++x)
+                            pixels->setPixel(x, y, RGBA { 239, 48, 48, 255 });
+                    return UIImage::imageWithBitmap(pixels, 2);
+                }());
+            },
+            Rules { "covered-text" } },
+        { "white words on a pale picture, and on a red one",
+            [](UIView& root) {
+                auto pale = pictureOf(root, CGRectMake(10, 10, 100, 100), markedPicture(RGBA { 255, 240, 240, 255 }));
+                label(*pale, CGRectMake(0, 20, 96, 30), "+1.0%")->setTextColor(UIColor::whiteColor());
+                auto red = pictureOf(root, CGRectMake(10, 200, 100, 100), markedPicture(RGBA { 239, 48, 48, 255 }));
+                label(*red, CGRectMake(0, 20, 96, 30), "+1.0%")->setTextColor(UIColor::whiteColor());
+                // Under a sheet's dimming veil, ink and ground are dimmed alike and the page behind is not read.
+                auto veiled = pictureOf(root, CGRectMake(150, 10, 100, 100), markedPicture(RGBA { 239, 48, 48, 255 }));
+                label(*veiled, CGRectMake(0, 20, 96, 30), "+1.0%")->setTextColor(UIColor::whiteColor());
+                auto veil = std::make_shared<UIView>();
+                veil->initWithFrame(CGRectMake(140, 0, 180, 200));
+                veil->setBackgroundColor(UIColor::colorWithRed(0, 0, 0, 0.6));
+                root.addSubview(veil);
+                // White on a white picture shows nothing at all, which is as wrong as it gets.
+                auto white = pictureOf(root, CGRectMake(10, 400, 100, 100), markedPicture(RGBA { 255, 255, 255, 255 }));
+                label(*white, CGRectMake(0, 60, 96, 30), "蓝券一张")->setTextColor(UIColor::whiteColor());
+            },
+            Rules { "low-contrast", "low-contrast" } },
+        { "a sign of one colour, beside a marked one, a plain ground under words and a frame stretched by its caps",
+            [](UIView& root) {
+                auto plain = std::make_shared<Bitmap>(4, 4, RGBA { 239, 48, 48, 255 });
+                pictureOf(root, CGRectMake(10, 10, 30, 30), UIImage::imageWithBitmap(plain, 2));
+                pictureOf(root, CGRectMake(50, 10, 30, 30), markedPicture(RGBA { 239, 48, 48, 255 }));
+                auto ground = pictureOf(root, CGRectMake(90, 10, 100, 30), UIImage::imageWithBitmap(plain, 2));
+                label(root, CGRectMake(95, 15, 90, 20), "立即投资")->setTextColor(UIColor::whiteColor());
+                auto framed = UIImage::imageWithBitmap(plain, 2)->resizableImageWithCapInsets(UIEdgeInsetsMake(1, 1, 1, 1));
+                pictureOf(root, CGRectMake(200, 10, 30, 30), framed);
+                (void)ground;
+            },
+            Rules { "blank-picture" } },
+        { "a rounded frame stretched out of its shape without caps, beside one with caps and a plain one",
+            [](UIView& root) {
+                pictureOf(root, CGRectMake(10, 10, 300, 60), roundedPicture(RGBA { 204, 204, 204, 255 }));
+                pictureOf(root, CGRectMake(10, 100, 300, 60),
+                    roundedPicture(RGBA { 204, 204, 204, 255 })->resizableImageWithCapInsets(UIEdgeInsetsMake(3, 3, 3, 3)));
+                pictureOf(root, CGRectMake(10, 200, 60, 60), roundedPicture(RGBA { 204, 204, 204, 255 }));
+                pictureOf(root, CGRectMake(10, 300, 300, 60), markedPicture(RGBA { 204, 204, 204, 255 }));
+            },
+            Rules { "stretched-frame" } },
         { "a hidden view is not seen",
             [](UIView& root) {
                 label(root, CGRectMake(10, 10, 20, 20), "一段很长很长的文字")->setHidden(true);
@@ -533,6 +628,45 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
         row.build(*root);
         EXPECT_EQ(rulesOf(root), row.expected);
     }
+}
+
+// A screen that shows nothing under its bar (a sheet's backdrop left blank) is a finding; the same screen with its page
+// under the bar, or with a text of its own there, is not.
+TEST(ScreenLint, AScreenBlankUnderItsBarIsFound)
+{
+    struct Case {
+        const char* name;
+        std::function<void(UIView&)> build;
+        size_t blankFindings;
+    } cases[] = {
+        { "only a title", [](UIView& root) { label(root, CGRectMake(100, 30, 120, 20), "兑换券"); }, 1 },
+        { "a picture under the bar",
+            [](UIView& root) {
+                label(root, CGRectMake(100, 30, 120, 20), "兑换券");
+                picture(root, CGRectMake(10, 100, 300, 200));
+            },
+            0 },
+        { "a text under the bar",
+            [](UIView& root) {
+                label(root, CGRectMake(100, 30, 120, 20), "兑换券");
+                label(root, CGRectMake(10, 100, 200, 20), "2D通兑券1(90天)");
+            },
+            0 },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        UIApplication::sharedApplication()->resetForTesting();
+        auto window = std::make_shared<UIWindow>();
+        window->initWithFrame(CGRectMake(0, 0, 320, 568));
+        window->setBackgroundColor(UIColor::whiteColor());
+        window->makeKeyAndVisible();
+        row.build(*window);
+        auto findings = ScreenLint::findingsOfScreen();
+        EXPECT_EQ(std::count_if(findings.begin(), findings.end(),
+                      [](const LintFinding& finding) { return finding.rule == "blank-screen"; }),
+            static_cast<long>(row.blankFindings));
+    }
+    UIApplication::sharedApplication()->resetForTesting();
 }
 
 TEST(ScreenLint, AFindingNamesTheViewByItsPath)

@@ -206,6 +206,25 @@ TEST(LayerRenderer, HiddenAndTransparentViewsLeaveNoPixel)
     EXPECT_EQ(at(picture, 7, 7).alpha, 0);
 }
 
+TEST(LayerRenderer, ASnapshotOfTheViewThatHoldsItShowsThatViewWithoutItsOwnBranch)
+{
+    // A sheet over its host shows the host's snapshot behind its panel: the host's own content shows there, and the
+    // sheet that holds the snapshot is not painted into it again.
+    auto host = plainView(CGRectMake(0, 0, 100, 100), UIColor::whiteColor());
+    host->addSubview(plainView(CGRectMake(0, 0, 100, 50), UIColor::redColor()));
+    auto sheet = plainView(CGRectMake(0, 0, 100, 100), UIColor::blackColor());
+    auto backdrop = std::make_shared<UIImageView>();
+    backdrop->initWithFrame(CGRectMake(0, 0, 100, 100));
+    backdrop->setImage(UIImage::snapshotOfView(*host));
+    sheet->addSubview(backdrop);
+    sheet->addSubview(plainView(CGRectMake(0, 80, 100, 20), UIColor::blueColor()));
+    host->addSubview(sheet);
+    auto picture = LayerRenderer::renderView(*host);
+    EXPECT_EQ(at(picture, 50, 20), red);
+    EXPECT_EQ(at(picture, 50, 65), white);
+    EXPECT_EQ(at(picture, 50, 90), blue);
+}
+
 TEST(LayerRenderer, ClippingKeepsChildrenInsideTheirParent)
 {
     struct Case {
