@@ -17,6 +17,7 @@
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextView.h"
 #include "platform/ui/UIWindow.h"
@@ -569,7 +570,8 @@ void lintStretch(Walk& walk, const UIView& view, const std::string& path)
     }
 }
 
-void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::string& path, bool isPlacedElsewhere = false)
+void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::string& path, bool isPlacedElsewhere = false,
+    CGRect fixedClip = everywhere)
 {
     if (!isDrawn(*view))
         return;
@@ -602,8 +604,17 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
         if (hasContent && isLeaf && !isClippedAbove && !isPlacedElsewhere && !CGRectIsNull(drawn)
             && (drawn.size.width - inside.size.width > slack || drawn.size.height - inside.size.height > slack))
             walk.findings.push_back({ "past-the-edge", path, "at " + describe(onScreen) });
-        if (auto label = dynamicCast<UILabel>(view))
+        if (auto label = dynamicCast<UILabel>(view)) {
             lintLabel(walk, label, shown, path, isPlacedElsewhere);
+            // A text cut by a parent that clips it where nothing scrolls (a tile, a card, a badge): part of the words is
+            // gone for good. Scrolled content cut by its list's edge comes back when the list moves.
+            auto ink = CGRectIntersection(textBox(*label), walk.screen);
+            auto kept = CGRectIntersection(ink, fixedClip);
+            if (!isPlacedElsewhere && !CGRectIsNull(ink) && !CGRectIsNull(kept) && !CGRectIsEmpty(kept)
+                && (ink.size.width - kept.size.width > slack || ink.size.height - kept.size.height > slack)
+                && !label->truncatesOnPurpose())
+                walk.findings.push_back({ "clipped-text", path, "shows " + describe(kept) + " of " + describe(ink) });
+        }
         if (auto imageView = dynamicCast<UIImageView>(view);
             imageView && isLeaf && imageView->bounds().size.width > slack && imageView->bounds().size.height > slack) {
             // A view playing its frames (an upload's waves) shows the frame of the moment, with no still picture.
@@ -631,11 +642,16 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
     }
     if (view->clipsToBounds())
         clip = CGRectIntersection(clip, onScreen);
+    if (dynamic_cast<UIScrollView*>(view.get()))
+        fixedClip = everywhere;
+    else if (view->clipsToBounds())
+        fixedClip = CGRectIntersection(fixedClip, onScreen);
     if (CGRectIsEmpty(clip))
         return;
     auto& subviews = view->subviews();
     for (size_t index = 0; index < subviews.size(); ++index)
-        walkView(walk, subviews[index], clip, path + "/" + pathStep(*subviews[index], index), isPlacedElsewhere);
+        walkView(walk, subviews[index], clip, path + "/" + pathStep(*subviews[index], index), isPlacedElsewhere,
+            fixedClip);
 }
 
 // Whether a view is a ground that hides what lies under it: a colour mostly opaque, a button's picture, or a bar or a

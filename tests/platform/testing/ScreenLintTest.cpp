@@ -615,6 +615,26 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 pictureOf(root, CGRectMake(10, 300, 300, 60), markedPicture(RGBA { 204, 204, 204, 255 }));
             },
             Rules { "stretched-frame" } },
+        { "a text cut by a tile that clips it, beside one a list cuts as it scrolls and one whole in its tile",
+            [](UIView& root) {
+                auto tile = std::make_shared<UIView>();
+                tile->initWithFrame(CGRectMake(10, 10, 60, 30));
+                tile->setClipsToBounds(true);
+                root.addSubview(tile);
+                label(*tile, CGRectMake(30, 5, 120, 20), "存钱即得好物");
+                auto list = std::make_shared<UIScrollView>();
+                list->initWithFrame(CGRectMake(10, 100, 300, 100));
+                list->setClipsToBounds(true);
+                list->setContentSize(CGSizeMake(300, 400));
+                root.addSubview(list);
+                label(*list, CGRectMake(10, 90, 100, 20), "途洛在线");
+                auto whole = std::make_shared<UIView>();
+                whole->initWithFrame(CGRectMake(10, 300, 200, 30));
+                whole->setClipsToBounds(true);
+                root.addSubview(whole);
+                label(*whole, CGRectMake(10, 5, 100, 20), "千合");
+            },
+            Rules { "clipped-text" } },
         { "a hidden view is not seen",
             [](UIView& root) {
                 label(root, CGRectMake(10, 10, 20, 20), "一段很长很长的文字")->setHidden(true);
