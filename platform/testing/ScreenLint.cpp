@@ -74,7 +74,7 @@ struct Walk {
     std::vector<size_t> textsOnPictures;
     // The screen drawn without its texts at a pixel a point, made the first time a rule needs to see what a text or a
     // picture lies on.
-    std::function<Bitmap(LayerRenderer::Texts)> draw;
+    std::function<Bitmap()> draw;
     std::optional<Bitmap> ground;
     size_t order { 0 };
     // A web page is on screen: what it shows comes from the page as it loads, not from the app's views.
@@ -87,7 +87,7 @@ struct Walk {
     const Bitmap& groundPicture()
     {
         if (!ground)
-            ground = draw ? draw(LayerRenderer::Texts::Left) : Bitmap();
+            ground = draw ? draw() : Bitmap();
         return *ground;
     }
 };
@@ -880,7 +880,7 @@ std::vector<LintFinding> ScreenLint::findingsOf(const Ref<UIView>& root, CGSize 
 {
     Walk walk;
     walk.screen = CGRectMake(0, 0, screen.width, screen.height);
-    walk.draw = [root](LayerRenderer::Texts texts) { return LayerRenderer::renderView(*root, 1, texts); };
+    walk.draw = [root] { return LayerRenderer::renderView(*root, 1, LayerRenderer::Texts::Left); };
     root->layoutIfNeeded();
     walkView(walk, root, everywhere, pathStep(*root, 0));
     lintOverlaps(walk);
@@ -895,7 +895,7 @@ std::vector<LintFinding> ScreenLint::findingsOfScreen()
     auto screen = UIScreen::mainScreen()->bounds().size;
     Walk walk;
     walk.screen = CGRectMake(0, 0, screen.width, screen.height);
-    walk.draw = [](LayerRenderer::Texts texts) { return LayerRenderer::renderWindows(1, texts); };
+    walk.draw = [] { return LayerRenderer::renderWindows(1, LayerRenderer::Texts::Left); };
     size_t index = 0;
     for (auto& window : UIApplication::sharedApplication()->windows()) {
         // A window slid off the screen (a panel closed to the side) shows nothing of itself.
