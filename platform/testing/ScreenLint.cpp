@@ -72,9 +72,9 @@ struct Walk {
     std::vector<CGRect> indicators;
     // The texts whose ground is a picture, by their index in `texts`.
     std::vector<size_t> textsOnPictures;
-    // The screen drawn without its texts at a pixel a point, made the first time a rule needs to see what a text or a
-    // picture lies on.
-    std::function<Bitmap()> draw;
+    // The screen drawn without its texts at a pixel a point, with some views left out, made the first time a rule
+    // needs to see what a text or a picture lies on.
+    std::function<Bitmap(const std::vector<const UIView*>&)> draw;
     std::optional<Bitmap> ground;
     size_t order { 0 };
     // A web page is on screen: what it shows comes from the page as it loads, not from the app's views.
@@ -87,7 +87,7 @@ struct Walk {
     const Bitmap& groundPicture()
     {
         if (!ground)
-            ground = draw ? draw() : Bitmap();
+            ground = draw ? draw({}) : Bitmap();
         return *ground;
     }
 };
@@ -487,36 +487,46 @@ void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const
     judgeContrast(walk, *label, path, drawn, *under);
 }
 
+// Whether what a view draws over `box` (in the window's points, at `order` in the painting order) is out of sight for
+// now: seen through a veil laid over it (a sheet's dimming, which dims it and its ground alike), hidden under a picture
+// or an opaque ground drawn later over all of it (a sheet's panel, a totals bar; a text whose ink is its ground's
+// colour shows no more than a hidden one), under the keyboard or under a passing progress indicator.
+bool isOutOfSight(const Walk& walk, const UIView& view, size_t order, const CGRect& box)
+{
+    auto isLaterOver = [&](const Picture& later, bool isWhole) {
+        return later.order > order && !view.isDescendantOfView(later.view)
+            && (isWhole ? CGRectContainsRect(later.shown, box) : CGRectIntersectsRect(later.shown, box));
+    };
+    auto& keyboard = Keyboard::shared();
+    return std::any_of(walk.veils.begin(), walk.veils.end(), [&](auto& veil) { return isLaterOver(veil, false); })
+        || std::any_of(walk.grounds.begin(), walk.grounds.end(), [&](auto& ground) { return isLaterOver(ground, true); })
+        || std::any_of(walk.pictures.begin(), walk.pictures.end(), [&](auto& picture) { return isLaterOver(picture, true); })
+        || (keyboard.isVisible() && CGRectIntersectsRect(keyboard.frame(), box))
+        || std::any_of(walk.indicators.begin(), walk.indicators.end(),
+            [&](const CGRect& indicator) { return CGRectIntersectsRect(indicator, box); });
+}
+
+double luminance(const double colour[3]);
+
+// Where a view's points lie on the screen's picture, which has each window where its frame puts it.
+CGRect onScreenPicture(const UIView& view, const CGRect& box)
+{
+    auto window = view.window();
+    return window ? CGRectOffset(box, window->frame().origin.x, window->frame().origin.y) : box;
+}
+
 // The texts on pictures, judged by what the screen shows: the ground drawn without texts, the ink where the text shows
-// over it. A text that shows nowhere (a sheet's panel over it) is not judged, nor one seen through a veil laid over it
-// (a sheet's dimming), which dims its ink and its ground alike.
+// over it. A text out of sight is not judged, nor one the tree cannot place (a panel sliding in or out), whose ground
+// cannot be read off the screen.
 void lintTextsOnPictures(Walk& walk)
 {
     for (auto index : walk.textsOnPictures) {
         auto& text = walk.texts[index];
         auto box = CGRectIntersection(textBox(*text.label), text.shown);
-        auto isLaterOver = [&](const Picture& later, bool isWhole) {
-            return later.order > text.order && !text.label->isDescendantOfView(later.view)
-                && (isWhole ? CGRectContainsRect(later.shown, box) : CGRectIntersectsRect(later.shown, box));
-        };
-        bool isVeiled = std::any_of(walk.veils.begin(), walk.veils.end(), [&](auto& veil) { return isLaterOver(veil, false); });
-        // Hidden under a picture or an opaque ground drawn later over all of it (a sheet's panel, a totals bar): read
-        // from the tree, as a text whose ink is its ground's colour shows no more on the screen than a hidden one.
-        bool isHidden = std::any_of(walk.grounds.begin(), walk.grounds.end(), [&](auto& ground) { return isLaterOver(ground, true); })
-            || std::any_of(walk.pictures.begin(), walk.pictures.end(), [&](auto& picture) { return isLaterOver(picture, true); });
-        // Where the tree cannot place the text (a panel sliding in or out) its ground cannot be read off the screen;
-        // a text under the keyboard or under a passing progress indicator is out of sight for now.
-        auto& keyboard = Keyboard::shared();
-        bool isUnderKeyboard = keyboard.isVisible() && CGRectIntersectsRect(keyboard.frame(), box);
-        bool isUnderIndicator = std::any_of(walk.indicators.begin(), walk.indicators.end(),
-            [&](const CGRect& indicator) { return CGRectIntersectsRect(indicator, box); });
-        if (isVeiled || isHidden || text.isPlacedElsewhere || isUnderKeyboard || isUnderIndicator || CGRectIsNull(box)
-            || CGRectIsEmpty(box))
+        if (text.isPlacedElsewhere || CGRectIsNull(box) || CGRectIsEmpty(box)
+            || isOutOfSight(walk, *text.label, text.order, box))
             continue;
-        // The tree's places are the window's; the screen's picture has each window where its frame puts it.
-        auto window = text.label->window();
-        auto onScreen = window ? CGRectOffset(box, window->frame().origin.x, window->frame().origin.y) : box;
-        auto under = meanColourIn(walk.groundPicture(), onScreen);
+        auto under = meanColourIn(walk.groundPicture(), onScreenPicture(*text.label, box));
         auto ink = mainInkOf(*text.label);
         if (!under || !ink)
             continue;
@@ -526,6 +536,119 @@ void lintTextsOnPictures(Walk& walk)
         std::array<double, 3> drawn { ink->red() * alpha + (*under)[0] * (1 - alpha),
             ink->green() * alpha + (*under)[1] * (1 - alpha), ink->blue() * alpha + (*under)[2] * (1 - alpha) };
         judgeContrast(walk, *text.label, text.path, drawn, *under);
+    }
+}
+
+// The picture a sign shows, if the view draws one: a picture of the app's own (not a photo from the store) at a
+// sign's size, drawn whole where its frame is, neither a ground stretched by its caps nor a plain fill.
+Ref<UIImage> signOf(const Picture& picture)
+{
+    Ref<UIImage> image;
+    if (auto* imageView = dynamic_cast<const UIImageView*>(picture.view.get()); imageView && imageView->subviews().empty())
+        image = imageView->displayedImage();
+    else if (auto* button = dynamic_cast<const UIButton*>(picture.view.get());
+             button && button->currentTitle().empty() && !button->currentImage())
+        image = button->currentBackgroundImage();
+    if (!image || image->name().empty() || image->fillColor() || image->snapshotView() || picture.isPlacedElsewhere)
+        return nullptr;
+    auto caps = image->capInsets();
+    auto size = picture.shown.size;
+    if (caps.left > 0 || caps.right > 0 || caps.top > 0 || caps.bottom > 0 || size.width < 6 || size.height < 6
+        || size.width > 100 || size.height > 100)
+        return nullptr;
+    return image;
+}
+
+// A sign whose ink cannot be told from what lies under it (a white plus on a light grey bar): the sign is drawn alone
+// and laid, pixel by pixel, over the screen drawn without the signs, and fewer than a fifth of its inked pixels stand
+// out by 1.5:1. A sign that carries its own ground (white words on a blue corner ribbon, a tick on a red disc) is read
+// on itself wherever it lies, and a picture under words is their ground, not a sign. A sign laid over a larger one (a
+// tick on a badge) is judged on it, the one under kept in the ground; one laid over all of another (a chosen seat on
+// the seat it marks) hides it.
+void lintFaintSigns(Walk& walk)
+{
+    constexpr double lowestSignContrast = 1.5;
+    constexpr double selfContainedContrast = 2;
+    std::vector<size_t> signs;
+    for (size_t index = 0; index < walk.pictures.size(); ++index) {
+        auto& picture = walk.pictures[index];
+        bool holdsText = std::any_of(walk.texts.begin(), walk.texts.end(), [&picture](const Text& text) {
+            auto overlap = CGRectIntersection(CGRectIntersection(textBox(*text.label), text.shown), picture.shown);
+            return !CGRectIsNull(overlap) && overlap.size.width > slack && overlap.size.height > slack;
+        });
+        if (signOf(picture) && !holdsText)
+            signs.push_back(index);
+    }
+    if (signs.empty())
+        return;
+    std::vector<const UIView*> leftOut;
+    for (auto sign : signs) {
+        auto& picture = walk.pictures[sign];
+        bool isUnderSmallerSign = std::any_of(signs.begin(), signs.end(), [&](size_t other) {
+            auto& later = walk.pictures[other];
+            return later.order > picture.order && CGRectIntersectsRect(later.shown, picture.shown)
+                && !CGRectContainsRect(CGRectInset(later.shown, -slack, -slack), picture.shown);
+        });
+        if (!isUnderSmallerSign)
+            leftOut.push_back(picture.view.get());
+    }
+    std::optional<Bitmap> ground;
+    for (auto sign : signs) {
+        auto& picture = walk.pictures[sign];
+        auto& view = *picture.view;
+        bool isUnderSign = std::any_of(signs.begin(), signs.end(), [&](size_t other) {
+            auto& later = walk.pictures[other];
+            return later.order > picture.order && CGRectIntersectsRect(later.shown, picture.shown);
+        });
+        if (isUnderSign || isOutOfSight(walk, view, picture.order, picture.shown))
+            continue;
+        if (!ground)
+            ground = walk.draw(leftOut);
+        auto drawn = LayerRenderer::renderView(view, 1, LayerRenderer::Texts::Left);
+        auto place = onScreenPicture(view, view.convertRectToView(view.bounds(), nullptr));
+        auto shown = onScreenPicture(view, picture.shown);
+        int left = std::max(0, static_cast<int>(std::ceil(shown.origin.x)));
+        int top = std::max(0, static_cast<int>(std::ceil(shown.origin.y)));
+        int right = std::min(ground->width(), static_cast<int>(std::floor(CGRectGetMaxX(shown))));
+        int bottom = std::min(ground->height(), static_cast<int>(std::floor(CGRectGetMaxY(shown))));
+        std::vector<double> ratios;
+        std::vector<double> lightness;
+        double groundMix[3] = { 0, 0, 0 };
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                auto ink = drawn.pixel(x - static_cast<int>(std::lround(place.origin.x)),
+                    y - static_cast<int>(std::lround(place.origin.y)));
+                if (ink.alpha < 128)
+                    continue;
+                auto under = ground->pixel(x, y);
+                double alpha = ink.alpha / 255.0;
+                double base[3] = { under.red / 255.0, under.green / 255.0, under.blue / 255.0 };
+                double seen[3];
+                double own[3] = { ink.red / 255.0, ink.green / 255.0, ink.blue / 255.0 };
+                for (int i = 0; i < 3; ++i) {
+                    seen[i] = own[i] * alpha + base[i] * (1 - alpha);
+                    groundMix[i] += base[i];
+                }
+                ratios.push_back(ScreenLint::contrastRatio(seen, base));
+                lightness.push_back(luminance(seen));
+            }
+        }
+        if (ratios.size() < 4)
+            continue;
+        auto fifth = ratios.begin() + static_cast<long>(ratios.size() / 5);
+        std::nth_element(ratios.begin(), fifth, ratios.end(), std::greater<>());
+        if (*fifth >= lowestSignContrast)
+            continue;
+        std::sort(lightness.begin(), lightness.end());
+        double darkest = lightness[lightness.size() / 100];
+        double lightest = lightness[lightness.size() - 1 - lightness.size() / 100];
+        if ((lightest + 0.05) / (darkest + 0.05) >= selfContainedContrast)
+            continue;
+        auto byte = [&](int i) { return static_cast<int>(std::lround(groundMix[i] / ratios.size() * 255)); };
+        char detail[200];
+        std::snprintf(detail, sizeof detail, "contrast %.2f:1, %s on #%02x%02x%02x at %s", *fifth,
+            signOf(picture)->name().c_str(), byte(0), byte(1), byte(2), describe(shown).c_str());
+        walk.findings.push_back({ "faint-sign", picture.path, detail });
     }
 }
 
@@ -880,13 +1003,16 @@ std::vector<LintFinding> ScreenLint::findingsOf(const Ref<UIView>& root, CGSize 
 {
     Walk walk;
     walk.screen = CGRectMake(0, 0, screen.width, screen.height);
-    walk.draw = [root] { return LayerRenderer::renderView(*root, 1, LayerRenderer::Texts::Left); };
+    walk.draw = [root](const std::vector<const UIView*>& leftOut) {
+        return LayerRenderer::renderView(*root, 1, LayerRenderer::Texts::Left, leftOut);
+    };
     root->layoutIfNeeded();
     walkView(walk, root, everywhere, pathStep(*root, 0));
     lintOverlaps(walk);
     lintTextsOnPictures(walk);
     lintCoveredTexts(walk);
     lintBlankPictures(walk);
+    lintFaintSigns(walk);
     return walk.findings;
 }
 
@@ -895,7 +1021,9 @@ std::vector<LintFinding> ScreenLint::findingsOfScreen()
     auto screen = UIScreen::mainScreen()->bounds().size;
     Walk walk;
     walk.screen = CGRectMake(0, 0, screen.width, screen.height);
-    walk.draw = [] { return LayerRenderer::renderWindows(1, LayerRenderer::Texts::Left); };
+    walk.draw = [](const std::vector<const UIView*>& leftOut) {
+        return LayerRenderer::renderWindows(1, LayerRenderer::Texts::Left, leftOut);
+    };
     size_t index = 0;
     for (auto& window : UIApplication::sharedApplication()->windows()) {
         // A window slid off the screen (a panel closed to the side) shows nothing of itself.
@@ -909,6 +1037,7 @@ std::vector<LintFinding> ScreenLint::findingsOfScreen()
     lintTextsOnPictures(walk);
     lintCoveredTexts(walk);
     lintBlankPictures(walk);
+    lintFaintSigns(walk);
     lintBlankScreen(walk);
     return walk.findings;
 }

@@ -314,10 +314,12 @@ RecentHalvings& recentHalvings()
 
 class LayerPainter {
 public:
-    LayerPainter(Bitmap& target, double scale, LayerRenderer::Texts texts = LayerRenderer::Texts::Drawn)
+    LayerPainter(Bitmap& target, double scale, LayerRenderer::Texts texts = LayerRenderer::Texts::Drawn,
+        const std::vector<const UIView*>& leftOut = {})
         : _canvas(target)
         , _scale(scale)
         , _paintsTexts(texts == LayerRenderer::Texts::Drawn)
+        , _leftOut(leftOut.begin(), leftOut.end())
     {
     }
 
@@ -371,6 +373,8 @@ private:
     std::vector<Ref<const UIImage>> _images;
     // Views being painted now: a snapshot of a view that holds the snapshot is not painted into itself.
     std::set<const UIView*> _painting;
+    // Views not painted at all, with what they hold.
+    std::set<const UIView*> _leftOut;
 };
 
 void LayerPainter::fillIn(
@@ -537,7 +541,8 @@ void LayerPainter::paintLayer(CALayer& layer, UIView* view, const CGAffineTransf
 {
     float opacity = parentOpacity * static_cast<float>(layer.opacity);
     // A view already being painted further out is reached again only through a snapshot of its ancestor.
-    if (layer.hidden || opacity <= faintestOpacity || _canvas.isClippedOut() || (view && _painting.contains(view)))
+    if (layer.hidden || opacity <= faintestOpacity || _canvas.isClippedOut()
+        || (view && (_painting.contains(view) || _leftOut.contains(view))))
         return;
     CGRect bounds = layer.bounds;
     // A layer wholly outside the clip paints nothing of its own (its sublayers may still reach inside, unless it
@@ -1385,7 +1390,7 @@ void LayerPainter::paintAlerts(CGSize screen)
 
 }
 
-Bitmap LayerRenderer::renderView(UIView& view, double scale, Texts texts)
+Bitmap LayerRenderer::renderView(UIView& view, double scale, Texts texts, const std::vector<const UIView*>& leftOut)
 {
     recentHalvings().forgetGone();
     auto protectedView = view.self<UIView>();
@@ -1396,7 +1401,7 @@ Bitmap LayerRenderer::renderView(UIView& view, double scale, Texts texts)
     Bitmap picture(width, height);
     if (picture.isEmpty())
         return picture;
-    LayerPainter painter(picture, scale, texts);
+    LayerPainter painter(picture, scale, texts, leftOut);
     // The view's own transform and place in its superview do not count: the picture is of its bounds.
     auto toDevice = then(
         CGAffineTransformMakeTranslation(-bounds.origin.x, -bounds.origin.y), CGAffineTransformMakeScale(scale, scale));
@@ -1408,7 +1413,8 @@ namespace {
 
 enum class Overlays { Drawn, Left };
 
-Bitmap renderWindowsAndOverlays(double scale, LayerRenderer::Texts texts, Overlays overlays)
+Bitmap renderWindowsAndOverlays(
+    double scale, LayerRenderer::Texts texts, Overlays overlays, const std::vector<const UIView*>& leftOut = {})
 {
     recentHalvings().forgetGone();
     CGSize screen = UIScreen::mainScreen()->bounds().size;
@@ -1416,7 +1422,7 @@ Bitmap renderWindowsAndOverlays(double scale, LayerRenderer::Texts texts, Overla
         static_cast<int>(std::ceil(screen.height * scale)), RGBA { 0, 0, 0, 255 });
     if (picture.isEmpty())
         return picture;
-    LayerPainter painter(picture, scale, texts);
+    LayerPainter painter(picture, scale, texts, leftOut);
     for (auto& window : UIApplication::sharedApplication()->windows()) {
         window->layoutIfNeeded();
         painter.paintView(
@@ -1436,7 +1442,7 @@ Bitmap LayerRenderer::renderScreen(double scale, Texts texts)
     return renderWindowsAndOverlays(scale, texts, Overlays::Drawn);
 }
 
-Bitmap LayerRenderer::renderWindows(double scale, Texts texts)
+Bitmap LayerRenderer::renderWindows(double scale, Texts texts, const std::vector<const UIView*>& leftOut)
 {
-    return renderWindowsAndOverlays(scale, texts, Overlays::Left);
+    return renderWindowsAndOverlays(scale, texts, Overlays::Left, leftOut);
 }

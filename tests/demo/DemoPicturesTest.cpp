@@ -314,9 +314,11 @@ TEST_F(DemoPicturesShopTest, EveryPageShowsAGoodsWithItsGoodsPagesPicture)
         EXPECT_FALSE(lines.empty());
         std::set<std::string> shown;
         for (const auto& [skuID, picture] : lines) {
-            // A service of a line (its warranty) shows no picture and has no goods page.
-            if (picture.empty() && !DemoCatalogue::cartGoodsOfSku(skuID))
+            // A service of a line (its warranty) has no goods page: it shows the warranty's own picture.
+            if (!DemoCatalogue::cartGoodsOfSku(skuID)) {
+                EXPECT_EQ(picture, DemoCatalogue::warrantyPicture()) << skuID;
                 continue;
+            }
             shown.insert(skuID);
             EXPECT_EQ(picture, goodsPagePicture(skuID)) << skuID;
         }

@@ -138,7 +138,7 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
                 if (!DemoJson::text(line, "warranty").empty()
                     && DemoJson::text(warranty, "warrantyProId") == DemoJson::text(line, "warranty"))
                     entry["extendedWarranty"]
-                        = Json::array({ { { "imgUrl", "" }, { "name", DemoJson::text(warranty, "displayName") },
+                        = Json::array({ { { "imgUrl", DemoCatalogue::warrantyPicture() }, { "name", DemoJson::text(warranty, "displayName") },
                             { "price", warranty["price"] }, { "quantity", "1" }, { "skuid", warranty["warrantySkuId"] },
                             { "productID", warranty["warrantyProId"] }, { "productid", warranty["warrantyProId"] },
                             { "subtotal", warranty["price"] }, { "activityId", "" } } });

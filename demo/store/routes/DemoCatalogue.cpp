@@ -266,6 +266,8 @@ namespace DemoCatalogue {
 
 std::string pictureAddress(const std::string& path) { return "https://m.tulo.example" + path; }
 
+std::string warrantyPicture() { return pictureAddress("/pictures/product/warranty.png"); }
+
 std::string pictureOf(const Json& goods)
 {
     auto picture = DemoJson::string(goods, "picture");

@@ -121,6 +121,8 @@ const Json& cartGoods();
 std::string pictureOf(const Json& goods);
 // The address of a picture the store serves from its data folder, by its path there ("/pictures/pay/daifu.png").
 std::string pictureAddress(const std::string& path);
+// The picture of an extended warranty bought with goods, shown beside its line in orders.
+std::string warrantyPicture();
 // The goods of that SKU; null when the catalogue has none. Its "skuName" is the SKU's own, which the cart, the fill
 // orders and the orders name a line by; "goodsName", when the SKU's differs, the goods' (see goodsNameOf).
 const Json* cartGoodsOfSku(const std::string& skuID);

@@ -151,6 +151,9 @@ void TLCActionSheet::addRightButton(const Ref<UIButton>& button)
     button->setFrame(
         CGRectMake(TLBExtension::width(*viewContent) - closeButtonSize, 0, closeButtonSize, closeButtonSize));
     button->addTarget(self<TLCActionSheet>(), &TLCActionSheet::rightButtonTapped, UIControlEvents::TouchUpInside);
+    // A sheet shown again is given its right button again: the new one takes the old one's place, not a place over it.
+    if (btnRight && btnRight != button)
+        btnRight->removeFromSuperview();
     btnRight = button;
     viewContent->addSubview(btnRight);
     viewContent->bringSubviewToFront(btnRight);

@@ -1,5 +1,7 @@
 #include "platform/testing/ScreenLint.h"
 
+#include "platform/core/NSBundle.h"
+#include "platform/testing/TestSupport.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/CAGradientLayer.h"
 #include "platform/ui/CALayer.h"
@@ -17,7 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +90,31 @@ Ref<UIImage> ringPicture(RGBA colour)
         }
     }
     return UIImage::imageWithBitmap(pixels, 2);
+}
+
+// A picture of the app's own, read from the bundle by its name as the screens' signs are.
+Ref<UIImage> bundlePicture(const std::string& name, const Bitmap& pixels)
+{
+    auto resources = TestSupport::sandboxRoot() / "resources";
+    std::filesystem::create_directories(resources);
+    EXPECT_TRUE(pixels.writePNG((resources / (name + ".png")).string()).ok());
+    NSBundle::mainBundle()->setResourcePathForTesting(resources.string());
+    return UIImage::imageNamed(name);
+}
+
+// A sign: a plus of the colour on a clear ground, or on a disc.
+Ref<UIImage> plusSign(const std::string& name, RGBA ink, std::optional<RGBA> disc = std::nullopt)
+{
+    Bitmap pixels(20, 20, RGBA { 0, 0, 0, 0 });
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            if (disc && (x - 9.5) * (x - 9.5) + (y - 9.5) * (y - 9.5) <= 90)
+                pixels.setPixel(x, y, *disc);
+            if ((x >= 8 && x <= 11 && y >= 3 && y <= 16) || (y >= 8 && y <= 11 && x >= 3 && x <= 16))
+                pixels.setPixel(x, y, ink);
+        }
+    }
+    return bundlePicture(name, pixels);
 }
 
 Ref<UIImageView> pictureOf(UIView& parent, const CGRect& frame, const Ref<UIImage>& image)
@@ -606,6 +635,43 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 (void)ground;
             },
             Rules { "blank-picture" } },
+        { "a white sign on a light grey bar, beside a dark one, signs on their own grounds, a box under words, a photo",
+            [](UIView& root) {
+                auto bar = std::make_shared<UIView>();
+                bar->initWithFrame(CGRectMake(0, 0, 320, 64));
+                bar->setBackgroundColor(hex("f0f0f0"));
+                root.addSubview(bar);
+                pictureOf(*bar, CGRectMake(280, 22, 20, 20), plusSign("white_plus", RGBA { 255, 255, 255, 255 }));
+                pictureOf(*bar, CGRectMake(240, 22, 20, 20), plusSign("dark_plus", RGBA { 51, 51, 51, 255 }));
+                pictureOf(*bar, CGRectMake(200, 22, 20, 20),
+                    plusSign("disc_plus", RGBA { 255, 255, 255, 255 }, RGBA { 239, 48, 48, 255 }));
+                // A white sign laid on a red sign of its own is read on the red.
+                pictureOf(root, CGRectMake(10, 100, 40, 40), plusSign("red_badge", RGBA { 239, 48, 48, 255 },
+                    RGBA { 239, 48, 48, 255 }));
+                pictureOf(root, CGRectMake(20, 110, 20, 20), plusSign("white_tick", RGBA { 255, 255, 255, 255 }));
+                // A blue ribbon with white words on a green poster of its lightness reads on its own.
+                auto poster = std::make_shared<UIView>();
+                poster->initWithFrame(CGRectMake(100, 100, 60, 60));
+                poster->setBackgroundColor(hex("359454"));
+                root.addSubview(poster);
+                Bitmap ribbon(20, 20, RGBA { 47, 127, 216, 255 });
+                for (int x = 5; x < 15; ++x) {
+                    for (int y : { 6, 9, 12 })
+                        ribbon.setPixel(x, y, RGBA { 255, 255, 255, 255 });
+                }
+                pictureOf(*poster, CGRectMake(0, 0, 20, 20), bundlePicture("ribbon", ribbon));
+                // The chosen seat laid over all of the seat it marks hides it.
+                pictureOf(root, CGRectMake(200, 100, 20, 20), plusSign("seat", RGBA { 102, 102, 102, 255 }));
+                pictureOf(root, CGRectMake(200, 100, 20, 20), plusSign("chosen_seat", RGBA { 239, 48, 48, 255 }));
+                // A pale box under words is their ground, not a sign.
+                pictureOf(*bar, CGRectMake(10, 22, 20, 20), plusSign("count_box", RGBA { 250, 250, 250, 255 }));
+                label(*bar, CGRectMake(12, 22, 16, 20), "9");
+                // A photo from the store is not a sign: its colours are the goods'.
+                auto photo = std::make_shared<Bitmap>(20, 20, RGBA { 250, 250, 250, 255 });
+                photo->setPixel(3, 3, RGBA { 240, 240, 240, 255 });
+                pictureOf(root, CGRectMake(10, 200, 40, 40), UIImage::imageWithBitmap(photo, 2));
+            },
+            Rules { "faint-sign" } },
         { "a rounded frame stretched out of its shape without caps, beside one with caps and a plain one",
             [](UIView& root) {
                 pictureOf(root, CGRectMake(10, 10, 300, 60), roundedPicture(RGBA { 204, 204, 204, 255 }));

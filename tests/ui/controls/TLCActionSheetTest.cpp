@@ -323,6 +323,21 @@ TEST_F(TLCActionSheetTest, ASecondShowRepeatsTheShowWithANewSnapshot)
     EXPECT_EQ(std::count(host->subviews().begin(), host->subviews().end(), sheet), 1);
 }
 
+// Screens that keep their sheet give it its close button on every show: one button stays, the last one given.
+TEST_F(TLCActionSheetTest, ARightButtonGivenAgainTakesTheOldOnesPlace)
+{
+    auto host = makeHost();
+    auto sheet = makeSheet(2);
+    sheet->initRightBtnWithTitle("关闭");
+    sheet->showInView(host, nullptr);
+    Clock::advance(1);
+    sheet->initRightBtnWithTitle("完成");
+    auto buttons = UIDriver::findAllByClass(sheet, "UIButton");
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0], sheet->btnRight);
+    EXPECT_EQ(sheet->btnRight->currentTitle(), "完成");
+}
+
 TEST_F(TLCActionSheetTest, AShowWhileThePanelGoesDownKeepsTheSheet)
 {
     auto host = makeHost();
