@@ -107,8 +107,10 @@ void HTTPRequestOperation::start(Completion completion)
     auto protectedSelf = self<HTTPRequestOperation>();
     auto shared = _completion;
     HTTPTransferHandlers handlers;
-    // Runs on a background queue: the reply is read there, and only the outcome goes to the completion queue.
-    handlers.didComplete = [protectedSelf, shared, handlesCookies](HTTPTransferResult result) {
+    // Runs on a background queue: the reply is read there, and only the outcome goes to the completion queue. The
+    // operation and its blocks go along with it, so that their last hold is let go on that queue and never here: its
+    // user info and the blocks' captures may hold views, which are torn down on the main thread only.
+    handlers.didComplete = [protectedSelf, shared, handlesCookies](HTTPTransferResult result) mutable {
         Result<Json> outcome = result.error
             ? Result<Json>(*result.error)
             : shared->responseSerializer->responseObjectForResponse(result.response, result.body);
@@ -123,10 +125,13 @@ void HTTPRequestOperation::start(Completion completion)
             if (outcome.ok() && shared->cookiesHandler)
                 shared->cookiesHandler(cookies, response->URL);
         }
-        shared->queue->async([protectedSelf, response = std::move(response), data = std::move(result.body),
-                                 outcome = std::move(outcome)]() mutable {
-            protectedSelf->finish(State::Finished, std::move(response), std::move(data), std::move(outcome));
-        });
+        auto queue = shared->queue;
+        queue->async(
+            [protectedSelf = std::move(protectedSelf), shared = std::move(shared), response = std::move(response),
+                data = std::move(result.body), outcome = std::move(outcome)]() mutable {
+                protectedSelf->finish(State::Finished, std::move(response), std::move(data), std::move(outcome));
+                shared.reset();
+            });
     };
     _transferID = HTTPTransferEngine::shared().start(std::move(transfer), std::move(handlers), DispatchQueue::global());
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/core/Saturating.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +9,12 @@ namespace {
 
 // Rows are sampled this many times each; across a row the coverage is exact.
 constexpr int canvasSubRows = 4;
+
+// The pixel a device coordinate lies in (below) or the first pixel edge at or after it (above). Geometry from
+// outside can lie beyond every pixel (a frame 1e99 points wide, an infinity): it is held at the int range's end,
+// which every clip cuts back, and NaN, which lies nowhere, at 0.
+int pixelBelow(double coordinate) { return saturatingCast<int>(std::floor(coordinate)); }
+int pixelAbove(double coordinate) { return saturatingCast<int>(std::ceil(coordinate)); }
 
 struct CanvasEdge {
     double x0 { 0 };
@@ -65,8 +73,8 @@ void scanOutlines(
     }
     if (edges.empty() || left >= right)
         return;
-    int firstRow = std::max(top, static_cast<int>(std::floor(minY)));
-    int endRow = std::min(bottom, static_cast<int>(std::ceil(maxY)));
+    int firstRow = std::max(top, pixelBelow(minY));
+    int endRow = std::min(bottom, pixelAbove(maxY));
     std::sort(edges.begin(), edges.end(), [](const CanvasEdge& a, const CanvasEdge& b) { return a.y0 < b.y0; });
 
     std::vector<float> coverage(static_cast<size_t>(right - left) + 1, 0);
@@ -101,11 +109,12 @@ void scanOutlines(
                     continue;
                 double a = std::clamp(crossings[k].x, static_cast<double>(left), static_cast<double>(right));
                 double b = std::clamp(crossings[k + 1].x, static_cast<double>(left), static_cast<double>(right));
-                if (b <= a)
+                // NaN, from an outline with a point nowhere, crosses nothing.
+                if (!(a < b))
                     continue;
                 constexpr float weight = 1.0f / canvasSubRows;
-                int ia = static_cast<int>(std::floor(a));
-                int ib = static_cast<int>(std::floor(b));
+                int ia = pixelBelow(a);
+                int ib = pixelBelow(b);
                 from = std::min(from, ia);
                 to = std::max(to, std::min(right, ib + 1));
                 if (ia == ib) {
@@ -138,10 +147,10 @@ void transformedBounds(
     const CGAffineTransform& transform, double width, double height, int& left, int& top, int& right, int& bottom)
 {
     CGRect box = CGRectApplyAffineTransform(CGRectMake(0, 0, width, height), transform);
-    left = static_cast<int>(std::floor(box.origin.x));
-    top = static_cast<int>(std::floor(box.origin.y));
-    right = static_cast<int>(std::ceil(box.origin.x + box.size.width));
-    bottom = static_cast<int>(std::ceil(box.origin.y + box.size.height));
+    left = pixelBelow(box.origin.x);
+    top = pixelBelow(box.origin.y);
+    right = pixelAbove(box.origin.x + box.size.width);
+    bottom = pixelAbove(box.origin.y + box.size.height);
 }
 
 }
@@ -206,17 +215,17 @@ void Canvas::clip(const std::vector<Outline>& outlines, FillRule rule)
     }
     if (isAxisAlignedRectangle(outlines)) {
         // Edges between pixels fall on the nearer pixel boundary, so nested frames keep whole pixels.
-        _clip.left = std::max(_clip.left, static_cast<int>(std::lround(minX)));
-        _clip.top = std::max(_clip.top, static_cast<int>(std::lround(minY)));
-        _clip.right = std::min(_clip.right, static_cast<int>(std::lround(maxX)));
-        _clip.bottom = std::min(_clip.bottom, static_cast<int>(std::lround(maxY)));
+        _clip.left = std::max(_clip.left, saturatingCast<int>(std::round(minX)));
+        _clip.top = std::max(_clip.top, saturatingCast<int>(std::round(minY)));
+        _clip.right = std::min(_clip.right, saturatingCast<int>(std::round(maxX)));
+        _clip.bottom = std::min(_clip.bottom, saturatingCast<int>(std::round(maxY)));
         return;
     }
     Clip narrowed = _clip;
-    narrowed.left = std::max(_clip.left, static_cast<int>(std::floor(minX)));
-    narrowed.top = std::max(_clip.top, static_cast<int>(std::floor(minY)));
-    narrowed.right = std::min(_clip.right, static_cast<int>(std::ceil(maxX)));
-    narrowed.bottom = std::min(_clip.bottom, static_cast<int>(std::ceil(maxY)));
+    narrowed.left = std::max(_clip.left, pixelBelow(minX));
+    narrowed.top = std::max(_clip.top, pixelBelow(minY));
+    narrowed.right = std::min(_clip.right, pixelAbove(maxX));
+    narrowed.bottom = std::min(_clip.bottom, pixelAbove(maxY));
     if (narrowed.left >= narrowed.right || narrowed.top >= narrowed.bottom) {
         _clip.right = _clip.left;
         return;
@@ -264,10 +273,10 @@ void Canvas::blend(uint8_t* pixel, const Paint& paint, float coverage) const
 
 void Canvas::fillRectangle(double minX, double minY, double maxX, double maxY, const Paint& paint)
 {
-    int left = std::max(_clip.left, static_cast<int>(std::floor(minX)));
-    int top = std::max(_clip.top, static_cast<int>(std::floor(minY)));
-    int right = std::min(_clip.right, static_cast<int>(std::ceil(maxX)));
-    int bottom = std::min(_clip.bottom, static_cast<int>(std::ceil(maxY)));
+    int left = std::max(_clip.left, pixelBelow(minX));
+    int top = std::max(_clip.top, pixelBelow(minY));
+    int right = std::min(_clip.right, pixelAbove(maxX));
+    int bottom = std::min(_clip.bottom, pixelAbove(maxY));
     if (left >= right || top >= bottom)
         return;
     // How much of a pixel from `from` to `from + 1` the span [low, high) covers.
@@ -350,12 +359,13 @@ void Canvas::drawBitmap(const Bitmap& picture, const CGAffineTransform& pictureT
             double centreY = y + 0.5;
             double atX = inverse.a * centreX + inverse.c * centreY + inverse.tx;
             double atY = inverse.b * centreX + inverse.d * centreY + inverse.ty;
-            if (atX < 0 || atY < 0 || atX >= width || atY >= height)
+            // Asked this way round, a point at NaN (a transform from geometry beyond every pixel) is outside too.
+            if (!(atX >= 0 && atY >= 0 && atX < width && atY < height))
                 continue;
             float u = static_cast<float>(atX) - 0.5f;
             float v = static_cast<float>(atY) - 0.5f;
-            int x0 = std::clamp(static_cast<int>(std::floor(u)), 0, width - 1);
-            int y0 = std::clamp(static_cast<int>(std::floor(v)), 0, height - 1);
+            int x0 = std::clamp(pixelBelow(u), 0, width - 1);
+            int y0 = std::clamp(pixelBelow(v), 0, height - 1);
             int x1 = std::min(x0 + 1, width - 1);
             int y1 = std::min(y0 + 1, height - 1);
             float fx = std::clamp(u - x0, 0.0f, 1.0f);
@@ -431,12 +441,12 @@ void Canvas::drawCoverage(const uint8_t* coverage, int width, int height, int st
             double centreY = y + 0.5;
             double atX = inverse.a * centreX + inverse.c * centreY + inverse.tx;
             double atY = inverse.b * centreX + inverse.d * centreY + inverse.ty;
-            if (atX < 0 || atY < 0 || atX >= width || atY >= height)
+            if (!(atX >= 0 && atY >= 0 && atX < width && atY < height))
                 continue;
             float u = static_cast<float>(atX) - 0.5f;
             float v = static_cast<float>(atY) - 0.5f;
-            int x0 = std::clamp(static_cast<int>(std::floor(u)), 0, width - 1);
-            int y0 = std::clamp(static_cast<int>(std::floor(v)), 0, height - 1);
+            int x0 = std::clamp(pixelBelow(u), 0, width - 1);
+            int y0 = std::clamp(pixelBelow(v), 0, height - 1);
             int x1 = std::min(x0 + 1, width - 1);
             int y1 = std::min(y0 + 1, height - 1);
             float fx = std::clamp(u - x0, 0.0f, 1.0f);
@@ -475,10 +485,10 @@ void Canvas::blur(const CGRect& rect, int radius)
 {
     if (isClippedOut() || radius <= 0)
         return;
-    int left = std::max(_clip.left, static_cast<int>(std::floor(CGRectGetMinX(rect))));
-    int top = std::max(_clip.top, static_cast<int>(std::floor(CGRectGetMinY(rect))));
-    int right = std::min(_clip.right, static_cast<int>(std::ceil(CGRectGetMaxX(rect))));
-    int bottom = std::min(_clip.bottom, static_cast<int>(std::ceil(CGRectGetMaxY(rect))));
+    int left = std::max(_clip.left, pixelBelow(CGRectGetMinX(rect)));
+    int top = std::max(_clip.top, pixelBelow(CGRectGetMinY(rect)));
+    int right = std::min(_clip.right, pixelAbove(CGRectGetMaxX(rect)));
+    int bottom = std::min(_clip.bottom, pixelAbove(CGRectGetMaxY(rect)));
     left = std::max(left, 0);
     top = std::max(top, 0);
     right = std::min(right, _target.width());

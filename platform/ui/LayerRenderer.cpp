@@ -1,5 +1,6 @@
 #include "platform/ui/LayerRenderer.h"
 
+#include "platform/core/Saturating.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/CAGradientLayer.h"
 #include "platform/ui/CALayer.h"
@@ -89,11 +90,12 @@ Outline transformed(const Outline& outline, const CGAffineTransform& transform)
     return result;
 }
 
-// Segments for a curve of that radius in pixels: fine enough that no corner shows.
+// Segments for a curve of that radius in pixels: fine enough that no corner shows. A radius beyond every pixel
+// (1e99, an infinity) takes the most and NaN the fewest; the sweep is at most a turn, or NaN.
 int segmentsFor(double radiusInPixels, double sweep)
 {
-    int full = std::clamp(static_cast<int>(std::ceil(std::sqrt(std::max(radiusInPixels, 0.0)) * 8)), 12, 256);
-    return std::max(2, static_cast<int>(std::ceil(full * std::abs(sweep) / twoPi)));
+    int full = std::clamp(saturatingCast<int>(std::ceil(std::sqrt(std::max(radiusInPixels, 0.0)) * 8)), 12, 256);
+    return std::max(2, saturatingCast<int>(std::ceil(full * std::abs(sweep) / twoPi)));
 }
 
 void appendArc(

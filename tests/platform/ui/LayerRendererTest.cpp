@@ -253,6 +253,71 @@ TEST(LayerRenderer, ClippingKeepsChildrenInsideTheirParent)
     }
 }
 
+namespace {
+
+// A bar and a ring drawn as far as a value goes, as a progress view draws a share read from a reply.
+class ValueBar : public UIView {
+public:
+    double value { 0 };
+
+    void drawRect(const CGRect& rect) override
+    {
+        auto context = UIGraphicsGetCurrentContext();
+        CGContextSetFillColorWithColor(context, UIColor::redColor());
+        CGContextFillRect(context, CGRectMake(rect.origin.x, rect.origin.y, value, 10));
+        CGContextSetStrokeColorWithColor(context, UIColor::blueColor());
+        CGContextSetLineWidth(context, 4);
+        CGContextAddArc(context, 25, 35, 10, 0, value, 0);
+        CGContextStrokePath(context);
+    }
+};
+
+}
+
+// Frames, rectangles and arcs beyond any pixel (a width of 1e99 or an infinity from a reply, NaN) are held to the
+// picture: what reaches past an edge is drawn up to it, and a rectangle or frame that is not finite draws nothing; an
+// arc's sweep of a turn or more is a whole ring.
+TEST(LayerRenderer, GeometryBeyondAnyPixelIsHeldToThePicture)
+{
+    struct Case {
+        const char* name;
+        double value;
+        RGBA barEnd;
+        RGBA ringTop;
+    } cases[] = {
+        { "1e99", 1e99, red, blue },
+        { "3e9", 3e9, red, blue },
+        { "infinity", INFINITY, white, blue },
+        { "-1e99", -1e99, white, blue },
+        { "-infinity", -INFINITY, white, blue },
+        { "NaN", NAN, white, white },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto root = plainView(CGRectMake(0, 0, 50, 100), UIColor::whiteColor());
+        auto bar = std::make_shared<ValueBar>();
+        bar->initWithFrame(CGRectMake(0, 0, 50, 50));
+        bar->value = row.value;
+        root->addSubview(bar);
+        // Clipping to rounded corners and to a plain rectangle.
+        for (double radius : { 4.0, 0.0 }) {
+            auto card = plainView(CGRectMake(0, radius > 0 ? 60 : 80, row.value, 20), nullptr);
+            card->setClipsToBounds(true);
+            card->layer()->cornerRadius = radius;
+            card->layer()->borderWidth = 1;
+            card->layer()->borderColor = UIColor::blueColor();
+            card->addSubview(plainView(CGRectMake(0, 0, row.value, 20), UIColor::redColor()));
+            root->addSubview(card);
+        }
+        auto picture = LayerRenderer::renderView(*root);
+        EXPECT_EQ(at(picture, 49, 5), row.barEnd);
+        EXPECT_EQ(at(picture, 49, 70), row.barEnd);
+        EXPECT_EQ(at(picture, 49, 90), row.barEnd);
+        EXPECT_EQ(at(picture, 25, 55), white);
+        EXPECT_EQ(at(picture, 25, 25), row.ringTop);
+    }
+}
+
 TEST(LayerRenderer, ABundleImageLandsAtItsFrame)
 {
     // 4 × 4 pixels at scale 2: the left half red, the right half blue.
