@@ -260,19 +260,31 @@ PacedWork::Order PacedWork::handOffOf(const ActivityRef& activity) { return acti
 std::string PacedWork::describe(const Order& order)
 {
     // The shortest text that reads back as the same stamp: every transfer carries one, and a formatted print of all
-    // its digits costs more than the rest of the send's pacing.
-    char number[32];
-    auto [stampEnd, stampError] = std::to_chars(number, number + sizeof number, order.stamp);
+    // its digits costs more than the rest of the send's pacing. Written into place first, so that the text is made
+    // once, in place when it is short.
+    constexpr std::ptrdiff_t numberRoom = 32; // The longest number's text and a separator.
+    std::array<char, 8 * numberRoom> room;
+    auto* end = room.data();
+    auto* last = room.data() + room.size();
+    auto [stampEnd, stampError] = std::to_chars(end, last, order.stamp);
     TULO_CHECK(stampError == std::errc());
-    std::string text(number, stampEnd);
-    text += ';';
+    end = stampEnd;
+    *end++ = ';';
+    std::string text;
     for (size_t index = 0; index < order.path.size(); ++index) {
+        if (last - end < numberRoom) {
+            text.append(room.data(), end);
+            end = room.data();
+        }
         if (index > 0)
-            text += '.';
-        auto [end, error] = std::to_chars(number, number + sizeof number, order.path[index]);
+            *end++ = '.';
+        auto [numberEnd, error] = std::to_chars(end, last, order.path[index]);
         TULO_CHECK(error == std::errc());
-        text.append(number, end);
+        end = numberEnd;
     }
+    if (text.empty())
+        return std::string(room.data(), end);
+    text.append(room.data(), end);
     return text;
 }
 
