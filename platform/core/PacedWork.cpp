@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -263,22 +264,34 @@ std::string PacedWork::describe(const Order& order)
     // its digits costs more than the rest of the send's pacing. Written into place first, so that the text is made
     // once, in place when it is short.
     constexpr std::ptrdiff_t numberRoom = 32; // The longest number's text and a separator.
+    // The sends of one moment share their stamp, and the shortest text of a double is the dearest part: the text of
+    // the thread's last stamp is kept. Compared by bits, so that 0 and -0 keep texts of their own.
+    struct LastStamp {
+        std::uint64_t bits { std::bit_cast<std::uint64_t>(std::numeric_limits<double>::quiet_NaN()) };
+        std::array<char, numberRoom> text {};
+        std::size_t size { 0 };
+    };
+    thread_local LastStamp last;
+    auto bits = std::bit_cast<std::uint64_t>(order.stamp);
+    if (bits != last.bits || last.size == 0) {
+        auto [stampEnd, stampError] = std::to_chars(last.text.data(), last.text.data() + last.text.size(), order.stamp);
+        TULO_CHECK(stampError == std::errc());
+        last.bits = bits;
+        last.size = static_cast<std::size_t>(stampEnd - last.text.data());
+    }
     std::array<char, 8 * numberRoom> room;
-    auto* end = room.data();
-    auto* last = room.data() + room.size();
-    auto [stampEnd, stampError] = std::to_chars(end, last, order.stamp);
-    TULO_CHECK(stampError == std::errc());
-    end = stampEnd;
+    auto* end = std::copy_n(last.text.data(), last.size, room.data());
+    auto* roomEnd = room.data() + room.size();
     *end++ = ';';
     std::string text;
     for (size_t index = 0; index < order.path.size(); ++index) {
-        if (last - end < numberRoom) {
+        if (roomEnd - end < numberRoom) {
             text.append(room.data(), end);
             end = room.data();
         }
         if (index > 0)
             *end++ = '.';
-        auto [numberEnd, error] = std::to_chars(end, last, order.path[index]);
+        auto [numberEnd, error] = std::to_chars(end, roomEnd, order.path[index]);
         TULO_CHECK(error == std::errc());
         end = numberEnd;
     }

@@ -96,11 +96,18 @@ Ref<UIColor> tlColorWithHexString(std::string_view text)
 
 bool isHexColorText(std::string_view text)
 {
-    std::string digits;
-    for (unsigned char c : text)
-        if (!std::isspace(c))
-            digits += static_cast<char>(c);
-    std::string_view rest(digits);
+    // The text without its white space, read in place: cells ask as they fill. No colour is longer than "0x" and six
+    // digits.
+    std::array<char, 8> digits;
+    std::size_t count = 0;
+    for (unsigned char c : text) {
+        if (std::isspace(c))
+            continue;
+        if (count == digits.size())
+            return false;
+        digits[count++] = static_cast<char>(c);
+    }
+    std::string_view rest(digits.data(), count);
     if (rest.starts_with("#"))
         rest.remove_prefix(1);
     else if (rest.starts_with("0x") || rest.starts_with("0X"))
