@@ -47,8 +47,15 @@ namespace {
 // Fire times and stamps computed along different sums of the same intervals still meet.
 constexpr double stampToleranceSeconds = 1e-6;
 
+// Whether work is paced: asked at every hand-off and post, so kept apart from the registry, made at compile time (no
+// guard to test at each ask). Written under the registry's mutex.
+std::atomic<bool>& pacingIsOn()
+{
+    static constinit std::atomic<bool> isOn { false };
+    return isOn;
+}
+
 struct Registry {
-    std::atomic<bool> isOn { false };
     std::mutex mutex;
     std::condition_variable changed; // waited on under mutex
     double awaitLimitSeconds { 180 }; // guarded by mutex
@@ -194,7 +201,7 @@ bool PacedWork::comesBefore(const Order& first, const Order& second)
     return first.path < second.path;
 }
 
-bool PacedWork::isOn() { return registry().isOn.load(std::memory_order_acquire); }
+bool PacedWork::isOn() { return pacingIsOn().load(std::memory_order_acquire); }
 
 void PacedWork::start(double awaitLimitSeconds)
 {
@@ -202,14 +209,14 @@ void PacedWork::start(double awaitLimitSeconds)
     auto& shared = registry();
     std::lock_guard lock(shared.mutex);
     shared.awaitLimitSeconds = awaitLimitSeconds;
-    shared.isOn = true;
+    pacingIsOn() = true;
 }
 
 void PacedWork::stop()
 {
     auto& shared = registry();
     std::lock_guard lock(shared.mutex);
-    shared.isOn = false;
+    pacingIsOn() = false;
     for (auto* activity : shared.counted)
         activity->isCounted = false;
     shared.counted.clear();
