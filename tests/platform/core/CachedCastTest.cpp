@@ -9,7 +9,8 @@
 namespace {
 
 // A small tree with what makes casts differ: interfaces at different places in each class, a shared virtual base, a
-// class that is none of them, one that is an interface twice over, and more classes than a thread keeps answers for.
+// class that is none of them, one that is an interface twice over, and many classes whose answers share a thread's
+// table.
 struct Root {
     virtual ~Root() = default;
 };
@@ -71,7 +72,7 @@ TEST(CachedCast, AnswersAsDynamicCastForEveryClassAndPlace)
         std::make_shared<Numbered<2>>(), std::make_shared<Numbered<3>>(), std::make_shared<Numbered<5>>(),
         std::make_shared<Numbered<6>>(), std::make_shared<Numbered<7>>(), std::make_shared<Numbered<8>>(),
         std::make_shared<Numbered<9>>(), std::make_shared<Left>(), std::make_shared<Twice>() };
-    // Each kind of object several times over, and again after others took the kept answers' place.
+    // Each kind of object several times over, with the answers for the others kept meanwhile.
     for (int round = 0; round < 3; ++round) {
         for (auto& object : objects) {
             SCOPED_TRACE(typeid(*object).name());
