@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/CachedCast.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,8 +61,9 @@ public:
     template<class T = NSObject> WeakRef<T> weakSelf() { return self<T>(); }
 };
 
-// Cast helper for objects held by a base reference; answers nullptr when the object is of another class.
+// Cast helper for objects held by a base reference; answers nullptr when the object is of another class. The
+// answer is kept per class, as these casts repeat (CachedCast.h).
 template<class T, class U> Ref<T> dynamicCast(const Ref<U>& object)
 {
-    return std::dynamic_pointer_cast<T>(object);
+    return cachedDynamicPointerCast<T>(object);
 }

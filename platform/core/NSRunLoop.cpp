@@ -488,16 +488,25 @@ void NSRunLoop::processDue(double limit, RunLoopMode mode)
     }
 }
 
-NSRunLoop::DueSource NSRunLoop::earliestDueLocked(double limit, unsigned modeBit, PacedWork::Order& order,
+NSRunLoop::DueSource NSRunLoop::earliestDueLocked(double limit, unsigned modeBit, double& stamp,
     const TimerEntry*& timer, const std::optional<std::pair<PacedWork::Order, PacedWork::ActivityRef>>& sleeper)
 {
+    // Compared as PacedWork orders are, by moment and then origin, without an order made for each candidate: every
+    // turn looks, and a timer's or a delayed block's origin is its one sequence number.
     auto source = DueSource::None;
-    auto consider = [&](DueSource candidate, PacedWork::Order candidateOrder) {
-        if (candidateOrder.stamp > limit)
+    const std::uint64_t* bestFirst = nullptr;
+    const std::uint64_t* bestLast = nullptr;
+    auto consider = [&](DueSource candidate, double candidateStamp, const std::uint64_t* first,
+                        const std::uint64_t* last) {
+        if (candidateStamp > limit)
             return;
-        if (source == DueSource::None || PacedWork::comesBefore(candidateOrder, order)) {
+        if (source == DueSource::None
+            || (candidateStamp != stamp ? candidateStamp < stamp
+                                        : std::lexicographical_compare(first, last, bestFirst, bestLast))) {
             source = candidate;
-            order = std::move(candidateOrder);
+            stamp = candidateStamp;
+            bestFirst = first;
+            bestLast = last;
         }
     };
     timer = nullptr;
@@ -515,15 +524,17 @@ NSRunLoop::DueSource NSRunLoop::earliestDueLocked(double limit, unsigned modeBit
         }
     }
     if (timer)
-        consider(DueSource::Timer, { timerFire.fireDate, { timerFire.sequence } });
+        consider(DueSource::Timer, timerFire.fireDate, &timerFire.sequence, &timerFire.sequence + 1);
     if (!_delayedBlocks.empty()) {
         auto& [fireTime, block] = *_delayedBlocks.begin();
-        consider(DueSource::Delayed, { fireTime, { block.sequence } });
+        consider(DueSource::Delayed, fireTime, &block.sequence, &block.sequence + 1);
     }
-    if (!_heldBlocks.empty())
-        consider(DueSource::Held, _heldBlocks.front().order);
+    if (!_heldBlocks.empty()) {
+        auto& held = _heldBlocks.front().order;
+        consider(DueSource::Held, held.stamp, held.path.begin(), held.path.end());
+    }
     if (sleeper)
-        consider(DueSource::Sleeper, sleeper->first);
+        consider(DueSource::Sleeper, sleeper->first.stamp, sleeper->first.path.begin(), sleeper->first.path.end());
     return source;
 }
 
@@ -545,10 +556,10 @@ std::optional<NSRunLoop::DueItem> NSRunLoop::takeNextDue(double limit, RunLoopMo
             sleeper = PacedWork::earliestTimeout(limit);
         }
         std::unique_lock lock(_mutex);
-        PacedWork::Order order;
+        double stamp = 0;
         const TimerEntry* timer = nullptr;
-        auto source = earliestDueLocked(limit, modeBit, order, timer, sleeper);
-        double time = source == DueSource::None ? limit : order.stamp;
+        auto source = earliestDueLocked(limit, modeBit, stamp, timer, sleeper);
+        double time = source == DueSource::None ? limit : stamp;
         if (isPaced && (!awaited || time > *awaited + dueToleranceSeconds)) {
             auto scheduleChanges = _scheduleChanges;
             lock.unlock();
@@ -566,7 +577,7 @@ std::optional<NSRunLoop::DueItem> NSRunLoop::takeNextDue(double limit, RunLoopMo
             return std::nullopt;
         case DueSource::Timer: {
             auto fire = timer->timer->pendingFire();
-            return DueItem { fire ? fire->fireDate : order.stamp, timer->timer, nullptr, nullptr };
+            return DueItem { fire ? fire->fireDate : stamp, timer->timer, nullptr, nullptr };
         }
         case DueSource::Delayed: {
             auto first = _delayedBlocks.begin();
@@ -587,8 +598,7 @@ std::optional<NSRunLoop::DueItem> NSRunLoop::takeNextDue(double limit, RunLoopMo
             return DueItem { held.order.stamp, nullptr, nullptr, std::move(held.block) };
         }
         case DueSource::Sleeper:
-            return DueItem { order.stamp, nullptr, nullptr,
-                [asleep = sleeper->second] { PacedWork::timeOut(asleep); } };
+            return DueItem { stamp, nullptr, nullptr, [asleep = sleeper->second] { PacedWork::timeOut(asleep); } };
         }
         return std::nullopt;
     }

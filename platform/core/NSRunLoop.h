@@ -148,9 +148,9 @@ private:
     void advanceManualClock(double seconds, RunLoopMode mode);
     void processDue(double limit, RunLoopMode mode);
     std::optional<DueItem> takeNextDue(double limit, RunLoopMode mode);
-    // The place of what runs next at or before the limit (Order's stamp is its time), and which list it is in.
+    // Which list what runs next at or before the limit is in (in PacedWork order), and its moment.
     enum class DueSource { None, Timer, Delayed, Held, Sleeper };
-    DueSource earliestDueLocked(double limit, unsigned modeBit, PacedWork::Order& order, const TimerEntry*& timer,
+    DueSource earliestDueLocked(double limit, unsigned modeBit, double& stamp, const TimerEntry*& timer,
         const std::optional<std::pair<PacedWork::Order, PacedWork::ActivityRef>>& sleeper);
     // runUntil while work is paced: the wait takes time on the app's clock, as a wait in place takes time on a
     // phone, and ends when the predicate holds or the time-out has passed on the clock.

@@ -24,6 +24,8 @@ NSTimer::NSTimer(double seconds, bool repeats, Block block)
     _fireDate = Clock::now() + _interval;
     _periodStart = _fireDate;
     _sequence = NSRunLoop::nextSequence();
+    std::lock_guard lock(_mutex);
+    publishPendingFireLocked();
 }
 
 Ref<NSTimer> NSTimer::scheduledTimerWithTimeInterval(double seconds, bool repeats, Block block)
@@ -46,6 +48,7 @@ void NSTimer::invalidate()
         if (!_isValid)
             return;
         _isValid = false;
+        publishPendingFireLocked();
         released = std::move(_block);
     }
     // This may drop the last reference to the timer, so no member is touched after it; the block's captures
@@ -90,6 +93,7 @@ void NSTimer::setFireDate(double secondsSince1970)
         _periodIndex = 0;
         _sequence = NSRunLoop::nextSequence();
         ++_fireDateChanges;
+        publishPendingFireLocked();
     }
     NSRunLoop::mainRunLoop().wakeUp();
 }
@@ -98,10 +102,31 @@ double NSTimer::timeInterval() const { return _repeats ? _interval : 0; }
 
 std::optional<NSTimer::PendingFire> NSTimer::pendingFire() const
 {
+    auto version = _publishedVersion.load(std::memory_order_acquire);
+    if ((version & 1) == 0) {
+        bool isPending = _isPublishedPending.load(std::memory_order_relaxed);
+        PendingFire fire { _publishedFireDate.load(std::memory_order_relaxed),
+            _publishedSequence.load(std::memory_order_relaxed) };
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (_publishedVersion.load(std::memory_order_relaxed) == version)
+            return isPending ? std::optional(fire) : std::nullopt;
+    }
+    // A change was being published meanwhile: its writer holds the lock.
     std::lock_guard lock(_mutex);
     if (!_isValid || _isFiring)
         return std::nullopt;
     return PendingFire { _fireDate, _sequence };
+}
+
+void NSTimer::publishPendingFireLocked()
+{
+    auto version = _publishedVersion.load(std::memory_order_relaxed);
+    _publishedVersion.store(version + 1, std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_release);
+    _isPublishedPending.store(_isValid && !_isFiring, std::memory_order_relaxed);
+    _publishedFireDate.store(_fireDate, std::memory_order_relaxed);
+    _publishedSequence.store(_sequence, std::memory_order_relaxed);
+    _publishedVersion.store(version + 2, std::memory_order_release);
 }
 
 void NSTimer::fireOnSchedule()
@@ -115,6 +140,7 @@ void NSTimer::fireOnSchedule()
         if (!_isValid || _isFiring)
             return;
         _isFiring = true;
+        publishPendingFireLocked();
         block = _block;
         fireDateChanges = _fireDateChanges;
     }
@@ -126,8 +152,10 @@ void NSTimer::fireOnSchedule()
         if (_repeats) {
             if (_isValid && fireDateChanges == _fireDateChanges)
                 scheduleNextPeriodLocked(Clock::now());
+            publishPendingFireLocked();
             return;
         }
+        publishPendingFireLocked();
     }
     invalidate();
 }

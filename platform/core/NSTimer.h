@@ -2,6 +2,7 @@
 
 #include "platform/core/NSObject.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,12 +46,15 @@ private:
         double fireDate { 0 };
         std::uint64_t sequence { 0 };
     };
-    // Nothing when the timer is invalid or its block is running.
+    // Nothing when the timer is invalid or its block is running. Read without the timer's lock: the run loop looks at
+    // every timer on each turn.
     std::optional<PendingFire> pendingFire() const;
     // The run loop's firing: calls the block, then invalidates a one-shot timer or schedules the next period,
     // unless the block moved the fire date itself.
     void fireOnSchedule();
     void scheduleNextPeriodLocked(double now);
+    // Copies the pending fire for pendingFire, after every change of what it answers.
+    void publishPendingFireLocked();
 
     const double _interval;
     const bool _repeats;
@@ -64,4 +68,10 @@ private:
     std::uint64_t _fireDateChanges { 0 }; // guarded by _mutex
     bool _isValid { true }; // guarded by _mutex
     bool _isFiring { false }; // guarded by _mutex
+    // The pending fire as last published, written under _mutex and read as a sequence lock: the version is odd while
+    // a change is written, and a read that sees it change reads again under the lock.
+    std::atomic<std::uint32_t> _publishedVersion { 0 };
+    std::atomic<bool> _isPublishedPending { false };
+    std::atomic<double> _publishedFireDate { 0 };
+    std::atomic<std::uint64_t> _publishedSequence { 0 };
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -46,8 +47,15 @@ namespace {
 // Fire times and stamps computed along different sums of the same intervals still meet.
 constexpr double stampToleranceSeconds = 1e-6;
 
+// Whether work is paced: asked at every hand-off and post, so kept apart from the registry, made at compile time (no
+// guard to test at each ask). Written under the registry's mutex.
+std::atomic<bool>& pacingIsOn()
+{
+    static constinit std::atomic<bool> isOn { false };
+    return isOn;
+}
+
 struct Registry {
-    std::atomic<bool> isOn { false };
     std::mutex mutex;
     std::condition_variable changed; // waited on under mutex
     double awaitLimitSeconds { 180 }; // guarded by mutex
@@ -193,7 +201,7 @@ bool PacedWork::comesBefore(const Order& first, const Order& second)
     return first.path < second.path;
 }
 
-bool PacedWork::isOn() { return registry().isOn.load(std::memory_order_acquire); }
+bool PacedWork::isOn() { return pacingIsOn().load(std::memory_order_acquire); }
 
 void PacedWork::start(double awaitLimitSeconds)
 {
@@ -201,14 +209,14 @@ void PacedWork::start(double awaitLimitSeconds)
     auto& shared = registry();
     std::lock_guard lock(shared.mutex);
     shared.awaitLimitSeconds = awaitLimitSeconds;
-    shared.isOn = true;
+    pacingIsOn() = true;
 }
 
 void PacedWork::stop()
 {
     auto& shared = registry();
     std::lock_guard lock(shared.mutex);
-    shared.isOn = false;
+    pacingIsOn() = false;
     for (auto* activity : shared.counted)
         activity->isCounted = false;
     shared.counted.clear();
@@ -260,19 +268,43 @@ PacedWork::Order PacedWork::handOffOf(const ActivityRef& activity) { return acti
 std::string PacedWork::describe(const Order& order)
 {
     // The shortest text that reads back as the same stamp: every transfer carries one, and a formatted print of all
-    // its digits costs more than the rest of the send's pacing.
-    char number[32];
-    auto [stampEnd, stampError] = std::to_chars(number, number + sizeof number, order.stamp);
-    TULO_CHECK(stampError == std::errc());
-    std::string text(number, stampEnd);
-    text += ';';
-    for (size_t index = 0; index < order.path.size(); ++index) {
-        if (index > 0)
-            text += '.';
-        auto [end, error] = std::to_chars(number, number + sizeof number, order.path[index]);
-        TULO_CHECK(error == std::errc());
-        text.append(number, end);
+    // its digits costs more than the rest of the send's pacing. Written into place first, so that the text is made
+    // once, in place when it is short.
+    constexpr std::ptrdiff_t numberRoom = 32; // The longest number's text and a separator.
+    // The sends of one moment share their stamp, and the shortest text of a double is the dearest part: the text of
+    // the thread's last stamp is kept. Compared by bits, so that 0 and -0 keep texts of their own.
+    struct LastStamp {
+        std::uint64_t bits { std::bit_cast<std::uint64_t>(std::numeric_limits<double>::quiet_NaN()) };
+        std::array<char, numberRoom> text {};
+        std::size_t size { 0 };
+    };
+    thread_local LastStamp last;
+    auto bits = std::bit_cast<std::uint64_t>(order.stamp);
+    if (bits != last.bits || last.size == 0) {
+        auto [stampEnd, stampError] = std::to_chars(last.text.data(), last.text.data() + last.text.size(), order.stamp);
+        TULO_CHECK(stampError == std::errc());
+        last.bits = bits;
+        last.size = static_cast<std::size_t>(stampEnd - last.text.data());
     }
+    std::array<char, 8 * numberRoom> room;
+    auto* end = std::copy_n(last.text.data(), last.size, room.data());
+    auto* roomEnd = room.data() + room.size();
+    *end++ = ';';
+    std::string text;
+    for (size_t index = 0; index < order.path.size(); ++index) {
+        if (roomEnd - end < numberRoom) {
+            text.append(room.data(), end);
+            end = room.data();
+        }
+        if (index > 0)
+            *end++ = '.';
+        auto [numberEnd, error] = std::to_chars(end, roomEnd, order.path[index]);
+        TULO_CHECK(error == std::errc());
+        end = numberEnd;
+    }
+    if (text.empty())
+        return std::string(room.data(), end);
+    text.append(room.data(), end);
     return text;
 }
 

@@ -17,6 +17,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -143,7 +144,36 @@ struct Delivery {
     PacedWork::ActivityRef activity;
     // Paced, its latency reaches its time-out: the clock passes that first, so it ends as timed out, with no head.
     bool timesOutOnTheClock { false };
+    // What a stall of the paced transfer names it by (set before it is paced, then only read): its method and path,
+    // not its query, which may carry a signature or a session. Most fit in place; a longer one is kept whole beside.
+    // A transfer is started for every request, and a text made for each would allocate where a stall is rare.
+    std::array<char, 120> inlineName {};
+    std::size_t inlineNameSize { 0 };
+    std::string longName;
+
+    void setName(std::string_view method, std::string_view path)
+    {
+        if (method.size() + 1 + path.size() > inlineName.size()) {
+            longName.reserve(method.size() + 1 + path.size());
+            longName.append(method).append(1, ' ').append(path);
+            return;
+        }
+        auto* end = std::copy(method.begin(), method.end(), inlineName.begin());
+        *end++ = ' ';
+        end = std::copy(path.begin(), path.end(), end);
+        inlineNameSize = static_cast<std::size_t>(end - inlineName.begin());
+    }
+    std::string name() const
+    {
+        return longName.empty() ? std::string(inlineName.data(), inlineNameSize) : longName;
+    }
 };
+
+// The text a stall names a paced transfer by.
+std::string describeTransfer(const void* delivery)
+{
+    return delivery ? static_cast<const Delivery*>(delivery)->name() : std::string("a transfer that has ended");
+}
 
 // The deliveries of the transfers started and not yet ended. IDs are handed out in increasing order under the
 // engine's lock, so appending keeps the list sorted by them; the list's room serves the next transfers, where a map
@@ -1291,10 +1321,11 @@ HTTPTransferEngine::TransferID HTTPTransferEngine::start(
             latency = transfer.timeoutSeconds;
             delivery->timesOutOnTheClock = true;
         }
-        // Named by its method and path: the query may carry a signature or a session.
-        auto path = transfer.URL.substr(0, transfer.URL.find('?'));
-        delivery->activity = PacedWork::begin(transfer.method + " " + path, latency);
-        transfer.headers.set(pacedSendOrderField, PacedWork::describe(PacedWork::handOffOf(delivery->activity)));
+        std::string_view url = transfer.URL;
+        delivery->setName(transfer.method, url.substr(0, url.find('?')));
+        delivery->activity = PacedWork::begin(describeTransfer, delivery, latency);
+        transfer.headers.setTaking(
+            pacedSendOrderField, PacedWork::describe(PacedWork::handOffOf(delivery->activity)));
     }
     double deadline = transfer.timeoutSeconds > 0 ? Clock::monotonicNow() + transfer.timeoutSeconds
                                                   : std::numeric_limits<double>::infinity();

@@ -1,5 +1,6 @@
 #include "platform/ui/UICollectionView.h"
 
+#include "platform/core/CachedCast.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
@@ -81,7 +82,7 @@ void UICollectionView::setDataSource(const WeakRef<UICollectionViewDataSource>& 
 
 Ref<UICollectionViewDelegate> UICollectionView::delegate() const
 {
-    return std::dynamic_pointer_cast<UICollectionViewDelegate>(UIScrollView::delegate());
+    return cachedDynamicPointerCast<UICollectionViewDelegate>(UIScrollView::delegate());
 }
 
 void UICollectionView::setDelegate(const WeakRef<UICollectionViewDelegate>& delegate)

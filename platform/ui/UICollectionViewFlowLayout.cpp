@@ -1,5 +1,6 @@
 #include "platform/ui/UICollectionViewFlowLayout.h"
 
+#include "platform/core/CachedCast.h"
 #include "platform/core/Registration.h"
 
 #include <algorithm>
@@ -75,7 +76,7 @@ void UICollectionViewFlowLayout::prepareLayout()
     if (!collectionView)
         return;
     auto& view = *collectionView;
-    auto flowDelegate = std::dynamic_pointer_cast<UICollectionViewDelegateFlowLayout>(view.delegate());
+    auto flowDelegate = cachedDynamicPointerCast<UICollectionViewDelegateFlowLayout>(view.delegate());
     bool vertical = _scrollDirection == UICollectionViewScrollDirection::Vertical;
     auto bounds = view.bounds().size;
     CGFloat cross = vertical ? bounds.width : bounds.height;

@@ -1,5 +1,6 @@
 #include "platform/ui/UITableView.h"
 
+#include "platform/core/CachedCast.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
@@ -98,7 +99,7 @@ void UITableView::setDataSource(const WeakRef<UITableViewDataSource>& dataSource
 
 Ref<UITableViewDelegate> UITableView::delegate() const
 {
-    return std::dynamic_pointer_cast<UITableViewDelegate>(UIScrollView::delegate());
+    return cachedDynamicPointerCast<UITableViewDelegate>(UIScrollView::delegate());
 }
 
 void UITableView::setDelegate(const WeakRef<UITableViewDelegate>& delegate)

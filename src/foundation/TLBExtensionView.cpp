@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -96,16 +95,25 @@ Ref<UIColor> tlColorWithHexString(std::string_view text)
 
 bool isHexColorText(std::string_view text)
 {
-    std::string digits;
-    for (unsigned char c : text)
-        if (!std::isspace(c))
-            digits += static_cast<char>(c);
-    std::string_view rest(digits);
+    // The text without its spaces, read in place: cells ask as they fill. Only spaces, as the conversion drops no
+    // other white space (a tab in a colour reads as black). No colour is longer than "0x" and six digits.
+    std::array<char, 8> digits;
+    std::size_t count = 0;
+    for (char c : text) {
+        if (c == ' ')
+            continue;
+        if (count == digits.size())
+            return false;
+        digits[count++] = c;
+    }
+    std::string_view rest(digits.data(), count);
     if (rest.starts_with("#"))
         rest.remove_prefix(1);
     else if (rest.starts_with("0x") || rest.starts_with("0X"))
         rest.remove_prefix(2);
-    return rest.size() == 6 && std::all_of(rest.begin(), rest.end(), [](unsigned char c) { return std::isxdigit(c); });
+    return rest.size() == 6 && std::all_of(rest.begin(), rest.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    });
 }
 
 Ref<UIColor> tlColorWithHexString(std::string_view text, const Ref<UIColor>& own)

@@ -409,6 +409,9 @@ void TLFPTGDPingJiaListVC::openPicture(long section, long long index)
 
 std::vector<TLFPTGDRowHeightTable::Entry>::iterator TLFPTGDRowHeightTable::lowerBound(std::string_view key)
 {
+    // Rows are measured in order, so a new key most often goes last: one comparison instead of a search.
+    if (_entries.empty() || _entries.back().first < key)
+        return _entries.end();
     return std::lower_bound(_entries.begin(), _entries.end(), key,
         [](const Entry& entry, std::string_view wanted) { return entry.first < wanted; });
 }

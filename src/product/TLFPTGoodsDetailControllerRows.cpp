@@ -30,6 +30,7 @@
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCActionSheet.h"
 
+#include "platform/core/CachedCast.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UIColor.h"
@@ -600,12 +601,12 @@ namespace {
 // Hands the row its data; the two list rows take typed lists.
 double goodsRowHandle(TLFPTGoodsDetailBaseCell& cell, const TLFPTGoodsDetailRowData& data, bool isMeasureOnly)
 {
-    if (auto proms = dynamic_cast<TLFPTGDPromEntranceCell*>(&cell)) {
+    if (auto proms = cachedDynamicCast<TLFPTGDPromEntranceCell>(&cell)) {
         if (!isMeasureOnly)
             proms->handleProms(data.proms);
         return proms->cellHeightWithProms(data.proms);
     }
-    if (auto guesses = dynamic_cast<TLFPTGDCaiNiXiHuanCell*>(&cell)) {
+    if (auto guesses = cachedDynamicCast<TLFPTGDCaiNiXiHuanCell>(&cell)) {
         guesses->handleProducts(data.products);
         return guesses->cellHeightWithModel(nullptr);
     }

@@ -70,6 +70,7 @@ TEST(TLBExtensionView, AReplyColourThatNamesNoColourKeepsTheViewsOwn)
         { "#3366cc", true, 0x33 / 255.0, 0x66 / 255.0, 0xCC / 255.0 },
         { "0XFF0000", true, 1, 0, 0 },
         { " ff 00 00 ", true, 1, 0, 0 },
+        { "\t00ff00", false, 0, 0, 0 },
         { "", false, 0, 0, 0 },
         { "#F00", false, 0, 0, 0 },
         { "#FF000080", false, 0, 0, 0 },

@@ -29,6 +29,7 @@
 #include "src/ui/controls/TLBUITools.h"
 #include "src/ui/controls/TLCommonSearchBar.h"
 
+#include "platform/core/CachedCast.h"
 #include "platform/core/Random.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIApplication.h"
@@ -430,7 +431,7 @@ TLDSYFloorModelDelegate* TLFShouYeVC::floorOfSection(long section)
         = model && !known.model.expired() && !known.model.owner_before(model) && !model.owner_before(known.model);
     if (!isKnown) {
         known.model = model;
-        known.floor = dynamic_cast<TLDSYFloorModelDelegate*>(model.get());
+        known.floor = cachedDynamicCast<TLDSYFloorModelDelegate>(model.get());
     }
     return known.floor;
 }
@@ -465,7 +466,7 @@ namespace {
 
 std::string_view cellNameOf(const Ref<NSObject>& model)
 {
-    auto* drawable = dynamic_cast<TLDSYModelHuiZhiDelegate*>(model.get());
+    auto* drawable = cachedDynamicCast<TLDSYModelHuiZhiDelegate>(model.get());
     return drawable ? drawable->floorIdentifier().value_or(std::string_view()) : std::string_view();
 }
 
@@ -487,7 +488,7 @@ Ref<UICollectionViewCell> TLFShouYeVC::collectionViewCellForItemAtIndexPath(
         cell->initWithFrame(CGRectZero);
         return cell;
     }
-    if (auto floorCell = std::dynamic_pointer_cast<TLDSYCellDelegate>(cell)) {
+    if (auto floorCell = cachedDynamicPointerCast<TLDSYCellDelegate>(cell)) {
         floorCell->handleModel(model);
         WeakRef<TLFShouYeVC> weakSelf = self<TLFShouYeVC>();
         WeakRef<NSObject> weakModel = model;

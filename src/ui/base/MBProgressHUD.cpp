@@ -4,6 +4,7 @@
 #include "src/ui/base/MBRoundProgressView.h"
 #include "src/ui/controls/TLBButton.h"
 
+#include "platform/core/CachedCast.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DispatchQueue.h"
@@ -122,7 +123,7 @@ std::vector<Ref<MBProgressHUD>> MBProgressHUD::allHUDsForView(const Ref<UIView>&
     if (!view)
         return huds;
     for (auto& subview : view->subviews()) {
-        if (auto hud = std::dynamic_pointer_cast<MBProgressHUD>(subview))
+        if (auto hud = cachedDynamicPointerCast<MBProgressHUD>(subview))
             huds.push_back(std::move(hud));
     }
     return huds;

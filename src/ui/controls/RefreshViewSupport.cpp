@@ -2,6 +2,7 @@
 
 #include "src/ui/base/PullRefreshView.h"
 
+#include "platform/core/CachedCast.h"
 #include "platform/ui/UIScrollView.h"
 
 namespace RefreshViewSupport {
@@ -26,7 +27,7 @@ void detach(const Ref<PullRefreshView>& view)
 
 WeakRef<PullRefreshViewDelegate> refreshDelegateOf(const Ref<UIScrollViewDelegate>& delegate)
 {
-    return std::dynamic_pointer_cast<PullRefreshViewDelegate>(delegate);
+    return cachedDynamicPointerCast<PullRefreshViewDelegate>(delegate);
 }
 
 void handDelegate(

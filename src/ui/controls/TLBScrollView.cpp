@@ -4,6 +4,7 @@
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/RefreshViewSupport.h"
 
+#include "platform/core/CachedCast.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
@@ -26,7 +27,7 @@ void TLBScrollView::initWithFrame(const CGRect& frame)
 void TLBScrollView::initWithFrame(const CGRect& frame, const Ref<NSObject>& target)
 {
     initWithFrame(frame);
-    setDelegate(std::dynamic_pointer_cast<UIScrollViewDelegate>(target));
+    setDelegate(cachedDynamicPointerCast<UIScrollViewDelegate>(target));
 }
 
 void TLBScrollView::setCustomAttribute()

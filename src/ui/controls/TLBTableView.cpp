@@ -4,6 +4,7 @@
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/RefreshViewSupport.h"
 
+#include "platform/core/CachedCast.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
@@ -39,8 +40,8 @@ void TLBTableView::initWithFrame(const CGRect& frame, const Ref<NSObject>& targe
 void TLBTableView::initWithFrame(const CGRect& frame, const Ref<NSObject>& target, UITableViewStyle style)
 {
     initWithFrame(frame, style);
-    setDelegate(std::dynamic_pointer_cast<UITableViewDelegate>(target));
-    setDataSource(std::dynamic_pointer_cast<UITableViewDataSource>(target));
+    setDelegate(cachedDynamicPointerCast<UITableViewDelegate>(target));
+    setDataSource(cachedDynamicPointerCast<UITableViewDataSource>(target));
 }
 
 void TLBTableView::initWithFrame(const CGRect& frame, UITableViewStyle style)

@@ -75,6 +75,35 @@ TEST(PacedWorkOrder, ComparesByMomentThenOriginAtAnyDepth)
     EXPECT_TRUE(PacedWork::comesBefore(deep, longer));
 }
 
+// A send's text is made for every transfer, the stamp's part kept from the last send: each text is still its own
+// order's, for stamps in turn the same, different or differing only in sign, and for an origin longer than fits at once.
+TEST(PacedWorkOrder, EachSendsTextIsItsOwnOrders)
+{
+    std::vector<std::uint64_t> longPath(20, 18446744073709551615u);
+    PacedWork::Order longOrder { 7.25, {} };
+    std::string longText = "7.25;";
+    for (size_t index = 0; index < longPath.size(); ++index) {
+        longOrder.path.push_back(longPath[index]);
+        longText += (index ? "." : "") + std::to_string(longPath[index]);
+    }
+    const std::pair<PacedWork::Order, std::string> cases[] {
+        { order(0, { 1 }), "0;1" },
+        { order(-0.0, { 1 }), "-0;1" },
+        { order(0.1, { 2 }), "0.1;2" },
+        { order(0.1, { 3, 4 }), "0.1;3.4" },
+        { order(0.1 + 0.2, { 5 }), "0.30000000000000004;5" },
+        { order(1e300, { 6 }), "1e+300;6" },
+        { longOrder, longText },
+        { order(0.1, { 7 }), "0.1;7" },
+    };
+    for (const auto& [each, text] : cases) {
+        EXPECT_EQ(PacedWork::describe(each), text);
+        auto read = PacedWork::parse(text);
+        ASSERT_TRUE(read);
+        EXPECT_TRUE(read->path == each.path) << text;
+    }
+}
+
 // Blocks handed on from background thread to background thread post to the main thread in the order of where they
 // came from, not in the order their threads happen to run: the block posted first, and what it handed on, come
 // before a block posted after it, however the threads interleave.

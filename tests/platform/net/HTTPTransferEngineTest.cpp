@@ -1,7 +1,9 @@
 #include "platform/net/HTTPTransferEngine.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/NSRunLoop.h"
+#include "platform/core/PacedWork.h"
 #include "platform/core/Sandbox.h"
 #include "tests/platform/core/CollectionToggles.h"
 #include "tests/platform/net/LoopbackTest.h"
@@ -287,6 +289,27 @@ TEST_F(HTTPTransferEngineTest, AHeldReplyGoesWhenTheTestReleasesIt)
     backEnd.releaseHeldReplies();
     ASSERT_TRUE(TestSupport::runUntil([&] { return status.has_value(); }));
     EXPECT_EQ(status, 200);
+}
+
+// Paced, a transfer the back end keeps answering is given up on after the await limit, so that the app goes on, and the
+// stall names it by its method and address without the query, which may carry a signature or a session.
+TEST_F(HTTPTransferEngineTest, AStalledPacedTransferIsNamedWithoutItsQuery)
+{
+    backEnd.route("GET", "/held", FakeReply { .body = "{}", .isHeld = true });
+    TestSupport::setUpClock();
+    PacedWork::start(0.05);
+    bool ended = false;
+    HTTPTransferHandlers handlers;
+    handlers.didComplete = [&](HTTPTransferResult) { ended = true; };
+    HTTPTransferEngine::shared().start(get(url("/held?sign=0f3a&session=s1")), std::move(handlers));
+    ASSERT_TRUE(backEnd.waitForRequests(1));
+    Clock::advance(1);
+    auto stalls = PacedWork::takeStalls();
+    backEnd.releaseHeldReplies();
+    PacedWork::stop();
+    EXPECT_TRUE(TestSupport::runUntil([&] { return ended; }));
+    TestSupport::tearDownClock();
+    EXPECT_EQ(stalls, (std::vector<std::string> { "GET " + url("/held") + " was still running after 0 seconds" }));
 }
 
 // A server with a bounded pool serves that many requests at once; the next waits for a thread, then goes.
