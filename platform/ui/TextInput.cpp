@@ -81,8 +81,11 @@ void TextInput::storeText(const std::string& text)
     _utf16Length = Text::utf16Length(_text);
     _anchorUnits = 0;
     _anchorByte = 0;
+    _lastEdit = {};
     _selectedRange = NSMakeRange(_utf16Length, 0);
 }
+
+bool TextInput::isWellFormedText(std::string_view text) { return isWellFormed(text); }
 
 Ref<NSAttributedString> TextInput::storedAttributedText(
     const Ref<UIFont>& font, const Ref<UIColor>& color, NSTextAlignment alignment) const
@@ -117,11 +120,14 @@ void TextInput::applyEdit(NSRange range, const std::string& replacement)
         _utf16Length = _utf16Length - removedUnits + insertedUnits;
         _anchorUnits = startUnits + insertedUnits;
         _anchorByte = startByte + replacement.size();
+        _lastEdit
+            = { startUnits, removedUnits, insertedUnits, startByte, endByte - startByte, replacement.size(), true };
     } else {
         // Stray bytes that now meet may join into one character: the text is measured again.
         _utf16Length = Text::utf16Length(_text);
         _anchorUnits = 0;
         _anchorByte = 0;
+        _lastEdit = {};
     }
     _selectedRange = NSMakeRange(range.location + insertedUnits, 0);
     undoManager().registerUndoAction();

@@ -109,6 +109,22 @@ protected:
     // The range that deleteBackward removes from the text; empty when there is nothing to delete.
     NSRange rangeToDeleteBackward(NSRange selection) const;
 
+    // What the last applyEdit changed, in both forms of the text: where it began (UTF-16 units and bytes) and the
+    // units and bytes it removed and inserted. `exact` is false when the text had to be measured again (stray bytes
+    // met) or was replaced by storeText, so that a view keeping measures of its own measures the text again.
+    struct AppliedEdit {
+        size_t location { 0 };
+        size_t removedUnits { 0 };
+        size_t insertedUnits { 0 };
+        size_t byteLocation { 0 };
+        size_t removedBytes { 0 };
+        size_t insertedBytes { 0 };
+        bool exact { false };
+    };
+    const AppliedEdit& lastEdit() const { return _lastEdit; }
+    // Whether the text is well-formed UTF-8, which an exact edit keeps so.
+    static bool isWellFormedText(std::string_view text);
+
     // Read by the inputs; changed only through storeText and applyEdit, which keep its measures.
     std::string _text;
     Ref<NSAttributedString> _attributedText;
@@ -134,6 +150,7 @@ private:
     size_t _utf16Length { 0 };
     size_t _anchorUnits { 0 };
     size_t _anchorByte { 0 };
+    AppliedEdit _lastEdit;
     std::optional<NSRange> _markedTextRange;
     Ref<NSUndoManager> _undoManager;
 };

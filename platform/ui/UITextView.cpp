@@ -172,11 +172,15 @@ void UITextView::touchesEnded(const UITouchSet& touches, const UIEvent*)
         interactWithLinkAt(touches.front()->locationInView(self<UIView>()));
 }
 
+double UITextView::lineWidthWithin(double width) const
+{
+    return std::max(0.0, width - _textContainerInset.left - _textContainerInset.right - 2 * lineFragmentPadding);
+}
+
 TextLayout UITextView::currentLayout() const
 {
     TextLayout::Options options;
-    options.width = std::max(0.0,
-        bounds().size.width - _textContainerInset.left - _textContainerInset.right - 2 * lineFragmentPadding);
+    options.width = lineWidthWithin(bounds().size.width);
     return TextLayout(*attributedText(), options);
 }
 
@@ -284,7 +288,7 @@ bool UITextView::replaceAsEdit(NSRange range, const std::string& replacement)
             return false;
     }
     applyEdit(range, replacement);
-    updateContentSize();
+    updateContentSizeAfterEdit();
     if (auto delegate = this->delegate()) {
         delegate->textViewDidChangeSelection(*this);
         delegate->textViewDidChange(*this);
@@ -296,7 +300,7 @@ bool UITextView::replaceAsEdit(NSRange range, const std::string& replacement)
 CGSize UITextView::sizeThatFits(CGSize size) const
 {
     auto inset = _textContainerInset;
-    auto width = std::max(0.0, size.width - inset.left - inset.right - 2 * lineFragmentPadding);
+    auto width = lineWidthWithin(size.width);
     double textHeight = _font->lineHeight();
     if (!_text.empty()) {
         auto rect = _attributedText
@@ -312,5 +316,118 @@ CGSize UITextView::sizeThatFits(CGSize size) const
 void UITextView::updateContentSize()
 {
     auto size = bounds().size;
-    setContentSize(CGSizeMake(size.width, sizeThatFits(size).height));
+    _lineStartsValid = false;
+    _lineStarts.clear();
+    if (_attributedText || !isWellFormedText(_text)) {
+        setContentSize(CGSizeMake(size.width, sizeThatFits(size).height));
+        return;
+    }
+    // Plain text in one font: every line is as high as the font's line, and the kept line starts let the next key
+    // re-lay only the lines it can change.
+    auto width = lineWidthWithin(size.width);
+    _lineStarts = layLines({ 0, 0 }, _text.size(), width);
+    _lineStartsValid = true;
+    _lineStartsUnits = textLength();
+    _lineStartsWidth = width;
+    _lineStartsFont = _font;
+    setContentSizeOfLines();
+}
+
+void UITextView::setContentSizeOfLines()
+{
+    auto textHeight = static_cast<double>(std::max<size_t>(_lineStarts.size(), 1)) * _font->lineHeight();
+    setContentSize(CGSizeMake(bounds().size.width, textHeight + _textContainerInset.top + _textContainerInset.bottom));
+}
+
+void UITextView::updateContentSizeAfterEdit()
+{
+    if (!relayEditedLines(lineWidthWithin(bounds().size.width))) {
+        updateContentSize();
+        return;
+    }
+    _lineStartsUnits = textLength();
+    setContentSizeOfLines();
+}
+
+std::vector<UITextView::LineStart> UITextView::layLines(const LineStart& from, size_t toBytes, double width) const
+{
+    auto piece = std::string_view(_text).substr(from.bytes, toBytes - from.bytes);
+    TextLayout::Options options;
+    options.width = width;
+    TextLayout layout(
+        *NSAttributedString::create(std::string(piece), { { NSFontAttributeName, Value(_font) } }), options);
+    std::vector<LineStart> starts;
+    starts.reserve(layout.lines().size());
+    size_t units = 0;
+    size_t bytes = 0;
+    for (auto& line : layout.lines()) {
+        bytes += Text::utf16OffsetToByteOffset(piece.substr(bytes), line.range.location - units);
+        units = line.range.location;
+        starts.push_back({ from.units + units, from.bytes + bytes });
+    }
+    return starts;
+}
+
+// A line's break is decided by its characters up to the first one of the line after next at most: the word carried
+// over to the next line fitted on the line before, so it fits on that line too, which ends at the character that
+// did not fit at the latest. An edit changes at most the character (cluster) ahead of it, so the lines before the
+// second line above the one holding that character stay as they were; and from a line start past the edit that
+// was also a line start before it, the old lines follow, moved by the edit. Plain text only: one font, no
+// paragraph style, so every line has the same width and indent.
+bool UITextView::relayEditedLines(double width)
+{
+    auto& edit = lastEdit();
+    if (!_lineStartsValid || _attributedText || !edit.exact || width != _lineStartsWidth || _font != _lineStartsFont
+        || _lineStartsUnits + edit.insertedUnits != textLength() + edit.removedUnits)
+        return false;
+    auto& old = _lineStarts;
+    size_t restart = 0;
+    if (edit.location > 0 && !old.empty()) {
+        auto after = std::upper_bound(old.begin(), old.end(), edit.location - 1,
+            [](size_t units, const LineStart& start) { return units < start.units; });
+        auto holding = static_cast<size_t>(after - old.begin()) - 1;
+        restart = holding >= 2 ? holding - 2 : 0;
+    }
+    LineStart from = old.empty() ? LineStart { 0, 0 } : old[restart];
+    auto unitsDelta = static_cast<std::ptrdiff_t>(edit.insertedUnits) - static_cast<std::ptrdiff_t>(edit.removedUnits);
+    auto bytesDelta = static_cast<std::ptrdiff_t>(edit.insertedBytes) - static_cast<std::ptrdiff_t>(edit.removedBytes);
+    size_t editEndUnits = edit.location + edit.insertedUnits;
+    size_t editEndBytes = edit.byteLocation + edit.insertedBytes;
+    auto isTrailByte = [this](size_t index) { return (static_cast<unsigned char>(_text[index]) & 0xC0) == 0x80; };
+    for (size_t reach = 256;; reach *= 2) {
+        size_t end = std::min(_text.size(), editEndBytes + reach);
+        while (end < _text.size() && isTrailByte(end))
+            ++end;
+        auto lines = layLines(from, end, width);
+        size_t kept = lines.size();
+        size_t resumeOld = old.size();
+        if (end < _text.size()) {
+            // The last three lines laid may have looked at the cut's last character, which the whole text may
+            // join to what follows; the lines before them are the whole text's.
+            size_t trusted = lines.size() > 3 ? lines.size() - 3 : 0;
+            bool met = false;
+            for (size_t index = 0; index < trusted && !met; ++index) {
+                if (lines[index].units < editEndUnits)
+                    continue;
+                auto oldUnits = static_cast<size_t>(static_cast<std::ptrdiff_t>(lines[index].units) - unitsDelta);
+                auto found = std::lower_bound(old.begin(), old.end(), oldUnits,
+                    [](const LineStart& start, size_t units) { return start.units < units; });
+                if (found != old.end() && found->units == oldUnits) {
+                    kept = index;
+                    resumeOld = static_cast<size_t>(found - old.begin());
+                    met = true;
+                }
+            }
+            if (!met)
+                continue;
+        }
+        for (auto line = old.begin() + static_cast<std::ptrdiff_t>(resumeOld); line != old.end(); ++line) {
+            line->units = static_cast<size_t>(static_cast<std::ptrdiff_t>(line->units) + unitsDelta);
+            line->bytes = static_cast<size_t>(static_cast<std::ptrdiff_t>(line->bytes) + bytesDelta);
+        }
+        auto first = old.begin() + static_cast<std::ptrdiff_t>(std::min(restart, old.size()));
+        first = old.erase(first, old.begin() + static_cast<std::ptrdiff_t>(resumeOld));
+        old.insert(first, lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(kept));
+        return true;
+    }
 }

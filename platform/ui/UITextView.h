@@ -121,12 +121,36 @@ public:
 private:
     bool replaceAsEdit(NSRange range, const std::string& replacement) override;
     void finishEditing();
+    // Measures the whole text again.
     void updateContentSize();
+    // After an edit by a key: re-lays only the lines the edit can change when the kept line starts still describe
+    // the text, and measures the whole text otherwise.
+    void updateContentSizeAfterEdit();
+    bool relayEditedLines(double width);
+    // As high as the kept lines (one line for an empty text) plus the inset.
+    void setContentSizeOfLines();
     void interactWithLinkAt(CGPoint location);
+    // Points a line of text may take within bounds of the width.
+    double lineWidthWithin(double width) const;
+
+    // Where a wrapped line of the plain text starts.
+    struct LineStart {
+        size_t units; // UTF-16 units of the text.
+        size_t bytes; // Bytes of the UTF-8 text.
+    };
+    // The line starts of the text's bytes [fromBytes, toBytes) laid out on their own from a line start.
+    std::vector<LineStart> layLines(const LineStart& from, size_t toBytes, double width) const;
 
     WeakRef<UITextViewDelegate> _textViewDelegate;
     Ref<UIFont> _font;
     Ref<UIColor> _textColor;
     bool _editable { true };
     UIEdgeInsets _textContainerInset { 8, 0, 8, 0 };
+    // The plain text's wrapped lines, kept so that a key re-lays only those it can change; valid for the text of
+    // that many UTF-16 units laid out in that width and font.
+    std::vector<LineStart> _lineStarts;
+    bool _lineStartsValid { false };
+    size_t _lineStartsUnits { 0 };
+    double _lineStartsWidth { 0 };
+    Ref<UIFont> _lineStartsFont;
 };

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,55 @@ TEST_F(UITextViewTest, ContentGrowsWithTheWrappedText)
         text += "字";
     textView->setText(text);
     EXPECT_EQ(textView->contentSize(), CGSizeMake(300, 3 * 18 + 16));
+}
+
+// The view re-lays only the lines an edit can change; wherever the keys go, the content stays as high as the whole
+// text measures, including edits that pull a word back onto the line before or join characters across the edit.
+TEST_F(UITextViewTest, EditsAnywhereKeepTheContentAsHighAsTheWholeText)
+{
+    auto view = std::make_shared<UITextView>();
+    view->initWithFrame(CGRectMake(10, 10, 120, 80));
+    window->addSubview(view);
+    const std::vector<std::string> pieces { "word ", "longerthanalinelongerthanaline", "中文字", "\n", "\r", " ", "  ",
+        "e\xCC\x81", "\xCC\x81", "🇨", "🇳", "a", "\n\n", "x y z ", "\xE2\x80\x8D", "👍" };
+    // Lines of 110 points: " i" and sixteen "b" (102 points) fit on the first line, not with the flag (12 points)
+    // after them; the word does not fit with the flag on the second line either, which the flag then starts. Half a
+    // flag (6 points) fits on the first line: deleting it on the third line brings the whole text onto the first.
+    view->setText(" i" + std::string(16, 'b') + "🇨🇳");
+    EXPECT_EQ(view->contentSize().height, 3 * 14 + 16);
+    view->deleteBackward();
+    EXPECT_EQ(view->contentSize().height, 14 + 16);
+
+    std::mt19937 random(193);
+    auto below = [&](size_t bound) { return static_cast<size_t>(random() % (bound + 1)); };
+    for (int step = 0; step < 1500; ++step) {
+        auto length = Text::utf16Length(view->text());
+        auto choice = random() % 10;
+        std::string did;
+        if (choice < 6) {
+            auto location = below(length);
+            auto& piece = pieces[random() % pieces.size()];
+            view->setSelectedRange(NSMakeRange(location, 0));
+            view->insertText(piece);
+            did = "insert at " + std::to_string(location);
+        } else if (choice < 9) {
+            auto location = below(length);
+            auto removed = below(std::min<size_t>(length - location, choice == 8 ? 40 : 3));
+            view->setSelectedRange(NSMakeRange(location, removed));
+            view->insertText(choice == 8 ? "pasted words\nover it " : "");
+            did = "replace {" + std::to_string(location) + ", " + std::to_string(removed) + "}";
+        } else {
+            // A new width measures the whole text again.
+            view->setFrame(CGRectMake(10, 10, view->frame().size.width == 120 ? 173 : 120, 80));
+            did = "resize";
+        }
+        ASSERT_EQ(view->contentSize().height, view->sizeThatFits(view->bounds().size).height)
+            << "step " << step << ", " << did << ": \"" << view->text() << "\"";
+    }
+    // Deleting it all leaves one line.
+    view->setSelectedRange(NSMakeRange(0, Text::utf16Length(view->text())));
+    view->deleteBackward();
+    EXPECT_EQ(view->contentSize().height, 14 + 16);
 }
 
 }
