@@ -462,12 +462,14 @@ bool PacedWork::hasTimedOut(const ActivityRef& sleeper)
 
 std::uint64_t PacedWork::changeCount() { return registry().changes.load(std::memory_order_acquire); }
 
+bool PacedWork::isAnyAwake() { return registry().awake.load(std::memory_order_acquire) != 0; }
+
 bool PacedWork::awaitDueBy(double time)
 {
-    auto& shared = registry();
     // Nothing awake, nothing to wait for: the lock is not taken.
-    if (shared.awake.load(std::memory_order_acquire) == 0)
+    if (!isAnyAwake())
         return false;
+    auto& shared = registry();
     std::unique_lock lock(shared.mutex);
     auto blocker = [&]() -> Activity* {
         for (auto* activity : shared.counted) {
