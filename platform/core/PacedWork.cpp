@@ -503,8 +503,7 @@ std::optional<double> PacedWork::nextPendingStamp()
 {
     auto& shared = registry();
     // A sleeper without a time-out has no pending stamp.
-    if (shared.awake.load(std::memory_order_acquire) == 0
-        && shared.timedSleepers.load(std::memory_order_acquire) == 0)
+    if (!isAnyAwake() && shared.timedSleepers.load(std::memory_order_acquire) == 0)
         return std::nullopt;
     std::lock_guard lock(shared.mutex);
     std::optional<double> earliest;

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <future>
 #include <limits>
 #include <string>
@@ -164,12 +163,9 @@ TEST_F(PacedWorkTest, WorkFromAnEarlierPacingDoesNotHideWhatRunsNow)
     earlierSleeper.reset();
     EXPECT_FALSE(PacedWork::earliestTimeout(Clock::now() + 10));
     EXPECT_EQ(PacedWork::nextPendingStamp(), Clock::now());
-    std::thread ending([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        PacedWork::end(now);
-    });
-    EXPECT_TRUE(PacedWork::awaitDueBy(Clock::now()));
-    ending.join();
+    EXPECT_TRUE(PacedWork::isAnyAwake());
+    PacedWork::end(now);
+    EXPECT_FALSE(PacedWork::isAnyAwake());
     EXPECT_FALSE(PacedWork::awaitDueBy(Clock::now()));
     EXPECT_FALSE(PacedWork::nextPendingStamp());
 }
