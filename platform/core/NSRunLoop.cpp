@@ -561,16 +561,21 @@ std::optional<NSRunLoop::DueItem> NSRunLoop::takeNextDue(double limit, RunLoopMo
         auto source = earliestDueLocked(limit, modeBit, stamp, timer, sleeper);
         double time = source == DueSource::None ? limit : stamp;
         if (isPaced && (!awaited || time > *awaited + dueToleranceSeconds)) {
+            // Nothing paced running, nothing to wait for: the look stands without letting go of the lock.
+            bool mayWait = PacedWork::isAnyAwake();
             auto scheduleChanges = _scheduleChanges;
-            lock.unlock();
-            bool hasWaited = PacedWork::awaitDueBy(time);
+            if (mayWait)
+                lock.unlock();
+            bool hasWaited = mayWait && PacedWork::awaitDueBy(time);
             awaited = time;
             // Looked at again only when something may have changed what runs first: most often nothing was running.
             if (hasWaited || PacedWork::changeCount() != pacedChanges)
                 continue;
-            lock.lock();
-            if (_scheduleChanges != scheduleChanges)
-                continue;
+            if (mayWait) {
+                lock.lock();
+                if (_scheduleChanges != scheduleChanges)
+                    continue;
+            }
         }
         switch (source) {
         case DueSource::None:

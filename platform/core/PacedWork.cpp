@@ -61,6 +61,11 @@ struct Registry {
     double awaitLimitSeconds { 180 }; // guarded by mutex
     std::vector<PacedWork::Activity*> counted; // guarded by mutex: begun, not ended
     std::atomic<std::uint64_t> changes { 0 }; // raised under mutex
+    // How many counted activities are awake, and how many sleep with a time-out: kept under mutex with every change
+    // of a counted activity's state, and read without it by the run loop's every turn, which most often finds nothing
+    // to wait for and no sleeper to wake.
+    std::atomic<std::int64_t> awake { 0 };
+    std::atomic<std::int64_t> timedSleepers { 0 };
     std::vector<std::string> stalls; // guarded by mutex
 };
 
@@ -144,6 +149,18 @@ thread_local std::optional<double> currentMoment;
 
 bool isAwaited(const PacedWork::Activity& activity) { return activity.isCounted && !activity.isSleeping; }
 
+// Takes the activity out of the registry's counts (-1) before its state changes, and puts it back (+1) after. Under
+// the registry's mutex; released, so that a look at a count sees what the activity did before it changed.
+void tallyLocked(Registry& shared, const PacedWork::Activity& activity, std::int64_t sign)
+{
+    if (!activity.isCounted)
+        return;
+    if (!activity.isSleeping)
+        shared.awake.fetch_add(sign, std::memory_order_release);
+    else if (std::isfinite(activity.sleepDeadline))
+        shared.timedSleepers.fetch_add(sign, std::memory_order_release);
+}
+
 void raiseLocked(PacedWork::Activity& activity, double stamp)
 {
     activity.order.stamp = std::max(activity.order.stamp, stamp);
@@ -158,6 +175,7 @@ void endCounted(PacedWork::Activity* activity)
     std::lock_guard lock(shared.mutex);
     if (!activity->isCounted)
         return;
+    tallyLocked(shared, *activity, -1);
     activity->isCounted = false;
     std::erase(shared.counted, activity);
     ++shared.changes;
@@ -220,6 +238,8 @@ void PacedWork::stop()
     for (auto* activity : shared.counted)
         activity->isCounted = false;
     shared.counted.clear();
+    shared.awake.store(0, std::memory_order_release);
+    shared.timedSleepers.store(0, std::memory_order_release);
     ++shared.changes;
     shared.changed.notify_all();
 }
@@ -253,10 +273,11 @@ PacedWork::ActivityRef PacedWork::begin(Describe describe, std::weak_ptr<const v
         activity->order.path = parent->order.path;
         activity->order.path.push_back(parent->nextChild++);
     } else {
-        activity->order.path = { NSRunLoop::nextSequence() };
+        activity->order.path.push_back(NSRunLoop::nextSequence());
     }
     activity->handOff = { from, activity->order.path };
     shared.counted.push_back(activity.get());
+    tallyLocked(shared, *activity, +1);
     ++shared.changes;
     return activity;
 }
@@ -401,11 +422,13 @@ PacedWork::ActivityRef PacedWork::sleep(double timeoutSeconds)
     std::lock_guard lock(shared.mutex);
     if (!activity->isCounted)
         return nullptr;
+    tallyLocked(shared, *activity, -1);
     activity->isSleeping = true;
     activity->hasTimedOut = false;
     ++shared.changes;
     activity->sleepDeadline = std::isfinite(timeoutSeconds) ? activity->order.stamp + std::max(0.0, timeoutSeconds)
                                                             : std::numeric_limits<double>::infinity();
+    tallyLocked(shared, *activity, +1);
     shared.changed.notify_all();
     return activity;
 }
@@ -418,12 +441,15 @@ void PacedWork::wake(const ActivityRef& sleeper)
     double wakerStamp = Clock::now();
     if (auto stamp = currentActivityStamp())
         wakerStamp = *stamp;
-    std::lock_guard lock(registry().mutex);
+    auto& shared = registry();
+    std::lock_guard lock(shared.mutex);
     if (!sleeper->isSleeping)
         return;
+    tallyLocked(shared, *sleeper, -1);
     sleeper->isSleeping = false;
+    tallyLocked(shared, *sleeper, +1);
     raiseLocked(*sleeper, wakerStamp);
-    ++registry().changes;
+    ++shared.changes;
 }
 
 bool PacedWork::hasTimedOut(const ActivityRef& sleeper)
@@ -436,8 +462,13 @@ bool PacedWork::hasTimedOut(const ActivityRef& sleeper)
 
 std::uint64_t PacedWork::changeCount() { return registry().changes.load(std::memory_order_acquire); }
 
+bool PacedWork::isAnyAwake() { return registry().awake.load(std::memory_order_acquire) != 0; }
+
 bool PacedWork::awaitDueBy(double time)
 {
+    // Nothing awake, nothing to wait for: the lock is not taken.
+    if (!isAnyAwake())
+        return false;
     auto& shared = registry();
     std::unique_lock lock(shared.mutex);
     auto blocker = [&]() -> Activity* {
@@ -459,6 +490,7 @@ bool PacedWork::awaitDueBy(double time)
             // Given up on, so that the app goes on; whoever drives it reports the stall.
             shared.stalls.push_back(stallText(*waitedFor) + " was still running after "
                 + std::to_string(static_cast<long>(shared.awaitLimitSeconds)) + " seconds");
+            tallyLocked(shared, *waitedFor, -1);
             waitedFor->isCounted = false;
             std::erase(shared.counted, waitedFor);
             ++shared.changes;
@@ -470,6 +502,9 @@ bool PacedWork::awaitDueBy(double time)
 std::optional<double> PacedWork::nextPendingStamp()
 {
     auto& shared = registry();
+    // A sleeper without a time-out has no pending stamp.
+    if (!isAnyAwake() && shared.timedSleepers.load(std::memory_order_acquire) == 0)
+        return std::nullopt;
     std::lock_guard lock(shared.mutex);
     std::optional<double> earliest;
     for (auto* activity : shared.counted) {
@@ -483,6 +518,9 @@ std::optional<double> PacedWork::nextPendingStamp()
 std::optional<std::pair<PacedWork::Order, PacedWork::ActivityRef>> PacedWork::earliestTimeout(double limit)
 {
     auto& shared = registry();
+    // A sleeper without a time-out never times out at a finite limit.
+    if (std::isfinite(limit) && shared.timedSleepers.load(std::memory_order_acquire) == 0)
+        return std::nullopt;
     std::lock_guard lock(shared.mutex);
     Activity* earliest = nullptr;
     Order earliestOrder;
@@ -507,13 +545,16 @@ void PacedWork::timeOut(const ActivityRef& sleeper)
 {
     if (!sleeper)
         return;
-    std::lock_guard lock(registry().mutex);
+    auto& shared = registry();
+    std::lock_guard lock(shared.mutex);
     if (!sleeper->isSleeping)
         return;
+    tallyLocked(shared, *sleeper, -1);
     sleeper->isSleeping = false;
     sleeper->hasTimedOut = true;
+    tallyLocked(shared, *sleeper, +1);
     raiseLocked(*sleeper, sleeper->sleepDeadline);
-    ++registry().changes;
+    ++shared.changes;
 }
 
 std::vector<std::string> PacedWork::takeStalls()

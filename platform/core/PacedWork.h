@@ -135,6 +135,9 @@ public:
     // Main thread: waits in real time until no counting activity may post or is on its way at `time` (app seconds).
     // True when it waited for one (or gave up on it).
     static bool awaitDueBy(double time);
+    // Whether some counting activity is awake, without the registry's lock: when none is, awaitDueBy has nothing to
+    // wait for.
+    static bool isAnyAwake();
     // Goes up whenever an activity begins, ends, sleeps or wakes: a look at what is due that saw the same count, and
     // no wait since, still holds.
     static std::uint64_t changeCount();

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <future>
+#include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -138,6 +140,62 @@ TEST_F(PacedWorkTest, BackgroundPostsReachTheMainThreadInTheOrderOfTheirOrigins)
         EXPECT_EQ(moments, (std::vector<double>(3, postedAt)));
         Clock::advance(1);
     }
+}
+
+// The run loop's look at what may still post is taken from counts the registry keeps: work left over from an earlier
+// start of pacing, ending or waking later, leaves them as they are, so the loop still waits for what runs now.
+TEST_F(PacedWorkTest, WorkFromAnEarlierPacingDoesNotHideWhatRunsNow)
+{
+    auto earlier = PacedWork::begin("earlier");
+    PacedWork::ActivityRef earlierSleeper;
+    std::thread sleeping([&] {
+        PacedWork::Scope scope(PacedWork::begin("earlier sleeper"));
+        earlierSleeper = PacedWork::sleep(5);
+    });
+    sleeping.join();
+    ASSERT_TRUE(earlierSleeper);
+    PacedWork::stop();
+    PacedWork::start(awaitLimitSeconds);
+    auto now = PacedWork::begin("now");
+    PacedWork::end(earlier);
+    PacedWork::wake(earlierSleeper);
+    PacedWork::timeOut(earlierSleeper);
+    earlierSleeper.reset();
+    EXPECT_FALSE(PacedWork::earliestTimeout(Clock::now() + 10));
+    EXPECT_EQ(PacedWork::nextPendingStamp(), Clock::now());
+    EXPECT_TRUE(PacedWork::isAnyAwake());
+    PacedWork::end(now);
+    EXPECT_FALSE(PacedWork::isAnyAwake());
+    EXPECT_FALSE(PacedWork::awaitDueBy(Clock::now()));
+    EXPECT_FALSE(PacedWork::nextPendingStamp());
+}
+
+// A sleeper with a time-out is found until it is woken; one without never times out at a moment the clock can reach.
+TEST_F(PacedWorkTest, OnlyASleeperWithATimeOutIsWokenByTheClock)
+{
+    PacedWork::ActivityRef timed;
+    PacedWork::ActivityRef untimed;
+    std::thread sleeping([&] {
+        {
+            PacedWork::Scope scope(PacedWork::begin("timed"));
+            timed = PacedWork::sleep(2);
+        }
+        PacedWork::Scope scope(PacedWork::begin("untimed"));
+        untimed = PacedWork::sleep(std::numeric_limits<double>::infinity());
+    });
+    sleeping.join();
+    ASSERT_TRUE(timed && untimed);
+    EXPECT_FALSE(PacedWork::awaitDueBy(Clock::now() + 10));
+    auto found = PacedWork::earliestTimeout(Clock::now() + 10);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->second, timed);
+    EXPECT_EQ(PacedWork::nextPendingStamp(), Clock::now() + 2);
+    PacedWork::wake(timed);
+    EXPECT_FALSE(PacedWork::earliestTimeout(Clock::now() + 10));
+    PacedWork::end(timed);
+    EXPECT_FALSE(PacedWork::nextPendingStamp());
+    PacedWork::wake(untimed);
+    PacedWork::end(untimed);
 }
 
 // A stall names what was waited for, from the queue or the operation that ran it, though the hand-off made no text.
