@@ -16,6 +16,8 @@
 #include <optional>
 #include <span>
 
+#include <sys/stat.h>
+
 #ifndef TULO_DEFAULT_RESOURCES
 #define TULO_DEFAULT_RESOURCES "resources"
 #endif
@@ -332,8 +334,10 @@ std::string NSBundle::pathForResource(const std::string& name, const std::string
             path.append(folder).append(name).append(suffix);
             if (!type.empty())
                 path.append(".").append(type);
-            std::error_code error;
-            if (std::filesystem::exists(path, error))
+            // Asked of the system as the text stands: a filesystem path made of it would split it into its parts first,
+            // for every folder and scale tried.
+            struct stat entry;
+            if (::stat(path.c_str(), &entry) == 0)
                 return path;
         }
     }
