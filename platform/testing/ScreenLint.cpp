@@ -569,38 +569,41 @@ void lintFaintSigns(Walk& walk)
 {
     constexpr double lowestSignContrast = 1.5;
     constexpr double selfContainedContrast = 2;
-    std::vector<size_t> signs;
-    for (size_t index = 0; index < walk.pictures.size(); ++index) {
-        auto& picture = walk.pictures[index];
+    struct Sign {
+        const Picture& picture;
+        Ref<UIImage> image;
+        bool isUnderSign { false };
+    };
+    std::vector<Sign> signs;
+    for (auto& picture : walk.pictures) {
         bool holdsText = std::any_of(walk.texts.begin(), walk.texts.end(), [&picture](const Text& text) {
             auto overlap = CGRectIntersection(CGRectIntersection(textBox(*text.label), text.shown), picture.shown);
             return !CGRectIsNull(overlap) && overlap.size.width > slack && overlap.size.height > slack;
         });
-        if (signOf(picture) && !holdsText)
-            signs.push_back(index);
+        if (auto image = signOf(picture); image && !holdsText)
+            signs.push_back({ picture, image });
     }
     if (signs.empty())
         return;
+    // Each sign under a later one is judged no further; it stays in the ground unless the later one lies over all of it.
     std::vector<const UIView*> leftOut;
-    for (auto sign : signs) {
-        auto& picture = walk.pictures[sign];
-        bool isUnderSmallerSign = std::any_of(signs.begin(), signs.end(), [&](size_t other) {
-            auto& later = walk.pictures[other];
-            return later.order > picture.order && CGRectIntersectsRect(later.shown, picture.shown)
-                && !CGRectContainsRect(CGRectInset(later.shown, -slack, -slack), picture.shown);
-        });
+    for (auto& sign : signs) {
+        bool isUnderSmallerSign = false;
+        for (auto& later : signs) {
+            if (later.picture.order <= sign.picture.order || !CGRectIntersectsRect(later.picture.shown, sign.picture.shown))
+                continue;
+            sign.isUnderSign = true;
+            isUnderSmallerSign = isUnderSmallerSign
+                || !CGRectContainsRect(CGRectInset(later.picture.shown, -slack, -slack), sign.picture.shown);
+        }
         if (!isUnderSmallerSign)
-            leftOut.push_back(picture.view.get());
+            leftOut.push_back(sign.picture.view.get());
     }
     std::optional<Bitmap> ground;
-    for (auto sign : signs) {
-        auto& picture = walk.pictures[sign];
+    for (auto& sign : signs) {
+        auto& picture = sign.picture;
         auto& view = *picture.view;
-        bool isUnderSign = std::any_of(signs.begin(), signs.end(), [&](size_t other) {
-            auto& later = walk.pictures[other];
-            return later.order > picture.order && CGRectIntersectsRect(later.shown, picture.shown);
-        });
-        if (isUnderSign || isOutOfSight(walk, view, picture.order, picture.shown))
+        if (sign.isUnderSign || isOutOfSight(walk, view, picture.order, picture.shown))
             continue;
         if (!ground)
             ground = walk.draw(leftOut);
@@ -647,7 +650,7 @@ void lintFaintSigns(Walk& walk)
         auto byte = [&](int i) { return static_cast<int>(std::lround(groundMix[i] / ratios.size() * 255)); };
         char detail[200];
         std::snprintf(detail, sizeof detail, "contrast %.2f:1, %s on #%02x%02x%02x at %s", *fifth,
-            signOf(picture)->name().c_str(), byte(0), byte(1), byte(2), describe(shown).c_str());
+            sign.image->name().c_str(), byte(0), byte(1), byte(2), describe(shown).c_str());
         walk.findings.push_back({ "faint-sign", picture.path, detail });
     }
 }
