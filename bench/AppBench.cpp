@@ -13,6 +13,7 @@
 #include "src/foundation/TLSqlite.h"
 #include "src/home/screen/TLFShouYeVC.h"
 #include "src/orders/list/TLFOrderListCommonVC.h"
+#include "src/orders/list/TLROrderList.h"
 #include "src/shell/TPTabBarManager.h"
 #include "src/shell/TPTuloTooBar.h"
 #include "src/ui/base/SBNavigationController.h"
@@ -573,6 +574,19 @@ void OrderListAppend(benchmark::State& state)
         // which held one page, not all of them.
         list->reqOrderList.reset();
         settleApp();
+        // The same page asked once untimed, its answer dropped: the timed request then follows one like it at every
+        // size. Without it the timed part follows the set-up's own work and waits, far longer for 49 pages than for
+        // one, and after a long spell of other work or of none the same instructions run markedly slower for a
+        // while (a 30 ms sleep, or as long a loop of square roots, put before page 2's request made it as dear as
+        // page 50's), so the row measured the set-up's length rather than the page's cost.
+        auto warm = std::make_shared<TLROrderList>();
+        warm->currentPage = page;
+        warm->orderType = list->intOrderType;
+        warm->orderStatus = list->intOrderStatus;
+        warm->reqSuccess([](TLBaseDataRequest&, long long) {}, [](TLBaseDataRequest&, long long) {},
+            [](TLBaseDataRequest&) {});
+        settleApp();
+        warm.reset();
         releaseUntimedFrees();
         timed.resume();
         list->req_URL_Orderlist();

@@ -4,6 +4,7 @@
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITableViewCell.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -305,7 +306,9 @@ private:
     bool _needsData { true };
     bool _needsGeometry { true };
     std::vector<long> _rowCounts;
-    std::vector<SectionGeometry> _sections;
+    // A deque: the sections a page appends go after the shown ones, which stay where they are rather than each being
+    // moved to a larger block (a list a thousand orders long would otherwise move them all for twenty more).
+    std::deque<SectionGeometry> _sections;
     std::vector<std::string> _sectionIndexTitles;
 
     std::map<NSIndexPath, Ref<UITableViewCell>> _visibleCells;
