@@ -21,6 +21,8 @@ struct SQLiteLibrary {
     decltype(&sqlite3_prepare_v2) prepareV2 { nullptr };
     decltype(&sqlite3_step) step { nullptr };
     decltype(&sqlite3_finalize) finalize { nullptr };
+    decltype(&sqlite3_reset) reset { nullptr };
+    decltype(&sqlite3_clear_bindings) clearBindings { nullptr };
     decltype(&sqlite3_bind_text) bindText { nullptr };
     decltype(&sqlite3_bind_int64) bindInt64 { nullptr };
     decltype(&sqlite3_bind_null) bindNull { nullptr };

@@ -82,7 +82,11 @@ public:
     bool isDamaged() const { return _isDamaged; }
 
     // Closes the connection of a damaged file and moves the file aside, so that the next open starts a new one.
-    void setAside() { sqliteSetDamagedStoreAside(_handle, _path, storeName(_path)); }
+    void setAside()
+    {
+        finalizeKept();
+        sqliteSetDamagedStoreAside(_handle, _path, storeName(_path));
+    }
 
     // True while the path still names the file this connection opened: false once it was removed or replaced
     // (clearing the cache removes the whole folder), when writes through it would go to a file nobody reads.
@@ -103,6 +107,7 @@ public:
 
     ~Database()
     {
+        finalizeKept();
         if (_handle)
             sqlite().closeV2(_handle);
     }
@@ -168,21 +173,58 @@ private:
             _isDamaged = true;
     }
 
-    struct StatementFinalizer {
-        void operator()(sqlite3_stmt* statement) const { sqlite().finalize(statement); }
+    // A statement kept by its text for the connection's life: preparing one (its schema read, its plan made)
+    // costs several times what running one of the app's does, and the app runs the same few again and again.
+    struct KeptStatement {
+        sqlite3_stmt* statement { nullptr };
+        bool isInUse { false };
     };
-    using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+    // The statements' texts are the code's own, so they are few; past this many a statement is made for its one use.
+    static constexpr std::size_t mostKeptStatements = 64;
+
+    // Ends a use: a kept statement is reset, its bindings cleared (no read stays open between operations, no bound
+    // text is held), and it waits for its text again; any other is finalized.
+    struct StatementRelease {
+        KeptStatement* kept { nullptr };
+        void operator()(sqlite3_stmt* statement) const
+        {
+            if (!kept) {
+                sqlite().finalize(statement);
+                return;
+            }
+            sqlite().reset(statement);
+            sqlite().clearBindings(statement);
+            kept->isInUse = false;
+        }
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementRelease>;
+
+    void finalizeKept()
+    {
+        for (auto& [sql, kept] : _kept)
+            sqlite().finalize(kept.statement);
+        _kept.clear();
+    }
 
     Statement prepare(const std::string& sql, const std::vector<Binding>& bindings)
     {
-        sqlite3_stmt* raw = nullptr;
-        int prepared = sqlite().prepareV2(_handle, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr);
-        if (prepared != SQLITE_OK) {
-            noteDamage(prepared);
-            sqlite().finalize(raw);
-            return nullptr;
+        KeptStatement* kept = nullptr;
+        if (auto found = _kept.find(sql); found != _kept.end() && !found->second.isInUse)
+            kept = &found->second;
+        sqlite3_stmt* raw = kept ? kept->statement : nullptr;
+        if (!raw) {
+            int prepared = sqlite().prepareV2(_handle, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr);
+            if (prepared != SQLITE_OK) {
+                noteDamage(prepared);
+                sqlite().finalize(raw);
+                return nullptr;
+            }
+            if (_kept.size() < mostKeptStatements && !_kept.contains(sql))
+                kept = &(_kept[sql] = KeptStatement { raw });
         }
-        Statement statement(raw);
+        if (kept)
+            kept->isInUse = true;
+        Statement statement(raw, StatementRelease { kept });
         for (size_t index = 0; index < bindings.size(); ++index) {
             int position = static_cast<int>(index) + 1;
             int status = std::visit(
@@ -206,6 +248,8 @@ private:
     sqlite3* _handle;
     const std::string _path;
     bool _isDamaged { false };
+    // Node-based: a kept statement's place holds while others are added.
+    std::map<std::string, KeptStatement, std::less<>> _kept;
 };
 
 // A file's connection.

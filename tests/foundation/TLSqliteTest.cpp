@@ -178,6 +178,28 @@ TEST_F(Stores, EachFileFollowsWritesFromElsewhereAndItsRemoval)
     EXPECT_EQ(TLSqlite::querySearchlInfo(), (Keywords { { "y", "x" } })) << "a file replaced is read afresh";
 }
 
+// A connection keeps its statements from one operation to the next: each use binds its own values, holds no read
+// that would keep another connection from writing, and follows a table dropped and made again behind its back.
+TEST_F(Stores, KeptStatementsBindAnewAndHoldNothingBetweenOperations)
+{
+    std::string historyFile = TLSqlite::creatDatabaseFilePathCaches() + "/databaseHistory.sqlite3";
+    addGoods(1);
+    addGoods(2);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_TRUE(TLSqlite::isGoodsIdInHistory("g1", "s1")) << round;
+        EXPECT_FALSE(TLSqlite::isGoodsIdInHistory("g1", "s2")) << round;
+        EXPECT_TRUE(TLSqlite::isGoodsIdInHistory("g2", "s2")) << round;
+        // An exclusive write from elsewhere gets the file at once.
+        executeOn(historyFile, "BEGIN EXCLUSIVE; INSERT INTO history (goodsId, skuId) VALUES ('x" + std::to_string(round)
+                + "', 'sx" + std::to_string(round) + "'); COMMIT");
+        EXPECT_TRUE(TLSqlite::isGoodsIdInHistory("x" + std::to_string(round), "sx" + std::to_string(round))) << round;
+    }
+    executeOn(historyFile, "DROP TABLE history");
+    EXPECT_FALSE(TLSqlite::isGoodsIdInHistory("g1", "s1"));
+    addGoods(3);
+    EXPECT_EQ(historyGoods(TLSqlite::selectAllHistory()), std::vector<std::string> { "g3" });
+}
+
 TEST_F(Stores, AFailedHistoryInsertKeepsTheTrimmedEntries)
 {
     for (int number = 1; number <= 100; ++number)
