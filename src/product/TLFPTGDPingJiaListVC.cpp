@@ -407,13 +407,20 @@ void TLFPTGDPingJiaListVC::openPicture(long section, long long index)
     navigation->pushViewController(browser, true);
 }
 
+// Shorter keys first, then by their bytes: rows are measured in order, and "10-0-1-0" comes after "9-3-1-0" as it
+// is measured, where by bytes alone it would go in among the first section's keys and move all those after it.
+bool TLFPTGDRowHeightTable::isBefore(std::string_view left, std::string_view right)
+{
+    return left.size() != right.size() ? left.size() < right.size() : left < right;
+}
+
 std::vector<TLFPTGDRowHeightTable::Entry>::iterator TLFPTGDRowHeightTable::lowerBound(std::string_view key)
 {
-    // Rows are measured in order, so a new key most often goes last: one comparison instead of a search.
-    if (_entries.empty() || _entries.back().first < key)
+    // A new key most often goes last: one comparison instead of a search.
+    if (_entries.empty() || isBefore(_entries.back().first, key))
         return _entries.end();
     return std::lower_bound(_entries.begin(), _entries.end(), key,
-        [](const Entry& entry, std::string_view wanted) { return entry.first < wanted; });
+        [](const Entry& entry, std::string_view wanted) { return isBefore(entry.first, wanted); });
 }
 
 double* TLFPTGDRowHeightTable::find(std::string_view key)
@@ -427,7 +434,7 @@ void TLFPTGDRowHeightTable::set(std::string_view key, double height) { (*this)[k
 size_t TLFPTGDRowHeightTable::count(std::string_view key) const
 {
     return std::binary_search(_entries.begin(), _entries.end(), Entry(key, 0),
-        [](const Entry& left, const Entry& right) { return left.first < right.first; });
+        [](const Entry& left, const Entry& right) { return isBefore(left.first, right.first); });
 }
 
 double& TLFPTGDRowHeightTable::operator[](std::string_view key)

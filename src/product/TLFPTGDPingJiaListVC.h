@@ -32,6 +32,7 @@ public:
 
 private:
     using Entry = std::pair<std::string, double>;
+    static bool isBefore(std::string_view left, std::string_view right);
     std::vector<Entry>::iterator lowerBound(std::string_view key);
     std::vector<Entry> _entries;
 };

@@ -357,3 +357,25 @@ TEST_F(ReviewTabTest, TheBrowserShowsAddressesBundleImagesAndNothingForUnknownNa
     EXPECT_FALSE(cellAt(2)->imgMain->image()) << "an unknown name shows nothing";
     EXPECT_FALSE(cellAt(3)->imgMain->image()) << "a dictionary without an address shows nothing";
 }
+
+// Keys kept in any order, past ten sections and in among each other, are each found with their own height.
+TEST(ReviewRowHeightTable, KeepsEveryKeyWhateverTheOrderItCameIn)
+{
+    TLFPTGDRowHeightTable table;
+    std::vector<std::string> keys;
+    for (int section : { 0, 9, 10, 1, 100, 11, 2, 99 })
+        for (int row = 0; row < 4; ++row)
+            keys.push_back(std::to_string(section) + "-" + std::to_string(row) + "-0-" + (section % 2 ? "1" : "0"));
+    for (size_t index = 0; index < keys.size(); ++index)
+        table.set(keys[index], static_cast<double>(index + 1));
+    table.set(keys[5], 50);
+    for (size_t index = 0; index < keys.size(); ++index) {
+        ASSERT_TRUE(table.find(keys[index])) << keys[index];
+        EXPECT_EQ(*table.find(keys[index]), index == 5 ? 50 : static_cast<double>(index + 1)) << keys[index];
+        EXPECT_EQ(table.count(keys[index]), 1U) << keys[index];
+    }
+    EXPECT_FALSE(table.find("3-0-0-0"));
+    EXPECT_FALSE(table.count("10-0-0-1"));
+    EXPECT_EQ(table["3-0-0-0"], 0);
+    EXPECT_TRUE(table.count("3-0-0-0"));
+}
