@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -63,6 +64,23 @@ TEST(Geometry, AffineTransformsComposeAndInvert)
     EXPECT_NEAR(box.origin.x, -1, 1e-12);
     EXPECT_NEAR(box.size.width, 1, 1e-12);
     EXPECT_NEAR(box.size.height, 2, 1e-12);
+
+    // A transform without a turn maps a rectangle (as given or flipped) to the box of its mapped corners.
+    for (auto transform : { CGAffineTransformIdentity, CGAffineTransformMakeTranslation(-3.5, 7),
+             CGAffineTransformMakeScale(-2, 0.5), CGAffineTransformMakeScale(0, -1),
+             CGAffineTransformTranslate(CGAffineTransformMakeScale(3, -2), 1, -4) }) {
+        for (auto rect : { CGRectMake(1, 2, 10, 4), CGRectMake(5, 5, -3, -2), CGRectZero }) {
+            CGPoint corners[] = { CGPointApplyAffineTransform(rect.origin, transform),
+                CGPointApplyAffineTransform(
+                    CGPointMake(rect.origin.x + rect.size.width, rect.origin.y + rect.size.height), transform) };
+            CGRect mapped = CGRectApplyAffineTransform(rect, transform);
+            EXPECT_DOUBLE_EQ(mapped.origin.x, std::min(corners[0].x, corners[1].x));
+            EXPECT_DOUBLE_EQ(mapped.origin.y, std::min(corners[0].y, corners[1].y));
+            EXPECT_DOUBLE_EQ(mapped.size.width, std::abs(corners[1].x - corners[0].x));
+            EXPECT_DOUBLE_EQ(mapped.size.height, std::abs(corners[1].y - corners[0].y));
+        }
+    }
+    EXPECT_TRUE(CGRectIsNull(CGRectApplyAffineTransform(CGRectNull, CGAffineTransformMakeScale(2, 2))));
 }
 
 TEST(Geometry, Transform3DPerspectiveAndAffineParts)
