@@ -577,8 +577,8 @@ void OrderListAppend(benchmark::State& state)
         // The same page asked once untimed, its answer dropped: the timed request then follows one like it at every
         // size. Without it the timed part follows the set-up's own work and waits, far longer for 49 pages than for
         // one, and after a long spell of other work or of none the same instructions run markedly slower for a
-        // while (a 30 ms sleep, or as long a loop of square roots, put before page 2's request made it as dear as
-        // page 50's), so the row measured the set-up's length rather than the page's cost.
+        // while (a 30 ms sleep put before page 2's request made it as dear as page 50's, and so did a loop of
+        // arithmetic that touches no memory), so the row measured the set-up's length rather than the page's cost.
         auto warm = std::make_shared<TLROrderList>();
         warm->currentPage = page;
         warm->orderType = list->intOrderType;
