@@ -89,7 +89,10 @@ TEST(NSOperationQueue, OperationsRunOnceWithinTheLimitOnTheQueuesOwnThreads)
         EXPECT_EQ(std::set<int>(order.begin(), order.end()).size(), std::size_t(count));
         EXPECT_LE(mostAtOnce.load(), limit);
         EXPECT_LE(threads.size(), std::size_t(limit));
-        EXPECT_EQ(queue->highestConcurrentCount(), mostAtOnce.load());
+        // The queue counts an operation from its start to its recorded end, so one whose body has returned may still
+        // count beside the next: its own figure lies between what the bodies saw at once and the limit.
+        EXPECT_GE(queue->highestConcurrentCount(), mostAtOnce.load());
+        EXPECT_LE(queue->highestConcurrentCount(), limit);
         if (limit == 1) {
             // An operation added from within another runs after the ones added before it from outside.
             std::vector<int> outside;
