@@ -283,12 +283,10 @@ CGRect CGRectApplyAffineTransform(const CGRect& rect, const CGAffineTransform& t
     // Without a turn or a slant, as on most layers, each axis maps on its own: two ends each, no corners to gather.
     if (t.b == 0 && t.c == 0) {
         auto r = CGRectStandardize(rect);
-        CGFloat left = t.a * r.origin.x + t.tx;
-        CGFloat right = t.a * (r.origin.x + r.size.width) + t.tx;
-        CGFloat top = t.d * r.origin.y + t.ty;
-        CGFloat bottom = t.d * (r.origin.y + r.size.height) + t.ty;
-        return CGRectMake(std::min(left, right), std::min(top, bottom), std::max(left, right) - std::min(left, right),
-            std::max(top, bottom) - std::min(top, bottom));
+        // The list form answers values, not references to the two ends.
+        auto [left, right] = std::minmax({ t.a * r.origin.x + t.tx, t.a * (r.origin.x + r.size.width) + t.tx });
+        auto [top, bottom] = std::minmax({ t.d * r.origin.y + t.ty, t.d * (r.origin.y + r.size.height) + t.ty });
+        return CGRectMake(left, top, right - left, bottom - top);
     }
     return boundsOfMappedCorners(rect, [&](CGPoint corner) { return CGPointApplyAffineTransform(corner, t); });
 }

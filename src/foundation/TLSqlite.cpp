@@ -209,18 +209,20 @@ private:
     Statement prepare(const std::string& sql, const std::vector<Binding>& bindings)
     {
         KeptStatement* kept = nullptr;
-        if (auto found = _kept.find(sql); found != _kept.end() && !found->second.isInUse)
+        sqlite3_stmt* raw = nullptr;
+        auto found = _kept.find(sql);
+        if (found != _kept.end() && !found->second.isInUse) {
             kept = &found->second;
-        sqlite3_stmt* raw = kept ? kept->statement : nullptr;
-        if (!raw) {
+            raw = kept->statement;
+        } else {
             int prepared = sqlite().prepareV2(_handle, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr);
             if (prepared != SQLITE_OK) {
                 noteDamage(prepared);
                 sqlite().finalize(raw);
                 return nullptr;
             }
-            if (_kept.size() < mostKeptStatements && !_kept.contains(sql))
-                kept = &(_kept[sql] = KeptStatement { raw });
+            if (raw && found == _kept.end() && _kept.size() < mostKeptStatements)
+                kept = &_kept.emplace(sql, KeptStatement { raw }).first->second;
         }
         if (kept)
             kept->isInUse = true;
