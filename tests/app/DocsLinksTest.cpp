@@ -114,8 +114,8 @@ TEST(DocsLinks, EveryLinkNamesAFileAndHeadingThatExist)
 // The anchors as a viewer makes them, and a broken link found as broken: the check itself is sound.
 TEST(DocsLinks, AnchorsAndTargetsAreReadAsAViewerReadsThem)
 {
-    EXPECT_EQ(docsLinksAnchor("The unity build's rule for file-local names"),
-        "the-unity-builds-rule-for-file-local-names");
+    EXPECT_EQ(
+        docsLinksAnchor("The unity build's rule for file-local names"), "the-unity-builds-rule-for-file-local-names");
     EXPECT_EQ(docsLinksAnchor("`make bench` and its figures"), "make-bench-and-its-figures");
     EXPECT_EQ(docsLinksAnchor("支付 and 订单"), "支付-and-订单");
     auto anchors = docsLinksAnchors("# Title\n```\n# not a heading\n```\n## Adding a walk\n");
