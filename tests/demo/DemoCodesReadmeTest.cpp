@@ -1,5 +1,5 @@
-// The README's table of the demo's accounts and codes is what a person trying the app reads them from: it names
-// every password and code the store takes, as the store's own data and settings hold them.
+// The demo store's page of accounts and codes is what a person trying the app reads them from: it names every
+// password and code the store takes, as the store's own data and settings hold them.
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoTopUp.h"
@@ -24,14 +24,15 @@ Json dataFile(const std::string& name)
     return value.is_discarded() ? Json() : value;
 }
 
-// The README's table of the demo's accounts and codes, up to the table of the system's questions after it.
-std::string readmeCodesTable()
+// The demo store page's table of accounts and codes, up to the next heading.
+std::string demoCodesTable()
 {
     auto root = std::filesystem::path(NSBundle::mainBundle()->resourcePath()).parent_path();
-    auto text = FileIO::readFile((root / "README.md").string()).value_or("");
-    auto start = text.find("### Demo accounts, codes");
-    auto end = text.find("| the system asks |", start);
-    return start == std::string::npos ? std::string() : text.substr(start, end - start);
+    auto text = FileIO::readFile((root / "docs" / "demo-store.md").string()).value_or("");
+    auto start = text.find("## Accounts and codes");
+    if (start == std::string::npos)
+        return {};
+    return text.substr(start, text.find("\n## ", start) - start);
 }
 
 }
@@ -39,8 +40,8 @@ std::string readmeCodesTable()
 TEST(DemoCodesReadme, TheTableNamesEveryPasswordAndCodeTheStoreTakes)
 {
     NSBundle::resetForTesting();
-    auto table = readmeCodesTable();
-    ASSERT_FALSE(table.empty()) << "no table of the demo's codes in the README";
+    auto table = demoCodesTable();
+    ASSERT_FALSE(table.empty()) << "no table of the demo's codes in docs/demo-store.md";
 
     std::vector<std::string> values;
     auto add = [&](const Json& value) {
