@@ -3,7 +3,7 @@
 // without an amount, the bill detail, tab 0 told to the container, paging counts and the countdown ending with the
 // list.
 
-#include "tests/finance/p2p/P2PFixture.h"
+#include "tests/finance/TradeListFixture.h"
 
 #include "src/finance/bill/TLFPJJiaoYiDanRequest.h"
 #include "src/finance/bill/TLFPJJiaoYiDanVC.h"
@@ -22,62 +22,13 @@
 
 namespace {
 
-class BillTradeContainer : public NSObject {
-    TULO_OBJECT(BillTradeContainer, NSObject)
-public:
-    std::vector<long> indexes;
-};
-
-}
-
-TULO_REGISTER_CLASS(BillTradeContainer,
-    TULO_METHOD("tldOpCategaryScrollBarCurrentIndex:", [](BillTradeContainer& container, const Values& arguments) {
-        container.indexes.push_back(arguments.at(0).jsonOr(Json(-1)).get<long>());
-        return Value();
-    }))
-
-namespace {
-
-class BillTradeListTest : public P2PTest {
+class BillTradeListTest : public TradeListFixture<TLFPJJiaoYiDanVC, FinanceTradeCell> {
 protected:
-    void SetUp() override
+    BillTradeListTest()
+        : TradeListFixture({ "TLFPJJiaoYiDanVC", "setDelegate:", "P100000012", "已到期", "票据理财8期", "PJ20260008",
+            "2000.00", true })
     {
-        P2PTest::SetUp();
-        useLoopbackService();
     }
-    static std::string serverNow()
-    {
-        NSDateFormatter format;
-        format.setDateFormat("yyyyMMddHHmmss");
-        return format.stringFromDate(NSDate::date());
-    }
-    static Json trade(const std::string& orderNo, const std::string& stat, const std::string& leftTime = "")
-    {
-        return { { "orderNo", orderNo }, { "orderStat", stat }, { "orderStatNm", stat == "B001" ? "待支付" : "已到期" },
-            { "packageNm", "票据理财8期" }, { "orderAmount", "2000.00" }, { "orderAmountUnit", "元" },
-            { "buyTime", "2026-12-19 10:00" }, { "leftTime", leftTime }, { "packageNo", "PJ20260008" } };
-    }
-    // The page, its server time inside the sealed reply.
-    void page(Json orders, const std::string& totalPage = "1", Json states = Json::array(), int delay = 0)
-    {
-        answer("P100000012",
-            { { "orderList", orders }, { "totalPage", totalPage }, { "orderStatList", states },
-                { "serverTime", serverNow() } },
-            Json::object(), delay);
-    }
-    Ref<TLFPJJiaoYiDanVC> open()
-    {
-        auto screen = std::dynamic_pointer_cast<TLFPJJiaoYiDanVC>(ClassRegistry::shared().create("TLFPJJiaoYiDanVC"));
-        screen->performSelector("setDelegate:", { Value(std::static_pointer_cast<NSObject>(container)) });
-        screen->performSelector("setFltControllerH:", { Value(500.0) });
-        return show(screen);
-    }
-    static Ref<FinanceTradeCell> card(TLFPJJiaoYiDanVC& screen, long section)
-    {
-        return std::dynamic_pointer_cast<FinanceTradeCell>(
-            screen.tableViewCellForRowAtIndexPath(*screen.sbTableView, NSIndexPath::indexPathForRow(0, section)));
-    }
-    Ref<BillTradeContainer> container { std::make_shared<BillTradeContainer>() };
 };
 
 }
@@ -103,7 +54,7 @@ TEST_F(BillTradeListTest, FilteringTwiceShowsOnlyTheSecondReply)
 {
     page(Json::array({ trade("PJ1", "B002") }));
     auto screen = open();
-    page(Json::array({ trade("PJ-first", "B002") }), "1", Json::array(), 300);
+    page(Json::array({ trade("PJ-first", "B002") }), "1", Json::array(), serverNow(), 300);
     screen->performSelector("reqPJJiaoYiDan:", { Value(Json { { "stat", "B002" } }) });
     page(Json::array({ trade("PJ-second", "B003") }));
     screen->performSelector("reqPJJiaoYiDan:", { Value(Json { { "stat", "B003" } }) });

@@ -2,7 +2,7 @@
 // paging and its failures, the pay countdown of each page, the card states and their taps, the state list handed to
 // the container, the one request object and the countdown ending with the list.
 
-#include "tests/finance/p2p/P2PFixture.h"
+#include "tests/finance/TradeListFixture.h"
 
 #include "src/finance/fixedincome/TLFGuShouJiaoYiDanRequest.h"
 #include "src/finance/fixedincome/TLFGuShouJiaoYiDanVC.h"
@@ -21,68 +21,13 @@
 
 namespace {
 
-class GuShouTradeContainer : public NSObject {
-    TULO_OBJECT(GuShouTradeContainer, NSObject)
-public:
-    std::vector<long> indexes;
-};
-
-}
-
-TULO_REGISTER_CLASS(GuShouTradeContainer,
-    TULO_METHOD("tldOpCategaryScrollBarCurrentIndex:", [](GuShouTradeContainer& container, const Values& arguments) {
-        container.indexes.push_back(arguments.at(0).jsonOr(Json(-1)).get<long>());
-        return Value();
-    }))
-
-namespace {
-
-class FixedIncomeTradeListTest : public P2PTest {
+class FixedIncomeTradeListTest : public TradeListFixture<TLFGuShouJiaoYiDanVC, FinanceTradeCell> {
 protected:
-    void SetUp() override
+    FixedIncomeTradeListTest()
+        : TradeListFixture(
+            { "TLFGuShouJiaoYiDanVC", "setDelegate:", "P300000010", "还款中", "固收理财3期", "GS20260003", "1000.00" })
     {
-        P2PTest::SetUp();
-        useLoopbackService();
     }
-    static std::string serverNow()
-    {
-        NSDateFormatter format;
-        format.setDateFormat("yyyyMMddHHmmss");
-        return format.stringFromDate(NSDate::date());
-    }
-    static Json trade(const std::string& orderNo, const std::string& stat, const std::string& leftTime = "")
-    {
-        return { { "orderNo", orderNo }, { "orderStat", stat }, { "orderStatNm", stat == "B001" ? "待支付" : "还款中" },
-            { "packageNm", "固收理财3期" }, { "orderAmount", "1000.00" }, { "orderAmountUnit", "元" },
-            { "buyTime", "2026-12-19 10:00" }, { "leftTime", leftTime }, { "packageNo", "GS20260003" } };
-    }
-    void page(Json orders, const std::string& totalPage = "1", Json states = Json::array(),
-        const std::string& serverTime = serverNow(), int delay = 0)
-    {
-        answer("P300000010", { { "orderList", orders }, { "totalPage", totalPage }, { "orderStatList", states } },
-            { { "serverTime", serverTime } }, delay);
-    }
-    Ref<TLFGuShouJiaoYiDanVC> open(bool waitPay = false)
-    {
-        auto screen
-            = std::dynamic_pointer_cast<TLFGuShouJiaoYiDanVC>(ClassRegistry::shared().create("TLFGuShouJiaoYiDanVC"));
-        screen->performSelector("setDelegate:", { Value(std::static_pointer_cast<NSObject>(container)) });
-        screen->performSelector("setFltControllerH:", { Value(500.0) });
-        if (waitPay)
-            screen->performSelector("setIsWaitPay:", { Value(true) });
-        return show(screen);
-    }
-    static Ref<FinanceTradeCell> card(TLFGuShouJiaoYiDanVC& screen, long section)
-    {
-        return std::dynamic_pointer_cast<FinanceTradeCell>(
-            screen.tableViewCellForRowAtIndexPath(*screen.sbTableView, NSIndexPath::indexPathForRow(0, section)));
-    }
-    static void pull(TLFGuShouJiaoYiDanVC& screen, int type)
-    {
-        auto view = type == 0 ? screen.sbTableView->pullDownView : screen.sbTableView->pullUpView;
-        screen.didBeginLoadData(*view);
-    }
-    Ref<GuShouTradeContainer> container { std::make_shared<GuShouTradeContainer>() };
 };
 
 }

@@ -2,7 +2,7 @@
 // its failures, the pay countdown of each page, the card states, the state list handed to the container, and the
 // roads to the cashier and the order detail.
 
-#include "tests/finance/p2p/P2PFixture.h"
+#include "tests/finance/TradeListFixture.h"
 
 #include "src/finance/p2p/TLFP2PJiaoYiDanCell.h"
 #include "src/finance/p2p/TLFP2PJiaoYiDanRequest.h"
@@ -21,68 +21,13 @@
 
 namespace {
 
-// The trade-list container's part: the indexes the page hands up.
-class P2PTradeListContainer : public NSObject {
-    TULO_OBJECT(P2PTradeListContainer, NSObject)
-public:
-    std::vector<long> indexes;
-};
-
-}
-
-TULO_REGISTER_CLASS(P2PTradeListContainer,
-    TULO_METHOD("tldOpCategaryScrollBarCurrentIndex:", [](P2PTradeListContainer& container, const Values& arguments) {
-        container.indexes.push_back(arguments.at(0).jsonOr(Json(-1)).get<long>());
-        return Value();
-    }))
-
-namespace {
-
-class P2PTradeListTest : public P2PTest {
+class P2PTradeListTest : public TradeListFixture<TLFP2PJiaoYiDanVC, TLFP2PJiaoYiDanCell> {
 protected:
-    void SetUp() override
+    P2PTradeListTest()
+        : TradeListFixture(
+            { "TLFP2PJiaoYiDanVC", "setDelegate:", "P200000010", "已支付", "聚金盒3期", "P2P20260003", "1000.00" })
     {
-        P2PTest::SetUp();
-        useLoopbackService();
     }
-    static std::string serverNow()
-    {
-        NSDateFormatter format;
-        format.setDateFormat("yyyyMMddHHmmss");
-        return format.stringFromDate(NSDate::date());
-    }
-    static Json trade(const std::string& orderNo, const std::string& stat, const std::string& leftTime = "")
-    {
-        return { { "orderNo", orderNo }, { "orderStat", stat }, { "orderStatNm", stat == "B001" ? "待支付" : "已支付" },
-            { "packageNm", "聚金盒3期" }, { "orderAmount", "1000.00" }, { "orderAmountUnit", "元" },
-            { "buyTime", "2026-12-19 10:00" }, { "leftTime", leftTime }, { "packageNo", "P2P20260003" } };
-    }
-    void page(Json orders, const std::string& totalPage = "1", Json states = Json::array(),
-        const std::string& serverTime = serverNow(), int delay = 0)
-    {
-        answer("P200000010", { { "orderList", orders }, { "totalPage", totalPage }, { "orderStatList", states } },
-            { { "serverTime", serverTime } }, delay);
-    }
-    Ref<TLFP2PJiaoYiDanVC> open(bool waitPay = false)
-    {
-        auto screen = std::dynamic_pointer_cast<TLFP2PJiaoYiDanVC>(ClassRegistry::shared().create("TLFP2PJiaoYiDanVC"));
-        screen->performSelector("setDelegate:", { Value(std::static_pointer_cast<NSObject>(container)) });
-        screen->performSelector("setFltControllerH:", { Value(500.0) });
-        if (waitPay)
-            screen->performSelector("setIsWaitPay:", { Value(true) });
-        return show(screen);
-    }
-    static Ref<TLFP2PJiaoYiDanCell> card(TLFP2PJiaoYiDanVC& screen, long section)
-    {
-        return std::dynamic_pointer_cast<TLFP2PJiaoYiDanCell>(
-            screen.tableViewCellForRowAtIndexPath(*screen.sbTableView, NSIndexPath::indexPathForRow(0, section)));
-    }
-    static void pull(TLFP2PJiaoYiDanVC& screen, int type)
-    {
-        auto view = type == 0 ? screen.sbTableView->pullDownView : screen.sbTableView->pullUpView;
-        screen.didBeginLoadData(*view);
-    }
-    Ref<P2PTradeListContainer> container { std::make_shared<P2PTradeListContainer>() };
 };
 
 }
@@ -93,8 +38,9 @@ TEST_F(P2PTradeListTest, RequestBodiesFollowLoginFilterAndWaitingMode)
     auto screen = open();
     auto sent = sentOf("P200000010");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], (Json { { "reqType", "P200000010" }, { "userNo", "" }, { "pageFlag", "Y" },
-                           { "startIndex", "1" }, { "pageSize", "10" } }));
+    EXPECT_EQ(sent[0],
+        (Json { { "reqType", "P200000010" }, { "userNo", "" }, { "pageFlag", "Y" }, { "startIndex", "1" },
+            { "pageSize", "10" } }));
     logInAsDemo();
     screen->performSelector("reqP2PJiaoYiDan:", { Value(Json { { "stat", "B002" }, { "statNm", "已支付" } }) });
     settle();

@@ -2,7 +2,7 @@
 // and its failures, the countdown of each page and when it stops, the state list handed to the container, and the
 // roads to the cashier and the order detail.
 
-#include "tests/finance/p2p/P2PFixture.h"
+#include "tests/finance/TradeListFixture.h"
 
 #include "src/finance/qianhe/TLCQHJiaoYiDanListCell.h"
 #include "src/finance/qianhe/TLFQHJiaoYiDanListVC.h"
@@ -20,71 +20,19 @@
 
 namespace {
 
-// The trade-list container's part: the indexes the page hands up.
-class QianHeTradeListContainer : public NSObject {
-    TULO_OBJECT(QianHeTradeListContainer, NSObject)
-public:
-    std::vector<long> indexes;
-};
-
-}
-
-TULO_REGISTER_CLASS(QianHeTradeListContainer,
-    TULO_METHOD(
-        "tldOpCategaryScrollBarCurrentIndex:", [](QianHeTradeListContainer& container, const Values& arguments) {
-            container.indexes.push_back(arguments.at(0).jsonOr(Json(-1)).get<long>());
-            return Value();
-        }))
-
-namespace {
-
-class QianHeTradeList : public P2PTest {
+class QianHeTradeList : public TradeListFixture<TLFQHJiaoYiDanListVC, TLCQHJiaoYiDanListCell> {
 protected:
+    QianHeTradeList()
+        : TradeListFixture({ "TLFQHJiaoYiDanListVC", "setDelegete:", "P500000001", "已支付", "千合·纯棉休闲T恤",
+            "纯棉休闲T恤", "990.00" })
+    {
+    }
     void SetUp() override
     {
-        P2PTest::SetUp();
+        TradeListFixture::SetUp();
         ScreenStandIns::replaceScreen("TLFQHOrderDetailVC", { "strProOrderID", "prop27" });
         ScreenStandIns::reset();
-        useLoopbackService();
     }
-    static std::string serverNow()
-    {
-        NSDateFormatter format;
-        format.setDateFormat("yyyyMMddHHmmss");
-        return format.stringFromDate(NSDate::date());
-    }
-    static Json trade(const std::string& orderNo, const std::string& stat, const std::string& leftTime = "")
-    {
-        return { { "orderNo", orderNo }, { "orderStat", stat }, { "orderStatNm", stat == "B001" ? "待支付" : "已支付" },
-            { "packageNm", "千合·纯棉休闲T恤" }, { "orderAmount", "990.00" }, { "orderAmountUnit", "元" },
-            { "buyTime", "2026-12-19 10:00" }, { "leftTime", leftTime }, { "packageNo", "纯棉休闲T恤" } };
-    }
-    void page(Json orders, const std::string& totalPage = "1", Json states = Json::array())
-    {
-        answer("P500000001", { { "orderList", orders }, { "totalPage", totalPage }, { "orderStatList", states } },
-            { { "serverTime", serverNow() } });
-    }
-    Ref<TLFQHJiaoYiDanListVC> open(bool waitPay = false)
-    {
-        auto screen
-            = std::dynamic_pointer_cast<TLFQHJiaoYiDanListVC>(ClassRegistry::shared().create("TLFQHJiaoYiDanListVC"));
-        screen->performSelector("setDelegete:", { Value(std::static_pointer_cast<NSObject>(container)) });
-        screen->performSelector("setFltControllerH:", { Value(500.0) });
-        if (waitPay)
-            screen->performSelector("setIsWaitPay:", { Value(true) });
-        return show(screen);
-    }
-    static Ref<TLCQHJiaoYiDanListCell> card(TLFQHJiaoYiDanListVC& screen, long section)
-    {
-        return std::dynamic_pointer_cast<TLCQHJiaoYiDanListCell>(
-            screen.tableViewCellForRowAtIndexPath(*screen.sbTableView, NSIndexPath::indexPathForRow(0, section)));
-    }
-    static void pull(TLFQHJiaoYiDanListVC& screen, int type)
-    {
-        auto view = type == 0 ? screen.sbTableView->pullDownView : screen.sbTableView->pullUpView;
-        screen.didBeginLoadData(*view);
-    }
-    Ref<QianHeTradeListContainer> container { std::make_shared<QianHeTradeListContainer>() };
 };
 
 }
