@@ -54,15 +54,8 @@ Json billDetail(const Json& product, DemoState& state)
         { "buyCountUnit", "人" }, { "shareDesc", product["packageNm"] },
         { "shareDetailHref", "https://m.tulo.example/finance/pj/" + packageNo + ".html" },
         { "serverTime", DemoFinance::serverTime() } };
-    if (packageStat == "05") {
-        detail["packageAttr"] = DemoFinance::detailTags(product);
-    }
-    // What the product promises is its campaign's, as its list row tags it and its orders keep it.
-    if (auto offers = DemoFinance::offerTitles(product); !offers.empty()) {
-        detail["packageActivityExplain"] = Json::array({ { { "aeName", "notice1" }, { "aeShortName", "票据理财返现送券" },
-            { "linkSite", "https://m.tulo.example/finance/pj_activity.html" } } });
-        detail["activityPackageTitle"] = offers;
-    }
+    DemoFinance::addSaleTagsAndCampaign(
+        detail, product, "票据理财返现送券", "https://m.tulo.example/finance/pj_activity.html");
     return detail;
 }
 

@@ -55,16 +55,8 @@ Json fixedIncomeOverview(const Json& product, DemoState& state)
         { "packageAttr", product.value("packageAttr", Json::array()) }, { "shareDesc", product["packageNm"] },
         { "shareDetailHref", "https://m.tulo.example/finance/gs/" + DemoJson::string(product, "packageNo") + ".html" },
         { "serverTime", DemoFinance::serverTime() } };
-    if (packageStat == "05") {
-        overview["packageAttr"] = DemoFinance::detailTags(product);
-    }
-    // What the product promises is its campaign's, as its list row tags it and its orders keep it.
-    if (auto offers = DemoFinance::offerTitles(product); !offers.empty()) {
-        overview["packageActivityExplain"]
-            = Json::array({ { { "aeName", "notice1" }, { "aeShortName", "固收理财到期返现" },
-                { "linkSite", "https://m.tulo.example/finance/gs_activity.html" } } });
-        overview["activityPackageTitle"] = offers;
-    }
+    DemoFinance::addSaleTagsAndCampaign(
+        overview, product, "固收理财到期返现", "https://m.tulo.example/finance/gs_activity.html");
     return overview;
 }
 

@@ -213,6 +213,18 @@ Json DemoFinance::detailTags(const Json& product)
     return tags;
 }
 
+void DemoFinance::addSaleTagsAndCampaign(Json& detail, const Json& product, const char* notice, const std::string& page)
+{
+    if (DemoJson::string(detail, "packageStat") == "05")
+        detail["packageAttr"] = detailTags(product);
+    // What the product promises is its campaign's, as its list row tags it and its orders keep it.
+    if (auto offers = offerTitles(product); !offers.empty()) {
+        detail["packageActivityExplain"]
+            = Json::array({ { { "aeName", "notice1" }, { "aeShortName", notice }, { "linkSite", page } } });
+        detail["activityPackageTitle"] = offers;
+    }
+}
+
 // The finance home's featured list.
 DEMO_FINANCE_REQUEST(P100000001)
 {

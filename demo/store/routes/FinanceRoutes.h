@@ -124,8 +124,8 @@ void matureSeeds(DemoState& state, const std::string& user, std::optional<double
 // What an order of the run pays back when it matures: what was lent with its earnings at the rate and over the term it
 // was placed with (its coupon's added rate too) and its campaign's cash back.
 Decimal maturityRepayment(const Json& order);
-// A text telling where an order's money goes when it matures ("…自动转入您的稳钱袋") as it goes for that order: an order
-// paid by a member without an open wallet goes back to what paid it ("…自动退回您的途洛银行(尾号2222)").
+// A text telling where an order's money goes when it matures ("…自动转入您的稳钱袋") as it goes for that order: an
+// order paid by a member without an open wallet goes back to what paid it ("…自动退回您的途洛银行(尾号2222)").
 std::string toRepaymentChannel(std::string text, const Json& order);
 // The cashier took the payment of an order placed during the run: it is "B002" from now on; nothing for another.
 // The payer's holdings grow by the order's payment from the first payment on (`payer` "" counts for nobody).
@@ -142,6 +142,10 @@ bool isNewcomerProduct(const Json& product);
 // The tags a detail shows of a product on sale: its list row's own first (so the row's tag is the detail's), then
 // what every product of its family is ("银行承兑", "稳健"), then "新手" for a newcomer product.
 Json detailTags(const Json& product);
+// What a bill or fixed-income detail shows of its product's sale beside its own terms: the tags while it sells
+// (packageStat "05"), and the campaign its list row names, as the family's notice (`notice` its short name, `page` its
+// web page) and the titles of what it promises.
+void addSaleTagsAndCampaign(Json& detail, const Json& product, const char* notice, const std::string& page);
 // A product of a family's list ("GS20260012") as the run has left it; null for a number no list holds.
 Json familyProductOf(const std::string& packageNo, DemoState& state);
 // What the run's P2P orders took of the package.
