@@ -228,1378 +228,1372 @@ protected:
 
 }
 
-TEST_F(DemoShopLeftoversTest, EveryRecordAgreesWithItselfAcrossMembersAndPages)
+// Every upload the store keeps reads back after a restart, and one an earlier run kept too.
+TEST_F(DemoShopLeftoversTest, EveryUploadTheStoreKeepsReadsBackAfterARestartAndOneAnEarlierRunKeptToo)
 {
-    struct Row {
-        const char* name;
-        std::function<void()> check;
+    logIn();
+    logIn();
+    const std::string photo = std::string("\xFF\xD8\xFF\xE0", 4) + "photo";
+    struct Upload {
+        const char* kind;
+        std::function<std::string()> upload; // The address the store gave.
+        // The bytes as an earlier run kept them, JSON binary, and their address; none when no run did.
+        std::function<std::string(DemoState&)> older;
     };
-    const Row rows[] = {
-        { "every upload the store keeps reads back after a restart, and one an earlier run kept too",
+    auto binary = [&] { return Json::binary_t(std::vector<uint8_t>(photo.begin(), photo.end())); };
+    const Upload uploads[] = {
+        { "the profile picture",
             [&] {
-                logIn();
-                const std::string photo = std::string("\xFF\xD8\xFF\xE0", 4) + "photo";
-                struct Upload {
-                    const char* kind;
-                    std::function<std::string()> upload; // The address the store gave.
-                    // The bytes as an earlier run kept them, JSON binary, and their address; none when no run did.
-                    std::function<std::string(DemoState&)> older;
-                };
-                auto binary = [&] { return Json::binary_t(std::vector<uint8_t>(photo.begin(), photo.end())); };
-                const Upload uploads[] = {
-                    { "the profile picture",
-                        [&] {
-                            EXPECT_TRUE(succeeded(uploadPicture(photo)));
-                            return call("/profile/userProfileA.jsp").value("memberIcon", "");
-                        },
-                        nullptr },
-                    { "an after-sales photo",
-                        [&] {
-                            auto page = call("/profile/return/newGoApplyReturn.jsp",
-                                { { "orderId", "5200000301" },
-                                    { "skuID",
-                                        DemoCatalogue::cartGoods().at(
-                                            4 % DemoCatalogue::cartGoods().size())["skuID"] } });
-                            auto md5str = at(page, "/submitROPageInitInfo/md5str");
-                            EXPECT_FALSE(md5str.empty()) << page.dump();
-                            return at(uploadFile("/profile/return/newReturnPicUploader.jsp", { { "md5str", md5str } },
-                                          photo, true),
-                                "/imgUrl");
-                        },
-                        nullptr },
-                    { "a review photo",
-                        [&] {
-                            return at(
-                                uploadFile("/profile/appraise/appraisePicUploader.jsp", Json::object(), photo, true),
-                                "/picUrls/0");
-                        },
-                        [&](DemoState& state) {
-                            state.section("appraise")["pictures"] = Json::array({ binary() });
-                            return std::string("https://m.tulo.example/pictures/review/upload.jpg?id=1");
-                        } },
-                    { "a subsidy's certificate photo",
-                        [&] {
-                            Json fields { { "userId", "tulo_demo" }, { "profileID", "D100000001" },
-                                { "suffix", "png" } };
-                            Json signedFields = fields;
-                            signedFields["key"] = TLBCommonCrypto::keyOfZGRZ();
-                            fields["sign"]
-                                = TLBCommonCrypto::md5Encrypt(TLBCommonCrypto::convertDicToData(signedFields))
-                                      .value_or("");
-                            auto reply
-                                = uploadFile("/order/checkoutV2/allowance/uploadPicture.jsp", fields, photo, true);
-                            EXPECT_TRUE(succeeded(reply)) << reply.dump();
-                            return at(reply, "/picServPath") + at(reply, "/picUrls/0");
-                        },
-                        [&](DemoState& state) {
-                            state.section("subsidy")["pictures"] = Json::array({ binary() });
-                            return std::string("https://m.tulo.example/pictures/allowance/1.png");
-                        } },
-                };
-                std::vector<std::pair<std::string, std::string>> addresses;
-                for (const auto& upload : uploads) {
-                    auto address = upload.upload();
-                    EXPECT_FALSE(address.empty()) << upload.kind;
-                    EXPECT_EQ(get(address), photo) << upload.kind;
-                    addresses.emplace_back(upload.kind, address);
-                }
-                start();
-                logIn();
-                for (const auto& [kind, address] : addresses)
-                    EXPECT_EQ(get(address), photo) << kind << ", after a restart";
-                addresses.clear();
+                EXPECT_TRUE(succeeded(uploadPicture(photo)));
+                return call("/profile/userProfileA.jsp").value("memberIcon", "");
+            },
+            nullptr },
+        { "an after-sales photo",
+            [&] {
+                auto page = call("/profile/return/newGoApplyReturn.jsp",
+                    { { "orderId", "5200000301" },
+                        { "skuID", DemoCatalogue::cartGoods().at(4 % DemoCatalogue::cartGoods().size())["skuID"] } });
+                auto md5str = at(page, "/submitROPageInitInfo/md5str");
+                EXPECT_FALSE(md5str.empty()) << page.dump();
+                return at(uploadFile("/profile/return/newReturnPicUploader.jsp", { { "md5str", md5str } }, photo, true),
+                    "/imgUrl");
+            },
+            nullptr },
+        { "a review photo",
+            [&] {
+                return at(
+                    uploadFile("/profile/appraise/appraisePicUploader.jsp", Json::object(), photo, true), "/picUrls/0");
+            },
+            [&](DemoState& state) {
+                state.section("appraise")["pictures"] = Json::array({ binary() });
+                return std::string("https://m.tulo.example/pictures/review/upload.jpg?id=1");
+            } },
+        { "a subsidy's certificate photo",
+            [&] {
+                Json fields { { "userId", "tulo_demo" }, { "profileID", "D100000001" }, { "suffix", "png" } };
+                Json signedFields = fields;
+                signedFields["key"] = TLBCommonCrypto::keyOfZGRZ();
+                fields["sign"]
+                    = TLBCommonCrypto::md5Encrypt(TLBCommonCrypto::convertDicToData(signedFields)).value_or("");
+                auto reply = uploadFile("/order/checkoutV2/allowance/uploadPicture.jsp", fields, photo, true);
+                EXPECT_TRUE(succeeded(reply)) << reply.dump();
+                return at(reply, "/picServPath") + at(reply, "/picUrls/0");
+            },
+            [&](DemoState& state) {
+                state.section("subsidy")["pictures"] = Json::array({ binary() });
+                return std::string("https://m.tulo.example/pictures/allowance/1.png");
+            } },
+    };
+    std::vector<std::pair<std::string, std::string>> addresses;
+    for (const auto& upload : uploads) {
+        auto address = upload.upload();
+        EXPECT_FALSE(address.empty()) << upload.kind;
+        EXPECT_EQ(get(address), photo) << upload.kind;
+        addresses.emplace_back(upload.kind, address);
+    }
+    start();
+    logIn();
+    for (const auto& [kind, address] : addresses)
+        EXPECT_EQ(get(address), photo) << kind << ", after a restart";
+    addresses.clear();
+    store->changeState([&](DemoState& state) {
+        for (const auto& upload : uploads)
+            if (upload.older)
+                addresses.emplace_back(upload.kind, upload.older(state));
+    });
+    start();
+    logIn();
+    for (const auto& [kind, address] : addresses)
+        EXPECT_EQ(get(address), photo) << kind << ", an earlier run's, after a restart";
+}
+
+// A member opens only its own finance orders by number.
+TEST_F(DemoShopLeftoversTest, AMemberOpensOnlyItsOwnFinanceOrdersByNumber)
+{
+    logIn();
+    store->changeState([&](DemoState& state) {
+        // The demo member's unpaid bill order and QianHe order, which name their member each its way.
+        state.section("financeBill")["orders"]["PJ202601010001"] = { { "orderMoney", "1000.00" },
+            { "payMoney", "1000.00" }, { "orderType", "21" }, { "packageNo", "PJ20260001" },
+            { "packageNm", "票据理财1期" }, { "deadline", 4e9 }, { "user", "tulo_demo" } };
+        state.section("financeQianHe")["orders"]["QH2026000099"]
+            = { { "owner", "tulo_demo" }, { "proOrderId", "QH2026000099" }, { "orderMoney", "500.00" },
+                  { "payMoney", "500.00" }, { "orderType", "51" }, { "deadline", 4e9 } };
+    });
+    auto check = [&](const char* orderNo) {
+        return finance({ { "reqType", "P200000015" }, { "orderNo", orderNo }, { "orderType", "21" } });
+    };
+    for (const char* orderNo : { "PJ202601010001", "QH2026000099" }) {
+        SCOPED_TRACE(orderNo);
+        EXPECT_TRUE(succeeded(check(orderNo))) << check(orderNo).dump();
+        logIn("tulo_second");
+        auto refused = check(orderNo);
+        EXPECT_FALSE(succeeded(refused));
+        EXPECT_EQ(refused.value("resDesc", ""), "订单不存在") << refused.dump();
+        auto summary = finance({ { "reqType", "P200000008" }, { "orderNo", orderNo }, { "queryType", "2" } });
+        EXPECT_EQ(summary.value("resDesc", ""), "订单不存在") << summary.dump();
+        logIn();
+    }
+}
+
+// A member's numbers open, pay and change nothing for another member.
+TEST_F(DemoShopLeftoversTest, AMembersNumbersOpenPayAndChangeNothingForAnotherMember)
+{
+    logIn();
+    // Each route asked by a second member with the owner's number, then by the owner: the second is
+    // answered as a number the store does not know, and changes nothing the owner then finds.
+    struct Route {
+        const char* name;
+        std::function<void()> prepare; // As the owner, before the second member asks.
+        std::function<Json(bool isOwner)> ask;
+        std::function<void(const Json& reply, bool isOwner)> check;
+    };
+    std::string number;
+    auto payInfo = [&](const char* payType) {
+        return [&, payType](bool) {
+            return call("/pay/alipay/alipayV12.jsp", { { "orderId", number }, { "payType", payType } });
+        };
+    };
+    auto knownOnlyToOwner = [](const Json& reply, bool isOwner) {
+        if (isOwner) {
+            EXPECT_TRUE(succeeded(reply)) << reply.dump();
+            return;
+        }
+        EXPECT_FALSE(succeeded(reply)) << reply.dump();
+        EXPECT_EQ(reply.value("failReason", ""), "订单不存在") << reply.dump();
+    };
+    // A seat order of the owner, placed and left unpaid: its site order number is the lock's. Each takes a
+    // seat of its own.
+    std::string orderID;
+    int seatColumn = 2;
+    auto placeSeatOrder = [&] {
+        auto seat = "S030" + std::to_string(seatColumn++);
+        auto programme = cinema("foretell_getList", { { "cinemaID", "C204" }, { "filmID", "F1002" } });
+        auto foretellID = programme.value(Json::json_pointer("/list/2/foretellList/1/foretellID"), "");
+        auto locked = cinema("foretell_lock", { { "foretellID", foretellID }, { "seatID", seat } });
+        number = locked.value("siteOrderNo", "");
+        ASSERT_FALSE(number.empty()) << programme.dump() << locked.dump();
+        Json products
+            = Json::array({ { { "productID", foretellID }, { "productQuantity", "1" }, { "seatID", seat } } });
+        auto saved = cinema("user_order_save",
+            { { "orderType", "2" }, { "siteOrderNo", number }, { "productList", products.dump() },
+                { "mobile", "13800138000" } });
+        orderID = saved.value("orderID", "");
+        ASSERT_FALSE(orderID.empty()) << saved.dump();
+    };
+    const Route routes[] = {
+        { "the lottery's pay lookup",
+            [&] { store->changeState([&](DemoState& state) { number = demoLotteryPlaceOrder(state, "tulo_demo"); }); },
+            payInfo("4"), knownOnlyToOwner },
+        { "the cinema's pay lookup", placeSeatOrder, payInfo("5"), knownOnlyToOwner },
+        { "the crowdfunding's pay lookup",
+            [&] {
+                number = "ZCP20261219000009"
+                         "1";
                 store->changeState([&](DemoState& state) {
-                    for (const auto& upload : uploads)
-                        if (upload.older)
-                            addresses.emplace_back(upload.kind, upload.older(state));
+                    auto& section = state.section("crowdfunding");
+                    section["orders"].push_back({ { "orderNo", "ZCO20261219000009" }, { "member", "tulo_demo" },
+                        { "orderAmount", "99.00" }, { "orderStat", "010" } });
+                    section["trades"][number] = { { "orderNo", "ZCO20261219000009" }, { "amount", "99.00" } };
                 });
-                start();
-                logIn();
-                for (const auto& [kind, address] : addresses)
-                    EXPECT_EQ(get(address), photo) << kind << ", an earlier run's, after a restart";
-            } },
-        { "a member opens only its own finance orders by number",
+            },
+            payInfo("7"), knownOnlyToOwner },
+        { "a scanned pay code's payment",
             [&] {
+                number = "PE2001";
+                ASSERT_TRUE(succeeded(call("/pay/barcodepay/barcodePay.jsp", { { "pentityId", number } })));
+            },
+            [&](bool) {
+                return call("/pay/alipay/alipayV12.jsp", { { "pentityId", number } });
+            },
+            knownOnlyToOwner },
+        { "a scanned pay code's confirmation",
+            [&] {
+                number = "PE2001";
+                call("/pay/barcodepay/barcodePay.jsp", { { "pentityId", number } });
+            },
+            [&](bool) {
+                return call("/pay/payNotify.jsp", { { "pentityId", number } });
+            },
+            [](const Json& reply, bool isOwner) {
+                // The owner's code is known, only not paid yet.
+                EXPECT_EQ(reply.value("failReason", ""), isOwner ? "订单尚未支付成功" : "订单不存在") << reply.dump();
+            } },
+        { "a seat lock's release", placeSeatOrder,
+            [&](bool isOwner) {
+                return cinema(
+                    "foretell_unlock", { { "siteOrderNo", number } }, isOwner ? "D100000001" : "Rtulo_second");
+            },
+            [](const Json& data, bool isOwner) {
+                EXPECT_EQ(data.value("unlockResult", ""), isOwner ? "1" : "0") << data.dump();
+            } },
+        { "a seat order's ticket message", placeSeatOrder,
+            [&](bool isOwner) {
+                return cinema("order_SMSDeliveryNotify",
+                    { { "orderID", orderID }, { "mobile", "13900000000" }, { "siteOrderNo", number } },
+                    isOwner ? "D100000001" : "Rtulo_second");
+            },
+            [](const Json& data, bool isOwner) {
+                EXPECT_EQ(data.value("notifyResult", -1), isOwner ? 1 : 0) << data.dump();
+            } },
+        { "a sent gift's pay result",
+            [&] {
+                number = "GS9001";
                 store->changeState([&](DemoState& state) {
-                    // The demo member's unpaid bill order and QianHe order, which name their member each its way.
-                    state.section("financeBill")["orders"]["PJ202601010001"] = { { "orderMoney", "1000.00" },
-                        { "payMoney", "1000.00" }, { "orderType", "21" }, { "packageNo", "PJ20260001" },
-                        { "packageNm", "票据理财1期" }, { "deadline", 4e9 }, { "user", "tulo_demo" } };
-                    state.section("financeQianHe")["orders"]["QH2026000099"]
-                        = { { "owner", "tulo_demo" }, { "proOrderId", "QH2026000099" }, { "orderMoney", "500.00" },
-                              { "payMoney", "500.00" }, { "orderType", "51" }, { "deadline", 4e9 } };
+                    state.section("gifts")["tulo_demo"]["sent"] = Json::array({ { { "orderId", number },
+                        { "orderAmount", "509.00" }, { "isShowPayButton", "N" }, { "deadline", 0 } } });
                 });
-                auto check = [&](const char* orderNo) {
-                    return finance({ { "reqType", "P200000015" }, { "orderNo", orderNo }, { "orderType", "21" } });
-                };
-                for (const char* orderNo : { "PJ202601010001", "QH2026000099" }) {
-                    SCOPED_TRACE(orderNo);
-                    EXPECT_TRUE(succeeded(check(orderNo))) << check(orderNo).dump();
-                    logIn("tulo_second");
-                    auto refused = check(orderNo);
-                    EXPECT_FALSE(succeeded(refused));
-                    EXPECT_EQ(refused.value("resDesc", ""), "订单不存在") << refused.dump();
-                    auto summary
-                        = finance({ { "reqType", "P200000008" }, { "orderNo", orderNo }, { "queryType", "2" } });
-                    EXPECT_EQ(summary.value("resDesc", ""), "订单不存在") << summary.dump();
-                    logIn();
-                }
-            } },
-        { "a member's numbers open, pay and change nothing for another member",
+            },
+            [&](bool) {
+                return call("/profile/sendgift/giftOrderPaySucess.jsp", { { "pentityId", number } });
+            },
+            knownOnlyToOwner },
+        { "a group-buy order's pay result",
             [&] {
-                // Each route asked by a second member with the owner's number, then by the owner: the second is
-                // answered as a number the store does not know, and changes nothing the owner then finds.
-                struct Route {
-                    const char* name;
-                    std::function<void()> prepare; // As the owner, before the second member asks.
-                    std::function<Json(bool isOwner)> ask;
-                    std::function<void(const Json& reply, bool isOwner)> check;
-                };
-                std::string number;
-                auto payInfo = [&](const char* payType) {
-                    return [&, payType](bool) {
-                        return call("/pay/alipay/alipayV12.jsp", { { "orderId", number }, { "payType", payType } });
-                    };
-                };
-                auto knownOnlyToOwner = [](const Json& reply, bool isOwner) {
-                    if (isOwner) {
-                        EXPECT_TRUE(succeeded(reply)) << reply.dump();
-                        return;
-                    }
-                    EXPECT_FALSE(succeeded(reply)) << reply.dump();
-                    EXPECT_EQ(reply.value("failReason", ""), "订单不存在") << reply.dump();
-                };
-                // A seat order of the owner, placed and left unpaid: its site order number is the lock's. Each takes a
-                // seat of its own.
-                std::string orderID;
-                int seatColumn = 2;
-                auto placeSeatOrder = [&] {
-                    auto seat = "S030" + std::to_string(seatColumn++);
-                    auto programme = cinema("foretell_getList", { { "cinemaID", "C204" }, { "filmID", "F1002" } });
-                    auto foretellID = programme.value(Json::json_pointer("/list/2/foretellList/1/foretellID"), "");
-                    auto locked = cinema("foretell_lock", { { "foretellID", foretellID }, { "seatID", seat } });
-                    number = locked.value("siteOrderNo", "");
-                    ASSERT_FALSE(number.empty()) << programme.dump() << locked.dump();
-                    Json products = Json::array(
-                        { { { "productID", foretellID }, { "productQuantity", "1" }, { "seatID", seat } } });
-                    auto saved = cinema("user_order_save",
-                        { { "orderType", "2" }, { "siteOrderNo", number }, { "productList", products.dump() },
-                            { "mobile", "13800138000" } });
-                    orderID = saved.value("orderID", "");
-                    ASSERT_FALSE(orderID.empty()) << saved.dump();
-                };
-                const Route routes[] = {
-                    { "the lottery's pay lookup",
-                        [&] {
-                            store->changeState(
-                                [&](DemoState& state) { number = demoLotteryPlaceOrder(state, "tulo_demo"); });
-                        },
-                        payInfo("4"), knownOnlyToOwner },
-                    { "the cinema's pay lookup", placeSeatOrder, payInfo("5"), knownOnlyToOwner },
-                    { "the crowdfunding's pay lookup",
-                        [&] {
-                            number = "ZCP20261219000009"
-                                     "1";
-                            store->changeState([&](DemoState& state) {
-                                auto& section = state.section("crowdfunding");
-                                section["orders"].push_back({ { "orderNo", "ZCO20261219000009" },
-                                    { "member", "tulo_demo" }, { "orderAmount", "99.00" }, { "orderStat", "010" } });
-                                section["trades"][number]
-                                    = { { "orderNo", "ZCO20261219000009" }, { "amount", "99.00" } };
-                            });
-                        },
-                        payInfo("7"), knownOnlyToOwner },
-                    { "a scanned pay code's payment",
-                        [&] {
-                            number = "PE2001";
-                            ASSERT_TRUE(succeeded(call("/pay/barcodepay/barcodePay.jsp", { { "pentityId", number } })));
-                        },
-                        [&](bool) {
-                            return call("/pay/alipay/alipayV12.jsp", { { "pentityId", number } });
-                        },
-                        knownOnlyToOwner },
-                    { "a scanned pay code's confirmation",
-                        [&] {
-                            number = "PE2001";
-                            call("/pay/barcodepay/barcodePay.jsp", { { "pentityId", number } });
-                        },
-                        [&](bool) {
-                            return call("/pay/payNotify.jsp", { { "pentityId", number } });
-                        },
-                        [](const Json& reply, bool isOwner) {
-                            // The owner's code is known, only not paid yet.
-                            EXPECT_EQ(reply.value("failReason", ""), isOwner ? "订单尚未支付成功" : "订单不存在")
-                                << reply.dump();
-                        } },
-                    { "a seat lock's release", placeSeatOrder,
-                        [&](bool isOwner) {
-                            return cinema("foretell_unlock", { { "siteOrderNo", number } },
-                                isOwner ? "D100000001" : "Rtulo_second");
-                        },
-                        [](const Json& data, bool isOwner) {
-                            EXPECT_EQ(data.value("unlockResult", ""), isOwner ? "1" : "0") << data.dump();
-                        } },
-                    { "a seat order's ticket message", placeSeatOrder,
-                        [&](bool isOwner) {
-                            return cinema("order_SMSDeliveryNotify",
-                                { { "orderID", orderID }, { "mobile", "13900000000" }, { "siteOrderNo", number } },
-                                isOwner ? "D100000001" : "Rtulo_second");
-                        },
-                        [](const Json& data, bool isOwner) {
-                            EXPECT_EQ(data.value("notifyResult", -1), isOwner ? 1 : 0) << data.dump();
-                        } },
-                    { "a sent gift's pay result",
-                        [&] {
-                            number = "GS9001";
-                            store->changeState([&](DemoState& state) {
-                                state.section("gifts")["tulo_demo"]["sent"] = Json::array({ { { "orderId", number },
-                                    { "orderAmount", "509.00" }, { "isShowPayButton", "N" }, { "deadline", 0 } } });
-                            });
-                        },
-                        [&](bool) {
-                            return call("/profile/sendgift/giftOrderPaySucess.jsp", { { "pentityId", number } });
-                        },
-                        knownOnlyToOwner },
-                    { "a group-buy order's pay result",
-                        [&] {
-                            number = "5100009901";
-                            store->changeState([&](DemoState& state) {
-                                state.section("orders")["tulo_demo"].push_back(
-                                    { { "orderId", number }, { "ordertype", "3" }, { "orderAmount", "89.00" },
-                                        { "payAmount", "89.00" }, { "goods", Json::array() }, { "deadline", 4e9 } });
-                            });
-                        },
-                        [&](bool) {
-                            return call("/profile/order/fightGroupPaySuccess.jsp", { { "pentityId", number } });
-                        },
-                        knownOnlyToOwner },
-                    { "a finance holding's repayments", [&] { number = DemoFinance::seededNumber("JR201612180001"); },
-                        [&](bool) {
-                            return opened(finance({ { "reqType", "P400000002" }, { "orderNo", number } }));
-                        },
-                        [](const Json& data, bool isOwner) {
-                            EXPECT_EQ(data.value("payList", Json::array()).empty(), !isOwner) << data.dump();
-                        } },
-                    { "an activated wealth coupon's check",
-                        [&] {
-                            number = "FX0101";
-                            auto activated = finance({ { "reqType", "P600000004" }, { "couponCode", "TULOFX2016" },
-                                { "verifingCode", "7364" } });
-                            ASSERT_TRUE(succeeded(activated)) << activated.dump();
-                        },
-                        [&](bool) {
-                            return finance(
-                                { { "reqType", "P600000001" }, { "couponId", number }, { "buyAmount", "2000" } });
-                        },
-                        [](const Json& reply, bool isOwner) {
-                            EXPECT_EQ(reply.value("resDesc", ""), isOwner ? "" : "理财券不存在") << reply.dump();
-                            if (isOwner)
-                                EXPECT_EQ(opened(reply).value("payAmount", ""), "1985.00") << opened(reply).dump();
-                        } },
-                };
-                // The other member is an account of its own, registered in the run.
-                store->changeState([](DemoState& state) {
-                    state.section("registration")["accounts"]["tulo_second"] = Json::object();
-                });
-                for (const auto& route : routes) {
-                    SCOPED_TRACE(route.name);
-                    route.prepare();
-                    logIn("tulo_second");
-                    route.check(route.ask(false), false);
-                    logIn();
-                    route.check(route.ask(true), true);
-                }
-            } },
-        { "a crowdfunding order costs what its fill order worked out, whatever amount the call carries",
-            [&] {
-                struct Support {
-                    const char* gradeNo;
-                    const char* sent;
-                    const char* recorded; // "" when refused.
-                };
-                // G2: 99.00 and the 8.00 freight; G5 a support without a reward, the amount typed within its range.
-                const Support supports[] = { { "G2", "0.01", "107.00" }, { "G2", "107.00", "107.00" },
-                    { "G5", "250", "250.00" }, { "G5", "0", "" } };
-                auto fill
-                    = crowdfunding({ { "reqType", "10000005" }, { "packageNo", "ZC20260001" }, { "gradeNo", "G2" } });
-                EXPECT_EQ(fill.value("orderAmount", ""), "107.00") << fill.dump();
-                for (const auto& support : supports) {
-                    SCOPED_TRACE(std::string(support.gradeNo) + " " + support.sent);
-                    auto placed = crowdfunding(
-                        { { "reqType", "10000006" }, { "packageNo", "ZC20260001" }, { "gradeNo", support.gradeNo },
-                            { "purchaseAmount", support.sent }, { "orderAmount", support.sent } });
-                    auto orderNo = placed.value("orderNo", "");
-                    EXPECT_EQ(orderNo.empty(), std::string(support.recorded).empty()) << placed.dump();
-                    if (orderNo.empty())
-                        continue;
-                    auto trade
-                        = crowdfunding({ { "reqType", "10000012" }, { "orderNo", orderNo }, { "payType", "7" } });
-                    std::optional<std::string> due;
-                    store->changeState([&](DemoState& state) {
-                        due = DemoFinance::crowdfundingTradeAmount(state, trade.value("payTradid", ""), "tulo_demo");
-                    });
-                    EXPECT_EQ(due.value_or("none"), support.recorded) << "what the payment asks";
-                    auto mine
-                        = crowdfunding({ { "reqType", "10000007" }, { "startIndex", "1" }, { "pageSize", "50" } });
-                    std::string listed = "none";
-                    for (const auto& order : mine.value("orderList", Json::array()))
-                        if (order.value("orderNo", "") == orderNo)
-                            listed = order.value("orderAmount", "");
-                    EXPECT_EQ(listed, support.recorded) << "what my crowdfunding lists";
-                }
-            } },
-        { "a member's change of its copy of a record leaves another member's copy as it was, also after a restart",
-            [&] {
-                // The demo's members hold their own copies of the store's seeded records under the same numbers, and
-                // their own funds, coupons and draws. For each kind: the second member's change shows for it and
-                // leaves the demo member's copy as it was, also after a restart, and the demo member's own change then
-                // shows for the demo member. An earlier run's file kept the kind's mark for the whole store
-                // (`older`): after a restart it is the demo member's alone.
-                struct Kind {
-                    const char* name;
-                    std::function<void(const std::string& user)> prepare; // As that member, first.
-                    std::function<void()> change;
-                    std::function<std::string()> shown; // The copy as the member logged in sees it.
-                    std::function<void(DemoState&)> older; // The mark as an earlier run kept it; none when unkept.
-                };
-                auto nothing = [](const std::string&) {};
-                std::string member;
-                // The member's own copy of a seeded order: each member's carries a number of its own.
-                auto mine = [&](const char* seed) {
-                    std::string number;
-                    store->changeState(
-                        [&](DemoState& state) { number = DemoOrderList::seedNumber(state, member, seed); });
-                    return number;
-                };
-                auto listStatus = [&](const char* orderId) {
-                    return [&, orderId] { return listed(mine(orderId)).value("orderStatus", ""); };
-                };
-                auto seedLists = [&](const std::string&) { listed(""); };
-                auto paidMark = [](const char* orderId) {
-                    return [orderId](DemoState& state) {
-                        auto& section = state.section("payKits");
-                        section["paid"][orderId] = true;
-                        section["paidAt"][orderId] = static_cast<long long>(Clock::now());
-                    };
-                };
-                // The seeded game top-up waiting for its payment, numbered by today.
-                const auto gameSeed = DemoFinance::recordNumber("GC", DemoTopUp::seedSerial + 1, 3);
-                // The cinema names the member logged in by its profile id.
-                std::string profileID;
-                // The demo member's funds record and coupon wallet after its own spending, which an earlier run kept
-                // as the one record and the one wallet of the whole store.
-                Json demoFunds;
-                Json demoWallet;
-                // What the member logged in has exchanged of each blue coupon, as the exchange page counts it.
-                auto blueCounts = [&] {
-                    std::string counts;
-                    for (const auto& coupon : call("/promotion/pointconvert/pointConvertBuleTicketList.jsp")
-                                                  .value("couponList", Json::array()))
-                        counts += coupon.value("convertedNum", "") + "/";
-                    return counts;
-                };
-                // Both members shake on one phone.
-                const std::string phone = "DEMO-PHONE-1";
-                const std::string picture = std::string("\xFF\xD8\xFF\xE0", 4) + "changed";
-                const Kind kinds[] = {
-                    { "a seeded order's payment", seedLists, [&] { providerPays(mine("5100000101")); },
-                        listStatus("5100000101"), paidMark("5100000101") },
-                    { "a seeded presale order's deposit", seedLists, [&] { providerPays(mine("5100000102")); },
-                        listStatus("5100000102"), nullptr },
-                    { "a seeded gift's payment",
-                        [&](const std::string&) { call("/profile/sendgift/sendGiftOrderList.jsp"); },
-                        [&] { providerPays("GS1001"); },
-                        [&] {
-                            auto list = call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 20 } });
-                            for (const auto& order : list.value("sendGiftList", Json::array()))
-                                if (order.value("orderId", "") == "GS1001")
-                                    return order.value("orderState", "") + order.value("isShowPayButton", "");
-                            return std::string("none");
-                        },
-                        paidMark("GS1001") },
-                    { "a seeded game top-up's payment",
-                        [&](const std::string&) { get("https://recharge.tulo.example/gamecard/v1/app/orderlst"); },
-                        [&] { providerPays(gameSeed); },
-                        [&] {
-                            auto detail = Json::parse(
-                                get("https://recharge.tulo.example/gamecard/v1/app/orderdetail?oid=" + gameSeed),
-                                nullptr, false);
-                            return detail.is_object()
-                                ? detail.value(Json::json_pointer("/body/oinfo/ostat"), Json()).dump()
-                                : std::string();
-                        },
-                        paidMark(gameSeed.c_str()) },
-                    { "a seeded cinema order's cancellation", nothing,
-                        [&] {
-                            auto cancelled = cinema("order_cancel", { { "orderID", "MO1001" } }, profileID);
-                            EXPECT_EQ(cancelled.value("cancelResult", 0), 1) << cancelled.dump();
-                        },
-                        [&] {
-                            return cinema("order_get", { { "orderID", "MO1001" } }, profileID)
-                                .value("orderStatus", Json())
-                                .dump();
-                        },
-                        [](DemoState& state) {
-                            state.section("cinemaOrders")["cancelled"] = Json::array({ "MO1001" });
-                        } },
-                    { "a scanned pay code's payment",
-                        [&](const std::string&) {
-                            ASSERT_TRUE(
-                                succeeded(call("/pay/barcodepay/barcodePay.jsp", { { "pentityId", "PE2001" } })));
-                        },
-                        [&] { providerPays("PE2001", "/pay/alipay/alipayV12.jsp"); },
-                        [&] {
-                            auto reply = call("/pay/payNotify.jsp", { { "pentityId", "PE2001" } });
-                            return succeeded(reply) ? std::string("paid") : reply.value("failReason", "");
-                        },
-                        [&](DemoState& state) {
-                            paidMark("PE2001")(state);
-                            auto& codes = state.section("scanPay");
-                            codes["PE2001"] = codes["members"]["tulo_demo"]["PE2001"];
-                            codes["PE2001"]["user"] = "tulo_demo";
-                            codes["members"].erase("tulo_demo");
-                        } },
-                    { "a coupon taken at the coupon centre", nothing,
-                        [&] {
-                            ASSERT_TRUE(succeeded(call("/profile/fetchCoupon.jsp", { { "couponId", "C-1" } })));
-                        },
-                        [&] {
-                            auto shown = call("/promotion/fetchcoupon/showCoupons.jsp");
-                            for (const auto& tag : shown.value("firstLevelTagList", Json::array()))
-                                for (const auto& coupon : tag.value("couponList", Json::array()))
-                                    if (coupon.value("couponId", "") == "C-1")
-                                        return coupon.value("fetchState", "");
-                            return std::string("none");
-                        },
-                        [](DemoState& state) { state.section("collecting")["taken"] = Json::array({ "C-1" }); } },
-                    { "a coupon collected on the goods page", nothing,
-                        [&] {
-                            auto taken = call("/promotion/takeUpAllCoupon.jsp", { { "couponParam", "C200" } });
-                            EXPECT_EQ(taken.value("status", ""), "Y") << taken.dump();
-                        },
-                        [&] {
-                            for (const auto& ticket :
-                                call("/product/canGetTickets.jsp").value("tickets", Json::array()))
-                                if (ticket.value("code", "") == "C200")
-                                    return ticket.value("ticketState", Json()).dump();
-                            return std::string("none");
-                        },
-                        [](DemoState& state) { state.section("couponSheet")["collected"] = Json::array({ "C200" }); } },
-                    { "the profile picture",
-                        [&](const std::string& user) {
-                            auto uploaded = uploadPicture(std::string("\xFF\xD8\xFF\xE0", 4) + user);
-                            ASSERT_TRUE(succeeded(uploaded)) << uploaded.dump();
-                        },
-                        [&] { ASSERT_TRUE(succeeded(uploadPicture(picture))); },
-                        [&] { return get(call("/profile/userProfileA.jsp").value("memberIcon", "")); },
-                        [&](DemoState& state) {
-                            auto& profile = state.section("profile");
-                            profile["avatar"]
-                                = { { "bytes", Json::binary_t(std::vector<uint8_t>(picture.begin(), picture.end())) } };
-                            profile["avatars"].erase("1");
-                            profile["users"]["tulo_demo"]["memberIcon"]
-                                = "https://m.tulo.example/pictures/account/userAvatar.jpg?v=1";
-                        } },
-                    { "the balance, points and coupons an order spends", nothing,
-                        [&] {
-                            store->changeState([&](DemoState& state) {
-                                state.section("checkout")[member] = { { "coupons", Json::array({ "D300" }) },
-                                    { "lines", Json::array({ { { "skuID", "1000004" }, { "count", 1 } } }) } };
-                            });
-                            ASSERT_TRUE(
-                                succeeded(call("/order/checkoutV2/applyTuloPoint.jsp", { { "operationType", "1" } })));
-                            ASSERT_TRUE(succeeded(call("/order/checkout/virtualAccountPay.jsp")));
-                            auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
-                            for (const char* spent : { "payBalance", "usedPoint", "usedTicketAmount" })
-                                EXPECT_FALSE(money(fill.value(spent, "")).isZero()) << spent << fill.dump();
-                            auto submitted = call("/order/checkout/submitOrder.jsp",
-                                { { "payPassword",
-                                    TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES())
-                                        .value_or("") } });
-                            ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
-                            store->changeState([&](DemoState& state) {
-                                demoFunds = state.section("funds")["members"][member];
-                                demoWallet = state.section("coupons")["members"][member];
-                            });
-                        },
-                        [&] { return figures(); },
-                        [&](DemoState& state) {
-                            auto& funds = state.section("funds");
-                            funds["members"].erase("tulo_demo");
-                            funds.update(demoFunds);
-                            auto& coupons = state.section("coupons");
-                            coupons["members"].erase("tulo_demo");
-                            coupons["added"] = demoWallet["added"];
-                            coupons["used"] = demoWallet["used"];
-                        } },
-                    { "the blue coupons exchanged for points",
-                        [&](const std::string&) {
-                            EXPECT_EQ(blueCounts(), "0/0/0/") << "a member has exchanged none before its first";
-                        },
-                        [&] {
-                            auto exchanged = call("/profile/point/pointConvertBuleTicket.jsp",
-                                { { "couponId", "BC01" }, { "amount", "10" } });
-                            EXPECT_TRUE(succeeded(exchanged)) << exchanged.dump();
-                        },
-                        blueCounts,
-                        // Every member's record kept a copy of the activity's coupons, its counts from the store's
-                        // (12 and 5): the whole store's record the demo member's, after its exchange.
-                        [](DemoState& state) {
-                            auto copy = [](const char* first) {
-                                return Json::array({ { { "couponId", "BC01" }, { "convertedNum", first } },
-                                    { { "couponId", "BC02" }, { "convertedNum", "5" } },
-                                    { { "couponId", "BC03" }, { "convertedNum", "0" } } });
-                            };
-                            auto& funds = state.section("funds");
-                            funds["blueCoupons"] = copy("13");
-                            funds["members"]["tulo_second"]["blueCoupons"] = copy("12");
-                        } },
-                    { "the shake game's draws of the day", nothing,
-                        [&] {
-                            auto drawn = shake("/promotion/tuloshakeprize/shakePrize.jsp", phone);
-                            EXPECT_EQ(drawn.value("priceReturnCode", ""), "3") << drawn.dump();
-                        },
-                        [&] {
-                            return shake("/promotion/tuloshakeprize/globalShakePrize.jsp", phone)
-                                       .value("remainingTimes", "")
-                                + "次 券" + call("/profile/memberCouponCount.jsp").value("couponNotUsedNum", "");
-                        },
-                        nullptr },
-                };
-                auto as = [&](const char* user) {
-                    logIn(user);
-                    member = user;
-                    profileID = std::string(user) == "tulo_demo" ? "D100000001" : "Rtulo_second";
-                };
-                std::vector<std::string> changedTo;
-                for (const auto& kind : kinds) {
-                    SCOPED_TRACE(kind.name);
-                    as("tulo_demo");
-                    kind.prepare("tulo_demo");
-                    as("tulo_second");
-                    kind.prepare("tulo_second");
-                    as("tulo_demo");
-                    auto before = kind.shown();
-                    as("tulo_second");
-                    kind.change();
-                    auto changed = kind.shown();
-                    EXPECT_NE(changed, before) << "the second member's own change shows";
-                    as("tulo_demo");
-                    EXPECT_EQ(kind.shown(), before) << "the demo member's copy is as it was";
-                    start();
-                    as("tulo_second");
-                    EXPECT_EQ(kind.shown(), changed) << "the second member's change is kept by a restart";
-                    as("tulo_demo");
-                    EXPECT_EQ(kind.shown(), before) << "the demo member's copy is as it was after a restart";
-                    kind.change();
-                    EXPECT_EQ(kind.shown(), changed) << "the demo member's own change shows";
-                    changedTo.push_back(changed);
-                }
-                // An earlier run's file: the store-wide marks of every kind, on fresh copies of both members.
-                store.reset();
-                for (const char* suffix : { "", "-wal", "-shm", "-journal" })
-                    std::remove((stateFile + suffix).c_str());
-                start();
-                std::vector<std::string> secondBefore;
-                for (const auto& kind : kinds) {
-                    as("tulo_demo");
-                    kind.prepare("tulo_demo");
-                    as("tulo_second");
-                    kind.prepare("tulo_second");
-                    secondBefore.push_back(kind.shown());
-                }
+                number = "5100009901";
                 store->changeState([&](DemoState& state) {
-                    for (const auto& kind : kinds)
-                        if (kind.older)
-                            kind.older(state);
+                    state.section("orders")["tulo_demo"].push_back(
+                        { { "orderId", number }, { "ordertype", "3" }, { "orderAmount", "89.00" },
+                            { "payAmount", "89.00" }, { "goods", Json::array() }, { "deadline", 4e9 } });
                 });
-                start();
-                for (size_t index = 0; index < std::size(kinds); ++index) {
-                    const auto& kind = kinds[index];
-                    if (!kind.older)
-                        continue;
-                    SCOPED_TRACE(std::string(kind.name) + ", kept by an earlier run");
-                    as("tulo_demo");
-                    EXPECT_EQ(kind.shown(), changedTo[index]) << "the demo member's mark";
-                    as("tulo_second");
-                    EXPECT_EQ(kind.shown(), secondBefore[index]) << "not the second member's";
-                }
+            },
+            [&](bool) {
+                return call("/profile/order/fightGroupPaySuccess.jsp", { { "pentityId", number } });
+            },
+            knownOnlyToOwner },
+        { "a finance holding's repayments", [&] { number = DemoFinance::seededNumber("JR201612180001"); },
+            [&](bool) {
+                return opened(finance({ { "reqType", "P400000002" }, { "orderNo", number } }));
+            },
+            [](const Json& data, bool isOwner) {
+                EXPECT_EQ(data.value("payList", Json::array()).empty(), !isOwner) << data.dump();
             } },
-        { "an order paid at the store offers no online payment and no pay countdown",
+        { "an activated wealth coupon's check",
+            [&] {
+                number = "FX0101";
+                auto activated = finance(
+                    { { "reqType", "P600000004" }, { "couponCode", "TULOFX2016" }, { "verifingCode", "7364" } });
+                ASSERT_TRUE(succeeded(activated)) << activated.dump();
+            },
+            [&](bool) {
+                return finance({ { "reqType", "P600000001" }, { "couponId", number }, { "buyAmount", "2000" } });
+            },
+            [](const Json& reply, bool isOwner) {
+                EXPECT_EQ(reply.value("resDesc", ""), isOwner ? "" : "理财券不存在") << reply.dump();
+                if (isOwner)
+                    EXPECT_EQ(opened(reply).value("payAmount", ""), "1985.00") << opened(reply).dump();
+            } },
+    };
+    // The other member is an account of its own, registered in the run.
+    store->changeState(
+        [](DemoState& state) { state.section("registration")["accounts"]["tulo_second"] = Json::object(); });
+    for (const auto& route : routes) {
+        SCOPED_TRACE(route.name);
+        route.prepare();
+        logIn("tulo_second");
+        route.check(route.ask(false), false);
+        logIn();
+        route.check(route.ask(true), true);
+    }
+}
+
+// A crowdfunding order costs what its fill order worked out, whatever amount the call carries.
+TEST_F(DemoShopLeftoversTest, ACrowdfundingOrderCostsWhatItsFillOrderWorkedOutWhateverAmountTheCallCarries)
+{
+    logIn();
+    struct Support {
+        const char* gradeNo;
+        const char* sent;
+        const char* recorded; // "" when refused.
+    };
+    // G2: 99.00 and the 8.00 freight; G5 a support without a reward, the amount typed within its range.
+    const Support supports[]
+        = { { "G2", "0.01", "107.00" }, { "G2", "107.00", "107.00" }, { "G5", "250", "250.00" }, { "G5", "0", "" } };
+    auto fill = crowdfunding({ { "reqType", "10000005" }, { "packageNo", "ZC20260001" }, { "gradeNo", "G2" } });
+    EXPECT_EQ(fill.value("orderAmount", ""), "107.00") << fill.dump();
+    for (const auto& support : supports) {
+        SCOPED_TRACE(std::string(support.gradeNo) + " " + support.sent);
+        auto placed = crowdfunding({ { "reqType", "10000006" }, { "packageNo", "ZC20260001" },
+            { "gradeNo", support.gradeNo }, { "purchaseAmount", support.sent }, { "orderAmount", support.sent } });
+        auto orderNo = placed.value("orderNo", "");
+        EXPECT_EQ(orderNo.empty(), std::string(support.recorded).empty()) << placed.dump();
+        if (orderNo.empty())
+            continue;
+        auto trade = crowdfunding({ { "reqType", "10000012" }, { "orderNo", orderNo }, { "payType", "7" } });
+        std::optional<std::string> due;
+        store->changeState([&](DemoState& state) {
+            due = DemoFinance::crowdfundingTradeAmount(state, trade.value("payTradid", ""), "tulo_demo");
+        });
+        EXPECT_EQ(due.value_or("none"), support.recorded) << "what the payment asks";
+        auto mine = crowdfunding({ { "reqType", "10000007" }, { "startIndex", "1" }, { "pageSize", "50" } });
+        std::string listed = "none";
+        for (const auto& order : mine.value("orderList", Json::array()))
+            if (order.value("orderNo", "") == orderNo)
+                listed = order.value("orderAmount", "");
+        EXPECT_EQ(listed, support.recorded) << "what my crowdfunding lists";
+    }
+}
+
+// A member's change of its copy of a record leaves another member's copy as it was, also after a restart.
+TEST_F(DemoShopLeftoversTest, AMembersChangeOfItsCopyOfARecordLeavesAnotherMembersCopyAsItWasAlsoAfterARestart)
+{
+    logIn();
+    // The demo's members hold their own copies of the store's seeded records under the same numbers, and
+    // their own funds, coupons and draws. For each kind: the second member's change shows for it and
+    // leaves the demo member's copy as it was, also after a restart, and the demo member's own change then
+    // shows for the demo member. An earlier run's file kept the kind's mark for the whole store
+    // (`older`): after a restart it is the demo member's alone.
+    struct Kind {
+        const char* name;
+        std::function<void(const std::string& user)> prepare; // As that member, first.
+        std::function<void()> change;
+        std::function<std::string()> shown; // The copy as the member logged in sees it.
+        std::function<void(DemoState&)> older; // The mark as an earlier run kept it; none when unkept.
+    };
+    auto nothing = [](const std::string&) {};
+    std::string member;
+    // The member's own copy of a seeded order: each member's carries a number of its own.
+    auto mine = [&](const char* seed) {
+        std::string number;
+        store->changeState([&](DemoState& state) { number = DemoOrderList::seedNumber(state, member, seed); });
+        return number;
+    };
+    auto listStatus
+        = [&](const char* orderId) { return [&, orderId] { return listed(mine(orderId)).value("orderStatus", ""); }; };
+    auto seedLists = [&](const std::string&) { listed(""); };
+    auto paidMark = [](const char* orderId) {
+        return [orderId](DemoState& state) {
+            auto& section = state.section("payKits");
+            section["paid"][orderId] = true;
+            section["paidAt"][orderId] = static_cast<long long>(Clock::now());
+        };
+    };
+    // The seeded game top-up waiting for its payment, numbered by today.
+    const auto gameSeed = DemoFinance::recordNumber("GC", DemoTopUp::seedSerial + 1, 3);
+    // The cinema names the member logged in by its profile id.
+    std::string profileID;
+    // The demo member's funds record and coupon wallet after its own spending, which an earlier run kept
+    // as the one record and the one wallet of the whole store.
+    Json demoFunds;
+    Json demoWallet;
+    // What the member logged in has exchanged of each blue coupon, as the exchange page counts it.
+    auto blueCounts = [&] {
+        std::string counts;
+        for (const auto& coupon :
+            call("/promotion/pointconvert/pointConvertBuleTicketList.jsp").value("couponList", Json::array()))
+            counts += coupon.value("convertedNum", "") + "/";
+        return counts;
+    };
+    // Both members shake on one phone.
+    const std::string phone = "DEMO-PHONE-1";
+    const std::string picture = std::string("\xFF\xD8\xFF\xE0", 4) + "changed";
+    const Kind kinds[] = {
+        { "a seeded order's payment", seedLists, [&] { providerPays(mine("5100000101")); }, listStatus("5100000101"),
+            paidMark("5100000101") },
+        { "a seeded presale order's deposit", seedLists, [&] { providerPays(mine("5100000102")); },
+            listStatus("5100000102"), nullptr },
+        { "a seeded gift's payment", [&](const std::string&) { call("/profile/sendgift/sendGiftOrderList.jsp"); },
+            [&] { providerPays("GS1001"); },
+            [&] {
+                auto list = call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 20 } });
+                for (const auto& order : list.value("sendGiftList", Json::array()))
+                    if (order.value("orderId", "") == "GS1001")
+                        return order.value("orderState", "") + order.value("isShowPayButton", "");
+                return std::string("none");
+            },
+            paidMark("GS1001") },
+        { "a seeded game top-up's payment",
+            [&](const std::string&) { get("https://recharge.tulo.example/gamecard/v1/app/orderlst"); },
+            [&] { providerPays(gameSeed); },
+            [&] {
+                auto detail = Json::parse(
+                    get("https://recharge.tulo.example/gamecard/v1/app/orderdetail?oid=" + gameSeed), nullptr, false);
+                return detail.is_object() ? detail.value(Json::json_pointer("/body/oinfo/ostat"), Json()).dump()
+                                          : std::string();
+            },
+            paidMark(gameSeed.c_str()) },
+        { "a seeded cinema order's cancellation", nothing,
+            [&] {
+                auto cancelled = cinema("order_cancel", { { "orderID", "MO1001" } }, profileID);
+                EXPECT_EQ(cancelled.value("cancelResult", 0), 1) << cancelled.dump();
+            },
+            [&] {
+                return cinema("order_get", { { "orderID", "MO1001" } }, profileID).value("orderStatus", Json()).dump();
+            },
+            [](DemoState& state) { state.section("cinemaOrders")["cancelled"] = Json::array({ "MO1001" }); } },
+        { "a scanned pay code's payment",
+            [&](const std::string&) {
+                ASSERT_TRUE(succeeded(call("/pay/barcodepay/barcodePay.jsp", { { "pentityId", "PE2001" } })));
+            },
+            [&] { providerPays("PE2001", "/pay/alipay/alipayV12.jsp"); },
+            [&] {
+                auto reply = call("/pay/payNotify.jsp", { { "pentityId", "PE2001" } });
+                return succeeded(reply) ? std::string("paid") : reply.value("failReason", "");
+            },
+            [&](DemoState& state) {
+                paidMark("PE2001")(state);
+                auto& codes = state.section("scanPay");
+                codes["PE2001"] = codes["members"]["tulo_demo"]["PE2001"];
+                codes["PE2001"]["user"] = "tulo_demo";
+                codes["members"].erase("tulo_demo");
+            } },
+        { "a coupon taken at the coupon centre", nothing,
+            [&] {
+                ASSERT_TRUE(succeeded(call("/profile/fetchCoupon.jsp", { { "couponId", "C-1" } })));
+            },
+            [&] {
+                auto shown = call("/promotion/fetchcoupon/showCoupons.jsp");
+                for (const auto& tag : shown.value("firstLevelTagList", Json::array()))
+                    for (const auto& coupon : tag.value("couponList", Json::array()))
+                        if (coupon.value("couponId", "") == "C-1")
+                            return coupon.value("fetchState", "");
+                return std::string("none");
+            },
+            [](DemoState& state) { state.section("collecting")["taken"] = Json::array({ "C-1" }); } },
+        { "a coupon collected on the goods page", nothing,
+            [&] {
+                auto taken = call("/promotion/takeUpAllCoupon.jsp", { { "couponParam", "C200" } });
+                EXPECT_EQ(taken.value("status", ""), "Y") << taken.dump();
+            },
+            [&] {
+                for (const auto& ticket : call("/product/canGetTickets.jsp").value("tickets", Json::array()))
+                    if (ticket.value("code", "") == "C200")
+                        return ticket.value("ticketState", Json()).dump();
+                return std::string("none");
+            },
+            [](DemoState& state) { state.section("couponSheet")["collected"] = Json::array({ "C200" }); } },
+        { "the profile picture",
+            [&](const std::string& user) {
+                auto uploaded = uploadPicture(std::string("\xFF\xD8\xFF\xE0", 4) + user);
+                ASSERT_TRUE(succeeded(uploaded)) << uploaded.dump();
+            },
+            [&] { ASSERT_TRUE(succeeded(uploadPicture(picture))); },
+            [&] { return get(call("/profile/userProfileA.jsp").value("memberIcon", "")); },
+            [&](DemoState& state) {
+                auto& profile = state.section("profile");
+                profile["avatar"]
+                    = { { "bytes", Json::binary_t(std::vector<uint8_t>(picture.begin(), picture.end())) } };
+                profile["avatars"].erase("1");
+                profile["users"]["tulo_demo"]["memberIcon"]
+                    = "https://m.tulo.example/pictures/account/userAvatar.jpg?v=1";
+            } },
+        { "the balance, points and coupons an order spends", nothing,
             [&] {
                 store->changeState([&](DemoState& state) {
-                    DemoMember::choices(state, "payment", "tulo_demo")["payModeID"] = "tuloStore";
-                    state.section("checkout")["tulo_demo"] = { { "coupons", Json::array() },
+                    state.section("checkout")[member] = { { "coupons", Json::array({ "D300" }) },
                         { "lines", Json::array({ { { "skuID", "1000004" }, { "count", 1 } } }) } };
                 });
-                auto submitted = call("/order/checkout/submitOrder.jsp");
-                ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
-                auto orderId = submitted.value("orderId", "");
-                auto order = listed(orderId);
-                EXPECT_EQ(order.value("orderStatus", ""), "待发货（到店付款）");
-                EXPECT_EQ(order.value("payRemainTime", ""), "0");
-                EXPECT_EQ(order.value("isShowPayExpiryTime", ""), "N");
-                EXPECT_EQ(order.dump().find("btn_pay"), std::string::npos) << order.dump();
-                EXPECT_NE(order.dump().find("btn_cel"), std::string::npos) << "it can still be called off";
-                auto head = detail(orderId).value(Json::json_pointer("/headInfo/orderHeadInfo"), Json::object());
-                EXPECT_EQ(head.value("payOrderNow", true), false) << head.dump();
-                EXPECT_EQ(head.value("showRemainingPayTime", true), false);
-                EXPECT_EQ(head.value("remainingPayTime", ""), "0");
-                auto older = call("/profile/order/userOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 50 } });
-                for (const auto& each : older.value("orderlist", Json::array()))
-                    if (each.value("orderId", "") == orderId) {
-                        EXPECT_EQ(each.value("isShowPayButton", ""), "N");
-                        EXPECT_EQ(each.value("payRemainTime", "?"), "");
-                    }
-            } },
-        { "the seeded orders come to what their own lines cost",
-            [&] {
-                // Every list seeds its orders on first use.
-                call("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 } });
-                call("/profile/order/userOrderListView.jsp", { { "orderStatus", 1 } });
-                call("/profile/order/userOrderListView.jsp", { { "orderStatus", 1 }, { "orderType", 8 } });
-                store->changeState([&](DemoState& state) {
-                    for (const char* list : { "orderlist", "olderorderlist", "prepaidcardorders" }) {
-                        auto orders = state.section(list)["tulo_demo"];
-                        ASSERT_TRUE(orders.is_array() && !orders.empty()) << list;
-                        for (const auto& order : orders) {
-                            SCOPED_TRACE(order.value("orderId", ""));
-                            auto total = money(order.value("freight", "")) + money(order.value("tax", ""));
-                            if (order.value("isShip", "N") == "Y") {
-                                for (const auto& ship : order["ships"]) {
-                                    auto group = linesTotal(ship["shipProducts"]);
-                                    EXPECT_EQ(money(ship.value("shipamout", "")), group) << ship.value("shipId", "");
-                                    total = total + group;
-                                }
-                            } else {
-                                total = total + linesTotal(order["orderProducts"]);
-                            }
-                            EXPECT_EQ(DemoCatalogue::moneyText(money(order.value("orderTotalAmount", ""))),
-                                DemoCatalogue::moneyText(total));
-                        }
-                    }
-                });
-                // The warranty the detail shows is in the total it shows.
-                auto shown = detail("5100000101");
-                auto goods = Decimal::zero();
-                for (const auto& row :
-                    shown.value(Json::json_pointer("/orderDetailInfoModel/productInfos"), Json::array())) {
-                    goods = goods + money(row.value("price", "")) * money(row.value("quantity", "1"));
-                    for (const auto& warranty : row.value("extendedWarranty", Json::array()))
-                        goods = goods + money(warranty.value("subtotal", ""));
-                }
-                EXPECT_EQ(DemoCatalogue::moneyText(goods), at(shown, "/headInfo/orderHeadInfo/total"));
-                EXPECT_EQ(at(shown, "/orderInfo/amount"), at(shown, "/headInfo/orderHeadInfo/total"));
-                // A refund refunds what its order had: no freight refund on an order without freight.
-                auto refunds = call("/profile/return/newRefundRecordList.jsp", { { "currentPage", 1 } });
-                for (const auto& refund : refunds.value("refundOrderResult", Json::array())) {
-                    if (at(refund, "/refundOrderHistory/refundType") != "运费退款")
-                        continue;
-                    auto orderId = refund.value("associatedOrderId", "");
-                    EXPECT_LE(money(at(refund, "/refundOrderHistory/refundAmmount")),
-                        money(at(detail(orderId), "/orderInfo/shippingAmount")))
-                        << orderId;
-                }
-            } },
-        { "a single-item order's paid total counts what the wallet took",
-            [&] {
-                ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
-                    { { "businessType", "2" }, { "skuID", "1000002" }, { "buyCount", 1 } })));
-                // The wallet's code was checked and the wallet applied, as the fill order's wallet calls do.
-                store->changeState([&](DemoState& state) {
-                    auto& record = state.section("singleCheckout")["tulo_demo"]["2"];
-                    record["wallet"] = true;
-                    record["walletCodeChecked"] = true;
-                });
-                auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "2" } });
-                auto wallet = fill.value("usedWqdAmount", "");
-                ASSERT_FALSE(money(wallet).isZero()) << fill.dump();
+                ASSERT_TRUE(succeeded(call("/order/checkoutV2/applyTuloPoint.jsp", { { "operationType", "1" } })));
+                ASSERT_TRUE(succeeded(call("/order/checkout/virtualAccountPay.jsp")));
+                auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+                for (const char* spent : { "payBalance", "usedPoint", "usedTicketAmount" })
+                    EXPECT_FALSE(money(fill.value(spent, "")).isZero()) << spent << fill.dump();
                 auto submitted = call("/order/checkout/submitOrder.jsp",
-                    { { "businessType", "2" },
-                        { "payPassword",
-                            TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
+                    { { "payPassword",
+                        TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
                 ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
-                auto orderId = submitted.value("orderId", "");
-                auto paid = DemoCatalogue::moneyText(money(fill.value("payAmount", "")) + money(wallet));
-                EXPECT_EQ(listed(orderId).value("restAmmount", ""), paid) << "what the order cost the member";
-                EXPECT_EQ(at(detail(orderId), "/orderInfo/needPayAmount"), paid);
-            } },
-        { "store points converted on a fill order are spent only with its submitted order",
-            [&] {
-                auto before = storePoints();
-                ASSERT_GE(before, 200);
-                // The single-item fill order, left unsubmitted.
-                ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
-                    { { "businessType", "2" }, { "skuID", "1000002" }, { "buyCount", 1 } })));
-                ASSERT_TRUE(succeeded(
-                    call("/order/checkoutV2/pointConvert.jsp", { { "businessType", "2" }, { "amount", "100" } })));
-                EXPECT_EQ(storePoints(), before) << "an order never submitted spends none";
-                // The ordinary fill order converts, shows the points applied and its coupon, and spends them.
                 store->changeState([&](DemoState& state) {
-                    state.section("checkout")["tulo_demo"] = { { "coupons", Json::array() },
-                        { "lines", Json::array({ { { "skuID", "1000001" }, { "count", 1 } } }) } };
+                    demoFunds = state.section("funds")["members"][member];
+                    demoWallet = state.section("coupons")["members"][member];
                 });
-                auto shown = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
-                auto converted = call("/order/checkoutV2/pointConvert.jsp", { { "amount", "200" } });
-                ASSERT_TRUE(succeeded(converted)) << converted.dump();
-                EXPECT_FALSE(succeeded(call("/order/checkoutV2/pointConvert.jsp", { { "amount", "100" } })))
-                    << "no more than one order's 200";
-                auto applied = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
-                EXPECT_EQ(applied.value("storePoints", ""), std::to_string(before - 200));
-                EXPECT_EQ(applied.value("availableStorePoint", ""), "0");
-                EXPECT_EQ(money(applied.value("usedTicketAmount", "")) - money(shown.value("usedTicketAmount", "")),
-                    Decimal::fromInteger(200))
-                    << "the red coupon the points made, a yuan a point";
-                EXPECT_EQ(storePoints(), before);
-                auto submitted = call("/order/checkout/submitOrder.jsp");
-                ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
-                EXPECT_EQ(storePoints(), before - 200);
+            },
+            [&] { return figures(); },
+            [&](DemoState& state) {
+                auto& funds = state.section("funds");
+                funds["members"].erase("tulo_demo");
+                funds.update(demoFunds);
+                auto& coupons = state.section("coupons");
+                coupons["members"].erase("tulo_demo");
+                coupons["added"] = demoWallet["added"];
+                coupons["used"] = demoWallet["used"];
             } },
-        { "each member starts with its own money, gifts and tags: a fresh member and a new account with none of "
-          "another's, also after a restart",
+        { "the blue coupons exchanged for points",
+            [&](const std::string&) {
+                EXPECT_EQ(blueCounts(), "0/0/0/") << "a member has exchanged none before its first";
+            },
             [&] {
-                store->changeState([](DemoState& state) {
-                    state.section("registration")["accounts"]["13700002473"] = Json::object();
-                    state.section("registration")["boundCards"]["8800123"] = "13900005678";
-                });
-                struct Start {
-                    const char* user;
-                    std::string figures;
-                    bool hasSeededGifts;
+                auto exchanged
+                    = call("/profile/point/pointConvertBuleTicket.jsp", { { "couponId", "BC01" }, { "amount", "10" } });
+                EXPECT_TRUE(succeeded(exchanged)) << exchanged.dump();
+            },
+            blueCounts,
+            // Every member's record kept a copy of the activity's coupons, its counts from the store's
+            // (12 and 5): the whole store's record the demo member's, after its exchange.
+            [](DemoState& state) {
+                auto copy = [](const char* first) {
+                    return Json::array({ { { "couponId", "BC01" }, { "convertedNum", first } },
+                        { { "couponId", "BC02" }, { "convertedNum", "5" } },
+                        { { "couponId", "BC03" }, { "convertedNum", "0" } } });
                 };
-                const Start starts[] = {
-                    { "tulo_demo", "1280.50 860闪星 1280/300 券21 余额1280.50 未使用21", true },
-                    { "tulo_fresh", "0.00 0闪星 0/0 券0 余额0.00 未使用0", false },
-                    { "13700002473", "0.00 0闪星 0/0 券0 余额0.00 未使用0", false },
-                    { "hqm_8800123", "0.00 0闪星 0/0 券0 余额0.00 未使用0", false },
-                };
-                auto gifts = [&] {
-                    return call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 50 } })
-                               .value("sendGiftList", Json::array())
-                               .size()
-                        + call("/profile/sendgift/receiveGiftOrderList.jsp", { { "pageSize", 50 } })
-                              .value("receiveGiftList", Json::array())
-                              .size();
-                };
-                for (bool isRestarted : { false, true }) {
-                    if (isRestarted)
-                        start();
-                    for (const auto& each : starts) {
-                        SCOPED_TRACE(std::string(each.user) + (isRestarted ? ", after a restart" : ""));
-                        logIn(each.user);
-                        EXPECT_EQ(figures(), each.figures);
-                        EXPECT_EQ(gifts() > 0, each.hasSeededGifts) << gifts();
-                        // The account tab's tags come from what the member bought, as its gifts do.
-                        EXPECT_EQ(call("/profile/userTagRealtime.jsp").value("tagList", Json::array()).empty(),
-                            !each.hasSeededGifts);
-                    }
-                }
-                // A seeded gift is no order of a new account's at the cashier either.
-                logIn("13700002473");
-                EXPECT_FALSE(succeeded(call("/pay/payInfo.jsp", { { "orderId", "GS1001" }, { "payTal", "101" } })));
-                // An earlier run kept a registered account's funds and coupons apart from the members' shared ones:
-                // they stay the account's.
-                store->changeState([](DemoState& state) {
-                    state.section("funds").erase("members");
-                    state.section("funds")["newAccounts"]["13700002473"] = { { "balance", "5.00" },
-                        { "shanxing", "100" }, { "storePoints", "0" }, { "bluePoints", "0" } };
-                    state.section("coupons").erase("members");
-                    state.section("coupons")["newAccounts"]["13700002473"]["added"]
-                        = Json::array({ { { "ticketID", "T-kept" }, { "ticketAmount", "5" } } });
-                });
-                start();
-                logIn("13700002473");
-                EXPECT_EQ(figures(), "5.00 100闪星 0/0 券1 余额5.00 未使用1");
+                auto& funds = state.section("funds");
+                funds["blueCoupons"] = copy("13");
+                funds["members"]["tulo_second"]["blueCoupons"] = copy("12");
             } },
-        { "every member reaches customer service, its share earnings and the cinema's seats: the chat account of a "
-          "demo account, of a "
-          "phone registered in the run and of a bound member card is made on its first login; an unknown one is "
-          "refused and kept nowhere",
+        { "the shake game's draws of the day", nothing,
             [&] {
-                store->changeState([](DemoState& state) {
-                    state.section("registration")["accounts"]["13700002473"] = Json::object();
-                    state.section("registration")["boundCards"]["8800123"] = "13900005678";
-                });
-                auto setting
-                    = [](const char* name) { return NSBundle::mainBundle()->setting(name).get<std::string>(); };
-                auto appKey = setting("TLFZXKFDefaultUrl.registerAppKey.production");
-                auto chatRegister = [&](const std::string& username) {
-                    auto sign = TLBCommonCrypto::md5EncryptLower32("appkey=" + appKey
-                        + "&key=" + setting("TLFZXKFEMRegistUtil.signWord") + "&username=" + username);
-                    auto reply = Json::parse(get("https://kf-register.tulo.example/api/rest/users/" + appKey + "/"
-                                                 + username + "?sign=" + sign),
-                        nullptr, false);
-                    return reply.is_object() && reply.value("isSuccess", "") == "Y";
-                };
-                const std::pair<const char*, bool> users[] = { { "D100000001u", true }, { "R13700002473u", true },
-                    { "R13900005678u", true }, { "R13700009999u", false }, { "D100000001", false } };
-                for (const auto& [username, isMember] : users)
-                    EXPECT_EQ(chatRegister(username), isMember) << username;
-                // A member card's login buys the cinema's seats under the profile its login answered.
-                logIn("hqm_8800123");
-                auto programme
-                    = cinema("foretell_getList", { { "cinemaID", "C204" }, { "filmID", "F1002" } }, "R13900005678");
-                auto foretellID = programme.value(Json::json_pointer("/list/2/foretellList/1/foretellID"), "");
-                auto locked
-                    = cinema("foretell_lock", { { "foretellID", foretellID }, { "seatID", "S0302" } }, "R13900005678");
-                EXPECT_FALSE(locked.value("siteOrderNo", "").empty()) << locked.dump();
-                // The share earnings page of the account tab, by the member's profile id, is every member's too.
-                EXPECT_NE(
-                    get(setting("TLFShouYeBaseVC.shareLinkHost") + "/wap/index/R13700002473").find("<h1>分享收益"),
-                    std::string::npos);
-                Json kept;
-                store->changeState([&](DemoState& state) { kept = state.section("chat")["users"]; });
-                EXPECT_EQ(
-                    kept, Json({ { "D100000001u", true }, { "R13700002473u", true }, { "R13900005678u", true } }));
-            } },
-        { "a prepaid card is one member's: the card bound by one is refused to another, its balance is what it has "
-          "left; an order's electronic cards go only to the member who bought them",
+                auto drawn = shake("/promotion/tuloshakeprize/shakePrize.jsp", phone);
+                EXPECT_EQ(drawn.value("priceReturnCode", ""), "3") << drawn.dump();
+            },
             [&] {
-                store->changeState([](DemoState& state) {
-                    state.section("registration")["accounts"]["13700002473"] = Json::object();
-                });
-                auto cards = [&] {
-                    auto counts = call("/profile/memberNewRequire/getPrepaidCardNum.jsp");
-                    return counts.value("prepaidCardUseNumber", "") + "/" + counts.value("prepaidCardNoUseNumber", "");
-                };
-                Json card { { "prepaidCardPwd", "TL58A6B2C9D4E7F1" }, { "captcha", "7364" } };
-                auto left = [&] {
-                    return call("/profile/memberNewRequire/getPrepaidCardRemainsAmount.jsp", card)
-                        .value("remainsAmount", "");
-                };
-                EXPECT_EQ(left(), "58");
-                EXPECT_EQ(cards(), "2/3");
-                EXPECT_TRUE(succeeded(call("/profile/memberNewRequire/bindPrepaidCard.jsp", card)));
-                EXPECT_EQ(cards(), "3/3");
-                // It pays 38.00 of an order.
-                EXPECT_TRUE(succeeded(call("/order/checkoutV2/usePrePaidCard.jsp",
-                    { { "ticketId", "8800000000000158" }, { "operationType", 1 } })));
-                store->changeState(
-                    [](DemoState& state) { DemoPrepaid::spendApplied("tulo_demo", state, Decimal::fromString("38")); });
-                EXPECT_EQ(left(), "20");
-                Json ecards { { "orderId", "5100000112" }, { "validateCode", "246810" }, { "currentPage", 1 },
-                    { "cardPasswordArrays", "E72010000010158,E72010000010258" } };
-                // The order is the demo member's: no other member bought its cards.
-                for (const char* other : { "tulo_fresh", "13700002473" }) {
-                    SCOPED_TRACE(other);
-                    logIn(other);
-                    auto before = cards();
-                    auto refused = call("/profile/memberNewRequire/bindPrepaidCard.jsp", card);
-                    EXPECT_EQ(refused.value("failReason", ""), "该星点卡已绑定") << refused.dump();
-                    EXPECT_EQ(left(), "20");
-                    EXPECT_FALSE(succeeded(call("/profile/memberNewRequire/getEcardList.jsp", ecards)));
-                    EXPECT_FALSE(succeeded(call("/profile/memberNewRequire/bindEcard.jsp", ecards)));
-                    // Neither starts with cards of its own.
-                    EXPECT_EQ(cards(), "0/0") << before;
-                }
-                logIn("tulo_demo");
-                EXPECT_TRUE(succeeded(call("/profile/memberNewRequire/getEcardList.jsp", ecards)));
-                EXPECT_TRUE(succeeded(call("/profile/memberNewRequire/bindEcard.jsp", ecards)));
-                EXPECT_EQ(cards(), "5/3");
-            } },
-        { "the money rain's prize, shown won, is in the member's coupon wallet, once; a game without one gives none",
-            [&] {
-                auto luck = [&](const char* path, Json body) {
-                    Json signing = body;
-                    signing["key"] = NSBundle::mainBundle()->setting("TLBCommonCrypto.keyOfGoodLuck");
-                    body["sign"] = TLBCommonCrypto::md5EncryptLower32(SignedPairs::join(signing, "Secret="));
-                    return post(std::string("https://luck.tulo.example/promotion/luck/app/normal/") + path, body);
-                };
-                auto goodLuck = [&](const char* game) {
-                    return luck("goodLuck.do",
-                        { { "promId", game }, { "mac", "PHONE-A" }, { "uuid", "U1" }, { "captcha", "7364" } });
-                };
-                auto count = [&](const char* game) {
-                    return luck("getUserGoodLuckNum.do", { { "promId", game }, { "mac", "PHONE-A" } });
-                };
-                auto unused = [&] {
-                    return std::atoi(call("/profile/memberCouponCount.jsp").value("couponNotUsedNum", "").c_str());
-                };
-                logIn("tulo_fresh");
-                auto before = unused();
-                EXPECT_TRUE(succeeded(count("MR1")));
-                auto won = goodLuck("MR1");
-                EXPECT_EQ(won.value(Json::json_pointer("/resp/data/tips"), ""), "恭喜获得10元红券") << won.dump();
-                EXPECT_EQ(unused(), before + 1);
-                EXPECT_FALSE(succeeded(goodLuck("MR1")));
-                // The count says so before the envelope is shown.
-                auto spent = count("MR1");
-                EXPECT_EQ(spent.value("failCode", "") + " " + spent.value("failReason", ""),
-                    "user_no_count 您的抽奖机会已用完");
-                EXPECT_TRUE(succeeded(goodLuck("MR2")));
-                EXPECT_EQ(unused(), before + 1);
-                auto coupons = call("/profile/memberCouponlist.jsp",
-                    { { "status",
-                        0 } }).value("couponTicketList", Json::array());
-                ASSERT_EQ(coupons.size(), 1u);
-                EXPECT_EQ(at(coupons[0], "/ticketAmount") + " " + at(coupons[0], "/source"), "10 红包雨");
-                // Won today, it is valid from today, for thirty days.
-                EXPECT_EQ(at(coupons[0], "/startDate") + " " + at(coupons[0], "/endDate"),
-                    DemoClock::text("%Y-%m-%d 00:00:00") + " "
-                        + DemoClock::text("%Y-%m-%d 23:59:59", 30 * DemoClock::daySeconds));
-                // Another member's draw is its own: it wins once too, into its own wallet.
-                logIn("buyer01");
-                auto otherBefore = unused();
-                EXPECT_TRUE(succeeded(goodLuck("MR1")));
-                EXPECT_FALSE(succeeded(goodLuck("MR1")));
-                EXPECT_EQ(unused(), otherBefore + 1);
-                logIn("tulo_fresh");
-                EXPECT_EQ(unused(), before + 1);
-            } },
-        { "the shake game gives each member three draws a day and one prize, and a guest's prize to one member who "
-          "logs "
-          "in on its phone in time",
-            [&] {
-                const char* left = "/promotion/tuloshakeprize/globalShakePrize.jsp";
-                const char* draw = "/promotion/tuloshakeprize/shakePrize.jsp";
-                const char* takeUp = "/promotion/tuloshakeprize/takeUpshakePrize.jsp";
-                auto unused = [&] { return call("/profile/memberCouponCount.jsp").value("couponNotUsedNum", ""); };
-                // A member's first draw of the day puts its coupon in its wallet; the fourth is refused.
-                auto before = unused();
-                auto won = shake(draw, "PHONE-A");
-                EXPECT_EQ(won.value("priceReturnCode", ""), "3");
-                EXPECT_EQ(won.value("needLoginTakePrize", ""), "N");
-                EXPECT_EQ(std::atoi(unused().c_str()), std::atoi(before.c_str()) + 1) << "the prize is in the wallet";
-                // Won today, it is valid from today, for thirty days, as every coupon got now is.
-                auto coupons = call("/profile/memberCouponlist.jsp", { { "status", 0 } })
-                                   .value("couponTicketList", Json::array());
-                auto prize = std::find_if(coupons.begin(), coupons.end(),
-                    [](const Json& coupon) { return coupon.dump().find("摇摇星所得") != std::string::npos; });
-                ASSERT_NE(prize, coupons.end());
-                EXPECT_EQ(at(*prize, "/startDate") + " " + at(*prize, "/endDate"),
-                    DemoClock::text("%Y-%m-%d 00:00:00") + " "
-                        + DemoClock::text("%Y-%m-%d 23:59:59", 30 * DemoClock::daySeconds));
-                shake(draw, "PHONE-A");
-                shake(draw, "PHONE-A");
-                EXPECT_EQ(shake(left, "PHONE-A").value("remainingTimes", ""), "0");
-                EXPECT_EQ(shake(draw, "PHONE-A").value("returnMessage", ""), "今天的摇奖机会已用完");
-                // A guest on another phone draws its own three and wins a prize that waits for a login.
-                session.clear();
-                EXPECT_EQ(shake(left, "PHONE-B").value("remainingTimes", ""), "3");
-                EXPECT_EQ(shake(draw, "PHONE-B").value("needLoginTakePrize", ""), "Y");
-                logIn("tulo_second");
-                EXPECT_EQ(shake(left, "PHONE-B").value("remainingTimes", ""), "3") << "the member's own draws";
-                EXPECT_FALSE(succeeded(shake(takeUp, "PHONE-A"))) << "no guest won on that phone";
-                before = unused();
-                EXPECT_TRUE(succeeded(shake(takeUp, "PHONE-B")));
-                EXPECT_EQ(std::atoi(unused().c_str()), std::atoi(before.c_str()) + 1);
-                EXPECT_EQ(shake(takeUp, "PHONE-B").value("failReason", ""), "奖品已领取");
-                logIn();
-                EXPECT_EQ(shake(takeUp, "PHONE-B").value("failReason", ""), "奖品已领取") << "taken once";
-                // The next day on the app's clock brings three draws again, also after a restart; a guest's prize
-                // not taken within its five minutes is gone.
-                Clock::advance(DemoClock::daySeconds);
-                start();
-                logIn();
-                EXPECT_EQ(shake(left, "PHONE-A").value("remainingTimes", ""), "3");
-                session.clear();
-                EXPECT_EQ(shake(draw, "PHONE-B").value("needLoginTakePrize", ""), "Y");
-                Clock::advance(301);
-                logIn("tulo_second");
-                EXPECT_EQ(shake(takeUp, "PHONE-B").value("failReason", ""), "奖品已过期");
-            } },
-        { "a group buy waiting for its payment names the time its countdown gives",
-            [&] {
-                // The seeded group-buy order's hour starts at the member's first look.
-                auto first = listed("5100000103");
-                ASSERT_TRUE(first.is_object());
-                EXPECT_EQ(first.value("payRemainTime", ""), "3600");
-                EXPECT_EQ(first.value("fightGroupPayTip", ""), "还差1人成团，请在1小时内支付");
-                Clock::advance(600);
-                auto later = listed("5100000103");
-                EXPECT_EQ(later.value("payRemainTime", ""), "3000");
-                EXPECT_EQ(later.value("fightGroupPayTip", ""), "还差1人成团，请在50分钟内支付");
-            } },
-        { "a shared order's photos are its review's, as its goods page's buyers' show has them, and its goods the "
-          "SKU reviewed",
-            [&] {
-                auto feed = call("/activities/jxpd/jxpdShareOrderList.jsp", { { "pageNo", 1 } });
-                size_t photos = 0;
-                auto skuNamed = [](const std::string& goodsNo, const std::string& skuID, const std::string& goodsAttr) {
-                    for (const auto& sku : DemoCatalogue::goodsPageSkus(goodsNo))
-                        if (DemoJson::string(sku, "skuID") == skuID)
-                            return std::all_of(sku["attributes"].begin(), sku["attributes"].end(), [&](const Json& each) {
-                                return goodsAttr.find(DemoJson::string(each, "name") + "："
-                                           + DemoJson::string(each, "value"))
-                                    != std::string::npos;
-                            });
-                    return false;
-                };
-                for (const auto& post : feed.value(Json::json_pointer("/data/shareList"), Json::array())) {
-                    ASSERT_TRUE(DemoCatalogue::goodsPageSku(at(post, "/productId"), at(post, "/skuId")).is_object())
-                        << post.dump();
-                    auto show = call("/product/orderShow.jsp",
-                        { { "goodsNo", at(post, "/productId") }, { "currentPage", 1 }, { "pageSize", 100 } });
-                    bool found = false;
-                    for (const auto& review : show.value("appraiseArray", Json::array())) {
-                        Json pictures = Json::array();
-                        for (const auto& picture : review.value("showPicturesArray", Json::array()))
-                            pictures.push_back(picture.value("pictureUrl", ""));
-                        found = found
-                            || (review.value("appraiseName", "") == at(post, "/userName")
-                                && pictures == post.value("pictures", Json::array())
-                                && (review.value("goodsAttr", "").empty()
-                                    || skuNamed(at(post, "/productId"), at(post, "/skuId"),
-                                        review.value("goodsAttr", ""))));
-                    }
-                    EXPECT_TRUE(found) << at(post, "/shareId");
-                    EXPECT_EQ(post.value("bigPictures", Json::array()), post.value("pictures", Json::array()));
-                    photos += post.value("pictures", Json::array()).size();
-                }
-                EXPECT_GT(photos, 0u);
-            } },
-        { "a film's grade is one figure on the city's list, a cinema's list and its own page",
-            [&] {
-                std::map<std::string, std::string> grades;
-                for (const char* cinemaID : { "", "C204" }) {
-                    Json params { { "cityRegionID", "2" }, { "filmShowStatus", "1" }, { "pageSize", "50" } };
-                    if (*cinemaID)
-                        params["cinemaID"] = cinemaID;
-                    for (const auto& film : cinema("film_getList", params).value("list", Json::array())) {
-                        auto filmID = DemoJson::text(film, "filmID");
-                        auto page = cinema("film_get", { { "filmID", filmID } });
-                        EXPECT_EQ(DemoJson::text(page, "filmGrade"), DemoJson::text(film, "filmGrade"))
-                            << filmID << " " << cinemaID;
-                        grades[filmID] = DemoJson::text(page, "filmGrade");
-                    }
-                }
-                // The scale's two ends are among them.
-                EXPECT_EQ(grades["F1002"], "10");
-                EXPECT_EQ(grades["F1003"], "0");
-            } },
-        { "a goods page counts the questions its question list holds, a member's questions are on their goods' lists "
-          "and "
-          "its message centre names their latest reply",
-            [&] {
-                auto listOf = [&](const std::string& goodsNo) {
-                    return call("/product/goodsQuestion.jsp", { { "goodsNo", goodsNo }, { "pageSize", "100" } })
-                        .value("quesArray", Json::array());
-                };
-                auto counted = [&](const std::string& goodsNo) {
-                    return call("/product/productEvaluate.jsp", { { "goodsNo", goodsNo } })
-                        .value(Json::json_pointer("/appraiseInfo/questionNum"), Json(-1));
-                };
-                auto mine = [&] {
-                    return call("/profile/goodsQuestionList.jsp", { { "pageSize", "100" } })
-                        .value("quesArray", Json::array());
-                };
-                // Every goods the member asked about and the store's questioned T-shirt and television.
-                std::set<std::string> goods { "P1001", "P1011" };
-                for (const auto& asked : mine())
-                    goods.insert(DemoJson::text(asked, "goodsNo"));
-                ASSERT_GT(goods.size(), 3u);
-                ASSERT_EQ(call("/product/submitQuestion.jsp",
-                              { { "goodsNo", "P1011" }, { "categoryId", "1" }, { "questionContent", "支持壁挂吗" } })
-                              .value("isSuccess", ""),
-                    "Y");
-                for (const auto& goodsNo : goods) {
-                    SCOPED_TRACE(goodsNo);
-                    EXPECT_EQ(counted(goodsNo), Json(listOf(goodsNo).size()));
-                }
-                for (const auto& asked : mine()) {
-                    bool listed = false;
-                    for (const auto& question : listOf(DemoJson::text(asked, "goodsNo")))
-                        listed = listed
-                            || (question["questionContent"] == asked["questionContent"]
-                                && question["returnArray"] == asked["returnArray"]);
-                    EXPECT_TRUE(listed) << asked.dump();
-                }
-                // The message centre's consultation row is the list's latest reply.
-                std::string latest;
-                for (const auto& asked : mine())
-                    if (asked["returnStatus"] == "Y")
-                        latest = std::max(latest, DemoJson::text(asked, "replyTime"));
-                ASSERT_FALSE(latest.empty());
-                auto centre = call("/profile/userMsgCenter.jsp");
-                EXPECT_EQ(centre.value("hasConsult", Json()), 1);
-                EXPECT_EQ(DemoJson::text(centre, "consultTime"), latest.substr(5, 11));
-                // A new account has asked nothing.
-                store->changeState([](DemoState& state) {
-                    state.section("registration")["accounts"]["13700002473"] = Json::object();
-                });
-                logIn("13700002473");
-                EXPECT_TRUE(mine().empty());
-                EXPECT_EQ(call("/profile/userMsgCenter.jsp").value("hasConsult", Json()), 0);
-            } },
-        { "the discovery page's trend card is the feed's newest post, its likes and comments as the feed counts them",
-            [&] {
-                auto ask = [&](const char* path, const Json& raw) {
-                    Json reply;
-                    auto handler = store->routeHandler("POST", path);
-                    EXPECT_TRUE(handler) << path;
-                    store->changeState([&](DemoState& state) {
-                        DemoCall each { .method = "POST", .path = path, .rawJSON = raw, .user = "tulo_demo" };
-                        reply = Json::parse(handler(each, state).body, nullptr, false);
-                    });
-                    return reply;
-                };
-                auto agree = [&]() -> std::string {
-                    auto card = call("/activities/jxpd/jxpdNewDiscovery.jsp")
-                                    .value(Json::json_pointer("/subChannels/cd/data"), Json::object());
-                    auto newest = ask("/api//photo/getList", Json::object())
-                                      .value(Json::json_pointer("/data/rows/0"), Json::object());
-                    EXPECT_FALSE(newest.empty());
-                    EXPECT_EQ(card["userName"], newest["postUser"]["uname"]);
-                    EXPECT_EQ(card["imgIntro"], newest["intro"]);
-                    EXPECT_EQ(card["likeCount"], newest["likeCount"]);
-                    EXPECT_EQ(card["commentCount"], newest["commentCount"]);
-                    EXPECT_EQ(DemoJson::text(card, "postTime"), DemoJson::text(newest, "timeCreated").substr(5, 5));
-                    return DemoJson::text(newest, "photoId");
-                };
-                auto photoId = agree();
-                ask("/api//photo/like", { { "photoId", photoId } });
-                agree();
-                // The feed, page after page, is dated newest first: its first post is the newest.
-                std::string startId = "0";
-                std::string previous = "9999-12-31";
-                for (bool hasNext = true; hasNext;) {
-                    auto shown = ask("/api//photo/getList", { { "startId", startId }, { "limit", 10 } });
-                    for (const auto& post : shown.value(Json::json_pointer("/data/rows"), Json::array())) {
-                        EXPECT_LE(DemoJson::text(post, "timeCreated"), previous) << post.dump();
-                        previous = DemoJson::text(post, "timeCreated");
-                        startId = DemoJson::text(post, "photoId");
-                    }
-                    hasNext = shown.value(Json::json_pointer("/data/hasNext"), std::string()) == "Y";
-                }
-            } },
-        { "a trend post's likes count every member's, so two members see one figure", [&] {
-             auto ask = [&](const char* path, const Json& raw, const char* user) {
-                 Json reply;
-                 auto handler = store->routeHandler("POST", path);
-                 EXPECT_TRUE(handler) << path;
-                 store->changeState([&](DemoState& state) {
-                     DemoCall each { .method = "POST", .path = path, .rawJSON = raw, .user = user };
-                     reply = Json::parse(handler(each, state).body, nullptr, false);
-                 });
-                 return reply;
-             };
-             auto likes = [&](const char* user) {
-                 return ask("/api//photo/getList", Json::object(), user)
-                     .value(Json::json_pointer("/data/rows/1/likeCount"), -1);
-             };
-             auto photoId = ask("/api//photo/getList", Json::object(), "tulo_demo")
-                                .value(Json::json_pointer("/data/rows/1/photoId"), std::string());
-             ASSERT_FALSE(photoId.empty());
-             auto base = likes("tulo_demo");
-             struct Step {
-                 const char* path;
-                 const char* user;
-                 int shown; // Above the post's own count, as either member sees it.
-             };
-             for (const auto& step : { Step { "/api//photo/like", "tulo_demo", 1 },
-                      Step { "/api//photo/like", "tulo_fresh", 2 }, Step { "/api//photo/like", "tulo_fresh", 2 },
-                      Step { "/api//photo/unlike", "tulo_demo", 1 } }) {
-                 SCOPED_TRACE(std::string(step.path) + " " + step.user);
-                 ask(step.path, { { "photoId", photoId } }, step.user);
-                 EXPECT_EQ(likes("tulo_demo"), base + step.shown);
-                 EXPECT_EQ(likes("tulo_fresh"), base + step.shown);
-             }
-         } },
-        { "a trend shop comment names its member as the member's own pages do: its profile id and its nickname",
-            [&] {
-                store->changeState([](DemoState& state) {
-                    state.section("registration")["accounts"]["13700002474"] = Json::object();
-                    state.section("profile")["users"]["tulo_fresh"] = { { "userNikeName", "小林" } };
-                });
-                const struct {
-                    const char* user;
-                    const char* uid;
-                    const char* name;
-                } rows[] = {
-                    { "tulo_demo", "D100000001", "途洛小演" },
-                    { "tulo_fresh", "D100000002", "小林" }, // The nickname it chose in the run.
-                    { "13700002474", "R13700002474", "13700002474" }, // Registered in the run.
-                };
-                for (const auto& row : rows) {
-                    SCOPED_TRACE(row.user);
-                    auto ask = [&](const char* path, const Json& raw) {
-                        Json reply;
-                        auto handler = store->routeHandler("POST", path);
-                        store->changeState([&](DemoState& state) {
-                            DemoCall each { .method = "POST", .path = path, .rawJSON = raw, .user = row.user };
-                            reply = Json::parse(handler(each, state).body, nullptr, false);
-                        });
-                        return reply;
-                    };
-                    std::string content = std::string("好看 ") + row.user;
-                    auto sent = ask("/api//comment/send",
-                        { { "photoId", "TP101" }, { "content", content }, { "isReply", "N" }, { "replyId", "" },
-                            { "sign",
-                                TLBCommonCrypto::md5EncryptLower32(
-                                    "photoId=TP101&content=" + content + "&isReply=N&replyId=") } });
-                    ASSERT_EQ(sent.value("isSuccess", ""), "Y") << sent.dump();
-                    auto comments = ask("/api//comment/getList", { { "photoId", "TP101" } });
-                    auto mine = comments.value(Json::json_pointer("/data/rows/0"), Json::object());
-                    EXPECT_EQ(DemoJson::text(mine, "content"), content) << comments.dump();
-                    EXPECT_EQ(DemoJson::text(mine["postUser"], "uid"), row.uid);
-                    EXPECT_EQ(DemoJson::text(mine["postUser"], "uname"), row.name);
-                    EXPECT_EQ(ask("/api//comment/del", { { "commentId", DemoJson::text(mine, "commentId") } })
-                                  .value("isSuccess", ""),
-                        "Y");
-                }
-            } },
-        { "the goods page's energy subsidy is what the fill order takes off a piece, up to the subsidy's ceiling",
-            [&] {
-                auto page = call("/product/newInventoryInquiry.jsp",
-                    { { "goodsList", Json::array({ { { "goodsNo", "P1012" }, { "skuID", "1012001" } } }) } });
-                auto shown = at(page, "/data/extras/subsidyInfo/buTieDesc");
-                ASSERT_TRUE(shown.starts_with("节能补贴￥")) << page.dump();
-                auto perPiece = Decimal::fromString(shown.substr(std::string("节能补贴￥").size()));
-                for (long long count : { 1, 2 }) {
-                    SCOPED_TRACE(count);
-                    store->changeState([&](DemoState& state) {
-                        state.section("checkout")["tulo_demo"] = { { "coupons", Json::array() }, { "subsidy", true },
-                            { "lines", Json::array({ { { "skuID", "1012001" }, { "count", count } } }) } };
-                    });
-                    auto fill = call("/order/checkoutV2/allowance/mobileCheckoutDetail.jsp");
-                    auto expected = perPiece * Decimal::fromInteger(count);
-                    if (expected > Decimal::fromInteger(800))
-                        expected = Decimal::fromInteger(800);
-                    EXPECT_EQ(DemoJson::text(fill, "allowanceAmount"), DemoCatalogue::moneyText(expected))
-                        << fill.dump();
-                }
-            } },
-        { "a film's cinemas are those whose own films and showtimes name it, on the city's list and the nearby one",
-            [&] {
-                std::vector<std::string> beijing;
-                for (const auto& site :
-                    cinema("cinema_getList", { { "cityRegionID", "2" } }).value("list", Json::array()))
-                    beijing.push_back(DemoJson::text(site, "cinemaID"));
-                ASSERT_EQ(beijing.size(), 12u);
-                auto ids = [](const Json& data) {
-                    std::set<std::string> found;
-                    for (const auto& site : data.value("list", Json::array()))
-                        found.insert(DemoJson::text(site, "cinemaID"));
-                    return found;
-                };
-                // The first films every cinema shows; later ones the small cinemas (every third) do not.
-                for (auto [filmID, cinemas] : { std::pair { "F1001", 12u }, { "F1003", 12u }, { "F1007", 8u },
-                         { "F1020", 8u }, { "F2001", 0u } }) {
-                    SCOPED_TRACE(filmID);
-                    auto listed = ids(cinema("cinema_getList", { { "cityRegionID", "2" }, { "filmID", filmID } }));
-                    EXPECT_EQ(listed.size(), cinemas);
-                    for (const auto& cinemaID : beijing) {
-                        bool hasShowtimes = false;
-                        for (const auto& day :
-                            cinema("foretell_getList", { { "cinemaID", cinemaID }, { "filmID", filmID } })
-                                .value("list", Json::array()))
-                            hasShowtimes = hasShowtimes || !day.value("foretellList", Json::array()).empty();
-                        bool onItsPage = false;
-                        for (const auto& film : cinema("film_getList",
-                                 { { "cityRegionID", "2" }, { "filmShowStatus", "1" }, { "cinemaID", cinemaID },
-                                     { "pageSize",
-                                         "50" } }).value("list", Json::array()))
-                            onItsPage = onItsPage || DemoJson::text(film, "filmID") == filmID;
-                        EXPECT_EQ(listed.contains(cinemaID), hasShowtimes) << cinemaID;
-                        EXPECT_EQ(listed.contains(cinemaID), onItsPage) << cinemaID;
-                    }
-                    for (const auto& near : ids(cinema("cinema_getNearList",
-                             { { "coord", "39.899000,116.418000" }, { "filmID", filmID }, { "pageSize", "2" } })))
-                        EXPECT_TRUE(listed.contains(near)) << near;
-                }
-            } },
-        { "the cinemas a member goes to are those of its own orders, the latest first; a new account's are none",
-            [&] {
-                auto often = [&](const std::string& profileID, const std::string& filmID = "") {
-                    std::vector<std::string> found;
-                    for (const auto& site : cinema("cinema_getOftenGoList",
-                             { { "userID", profileID }, { "filmID", filmID }, { "pageSize", "2" } }, profileID)
-                                                .value("list", Json::array()))
-                        found.push_back(DemoJson::text(site, "cinemaID"));
-                    return found;
-                };
-                auto placeSeatOrder = [&](const std::string& profileID, const std::string& seat) {
-                    auto programme
-                        = cinema("foretell_getList", { { "cinemaID", "C204" }, { "filmID", "F1002" } }, profileID);
-                    auto foretellID = programme.value(Json::json_pointer("/list/2/foretellList/1/foretellID"), "");
-                    auto locked
-                        = cinema("foretell_lock", { { "foretellID", foretellID }, { "seatID", seat } }, profileID);
-                    auto number = locked.value("siteOrderNo", "");
-                    ASSERT_FALSE(number.empty()) << locked.dump();
-                    Json products = Json::array(
-                        { { { "productID", foretellID }, { "productQuantity", "1" }, { "seatID", seat } } });
-                    auto saved = cinema("user_order_save",
-                        { { "orderType", "2" }, { "siteOrderNo", number }, { "productList", products.dump() },
-                            { "mobile", "13800138000" } },
-                        profileID);
-                    ASSERT_FALSE(saved.value("orderID", "").empty()) << saved.dump();
-                };
-                // The demo member's orders are all at the voucher cinema.
-                EXPECT_EQ(often("D100000001"), std::vector<std::string> { "C201" });
-                placeSeatOrder("D100000001", "S0302");
-                EXPECT_EQ(often("D100000001"), (std::vector<std::string> { "C204", "C201" }));
-                // Narrowed to the cinemas that show the film asked for: the small 崇文门 cinema is no frequent one, and
-                // the film of a coming week is shown at none.
-                EXPECT_EQ(often("D100000001", "F1020"), (std::vector<std::string> { "C204", "C201" }));
-                EXPECT_TRUE(often("D100000001", "F2001").empty());
+                return shake("/promotion/tuloshakeprize/globalShakePrize.jsp", phone).value("remainingTimes", "")
+                    + "次 券" + call("/profile/memberCouponCount.jsp").value("couponNotUsedNum", "");
+            },
+            nullptr },
+    };
+    auto as = [&](const char* user) {
+        logIn(user);
+        member = user;
+        profileID = std::string(user) == "tulo_demo" ? "D100000001" : "Rtulo_second";
+    };
+    std::vector<std::string> changedTo;
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        as("tulo_demo");
+        kind.prepare("tulo_demo");
+        as("tulo_second");
+        kind.prepare("tulo_second");
+        as("tulo_demo");
+        auto before = kind.shown();
+        as("tulo_second");
+        kind.change();
+        auto changed = kind.shown();
+        EXPECT_NE(changed, before) << "the second member's own change shows";
+        as("tulo_demo");
+        EXPECT_EQ(kind.shown(), before) << "the demo member's copy is as it was";
+        start();
+        as("tulo_second");
+        EXPECT_EQ(kind.shown(), changed) << "the second member's change is kept by a restart";
+        as("tulo_demo");
+        EXPECT_EQ(kind.shown(), before) << "the demo member's copy is as it was after a restart";
+        kind.change();
+        EXPECT_EQ(kind.shown(), changed) << "the demo member's own change shows";
+        changedTo.push_back(changed);
+    }
+    // An earlier run's file: the store-wide marks of every kind, on fresh copies of both members.
+    store.reset();
+    for (const char* suffix : { "", "-wal", "-shm", "-journal" })
+        std::remove((stateFile + suffix).c_str());
+    start();
+    std::vector<std::string> secondBefore;
+    for (const auto& kind : kinds) {
+        as("tulo_demo");
+        kind.prepare("tulo_demo");
+        as("tulo_second");
+        kind.prepare("tulo_second");
+        secondBefore.push_back(kind.shown());
+    }
+    store->changeState([&](DemoState& state) {
+        for (const auto& kind : kinds)
+            if (kind.older)
+                kind.older(state);
+    });
+    start();
+    for (size_t index = 0; index < std::size(kinds); ++index) {
+        const auto& kind = kinds[index];
+        if (!kind.older)
+            continue;
+        SCOPED_TRACE(std::string(kind.name) + ", kept by an earlier run");
+        as("tulo_demo");
+        EXPECT_EQ(kind.shown(), changedTo[index]) << "the demo member's mark";
+        as("tulo_second");
+        EXPECT_EQ(kind.shown(), secondBefore[index]) << "not the second member's";
+    }
+}
 
-                store->changeState([](DemoState& state) {
-                    state.section("registration")["accounts"]["13700002473"] = Json::object();
-                });
-                logIn("13700002473");
-                EXPECT_TRUE(often("R13700002473").empty());
-                placeSeatOrder("R13700002473", "S0303");
-                EXPECT_EQ(often("R13700002473"), std::vector<std::string> { "C204" });
-            } },
-        { "a seat of a hall at a time is sold once, whichever film's seat page or member sells it",
-            [&] {
-                // The day after tomorrow's second showtime at 西单大悦影城 for a film, or of the cinema's own list.
-                auto showtime = [&](const std::string& filmID) {
-                    Json params { { "cinemaID", "C204" } };
-                    if (!filmID.empty())
-                        params["filmID"] = filmID;
-                    auto programme = cinema("foretell_getList", params);
-                    return programme.value(Json::json_pointer("/list/2/foretellList/1"), Json::object());
-                };
-                auto first = showtime("F1002");
-                auto second = showtime("F1001");
-                auto unnamed = showtime("");
-                ASSERT_NE(first.value("foretellID", ""), second.value("foretellID", ""));
-                for (const auto& other : { second, unnamed }) {
-                    EXPECT_EQ(other.value("hallID", ""), first.value("hallID", ""));
-                    EXPECT_EQ(other.value("foretellShowDate", ""), first.value("foretellShowDate", ""));
+// An order paid at the store offers no online payment and no pay countdown.
+TEST_F(DemoShopLeftoversTest, AnOrderPaidAtTheStoreOffersNoOnlinePaymentAndNoPayCountdown)
+{
+    logIn();
+    store->changeState([&](DemoState& state) {
+        DemoMember::choices(state, "payment", "tulo_demo")["payModeID"] = "tuloStore";
+        state.section("checkout")["tulo_demo"] = { { "coupons", Json::array() },
+            { "lines", Json::array({ { { "skuID", "1000004" }, { "count", 1 } } }) } };
+    });
+    auto submitted = call("/order/checkout/submitOrder.jsp");
+    ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+    auto orderId = submitted.value("orderId", "");
+    auto order = listed(orderId);
+    EXPECT_EQ(order.value("orderStatus", ""), "待发货（到店付款）");
+    EXPECT_EQ(order.value("payRemainTime", ""), "0");
+    EXPECT_EQ(order.value("isShowPayExpiryTime", ""), "N");
+    EXPECT_EQ(order.dump().find("btn_pay"), std::string::npos) << order.dump();
+    EXPECT_NE(order.dump().find("btn_cel"), std::string::npos) << "it can still be called off";
+    auto head = detail(orderId).value(Json::json_pointer("/headInfo/orderHeadInfo"), Json::object());
+    EXPECT_EQ(head.value("payOrderNow", true), false) << head.dump();
+    EXPECT_EQ(head.value("showRemainingPayTime", true), false);
+    EXPECT_EQ(head.value("remainingPayTime", ""), "0");
+    auto older = call("/profile/order/userOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 50 } });
+    for (const auto& each : older.value("orderlist", Json::array()))
+        if (each.value("orderId", "") == orderId) {
+            EXPECT_EQ(each.value("isShowPayButton", ""), "N");
+            EXPECT_EQ(each.value("payRemainTime", "?"), "");
+        }
+}
+
+// The seeded orders come to what their own lines cost.
+TEST_F(DemoShopLeftoversTest, TheSeededOrdersComeToWhatTheirOwnLinesCost)
+{
+    logIn();
+    // Every list seeds its orders on first use.
+    call("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 } });
+    call("/profile/order/userOrderListView.jsp", { { "orderStatus", 1 } });
+    call("/profile/order/userOrderListView.jsp", { { "orderStatus", 1 }, { "orderType", 8 } });
+    store->changeState([&](DemoState& state) {
+        for (const char* list : { "orderlist", "olderorderlist", "prepaidcardorders" }) {
+            auto orders = state.section(list)["tulo_demo"];
+            ASSERT_TRUE(orders.is_array() && !orders.empty()) << list;
+            for (const auto& order : orders) {
+                SCOPED_TRACE(order.value("orderId", ""));
+                auto total = money(order.value("freight", "")) + money(order.value("tax", ""));
+                if (order.value("isShip", "N") == "Y") {
+                    for (const auto& ship : order["ships"]) {
+                        auto group = linesTotal(ship["shipProducts"]);
+                        EXPECT_EQ(money(ship.value("shipamout", "")), group) << ship.value("shipId", "");
+                        total = total + group;
+                    }
+                } else {
+                    total = total + linesTotal(order["orderProducts"]);
                 }
-                auto sold = [&](const Json& shown, const std::string& seat) {
-                    auto page = cinema("foretell_get", { { "foretellID", shown.value("foretellID", "") } });
-                    for (const auto& place : page.value("seatList", Json::array()))
-                        if (DemoJson::text(place, "seatID") == seat)
-                            return DemoJson::integer(place, "seatLock", 0) == 1;
-                    ADD_FAILURE() << "no seat " << seat;
-                    return false;
-                };
-                auto lock = [&](const Json& shown, const std::string& seats, const std::string& profileID) {
-                    return cinema("foretell_lock",
-                        { { "foretellID", shown.value("foretellID", "") }, { "seatID", seats } }, profileID)
-                        .value("siteOrderNo", "");
-                };
-                ASSERT_FALSE(sold(second, "S0305"));
-                auto number = lock(first, "S0305", "D100000001");
-                ASSERT_FALSE(number.empty());
-                Json products = Json::array({ { { "productID", first.value("foretellID", "") },
-                    { "productQuantity", "1" }, { "seatID", "S0305" } } });
-                auto saved = cinema("user_order_save",
-                    { { "orderType", "2" }, { "siteOrderNo", number }, { "productList", products.dump() },
-                        { "mobile", "13800138000" } });
-                ASSERT_FALSE(saved.value("orderID", "").empty()) << saved.dump();
-                EXPECT_TRUE(sold(second, "S0305")) << "the other film's seat page of that hall and time";
-                EXPECT_TRUE(sold(unnamed, "S0305")) << "the cinema's own list's";
-                logIn("buyer01");
-                EXPECT_TRUE(lock(second, "S0305", "D100000003").empty()) << "sold once";
-                EXPECT_TRUE(lock(unnamed, "S0305,S0306", "D100000003").empty());
-                EXPECT_FALSE(lock(second, "S0306", "D100000003").empty()) << "the seat beside it is free";
-                EXPECT_TRUE(sold(first, "S0306"));
-            } },
+                EXPECT_EQ(DemoCatalogue::moneyText(money(order.value("orderTotalAmount", ""))),
+                    DemoCatalogue::moneyText(total));
+            }
+        }
+    });
+    // The warranty the detail shows is in the total it shows.
+    auto shown = detail("5100000101");
+    auto goods = Decimal::zero();
+    for (const auto& row : shown.value(Json::json_pointer("/orderDetailInfoModel/productInfos"), Json::array())) {
+        goods = goods + money(row.value("price", "")) * money(row.value("quantity", "1"));
+        for (const auto& warranty : row.value("extendedWarranty", Json::array()))
+            goods = goods + money(warranty.value("subtotal", ""));
+    }
+    EXPECT_EQ(DemoCatalogue::moneyText(goods), at(shown, "/headInfo/orderHeadInfo/total"));
+    EXPECT_EQ(at(shown, "/orderInfo/amount"), at(shown, "/headInfo/orderHeadInfo/total"));
+    // A refund refunds what its order had: no freight refund on an order without freight.
+    auto refunds = call("/profile/return/newRefundRecordList.jsp", { { "currentPage", 1 } });
+    for (const auto& refund : refunds.value("refundOrderResult", Json::array())) {
+        if (at(refund, "/refundOrderHistory/refundType") != "运费退款")
+            continue;
+        auto orderId = refund.value("associatedOrderId", "");
+        EXPECT_LE(money(at(refund, "/refundOrderHistory/refundAmmount")),
+            money(at(detail(orderId), "/orderInfo/shippingAmount")))
+            << orderId;
+    }
+}
+
+// A single-item order's paid total counts what the wallet took.
+TEST_F(DemoShopLeftoversTest, ASingleItemOrdersPaidTotalCountsWhatTheWalletTook)
+{
+    logIn();
+    ASSERT_TRUE(succeeded(
+        call("/order/cart/cartSingleAdd.jsp", { { "businessType", "2" }, { "skuID", "1000002" }, { "buyCount", 1 } })));
+    // The wallet's code was checked and the wallet applied, as the fill order's wallet calls do.
+    store->changeState([&](DemoState& state) {
+        auto& record = state.section("singleCheckout")["tulo_demo"]["2"];
+        record["wallet"] = true;
+        record["walletCodeChecked"] = true;
+    });
+    auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "2" } });
+    auto wallet = fill.value("usedWqdAmount", "");
+    ASSERT_FALSE(money(wallet).isZero()) << fill.dump();
+    auto submitted = call("/order/checkout/submitOrder.jsp",
+        { { "businessType", "2" },
+            { "payPassword", TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
+    ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+    auto orderId = submitted.value("orderId", "");
+    auto paid = DemoCatalogue::moneyText(money(fill.value("payAmount", "")) + money(wallet));
+    EXPECT_EQ(listed(orderId).value("restAmmount", ""), paid) << "what the order cost the member";
+    EXPECT_EQ(at(detail(orderId), "/orderInfo/needPayAmount"), paid);
+}
+
+// Store points converted on a fill order are spent only with its submitted order.
+TEST_F(DemoShopLeftoversTest, StorePointsConvertedOnAFillOrderAreSpentOnlyWithItsSubmittedOrder)
+{
+    logIn();
+    auto before = storePoints();
+    ASSERT_GE(before, 200);
+    // The single-item fill order, left unsubmitted.
+    ASSERT_TRUE(succeeded(
+        call("/order/cart/cartSingleAdd.jsp", { { "businessType", "2" }, { "skuID", "1000002" }, { "buyCount", 1 } })));
+    ASSERT_TRUE(
+        succeeded(call("/order/checkoutV2/pointConvert.jsp", { { "businessType", "2" }, { "amount", "100" } })));
+    EXPECT_EQ(storePoints(), before) << "an order never submitted spends none";
+    // The ordinary fill order converts, shows the points applied and its coupon, and spends them.
+    store->changeState([&](DemoState& state) {
+        state.section("checkout")["tulo_demo"] = { { "coupons", Json::array() },
+            { "lines", Json::array({ { { "skuID", "1000001" }, { "count", 1 } } }) } };
+    });
+    auto shown = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+    auto converted = call("/order/checkoutV2/pointConvert.jsp", { { "amount", "200" } });
+    ASSERT_TRUE(succeeded(converted)) << converted.dump();
+    EXPECT_FALSE(succeeded(call("/order/checkoutV2/pointConvert.jsp", { { "amount", "100" } })))
+        << "no more than one order's 200";
+    auto applied = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+    EXPECT_EQ(applied.value("storePoints", ""), std::to_string(before - 200));
+    EXPECT_EQ(applied.value("availableStorePoint", ""), "0");
+    EXPECT_EQ(money(applied.value("usedTicketAmount", "")) - money(shown.value("usedTicketAmount", "")),
+        Decimal::fromInteger(200))
+        << "the red coupon the points made, a yuan a point";
+    EXPECT_EQ(storePoints(), before);
+    auto submitted = call("/order/checkout/submitOrder.jsp");
+    ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
+    EXPECT_EQ(storePoints(), before - 200);
+}
+
+// Each member starts with its own money, gifts and tags: a fresh member and a new account with none of another's, also
+// after a restart.
+TEST_F(DemoShopLeftoversTest,
+    EachMemberStartsWithItsOwnMoneyGiftsAndTagsAFreshMemberAndANewAccountWithNoneOfAnothersAlsoAfterARestart)
+{
+    logIn();
+    store->changeState([](DemoState& state) {
+        state.section("registration")["accounts"]["13700002473"] = Json::object();
+        state.section("registration")["boundCards"]["8800123"] = "13900005678";
+    });
+    struct Start {
+        const char* user;
+        std::string figures;
+        bool hasSeededGifts;
+    };
+    const Start starts[] = {
+        { "tulo_demo", "1280.50 860闪星 1280/300 券21 余额1280.50 未使用21", true },
+        { "tulo_fresh", "0.00 0闪星 0/0 券0 余额0.00 未使用0", false },
+        { "13700002473", "0.00 0闪星 0/0 券0 余额0.00 未使用0", false },
+        { "hqm_8800123", "0.00 0闪星 0/0 券0 余额0.00 未使用0", false },
+    };
+    auto gifts = [&] {
+        return call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 50 } })
+                   .value("sendGiftList", Json::array())
+                   .size()
+            + call("/profile/sendgift/receiveGiftOrderList.jsp", { { "pageSize", 50 } })
+                  .value("receiveGiftList", Json::array())
+                  .size();
+    };
+    for (bool isRestarted : { false, true }) {
+        if (isRestarted)
+            start();
+        for (const auto& each : starts) {
+            SCOPED_TRACE(std::string(each.user) + (isRestarted ? ", after a restart" : ""));
+            logIn(each.user);
+            EXPECT_EQ(figures(), each.figures);
+            EXPECT_EQ(gifts() > 0, each.hasSeededGifts) << gifts();
+            // The account tab's tags come from what the member bought, as its gifts do.
+            EXPECT_EQ(
+                call("/profile/userTagRealtime.jsp").value("tagList", Json::array()).empty(), !each.hasSeededGifts);
+        }
+    }
+    // A seeded gift is no order of a new account's at the cashier either.
+    logIn("13700002473");
+    EXPECT_FALSE(succeeded(call("/pay/payInfo.jsp", { { "orderId", "GS1001" }, { "payTal", "101" } })));
+    // An earlier run kept a registered account's funds and coupons apart from the members' shared ones:
+    // they stay the account's.
+    store->changeState([](DemoState& state) {
+        state.section("funds").erase("members");
+        state.section("funds")["newAccounts"]["13700002473"]
+            = { { "balance", "5.00" }, { "shanxing", "100" }, { "storePoints", "0" }, { "bluePoints", "0" } };
+        state.section("coupons").erase("members");
+        state.section("coupons")["newAccounts"]["13700002473"]["added"]
+            = Json::array({ { { "ticketID", "T-kept" }, { "ticketAmount", "5" } } });
+    });
+    start();
+    logIn("13700002473");
+    EXPECT_EQ(figures(), "5.00 100闪星 0/0 券1 余额5.00 未使用1");
+}
+
+// Every member reaches customer service, its share earnings and the cinema's seats: the chat account of a demo
+// account, of a phone registered in the run and of a bound member card is made on its first login; an unknown one is
+// refused and kept nowhere.
+TEST_F(DemoShopLeftoversTest,
+    EveryMemberReachesCustomerServiceItsShareEarningsAndTheCinemasSeatsTheChatAccountOfADemoAccountOfAPhoneRegisteredInTheRunAndOfABoundMemberCardIsMadeOnItsFirstLoginAnUnknownOneIsRefusedAndKeptNowhere)
+{
+    logIn();
+    store->changeState([](DemoState& state) {
+        state.section("registration")["accounts"]["13700002473"] = Json::object();
+        state.section("registration")["boundCards"]["8800123"] = "13900005678";
+    });
+    auto setting = [](const char* name) { return NSBundle::mainBundle()->setting(name).get<std::string>(); };
+    auto appKey = setting("TLFZXKFDefaultUrl.registerAppKey.production");
+    auto chatRegister = [&](const std::string& username) {
+        auto sign = TLBCommonCrypto::md5EncryptLower32(
+            "appkey=" + appKey + "&key=" + setting("TLFZXKFEMRegistUtil.signWord") + "&username=" + username);
+        auto reply = Json::parse(
+            get("https://kf-register.tulo.example/api/rest/users/" + appKey + "/" + username + "?sign=" + sign),
+            nullptr, false);
+        return reply.is_object() && reply.value("isSuccess", "") == "Y";
+    };
+    const std::pair<const char*, bool> users[] = { { "D100000001u", true }, { "R13700002473u", true },
+        { "R13900005678u", true }, { "R13700009999u", false }, { "D100000001", false } };
+    for (const auto& [username, isMember] : users)
+        EXPECT_EQ(chatRegister(username), isMember) << username;
+    // A member card's login buys the cinema's seats under the profile its login answered.
+    logIn("hqm_8800123");
+    auto programme = cinema("foretell_getList", { { "cinemaID", "C204" }, { "filmID", "F1002" } }, "R13900005678");
+    auto foretellID = programme.value(Json::json_pointer("/list/2/foretellList/1/foretellID"), "");
+    auto locked = cinema("foretell_lock", { { "foretellID", foretellID }, { "seatID", "S0302" } }, "R13900005678");
+    EXPECT_FALSE(locked.value("siteOrderNo", "").empty()) << locked.dump();
+    // The share earnings page of the account tab, by the member's profile id, is every member's too.
+    EXPECT_NE(get(setting("TLFShouYeBaseVC.shareLinkHost") + "/wap/index/R13700002473").find("<h1>分享收益"),
+        std::string::npos);
+    Json kept;
+    store->changeState([&](DemoState& state) { kept = state.section("chat")["users"]; });
+    EXPECT_EQ(kept, Json({ { "D100000001u", true }, { "R13700002473u", true }, { "R13900005678u", true } }));
+}
+
+// A prepaid card is one member's: the card bound by one is refused to another, its balance is what it has left; an
+// order's electronic cards go only to the member who bought them.
+TEST_F(DemoShopLeftoversTest,
+    APrepaidCardIsOneMembersTheCardBoundByOneIsRefusedToAnotherItsBalanceIsWhatItHasLeftAnOrdersElectronicCardsGoOnlyToTheMemberWhoBoughtThem)
+{
+    logIn();
+    store->changeState(
+        [](DemoState& state) { state.section("registration")["accounts"]["13700002473"] = Json::object(); });
+    auto cards = [&] {
+        auto counts = call("/profile/memberNewRequire/getPrepaidCardNum.jsp");
+        return counts.value("prepaidCardUseNumber", "") + "/" + counts.value("prepaidCardNoUseNumber", "");
+    };
+    Json card { { "prepaidCardPwd", "TL58A6B2C9D4E7F1" }, { "captcha", "7364" } };
+    auto left = [&] {
+        return call("/profile/memberNewRequire/getPrepaidCardRemainsAmount.jsp", card).value("remainsAmount", "");
+    };
+    EXPECT_EQ(left(), "58");
+    EXPECT_EQ(cards(), "2/3");
+    EXPECT_TRUE(succeeded(call("/profile/memberNewRequire/bindPrepaidCard.jsp", card)));
+    EXPECT_EQ(cards(), "3/3");
+    // It pays 38.00 of an order.
+    EXPECT_TRUE(succeeded(
+        call("/order/checkoutV2/usePrePaidCard.jsp", { { "ticketId", "8800000000000158" }, { "operationType", 1 } })));
+    store->changeState(
+        [](DemoState& state) { DemoPrepaid::spendApplied("tulo_demo", state, Decimal::fromString("38")); });
+    EXPECT_EQ(left(), "20");
+    Json ecards { { "orderId", "5100000112" }, { "validateCode", "246810" }, { "currentPage", 1 },
+        { "cardPasswordArrays", "E72010000010158,E72010000010258" } };
+    // The order is the demo member's: no other member bought its cards.
+    for (const char* other : { "tulo_fresh", "13700002473" }) {
+        SCOPED_TRACE(other);
+        logIn(other);
+        auto before = cards();
+        auto refused = call("/profile/memberNewRequire/bindPrepaidCard.jsp", card);
+        EXPECT_EQ(refused.value("failReason", ""), "该星点卡已绑定") << refused.dump();
+        EXPECT_EQ(left(), "20");
+        EXPECT_FALSE(succeeded(call("/profile/memberNewRequire/getEcardList.jsp", ecards)));
+        EXPECT_FALSE(succeeded(call("/profile/memberNewRequire/bindEcard.jsp", ecards)));
+        // Neither starts with cards of its own.
+        EXPECT_EQ(cards(), "0/0") << before;
+    }
+    logIn("tulo_demo");
+    EXPECT_TRUE(succeeded(call("/profile/memberNewRequire/getEcardList.jsp", ecards)));
+    EXPECT_TRUE(succeeded(call("/profile/memberNewRequire/bindEcard.jsp", ecards)));
+    EXPECT_EQ(cards(), "5/3");
+}
+
+// The money rain's prize, shown won, is in the member's coupon wallet, once; a game without one gives none.
+TEST_F(DemoShopLeftoversTest, TheMoneyRainsPrizeShownWonIsInTheMembersCouponWalletOnceAGameWithoutOneGivesNone)
+{
+    logIn();
+    auto luck = [&](const char* path, Json body) {
+        Json signing = body;
+        signing["key"] = NSBundle::mainBundle()->setting("TLBCommonCrypto.keyOfGoodLuck");
+        body["sign"] = TLBCommonCrypto::md5EncryptLower32(SignedPairs::join(signing, "Secret="));
+        return post(std::string("https://luck.tulo.example/promotion/luck/app/normal/") + path, body);
+    };
+    auto goodLuck = [&](const char* game) {
+        return luck(
+            "goodLuck.do", { { "promId", game }, { "mac", "PHONE-A" }, { "uuid", "U1" }, { "captcha", "7364" } });
+    };
+    auto count = [&](const char* game) {
+        return luck("getUserGoodLuckNum.do", { { "promId", game }, { "mac", "PHONE-A" } });
+    };
+    auto unused
+        = [&] { return std::atoi(call("/profile/memberCouponCount.jsp").value("couponNotUsedNum", "").c_str()); };
+    logIn("tulo_fresh");
+    auto before = unused();
+    EXPECT_TRUE(succeeded(count("MR1")));
+    auto won = goodLuck("MR1");
+    EXPECT_EQ(won.value(Json::json_pointer("/resp/data/tips"), ""), "恭喜获得10元红券") << won.dump();
+    EXPECT_EQ(unused(), before + 1);
+    EXPECT_FALSE(succeeded(goodLuck("MR1")));
+    // The count says so before the envelope is shown.
+    auto spent = count("MR1");
+    EXPECT_EQ(spent.value("failCode", "") + " " + spent.value("failReason", ""), "user_no_count 您的抽奖机会已用完");
+    EXPECT_TRUE(succeeded(goodLuck("MR2")));
+    EXPECT_EQ(unused(), before + 1);
+    auto coupons = call("/profile/memberCouponlist.jsp", { { "status", 0 } }).value("couponTicketList", Json::array());
+    ASSERT_EQ(coupons.size(), 1u);
+    EXPECT_EQ(at(coupons[0], "/ticketAmount") + " " + at(coupons[0], "/source"), "10 红包雨");
+    // Won today, it is valid from today, for thirty days.
+    EXPECT_EQ(at(coupons[0], "/startDate") + " " + at(coupons[0], "/endDate"),
+        DemoClock::text("%Y-%m-%d 00:00:00") + " " + DemoClock::text("%Y-%m-%d 23:59:59", 30 * DemoClock::daySeconds));
+    // Another member's draw is its own: it wins once too, into its own wallet.
+    logIn("buyer01");
+    auto otherBefore = unused();
+    EXPECT_TRUE(succeeded(goodLuck("MR1")));
+    EXPECT_FALSE(succeeded(goodLuck("MR1")));
+    EXPECT_EQ(unused(), otherBefore + 1);
+    logIn("tulo_fresh");
+    EXPECT_EQ(unused(), before + 1);
+}
+
+// The shake game gives each member three draws a day and one prize, and a guest's prize to one member who logs in on
+// its phone in time.
+TEST_F(DemoShopLeftoversTest,
+    TheShakeGameGivesEachMemberThreeDrawsADayAndOnePrizeAndAGuestsPrizeToOneMemberWhoLogsInOnItsPhoneInTime)
+{
+    logIn();
+    const char* left = "/promotion/tuloshakeprize/globalShakePrize.jsp";
+    const char* draw = "/promotion/tuloshakeprize/shakePrize.jsp";
+    const char* takeUp = "/promotion/tuloshakeprize/takeUpshakePrize.jsp";
+    auto unused = [&] { return call("/profile/memberCouponCount.jsp").value("couponNotUsedNum", ""); };
+    // A member's first draw of the day puts its coupon in its wallet; the fourth is refused.
+    auto before = unused();
+    auto won = shake(draw, "PHONE-A");
+    EXPECT_EQ(won.value("priceReturnCode", ""), "3");
+    EXPECT_EQ(won.value("needLoginTakePrize", ""), "N");
+    EXPECT_EQ(std::atoi(unused().c_str()), std::atoi(before.c_str()) + 1) << "the prize is in the wallet";
+    // Won today, it is valid from today, for thirty days, as every coupon got now is.
+    auto coupons = call("/profile/memberCouponlist.jsp", { { "status", 0 } }).value("couponTicketList", Json::array());
+    auto prize = std::find_if(coupons.begin(), coupons.end(),
+        [](const Json& coupon) { return coupon.dump().find("摇摇星所得") != std::string::npos; });
+    ASSERT_NE(prize, coupons.end());
+    EXPECT_EQ(at(*prize, "/startDate") + " " + at(*prize, "/endDate"),
+        DemoClock::text("%Y-%m-%d 00:00:00") + " " + DemoClock::text("%Y-%m-%d 23:59:59", 30 * DemoClock::daySeconds));
+    shake(draw, "PHONE-A");
+    shake(draw, "PHONE-A");
+    EXPECT_EQ(shake(left, "PHONE-A").value("remainingTimes", ""), "0");
+    EXPECT_EQ(shake(draw, "PHONE-A").value("returnMessage", ""), "今天的摇奖机会已用完");
+    // A guest on another phone draws its own three and wins a prize that waits for a login.
+    session.clear();
+    EXPECT_EQ(shake(left, "PHONE-B").value("remainingTimes", ""), "3");
+    EXPECT_EQ(shake(draw, "PHONE-B").value("needLoginTakePrize", ""), "Y");
+    logIn("tulo_second");
+    EXPECT_EQ(shake(left, "PHONE-B").value("remainingTimes", ""), "3") << "the member's own draws";
+    EXPECT_FALSE(succeeded(shake(takeUp, "PHONE-A"))) << "no guest won on that phone";
+    before = unused();
+    EXPECT_TRUE(succeeded(shake(takeUp, "PHONE-B")));
+    EXPECT_EQ(std::atoi(unused().c_str()), std::atoi(before.c_str()) + 1);
+    EXPECT_EQ(shake(takeUp, "PHONE-B").value("failReason", ""), "奖品已领取");
+    logIn();
+    EXPECT_EQ(shake(takeUp, "PHONE-B").value("failReason", ""), "奖品已领取") << "taken once";
+    // The next day on the app's clock brings three draws again, also after a restart; a guest's prize
+    // not taken within its five minutes is gone.
+    Clock::advance(DemoClock::daySeconds);
+    start();
+    logIn();
+    EXPECT_EQ(shake(left, "PHONE-A").value("remainingTimes", ""), "3");
+    session.clear();
+    EXPECT_EQ(shake(draw, "PHONE-B").value("needLoginTakePrize", ""), "Y");
+    Clock::advance(301);
+    logIn("tulo_second");
+    EXPECT_EQ(shake(takeUp, "PHONE-B").value("failReason", ""), "奖品已过期");
+}
+
+// A group buy waiting for its payment names the time its countdown gives.
+TEST_F(DemoShopLeftoversTest, AGroupBuyWaitingForItsPaymentNamesTheTimeItsCountdownGives)
+{
+    logIn();
+    // The seeded group-buy order's hour starts at the member's first look.
+    auto first = listed("5100000103");
+    ASSERT_TRUE(first.is_object());
+    EXPECT_EQ(first.value("payRemainTime", ""), "3600");
+    EXPECT_EQ(first.value("fightGroupPayTip", ""), "还差1人成团，请在1小时内支付");
+    Clock::advance(600);
+    auto later = listed("5100000103");
+    EXPECT_EQ(later.value("payRemainTime", ""), "3000");
+    EXPECT_EQ(later.value("fightGroupPayTip", ""), "还差1人成团，请在50分钟内支付");
+}
+
+// A shared order's photos are its review's, as its goods page's buyers' show has them, and its goods the SKU reviewed.
+TEST_F(DemoShopLeftoversTest, ASharedOrdersPhotosAreItsReviewsAsItsGoodsPagesBuyersShowHasThemAndItsGoodsTheSKUReviewed)
+{
+    logIn();
+    auto feed = call("/activities/jxpd/jxpdShareOrderList.jsp", { { "pageNo", 1 } });
+    size_t photos = 0;
+    auto skuNamed = [](const std::string& goodsNo, const std::string& skuID, const std::string& goodsAttr) {
+        for (const auto& sku : DemoCatalogue::goodsPageSkus(goodsNo))
+            if (DemoJson::string(sku, "skuID") == skuID)
+                return std::all_of(sku["attributes"].begin(), sku["attributes"].end(), [&](const Json& each) {
+                    return goodsAttr.find(DemoJson::string(each, "name") + "：" + DemoJson::string(each, "value"))
+                        != std::string::npos;
+                });
+        return false;
+    };
+    for (const auto& post : feed.value(Json::json_pointer("/data/shareList"), Json::array())) {
+        ASSERT_TRUE(DemoCatalogue::goodsPageSku(at(post, "/productId"), at(post, "/skuId")).is_object()) << post.dump();
+        auto show = call("/product/orderShow.jsp",
+            { { "goodsNo", at(post, "/productId") }, { "currentPage", 1 }, { "pageSize", 100 } });
+        bool found = false;
+        for (const auto& review : show.value("appraiseArray", Json::array())) {
+            Json pictures = Json::array();
+            for (const auto& picture : review.value("showPicturesArray", Json::array()))
+                pictures.push_back(picture.value("pictureUrl", ""));
+            found = found
+                || (review.value("appraiseName", "") == at(post, "/userName")
+                    && pictures == post.value("pictures", Json::array())
+                    && (review.value("goodsAttr", "").empty()
+                        || skuNamed(at(post, "/productId"), at(post, "/skuId"), review.value("goodsAttr", ""))));
+        }
+        EXPECT_TRUE(found) << at(post, "/shareId");
+        EXPECT_EQ(post.value("bigPictures", Json::array()), post.value("pictures", Json::array()));
+        photos += post.value("pictures", Json::array()).size();
+    }
+    EXPECT_GT(photos, 0u);
+}
+
+// A film's grade is one figure on the city's list, a cinema's list and its own page.
+TEST_F(DemoShopLeftoversTest, AFilmsGradeIsOneFigureOnTheCitysListACinemasListAndItsOwnPage)
+{
+    logIn();
+    std::map<std::string, std::string> grades;
+    for (const char* cinemaID : { "", "C204" }) {
+        Json params { { "cityRegionID", "2" }, { "filmShowStatus", "1" }, { "pageSize", "50" } };
+        if (*cinemaID)
+            params["cinemaID"] = cinemaID;
+        for (const auto& film : cinema("film_getList", params).value("list", Json::array())) {
+            auto filmID = DemoJson::text(film, "filmID");
+            auto page = cinema("film_get", { { "filmID", filmID } });
+            EXPECT_EQ(DemoJson::text(page, "filmGrade"), DemoJson::text(film, "filmGrade"))
+                << filmID << " " << cinemaID;
+            grades[filmID] = DemoJson::text(page, "filmGrade");
+        }
+    }
+    // The scale's two ends are among them.
+    EXPECT_EQ(grades["F1002"], "10");
+    EXPECT_EQ(grades["F1003"], "0");
+}
+
+// A goods page counts the questions its question list holds, a member's questions are on their goods' lists and its
+// message centre names their latest reply.
+TEST_F(DemoShopLeftoversTest,
+    AGoodsPageCountsTheQuestionsItsQuestionListHoldsAMembersQuestionsAreOnTheirGoodsListsAndItsMessageCentreNamesTheirLatestReply)
+{
+    logIn();
+    auto listOf = [&](const std::string& goodsNo) {
+        return call("/product/goodsQuestion.jsp", { { "goodsNo", goodsNo }, { "pageSize", "100" } })
+            .value("quesArray", Json::array());
+    };
+    auto counted = [&](const std::string& goodsNo) {
+        return call("/product/productEvaluate.jsp", { { "goodsNo", goodsNo } })
+            .value(Json::json_pointer("/appraiseInfo/questionNum"), Json(-1));
+    };
+    auto mine = [&] {
+        return call("/profile/goodsQuestionList.jsp", { { "pageSize", "100" } }).value("quesArray", Json::array());
+    };
+    // Every goods the member asked about and the store's questioned T-shirt and television.
+    std::set<std::string> goods { "P1001", "P1011" };
+    for (const auto& asked : mine())
+        goods.insert(DemoJson::text(asked, "goodsNo"));
+    ASSERT_GT(goods.size(), 3u);
+    ASSERT_EQ(call("/product/submitQuestion.jsp",
+                  { { "goodsNo", "P1011" }, { "categoryId", "1" }, { "questionContent", "支持壁挂吗" } })
+                  .value("isSuccess", ""),
+        "Y");
+    for (const auto& goodsNo : goods) {
+        SCOPED_TRACE(goodsNo);
+        EXPECT_EQ(counted(goodsNo), Json(listOf(goodsNo).size()));
+    }
+    for (const auto& asked : mine()) {
+        bool listed = false;
+        for (const auto& question : listOf(DemoJson::text(asked, "goodsNo")))
+            listed = listed
+                || (question["questionContent"] == asked["questionContent"]
+                    && question["returnArray"] == asked["returnArray"]);
+        EXPECT_TRUE(listed) << asked.dump();
+    }
+    // The message centre's consultation row is the list's latest reply.
+    std::string latest;
+    for (const auto& asked : mine())
+        if (asked["returnStatus"] == "Y")
+            latest = std::max(latest, DemoJson::text(asked, "replyTime"));
+    ASSERT_FALSE(latest.empty());
+    auto centre = call("/profile/userMsgCenter.jsp");
+    EXPECT_EQ(centre.value("hasConsult", Json()), 1);
+    EXPECT_EQ(DemoJson::text(centre, "consultTime"), latest.substr(5, 11));
+    // A new account has asked nothing.
+    store->changeState(
+        [](DemoState& state) { state.section("registration")["accounts"]["13700002473"] = Json::object(); });
+    logIn("13700002473");
+    EXPECT_TRUE(mine().empty());
+    EXPECT_EQ(call("/profile/userMsgCenter.jsp").value("hasConsult", Json()), 0);
+}
+
+// The discovery page's trend card is the feed's newest post, its likes and comments as the feed counts them.
+TEST_F(DemoShopLeftoversTest, TheDiscoveryPagesTrendCardIsTheFeedsNewestPostItsLikesAndCommentsAsTheFeedCountsThem)
+{
+    logIn();
+    auto ask = [&](const char* path, const Json& raw) {
+        Json reply;
+        auto handler = store->routeHandler("POST", path);
+        EXPECT_TRUE(handler) << path;
+        store->changeState([&](DemoState& state) {
+            DemoCall each { .method = "POST", .path = path, .rawJSON = raw, .user = "tulo_demo" };
+            reply = Json::parse(handler(each, state).body, nullptr, false);
+        });
+        return reply;
+    };
+    auto agree = [&]() -> std::string {
+        auto card = call("/activities/jxpd/jxpdNewDiscovery.jsp")
+                        .value(Json::json_pointer("/subChannels/cd/data"), Json::object());
+        auto newest
+            = ask("/api//photo/getList", Json::object()).value(Json::json_pointer("/data/rows/0"), Json::object());
+        EXPECT_FALSE(newest.empty());
+        EXPECT_EQ(card["userName"], newest["postUser"]["uname"]);
+        EXPECT_EQ(card["imgIntro"], newest["intro"]);
+        EXPECT_EQ(card["likeCount"], newest["likeCount"]);
+        EXPECT_EQ(card["commentCount"], newest["commentCount"]);
+        EXPECT_EQ(DemoJson::text(card, "postTime"), DemoJson::text(newest, "timeCreated").substr(5, 5));
+        return DemoJson::text(newest, "photoId");
+    };
+    auto photoId = agree();
+    ask("/api//photo/like", { { "photoId", photoId } });
+    agree();
+    // The feed, page after page, is dated newest first: its first post is the newest.
+    std::string startId = "0";
+    std::string previous = "9999-12-31";
+    for (bool hasNext = true; hasNext;) {
+        auto shown = ask("/api//photo/getList", { { "startId", startId }, { "limit", 10 } });
+        for (const auto& post : shown.value(Json::json_pointer("/data/rows"), Json::array())) {
+            EXPECT_LE(DemoJson::text(post, "timeCreated"), previous) << post.dump();
+            previous = DemoJson::text(post, "timeCreated");
+            startId = DemoJson::text(post, "photoId");
+        }
+        hasNext = shown.value(Json::json_pointer("/data/hasNext"), std::string()) == "Y";
+    }
+}
+
+// A trend post's likes count every member's, so two members see one figure.
+TEST_F(DemoShopLeftoversTest, ATrendPostsLikesCountEveryMembersSoTwoMembersSeeOneFigure)
+{
+    logIn();
+    auto ask = [&](const char* path, const Json& raw, const char* user) {
+        Json reply;
+        auto handler = store->routeHandler("POST", path);
+        EXPECT_TRUE(handler) << path;
+        store->changeState([&](DemoState& state) {
+            DemoCall each { .method = "POST", .path = path, .rawJSON = raw, .user = user };
+            reply = Json::parse(handler(each, state).body, nullptr, false);
+        });
+        return reply;
+    };
+    auto likes = [&](const char* user) {
+        return ask("/api//photo/getList", Json::object(), user).value(Json::json_pointer("/data/rows/1/likeCount"), -1);
+    };
+    auto photoId = ask("/api//photo/getList", Json::object(), "tulo_demo")
+                       .value(Json::json_pointer("/data/rows/1/photoId"), std::string());
+    ASSERT_FALSE(photoId.empty());
+    auto base = likes("tulo_demo");
+    struct Step {
+        const char* path;
+        const char* user;
+        int shown; // Above the post's own count, as either member sees it.
+    };
+    for (const auto& step : { Step { "/api//photo/like", "tulo_demo", 1 }, Step { "/api//photo/like", "tulo_fresh", 2 },
+             Step { "/api//photo/like", "tulo_fresh", 2 }, Step { "/api//photo/unlike", "tulo_demo", 1 } }) {
+        SCOPED_TRACE(std::string(step.path) + " " + step.user);
+        ask(step.path, { { "photoId", photoId } }, step.user);
+        EXPECT_EQ(likes("tulo_demo"), base + step.shown);
+        EXPECT_EQ(likes("tulo_fresh"), base + step.shown);
+    }
+}
+
+// A trend shop comment names its member as the member's own pages do: its profile id and its nickname.
+TEST_F(DemoShopLeftoversTest, ATrendShopCommentNamesItsMemberAsTheMembersOwnPagesDoItsProfileIdAndItsNickname)
+{
+    logIn();
+    store->changeState([](DemoState& state) {
+        state.section("registration")["accounts"]["13700002474"] = Json::object();
+        state.section("profile")["users"]["tulo_fresh"] = { { "userNikeName", "小林" } };
+    });
+    const struct {
+        const char* user;
+        const char* uid;
+        const char* name;
+    } rows[] = {
+        { "tulo_demo", "D100000001", "途洛小演" },
+        { "tulo_fresh", "D100000002", "小林" }, // The nickname it chose in the run.
+        { "13700002474", "R13700002474", "13700002474" }, // Registered in the run.
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        start();
-        logIn();
-        row.check();
-        // Each row starts from a store of its own.
-        store.reset();
-        for (const char* suffix : { "", "-wal", "-shm", "-journal" })
-            std::remove((stateFile + suffix).c_str());
+        SCOPED_TRACE(row.user);
+        auto ask = [&](const char* path, const Json& raw) {
+            Json reply;
+            auto handler = store->routeHandler("POST", path);
+            store->changeState([&](DemoState& state) {
+                DemoCall each { .method = "POST", .path = path, .rawJSON = raw, .user = row.user };
+                reply = Json::parse(handler(each, state).body, nullptr, false);
+            });
+            return reply;
+        };
+        std::string content = std::string("好看 ") + row.user;
+        auto sent = ask("/api//comment/send",
+            { { "photoId", "TP101" }, { "content", content }, { "isReply", "N" }, { "replyId", "" },
+                { "sign",
+                    TLBCommonCrypto::md5EncryptLower32("photoId=TP101&content=" + content + "&isReply=N&replyId=") } });
+        ASSERT_EQ(sent.value("isSuccess", ""), "Y") << sent.dump();
+        auto comments = ask("/api//comment/getList", { { "photoId", "TP101" } });
+        auto mine = comments.value(Json::json_pointer("/data/rows/0"), Json::object());
+        EXPECT_EQ(DemoJson::text(mine, "content"), content) << comments.dump();
+        EXPECT_EQ(DemoJson::text(mine["postUser"], "uid"), row.uid);
+        EXPECT_EQ(DemoJson::text(mine["postUser"], "uname"), row.name);
+        EXPECT_EQ(
+            ask("/api//comment/del", { { "commentId", DemoJson::text(mine, "commentId") } }).value("isSuccess", ""),
+            "Y");
     }
+}
+
+// The goods page's energy subsidy is what the fill order takes off a piece, up to the subsidy's ceiling.
+TEST_F(DemoShopLeftoversTest, TheGoodsPagesEnergySubsidyIsWhatTheFillOrderTakesOffAPieceUpToTheSubsidysCeiling)
+{
+    logIn();
+    auto page = call("/product/newInventoryInquiry.jsp",
+        { { "goodsList", Json::array({ { { "goodsNo", "P1012" }, { "skuID", "1012001" } } }) } });
+    auto shown = at(page, "/data/extras/subsidyInfo/buTieDesc");
+    ASSERT_TRUE(shown.starts_with("节能补贴￥")) << page.dump();
+    auto perPiece = Decimal::fromString(shown.substr(std::string("节能补贴￥").size()));
+    for (long long count : { 1, 2 }) {
+        SCOPED_TRACE(count);
+        store->changeState([&](DemoState& state) {
+            state.section("checkout")["tulo_demo"] = { { "coupons", Json::array() }, { "subsidy", true },
+                { "lines", Json::array({ { { "skuID", "1012001" }, { "count", count } } }) } };
+        });
+        auto fill = call("/order/checkoutV2/allowance/mobileCheckoutDetail.jsp");
+        auto expected = perPiece * Decimal::fromInteger(count);
+        if (expected > Decimal::fromInteger(800))
+            expected = Decimal::fromInteger(800);
+        EXPECT_EQ(DemoJson::text(fill, "allowanceAmount"), DemoCatalogue::moneyText(expected)) << fill.dump();
+    }
+}
+
+// A film's cinemas are those whose own films and showtimes name it, on the city's list and the nearby one.
+TEST_F(DemoShopLeftoversTest, AFilmsCinemasAreThoseWhoseOwnFilmsAndShowtimesNameItOnTheCitysListAndTheNearbyOne)
+{
+    logIn();
+    std::vector<std::string> beijing;
+    for (const auto& site : cinema("cinema_getList", { { "cityRegionID", "2" } }).value("list", Json::array()))
+        beijing.push_back(DemoJson::text(site, "cinemaID"));
+    ASSERT_EQ(beijing.size(), 12u);
+    auto ids = [](const Json& data) {
+        std::set<std::string> found;
+        for (const auto& site : data.value("list", Json::array()))
+            found.insert(DemoJson::text(site, "cinemaID"));
+        return found;
+    };
+    // The first films every cinema shows; later ones the small cinemas (every third) do not.
+    for (auto [filmID, cinemas] :
+        { std::pair { "F1001", 12u }, { "F1003", 12u }, { "F1007", 8u }, { "F1020", 8u }, { "F2001", 0u } }) {
+        SCOPED_TRACE(filmID);
+        auto listed = ids(cinema("cinema_getList", { { "cityRegionID", "2" }, { "filmID", filmID } }));
+        EXPECT_EQ(listed.size(), cinemas);
+        for (const auto& cinemaID : beijing) {
+            bool hasShowtimes = false;
+            for (const auto& day : cinema("foretell_getList", { { "cinemaID", cinemaID }, { "filmID", filmID } })
+                                       .value("list", Json::array()))
+                hasShowtimes = hasShowtimes || !day.value("foretellList", Json::array()).empty();
+            bool onItsPage = false;
+            for (const auto& film : cinema("film_getList",
+                     { { "cityRegionID", "2" }, { "filmShowStatus", "1" }, { "cinemaID", cinemaID },
+                         { "pageSize",
+                             "50" } }).value("list", Json::array()))
+                onItsPage = onItsPage || DemoJson::text(film, "filmID") == filmID;
+            EXPECT_EQ(listed.contains(cinemaID), hasShowtimes) << cinemaID;
+            EXPECT_EQ(listed.contains(cinemaID), onItsPage) << cinemaID;
+        }
+        for (const auto& near : ids(cinema("cinema_getNearList",
+                 { { "coord", "39.899000,116.418000" }, { "filmID", filmID }, { "pageSize", "2" } })))
+            EXPECT_TRUE(listed.contains(near)) << near;
+    }
+}
+
+// The cinemas a member goes to are those of its own orders, the latest first; a new account's are none.
+TEST_F(DemoShopLeftoversTest, TheCinemasAMemberGoesToAreThoseOfItsOwnOrdersTheLatestFirstANewAccountsAreNone)
+{
+    logIn();
+    auto often = [&](const std::string& profileID, const std::string& filmID = "") {
+        std::vector<std::string> found;
+        for (const auto& site : cinema("cinema_getOftenGoList",
+                 { { "userID", profileID }, { "filmID", filmID }, { "pageSize", "2" } }, profileID)
+                                    .value("list", Json::array()))
+            found.push_back(DemoJson::text(site, "cinemaID"));
+        return found;
+    };
+    auto placeSeatOrder = [&](const std::string& profileID, const std::string& seat) {
+        auto programme = cinema("foretell_getList", { { "cinemaID", "C204" }, { "filmID", "F1002" } }, profileID);
+        auto foretellID = programme.value(Json::json_pointer("/list/2/foretellList/1/foretellID"), "");
+        auto locked = cinema("foretell_lock", { { "foretellID", foretellID }, { "seatID", seat } }, profileID);
+        auto number = locked.value("siteOrderNo", "");
+        ASSERT_FALSE(number.empty()) << locked.dump();
+        Json products
+            = Json::array({ { { "productID", foretellID }, { "productQuantity", "1" }, { "seatID", seat } } });
+        auto saved = cinema("user_order_save",
+            { { "orderType", "2" }, { "siteOrderNo", number }, { "productList", products.dump() },
+                { "mobile", "13800138000" } },
+            profileID);
+        ASSERT_FALSE(saved.value("orderID", "").empty()) << saved.dump();
+    };
+    // The demo member's orders are all at the voucher cinema.
+    EXPECT_EQ(often("D100000001"), std::vector<std::string> { "C201" });
+    placeSeatOrder("D100000001", "S0302");
+    EXPECT_EQ(often("D100000001"), (std::vector<std::string> { "C204", "C201" }));
+    // Narrowed to the cinemas that show the film asked for: the small 崇文门 cinema is no frequent one, and
+    // the film of a coming week is shown at none.
+    EXPECT_EQ(often("D100000001", "F1020"), (std::vector<std::string> { "C204", "C201" }));
+    EXPECT_TRUE(often("D100000001", "F2001").empty());
+
+    store->changeState(
+        [](DemoState& state) { state.section("registration")["accounts"]["13700002473"] = Json::object(); });
+    logIn("13700002473");
+    EXPECT_TRUE(often("R13700002473").empty());
+    placeSeatOrder("R13700002473", "S0303");
+    EXPECT_EQ(often("R13700002473"), std::vector<std::string> { "C204" });
+}
+
+// A seat of a hall at a time is sold once, whichever film's seat page or member sells it.
+TEST_F(DemoShopLeftoversTest, ASeatOfAHallAtATimeIsSoldOnceWhicheverFilmsSeatPageOrMemberSellsIt)
+{
+    logIn();
+    // The day after tomorrow's second showtime at 西单大悦影城 for a film, or of the cinema's own list.
+    auto showtime = [&](const std::string& filmID) {
+        Json params { { "cinemaID", "C204" } };
+        if (!filmID.empty())
+            params["filmID"] = filmID;
+        auto programme = cinema("foretell_getList", params);
+        return programme.value(Json::json_pointer("/list/2/foretellList/1"), Json::object());
+    };
+    auto first = showtime("F1002");
+    auto second = showtime("F1001");
+    auto unnamed = showtime("");
+    ASSERT_NE(first.value("foretellID", ""), second.value("foretellID", ""));
+    for (const auto& other : { second, unnamed }) {
+        EXPECT_EQ(other.value("hallID", ""), first.value("hallID", ""));
+        EXPECT_EQ(other.value("foretellShowDate", ""), first.value("foretellShowDate", ""));
+    }
+    auto sold = [&](const Json& shown, const std::string& seat) {
+        auto page = cinema("foretell_get", { { "foretellID", shown.value("foretellID", "") } });
+        for (const auto& place : page.value("seatList", Json::array()))
+            if (DemoJson::text(place, "seatID") == seat)
+                return DemoJson::integer(place, "seatLock", 0) == 1;
+        ADD_FAILURE() << "no seat " << seat;
+        return false;
+    };
+    auto lock = [&](const Json& shown, const std::string& seats, const std::string& profileID) {
+        return cinema(
+            "foretell_lock", { { "foretellID", shown.value("foretellID", "") }, { "seatID", seats } }, profileID)
+            .value("siteOrderNo", "");
+    };
+    ASSERT_FALSE(sold(second, "S0305"));
+    auto number = lock(first, "S0305", "D100000001");
+    ASSERT_FALSE(number.empty());
+    Json products = Json::array(
+        { { { "productID", first.value("foretellID", "") }, { "productQuantity", "1" }, { "seatID", "S0305" } } });
+    auto saved = cinema("user_order_save",
+        { { "orderType", "2" }, { "siteOrderNo", number }, { "productList", products.dump() },
+            { "mobile", "13800138000" } });
+    ASSERT_FALSE(saved.value("orderID", "").empty()) << saved.dump();
+    EXPECT_TRUE(sold(second, "S0305")) << "the other film's seat page of that hall and time";
+    EXPECT_TRUE(sold(unnamed, "S0305")) << "the cinema's own list's";
+    logIn("buyer01");
+    EXPECT_TRUE(lock(second, "S0305", "D100000003").empty()) << "sold once";
+    EXPECT_TRUE(lock(unnamed, "S0305,S0306", "D100000003").empty());
+    EXPECT_FALSE(lock(second, "S0306", "D100000003").empty()) << "the seat beside it is free";
+    EXPECT_TRUE(sold(first, "S0306"));
 }
 
 // A cancelled order of every module that pays at the store's cashier (by its buyer, or when its time to pay ran out)
@@ -2565,9 +2559,8 @@ TEST_F(DemoShopLeftoversTest, EveryGroupBuyListShowsWhatItsActivitysGoodsPageSho
     for (const char* item : { "TG1", "TG2" }) {
         auto sku = page(item);
         auto regular = sku.value("skuPriceDesc", "");
-        auto line = sku.value("skuName", "") + " 拼团价￥"
-            + sku.value("skuGrouponBuyPrice", "") + "，单买价￥" + regular.substr(regular.find("¥") + 2) + "，"
-            + std::to_string(sku.value("boughtNum", -1LL))
+        auto line = sku.value("skuName", "") + " 拼团价￥" + sku.value("skuGrouponBuyPrice", "") + "，单买价￥"
+            + regular.substr(regular.find("¥") + 2) + "，" + std::to_string(sku.value("boughtNum", -1LL))
             + "人已参团。<a href=\"https://m.tulo.example/groupon_detail-" + item + ".html\"";
         EXPECT_NE(html.find(line), std::string::npos) << line << "\n" << html;
     }
@@ -2737,7 +2730,8 @@ TEST_F(DemoShopLeftoversTest, AnOverseasGoodsPageSaysWhatItsCheckoutChargesAndWh
             auto freight = way.value("shippingFreight", "");
             SCOPED_TRACE(name + " " + freight);
             ++ways;
-            EXPECT_NE(feeText.find(Decimal::fromString(freight).isZero() ? name + "免运费" : name + "运费" + freight + "元"),
+            EXPECT_NE(
+                feeText.find(Decimal::fromString(freight).isZero() ? name + "免运费" : name + "运费" + freight + "元"),
                 std::string::npos)
                 << feeText;
         }
@@ -2762,8 +2756,8 @@ TEST_F(DemoShopLeftoversTest, EveryCatalogueLinkOpensAPageOfItsOwnAtTheFiguresIt
 
     auto phones = call("/product/printCatalog.jsp", { { "catalogID", "c100" } });
     auto first = phones.value(Json::json_pointer("/firstLevelCategories/0"), Json::object());
-    links.push_back({ "the phones' banner", first.value("activityHtmlUrl", ""), first.value("activityTitle", ""),
-        {}, true });
+    links.push_back(
+        { "the phones' banner", first.value("activityHtmlUrl", ""), first.value("activityTitle", ""), {}, true });
     for (const auto& section : first.value("secondLevelCategories", Json::array()))
         for (const auto& tile : section.value("goodsTypeList", Json::array()))
             if (tile.value("goodsTypeId", "").rfind("http", 0) == 0)
@@ -2782,9 +2776,9 @@ TEST_F(DemoShopLeftoversTest, EveryCatalogueLinkOpensAPageOfItsOwnAtTheFiguresIt
             if (url.find("/act/sale/") == std::string::npos)
                 continue;
             bool isOfGoods = activity.value("activityType", -1) == 0;
-            links.push_back({ "the brand sale's " + activity.value("activityName", ""), url,
-                activity.value("activityName", ""),
-                { activity.value("startDate", ""), activity.value("endDate", "") }, isOfGoods });
+            links.push_back(
+                { "the brand sale's " + activity.value("activityName", ""), url, activity.value("activityName", ""),
+                    { activity.value("startDate", ""), activity.value("endDate", "") }, isOfGoods });
         }
 
     auto rain = post("https://mobile.tulo.example/promotion/luck/app/order/getActivityInfo.do", Json::object());
@@ -2795,9 +2789,9 @@ TEST_F(DemoShopLeftoversTest, EveryCatalogueLinkOpensAPageOfItsOwnAtTheFiguresIt
         // The selection is the home's floor of the best selling goods; the headlines name activities.
         bool isSelection = service.value("moreServiceTitle", "") == "途洛精选";
         if (!service.value("moreServiceUrl", "").empty())
-            links.push_back({ "more services' " + service.value("moreServiceTitle", ""),
-                service.value("moreServiceUrl", ""), isSelection ? "精选" : service.value("moreServiceTitle", ""), {},
-                isSelection });
+            links.push_back(
+                { "more services' " + service.value("moreServiceTitle", ""), service.value("moreServiceUrl", ""),
+                    isSelection ? "精选" : service.value("moreServiceTitle", ""), {}, isSelection });
     }
     auto best = call("/promotion/homepageactivities/activitygoods/bestTuloActivityGoods.jsp", { { "currentPage", 1 } });
     auto direction = at(best, "/activityExtendAttr/bannerDirection");
@@ -2883,7 +2877,8 @@ TEST_F(DemoShopLeftoversTest, AGoodsPagePromisesWhatItsDetailsAndCheckoutKeep)
     for (const auto& goods : listed.value("goodsList", Json::array()))
         for (const char* key : { "lowestSalePrice", "highestSalePrice" }) {
             auto price = goods.value(key, Json());
-            EXPECT_TRUE(price.is_string() && std::regex_match(price.get<std::string>(), std::regex("[0-9]+\\.[0-9]{2}")))
+            EXPECT_TRUE(
+                price.is_string() && std::regex_match(price.get<std::string>(), std::regex("[0-9]+\\.[0-9]{2}")))
                 << goods.value("goodsNo", "") << " " << key << " " << price.dump();
         }
 }
@@ -2896,24 +2891,25 @@ TEST_F(DemoShopLeftoversTest, AGiftsReceivePageNamesItsGoodsItsGiverAndWhereItSt
     logIn("tulo_demo");
     auto sent = [&] {
         std::map<std::string, Json> orders;
-        for (const auto& order :
-            call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 50 } }).value("sendGiftList", Json::array()))
+        for (const auto& order : call("/profile/sendgift/sendGiftOrderList.jsp",
+                 { { "pageSize",
+                     50 } }).value("sendGiftList", Json::array()))
             orders[order.value("orderId", "")] = order;
         return orders;
     };
     auto seeds = sent();
-    ASSERT_TRUE(succeeded(call("/gift/checkout/sendGiftCheck.jsp",
-        { { "goodsNo", "P1001" }, { "skuID", "1001001" }, { "buyCount", "1" } })));
-    auto orderId = call("/gift/order/submitOrder.jsp", { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
-                       .value("orderId", "");
+    ASSERT_TRUE(succeeded(call(
+        "/gift/checkout/sendGiftCheck.jsp", { { "goodsNo", "P1001" }, { "skuID", "1001001" }, { "buyCount", "1" } })));
+    auto orderId
+        = call("/gift/order/submitOrder.jsp", { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
+              .value("orderId", "");
     ASSERT_FALSE(orderId.empty());
     providerPays(orderId);
     auto split = seeds["GS1003"];
     auto left = split.value("remainAmount", "");
     auto claimed = std::to_string(std::atoi(split.value("totalAmount", "0").c_str()) - std::atoi(left.c_str()));
-    auto page = [&](const std::string& number) {
-        return get("https://m.tulo.example/gift/receive.html?orderId=" + number);
-    };
+    auto page
+        = [&](const std::string& number) { return get("https://m.tulo.example/gift/receive.html?orderId=" + number); };
     session.clear();
 
     struct Row {
