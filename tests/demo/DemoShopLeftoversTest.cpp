@@ -943,7 +943,7 @@ TEST_F(DemoShopLeftoversTest, StorePointsConvertedOnAFillOrderAreSpentOnlyWithIt
 // Each member starts with its own money, gifts and tags: a fresh member and a new account with none of another's, also
 // after a restart.
 TEST_F(DemoShopLeftoversTest,
-    EachMemberStartsWithItsOwnMoneyGiftsAndTagsAFreshMemberAndANewAccountWithNoneOfAnothersAlsoAfterARestart)
+    EachMemberStartsWithItsOwnMoneyGiftsAndTagsAFreshMemberAndANewAccountWithNoneOfAnothersAlsoAfter)
 {
     logIn();
     store->changeState([](DemoState& state) {
@@ -1004,7 +1004,7 @@ TEST_F(DemoShopLeftoversTest,
 // account, of a phone registered in the run and of a bound member card is made on its first login; an unknown one is
 // refused and kept nowhere.
 TEST_F(DemoShopLeftoversTest,
-    EveryMemberReachesCustomerServiceItsShareEarningsAndTheCinemasSeatsTheChatAccountOfADemoAccountOfAPhoneRegisteredInTheRunAndOfABoundMemberCardIsMadeOnItsFirstLoginAnUnknownOneIsRefusedAndKeptNowhere)
+    EveryMemberReachesCustomerServiceItsShareEarningsAndTheCinemasSeatsTheChatAccountOfADemoAccount)
 {
     logIn();
     store->changeState([](DemoState& state) {
@@ -1041,8 +1041,8 @@ TEST_F(DemoShopLeftoversTest,
 
 // A prepaid card is one member's: the card bound by one is refused to another, its balance is what it has left; an
 // order's electronic cards go only to the member who bought them.
-TEST_F(DemoShopLeftoversTest,
-    APrepaidCardIsOneMembersTheCardBoundByOneIsRefusedToAnotherItsBalanceIsWhatItHasLeftAnOrdersElectronicCardsGoOnlyToTheMemberWhoBoughtThem)
+TEST_F(
+    DemoShopLeftoversTest, APrepaidCardIsOneMembersTheCardBoundByOneIsRefusedToAnotherItsBalanceIsWhatItHasLeftAnOrders)
 {
     logIn();
     store->changeState(
@@ -1135,8 +1135,7 @@ TEST_F(DemoShopLeftoversTest, TheMoneyRainsPrizeShownWonIsInTheMembersCouponWall
 
 // The shake game gives each member three draws a day and one prize, and a guest's prize to one member who logs in on
 // its phone in time.
-TEST_F(DemoShopLeftoversTest,
-    TheShakeGameGivesEachMemberThreeDrawsADayAndOnePrizeAndAGuestsPrizeToOneMemberWhoLogsInOnItsPhoneInTime)
+TEST_F(DemoShopLeftoversTest, TheShakeGameGivesEachMemberThreeDrawsADayAndOnePrizeAndAGuestsPrizeToOneMemberWhoLogs)
 {
     logIn();
     const char* left = "/promotion/tuloshakeprize/globalShakePrize.jsp";
@@ -1262,8 +1261,7 @@ TEST_F(DemoShopLeftoversTest, AFilmsGradeIsOneFigureOnTheCitysListACinemasListAn
 
 // A goods page counts the questions its question list holds, a member's questions are on their goods' lists and its
 // message centre names their latest reply.
-TEST_F(DemoShopLeftoversTest,
-    AGoodsPageCountsTheQuestionsItsQuestionListHoldsAMembersQuestionsAreOnTheirGoodsListsAndItsMessageCentreNamesTheirLatestReply)
+TEST_F(DemoShopLeftoversTest, AGoodsPageCountsTheQuestionsItsQuestionListHoldsAMembersQuestionsAreOnTheirGoodsLists)
 {
     logIn();
     auto listOf = [&](const std::string& goodsNo) {
