@@ -182,488 +182,502 @@ protected:
 
 }
 
-TEST_F(DemoShopOrdersTest, EveryPageOfAnOrderReadsItsOneRecord)
+// First: the seeded orders still wait for their payment.
+// The split gift was claimed by people of the member's book, as its list, detail and news all say.
+TEST_F(DemoShopOrdersTest, TheSplitGiftWasClaimedByPeopleOfTheMembersBookAsItsListDetailAndNewsAllSay)
 {
     logIn();
-    struct Row {
-        const char* name;
-        std::function<void()> check;
-    };
-    const Row rows[] = {
-        // First: the seeded orders still wait for their payment.
-        { "the split gift was claimed by people of the member's book, as its list, detail and news all say",
-            [&] {
-                std::set<std::string> others;
-                for (const auto& address : call("/profile/addressList.jsp").value("addressList", Json::array()))
-                    if (address.value("isDefault", "") != "true")
-                        others.insert(address.value("consignee", ""));
-                Json listedGift;
-                for (const auto& gift : call("/profile/sendgift/sendGiftOrderList.jsp",
-                         { { "pageSize",
-                             20 } }).value("sendGiftList", Json::array()))
-                    if (gift.value("orderId", "") == "GS1003")
-                        listedGift = gift;
-                auto shown = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", "GS1003" } });
-                std::vector<std::string> receivers;
-                size_t parcels = 0;
-                for (const auto& parcel : shown.value("shippingInfoModel", Json::array())) {
-                    ++parcels;
-                    if (auto name = parcel.value("receiptor", ""); !name.empty()) {
-                        EXPECT_TRUE(others.contains(name)) << name;
-                        receivers.push_back(name);
-                    }
-                }
-                ASSERT_EQ(receivers.size(), 2U) << shown.dump();
-                EXPECT_EQ(parcels, 3U);
-                EXPECT_EQ(listedGift.value("receiptorAmount", ""), "2");
-                EXPECT_EQ(listedGift.value("remainAmount", ""), "1");
-                EXPECT_EQ(shown.value("receiptorAmount", ""), "2");
-                auto news = call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", "GS1003" } })
-                                .value("orderHistories", Json::array());
-                std::vector<std::string> claims;
-                auto now = DemoClock::text("%Y-%m-%d %H:%M:%S");
-                for (const auto& step : news) {
-                    EXPECT_GE(step.value("orderHistoryTime", ""), shown.value("submitTime", ""));
-                    EXPECT_LT(step.value("orderHistoryTime", ""), now);
-                    if (auto line = step.value("orderHistoryInfo", ""); line.ends_with("已领取礼物"))
-                        claims.push_back(line);
-                }
-                EXPECT_EQ(claims,
-                    std::vector<std::string>(
-                        { "“" + receivers[0] + "” 已领取礼物", "“" + receivers[1] + "” 已领取礼物" }));
-                // A parcel on its way opens as an order of its own, as the gift's detail tells of it: its state, its
-                // receiver, its share of the pieces; its news is that receiver's alone.
-                long long pieces = 0;
-                for (const auto& parcel : shown.value("shippingInfoModel", Json::array()))
-                    pieces += std::stoll(at(parcel, "/productInfos/0/quantity"));
-                EXPECT_EQ(std::to_string(pieces), at(listedGift, "/productInfos/0/quantity"));
-                const auto& tracked = shown["shippingInfoModel"][0];
-                ASSERT_EQ(at(tracked, "/isShowShipHistoryButton"), "Y");
-                Json asked { { "orderId", "GS1003" }, { "shippingGroupId", at(tracked, "/shippingId") } };
-                auto opened = call("/profile/order/mainOrderViewBasic.jsp", asked);
-                ASSERT_EQ(opened.value("isSuccess", ""), "Y") << opened.dump();
-                EXPECT_EQ(at(opened, "/headInfo/orderHeadInfo/state"), at(tracked, "/shippingState"));
-                EXPECT_EQ(at(opened, "/addressInfo/consignee"), receivers[0]);
-                EXPECT_FALSE(at(opened, "/addressInfo/address").empty());
-                EXPECT_EQ(at(opened, "/orderDetailInfoModel/productInfos/0/quantity"),
-                    at(tracked, "/productInfos/0/quantity"));
-                EXPECT_EQ(at(opened, "/orderInfo/needPayAmount"),
-                    DemoCatalogue::moneyText(Decimal::fromString(at(tracked, "/productInfos/0/price"))
-                        * Decimal::fromString(at(tracked, "/productInfos/0/quantity"))));
-                std::vector<std::string> parcelNews;
-                for (const auto& step :
-                    call("/profile/order/mainOrderViewShipping.jsp", asked).value("orderHistories", Json::array()))
-                    parcelNews.push_back(step.value("orderHistoryInfo", ""));
-                EXPECT_EQ(parcelNews,
-                    std::vector<std::string>({ "您的礼物订单已提交", "礼物已备好，等待好友领取",
-                        "“" + receivers[0] + "” 已领取礼物", "礼物已发货，收货人：" + receivers[0] }));
-                // A parcel nobody claimed has gone nowhere.
-                EXPECT_EQ(call("/profile/order/mainOrderViewBasic.jsp",
-                              { { "orderId", "GS1003" }, { "shippingGroupId", "SGS1003-3" } })
-                              .value("isSuccess", ""),
-                    "N");
-                // Who claimed it, and where it went, stays, whatever the book holds later.
-                ASSERT_EQ(call("/profile/removeAddress.jsp", { { "id", "2" } }).value("isSuccess", ""), "Y");
-                auto again = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", "GS1003" } });
-                EXPECT_EQ(at(again, "/shippingInfoModel/0/receiptor"), receivers[0]);
-                EXPECT_EQ(call("/profile/order/mainOrderViewBasic.jsp", asked)["addressInfo"], opened["addressInfo"]);
-                // An unpaid gift has only been submitted.
-                auto unpaid = call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", "GS1001" } })
-                                  .value("orderHistories", Json::array());
-                EXPECT_EQ(unpaid.size(), 1U) << unpaid.dump();
-            } },
-        { "a received gift's tracking tells the way its list shows, up to its receipt once confirmed",
-            [&] {
-                auto received = [&] {
-                    return call("/profile/sendgift/receiveGiftOrderList.jsp", { { "pageSize", 20 } })
-                        .value("receiveGiftList", Json::array());
-                };
-                auto news = [&](const std::string& orderId) {
-                    auto reply = call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", orderId } });
-                    EXPECT_EQ(reply.value("isSuccess", ""), "Y") << orderId << " " << reply.dump();
-                    return reply.value("orderHistories", Json::array());
-                };
-                auto now = DemoClock::text("%Y-%m-%d %H:%M:%S");
-                std::string confirmable;
-                for (const auto& gift : received()) {
-                    if (gift.value("isShowShipHistoryButton", "") != "Y")
-                        continue;
-                    auto orderId = gift.value("orderId", "");
-                    SCOPED_TRACE(orderId);
-                    auto steps = news(orderId);
-                    ASSERT_FALSE(steps.empty());
-                    EXPECT_EQ(at(steps[0], "/orderHistoryTime"), gift.value("submitTime", ""));
-                    for (size_t index = 1; index < steps.size(); ++index)
-                        EXPECT_LE(at(steps[index - 1], "/orderHistoryTime"), at(steps[index], "/orderHistoryTime"));
-                    EXPECT_LE(at(steps.back(), "/orderHistoryTime"), now);
-                    if (gift.value("isShowConfirmOrderButton", "") == "Y")
-                        confirmable = orderId;
-                }
-                ASSERT_FALSE(confirmable.empty());
-                ASSERT_EQ(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", confirmable } })
-                              .value("isSuccess", ""),
-                    "Y");
-                auto steps = news(confirmable);
-                ASSERT_FALSE(steps.empty());
-                EXPECT_EQ(at(steps.back(), "/orderHistoryInfo"), "礼物已签收");
-                EXPECT_EQ(at(steps.back(), "/orderHistoryTime"), DemoClock::text("%Y-%m-%d %H:%M:%S"));
-            } },
-        { "a gift costs its goods and the store's one freight rule from its fill order to its cashier",
-            [&] {
-                ASSERT_EQ(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })
-                              .value("isSuccess", ""),
-                    "Y");
-                auto fill = call("/gift/checkout/sendGiftPurchase.jsp");
-                EXPECT_EQ(fill.value("shippingFreight", ""),
-                    DemoCatalogue::moneyText(DemoCatalogue::freightOf(Decimal::fromString("499.00"))));
-                auto orderId = call("/gift/order/submitOrder.jsp",
-                    { { "giftModel", "1" }, { "templateId", "1" },
-                        { "giveGiftMes",
-                            "" } }).value("orderId", "");
-                ASSERT_FALSE(orderId.empty());
-                auto cashier = [&](const std::string& id) {
-                    return at(
-                        call("/cashier/queryCashierInfoV2.jsp", { { "orderId", id } }), "/cashierHeadInfo/payAmount");
-                };
-                auto listedAmount = [&](const std::string& id) {
-                    for (const auto& gift : call("/profile/sendgift/sendGiftOrderList.jsp",
-                             { { "pageSize",
-                                 20 } }).value("sendGiftList", Json::array()))
-                        if (gift.value("orderId", "") == id)
-                            return gift.value("orderAmount", "");
-                    return std::string();
-                };
-                auto shown = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", orderId } });
-                EXPECT_EQ(listedAmount(orderId), fill.value("totalPrice", ""));
-                EXPECT_EQ(shown.value("orderAmount", ""), fill.value("totalPrice", ""));
-                EXPECT_EQ(shown.value("shippingAmount", ""), fill.value("shippingFreight", ""));
-                EXPECT_EQ(cashier(orderId), fill.value("totalPrice", ""));
-                // A seed an earlier run put at the cashier at the freight of its time is asked, after the next start,
-                // what the list shows.
-                store->changeState([&](DemoState& state) {
-                    for (auto& order : state.section("orders")["tulo_demo"])
-                        if (order.value("orderId", "") == "GS1001")
-                            order["orderAmount"] = order["payAmount"] = "509.00";
-                });
-                start();
-                EXPECT_EQ(cashier("GS1001"), listedAmount("GS1001"));
-                EXPECT_EQ(cashier("GS1001"), "499.00");
-            } },
-        { "showing the betting page places no bet; confirming it places one, once",
-            [&] {
-                const std::string betting
-                    = "https://m.tulo.example/index.php?ctl=lottery&act=betting&lott_id=1001&issue=2026145&nlg=1";
-                auto before = balance();
-                auto shown = page(betting).body;
-                page(betting);
-                EXPECT_EQ(balance(), before);
-                auto mine = [&] { return page("https://m.tulo.example/index.php?ctl=lottery&act=myLottery").body; };
-                EXPECT_NE(mine().find("暂无投注记录"), std::string::npos) << mine();
-                auto start = shown.find("/index.php?ctl=lottery&act=placeBet");
-                ASSERT_NE(start, std::string::npos) << shown;
-                auto confirm = "https://m.tulo.example" + shown.substr(start, shown.find('"', start) - start);
-                auto placed = page(confirm);
-                EXPECT_NE(placed.response.URL.find("/order_success.html?"), std::string::npos) << placed.response.URL;
-                // The same confirmation again (a reload) leads to the same order and takes nothing more.
-                EXPECT_EQ(page(confirm).response.URL, placed.response.URL);
-                EXPECT_EQ(balance(), DemoCatalogue::moneyText(Decimal::fromString(before) - Decimal::fromString("2")));
-                EXPECT_NE(mine().find(DemoFinance::recordNumber("CP", 1, 5)), std::string::npos) << mine();
-                EXPECT_EQ(mine().find(DemoFinance::recordNumber("CP", 2, 5)), std::string::npos) << mine();
-            } },
-        { "a gift's list, detail and cashier count down to one deadline",
-            [&] {
-                auto orderId = sendGift();
-                ASSERT_FALSE(orderId.empty());
-                auto seen = [&](const std::string& id) {
-                    auto list
-                        = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 }, { "pageSize", 20 } });
-                    std::string left;
-                    for (const auto& gift : list.value("sendGiftList", Json::array()))
-                        if (gift.value("orderId", "") == id)
-                            left = gift.value("payExpiryTime", "");
-                    auto shown = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", id } });
-                    auto detailLeft = shown.value("remainingPayTime", "");
-                    EXPECT_EQ(detailLeft, left) << id;
-                    return left;
-                };
-                auto bottom = [&](const std::string& id) {
-                    return at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", id } }), "/bottomMes");
-                };
-                EXPECT_EQ(seen(orderId), "3600");
-                EXPECT_EQ(bottom(orderId), "请在1小时内完成支付");
-                auto seeded = std::atoll(seen("GS1001").c_str());
-                EXPECT_GT(seeded, 600);
-                Clock::advance(600);
-                EXPECT_EQ(seen(orderId), "3000");
-                EXPECT_EQ(bottom(orderId), "请在50分钟内完成支付");
-                EXPECT_EQ(std::atoll(seen("GS1001").c_str()), seeded - 600);
-                // A seeded gift waits at the cashier too, by the same deadline (whole minutes, rounded up).
-                EXPECT_EQ(bottom("GS1001"), "请在" + std::to_string((seeded - 600 + 59) / 60) + "分钟内完成支付");
-                // Its 65 seconds ran out: it is cancelled, with no time left.
-                auto gifts
-                    = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 }, { "pageSize", 20 } })
-                          .value("sendGiftList", Json::array());
-                auto lapsed = std::find_if(
-                    gifts.begin(), gifts.end(), [](const Json& gift) { return gift.value("orderId", "") == "GS1002"; });
-                ASSERT_NE(lapsed, gifts.end());
-                EXPECT_EQ(lapsed->value("orderState", ""), "已取消");
-                EXPECT_EQ(lapsed->value("payExpiryTime", ""), "0");
-                // Cancelled, it is cancelled in its list; like every gift it is none of the account's orders.
-                ASSERT_EQ(
-                    call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }).value("isSuccess", ""),
-                    "Y");
-                EXPECT_TRUE(listed(orderId).is_null());
-            } },
-        { "a gift an earlier run kept without a deadline gets a new gift's at the next start, and keeps it",
-            [&] {
-                auto orderId = sendGift();
-                ASSERT_FALSE(orderId.empty());
-                // As the runs before gifts had a deadline kept the gift and its order at the cashier.
-                store->changeState([&](DemoState& state) {
-                    for (auto& sent : state.section("gifts")["tulo_demo"]["sent"])
-                        sent.erase("deadline");
-                    for (auto& order : state.section("orders")["tulo_demo"])
-                        order.erase("deadline");
-                });
-                auto left = [&] {
-                    for (const auto& gift : call("/profile/sendgift/sendGiftOrderList.jsp",
-                             { { "pageSize",
-                                 20 } }).value("sendGiftList", Json::array()))
-                        if (gift.value("orderId", "") == orderId)
-                            return std::make_pair(gift.value("payExpiryTime", ""), gift.value("isShowPayButton", ""));
-                    return std::make_pair(std::string(), std::string());
-                };
-                auto bottom = [&] {
-                    return at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/bottomMes");
-                };
-                start();
-                EXPECT_EQ(left(), std::make_pair(std::string("3600"), std::string("Y")));
-                EXPECT_EQ(bottom(), "请在1小时内完成支付");
-                Clock::advance(600);
-                start();
-                EXPECT_EQ(left().first, "3000") << "the deadline it was given stays";
-                EXPECT_EQ(bottom(), "请在50分钟内完成支付");
-            } },
-        { "the detail's goods total and lines add up to what the member pays, the balance included once paid, which "
-          "the list and the chat's order card show",
-            [&] {
-                // In full from the balance: paid at once, and what it cost is what the balance paid.
-                auto placedFully = order("1000002");
-                const auto& full = placedFully.first;
-                auto fullId = placedFully.second;
-                ASSERT_EQ(at(full, "/payAmount"), "0.00") << full.dump();
-                auto byBalance = detail(fullId);
-                EXPECT_EQ(at(byBalance, "/headInfo/orderHeadInfo/state"), "已支付");
-                EXPECT_EQ(at(byBalance, "/orderInfo/amount"), at(full, "/orderAmount"));
-                EXPECT_EQ(at(byBalance, "/orderInfo/needPayAmount"), at(full, "/payBalance"));
-                EXPECT_EQ(listed(fullId).value("restAmmount", ""), at(full, "/payBalance"));
-                EXPECT_EQ(chatCard(fullId).value("orderTotalAmount", ""), at(full, "/payBalance"));
-
-                // In part from the balance: the detail asks what is left and shows what the balance took.
-                auto placedPartly = order("1000001");
-                const auto& partial = placedPartly.first;
-                auto partialId = placedPartly.second;
-                auto unpaid = detail(partialId);
-                EXPECT_EQ(at(unpaid, "/orderInfo/amount"), at(partial, "/orderAmount"));
-                EXPECT_EQ(at(unpaid, "/orderInfo/needPayAmount"), at(partial, "/payAmount"));
-                EXPECT_EQ(at(unpaid, "/orderInfo/vcPayAmount"), at(partial, "/payBalance"));
-                EXPECT_EQ(linesTotal(unpaid), at(partial, "/payAmount"));
-                EXPECT_EQ(listed(partialId).value("restAmmount", ""), at(partial, "/payAmount"));
-                EXPECT_EQ(chatCard(partialId).value("orderTotalAmount", ""), at(partial, "/payAmount"));
-                // Paid by WeChat, whose offer takes its part off what is paid online.
-                ASSERT_EQ(
-                    call("/pay/payInfo.jsp", { { "orderId", partialId }, { "payTal", "102" } }).value("isSuccess", ""),
-                    "Y");
-                auto whole
-                    = DemoCatalogue::moneyText(Decimal::fromString(DemoWeixinOffer::charge(at(partial, "/payAmount")))
-                        + Decimal::fromString(at(partial, "/payBalance")));
-                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", partialId); });
-                auto paid = detail(partialId);
-                EXPECT_EQ(at(paid, "/orderInfo/needPayAmount"), whole);
-                EXPECT_EQ(linesTotal(paid), whole);
-                EXPECT_EQ(listed(partialId).value("restAmmount", ""), whole);
-                EXPECT_EQ(chatCard(partialId).value("orderTotalAmount", ""), whole);
-
-                // A presale order is paid in its deposit and its balance, which its own lines show: nothing came off.
-                auto presaleId = presale();
-                ASSERT_FALSE(presaleId.empty());
-                EXPECT_EQ(at(detail(presaleId), "/orderInfo/orderPromotionAmount"), "");
-            } },
-        { "an unpaid order shows what its prepaid card took as the card's, not as the balance's the rows above spent",
-            [&] {
-                auto cards = call("/order/checkoutV2/queryPrepaidCardList.jsp").value("prepaidCards", Json::array());
-                ASSERT_FALSE(cards.empty());
-                ASSERT_EQ(call("/order/checkoutV2/usePrePaidCard.jsp",
-                              { { "ticketId", cards[0].value("ticketId", "") }, { "operationType", 1 } })
-                              .value("isSuccess", ""),
-                    "Y");
-                auto [fill, orderId] = order("1000001");
-                ASSERT_EQ(at(fill, "/prepaidCardAomount"), cards[0].value("balance", "")) << fill.dump();
-                ASSERT_EQ(at(fill, "/payBalance"), "0.00");
-                auto unpaid = detail(orderId);
-                EXPECT_EQ(at(unpaid, "/orderInfo/isShowtuloECardPayAmount"), "Y");
-                EXPECT_EQ(at(unpaid, "/orderInfo/tuloECardPayAmount"), at(fill, "/prepaidCardAomount"));
-                EXPECT_EQ(at(unpaid, "/orderInfo/vcPayAmount"), "");
-                EXPECT_EQ(linesTotal(unpaid), at(fill, "/payAmount"));
-            } },
-        { "a paid voucher is complete, with nothing to ship",
-            [&] {
-                auto bought = call("/discountTicket/cart/discountTicketPurchase.jsp",
-                    { { "skuID", "ZKQ50" }, { "goodsNo", "G-ZKQ50" } });
-                auto orderId = bought.value("orderId", "");
-                ASSERT_FALSE(orderId.empty()) << bought.dump();
-                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
-                auto order = listed(orderId);
-                EXPECT_EQ(order.value("orderStatus", ""), "已完成");
-                EXPECT_EQ(at(order, "/orderButtons/0/buttonCode"), "btn_del");
-                EXPECT_EQ(order.value("orderButtons", Json::array()).size(), 1U);
-                EXPECT_EQ(call("/order/details/mainOrder.jsp", { { "orderID", orderId } }).value("orderStatusDes", ""),
-                    "已完成");
-                EXPECT_TRUE(call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", orderId } })
-                                .value("orderHistories", Json::array())
-                                .empty());
-            } },
-        { "the store's own paid orders were paid after they were placed and before now",
-            [&] {
-                auto now = DemoClock::text("%Y-%m-%d %H:%M:%S");
-                for (const char* orderId : { "5100000104", "5100000106", "5100000107", "5100000109", "5100000111" }) {
-                    SCOPED_TRACE(orderId);
-                    auto submitted = at(detail(orderId), "/headInfo/orderHeadInfo/submittedTime");
-                    auto steps = call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", orderId } })
-                                     .value("orderHistories", Json::array());
-                    ASSERT_FALSE(steps.empty());
-                    auto paidAt = steps.front().value("orderHistoryTime", "");
-                    EXPECT_GT(paidAt, submitted);
-                    EXPECT_LT(paidAt, now);
-                }
-            } },
-        { "the store's own orders cost what their goods, freight and tax come to",
-            [&] {
-                auto list = call("/profile/order/newUserOrderListView.jsp",
-                    { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
-                for (const auto& order : list.value("orderlist", Json::array())) {
-                    auto orderId = order.value("orderId", "");
-                    if (!orderId.starts_with("51") || order.value("isShip", "") == "Y")
-                        continue;
-                    SCOPED_TRACE(orderId);
-                    auto shown = detail(orderId);
-                    EXPECT_EQ(at(shown, "/orderInfo/needPayAmount"), order.value("restAmmount", ""));
-                    // They were sold at their goods' prices: nothing came off.
-                    EXPECT_EQ(at(shown, "/orderInfo/orderPromotionAmount"), "");
-                    if (order.value("ordertype", "") != "5")
-                        EXPECT_EQ(linesTotal(shown), order.value("restAmmount", ""));
-                }
-                // A goods returned in full comes back at what its order cost, the goods its order holds.
-                auto refunds = call("/profile/return/newRefundRecordList.jsp", { { "currentPage", 1 } });
-                for (const auto& refund : refunds.value("refundOrderResult", Json::array())) {
-                    if (at(refund, "/refundOrderHistory/refundType") != "退货退款"
-                        || at(refund, "/refundOrderHistory/status") != "退款成功")
-                        continue;
-                    auto orderId = refund.value("associatedOrderId", "");
-                    SCOPED_TRACE(orderId);
-                    auto order = listed(orderId);
-                    // A return of some of an order's goods pays back their share alone.
-                    if (refund.value("productItem", Json::array()).size()
-                        != order.value("orderProducts", Json::array()).size())
-                        continue;
-                    EXPECT_EQ(at(refund, "/refundOrderHistory/refundAmmount"), order.value("restAmmount", ""));
-                    EXPECT_EQ(refund.value("productItem", Json::array()).size(),
-                        order.value("orderProducts", Json::array()).size());
-                }
-            } },
-        { "a top-up noticed paid later is dated by its payment, not by the look",
-            [&] {
-                auto due = recharge("tlprice?pn=13900005555&cid=2").value("osp", -1LL);
-                ASSERT_GT(due, 0);
-                auto orderId
-                    = recharge("crtorder", { { "cid", 2 }, { "pn", 13900005555LL }, { "pamt", due } }).value("oid", "");
-                ASSERT_FALSE(orderId.empty());
-                store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
-                // Topping up takes a minute from the payment: a first look a minute later finds it done.
-                Clock::advance(60);
-                EXPECT_EQ(recharge("orderdetail?oid=" + orderId).value(Json::json_pointer("/oinfo/ostat"), -1LL), 3);
-            } },
-        { "an unpaid top-up closes after its half hour and pays no more",
-            [&] {
-                auto due = recharge("tlprice?pn=13900005555&cid=2").value("osp", -1LL);
-                auto orderId
-                    = recharge("crtorder", { { "cid", 2 }, { "pn", 13900005555LL }, { "pamt", due } }).value("oid", "");
-                ASSERT_FALSE(orderId.empty());
-                auto cashier = [&] { return call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }); };
-                EXPECT_FALSE(at(cashier(), "/cashierHeadInfo/payAmount").empty()) << cashier().dump();
-                // The cashier gives it the half hour it has, not an ordinary order's hour.
-                EXPECT_EQ(cashier().value("bottomMes", ""), "请在30分钟内完成支付");
-                Clock::advance(30 * 60);
-                EXPECT_EQ(recharge("orderdetail?oid=" + orderId).value(Json::json_pointer("/oinfo/ostat"), -1LL), 6);
-                // The cashier tells it cancelled, as every cancelled order, and offers no way to pay it.
-                EXPECT_EQ(at(cashier(), "/cashierHeadInfo/payOrderMes"), "订单已取消") << cashier().dump();
-                EXPECT_EQ(cashier().value("payList", Json()), Json::array());
-                // An account registered during the run has none of the member's sample orders.
-                store->changeState([](DemoState& state) {
-                    state.section("registration")["accounts"]["13700002472"] = Json::object();
-                });
-                session = call("/test/login.jsp", { { "loginName", "13700002472" } }).value("session", "");
-                for (const char* list : { "mtorderlst?len=20&pg=1", "dtorderlst?len=20&pg=1" })
-                    EXPECT_EQ(recharge(list).value("olst", Json()), Json::array()) << list;
-            } },
-        { "a group buy's tip asks for its payment only while the order waits for it",
-            [&] {
-                logIn();
-                EXPECT_NE(listed("5100000103").value("fightGroupPayTip", "").find("分钟内支付"), std::string::npos);
-                ASSERT_EQ(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", "5100000103" } })
-                              .value("isSuccess", ""),
-                    "Y");
-                EXPECT_EQ(listed("5100000103").value("orderStatus", ""), "已取消");
-                EXPECT_EQ(listed("5100000103").value("fightGroupPayTip", "?"), "");
-            } },
-        { "the older cashier words the time the order's deadline has left, as the newer one does",
-            [&] {
-                logIn();
-                auto orderId = order("1000001").second;
-                ASSERT_FALSE(orderId.empty());
-                auto head = [&] {
-                    auto desk = call("/cashier/queryCashierInfo.jsp", { { "orderIds", Json::array({ orderId }) } });
-                    return std::make_pair(
-                        at(desk, "/cashierHeadInfo/payOrderMes"), at(desk, "/cashierHeadInfo/cancelWarningMes"));
-                };
-                EXPECT_EQ(head(),
-                    std::make_pair(std::string("请您在1小时内完成支付，否则订单会被自动取消"),
-                        std::string("订单将为您保留1小时，超时后将自动取消")));
-                Clock::advance(600);
-                EXPECT_EQ(head().first, "请您在50分钟内完成支付，否则订单会被自动取消");
-                EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/bottomMes"),
-                    "请在50分钟内完成支付");
-            } },
-        // Last: it moves the clock two days on.
-        { "a presale order an earlier run kept paid in whole by its deposit asks its balance after the next start",
-            [&] {
-                logIn();
-                auto orderId = presale();
-                ASSERT_FALSE(orderId.empty());
-                // As the runs before the balance had its own payment kept the order once its deposit was paid.
-                store->changeState([&](DemoState& state) {
-                    for (auto& order : state.section("orders")["tulo_demo"]) {
-                        if (order.value("orderId", "") != orderId)
-                            continue;
-                        for (const char* key : { "balanceOpensAt", "balanceClosesAt" })
-                            order.erase(key);
-                    }
-                    state.section("payKits")["paid"][orderId] = true;
-                });
-                start();
-                auto order = listed(orderId);
-                EXPECT_EQ(order.value("orderStatus", ""), "定金已支付");
-                EXPECT_NE(order.value("depositDoneTip", "").find("尾款支付时间"), std::string::npos) << order.dump();
-                Clock::advance(DemoPresale::bookingSeconds);
-                EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }),
-                              "/cashierHeadInfo/payAmount"),
-                    "1899.00");
-            } },
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        row.check();
+    std::set<std::string> others;
+    for (const auto& address : call("/profile/addressList.jsp").value("addressList", Json::array()))
+        if (address.value("isDefault", "") != "true")
+            others.insert(address.value("consignee", ""));
+    Json listedGift;
+    for (const auto& gift :
+        call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 20 } }).value("sendGiftList", Json::array()))
+        if (gift.value("orderId", "") == "GS1003")
+            listedGift = gift;
+    auto shown = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", "GS1003" } });
+    std::vector<std::string> receivers;
+    size_t parcels = 0;
+    for (const auto& parcel : shown.value("shippingInfoModel", Json::array())) {
+        ++parcels;
+        if (auto name = parcel.value("receiptor", ""); !name.empty()) {
+            EXPECT_TRUE(others.contains(name)) << name;
+            receivers.push_back(name);
+        }
     }
+    ASSERT_EQ(receivers.size(), 2U) << shown.dump();
+    EXPECT_EQ(parcels, 3U);
+    EXPECT_EQ(listedGift.value("receiptorAmount", ""), "2");
+    EXPECT_EQ(listedGift.value("remainAmount", ""), "1");
+    EXPECT_EQ(shown.value("receiptorAmount", ""), "2");
+    auto news = call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", "GS1003" } })
+                    .value("orderHistories", Json::array());
+    std::vector<std::string> claims;
+    auto now = DemoClock::text("%Y-%m-%d %H:%M:%S");
+    for (const auto& step : news) {
+        EXPECT_GE(step.value("orderHistoryTime", ""), shown.value("submitTime", ""));
+        EXPECT_LT(step.value("orderHistoryTime", ""), now);
+        if (auto line = step.value("orderHistoryInfo", ""); line.ends_with("已领取礼物"))
+            claims.push_back(line);
+    }
+    EXPECT_EQ(
+        claims, std::vector<std::string>({ "“" + receivers[0] + "” 已领取礼物", "“" + receivers[1] + "” 已领取礼物" }));
+    // A parcel on its way opens as an order of its own, as the gift's detail tells of it: its state, its
+    // receiver, its share of the pieces; its news is that receiver's alone.
+    long long pieces = 0;
+    for (const auto& parcel : shown.value("shippingInfoModel", Json::array()))
+        pieces += std::stoll(at(parcel, "/productInfos/0/quantity"));
+    EXPECT_EQ(std::to_string(pieces), at(listedGift, "/productInfos/0/quantity"));
+    const auto& tracked = shown["shippingInfoModel"][0];
+    ASSERT_EQ(at(tracked, "/isShowShipHistoryButton"), "Y");
+    Json asked { { "orderId", "GS1003" }, { "shippingGroupId", at(tracked, "/shippingId") } };
+    auto opened = call("/profile/order/mainOrderViewBasic.jsp", asked);
+    ASSERT_EQ(opened.value("isSuccess", ""), "Y") << opened.dump();
+    EXPECT_EQ(at(opened, "/headInfo/orderHeadInfo/state"), at(tracked, "/shippingState"));
+    EXPECT_EQ(at(opened, "/addressInfo/consignee"), receivers[0]);
+    EXPECT_FALSE(at(opened, "/addressInfo/address").empty());
+    EXPECT_EQ(at(opened, "/orderDetailInfoModel/productInfos/0/quantity"), at(tracked, "/productInfos/0/quantity"));
+    EXPECT_EQ(at(opened, "/orderInfo/needPayAmount"),
+        DemoCatalogue::moneyText(Decimal::fromString(at(tracked, "/productInfos/0/price"))
+            * Decimal::fromString(at(tracked, "/productInfos/0/quantity"))));
+    std::vector<std::string> parcelNews;
+    for (const auto& step :
+        call("/profile/order/mainOrderViewShipping.jsp", asked).value("orderHistories", Json::array()))
+        parcelNews.push_back(step.value("orderHistoryInfo", ""));
+    EXPECT_EQ(parcelNews,
+        std::vector<std::string>({ "您的礼物订单已提交", "礼物已备好，等待好友领取",
+            "“" + receivers[0] + "” 已领取礼物", "礼物已发货，收货人：" + receivers[0] }));
+    // A parcel nobody claimed has gone nowhere.
+    EXPECT_EQ(
+        call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", "GS1003" }, { "shippingGroupId", "SGS1003-3" } })
+            .value("isSuccess", ""),
+        "N");
+    // Who claimed it, and where it went, stays, whatever the book holds later.
+    ASSERT_EQ(call("/profile/removeAddress.jsp", { { "id", "2" } }).value("isSuccess", ""), "Y");
+    auto again = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", "GS1003" } });
+    EXPECT_EQ(at(again, "/shippingInfoModel/0/receiptor"), receivers[0]);
+    EXPECT_EQ(call("/profile/order/mainOrderViewBasic.jsp", asked)["addressInfo"], opened["addressInfo"]);
+    // An unpaid gift has only been submitted.
+    auto unpaid = call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", "GS1001" } })
+                      .value("orderHistories", Json::array());
+    EXPECT_EQ(unpaid.size(), 1U) << unpaid.dump();
+}
+
+// A received gift's tracking tells the way its list shows, up to its receipt once confirmed.
+TEST_F(DemoShopOrdersTest, AReceivedGiftsTrackingTellsTheWayItsListShowsUpToItsReceiptOnceConfirmed)
+{
+    logIn();
+    auto received = [&] {
+        return call("/profile/sendgift/receiveGiftOrderList.jsp", { { "pageSize", 20 } })
+            .value("receiveGiftList", Json::array());
+    };
+    auto news = [&](const std::string& orderId) {
+        auto reply = call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", orderId } });
+        EXPECT_EQ(reply.value("isSuccess", ""), "Y") << orderId << " " << reply.dump();
+        return reply.value("orderHistories", Json::array());
+    };
+    auto now = DemoClock::text("%Y-%m-%d %H:%M:%S");
+    std::string confirmable;
+    for (const auto& gift : received()) {
+        if (gift.value("isShowShipHistoryButton", "") != "Y")
+            continue;
+        auto orderId = gift.value("orderId", "");
+        SCOPED_TRACE(orderId);
+        auto steps = news(orderId);
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(at(steps[0], "/orderHistoryTime"), gift.value("submitTime", ""));
+        for (size_t index = 1; index < steps.size(); ++index)
+            EXPECT_LE(at(steps[index - 1], "/orderHistoryTime"), at(steps[index], "/orderHistoryTime"));
+        EXPECT_LE(at(steps.back(), "/orderHistoryTime"), now);
+        if (gift.value("isShowConfirmOrderButton", "") == "Y")
+            confirmable = orderId;
+    }
+    ASSERT_FALSE(confirmable.empty());
+    ASSERT_EQ(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", confirmable } })
+                  .value("isSuccess", ""),
+        "Y");
+    auto steps = news(confirmable);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(at(steps.back(), "/orderHistoryInfo"), "礼物已签收");
+    EXPECT_EQ(at(steps.back(), "/orderHistoryTime"), DemoClock::text("%Y-%m-%d %H:%M:%S"));
+}
+
+// A gift costs its goods and the store's one freight rule from its fill order to its cashier.
+TEST_F(DemoShopOrdersTest, AGiftCostsItsGoodsAndTheStoresOneFreightRuleFromItsFillOrderToItsCashier)
+{
+    logIn();
+    ASSERT_EQ(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })
+                  .value("isSuccess", ""),
+        "Y");
+    auto fill = call("/gift/checkout/sendGiftPurchase.jsp");
+    EXPECT_EQ(fill.value("shippingFreight", ""),
+        DemoCatalogue::moneyText(DemoCatalogue::freightOf(Decimal::fromString("499.00"))));
+    auto orderId
+        = call("/gift/order/submitOrder.jsp", { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
+              .value("orderId", "");
+    ASSERT_FALSE(orderId.empty());
+    auto cashier = [&](const std::string& id) {
+        return at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", id } }), "/cashierHeadInfo/payAmount");
+    };
+    auto listedAmount = [&](const std::string& id) {
+        for (const auto& gift : call("/profile/sendgift/sendGiftOrderList.jsp",
+                 { { "pageSize",
+                     20 } }).value("sendGiftList", Json::array()))
+            if (gift.value("orderId", "") == id)
+                return gift.value("orderAmount", "");
+        return std::string();
+    };
+    auto shown = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", orderId } });
+    EXPECT_EQ(listedAmount(orderId), fill.value("totalPrice", ""));
+    EXPECT_EQ(shown.value("orderAmount", ""), fill.value("totalPrice", ""));
+    EXPECT_EQ(shown.value("shippingAmount", ""), fill.value("shippingFreight", ""));
+    EXPECT_EQ(cashier(orderId), fill.value("totalPrice", ""));
+    // A seed an earlier run put at the cashier at the freight of its time is asked, after the next start,
+    // what the list shows.
+    store->changeState([&](DemoState& state) {
+        for (auto& order : state.section("orders")["tulo_demo"])
+            if (order.value("orderId", "") == "GS1001")
+                order["orderAmount"] = order["payAmount"] = "509.00";
+    });
+    start();
+    EXPECT_EQ(cashier("GS1001"), listedAmount("GS1001"));
+    EXPECT_EQ(cashier("GS1001"), "499.00");
+}
+
+// Showing the betting page places no bet; confirming it places one, once.
+TEST_F(DemoShopOrdersTest, ShowingTheBettingPagePlacesNoBetConfirmingItPlacesOneOnce)
+{
+    logIn();
+    const std::string betting
+        = "https://m.tulo.example/index.php?ctl=lottery&act=betting&lott_id=1001&issue=2026145&nlg=1";
+    auto before = balance();
+    auto shown = page(betting).body;
+    page(betting);
+    EXPECT_EQ(balance(), before);
+    auto mine = [&] { return page("https://m.tulo.example/index.php?ctl=lottery&act=myLottery").body; };
+    EXPECT_NE(mine().find("暂无投注记录"), std::string::npos) << mine();
+    auto start = shown.find("/index.php?ctl=lottery&act=placeBet");
+    ASSERT_NE(start, std::string::npos) << shown;
+    auto confirm = "https://m.tulo.example" + shown.substr(start, shown.find('"', start) - start);
+    auto placed = page(confirm);
+    EXPECT_NE(placed.response.URL.find("/order_success.html?"), std::string::npos) << placed.response.URL;
+    // The same confirmation again (a reload) leads to the same order and takes nothing more.
+    EXPECT_EQ(page(confirm).response.URL, placed.response.URL);
+    EXPECT_EQ(balance(), DemoCatalogue::moneyText(Decimal::fromString(before) - Decimal::fromString("2")));
+    EXPECT_NE(mine().find(DemoFinance::recordNumber("CP", 1, 5)), std::string::npos) << mine();
+    EXPECT_EQ(mine().find(DemoFinance::recordNumber("CP", 2, 5)), std::string::npos) << mine();
+}
+
+// A gift's list, detail and cashier count down to one deadline.
+TEST_F(DemoShopOrdersTest, AGiftsListDetailAndCashierCountDownToOneDeadline)
+{
+    logIn();
+    auto orderId = sendGift();
+    ASSERT_FALSE(orderId.empty());
+    auto seen = [&](const std::string& id) {
+        auto list = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 }, { "pageSize", 20 } });
+        std::string left;
+        for (const auto& gift : list.value("sendGiftList", Json::array()))
+            if (gift.value("orderId", "") == id)
+                left = gift.value("payExpiryTime", "");
+        auto shown = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", id } });
+        auto detailLeft = shown.value("remainingPayTime", "");
+        EXPECT_EQ(detailLeft, left) << id;
+        return left;
+    };
+    auto bottom = [&](const std::string& id) {
+        return at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", id } }), "/bottomMes");
+    };
+    EXPECT_EQ(seen(orderId), "3600");
+    EXPECT_EQ(bottom(orderId), "请在1小时内完成支付");
+    auto seeded = std::atoll(seen("GS1001").c_str());
+    EXPECT_GT(seeded, 600);
+    Clock::advance(600);
+    EXPECT_EQ(seen(orderId), "3000");
+    EXPECT_EQ(bottom(orderId), "请在50分钟内完成支付");
+    EXPECT_EQ(std::atoll(seen("GS1001").c_str()), seeded - 600);
+    // A seeded gift waits at the cashier too, by the same deadline (whole minutes, rounded up).
+    EXPECT_EQ(bottom("GS1001"), "请在" + std::to_string((seeded - 600 + 59) / 60) + "分钟内完成支付");
+    // Its 65 seconds ran out: it is cancelled, with no time left.
+    auto gifts = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 }, { "pageSize", 20 } })
+                     .value("sendGiftList", Json::array());
+    auto lapsed = std::find_if(
+        gifts.begin(), gifts.end(), [](const Json& gift) { return gift.value("orderId", "") == "GS1002"; });
+    ASSERT_NE(lapsed, gifts.end());
+    EXPECT_EQ(lapsed->value("orderState", ""), "已取消");
+    EXPECT_EQ(lapsed->value("payExpiryTime", ""), "0");
+    // Cancelled, it is cancelled in its list; like every gift it is none of the account's orders.
+    ASSERT_EQ(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }).value("isSuccess", ""), "Y");
+    EXPECT_TRUE(listed(orderId).is_null());
+}
+
+// A gift an earlier run kept without a deadline gets a new gift's at the next start, and keeps it.
+TEST_F(DemoShopOrdersTest, AGiftAnEarlierRunKeptWithoutADeadlineGetsANewGiftsAtTheNextStartAndKeepsIt)
+{
+    logIn();
+    auto orderId = sendGift();
+    ASSERT_FALSE(orderId.empty());
+    // As the runs before gifts had a deadline kept the gift and its order at the cashier.
+    store->changeState([&](DemoState& state) {
+        for (auto& sent : state.section("gifts")["tulo_demo"]["sent"])
+            sent.erase("deadline");
+        for (auto& order : state.section("orders")["tulo_demo"])
+            order.erase("deadline");
+    });
+    auto left = [&] {
+        for (const auto& gift : call("/profile/sendgift/sendGiftOrderList.jsp",
+                 { { "pageSize",
+                     20 } }).value("sendGiftList", Json::array()))
+            if (gift.value("orderId", "") == orderId)
+                return std::make_pair(gift.value("payExpiryTime", ""), gift.value("isShowPayButton", ""));
+        return std::make_pair(std::string(), std::string());
+    };
+    auto bottom = [&] { return at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/bottomMes"); };
+    start();
+    EXPECT_EQ(left(), std::make_pair(std::string("3600"), std::string("Y")));
+    EXPECT_EQ(bottom(), "请在1小时内完成支付");
+    Clock::advance(600);
+    start();
+    EXPECT_EQ(left().first, "3000") << "the deadline it was given stays";
+    EXPECT_EQ(bottom(), "请在50分钟内完成支付");
+}
+
+// The detail's goods total and lines add up to what the member pays, the balance included once paid, which the list
+// and the chat's order card show.
+TEST_F(DemoShopOrdersTest, TheDetailsGoodsTotalAndLinesAddUpToWhatTheMemberPaysTheBalanceIncludedOncePaidWhichTheList)
+{
+    logIn();
+    // In full from the balance: paid at once, and what it cost is what the balance paid.
+    auto placedFully = order("1000002");
+    const auto& full = placedFully.first;
+    auto fullId = placedFully.second;
+    ASSERT_EQ(at(full, "/payAmount"), "0.00") << full.dump();
+    auto byBalance = detail(fullId);
+    EXPECT_EQ(at(byBalance, "/headInfo/orderHeadInfo/state"), "已支付");
+    EXPECT_EQ(at(byBalance, "/orderInfo/amount"), at(full, "/orderAmount"));
+    EXPECT_EQ(at(byBalance, "/orderInfo/needPayAmount"), at(full, "/payBalance"));
+    EXPECT_EQ(listed(fullId).value("restAmmount", ""), at(full, "/payBalance"));
+    EXPECT_EQ(chatCard(fullId).value("orderTotalAmount", ""), at(full, "/payBalance"));
+
+    // In part from the balance: the detail asks what is left and shows what the balance took.
+    auto placedPartly = order("1000001");
+    const auto& partial = placedPartly.first;
+    auto partialId = placedPartly.second;
+    auto unpaid = detail(partialId);
+    EXPECT_EQ(at(unpaid, "/orderInfo/amount"), at(partial, "/orderAmount"));
+    EXPECT_EQ(at(unpaid, "/orderInfo/needPayAmount"), at(partial, "/payAmount"));
+    EXPECT_EQ(at(unpaid, "/orderInfo/vcPayAmount"), at(partial, "/payBalance"));
+    EXPECT_EQ(linesTotal(unpaid), at(partial, "/payAmount"));
+    EXPECT_EQ(listed(partialId).value("restAmmount", ""), at(partial, "/payAmount"));
+    EXPECT_EQ(chatCard(partialId).value("orderTotalAmount", ""), at(partial, "/payAmount"));
+    // Paid by WeChat, whose offer takes its part off what is paid online.
+    ASSERT_EQ(call("/pay/payInfo.jsp", { { "orderId", partialId }, { "payTal", "102" } }).value("isSuccess", ""), "Y");
+    auto whole = DemoCatalogue::moneyText(Decimal::fromString(DemoWeixinOffer::charge(at(partial, "/payAmount")))
+        + Decimal::fromString(at(partial, "/payBalance")));
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", partialId); });
+    auto paid = detail(partialId);
+    EXPECT_EQ(at(paid, "/orderInfo/needPayAmount"), whole);
+    EXPECT_EQ(linesTotal(paid), whole);
+    EXPECT_EQ(listed(partialId).value("restAmmount", ""), whole);
+    EXPECT_EQ(chatCard(partialId).value("orderTotalAmount", ""), whole);
+
+    // A presale order is paid in its deposit and its balance, which its own lines show: nothing came off.
+    auto presaleId = presale();
+    ASSERT_FALSE(presaleId.empty());
+    EXPECT_EQ(at(detail(presaleId), "/orderInfo/orderPromotionAmount"), "");
+}
+
+// An unpaid order shows what its prepaid card took as the card's, not as the balance's, once the balance is spent.
+TEST_F(DemoShopOrdersTest, AnUnpaidOrderShowsWhatItsPrepaidCardTookAsTheCardsNotAsTheBalances)
+{
+    logIn();
+    // The balance spent first, by an order it pays in full and one it pays in part.
+    order("1000002");
+    order("1000001");
+    auto cards = call("/order/checkoutV2/queryPrepaidCardList.jsp").value("prepaidCards", Json::array());
+    ASSERT_FALSE(cards.empty());
+    ASSERT_EQ(call("/order/checkoutV2/usePrePaidCard.jsp",
+                  { { "ticketId", cards[0].value("ticketId", "") }, { "operationType", 1 } })
+                  .value("isSuccess", ""),
+        "Y");
+    auto [fill, orderId] = order("1000001");
+    ASSERT_EQ(at(fill, "/prepaidCardAomount"), cards[0].value("balance", "")) << fill.dump();
+    ASSERT_EQ(at(fill, "/payBalance"), "0.00");
+    auto unpaid = detail(orderId);
+    EXPECT_EQ(at(unpaid, "/orderInfo/isShowtuloECardPayAmount"), "Y");
+    EXPECT_EQ(at(unpaid, "/orderInfo/tuloECardPayAmount"), at(fill, "/prepaidCardAomount"));
+    EXPECT_EQ(at(unpaid, "/orderInfo/vcPayAmount"), "");
+    EXPECT_EQ(linesTotal(unpaid), at(fill, "/payAmount"));
+}
+
+// A paid voucher is complete, with nothing to ship.
+TEST_F(DemoShopOrdersTest, APaidVoucherIsCompleteWithNothingToShip)
+{
+    logIn();
+    auto bought
+        = call("/discountTicket/cart/discountTicketPurchase.jsp", { { "skuID", "ZKQ50" }, { "goodsNo", "G-ZKQ50" } });
+    auto orderId = bought.value("orderId", "");
+    ASSERT_FALSE(orderId.empty()) << bought.dump();
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
+    auto order = listed(orderId);
+    EXPECT_EQ(order.value("orderStatus", ""), "已完成");
+    EXPECT_EQ(at(order, "/orderButtons/0/buttonCode"), "btn_del");
+    EXPECT_EQ(order.value("orderButtons", Json::array()).size(), 1U);
+    EXPECT_EQ(call("/order/details/mainOrder.jsp", { { "orderID", orderId } }).value("orderStatusDes", ""), "已完成");
+    EXPECT_TRUE(call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", orderId } })
+                    .value("orderHistories", Json::array())
+                    .empty());
+}
+
+// The store's own paid orders were paid after they were placed and before now.
+TEST_F(DemoShopOrdersTest, TheStoresOwnPaidOrdersWerePaidAfterTheyWerePlacedAndBeforeNow)
+{
+    logIn();
+    auto now = DemoClock::text("%Y-%m-%d %H:%M:%S");
+    for (const char* orderId : { "5100000104", "5100000106", "5100000107", "5100000109", "5100000111" }) {
+        SCOPED_TRACE(orderId);
+        auto submitted = at(detail(orderId), "/headInfo/orderHeadInfo/submittedTime");
+        auto steps = call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", orderId } })
+                         .value("orderHistories", Json::array());
+        ASSERT_FALSE(steps.empty());
+        auto paidAt = steps.front().value("orderHistoryTime", "");
+        EXPECT_GT(paidAt, submitted);
+        EXPECT_LT(paidAt, now);
+    }
+}
+
+// The store's own orders cost what their goods, freight and tax come to.
+TEST_F(DemoShopOrdersTest, TheStoresOwnOrdersCostWhatTheirGoodsFreightAndTaxComeTo)
+{
+    logIn();
+    auto list = call(
+        "/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+    for (const auto& order : list.value("orderlist", Json::array())) {
+        auto orderId = order.value("orderId", "");
+        if (!orderId.starts_with("51") || order.value("isShip", "") == "Y")
+            continue;
+        SCOPED_TRACE(orderId);
+        auto shown = detail(orderId);
+        EXPECT_EQ(at(shown, "/orderInfo/needPayAmount"), order.value("restAmmount", ""));
+        // They were sold at their goods' prices: nothing came off.
+        EXPECT_EQ(at(shown, "/orderInfo/orderPromotionAmount"), "");
+        if (order.value("ordertype", "") != "5")
+            EXPECT_EQ(linesTotal(shown), order.value("restAmmount", ""));
+    }
+    // A goods returned in full comes back at what its order cost, the goods its order holds.
+    auto refunds = call("/profile/return/newRefundRecordList.jsp", { { "currentPage", 1 } });
+    for (const auto& refund : refunds.value("refundOrderResult", Json::array())) {
+        if (at(refund, "/refundOrderHistory/refundType") != "退货退款"
+            || at(refund, "/refundOrderHistory/status") != "退款成功")
+            continue;
+        auto orderId = refund.value("associatedOrderId", "");
+        SCOPED_TRACE(orderId);
+        auto order = listed(orderId);
+        // A return of some of an order's goods pays back their share alone.
+        if (refund.value("productItem", Json::array()).size() != order.value("orderProducts", Json::array()).size())
+            continue;
+        EXPECT_EQ(at(refund, "/refundOrderHistory/refundAmmount"), order.value("restAmmount", ""));
+        EXPECT_EQ(
+            refund.value("productItem", Json::array()).size(), order.value("orderProducts", Json::array()).size());
+    }
+}
+
+// A top-up noticed paid later is dated by its payment, not by the look.
+TEST_F(DemoShopOrdersTest, ATopUpNoticedPaidLaterIsDatedByItsPaymentNotByTheLook)
+{
+    logIn();
+    auto due = recharge("tlprice?pn=13900005555&cid=2").value("osp", -1LL);
+    ASSERT_GT(due, 0);
+    auto orderId = recharge("crtorder", { { "cid", 2 }, { "pn", 13900005555LL }, { "pamt", due } }).value("oid", "");
+    ASSERT_FALSE(orderId.empty());
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
+    // Topping up takes a minute from the payment: a first look a minute later finds it done.
+    Clock::advance(60);
+    EXPECT_EQ(recharge("orderdetail?oid=" + orderId).value(Json::json_pointer("/oinfo/ostat"), -1LL), 3);
+}
+
+// An unpaid top-up closes after its half hour and pays no more.
+TEST_F(DemoShopOrdersTest, AnUnpaidTopUpClosesAfterItsHalfHourAndPaysNoMore)
+{
+    logIn();
+    auto due = recharge("tlprice?pn=13900005555&cid=2").value("osp", -1LL);
+    auto orderId = recharge("crtorder", { { "cid", 2 }, { "pn", 13900005555LL }, { "pamt", due } }).value("oid", "");
+    ASSERT_FALSE(orderId.empty());
+    auto cashier = [&] { return call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }); };
+    EXPECT_FALSE(at(cashier(), "/cashierHeadInfo/payAmount").empty()) << cashier().dump();
+    // The cashier gives it the half hour it has, not an ordinary order's hour.
+    EXPECT_EQ(cashier().value("bottomMes", ""), "请在30分钟内完成支付");
+    Clock::advance(30 * 60);
+    EXPECT_EQ(recharge("orderdetail?oid=" + orderId).value(Json::json_pointer("/oinfo/ostat"), -1LL), 6);
+    // The cashier tells it cancelled, as every cancelled order, and offers no way to pay it.
+    EXPECT_EQ(at(cashier(), "/cashierHeadInfo/payOrderMes"), "订单已取消") << cashier().dump();
+    EXPECT_EQ(cashier().value("payList", Json()), Json::array());
+    // An account registered during the run has none of the member's sample orders.
+    store->changeState(
+        [](DemoState& state) { state.section("registration")["accounts"]["13700002472"] = Json::object(); });
+    session = call("/test/login.jsp", { { "loginName", "13700002472" } }).value("session", "");
+    for (const char* list : { "mtorderlst?len=20&pg=1", "dtorderlst?len=20&pg=1" })
+        EXPECT_EQ(recharge(list).value("olst", Json()), Json::array()) << list;
+}
+
+// A group buy's tip asks for its payment only while the order waits for it.
+TEST_F(DemoShopOrdersTest, AGroupBuysTipAsksForItsPaymentOnlyWhileTheOrderWaitsForIt)
+{
+    logIn();
+    // Worded in minutes or in whole hours, as much as its countdown has left.
+    EXPECT_NE(listed("5100000103").value("fightGroupPayTip", "").find("内支付"), std::string::npos);
+    ASSERT_EQ(
+        call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", "5100000103" } }).value("isSuccess", ""), "Y");
+    EXPECT_EQ(listed("5100000103").value("orderStatus", ""), "已取消");
+    EXPECT_EQ(listed("5100000103").value("fightGroupPayTip", "?"), "");
+}
+
+// The older cashier words the time the order's deadline has left, as the newer one does.
+TEST_F(DemoShopOrdersTest, TheOlderCashierWordsTheTimeTheOrdersDeadlineHasLeftAsTheNewerOneDoes)
+{
+    logIn();
+    logIn();
+    auto orderId = order("1000001").second;
+    ASSERT_FALSE(orderId.empty());
+    auto head = [&] {
+        auto desk = call("/cashier/queryCashierInfo.jsp", { { "orderIds", Json::array({ orderId }) } });
+        return std::make_pair(at(desk, "/cashierHeadInfo/payOrderMes"), at(desk, "/cashierHeadInfo/cancelWarningMes"));
+    };
+    EXPECT_EQ(head(),
+        std::make_pair(std::string("请您在1小时内完成支付，否则订单会被自动取消"),
+            std::string("订单将为您保留1小时，超时后将自动取消")));
+    Clock::advance(600);
+    EXPECT_EQ(head().first, "请您在50分钟内完成支付，否则订单会被自动取消");
+    EXPECT_EQ(
+        at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/bottomMes"), "请在50分钟内完成支付");
+}
+
+// Last: it moves the clock two days on.
+// A presale order an earlier run kept paid in whole by its deposit asks its balance after the next start.
+TEST_F(DemoShopOrdersTest, APresaleOrderAnEarlierRunKeptPaidInWholeByItsDepositAsksItsBalanceAfterTheNextStart)
+{
+    logIn();
+    logIn();
+    auto orderId = presale();
+    ASSERT_FALSE(orderId.empty());
+    // As the runs before the balance had its own payment kept the order once its deposit was paid.
+    store->changeState([&](DemoState& state) {
+        for (auto& order : state.section("orders")["tulo_demo"]) {
+            if (order.value("orderId", "") != orderId)
+                continue;
+            for (const char* key : { "balanceOpensAt", "balanceClosesAt" })
+                order.erase(key);
+        }
+        state.section("payKits")["paid"][orderId] = true;
+    });
+    start();
+    auto order = listed(orderId);
+    EXPECT_EQ(order.value("orderStatus", ""), "定金已支付");
+    EXPECT_NE(order.value("depositDoneTip", "").find("尾款支付时间"), std::string::npos) << order.dump();
+    Clock::advance(DemoPresale::bookingSeconds);
+    EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount"),
+        "1899.00");
 }
 
 // The change page of an unpaid order shows the region the order went to, the seeded orders' and one placed to another
@@ -686,8 +700,9 @@ TEST_F(DemoShopOrdersTest, TheRecycleBinShowsTheAmountTheListShowed)
                       .value("isSuccess", ""),
             "Y");
         Json binned;
-        for (const auto& each : call("/profile/order/recycleOrderList.jsp", { { "pageSize", 50 } })
-                 .value("recycleOrderList", Json::array()))
+        for (const auto& each : call("/profile/order/recycleOrderList.jsp",
+                 { { "pageSize",
+                     50 } }).value("recycleOrderList", Json::array()))
             if (each.value("orderId", "") == orderId)
                 binned = each;
         ASSERT_TRUE(binned.is_object());
@@ -704,16 +719,16 @@ TEST_F(DemoShopOrdersTest, APaidOrderCancelledShowsWhatItCost)
     logIn();
     auto fully = order("1000002");
     auto partly = order("1000001");
-    ASSERT_EQ(call("/pay/payInfo.jsp", { { "orderId", partly.second }, { "payTal", "102" } }).value("isSuccess", ""),
-        "Y");
+    ASSERT_EQ(
+        call("/pay/payInfo.jsp", { { "orderId", partly.second }, { "payTal", "102" } }).value("isSuccess", ""), "Y");
     store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", partly.second); });
     for (const auto& [fill, orderId] : { fully, partly }) {
         SCOPED_TRACE(orderId);
         auto paid = listed(orderId).value("restAmmount", "");
         ASSERT_FALSE(paid.empty());
         EXPECT_GT(detail(orderId).value(Json::json_pointer("/headInfo/orderHeadInfo/tuloBeanSendCount"), 0LL), 0);
-        ASSERT_EQ(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }).value("isSuccess", ""),
-            "Y");
+        ASSERT_EQ(
+            call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }).value("isSuccess", ""), "Y");
         auto cancelled = listed(orderId);
         EXPECT_EQ(cancelled.value("orderStatus", ""), "已取消");
         EXPECT_EQ(cancelled.value("restAmmount", ""), paid);
@@ -824,8 +839,8 @@ TEST_F(DemoShopOrdersTest, TheCartAsksForItsSelectionWhatItsFillOrderCashierAndO
                 groups.push_back(choice);
                 groups.back()["shippingGroupId"] = id;
             }
-            ASSERT_EQ(call("/order/checkout/saveShippingmethod.jsp", { { "shippingGroups", groups } })
-                          .value("isSuccess", ""),
+            ASSERT_EQ(
+                call("/order/checkout/saveShippingmethod.jsp", { { "shippingGroups", groups } }).value("isSuccess", ""),
                 "Y");
         }
         auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
@@ -926,7 +941,8 @@ TEST_F(DemoShopOrdersTest, AnOrderJustPaidIsInTheListItsCashierLeadsTo)
     const Payment payments[] = {
         { "an ordinary order", "5100000101", 0, onTheirWay, "我们将尽快为您发货" },
         { "a presale order's deposit", presaleId, 0, allOrders, "定金已付，尾款支付时间：" },
-        { "its balance, once its time opened", presaleId, DemoPresale::bookingSeconds, onTheirWay, "我们将尽快为您发货" },
+        { "its balance, once its time opened", presaleId, DemoPresale::bookingSeconds, onTheirWay,
+            "我们将尽快为您发货" },
     };
     for (const auto& payment : payments) {
         SCOPED_TRACE(payment.name);
@@ -950,9 +966,9 @@ TEST_F(DemoShopOrdersTest, AnOrderJustPaidIsInTheListItsCashierLeadsTo)
         auto list = call("/profile/order/newUserOrderListView.jsp",
             { { "orderStatus", payment.listShown }, { "pageSize", 50 }, { "currentPage", 1 } });
         auto orders = list.value("orderlist", Json::array());
-        EXPECT_TRUE(std::any_of(orders.begin(), orders.end(),
-            [&](const Json& order) { return order.value("orderId", "") == payment.orderId; }))
-            << list.dump();
+        EXPECT_TRUE(std::any_of(orders.begin(), orders.end(), [&](const Json& order) {
+            return order.value("orderId", "") == payment.orderId;
+        })) << list.dump();
     }
 }
 
@@ -1053,9 +1069,9 @@ TEST_F(DemoShopOrdersTest, APresaleOrdersBalanceIsPaidOnceInItsWindow)
         // cost, as its cashier took it.
         std::string status = moment.status;
         EXPECT_EQ(at(shownDetail, "/orderInfo/needPayAmount"),
-            status == "已支付" || status == "已出库" ? "1999.00"
+            status == "已支付" || status == "已出库"           ? "1999.00"
                 : status == "定金已支付" || status == "已取消" ? "100.00"
-                                                                : "1899.00");
+                                                               : "1899.00");
 
         auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", moment.orderId } });
         EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), moment.cashierAmount) << desk.dump();
@@ -1357,17 +1373,19 @@ TEST_F(DemoShopOrdersTest, APresaleOrdersDetailShowsTheRedCouponItsDepositTook)
         shown.push_back(std::string("isShowGiftCertPayAmount ") + info.value("isShowGiftCertPayAmount", ""));
         return shown;
     };
-    EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount"),
-        "90.00");
+    EXPECT_EQ(
+        at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount"), "90.00");
     payOnline();
-    EXPECT_EQ(lines(), (std::vector<std::string> { "depositsAmount 100.00", "giftCertPayAmount 10.00",
-                           "needPayAmount 90.00", "isShowGiftCertPayAmount Y" }));
+    EXPECT_EQ(lines(),
+        (std::vector<std::string> {
+            "depositsAmount 100.00", "giftCertPayAmount 10.00", "needPayAmount 90.00", "isShowGiftCertPayAmount Y" }));
     Clock::advance(DemoPresale::bookingSeconds + 60);
     EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount"),
         "1899.00");
     payOnline();
-    EXPECT_EQ(lines(), (std::vector<std::string> { "depositsAmount 100.00", "giftCertPayAmount 10.00",
-                           "needPayAmount 1989.00", "isShowGiftCertPayAmount Y" }));
+    EXPECT_EQ(lines(),
+        (std::vector<std::string> { "depositsAmount 100.00", "giftCertPayAmount 10.00", "needPayAmount 1989.00",
+            "isShowGiftCertPayAmount Y" }));
 }
 
 // A reserved goods the member bought in its rush is bought wherever its reservation shows: its goods page, the
@@ -1390,9 +1408,9 @@ TEST_F(DemoShopOrdersTest, AReservedGoodsBoughtInItsRushShowsBoughtWhereverItsRe
             if (goods.value("skuID", "") == "1071001")
                 listed = goods.value("userReserveState", "");
         std::string mine;
-        for (const auto& goods : call("/profile/reserve/userReserveGoodsList.jsp",
-                 { { "currentPage", 1 }, { "pageSize", 10 } })
-                                     .value("goodsList", Json::array()))
+        for (const auto& goods :
+            call("/profile/reserve/userReserveGoodsList.jsp", { { "currentPage", 1 }, { "pageSize", 10 } })
+                .value("goodsList", Json::array()))
             if (goods.value("skuId", "") == "1071001")
                 mine = goods.value("userReserveState", "") + " " + goods.value("orderId", "");
         return std::vector<std::string> { "page " + std::to_string(inventory().value("userReserveState", -1)),
@@ -1410,7 +1428,8 @@ TEST_F(DemoShopOrdersTest, AReservedGoodsBoughtInItsRushShowsBoughtWhereverItsRe
     auto orderId = call("/order/checkout/submitOrder.jsp", { { "businessType", 1 } }).value("orderId", "");
     ASSERT_FALSE(orderId.empty());
     EXPECT_EQ(shown(), (std::vector<std::string> { "page 2", "list 2", "mine 2 " + orderId }));
-    EXPECT_EQ(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } }).dump().find("新款智能手机 预约抢购")
+    EXPECT_EQ(
+        call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } }).dump().find("新款智能手机 预约抢购")
             != std::string::npos,
         true);
     ASSERT_EQ(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }).value("isSuccess", ""), "Y");
@@ -1519,7 +1538,8 @@ TEST_F(DemoShopOrdersTest, AnAirTicketOrderCostsWhatItsFillOrderPricedAndLapsesA
     }
     // Paid by WeChat, the detail names WeChat.
     auto byWeixin = place().first;
-    ASSERT_EQ(call("/pay/weixinpay/WeixinPay.jsp", { { "orderId", byWeixin }, { "payType", "6" } }).value("isSuccess", ""),
+    ASSERT_EQ(
+        call("/pay/weixinpay/WeixinPay.jsp", { { "orderId", byWeixin }, { "payType", "6" } }).value("isSuccess", ""),
         "Y");
     store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", byWeixin); });
     EXPECT_EQ(air("orders/detail", { { "tuloOrderId", byWeixin } }).value("payType", ""), "微信支付");
