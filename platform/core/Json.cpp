@@ -574,3 +574,53 @@ std::optional<unsigned long long> unsignedValue(const Json& value)
 }
 
 }
+
+namespace JsonField {
+
+const Json* find(const Json& value, std::string_view key)
+{
+    if (!value.is_object())
+        return nullptr;
+    auto found = value.find(key);
+    return found == value.end() || found->is_null() ? nullptr : &*found;
+}
+
+std::string text(const Json& value, std::string_view key)
+{
+    auto* found = find(value, key);
+    return found && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+std::string textOrNumber(const Json& value, std::string_view key)
+{
+    auto* found = find(value, key);
+    if (!found)
+        return {};
+    if (found->is_string())
+        return found->get<std::string>();
+    return found->is_number() ? JsonDescription::describe(*found) : std::string();
+}
+
+std::string description(const Json& value, std::string_view key)
+{
+    auto* found = find(value, key);
+    if (!found)
+        return {};
+    return found->is_string() ? found->get<std::string>() : JsonDescription::describe(*found);
+}
+
+int intValue(const Json& value, std::string_view key)
+{
+    auto* found = find(value, key);
+    return found ? JsonDescription::intValue(*found) : 0;
+}
+
+const Json& object(const Json& value, std::string_view key)
+{
+    auto* found = find(value, key);
+    return found ? JsonShape::objectOrEmpty(*found) : JsonShape::objectOrEmpty(Json());
+}
+
+const Json& array(const Json& value, std::string_view key) { return JsonShape::arrayAt(value, key); }
+
+}

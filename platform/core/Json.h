@@ -94,3 +94,32 @@ const Json& objectOrEmpty(const Json& value);
 const Json& arrayAt(const Json& value, std::string_view key);
 
 }
+
+// A field of a reply read by one rule a name. `value` may be of any kind: a field of a value that is not an object is
+// absent, as is a null field, and every rule answers its empty value or the fallback for it.
+namespace JsonField {
+
+// The field itself; nullptr when absent or null.
+const Json* find(const Json& value, std::string_view key);
+// A text only: the string at the key, "" for anything else (a number is not a text).
+std::string text(const Json& value, std::string_view key);
+// A text, or a number as written: an integer by its digits, a floating number as JsonDescription::shortestText gives
+// it; "" for booleans, containers and anything absent.
+std::string textOrNumber(const Json& value, std::string_view key);
+// Any plain value as the platform describes it (JsonDescription::describe: true as "1", a container as compact
+// JSON); "" only when absent.
+std::string description(const Json& value, std::string_view key);
+// The platform's intValue of the field (a number, or a text's leading number); 0 when absent.
+int intValue(const Json& value, std::string_view key);
+// A number read as an integer of T as JsonNumber reads it (a fraction cut toward zero, beyond the range its nearest
+// limit); the fallback when absent or no number (a text of digits is no number).
+template <std::integral T> T integer(const Json& value, std::string_view key, T fallback)
+{
+    auto* found = find(value, key);
+    return found ? JsonNumber::integerOr<T>(*found, fallback) : fallback;
+}
+// The object or the array at the key, else an empty one that lives as long as the program.
+const Json& object(const Json& value, std::string_view key);
+const Json& array(const Json& value, std::string_view key);
+
+}

@@ -524,3 +524,57 @@ TEST(JsonShape, WalksTheValueItselfOrAnEmptyOneThatOutlivesTheLoop)
         walked += static_cast<int>(key.size() + value.size());
     EXPECT_EQ(walked, 0);
 }
+
+// Each reading rule of a reply's field over every kind of value a reply may hold there, and over a value that is no
+// object: one row a kind, one column a rule.
+TEST(JsonField, EachRuleReadsEveryKindOfFieldAsItsNameSays)
+{
+    struct Row {
+        const char* name;
+        Json value;
+        std::string text;
+        std::string textOrNumber;
+        std::string description;
+        int intValue;
+        long long integer; // Fallback -1.
+    };
+    const Row rows[] = {
+        { "a text", "12abc", "12abc", "12abc", "12abc", 12, -1 },
+        { "a text of digits", "42", "42", "42", "42", 42, -1 },
+        { "an integer", 42, "", "42", "42", 42, 42 },
+        { "a negative integer", -3, "", "-3", "-3", -3, -3 },
+        { "a fraction", 8.7, "", "8.7", "8.7", 8, 8 },
+        { "a huge number", 1e30, "", "1e+30", "1e+30", 2147483647, 9223372036854775807LL },
+        { "true", true, "", "", "1", 1, -1 },
+        { "null", nullptr, "", "", "", 0, -1 },
+        { "an object", Json { { "a", 1 } }, "", "", R"({"a":1})", 0, -1 },
+        { "an array", Json::array({ 1 }), "", "", "[1]", 0, -1 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Json reply { { "field", row.value } };
+        EXPECT_EQ(JsonField::text(reply, "field"), row.text);
+        EXPECT_EQ(JsonField::textOrNumber(reply, "field"), row.textOrNumber);
+        EXPECT_EQ(JsonField::description(reply, "field"), row.description);
+        EXPECT_EQ(JsonField::intValue(reply, "field"), row.intValue);
+        EXPECT_EQ(JsonField::integer<long long>(reply, "field", -1), row.integer);
+        EXPECT_EQ(JsonField::find(reply, "field") == nullptr, row.value.is_null());
+    }
+    for (const Json& notAnObject : { Json(), Json("field"), Json::array({ Json { { "field", "x" } } }), Json(1) }) {
+        SCOPED_TRACE(notAnObject.dump());
+        EXPECT_EQ(JsonField::text(notAnObject, "field"), "");
+        EXPECT_EQ(JsonField::textOrNumber(notAnObject, "field"), "");
+        EXPECT_EQ(JsonField::description(notAnObject, "field"), "");
+        EXPECT_EQ(JsonField::intValue(notAnObject, "field"), 0);
+        EXPECT_EQ(JsonField::integer<int>(notAnObject, "field", 7), 7);
+        EXPECT_TRUE(JsonField::object(notAnObject, "field").empty());
+        EXPECT_TRUE(JsonField::array(notAnObject, "field").empty());
+    }
+    Json reply { { "list", Json::array({ 1, 2 }) }, { "map", Json { { "k", "v" } } } };
+    EXPECT_EQ(JsonField::array(reply, "list").size(), 2u);
+    EXPECT_TRUE(JsonField::object(reply, "list").empty());
+    EXPECT_EQ(JsonField::object(reply, "map").size(), 1u);
+    EXPECT_TRUE(JsonField::array(reply, "map").empty());
+    EXPECT_TRUE(JsonField::object(reply, "absent").is_object());
+    EXPECT_TRUE(JsonField::array(reply, "absent").is_array());
+}
