@@ -144,7 +144,7 @@ std::optional<fs::path> storeScratchFolder(const std::string& plugId, const char
 bool storeSwapIntoPlace(const fs::path& stage, const fs::path& package, const std::string& plugId)
 {
     std::error_code error;
-    fs::create_directories(package.parent_path(), error);
+    FileIO::createOwnerOnlyDirectories(package.parent_path().string(), error);
     std::optional<fs::path> aside;
     if (fs::exists(fs::symlink_status(package, error))) {
         aside = storeScratchFolder(plugId, "old");
@@ -191,7 +191,7 @@ bool storeOverlay(
         }
         auto target = *stage / relative;
         std::error_code placeError;
-        fs::create_directories(target.parent_path(), placeError);
+        FileIO::createOwnerOnlyDirectories(target.parent_path().string(), placeError);
         std::error_code statusError;
         if (!placeError && fs::is_directory(fs::symlink_status(target, statusError)))
             placeError = std::make_error_code(std::errc::is_a_directory);
@@ -379,7 +379,7 @@ bool TLFHybridTools::copyUnZipPlugToTagretPathWithPlugId(const std::string& plug
                 fs::remove_all(*stage, error);
             return;
         }
-        fs::create_directories(package, error);
+        FileIO::createOwnerOnlyDirectories(package.string(), error);
         auto target = package / *fileName;
         std::optional<fs::path> aside;
         if (fs::exists(fs::symlink_status(target, error))) {
