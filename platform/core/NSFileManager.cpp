@@ -316,7 +316,14 @@ bool moveDamagedAside(
     const std::string& path, std::string_view store, std::initializer_list<std::string_view> companionSuffixes)
 {
     auto aside = path + ".damaged";
-    if (::rename(path.c_str(), aside.c_str()) != 0) {
+    int renamed = ::rename(path.c_str(), aside.c_str());
+    if (renamed != 0 && errno != ENOENT) {
+        // A folder does not replace an earlier damage's file by renaming, nor a file a folder: the earlier one goes.
+        std::error_code error;
+        fs::remove_all(aside, error);
+        renamed = ::rename(path.c_str(), aside.c_str());
+    }
+    if (renamed != 0) {
         if (errno == ENOENT)
             return true;
         Log::warning(
