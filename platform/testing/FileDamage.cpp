@@ -17,11 +17,16 @@ const std::vector<FileDamage>& all()
 const char* nameOf(FileDamage damage)
 {
     switch (damage) {
-    case FileDamage::Folder: return "a folder";
-    case FileDamage::Unreadable: return "unreadable";
-    case FileDamage::Empty: return "empty";
-    case FileDamage::CutInHalf: return "cut in half";
-    case FileDamage::RandomBytes: return "random bytes";
+    case FileDamage::Folder:
+        return "a folder";
+    case FileDamage::Unreadable:
+        return "unreadable";
+    case FileDamage::Empty:
+        return "empty";
+    case FileDamage::CutInHalf:
+        return "cut in half";
+    case FileDamage::RandomBytes:
+        return "random bytes";
     }
     return "";
 }
@@ -39,8 +44,10 @@ bool apply(const std::string& path, FileDamage damage, const std::string& sound)
     case FileDamage::Unreadable:
         std::filesystem::create_symlink(std::filesystem::path(path).filename(), path, error);
         return !error;
-    case FileDamage::Empty: return FileIO::writeFileAtomically(path, "");
-    case FileDamage::CutInHalf: return FileIO::writeFileAtomically(path, bytes.substr(0, bytes.size() / 2));
+    case FileDamage::Empty:
+        return FileIO::writeFileAtomically(path, "");
+    case FileDamage::CutInHalf:
+        return FileIO::writeFileAtomically(path, bytes.substr(0, bytes.size() / 2));
     case FileDamage::RandomBytes: {
         std::mt19937 random(11);
         std::string noise(std::max<size_t>(bytes.size(), 64), '\0');

@@ -139,6 +139,13 @@ TEST_F(ShouYeCacheTest, ANewSkinReplacesTheOldOnlyWhenItsArchiveUnpacks)
     backEnd.route(
         "GET", "/skins/d.zip", FakeReply { .contentType = "application/zip", .body = *FileIO::readFile(travelling) });
     backEnd.route("GET", "/skins/e.zip", FakeReply { .status = 404, .body = *FileIO::readFile(goodArchive) });
+    // A picture's entry named as a folder unpacks as one, which the bar would meet where its picture should be.
+    auto folderEntry = (TestSupport::sandboxRoot() / "folder-entry.zip").string();
+    HomeTestSupport::writeZip(folderEntry,
+        { { "top_bg.png/", "" }, { "top_scan.png", HomeTestSupport::onePixelPNG() },
+            { "top_message.png", HomeTestSupport::onePixelPNG() } });
+    backEnd.route(
+        "GET", "/skins/f.zip", FakeReply { .contentType = "application/zip", .body = *FileIO::readFile(folderEntry) });
 
     auto model = std::make_shared<TLFSYViewModel>();
     std::vector<long long> reports;
@@ -153,7 +160,7 @@ TEST_F(ShouYeCacheTest, ANewSkinReplacesTheOldOnlyWhenItsArchiveUnpacks)
         drain();
     };
 
-    for (const char* broken : { "c.zip", "d.zip", "e.zip" }) {
+    for (const char* broken : { "c.zip", "d.zip", "e.zip", "f.zip" }) {
         SCOPED_TRACE(broken);
         update(broken, 1);
         EXPECT_TRUE(reports.empty());
