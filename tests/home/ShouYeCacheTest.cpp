@@ -8,7 +8,12 @@
 #include "src/foundation/TLBTool.h"
 
 #include "platform/core/NSFileManager.h"
+#include "platform/testing/FileDamage.h"
 #include "platform/testing/TestSupport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
 
 namespace {
 
@@ -218,4 +223,48 @@ TEST(TLFShouYeCache, TheTabBarReadsTheInstalledBottomSkinByName)
     auto folder = registry.perform("TLFShouYeCache", "getSYSkinPathWithFileName:", { name });
     EXPECT_EQ(folder.jsonOr(Json()), *TLFShouYeCache::getSYSkinDownloadTargetPath() + "/SkinBottom_bar");
     EXPECT_EQ(TLFShouYeCache::getSYSkinBottomInfo()->bottomActivityType, 10);
+}
+
+// The home page's files read back at a start, each over every way a file is found damaged: each reads as absent, and
+// the page shows what it shows without it.
+TEST(TLFShouYeCache, DamagedFilesReadAsAbsent)
+{
+    auto column = std::make_shared<TLMCMSTopColumnTemplet>();
+    column->skinTopUrl = "https://mobile.tulo.example/home/skins/a.zip";
+    auto bottom = std::make_shared<TLMCMSBottomColumnTemplet>();
+    bottom->skinBottomUrl = "https://mobile.tulo.example/home/skins/b.zip";
+    struct Reader {
+        const char* name;
+        std::string path;
+        std::function<bool()> write;
+        std::function<bool()> reads;
+    };
+    const Reader readers[] = {
+        { "floors", *TLFShouYeCache::getSYCacheFilePath() + "/APPShouYeFloorsCache",
+            [] {
+                return TLFShouYeCache::saveShouYeFloorsData(Json { { "isSuccess", "Y" } });
+            },
+            [] { return TLFShouYeCache::getShouYeFloorsData() && TLFShouYeCache::sharedShouYeFloorsData(); } },
+        { "shop recommendation", *TLFShouYeCache::getSYCacheFilePath() + "/APPShouYeShopRecommendCache",
+            [] {
+                return TLFShouYeCache::saveShouYeShopRecommendData(Json { { "isSuccess", "Y" } });
+            },
+            [] { return TLFShouYeCache::getShouYeShopRecommendData().has_value(); } },
+        { "top skin", *TLFShouYeCache::getSYSkinFilePath() + "/APPShouYeSkinTopInfoCache",
+            [&] { return TLFShouYeCache::saveSYSkinTopInfo(*column); },
+            [] { return !TLFShouYeCache::getSYSkinTopInfo()->skinTopUrl.empty(); } },
+        { "bottom skin", *TLFShouYeCache::getSYSkinFilePath() + "/APPShouYeSkinBottomCache",
+            [&] { return TLFShouYeCache::saveSYSkinBottomInfo(*bottom); },
+            [] { return !TLFShouYeCache::getSYSkinBottomInfo()->skinBottomUrl.empty(); } },
+    };
+    for (const auto& reader : readers) {
+        for (auto damage : FileDamages::all()) {
+            SCOPED_TRACE(std::string(reader.name) + ", " + FileDamages::nameOf(damage));
+            ASSERT_TRUE(reader.write());
+            ASSERT_TRUE(reader.reads());
+            ASSERT_TRUE(FileDamages::apply(reader.path, damage));
+            EXPECT_FALSE(reader.reads());
+            TLFShouYeCache::deleteFileWithPath(reader.path);
+        }
+    }
 }
