@@ -340,9 +340,14 @@ bool moveDamagedAside(
         else
             ::unlink(companion.c_str()); // A journal left beside the new file would be played back into it.
     }
-    Log::warning(std::string(store) + ": " + path + " was damaged; it is kept as " + aside + " and the "
-        + std::string(store) + " starts empty");
+    warnStoreStartsEmpty(store, path, "was damaged; it is kept as " + aside);
     return true;
+}
+
+void warnStoreStartsEmpty(std::string_view store, const std::string& path, std::string_view what)
+{
+    Log::warning(std::string(store) + ": " + path + " " + std::string(what) + " and the " + std::string(store)
+        + " starts empty");
 }
 
 std::optional<std::uint64_t> fileSize(const std::string& path)

@@ -86,6 +86,8 @@ std::optional<std::uint64_t> fileSize(const std::string& path);
 // beside it as PATH.damaged plus the suffix. False, after a warning, when the file could not be moved.
 bool moveDamagedAside(
     const std::string& path, std::string_view store, std::initializer_list<std::string_view> companionSuffixes = {});
+// The one warning of a store that lost what it held: "`store`: PATH `what` and the `store` starts empty".
+void warnStoreStartsEmpty(std::string_view store, const std::string& path, std::string_view what);
 
 // What tells one state of a file (or folder) from another without reading it: caches keep it with what they made
 // from the file and use that only while the stamp is unchanged.

@@ -1,6 +1,5 @@
 #include "platform/core/SQLiteLibrary.h"
 
-#include "platform/core/Log.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/RuntimeLibrary.h"
 
@@ -108,8 +107,7 @@ int sqliteOpenStore(const std::string& path, sqlite3** handle, int flags, std::s
     }
     // SQLite never leaves a store's file at no bytes once its tables are made: an empty one lost what it held.
     if (isThere && found.st_size == 0)
-        Log::warning(
-            std::string(store) + ": " + path + " was found empty; the " + std::string(store) + " starts empty");
+        FileIO::warnStoreStartsEmpty(store, path, "was found empty");
     int status = sqliteOpenOwnerOnly(path, handle, flags);
     bool cannotOpen = (status & 0xff) == SQLITE_CANTOPEN && isThere;
     if (sqliteIsDamage(status) || cannotOpen || (status == SQLITE_OK && isFileName(path) && isDamaged(*handle))) {
