@@ -3,6 +3,7 @@
 #include "demo/store/DemoSealedNumbers.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/NSFileManager.h"
 #include "platform/core/SQLiteLibrary.h"
 
 #include <nlohmann/json.hpp>
@@ -66,7 +67,7 @@ std::unique_ptr<DemoStateFile> DemoStateFile::open(const std::string& path)
     auto impl = std::make_unique<Impl>();
     // A first run opens the file before the app has made its home folder.
     std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    FileIO::createOwnerOnlyDirectories(std::filesystem::path(path).parent_path().string(), ignored);
     if (sqliteOpenOwnerOnly(path, &impl->database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) != SQLITE_OK) {
         Log::warning("Demo store state file: cannot open " + path);
         return nullptr;

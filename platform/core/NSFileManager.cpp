@@ -8,8 +8,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,9 +62,9 @@ bool NSFileManager::createDirectoryAtPath(const std::string& path, IntermediateD
 {
     std::error_code error;
     if (intermediates == IntermediateDirectories::Create)
-        fs::create_directories(path, error);
-    else
-        fs::create_directory(path, error);
+        FileIO::createOwnerOnlyDirectories(path, error);
+    else if (::mkdir(path.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+        error = std::error_code(errno, std::generic_category());
     if (!error && fs::is_directory(path, error))
         return true;
     logFailure("could not create folder", path, error ? error.message() : "not a folder");
@@ -184,17 +182,68 @@ namespace FileIO {
 
 std::optional<std::string> readFile(const std::string& path)
 {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error))
+    // Not through a stream: a stream buffer throws on a read error (a folder, a worn block), and readers of the app's
+    // own files must fall back to their defaults instead. O_NONBLOCK keeps a pipe planted at the path from holding the
+    // caller; a regular file ignores it.
+    int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (descriptor < 0) {
+        // A file that is not there is what most readers expect before their first write.
+        if (errno != ENOENT)
+            logFailure("could not read", path, std::strerror(errno));
         return std::nullopt;
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream)
+    }
+    struct stat status { };
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        logFailure("could not read", path, S_ISDIR(status.st_mode) ? "it is a folder" : "it is not a regular file");
+        ::close(descriptor);
         return std::nullopt;
-    std::ostringstream contents;
-    contents << stream.rdbuf();
-    if (stream.bad())
-        return std::nullopt;
-    return std::move(contents).str();
+    }
+    std::optional<std::string> contents;
+    try {
+        std::string bytes;
+        bytes.reserve(static_cast<size_t>(status.st_size));
+        char buffer[64 * 1024];
+        for (;;) {
+            auto count = ::read(descriptor, buffer, sizeof buffer);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count < 0) {
+                logFailure("could not read", path, std::strerror(errno));
+                break;
+            }
+            if (count == 0) {
+                contents = std::move(bytes);
+                break;
+            }
+            bytes.append(buffer, static_cast<size_t>(count));
+        }
+    } catch (const std::bad_alloc&) {
+        logFailure("could not read", path, "it does not fit in memory");
+    } catch (const std::length_error&) {
+        logFailure("could not read", path, "it does not fit in memory");
+    }
+    ::close(descriptor);
+    return contents;
+}
+
+bool createOwnerOnlyDirectories(const std::string& path, std::error_code& error)
+{
+    error.clear();
+    fs::path prefix;
+    for (const auto& part : fs::path(path)) {
+        prefix /= part;
+        if (part.empty() || part == "/" || part == "." || part == "..")
+            continue;
+        if (::mkdir(prefix.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+            error = std::error_code(errno, std::generic_category());
+            return false;
+        }
+    }
+    if (fs::is_directory(path, error))
+        return true;
+    if (!error)
+        error = std::make_error_code(std::errc::not_a_directory);
+    return false;
 }
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAccess access, FileDurability durability)
@@ -206,8 +255,7 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAc
         logFailure("could not write", path, std::strerror(errno));
         return false;
     }
-    bool written
-        = writeAll(descriptor, bytes) && (durability == FileDurability::Cache || ::fsync(descriptor) == 0);
+    bool written = writeAll(descriptor, bytes) && (durability == FileDurability::Cache || ::fsync(descriptor) == 0);
     int savedError = errno;
     written = (::close(descriptor) == 0) && written;
     if (!written || ::rename(temporaryPath.c_str(), path.c_str()) != 0) {
@@ -230,7 +278,7 @@ std::FILE* openOwnerOnlyForWriting(const std::string& path, bool appends)
         logFailure("could not open", path, std::strerror(errno));
         return nullptr;
     }
-    struct stat status {};
+    struct stat status { };
     if (::fstat(descriptor, &status) != 0 || ((status.st_mode & 0077) && ::fchmod(descriptor, 0600) != 0)) {
         logFailure("could not keep private", path, std::strerror(errno));
         ::close(descriptor);
@@ -244,7 +292,7 @@ std::FILE* openOwnerOnlyForWriting(const std::string& path, bool appends)
 
 bool restrictToOwner(const std::string& path)
 {
-    struct stat status {};
+    struct stat status { };
     if (::stat(path.c_str(), &status) != 0)
         return false;
     if (!(status.st_mode & 0077))
@@ -257,7 +305,7 @@ bool restrictToOwner(const std::string& path)
 
 std::optional<FileStamp> fileStamp(const std::string& path)
 {
-    struct stat status {};
+    struct stat status { };
     if (::stat(path.c_str(), &status) != 0)
         return std::nullopt;
     return FileStamp { static_cast<std::uint64_t>(status.st_ino), static_cast<std::int64_t>(status.st_size),
@@ -268,11 +316,18 @@ bool moveDamagedAside(
     const std::string& path, std::string_view store, std::initializer_list<std::string_view> companionSuffixes)
 {
     auto aside = path + ".damaged";
-    if (::rename(path.c_str(), aside.c_str()) != 0) {
+    int renamed = ::rename(path.c_str(), aside.c_str());
+    if (renamed != 0 && errno != ENOENT) {
+        // A folder does not replace an earlier damage's file by renaming, nor a file a folder: the earlier one goes.
+        std::error_code error;
+        fs::remove_all(aside, error);
+        renamed = ::rename(path.c_str(), aside.c_str());
+    }
+    if (renamed != 0) {
         if (errno == ENOENT)
             return true;
-        Log::warning(std::string(store) + ": " + path + " is damaged and could not be moved aside: "
-            + std::strerror(errno));
+        Log::warning(
+            std::string(store) + ": " + path + " is damaged and could not be moved aside: " + std::strerror(errno));
         return false;
     }
     for (auto suffix : companionSuffixes) {
@@ -285,9 +340,14 @@ bool moveDamagedAside(
         else
             ::unlink(companion.c_str()); // A journal left beside the new file would be played back into it.
     }
-    Log::warning(std::string(store) + ": " + path + " was damaged; it is kept as " + aside + " and the "
-        + std::string(store) + " starts empty");
+    warnStoreStartsEmpty(store, path, "was damaged; it is kept as " + aside);
     return true;
+}
+
+void warnStoreStartsEmpty(std::string_view store, const std::string& path, std::string_view what)
+{
+    Log::warning(std::string(store) + ": " + path + " " + std::string(what) + " and the " + std::string(store)
+        + " starts empty");
 }
 
 std::optional<std::uint64_t> fileSize(const std::string& path)

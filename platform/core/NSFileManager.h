@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 // What attributesOfItemAtPath answers: the item itself, symbolic links not followed.
@@ -28,6 +29,7 @@ public:
 
     bool fileExistsAtPath(const std::string& path, bool* isDirectory = nullptr) const;
     // Answers true when the folder exists afterwards (also when it existed before).
+    // A folder made here is the owner's alone (mode 0700), as every folder under the app's root is.
     bool createDirectoryAtPath(
         const std::string& path, IntermediateDirectories = IntermediateDirectories::Create) const;
     // Writes the file atomically, replacing any file there; the parent folder must exist.
@@ -54,8 +56,13 @@ enum class FileAccess {
 
 namespace FileIO {
 
-// The whole file as bytes; nothing when it cannot be read.
+// The whole file as bytes; nothing when it is missing, is no regular file (a folder, a link to nowhere, a pipe) or
+// cannot be read, which is logged with the path (a missing file is not). Never throws: every reader of the app's own
+// files reads through it, so a damaged file makes its reader fall back to its default.
 std::optional<std::string> readFile(const std::string& path);
+// Makes the folder and its missing parents, each new one for the owner alone (mode 0700), as the files under the app's
+// root are; folders that exist stay as they are. False, with the reason in `error`, when no folder is there afterwards.
+bool createOwnerOnlyDirectories(const std::string& path, std::error_code& error);
 // How far a write goes before it counts as done.
 enum class FileDurability {
     Flushed, // On the disk: a crash right after keeps the new content.
@@ -79,6 +86,8 @@ std::optional<std::uint64_t> fileSize(const std::string& path);
 // beside it as PATH.damaged plus the suffix. False, after a warning, when the file could not be moved.
 bool moveDamagedAside(
     const std::string& path, std::string_view store, std::initializer_list<std::string_view> companionSuffixes = {});
+// The one warning of a store that lost what it held: "`store`: PATH `what` and the `store` starts empty".
+void warnStoreStartsEmpty(std::string_view store, const std::string& path, std::string_view what);
 
 // What tells one state of a file (or folder) from another without reading it: caches keep it with what they made
 // from the file and use that only while the stamp is unchanged.

@@ -98,8 +98,19 @@ bool sqliteIsDamage(int status)
 
 int sqliteOpenStore(const std::string& path, sqlite3** handle, int flags, std::string_view store)
 {
+    struct stat found { };
+    bool isThere = isFileName(path) && ::lstat(path.c_str(), &found) == 0;
+    // A folder, a link or anything else that is no file cannot hold the store: it goes aside like a damaged file.
+    if (isThere && !S_ISREG(found.st_mode)) {
+        moveStoreAside(path, store);
+        isThere = false;
+    }
+    // SQLite never leaves a store's file at no bytes once its tables are made: an empty one lost what it held.
+    if (isThere && found.st_size == 0)
+        FileIO::warnStoreStartsEmpty(store, path, "was found empty");
     int status = sqliteOpenOwnerOnly(path, handle, flags);
-    if (sqliteIsDamage(status) || (status == SQLITE_OK && isFileName(path) && isDamaged(*handle))) {
+    bool cannotOpen = (status & 0xff) == SQLITE_CANTOPEN && isThere;
+    if (sqliteIsDamage(status) || cannotOpen || (status == SQLITE_OK && isFileName(path) && isDamaged(*handle))) {
         sqlite().closeV2(*handle);
         *handle = nullptr;
         moveStoreAside(path, store);

@@ -49,9 +49,10 @@ bool sqliteIsDamage(int status);
 
 // Opens a store's database as sqliteOpenOwnerOnly does and makes sure it can be read: a file that SQLite takes for no
 // database, or whose pages fail its quick check, is moved aside with its journals (FileIO::moveDamagedAside, warning
-// that `store` starts empty) and a new database opened in its place, for the caller to give its tables. An emptied
-// file is an empty database to SQLite and opens as one. Any other failure (a file busy or unreadable) leaves the file
-// as it is and answers SQLite's status; the handle, as sqlite3_open_v2 leaves it, is the caller's to close.
+// that `store` starts empty) and a new database opened in its place, for the caller to give its tables. So is a path
+// that holds no regular file (a folder, a link) and a file SQLite cannot open. An emptied file is an empty database to
+// SQLite and opens as one, with a warning that the store lost what it held. Any other failure (a file busy) leaves the
+// file as it is and answers SQLite's status; the handle, as sqlite3_open_v2 leaves it, is the caller's to close.
 int sqliteOpenStore(const std::string& path, sqlite3** handle, int flags, std::string_view store);
 
 // For a store whose statement failed as damaged while in use: closes the connection (the handle becomes null) and

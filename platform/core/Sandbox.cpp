@@ -1,6 +1,7 @@
 #include "platform/core/Sandbox.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/NSFileManager.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -55,7 +56,7 @@ std::string ensureFolder(std::string path)
 {
     std::error_code error;
     ensureRoot(Sandbox::root());
-    std::filesystem::create_directories(path, error);
+    FileIO::createOwnerOnlyDirectories(path, error);
     if (error)
         Log::warning("sandbox: could not create " + path + ": " + error.message());
     return path;

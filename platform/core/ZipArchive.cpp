@@ -1,9 +1,12 @@
 #include "platform/core/ZipArchive.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/NSFileManager.h"
 
 #include <unzip.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -166,7 +169,7 @@ Status zipArchiveUnpackAll(const std::string& archivePath, const std::string& fo
             return zipArchiveError("an entry's name leaves the destination");
         std::filesystem::path target = std::filesystem::path(folder) / *relative;
         std::error_code error;
-        std::filesystem::create_directories(isFolder ? target : target.parent_path(), error);
+        FileIO::createOwnerOnlyDirectories((isFolder ? target : target.parent_path()).string(), error);
         if (error)
             return zipArchiveError("an entry's folder cannot be created");
         if (isFolder)
@@ -202,6 +205,27 @@ Status unzipFileAtPath(const std::string& archivePath, const std::string& destin
         Log::warning("unzip refused " + archivePath + ": " + unpacked.error().message);
     }
     return unpacked;
+}
+
+std::vector<std::string> namedFilesThatAreNot(
+    const std::string& folder, std::initializer_list<std::string_view> extensions)
+{
+    std::vector<std::string> found;
+    std::error_code error;
+    std::filesystem::recursive_directory_iterator walk(folder, error);
+    for (auto entry = std::filesystem::begin(walk); !error && entry != std::filesystem::end(walk);
+         entry.increment(error)) {
+        auto name = entry->path().filename().string();
+        for (auto& character : name)
+            character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+        bool isNamedAsFile = std::any_of(extensions.begin(), extensions.end(),
+            [&](std::string_view extension) { return name.ends_with(extension); });
+        std::error_code statusError;
+        if (isNamedAsFile && !std::filesystem::is_regular_file(entry->symlink_status(statusError)))
+            found.push_back(std::filesystem::relative(entry->path(), folder, statusError).generic_string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 }

@@ -3,7 +3,10 @@
 #include "platform/core/Result.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // Caps that an archive must stay within to be unpacked at all.
 struct UnzipLimits {
@@ -22,5 +25,11 @@ namespace ZipArchive {
 // path, and archives beyond the limits (counted on the bytes actually unpacked, not on what the archive claims).
 // Any thread; two calls must not share a destination.
 Status unzipFileAtPath(const std::string& archivePath, const std::string& destination, const UnzipLimits& = {});
+
+// The paths (relative, sorted) below an unpacked folder whose names end in one of `extensions` (lower case, with the
+// dot, matched in any case) yet are no regular file: a folder made by an entry named "top_bg.png/", say. An installer
+// refuses a package that has any, so that no reader meets a folder where its picture or script should be.
+std::vector<std::string> namedFilesThatAreNot(
+    const std::string& folder, std::initializer_list<std::string_view> extensions);
 
 }

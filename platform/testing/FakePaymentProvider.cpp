@@ -1,13 +1,12 @@
 #include "platform/testing/FakePaymentProvider.h"
 
+#include "platform/core/NSFileManager.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/TestSupport.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 void FakePaymentProvider::addOrder(const std::string& orderId)
 {
@@ -82,10 +81,7 @@ std::map<std::string, std::string> TestSnapshots::sandboxSnapshot()
         }
         if (!it->is_regular_file())
             continue;
-        std::ifstream input(it->path(), std::ios::binary);
-        std::ostringstream contents;
-        contents << input.rdbuf();
-        files[relative] = contents.str();
+        files[relative] = FileIO::readFile(it->path().string()).value_or("");
     }
     return files;
 }

@@ -33,9 +33,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <list>
 #include <map>
@@ -206,14 +204,6 @@ double scaleOfFileName(const std::string& path)
     if (stem.size() > 3 && stem.compare(stem.size() - 3, 3, "@3x") == 0)
         return 3;
     return 1;
-}
-
-std::optional<std::string> readFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 }
@@ -558,7 +548,8 @@ Ref<UIImage> UIImage::imageOfFile(const std::string& path, bool checksPixels)
             return image;
         }
     }
-    auto data = readFile(path);
+    // A folder, a file that cannot be read or one that is no picture gives no image, and the caller its default.
+    auto data = FileIO::readFile(path);
     if (!data)
         return nullptr;
     auto image

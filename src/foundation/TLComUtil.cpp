@@ -268,7 +268,9 @@ Ref<UIImage> TLComUtil::getYouHuiImgWithType(std::string_view type)
 
 bool TLComUtil::isCachedImageURL(std::string_view url)
 {
-    return NSFileManager::defaultManager()->fileExistsAtPath(imageCacheFilePath(url));
+    // A file that is there but is no picture (emptied, cut, a folder) is no cached picture: the caller fetches it
+    // again rather than show nothing.
+    return getCacheImageData(url) != nullptr;
 }
 
 Ref<UIImage> TLComUtil::getCacheImageData(std::string_view url)

@@ -8,6 +8,7 @@
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Registration.h"
 #include "platform/net/ParsedURL.h"
+#include "platform/ui/UIImage.h"
 
 #include <algorithm>
 #include <cctype>
@@ -51,6 +52,9 @@ std::string schemeOf(std::string_view text)
             scheme, [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; });
     return valid ? lowercased(scheme) : std::string();
 }
+
+// Whether the bytes decode as a picture the app can show: only such a body is worth keeping.
+bool isPicture(const std::string& bytes) { return !bytes.empty() && UIImage::imageWithData(bytes) != nullptr; }
 
 // A name that stays one entry inside its folder.
 bool isSafeName(std::string_view name)
@@ -97,9 +101,15 @@ std::optional<NSCachedURLResponse> TLCURLCache::cachedResponseForRequest(const N
     auto name = getCachedFileName(request);
     if (folder.empty() || name.empty())
         return std::nullopt;
-    auto data = FileIO::readFile(folder + "/" + name);
-    if (!data)
+    auto path = folder + "/" + name;
+    auto data = FileIO::readFile(path);
+    if (!data || !isPicture(*data)) {
+        // An empty or damaged file (a cut write, a bad block, a folder in its place) would blank the picture for good:
+        // it goes, and the next load fetches the picture again.
+        if (NSFileManager::defaultManager()->attributesOfItemAtPath(path))
+            NSFileManager::defaultManager()->removeItemAtPath(path);
         return std::nullopt;
+    }
     NSCachedURLResponse cached;
     cached.response.URL = request.URL;
     cached.response.MIMEType = getMineType(request);
@@ -112,6 +122,10 @@ void TLCURLCache::storeCachedResponse(const NSCachedURLResponse& cachedResponse,
 {
     int status = cachedResponse.response.statusCode;
     if (request.HTTPMethod != "GET" || status < 200 || status > 299)
+        return;
+    // An empty body or one that is no picture (an error page answered with 200) is not kept: served from the file,
+    // it would stand for the picture until the caches are cleared.
+    if (!isPicture(cachedResponse.data))
         return;
     auto folder = strWebImagePath();
     auto name = getCachedFileName(request);

@@ -21,8 +21,10 @@ public:
     void setSaveDiskPath();
     // Leaves the files in place: the web pages empty the shared cache at memory warnings and when they close.
     void removeAllCachedResponses() override;
+    // A file that is empty, unreadable or no picture is a miss, and is removed.
     std::optional<NSCachedURLResponse> cachedResponseForRequest(const NSURLRequest& request) override;
-    // Writes the body of a successful (2xx) reply to a GET for a picture, unless its file exists already.
+    // Writes the body of a successful (2xx) reply to a GET for a picture, unless its file exists already or the body
+    // is empty or no picture.
     void storeCachedResponse(const NSCachedURLResponse& cachedResponse, const NSURLRequest& request) override;
 
     // Removes the cache folder with everything in it.

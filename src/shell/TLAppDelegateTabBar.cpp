@@ -71,15 +71,18 @@ struct ImagePair {
     Ref<UIImage> selected;
 };
 
-// Both pictures of a base name in the skin folder, when both files can be read.
+// Both pictures of a base name in the skin folder, when both files can be read as pictures.
 std::optional<ImagePair> readSkinPair(const std::string& folder, const std::string& name)
 {
     auto normal = FileIO::readFile(folder + "/" + name + ".png");
     auto selected = FileIO::readFile(folder + "/" + name + "_press.png");
     if (!normal || !selected)
         return std::nullopt;
-    return ImagePair { UIImage::imageWithData(*normal, TPTuloTooBar::skinImageScale),
+    ImagePair pair { UIImage::imageWithData(*normal, TPTuloTooBar::skinImageScale),
         UIImage::imageWithData(*selected, TPTuloTooBar::skinImageScale) };
+    if (!pair.normal || !pair.selected)
+        return std::nullopt;
+    return pair;
 }
 
 }
@@ -135,7 +138,7 @@ void TLAppDelegate::updateBottomViewImages()
     if (folder.empty() || !NSFileManager::defaultManager()->fileExistsAtPath(folder, &isFolder) || !isFolder)
         return paintOnDefaultBackground();
     auto surprise = readSkinPair(folder, skinSurpriseName);
-    if (!surprise || !surprise->normal || !surprise->selected)
+    if (!surprise)
         return paintOnDefaultBackground();
     normalImages[2] = surprise->normal;
     selectedImages[2] = surprise->selected;

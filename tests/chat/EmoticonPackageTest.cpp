@@ -158,6 +158,8 @@ TEST_F(EmoticonPackageTest, BadPackagesFailAndLeaveNothingBehind)
         { "not a zip", "PK-not-really", true },
         { "an entry outside the folder", archive({ { "config.txt", config.dump() }, { "../../escaped.txt", "x" } }),
             true },
+        { "config.txt a folder", archive({ { "config.txt/", "" }, { "x.png", "x" } }), true },
+        { "a picture a folder", archive({ { "config.txt", config.dump() }, { "x.gif/", "" } }), true },
         { "config.txt not JSON", archive({ { "config.txt", "[oops" } }), false },
         { "config.txt empty list", archive({ { "config.txt", "[]" } }), false },
     };

@@ -8,6 +8,7 @@
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Sandbox.h"
 #include "platform/kits/EMChatStore.h"
+#include "platform/testing/FileDamage.h"
 
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
@@ -26,10 +27,14 @@ enum class Damage { Emptied, CutInHalf, RandomBytes, OverwrittenHeader };
 const char* nameOf(Damage damage)
 {
     switch (damage) {
-    case Damage::Emptied: return "emptied";
-    case Damage::CutInHalf: return "cut in half";
-    case Damage::RandomBytes: return "random bytes";
-    case Damage::OverwrittenHeader: return "overwritten header";
+    case Damage::Emptied:
+        return "emptied";
+    case Damage::CutInHalf:
+        return "cut in half";
+    case Damage::RandomBytes:
+        return "random bytes";
+    case Damage::OverwrittenHeader:
+        return "overwritten header";
     }
     return "";
 }
@@ -39,8 +44,10 @@ std::string damaged(const std::string& bytes, Damage damage)
 {
     std::mt19937 random(7);
     switch (damage) {
-    case Damage::Emptied: return {};
-    case Damage::CutInHalf: return bytes.substr(0, bytes.size() / 2);
+    case Damage::Emptied:
+        return {};
+    case Damage::CutInHalf:
+        return bytes.substr(0, bytes.size() / 2);
     case Damage::RandomBytes: {
         std::string noise(bytes.size(), '\0');
         for (auto& byte : noise)
@@ -123,7 +130,9 @@ std::vector<KeptDatabase> keptDatabases(std::shared_ptr<EMChatStore>& chatStore)
                 return login && login->value("username", "") == entry(index);
             } },
         { "chat state", [] { return TLFZXKFOnlineKeFuSqlite::creatDatabaseFilePathCaches() + "/TuloChat.sqlite3"; },
-            [](int index) { return TLFZXKFOnlineKeFuSqlite::shareOnlineKeFuSqlite()->insertCompanyId(entry(index), "1"); },
+            [](int index) {
+                return TLFZXKFOnlineKeFuSqlite::shareOnlineKeFuSqlite()->insertCompanyId(entry(index), "1");
+            },
             [](int index) {
                 return TLFZXKFOnlineKeFuSqlite::shareOnlineKeFuSqlite()->isHasCompanyStateInTable(entry(index));
             } },
@@ -199,9 +208,38 @@ TEST_F(KeptDatabasesTest, ADamagedFileFoundAtOpeningIsSetAsideAndTheStoreStartsA
             // An emptied file is an empty database to SQLite: nothing of it is worth keeping, and it is no fault.
             bool isKeptAside = kind != Damage::Emptied;
             EXPECT_EQ(std::filesystem::exists(path + ".damaged"), isKeptAside);
-            EXPECT_EQ(log.find(path + " was damaged; it is kept as " + path + ".damaged") != std::string::npos,
-                isKeptAside)
+            EXPECT_EQ(
+                log.find(path + " was damaged; it is kept as " + path + ".damaged") != std::string::npos, isKeptAside)
                 << log;
+            // It lost what it held all the same, which is said.
+            EXPECT_EQ(log.find(path + " was found empty") != std::string::npos, kind == Damage::Emptied) << log;
+            chatStore.reset();
+        }
+    }
+}
+
+// A folder or an unreadable entry where the file was (a disk check's repair, a package's entry) cannot be opened at
+// all: it goes aside as a damaged file does, with the same warning, and the store works on a new file.
+TEST_F(KeptDatabasesTest, APathThatHoldsNoFileIsSetAsideAndTheStoreStartsAnew)
+{
+    for (auto kind : { FileDamage::Folder, FileDamage::Unreadable }) {
+        std::shared_ptr<EMChatStore> chatStore;
+        for (const auto& database : keptDatabases(chatStore)) {
+            SCOPED_TRACE(std::string(database.name) + ", " + FileDamages::nameOf(kind));
+            useNewRoot();
+            fill(database);
+            chatStore.reset();
+            auto path = database.path();
+            ASSERT_TRUE(FileDamages::apply(path, kind));
+
+            testing::internal::CaptureStderr();
+            bool isWritten = database.write(1000);
+            auto log = testing::internal::GetCapturedStderr();
+            EXPECT_TRUE(isWritten);
+            EXPECT_TRUE(database.readsBack(1000));
+            EXPECT_EQ(integrity(path), "ok");
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path + ".damaged")));
+            EXPECT_NE(log.find(path + " was damaged; it is kept as " + path + ".damaged"), std::string::npos) << log;
             chatStore.reset();
         }
     }

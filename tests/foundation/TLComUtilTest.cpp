@@ -10,6 +10,7 @@
 #include "platform/core/NSFileManager.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/Registration.h"
+#include "platform/testing/FileDamage.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIView.h"
@@ -205,6 +206,14 @@ TEST_F(TLComUtilTest, CachedPicturesBySchemeHostAndPath)
     auto image = TLComUtil::getCacheImageData("http://img.cn/pic/a.jpg");
     ASSERT_TRUE(image);
     EXPECT_EQ(image->size(), CGSizeMake(3, 2));
+    // A picture found damaged is not cached: the cell fetches it again instead of showing nothing.
+    for (auto damage : FileDamages::all()) {
+        SCOPED_TRACE(FileDamages::nameOf(damage));
+        ASSERT_TRUE(FileDamages::apply(folder + "/" + name, damage, pngOfSize(3, 2)));
+        EXPECT_FALSE(TLComUtil::isCachedImageURL("http://img.cn/pic/a.jpg"));
+        EXPECT_EQ(TLComUtil::getCacheImageData("http://img.cn/pic/a.jpg"), nullptr);
+        std::filesystem::remove_all(folder + "/" + name);
+    }
 
     auto resources = TestSupport::sandboxRoot() / "resources";
     std::filesystem::create_directories(resources);

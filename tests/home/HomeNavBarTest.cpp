@@ -16,6 +16,7 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
+#include "platform/testing/FileDamage.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIImage.h"
@@ -69,6 +70,32 @@ protected:
     }
 };
 
+}
+
+// A picture of the installed skin found damaged (a folder from a package's entry "top_bg.png/", a read that fails, a
+// cut or noisy file) shows the bar's own pictures, at the start and at a later repaint over a shown skin.
+TEST_F(HomeNavBarTest, ADamagedSkinPictureShowsTheBarsOwn)
+{
+    for (const char* picture : { "top_bg", "top_message", "top_scan" }) {
+        for (auto damage : FileDamages::all()) {
+            SCOPED_TRACE(std::string(picture) + ", " + FileDamages::nameOf(damage));
+            auto folder = skinFolder({ "top_bg", "top_message", "top_scan" });
+            open();
+            ASSERT_NE(screen->superNavBarView->imgvBackGround->image(), nullptr);
+            ASSERT_TRUE(FileDamages::apply(folder + "/" + picture + ".png", damage));
+            for (const char* when : { "repaint", "start" }) {
+                SCOPED_TRACE(when);
+                if (std::string(when) == "start")
+                    open();
+                else
+                    screen->updateNavBarImages();
+                EXPECT_EQ(imageName(screen->btnScanQRCode->imageForState(UIControlState::Normal)), "shouye_icon_saoma");
+                EXPECT_EQ(imageName(screen->btnMessage->imageForState(UIControlState::Normal)), "shouye_icon_xiaoxi");
+                EXPECT_EQ(screen->superNavBarView->imgvBackGround->image(), nullptr);
+            }
+            ASSERT_TRUE(NSFileManager::defaultManager()->removeItemAtPath(folder));
+        }
+    }
 }
 
 TEST_F(HomeNavBarTest, TheVoiceButtonFollowsTheSettingAndTheFieldKeepsItsPlace)

@@ -8,7 +8,12 @@
 #include "src/foundation/TLBTool.h"
 
 #include "platform/core/NSFileManager.h"
+#include "platform/testing/FileDamage.h"
 #include "platform/testing/TestSupport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
 
 namespace {
 
@@ -139,6 +144,13 @@ TEST_F(ShouYeCacheTest, ANewSkinReplacesTheOldOnlyWhenItsArchiveUnpacks)
     backEnd.route(
         "GET", "/skins/d.zip", FakeReply { .contentType = "application/zip", .body = *FileIO::readFile(travelling) });
     backEnd.route("GET", "/skins/e.zip", FakeReply { .status = 404, .body = *FileIO::readFile(goodArchive) });
+    // A picture's entry named as a folder unpacks as one, which the bar would meet where its picture should be.
+    auto folderEntry = (TestSupport::sandboxRoot() / "folder-entry.zip").string();
+    HomeTestSupport::writeZip(folderEntry,
+        { { "top_bg.png/", "" }, { "top_scan.png", HomeTestSupport::onePixelPNG() },
+            { "top_message.png", HomeTestSupport::onePixelPNG() } });
+    backEnd.route(
+        "GET", "/skins/f.zip", FakeReply { .contentType = "application/zip", .body = *FileIO::readFile(folderEntry) });
 
     auto model = std::make_shared<TLFSYViewModel>();
     std::vector<long long> reports;
@@ -153,7 +165,7 @@ TEST_F(ShouYeCacheTest, ANewSkinReplacesTheOldOnlyWhenItsArchiveUnpacks)
         drain();
     };
 
-    for (const char* broken : { "c.zip", "d.zip", "e.zip" }) {
+    for (const char* broken : { "c.zip", "d.zip", "e.zip", "f.zip" }) {
         SCOPED_TRACE(broken);
         update(broken, 1);
         EXPECT_TRUE(reports.empty());
@@ -211,4 +223,48 @@ TEST(TLFShouYeCache, TheTabBarReadsTheInstalledBottomSkinByName)
     auto folder = registry.perform("TLFShouYeCache", "getSYSkinPathWithFileName:", { name });
     EXPECT_EQ(folder.jsonOr(Json()), *TLFShouYeCache::getSYSkinDownloadTargetPath() + "/SkinBottom_bar");
     EXPECT_EQ(TLFShouYeCache::getSYSkinBottomInfo()->bottomActivityType, 10);
+}
+
+// The home page's files read back at a start, each over every way a file is found damaged: each reads as absent, and
+// the page shows what it shows without it.
+TEST(TLFShouYeCache, DamagedFilesReadAsAbsent)
+{
+    auto column = std::make_shared<TLMCMSTopColumnTemplet>();
+    column->skinTopUrl = "https://mobile.tulo.example/home/skins/a.zip";
+    auto bottom = std::make_shared<TLMCMSBottomColumnTemplet>();
+    bottom->skinBottomUrl = "https://mobile.tulo.example/home/skins/b.zip";
+    struct Reader {
+        const char* name;
+        std::string path;
+        std::function<bool()> write;
+        std::function<bool()> reads;
+    };
+    const Reader readers[] = {
+        { "floors", *TLFShouYeCache::getSYCacheFilePath() + "/APPShouYeFloorsCache",
+            [] {
+                return TLFShouYeCache::saveShouYeFloorsData(Json { { "isSuccess", "Y" } });
+            },
+            [] { return TLFShouYeCache::getShouYeFloorsData() && TLFShouYeCache::sharedShouYeFloorsData(); } },
+        { "shop recommendation", *TLFShouYeCache::getSYCacheFilePath() + "/APPShouYeShopRecommendCache",
+            [] {
+                return TLFShouYeCache::saveShouYeShopRecommendData(Json { { "isSuccess", "Y" } });
+            },
+            [] { return TLFShouYeCache::getShouYeShopRecommendData().has_value(); } },
+        { "top skin", *TLFShouYeCache::getSYSkinFilePath() + "/APPShouYeSkinTopInfoCache",
+            [&] { return TLFShouYeCache::saveSYSkinTopInfo(*column); },
+            [] { return !TLFShouYeCache::getSYSkinTopInfo()->skinTopUrl.empty(); } },
+        { "bottom skin", *TLFShouYeCache::getSYSkinFilePath() + "/APPShouYeSkinBottomCache",
+            [&] { return TLFShouYeCache::saveSYSkinBottomInfo(*bottom); },
+            [] { return !TLFShouYeCache::getSYSkinBottomInfo()->skinBottomUrl.empty(); } },
+    };
+    for (const auto& reader : readers) {
+        for (auto damage : FileDamages::all()) {
+            SCOPED_TRACE(std::string(reader.name) + ", " + FileDamages::nameOf(damage));
+            ASSERT_TRUE(reader.write());
+            ASSERT_TRUE(reader.reads());
+            ASSERT_TRUE(FileDamages::apply(reader.path, damage));
+            EXPECT_FALSE(reader.reads());
+            TLFShouYeCache::deleteFileWithPath(reader.path);
+        }
+    }
 }

@@ -11,6 +11,7 @@
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Sandbox.h"
 #include "platform/core/Text.h"
+#include "platform/testing/FileDamage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -309,6 +310,50 @@ TEST_F(TLFHybridToolsBuiltInTest, BuiltInPackagesInstallWhenDue)
             EXPECT_EQ(HybridFiles::listing(documents + "/www/unzipTemp"), Listing {});
         }
     }
+}
+
+// The mark says the built-in packages were unpacked once; a start finds one damaged all the same (a file of it a folder
+// or unreadable, its config no longer its config) and unpacks the app's own copy again, saying so. Damage only its
+// digests tell is left to the signed list's check, which removes the package and puts the app's copy back.
+TEST_F(TLFHybridToolsBuiltInTest, ADamagedBuiltInPackageIsUnpackedAgainAtTheNextStart)
+{
+    struct Case {
+        const char* file;
+        FileDamage damage;
+        bool isRestoredAtStart;
+    };
+    std::vector<Case> cases;
+    for (auto damage : FileDamages::all()) {
+        cases.push_back({ "config.json", damage, true });
+        cases.push_back({ "src/index.html", damage, damage == FileDamage::Folder || damage == FileDamage::Unreadable });
+    }
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.file) + ", " + FileDamages::nameOf(row.damage));
+        TLFHybridTools::clearTargetWWWPath();
+        TLBAppInfo::shared()->isFirstInstallOrUpdate = true;
+        TLFHybridTools::unzipFilePathFromBoudleToSedBox();
+        TLBAppInfo::shared()->isFirstInstallOrUpdate = false;
+        ASSERT_TRUE(FileDamages::apply(plugins() + "/demo/" + row.file, row.damage));
+
+        testing::internal::CaptureStderr();
+        TLFHybridTools::unzipFilePathFromBoudleToSedBox();
+        auto log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(FileIO::readFile(plugins() + "/demo/src/index.html") == "built-in demo", row.isRestoredAtStart);
+        EXPECT_EQ(log.find("the package demo was damaged") != std::string::npos, row.isRestoredAtStart) << log;
+        if (row.isRestoredAtStart) {
+            EXPECT_TRUE(TLFHybridTools::yanZhengSignIsTrue("demo", false));
+            continue;
+        }
+        EXPECT_FALSE(TLFHybridTools::yanZhengSignIsTrue("demo", false));
+        ASSERT_TRUE(TLFHybridTools::deleteFileByPlugId("demo", false));
+        EXPECT_TRUE(TLFHybridTools::restoreBuiltInPackage("demo", false));
+        EXPECT_TRUE(TLFHybridTools::yanZhengSignIsTrue("demo", false));
+        EXPECT_FALSE(TLFHybridTools::restoreBuiltInPackage("missing", false)) << "its archive is not in the app";
+    }
+    // A whole package of another version (downloaded since) is the list's to replace, not the start's.
+    ASSERT_TRUE(HybridFiles::installPackage("demo", false, "2.0", { { "index.html", "downloaded" } }));
+    TLFHybridTools::unzipFilePathFromBoudleToSedBox();
+    EXPECT_EQ(FileIO::readFile(plugins() + "/demo/src/index.html"), "downloaded");
 }
 
 TEST_F(TLFHybridToolsTest, PatchVersionRecordAndDownloadRecords)

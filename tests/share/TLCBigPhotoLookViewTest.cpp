@@ -12,12 +12,12 @@
 #include "platform/ui/CAAnimation.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/ImagePixels.h"
-#include "platform/ui/WebImageDownloader.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIPageControl.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
+#include "platform/ui/WebImageDownloader.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +129,8 @@ TEST_F(TLCBigPhotoLookViewTest, TheCurrentPictureGrowsFromItsPlaceholderUnlessIt
     ASSERT_TRUE(key);
     auto folder = TLBTool::getFilePathWithTuloCaches() + "/ImageCache";
     NSFileManager::defaultManager()->createDirectoryAtPath(folder);
-    ASSERT_TRUE(FileIO::writeFileAtomically(folder + "/" + TLBCommonCrypto::md5Encrypt(*key).value_or(""), "x"));
+    ASSERT_TRUE(
+        FileIO::writeFileAtomically(folder + "/" + TLBCommonCrypto::md5Encrypt(*key).value_or(""), png(100, 50).body));
     auto cached = open(2, 3);
     ASSERT_TRUE(loaded());
     EXPECT_EQ(cached->maryBigImg[2]->frame(), CGRectMake(640 + 110, 259, 100, 50));

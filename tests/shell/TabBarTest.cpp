@@ -15,6 +15,7 @@
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Sandbox.h"
+#include "platform/testing/FileDamage.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIButton.h"
@@ -447,6 +448,31 @@ TEST_F(BottomSkinTest, ACompleteSkinPaintsEverythingOnItsBackground)
     EXPECT_FALSE(isBlurred());
     ASSERT_TRUE(bar->imgvBg->image());
     EXPECT_EQ(bar->imgvBg->image()->path(), folder + "/bottom_bg.png");
+}
+
+// A picture of the skin found damaged counts as missing: the bar paints what it has, never an empty button.
+TEST_F(BottomSkinTest, ADamagedPictureCountsAsMissing)
+{
+    const Log bundleIcons { "tabr_01_up", "tabr_02_up", "tabr_03_up", "tabr_04_up", "tabr_05_up" };
+    const Log withDiscovery { "tabr_01_up", "tabr_02_up", "skin", "tabr_04_up", "tabr_05_up" };
+    const std::pair<const char*, Log> cases[] = {
+        { "bottom_surprise.png", bundleIcons },
+        { "bottom_bg.png", withDiscovery },
+        { "bottom_cat_press.png", withDiscovery },
+    };
+    for (const auto& [file, icons] : cases) {
+        for (auto damage : FileDamages::all()) {
+            SCOPED_TRACE(std::string(file) + ", " + FileDamages::nameOf(damage));
+            writeSkin({ "bottom_surprise.png", "bottom_surprise_press.png", "bottom_bg.png", "bottom_home.png",
+                "bottom_home_press.png", "bottom_cat.png", "bottom_cat_press.png", "bottom_card.png",
+                "bottom_card_press.png", "bottom_tulo.png", "bottom_tulo_press.png" });
+            ASSERT_TRUE(FileDamages::apply(folder + "/" + file, damage));
+            paintWithSkin();
+            EXPECT_EQ(imageNames(*bar, UIControlState::Normal), icons);
+            EXPECT_TRUE(isBlurred());
+            ASSERT_TRUE(NSFileManager::defaultManager()->removeItemAtPath(folder));
+        }
+    }
 }
 
 TEST(TPTooBar, ItemsFromTheShortestListsAndAnIndicatorThatFollowsTaps)

@@ -367,6 +367,11 @@ DEMO_STORE_ROUTES(home)
         std::vector<std::pair<std::string, std::string>> files;
         for (const char* name : { "top_bg.png", "top_scan.png", "top_message.png" })
             files.emplace_back(name, FileIO::readFile(folder + name).value_or(""));
+        // TULO_DEMO_HOME_SKIN=folder: the background is an entry named as a folder ("top_bg.png/"), as a broken
+        // package would hold it, for a walk of what the app does with such a skin.
+        const char* skin = std::getenv("TULO_DEMO_HOME_SKIN");
+        if (skin && std::string(skin) == "folder")
+            files.front() = { "top_bg.png/", "" };
         auto archive = DemoZip::archiveOf(files);
         if (archive.empty())
             return DemoReply { .status = 500, .contentType = "text/plain", .body = "no archive" };

@@ -521,7 +521,7 @@ std::string TLQRScanVC::writePicture(const std::string& nameText)
         return {};
     // A picture that cannot be written leaves its path in the record; the history then shows no picture.
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(*path).parent_path(), error);
+    FileIO::createOwnerOnlyDirectories(std::filesystem::path(*path).parent_path().string(), error);
     FileIO::writeFileAtomically(*path, data, FileAccess::OwnerOnly, FileIO::FileDurability::Cache);
     return *path;
 }

@@ -150,6 +150,13 @@ void TLFZXKFViewModel::unpack(const std::string& zipPath, const std::string& nam
             deleteFileWithPath(*folder);
             auto status = ZipArchive::unzipFileAtPath(aside, *folder, packageLimits);
             isUnpacked = status.ok();
+            // The panel reads its list and pictures by name: a package where one of them unpacked as a folder is
+            // refused rather than met there.
+            if (isUnpacked
+                && !ZipArchive::namedFilesThatAreNot(*folder, { ".txt", ".png", ".gif", ".jpg", ".jpeg" }).empty()) {
+                deleteFileWithPath(*folder);
+                isUnpacked = false;
+            }
             if (!isUnpacked)
                 Log::warning("Chat: the emoticon package cannot be unpacked");
         }

@@ -6,6 +6,7 @@
 #include "src/foundation/TLBTool.h"
 
 #include "platform/core/JsonFile.h"
+#include "platform/core/Log.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Registration.h"
 #include "platform/core/ZipArchive.h"
@@ -24,6 +25,8 @@ constexpr const char* shouYeSkinBottomInfoFileName = "APPShouYeSkinBottomCache";
 constexpr UnzipLimits shouYeSkinUnzipLimits {
     .maxEntries = 200, .maxEntryBytes = 8ull * 1024 * 1024, .maxTotalBytes = 32ull * 1024 * 1024
 };
+
+constexpr std::initializer_list<std::string_view> shouYeSkinPictureExtensions = { ".png", ".jpg", ".jpeg", ".gif" };
 
 std::string shouYeText(const Value& value)
 {
@@ -308,6 +311,14 @@ bool TLFShouYeCache::installSYSkinArchive(const std::string& archivePath, const 
     auto staging = *destination + ".unpacking";
     deleteFileWithPath(staging);
     if (!ZipArchive::unzipFileAtPath(archivePath, staging, shouYeSkinUnzipLimits).ok()) {
+        deleteFileWithPath(staging);
+        return false;
+    }
+    // The bars read their pictures by name at every start: one that unpacked as a folder is refused here rather than
+    // met there.
+    auto notFiles = ZipArchive::namedFilesThatAreNot(staging, shouYeSkinPictureExtensions);
+    if (!notFiles.empty()) {
+        Log::warning("home skin: " + name + " refused, " + notFiles.front() + " is no file");
         deleteFileWithPath(staging);
         return false;
     }

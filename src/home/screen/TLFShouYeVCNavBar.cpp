@@ -256,14 +256,14 @@ void TLFShouYeVC::updateNavBarImages()
             auto background = skinImage(*folder, "top_bg");
             auto message = skinImage(*folder, "top_message");
             auto scan = skinImage(*folder, "top_scan");
-            // A skin shows whole or not at all.
+            // A skin shows whole or not at all: a picture that cannot be read shows the bar's own.
             if (background && message && scan) {
                 if (superNavBarView->imgvBackGround)
                     superNavBarView->imgvBackGround->setImage(background);
                 btnMessage->setImage(message, UIControlState::Normal);
                 btnScanQRCode->setImage(scan, UIControlState::Normal);
+                return;
             }
-            return;
         }
     }
     if (superNavBarView->imgvBackGround)

@@ -10,6 +10,7 @@
 #include "src/network/TLFFIleModel.h"
 
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/Log.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIView.h"
@@ -20,9 +21,9 @@
 #include <chrono>
 
 // The launch creates the manager by name, which starts its configuration check.
-TULO_REGISTER_CLASS(TLFHybridFileManager,
-    TULO_CLASS_METHOD("defautHybridFileManager",
-        [](const Values&) -> Value { return TLFHybridFileManager::defautHybridFileManager(); }))
+TULO_REGISTER_CLASS(TLFHybridFileManager, TULO_CLASS_METHOD("defautHybridFileManager", [](const Values&) -> Value {
+    return TLFHybridFileManager::defautHybridFileManager();
+}))
 
 namespace {
 
@@ -294,7 +295,11 @@ Ref<TLFFIleModel> TLFHybridFileManager::getfIleModelWithLocalMap(
         }
         _installedMap->erase(key);
         lock.unlock();
+        // Until the listed version arrives, the app's own copy of a built-in package stands in for the damaged one.
+        Log::warning(
+            "hybrid store: the package " + record->pd + " no longer matches what was installed; it is removed");
         TLFHybridTools::deleteFileByPlugId(record->pd, isComponent);
+        TLFHybridTools::restoreBuiltInPackage(record->pd, isComponent);
         lock.lock();
     }
     listed->downLoadType = 0;

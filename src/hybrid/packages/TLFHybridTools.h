@@ -51,9 +51,14 @@ public:
     static float patchLevelValue(const std::string& text);
 
     // The store.
-    // Installs the built-in packages at the first start after an install or update, or until one unpack completed.
+    // Installs the built-in packages at the first start after an install or update, or until one unpack completed;
+    // at any other start, unpacks again, with a warning, each built-in package found damaged (a file it was installed
+    // with missing or no file, its config unreadable).
     static void unzipFilePathFromBoudleToSedBox();
     static bool unzipFilePathWithBoudleZipName();
+    // Unpacks the app's own copy of the package again, with a warning, when the app holds one: for a package that was
+    // found damaged and removed. False when the app holds none or it could not be installed.
+    static bool restoreBuiltInPackage(const std::string& plugId, bool isComponent);
     static bool getLocalJieYaBiaoshi();
     static void saveLocalJieYaBiaoshi(bool isUnzipped);
     // The installed packages under "<id>_<version>"; removes those built for another SDK version.

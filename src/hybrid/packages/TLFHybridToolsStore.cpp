@@ -19,10 +19,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 namespace {
@@ -44,20 +44,18 @@ std::string storeJsonText(const Json& object, const char* key)
 
 std::optional<std::string> storeSha256(const fs::path& file)
 {
-    std::ifstream input(file, std::ios::binary);
-    if (!input)
+    auto bytes = FileIO::readFile(file.string());
+    if (!bytes)
         return std::nullopt;
     EVP_MD_CTX* context = crypto().evpMdCtxNew();
     if (!context || crypto().evpDigestInitEx(context, crypto().evpSha256(), nullptr) != 1) {
         crypto().evpMdCtxFree(context);
         return std::nullopt;
     }
-    char buffer[64 * 1024];
-    while (input.read(buffer, sizeof buffer) || input.gcount() > 0)
-        crypto().evpDigestUpdate(context, buffer, static_cast<size_t>(input.gcount()));
+    crypto().evpDigestUpdate(context, bytes->data(), bytes->size());
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned length = 0;
-    bool isDone = !input.bad() && crypto().evpDigestFinalEx(context, digest, &length) == 1;
+    bool isDone = crypto().evpDigestFinalEx(context, digest, &length) == 1;
     crypto().evpMdCtxFree(context);
     if (!isDone)
         return std::nullopt;
@@ -130,6 +128,52 @@ bool storeRecordHolds(const fs::path& folder, const std::string& plugId)
     return true;
 }
 
+// Whether the package still holds, as files, what its record names, with the config it was installed with: a check at
+// every start, so by names and kinds alone; the digests are checked against the signed list.
+bool storeLooksWhole(const fs::path& folder, const std::string& plugId)
+{
+    auto record = TLFGetwwwPath::getBoxConfigContenthWithPath((folder / packageRecordName).string());
+    auto config = TLFGetwwwPath::getBoxConfigContenthWithPath((folder / "config.json").string());
+    if (!record || !record->is_object() || !config || !config->is_object() || storeJsonText(*record, "id") != plugId
+        || storeJsonText(*record, "version") != storeJsonText(*config, "plugVersion"))
+        return false;
+    auto files = record->find("files");
+    if (files == record->end() || !files->is_object())
+        return false;
+    for (const auto& [path, digest] : files->items()) {
+        std::error_code error;
+        auto relative = fs::path(path);
+        if (relative.is_absolute() || relative.empty() || *relative.begin() == ".."
+            || !fs::is_regular_file(fs::symlink_status(folder / relative, error)))
+            return false;
+    }
+    return true;
+}
+
+// The built-in packages the app holds: its manifest's entries with safe names, and the folder of their archives.
+struct StoreBuiltIn {
+    std::string plugId;
+    std::string plugVersion;
+    bool isComponent { false };
+};
+
+std::pair<std::vector<StoreBuiltIn>, fs::path> storeBuiltIns()
+{
+    auto manifestPath = NSBundle::mainBundle()->pathForResource("configBundle", "json");
+    auto manifest
+        = manifestPath.empty() ? std::optional<Json>() : TLFGetwwwPath::getBoxConfigContenthWithPath(manifestPath);
+    std::vector<StoreBuiltIn> builtIns;
+    if (!manifest || !manifest->is_array())
+        return { builtIns, {} };
+    for (const auto& entry : *manifest) {
+        StoreBuiltIn builtIn { storeJsonText(entry, "plugId"), storeJsonText(entry, "plugVersion"),
+            entry.is_object() && entry.value("isComponent", false) };
+        if (TLFHybridTools::isSafePathSegment(builtIn.plugId) && TLFHybridTools::isSafePathSegment(builtIn.plugVersion))
+            builtIns.push_back(std::move(builtIn));
+    }
+    return { builtIns, fs::path(manifestPath).parent_path() };
+}
+
 // A new empty folder in the unpack area, for staging or for an old package on its way out.
 std::optional<fs::path> storeScratchFolder(const std::string& plugId, const char* purpose)
 {
@@ -144,7 +188,7 @@ std::optional<fs::path> storeScratchFolder(const std::string& plugId, const char
 bool storeSwapIntoPlace(const fs::path& stage, const fs::path& package, const std::string& plugId)
 {
     std::error_code error;
-    fs::create_directories(package.parent_path(), error);
+    FileIO::createOwnerOnlyDirectories(package.parent_path().string(), error);
     std::optional<fs::path> aside;
     if (fs::exists(fs::symlink_status(package, error))) {
         aside = storeScratchFolder(plugId, "old");
@@ -191,7 +235,7 @@ bool storeOverlay(
         }
         auto target = *stage / relative;
         std::error_code placeError;
-        fs::create_directories(target.parent_path(), placeError);
+        FileIO::createOwnerOnlyDirectories(target.parent_path().string(), placeError);
         std::error_code statusError;
         if (!placeError && fs::is_directory(fs::symlink_status(target, statusError)))
             placeError = std::make_error_code(std::errc::is_a_directory);
@@ -251,42 +295,73 @@ Ref<DispatchQueue> TLFHybridTools::storeQueue()
 void TLFHybridTools::unzipFilePathFromBoudleToSedBox()
 {
     auto info = TLBAppInfo::shared();
-    if (info->isFirstInstallOrUpdate)
+    if (info->isFirstInstallOrUpdate) {
         saveLocalJieYaBiaoshi(false);
-    else if (getLocalJieYaBiaoshi())
+    } else if (getLocalJieYaBiaoshi()) {
+        // The mark says every built-in package was unpacked once, not that each is still whole.
+        for (const auto& builtIn : storeBuiltIns().first) {
+            fs::path package = TLFGetwwwPath::getBoxChajianPathWithPlugId(builtIn.plugId, builtIn.isComponent);
+            std::error_code error;
+            bool isDamaged = false;
+            storeQueue()->sync([&] {
+                isDamaged = fs::exists(fs::symlink_status(package, error)) && !storeLooksWhole(package, builtIn.plugId);
+            });
+            if (isDamaged)
+                restoreBuiltInPackage(builtIn.plugId, builtIn.isComponent);
+        }
         return;
+    }
     if (unzipFilePathWithBoudleZipName())
         saveLocalJieYaBiaoshi(true);
+}
+
+namespace {
+
+// Unpacks one built-in package and installs it in place of what is there. On the store's queue.
+bool storeUnpackBuiltIn(const StoreBuiltIn& builtIn, const fs::path& folder)
+{
+    auto tempRoot = TLFGetwwwPath::getBoxTempUnZipPath();
+    auto unpack = tempRoot + "/" + builtIn.plugId;
+    auto archive = folder / (builtIn.plugId + "-" + builtIn.plugVersion + ".zip");
+    TLFHybridTools::deltePath(unpack);
+    if (!TLFHybridTools::unzipFilePath(archive.string(), unpack, builtIn.plugId))
+        return false;
+    if (storeWriteRecord(unpack, builtIn.plugId)
+        && TLFHybridTools::copyUnZipPlugToTagretPathWithPlugId(
+            builtIn.plugId, builtIn.isComponent, std::nullopt, unpack, true))
+        return true;
+    Log::warning("hybrid store: the built-in package " + builtIn.plugId + " could not be installed");
+    return false;
+}
+
 }
 
 bool TLFHybridTools::unzipFilePathWithBoudleZipName()
 {
     storeQueue()->sync([] {
-        auto manifestPath = NSBundle::mainBundle()->pathForResource("configBundle", "json");
-        auto manifest
-            = manifestPath.empty() ? std::optional<Json>() : TLFGetwwwPath::getBoxConfigContenthWithPath(manifestPath);
-        auto tempRoot = TLFGetwwwPath::getBoxTempUnZipPath();
-        createFilePathByStrong(tempRoot);
-        if (!manifest || !manifest->is_array())
-            return;
-        auto folder = fs::path(manifestPath).parent_path();
-        for (const auto& entry : *manifest) {
-            auto plugId = storeJsonText(entry, "plugId");
-            auto plugVersion = storeJsonText(entry, "plugVersion");
-            bool isComponent = entry.is_object() && entry.value("isComponent", false);
-            if (!isSafePathSegment(plugId) || !isSafePathSegment(plugVersion))
-                continue;
-            auto unpack = tempRoot + "/" + plugId;
-            auto archive = folder / (plugId + "-" + plugVersion + ".zip");
-            deltePath(unpack);
-            if (!unzipFilePath(archive.string(), unpack, plugId))
-                continue;
-            if (!storeWriteRecord(unpack, plugId)
-                || !copyUnZipPlugToTagretPathWithPlugId(plugId, isComponent, std::nullopt, unpack, true))
-                Log::warning("hybrid store: the built-in package " + plugId + " could not be installed");
-        }
+        createFilePathByStrong(TLFGetwwwPath::getBoxTempUnZipPath());
+        auto builtIns = storeBuiltIns();
+        for (const auto& builtIn : builtIns.first)
+            storeUnpackBuiltIn(builtIn, builtIns.second);
     });
     return true;
+}
+
+bool TLFHybridTools::restoreBuiltInPackage(const std::string& plugId, bool isComponent)
+{
+    auto [builtIns, archives] = storeBuiltIns();
+    auto folder = archives;
+    auto found = std::find_if(builtIns.begin(), builtIns.end(),
+        [&](const StoreBuiltIn& builtIn) { return builtIn.plugId == plugId && builtIn.isComponent == isComponent; });
+    if (found == builtIns.end())
+        return false;
+    Log::warning("hybrid store: the package " + plugId + " was damaged; the app's own copy is unpacked again");
+    bool isRestored = false;
+    storeQueue()->sync([&] {
+        createFilePathByStrong(TLFGetwwwPath::getBoxTempUnZipPath());
+        isRestored = storeUnpackBuiltIn(*found, folder);
+    });
+    return isRestored;
 }
 
 bool TLFHybridTools::getLocalJieYaBiaoshi()
@@ -379,7 +454,7 @@ bool TLFHybridTools::copyUnZipPlugToTagretPathWithPlugId(const std::string& plug
                 fs::remove_all(*stage, error);
             return;
         }
-        fs::create_directories(package, error);
+        FileIO::createOwnerOnlyDirectories(package.string(), error);
         auto target = package / *fileName;
         std::optional<fs::path> aside;
         if (fs::exists(fs::symlink_status(target, error))) {

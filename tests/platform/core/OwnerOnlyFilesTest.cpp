@@ -4,6 +4,8 @@
 #include "platform/core/PropertyList.h"
 #include "platform/core/SQLiteLibrary.h"
 #include "platform/core/Sandbox.h"
+#include "platform/core/ZipArchive.h"
+#include "tests/platform/core/TestZipWriter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -85,6 +87,34 @@ TEST(OwnerOnlyFiles, EveryWriterOfThePlatformMakesItsFileForTheOwnerAlone)
     sqlite().closeV2(handle);
     ::umask(previousMask);
     NSUserDefaults::resetForTesting();
+}
+
+// The folders too: their names (a chat account's, a skin's, a plug-in's) tell of the user as the files do.
+TEST(OwnerOnlyFiles, EveryFolderThePlatformMakesIsForTheOwnerAlone)
+{
+    auto previousMask = ::umask(0);
+    auto before = Sandbox::root();
+    auto root = before + "/folders";
+    Sandbox::setRoot(root);
+    Sandbox::cachesPath();
+    Sandbox::preferencesPath();
+    Sandbox::tmpPath();
+    Sandbox::documentsPath();
+    ASSERT_TRUE(NSFileManager::defaultManager()->createDirectoryAtPath(root + "/Documents/a/b/c"));
+    ASSERT_TRUE(
+        NSFileManager::defaultManager()->createDirectoryAtPath(root + "/Documents/d", IntermediateDirectories::Refuse));
+    ASSERT_TRUE(TestZipWriter::write(
+        root + "/tmp/folders.zip", { { .name = "empty/", .data = "" }, { .name = "deep/er/file.txt", .data = "x" } }));
+    ASSERT_TRUE(ZipArchive::unzipFileAtPath(root + "/tmp/folders.zip", root + "/Documents/unpacked").ok());
+    for (const char* folder : { "", "/Library", "/Library/Caches", "/Library/Preferences", "/tmp", "/Documents",
+             "/Documents/a", "/Documents/a/b", "/Documents/a/b/c", "/Documents/d", "/Documents/unpacked",
+             "/Documents/unpacked/empty", "/Documents/unpacked/deep", "/Documents/unpacked/deep/er" })
+        EXPECT_EQ(modeOf(root + folder), 0700u) << folder;
+    std::error_code error;
+    EXPECT_FALSE(FileIO::createOwnerOnlyDirectories(root + "/tmp/folders.zip/inside", error));
+    EXPECT_TRUE(error);
+    Sandbox::setRoot(before);
+    ::umask(previousMask);
 }
 
 TEST(OwnerOnlyFiles, FilesAnEarlierRunLeftReadableAreNarrowedWhenTheAppOpensThem)

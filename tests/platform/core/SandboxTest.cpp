@@ -55,6 +55,42 @@ TEST(FileIO, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile)
     EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
 
+// What every reader of the app's files goes through: a path that holds no readable file answers nothing, says so
+// unless nothing is there, and never throws (a stream's buffer throws on a folder's read error).
+TEST(FileIO, ReadingWhatIsNoReadableFileAnswersNothingAndSaysSo)
+{
+    auto folder = Sandbox::documentsPath();
+    ASSERT_TRUE(FileIO::writeFileAtomically(folder + "/file", "bytes"));
+    ASSERT_TRUE(FileIO::writeFileAtomically(folder + "/empty", ""));
+    ASSERT_TRUE(NSFileManager::defaultManager()->createDirectoryAtPath(folder + "/picture.png"));
+    fs::create_symlink("loop", folder + "/loop");
+    fs::create_symlink("nowhere", folder + "/dangling");
+    ASSERT_EQ(::mkfifo((folder + "/pipe").c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        std::optional<std::string> read;
+        bool isLogged;
+    };
+    const Case cases[] = {
+        { "file", "bytes", false },
+        { "empty", "", false },
+        { "missing", std::nullopt, false },
+        { "picture.png", std::nullopt, true },
+        { "loop", std::nullopt, true },
+        { "dangling", std::nullopt, false },
+        { "pipe", std::nullopt, true },
+        { "file/inside", std::nullopt, true },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        testing::internal::CaptureStderr();
+        auto read = FileIO::readFile(folder + "/" + row.name);
+        auto log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(read, row.read);
+        EXPECT_EQ(log.find(folder + "/" + row.name) != std::string::npos, row.isLogged) << log;
+    }
+}
+
 TEST(NSFileManager, ManagesFilesAndFolders)
 {
     auto manager = NSFileManager::defaultManager();

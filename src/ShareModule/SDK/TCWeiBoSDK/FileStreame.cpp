@@ -51,7 +51,7 @@ bool FileStreame::createDirectoryWithPath(const std::string& path)
     if (path.empty())
         return false;
     std::error_code error;
-    std::filesystem::create_directories(path, error);
+    FileIO::createOwnerOnlyDirectories(path, error);
     return true;
 }
 
@@ -130,7 +130,7 @@ bool FileStreame::saveHeadToFile(const Ref<UIImage>& image, const std::string& f
     std::error_code error;
     std::filesystem::remove_all(filePath, error);
     const auto staging = stagingFolder();
-    std::filesystem::create_directories(staging, error);
+    FileIO::createOwnerOnlyDirectories(staging, error);
     const auto stagingFile = staging + "temp.jpg";
     std::filesystem::remove(stagingFile, error);
     const bool isPNG = std::filesystem::path(filePath).extension() == ".png";

@@ -1,0 +1,108 @@
+// The platform's readers of files the app wrote, each over every way such a file is found damaged: nothing throws, and
+// each answers what it answers for a missing file (its default), so the screen over it shows its own.
+
+#include "platform/core/JsonFile.h"
+#include "platform/core/Keychain.h"
+#include "platform/core/NSFileManager.h"
+#include "platform/core/NSUserDefaults.h"
+#include "platform/core/PropertyList.h"
+#include "platform/core/Sandbox.h"
+#include "platform/testing/FileDamage.h"
+#include "platform/ui/ImagePixels.h"
+#include "platform/ui/NSKeyedArchiver.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIImage.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+struct KeptFileReader {
+    const char* name;
+    std::function<std::string()> path;
+    std::function<bool()> write; // Writes a sound file as the app would.
+    std::function<bool()> readsSound; // Reads it back as written; false for the reader's default.
+};
+
+std::vector<KeptFileReader> keptFileReaders()
+{
+    auto documents = [] { return Sandbox::documentsPath(); };
+    return {
+        { "file", [=] { return documents() + "/file.bin"; },
+            [=] { return FileIO::writeFileAtomically(documents() + "/file.bin", "bytes"); },
+            [=] { return FileIO::readFile(documents() + "/file.bin") == "bytes"; } },
+        { "property list", [=] { return documents() + "/list.plist"; },
+            [=] {
+                return PropertyList::writeFile(documents() + "/list.plist", Json { { "k", "v" } });
+            },
+            [=] {
+                return PropertyList::readFile(documents() + "/list.plist") == Json { { "k", "v" } };
+            } },
+        { "JSON cache", [=] { return documents() + "/cache.json"; },
+            [=] {
+                return JsonFile::write(documents() + "/cache.json", Json { { "k", "v" } });
+            },
+            [=] {
+                auto value = JsonFile::read(documents() + "/cache.json");
+                return value && *value == Json { { "k", "v" } };
+            } },
+        { "archive", [=] { return documents() + "/archive"; },
+            [=] {
+                return NSKeyedArchiver::archiveRootObjectToFile(
+                    Json { { "k", "v" } }, "root", documents() + "/archive");
+            },
+            [=] {
+                return NSKeyedUnarchiver::unarchiveObjectWithFile(documents() + "/archive", "root")
+                    == Json { { "k", "v" } };
+            } },
+        { "picture", [=] { return documents() + "/picture.png"; },
+            [=] {
+                return FileIO::writeFileAtomically(documents() + "/picture.png",
+                    UIImagePNGRepresentation(*UIImage::imageWithColor(UIColor::redColor(), CGSize { 4, 4 })));
+            },
+            [=] { return UIImage::imageWithContentsOfFile(documents() + "/picture.png") != nullptr; } },
+        { "settings", [] { return Sandbox::preferencesPath() + "/com.tulo.app.json"; },
+            [] {
+                NSUserDefaults::standardUserDefaults()->setObject("v", "k");
+                return NSUserDefaults::standardUserDefaults()->synchronize();
+            },
+            [] {
+                NSUserDefaults::resetForTesting();
+                return NSUserDefaults::standardUserDefaults()->objectForKey("k") == Json("v");
+            } },
+        { "keychain", [] { return Sandbox::root() + "/keychain"; },
+            [] { return Keychain::shared().upsert({ .service = "s", .account = "a", .data = "d" }); },
+            [] {
+                Keychain::resetForTesting();
+                auto item = Keychain::shared().item("s", "a");
+                return item && item->data == "d";
+            } },
+    };
+}
+
+}
+
+TEST(KeptFiles, EveryReaderFallsBackToItsDefaultOverADamagedFile)
+{
+    for (const auto& reader : keptFileReaders()) {
+        for (auto damage : FileDamages::all()) {
+            SCOPED_TRACE(std::string(reader.name) + ", " + FileDamages::nameOf(damage));
+            ASSERT_TRUE(reader.write());
+            ASSERT_TRUE(reader.readsSound());
+            ASSERT_TRUE(FileDamages::apply(reader.path(), damage));
+            bool readsSound = true;
+            EXPECT_NO_THROW(readsSound = reader.readsSound());
+            EXPECT_FALSE(readsSound);
+            std::error_code error;
+            std::filesystem::remove_all(reader.path(), error);
+            std::filesystem::remove_all(reader.path() + ".damaged", error);
+        }
+    }
+    NSUserDefaults::resetForTesting();
+    Keychain::resetForTesting();
+}
