@@ -235,7 +235,7 @@ void TLCmbNetPayController::handleBack(const Json& data)
 
 void TLCmbNetPayController::cmbPayResult(unsigned long long outcome)
 {
-    if (!_report.claim(_payment))
+    if (!_report.claim(_payment, outcome == TLMCashierResultModel::PaySuccess))
         return;
     auto protectedSelf = self<TLCmbNetPayController>();
     auto result = std::make_shared<TLMCashierResultModel>();

@@ -242,8 +242,8 @@ DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
         + (isPaid ? "支付成功" : "订单未支付") + "</h1><p>订单号：" + orderId + "</p><p>" + (isPaid ? "实付" : "应付")
         + "金额：¥" + amount + "</p>"
         + (!balanceTip.empty() ? "<p>" + balanceTip + "</p>"
-                : isPaid           ? std::string("<p>我们将尽快为您发货，您可在我的订单中查看物流进度。</p>")
-                                   : std::string("<p>支付结果确认中，如已付款请稍后在我的订单中查看。</p>"))
+                : isPaid ? std::string("<p>我们将尽快为您发货，您可在我的订单中查看物流进度。</p>")
+                         : std::string("<p>支付结果确认中，如已付款请稍后在我的订单中查看。</p>"))
         + "<p><a class=\"btn\" href=\"https://m.tulo.example/my_order.html\">查看订单</a></p>"
           "<p><a class=\"btn-plain\" href=\"https://m.tulo.example/index.html\">再逛逛</a></p></body></html>";
     return reply;
@@ -334,7 +334,7 @@ DEMO_STORE_ROUTES(payKits)
 }
 
 // The payment provider of a run: the user paid for the order in the other app.
-void demoPayKitsMarkPaid(DemoState& state, const std::string& user, const std::string& asked)
+void demoPayKitsMarkPaid(DemoState& state, const std::string& user, const std::string& asked, const std::string& paidBy)
 {
     // Nobody's payment is nobody's order.
     if (user.empty() || asked.empty())
@@ -342,6 +342,9 @@ void demoPayKitsMarkPaid(DemoState& state, const std::string& user, const std::s
     // A number every member's draw pages link is the member's own draw order.
     auto orderId = DemoFinance::drawOwnOrderNo(state, user, asked);
     auto& mine = payKitMarks(state, user);
+    // The member may have asked another app since: the order's pages name the one that paid, at its own amount.
+    if (!paidBy.empty())
+        mine["channel"][orderId] = paidBy;
     auto charge = payKitMark(state, user, "weixinCharge", orderId);
     bool isWeixin = payKitMark(state, user, "channel", orderId) == "102" && charge.is_string();
     // A presale order's first payment is its deposit: the order then asks its balance, a payment of its own.
