@@ -23,6 +23,12 @@
 #include <cmath>
 
 TULO_REGISTER_CLASS(TLFOrderListMainVC, TULO_PROPERTY(segementViewType), TULO_PROPERTY(realGoodType),
+    TULO_METHOD("refreshOrderList",
+        [](TLFOrderListMainVC& self, const Values&) {
+            if (self.realGoodVC)
+                self.realGoodVC->refreshOrderList();
+            return Value();
+        }),
     TULO_METHOD("changeSegment:realGoodType:", [](TLFOrderListMainVC& self, const Values& arguments) {
         auto number = [&](size_t index) {
             auto* value = arguments.size() > index ? arguments[index].json() : nullptr;
@@ -189,8 +195,8 @@ void TLFOrderListMainVC::transitionToChildViewController(const Ref<UIViewControl
     addChildViewController(target);
     previous->willMoveToParentViewController(nullptr);
     WeakRef<TLFOrderListMainVC> weakSelf = protectedSelf;
-    ViewControllerTransition::transitionFromViewController(*this, previous, target, 0, UIViewAnimationOptionNone,
-        nullptr, [weakSelf, previous, target](bool) {
+    ViewControllerTransition::transitionFromViewController(
+        *this, previous, target, 0, UIViewAnimationOptionNone, nullptr, [weakSelf, previous, target](bool) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
@@ -198,7 +204,8 @@ void TLFOrderListMainVC::transitionToChildViewController(const Ref<UIViewControl
             previous->removeFromParentViewController();
             strongSelf->currentVC = target;
             if (strongSelf->btnRight)
-                strongSelf->btnRight->setHidden(target != std::static_pointer_cast<UIViewController>(strongSelf->realGoodVC));
+                strongSelf->btnRight->setHidden(
+                    target != std::static_pointer_cast<UIViewController>(strongSelf->realGoodVC));
             strongSelf->isTransform = false;
         });
 }
