@@ -21,6 +21,8 @@ inline constexpr const char* unusableReplyText = "支付异常，请重试";
 inline constexpr const char* failedRequestText = "网络请求失败,请检查你的网络";
 inline constexpr const char* cancelledText = "您已取消支付";
 inline constexpr const char* failedText = "支付失败";
+// A pay row whose service the app cannot pay by says so, rather than doing nothing.
+inline constexpr const char* unsupportedText = "暂不支持该支付方式，请选择其它支付方式";
 
 using ReplyBlock = std::function<void(const Json& reply)>;
 // Sends "/pay/payInfo.jsp" with the pay model's parameters, the loading indicator on the screen's view and no
@@ -39,6 +41,7 @@ std::optional<std::string> keyText(const Json& sdkInfo);
 // Alert with the default title: the reply's "failReason", else the failed-request text.
 void showFailedReply(const Json& reply);
 void showUnusableReply();
+void showUnsupported();
 
 // The host of a URL in lower case; "" for text that is no URL.
 std::string lowercasedHostOf(const std::string& url);

@@ -1,6 +1,7 @@
 #include "src/payment/TLFPayManager.h"
 
 #include "src/payment/PayChannel.h"
+#include "src/payment/PayChannelSupport.h"
 #include "src/payment/TLAliPay.h"
 #include "src/payment/TLCmbNetPay.h"
 #include "src/payment/TLMCashierPayModel.h"
@@ -56,7 +57,7 @@ void TLFPayManager::resetForTesting()
 
 TLFPayManager::Channel TLFPayManager::channelFor(const std::string& bankCode, const std::string& payMode)
 {
-    // The wallets, Bestpay, Tenpay, 快钱 and 和包支付 have no cashier channel.
+    // The wallets, Bestpay, Tenpay, 快钱 and 和包支付 have no cashier channel: their rows say so when tapped.
     if (bankCode == "HWALIPAY" || bankCode == "ALIPAY")
         return Channel::AliPay;
     if (bankCode == "WEIXINPAY")
@@ -82,8 +83,11 @@ void TLFPayManager::gotoPayWith(
     _fromVC = fromVC;
     blockCompletion = std::move(completion);
     auto channel = model ? channelFor(model->bankCode, model->payMode) : Channel::None;
-    if (channel == Channel::None)
+    if (channel == Channel::None) {
+        if (model)
+            PayChannelSupport::showUnsupported();
         return;
+    }
     // A new payment replaces the one before: its channel stops waiting, and of what it still reports only a
     // success counts, and only while the payments are for one order, whose cashier it then ends. A pay app left
     // without an answer may still have been paid.

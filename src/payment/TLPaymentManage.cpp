@@ -99,8 +99,10 @@ void TLPaymentManage::gotoPayWithOrderDict(const Json& order, const Ref<UIViewCo
         return;
     }
     auto route = payRouteFor(payId);
-    if (!route)
+    if (!route) {
+        PayChannelSupport::showUnsupported();
         return;
+    }
     route->initWithDelegate(std::dynamic_pointer_cast<TLPayRouteResultDelegate>(self<TLPaymentManage>()), frome);
     route->sendGuard = _payOrderGuard;
     selectedPayment = route;

@@ -13,7 +13,8 @@ class UIViewController;
 // The app's one order-dictionary pay dispatcher: a caller hands it the order and the screen it pays from, then
 // makes itself the delegate that hears the result. The order's "payId" picks the route (1 Alipay, 3 UnionPay,
 // 4 Baidu wallet, 5 WeChat Pay, 6 Ping An wallet, 8 overseas Alipay, 10 Bestpay); 9 shares the order's
-// pay-for-another page to a WeChat chat; any other id does nothing. One route pays at a time. Main thread.
+// pay-for-another page to a WeChat chat; any other id says the app cannot pay by it. One route pays at a time.
+// Main thread.
 class TLPaymentManage : public NSObject, public TLPayRouteResultDelegate {
     TULO_OBJECT(TLPaymentManage, NSObject)
 public:

@@ -203,6 +203,8 @@ TEST_F(OlderPayTest, PayIdPicksTheRouteAsNumberOrText)
         EXPECT_FALSE(manager->selectedPayment);
         EXPECT_EQ(manager->orderDict, order);
         EXPECT_EQ(manager->fromeViewController(), cashier);
+        EXPECT_EQ(takeAlerts(), std::vector<std::string> { std::string("提示|") + PayChannelSupport::unsupportedText })
+            << "a pay row the app cannot pay by says so";
     }
     settle();
     EXPECT_EQ(backEnd.requests().size(), 3u) << "only the routed orders asked the server";

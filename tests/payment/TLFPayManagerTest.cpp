@@ -1,5 +1,6 @@
 #include "src/payment/TLFPayManager.h"
 
+#include "src/payment/PayChannelSupport.h"
 #include "src/payment/TLMCashierPayModel.h"
 #include "src/payment/TLMCashierResultModel.h"
 #include "src/payment/TLPayStepLogStatistics.h"
@@ -84,8 +85,17 @@ TEST_F(TLFPayManagerTest, PicksTheChannelByCodeAndModeInTableOrder)
     EXPECT_EQ(
         kept, (std::vector<std::string> { "TLAliPay", "TLWXPay", "TLPayForAnother", "TLUnionPay", "TLCmbNetPay" }));
     auto last = manager->selectedPayPlugin;
-    manager->gotoPayWith(payModel("BESTPAY"), cashier, nullptr);
-    EXPECT_EQ(manager->selectedPayPlugin, last) << "a row without a channel keeps the channel of the last payment";
+    AlertPresenter::shared().resetForTesting();
+    for (auto* code : { "BESTPAY", "TENPAY", "YSTPAY", "WQD", "BILLPAY", "UMPAY", "alipay", "" }) {
+        SCOPED_TRACE(code);
+        manager->gotoPayWith(payModel(code), cashier, nullptr);
+        EXPECT_EQ(manager->selectedPayPlugin, last) << "a row without a channel keeps the channel of the last payment";
+        TestSupport::runUntil([] { return !AlertPresenter::shared().visibleAlerts().empty(); }, 2);
+        auto alerts = AlertPresenter::shared().visibleAlerts();
+        ASSERT_EQ(alerts.size(), 1u) << "a row without a channel says it cannot pay";
+        EXPECT_EQ(alerts.front()->alertMessage(), PayChannelSupport::unsupportedText);
+        AlertPresenter::shared().resetForTesting();
+    }
     EXPECT_EQ(manager->fromVC(), cashier);
 }
 
