@@ -46,12 +46,10 @@ constexpr long long receivedAfterSeconds = 22 * 3600;
 inline constexpr const char* pickUpArrivedText = "商品已到达自提门店，请凭短信或电子签收码到门店提货";
 // Goods for a pick-up reach the store at the courier's last step, and the store keeps them this many days: an order
 // still uncollected then is cancelled, what it was paid given back.
-constexpr long long pickUpArrivedAfterSeconds
-    = std::size(shippingSteps) > 0 ? shippingSteps[std::size(shippingSteps) - 1].afterPaidSeconds : 0;
+constexpr long long pickUpArrivedAfterSeconds = std::size(shippingSteps) > 0 ? shippingSteps[std::size(shippingSteps) - 1].afterPaidSeconds : 0;
 constexpr long long pickUpKeptDays = 7;
 // The store a pick-up order of the store's own is collected at, as its detail names it.
-inline constexpr const char* pickUpStoreAddress
-    = "北京市朝阳区建国路88号途洛门店，门店电话010-12345678，店长手机13812345678";
+inline constexpr const char* pickUpStoreAddress = "北京市朝阳区建国路88号途洛门店，门店电话010-12345678，店长手机13812345678";
 inline constexpr const char* pickedUpText = "您已在门店提货，感谢您对途洛的支持，欢迎再次光临";
 inline constexpr const char* signedForText = "您的订单已签收，感谢您对途洛的支持，欢迎再次光临";
 // A shipped order whose receipt the member never confirmed is received by itself this long after its payment: ten

@@ -384,9 +384,9 @@ Json orderListSeeds()
 
     // The television with two years of extended warranty bought with it, which its total counts.
     auto television = orderListGoods(0, 1);
-    television["extendedWarranty"] = Json::array({ { { "imgUrl", DemoCatalogue::warrantyPicture() },
-        { "name", "电视延保2年" }, { "price", "199.00" }, { "quantity", "1" }, { "skuid", "W100" },
-        { "productID", "W1" }, { "productid", "W1" }, { "subtotal", "199.00" }, { "activityId", "" } } });
+    television["extendedWarranty"] = Json::array({ { { "imgUrl", DemoCatalogue::warrantyPicture() }, { "name", "电视延保2年" }, { "price", "199.00" },
+        { "quantity", "1" }, { "skuid", "W100" }, { "productID", "W1" }, { "productid", "W1" },
+        { "subtotal", "199.00" }, { "activityId", "" } } });
     auto unpaidGoods = Json::array({ television, orderListGift(3) });
     auto unpaid = orderListRecord("5100000101", OrderListState::Unpaid, unpaidGoods, orderListGoodsTotal(unpaidGoods));
     orderListAwaitPayment(unpaid, deadline);
