@@ -85,6 +85,12 @@ public:
         _isReplaced = true;
         releaseWait();
     }
+    // Whether claim() would take the answer, so that a channel that alerts before it reports shows nothing of an
+    // answer that is dropped.
+    bool hears(unsigned payment, bool isSuccess) const
+    {
+        return payment == _payment && !_isReported && (!_isReplaced || isSuccess);
+    }
     // Whether the answer (a success or not) is to be shown and reported; once it is, no other answer of the payment
     // is.
     bool claim(unsigned payment, bool isSuccess)

@@ -6,6 +6,9 @@
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 
+#include <string>
+#include <vector>
+
 class TLPayResultDelegate;
 class TLPayStepLogStatistics;
 class UIViewController;
@@ -39,9 +42,15 @@ public:
 
 private:
     void shareForAnotherPayer();
+    // Whether the route's report is heard: the current route's always; that of a route a newer one of the same
+    // order replaced only when it is a success, which then ends every route of the order.
+    bool takesReport(const Ref<NSObject>& route, const Json& result);
 
     WeakRef<TLPayResultDelegate> _delegate;
     WeakRef<UIViewController> _fromeViewController;
     TLBTapGuard _payOrderGuard; // Shared with each route it starts.
     Json _orderInFlight; // The order of the route's request the guard holds for.
+    std::string _routeOrder; // The order (or pay entity) of the route held.
+    // Routes of that order a newer one replaced while their pay app may still answer: the person may have paid there.
+    std::vector<Ref<TLPayRoute>> _replaced;
 };

@@ -85,15 +85,20 @@ TEST_F(TLFPayManagerTest, PicksTheChannelByCodeAndModeInTableOrder)
     EXPECT_EQ(
         kept, (std::vector<std::string> { "TLAliPay", "TLWXPay", "TLPayForAnother", "TLUnionPay", "TLCmbNetPay" }));
     auto last = manager->selectedPayPlugin;
+    // The channels' pay orders above have been answered (and alerted) before the rows without a channel are tapped.
+    TestSupport::settleNetwork();
     AlertPresenter::shared().resetForTesting();
     for (auto* code : { "BESTPAY", "TENPAY", "YSTPAY", "WQD", "BILLPAY", "UMPAY", "alipay", "" }) {
         SCOPED_TRACE(code);
         manager->gotoPayWith(payModel(code), cashier, nullptr);
         EXPECT_EQ(manager->selectedPayPlugin, last) << "a row without a channel keeps the channel of the last payment";
-        TestSupport::runUntil([] { return !AlertPresenter::shared().visibleAlerts().empty(); }, 2);
-        auto alerts = AlertPresenter::shared().visibleAlerts();
-        ASSERT_EQ(alerts.size(), 1u) << "a row without a channel says it cannot pay";
-        EXPECT_EQ(alerts.front()->alertMessage(), PayChannelSupport::unsupportedText);
+        auto saysWhyNot = [] {
+            auto alerts = AlertPresenter::shared().visibleAlerts();
+            return std::count_if(alerts.begin(), alerts.end(),
+                [](auto& alert) { return alert->alertMessage() == PayChannelSupport::unsupportedText; });
+        };
+        TestSupport::runUntil([&] { return saysWhyNot() > 0; }, 2);
+        EXPECT_EQ(saysWhyNot(), 1) << "a row without a channel says it cannot pay";
         AlertPresenter::shared().resetForTesting();
     }
     EXPECT_EQ(manager->fromVC(), cashier);
