@@ -177,6 +177,33 @@ protected:
         return heard;
     }
 
+    // The pay orders of the UnionPay, WeChat Pay and Bestpay routes, each answered with what its pay app needs.
+    void routeKitPayOrders()
+    {
+        route(unionPayPath, { { "isSuccess", "Y" }, { "tradeNo", "T1" } });
+        route(weChatPath,
+            { { "isSuccess", "Y" }, { "appId", "wxdemo" }, { "partnerId", "1900" }, { "prepayId", "wx1" },
+                { "nonceStr", "n" }, { "timeStamp", "1" }, { "packageValue", "Sign=WXPay" }, { "sign", "s" } });
+        route(bestPayPath, { { "isSuccess", "Y" }, { "paramsStr", "ORDER=1&SIGN=x" } });
+    }
+
+    // The pay app of the route ("payId" 3, 5 or 10) returns to the app, answering as its script says.
+    void answerKit(const std::string& payId)
+    {
+        auto control = UPPaymentControl::defaultControl();
+        if (payId == "3")
+            control->handlePaymentResult(control->paymentReturnURL(), [control](auto& code, auto& data) {
+                if (auto slot = control->completionBlock4UPPaymentControl)
+                    slot(code, data);
+            });
+        else if (payId == "5")
+            TLAuthShareEngine::authShareEngine(TLAuthShareEngine::typeWeChat)
+                ->handleOpenURL(WXApi::shared()->paymentReturnURL());
+        else
+            BestpaySDK::processOrderWithPaymentResult(BestpaySDK::paymentReturnURL(), nullptr);
+        settle();
+    }
+
     Ref<TLPaymentManage> manager;
     Ref<OlderPayListener> listener;
 };
@@ -621,11 +648,7 @@ TEST_F(OlderPayTest, OnePayOrderPerTapUntilTheFirstHasEnded)
 // (paid, failed or cancelled) the next tap pays again.
 TEST_F(OlderPayTest, NoSecondPayOrderWhileThePayAppIsOpen)
 {
-    route(unionPayPath, { { "isSuccess", "Y" }, { "tradeNo", "T1" } });
-    route(weChatPath,
-        { { "isSuccess", "Y" }, { "appId", "wxdemo" }, { "partnerId", "1900" }, { "prepayId", "wx1" },
-            { "nonceStr", "n" }, { "timeStamp", "1" }, { "packageValue", "Sign=WXPay" }, { "sign", "s" } });
-    route(bestPayPath, { { "isSuccess", "Y" }, { "paramsStr", "ORDER=1&SIGN=x" } });
+    routeKitPayOrders();
     struct Case {
         const char* payId;
         const char* path;
@@ -645,20 +668,7 @@ TEST_F(OlderPayTest, NoSecondPayOrderWhileThePayAppIsOpen)
         UPPaymentControl::defaultControl()->payScript = script;
         WXApi::shared()->payScript = script;
         BestpaySDK::payScript() = script;
-        auto answer = [&] {
-            auto control = UPPaymentControl::defaultControl();
-            if (payId == "3")
-                control->handlePaymentResult(control->paymentReturnURL(), [control](auto& code, auto& data) {
-                    if (auto slot = control->completionBlock4UPPaymentControl)
-                        slot(code, data);
-                });
-            else if (payId == "5")
-                TLAuthShareEngine::authShareEngine(TLAuthShareEngine::typeWeChat)
-                    ->handleOpenURL(WXApi::shared()->paymentReturnURL());
-            else
-                BestpaySDK::processOrderWithPaymentResult(BestpaySDK::paymentReturnURL(), nullptr);
-            settle();
-        };
+        auto answer = [&] { answerKit(payId); };
         pay(lotteryOrder(payId), row.path);
         auto sent = bodiesTo(row.path).size();
         manager->gotoPayWithOrderDict(lotteryOrder(payId), cashier);
@@ -726,11 +736,7 @@ TEST_F(OlderPayTest, AReplyWithoutItsTradeOpensNoPayApp)
 // says nothing.
 TEST_F(OlderPayTest, ASuccessInThePayAppLeftReachesTheScreenOnce)
 {
-    route(unionPayPath, { { "isSuccess", "Y" }, { "tradeNo", "T1" } });
-    route(weChatPath,
-        { { "isSuccess", "Y" }, { "appId", "wxdemo" }, { "partnerId", "1900" }, { "prepayId", "wx1" },
-            { "nonceStr", "n" }, { "timeStamp", "1" }, { "packageValue", "Sign=WXPay" }, { "sign", "s" } });
-    route(bestPayPath, { { "isSuccess", "Y" }, { "paramsStr", "ORDER=1&SIGN=x" } });
+    routeKitPayOrders();
     struct Route {
         const char* payId;
         const char* path;
@@ -743,23 +749,10 @@ TEST_F(OlderPayTest, ASuccessInThePayAppLeftReachesTheScreenOnce)
     };
     auto answer = [&](const Route& route, bool isSuccess) {
         PayKitScript script { route.codes[isSuccess ? 0 : 1], "", "", PayKitScript::Delivery::ThroughReturnURL };
-        std::string payId = route.payId;
-        if (payId == "3") {
-            auto control = UPPaymentControl::defaultControl();
-            control->payScript = script;
-            control->handlePaymentResult(control->paymentReturnURL(), [control](auto& code, auto& data) {
-                if (auto slot = control->completionBlock4UPPaymentControl)
-                    slot(code, data);
-            });
-        } else if (payId == "5") {
-            WXApi::shared()->payScript = script;
-            TLAuthShareEngine::authShareEngine(TLAuthShareEngine::typeWeChat)
-                ->handleOpenURL(WXApi::shared()->paymentReturnURL());
-        } else {
-            BestpaySDK::payScript() = script;
-            BestpaySDK::processOrderWithPaymentResult(BestpaySDK::paymentReturnURL(), nullptr);
-        }
-        settle();
+        UPPaymentControl::defaultControl()->payScript = script;
+        WXApi::shared()->payScript = script;
+        BestpaySDK::payScript() = script;
+        answerKit(route.payId);
     };
     auto outcomes = [&] {
         std::string heard;
