@@ -5,14 +5,19 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Json.h"
+#include "platform/testing/TestSupport.h"
+#include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIViewController.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -26,8 +31,8 @@ Ref<UIViewController> byName(const char* className)
 }
 
 // The runner over a loopback back end, a member logged in: each row opens a screen whose control sends an intent
-// (a cancel, a coupon taken, a bet), taps that control twice in one turn of the run loop and answers what asks
-// for a confirmation; the store holds its answer until the test has looked.
+// (a cancel, a coupon taken, a bet), taps that control twice in one turn of the run loop, answers what asks for a
+// confirmation and taps once more while the send is on its way; the store holds its answer until the test has looked.
 class SecondTapTest : public RunnerOverBackEnd {
 protected:
     void SetUp() override
@@ -40,6 +45,15 @@ protected:
     {
         TLFBaseUserInfo::shared()->isLogined = false;
         RunnerOverBackEnd::TearDown();
+    }
+    // The app's clock moves with the runner's waits, the back end's replies come in real time: both are given time.
+    bool waitFor(const std::function<bool()>& condition, int looks = 100)
+    {
+        for (int look = 0; look < looks && !condition(); ++look) {
+            run("wait 0.1");
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return condition();
     }
     size_t requestsTo(const std::string& path) const
     {
@@ -117,9 +131,10 @@ TEST_F(SecondTapTest, AControlThatSendsAnIntentTakesNoSecondTapUntilItsRequestHa
         for (auto* line : row.beforeTap)
             run(line);
         // The back end answers in real time: the screen is given until its control shows.
-        for (int look = 0; look < 40 && run("texts").find(std::string("\n") + row.control + "\n") == std::string::npos;
-             ++look)
-            run("wait 0.25");
+        EXPECT_TRUE(waitFor([&] {
+            auto texts = UIDriver::visibleTexts(runner->window());
+            return std::find(texts.begin(), texts.end(), row.control) != texts.end();
+        }));
         auto tapped = run(std::string("doubletap ") + row.control);
         EXPECT_EQ(tapped.find("error:"), std::string::npos) << tapped;
         if (row.confirm) {
@@ -128,20 +143,22 @@ TEST_F(SecondTapTest, AControlThatSendsAnIntentTakesNoSecondTapUntilItsRequestHa
             EXPECT_EQ(AlertPresenter::shared().topAlert(), nullptr) << "a second confirmation";
         }
         // Once the first send has reached the store, and before it answers, the control is tapped again: it still
-        // holds (a send called off and made again would reach the store a second time).
-        for (int look = 0; look < 40 && requestsTo(row.sentPath) == 0; ++look)
-            run("wait 0.05");
-        if (!row.confirm)
-            run(std::string("tap ") + row.control);
-        run("wait 0.5");
+        // holds (a send called off and made again would reach the store a second time). The app's clock stands
+        // meanwhile, so the indicator the send puts up after a moment is not yet over the control.
+        EXPECT_TRUE(TestSupport::runUntil([&] { return requestsTo(row.sentPath) > 0; }, 10));
+        run(std::string("tap ") + row.control);
+        // Time for a second send to reach the store, were one made.
+        waitFor([] { return false; }, 15);
         EXPECT_EQ(requestsTo(row.sentPath), 1u);
-        backEnd.releaseHeldReplies();
-        run("wait 1");
-        // What the answer shows is answered, and the screen goes.
-        while (AlertPresenter::shared().topAlert())
-            AlertPresenter::shared().topAlert()->tapButtonAtIndex(0);
+        if (row.confirm)
+            EXPECT_EQ(AlertPresenter::shared().topAlert(), nullptr) << "a confirmation while the first is on its way";
+        // The screen goes before the store answers, so that no answer of one row shows over the next.
         runner->navigation()->popToRootViewControllerAnimated(false);
         UIViewController::finishTransitionsInFlight();
+        screen.reset();
+        backEnd.releaseHeldReplies();
+        while (AlertPresenter::shared().topAlert())
+            AlertPresenter::shared().topAlert()->tapButtonAtIndex(0);
         run("wait 1");
     }
 }
