@@ -196,6 +196,7 @@ void TLActivateCodeViewController::requestActivateMember()
     auto reply = awaitRequest(reqNextFirst, "/profile/validateMobileVerifictioncode.jsp", params);
     if (!TLAccountAwait::isSuccess(reply))
         return;
+    busy.done();
     if (superNavBarView)
         createNavBarViewWithTitle(std::string());
     TLAccountAwait::recordVerifiedPhone(reply, TLAccountAwait::text(reply, "mobile"));

@@ -159,6 +159,7 @@ void TLReplacePhoneNumberVC::requestActivateMember()
     auto reply = awaitRequest(reqVerifiction, "/profile/common/validateMobileVerifyCode.jsp", params, false);
     if (!TLAccountAwait::isSuccess(reply))
         return;
+    busy.done();
     TLAccountAwait::recordVerifiedPhone(reply, phoneTextFeild->text());
     auto user = TLFUserInfo::shared();
     auto page = std::make_shared<TLActivateSuccessViewController>();

@@ -265,7 +265,7 @@ std::optional<size_t> TLZuiTuLuoVC::indexOfGoods(const Json& goods, std::initial
 void TLZuiTuLuoVC::zuiTuLuoQiangGouButtonPressed(TLzuiTuLuoQiangGouCell& cell)
 {
     auto path = tableView->indexPathForCell(cell);
-    if (!path)
+    if (!path || buyGuard.isHeld())
         return;
     selectedRow = path->row();
     auto index = static_cast<size_t>(selectedRow / 2);
@@ -289,11 +289,12 @@ void TLZuiTuLuoVC::tldOp_loginSuccessAndWillDismiss()
 void TLZuiTuLuoVC::reqCardSingleAddWithBussinessType(long type)
 {
     // Only while the tapped rush buy is still listed: a reload or a run-out countdown may have removed it.
-    if (!selectedGoods.is_object() || !indexOfGoods(selectedGoods, { "salePromoItemId" }))
+    if (!selectedGoods.is_object() || !indexOfGoods(selectedGoods, { "salePromoItemId" }) || !buyGuard.take())
         return;
-    if (!reqToBuy)
-        reqToBuy = std::make_shared<SBRequest>();
+    // A request of its own for each buy, so that only this send's end releases the guard.
+    reqToBuy = std::make_shared<SBRequest>();
     auto request = reqToBuy;
+    request->releaseWhenEnded(buyGuard);
     Json params { { "businessType", type }, { "skuID", zuiTuLuoParam(selectedGoods, "skuID") },
         { "goodsNo", zuiTuLuoParam(selectedGoods, "goodsNo") },
         { "salePromoItem", zuiTuLuoParam(selectedGoods, "salePromoItemId") }, { "buyCount", 1 } };

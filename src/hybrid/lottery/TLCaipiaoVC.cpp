@@ -5,6 +5,7 @@
 #include "src/hybrid/lottery/LotteryPageSupport.h"
 #include "src/hybrid/lottery/TLCaiPiaoURLHandle.h"
 #include "src/hybrid/lottery/TLCaipiaoReLoad.h"
+#include "src/hybrid/web/TLBWebView.h"
 #include "src/hybrid/web/TLPopOverView.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -243,8 +244,11 @@ void TLCaipiaoVC::closeScreen()
         navigation->popViewControllerAnimated(true);
 }
 
-bool TLCaipiaoVC::webViewShouldStartLoadWithRequest(UIWebView&, const NSURLRequest& next, UIWebViewNavigationType)
+bool TLCaipiaoVC::webViewShouldStartLoadWithRequest(
+    UIWebView& webView, const NSURLRequest& next, UIWebViewNavigationType type)
 {
+    if (TLBWebView::isRepeatedLinkTap(webView, next, type))
+        return false;
     auto protectedSelf = self<TLCaipiaoVC>();
     auto previous = TLBTool::getParameterWithURL(request.URL);
     auto act = LotteryPageSupport::text(previous, "act");

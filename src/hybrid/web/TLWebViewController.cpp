@@ -308,8 +308,10 @@ void TLWebViewController::reloadWebViewForURLReq(const std::string& URL)
 }
 
 bool TLWebViewController::webViewShouldStartLoadWithRequest(
-    UIWebView&, const NSURLRequest& next, UIWebViewNavigationType)
+    UIWebView& webView, const NSURLRequest& next, UIWebViewNavigationType type)
 {
+    if (TLBWebView::isRepeatedLinkTap(webView, next, type))
+        return false;
     auto protectedSelf = self<TLWebViewController>();
     if (!webURLHandleAnswersYes("checkIsTuloHostWithURL:", { next.URL }))
         return false;
