@@ -402,6 +402,14 @@ void TLFFaPiaoXinXiVC::textFieldDidEndEditing(UITextField& field)
     }
 }
 
+std::optional<bool> TLFFaPiaoXinXiVC::textField(UITextField& field, NSRange, const std::string& inserted)
+{
+    // A title takes only what an invoice can print.
+    bool isTitle = &field == textfGeRen_.get() || &field == textfDanWei_.get() || &field == textfDZGeRen_.get()
+        || &field == textfDZDanWei_.get();
+    return !isTitle || TLBCheckRule::isInvoiceTitleText(inserted);
+}
+
 std::optional<bool> TLFFaPiaoXinXiVC::textFieldShouldReturn(UITextField& field)
 {
     field.resignFirstResponder();
@@ -446,6 +454,16 @@ std::optional<Json> TLFFaPiaoXinXiVC::saveParams()
                             params["invoiceTitle"] = text(title, "value");
                             params["invoiceTitleType"] = text(title, "code");
                         }
+                    }
+                    // The invoice prints the title: it holds what an invoice may, and no more than fits.
+                    auto chosen = params.value("invoiceTitle", std::string());
+                    if (Text::utf16Length(chosen) > TLBCheckRule::invoiceTitleLimit) {
+                        showToastWithMessage(std::string("抬头名称不能超过25个字符"));
+                        return std::nullopt;
+                    }
+                    if (!TLBCheckRule::isInvoiceTitleText(chosen)) {
+                        showToastWithMessage(std::string("请输入发票抬头"));
+                        return std::nullopt;
                     }
                 }
             }
