@@ -242,7 +242,8 @@ void TLFWQDBangCardVC::recomputeSubmit()
 {
     bool identityHolds = isHasCertificate || TLBCheckRule::tlCheckIdentityCard(strCardID);
     setIsAllowTiJiao(modBankInf && !modBankInf->bankType.empty() && !strCardNo.empty() && !strName.empty()
-        && !strCardID.empty() && identityHolds && TLBCheckRule::tlCheckMobileNumber(strPhone) && !strCheckCode.empty());
+        && !strCardID.empty() && identityHolds && TLBCheckRule::isMobileNumberForCode(strPhone)
+        && !strCheckCode.empty());
 }
 
 void TLFWQDBangCardVC::setIsAllowTiJiao(bool allow)
