@@ -41,6 +41,11 @@ public:
     std::string regionText() const;
     // A town code of that choice.
     static bool namesNoPlace(const std::string& code) { return code.starts_with('#'); }
+    // A town's name as a region reads it: nothing for that choice.
+    static std::string shownTownName(const std::string& code, const std::string& name)
+    {
+        return namesNoPlace(code) ? std::string() : name;
+    }
     // Makes every code and name absent, as a lookup without a reply leaves them.
     void clearLevels();
 };

@@ -186,8 +186,7 @@ std::string TLAddressListCell::getAddressString(const Json& addressDict)
 {
     std::string text = consigneeText(addressDict, "provinceName") + consigneeText(addressDict, "cityName")
         + consigneeText(addressDict, "districtName")
-        + (TLAddressModel::namesNoPlace(consigneeText(addressDict, "townId")) ? std::string()
-                                                                              : consigneeText(addressDict, "townName"))
+        + TLAddressModel::shownTownName(consigneeText(addressDict, "townId"), consigneeText(addressDict, "townName"))
         + consigneeText(addressDict, "address");
     if (consigneeFlagIsTrue(addressDict, "isDefault"))
         return getDefaultAddressString(text);

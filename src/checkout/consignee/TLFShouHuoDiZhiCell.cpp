@@ -95,7 +95,7 @@ void TLFShouHuoDiZhiCell::setModel(const Ref<TLMMTShouHuoDiZhiListModel>& model)
     double width = consigneeScreenWidth();
     labName->setText(model->name);
     labTel->setText(PersonalNumberMask::phone(!model->mobile.empty() ? model->mobile : model->phone));
-    auto town = TLAddressModel::namesNoPlace(model->townId) ? std::string() : model->townName;
+    auto town = TLAddressModel::shownTownName(model->townId, model->townName);
     labAddress->setText(model->provinceName + model->cityName + model->districtName + town + model->address);
 
     auto nameSize = TextMetrics::sizeWithFont(
