@@ -38,6 +38,15 @@ std::optional<std::string> consigneeNameFault(std::string_view name)
     return std::nullopt;
 }
 
+std::optional<std::string> invoiceTitleFault(std::string_view title)
+{
+    if (Text::utf16Length(title) > 25)
+        return "抬头名称不能超过25个字符";
+    if (!isInvoiceTitleText(title))
+        return "请输入发票抬头";
+    return std::nullopt;
+}
+
 bool isInvoiceTitleText(std::string_view text) { return tlRegexCheck(text, "^[一-龥a-zA-Z0-9 ()（）·.,、&\\-]*$"); }
 
 bool tlCheckIdentityCard(std::string_view text) { return tlRegexCheck(text, "^(\\d{14}|\\d{17})(\\d|[xX])$"); }

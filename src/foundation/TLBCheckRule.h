@@ -21,8 +21,9 @@ std::optional<std::string> consigneeNameFault(std::string_view name);
 // Characters an invoice title may hold, as the tax office prints them: Chinese, letters, digits, spaces and the
 // marks of company names ("()（）·-&.,、"); no emoji or other symbols. The empty text holds none it may not.
 bool isInvoiceTitleText(std::string_view text);
-// The longest invoice title, in UTF-16 units.
-constexpr size_t invoiceTitleLimit = 25;
+// The fault of an invoice title the invoice cannot print, as the checkout's message: more than 25 characters (UTF-16
+// units: "抬头名称不能超过25个字符") or a character no invoice holds ("请输入发票抬头"); nothing when it prints.
+std::optional<std::string> invoiceTitleFault(std::string_view title);
 // 15 digits, or 17 digits and a digit, "x" or "X"; no check digit is computed.
 bool tlCheckIdentityCard(std::string_view text);
 // The rules below pass the empty text.

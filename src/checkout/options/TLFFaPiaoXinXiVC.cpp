@@ -456,13 +456,8 @@ std::optional<Json> TLFFaPiaoXinXiVC::saveParams()
                         }
                     }
                     // The invoice prints the title: it holds what an invoice may, and no more than fits.
-                    auto chosen = params.value("invoiceTitle", std::string());
-                    if (Text::utf16Length(chosen) > TLBCheckRule::invoiceTitleLimit) {
-                        showToastWithMessage(std::string("抬头名称不能超过25个字符"));
-                        return std::nullopt;
-                    }
-                    if (!TLBCheckRule::isInvoiceTitleText(chosen)) {
-                        showToastWithMessage(std::string("请输入发票抬头"));
+                    if (auto fault = TLBCheckRule::invoiceTitleFault(params.value("invoiceTitle", std::string()))) {
+                        showToastWithMessage(*fault);
                         return std::nullopt;
                     }
                 }

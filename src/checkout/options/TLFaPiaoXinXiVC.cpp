@@ -628,12 +628,8 @@ std::optional<Json> TLFaPiaoXinXiVC::saveParams()
             showToastWithMessage(std::string("请输入发票抬头"));
             return std::nullopt;
         }
-        if (Text::utf16Length(title) > TLBCheckRule::invoiceTitleLimit) {
-            showToastWithMessage(std::string("抬头名称不能超过25个字符"));
-            return std::nullopt;
-        }
-        if (!TLBCheckRule::isInvoiceTitleText(title)) {
-            showToastWithMessage(std::string("请输入发票抬头"));
+        if (auto fault = TLBCheckRule::invoiceTitleFault(title)) {
+            showToastWithMessage(*fault);
             return std::nullopt;
         }
         params["invoiceTitle"] = title;
