@@ -67,7 +67,6 @@ bool cartOpsIsExpired(const TLFSCHomeRequest& request)
     return request.failureKind && *request.failureKind == ErrorKind::SessionExpired;
 }
 
-// Applies a cart reply at once; the callers are already on the main thread.
 // The tab bar's cart count is the count of the cart the tab opens on: the ordinary or combined cart's reply.
 void cartOpsShowCount(const TLFSCHomeRequest& request)
 {
@@ -78,6 +77,7 @@ void cartOpsShowCount(const TLFSCHomeRequest& request)
         application->performSelector("setBadgeNumber:", { Value(std::to_string(request.modelSCInfo->totalCount)) });
 }
 
+// Applies a cart reply at once; the callers are already on the main thread.
 void cartOpsApplyReply(TLFSCHomeVC& screen, TLFSCHomeRequest& request)
 {
     cartOpsShowCount(request);
