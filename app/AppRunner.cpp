@@ -1470,6 +1470,10 @@ std::string AppRunner::hold(std::string_view text)
         if (UIDriver::isVisible(copy))
             return failure(UIDriver::longPress(copy, 1));
     }
+    // A picture that shows no text (a photo's bubble) by its bundle image name, front first, as a tap finds it.
+    auto pictured = UIDriver::findAllByImageName(window(), text);
+    if (!pictured.empty())
+        return failure(UIDriver::longPress(pictured.back(), 1));
     return "nothing on screen shows \"" + std::string(text) + "\"";
 }
 

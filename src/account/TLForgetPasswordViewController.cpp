@@ -324,7 +324,7 @@ bool TLForgetPasswordViewController::phoneNumCheck(const std::string& phone)
         TLAccountViews::toast(view(), "请输入手机号", 1.5f);
         return false;
     }
-    if (!TLBCheckRule::tlCheckMobileNumber(phone)) {
+    if (!TLBCheckRule::isMobileNumberForCode(phone)) {
         TLAccountViews::toast(view(), "请输入正确的手机号", 1.5f);
         return false;
     }

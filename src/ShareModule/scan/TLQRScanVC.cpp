@@ -169,12 +169,12 @@ void TLQRScanVC::readerView(ZBarReaderView&, const ZBarSymbolSet& symbols, const
         parseBarCode();
         return;
     }
-    if (ScanSupport::holdsProductPageMarker(strBarCode)) {
-        auto parts = ScanSupport::split(strBarCode, '-');
-        if (parts.size() == 5)
-            pushPuTongGoodsDetailVC(parts[1], parts[2]);
+    if (auto page = ScanSupport::productPage(strBarCode)) {
+        pushPuTongGoodsDetailVC(page->goodsNo, page->skuId);
         return;
     }
+    if (ScanSupport::holdsProductPageMarker(strBarCode))
+        return;
     isLoading_ = true;
     req_barcode_URL();
 }

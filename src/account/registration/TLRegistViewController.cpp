@@ -134,7 +134,7 @@ std::string TLRegistViewController::quickFault(const std::string& mobile, bool i
 {
     if (mobile.empty())
         return "请输入手机号";
-    if (!TLBCheckRule::tlCheckMobileNumber(mobile))
+    if (!TLBCheckRule::isMobileNumberForCode(mobile))
         return "请输入正确的手机号";
     if (!isAgreed)
         return "请阅读并同意注册协议";

@@ -131,7 +131,7 @@ bool TLActivateCodeViewController::phoneNumCheck(const std::string& phone)
         TLAccountViews::toast(view(), "请输入手机号", 1.5f);
         return false;
     }
-    if (!TLBCheckRule::tlCheckMobileNumber(phone)) {
+    if (!TLBCheckRule::isMobileNumberForCode(phone)) {
         TLAccountViews::toast(view(), phoneFormatMessage(), 1.5f);
         return false;
     }
