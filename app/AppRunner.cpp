@@ -1,13 +1,10 @@
 #include "app/AppRunner.h"
 
 #include "app/ContactVerb.h"
-#include "app/PayKitVerb.h"
-#include "app/PhotoVerb.h"
+#include "app/RunnerSupport.h"
 #include "app/ShareKitVerb.h"
-#include "app/ShotVerb.h"
 #include "demo/store/DemoAlipayKeys.h"
 #include "demo/store/DemoChatPeer.h"
-#include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/shell/TPTabBarManager.h"
@@ -28,7 +25,6 @@
 #include "platform/core/PacedWork.h"
 #include "platform/core/Sandbox.h"
 #include "platform/core/Text.h"
-#include "platform/kits/CLLocationManager.h"
 #include "platform/kits/EaseMob.h"
 #include "platform/kits/PushService.h"
 #include "platform/kits/ZBarReaderView.h"
@@ -47,9 +43,6 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
-#include "platform/ui/UIMenuController.h"
-#include "platform/ui/UIMotionEvents.h"
-#include "platform/ui/UIPasteboard.h"
 #include "platform/ui/UIPickerView.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIScrollView.h"
@@ -82,52 +75,11 @@ public:
     Ref<UIWindow> appWindow;
 };
 
+using RunnerSupport::failure;
+using RunnerSupport::parseNumber;
+using RunnerSupport::trimmed;
+
 namespace {
-
-constexpr const char* helpText
-    = "commands: dump | texts | tap TEXT | tap #TAG | doubletap TEXT | tapat CLASS X Y | hold TEXT | index TITLE | "
-      "type TEXT | delete [N] | return | scroll DY | "
-      "pull up|down [POINTS] | back | swipe | pan CLASS X,Y X,Y ... | wait SECONDS [TEXT] | wait DAYSd | slow PATH "
-      "SECONDS | "
-      "background SECONDS | alert BUTTON | tabs | tab N | "
-      "requests | "
-      "open URL | push JSON | widget JSON | grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail "
-      "| pasteboard | "
-      "shake | scan TEXT|FILE | photo take|pick N|cancel | crop | contact NAME|cancel | shot FILE [#TAG] | "
-      "im busy|offline|end|evaluate|system TEXT | menu TITLE | locate LAT LON|fail | orderstate MODULE "
-      "paid|unpaid|expired|cancelled|off | expire | help "
-      "| quit";
-
-// Where the location stand-ins put the device from their next start on: "LAT LON", or "fail" for no fix.
-std::string locateVerb(std::string_view argument)
-{
-    if (argument == "fail") {
-        CLLocationManager::setAutomaticFix(std::nullopt);
-        return "";
-    }
-    double latitude = 0;
-    double longitude = 0;
-    if (std::sscanf(std::string(argument).c_str(), "%lf %lf", &latitude, &longitude) != 2)
-        return "locate needs LAT LON or fail";
-    CLLocationManager::setAutomaticFix(CLLocationCoordinate2D { latitude, longitude });
-    return "";
-}
-
-// The demo customer service sends the logged-in chat account a command ("im system TEXT" a system notice).
-std::string imVerb(std::string_view argument)
-{
-    auto peer = std::dynamic_pointer_cast<DemoChatPeer>(EaseMob::sharedInstance()->peer());
-    if (!peer)
-        return "no chat service runs";
-    auto space = argument.find(' ');
-    std::string kind(argument.substr(0, space));
-    std::string text(space == std::string_view::npos ? std::string_view() : argument.substr(space + 1));
-    if (kind == "system" && text.empty())
-        return "im system needs a text";
-    if (!peer->sendServiceCommand(kind, text))
-        return "im busy|offline|end|evaluate|system TEXT, while the chat account is logged in";
-    return "";
-}
 
 // Against the demo store, a reply's time on the way, in seconds of the app's clock, unless `slow` sets its route's.
 constexpr double demoStoreLatencySeconds = 0.1;
@@ -176,27 +128,6 @@ private:
 };
 
 namespace {
-
-std::string_view trimmed(std::string_view text)
-{
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::optional<double> parseNumber(std::string_view text)
-{
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-std::string failure(const Status& status) { return status ? std::string() : status.error().message; }
 
 Ref<UIViewController> makeRootScreen()
 {
@@ -452,170 +383,6 @@ void AppRunner::printTexts(ListsPictures listsPictures)
         _out << '\n';
     }
     _out << "---" << std::endl;
-}
-
-bool AppRunner::run(std::string_view line)
-{
-    line = trimmed(line);
-    if (line.empty() || line.front() == '#') {
-        _out << "---" << std::endl;
-        return true;
-    }
-    auto space = line.find(' ');
-    auto verb = line.substr(0, space);
-    auto argument = space == std::string_view::npos ? std::string_view() : trimmed(line.substr(space + 1));
-
-    if (verb == "quit" || verb == "exit") {
-        _out << "---" << std::endl;
-        return false;
-    }
-    if (verb == "help") {
-        _out << helpText << '\n' << "---" << std::endl;
-        return true;
-    }
-    if (verb == "dump") {
-        settle();
-        _out << UIDriver::dump(window());
-    } else if (verb == "tap" && argument.size() > 1 && argument.front() == '#') {
-        report(tapTag(argument.substr(1)));
-    } else if (verb == "tapat") {
-        report(tapAt(argument));
-    } else if (verb == "tap") {
-        report(argument.empty() ? "tap needs a text" : tap(argument));
-    } else if (verb == "doubletap") {
-        // Two quick taps: the second comes before anything the first started has answered.
-        auto problem = argument.empty() ? std::string("doubletap needs a text") : tap(argument);
-        report(problem.empty() ? tap(argument) : problem);
-    } else if (verb == "hold") {
-        report(argument.empty() ? "hold needs a text" : hold(argument));
-    } else if (verb == "index") {
-        report(argument.empty() ? "index needs a title" : chooseIndex(argument));
-    } else if (verb == "tabs") {
-        report(tabs());
-    } else if (verb == "tab") {
-        report(tab(argument));
-    } else if (verb == "requests") {
-        report(requests());
-    } else if (verb == "type") {
-        report(argument.empty() ? "type needs a text" : type(argument));
-    } else if (verb == "delete") {
-        report(deleteBackward(argument));
-    } else if (verb == "return") {
-        report(pressReturn());
-    } else if (verb == "swipe") {
-        report(swipe());
-    } else if (verb == "pan") {
-        report(pan(argument));
-    } else if (verb == "scroll") {
-        report(scroll(argument));
-    } else if (verb == "pull") {
-        report(pull(argument));
-    } else if (verb == "back") {
-        report(back());
-    } else if (verb == "open") {
-        report(argument.empty() ? "open needs a URL" : openURL(argument));
-    } else if (verb == "push") {
-        report(argument.empty() ? "push needs a JSON payload" : push(argument));
-    } else if (verb == "widget") {
-        report(argument.empty() ? "widget needs a JSON item" : widget(argument));
-    } else if (verb == "wait") {
-        report(wait(argument));
-    } else if (verb == "slow") {
-        report(slow(argument));
-    } else if (verb == "background") {
-        report(background(argument));
-    } else if (verb == "grant") {
-        report(grantPermission(argument));
-    } else if (verb == "kit") {
-        auto openWith = [this](const char* sourceApp) {
-            return [this, sourceApp](const std::string& url) {
-                auto answer = TestApp::openURL(url, sourceApp);
-                settle();
-                return answer;
-            };
-        };
-        // A payment waiting takes the answer first; a share or a login waiting takes "ok" and what is left.
-        std::optional<std::string> answered;
-        if (argument == "ok" || (!isPaymentWaiting() && argument != "pay" && argument != "claim"))
-            answered = answerWaitingShareOrLogin(argument, openWith("com.demo.socialapp"));
-        if (argument == "ok" && !answered)
-            answered = "no share or login is waiting for the other app";
-        report(answered ? *answered : answerPendingPayment(argument, _store, openWith("com.demo.payapp")));
-    } else if (verb == "compose") {
-        report(answerMessageComposer(argument));
-        settle();
-    } else if (verb == "pasteboard") {
-        // On one line: breaks are written as "\r" and "\n".
-        std::string text;
-        for (char c : UIPasteboard::generalPasteboard()->string().value_or(""))
-            text += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
-        _out << "[pasteboard] " << text << '\n';
-    } else if (verb == "shake") {
-        report(UIMotionEvents::deliverShake(window()) ? "" : "nothing on screen takes a shake");
-        settle();
-    } else if (verb == "scan") {
-        report(argument.empty() ? "scan needs a text" : scan(argument));
-    } else if (verb == "photo" || verb == "crop") {
-        auto shown = window();
-        report(!shown ? "no window shows" : verb == "crop" ? cropVerb(*shown) : photoVerb(argument, *shown));
-        settle();
-    } else if (verb == "contact") {
-        auto shown = window();
-        report(!shown ? "no window shows" : contactVerb(argument, *shown));
-        settle();
-    } else if (verb == "shot") {
-        settle();
-        report(takeShot(argument, _out));
-    } else if (verb == "im") {
-        report(imVerb(argument));
-        settle();
-    } else if (verb == "alert") {
-        report(argument.empty() ? "alert needs a button title" : failure(AlertPresenter::shared().tapButton(argument)));
-    } else if (verb == "locate") {
-        report(locateVerb(argument));
-    } else if (verb == "orderstate") {
-        report(orderStateVerb(argument));
-    } else if (verb == "expire") {
-        report(expireVerb());
-    } else if (verb == "menu") {
-        // An item of the edit menu a long press showed.
-        std::string title(argument);
-        bool chosen = UIMenuController::sharedMenuController()->chooseItem(title);
-        report(chosen ? "" : "no shown menu has the item \"" + title + "\"");
-        settle();
-    } else if (verb != "texts") {
-        report("unknown command \"" + std::string(verb) + "\"; " + helpText);
-    }
-    for (auto& stall : PacedWork::takeStalls())
-        report("the clock cannot move on: " + stall);
-    // A look at the screen (`texts`) also names the pictures that take a tap; after other commands they would
-    // only repeat.
-    printTexts(verb == "texts" ? ListsPictures::Yes : ListsPictures::No);
-    return true;
-}
-
-// The demo store answers a module's orders in that state from now on ("off": as the run left them).
-std::string AppRunner::orderStateVerb(std::string_view argument)
-{
-    if (!_store)
-        return "orderstate needs the demo store";
-    auto space = argument.find(' ');
-    if (space == std::string_view::npos)
-        return "orderstate needs MODULE and paid, unpaid, expired, cancelled or off";
-    std::string module(argument.substr(0, space));
-    std::string word(argument.substr(space + 1));
-    std::optional<std::string> problem;
-    _store->changeState([&](DemoState& state) { problem = DemoOrderStates::set(state, module, word); });
-    return problem.value_or("");
-}
-
-// The demo store ends the session: the next call that needs a login is answered as an expired session.
-std::string AppRunner::expireVerb()
-{
-    if (!_store)
-        return "expire needs the demo store";
-    _store->changeState([](DemoState& state) { state.logOut(); });
-    return "";
 }
 
 // A code held in front of the camera: a QR code of the text, or the picture of the file the argument names; the

@@ -72,6 +72,14 @@ public:
     Ref<UINavigationController> navigation() const;
 
 private:
+    // The commands, in the order `help` lists them (AppRunnerVerbs.cpp).
+    enum class VerbEnd;
+    struct Verb;
+    static const std::vector<Verb>& verbs();
+    static std::string helpText();
+    // `kit`: the other app's answer to the payment, share or login waiting in it.
+    std::string answerOtherApp(std::string_view argument);
+
     void settle();
     void report(const std::string& problem);
     std::string tap(std::string_view text);
