@@ -158,6 +158,19 @@ std::vector<Ref<UIView>> findAllShowing(const Ref<UIView>& root, std::string_vie
     return found;
 }
 
+// A cover as a person knows it: its class and the first texts it shows.
+std::string describedCover(const Ref<UIView>& cover)
+{
+    constexpr size_t namedTexts = 3;
+    auto lines = UIDriver::visibleTexts(cover);
+    std::string shows;
+    for (size_t index = 0; index < lines.size() && index < namedTexts; ++index)
+        shows += (shows.empty() ? "" : ", ") + ("\"" + lines[index] + "\"");
+    if (lines.size() > namedTexts)
+        shows += " …";
+    return std::string(cover->className()) + (shows.empty() ? std::string() : " showing " + shows);
+}
+
 // A toast as the texts show it: identical toasts stacked at one place are one line with a count.
 struct ToastLine {
     std::string text;
@@ -545,20 +558,6 @@ std::string AppRunner::tap(std::string_view text)
         return {};
     if (tapFirst(window()))
         return {};
-    // The text shown twice, the first under a panel laid over the screen (a filter list over the rows): the
-    // frontmost copy that takes the tap, or the table row that shows it.
-    auto shown = findAllShowing(window(), text);
-    for (auto copy = shown.rbegin(); shown.size() > 1 && copy != shown.rend(); ++copy) {
-        if (!UIDriver::isVisible(*copy))
-            continue;
-        if (UIDriver::takesTap(*copy) && UIDriver::tap(*copy))
-            return {};
-        auto row = (*copy)->superview();
-        while (row && !row->isKindOfClass("UITableViewCell"))
-            row = row->superview();
-        if (row && UIDriver::tap(row))
-            return {};
-    }
     // A view that shows no text (the back arrow, an icon) is found by its accessibility label, front first.
     std::vector<Ref<UIView>> labelled;
     collectLabelled(window(), text, labelled);
@@ -568,8 +567,11 @@ std::string AppRunner::tap(std::string_view text)
         return *tapped;
     if (auto tapped = tapFieldByPlaceholderOrLabel(text))
         return *tapped;
-    // A picture-only control (a close cross, an icon) is found by the bundle image it shows, front first; a panel in
-    // a window of its own (a guide laid over the app) first.
+    // A picture by the name `texts` lists it with: "NAME N" is the N-th of that name in the order listed.
+    if (auto tapped = tapPicture(text))
+        return *tapped;
+    // A picture-only control that `texts` leaves out (a close cross in a labelled button, an icon) is found by the
+    // bundle image it shows, front first; a panel in a window of its own (a guide laid over the app) first.
     if (auto panel = panelWindow()) {
         auto overlaid = UIDriver::findAllByImageName(panel, text);
         if (!overlaid.empty())
@@ -578,8 +580,6 @@ std::string AppRunner::tap(std::string_view text)
     auto pictured = UIDriver::findAllByImageName(window(), text);
     if (!pictured.empty())
         return failure(UIDriver::tap(pictured.back()));
-    if (auto tapped = tapPicture(text))
-        return *tapped;
     // A row of a wheel that shows the text: a finger turns the wheel to it.
     for (auto& copy : findAllShowing(window(), text)) {
         auto wheel = copy->superview();
@@ -598,6 +598,12 @@ std::string AppRunner::tap(std::string_view text)
     if (isShown) {
         if (auto cover = coverOver(text))
             return *cover;
+        // A finger there presses a control that waits to be enabled (a form's button before the form is filled in).
+        for (auto& copy : findAllShowing(window(), text)) {
+            if (auto control = UIDriver::disabledControlAt(copy))
+                return "\"" + std::string(text) + "\" shows on a disabled " + control->className()
+                    + ", which takes no tap";
+        }
         return "nothing showing \"" + std::string(text) + "\" takes a tap";
     }
     return "no visible view shows \"" + std::string(text) + "\"";
@@ -615,11 +621,10 @@ std::optional<std::string> AppRunner::coverOver(std::string_view text)
         auto cover = UIDriver::coverOf(copy);
         if (!cover)
             return std::nullopt;
-        std::string shows;
-        for (auto& line : UIDriver::visibleTexts(cover))
-            shows += (shows.empty() ? "" : ", ") + ("\"" + line + "\"");
-        return "\"" + std::string(text) + "\" lies under a " + cover->className()
-            + (shows.empty() ? std::string() : " showing " + shows) + ", which takes the tap: tap that first";
+        // Named as the person sees it: the panel or layer laid over the text, of which the control is a part.
+        auto layer = UIDriver::whatLiesOver(copy);
+        return "\"" + std::string(text) + "\" lies under a " + describedCover(layer ? layer : cover)
+            + ", which takes the tap: tap that first";
     }
     return std::nullopt;
 }
@@ -701,17 +706,17 @@ std::optional<std::string> AppRunner::tapFieldByPlaceholderOrLabel(std::string_v
     return std::nullopt;
 }
 
-// A picture that shows no text, by the name `texts` lists it with.
+// A picture that shows no text, by the name `texts` lists it with: that picture alone, so a name and its number
+// always press the one listed under them.
 std::optional<std::string> AppRunner::tapPicture(std::string_view name)
 {
     for (auto& [listed, view] : listedPictures()) {
         if (listed != name)
             continue;
         auto status = UIDriver::tap(view);
-        if (!status)
-            status = UIDriver::tapThrough(view);
-        if (status)
+        if (!status && UIDriver::tapThrough(view))
             return std::string();
+        return failure(status);
     }
     return std::nullopt;
 }
@@ -726,16 +731,12 @@ std::string AppRunner::type(std::string_view text)
             return "";
         }
     }
-    if (!input) {
-        for (auto& candidate : UIDriver::findAllByClass(window(), "UITextField")) {
-            if (UIDriver::isVisible(candidate)) {
-                input = candidate;
-                break;
-            }
-        }
-    }
+    // Keys go to the field a finger (or the screen) made the focused one, and to no other: a person taps the field
+    // first, and a field no one sees takes nothing.
     if (!input)
-        return "no text field or text view to type into";
+        return "no field is focused: tap the field first";
+    if (!UIDriver::isVisible(input))
+        return "the focused " + std::string(input->className()) + " cannot be seen: tap the field first";
     return failure(UIDriver::typeText(input, text));
 }
 
@@ -968,10 +969,11 @@ std::string AppRunner::back()
             return pressBackArrow(button);
         return "already at the first screen";
     }
-    // A screen that holds pages of its own (a tab controller's) shows the arrow of the page in front.
-    if (!button) {
+    // A screen that holds pages of its own (a tab controller's) shows the arrow of the page in front; an arrow of a
+    // screen behind it (one the screen in front has none in place of) is no way back from this one.
+    if (auto screen = navigation->topViewController(); !button && screen && screen->isViewLoaded()) {
         std::vector<Ref<UIView>> arrows;
-        collectLabelled(window(), SBNavigationBarView::backArrowLabel, arrows);
+        collectLabelled(screen->view(), SBNavigationBarView::backArrowLabel, arrows);
         if (!arrows.empty())
             button = arrows.back();
     }
@@ -984,23 +986,6 @@ std::string AppRunner::back()
     }
     navigation->popViewControllerAnimated(true);
     return {};
-}
-
-namespace {
-
-// A cover as a person knows it: its class and the first texts it shows.
-std::string describedCover(const Ref<UIView>& cover)
-{
-    constexpr size_t namedTexts = 3;
-    auto lines = UIDriver::visibleTexts(cover);
-    std::string shows;
-    for (size_t index = 0; index < lines.size() && index < namedTexts; ++index)
-        shows += (shows.empty() ? "" : ", ") + ("\"" + lines[index] + "\"");
-    if (lines.size() > namedTexts)
-        shows += " …";
-    return std::string(cover->className()) + (shows.empty() ? std::string() : " showing " + shows);
-}
-
 }
 
 std::string AppRunner::coverOverTheWayBack(const Ref<UIView>& wayBack, std::optional<CGPoint> point)

@@ -585,3 +585,147 @@ TEST_F(AppRunnerFingerTest, BackUnderACoverFailsNamingIt)
 }
 
 }
+
+namespace {
+
+// What a finger at a text would press: each row lays its views on the screen, then taps by the text; the sound case
+// presses the control a finger there meets, the others are refused with what lies there.
+TEST_F(AppRunnerFingerTest, ATextTapGoesWhereAFingerAtTheTextWouldAndSaysWhatTookIt)
+{
+    auto label = [&](CGRect frame, const std::string& text, const Ref<UIView>& host) {
+        auto made = std::make_shared<UILabel>();
+        made->initWithFrame(frame);
+        made->setText(text);
+        host->addSubview(made);
+        return made;
+    };
+    // A row that selects itself when tapped anywhere but on the control laid over its text.
+    auto row = [&](double y) {
+        auto made = std::make_shared<UIView>();
+        made->initWithFrame(CGRectMake(0, y, 320, 44));
+        made->userInteractionEnabled = true;
+        auto select = std::make_shared<UITapGestureRecognizer>();
+        select->addTarget(WeakRef<NSObject> {}, [this](UIGestureRecognizer&) { tapped.push_back("row"); });
+        made->addGestureRecognizer(select);
+        content->addSubview(made);
+        return made;
+    };
+    struct Row {
+        const char* name;
+        std::function<void()> lay;
+        const char* command;
+        const char* refusal;
+        std::vector<std::string> pressed;
+    };
+    const Row rows[] {
+        { "a transparent button laid over the text in its row",
+            [&] {
+                auto line = row(80);
+                label(CGRectMake(200, 20, 30, 15), "延保", line);
+                auto over = button(CGRectMake(0, 0, 1, 1), "warranty");
+                over->removeFromSuperview();
+                over->setFrame(CGRectMake(195, 20, 53, 15));
+                line->addSubview(over);
+            },
+            "tap 延保", nullptr, { "warranty" } },
+        { "the disabled button a form shows until it is filled in, under the bar's title of the same text",
+            [&] {
+                label(CGRectMake(80, 27, 160, 30), "登录", content);
+                auto submit = button(CGRectMake(20, 200, 280, 42), "login");
+                submit->setTitle("登录", UIControlState::Normal);
+                submit->setEnabled(false);
+            },
+            "tap 登录", "error: \"登录\" shows on a disabled UIButton, which takes no tap", {} },
+        { "a panel of its own controls laid over the text",
+            [&] {
+                label(CGRectMake(10, 420, 300, 20), "纯棉休闲T恤 白色 L", content);
+                auto panel = std::make_shared<UIView>();
+                panel->initWithFrame(CGRectMake(0, 300, 320, 268));
+                panel->setBackgroundColor(UIColor::whiteColor());
+                label(CGRectMake(130, 10, 60, 20), "分享到", panel);
+                auto share = UIButton::buttonWithType(UIButtonType::Custom);
+                share->setFrame(CGRectMake(0, 100, 320, 75));
+                share->setTitle("新浪微博", UIControlState::Normal);
+                share->addTarget(
+                    WeakRef<NSObject> {}, [this](UIControl&) { tapped.push_back("weibo"); },
+                    UIControlEvents::TouchUpInside);
+                panel->addSubview(share);
+                content->addSubview(panel);
+            },
+            "tap 纯棉休闲T恤 白色 L",
+            "error: \"纯棉休闲T恤 白色 L\" lies under a UIView showing \"分享到\", \"新浪微博\", which takes the tap: "
+            "tap "
+            "that first",
+            {} },
+    };
+    for (auto& each : rows) {
+        SCOPED_TRACE(each.name);
+        auto laid = content->subviews();
+        for (auto& view : laid)
+            view->removeFromSuperview();
+        tapped.clear();
+        each.lay();
+        auto output = run(each.command);
+        if (each.refusal)
+            EXPECT_TRUE(shows(output, each.refusal)) << output;
+        else
+            EXPECT_EQ(output.find("error:"), std::string::npos) << output;
+        EXPECT_EQ(tapped, each.pressed);
+    }
+}
+
+// Keys go to the field a finger focused, and to no other: with none focused `type` says so and types nothing.
+TEST_F(AppRunnerFingerTest, TypeGoesOnlyToTheFieldAFingerFocused)
+{
+    auto field = std::make_shared<UITextField>();
+    field->initWithFrame(CGRectMake(10, 80, 300, 30));
+    field->setPlaceholder("数量");
+    content->addSubview(field);
+
+    EXPECT_TRUE(shows(run("type 2"), "error: no field is focused: tap the field first"));
+    EXPECT_EQ(field->text(), "");
+    run("tap 数量");
+    EXPECT_EQ(run("type 2").find("error:"), std::string::npos);
+    EXPECT_EQ(field->text(), "2");
+    // A focused field that leaves the screen (hidden while its screen reloads) takes no keys either.
+    field->setHidden(true);
+    EXPECT_TRUE(shows(run("type 3"), "error: the focused UITextField cannot be seen: tap the field first"));
+    EXPECT_EQ(field->text(), "2");
+}
+
+// A name `texts` lists presses that picture: the name alone the first listed, "NAME 2" the second, whichever lies in
+// front.
+TEST_F(AppRunnerFingerTest, APictureNameAndItsNumberPressThePictureListedUnderThem)
+{
+    button(CGRectMake(250, 80, 40, 40), "first row")
+        ->setImage(UIImage::imageNamed("list_icon_shanchu"), UIControlState::Normal);
+    button(CGRectMake(250, 180, 40, 40), "second row")
+        ->setImage(UIImage::imageNamed("list_icon_shanchu"), UIControlState::Normal);
+
+    auto listed = run("texts");
+    EXPECT_TRUE(shows(listed, "[picture list_icon_shanchu]\n[picture list_icon_shanchu 2]\n---")) << listed;
+    for (auto* line : { "tap list_icon_shanchu", "tap list_icon_shanchu 2" })
+        EXPECT_EQ(run(line).find("error:"), std::string::npos) << line;
+    EXPECT_EQ(tapped, (std::vector<std::string> { "first row", "second row" }));
+}
+
+// A screen without an arrow of its own is not left by the arrow of the screen behind it.
+TEST_F(AppRunnerFingerTest, BackPressesOnlyTheArrowOfTheScreenInFront)
+{
+    auto behind = std::make_shared<ScreenWithBackButton>();
+    runner->navigation()->pushViewController(behind, false);
+    run("texts");
+    auto front = std::make_shared<UIViewController>();
+    runner->navigation()->pushViewController(front, false);
+    run("texts");
+    // The screen in front leaves part of the screen behind in sight, its arrow included.
+    front->view()->setFrame(CGRectMake(0, 100, 320, 468));
+    front->view()->setBackgroundColor(UIColor::whiteColor());
+    front->view()->superview()->insertSubviewBelowSubview(behind->view(), front->view());
+
+    run("back");
+    EXPECT_EQ(behind->backs, 0);
+    EXPECT_EQ(runner->navigation()->topViewController(), behind);
+}
+
+}
