@@ -224,6 +224,7 @@ AppRunner::AppRunner(std::ostream& out, AppRunnerRoot root, DemoStore* store)
     if (_store)
         paceNetwork();
     makeShareKitsWaitForTheRunner();
+    _placedCallCount = UIApplication::sharedApplication()->placedCalls().size();
     seedDeviceContacts();
     if (root == AppRunnerRoot::Shell) {
         // The person at the device allows notifications, and the push service hands out a device token.
@@ -395,6 +396,9 @@ void AppRunner::printTexts(ListsPictures listsPictures)
             _out << " [" << button << "]";
         _out << '\n';
     }
+    // The app lies in the background under the other app a hand-off opened.
+    if (!_openApp.empty())
+        _out << "[app] " << _openApp << " is open\n";
     _out << "---" << std::endl;
 }
 
@@ -1026,9 +1030,15 @@ std::string AppRunner::background(std::string_view argument)
     auto seconds = parseNumber(argument);
     if (!seconds || *seconds < 0)
         return "background needs a number of seconds, such as \"background 30\"";
-    // The clock jumps while the app is away: nothing fires on the way, timers that came due fire once on return.
-    TestApp::stayInBackground(*seconds);
-    settle();
+    // The clock jumps while the app is away: nothing fires on the way, timers that came due fire once on return. From
+    // another app a hand-off opened, the person comes back without its answer.
+    if (_openApp.empty()) {
+        TestApp::stayInBackground(*seconds);
+        settle();
+        return {};
+    }
+    Clock::jumpInBackground(*seconds);
+    returnFromTheOtherApp();
     return {};
 }
 

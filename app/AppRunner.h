@@ -77,8 +77,16 @@ private:
     struct Verb;
     static const std::vector<Verb>& verbs();
     static std::string helpText();
-    // `kit`: the other app's answer to the payment, share or login waiting in it.
+    enum class VerbReach;
+    // `kit`: the other app's answer to the payment, share or login waiting in it, or the end of a call.
     std::string answerOtherApp(std::string_view argument);
+    // A hand-off to another app (a pay app, a share's or a login's, the dialler) sends the app to the background, as a
+    // phone does: it stays there, and the screen's texts name the app that is open, until `kit` answers that app or
+    // the person comes back (`background`). A share or payment the person came back from without an answer sends the
+    // app away no more.
+    void noticeHandOff();
+    void returnFromTheOtherApp();
+    std::string answerOtherAppsKit(std::string_view argument);
 
     void settle();
     void report(const std::string& problem);
@@ -152,4 +160,9 @@ private:
     Ref<UIWindow> _keyboardBar;
     bool _hasFailed { false };
     std::shared_ptr<RunnerSlowRoutes> _slowRoutes;
+    // The app a hand-off opened, as the phone names it; "" while the app is in front.
+    std::string _openApp;
+    // Whether the share, login or payment waiting now has sent the app away already.
+    bool _isHandOffNoticed { false };
+    size_t _placedCallCount { 0 };
 };

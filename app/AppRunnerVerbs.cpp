@@ -16,6 +16,7 @@
 #include "platform/testing/TestApp.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIMenuController.h"
 #include "platform/ui/UIMotionEvents.h"
 #include "platform/ui/UIPasteboard.h"
@@ -37,6 +38,13 @@ enum class AppRunner::VerbEnd {
     EndsTheRun, // "---" alone, and the run ends.
 };
 
+// Whether a command needs the app in front: a finger on the screen (a touch, a key) does, while another app is open
+// over it.
+enum class AppRunner::VerbReach {
+    Anywhere,
+    TheScreen,
+};
+
 // One command: its word; the forms of its argument as `help` lists them, each after the word (none for another word
 // of the command before it, which `help` leaves out); what it lacks when given no argument, for the commands that
 // need one; what it does, answering the problem or "".
@@ -44,6 +52,7 @@ struct AppRunner::Verb {
     std::string_view name;
     std::vector<std::string_view> forms;
     std::string_view needs;
+    VerbReach reach;
     std::string (*handler)(AppRunner& runner, std::string_view argument);
     VerbEnd end { VerbEnd::ShowsTheScreen };
 };
@@ -97,107 +106,120 @@ const std::vector<AppRunner::Verb>& AppRunner::verbs()
     using Runner = AppRunner;
     using Argument = std::string_view;
     static const std::vector<Verb> table {
-        { "dump", { "" }, "",
+        { "dump", { "" }, "", VerbReach::Anywhere,
             [](Runner& runner, Argument) {
                 runner.settle();
                 runner._out << UIDriver::dump(runner.window());
                 return std::string();
             } },
-        { "texts", { "" }, "", [](Runner&, Argument) { return std::string(); }, VerbEnd::ListsPictures },
-        { "tap", { "TEXT", "#TAG" }, "a text",
+        { "texts", { "" }, "", VerbReach::Anywhere, [](Runner&, Argument) { return std::string(); },
+            VerbEnd::ListsPictures },
+        { "tap", { "TEXT", "#TAG" }, "a text", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) {
                 if (argument.size() > 1 && argument.front() == '#')
                     return runner.tapTag(argument.substr(1));
                 return runner.tap(argument);
             } },
-        { "doubletap", { "TEXT" }, "a text",
+        { "doubletap", { "TEXT" }, "a text", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) {
                 // Two quick taps: the second comes before anything the first started has answered.
                 auto problem = runner.tap(argument);
                 return problem.empty() ? runner.tap(argument) : problem;
             } },
-        { "tapat", { "CLASS X Y" }, "", [](Runner& runner, Argument argument) { return runner.tapAt(argument); } },
-        { "hold", { "TEXT" }, "a text", [](Runner& runner, Argument argument) { return runner.hold(argument); } },
-        { "index", { "TITLE" }, "a title",
+        { "tapat", { "CLASS X Y" }, "", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) { return runner.tapAt(argument); } },
+        { "hold", { "TEXT" }, "a text", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) { return runner.hold(argument); } },
+        { "index", { "TITLE" }, "a title", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) { return runner.chooseIndex(argument); } },
-        { "type", { "TEXT" }, "a text", [](Runner& runner, Argument argument) { return runner.type(argument); } },
-        { "delete", { "[N]" }, "", [](Runner& runner, Argument argument) { return runner.deleteBackward(argument); } },
-        { "return", { "" }, "", [](Runner& runner, Argument) { return runner.pressReturn(); } },
-        { "scroll", { "DY" }, "", [](Runner& runner, Argument argument) { return runner.scroll(argument); } },
-        { "pull", { "up|down [POINTS]" }, "", [](Runner& runner, Argument argument) { return runner.pull(argument); } },
-        { "back", { "" }, "", [](Runner& runner, Argument) { return runner.back(); } },
-        { "swipe", { "" }, "", [](Runner& runner, Argument) { return runner.swipe(); } },
-        { "pan", { "CLASS X,Y X,Y ..." }, "", [](Runner& runner, Argument argument) { return runner.pan(argument); } },
-        { "wait", { "SECONDS [TEXT]", "DAYSd" }, "",
+        { "type", { "TEXT" }, "a text", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) { return runner.type(argument); } },
+        { "delete", { "[N]" }, "", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) { return runner.deleteBackward(argument); } },
+        { "return", { "" }, "", VerbReach::TheScreen, [](Runner& runner, Argument) { return runner.pressReturn(); } },
+        { "scroll", { "DY" }, "", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) { return runner.scroll(argument); } },
+        { "pull", { "up|down [POINTS]" }, "", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) { return runner.pull(argument); } },
+        { "back", { "" }, "", VerbReach::TheScreen, [](Runner& runner, Argument) { return runner.back(); } },
+        { "swipe", { "" }, "", VerbReach::TheScreen, [](Runner& runner, Argument) { return runner.swipe(); } },
+        { "pan", { "CLASS X,Y X,Y ..." }, "", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) { return runner.pan(argument); } },
+        { "wait", { "SECONDS [TEXT]", "DAYSd" }, "", VerbReach::Anywhere,
             [](Runner& runner, Argument argument) { return runner.wait(argument); } },
-        { "slow", { "PATH SECONDS" }, "", [](Runner& runner, Argument argument) { return runner.slow(argument); } },
-        { "background", { "SECONDS" }, "",
+        { "slow", { "PATH SECONDS" }, "", VerbReach::Anywhere,
+            [](Runner& runner, Argument argument) { return runner.slow(argument); } },
+        { "background", { "SECONDS" }, "", VerbReach::Anywhere,
             [](Runner& runner, Argument argument) { return runner.background(argument); } },
-        { "alert", { "BUTTON" }, "a button title",
+        { "alert", { "BUTTON" }, "a button title", VerbReach::TheScreen,
             [](Runner&, Argument argument) { return failure(AlertPresenter::shared().tapButton(argument)); } },
-        { "tabs", { "" }, "", [](Runner& runner, Argument) { return runner.tabs(); } },
-        { "tab", { "N" }, "", [](Runner& runner, Argument argument) { return runner.tab(argument); } },
-        { "requests", { "" }, "", [](Runner& runner, Argument) { return runner.requests(); } },
-        { "open", { "URL" }, "a URL", [](Runner& runner, Argument argument) { return runner.openURL(argument); } },
-        { "push", { "JSON" }, "a JSON payload",
+        { "tabs", { "" }, "", VerbReach::Anywhere, [](Runner& runner, Argument) { return runner.tabs(); } },
+        { "tab", { "N" }, "", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) { return runner.tab(argument); } },
+        { "requests", { "" }, "", VerbReach::Anywhere, [](Runner& runner, Argument) { return runner.requests(); } },
+        { "open", { "URL" }, "a URL", VerbReach::Anywhere,
+            [](Runner& runner, Argument argument) { return runner.openURL(argument); } },
+        { "push", { "JSON" }, "a JSON payload", VerbReach::Anywhere,
             [](Runner& runner, Argument argument) { return runner.push(argument); } },
-        { "widget", { "JSON" }, "a JSON item",
+        { "widget", { "JSON" }, "a JSON item", VerbReach::Anywhere,
             [](Runner& runner, Argument argument) { return runner.widget(argument); } },
-        { "grant", { "PERMISSION" }, "", [](Runner&, Argument argument) { return grantPermission(argument); } },
-        { "kit", { "pay|claim|ok|cancel|fail" }, "",
+        { "grant", { "PERMISSION" }, "", VerbReach::Anywhere,
+            [](Runner&, Argument argument) { return grantPermission(argument); } },
+        { "kit", { "pay|claim|ok|cancel|fail" }, "", VerbReach::Anywhere,
             [](Runner& runner, Argument argument) { return runner.answerOtherApp(argument); } },
-        { "compose", { "send|cancel|fail" }, "",
+        { "compose", { "send|cancel|fail" }, "", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) {
                 auto problem = answerMessageComposer(argument);
                 runner.settle();
                 return problem;
             } },
-        { "pasteboard", { "" }, "",
+        { "pasteboard", { "" }, "", VerbReach::Anywhere,
             [](Runner& runner, Argument) {
                 runner._out << pasteboardLine();
                 return std::string();
             } },
-        { "shake", { "" }, "",
+        { "shake", { "" }, "", VerbReach::TheScreen,
             [](Runner& runner, Argument) {
                 auto problem
                     = UIMotionEvents::deliverShake(runner.window()) ? std::string() : "nothing on screen takes a shake";
                 runner.settle();
                 return problem;
             } },
-        { "scan", { "TEXT|FILE" }, "a text", [](Runner& runner, Argument argument) { return runner.scan(argument); } },
-        { "photo", { "take|pick N|cancel" }, "",
+        { "scan", { "TEXT|FILE" }, "a text", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) { return runner.scan(argument); } },
+        { "photo", { "take|pick N|cancel" }, "", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) {
                 auto shown = runner.window();
                 auto problem = shown ? photoVerb(argument, *shown) : "no window shows";
                 runner.settle();
                 return problem;
             } },
-        { "crop", { "" }, "",
+        { "crop", { "" }, "", VerbReach::TheScreen,
             [](Runner& runner, Argument) {
                 auto shown = runner.window();
                 auto problem = shown ? cropVerb(*shown) : "no window shows";
                 runner.settle();
                 return problem;
             } },
-        { "contact", { "NAME|cancel" }, "",
+        { "contact", { "NAME|cancel" }, "", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) {
                 auto shown = runner.window();
                 auto problem = shown ? contactVerb(argument, *shown) : "no window shows";
                 runner.settle();
                 return problem;
             } },
-        { "shot", { "FILE [#TAG]" }, "",
+        { "shot", { "FILE [#TAG]" }, "", VerbReach::Anywhere,
             [](Runner& runner, Argument argument) {
                 runner.settle();
                 return takeShot(argument, runner._out);
             } },
-        { "im", { "busy|offline|end|evaluate|system TEXT" }, "",
+        { "im", { "busy|offline|end|evaluate|system TEXT" }, "", VerbReach::Anywhere,
             [](Runner& runner, Argument argument) {
                 auto problem = imVerb(argument);
                 runner.settle();
                 return problem;
             } },
-        { "menu", { "TITLE" }, "",
+        { "menu", { "TITLE" }, "", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) {
                 // An item of the edit menu a long press showed.
                 std::string title(argument);
@@ -205,18 +227,20 @@ const std::vector<AppRunner::Verb>& AppRunner::verbs()
                 runner.settle();
                 return chosen ? std::string() : "no shown menu has the item \"" + title + "\"";
             } },
-        { "locate", { "LAT LON|fail" }, "", [](Runner&, Argument argument) { return locateVerb(argument); } },
-        { "orderstate", { "MODULE paid|unpaid|expired|cancelled|off" }, "",
+        { "locate", { "LAT LON|fail" }, "", VerbReach::Anywhere,
+            [](Runner&, Argument argument) { return locateVerb(argument); } },
+        { "orderstate", { "MODULE paid|unpaid|expired|cancelled|off" }, "", VerbReach::Anywhere,
             [](Runner& runner, Argument argument) { return runner.orderStateVerb(argument); } },
-        { "expire", { "" }, "", [](Runner& runner, Argument) { return runner.expireVerb(); } },
-        { "help", { "" }, "",
+        { "expire", { "" }, "", VerbReach::Anywhere, [](Runner& runner, Argument) { return runner.expireVerb(); } },
+        { "help", { "" }, "", VerbReach::Anywhere,
             [](Runner& runner, Argument) {
                 runner._out << helpText() << '\n';
                 return std::string();
             },
             VerbEnd::ShowsNothing },
-        { "quit", { "" }, "", [](Runner&, Argument) { return std::string(); }, VerbEnd::EndsTheRun },
-        { "exit", {}, "", [](Runner&, Argument) { return std::string(); }, VerbEnd::EndsTheRun },
+        { "quit", { "" }, "", VerbReach::Anywhere, [](Runner&, Argument) { return std::string(); },
+            VerbEnd::EndsTheRun },
+        { "exit", {}, "", VerbReach::Anywhere, [](Runner&, Argument) { return std::string(); }, VerbEnd::EndsTheRun },
     };
     return table;
 }
@@ -253,8 +277,11 @@ bool AppRunner::run(std::string_view line)
         report("unknown command \"" + std::string(word) + "\"; " + helpText());
     else if (!verb->needs.empty() && argument.empty())
         report(std::string(word) + " needs " + std::string(verb->needs));
+    else if (verb->reach == VerbReach::TheScreen && !_openApp.empty())
+        report(_openApp + " is open over the app: kit answers it, or background SECONDS comes back to the app");
     else
         report(verb->handler(*this, argument));
+    noticeHandOff();
     auto end = verb == table.end() ? VerbEnd::ShowsTheScreen : verb->end;
     if (end == VerbEnd::ShowsNothing || end == VerbEnd::EndsTheRun) {
         _out << "---" << std::endl;
@@ -268,7 +295,57 @@ bool AppRunner::run(std::string_view line)
     return true;
 }
 
+void AppRunner::noticeHandOff()
+{
+    auto waiting = payAppWaiting();
+    if (waiting.empty())
+        waiting = shareOrLoginAppWaiting();
+    if (waiting.empty())
+        _isHandOffNoticed = false;
+    // A call the person confirmed opens the dialler.
+    auto calls = UIApplication::sharedApplication()->placedCalls().size();
+    bool isDialling = calls > _placedCallCount;
+    _placedCallCount = calls;
+    if (!_openApp.empty())
+        return;
+    if (isDialling) {
+        _openApp = "电话";
+    } else if (!waiting.empty() && !_isHandOffNoticed) {
+        _isHandOffNoticed = true;
+        _openApp = waiting;
+    } else {
+        return;
+    }
+    TestApp::enterBackground();
+    settle();
+}
+
+void AppRunner::returnFromTheOtherApp()
+{
+    if (_openApp.empty())
+        return;
+    _openApp.clear();
+    TestApp::enterForeground();
+    settle();
+}
+
 std::string AppRunner::answerOtherApp(std::string_view argument)
+{
+    // The call ends, and the person is back in the app.
+    if (_openApp == "电话") {
+        if (argument != "ok" && argument != "cancel" && argument != "fail")
+            return "kit needs ok, cancel or fail to end the call";
+        returnFromTheOtherApp();
+        return {};
+    }
+    // The other app hands its answer back through the app's URL, which brings the app to the front.
+    auto problem = answerOtherAppsKit(argument);
+    if (problem.empty())
+        returnFromTheOtherApp();
+    return problem;
+}
+
+std::string AppRunner::answerOtherAppsKit(std::string_view argument)
 {
     auto openWith = [this](const char* sourceApp) {
         return [this, sourceApp](const std::string& url) {

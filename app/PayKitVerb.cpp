@@ -4,8 +4,8 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/payment/TLFPayManager.h"
-#include "src/payment/TLPaymentManage.h"
 #include "src/payment/TLMCashierPayModel.h"
+#include "src/payment/TLPaymentManage.h"
 
 #include "platform/kits/AlipaySDK.h"
 #include "platform/kits/PayReq.h"
@@ -60,6 +60,17 @@ bool isPaymentWaiting()
 {
     return AlipaySDK::defaultService()->hasPendingPayment() || UPPaymentControl::defaultControl()->hasPendingPayment()
         || WXApi::shared()->hasPendingPayment();
+}
+
+std::string payAppWaiting()
+{
+    if (AlipaySDK::defaultService()->hasPendingPayment())
+        return "支付宝";
+    if (UPPaymentControl::defaultControl()->hasPendingPayment())
+        return "银联";
+    if (WXApi::shared()->hasPendingPayment())
+        return "微信";
+    return {};
 }
 
 std::string answerPendingPayment(std::string_view action, DemoStore* store,

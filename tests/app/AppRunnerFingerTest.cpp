@@ -10,8 +10,10 @@
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
+#include "platform/kits/AlipaySDK.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
@@ -726,6 +728,52 @@ TEST_F(AppRunnerFingerTest, BackPressesOnlyTheArrowOfTheScreenInFront)
     run("back");
     EXPECT_EQ(behind->backs, 0);
     EXPECT_EQ(runner->navigation()->topViewController(), behind);
+}
+
+}
+
+namespace {
+
+// A hand-off to another app sends the app to the background, as a phone does: the screen's texts name the app that
+// is open, a finger reaches nothing of the app until it comes back, and the other app's answer (or the end of a call)
+// or the person's return brings it to the front.
+TEST_F(AppRunnerFingerTest, AHandOffToAnotherAppSendsTheAppAwayUntilItIsAnsweredOrLeft)
+{
+    auto pay = UIButton::buttonWithType(UIButtonType::Custom);
+    pay->setFrame(CGRectMake(10, 80, 300, 40));
+    pay->setTitle("支付宝支付", UIControlState::Normal);
+    pay->addTarget(
+        WeakRef<NSObject> {},
+        [](UIControl&) { AlipaySDK::defaultService()->payOrder("order", "TuloEShop", [](const Json&) {}); },
+        UIControlEvents::TouchUpInside);
+    content->addSubview(pay);
+    auto dial = button(CGRectMake(10, 140, 300, 40), "dial");
+    dial->setTitle("客服电话", UIControlState::Normal);
+    dial->addTarget(
+        WeakRef<NSObject> {}, [](UIControl&) { UIApplication::sharedApplication()->openURL("tel:4008001234"); },
+        UIControlEvents::TouchUpInside);
+    auto state = [] { return UIApplication::sharedApplication()->applicationState; };
+
+    auto handedOff = run("tap 支付宝支付");
+    EXPECT_TRUE(shows(handedOff, "[app] 支付宝 is open\n---")) << handedOff;
+    EXPECT_EQ(state(), UIApplicationState::Background);
+    EXPECT_TRUE(shows(run("tap 客服电话"),
+        "error: 支付宝 is open over the app: kit answers it, or background SECONDS comes back to the app"));
+    // The person comes back without paying: the payment still waits in the pay app, but sends the app away no more.
+    auto back = run("background 0");
+    EXPECT_EQ(back.find("[app]"), std::string::npos) << back;
+    EXPECT_EQ(state(), UIApplicationState::Active);
+    EXPECT_EQ(run("texts").find("[app]"), std::string::npos);
+
+    run("tap 客服电话");
+    EXPECT_TRUE(shows(run("alert 呼叫"), "[app] 电话 is open\n---"));
+    EXPECT_EQ(state(), UIApplicationState::Background);
+    auto ended = run("kit ok");
+    EXPECT_EQ(ended.find("error:"), std::string::npos) << ended;
+    EXPECT_EQ(ended.find("[app]"), std::string::npos) << ended;
+    EXPECT_EQ(state(), UIApplicationState::Active);
+    EXPECT_EQ(tapped, (std::vector<std::string> { "dial" }));
+    AlipaySDK::defaultService()->resetForTesting();
 }
 
 }
