@@ -386,6 +386,8 @@ void AppRunner::printTexts(ListsPictures listsPictures)
     if (listsPictures == ListsPictures::Yes) {
         for (auto& [name, view] : listedPictures())
             _out << "[picture " << name << "]\n";
+        for (auto& label : listedLabelledControls())
+            _out << "[button " << label << "]\n";
     }
     if (auto alert = AlertPresenter::shared().topAlert()) {
         // An alert without a title shows its message alone.
@@ -499,6 +501,34 @@ std::vector<std::pair<std::string, Ref<UIView>>> AppRunner::listedPictures()
                 isLabelled = !each->accessibilityLabel.empty();
             if (!isLabelled)
                 listed.emplace_back(picture.name, picture.view);
+        }
+    };
+    add(window());
+    add(panelWindow());
+    return listed;
+}
+
+std::vector<std::string> AppRunner::listedLabelledControls()
+{
+    Ref<UIView> tabBar;
+    if (_root == AppRunnerRoot::Shell)
+        tabBar = TPTabBarManager::share()->toorBarView;
+    std::vector<std::string> listed;
+    std::vector<Ref<UIView>> seen;
+    auto add = [&](const Ref<UIView>& root) {
+        if (!root)
+            return;
+        for (auto& view : UIDriver::findAllByClass(root, "UIView")) {
+            auto& label = view->accessibilityLabel;
+            if (label.empty() || label == SBNavigationBarView::backArrowLabel || !UIDriver::isVisible(view)
+                || (tabBar && view->isDescendantOfView(tabBar)) || !UIDriver::visibleTexts(view).empty())
+                continue;
+            // What a finger there presses: one line for a control, whichever of its parts carries the label.
+            auto receiver = UIDriver::tapReceiver(view);
+            if (!receiver || std::find(seen.begin(), seen.end(), receiver) != seen.end())
+                continue;
+            seen.push_back(receiver);
+            listed.push_back(label);
         }
     };
     add(window());

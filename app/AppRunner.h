@@ -105,6 +105,10 @@ private:
     // The pictures on screen that take a tap and show no text, as `texts` lists them; the tab bar's, which `tab`
     // takes, and those with an accessibility label, which `tap LABEL` takes, are left out.
     std::vector<std::pair<std::string, Ref<UIView>>> listedPictures();
+    // The controls that show no text and answer to an accessibility label (a close cross, the camera's shutter, the
+    // account tab's gear), by that label, as `texts` lists them and `tap LABEL` presses them; the back arrow, which
+    // `back` presses, is left out.
+    std::vector<std::string> listedLabelledControls();
     // A long press: a finger held on the first visible view showing the text.
     std::string hold(std::string_view text);
     std::string chooseIndex(std::string_view title);

@@ -777,3 +777,29 @@ TEST_F(AppRunnerFingerTest, AHandOffToAnotherAppSendsTheAppAwayUntilItIsAnswered
 }
 
 }
+
+namespace {
+
+// A control that shows no text is listed by the label it answers to, and pressed by it; a control the label's view
+// lies in is listed once.
+TEST_F(AppRunnerFingerTest, AControlKnownByItsLabelIsListedByIt)
+{
+    auto close = button(CGRectMake(280, 70, 30, 30), "close");
+    close->setImage(UIImage::imageNamed("guanbi"), UIControlState::Normal);
+    close->accessibilityLabel = "关闭";
+    auto shutter = button(CGRectMake(130, 480, 60, 60), "shutter");
+    auto ring = std::make_shared<UIImageView>();
+    ring->initWithFrame(shutter->bounds());
+    ring->accessibilityLabel = "拍照";
+    shutter->addSubview(ring);
+    shutter->accessibilityLabel = "拍照";
+
+    auto listed = run("texts");
+    EXPECT_TRUE(shows(listed, "[button 关闭]\n[button 拍照]\n---")) << listed;
+    EXPECT_EQ(listed.find("[picture guanbi]"), std::string::npos) << listed;
+    for (auto* line : { "tap 拍照", "tap 关闭" })
+        EXPECT_EQ(run(line).find("error:"), std::string::npos) << line;
+    EXPECT_EQ(tapped, (std::vector<std::string> { "shutter", "close" }));
+}
+
+}
