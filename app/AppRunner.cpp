@@ -386,7 +386,7 @@ void AppRunner::printTexts(ListsPictures listsPictures)
     if (listsPictures == ListsPictures::Yes) {
         for (auto& [name, view] : listedPictures())
             _out << "[picture " << name << "]\n";
-        for (auto& label : listedLabelledControls())
+        for (auto& [label, view] : listedLabelledControls())
             _out << "[button " << label << "]\n";
     }
     if (auto alert = AlertPresenter::shared().topAlert()) {
@@ -508,13 +508,14 @@ std::vector<std::pair<std::string, Ref<UIView>>> AppRunner::listedPictures()
     return listed;
 }
 
-std::vector<std::string> AppRunner::listedLabelledControls()
+std::vector<std::pair<std::string, Ref<UIView>>> AppRunner::listedLabelledControls()
 {
     Ref<UIView> tabBar;
     if (_root == AppRunnerRoot::Shell)
         tabBar = TPTabBarManager::share()->toorBarView;
-    std::vector<std::string> listed;
-    std::vector<Ref<UIView>> seen;
+    std::vector<std::pair<std::string, Ref<UIView>>> listed;
+    std::vector<Ref<UIView>> receivers;
+    std::map<std::string, int> counts;
     auto add = [&](const Ref<UIView>& root) {
         if (!root)
             return;
@@ -525,10 +526,12 @@ std::vector<std::string> AppRunner::listedLabelledControls()
                 continue;
             // What a finger there presses: one line for a control, whichever of its parts carries the label.
             auto receiver = UIDriver::tapReceiver(view);
-            if (!receiver || std::find(seen.begin(), seen.end(), receiver) != seen.end())
+            if (!receiver || std::find(receivers.begin(), receivers.end(), receiver) != receivers.end())
                 continue;
-            seen.push_back(receiver);
-            listed.push_back(label);
+            receivers.push_back(receiver);
+            // Like controls (a grid's selection circles) are told apart by their place in the list, as pictures are.
+            int count = ++counts[label];
+            listed.emplace_back(count == 1 ? label : label + " " + std::to_string(count), view);
         }
     };
     add(window());
@@ -592,6 +595,11 @@ std::string AppRunner::tap(std::string_view text)
         return {};
     if (tapFirst(window()))
         return {};
+    // A control that shows no text by the label `texts` lists it with: "LABEL N" is the N-th of that label listed.
+    for (auto& [listed, view] : listedLabelledControls()) {
+        if (listed == text)
+            return failure(UIDriver::tap(view));
+    }
     // A view that shows no text (the back arrow, an icon) is found by its accessibility label, front first.
     std::vector<Ref<UIView>> labelled;
     collectLabelled(window(), text, labelled);

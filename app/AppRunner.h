@@ -108,7 +108,7 @@ private:
     // The controls that show no text and answer to an accessibility label (a close cross, the camera's shutter, the
     // account tab's gear), by that label, as `texts` lists them and `tap LABEL` presses them; the back arrow, which
     // `back` presses, is left out.
-    std::vector<std::string> listedLabelledControls();
+    std::vector<std::pair<std::string, Ref<UIView>>> listedLabelledControls();
     // A long press: a finger held on the first visible view showing the text.
     std::string hold(std::string_view text);
     std::string chooseIndex(std::string_view title);

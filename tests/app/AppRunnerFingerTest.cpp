@@ -793,13 +793,28 @@ TEST_F(AppRunnerFingerTest, AControlKnownByItsLabelIsListedByIt)
     ring->accessibilityLabel = "拍照";
     shutter->addSubview(ring);
     shutter->accessibilityLabel = "拍照";
+    // A grid's photos, each with a selection circle known by one label.
+    for (int index = 0; index < 2; ++index) {
+        auto photo = std::make_shared<UIView>();
+        photo->initWithFrame(CGRectMake(10 + index * 80, 200, 70, 70));
+        photo->userInteractionEnabled = true;
+        auto select = std::make_shared<UITapGestureRecognizer>();
+        select->addTarget(WeakRef<NSObject> {},
+            [this, index](UIGestureRecognizer&) { tapped.push_back("photo " + std::to_string(index + 1)); });
+        photo->addGestureRecognizer(select);
+        auto circle = std::make_shared<UIImageView>();
+        circle->initWithFrame(CGRectMake(45, 0, 25, 25));
+        circle->accessibilityLabel = "未选中";
+        photo->addSubview(circle);
+        content->addSubview(photo);
+    }
 
     auto listed = run("texts");
-    EXPECT_TRUE(shows(listed, "[button 关闭]\n[button 拍照]\n---")) << listed;
+    EXPECT_TRUE(shows(listed, "[button 关闭]\n[button 拍照]\n[button 未选中]\n[button 未选中 2]\n---")) << listed;
     EXPECT_EQ(listed.find("[picture guanbi]"), std::string::npos) << listed;
-    for (auto* line : { "tap 拍照", "tap 关闭" })
+    for (auto* line : { "tap 拍照", "tap 关闭", "tap 未选中 2", "tap 未选中" })
         EXPECT_EQ(run(line).find("error:"), std::string::npos) << line;
-    EXPECT_EQ(tapped, (std::vector<std::string> { "shutter", "close" }));
+    EXPECT_EQ(tapped, (std::vector<std::string> { "shutter", "close", "photo 2", "photo 1" }));
 }
 
 }
