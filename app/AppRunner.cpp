@@ -575,7 +575,15 @@ std::string AppRunner::tap(std::string_view text)
     auto tapFirst = [&](const Ref<UIView>& root) {
         if (auto rootWindow = root->window())
             rootWindow->layoutIfNeeded();
-        for (auto& copy : findAllShowing(root, text)) {
+        auto copies = findAllShowing(root, text);
+        // A control or a field that shows the text as its own comes before a text that only lies on something taking
+        // taps (a pop-up's title over its field's placeholder, both "请输入验证码", where the pop-up's ground closes
+        // the keyboard): the person means the control.
+        for (auto& copy : copies) {
+            if (UIDriver::isVisible(copy) && UIDriver::tapReceiver(copy) == copy && UIDriver::tap(copy))
+                return true;
+        }
+        for (auto& copy : copies) {
             if (!UIDriver::isVisible(copy))
                 continue;
             isShown = true;

@@ -818,3 +818,35 @@ TEST_F(AppRunnerFingerTest, AControlKnownByItsLabelIsListedByIt)
 }
 
 }
+
+namespace {
+
+// A pop-up whose title is its field's placeholder: the text taps the field, not the pop-up's ground, whose tap closes
+// the keyboard.
+TEST_F(AppRunnerFingerTest, ATextThatIsAPopUpsTitleAndItsFieldsPlaceholderTapsTheField)
+{
+    auto popUp = std::make_shared<UIView>();
+    popUp->initWithFrame(CGRectMake(25, 185, 270, 198));
+    popUp->userInteractionEnabled = true;
+    int groundTaps = 0;
+    auto closeKeyboard = std::make_shared<UITapGestureRecognizer>();
+    closeKeyboard->addTarget(WeakRef<NSObject> {}, [&groundTaps](UIGestureRecognizer&) { ++groundTaps; });
+    popUp->addGestureRecognizer(closeKeyboard);
+    auto title = std::make_shared<UILabel>();
+    title->initWithFrame(CGRectMake(0, 25, 270, 16));
+    title->setText("请输入验证码");
+    popUp->addSubview(title);
+    auto code = std::make_shared<UITextField>();
+    code->initWithFrame(CGRectMake(20, 85, 120, 35));
+    code->setPlaceholder("请输入验证码");
+    popUp->addSubview(code);
+    content->addSubview(popUp);
+
+    run("tap 请输入验证码");
+    EXPECT_TRUE(code->isFirstResponder());
+    EXPECT_EQ(run("type 123456").find("error:"), std::string::npos);
+    EXPECT_EQ(code->text(), "123456");
+    EXPECT_EQ(groundTaps, 0);
+}
+
+}
