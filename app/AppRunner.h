@@ -89,6 +89,8 @@ private:
     std::string answerOtherAppsKit(std::string_view argument);
 
     void settle();
+    // What a command answered, once what it started has run (settle).
+    std::string settledAfter(std::string problem);
     void report(const std::string& problem);
     std::string tap(std::string_view text);
     // The ways `tap` reaches what a person sees but no control shows as its own text, in the order tap tries them.

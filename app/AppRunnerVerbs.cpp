@@ -168,11 +168,7 @@ const std::vector<AppRunner::Verb>& AppRunner::verbs()
         { "kit", { "pay|claim|ok|cancel|fail" }, "", VerbReach::Anywhere,
             [](Runner& runner, Argument argument) { return runner.answerOtherApp(argument); } },
         { "compose", { "send|cancel|fail" }, "", VerbReach::TheScreen,
-            [](Runner& runner, Argument argument) {
-                auto problem = answerMessageComposer(argument);
-                runner.settle();
-                return problem;
-            } },
+            [](Runner& runner, Argument argument) { return runner.settledAfter(answerMessageComposer(argument)); } },
         { "pasteboard", { "" }, "", VerbReach::Anywhere,
             [](Runner& runner, Argument) {
                 runner._out << pasteboardLine();
@@ -180,33 +176,25 @@ const std::vector<AppRunner::Verb>& AppRunner::verbs()
             } },
         { "shake", { "" }, "", VerbReach::TheScreen,
             [](Runner& runner, Argument) {
-                auto problem
-                    = UIMotionEvents::deliverShake(runner.window()) ? std::string() : "nothing on screen takes a shake";
-                runner.settle();
-                return problem;
+                return runner.settledAfter(
+                    UIMotionEvents::deliverShake(runner.window()) ? std::string() : "nothing on screen takes a shake");
             } },
         { "scan", { "TEXT|FILE" }, "a text", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) { return runner.scan(argument); } },
         { "photo", { "take|pick N|cancel" }, "", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) {
                 auto shown = runner.window();
-                auto problem = shown ? photoVerb(argument, *shown) : "no window shows";
-                runner.settle();
-                return problem;
+                return runner.settledAfter(shown ? photoVerb(argument, *shown) : "no window shows");
             } },
         { "crop", { "" }, "", VerbReach::TheScreen,
             [](Runner& runner, Argument) {
                 auto shown = runner.window();
-                auto problem = shown ? cropVerb(*shown) : "no window shows";
-                runner.settle();
-                return problem;
+                return runner.settledAfter(shown ? cropVerb(*shown) : "no window shows");
             } },
         { "contact", { "NAME|cancel" }, "", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) {
                 auto shown = runner.window();
-                auto problem = shown ? contactVerb(argument, *shown) : "no window shows";
-                runner.settle();
-                return problem;
+                return runner.settledAfter(shown ? contactVerb(argument, *shown) : "no window shows");
             } },
         { "shot", { "FILE [#TAG]" }, "", VerbReach::Anywhere,
             [](Runner& runner, Argument argument) {
@@ -214,18 +202,13 @@ const std::vector<AppRunner::Verb>& AppRunner::verbs()
                 return takeShot(argument, runner._out);
             } },
         { "im", { "busy|offline|end|evaluate|system TEXT" }, "", VerbReach::Anywhere,
-            [](Runner& runner, Argument argument) {
-                auto problem = imVerb(argument);
-                runner.settle();
-                return problem;
-            } },
+            [](Runner& runner, Argument argument) { return runner.settledAfter(imVerb(argument)); } },
         { "menu", { "TITLE" }, "", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) {
                 // An item of the edit menu a long press showed.
                 std::string title(argument);
                 bool chosen = UIMenuController::sharedMenuController()->chooseItem(title);
-                runner.settle();
-                return chosen ? std::string() : "no shown menu has the item \"" + title + "\"";
+                return runner.settledAfter(chosen ? std::string() : "no shown menu has the item \"" + title + "\"");
             } },
         { "locate", { "LAT LON|fail" }, "", VerbReach::Anywhere,
             [](Runner&, Argument argument) { return locateVerb(argument); } },
@@ -327,6 +310,12 @@ void AppRunner::returnFromTheOtherApp()
     _openApp.clear();
     TestApp::enterForeground();
     settle();
+}
+
+std::string AppRunner::settledAfter(std::string problem)
+{
+    settle();
+    return problem;
 }
 
 std::string AppRunner::answerOtherApp(std::string_view argument)
