@@ -100,6 +100,23 @@ protected:
         content->addSubview(layer);
         return layer;
     }
+    // A label, or a field known by its placeholder, laid on the host.
+    static Ref<UILabel> addLabel(CGRect frame, const std::string& text, const Ref<UIView>& host)
+    {
+        auto made = std::make_shared<UILabel>();
+        made->initWithFrame(frame);
+        made->setText(text);
+        host->addSubview(made);
+        return made;
+    }
+    static Ref<UITextField> addField(CGRect frame, const std::string& placeholder, const Ref<UIView>& host)
+    {
+        auto made = std::make_shared<UITextField>();
+        made->initWithFrame(frame);
+        made->setPlaceholder(placeholder);
+        host->addSubview(made);
+        return made;
+    }
     static Ref<UIImage> downloaded(const std::string& address)
     {
         auto image = UIImage::imageWithColor(UIColor::redColor(), CGSizeMake(40, 40));
@@ -594,13 +611,6 @@ namespace {
 // presses the control a finger there meets, the others are refused with what lies there.
 TEST_F(AppRunnerFingerTest, ATextTapGoesWhereAFingerAtTheTextWouldAndSaysWhatTookIt)
 {
-    auto label = [&](CGRect frame, const std::string& text, const Ref<UIView>& host) {
-        auto made = std::make_shared<UILabel>();
-        made->initWithFrame(frame);
-        made->setText(text);
-        host->addSubview(made);
-        return made;
-    };
     // A row that selects itself when tapped anywhere but on the control laid over its text.
     auto row = [&](double y) {
         auto made = std::make_shared<UIView>();
@@ -623,7 +633,7 @@ TEST_F(AppRunnerFingerTest, ATextTapGoesWhereAFingerAtTheTextWouldAndSaysWhatToo
         { "a transparent button laid over the text in its row",
             [&] {
                 auto line = row(80);
-                label(CGRectMake(200, 20, 30, 15), "延保", line);
+                addLabel(CGRectMake(200, 20, 30, 15), "延保", line);
                 auto over = button(CGRectMake(0, 0, 1, 1), "warranty");
                 over->removeFromSuperview();
                 over->setFrame(CGRectMake(195, 20, 53, 15));
@@ -632,7 +642,7 @@ TEST_F(AppRunnerFingerTest, ATextTapGoesWhereAFingerAtTheTextWouldAndSaysWhatToo
             "tap 延保", nullptr, { "warranty" } },
         { "the disabled button a form shows until it is filled in, under the bar's title of the same text",
             [&] {
-                label(CGRectMake(80, 27, 160, 30), "登录", content);
+                addLabel(CGRectMake(80, 27, 160, 30), "登录", content);
                 auto submit = button(CGRectMake(20, 200, 280, 42), "login");
                 submit->setTitle("登录", UIControlState::Normal);
                 submit->setEnabled(false);
@@ -640,11 +650,11 @@ TEST_F(AppRunnerFingerTest, ATextTapGoesWhereAFingerAtTheTextWouldAndSaysWhatToo
             "tap 登录", "error: \"登录\" shows on a disabled UIButton, which takes no tap", {} },
         { "a panel of its own controls laid over the text",
             [&] {
-                label(CGRectMake(10, 420, 300, 20), "纯棉休闲T恤 白色 L", content);
+                addLabel(CGRectMake(10, 420, 300, 20), "纯棉休闲T恤 白色 L", content);
                 auto panel = std::make_shared<UIView>();
                 panel->initWithFrame(CGRectMake(0, 300, 320, 268));
                 panel->setBackgroundColor(UIColor::whiteColor());
-                label(CGRectMake(130, 10, 60, 20), "分享到", panel);
+                addLabel(CGRectMake(130, 10, 60, 20), "分享到", panel);
                 auto share = UIButton::buttonWithType(UIButtonType::Custom);
                 share->setFrame(CGRectMake(0, 100, 320, 75));
                 share->setTitle("新浪微博", UIControlState::Normal);
@@ -679,10 +689,7 @@ TEST_F(AppRunnerFingerTest, ATextTapGoesWhereAFingerAtTheTextWouldAndSaysWhatToo
 // Keys go to the field a finger focused, and to no other: with none focused `type` says so and types nothing.
 TEST_F(AppRunnerFingerTest, TypeGoesOnlyToTheFieldAFingerFocused)
 {
-    auto field = std::make_shared<UITextField>();
-    field->initWithFrame(CGRectMake(10, 80, 300, 30));
-    field->setPlaceholder("数量");
-    content->addSubview(field);
+    auto field = addField(CGRectMake(10, 80, 300, 30), "数量", content);
 
     EXPECT_TRUE(shows(run("type 2"), "error: no field is focused: tap the field first"));
     EXPECT_EQ(field->text(), "");
@@ -832,14 +839,8 @@ TEST_F(AppRunnerFingerTest, ATextThatIsAPopUpsTitleAndItsFieldsPlaceholderTapsTh
     auto closeKeyboard = std::make_shared<UITapGestureRecognizer>();
     closeKeyboard->addTarget(WeakRef<NSObject> {}, [&groundTaps](UIGestureRecognizer&) { ++groundTaps; });
     popUp->addGestureRecognizer(closeKeyboard);
-    auto title = std::make_shared<UILabel>();
-    title->initWithFrame(CGRectMake(0, 25, 270, 16));
-    title->setText("请输入验证码");
-    popUp->addSubview(title);
-    auto code = std::make_shared<UITextField>();
-    code->initWithFrame(CGRectMake(20, 85, 120, 35));
-    code->setPlaceholder("请输入验证码");
-    popUp->addSubview(code);
+    addLabel(CGRectMake(0, 25, 270, 16), "请输入验证码", popUp);
+    auto code = addField(CGRectMake(20, 85, 120, 35), "请输入验证码", popUp);
     content->addSubview(popUp);
 
     run("tap 请输入验证码");
