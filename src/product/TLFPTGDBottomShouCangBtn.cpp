@@ -40,9 +40,8 @@ constexpr const char* shouCangAddPath = "/mobile/profile/addUserCollection.jsp";
 constexpr const char* shouCangDeletePath = "/mobile/profile/deleteUserCollection.jsp";
 
 // Each step's seconds and its end value (a scale for the enlarge chain; scale then opacities for the ghost).
-constexpr std::array<std::pair<double, double>, 5> shouCangEnlargeSteps {
-    { { 0.208, 1.8 }, { 0.125, 0.9 }, { 0.084, 1.05 }, { 0.083, 0.95 }, { 0.042, 1.0 } }
-};
+constexpr std::array<std::pair<double, double>, 5> shouCangEnlargeSteps { { { 0.208, 1.8 }, { 0.125, 0.9 },
+    { 0.084, 1.05 }, { 0.083, 0.95 }, { 0.042, 1.0 } } };
 constexpr std::array<std::pair<double, double>, 3> shouCangGhostSteps { { { 0.208, 1.8 }, { 0.209, 0.2 },
     { 0.125, 0 } } };
 
@@ -58,16 +57,7 @@ const char* shouCangPressedImage(unsigned long long state)
 
 void shouCangAppWindowToast(const std::string& message)
 {
-    TLBUITools::showToastWithView(
-        UIApplication::sharedApplication()->keyWindow(), message, shouCangToastSeconds);
-}
-
-std::string shouCangReplyText(const Json& reply, const char* key)
-{
-    if (!reply.is_object())
-        return {};
-    auto found = reply.find(key);
-    return found != reply.end() && found->is_string() ? found->get<std::string>() : std::string();
+    TLBUITools::showToastWithView(UIApplication::sharedApplication()->keyWindow(), message, shouCangToastSeconds);
 }
 
 }
@@ -223,8 +213,8 @@ void TLFPTGDBottomShouCangBtn::layoutSubviews()
     TLBButton::layoutSubviews();
     double width = bounds().size.width;
     auto heart = imgShouCang->frame();
-    imgShouCang->setFrame(CGRectMake((width - shouCangHeartSide) / 2, heart.origin.y, heart.size.width,
-        heart.size.height));
+    imgShouCang->setFrame(
+        CGRectMake((width - shouCangHeartSide) / 2, heart.origin.y, heart.size.width, heart.size.height));
     auto caption = labShouCang->frame();
     labShouCang->setFrame(CGRectMake(caption.origin.x, caption.origin.y, width, caption.size.height));
 }
@@ -341,8 +331,8 @@ Ref<SBRequest> TLFPTGDBottomShouCangBtn::sendCollectionRequest(const std::string
 
 void TLFPTGDBottomShouCangBtn::collectionRequestFailed(SBRequest& request, bool isAdd, unsigned long long tap)
 {
-    auto failCode = shouCangReplyText(request.idHandleredResult, "failCode");
-    auto failReason = shouCangReplyText(request.idHandleredResult, "failReason");
+    auto failCode = JsonField::text(request.idHandleredResult, "failCode");
+    auto failReason = JsonField::text(request.idHandleredResult, "failReason");
     showToastWithMessage(failReason.empty() ? "数据连接失败，请重试" : failReason);
     // The reply settles the state whenever it comes: a heart the animation has yet to turn must not undo it.
     _settledTap = tap;
