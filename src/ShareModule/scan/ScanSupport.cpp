@@ -84,32 +84,12 @@ std::optional<ProductPage> productPage(std::string_view text)
     return ProductPage { parts[1], parts[2] };
 }
 
-std::string text(const Json& dictionary, std::string_view key)
-{
-    if (!dictionary.is_object())
-        return {};
-    auto found = dictionary.find(key);
-    if (found == dictionary.end())
-        return {};
-    if (found->is_string() || found->is_number())
-        return JsonDescription::describe(*found);
-    return {};
-}
-
 bool isNonEmptyString(const Json& dictionary, std::string_view key)
 {
     if (!dictionary.is_object())
         return false;
     auto found = dictionary.find(key);
     return found != dictionary.end() && found->is_string() && !found->get<std::string>().empty();
-}
-
-long long integerValue(const Json& dictionary, std::string_view key)
-{
-    if (!dictionary.is_object())
-        return 0;
-    auto found = dictionary.find(key);
-    return found == dictionary.end() ? 0 : JsonDescription::intValue(*found);
 }
 
 std::string setting(const char* name)
