@@ -109,32 +109,12 @@ std::optional<ProductPage> ownProductLink(std::string_view text)
     return std::nullopt;
 }
 
-std::string text(const Json& dictionary, std::string_view key)
-{
-    if (!dictionary.is_object())
-        return {};
-    auto found = dictionary.find(key);
-    if (found == dictionary.end())
-        return {};
-    if (found->is_string() || found->is_number())
-        return JsonDescription::describe(*found);
-    return {};
-}
-
 bool isNonEmptyString(const Json& dictionary, std::string_view key)
 {
     if (!dictionary.is_object())
         return false;
     auto found = dictionary.find(key);
     return found != dictionary.end() && found->is_string() && !found->get<std::string>().empty();
-}
-
-long long integerValue(const Json& dictionary, std::string_view key)
-{
-    if (!dictionary.is_object())
-        return 0;
-    auto found = dictionary.find(key);
-    return found == dictionary.end() ? 0 : JsonDescription::intValue(*found);
 }
 
 std::string setting(const char* name)

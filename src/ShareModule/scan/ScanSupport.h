@@ -40,12 +40,8 @@ std::optional<ProductPage> ownProductLink(std::string_view text);
 
 // The parts of the text between the separators (one part for a text without one).
 std::vector<std::string> split(std::string_view text, char separator);
-// The value's text: a string as it is, a number as its description; empty otherwise.
-std::string text(const Json& dictionary, std::string_view key);
 // Non-empty string values only.
 bool isNonEmptyString(const Json& dictionary, std::string_view key);
-// The integer value of a text or number (leading digits of a text), 0 otherwise.
-long long integerValue(const Json& dictionary, std::string_view key);
 // A setting's text; empty when missing.
 std::string setting(const char* name);
 
