@@ -44,6 +44,8 @@ namespace {
     constexpr float faintestOpacity = 0.004f;
     // Tiles of a pattern colour beyond this many are painted as the pattern's first pixel.
     constexpr int mostPatternTiles = 400;
+    // How much of a disabled button's picture shows when it has none of its own for being disabled.
+    constexpr float disabledImageOpacity = 0.45f;
 
 }
 
@@ -643,6 +645,20 @@ void LayerPainter::paintShape(CAShapeLayer& layer, const CGAffineTransform& toDe
         fillIn(strokes, toDevice, paint);
 }
 
+namespace {
+
+    // A disabled button that was given no picture of its own for the state shows its normal one drawn lighter, as the
+    // platform draws it, so that a person sees it will not answer.
+    bool isDimmedWhenDisabled(const UIButton& button, Ref<UIImage> (UIButton::*pictureForState)(UIControlState) const)
+    {
+        if (button.isEnabled() || !button.adjustsImageWhenDisabled)
+            return false;
+        auto shown = (button.*pictureForState)(button.state());
+        return shown && shown == (button.*pictureForState)(UIControlState::Normal);
+    }
+
+}
+
 CGRect rectForContentMode(UIViewContentMode mode, const CGRect& bounds, CGSize image)
 {
     if (image.width <= 0 || image.height <= 0)
@@ -707,11 +723,18 @@ void LayerPainter::paintViewContent(UIView& view, const CGAffineTransform& toDev
 {
     CGRect bounds = view.bounds();
     if (auto* imageView = dynamic_cast<UIImageView*>(&view)) {
-        if (auto image = imageView->displayedImage())
+        if (auto image = imageView->displayedImage()) {
+            auto* button = dynamic_cast<UIButton*>(view.superview().get());
+            bool isButtonImage = button && button->imageView().get() == imageView;
+            if (isButtonImage && isDimmedWhenDisabled(*button, &UIButton::imageForState))
+                opacity *= disabledImageOpacity;
             paintImage(*image, rectForContentMode(view.contentMode, bounds, image->size()), toDevice, opacity);
+        }
     } else if (auto* button = dynamic_cast<UIButton*>(&view)) {
-        if (auto background = button->currentBackgroundImage())
-            paintImage(*background, bounds, toDevice, opacity);
+        if (auto background = button->currentBackgroundImage()) {
+            float dimmed = isDimmedWhenDisabled(*button, &UIButton::backgroundImageForState) ? disabledImageOpacity : 1;
+            paintImage(*background, bounds, toDevice, opacity * dimmed);
+        }
     } else if (auto* field = dynamic_cast<UITextField*>(&view)) {
         paintTextField(*field, toDevice, opacity);
     } else if (auto* textView = dynamic_cast<UITextView*>(&view)) {
