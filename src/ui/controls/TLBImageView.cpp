@@ -164,6 +164,7 @@ void TLBImageView::setImageURL(
     if (isShowPlaceholderImg && imgPlaceholder) {
         setImage(imgPlaceholder);
         contentMode = placeholderImgContentMode;
+        showsStandIn = true;
     }
     cancelCurrentImageLoad();
     auto address = changeImageUrl(url);
