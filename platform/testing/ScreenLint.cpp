@@ -741,7 +741,9 @@ void lintStretch(Walk& walk, const UIView& view, const std::string& path)
         auto pixels = ImagePixels::pixelsOf(*image);
         // A sign or a word drawn as a picture, made several times its size on one side: its strokes are smeared.
         double most = std::max(bounds.size.width / size.width, bounds.size.height / size.height);
-        bool isGlyph = !image->name().empty() && size.width <= 60 && size.height <= 60 && !isOneColour(pixels);
+        // A line or a bar a few points thin is made to be drawn out; a sign has breadth both ways.
+        bool isGlyph = !image->name().empty() && size.width >= 8 && size.height >= 8 && size.width <= 60
+            && size.height <= 60 && !isOneColour(pixels);
         if (isGlyph && most >= 2.5 && (stretch > 4.0 / 3 || stretch < 3.0 / 4)) {
             char detail[128];
             std::snprintf(detail, sizeof detail, "a %gx%g picture %s drawn %gx%g", size.width, size.height,

@@ -337,6 +337,9 @@ UIWebView::~UIWebView()
 void UIWebView::initWithFrame(const CGRect& frame)
 {
     UIView::initWithFrame(frame);
+    // A web view is opaque white until its owner says otherwise, as the platform's is: a page shows on white
+    // whatever lies under the view.
+    setBackgroundColor(UIColor::whiteColor());
     auto scrollView = std::make_shared<UIWebScrollView>();
     scrollView->initWithFrame(CGRect { { 0, 0 }, frame.size });
     // A page that scales to fit can be pinched up to four times its size.
