@@ -240,6 +240,19 @@ bool isOneColour(const Bitmap& pixels)
     return true;
 }
 
+// Whether a picture is ink of more than one colour or shade on a clear ground, as a sign or a drawn word is: a tenth
+// of its pixels or more clear, the rest not one colour.
+bool isSignOnClearGround(const Bitmap& pixels)
+{
+    if (pixels.isEmpty())
+        return false;
+    long clear = 0;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            clear += pixels.pixel(x, y).alpha < 128 ? 1 : 0;
+    return clear * 10 >= static_cast<long>(pixels.width()) * pixels.height() && !isOneColour(pixels);
+}
+
 // Whether a picture is a shape with rounded or cut corners (a frame, a tile, a sign on a clear ground): stretched
 // without caps its corners are drawn out of shape.
 bool hasShapedCorners(const Bitmap& pixels)
@@ -741,9 +754,10 @@ void lintStretch(Walk& walk, const UIView& view, const std::string& path)
         auto pixels = ImagePixels::pixelsOf(*image);
         // A sign or a word drawn as a picture, made several times its size on one side: its strokes are smeared.
         double most = std::max(bounds.size.width / size.width, bounds.size.height / size.height);
-        // A line or a bar a few points thin is made to be drawn out; a sign has breadth both ways.
+        // A sign is ink on a clear ground, with breadth both ways; a ground or a bar (opaque all over, or drawn a
+        // few points thin) is made to be drawn out.
         bool isGlyph = !image->name().empty() && size.width >= 8 && size.height >= 8 && size.width <= 60
-            && size.height <= 60 && !isOneColour(pixels);
+            && size.height <= 60 && bounds.size.width >= 8 && bounds.size.height >= 8 && isSignOnClearGround(pixels);
         if (isGlyph && most >= 2.5 && (stretch > 4.0 / 3 || stretch < 3.0 / 4)) {
             char detail[128];
             std::snprintf(detail, sizeof detail, "a %gx%g picture %s drawn %gx%g", size.width, size.height,

@@ -780,7 +780,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
             Rules { "covered-text" } },
         { "a sign stretched to several times its size, beside one drawn at its size and one made larger evenly",
             [](UIView& root) {
-                Bitmap pixels(20, 20, RGBA { 255, 255, 255, 255 });
+                Bitmap pixels(20, 20, RGBA { 0, 0, 0, 0 });
                 for (int y = 4; y < 16; ++y)
                     pixels.setPixel(9, y, RGBA { 0, 0, 0, 255 });
                 auto sign = bundlePicture("yuyue_yanzhengma", pixels);
