@@ -909,7 +909,9 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
         lintStretch(walk, *view, path);
         if (auto button = dynamicCast<UIButton>(view))
             lintDisabledButton(walk, *button, path);
-        if (auto* imageView = dynamic_cast<UIImageView*>(view.get()); imageView && imageView->showsStandIn)
+        // A stand-in left after its load ended without a picture; one still on its way is judged no further.
+        if (auto* imageView = dynamic_cast<UIImageView*>(view.get());
+            imageView && imageView->showsStandIn && !imageView->isWaitingForImage)
             walk.findings.push_back({ "stand-in-picture", path, "at " + describe(onScreen) });
         if (auto* page = dynamic_cast<UIWebView*>(view.get()))
             lintPagePictures(walk, *page, path);

@@ -789,10 +789,13 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 pictureOf(root, CGRectMake(10, 100, 40, 40), sign);
             },
             Rules { "stretched-glyph" } },
-        { "an image view still on the stand-in for its picture",
+        { "an image view left on the stand-in for its picture, beside one whose picture is on its way",
             [](UIView& root) {
                 picture(root, CGRectMake(10, 10, 60, 60))->showsStandIn = true;
                 picture(root, CGRectMake(10, 80, 60, 60));
+                auto onItsWay = picture(root, CGRectMake(10, 150, 60, 60));
+                onItsWay->showsStandIn = true;
+                onItsWay->isWaitingForImage = true;
             },
             Rules { "stand-in-picture" } },
         { "a web page that draws fewer pictures than it holds",
