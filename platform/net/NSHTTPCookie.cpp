@@ -123,7 +123,12 @@ bool isHTTPSOnlyName(const std::string& name)
 // A request to this very machine crosses no network, so nothing on the way can read it.
 bool isLoopbackHost(const std::string& host)
 {
-    return host == "localhost" || host == "::1" || (Text::hasPrefix(host, "127.") && ParsedURL::isIPAddress(host));
+    if (host == "localhost" || host == "::1")
+        return true;
+    // 127.0.0.0/8, written as an address: digits and dots only (a name cannot end in a number).
+    return Text::hasPrefix(host, "127.") && host.back() != '.'
+        && std::all_of(host.begin(), host.end(),
+            [](char character) { return character == '.' || (character >= '0' && character <= '9'); });
 }
 
 // A cookie date, read as browsers read it (RFC 6265, section 5.1.1): the text splits at the delimiters into tokens,
@@ -485,7 +490,7 @@ bool NSHTTPCookie::matchesURL(const ParsedURL& url) const
         return false;
     if (!pathMatches(url.path, _path))
         return false;
-    return url.isHTTPS() || !isHTTPSOnlyName(_name) || isLoopbackHost(url.host);
+    return url.isHTTPS() || isLoopbackHost(url.host) || !isHTTPSOnlyName(_name);
 }
 
 bool NSHTTPCookie::matchesURL(const std::string& URL) const
