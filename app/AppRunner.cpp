@@ -830,7 +830,11 @@ std::string AppRunner::type(std::string_view text)
         return "no field is focused: tap the field first";
     if (!UIDriver::isVisible(input))
         return "the focused " + std::string(input->className()) + " cannot be seen: tap the field first";
-    return failure(UIDriver::typeText(input, text));
+    auto typed = failure(UIDriver::typeText(input, text));
+    // What the keys set off at the end of their turn (a search bar's report of the text) is done before the screen is
+    // read, as a person sees it once the typing stops.
+    settle();
+    return typed;
 }
 
 // The keyboard's delete key, pressed N times, or held until the field is empty: how a person clears a field that

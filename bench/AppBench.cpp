@@ -28,13 +28,15 @@
 #include "platform/kits/EMMessage.h"
 #include "platform/kits/EaseMob.h"
 #include "platform/net/HTTPTransferEngine.h"
-#include "platform/testing/TestApp.h"
 #include "platform/testing/ScriptedChatPeer.h"
+#include "platform/testing/TestApp.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UIResponder.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIScrollView.h"
+#include "platform/ui/UITextField.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
 
@@ -704,6 +706,53 @@ void FavouritesPage(benchmark::State& state)
     });
 }
 BENCHMARK(FavouritesPage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// Typing a search on the category tab's search screen, a key at a time as the runner's `type` does, then the turn's
+// end, when the search bar reports the text and the screen asks the store for its matches. A key should cost what it
+// changes, so the cost per key of a long text stays within 1.5 times that of a short one (16,000 and 1,000 characters).
+void SearchTyping(benchmark::State& state)
+{
+    auto& env = environment();
+    if (!env.runner)
+        env.launch();
+    for (auto* line : { "tab 2", "wait 2", "tap 快速查找商品", "wait 1" })
+        env.runner->run(line);
+    settleApp();
+    // The field the runner's `type` takes: the one being edited, else the first one in sight.
+    auto field = std::dynamic_pointer_cast<UITextField>(UIResponder::currentFirstResponder());
+    for (auto& view : UIDriver::findAllByClass(env.runner->window(), "UITextField")) {
+        if (!field && UIDriver::isVisible(view))
+            field = std::static_pointer_cast<UITextField>(view);
+    }
+    if (!field || !UIDriver::showKeyboard(field)) {
+        state.SkipWithError("the search screen has no field being edited");
+        return;
+    }
+    // Latin letters and Chinese characters, as a search is typed.
+    std::string text;
+    for (long index = 0; index < state.range(0); ++index)
+        text += index % 4 == 3 ? "中" : std::string(1, static_cast<char>('a' + index % 26));
+    {
+        AllocationCounter allocations(state, "SearchTyping/" + std::to_string(state.range(0)));
+        TimedParts timed(state);
+        for (auto _ : state) {
+            timed.pause();
+            field->setText({});
+            settleApp();
+            timed.resume();
+            if (!UIDriver::typeText(field, text)) {
+                state.SkipWithError("typing stopped");
+                break;
+            }
+            settleThisMoment();
+        }
+    }
+    field->setText({});
+    for (auto* line : { "back", "wait 1", "tab 1", "wait 1" })
+        env.runner->run(line);
+    settleApp();
+}
+BENCHMARK(SearchTyping)->Arg(1000)->Arg(16000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // The goods list of a category, on screen; nothing when it did not open.
 Ref<UIScrollView> openGoodsList(AppEnvironment& env)

@@ -338,7 +338,8 @@ int main(int argc, char** argv)
             { "ChatOpen", { 100, 1000, 10000 }, asMany, "message", false, 10000, 1000, 1.5 },
             { "GoodsListScroll", { 200, 2000 }, counted("GoodsListScroll"), "screen", true, 2000, 200, 1.2 },
             { "Typing", { 1000, 16000 }, asMany, "key", true, 16000, 1000, 1.5 },
-            { "TypingTextView", { 1000, 4000 }, asMany, "key", true, 4000, 1000, 1.5 } }) {
+            { "TypingTextView", { 1000, 4000 }, asMany, "key", true, 4000, 1000, 1.5 },
+            { "SearchTyping", { 1000, 16000 }, asMany, "key", true, 16000, 1000, 1.5 } }) {
         auto perItem = [&](long long size) -> std::optional<double> {
             auto cpu = appCpuOf(family.name + "/" + std::to_string(size));
             auto items = family.items(size);

@@ -249,6 +249,11 @@ endfunction()
 # the app's resident set small (a walk to a paid order touches some 20 MB of code at -O3).
 set(TULO_SPEED_LIBRARIES core ui net kits testing foundation network appui analytics shell runner home product cart
     orders)
+# For speed means -O2: -O3's further inlining and unrolling made the app's code 1.3 MB larger, of which a walk to a paid
+# order touched 1 MB more (resident for the whole run), for no gain the screens' figures show (building and signing a
+# request took some 5 % fewer instructions; with the network path's libraries kept at -O3 the walk's resident set was
+# some half a megabyte larger again).
+string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 
 # tulo_library(NAME folder SOURCES ... DEPS ...): the library of one folder, target tulo_<NAME>.
 function(tulo_library name)

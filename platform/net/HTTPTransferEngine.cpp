@@ -5,7 +5,9 @@
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/HeapTrim.h"
 #include "platform/core/InstructionCollection.h"
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/PacedWork.h"
@@ -108,6 +110,10 @@ constexpr long idlePollMilliseconds = 1000;
 // may wake the queue's thread.
 constexpr long long shortReplyBytes = 64 * 1024;
 constexpr auto heldHeadTime = std::chrono::milliseconds(2);
+// A reply held in memory (an API reply, a page, a picture) holds at most this many body bytes unless the setting
+// "HTTPTransferEngine.maximumReplyBytes" says otherwise: a server that answers without end must not exhaust the
+// phone's memory. A reply written to a download file has no limit.
+constexpr long long defaultMaximumReplyBytes = 4 * 1024 * 1024;
 // Real seconds a synchronous transfer waits beyond its time-out before it gives up on the network thread, and
 // how long it waits when it has no time-out.
 constexpr double synchronousGraceSeconds = 5;
@@ -380,6 +386,19 @@ Error timedOutError()
     return { ErrorKind::TimedOut, "The request timed out.", static_cast<int>(CURLE_OPERATION_TIMEDOUT) };
 }
 
+// A reply past the limit fails as a broken connection does: the caller hears a network failure, never a cut body.
+Error tooLargeReplyError()
+{
+    return { ErrorKind::Transport, "The reply is larger than a reply may be.", static_cast<int>(CURLE_WRITE_ERROR) };
+}
+
+long long maximumReplyBytes()
+{
+    auto bytes
+        = JsonNumber::integer<long long>(NSBundle::mainBundle()->setting("HTTPTransferEngine.maximumReplyBytes"));
+    return bytes && *bytes > 0 ? *bytes : defaultMaximumReplyBytes;
+}
+
 NSURLRequest cacheRequestFor(const HTTPTransfer& transfer)
 {
     NSURLRequest request;
@@ -448,6 +467,7 @@ struct HTTPTransferEngine::Impl {
         std::string firstURL;
         bool isRedirecting { false };
         std::string body;
+        long long maximumBodyBytes { defaultMaximumReplyBytes }; // Of `body`; a download file has no limit.
         std::FILE* file { nullptr };
         long long bytesReceived { 0 };
         std::optional<Error> writeError;
@@ -459,6 +479,7 @@ struct HTTPTransferEngine::Impl {
         HTTPTransfer transfer;
         std::shared_ptr<Delivery> delivery;
         double deadline { 0 };
+        long long maximumBodyBytes { defaultMaximumReplyBytes };
     };
 
     Impl();
@@ -799,6 +820,7 @@ void HTTPTransferEngine::Impl::begin(StartCommand command)
     active->firstURL = active->transfer.URL;
     active->delivery = std::move(command.delivery);
     active->deadline = command.deadline;
+    active->maximumBodyBytes = command.maximumBodyBytes;
     takeSettings();
     active->generation = seenGeneration;
     if (!idleHandles.empty()) {
@@ -1083,6 +1105,11 @@ void HTTPTransferEngine::Impl::headLine(Active& active, std::string_view line)
         if (!openDownload(active))
             return;
         auto length = active.response.expectedContentLength;
+        // A reply that announces more than it may hold ends before its body is read.
+        if (!active.file && length > active.maximumBodyBytes) {
+            active.writeError = tooLargeReplyError();
+            return;
+        }
         if (active.delivery->queue && !active.file && length >= 0 && length <= shortReplyBytes) {
             active.delivery->isHolding = true;
             // The head, a byte count and the end: room for the three at once.
@@ -1127,6 +1154,12 @@ size_t HTTPTransferEngine::Impl::onBody(char* data, size_t size, size_t count, v
             return 0;
         }
     } else {
+        // The body stops at the limit rather than be read to its end: the transfer fails at once.
+        if (static_cast<long long>(active.body.size() + length) > active.maximumBodyBytes) {
+            active.writeError = tooLargeReplyError();
+            active.body = {};
+            return 0;
+        }
         active.body.append(data, length);
     }
     active.bytesReceived += static_cast<long long>(length);
@@ -1329,6 +1362,8 @@ HTTPTransferEngine::TransferID HTTPTransferEngine::start(
     }
     double deadline = transfer.timeoutSeconds > 0 ? Clock::monotonicNow() + transfer.timeoutSeconds
                                                   : std::numeric_limits<double>::infinity();
+    // Read on the starting thread: the bundle is not the network thread's to wait for.
+    long long maximumBodyBytes = maximumReplyBytes();
     TransferID id = 0;
     std::shared_ptr<const LocalResponder> responder;
     {
@@ -1382,7 +1417,7 @@ HTTPTransferEngine::TransferID HTTPTransferEngine::start(
     }
     {
         std::lock_guard lock(_impl->mutex);
-        _impl->starts.push_back({ id, std::move(transfer), std::move(delivery), deadline });
+        _impl->starts.push_back({ id, std::move(transfer), std::move(delivery), deadline, maximumBodyBytes });
     }
     _impl->wake();
     return id;

@@ -1,6 +1,7 @@
 #include "platform/net/NSHTTPCookie.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
 #include "platform/core/RuntimeLibrary.h"
 #include "platform/core/Text.h"
@@ -86,6 +87,49 @@ bool isValidValue(std::string_view value)
 }
 
 std::string_view trim(std::string_view text) { return HTTPHeaders::trimmedWhitespace(text); }
+
+// The name prefixes that bind a cookie to how it was set, compared without regard to case as browsers do:
+// "__Secure-" only with Secure; "__Host-" besides only for the host that set it, on the whole of it.
+bool hasNamePrefix(std::string_view name, std::string_view prefix)
+{
+    return name.size() >= prefix.size() && Text::caseInsensitiveCompare(name.substr(0, prefix.size()), prefix) == 0;
+}
+
+constexpr std::string_view securePrefix = "__Secure-";
+constexpr std::string_view hostPrefix = "__Host-";
+
+// A prefixed name whose cookie breaks its prefix's rule: such a cookie is never made, whoever asks for it.
+bool breaksItsNamePrefix(std::string_view name, bool isSecure, std::string_view domain, std::string_view path)
+{
+    bool isHostBound = hasNamePrefix(name, hostPrefix);
+    if (!isHostBound && !hasNamePrefix(name, securePrefix))
+        return false;
+    if (!isSecure)
+        return true;
+    return isHostBound && ((!domain.empty() && domain.front() == '.') || path != "/");
+}
+
+// The cookies of the store's session ("NSHTTPCookie.httpsOnlyNames"): whatever their flags say, they never go on a
+// plain-http request to another machine, where anyone on the way could read them.
+bool isHTTPSOnlyName(const std::string& name)
+{
+    auto names = NSBundle::mainBundle()->setting("NSHTTPCookie.httpsOnlyNames");
+    if (!names.is_array())
+        return false;
+    return std::any_of(names.begin(), names.end(),
+        [&](const Json& listed) { return listed.is_string() && listed.get_ref<const std::string&>() == name; });
+}
+
+// A request to this very machine crosses no network, so nothing on the way can read it.
+bool isLoopbackHost(const std::string& host)
+{
+    if (host == "localhost" || host == "::1")
+        return true;
+    // 127.0.0.0/8, written as an address: digits and dots only (a name cannot end in a number).
+    return Text::hasPrefix(host, "127.") && host.back() != '.'
+        && std::all_of(host.begin(), host.end(),
+            [](char character) { return character == '.' || (character >= '0' && character <= '9'); });
+}
 
 // A cookie date, read as browsers read it (RFC 6265, section 5.1.1): the text splits at the delimiters into tokens,
 // and the first token of each kind names the time, the day of the month, the month and the year. A kind's first
@@ -275,6 +319,9 @@ Ref<NSHTTPCookie> parseSetCookie(std::string_view line, const ParsedURL& url)
     // Only a reply that came over HTTPS can vouch for a cookie kept for HTTPS alone.
     if (properties.contains("Secure") && !url.isHTTPS())
         return nullptr;
+    // A host-bound name is set by its host alone: even a Domain attribute that names the host itself is refused.
+    if (domainAttribute && hasNamePrefix(properties["Name"].get_ref<const std::string&>(), hostPrefix))
+        return nullptr;
     if (domainAttribute) {
         if (!hasOnlyFullLabels(*domainAttribute) || !hostDomainMatches(url.host, *domainAttribute, hostIsIP))
             return nullptr;
@@ -333,6 +380,9 @@ Ref<NSHTTPCookie> NSHTTPCookie::cookieWithProperties(const Json& properties)
     auto path = stringProperty(properties, "Path");
     if (!path || path->empty())
         complete["Path"] = "/";
+    if (breaksItsNamePrefix(*name, isFlagSet(complete, "Secure"), complete["Domain"].get_ref<const std::string&>(),
+            complete["Path"].get_ref<const std::string&>()))
+        return nullptr;
     return std::make_shared<NSHTTPCookie>(std::move(complete));
 }
 
@@ -438,7 +488,9 @@ bool NSHTTPCookie::matchesURL(const ParsedURL& url) const
 {
     if (!url.isHTTP() || isExpired() || (_isSecure && !url.isHTTPS()) || !cookieDomainCovers(_domain, url.host))
         return false;
-    return pathMatches(url.path, _path);
+    if (!pathMatches(url.path, _path))
+        return false;
+    return url.isHTTPS() || isLoopbackHost(url.host) || !isHTTPSOnlyName(_name);
 }
 
 bool NSHTTPCookie::matchesURL(const std::string& URL) const

@@ -26,14 +26,16 @@ public:
     static constexpr size_t maximumCount = 3000;
 
     // Nothing when "Name" or "Value" is missing or would break a "Cookie" header (control characters, ";", or
-    // "=" and white space in the name), or when neither "Domain" nor the host of "OriginURL" gives a domain.
-    // "Path" defaults to "/"; the other keys are kept as given.
+    // "=" and white space in the name), or when neither "Domain" nor the host of "OriginURL" gives a domain; nor for
+    // a name that starts "__Secure-" without "Secure", or "__Host-" without "Secure", host-only and "Path" "/" (the
+    // prefixes compare without regard to case). "Path" defaults to "/"; the other keys are kept as given.
     static Ref<NSHTTPCookie> cookieWithProperties(const Json& properties);
     // The cookies of a reply's "Set-Cookie" fields. Refused, as browsers refuse them: every cookie of a host
     // that starts with "." or holds an empty label; a cookie whose name and value pass maximumBytes; one whose "Domain"
     // attribute does not cover the replying host, holds an empty label, or is a public suffix (a bare top-level
     // domain, "com.cn", "co.uk", "github.io", ...) other than the host itself, which makes it host-only; a Secure
-    // cookie of a reply that did not come over HTTPS (anyone on the way could have written it). An attribute whose
+    // cookie of a reply that did not come over HTTPS (anyone on the way could have written it); a "__Host-" cookie
+    // with a "Domain" attribute, and any prefixed cookie that cookieWithProperties refuses. An attribute whose
     // value passes 1024 bytes is ignored. "Max-Age" wins over "Expires"; a cookie that is already expired is still
     // answered, so that a store can delete its older copy. The cookies of a reply over plain http say so
     // (isFromInsecureReply).
@@ -59,7 +61,9 @@ public:
     bool isSessionOnly() const;
 
     // True when the cookie goes with a request to the URL: the host domain-matches, the path path-matches, a
-    // Secure cookie only over HTTPS, and the cookie has not expired on the platform clock.
+    // Secure cookie only over HTTPS, and the cookie has not expired on the platform clock. A cookie of the store's
+    // session (a name the setting "NSHTTPCookie.httpsOnlyNames" lists) goes only over HTTPS too, whatever its flags,
+    // except to this machine's own loopback address, which no network lies between.
     bool matchesURL(const ParsedURL& url) const;
     bool matchesURL(const std::string& URL) const;
     // True when the expiry lies at or before now on the platform clock.

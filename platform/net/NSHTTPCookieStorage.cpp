@@ -91,6 +91,16 @@ void NSHTTPCookieStorage::setCookieLocked(const Ref<NSHTTPCookie>& cookie, bool 
         return;
     }
     if (existing != _cookies.end()) {
+        // Set with Secure over https, a cookie keeps Secure: a later reply that leaves the flag out cannot open it to
+        // plain http.
+        if ((*existing)->isSecure() && !cookie->isSecure()) {
+            auto properties = cookie->properties();
+            properties["Secure"] = "TRUE";
+            if (auto secured = NSHTTPCookie::cookieWithProperties(properties)) {
+                *existing = std::move(secured);
+                return;
+            }
+        }
         *existing = cookie;
         return;
     }

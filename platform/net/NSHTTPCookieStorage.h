@@ -26,7 +26,8 @@ public:
     // The cookies a request to the URL carries (NSHTTPCookie::matchesURL), longest path first.
     std::vector<Ref<NSHTTPCookie>> cookiesForURL(const std::string& URL) const;
     // A cookie a reply over plain http set (NSHTTPCookie::isFromInsecureReply) is refused when it is Secure or a
-    // stored Secure cookie is its namesake (NSHTTPCookie::isSecureNamesakeOf).
+    // stored Secure cookie is its namesake (NSHTTPCookie::isSecureNamesakeOf). A Secure cookie that a namesake
+    // replaces stays Secure.
     void setCookie(const Ref<NSHTTPCookie>& cookie);
     // Stores the cookies a reply from the URL set. Refused: one whose domain does not cover the URL's host and,
     // when the URL is not https, those setCookie refuses from a reply over plain http.

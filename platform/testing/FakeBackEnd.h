@@ -22,6 +22,8 @@ struct FakeReply {
     bool isHeld { false };
     // Sends the head (promising the body's length) and closes the connection without the body.
     bool dropsConnection { false };
+    // Sends the body in pieces without announcing its length, as a reply streamed from its source comes.
+    bool isChunked { false };
     // Runs on the server's thread once the head has gone out, before the body goes.
     std::function<void()> beforeBody {};
 };

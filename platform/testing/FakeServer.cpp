@@ -284,6 +284,19 @@ void writeReply(FakeReply reply, httplib::Response& response)
             [](size_t, size_t, httplib::DataSink&) { return false; });
         return;
     }
+    if (reply.isChunked) {
+        response.set_chunked_content_provider(
+            reply.contentType.empty() ? "application/octet-stream" : reply.contentType,
+            [body = std::move(reply.body)](size_t offset, httplib::DataSink& sink) {
+                constexpr size_t pieceBytes = 16 * 1024;
+                if (offset >= body.size()) {
+                    sink.done();
+                    return true;
+                }
+                return sink.write(body.data() + offset, std::min(pieceBytes, body.size() - offset));
+            });
+        return;
+    }
     if (reply.beforeBody && !reply.body.empty()) {
         // The length and the type are read before the provider takes the body: the order in which a call's
         // arguments are evaluated is unspecified (g++ moved the body out first and sent a length of 0).

@@ -691,6 +691,7 @@ void SBASIDataRequest::cancelRequestByTag(long long tag)
 
 void SBASIDataRequest::cancelRequest()
 {
+    countCancel();
     std::vector<Ref<HTTPRequest>> requests;
     {
         std::lock_guard lock(_transfersMutex);

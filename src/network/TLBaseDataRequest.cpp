@@ -309,8 +309,11 @@ void TLBaseDataRequest::startDirect(Start start, const Ref<UIView>& view, const 
     auto protectedSelf = self<TLBaseDataRequest>();
     // The record moves to the send, so that it is let go there once the transfer is on its way rather than by
     // this thread, which the send's reply comes back to.
+    auto cancels = _cancels.load(std::memory_order_relaxed);
     DispatchQueue::global()->async(
-        [protectedSelf, mode, type, isHTTPS, seconds, upLoadFileParam, send = std::move(send)] {
+        [protectedSelf, mode, type, isHTTPS, seconds, upLoadFileParam, send = std::move(send), cancels] {
+            if (protectedSelf->_cancels.load(std::memory_order_relaxed) != cancels)
+                return;
             protectedSelf->doReqWithReqMode(mode, type, isHTTPS, seconds, upLoadFileParam, send);
         });
 }

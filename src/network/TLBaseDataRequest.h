@@ -4,6 +4,8 @@
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -52,7 +54,11 @@ public:
     // Null: no parameters.
     virtual Json getDicParam() { return nullptr; }
     // Neither runs a callback.
-    virtual void cancelRequest() { endRequestNotification(); }
+    virtual void cancelRequest()
+    {
+        countCancel();
+        endRequestNotification();
+    }
     virtual void cancelRequestByTag(long long tag) { endRequestNotification(); }
     // The number of sends the progress indicator counts.
     virtual long long getReqTotailNum() { return 0; }
@@ -203,6 +209,9 @@ protected:
     virtual Ref<TLBaseDataRequestDelegate> ownDelegate() { return nullptr; }
     // Runs the block on the main queue (later, even from the main thread).
     static void onMainQueue(std::function<void()> block);
+    // Counts a cancel: a direct send asked for before it and not yet begun on its queue is dropped unsent (a search
+    // field cancels each key's suggestion request at the next key, and a long text would be sent whole on every key).
+    void countCancel() { _cancels.fetch_add(1, std::memory_order_relaxed); }
     // The object's own serial queue, on which its queued sends go one at a time.
     const Ref<DispatchQueue>& serialQueue();
 
@@ -246,4 +255,5 @@ private:
     bool _hasSetDelegate { false }; // Guarded by _delegateMutex.
     std::once_flag _queueMade;
     Ref<DispatchQueue> _queue; // Set once, by serialQueue.
+    std::atomic<std::uint64_t> _cancels { 0 }; // Any thread.
 };

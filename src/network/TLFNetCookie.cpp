@@ -232,9 +232,16 @@ void TLFNetCookie::getReqCookDic(const std::vector<Ref<NSHTTPCookie>>& cookies)
             hasChanged = true;
             continue;
         }
-        // Only the properties the known cookie already has are renewed, and a "null" text never overwrites.
+        // Only the properties the known cookie already has are renewed, and a "null" text never overwrites; but a
+        // Secure cookie (over https alone, as its parse holds) makes the known one Secure from then on, whoever named
+        // it first.
         auto renewed = known->second->properties();
         bool hasRenewed = false;
+        if (cookie->isSecure() && !known->second->isSecure()) {
+            renewed["Secure"] = "TRUE";
+            hasRenewed = true;
+            hasChanged = true;
+        }
         for (auto property = renewed.begin(); property != renewed.end(); ++property) {
             auto value = incoming.find(property.key());
             if (value == incoming.end() || value->is_null() || !isUsableText(*value) || *value == *property)

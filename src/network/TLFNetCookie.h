@@ -33,7 +33,7 @@ public:
     // the reply's values for the properties it already has, except "null" texts. A cookie of the store's cookie
     // domain is never replaced by one of another domain, and replaces one of another domain whole. Writes the
     // keychain item when a text value changed. A cookie a reply over plain http set (isFromInsecureReply) never
-    // enters as a Secure one nor changes a Secure one of its name.
+    // enters as a Secure one nor changes a Secure one of its name; a Secure cookie makes its known namesake Secure.
     static void getReqCookDic(const std::vector<Ref<NSHTTPCookie>>& cookies);
     // Removes the cookies whose domain is exactly the text. When that empties the jar the keychain item goes
     // too, so the cookies do not come back at the next start; otherwise the item is rewritten.

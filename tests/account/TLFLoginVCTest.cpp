@@ -239,6 +239,8 @@ TEST_F(TLFLoginVCTest, TheOutcomeIsTheLoginStateWhenTheSheetGoes)
 
 TEST_F(TLFLoginVCTest, ACaptchaAskedForFollowsTheAccountItWasAskedFor)
 {
+    // The session goes over https alone.
+    setenv("TULO_MOBILE_HOST", (std::string("https://") + AccountBackEnd::host).c_str(), 1);
     TLFNetCookie::getReqCookDic({ NSHTTPCookie::cookieWithProperties(
         { { "Name", "SCN" }, { "Value", "guest-1" }, { "Domain", AccountBackEnd::host }, { "Path", "/" } }) });
     backEnd.route("POST", loginPath,

@@ -77,7 +77,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(backEnd.start());
+        // The register host goes over https on its own port.
         HTTPTransferEngine::shared().setResolveTable({ { registerHost, 88, "127.0.0.1", backEnd.port() } });
+        HTTPTransferEngine::shared().setExtraCertificateAuthorityFile(backEnd.certificateAuthorityFile());
         backEnd.route("GET", "/api/rest/users/" + setting("TLFZXKFDefaultUrl.registerAppKey.production") + "/9u",
             [this](const RecordedRequest&) {
                 if (registrationFails)
@@ -113,7 +115,7 @@ protected:
         return TestSupport::runUntil([&] { return outcomes.size() >= outcomeCount; }) && TestSupport::settleNetwork();
     }
 
-    FakeBackEnd backEnd;
+    FakeBackEnd backEnd { { .transport = FakeBackEnd::Transport::HTTPS, .certificateHostNames = { registerHost } } };
     std::shared_ptr<ScriptedChatPeer> peer;
     std::atomic<bool> registrationFails { false };
     Ref<NSObject> observer { std::make_shared<NSObject>() };

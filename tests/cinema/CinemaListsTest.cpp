@@ -17,6 +17,7 @@
 #include "src/cinema/core/TLMultipleTextLabel.h"
 
 #include "platform/core/NSNotificationCenter.h"
+#include "platform/core/NSRunLoop.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
@@ -242,16 +243,21 @@ TEST_F(CinemasTabTest, AKeywordNarrowsEverySectionAndTheDistrictsShowWhatWasLast
     auto screen = openTab();
     ASSERT_EQ(screen->headKeyArray, (std::vector<std::string> { "常去影院", "东城区", "西城区", "北京市" }));
     auto field = screen->searchV->sBar->searchTextField;
+    // The bar reports the keys of a turn of the main loop when it ends.
+    auto turn = [] { NSRunLoop::mainRunLoop().runOnce(); };
     ASSERT_TRUE(UIDriver::typeText(field, "影城"));
+    turn();
     EXPECT_EQ(screen->selectedHeadKeyArray, (std::vector<std::string> { "常去影院", "东城区", "西城区" }));
     EXPECT_EQ(rowNames(screen->searchMovieDic, "东城区"), (std::vector<std::string> { "星光影城", "东方影城" }));
 
     // The match is exact in letter case.
     ASSERT_TRUE(UIDriver::deleteBackward(field, 2));
     ASSERT_TRUE(UIDriver::typeText(field, "imax"));
+    turn();
     EXPECT_TRUE(screen->selectedHeadKeyArray.empty());
     ASSERT_TRUE(UIDriver::deleteBackward(field, 4));
     ASSERT_TRUE(UIDriver::typeText(field, "星光"));
+    turn();
     EXPECT_EQ(screen->selectedHeadKeyArray, std::vector<std::string> { "东城区" });
     EXPECT_EQ(rowNames(screen->searchMovieDic, "东城区"), std::vector<std::string> { "星光影城" });
 
@@ -301,6 +307,7 @@ TEST_F(CinemasTabTest, ACityChangeResetsTheBarAndListsTheNewCity)
 {
     auto screen = openTab();
     ASSERT_TRUE(UIDriver::typeText(screen->searchV->sBar->searchTextField, "星光"));
+    NSRunLoop::mainRunLoop().runOnce();
     screen->quYuSelected("东城区");
     city = Json::array({ cinema("C301", "外滩光影影城", "301", "黄浦区") });
     often = Json::array();
@@ -427,6 +434,7 @@ TEST_F(CinemasTabTest, LeavingEmptiesTheKeywordButKeepsTheFilter)
 {
     auto screen = openTab();
     ASSERT_TRUE(UIDriver::typeText(screen->searchV->sBar->searchTextField, "星光"));
+    NSRunLoop::mainRunLoop().runOnce();
     push(std::make_shared<SBViewController>());
     EXPECT_EQ(screen->searchV->sBar->searchTextField->text(), "");
     EXPECT_EQ(screen->selectedHeadKeyArray, std::vector<std::string> { "东城区" });

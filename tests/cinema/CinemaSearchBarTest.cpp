@@ -6,6 +6,7 @@
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/NSNotificationCenter.h"
+#include "platform/core/NSRunLoop.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIFont.h"
@@ -112,6 +113,8 @@ TEST_F(CinemaSearchBarTest, KeywordsAreReportedAndAResetEmptiesTheFieldSilently)
     bar->setArrQuYu({ "全市", "东城区" });
     EXPECT_EQ(bar->sBar->searchTextField->placeholder(), "请输入影院关键字");
     ASSERT_TRUE(UIDriver::typeText(bar->sBar->searchTextField, "万达"));
+    // The search bar reports the keys of a turn when it ends.
+    NSRunLoop::mainRunLoop().runOnce();
     ASSERT_FALSE(recorder->log.empty());
     EXPECT_EQ(recorder->log.back(), "keyword 万达");
     ASSERT_TRUE(UIDriver::tap(bar->butQuYu));

@@ -7,6 +7,7 @@
 #include "tests/network/IndependentSignature.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/DispatchQueue.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Sandbox.h"
 #include "platform/net/HTTPRequest.h"
@@ -20,6 +21,7 @@
 #include <openssl/x509.h>
 
 #include <algorithm>
+#include <atomic>
 #include <numeric>
 
 namespace {
@@ -94,6 +96,41 @@ TEST_F(SBASIDataRequestTest, FormPostCarriesBodySignatureAndEnvelope)
     EXPECT_EQ(gparams.find_first_of(" \n"), std::string::npos);
     EXPECT_EQ(Json::parse(gparams).size(), 10u);
     EXPECT_TRUE(sent.header("Content-Type").value_or("").starts_with("application/x-www-form-urlencoded"));
+}
+
+TEST_F(SBASIDataRequestTest, ASendCancelledBeforeItBeganNeverGoesOutNorAnswers)
+{
+    backEnd.route("POST", "/mobile/first.jsp", FakeReply { .body = okReply });
+    backEnd.route("POST", "/mobile/second.jsp", FakeReply { .body = okReply });
+    // Every background worker held, so that the sends wait their turn behind them whatever the machine's speed.
+    constexpr int workers = 64;
+    struct Hold {
+        DispatchSemaphore release { 0 };
+        std::atomic<int> held { 0 };
+    };
+    auto hold = std::make_shared<Hold>();
+    for (int worker = 0; worker < workers; ++worker)
+        DispatchQueue::global()->async([hold] {
+            ++hold->held;
+            hold->release.wait(10);
+        });
+    ASSERT_TRUE(TestSupport::runUntil([&] { return hold->held == workers; }));
+    auto cancelled = makeRequest("/mobile/first.jsp");
+    cancelled->reqWithView(view, note("cancelled success"), note("cancelled failure"));
+    cancelled->cancelRequest();
+    auto kept = makeRequest("/mobile/second.jsp");
+    kept->reqWithView(view, note("success"), note("failure"));
+    for (int worker = 0; worker < workers; ++worker)
+        hold->release.signal();
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        auto entries = log->entries();
+        return std::find(entries.begin(), entries.end(), "success") != entries.end();
+    }));
+    ASSERT_TRUE(TestSupport::settleNetwork());
+    ASSERT_EQ(backEnd.requestCount(), 1u);
+    EXPECT_EQ(backEnd.requests().at(0).path, "/mobile/second.jsp");
+    for (const auto& entry : log->entries())
+        EXPECT_FALSE(entry.starts_with("cancelled")) << entry;
 }
 
 TEST_F(SBASIDataRequestTest, ARequestsOwnHeaderFieldsArriveBesideTheJarsCookies)

@@ -66,11 +66,12 @@ TEST_F(TLFNetCookieTest, MergeRenewsKnownCookiesButNeverWithNull)
 
     // A new value and expiry replace both, and reach the keychain item.
     double expiry = Clock::now() + 3600;
-    TLFNetCookie::getReqCookDic({ cookie(
-        "SCN", "renewed-session-value", "mobile.tulo.example", { { "Expires", expiry }, { "Secure", "TRUE" } }) });
+    TLFNetCookie::getReqCookDic({ cookie("SCN", "renewed-session-value", "mobile.tulo.example",
+        { { "Expires", expiry }, { "HttpOnly", "TRUE" }, { "Secure", "TRUE" } }) });
     auto renewed = TLFNetCookie::getAllCookiesSendReq().back();
     EXPECT_EQ(renewed->value(), "renewed-session-value");
-    EXPECT_FALSE(renewed->isSecure()) << "a property the stored cookie lacks is not taken over";
+    EXPECT_FALSE(renewed->isHTTPOnly()) << "a property the stored cookie lacks is not taken over";
+    EXPECT_TRUE(renewed->isSecure()) << "but Secure is, for good";
     restart();
     EXPECT_EQ(jarText(), "DYN_USER_ID=42 SCN=renewed-session-value");
 }
@@ -161,16 +162,19 @@ TEST_F(TLFNetCookieTest, CookiesGoOnlyToTheirHostsAndTheStoresDomain)
         cookie("DYN_USER_CONFIRM", "yes", ".tulo.example"),
         cookie("SECURE_TOKEN", "t", ".tulo.example", { { "Secure", "TRUE" } }),
         cookie("FOREIGN", "f", "partner.example"),
+        cookie("city", "1", "mobile.tulo.example"),
     });
     struct Row {
         std::string url;
         std::string names;
     };
     const Row rows[] = {
-        { "http://mobile.tulo.example/mobile/a.jsp", "DYN_USER_CONFIRM SCN" },
-        { "https://mobile.tulo.example/mobile/a.jsp", "DYN_USER_CONFIRM SCN SECURE_TOKEN" },
+        // The store's session goes over https alone.
+        { "http://mobile.tulo.example/mobile/a.jsp", "city" },
+        { "https://mobile.tulo.example/mobile/a.jsp", "DYN_USER_CONFIRM SCN SECURE_TOKEN city" },
         // Another host of the store gets the store's cookies, its own host's "SCN" included.
-        { "http://m.tulo.example/page.html", "DYN_USER_CONFIRM SCN" },
+        { "http://m.tulo.example/page.html", "city" },
+        { "https://m.tulo.example/page.html", "DYN_USER_CONFIRM SCN SECURE_TOKEN city" },
         { "http://partner.example/", "FOREIGN" },
         { "http://127.0.0.1:8080/mobile/a.jsp", "" },
         { "http://tulo.example.evil.example/", "" },
@@ -200,6 +204,8 @@ TEST_F(TLFNetCookieTest, APlainHTTPReplyNeverChangesASecureCookie)
         const char* later;
         const char* laterURL;
         const char* expected; // The "Cookie" field of a request to https://mobile.tulo.example/mobile/a.jsp.
+        const char* firstOverHTTP = ""; // Set before the others, by a reply from http://mobile.tulo.example/.
+        const char* expectedOverHTTP = ""; // The same for http://mobile.tulo.example/mobile/a.jsp.
     };
     const Case cases[] = {
         { "a namesake", "SCN=GOOD; Secure", "SCN=EVIL", "http://mobile.tulo.example/", "SCN=GOOD" },
@@ -211,18 +217,41 @@ TEST_F(TLFNetCookieTest, APlainHTTPReplyNeverChangesASecureCookie)
         { "a deletion", "SCN=GOOD; Secure", "SCN=; Max-Age=0", "http://mobile.tulo.example/", "SCN=GOOD" },
         { "a Secure cookie of its own", "SCN=GOOD; Secure", "other=1; Secure", "http://mobile.tulo.example/",
             "SCN=GOOD" },
-        { "another name", "SCN=GOOD; Secure", "other=1", "http://mobile.tulo.example/", "SCN=GOOD; other=1" },
+        { "another name", "SCN=GOOD; Secure", "other=1", "http://mobile.tulo.example/", "SCN=GOOD; other=1", "",
+            "other=1" },
         { "a namesake over https", "SCN=GOOD; Secure", "SCN=NEW", "https://sale.tulo.example/", "SCN=NEW" },
         { "a namesake of a plain cookie", "SCN=OLD", "SCN=NEW", "http://mobile.tulo.example/", "SCN=NEW" },
+        // Set with Secure over https, a cookie stays Secure whoever named it first.
+        { "a Secure namesake of a cookie a plain reply named first", "SCN=GOOD; Secure", "SCN=EVIL",
+            "http://mobile.tulo.example/", "SCN=GOOD", "SCN=PLAIN" },
+        { "a Secure namesake of a plain cookie of another name", "other=GOOD; Secure", "other=EVIL",
+            "http://mobile.tulo.example/", "other=GOOD", "other=PLAIN" },
+        // The session goes over plain http to no store host; a cookie of another name still does.
+        { "the session over plain http", "SCN=GOOD", "city=1", "http://mobile.tulo.example/", "SCN=GOOD; city=1", "",
+            "city=1" },
+        { "the login confirmation over plain http", "DYN_USER_CONFIRM=GOOD; Domain=tulo.example", "",
+            "http://mobile.tulo.example/", "DYN_USER_CONFIRM=GOOD" },
+        // A prefixed name that breaks its rule never enters; one that keeps it is not widened beyond its host.
+        { "a host-bound name with a domain", "__Host-a=1; Secure; Domain=mobile.tulo.example; Path=/", "",
+            "http://mobile.tulo.example/", "" },
+        { "a secure-bound name without Secure", "__Secure-a=1", "", "http://mobile.tulo.example/", "" },
+        { "a host-bound name of another store host", "", "__Host-a=1; Secure; Path=/", "https://sale.tulo.example/",
+            "" },
+        { "a secure-bound name of another store host", "", "__Secure-a=1; Secure", "https://sale.tulo.example/",
+            "__Secure-a=1" },
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         TLFNetCookie::cleanCookie();
+        TLFNetCookie::getReqCookDic(reply(row.firstOverHTTP, "http://mobile.tulo.example/"));
         TLFNetCookie::getReqCookDic(reply(row.stored, "https://mobile.tulo.example/"));
         TLFNetCookie::getReqCookDic(reply(row.later, row.laterURL));
         EXPECT_EQ(NSHTTPCookie::cookieHeaderValue(
                       TLFNetCookie::getCookiesSendReqForURL("https://mobile.tulo.example/mobile/a.jsp")),
             row.expected);
+        EXPECT_EQ(NSHTTPCookie::cookieHeaderValue(
+                      TLFNetCookie::getCookiesSendReqForURL("http://mobile.tulo.example/mobile/a.jsp")),
+            row.expectedOverHTTP);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/DispatchQueue.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
@@ -159,12 +160,31 @@ void TLCommonSearchBar::textFieldTextDidChangeNotification(const NSNotification&
     auto listener = delegate.lock();
     if (!listener || !listener->respondsToSearchTextChange())
         return;
+    // The changes of one turn of the main loop are reported once, with the text they leave, when the turn ends: a
+    // report hands the whole text on (the search screen asks the store for its suggestions), so keys that come in one
+    // turn (a held key, the runner's typing) would each cost what the text holds. A person's keys come a turn each.
+    if (_isChangeReportPending)
+        return;
+    _isChangeReportPending = true;
+    WeakRef<TLCommonSearchBar> weakSelf = self<TLCommonSearchBar>();
+    DispatchQueue::main()->async([weakSelf] {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->reportTextChange();
+    });
+}
+
+void TLCommonSearchBar::reportTextChange()
+{
+    _isChangeReportPending = false;
+    auto listener = delegate.lock();
+    if (!listener || !listener->respondsToSearchTextChange())
+        return;
     auto protectedSelf = self<TLCommonSearchBar>();
-    std::string text = searchTextField->text();
+    const auto& text = searchTextField->text();
     bool hadText = inputStr && !inputStr->empty();
     if (!text.empty() && text != inputStr) {
         inputStr = text;
-        listener->searchTextChange(*this, text);
+        listener->searchTextChange(*this, *inputStr);
     } else if (text.empty() && hadText) {
         inputStr = std::string();
         listener->searchTextChange(*this, std::string());

@@ -34,6 +34,7 @@ public:
 // key and cancelling to its delegate (held weakly). The mixed bar adds a type switch on the left, goods ("商品")
 // or shops ("店铺"). When the delegate is a base screen, a clear mask over the screen below the navigation area
 // catches a tap anywhere while the keyboard is up and ends the search. The text hook (micBlock) follows the text.
+// Changes are reported at the end of the main loop's turn they came in, once for all of that turn.
 // Main thread only.
 class TLCommonSearchBar : public UIView, public UITextFieldDelegate {
     TULO_OBJECT(TLCommonSearchBar, UIView)
@@ -81,4 +82,8 @@ private:
     void typeButtonTapped(UIControl& button);
     void maskTapped(UIControl& mask);
     void callMicBlock(const std::string& text);
+    // Reports the text the turn's changes left, as textFieldTextDidChangeNotification describes.
+    void reportTextChange();
+
+    bool _isChangeReportPending { false };
 };

@@ -143,6 +143,8 @@ TEST_F(SettingsScreenTest, ClearingTheCacheKeepsTheRushBuyRemindersAndDropsTheRu
 
 TEST_F(SettingsScreenTest, LogoutSendsTheSessionCookieThenEmptiesTheJarWhateverTheReply)
 {
+    // The session goes over https alone.
+    setenv("TULO_MOBILE_HOST", (std::string("https://") + AccountBackEnd::host).c_str(), 1);
     backEnd.route("POST", logoutPath, FakeReply { .status = 500 });
     TLFBaseUserInfo::shared()->isLogined = true;
     TLFNetCookie::getReqCookDic({ NSHTTPCookie::cookieWithProperties(

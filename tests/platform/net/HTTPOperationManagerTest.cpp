@@ -1,6 +1,7 @@
 #include "platform/net/HTTPOperationManager.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/Sandbox.h"
@@ -198,6 +199,20 @@ TEST_F(HTTPOperationManagerTest, TimeOutAndDroppedConnectionAreTypedFailures)
     manager->GET(url("/drop"), Json(), recordSuccess(), recordFailure());
     ASSERT_TRUE(waitForOutcomes(2));
     EXPECT_EQ(outcomes, (std::vector<std::string> { "failure TimedOut 28", "failure Transport 18" }));
+}
+
+TEST_F(HTTPOperationManagerTest, AReplyPastTheLimitFailsAsTransportAndOneAtItArrives)
+{
+    NSBundle::mainBundle()->setSettingForTesting("HTTPTransferEngine.maximumReplyBytes", 1000);
+    // {"a":"xx…"}: 8 bytes around the text.
+    backEnd.route("GET", "/fits", FakeReply { .body = R"({"a":")" + std::string(992, 'x') + R"("})" });
+    backEnd.route("GET", "/large", FakeReply { .body = R"({"a":")" + std::string(993, 'x') + R"("})" });
+    manager->GET(url("/fits"), Json(), recordSuccess(), recordFailure());
+    ASSERT_TRUE(waitForOutcomes(1));
+    manager->GET(url("/large"), Json(), recordSuccess(), recordFailure());
+    ASSERT_TRUE(waitForOutcomes(2));
+    EXPECT_TRUE(outcomes[0].starts_with("success {\"a\":\"xxx")) << outcomes[0].substr(0, 40);
+    EXPECT_EQ(outcomes[1], "failure Transport 23");
 }
 
 TEST_F(HTTPOperationManagerTest, ReplyCookiesReachTheHandlerAndTheSharedStorage)

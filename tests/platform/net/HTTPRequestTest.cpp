@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/Sandbox.h"
@@ -362,6 +363,27 @@ TEST_F(HTTPRequestTest, DroppedConnectionFailsAsTransport)
     request->startAsynchronous();
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(delegate->log.back(), "failed Transport");
+}
+
+TEST_F(HTTPRequestTest, AReplyPastTheLimitFailsAsTransportAndOneAtItArrives)
+{
+    NSBundle::mainBundle()->setSettingForTesting("HTTPTransferEngine.maximumReplyBytes", 1000);
+    backEnd.route("GET", "/fits", FakeReply { .body = std::string(1000, 'x') });
+    backEnd.route("GET", "/large", FakeReply { .body = std::string(1001, 'x') });
+    auto fits = makeRequest("/fits");
+    fits->startAsynchronous();
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(fits->responseData().size(), 1000u);
+    auto large = makeRequest("/large");
+    large->startAsynchronous();
+    ASSERT_TRUE(waitForEnd(2));
+    EXPECT_EQ(delegate->log.back(), "failed Transport");
+    EXPECT_TRUE(large->responseData().empty());
+    // Waited for in place, the same.
+    auto waited = HTTPRequest::requestWithURL(url("/large"));
+    waited->startSynchronous();
+    ASSERT_TRUE(waited->error());
+    EXPECT_EQ(errorKindName(waited->error()->kind), "Transport");
 }
 
 TEST_F(HTTPRequestTest, ARequestLeftAloneLivesToItsEndAndNoLonger)

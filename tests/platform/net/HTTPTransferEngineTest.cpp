@@ -1,6 +1,7 @@
 #include "platform/net/HTTPTransferEngine.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/PacedWork.h"
@@ -612,6 +613,48 @@ TEST_F(HTTPTransferEngineTest, InstalledURLCacheServesAndStoresGets)
     EXPECT_EQ(cache->lookups, (std::vector<std::string> { url("/img.png"), url("/cached.png") }));
     EXPECT_EQ(cache->stores, (std::vector<std::string> { url("/img.png") + " 200 fresh" }));
     EXPECT_EQ(backEnd.requestCount(), 2u);
+}
+
+TEST_F(HTTPTransferEngineTest, AReplyPastTheLimitFailsAsANetworkFailureWhileADownloadHasNone)
+{
+    constexpr long long limit = 40000;
+    NSBundle::mainBundle()->setSettingForTesting("HTTPTransferEngine.maximumReplyBytes", limit);
+    struct Case {
+        const char* name;
+        long long bytes;
+        bool isChunked;
+        bool isDownload;
+        bool fails;
+    };
+    const Case cases[] = {
+        { "announced, at the limit", limit, false, false, false },
+        { "announced, one past", limit + 1, false, false, true },
+        { "chunked, at the limit", limit, true, false, false },
+        { "chunked, past it", 10 * limit, true, false, true },
+        { "a download, past it", 10 * limit, false, true, false },
+        { "a chunked download, past it", 10 * limit, true, true, false },
+    };
+    auto file = Sandbox::tmpPath() + "/large.bin";
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::string body(static_cast<size_t>(row.bytes), 'x');
+        backEnd.route("GET", "/large", FakeReply { .body = body, .isChunked = row.isChunked });
+        auto transfer = get(url("/large"));
+        if (row.isDownload)
+            transfer.downloadPath = file;
+        auto result = transferToEnd(transfer);
+        if (row.fails) {
+            ASSERT_TRUE(result.error);
+            EXPECT_EQ(errorKindName(result.error->kind), "Transport");
+            EXPECT_TRUE(result.body.empty());
+            // The transfer stopped at the limit rather than read the rest.
+            EXPECT_LE(result.bytesReceived, limit);
+            continue;
+        }
+        EXPECT_FALSE(result.error);
+        EXPECT_EQ(result.bytesReceived, row.bytes);
+        EXPECT_EQ(row.isDownload ? FileIO::readFile(file).value_or("") : result.body, body);
+    }
 }
 
 TEST_F(HTTPTransferEngineTest, BaseCacheKeepsOnlySuccessfulGets)

@@ -37,33 +37,44 @@ TEST_F(NSHTTPCookieTest, ReplyCookiesGoOnlyToMatchingRequests)
     };
     const Case cases[] = {
         // Host-only without a Domain attribute.
-        { "SCN=1", "http://m.store.test/mobile/a.jsp", "http://m.store.test/mobile/b.jsp", true },
-        { "SCN=1", "http://m.store.test/mobile/a.jsp", "http://store.test/mobile/b.jsp", false },
-        { "SCN=1", "http://m.store.test/mobile/a.jsp", "http://x.m.store.test/mobile/b.jsp", false },
-        { "SCN=1", "http://m.store.test/mobile/a.jsp", "http://evil.test/mobile/b.jsp", false },
+        { "sid=1", "http://m.store.test/mobile/a.jsp", "http://m.store.test/mobile/b.jsp", true },
+        { "sid=1", "http://m.store.test/mobile/a.jsp", "http://store.test/mobile/b.jsp", false },
+        { "sid=1", "http://m.store.test/mobile/a.jsp", "http://x.m.store.test/mobile/b.jsp", false },
+        { "sid=1", "http://m.store.test/mobile/a.jsp", "http://evil.test/mobile/b.jsp", false },
         // A Domain attribute covers the domain and its subdomains, never a look-alike.
-        { "SCN=1; Domain=.store.test", "http://m.store.test/", "http://pay.store.test/x", true },
-        { "SCN=1; Domain=store.test", "http://m.store.test/", "http://store.test/x", true },
-        { "SCN=1; Domain=store.test", "http://m.store.test/", "http://evilstore.test/x", false },
+        { "sid=1; Domain=.store.test", "http://m.store.test/", "http://pay.store.test/x", true },
+        { "sid=1; Domain=store.test", "http://m.store.test/", "http://store.test/x", true },
+        { "sid=1; Domain=store.test", "http://m.store.test/", "http://evilstore.test/x", false },
         // Secure only over HTTPS.
-        { "SCN=1; Secure", "https://m.store.test/", "https://m.store.test/", true },
-        { "SCN=1; Secure", "https://m.store.test/", "http://m.store.test/", false },
+        { "sid=1; Secure", "https://m.store.test/", "https://m.store.test/", true },
+        { "sid=1; Secure", "https://m.store.test/", "http://m.store.test/", false },
         // Paths: the default is the reply's folder; a set path matches on whole segments.
-        { "SCN=1", "http://m.store.test/mobile/a.jsp", "http://m.store.test/other", false },
-        { "SCN=1; Path=/mobile", "http://m.store.test/", "http://m.store.test/mobile/x", true },
-        { "SCN=1; Path=/mobile", "http://m.store.test/", "http://m.store.test/mobileX", false },
+        { "sid=1", "http://m.store.test/mobile/a.jsp", "http://m.store.test/other", false },
+        { "sid=1; Path=/mobile", "http://m.store.test/", "http://m.store.test/mobile/x", true },
+        { "sid=1; Path=/mobile", "http://m.store.test/", "http://m.store.test/mobileX", false },
         // Expiry on the platform clock.
-        { "SCN=1; Max-Age=60", "http://m.store.test/", "http://m.store.test/", true },
-        { "SCN=1; Max-Age=0", "http://m.store.test/", "http://m.store.test/", false },
-        { "SCN=1; Expires=Thu, 01 Jan 2015 00:00:00 GMT", "http://m.store.test/", "http://m.store.test/", false },
-        { "SCN=1; Expires=Fri, 01-Jan-2100 00:00:00 GMT", "http://m.store.test/", "http://m.store.test/", true },
+        { "sid=1; Max-Age=60", "http://m.store.test/", "http://m.store.test/", true },
+        { "sid=1; Max-Age=0", "http://m.store.test/", "http://m.store.test/", false },
+        { "sid=1; Expires=Thu, 01 Jan 2015 00:00:00 GMT", "http://m.store.test/", "http://m.store.test/", false },
+        { "sid=1; Expires=Fri, 01-Jan-2100 00:00:00 GMT", "http://m.store.test/", "http://m.store.test/", true },
         // Only http and https.
-        { "SCN=1", "http://m.store.test/", "ftp://m.store.test/", false },
+        { "sid=1", "http://m.store.test/", "ftp://m.store.test/", false },
         // Hosts and domains compare without regard to case, an international name's too.
-        { "SCN=1", "http://m.store.test/", "http://M.Store.TEST/", true },
-        { "SCN=1; Domain=.Store.TEST", "http://M.store.test/", "http://PAY.store.Test/x", true },
-        { "SCN=1", "http://ÄB.store.test/", "http://äb.STORE.test/", true },
-        { "SCN=1", "http://äb.store.test/", "http://ab.store.test/", false },
+        { "sid=1", "http://m.store.test/", "http://M.Store.TEST/", true },
+        { "sid=1; Domain=.Store.TEST", "http://M.store.test/", "http://PAY.store.Test/x", true },
+        { "sid=1", "http://ÄB.store.test/", "http://äb.STORE.test/", true },
+        { "sid=1", "http://äb.store.test/", "http://ab.store.test/", false },
+        // The store's session never goes over plain http, Secure or not, but to this very machine.
+        { "SCN=1", "https://m.store.test/", "https://m.store.test/", true },
+        { "SCN=1", "http://m.store.test/", "http://m.store.test/", false },
+        { "DYN_USER_CONFIRM=1; Domain=store.test", "https://m.store.test/", "http://pay.store.test/", false },
+        { "DYN_USER_CONFIRM=1; Domain=store.test", "https://m.store.test/", "https://pay.store.test/", true },
+        { "SCN=1", "http://127.0.0.1/", "http://127.0.0.1/", true },
+        { "SCN=1", "http://localhost/", "http://localhost/", true },
+        // Prefixed names that keep their rules are kept and go over https alone.
+        { "__Secure-sid=1; Secure", "https://m.store.test/", "https://m.store.test/", true },
+        { "__Secure-sid=1; Secure", "https://m.store.test/", "http://m.store.test/", false },
+        { "__Host-sid=1; Secure; Path=/", "https://m.store.test/a/b", "https://m.store.test/", true },
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(std::string(testCase.setCookie) + " -> " + testCase.requestURL);
@@ -88,6 +99,24 @@ TEST_F(NSHTTPCookieTest, RefusesCookiesForOtherDomainsAndBrokenNames)
     }
     EXPECT_FALSE(NSHTTPCookie::cookieWithProperties({ { "Name", "A" }, { "Value", "1;B=2" }, { "Domain", "h" } }));
     EXPECT_FALSE(NSHTTPCookie::cookieWithProperties({ { "Name", "A" }, { "Value", "1" } }));
+    // A prefixed name is held to its rule whoever makes the cookie: a jar's widened copy of a host-bound one, say.
+    struct Made {
+        Json properties;
+        bool isMade;
+    };
+    const Made made[] = {
+        { { { "Name", "__Host-a" }, { "Value", "1" }, { "Domain", ".store.test" }, { "Secure", "TRUE" } }, false },
+        { { { "Name", "__Host-a" }, { "Value", "1" }, { "Domain", "m.store.test" }, { "Path", "/x" },
+              { "Secure", "TRUE" } },
+            false },
+        { { { "Name", "__Host-a" }, { "Value", "1" }, { "Domain", "m.store.test" }, { "Secure", "TRUE" } }, true },
+        { { { "Name", "__Secure-a" }, { "Value", "1" }, { "Domain", ".store.test" } }, false },
+        { { { "Name", "__Secure-a" }, { "Value", "1" }, { "Domain", ".store.test" }, { "Secure", true } }, true },
+    };
+    for (const auto& row : made) {
+        SCOPED_TRACE(row.properties.dump());
+        EXPECT_EQ(NSHTTPCookie::cookieWithProperties(row.properties) != nullptr, row.isMade);
+    }
 }
 
 TEST_F(NSHTTPCookieTest, PropertiesUseThePlatformKeys)
@@ -109,13 +138,13 @@ TEST_F(NSHTTPCookieTest, StorageReplacesExpiresAndDeletesByDomain)
 {
     auto& storage = NSHTTPCookieStorage::sharedHTTPCookieStorage();
     storage.setCookies(NSHTTPCookie::cookiesWithResponseHeaderFields(
-                           HTTPHeaders { { "Set-Cookie", "SCN=old" }, { "Set-Cookie", "WIDE=1; Domain=store.test" },
+                           HTTPHeaders { { "Set-Cookie", "sid=old" }, { "Set-Cookie", "WIDE=1; Domain=store.test" },
                                { "Set-Cookie", "KEEP=1" } },
                            "http://m.store.test/"),
         "http://m.store.test/");
     storage.setCookies(
         NSHTTPCookie::cookiesWithResponseHeaderFields(
-            HTTPHeaders { { "Set-Cookie", "SCN=new" }, { "Set-Cookie", "KEEP=1; Max-Age=0" } }, "http://m.store.test/"),
+            HTTPHeaders { { "Set-Cookie", "sid=new" }, { "Set-Cookie", "KEEP=1; Max-Age=0" } }, "http://m.store.test/"),
         "http://m.store.test/");
     auto names = [&](const std::string& URL) {
         std::string text;
@@ -123,7 +152,7 @@ TEST_F(NSHTTPCookieTest, StorageReplacesExpiresAndDeletesByDomain)
             text += cookie->name() + "=" + cookie->value() + " ";
         return text;
     };
-    EXPECT_EQ(names("http://m.store.test/"), "SCN=new WIDE=1 ");
+    EXPECT_EQ(names("http://m.store.test/"), "sid=new WIDE=1 ");
     EXPECT_EQ(names("http://pay.store.test/"), "WIDE=1 ");
 
     // A store cannot take a cookie for a domain the reply's host does not belong to.
@@ -133,7 +162,7 @@ TEST_F(NSHTTPCookieTest, StorageReplacesExpiresAndDeletesByDomain)
     EXPECT_EQ(storage.cookies().size(), 2u);
 
     EXPECT_EQ(storage.deleteCookiesForDomain("store.test"), 1u);
-    EXPECT_EQ(names("http://m.store.test/"), "SCN=new ");
+    EXPECT_EQ(names("http://m.store.test/"), "sid=new ");
     EXPECT_EQ(storage.deleteCookiesForDomain("M.STORE.TEST"), 1u);
     EXPECT_TRUE(storage.cookies().empty());
 }
@@ -141,7 +170,7 @@ TEST_F(NSHTTPCookieTest, StorageReplacesExpiresAndDeletesByDomain)
 TEST_F(NSHTTPCookieTest, StoredCookieExpiresWithThePlatformClock)
 {
     auto& storage = NSHTTPCookieStorage::sharedHTTPCookieStorage();
-    storage.setCookie(parseOne("SCN=1; Max-Age=60", "http://m.store.test/"));
+    storage.setCookie(parseOne("sid=1; Max-Age=60", "http://m.store.test/"));
     EXPECT_EQ(storage.cookiesForURL("http://m.store.test/").size(), 1u);
     Clock::advance(61);
     EXPECT_TRUE(storage.cookiesForURL("http://m.store.test/").empty());
@@ -172,6 +201,19 @@ TEST_F(NSHTTPCookieTest, RefusesWhatBrowsersRefuse)
         { "a=1; Domain=" + std::string(2000, 'x') + ".store.test", "http://m.store.test/", "m.store.test" },
         { "a=" + std::string(NSHTTPCookie::maximumBytes, 'x'), "http://m.store.test/", nullptr },
         { "a=" + std::string(NSHTTPCookie::maximumBytes - 1, 'x'), "http://m.store.test/", "m.store.test" },
+        // A prefixed name binds its cookie to Secure, and "__Host-" to its host and the whole of it.
+        { "__Secure-x=1", "https://m.store.test/", nullptr },
+        { "__SECURE-x=1", "https://m.store.test/", nullptr },
+        { "__Secure-x=1; Secure", "http://m.store.test/", nullptr },
+        { "__Secure-x=1; Secure; Domain=store.test", "https://m.store.test/", ".store.test" },
+        { "__Host-x=1; Secure; Domain=example.org; Path=/", "https://example.org/", nullptr },
+        { "__Host-x=1; Secure; Domain=127.0.0.1; Path=/", "https://127.0.0.1/", nullptr },
+        { "__Host-x=1; Path=/", "https://m.store.test/", nullptr },
+        { "__Host-x=1; Secure", "https://m.store.test/shop/list", nullptr },
+        { "__Host-x=1; Secure; Path=/shop", "https://m.store.test/", nullptr },
+        { "__host-x=1; Secure; Path=/; Domain=m.store.test", "https://m.store.test/", nullptr },
+        { "__Host-x=1; Secure; Path=/", "https://m.store.test/shop/list", "m.store.test" },
+        { "__Hostx=1", "http://m.store.test/", "m.store.test" },
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.setCookie.substr(0, 40) + " from " + row.replyURL);
@@ -194,6 +236,7 @@ TEST_F(NSHTTPCookieTest, APlainHTTPReplyNeitherSetsNorChangesSecureCookies)
         const char* plainURL;
         const char* requestURL;
         const char* expected; // The "Cookie" field of a request to the URL.
+        const char* firstOverHTTP = ""; // Set before the others, by a reply from http://m.store.test/.
     };
     const Case cases[] = {
         { "a namesake", "sess=GOOD; Secure", "sess=EVIL", "http://m.store.test/", "https://m.store.test/",
@@ -219,6 +262,12 @@ TEST_F(NSHTTPCookieTest, APlainHTTPReplyNeitherSetsNorChangesSecureCookies)
             "sess=NEW" },
         { "a namesake of a plain cookie", "sess=OLD", "sess=NEW", "http://m.store.test/", "https://m.store.test/",
             "sess=NEW" },
+        // Set with Secure over https, a cookie stays Secure: a namesake over https that leaves the flag out replaces
+        // its value, not its flag, and the next plain reply cannot touch it.
+        { "a plain namesake over https", "sess=GOOD; Secure", "sess=NEW", "https://m.store.test/",
+            "http://m.store.test/", "" },
+        { "a Secure namesake of a cookie a plain reply named first", "sess=GOOD; Secure", "sess=EVIL",
+            "http://m.store.test/", "https://m.store.test/", "sess=GOOD", "sess=PLAIN" },
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -229,6 +278,7 @@ TEST_F(NSHTTPCookieTest, APlainHTTPReplyNeitherSetsNorChangesSecureCookies)
                     NSHTTPCookie::cookiesWithResponseHeaderFields(HTTPHeaders { { "Set-Cookie", setCookie } }, URL),
                     URL);
         };
+        store(row.firstOverHTTP, "http://m.store.test/");
         store(row.overHTTPS, "https://m.store.test/");
         store(row.overHTTP, row.plainURL);
         EXPECT_EQ(NSHTTPCookie::cookieHeaderValue(storage.cookiesForURL(row.requestURL)), row.expected);

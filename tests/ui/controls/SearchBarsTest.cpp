@@ -6,6 +6,7 @@
 #include "src/ui/controls/ControlStyle.h"
 
 #include "platform/core/NSNotificationCenter.h"
+#include "platform/core/NSRunLoop.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/Keyboard.h"
@@ -103,13 +104,33 @@ TEST_F(SearchBarsTest, EachDistinctTextIsReportedOnceAndTheClearingOnce)
     std::vector<std::string> hook;
     auto bar = makeBar(listener, &hook);
     window()->addSubview(bar);
-    ASSERT_TRUE(UIDriver::typeText(bar->searchTextField, "ab"));
-    ASSERT_TRUE(UIDriver::deleteBackward(bar->searchTextField, 2));
+    // A person's keys, a turn of the main loop each.
+    auto turn = [] { NSRunLoop::mainRunLoop().runOnce(); };
+    for (const char* key : { "a", "b" }) {
+        ASSERT_TRUE(UIDriver::typeText(bar->searchTextField, key));
+        turn();
+    }
+    for (int key = 0; key < 2; ++key) {
+        ASSERT_TRUE(UIDriver::deleteBackward(bar->searchTextField, 1));
+        turn();
+    }
     NSNotificationCenter::defaultCenter().postNotificationName(UITextFieldTextDidChangeNotification);
+    turn();
     EXPECT_EQ(listener->log, (std::vector<std::string> { "begin ", "change a", "change ab", "change a", "change " }));
     EXPECT_EQ(bar->inputStr, std::string());
-    // The hook hears the keyboard coming up, then every change notification.
+    // The hook hears the keyboard coming up, then every turn's changes.
     EXPECT_EQ(hook, (std::vector<std::string> { "", "a", "ab", "a", "", "" }));
+
+    // Keys of one turn are reported once, with the text they leave, when the turn ends; so is a text they leave as
+    // it was, reported as nothing new.
+    listener->log.clear();
+    ASSERT_TRUE(UIDriver::typeText(bar->searchTextField, "手机壳"));
+    EXPECT_TRUE(listener->log.empty());
+    turn();
+    ASSERT_TRUE(UIDriver::typeText(bar->searchTextField, "x"));
+    ASSERT_TRUE(UIDriver::deleteBackward(bar->searchTextField, 1));
+    turn();
+    EXPECT_EQ(listener->log, (std::vector<std::string> { "change 手机壳" }));
 }
 
 TEST_F(SearchBarsTest, WithoutChangeReportsTheHookHearsNoChanges)
@@ -120,6 +141,7 @@ TEST_F(SearchBarsTest, WithoutChangeReportsTheHookHearsNoChanges)
     auto bar = makeBar(listener, &hook);
     window()->addSubview(bar);
     ASSERT_TRUE(UIDriver::typeText(bar->searchTextField, "ab"));
+    NSRunLoop::mainRunLoop().runOnce();
     EXPECT_EQ(hook, std::vector<std::string> { "" }) << "only the keyboard's coming up";
     EXPECT_FALSE(bar->inputStr);
 }
@@ -131,6 +153,7 @@ TEST_F(SearchBarsTest, TheSearchKeyReportsTheTextAndKeepsTheKeyboard)
     auto bar = makeBar(listener, &hook);
     window()->addSubview(bar);
     ASSERT_TRUE(UIDriver::typeText(bar->searchTextField, "手机"));
+    NSRunLoop::mainRunLoop().runOnce();
     hook.clear();
     ASSERT_TRUE(UIDriver::pressReturn(bar->searchTextField));
     EXPECT_EQ(listener->log.back(), "search 手机");
