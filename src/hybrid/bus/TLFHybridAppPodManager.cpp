@@ -6,6 +6,7 @@
 #include "src/hybrid/container/TLFBybirdMainVC.h"
 #include "src/hybrid/packages/TLFHybridTools.h"
 #include "src/hybrid/web/TLWebViewController.h"
+#include "src/ui/base/GoodsPageLink.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
@@ -88,9 +89,11 @@ std::vector<RouteRow> hybridRoutes()
                 auto screen = routeScreen("TLFPTGoodsDetailController");
                 if (!screen)
                     return;
-                screen->setValueForKey("goodsNo", routeText(routeParameter(parameters, "goodsNo")));
-                screen->setValueForKey("skuId", routeText(routeParameter(parameters, "skuId")));
-                screen->setValueForKey("isYuShou", Value(routeBoolValue(routeParameter(parameters, "isPresell"))));
+                GoodsPage::setKeys(*screen,
+                    GoodsPageLink { .goodsNo = routeParameter(parameters, "goodsNo"),
+                        .skuId = routeParameter(parameters, "skuId"),
+                        .isYuShou = routeBoolValue(routeParameter(parameters, "isPresell")) }
+                        .keys());
                 routePush(nav, screen);
             } },
         { "tulo://h5.limitbuy.product.detail",
