@@ -86,7 +86,7 @@ std::vector<RouteRow> hybridRoutes()
     return {
         { "tulo://h5.pt.product.detail",
             [](const Parameters& parameters, const Nav& nav, const Value&) {
-                auto screen = routeScreen("TLFPTGoodsDetailController");
+                auto screen = routeScreen(GoodsPage::className.data());
                 if (!screen)
                     return;
                 GoodsPage::setKeys(*screen,
