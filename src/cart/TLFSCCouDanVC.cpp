@@ -11,6 +11,7 @@
 #include "src/network/TLComUtilReqURL.h"
 #include "src/network/TLNetRequestModel.h"
 #include "src/network/TLNetWorking.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -535,16 +536,10 @@ void TLFSCCouDanVC::tableViewDidSelectRowAtIndexPath(UITableView& table, const N
 
 void TLFSCCouDanVC::openGoodsPage(const Ref<TLMSCCouDanProductModel>& goods)
 {
-    auto navigation = navigationController();
-    auto page
-        = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFPTGoodsDetailController"));
-    if (!navigation || !page || !goods)
+    if (!goods)
         return;
-    page->setValueForKey("enumPageSource", Value(2));
-    page->setValueForKey("goodsNo", Value(goods->goodsNo));
-    page->setValueForKey("skuId", Value(goods->skuID));
-    page->setValueForKey("prop27", Value(std::string("购物车:凑单")));
-    navigation->pushViewController(page, true);
+    GoodsPage::open(navigationController(),
+        { .enumPageSource = 2, .goodsNo = goods->goodsNo, .skuId = goods->skuID, .prop27 = "购物车:凑单" });
 }
 
 void TLFSCCouDanVC::didBeginLoadData(PullRefreshView&) { }

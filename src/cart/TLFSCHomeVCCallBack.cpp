@@ -28,6 +28,7 @@
 #include "src/hybrid/web/TLWebViewController.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -57,21 +58,12 @@ bool cartEventsIsWebURL(const std::string& url)
     return Text::hasPrefix(lowered, "http://") || Text::hasPrefix(lowered, "https://");
 }
 
-// A goods page pushed from the cart.
-void cartEventsOpenGoodsPage(TLFSCHomeVC& screen, long long pageSource, const std::string& goodsNo,
-    const std::string& skuId, const std::vector<std::pair<const char*, std::string>>& extras = {})
+// A goods page pushed from the cart: the link given, from the page source and with the cart's page name.
+void cartEventsOpenGoodsPage(TLFSCHomeVC& screen, unsigned long long pageSource, GoodsPageLink link)
 {
-    auto navigation = screen.navigationController();
-    auto detail = dynamicCast<UIViewController>(ClassRegistry::shared().create("TLFPTGoodsDetailController"));
-    if (!navigation || !detail)
-        return;
-    detail->setValueForKey("enumPageSource", Value(pageSource));
-    detail->setValueForKey("goodsNo", Value(goodsNo));
-    detail->setValueForKey("skuId", Value(skuId));
-    for (const auto& [key, value] : extras)
-        detail->setValueForKey(key, Value(value));
-    detail->setValueForKey("prop27", Value("购物车"));
-    navigation->pushViewController(detail, true);
+    link.enumPageSource = pageSource;
+    link.prop27 = "购物车";
+    GoodsPage::open(screen.navigationController(), link);
 }
 
 // The shop of a section of the composed cart's reply; nothing past its end.
@@ -187,7 +179,7 @@ void TLFSCHomeVC::funcCellResponseToEvents(
         if (!screen || !goods)
             return;
         cartEventsOpenGoodsPage(
-            *screen, 2, goods->goodsNo, goods->skuID, { { "strZPHActivityId", goods->activityId } });
+            *screen, 2, { .goodsNo = goods->goodsNo, .skuId = goods->skuID, .strZPHActivityId = goods->activityId });
     };
     cell->blockXiuGaiYanBao
         = [weakScreen, weakModel](const std::vector<Ref<TLMSCWarrantyInfosModel>>& warranties, bool) {
@@ -370,7 +362,7 @@ void TLFSCHomeVC::funcPromCellResponseToEvents(const Ref<TLCSCHomePromCell>& cel
                       auto owner = weakOwner.lock();
                       if (!owner || !goods)
                           return;
-                      cartEventsOpenGoodsPage(*owner, 2, goods->productId, goods->skuId);
+                      cartEventsOpenGoodsPage(*owner, 2, { .goodsNo = goods->productId, .skuId = goods->skuId });
                       *isForGoodsPage = true;
                       if (auto strongSheet = weakSheet.lock())
                           strongSheet->close(nullptr);
@@ -712,7 +704,8 @@ void TLFSCHomeVC::funcHomeGuessLikeViewResponseToEvents(const Ref<TLCSCHomeGuess
         auto screen = weakScreen.lock();
         if (!screen || !goods)
             return;
-        cartEventsOpenGoodsPage(*screen, 3, goods->pid, goods->sid, { { "strRecommendPostion", position } });
+        cartEventsOpenGoodsPage(
+            *screen, 3, { .goodsNo = goods->pid, .skuId = goods->sid, .strRecommendPostion = position });
         TLFSCHomeMaiMa::sendMaiMaForGuessLikeGoToGoodsDetail();
     };
     guessView->blockShowPromGoods = [weakScreen](const Ref<TLBButton>& foldButton) {

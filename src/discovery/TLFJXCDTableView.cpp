@@ -14,7 +14,7 @@
 #include "src/discovery/TLMJXChaoDianData.h"
 #include "src/discovery/TLRJXCDList.h"
 #include "src/foundation/TLFCellHeightCache.h"
-#include "src/product/TLFPTGoodsDetailController.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -475,12 +475,9 @@ void TLFJXCDTableView::setContentTagClick(const Ref<TLMJXCDTagData>& tag, long i
         list->initWithCatId(std::nullopt, tag->tagTitle, false);
         opened = list;
     } else {
-        auto goods = std::make_shared<TLFPTGoodsDetailController>();
-        goods->goodsNo = tag->productId;
-        goods->skuId = tag->skuId;
-        opened = goods;
+        opened = GoodsPage::make({ .goodsNo = tag->productId, .skuId = tag->skuId });
     }
-    if (navigation)
+    if (navigation && opened)
         navigation->pushViewController(opened, true);
 }
 

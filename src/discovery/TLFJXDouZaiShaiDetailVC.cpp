@@ -11,7 +11,7 @@
 #include "src/discovery/TLMJXDouZaiShaiFrame.h"
 #include "src/discovery/TLRJXDouZaiShaiDetail.h"
 #include "src/discovery/TLRJX_DZS_ClickZanBtn.h"
-#include "src/product/TLFPTGoodsDetailController.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBButton.h"
@@ -371,11 +371,7 @@ void TLFJXDouZaiShaiDetailVC::btnReplyClick(UIControl&)
 
 void TLFJXDouZaiShaiDetailVC::btnBuyClick(UIControl&)
 {
-    auto goods = std::make_shared<TLFPTGoodsDetailController>();
-    goods->goodsNo = modelDZSData->productId;
-    goods->skuId = modelDZSData->skuId;
-    if (auto navigation = navigationController())
-        navigation->pushViewController(goods, true);
+    GoodsPage::open(navigationController(), { .goodsNo = modelDZSData->productId, .skuId = modelDZSData->skuId });
 }
 
 void TLFJXDouZaiShaiDetailVC::btnClickBack(UIControl&)

@@ -6,7 +6,7 @@
 #include "src/discovery/TLDZSPingJiaVC.h"
 #include "src/discovery/TLMJXDouZaiShaiFrame.h"
 #include "src/discovery/TLRJXDouZaiShai.h"
-#include "src/product/TLFPTGoodsDetailController.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -216,10 +216,8 @@ void TLFJXDouZaiShaiVC::tldOpDZSJumpLoginVC(TLFJXDouZaiShaiCell&)
 void TLFJXDouZaiShaiVC::tldOPDZSBtnBuyClick(
     TLFJXDouZaiShaiCell&, const std::string& skuId, const std::string& productId)
 {
-    auto goods = std::make_shared<TLFPTGoodsDetailController>();
-    goods->goodsNo = productId;
-    goods->skuId = skuId;
-    pushScreen(goods);
+    if (auto goods = GoodsPage::make({ .goodsNo = productId, .skuId = skuId }))
+        pushScreen(goods);
 }
 
 void TLFJXDouZaiShaiVC::tldOpJXDZSClickImgv(TLFJXDZSPicsView&, const Ref<TLCBigPhotoLookView>& viewer)

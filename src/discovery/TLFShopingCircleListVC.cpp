@@ -6,7 +6,7 @@
 #include "src/catalog/recommend/TLRBigDataRecommend.h"
 #include "src/discovery/TLMShopingCircleModel.h"
 #include "src/foundation/TLBExtensionView.h"
-#include "src/product/TLFPTGoodsDetailController.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -201,14 +201,12 @@ void TLFShopingCircleListVC::pushGoodsDetailVCWithModel(const Ref<TLMBigDataProd
 {
     if (!product)
         return;
-    auto goods = std::make_shared<TLFPTGoodsDetailController>();
-    goods->goodsNo = product->pid;
+    GoodsPageLink link { .goodsNo = product->pid };
     if (!product->sid.empty())
-        goods->skuId = product->sid;
+        link.skuId = product->sid;
     if (!prop27.empty())
-        goods->prop27 = prop27;
-    goods->strRecommendPostion = std::string(box) + "tag" + (modelTag ? modelTag->tagId : std::string()) + "-"
+        link.prop27 = prop27;
+    link.strRecommendPostion = std::string(box) + "tag" + (modelTag ? modelTag->tagId : std::string()) + "-"
         + product->strGroupID() + "-0_" + std::to_string(row);
-    if (auto navigation = navigationController())
-        navigation->pushViewController(goods, true);
+    GoodsPage::open(navigationController(), link);
 }

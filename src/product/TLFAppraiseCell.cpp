@@ -3,8 +3,8 @@
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/product/TLFAppraiseDetailVC.h"
 #include "src/product/TLFAppraiseImgvCell.h"
-#include "src/product/TLFPTGoodsDetailController.h"
 #include "src/product/TLStarView.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -150,11 +150,8 @@ void TLCAppraiseGradeCell::tapProduct(UIGestureRecognizer&)
     auto navigation = owner ? owner->navigationController() : nullptr;
     if (!modelAppraise || !navigation)
         return;
-    auto goods = std::make_shared<TLFPTGoodsDetailController>();
-    goods->goodsNo = modelAppraise->goodsNo;
-    goods->skuId = modelAppraise->skuID;
-    goods->prop27 = "我的评价";
-    navigation->pushViewController(goods, true);
+    GoodsPage::open(
+        navigation, { .goodsNo = modelAppraise->goodsNo, .skuId = modelAppraise->skuID, .prop27 = "我的评价" });
 }
 
 void TLCAppraiseContentCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)

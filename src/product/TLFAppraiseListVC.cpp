@@ -7,8 +7,8 @@
 #include "src/hybrid/web/TLWebViewController.h"
 #include "src/product/TLCAppraiseListGoodCell.h"
 #include "src/product/TLFAppraiseDetailVC.h"
-#include "src/product/TLFPTGoodsDetailController.h"
 #include "src/product/TLPingLunAndAddPingLunVC.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/ReusableCell.h"
@@ -295,11 +295,8 @@ void TLFAppraiseListVC::btnClickedDetail(const Ref<TLMAppraise>& item)
 {
     if (!item)
         return;
-    auto goods = std::make_shared<TLFPTGoodsDetailController>();
-    goods->goodsNo = item->goodsNo;
-    goods->skuId = item->skuID;
-    goods->prop27 = strPageName;
-    pushScreen(goods);
+    if (auto goods = GoodsPage::make({ .goodsNo = item->goodsNo, .skuId = item->skuID, .prop27 = strPageName }))
+        pushScreen(goods);
 }
 
 void TLFAppraiseListVC::btnClickedGotoAppraise(const Ref<TLMAppraise>& item)

@@ -2,9 +2,9 @@
 
 #include "src/foundation/TLSqlite.h"
 #include "src/product/TLFPTGDHistoryCell.h"
-#include "src/product/TLFPTGoodsDetailController.h"
 #include "src/product/TLMPTGDHistoryModel.h"
 #include "src/shell/TPTabBarManager.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -157,11 +157,8 @@ void TLFPTGDHistoryView::tableViewDidSelectRowAtIndexPath(UITableView&, const NS
 {
     auto protectedSelf = self<TLFPTGDHistoryView>();
     if (auto model = modelAt(indexPath.row())) {
-        auto page = std::make_shared<TLFPTGoodsDetailController>();
-        page->goodsNo = model->GOODSID;
-        page->skuId = model->SKUID;
-        if (auto navigation = TPTabBarManager::share()->curNavController())
-            navigation->pushViewController(page, true);
+        GoodsPage::open(
+            TPTabBarManager::share()->curNavController(), { .goodsNo = model->GOODSID, .skuId = model->SKUID });
     }
     disMiss();
 }

@@ -27,6 +27,7 @@
 #include "src/product/TLMPTGDSongZhiData.h"
 #include "src/product/TLMPTGDYunFeiData.h"
 #include "src/product/TLMPTGoodsDetailTicket.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCActionSheet.h"
 
@@ -373,13 +374,11 @@ void TLFPTGoodsDetailController::pushGoodsPage(const Ref<TLMBigDataProductInfo>&
 {
     if (!goods)
         return;
-    auto page = std::make_shared<TLFPTGoodsDetailController>();
-    page->goodsNo = goods->pid;
-    page->skuId = goods->sid;
-    page->strRecommendPostion = goods->strGroupID();
-    page->prop27 = goodsRowPreviousPage;
-    if (auto navigation = navigationController())
-        navigation->pushViewController(page, true);
+    GoodsPage::open(navigationController(),
+        { .goodsNo = goods->pid,
+            .skuId = goods->sid,
+            .strRecommendPostion = goods->strGroupID(),
+            .prop27 = goodsRowPreviousPage });
 }
 
 void TLFPTGoodsDetailController::cellDidSeletedWithClassName(const std::string& className)
@@ -403,11 +402,7 @@ void TLFPTGoodsDetailController::cellDidSeletedWithClassName(const std::string& 
             if (screen)
                 screen->setValueForKey("strRushBuyId", Value(entry->activityId));
         } else if (entry->activityType == 2) {
-            auto presale = std::make_shared<TLFPTGoodsDetailController>();
-            presale->goodsNo = goodsNo;
-            presale->skuId = skuId;
-            presale->isYuShou = true;
-            screen = presale;
+            screen = GoodsPage::make({ .goodsNo = goodsNo, .skuId = skuId, .isYuShou = true });
         }
         if (!screen)
             return;

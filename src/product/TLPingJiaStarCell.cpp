@@ -1,8 +1,8 @@
 #include "src/product/TLPingJiaStarCell.h"
 
-#include "src/product/TLFPTGoodsDetailController.h"
 #include "src/product/TLPingLunAndAddPingLunVC.h"
 #include "src/product/TLStarView.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -69,9 +69,5 @@ void TLPingJiaStarCell::tapGoodsImage(UIGestureRecognizer&)
         auto found = dicData.find(key);
         return found != dicData.end() && found->is_string() ? found->get<std::string>() : std::string();
     };
-    auto goods = std::make_shared<TLFPTGoodsDetailController>();
-    goods->goodsNo = text("goodsNo");
-    goods->skuId = text("skuID");
-    goods->prop27 = "我的评价";
-    navigation->pushViewController(goods, true);
+    GoodsPage::open(navigation, { .goodsNo = text("goodsNo"), .skuId = text("skuID"), .prop27 = "我的评价" });
 }

@@ -8,6 +8,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLWebBCLParams1503.h"
 #include "src/foundation/TLBCommonTool.h"
+#include "src/ui/base/GoodsPageLink.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
@@ -151,9 +152,8 @@ void TLFCMSJump::CMSGeneralJumpWithModel(const Ref<NSObject>& model, const Ref<U
             cmsTracking(name, prop27), rootVC);
         break;
     case 3:
-        JumpSupport::openScreen(navigation, "TLFPTGoodsDetailController",
-            { { "goodsNo", cmsTextValue(cmsText(model, "productID")) },
-                { "skuId", cmsTextValue(cmsText(model, "skuID")) }, { "prop27", Value("主页") } });
+        GoodsPage::open(
+            navigation, { .goodsNo = cmsText(model, "productID"), .skuId = cmsText(model, "skuID"), .prop27 = "主页" });
         break;
     case 4:
         JumpSupport::openScreen(navigation, "TLFQGDetailVC",

@@ -10,6 +10,7 @@
 #include "src/shell/TLComUtilVCJump.h"
 #include "src/shell/TPTabBarManager.h"
 #include "src/shell/URLText.h"
+#include "src/ui/base/GoodsPageLink.h"
 
 #include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
@@ -156,7 +157,6 @@ Ref<TLAppDelegate> schemeAppDelegate()
     auto application = UIApplication::sharedApplication();
     return application ? std::dynamic_pointer_cast<TLAppDelegate>(application->delegate()) : nullptr;
 }
-
 
 // An account page through the account area's jump; a parameter without a code opens nothing there.
 void openAccountPage(const Ref<UINavigationController>& navigation, std::optional<long long> code)
@@ -500,12 +500,15 @@ std::optional<bool> TLFSchemeData::openFromOtherApp(
         if (!arguments.empty())
             pushCategory(controller, argument(0));
     } else if (name == "product" || name == "gift_product") {
-        std::vector<std::pair<const char*, Value>> keys;
-        if (arguments.size() >= 2)
-            keys = { { "goodsNo", Value(argument(0)) }, { "skuId", Value(argument(1)) } };
+        GoodsPageLink link;
+        if (arguments.size() >= 2) {
+            link.goodsNo = argument(0);
+            link.skuId = argument(1);
+        }
         if (name == "gift_product")
-            keys.emplace_back("strModelId", Value(argument(2)));
-        pushDirect("TLFPTGoodsDetailController", keys, controller);
+            link.strModelId = argument(2);
+        if (auto screen = GoodsPage::make(link))
+            pushViewController(controller, screen);
     } else if (name == "best_tulo") {
         pushBest_tulo(controller);
     } else if (name == "qianhe_detail") {

@@ -6,6 +6,7 @@
 #include "src/analytics/tables/TLWebBCLParams1503.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBaseAppInfo.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
@@ -160,10 +161,13 @@ void dispatchTableA(const Json& items, long long index, const Json& item, const 
     case 4:
         openScreen(navigation, "TLNewHotDealViewController", {});
         break;
-    case 5:
-        openScreen(navigation, "TLFPTGoodsDetailController",
-            { { "skuId", textOrNothing(item, "relatedID") }, { "prop27", prop27 } });
+    case 5: {
+        GoodsPageLink link { .prop27 = homePageProp27 };
+        if (!valueFor(item, "relatedID").is_null())
+            link.skuId = JsonField::textOrNumber(item, "relatedID");
+        GoodsPage::open(navigation, link);
         break;
+    }
     case 6:
         openScreen(navigation, "TLFQGSYTabBarVC", { { "prop27", prop27 } });
         break;
@@ -302,8 +306,7 @@ void TLHomeJumpType::jumpTypeWithArray(
         auto parts = Text::componentsSeparatedByString(JsonField::textOrNumber(*item, "activityId"), "/");
         if (parts.size() != 2)
             break;
-        JumpSupport::openScreen(navigation, "TLFPTGoodsDetailController",
-            { { "goodsNo", Value(parts[0]) }, { "skuId", Value(parts[1]) }, { "prop27", Value("首页") } });
+        GoodsPage::open(navigation, { .goodsNo = parts[0], .skuId = parts[1], .prop27 = "首页" });
         break;
     }
     case 2:

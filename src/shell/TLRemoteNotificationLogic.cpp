@@ -14,6 +14,7 @@
 #include "src/shell/ShellSupport.h"
 #include "src/shell/TLAppDelegate.h"
 #include "src/shell/TLURLHandle.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/core/DeviceProfile.h"
@@ -360,8 +361,8 @@ void dispatchPush(const Ref<UINavigationController>& navigation, const Json& pay
         simple("TLFTGShouYeVC");
         break;
     case 6:
-        if (auto screen = pushMakeScreen("TLFPTGoodsDetailController")) {
-            screen->setValueForKey("skuId", Value(spid));
+        if (auto screen = pushMakeScreen(GoodsPage::className.data())) {
+            GoodsPage::setKeys(*screen, GoodsPageLink { .skuId = spid }.keys());
             pushShow(screen, navigation);
         }
         break;

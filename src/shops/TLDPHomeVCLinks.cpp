@@ -8,9 +8,9 @@
 #include "src/foundation/TLBExtensionCollection.h"
 #include "src/hybrid/web/TLWebViewController.h"
 #include "src/network/TLComUtilReqURL.h"
-#include "src/product/TLFPTGoodsDetailController.h"
 #include "src/shell/TLFSchemeData.h"
 #include "src/shops/ShopValues.h"
+#include "src/ui/base/GoodsPageLink.h"
 
 #include "platform/ui/UINavigationController.h"
 
@@ -105,12 +105,7 @@ void TLDPHomeVC::openGoodsListFromValues(const Json& values)
 
 void TLDPHomeVC::openProductPage(const std::string& goodsNo, const std::string& skuId)
 {
-    auto product = std::make_shared<TLFPTGoodsDetailController>();
-    product->goodsNo = goodsNo;
-    product->skuId = skuId;
-    product->enumPageSource = 1;
-    if (auto navigation = navigationController())
-        navigation->pushViewController(product, true);
+    GoodsPage::open(navigationController(), { .enumPageSource = 1, .goodsNo = goodsNo, .skuId = skuId });
 }
 
 void TLDPHomeVC::tldOp_loginSuccessAndWillDismiss() { wapLoad(); }

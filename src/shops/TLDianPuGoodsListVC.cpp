@@ -4,9 +4,9 @@
 #include "src/catalog/goodslist/TLGoodListCell.h"
 #include "src/network/SBRequest.h"
 #include "src/network/ServiceHosts.h"
-#include "src/product/TLFPTGoodsDetailController.h"
 #include "src/shops/ShopValues.h"
 #include "src/shops/TLNotResultView.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -410,12 +410,10 @@ void TLDianPuGoodsListVC::dpGoodsGridCell(TLDPGoodsGridCell&, const Json& dict) 
 
 void TLDianPuGoodsListVC::openGood(const Json& good)
 {
-    auto product = std::make_shared<TLFPTGoodsDetailController>();
-    product->goodsNo = JsonField::text(good, "goodsNo");
-    product->skuId = JsonField::text(good, "skuID");
-    product->enumPageSource = 1;
-    if (auto navigation = navigationController())
-        navigation->pushViewController(product, true);
+    GoodsPage::open(navigationController(),
+        { .enumPageSource = 1,
+            .goodsNo = JsonField::text(good, "goodsNo"),
+            .skuId = JsonField::text(good, "skuID") });
 }
 
 void TLDianPuGoodsListVC::scrollViewDidScroll(UIScrollView& scrollView)

@@ -2,8 +2,8 @@
 
 #include "src/ShareModule/scan/ScanSupport.h"
 #include "src/ShareModule/scan/TLQRScan_ScanResultVC.h"
-#include "src/product/TLFPTGoodsDetailController.h"
 #include "src/shell/JumpSupport.h"
+#include "src/ui/base/GoodsPageLink.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/NSDate.h"
@@ -27,13 +27,7 @@ std::string mobileURL(const char* path) { return JumpSupport::mobileAPIBase() + 
 void pushProductPage(const Ref<UINavigationController>& navigation, const std::string& goodsNo,
     const std::string& skuId, const std::string& prop27)
 {
-    if (!navigation)
-        return;
-    auto page = std::make_shared<TLFPTGoodsDetailController>();
-    page->goodsNo = goodsNo;
-    page->skuId = skuId;
-    page->prop27 = prop27;
-    navigation->pushViewController(page, true);
+    GoodsPage::open(navigation, { .goodsNo = goodsNo, .skuId = skuId, .prop27 = prop27 });
 }
 
 Ref<TLQRScan_ScanResultVC> resultScreen(long long scanResultType, const std::string& code, const Json& reply)

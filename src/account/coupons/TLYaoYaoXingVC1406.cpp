@@ -12,7 +12,7 @@
 #include "src/analytics/tables/TLYaoYaoXingBCL150112.h"
 #include "src/foundation/TLBExtensionView.h"
 #include "src/foundation/TLBTool.h"
-#include "src/product/TLFPTGoodsDetailController.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -391,12 +391,10 @@ void TLYaoYaoXingVC1406::yaoYaoXingAlertButtonClickType(TLYaoYaoXingAlert& alert
                 CouponSupport::windowToast("数据连接失败，请重试", 1.5);
                 return;
             }
-            auto page = std::make_shared<TLFPTGoodsDetailController>();
-            page->goodsNo = CouponSupport::text(product, "goodsNo");
-            page->skuId = CouponSupport::text(product, "skuID");
-            page->prop27 = "摇摇星";
-            if (auto navigation = protectedSelf->navigationController())
-                navigation->pushViewController(page, true);
+            GoodsPage::open(protectedSelf->navigationController(),
+                { .goodsNo = CouponSupport::text(product, "goodsNo"),
+                    .skuId = CouponSupport::text(product, "skuID"),
+                    .prop27 = "摇摇星" });
             protectedSelf->isOpenShake = false;
             protectedSelf->isGoSubVC = true;
         });

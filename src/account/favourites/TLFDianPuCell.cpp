@@ -1,7 +1,7 @@
 #include "src/account/favourites/TLFDianPuCell.h"
 
 #include "src/account/favourites/TLMShouCangDianPuModel.h"
-#include "src/product/TLFPTGoodsDetailController.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -262,9 +262,6 @@ void TLFDianPuCell::openGoods(size_t slot)
     if (isEditing || !shop || slot >= shop->shopGoodsList.size() || !shop->shopGoodsList[slot])
         return;
     auto& goods = *shop->shopGoodsList[slot];
-    auto detail = std::make_shared<TLFPTGoodsDetailController>();
-    detail->goodsNo = goods.productId;
-    detail->skuId = goods.skuId;
-    detail->prop27 = "我的收藏";
-    pushFromRow(detail);
+    if (auto detail = GoodsPage::make({ .goodsNo = goods.productId, .skuId = goods.skuId, .prop27 = "我的收藏" }))
+        pushFromRow(detail);
 }

@@ -2,7 +2,7 @@
 
 #include "src/account/favourites/TLMShouCangShangPinModel.h"
 #include "src/catalog/recommend/TLXiangSiSPVC.h"
-#include "src/product/TLFPTGoodsDetailController.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -300,11 +300,8 @@ void TLFShangPingCell::gestapTouchShangPing(UIGestureRecognizer&)
     auto goods = goodsModel();
     if (isEditing || !goods)
         return;
-    auto detail = std::make_shared<TLFPTGoodsDetailController>();
-    detail->goodsNo = goods->goodsNo;
-    detail->skuId = goods->skuID;
-    detail->prop27 = "我的收藏";
-    pushFromRow(detail);
+    if (auto detail = GoodsPage::make({ .goodsNo = goods->goodsNo, .skuId = goods->skuID, .prop27 = "我的收藏" }))
+        pushFromRow(detail);
 }
 
 void TLFShangPingCell::gestapTouchSelect(UIGestureRecognizer&)

@@ -23,7 +23,7 @@
 #include "src/catalog/recommend/TLRBigDataRecommend.h"
 #include "src/network/Reachability.h"
 #include "src/network/TLCNetworkManager.h"
-#include "src/product/TLFPTGoodsDetailController.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -924,12 +924,10 @@ void TLFShouCangVC::collectionViewDidSelectItemAtIndexPath(UICollectionView&, co
     if (typeOfCell != 1 || item >= maryShangPingReCommond.size() || !maryShangPingReCommond[item])
         return;
     auto& product = *maryShangPingReCommond[item];
-    auto detail = std::make_shared<TLFPTGoodsDetailController>();
-    detail->goodsNo = product.pid;
-    detail->skuId = product.sid;
-    detail->strRecommendPostion = "box204-" + product.strGroupID() + "-0_" + std::to_string(item + 1);
+    GoodsPageLink link { .goodsNo = product.pid,
+        .skuId = product.sid,
+        .strRecommendPostion = "box204-" + product.strGroupID() + "-0_" + std::to_string(item + 1) };
     if (!prop27.empty())
-        detail->prop27 = prop27 + ":商品收藏";
-    if (auto navigation = navigationController())
-        navigation->pushViewController(detail, true);
+        link.prop27 = prop27 + ":商品收藏";
+    GoodsPage::open(navigationController(), link);
 }

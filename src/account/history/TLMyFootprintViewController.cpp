@@ -6,7 +6,7 @@
 #include "src/catalog/recommend/TLMBigDataRequestParam.h"
 #include "src/catalog/recommend/TLRBigDataRecommend.h"
 #include "src/foundation/TLSqlite.h"
-#include "src/product/TLFPTGoodsDetailController.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -324,13 +324,10 @@ void TLMyFootprintViewController::tableViewDidSelectRowAtIndexPath(UITableView& 
 
 void TLMyFootprintViewController::pushGoodsDetailVCWithPid(const std::string& pid, const std::string& sid)
 {
-    auto detail = std::make_shared<TLFPTGoodsDetailController>();
-    detail->goodsNo = pid;
-    detail->skuId = sid;
+    GoodsPageLink link { .goodsNo = pid, .skuId = sid };
     if (!prop27.empty())
-        detail->prop27 = prop27 + ":我的足迹";
-    if (auto navigation = navigationController())
-        navigation->pushViewController(detail, true);
+        link.prop27 = prop27 + ":我的足迹";
+    GoodsPage::open(navigationController(), link);
 }
 
 void TLMyFootprintViewController::pushGoodsDetailVCWithRecommond(
@@ -342,13 +339,11 @@ void TLMyFootprintViewController::pushGoodsDetailVCWithRecommond(
     if (!item || static_cast<long long>(item->lst.size()) <= index || !item->lst[static_cast<size_t>(index)])
         return;
     auto& product = *item->lst[static_cast<size_t>(index)];
-    auto detail = std::make_shared<TLFPTGoodsDetailController>();
-    detail->goodsNo = product.pid;
-    detail->skuId = product.sid;
-    detail->strRecommendPostion
-        = "box206-" + product.strGroupID() + "-" + std::to_string(section + 1) + "_" + std::to_string(index + 1);
+    GoodsPageLink link { .goodsNo = product.pid,
+        .skuId = product.sid,
+        .strRecommendPostion
+        = "box206-" + product.strGroupID() + "-" + std::to_string(section + 1) + "_" + std::to_string(index + 1) };
     if (!prop27.empty())
-        detail->prop27 = prop27 + ":我的足迹";
-    if (auto navigation = navigationController())
-        navigation->pushViewController(detail, true);
+        link.prop27 = prop27 + ":我的足迹";
+    GoodsPage::open(navigationController(), link);
 }

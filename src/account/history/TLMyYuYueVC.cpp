@@ -7,8 +7,8 @@
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/orders/detail/TLFDingDanXiangQingVC.h"
-#include "src/product/TLFPTGoodsDetailController.h"
 #include "src/shell/TLComUtilVCJump.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -283,12 +283,8 @@ void TLMyYuYueVC::pushOrderDetailVC(const Ref<TLMyYuYueModel>& model)
 
 void TLMyYuYueVC::pushGoodsPage(const Ref<TLMyYuYueModel>& model)
 {
-    auto detail = std::make_shared<TLFPTGoodsDetailController>();
-    detail->goodsNo = model->productId;
-    detail->skuId = model->skuId;
-    detail->prop27 = "我的预约";
-    if (auto navigation = navigationController())
-        navigation->pushViewController(detail, true);
+    GoodsPage::open(
+        navigationController(), { .goodsNo = model->productId, .skuId = model->skuId, .prop27 = "我的预约" });
 }
 
 void TLMyYuYueVC::btnClickBack(UIControl&)

@@ -8,6 +8,7 @@
 #include "src/account/security/TLActivateCodeViewController.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/network/SBRequest.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/controls/TLBButton.h"
@@ -465,14 +466,8 @@ void TLBlueCreditsDuiHuanVC::itemBtnClicked(UIControl& sender)
     auto index = static_cast<size_t>(sender.tag);
     if (index >= goodsListMArr.size() || !navigationController())
         return;
-    // The goods page belongs to the product library, above the account's screens.
-    auto screen
-        = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFPTGoodsDetailController"));
-    if (!screen)
-        return;
-    screen->setValueForKey("goodsNo", Value(FundsSupport::text(goodsListMArr[index], "goodsNo")));
-    screen->setValueForKey("prop27", Value("首页"));
-    navigationController()->pushViewController(screen, true);
+    GoodsPage::open(
+        navigationController(), { .goodsNo = FundsSupport::text(goodsListMArr[index], "goodsNo"), .prop27 = "首页" });
 }
 
 void TLBlueCreditsDuiHuanVC::loginBtnClick()

@@ -3,8 +3,8 @@
 #include "src/analytics/tables/TLMyTuloBCL.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
-#include "src/product/TLFPTGoodsDetailController.h"
 #include "src/product/TLZiXunCell.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -278,11 +278,8 @@ Ref<UITableViewCell> TLZiXunVC::tableViewCellForRowAtIndexPath(UITableView& tabl
         auto strongSelf = weakSelf.lock();
         if (!strongSelf)
             return;
-        auto detail = std::make_shared<TLFPTGoodsDetailController>();
-        detail->goodsNo = textOf(question, "goodsNo");
-        detail->skuId = textOf(question, "skuID");
-        if (auto navigation = strongSelf->navigationController())
-            navigation->pushViewController(detail, true);
+        GoodsPage::open(strongSelf->navigationController(),
+            { .goodsNo = textOf(question, "goodsNo"), .skuId = textOf(question, "skuID") });
     });
     return cell;
 }

@@ -21,6 +21,7 @@
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/shell/TLFSchemeModel.h"
 #include "src/shell/TLFSchemeVC.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/base/TLToast.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -239,17 +240,11 @@ void TLGoodListVC::handleCartReply(const Json& reply)
 
 void TLGoodListVC::pushGoodsDetailWithDict(const Json& goods)
 {
-    auto navigation = navigationController();
-    auto detail
-        = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFPTGoodsDetailController"));
-    if (!navigation || !detail)
-        return;
-    detail->setValueForKey("goodsNo", Value(JsonField::description(goods, "goodsNo")));
+    GoodsPageLink link { .goodsNo = JsonField::description(goods, "goodsNo"), .prop27 = "分类浏览" };
     auto skuID = JsonField::description(goods, "skuID");
     if (!skuID.empty())
-        detail->setValueForKey("skuId", Value(skuID));
-    detail->setValueForKey("prop27", Value("分类浏览"));
-    navigation->pushViewController(detail, true);
+        link.skuId = skuID;
+    GoodsPage::open(navigationController(), link);
 }
 
 void TLGoodListVC::imgvSalePromCicked()

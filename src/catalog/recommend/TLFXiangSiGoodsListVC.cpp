@@ -9,6 +9,7 @@
 #include "src/foundation/TLBTool.h"
 #include "src/network/ServiceHosts.h"
 #include "src/network/TLNetRequestModel.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/ReusableCell.h"
@@ -224,18 +225,12 @@ void TLFXiangSiGoodsListVC::tableViewDidSelectRowAtIndexPath(UITableView& table,
 
 void TLFXiangSiGoodsListVC::pushGoodsDetailVCWithDic(const Json& goods, long index)
 {
-    auto navigation = navigationController();
-    auto detail
-        = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFPTGoodsDetailController"));
-    if (!navigation || !detail)
-        return;
-    detail->setValueForKey("goodsNo", Value(JsonField::text(goods, "pid")));
+    GoodsPageLink link { .goodsNo = JsonField::text(goods, "pid"), .prop27 = "相似商品" };
     auto sku = JsonField::text(goods, "sid");
     if (!sku.empty())
-        detail->setValueForKey("skuId", Value(sku));
+        link.skuId = sku;
     if (index >= 0)
-        detail->setValueForKey("strRecommendPostion",
-            Value(SimilarGoodsLayout::recommendPosition(boxid, getGroupIDWithMaima_param(goods), index + 1)));
-    detail->setValueForKey("prop27", Value(std::string("相似商品")));
-    navigation->pushViewController(detail, true);
+        link.strRecommendPostion
+            = SimilarGoodsLayout::recommendPosition(boxid, getGroupIDWithMaima_param(goods), index + 1);
+    GoodsPage::open(navigationController(), link);
 }

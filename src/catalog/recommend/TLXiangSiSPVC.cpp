@@ -6,6 +6,7 @@
 #include "src/catalog/recommend/TLMBigDataRequestParam.h"
 #include "src/catalog/recommend/TLRBigDataRecommend.h"
 #include "src/catalog/recommend/TLXiangSiSPCell.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -158,16 +159,8 @@ void TLXiangSiSPVC::pushGoodsDetailVCWithModel(const TLMBigDataProductInfo& prod
 void TLXiangSiSPVC::openProductPage(
     const std::string& goodsNo, const std::string& skuID, const std::optional<std::string>& position)
 {
-    auto navigation = navigationController();
-    auto detail
-        = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFPTGoodsDetailController"));
-    if (!navigation || !detail)
-        return;
-    detail->setValueForKey("goodsNo", Value(goodsNo));
-    detail->setValueForKey("skuId", Value(skuID));
-    if (position)
-        detail->setValueForKey("strRecommendPostion", Value(*position));
+    GoodsPageLink link { .goodsNo = goodsNo, .skuId = skuID, .strRecommendPostion = position };
     if (!prop27.empty())
-        detail->setValueForKey("prop27", Value(prop27 + ":相似商品"));
-    navigation->pushViewController(detail, true);
+        link.prop27 = prop27 + ":相似商品";
+    GoodsPage::open(navigationController(), link);
 }

@@ -4,6 +4,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/chat/core/TLFZXKFAPPDelegate.h"
 #include "src/chat/core/TLFZXKFEMRegistUtil.h"
+#include "src/ui/base/GoodsPageLink.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
@@ -31,7 +32,8 @@ long long chatInteger(const Values& arguments, size_t index)
     if (!value)
         return 0;
     if (value->is_number())
-        return value->is_number_float() ? JsonNumber::integerOr<long long>(*value, 0LL) : JsonNumber::integerOr<long long>(*value, 0LL);
+        return value->is_number_float() ? JsonNumber::integerOr<long long>(*value, 0LL)
+                                        : JsonNumber::integerOr<long long>(*value, 0LL);
     if (value->is_boolean())
         return value->get<bool>() ? 1 : 0;
     if (value->is_string())
@@ -235,11 +237,7 @@ void TLFZXKFPodManager::jumpToAppPage(
     auto& registry = ClassRegistry::shared();
     switch (kind) {
     case 0:
-        screen = registry.create("TLFPTGoodsDetailController");
-        if (screen) {
-            screen->setValueForKey("goodsNo", Value(goodsId));
-            screen->setValueForKey("skuId", Value(skuId));
-        }
+        screen = GoodsPage::make({ .goodsNo = goodsId, .skuId = skuId });
         break;
     case 1:
         screen = registry.create("TLFQGDetailVC");

@@ -18,11 +18,11 @@
 #include "src/payment/TLPayResultDelegate.h"
 #include "src/payment/TLPaymentManage.h"
 #include "src/product/TLCSkuView.h"
-#include "src/product/TLFPTGoodsDetailController.h"
 #include "src/shell/TLComUtilVCJump.h"
 #include "src/shell/TLFSchemeModel.h"
 #include "src/shell/TLFSchemeVC.h"
 #include "src/shell/TLURLHandle.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/base/SBNavigationController.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -278,8 +278,8 @@ TULO_REGISTER_CLASS(TLFJRPodManager, TULO_SHARED([] { return TLFJRPodManager::ge
         }),
     TULO_CLASS_METHOD("podJRComeBackSkuViewWithMdic:clickBlock:",
         [](const Values& arguments) {
-            return Value(TLFJRPodManager::podJRComeBackSkuViewWithMdic(
-                financeJson(arguments, 0), argumentAt(arguments, 1)));
+            return Value(
+                TLFJRPodManager::podJRComeBackSkuViewWithMdic(financeJson(arguments, 0), argumentAt(arguments, 1)));
         }),
     TULO_CLASS_METHOD("backToAppHome", [](const Values&) {
         TLFJRPodManager::backToAppHome();
@@ -384,10 +384,9 @@ void TLFJRPodManager::pushHuoJiaDetailVCFromNav(
     auto nav = screen ? screen->navigationController() : nullptr;
     if (!nav)
         return;
-    auto goods = std::make_shared<TLFPTGoodsDetailController>();
-    goods->goodsNo = goodsNo;
-    goods->skuId = skuId;
-    goods->prop27 = pro27;
+    auto goods = GoodsPage::make({ .goodsNo = goodsNo, .skuId = skuId, .prop27 = pro27 });
+    if (!goods)
+        return;
     // A finance tab page pushes through its own step, which hides the centre's bar first.
     auto visible = nav->visibleViewController();
     if (visible && visible->respondsToSelector("pushToSubVC:")) {

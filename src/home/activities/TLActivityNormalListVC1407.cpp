@@ -7,6 +7,7 @@
 #include "src/network/Reachability.h"
 #include "src/network/SBRequest.h"
 #include "src/shell/JumpSupport.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -582,11 +583,12 @@ void TLActivityNormalListVC1407::itemChooseForView(TLActivityGoodsGridItemView& 
 {
     // Formed anew on every tap, so that repeated taps never join the parts twice.
     auto tag = activityNameStr.empty() ? activityIdStr : activityNameStr + "_" + activityIdStr;
-    JumpSupport::openScreen(navigationController(), "TLFPTGoodsDetailController",
-        { { "goodsNo", Value(item.productId) }, { "skuId", Value(JsonField::textOrNumber(item.dataDict, "skuID")) },
-            { "strActivityId", Value(tag) },
-            { "strZPHActivityId", Value(JsonField::textOrNumber(paramDict, "activityId")) },
-            { "prop27", Value("活动商品列表") } });
+    GoodsPage::open(navigationController(),
+        { .goodsNo = item.productId,
+            .skuId = JsonField::textOrNumber(item.dataDict, "skuID"),
+            .strZPHActivityId = JsonField::textOrNumber(paramDict, "activityId"),
+            .strActivityId = tag,
+            .prop27 = "活动商品列表" });
 }
 
 // A new day refreshes the first page of an activity the opener listed.

@@ -5,6 +5,7 @@
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/shell/JumpSupport.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -329,9 +330,10 @@ void TLNewHotDealViewController::tableViewDidSelectRowAtIndexPath(UITableView& t
 
 void TLNewHotDealViewController::openGoods(const Json& entry)
 {
-    JumpSupport::openScreen(navigationController(), "TLFPTGoodsDetailController",
-        { { "skuId", Value(JsonField::textOrNumber(entry, "skuID")) },
-            { "goodsNo", Value(JsonField::textOrNumber(entry, "goodsNo")) }, { "prop27", Value("热门促销") } });
+    GoodsPage::open(navigationController(),
+        { .goodsNo = JsonField::textOrNumber(entry, "goodsNo"),
+            .skuId = JsonField::textOrNumber(entry, "skuID"),
+            .prop27 = "热门促销" });
 }
 
 void TLNewHotDealViewController::itemChooseForView(TLNewHotDealItemView& item) { openGoods(item.dataDict); }

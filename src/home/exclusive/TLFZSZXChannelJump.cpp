@@ -7,6 +7,7 @@
 #include "src/shell/JumpSupport.h"
 #include "src/shell/TLFSchemeModel.h"
 #include "src/shell/TLFSchemeVC.h"
+#include "src/ui/base/GoodsPageLink.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Text.h"
@@ -39,13 +40,7 @@ void TLFZSZXChannelJump::track(const std::string& templetName, long long positio
 void TLFZSZXChannelJump::openGoods(
     const Ref<UIViewController>& screen, const std::string& productID, const std::string& skuID)
 {
-    auto detail = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(goodsScreenClass));
-    if (!detail)
-        return;
-    detail->setValueForKey("goodsNo", Value(productID));
-    detail->setValueForKey("skuId", Value(skuID));
-    if (auto navigation = screen ? screen->navigationController() : nullptr)
-        navigation->pushViewController(detail, true);
+    GoodsPage::open(screen ? screen->navigationController() : nullptr, { .goodsNo = productID, .skuId = skuID });
 }
 
 std::string TLFZSZXChannelJump::pageAddress(const TLMCMSCommonJumpAction& item)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/ui/base/GoodsPageLink.h"
+
 #include "platform/core/NSObject.h"
 
 #include <string>
@@ -12,7 +14,7 @@ class UIViewController;
 // tracking action, and open a content item or a goods. Main thread.
 class TLFZSZXChannelJump {
 public:
-    static constexpr const char* goodsScreenClass = "TLFPTGoodsDetailController";
+    static constexpr const char* goodsScreenClass = GoodsPage::className.data();
     static constexpr const char* hybridManager = "TLFHybridAppPodManager";
     static constexpr const char* hybridMethod = "judgeIsJumpToHybridAppPlugId:withNav:";
 

@@ -25,6 +25,7 @@
 #include "src/shell/TLFCMSJump.h"
 #include "src/shell/TLFSchemeModel.h"
 #include "src/shell/TLFSchemeVC.h"
+#include "src/ui/base/GoodsPageLink.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/ui/UINavigationController.h"
@@ -285,12 +286,12 @@ void TLFShouYeVC::guessGoodsJump(const TLMSYCaiNiXiHuanGoods& goods, const TLFSY
 {
     auto position = std::to_string(index.intCellIndex + 1);
     if (index.intTapIndex == 0) {
-        auto detail = makeChannelScreen("TLFPTGoodsDetailController");
-        if (detail) {
-            detail->setValueForKey("goodsNo", Value(goods.pid));
-            detail->setValueForKey("skuId", Value(goods.sid));
-            detail->setValueForKey(
-                "strRecommendPostion", Value("box210-" + recommendBoxCode(goods.maima_param) + "-0_" + position));
+        if (auto detail = makeChannelScreen(GoodsPage::className)) {
+            GoodsPage::setKeys(*detail,
+                GoodsPageLink { .goodsNo = goods.pid,
+                    .skuId = goods.sid,
+                    .strRecommendPostion = "box210-" + recommendBoxCode(goods.maima_param) + "-0_" + position }
+                    .keys());
             pushScreen(detail);
         }
         TLAppCount::sendAction(pageName, trackingOf("sy-box210-" + position));

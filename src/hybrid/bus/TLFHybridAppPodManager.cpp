@@ -6,6 +6,7 @@
 #include "src/hybrid/container/TLFBybirdMainVC.h"
 #include "src/hybrid/packages/TLFHybridTools.h"
 #include "src/hybrid/web/TLWebViewController.h"
+#include "src/ui/base/GoodsPageLink.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
@@ -85,12 +86,14 @@ std::vector<RouteRow> hybridRoutes()
     return {
         { "tulo://h5.pt.product.detail",
             [](const Parameters& parameters, const Nav& nav, const Value&) {
-                auto screen = routeScreen("TLFPTGoodsDetailController");
+                auto screen = routeScreen(GoodsPage::className.data());
                 if (!screen)
                     return;
-                screen->setValueForKey("goodsNo", routeText(routeParameter(parameters, "goodsNo")));
-                screen->setValueForKey("skuId", routeText(routeParameter(parameters, "skuId")));
-                screen->setValueForKey("isYuShou", Value(routeBoolValue(routeParameter(parameters, "isPresell"))));
+                GoodsPage::setKeys(*screen,
+                    GoodsPageLink { .goodsNo = routeParameter(parameters, "goodsNo"),
+                        .skuId = routeParameter(parameters, "skuId"),
+                        .isYuShou = routeBoolValue(routeParameter(parameters, "isPresell")) }
+                        .keys());
                 routePush(nav, screen);
             } },
         { "tulo://h5.limitbuy.product.detail",

@@ -1,6 +1,7 @@
 #include "src/hybrid/bus/TLFWDTLCommonManager.h"
 
 #include "src/analytics/tables/TLMyTuloBCL.h"
+#include "src/ui/base/GoodsPageLink.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
@@ -25,20 +26,14 @@ TULO_REGISTER_CLASS(TLFWDTLCommonManager, TULO_SHARED([] { return TLFWDTLCommonM
 void TLFWDTLCommonManager::gotoShipingDetailWithGoodName(const std::string& goodName, const std::string& skuID,
     const std::string& preViewName, const Ref<UIViewController>& superVC, const std::string& recommendPostion)
 {
-    auto detail = ClassRegistry::shared().create("TLFPTGoodsDetailController");
-    if (!detail)
-        return;
-    detail->setValueForKey("goodsNo", goodName);
-    detail->setValueForKey("skuId", skuID);
+    GoodsPageLink link { .goodsNo = goodName, .skuId = skuID, .prop27 = preViewName };
     if (!recommendPostion.empty())
-        detail->setValueForKey("strRecommendPostion", recommendPostion);
-    detail->setValueForKey("prop27", preViewName);
-    if (!superVC)
+        link.strRecommendPostion = recommendPostion;
+    auto detail = GoodsPage::make(link);
+    if (!detail || !superVC)
         return;
-    if (auto navigation = superVC->navigationController()) {
-        if (auto screen = std::dynamic_pointer_cast<UIViewController>(detail))
-            navigation->pushViewController(screen, true);
-    }
+    if (auto navigation = superVC->navigationController())
+        navigation->pushViewController(detail, true);
     if (superVC->respondsToSelector("isComeFromRecommd"))
         superVC->performSelector("isComeFromRecommd", {});
 }

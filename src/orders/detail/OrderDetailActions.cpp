@@ -17,6 +17,7 @@
 #include "src/shell/TLComUtilVCJump.h"
 #include "src/shell/TLFSchemeModel.h"
 #include "src/shell/TLFSchemeVC.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"
 
@@ -121,12 +122,11 @@ Ref<UIViewController> webPage(const std::string& url, const std::string& title)
 
 Ref<UIViewController> goodsScreen(const TLDDXQ_JBXX_OD_ProductInfosModel& goods, const NamedScreen& named)
 {
-    auto screen = named("TLFPTGoodsDetailController");
-    if (!screen)
-        return nullptr;
-    screen->setValueForKey("skuId", Value(goods.skuid));
-    screen->setValueForKey("goodsNo", Value(goods.productid));
-    screen->setValueForKey("strZPHActivityId", Value(goods.activityId));
+    auto screen = named(std::string(GoodsPage::className));
+    if (screen)
+        GoodsPage::setKeys(*screen,
+            GoodsPageLink { .goodsNo = goods.productid, .skuId = goods.skuid, .strZPHActivityId = goods.activityId }
+                .keys());
     return screen;
 }
 
@@ -196,12 +196,13 @@ std::function<void(TLBaseDataRequest&)> openCartAfterRebuy(
 Ref<UIViewController> recommendedGoodsScreen(const std::string& skuId, const std::string& goodsNo,
     const std::string& group, long long position, const NamedScreen& named)
 {
-    auto screen = named("TLFPTGoodsDetailController");
-    if (!screen)
-        return nullptr;
-    screen->setValueForKey("skuId", Value(skuId));
-    screen->setValueForKey("goodsNo", Value(goodsNo));
-    screen->setValueForKey("strRecommendPostion", Value("box208-" + group + "-0_" + std::to_string(position)));
+    auto screen = named(std::string(GoodsPage::className));
+    if (screen)
+        GoodsPage::setKeys(*screen,
+            GoodsPageLink { .goodsNo = goodsNo,
+                .skuId = skuId,
+                .strRecommendPostion = "box208-" + group + "-0_" + std::to_string(position) }
+                .keys());
     return screen;
 }
 

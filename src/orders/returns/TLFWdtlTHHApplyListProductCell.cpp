@@ -6,6 +6,7 @@
 #include "src/orders/returns/TLFWdtlTHHApplyListVC.h"
 #include "src/orders/returns/TLFWdtlTHHMainVC.h"
 #include "src/orders/returns/TLMWdtlTHHApplyOrder.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -85,14 +86,13 @@ void TLFWdtlTHHApplyListProductCell::gesTapDetail(UIGestureRecognizer&)
 {
     auto list = superVC.lock();
     auto host = list ? list->superVC.lock() : nullptr;
-    auto screen
-        = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFPTGoodsDetailController"));
-    if (!host || !screen)
+    if (!host)
         return;
-    OrderListByName::set(*screen, "goodsNo", Value(modelProduct ? modelProduct->productid : std::string()));
-    OrderListByName::set(*screen, "skuId", Value(modelProduct ? modelProduct->skuid : std::string()));
-    OrderListByName::set(*screen, "prop27", Value("退款/售后"));
-    host->pushScreen(screen);
+    auto screen = GoodsPage::make({ .goodsNo = modelProduct ? modelProduct->productid : std::string(),
+        .skuId = modelProduct ? modelProduct->skuid : std::string(),
+        .prop27 = "退款/售后" });
+    if (screen)
+        host->pushScreen(screen);
 }
 
 void TLFWdtlTHHApplyListProductCell::btnClickApply(UIControl&)

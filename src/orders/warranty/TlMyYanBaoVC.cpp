@@ -9,6 +9,7 @@
 #include "src/orders/list/OrderListByName.h"
 #include "src/orders/warranty/TLMyYanBaoCell.h"
 #include "src/orders/warranty/TLYanBaoModel.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -216,13 +217,11 @@ void TlMyYanBaoVC::selectcellwithindex(const NSIndexPath& index, const Value& ot
     case TLMyYanBaoCell::mainProductCode: {
         bool isWarranty = JsonNumber::integerOr<long long>(*code, 0LL) == TLMyYanBaoCell::warrantyProductCode;
         auto screen
-            = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFPTGoodsDetailController"));
+            = GoodsPage::make({ .goodsNo = warrantyField(entry, isWarranty ? "warrantyProductId" : "mainProductId"),
+                .skuId = warrantyField(entry, isWarranty ? "warrantySku" : "mainSku"),
+                .prop27 = "我的延保" });
         if (!screen)
             return;
-        OrderListByName::set(
-            *screen, "goodsNo", Value(warrantyField(entry, isWarranty ? "warrantyProductId" : "mainProductId")));
-        OrderListByName::set(*screen, "skuId", Value(warrantyField(entry, isWarranty ? "warrantySku" : "mainSku")));
-        OrderListByName::set(*screen, "prop27", Value("我的延保"));
         pushScreen(screen);
         break;
     }

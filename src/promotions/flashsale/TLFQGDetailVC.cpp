@@ -4,7 +4,6 @@
 #include "src/catalog/recommend/TLRBigDataRecommend.h"
 #include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/area/TLLocationManager.h"
-#include "src/product/TLFPTGoodsDetailController.h"
 #include "src/product/TLPuTongGoodXinXiVC.h"
 #include "src/product/TLShangPinPingJiaVC.h"
 #include "src/promotions/flashsale/TLCQGAttachInfoView.h"
@@ -23,6 +22,7 @@
 #include "src/promotions/flashsale/TLMQGDetailPingJiaData.h"
 #include "src/shell/TLFSchemeModel.h"
 #include "src/shell/TLFSchemeVC.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/base/TLToast.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -426,13 +426,11 @@ void TLFQGDetailVC::tldOpQGDetailMoreLikeCell(
 {
     if (!productInfoModel)
         return;
-    auto screen = std::make_shared<TLFPTGoodsDetailController>();
-    screen->goodsNo = productInfoModel->pid;
-    screen->skuId = productInfoModel->sid;
-    screen->prop27 = "抢购详情:猜你喜欢";
-    screen->strRecommendPostion = strBoxid + "-" + productInfoModel->strGroupID() + "-0_" + std::to_string(index);
-    if (auto navigation = navigationController())
-        navigation->pushViewController(screen, true);
+    GoodsPage::open(navigationController(),
+        { .goodsNo = productInfoModel->pid,
+            .skuId = productInfoModel->sid,
+            .strRecommendPostion = strBoxid + "-" + productInfoModel->strGroupID() + "-0_" + std::to_string(index),
+            .prop27 = "抢购详情:猜你喜欢" });
 }
 
 void TLFQGDetailVC::tldOpQGDetailGuiGeCell(TLFQGDetailGuiGeCell&, std::uint64_t currentCount)

@@ -4,13 +4,13 @@
 #include "src/account/TLFLoginTool.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
-#include "src/product/TLFPTGoodsDetailController.h"
 #include "src/promotions/activity/TLRushBuyGoodsEntry.h"
 #include "src/promotions/activity/TLTimeCountDown.h"
 #include "src/promotions/flashsale/TLYuYueGuiZeViewController.h"
 #include "src/promotions/flashsale/TLYuYueModde.h"
 #include "src/shell/TLAppGlobals.h"
 #include "src/shell/TLComUtilVCJump.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/base/TLToast.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -356,12 +356,10 @@ void TLYuYueVC::tableViewDidSelectRowAtIndexPath(UITableView&, const NSIndexPath
         return;
     const auto& record = yuyuemodel->tablearray[static_cast<size_t>(row - 1)];
     yuyuemodel->islogin = yuyueIsLoggedIn();
-    auto goods = std::make_shared<TLFPTGoodsDetailController>();
-    goods->goodsNo = TLRushBuyGoodsEntry::textOf(record, "goodsNo");
-    goods->skuId = TLRushBuyGoodsEntry::textOf(record, "skuID");
-    goods->prop27 = "预约购买";
-    if (auto navigation = navigationController())
-        navigation->pushViewController(goods, true);
+    GoodsPage::open(navigationController(),
+        { .goodsNo = TLRushBuyGoodsEntry::textOf(record, "goodsNo"),
+            .skuId = TLRushBuyGoodsEntry::textOf(record, "skuID"),
+            .prop27 = "预约购买" });
 }
 
 void TLYuYueVC::BtnClick(UIControl& sender)

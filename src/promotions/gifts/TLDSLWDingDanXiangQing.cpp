@@ -11,10 +11,10 @@
 #include "src/orders/detail/TLFDingDanXiangQingVC.h"
 #include "src/payment/TLFCashierVC.h"
 #include "src/payment/TLMCashierModel.h"
-#include "src/product/TLFPTGoodsDetailController.h"
 #include "src/promotions/gifts/GiftViews.h"
 #include "src/promotions/gifts/TLDDXQLiWuDingDanXiangQingRequest.h"
 #include "src/promotions/gifts/TLSLWOrderDetailModel.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/ReusableCell.h"
@@ -657,10 +657,8 @@ void TLDSLWDingDanXiangQing::enterShangPinXiangQing(long index, long parcelIndex
     auto& product = parcel->productInfos[static_cast<size_t>(index)];
     if (!product)
         return;
-    auto goods = std::make_shared<TLFPTGoodsDetailController>();
-    goods->skuId = product->skuid;
-    goods->goodsNo = product->productID;
-    pushScreen(goods);
+    if (auto goods = GoodsPage::make({ .goodsNo = product->productID, .skuId = product->skuid }))
+        pushScreen(goods);
 }
 
 void TLDSLWDingDanXiangQing::enterDingDanGenZong(long index)

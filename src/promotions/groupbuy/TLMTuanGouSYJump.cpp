@@ -9,6 +9,7 @@
 #include "src/shell/JumpSupport.h"
 #include "src/shell/TLFSchemeModel.h"
 #include "src/shell/TLFSchemeVC.h"
+#include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/core/Registration.h"
@@ -144,6 +145,5 @@ void TLMTuanGouSYJump::jumpToPuTongDetailVCWithProductId(const std::string& prod
     auto root = rootVC();
     if (productId.empty() || !root)
         return;
-    JumpSupport::openScreen(root->navigationController(), "TLFPTGoodsDetailController",
-        { { "goodsNo", Value(productId) }, { "skuId", Value(skuID) } });
+    GoodsPage::open(root->navigationController(), { .goodsNo = productId, .skuId = skuID });
 }
