@@ -190,6 +190,9 @@ TEST_F(AppRunnerTest, BackIsTheScreensOwnBackButton)
     EXPECT_TRUE(TestSupport::runUntil([&] { return request->getReqTotailNum() == 0; }, 2));
     EXPECT_TRUE(shows(output, "功能演示")) << output;
     EXPECT_FALSE(shows(output, "[loading]")) << output;
+    // A send whose background work began before the cancel may still leave: what the back end counts once that work
+    // has settled is what the screen sent, and the wait after must add nothing to it.
+    ASSERT_TRUE(TestSupport::settleNetwork());
     auto sent = backEnd.requestCount();
     run("wait 2");
     EXPECT_EQ(backEnd.requestCount(), sent);
