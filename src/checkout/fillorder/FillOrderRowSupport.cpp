@@ -131,6 +131,49 @@ Json shippingRecord(const Json& detail)
         { "shippingTimeSmi", text(detail, "shippingTimeSmi") } };
 }
 
+long SectionPlan::rowsIn(long section) const
+{
+    return section >= 0 && section < sections() ? static_cast<long>(sections_[section].size()) : 0;
+}
+
+double SectionPlan::height(long section, long row) const
+{
+    return row >= 0 && row < rowsIn(section) ? sections_[section][row] : 0;
+}
+
+Ref<TLFPPTXDDAddressCell> consigneeRow(
+    UITableView& table, const std::string& identifier, double height, const Json& address)
+{
+    auto cell = reusableCell<TLFPPTXDDAddressCell>(table, identifier);
+    cell->shouHuoRenCell(height, address);
+    return cell;
+}
+
+Ref<TLFPPTXDDGoodsCell> goodsRow(const Ref<TLFPPTXDDGoodsCell>& cell, double height, const Json& detail, long style)
+{
+    const auto* goods = DeliveryRecords::list(detail, "shopGoodsList");
+    if (goods && !goods->empty())
+        cell->goodsCell(height, *goods, goodsTotals(detail), style);
+    return cell;
+}
+
+Ref<TLFPPTXDDGoodsCell> goodsRow(
+    UITableView& table, const std::string& identifier, double height, const Json& detail, long style)
+{
+    return goodsRow(reusableCell<TLFPPTXDDGoodsCell>(table, identifier), height, detail, style);
+}
+
+std::string paymentMethod(const Json& detail) { return DeliveryRecords::text(detail, "paymentMethodDesc"); }
+
+Ref<TLFPPTXDDFaPiaoXXCell> invoiceRow(
+    UITableView& table, const std::string& identifier, double height, const Json& detail, long style)
+{
+    auto cell = reusableCell<TLFPPTXDDFaPiaoXXCell>(table, identifier);
+    if (detail.contains("invoiceUnionInfo"))
+        cell->faPiaoXXCell(height, detail["invoiceUnionInfo"], style);
+    return cell;
+}
+
 TotalsLines totalsLines(const Json& detail, bool isUsingPoints, const char* pointsCaption, const char* pointsKey)
 {
     using DeliveryRecords::text;

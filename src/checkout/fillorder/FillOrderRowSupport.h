@@ -1,6 +1,12 @@
 #pragma once
 
+#include "src/checkout/fillorder/TLFPPTXDDAddressCell.h"
+#include "src/checkout/fillorder/TLFPPTXDDFaPiaoXXCell.h"
+#include "src/checkout/fillorder/TLFPPTXDDGoodsCell.h"
+#include "src/checkout/fillorder/TLFPPTXDDPeiSongFSCell.h"
+#include "src/checkout/fillorder/TLFPPTXDDZhiFuFSCell.h"
 #include "src/ui/controls/Forward.h"
+#include "src/ui/controls/ReusableCell.h"
 
 #include "platform/core/Decimal.h"
 #include "platform/core/Json.h"
@@ -57,6 +63,54 @@ double consigneeHeight(const Json& address, bool needsEveryPart);
 Json goodsTotals(const Json& detail);
 // The delivery row's method and the two delivery times from the checkout detail.
 Json shippingRecord(const Json& detail);
+
+// A fill order's table by section: the height of each row in points, from which the row counts follow. The
+// screen makes it anew from each checkout detail; until then it shows the plan it starts with.
+class SectionPlan {
+public:
+    SectionPlan(std::initializer_list<std::vector<double>> sections)
+        : sections_(sections)
+    {
+    }
+    long sections() const { return static_cast<long>(sections_.size()); }
+    // The rows of the section; 0 outside the plan.
+    long rowsIn(long section) const;
+    // The row's height; 0 outside the plan.
+    double height(long section, long row) const;
+
+private:
+    std::vector<std::vector<double>> sections_;
+};
+
+// The rows every fill order shows, each in its cell reused by the identifier and filled from the checkout detail.
+// The consignee of the address.
+Ref<TLFPPTXDDAddressCell> consigneeRow(
+    UITableView& table, const std::string& identifier, double height, const Json& address);
+// The goods of "shopGoodsList" with their count and amount, in the cell's style (0 ordinary, 1 overseas, 2 subsidy);
+// left as it was without goods.
+Ref<TLFPPTXDDGoodsCell> goodsRow(const Ref<TLFPPTXDDGoodsCell>& cell, double height, const Json& detail, long style);
+Ref<TLFPPTXDDGoodsCell> goodsRow(
+    UITableView& table, const std::string& identifier, double height, const Json& detail, long style);
+// The payment method "paymentMethodDesc", in a cell of the kind.
+std::string paymentMethod(const Json& detail);
+template <class Cell = TLFPPTXDDZhiFuFSCell>
+Ref<Cell> paymentRow(UITableView& table, const std::string& identifier, double height, const Json& detail)
+{
+    auto cell = reusableCell<Cell>(table, identifier);
+    cell->zhiFuFSCell(height, paymentMethod(detail));
+    return cell;
+}
+// The delivery method and times, in a cell of the kind.
+template <class Cell = TLFPPTXDDPeiSongFSCell>
+Ref<Cell> deliveryRow(UITableView& table, const std::string& identifier, double height, const Json& detail)
+{
+    auto cell = reusableCell<Cell>(table, identifier);
+    cell->peiSongFSCell(height, shippingRecord(detail));
+    return cell;
+}
+// The invoice of "invoiceUnionInfo" in the cell's style; left as it was without one.
+Ref<TLFPPTXDDFaPiaoXXCell> invoiceRow(
+    UITableView& table, const std::string& identifier, double height, const Json& detail, long style);
 
 // The totals panel's lines, a title and its value each.
 using TotalsLines = std::vector<std::pair<std::string, std::string>>;

@@ -355,16 +355,12 @@ double TLFPTTianXieDingDanVC::storePointHeight() const
     return isStorePointExpanded ? 93 : 45;
 }
 
-double TLFPTTianXieDingDanVC::balanceHeight() const
-{
-    return decimalOf(_detail, "balance") > Decimal::zero() ? 44 : 0;
-}
+double TLFPTTianXieDingDanVC::balanceHeight() const { return decimalOf(_detail, "balance") > Decimal::zero() ? 44 : 0; }
 
 double TLFPTTianXieDingDanVC::wqdHeight() const
 {
-    return decimalOf(_detail, "wqdAvailableAmount") > Decimal::zero() && text(_detail, "openWqdPayFunction") == "Y"
-        ? 45
-        : 0;
+    return decimalOf(_detail, "wqdAvailableAmount") > Decimal::zero() && text(_detail, "openWqdPayFunction") == "Y" ? 45
+                                                                                                                    : 0;
 }
 
 double TLFPTTianXieDingDanVC::refereeHeight() const
@@ -460,9 +456,7 @@ Ref<UITableViewCell> TLFPTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
             }
             return reused;
         }
-        auto cell = reusableCell<TLFPPTXDDAddressCell>(tableView, "TLFPPTXDD_AddressCell");
-        cell->shouHuoRenCell(height, _address);
-        return cell;
+        return consigneeRow(tableView, "TLFPPTXDD_AddressCell", height, _address);
     }
     if (section == 0 && row == 1) {
         auto identifier = TLFPTTXDDRuWangXinXiCell::staticClassName();
@@ -496,11 +490,8 @@ Ref<UITableViewCell> TLFPTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     if (section == 1) {
-        auto cell = reusableCell<TLFPPTXDDGoodsCell>(tableView, "TLFPPTXDD_GoodsCell");
-        const auto* goods = list(_detail, "shopGoodsList");
-        if (goods && !goods->empty()) {
-            auto info = goodsTotals(_detail);
-            cell->goodsCell(height, *goods, info, 0);
+        auto cell = goodsRow(tableView, "TLFPPTXDD_GoodsCell", height, _detail, 0);
+        if (const auto* goods = list(_detail, "shopGoodsList"); goods && !goods->empty()) {
             cell->setArrowHidden(isCardOrder());
             if (isCardOrder()) {
                 cell->setupSupportTip(_detail);
@@ -511,21 +502,13 @@ Ref<UITableViewCell> TLFPTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
         }
         return cell;
     }
-    if (section == 2 && row == 0) {
-        auto cell = reusableCell<TLFPPTXDDZhiFuFSCell>(tableView, "TLFPPTXDD_ZhiFuFSCell");
-        cell->zhiFuFSCell(45, text(_detail, "paymentMethodDesc"));
-        return cell;
-    }
-    if (section == 2 && row == 1 && type != TLFillOrderBusinessTypeElectronicCard) {
-        auto cell = reusableCell<TLFPPTXDDPeiSongFSCell>(tableView, "TLFPPTXDD_PeiSongFSCell");
-        cell->peiSongFSCell(height, shippingRecord(_detail));
-        return cell;
-    }
+    if (section == 2 && row == 0)
+        return paymentRow(tableView, "TLFPPTXDD_ZhiFuFSCell", height, _detail);
+    if (section == 2 && row == 1 && type != TLFillOrderBusinessTypeElectronicCard)
+        return deliveryRow(tableView, "TLFPPTXDD_PeiSongFSCell", height, _detail);
     if (section == 2 && row == 2) {
-        auto cell = reusableCell<TLFPPTXDDFaPiaoXXCell>(tableView, "TLFPPTXDD_FaPiaoXXCell");
+        auto cell = invoiceRow(tableView, "TLFPPTXDD_FaPiaoXXCell", height, _detail, 0);
         auto info = _detail.value("invoiceUnionInfo", Json());
-        if (_detail.contains("invoiceUnionInfo"))
-            cell->faPiaoXXCell(height, info, 0);
         cell->setHiddenArrow(type == TLFillOrderBusinessTypeContractPhone && text(info, "allowUpdate") == "N");
         return cell;
     }

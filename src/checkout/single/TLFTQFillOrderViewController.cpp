@@ -312,11 +312,8 @@ Ref<UITableViewCell> TLFTQFillOrderViewController::tableViewCellForRowAtIndexPat
     auto section = indexPath.section();
     auto row = indexPath.row();
     auto height = heightOfRow(section, row);
-    if (section == 0 && row == 0) {
-        auto cell = reusableCell<TLFPPTXDDAddressCell>(tableView, "TLFPPTXDD_AddressCell");
-        cell->shouHuoRenCell(height, dictAdress_);
-        return cell;
-    }
+    if (section == 0 && row == 0)
+        return consigneeRow(tableView, "TLFPPTXDD_AddressCell", height, dictAdress_);
     if (section == 1 && row == 0) {
         auto cell = reusableCell<TLFTQGoodsCell>(tableView, "TLFTQGoodsCell");
         const auto* shops = list(dictRusult_, "shopCartInfoList");
@@ -336,22 +333,12 @@ Ref<UITableViewCell> TLFTQFillOrderViewController::tableViewCellForRowAtIndexPat
         }
         return cell;
     }
-    if (section == 2 && row == 0) {
-        auto cell = reusableCell<TLFPPTXDDZhiFuFSCell>(tableView, "TLFPPTXDD_ZhiFuFSCell");
-        cell->zhiFuFSCell(height, text(dictRusult_, "paymentMethodDesc"));
-        return cell;
-    }
-    if (section == 2 && row == 1) {
-        auto cell = reusableCell<TLFPPTXDDPeiSongFSCell>(tableView, "TLFPPTXDD_PeiSongFSCell");
-        cell->peiSongFSCell(height, shippingRecord(dictRusult_));
-        return cell;
-    }
-    if (section == 2 && row == 2) {
-        auto cell = reusableCell<TLFPPTXDDFaPiaoXXCell>(tableView, "TLFPPTXDD_FaPiaoXXCell");
-        if (dictRusult_.contains("invoiceUnionInfo"))
-            cell->faPiaoXXCell(height, dictRusult_["invoiceUnionInfo"], 0);
-        return cell;
-    }
+    if (section == 2 && row == 0)
+        return paymentRow(tableView, "TLFPPTXDD_ZhiFuFSCell", height, dictRusult_);
+    if (section == 2 && row == 1)
+        return deliveryRow(tableView, "TLFPPTXDD_PeiSongFSCell", height, dictRusult_);
+    if (section == 2 && row == 2)
+        return invoiceRow(tableView, "TLFPPTXDD_FaPiaoXXCell", height, dictRusult_, 0);
     if (section == 4 && row == 0) {
         auto cell = reusableCell<TLFTQRemarkCell>(tableView, "TLFTQRemarkCell");
         // The field keeps what was typed across reloads: the cell is reused, and so is the field.
