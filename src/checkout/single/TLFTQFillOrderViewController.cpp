@@ -274,8 +274,7 @@ void TLFTQFillOrderViewController::initDiBuView()
 
 long TLFTQFillOrderViewController::tableViewNumberOfRowsInSection(UITableView&, long section)
 {
-    static constexpr long rows[] = { 1, 1, 3, 5, 1, 1 };
-    return section >= 0 && section < 6 ? rows[section] : 0;
+    return plan().rowsIn(section);
 }
 
 std::optional<CGFloat> TLFTQFillOrderViewController::tableViewHeightForRowAtIndexPath(
@@ -284,27 +283,15 @@ std::optional<CGFloat> TLFTQFillOrderViewController::tableViewHeightForRowAtInde
     return heightOfRow(indexPath.section(), indexPath.row());
 }
 
-double TLFTQFillOrderViewController::heightOfRow(long section, long row) const
+FillOrderRowSupport::SectionPlan TLFTQFillOrderViewController::plan() const
 {
-    switch (section) {
-    case 0:
-        return row == 0 ? addressHeight_ : 0;
-    case 1:
-        return row == 0 ? (isShowAll_ ? shopGoodsListAllShowHeight_ : shopGoodsListHeight_) : 0;
-    case 2:
-        return row == 0 ? paymentHeight_ : row == 1 ? peiSongFangShiHeight_ : row == 2 ? faPiaoXinXiHeight_ : 0;
-    case 3: {
-        const double heights[] = { youHuiQuanHeight_, onLineHeight_, storePointHeight_, yuEHeight_, wenQianDaiHeight_ };
-        return row >= 0 && row < 5 ? heights[row] : 0;
-    }
-    case 4:
-        return row == 0 ? 54 : 0;
-    case 5:
-        return row == 0 ? dingDanLieBiaoHeight_ : 0;
-    default:
-        return 0;
-    }
+    return { { addressHeight_ }, { isShowAll_ ? shopGoodsListAllShowHeight_ : shopGoodsListHeight_ },
+        { paymentHeight_, peiSongFangShiHeight_, faPiaoXinXiHeight_ },
+        { youHuiQuanHeight_, onLineHeight_, storePointHeight_, yuEHeight_, wenQianDaiHeight_ }, { 54 },
+        { dingDanLieBiaoHeight_ } };
 }
+
+double TLFTQFillOrderViewController::heightOfRow(long section, long row) const { return plan().height(section, row); }
 
 Ref<UITableViewCell> TLFTQFillOrderViewController::tableViewCellForRowAtIndexPath(
     UITableView& tableView, const NSIndexPath& indexPath)
