@@ -11,6 +11,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/TextMetrics.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -43,6 +44,23 @@ Ref<UIImageView> arrowIn(UIView& host, double centreY)
 Ref<UIView> hairlineIn(UIView& host, double x, double y, double width)
 {
     return panelIn(host, CGRectMake(x, y, width, TLBUITools::scaleAdaptWidth(1)), DeliveryRecords::grey(230));
+}
+
+Ref<UIImageView> tickIn(UIView& host, double y, const char* image)
+{
+    return DeliveryRecords::imageIn(host, CGRectMake(screenWidth() - 32, y, 22, 22), image);
+}
+
+Ref<UIButton> toggleIn(
+    UIView& host, double height, const WeakRef<NSObject>& target, UIControlAction action, const std::string& name)
+{
+    auto button = std::make_shared<UIButton>();
+    if (!name.empty())
+        button->accessibilityLabel = name;
+    button->initWithFrame(CGRectMake(screenWidth() - 50, 0, 50, height));
+    button->addTarget(target, std::move(action), UIControlEvents::TouchUpInside);
+    host.addSubview(button);
+    return button;
 }
 
 CGSize textSize(const std::string& text, double fontSize, double width, NSLineBreakMode mode)

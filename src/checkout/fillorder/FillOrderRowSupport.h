@@ -13,6 +13,7 @@
 #include "platform/core/NSObject.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/NSParagraphStyle.h"
+#include "platform/ui/UIControl.h"
 
 #include <functional>
 #include <string>
@@ -22,6 +23,7 @@
 class SBViewController;
 class NSAttributedString;
 class TLBButton;
+class UIButton;
 class UIColor;
 class UIImageView;
 class UILabel;
@@ -49,6 +51,22 @@ void prepareRow(UITableViewCell& cell);
 void fitDeliveryValue(UILabel& label);
 // A new plain cell of the identifier, prepared as prepareRow does, for a row drawn anew on each fill.
 Ref<UITableViewCell> drawnRowCell(const std::string& identifier);
+
+// A choice's tick, 22 points square with its left edge 32 points from the right, at the top `y`: "icon_duigou0102"
+// chosen, "icon_duigou0101" not, "icon_duigou0103" not to be chosen.
+Ref<UIImageView> tickIn(UIView& host, double y, const char* image);
+// The transparent button over the row's right end, 50 points wide and the row's height, calling the action; named
+// for a reader of the screen when a name is given.
+Ref<UIButton> toggleIn(UIView& host, double height, const WeakRef<NSObject>& target, UIControlAction action,
+    const std::string& name = std::string());
+// An action calling the screen's method for as long as the screen lives.
+template <class Screen, class Method> UIControlAction weakAction(const WeakRef<Screen>& weakScreen, Method method)
+{
+    return [weakScreen, method](UIControl& sender) {
+        if (auto screen = weakScreen.lock())
+            ((*screen).*method)(sender);
+    };
+}
 
 // A grey gap 10 points high above a white band filling the rest of the row's height; returns the band.
 Ref<UIView> bandIn(UIView& host, double height);

@@ -248,8 +248,7 @@ void TLFJNBTTianXieDingDanVC::yuEView(UIView& host, double height)
         imgvBalanceTick_->removeFromSuperview();
     if (btnBalance_)
         btnBalance_->removeFromSuperview();
-    imgvBalanceTick_ = imageIn(*row, CGRectMake(width - 32, (height - 22) / 2, 22, 22),
-        isUseBalanceFlag_ ? "icon_duigou0102" : "icon_duigou0101");
+    imgvBalanceTick_ = tickIn(*row, (height - 22) / 2, isUseBalanceFlag_ ? "icon_duigou0102" : "icon_duigou0101");
     btnBalance_ = TLBButton::getWithFrame(CGRectMake(width - 50, 0, 50, height),
         { self<TLFJNBTTianXieDingDanVC>(), &TLFJNBTTianXieDingDanVC::useBalanceClick });
     btnBalance_->accessibilityLabel = "使用余额";
