@@ -36,9 +36,10 @@ Ref<UIView> panelIn(UIView& host, const CGRect& frame, const Ref<UIColor>& colou
     return panel;
 }
 
-Ref<UIImageView> arrowIn(UIView& host, double centreY)
+Ref<UIImageView> arrowIn(UIView& host, double centreY, double rightGap)
 {
-    return DeliveryRecords::imageIn(host, CGRectMake(screenWidth() - 24, centreY - 7, 9, 14), "Details_Btn_Right");
+    return DeliveryRecords::imageIn(
+        host, CGRectMake(screenWidth() - rightGap, centreY - 7, 9, 14), "Details_Btn_Right");
 }
 
 Ref<UIView> hairlineIn(UIView& host, double x, double y, double width)

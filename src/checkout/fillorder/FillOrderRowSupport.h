@@ -36,8 +36,8 @@ namespace FillOrderRowSupport {
 double screenWidth();
 // A plain view of the colour added to the host.
 Ref<UIView> panelIn(UIView& host, const CGRect& frame, const Ref<UIColor>& colour);
-// The right arrow "Details_Btn_Right" (9 by 14) at x W - 24, centred on `centreY`.
-Ref<UIImageView> arrowIn(UIView& host, double centreY);
+// The right arrow "Details_Btn_Right" (9 by 14) at x W - `rightGap`, centred on `centreY`.
+Ref<UIImageView> arrowIn(UIView& host, double centreY, double rightGap = 24);
 // A one-pixel line of the light line grey.
 Ref<UIView> hairlineIn(UIView& host, double x, double y, double width);
 // The size of the text in the system font of the size, wrapped at the width (unbounded height).

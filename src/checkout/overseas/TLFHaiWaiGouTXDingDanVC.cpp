@@ -309,7 +309,7 @@ void TLFHaiWaiGouTXDingDanVC::geRenXinXiView(UIView& host, double height)
     auto band = bandIn(host, height);
     auto bandHeight = height - 10;
     labelIn(*band, CGRectMake(10, (bandHeight - 14) / 2, 60, 14), "个人信息", UIFont::systemFontOfSize(14), grey(153));
-    imageIn(*band, CGRectMake(width - 19, (bandHeight - 14) / 2, 9, 14), "Details_Btn_Right");
+    arrowIn(*band, bandHeight / 2, 19);
     bool hasBean = dictRusult_.contains("identificationBean") && dictRusult_["identificationBean"].is_object();
     auto bean = hasBean ? dictRusult_["identificationBean"] : Json();
     auto name = text(bean, "name");
@@ -341,7 +341,7 @@ void TLFHaiWaiGouTXDingDanVC::youHuiQuanView(UIView& host, double height)
         none->setTextAlignment(NSTextAlignment::Right);
     } else {
         tagIn(*band, 76, (bandHeight - 14) / 2, std::to_string(count) + "张可用", rgb(255, 131, 107));
-        imageIn(*band, CGRectMake(width - 19, (bandHeight - 14) / 2, 9, 14), "Details_Btn_Right");
+        arrowIn(*band, bandHeight / 2, 19);
     }
     if (hasPositiveAmount(dictRusult_, "usedTicketAmount")) {
         auto used = labelIn(*band, CGRectMake(width - 163, (bandHeight - 13) / 2, 130, 13),

@@ -230,7 +230,7 @@ void TLFJNBTTianXieDingDanVC::jieNengBuTieView(UIView& host, double height)
     auto bandHeight = height - 10;
     auto font = UIFont::systemFontOfSize(13);
     labelIn(*band, CGRectMake(10, (bandHeight - 13) / 2, 110, 13), "节能补贴资格认证", font, grey(51));
-    imageIn(*band, CGRectMake(width - 19, (bandHeight - 14) / 2, 9, 14), "Details_Btn_Right");
+    arrowIn(*band, bandHeight / 2, 19);
     labelIn(*band, CGRectMake(width - 60, (bandHeight - 13) / 2, 30, 13), "修改", font, grey(51));
 }
 
