@@ -63,6 +63,8 @@ void PayChannelSupport::showFailedReply(const Json& reply)
 
 void PayChannelSupport::showUnusableReply() { TLBUITools::showAlertWithTitle("", unusableReplyText); }
 
+void PayChannelSupport::showUnsupported() { TLBUITools::showAlertWithTitle("", unsupportedText); }
+
 std::string PayChannelSupport::textOf(const Json& object, const char* key)
 {
     auto found = object.is_object() ? object.find(key) : object.end();

@@ -88,7 +88,7 @@ void TLAliPay::cancel(const std::string& message) { finish(TLMCashierResultModel
 
 void TLAliPay::finish(unsigned long long outcome, const char* resultText, const std::string& alertMessage)
 {
-    if (!_report.claim(_payment))
+    if (!_report.claim(_payment, outcome == TLMCashierResultModel::PaySuccess))
         return;
     if (!alertMessage.empty())
         TLBUITools::showAlertWithTitle(aliPayAlertTitle, alertMessage);

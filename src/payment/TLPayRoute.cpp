@@ -81,7 +81,7 @@ void TLPayRoute::sendRequest(const Json& params)
 
 void TLPayRoute::report(const std::string& result, const std::string& resultId)
 {
-    if (!_report.claim(_payment))
+    if (!_report.claim(_payment, resultId == "1"))
         return;
     if (!result.empty())
         resultDict["result"] = result;

@@ -10,6 +10,7 @@
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/NSDate.h"
@@ -332,6 +333,23 @@ void TLFSCDaiZhiFuVC::viewDidAppear(bool animated)
     TLBUITools::showBottomView(false);
 }
 
+void TLFSCDaiZhiFuVC::askOpenerToReload()
+{
+    auto navigation = navigationController();
+    auto stack = navigation ? navigation->viewControllers() : std::vector<Ref<UIViewController>>();
+    auto at = std::find(stack.begin(), stack.end(), self<UIViewController>());
+    if (at == stack.end() || at == stack.begin())
+        return;
+    // The order list or detail the form was opened from, a library above this one, is asked by name.
+    auto& opener = **(at - 1);
+    for (const auto* selector : { "refreshOrderList", "req_mainOrderViewBasicInfo" }) {
+        if (opener.respondsToSelector(selector)) {
+            ClassRegistry::shared().performOn(opener, selector, {});
+            return;
+        }
+    }
+}
+
 void TLFSCDaiZhiFuVC::btnClickBack(UIControl&)
 {
     if (auto navigation = navigationController())
@@ -568,6 +586,7 @@ void TLFSCDaiZhiFuVC::submit()
         [weakSelf](TLBaseDataRequest&) {
             if (auto strongSelf = weakSelf.lock()) {
                 strongSelf->showToastWithMessage(std::string("提交成功，正在核实..."), 1.5);
+                strongSelf->askOpenerToReload();
                 if (auto navigation = strongSelf->navigationController())
                     navigation->popViewControllerAnimated(true);
             }
