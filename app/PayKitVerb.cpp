@@ -63,6 +63,17 @@ bool isPaymentWaiting()
         || WXApi::shared()->hasPendingPayment();
 }
 
+std::string payAppWaiting()
+{
+    if (AlipaySDK::defaultService()->hasPendingPayment())
+        return "支付宝";
+    if (UPPaymentControl::defaultControl()->hasPendingPayment())
+        return "银联";
+    if (WXApi::shared()->hasPendingPayment())
+        return "微信";
+    return {};
+}
+
 std::string answerPendingPayment(std::string_view action, DemoStore* store,
     const std::function<std::optional<bool>(const std::string& url)>& openURL)
 {

@@ -46,9 +46,6 @@ void showUnsupported();
 // The host of a URL in lower case; "" for text that is no URL.
 std::string lowercasedHostOf(const std::string& url);
 
-// A reply value as text: a string as it is, anything else (missing, null) as "".
-std::string textOf(const Json& object, const char* key);
-
 // Hands one result to the completion, at most once per payment: a channel starts a payment with begin() and
 // finishes it with claim(), which answers false (and reports nothing) for an answer of an older payment, a second
 // answer of this one, or anything but a success once the payment was replaced.

@@ -76,7 +76,7 @@ void TLAliPay::paymentResult(const Json& result)
         cancel(PayChannelSupport::cancelledText);
         return;
     }
-    auto memo = PayChannelSupport::textOf(result, "memo");
+    auto memo = JsonField::text(result, "memo");
     verifyFailed(memo.empty() ? PayChannelSupport::failedText : memo);
 }
 

@@ -220,8 +220,8 @@ void TLCmbNetPayController::handleBack(const Json& data)
     Json state = data.is_string() ? JsonDescription::parse(data.get<std::string>()).value_or(Json()) : Json();
     if (!state.is_object())
         state = Json();
-    auto signStatus = PayChannelSupport::textOf(state, "sign_status");
-    auto payStatus = PayChannelSupport::textOf(state, "pay_status");
+    auto signStatus = JsonField::text(state, "sign_status");
+    auto payStatus = JsonField::text(state, "pay_status");
     if (!signStatus.empty()) {
         if (signStatus == "0") {
             goBackOr([this] {

@@ -74,7 +74,7 @@ void TLPayRoute::sendRequest(const Json& params)
             auto strongSelf = weakSelf.lock();
             if (!strongSelf || !strongSelf->alertsOwnFailure())
                 return;
-            auto reason = PayChannelSupport::textOf(failed.idHandleredResult, "failReason");
+            auto reason = JsonField::text(failed.idHandleredResult, "failReason");
             TLBUITools::showAlertWithTitle("", reason.empty() ? std::string("数据异常，请重试") : reason);
         });
 }

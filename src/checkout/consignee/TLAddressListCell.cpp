@@ -1,5 +1,6 @@
 #include "src/checkout/consignee/TLAddressListCell.h"
 
+#include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/consignee/ConsigneeSupport.h"
 #include "src/foundation/PersonalNumberMask.h"
 #include "src/ui/controls/JustTouchButton.h"
@@ -184,7 +185,8 @@ void TLAddressListCell::setAddressDict(const Json& addressDict)
 std::string TLAddressListCell::getAddressString(const Json& addressDict)
 {
     std::string text = consigneeText(addressDict, "provinceName") + consigneeText(addressDict, "cityName")
-        + consigneeText(addressDict, "districtName") + consigneeText(addressDict, "townName")
+        + consigneeText(addressDict, "districtName")
+        + TLAddressModel::shownTownName(consigneeText(addressDict, "townId"), consigneeText(addressDict, "townName"))
         + consigneeText(addressDict, "address");
     if (consigneeFlagIsTrue(addressDict, "isDefault"))
         return getDefaultAddressString(text);

@@ -1,5 +1,6 @@
 #include "src/checkout/fillorder/TLFPPTXDDAddressCell.h"
 
+#include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/consignee/ConsigneeSupport.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/options/DeliveryRecords.h"
@@ -58,7 +59,8 @@ void TLFPPTXDDAddressCell::initWithStyle(UITableViewCellStyle style, const std::
 std::string TLFPPTXDDAddressCell::joinedAddress(const Json& address)
 {
     return consigneeText(address, "provinceName") + consigneeText(address, "cityName")
-        + consigneeText(address, "districtName") + consigneeText(address, "townName")
+        + consigneeText(address, "districtName")
+        + TLAddressModel::shownTownName(consigneeText(address, "townId"), consigneeText(address, "townName"))
         + consigneeText(address, "address");
 }
 

@@ -54,12 +54,6 @@ Ref<UIColor> offlineRGB(double red, double green, double blue)
     return UIColor::colorWithRed(red / 255, green / 255, blue / 255, 1);
 }
 
-std::string offlineText(const Json& row, const char* key)
-{
-    auto found = row.is_object() ? row.find(key) : row.end();
-    return row.is_object() && found != row.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 Json offlineRow(const std::string& first, const std::string& second)
 {
     return { { "first", first }, { "second", second } };
@@ -197,8 +191,8 @@ void TLCSCDZFCell::setDictData(const Json& row)
 {
     dictData = row;
     ensureViews();
-    labTitle->setText(offlineText(row, "first"));
-    auto value = offlineText(row, "second");
+    labTitle->setText(JsonField::text(row, "first"));
+    auto value = JsonField::text(row, "second");
     if (enumStyle == styleText) {
         labContent->setText(value);
     } else if (enumStyle == styleButton) {
@@ -229,7 +223,7 @@ void TLCSCDZFCell::updateTextColorWithIndex(long row)
         return;
     if (row == 1) {
         labContent->setTextColor(offlineRGB(239, 48, 48));
-        labContent->setText("￥" + offlineText(dictData, "second"));
+        labContent->setText("￥" + JsonField::text(dictData, "second"));
     } else if (row == 0) {
         labContent->setTextColor(offlineRGB(51, 51, 51));
     }
@@ -359,7 +353,7 @@ void TLFSCDaiZhiFuVC::btnClickBack(UIControl&)
 std::string TLFSCDaiZhiFuVC::rowValue(long row) const
 {
     return row >= 0 && static_cast<size_t>(row) < aryData.size()
-        ? offlineText(aryData[static_cast<size_t>(row)], "second")
+        ? JsonField::text(aryData[static_cast<size_t>(row)], "second")
         : std::string();
 }
 

@@ -185,7 +185,9 @@ void CustomAlertView::initNessaryView()
     codeButton->titleLabel()->setFont(UIFont::systemFontOfSize(12));
     codeButton->setTitle("获取验证码", UIControlState::Normal);
     codeButton->setTitleColor(UIColor::whiteColor(), UIControlState::Normal);
-    codeButton->setBackgroundImage(UIImage::imageNamed(codeButtonImage), UIControlState::Normal);
+    // The red ground stretched by its caps, so its corners keep their shape at the button's size.
+    if (auto ground = UIImage::imageNamed(codeButtonImage))
+        codeButton->setBackgroundImage(ground->stretchableImageWithLeftCapWidth(5, 5), UIControlState::Normal);
 
     auto line = std::make_shared<UIView>();
     line->initWithFrame(CGRectMake(0, 167, cw, 1));
@@ -332,7 +334,7 @@ bool CustomAlertView::isReady()
     const char* fault = nullptr;
     if (mobile.empty())
         fault = "请输入手机号";
-    else if (Text::utf16Length(mobile) != 11 || !TLBCheckRule::tlCheckMobileNumber(mobile))
+    else if (Text::utf16Length(mobile) != 11 || !TLBCheckRule::isMobileNumberForCode(mobile))
         fault = "请输入正确的手机号";
     else if (code.empty())
         fault = "请输入验证码";
@@ -346,7 +348,7 @@ bool CustomAlertView::isReady()
 void CustomAlertView::getCodeClick()
 {
     auto mobile = textViewMobile->text();
-    if (Text::utf16Length(mobile) != 11 || !TLBCheckRule::tlCheckMobileNumber(mobile)) {
+    if (Text::utf16Length(mobile) != 11 || !TLBCheckRule::isMobileNumberForCode(mobile)) {
         showToast(mobile.empty() ? "请输入手机号" : "请输入正确的手机号");
         return;
     }
@@ -558,7 +560,9 @@ void CustomAlertView::jishi()
         }
         codeButton->setEnabled(true);
         codeButton->setTitle("重新获取验证码", UIControlState::Normal);
-        codeButton->setBackgroundImage(UIImage::imageNamed(codeButtonImage), UIControlState::Normal);
+        // The red ground stretched by its caps, so its corners keep their shape at the button's size.
+        if (auto ground = UIImage::imageNamed(codeButtonImage))
+            codeButton->setBackgroundImage(ground->stretchableImageWithLeftCapWidth(5, 5), UIControlState::Normal);
         codeButton->setTitleColor(UIColor::whiteColor(), UIControlState::Normal);
         textViewMobile->setEnabled(true);
     }
