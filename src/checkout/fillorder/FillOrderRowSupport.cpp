@@ -11,6 +11,7 @@
 #include "platform/core/Text.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/TextMetrics.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -35,14 +36,32 @@ Ref<UIView> panelIn(UIView& host, const CGRect& frame, const Ref<UIColor>& colou
     return panel;
 }
 
-Ref<UIImageView> arrowIn(UIView& host, double centreY)
+Ref<UIImageView> arrowIn(UIView& host, double centreY, double rightGap)
 {
-    return DeliveryRecords::imageIn(host, CGRectMake(screenWidth() - 24, centreY - 7, 9, 14), "Details_Btn_Right");
+    return DeliveryRecords::imageIn(
+        host, CGRectMake(screenWidth() - rightGap, centreY - 7, 9, 14), "Details_Btn_Right");
 }
 
 Ref<UIView> hairlineIn(UIView& host, double x, double y, double width)
 {
     return panelIn(host, CGRectMake(x, y, width, TLBUITools::scaleAdaptWidth(1)), DeliveryRecords::grey(230));
+}
+
+Ref<UIImageView> tickIn(UIView& host, double y, const char* image)
+{
+    return DeliveryRecords::imageIn(host, CGRectMake(screenWidth() - 32, y, 22, 22), image);
+}
+
+Ref<UIButton> toggleIn(
+    UIView& host, double height, const WeakRef<NSObject>& target, UIControlAction action, const std::string& name)
+{
+    auto button = std::make_shared<UIButton>();
+    if (!name.empty())
+        button->accessibilityLabel = name;
+    button->initWithFrame(CGRectMake(screenWidth() - 50, 0, 50, height));
+    button->addTarget(target, std::move(action), UIControlEvents::TouchUpInside);
+    host.addSubview(button);
+    return button;
 }
 
 CGSize textSize(const std::string& text, double fontSize, double width, NSLineBreakMode mode)
@@ -129,6 +148,49 @@ Json shippingRecord(const Json& detail)
     return Json { { "shippingMethod", text(detail, "shippingMethod") },
         { "shippingTimeG3pp", text(detail, "shippingTimeG3pp") },
         { "shippingTimeSmi", text(detail, "shippingTimeSmi") } };
+}
+
+long SectionPlan::rowsIn(long section) const
+{
+    return section >= 0 && section < sections() ? static_cast<long>(sections_[section].size()) : 0;
+}
+
+double SectionPlan::height(long section, long row) const
+{
+    return row >= 0 && row < rowsIn(section) ? sections_[section][row] : 0;
+}
+
+Ref<TLFPPTXDDAddressCell> consigneeRow(
+    UITableView& table, const std::string& identifier, double height, const Json& address)
+{
+    auto cell = reusableCell<TLFPPTXDDAddressCell>(table, identifier);
+    cell->shouHuoRenCell(height, address);
+    return cell;
+}
+
+Ref<TLFPPTXDDGoodsCell> goodsRow(const Ref<TLFPPTXDDGoodsCell>& cell, double height, const Json& detail, long style)
+{
+    const auto* goods = DeliveryRecords::list(detail, "shopGoodsList");
+    if (goods && !goods->empty())
+        cell->goodsCell(height, *goods, goodsTotals(detail), style);
+    return cell;
+}
+
+Ref<TLFPPTXDDGoodsCell> goodsRow(
+    UITableView& table, const std::string& identifier, double height, const Json& detail, long style)
+{
+    return goodsRow(reusableCell<TLFPPTXDDGoodsCell>(table, identifier), height, detail, style);
+}
+
+std::string paymentMethod(const Json& detail) { return DeliveryRecords::text(detail, "paymentMethodDesc"); }
+
+Ref<TLFPPTXDDFaPiaoXXCell> invoiceRow(
+    UITableView& table, const std::string& identifier, double height, const Json& detail, long style)
+{
+    auto cell = reusableCell<TLFPPTXDDFaPiaoXXCell>(table, identifier);
+    if (detail.contains("invoiceUnionInfo"))
+        cell->faPiaoXXCell(height, detail["invoiceUnionInfo"], style);
+    return cell;
 }
 
 TotalsLines totalsLines(const Json& detail, bool isUsingPoints, const char* pointsCaption, const char* pointsKey)

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "src/checkout/fillorder/TLFPPTXDDAddressCell.h"
+#include "src/checkout/fillorder/TLFPPTXDDFaPiaoXXCell.h"
+#include "src/checkout/fillorder/TLFPPTXDDGoodsCell.h"
+#include "src/checkout/fillorder/TLFPPTXDDPeiSongFSCell.h"
+#include "src/checkout/fillorder/TLFPPTXDDZhiFuFSCell.h"
 #include "src/ui/controls/Forward.h"
+#include "src/ui/controls/ReusableCell.h"
 
 #include "platform/core/Decimal.h"
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/NSParagraphStyle.h"
+#include "platform/ui/UIControl.h"
 
 #include <functional>
 #include <string>
@@ -16,6 +23,7 @@
 class SBViewController;
 class NSAttributedString;
 class TLBButton;
+class UIButton;
 class UIColor;
 class UIImageView;
 class UILabel;
@@ -28,8 +36,8 @@ namespace FillOrderRowSupport {
 double screenWidth();
 // A plain view of the colour added to the host.
 Ref<UIView> panelIn(UIView& host, const CGRect& frame, const Ref<UIColor>& colour);
-// The right arrow "Details_Btn_Right" (9 by 14) at x W - 24, centred on `centreY`.
-Ref<UIImageView> arrowIn(UIView& host, double centreY);
+// The right arrow "Details_Btn_Right" (9 by 14) at x W - `rightGap`, centred on `centreY`.
+Ref<UIImageView> arrowIn(UIView& host, double centreY, double rightGap = 24);
 // A one-pixel line of the light line grey.
 Ref<UIView> hairlineIn(UIView& host, double x, double y, double width);
 // The size of the text in the system font of the size, wrapped at the width (unbounded height).
@@ -44,6 +52,22 @@ void fitDeliveryValue(UILabel& label);
 // A new plain cell of the identifier, prepared as prepareRow does, for a row drawn anew on each fill.
 Ref<UITableViewCell> drawnRowCell(const std::string& identifier);
 
+// A choice's tick, 22 points square with its left edge 32 points from the right, at the top `y`: "icon_duigou0102"
+// chosen, "icon_duigou0101" not, "icon_duigou0103" not to be chosen.
+Ref<UIImageView> tickIn(UIView& host, double y, const char* image);
+// The transparent button over the row's right end, 50 points wide and the row's height, calling the action; named
+// for a reader of the screen when a name is given.
+Ref<UIButton> toggleIn(UIView& host, double height, const WeakRef<NSObject>& target, UIControlAction action,
+    const std::string& name = std::string());
+// An action calling the screen's method for as long as the screen lives.
+template <class Screen, class Method> UIControlAction weakAction(const WeakRef<Screen>& weakScreen, Method method)
+{
+    return [weakScreen, method](UIControl& sender) {
+        if (auto screen = weakScreen.lock())
+            ((*screen).*method)(sender);
+    };
+}
+
 // A grey gap 10 points high above a white band filling the rest of the row's height; returns the band.
 Ref<UIView> bandIn(UIView& host, double height);
 // The fill order's table, plain, without separators and grey 242, from below the navigation bar down to the 46
@@ -57,6 +81,54 @@ double consigneeHeight(const Json& address, bool needsEveryPart);
 Json goodsTotals(const Json& detail);
 // The delivery row's method and the two delivery times from the checkout detail.
 Json shippingRecord(const Json& detail);
+
+// A fill order's table by section: the height of each row in points, from which the row counts follow. The
+// screen makes it anew from each checkout detail; until then it shows the plan it starts with.
+class SectionPlan {
+public:
+    SectionPlan(std::initializer_list<std::vector<double>> sections)
+        : sections_(sections)
+    {
+    }
+    long sections() const { return static_cast<long>(sections_.size()); }
+    // The rows of the section; 0 outside the plan.
+    long rowsIn(long section) const;
+    // The row's height; 0 outside the plan.
+    double height(long section, long row) const;
+
+private:
+    std::vector<std::vector<double>> sections_;
+};
+
+// The rows every fill order shows, each in its cell reused by the identifier and filled from the checkout detail.
+// The consignee of the address.
+Ref<TLFPPTXDDAddressCell> consigneeRow(
+    UITableView& table, const std::string& identifier, double height, const Json& address);
+// The goods of "shopGoodsList" with their count and amount, in the cell's style (0 ordinary, 1 overseas, 2 subsidy);
+// left as it was without goods.
+Ref<TLFPPTXDDGoodsCell> goodsRow(const Ref<TLFPPTXDDGoodsCell>& cell, double height, const Json& detail, long style);
+Ref<TLFPPTXDDGoodsCell> goodsRow(
+    UITableView& table, const std::string& identifier, double height, const Json& detail, long style);
+// The payment method "paymentMethodDesc", in a cell of the kind.
+std::string paymentMethod(const Json& detail);
+template <class Cell = TLFPPTXDDZhiFuFSCell>
+Ref<Cell> paymentRow(UITableView& table, const std::string& identifier, double height, const Json& detail)
+{
+    auto cell = reusableCell<Cell>(table, identifier);
+    cell->zhiFuFSCell(height, paymentMethod(detail));
+    return cell;
+}
+// The delivery method and times, in a cell of the kind.
+template <class Cell = TLFPPTXDDPeiSongFSCell>
+Ref<Cell> deliveryRow(UITableView& table, const std::string& identifier, double height, const Json& detail)
+{
+    auto cell = reusableCell<Cell>(table, identifier);
+    cell->peiSongFSCell(height, shippingRecord(detail));
+    return cell;
+}
+// The invoice of "invoiceUnionInfo" in the cell's style; left as it was without one.
+Ref<TLFPPTXDDFaPiaoXXCell> invoiceRow(
+    UITableView& table, const std::string& identifier, double height, const Json& detail, long style);
 
 // The totals panel's lines, a title and its value each.
 using TotalsLines = std::vector<std::pair<std::string, std::string>>;

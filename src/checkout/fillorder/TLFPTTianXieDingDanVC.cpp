@@ -355,16 +355,12 @@ double TLFPTTianXieDingDanVC::storePointHeight() const
     return isStorePointExpanded ? 93 : 45;
 }
 
-double TLFPTTianXieDingDanVC::balanceHeight() const
-{
-    return decimalOf(_detail, "balance") > Decimal::zero() ? 44 : 0;
-}
+double TLFPTTianXieDingDanVC::balanceHeight() const { return decimalOf(_detail, "balance") > Decimal::zero() ? 44 : 0; }
 
 double TLFPTTianXieDingDanVC::wqdHeight() const
 {
-    return decimalOf(_detail, "wqdAvailableAmount") > Decimal::zero() && text(_detail, "openWqdPayFunction") == "Y"
-        ? 45
-        : 0;
+    return decimalOf(_detail, "wqdAvailableAmount") > Decimal::zero() && text(_detail, "openWqdPayFunction") == "Y" ? 45
+                                                                                                                    : 0;
 }
 
 double TLFPTTianXieDingDanVC::refereeHeight() const
@@ -382,58 +378,32 @@ std::vector<std::pair<std::string, std::string>> TLFPTTianXieDingDanVC::totalsLi
     return lines;
 }
 
-double TLFPTTianXieDingDanVC::heightOfRow(long section, long row)
+FillOrderRowSupport::SectionPlan TLFPTTianXieDingDanVC::plan() const
 {
     auto type = currentBusinessType();
-    bool isContract = type == TLFillOrderBusinessTypeContractPhone;
-    switch (section) {
-    case 0:
-        if (row == 0)
-            return type == TLFillOrderBusinessTypeElectronicCard ? TLFPTTXDDDZXDKYZXXCell::cellHeight()
-                                                                 : _heightConsignee;
-        if (!isContract)
-            return 0;
-        return row == 1 ? 135 : row == 2 ? 55 : 68;
-    case 1:
-        return _heightGoods;
-    case 2:
-        if (row == 0)
-            return 45;
-        if (row == 1)
-            return type == TLFillOrderBusinessTypeElectronicCard ? 0 : _heightDelivery;
-        return _heightInvoice;
-    case 3:
-        if (isCardOrder())
-            return row == 3 ? _heightBalance : 0;
-        switch (row) {
-        case 0:
-            return 45;
-        case 1:
-            return type == TLFillOrderBusinessTypeNormal || type == TLFillOrderBusinessTypeBuyNow ? 45 : 0;
-        case 2:
-            return _heightOnlinePoint;
-        case 3:
-            return _heightStorePoint;
-        case 4:
-            return _heightBalance;
-        case 5:
-            return _heightWqd;
-        default:
-            return _heightReferee;
-        }
-    default:
-        return _heightTotals;
-    }
+    bool isElectronicCard = type == TLFillOrderBusinessTypeElectronicCard;
+    bool hasPrepaidCard = type == TLFillOrderBusinessTypeNormal || type == TLFillOrderBusinessTypeBuyNow;
+    auto consignee = isElectronicCard ? TLFPTTXDDDZXDKYZXXCell::cellHeight() : _heightConsignee;
+    std::vector<double> funds { 45, hasPrepaidCard ? 45.0 : 0.0, _heightOnlinePoint, _heightStorePoint, _heightBalance,
+        _heightWqd, _heightReferee };
+    // A card order keeps the rows but shows the balance alone.
+    if (isCardOrder())
+        funds = { 0, 0, 0, _heightBalance, 0, 0, 0 };
+    // A contract phone's network details, charges and agreement follow the consignee.
+    std::vector<double> head { consignee };
+    if (type == TLFillOrderBusinessTypeContractPhone)
+        head = { consignee, 135, 55, 68 };
+    return SectionPlan { head, { _heightGoods }, { 45, isElectronicCard ? 0 : _heightDelivery, _heightInvoice }, funds,
+        { _heightTotals } };
 }
+
+double TLFPTTianXieDingDanVC::heightOfRow(long section, long row) { return plan().height(section, row); }
 
 // Table.
 
 long TLFPTTianXieDingDanVC::tableViewNumberOfRowsInSection(UITableView&, long section)
 {
-    static constexpr long rows[] = { 1, 1, 3, 7, 1 };
-    if (section == 0 && currentBusinessType() == TLFillOrderBusinessTypeContractPhone)
-        return 4;
-    return section >= 0 && section < 5 ? rows[section] : 0;
+    return plan().rowsIn(section);
 }
 
 std::optional<CGFloat> TLFPTTianXieDingDanVC::tableViewHeightForRowAtIndexPath(
@@ -460,9 +430,7 @@ Ref<UITableViewCell> TLFPTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
             }
             return reused;
         }
-        auto cell = reusableCell<TLFPPTXDDAddressCell>(tableView, "TLFPPTXDD_AddressCell");
-        cell->shouHuoRenCell(height, _address);
-        return cell;
+        return consigneeRow(tableView, "TLFPPTXDD_AddressCell", height, _address);
     }
     if (section == 0 && row == 1) {
         auto identifier = TLFPTTXDDRuWangXinXiCell::staticClassName();
@@ -496,11 +464,8 @@ Ref<UITableViewCell> TLFPTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
         return cell;
     }
     if (section == 1) {
-        auto cell = reusableCell<TLFPPTXDDGoodsCell>(tableView, "TLFPPTXDD_GoodsCell");
-        const auto* goods = list(_detail, "shopGoodsList");
-        if (goods && !goods->empty()) {
-            auto info = goodsTotals(_detail);
-            cell->goodsCell(height, *goods, info, 0);
+        auto cell = goodsRow(tableView, "TLFPPTXDD_GoodsCell", height, _detail, 0);
+        if (const auto* goods = list(_detail, "shopGoodsList"); goods && !goods->empty()) {
             cell->setArrowHidden(isCardOrder());
             if (isCardOrder()) {
                 cell->setupSupportTip(_detail);
@@ -511,21 +476,13 @@ Ref<UITableViewCell> TLFPTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
         }
         return cell;
     }
-    if (section == 2 && row == 0) {
-        auto cell = reusableCell<TLFPPTXDDZhiFuFSCell>(tableView, "TLFPPTXDD_ZhiFuFSCell");
-        cell->zhiFuFSCell(45, text(_detail, "paymentMethodDesc"));
-        return cell;
-    }
-    if (section == 2 && row == 1 && type != TLFillOrderBusinessTypeElectronicCard) {
-        auto cell = reusableCell<TLFPPTXDDPeiSongFSCell>(tableView, "TLFPPTXDD_PeiSongFSCell");
-        cell->peiSongFSCell(height, shippingRecord(_detail));
-        return cell;
-    }
+    if (section == 2 && row == 0)
+        return paymentRow(tableView, "TLFPPTXDD_ZhiFuFSCell", height, _detail);
+    if (section == 2 && row == 1 && type != TLFillOrderBusinessTypeElectronicCard)
+        return deliveryRow(tableView, "TLFPPTXDD_PeiSongFSCell", height, _detail);
     if (section == 2 && row == 2) {
-        auto cell = reusableCell<TLFPPTXDDFaPiaoXXCell>(tableView, "TLFPPTXDD_FaPiaoXXCell");
+        auto cell = invoiceRow(tableView, "TLFPPTXDD_FaPiaoXXCell", height, _detail, 0);
         auto info = _detail.value("invoiceUnionInfo", Json());
-        if (_detail.contains("invoiceUnionInfo"))
-            cell->faPiaoXXCell(height, info, 0);
         cell->setHiddenArrow(type == TLFillOrderBusinessTypeContractPhone && text(info, "allowUpdate") == "N");
         return cell;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/fillorder/FillOrderSubmission.h"
 #include "src/checkout/fillorder/TLFillOrderBusinessType.h"
 #include "src/ui/base/SBViewController.h"
@@ -95,13 +96,15 @@ public:
     const Json& detail() const { return _detail; }
     const Json& address() const { return _address; }
 
+    // Consignee (with a contract phone's rows), goods, payment with delivery and invoice, coupons and funds, totals.
+    FillOrderRowSupport::SectionPlan plan() const;
     // Heights (points), as the table shows them after the last read.
     double heightOfRow(long section, long row);
     // The deduction lines of the totals, in order: caption and value text.
     std::vector<std::pair<std::string, std::string>> totalsLines() const;
 
     // Table.
-    std::optional<long> numberOfSectionsInTableView(UITableView&) override { return 5; }
+    std::optional<long> numberOfSectionsInTableView(UITableView&) override { return plan().sections(); }
     long tableViewNumberOfRowsInSection(UITableView&, long section) override;
     Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath) override;

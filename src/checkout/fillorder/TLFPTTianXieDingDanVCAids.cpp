@@ -42,38 +42,13 @@ namespace {
 constexpr const char* refereeDefaultsKey = "tuiJianInfo";
 constexpr size_t refereeMaximumLength = 8; // UTF-16 units.
 
-
 Json aidStoredReferee() { return TLBTool::getNSUserDefaultsValueForKey(refereeDefaultsKey); }
 
 void aidSendAction(const std::string& name) { TLAppCount::sendAction(name, Json { { "eVar39", name } }); }
 
-// A 22-point tick image 10 points from the right edge, and the transparent button over the row's right end.
-Ref<UIImageView> aidTick(UIView& panel, double height, const char* image)
-{
-    return imageIn(panel, CGRectMake(screenWidth() - 32, (height - 22) / 2, 22, 22), image);
-}
-
-Ref<UIButton> aidTickButton(
-    UIView& panel, double y, double height, UIControlAction action, const WeakRef<NSObject>& target)
-{
-    auto button = std::make_shared<UIButton>();
-    button->initWithFrame(CGRectMake(screenWidth() - 50, y, 50, height));
-    button->addTarget(target, std::move(action), UIControlEvents::TouchUpInside);
-    panel.addSubview(button);
-    return button;
-}
-
 Ref<UILabel> aidCaption(UIView& panel, double height, const std::string& caption)
 {
     return labelIn(panel, CGRectMake(10, (height - 14) / 2, 80, 14), caption, UIFont::systemFontOfSize(14), grey(51));
-}
-
-template <class Method> UIControlAction aidAction(const WeakRef<TLFPTTianXieDingDanVC>& weakScreen, Method method)
-{
-    return [weakScreen, method](UIControl& sender) {
-        if (auto screen = weakScreen.lock())
-            ((*screen).*method)(sender);
-    };
 }
 
 }
@@ -118,13 +93,12 @@ void TLFPTTianXieDingDanVC::drawOnlinePointRow(UIView& panel, double height)
     info->initWithFrame(CGRectMake(60 + size.width, (height - 30) / 2, 30, 30));
     info->setImage(UIImage::imageNamed("Details_Notes"), UIControlState::Normal);
     info->addTarget(
-        weakScreen, aidAction(weakScreen, &TLFPTTianXieDingDanVC::checkBeanInfo), UIControlEvents::TouchUpInside);
+        weakScreen, weakAction(weakScreen, &TLFPTTianXieDingDanVC::checkBeanInfo), UIControlEvents::TouchUpInside);
     panel.addSubview(info);
     bool isUsable = decimalOf(_detail, "availablePoint").integerValue() >= 1;
     auto image = isUseOnlinePoint ? "icon_duigou0102" : isUsable ? "icon_duigou0101" : "icon_duigou0103";
-    aidTick(panel, height, image);
-    auto button
-        = aidTickButton(panel, 0, height, aidAction(weakScreen, &TLFPTTianXieDingDanVC::useOnLineClick), weakScreen);
+    tickIn(panel, (height - 22) / 2, image);
+    auto button = toggleIn(panel, height, weakScreen, weakAction(weakScreen, &TLFPTTianXieDingDanVC::useOnLineClick));
     button->setEnabled(isUseOnlinePoint || isUsable);
 }
 
@@ -136,10 +110,9 @@ void TLFPTTianXieDingDanVC::drawStorePointRow(UIView& panel, double height)
     labelIn(panel, CGRectMake(80, 16, width - 140, 13),
         "共" + text(_detail, "storePoints") + "积分，本次使用" + text(_detail, "availableStorePoint") + "积分",
         UIFont::systemFontOfSize(13), grey(51));
-    aidTick(panel, 45, isStorePointExpanded ? "icon_duigou0102" : "icon_duigou0101");
+    tickIn(panel, (45.0 - 22) / 2, isStorePointExpanded ? "icon_duigou0102" : "icon_duigou0101");
     auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
-    auto tick
-        = aidTickButton(panel, 0, 45, aidAction(weakScreen, &TLFPTTianXieDingDanVC::useStorePointClick), weakScreen);
+    auto tick = toggleIn(panel, 45, weakScreen, weakAction(weakScreen, &TLFPTTianXieDingDanVC::useStorePointClick));
     tick->tag = 3 * 1000 + 3;
     if (!isStorePointExpanded || height < 93)
         return;
@@ -167,9 +140,9 @@ void TLFPTTianXieDingDanVC::drawBalanceRow(UIView& panel, double height)
     labelIn(panel, CGRectMake(60, (height - 13) / 2, screenWidth() - 130, 13),
         balance > Decimal::zero() ? "使用 ¥" + TLBMoneyCompute::twoPlaces(balance) : std::string("暂无可用余额"),
         UIFont::systemFontOfSize(13), grey(51));
-    aidTick(panel, height, isUseBalance ? "icon_duigou0102" : "icon_duigou0101");
+    tickIn(panel, (height - 22) / 2, isUseBalance ? "icon_duigou0102" : "icon_duigou0101");
     auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
-    aidTickButton(panel, 0, height, aidAction(weakScreen, &TLFPTTianXieDingDanVC::useBalanceClick), weakScreen);
+    toggleIn(panel, height, weakScreen, weakAction(weakScreen, &TLFPTTianXieDingDanVC::useBalanceClick));
 }
 
 void TLFPTTianXieDingDanVC::drawWqdRow(UIView& panel, double height)
@@ -184,11 +157,11 @@ void TLFPTTianXieDingDanVC::drawWqdRow(UIView& panel, double height)
     auto support = text(_detail, "isSupportWqd");
     if (support == "Y") {
         bool isTicked = isUseWqd && decimalOf(_detail, "usedWqdAmount") > Decimal::zero();
-        aidTick(panel, height, isTicked ? "icon_duigou0102" : "icon_duigou0101");
+        tickIn(panel, (height - 22) / 2, isTicked ? "icon_duigou0102" : "icon_duigou0101");
         auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
-        aidTickButton(panel, 0, height, aidAction(weakScreen, &TLFPTTianXieDingDanVC::useWenQianDaiClick), weakScreen);
+        toggleIn(panel, height, weakScreen, weakAction(weakScreen, &TLFPTTianXieDingDanVC::useWenQianDaiClick));
     } else if (support == "N") {
-        aidTick(panel, height, "icon_duigou0103");
+        tickIn(panel, (height - 22) / 2, "icon_duigou0103");
     }
 }
 
@@ -212,9 +185,9 @@ void TLFPTTianXieDingDanVC::drawTuiJianRow(UIView& panel, double height)
         auto shown = text(stored, "refereeInfo");
         tfTuiJian->setText(shown.empty() ? text(stored, "refereeNo") : shown);
     }
-    aidTick(panel, height, isUseTuiJian ? "icon_duigou0102" : "icon_duigou0101");
+    tickIn(panel, (height - 22) / 2, isUseTuiJian ? "icon_duigou0102" : "icon_duigou0101");
     auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
-    aidTickButton(panel, 0, height, aidAction(weakScreen, &TLFPTTianXieDingDanVC::useTuiJianClick), weakScreen);
+    toggleIn(panel, height, weakScreen, weakAction(weakScreen, &TLFPTTianXieDingDanVC::useTuiJianClick));
 }
 
 // Balance.

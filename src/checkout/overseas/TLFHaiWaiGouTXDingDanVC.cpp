@@ -4,7 +4,6 @@
 #include "src/checkout/consignee/ConsigneeSupport.h"
 #include "src/checkout/consignee/TLPuTongShouHuoRenXinXiVC.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
-#include "src/checkout/fillorder/TLFPPTXDDAddressCell.h"
 #include "src/checkout/fillorder/TLFPPTXDDGoodsCell.h"
 #include "src/checkout/fillorder/TLFPTYouHuiQuanVC.h"
 #include "src/checkout/options/DeliveryRecords.h"
@@ -215,14 +214,8 @@ Json TLFHaiWaiGouTXDingDanVC::appCountSendState(const Json& products) const
 
 void TLFHaiWaiGouTXDingDanVC::computeHeights()
 {
-    addressHeight_ = addressHeight();
-    geRenXinXiHeight_ = 70;
-    shopGoodsListHeight_ = shopGoodsListHeight();
-    paymentHeight_ = 45;
-    peiSongFangShiHeight_ = TLFHWGPeiSongFSCell::heightFor(dictRusult_);
-    faPiaoXinXiHeight_ = 45;
-    youHuiQuanHeight_ = 55;
-    dingDanLieBiaoHeight_ = totalPriceHeight();
+    plan_ = { { addressHeight() }, { 70 }, { shopGoodsListHeight() },
+        { 45, TLFHWGPeiSongFSCell::heightFor(dictRusult_), 45 }, { 55 }, { totalPriceHeight() } };
 }
 
 double TLFHaiWaiGouTXDingDanVC::addressHeight() const { return consigneeHeight(dictAdress_, false); }
@@ -251,23 +244,7 @@ std::vector<std::pair<std::string, std::string>> TLFHaiWaiGouTXDingDanVC::summar
 
 double TLFHaiWaiGouTXDingDanVC::totalPriceHeight() const { return totalsHeight(summaryLines()); }
 
-double TLFHaiWaiGouTXDingDanVC::heightOfRow(long section, long row) const
-{
-    switch (section) {
-    case 0:
-        return addressHeight_;
-    case 1:
-        return geRenXinXiHeight_;
-    case 2:
-        return shopGoodsListHeight_;
-    case 3:
-        return row == 0 ? paymentHeight_ : row == 1 ? peiSongFangShiHeight_ : faPiaoXinXiHeight_;
-    case 4:
-        return youHuiQuanHeight_;
-    default:
-        return dingDanLieBiaoHeight_;
-    }
-}
+double TLFHaiWaiGouTXDingDanVC::heightOfRow(long section, long row) const { return plan_.height(section, row); }
 
 std::string TLFHaiWaiGouTXDingDanVC::maskedIdentityNumber(const std::string& number)
 {
@@ -278,8 +255,7 @@ std::string TLFHaiWaiGouTXDingDanVC::maskedIdentityNumber(const std::string& num
 
 long TLFHaiWaiGouTXDingDanVC::tableViewNumberOfRowsInSection(UITableView&, long section)
 {
-    static constexpr long rows[] = { 1, 1, 1, 3, 1, 1 };
-    return section >= 0 && section < 6 ? rows[section] : 0;
+    return plan_.rowsIn(section);
 }
 
 std::optional<CGFloat> TLFHaiWaiGouTXDingDanVC::tableViewHeightForRowAtIndexPath(
@@ -294,30 +270,18 @@ Ref<UITableViewCell> TLFHaiWaiGouTXDingDanVC::tableViewCellForRowAtIndexPath(
     auto section = indexPath.section();
     auto row = indexPath.row();
     auto height = heightOfRow(section, row);
-    if (section == 0) {
-        auto cell = reusableCell<TLFPPTXDDAddressCell>(tableView, "TLFHWG_AddressCell");
-        cell->shouHuoRenCell(height, dictAdress_);
-        return cell;
-    }
+    if (section == 0)
+        return consigneeRow(tableView, "TLFHWG_AddressCell", height, dictAdress_);
     if (section == 2) {
+        // Made anew on each fill: without goods the row stays empty rather than show the last ones.
         auto cell = std::make_shared<TLFPPTXDDGoodsCell>();
         cell->initWithStyle(UITableViewCellStyle::Default, "TLFHWG_GoodsCell");
-        const auto* goods = list(dictRusult_, "shopGoodsList");
-        if (goods && !goods->empty()) {
-            cell->goodsCell(height, *goods, goodsTotals(dictRusult_), 1);
-        }
-        return cell;
+        return goodsRow(cell, height, dictRusult_, 1);
     }
-    if (section == 3 && row == 0) {
-        auto cell = reusableCell<TLFHWGZhiFuFangShiCell>(tableView, "TLFHWG_ZhiFuFangShiCell");
-        cell->zhiFuFSCell(height, text(dictRusult_, "paymentMethodDesc"));
-        return cell;
-    }
-    if (section == 3 && row == 1) {
-        auto cell = reusableCell<TLFHWGPeiSongFSCell>(tableView, "TLFHWG_PeiSongFSCell");
-        cell->peiSongFSCell(height, shippingRecord(dictRusult_));
-        return cell;
-    }
+    if (section == 3 && row == 0)
+        return paymentRow<TLFHWGZhiFuFangShiCell>(tableView, "TLFHWG_ZhiFuFangShiCell", height, dictRusult_);
+    if (section == 3 && row == 1)
+        return deliveryRow<TLFHWGPeiSongFSCell>(tableView, "TLFHWG_PeiSongFSCell", height, dictRusult_);
     if (section == 3) {
         auto cell = reusableCell<TLFHWGFaPiaoXinXiCell>(tableView, "TLFHWG_FaPiaoXinXiCell");
         cell->faPiaoXXCell(height, noInvoiceHint);
@@ -345,7 +309,7 @@ void TLFHaiWaiGouTXDingDanVC::geRenXinXiView(UIView& host, double height)
     auto band = bandIn(host, height);
     auto bandHeight = height - 10;
     labelIn(*band, CGRectMake(10, (bandHeight - 14) / 2, 60, 14), "个人信息", UIFont::systemFontOfSize(14), grey(153));
-    imageIn(*band, CGRectMake(width - 19, (bandHeight - 14) / 2, 9, 14), "Details_Btn_Right");
+    arrowIn(*band, bandHeight / 2, 19);
     bool hasBean = dictRusult_.contains("identificationBean") && dictRusult_["identificationBean"].is_object();
     auto bean = hasBean ? dictRusult_["identificationBean"] : Json();
     auto name = text(bean, "name");
@@ -377,7 +341,7 @@ void TLFHaiWaiGouTXDingDanVC::youHuiQuanView(UIView& host, double height)
         none->setTextAlignment(NSTextAlignment::Right);
     } else {
         tagIn(*band, 76, (bandHeight - 14) / 2, std::to_string(count) + "张可用", rgb(255, 131, 107));
-        imageIn(*band, CGRectMake(width - 19, (bandHeight - 14) / 2, 9, 14), "Details_Btn_Right");
+        arrowIn(*band, bandHeight / 2, 19);
     }
     if (hasPositiveAmount(dictRusult_, "usedTicketAmount")) {
         auto used = labelIn(*band, CGRectMake(width - 163, (bandHeight - 13) / 2, 130, 13),

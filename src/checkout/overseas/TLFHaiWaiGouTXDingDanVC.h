@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"
 
@@ -23,9 +24,7 @@ class UITableViewCell;
 // (business type 7), read again on every appearance; the bottom bar submits the order with the pay password when
 // the checkout needs it and hands it to the cashier. Opened by the cart, or by the authorisation screen, in which
 // case its back button returns to the cart. Main thread.
-class TLFHaiWaiGouTXDingDanVC : public SBViewController,
-                                public TLCusomAlertViewDelegate,
-                                public UIAlertViewDelegate {
+class TLFHaiWaiGouTXDingDanVC : public SBViewController, public TLCusomAlertViewDelegate, public UIAlertViewDelegate {
     TULO_OBJECT(TLFHaiWaiGouTXDingDanVC, SBViewController)
 public:
     // Alert tags.
@@ -59,7 +58,7 @@ public:
     static std::string maskedIdentityNumber(const std::string& number);
 
     // Table.
-    std::optional<long> numberOfSectionsInTableView(UITableView&) override { return 6; }
+    std::optional<long> numberOfSectionsInTableView(UITableView&) override { return plan_.sections(); }
     long tableViewNumberOfRowsInSection(UITableView&, long section) override;
     Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath) override;
@@ -108,12 +107,6 @@ private:
 
     Json dictRusult_ = Json::object();
     Json dictAdress_;
-    double addressHeight_ { 60 };
-    double geRenXinXiHeight_ { 70 };
-    double shopGoodsListHeight_ { 0 };
-    double paymentHeight_ { 45 };
-    double peiSongFangShiHeight_ { 45 };
-    double faPiaoXinXiHeight_ { 45 };
-    double youHuiQuanHeight_ { 55 };
-    double dingDanLieBiaoHeight_ { 74 };
+    // Consignee, identity, goods, payment with delivery and the invoice note, coupons, totals.
+    FillOrderRowSupport::SectionPlan plan_ { { 60 }, { 70 }, { 0 }, { 45, 45, 45 }, { 55 }, { 74 } };
 };

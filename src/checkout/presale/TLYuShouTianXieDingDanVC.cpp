@@ -217,42 +217,29 @@ double TLYuShouTianXieDingDanVC::height(size_t index) const
     return index < maryTXDDH_.size() ? std::atof(maryTXDDH_[index].c_str()) : 0;
 }
 
-double TLYuShouTianXieDingDanVC::heightOfRow(long section, long row) const
+FillOrderRowSupport::SectionPlan TLYuShouTianXieDingDanVC::plan() const
 {
     const auto& detail = mdicTianXieDingDan_;
-    switch (section) {
-    case 0:
-        return row == 0 ? 10 : height(0) == 0 ? 88 : height(0) + 44;
-    case 1:
-        return row == 0 ? 44 : row == 1 ? height(1) : TLYSTXDD_PeiSongXinXiLieBiaoCell::rowHeight;
-    case 2:
-        return row == 1 ? TLYSTXDD_ShangPinQingDanCell::rowHeight(detail.value("shopGoodsList", Json())) : 44;
-    case 3:
-        return row == 0 ? 10 : height(2) + 44;
-    case 4: {
-        bool coupons = isY(detail, "showPresellRedCouponButton");
-        bool balance = isY(detail, "showPresellVirtualAccountBotton");
-        if (!coupons && !balance)
-            return 0;
-        return row == 0 ? 10 : row == 1 ? (coupons ? 44 : 0) : (balance ? 44 : 0);
-    }
-    case 5:
-        return row == 0 ? 10 : 93;
-    case 6:
-        return row == 0 ? 10 : row == 1 ? height(3) : 0;
-    default:
-        return 0;
-    }
+    // The delivery content, then a row for each shop's delivery.
+    std::vector<double> delivery { 44, height(1) };
+    delivery.resize(2 + count(detail, "shopCartInfoList"), TLYSTXDD_PeiSongXinXiLieBiaoCell::rowHeight);
+    bool coupons = isY(detail, "showPresellRedCouponButton");
+    bool balance = isY(detail, "showPresellVirtualAccountBotton");
+    std::vector<double> funds { 0, 0, 0 };
+    if (coupons || balance)
+        funds = { 10, coupons ? 44.0 : 0.0, balance ? 44.0 : 0.0 };
+    return SectionPlan { { 10, height(0) == 0 ? 88 : height(0) + 44 }, delivery,
+        { 44, TLYSTXDD_ShangPinQingDanCell::rowHeight(detail.value("shopGoodsList", Json())), 44 },
+        { 10, height(2) + 44 }, funds, { 10, 93 }, { 10, height(3), 0 } };
 }
+
+double TLYuShouTianXieDingDanVC::heightOfRow(long section, long row) const { return plan().height(section, row); }
 
 // Table.
 
 long TLYuShouTianXieDingDanVC::tableViewNumberOfRowsInSection(UITableView&, long section)
 {
-    static constexpr long rows[] = { 2, 2, 3, 2, 3, 2, 3 };
-    if (section == 1)
-        return 2 + static_cast<long>(count(mdicTianXieDingDan_, "shopCartInfoList"));
-    return section >= 0 && section < 7 ? rows[section] : 0;
+    return plan().rowsIn(section);
 }
 
 std::optional<CGFloat> TLYuShouTianXieDingDanVC::tableViewHeightForRowAtIndexPath(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/presale/TLYSTXDD_ShangPinQingDanCell.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"
@@ -61,11 +62,14 @@ public:
     Json pageState() const;
     const Json& orderDetail() const { return mdicTianXieDingDan_; }
 
+    // Consignee, delivery with a row per shop, goods, invoice, red coupons and balance, the notice number, totals;
+    // each section opens with a spacer row.
+    FillOrderRowSupport::SectionPlan plan() const;
     // Heights (points) of the last reply.
     double heightOfRow(long section, long row) const;
 
     // Table.
-    std::optional<long> numberOfSectionsInTableView(UITableView&) override { return 7; }
+    std::optional<long> numberOfSectionsInTableView(UITableView&) override { return plan().sections(); }
     long tableViewNumberOfRowsInSection(UITableView&, long section) override;
     Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath) override;

@@ -274,8 +274,7 @@ void TLFTQFillOrderViewController::initDiBuView()
 
 long TLFTQFillOrderViewController::tableViewNumberOfRowsInSection(UITableView&, long section)
 {
-    static constexpr long rows[] = { 1, 1, 3, 5, 1, 1 };
-    return section >= 0 && section < 6 ? rows[section] : 0;
+    return plan().rowsIn(section);
 }
 
 std::optional<CGFloat> TLFTQFillOrderViewController::tableViewHeightForRowAtIndexPath(
@@ -284,27 +283,15 @@ std::optional<CGFloat> TLFTQFillOrderViewController::tableViewHeightForRowAtInde
     return heightOfRow(indexPath.section(), indexPath.row());
 }
 
-double TLFTQFillOrderViewController::heightOfRow(long section, long row) const
+FillOrderRowSupport::SectionPlan TLFTQFillOrderViewController::plan() const
 {
-    switch (section) {
-    case 0:
-        return row == 0 ? addressHeight_ : 0;
-    case 1:
-        return row == 0 ? (isShowAll_ ? shopGoodsListAllShowHeight_ : shopGoodsListHeight_) : 0;
-    case 2:
-        return row == 0 ? paymentHeight_ : row == 1 ? peiSongFangShiHeight_ : row == 2 ? faPiaoXinXiHeight_ : 0;
-    case 3: {
-        const double heights[] = { youHuiQuanHeight_, onLineHeight_, storePointHeight_, yuEHeight_, wenQianDaiHeight_ };
-        return row >= 0 && row < 5 ? heights[row] : 0;
-    }
-    case 4:
-        return row == 0 ? 54 : 0;
-    case 5:
-        return row == 0 ? dingDanLieBiaoHeight_ : 0;
-    default:
-        return 0;
-    }
+    return { { addressHeight_ }, { isShowAll_ ? shopGoodsListAllShowHeight_ : shopGoodsListHeight_ },
+        { paymentHeight_, peiSongFangShiHeight_, faPiaoXinXiHeight_ },
+        { youHuiQuanHeight_, onLineHeight_, storePointHeight_, yuEHeight_, wenQianDaiHeight_ }, { 54 },
+        { dingDanLieBiaoHeight_ } };
 }
+
+double TLFTQFillOrderViewController::heightOfRow(long section, long row) const { return plan().height(section, row); }
 
 Ref<UITableViewCell> TLFTQFillOrderViewController::tableViewCellForRowAtIndexPath(
     UITableView& tableView, const NSIndexPath& indexPath)
@@ -312,11 +299,8 @@ Ref<UITableViewCell> TLFTQFillOrderViewController::tableViewCellForRowAtIndexPat
     auto section = indexPath.section();
     auto row = indexPath.row();
     auto height = heightOfRow(section, row);
-    if (section == 0 && row == 0) {
-        auto cell = reusableCell<TLFPPTXDDAddressCell>(tableView, "TLFPPTXDD_AddressCell");
-        cell->shouHuoRenCell(height, dictAdress_);
-        return cell;
-    }
+    if (section == 0 && row == 0)
+        return consigneeRow(tableView, "TLFPPTXDD_AddressCell", height, dictAdress_);
     if (section == 1 && row == 0) {
         auto cell = reusableCell<TLFTQGoodsCell>(tableView, "TLFTQGoodsCell");
         const auto* shops = list(dictRusult_, "shopCartInfoList");
@@ -336,22 +320,12 @@ Ref<UITableViewCell> TLFTQFillOrderViewController::tableViewCellForRowAtIndexPat
         }
         return cell;
     }
-    if (section == 2 && row == 0) {
-        auto cell = reusableCell<TLFPPTXDDZhiFuFSCell>(tableView, "TLFPPTXDD_ZhiFuFSCell");
-        cell->zhiFuFSCell(height, text(dictRusult_, "paymentMethodDesc"));
-        return cell;
-    }
-    if (section == 2 && row == 1) {
-        auto cell = reusableCell<TLFPPTXDDPeiSongFSCell>(tableView, "TLFPPTXDD_PeiSongFSCell");
-        cell->peiSongFSCell(height, shippingRecord(dictRusult_));
-        return cell;
-    }
-    if (section == 2 && row == 2) {
-        auto cell = reusableCell<TLFPPTXDDFaPiaoXXCell>(tableView, "TLFPPTXDD_FaPiaoXXCell");
-        if (dictRusult_.contains("invoiceUnionInfo"))
-            cell->faPiaoXXCell(height, dictRusult_["invoiceUnionInfo"], 0);
-        return cell;
-    }
+    if (section == 2 && row == 0)
+        return paymentRow(tableView, "TLFPPTXDD_ZhiFuFSCell", height, dictRusult_);
+    if (section == 2 && row == 1)
+        return deliveryRow(tableView, "TLFPPTXDD_PeiSongFSCell", height, dictRusult_);
+    if (section == 2 && row == 2)
+        return invoiceRow(tableView, "TLFPPTXDD_FaPiaoXXCell", height, dictRusult_, 0);
     if (section == 4 && row == 0) {
         auto cell = reusableCell<TLFTQRemarkCell>(tableView, "TLFTQRemarkCell");
         // The field keeps what was typed across reloads: the cell is reused, and so is the field.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/fillorder/TLFillOrderBusinessType.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"
@@ -96,6 +97,8 @@ public:
     void onLineHeight();
     void storePointHeight();
     void totalPriceHeight();
+    // Consignee, goods, payment with delivery and invoice, coupons and funds, the remark, totals.
+    FillOrderRowSupport::SectionPlan plan() const;
     double heightOfRow(long section, long row) const;
     // The lines of the amount panel, caption and value, in order.
     std::vector<std::pair<std::string, std::string>> totalsLines() const;
@@ -109,7 +112,7 @@ public:
     void dingDanListView(UITableViewCell& cell, double height);
 
     // Table.
-    std::optional<long> numberOfSectionsInTableView(UITableView&) override { return 6; }
+    std::optional<long> numberOfSectionsInTableView(UITableView&) override { return plan().sections(); }
     long tableViewNumberOfRowsInSection(UITableView&, long section) override;
     Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath) override;

@@ -147,7 +147,7 @@ void TLFTQFillOrderViewController::wenQianDaiHeight()
 {
     wenQianDaiHeight_
         = hasPositiveAmount(dictRusult_, "wqdAvailableAmount") && text(dictRusult_, "openWqdPayFunction") == "Y" ? 45
-                                                                                                                : 0;
+                                                                                                                 : 0;
 }
 
 void TLFTQFillOrderViewController::onLineHeight()
@@ -238,36 +238,6 @@ void TLFTQFillOrderViewController::youHuiQuanView(UITableViewCell& cell, double 
     arrowIn(*panel, height / 2);
 }
 
-namespace {
-
-Ref<UIImageView> singleCheck(UIView& panel, double y, const char* image)
-{
-    return imageIn(panel, CGRectMake(screenWidth() - 32, y, 22, 22), image);
-}
-
-// The toggle over the row's right end, named for the row for a reader of the screen.
-Ref<UIButton> singleToggle(
-    UIView& panel, double height, const std::string& name, const WeakRef<NSObject>& target, UIControlAction action)
-{
-    auto button = std::make_shared<UIButton>();
-    button->accessibilityLabel = name;
-    button->initWithFrame(CGRectMake(screenWidth() - 50, 0, 50, height));
-    button->addTarget(target, std::move(action), UIControlEvents::TouchUpInside);
-    panel.addSubview(button);
-    return button;
-}
-
-template <class Method>
-UIControlAction singleAction(const WeakRef<TLFTQFillOrderViewController>& weakScreen, Method method)
-{
-    return [weakScreen, method](UIControl& sender) {
-        if (auto screen = weakScreen.lock())
-            ((*screen).*method)(sender);
-    };
-}
-
-}
-
 void TLFTQFillOrderViewController::shanXingView(UITableViewCell& cell, double height)
 {
     if (height <= 0)
@@ -285,18 +255,18 @@ void TLFTQFillOrderViewController::shanXingView(UITableViewCell& cell, double he
     auto info = std::make_shared<UIButton>();
     info->initWithFrame(CGRectMake(56 + size.width - 2, (height - 30) / 2, 30, 30));
     info->setImage(UIImage::imageNamed("Details_Notes"), UIControlState::Normal);
-    info->addTarget(weakScreen, singleAction(weakScreen, &TLFTQFillOrderViewController::popShanXingDes),
+    info->addTarget(weakScreen, weakAction(weakScreen, &TLFTQFillOrderViewController::popShanXingDes),
         UIControlEvents::TouchUpInside);
     panel->addSubview(info);
 
     bool isUsed = text(dictRusult_, "isUseTuloPoint") == "Y";
     bool isSelectable = isOnLineFlag_ || decimalOf(dictRusult_, "availablePoint") > Decimal::zero();
     const char* image = !isSelectable ? "icon_duigou0103" : isUsed ? "icon_duigou0102" : "icon_duigou0101";
-    singleReplace(imvOnLine_, singleCheck(*panel, (height - 22) / 2, image));
+    singleReplace(imvOnLine_, tickIn(*panel, (height - 22) / 2, image));
     if (btnOnLine_)
         btnOnLine_->removeFromSuperview();
-    btnOnLine_ = isSelectable ? singleToggle(*panel, height, "使用闪星", weakScreen,
-                     singleAction(weakScreen, &TLFTQFillOrderViewController::useOnLineClick))
+    btnOnLine_ = isSelectable ? toggleIn(*panel, height, weakScreen,
+                     weakAction(weakScreen, &TLFTQFillOrderViewController::useOnLineClick), "使用闪星")
                               : nullptr;
 }
 
@@ -314,11 +284,11 @@ void TLFTQFillOrderViewController::menDianJFView(UITableViewCell& cell, double h
         UIFont::systemFontOfSize(13), grey(51));
     auto weakScreen = weakSelf<TLFTQFillOrderViewController>();
     singleReplace(imvStorePoint_,
-        singleCheck(*panel, isStorePointFlag_ ? 10 : (height - 22) / 2,
+        tickIn(*panel, isStorePointFlag_ ? 10 : (height - 22) / 2,
             isStorePointFlag_ ? "icon_duigou0102" : "icon_duigou0101"));
     singleReplace(btnStorePoint_,
-        singleToggle(*panel, height, "使用门店积分", weakScreen,
-            singleAction(weakScreen, &TLFTQFillOrderViewController::useStorePointClick)));
+        toggleIn(*panel, height, weakScreen, weakAction(weakScreen, &TLFTQFillOrderViewController::useStorePointClick),
+            "使用门店积分"));
     if (!isStorePointFlag_)
         return;
     auto field = TLBTextField::getTypeTF10WithFrame(
@@ -353,11 +323,11 @@ void TLFTQFillOrderViewController::yuEView(UITableViewCell& cell, double height)
     singleCaption(
         *panel, 56, width - 97, height, "使用 ¥" + TLBMoneyCompute::twoPlaces(decimalOf(dictRusult_, "balance")));
     auto weakScreen = weakSelf<TLFTQFillOrderViewController>();
-    singleReplace(imvUseBalance_,
-        singleCheck(*panel, (height - 22) / 2, isUseBalanceFlag_ ? "icon_duigou0102" : "icon_duigou0101"));
+    singleReplace(
+        imvUseBalance_, tickIn(*panel, (height - 22) / 2, isUseBalanceFlag_ ? "icon_duigou0102" : "icon_duigou0101"));
     singleReplace(btnUseBalance_,
-        singleToggle(*panel, height, "使用余额", weakScreen,
-            singleAction(weakScreen, &TLFTQFillOrderViewController::useBalanceClick)));
+        toggleIn(*panel, height, weakScreen, weakAction(weakScreen, &TLFTQFillOrderViewController::useBalanceClick),
+            "使用余额"));
 }
 
 void TLFTQFillOrderViewController::wenQianDaiView(UITableViewCell& cell, double height)
@@ -378,12 +348,12 @@ void TLFTQFillOrderViewController::wenQianDaiView(UITableViewCell& cell, double 
     btnWenQianDai_ = nullptr;
     if (support == "Y") {
         bool isTicked = isWenQianDaiFlag_ && hasPositiveAmount(dictRusult_, "usedWqdAmount");
-        imvWenQianDai_ = singleCheck(*panel, (height - 22) / 2, isTicked ? "icon_duigou0102" : "icon_duigou0101");
+        imvWenQianDai_ = tickIn(*panel, (height - 22) / 2, isTicked ? "icon_duigou0102" : "icon_duigou0101");
         auto weakScreen = weakSelf<TLFTQFillOrderViewController>();
-        btnWenQianDai_ = singleToggle(*panel, height, "使用稳钱袋", weakScreen,
-            singleAction(weakScreen, &TLFTQFillOrderViewController::useWenQianDaiClick));
+        btnWenQianDai_ = toggleIn(*panel, height, weakScreen,
+            weakAction(weakScreen, &TLFTQFillOrderViewController::useWenQianDaiClick), "使用稳钱袋");
     } else if (support == "N") {
-        imvWenQianDai_ = singleCheck(*panel, (height - 22) / 2, "icon_duigou0103");
+        imvWenQianDai_ = tickIn(*panel, (height - 22) / 2, "icon_duigou0103");
     }
 }
 

@@ -134,14 +134,8 @@ void TLFJNBTTianXieDingDanVC::initTableView()
 
 void TLFJNBTTianXieDingDanVC::computeHeights()
 {
-    addressHeight_ = addressHeight();
-    jieNengBuTieHeight_ = 55;
-    shopGoodsListHeight_ = 100;
-    paymentHeight_ = 45;
-    peiSongFangShiHeight_ = deliveryHeight();
-    faPiaoXinXiHeight_ = invoiceHeight();
-    yuEHeight_ = hasPositiveAmount(dictRusult_, "balance") ? 44 : 0;
-    dingDanLieBiaoHeight_ = totalsHeight(summaryLines());
+    plan_ = { { addressHeight() }, { 55 }, { 100 }, { 45, deliveryHeight(), invoiceHeight() },
+        { hasPositiveAmount(dictRusult_, "balance") ? 44.0 : 0.0 }, { totalsHeight(summaryLines()) } };
 }
 
 double TLFJNBTTianXieDingDanVC::addressHeight() const { return consigneeHeight(dictAdress_, true); }
@@ -180,30 +174,13 @@ std::vector<std::pair<std::string, std::string>> TLFJNBTTianXieDingDanVC::summar
     return lines;
 }
 
-double TLFJNBTTianXieDingDanVC::heightOfRow(long section, long row) const
-{
-    switch (section) {
-    case 0:
-        return addressHeight_;
-    case 1:
-        return jieNengBuTieHeight_;
-    case 2:
-        return shopGoodsListHeight_;
-    case 3:
-        return row == 0 ? paymentHeight_ : row == 1 ? peiSongFangShiHeight_ : faPiaoXinXiHeight_;
-    case 4:
-        return yuEHeight_;
-    default:
-        return dingDanLieBiaoHeight_;
-    }
-}
+double TLFJNBTTianXieDingDanVC::heightOfRow(long section, long row) const { return plan_.height(section, row); }
 
 // Table.
 
 long TLFJNBTTianXieDingDanVC::tableViewNumberOfRowsInSection(UITableView&, long section)
 {
-    static constexpr long rows[] = { 1, 1, 1, 3, 1, 1 };
-    return section >= 0 && section < 6 ? rows[section] : 0;
+    return plan_.rowsIn(section);
 }
 
 std::optional<CGFloat> TLFJNBTTianXieDingDanVC::tableViewHeightForRowAtIndexPath(
@@ -218,35 +195,16 @@ Ref<UITableViewCell> TLFJNBTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
     auto section = indexPath.section();
     auto row = indexPath.row();
     auto height = heightOfRow(section, row);
-    if (section == 0) {
-        auto cell = reusableCell<TLFPPTXDDAddressCell>(tableView, "TLFJNBT_AddressCell");
-        cell->shouHuoRenCell(height, dictAdress_);
-        return cell;
-    }
-    if (section == 2) {
-        auto cell = reusableCell<TLFPPTXDDGoodsCell>(tableView, "TLFJNBT_GoodsCell");
-        const auto* goods = list(dictRusult_, "shopGoodsList");
-        if (goods && !goods->empty()) {
-            cell->goodsCell(height, *goods, goodsTotals(dictRusult_), 2);
-        }
-        return cell;
-    }
-    if (section == 3 && row == 0) {
-        auto cell = reusableCell<TLFPPTXDDZhiFuFSCell>(tableView, "TLFJNBT_ZhiFuFSCell");
-        cell->zhiFuFSCell(height, text(dictRusult_, "paymentMethodDesc"));
-        return cell;
-    }
-    if (section == 3 && row == 1) {
-        auto cell = reusableCell<TLFPPTXDDPeiSongFSCell>(tableView, "TLFJNBT_PeiSongFSCell");
-        cell->peiSongFSCell(height, shippingRecord(dictRusult_));
-        return cell;
-    }
-    if (section == 3 && row == 2) {
-        auto cell = reusableCell<TLFPPTXDDFaPiaoXXCell>(tableView, "TLFJNBT_FaPiaoXXCell");
-        if (dictRusult_.contains("invoiceUnionInfo"))
-            cell->faPiaoXXCell(height, dictRusult_["invoiceUnionInfo"], 2);
-        return cell;
-    }
+    if (section == 0)
+        return consigneeRow(tableView, "TLFJNBT_AddressCell", height, dictAdress_);
+    if (section == 2)
+        return goodsRow(tableView, "TLFJNBT_GoodsCell", height, dictRusult_, 2);
+    if (section == 3 && row == 0)
+        return paymentRow(tableView, "TLFJNBT_ZhiFuFSCell", height, dictRusult_);
+    if (section == 3 && row == 1)
+        return deliveryRow(tableView, "TLFJNBT_PeiSongFSCell", height, dictRusult_);
+    if (section == 3 && row == 2)
+        return invoiceRow(tableView, "TLFJNBT_FaPiaoXXCell", height, dictRusult_, 2);
     return drawnRow(section, height);
 }
 
@@ -272,7 +230,7 @@ void TLFJNBTTianXieDingDanVC::jieNengBuTieView(UIView& host, double height)
     auto bandHeight = height - 10;
     auto font = UIFont::systemFontOfSize(13);
     labelIn(*band, CGRectMake(10, (bandHeight - 13) / 2, 110, 13), "节能补贴资格认证", font, grey(51));
-    imageIn(*band, CGRectMake(width - 19, (bandHeight - 14) / 2, 9, 14), "Details_Btn_Right");
+    arrowIn(*band, bandHeight / 2, 19);
     labelIn(*band, CGRectMake(width - 60, (bandHeight - 13) / 2, 30, 13), "修改", font, grey(51));
 }
 
@@ -290,8 +248,7 @@ void TLFJNBTTianXieDingDanVC::yuEView(UIView& host, double height)
         imgvBalanceTick_->removeFromSuperview();
     if (btnBalance_)
         btnBalance_->removeFromSuperview();
-    imgvBalanceTick_ = imageIn(*row, CGRectMake(width - 32, (height - 22) / 2, 22, 22),
-        isUseBalanceFlag_ ? "icon_duigou0102" : "icon_duigou0101");
+    imgvBalanceTick_ = tickIn(*row, (height - 22) / 2, isUseBalanceFlag_ ? "icon_duigou0102" : "icon_duigou0101");
     btnBalance_ = TLBButton::getWithFrame(CGRectMake(width - 50, 0, 50, height),
         { self<TLFJNBTTianXieDingDanVC>(), &TLFJNBTTianXieDingDanVC::useBalanceClick });
     btnBalance_->accessibilityLabel = "使用余额";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/network/SBRequest.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"
@@ -33,9 +34,7 @@ public:
 // the server's invoice, the balance and the summary with the subsidy deduction, all from the subsidy checkout,
 // read again on every appearance; the bottom bar submits the order, with the pay password when the checkout needs
 // it, and hands it to the cashier. Opened by the certification screen after the subsidy purchase. Main thread.
-class TLFJNBTTianXieDingDanVC : public SBViewController,
-                                public TLCusomAlertViewDelegate,
-                                public UIAlertViewDelegate {
+class TLFJNBTTianXieDingDanVC : public SBViewController, public TLCusomAlertViewDelegate, public UIAlertViewDelegate {
     TULO_OBJECT(TLFJNBTTianXieDingDanVC, SBViewController)
 public:
     // Alert tags.
@@ -61,7 +60,7 @@ public:
     // The summary lines shown, in order: title and value.
     std::vector<std::pair<std::string, std::string>> summaryLines() const;
 
-    std::optional<long> numberOfSectionsInTableView(UITableView&) override { return 6; }
+    std::optional<long> numberOfSectionsInTableView(UITableView&) override { return plan_.sections(); }
     long tableViewNumberOfRowsInSection(UITableView&, long section) override;
     Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
     std::optional<CGFloat> tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath) override;
@@ -114,12 +113,6 @@ private:
 
     Json dictRusult_ = Json::object();
     Json dictAdress_;
-    double addressHeight_ { 60 };
-    double jieNengBuTieHeight_ { 55 };
-    double shopGoodsListHeight_ { 100 };
-    double paymentHeight_ { 45 };
-    double peiSongFangShiHeight_ { 45 };
-    double faPiaoXinXiHeight_ { 0 };
-    double yuEHeight_ { 0 };
-    double dingDanLieBiaoHeight_ { 74 };
+    // Consignee, certification, goods, payment with delivery and invoice, balance, totals.
+    FillOrderRowSupport::SectionPlan plan_ { { 60 }, { 55 }, { 100 }, { 45, 45, 0 }, { 0 }, { 74 } };
 };
