@@ -13,20 +13,6 @@ TULO_REGISTER_CLASS(TLFHYMTXXYouHuiRequest, TULO_PROPERTY(intPageindex), TULO_PR
 
 namespace {
 
-std::string promotionReplyText(const Json& reply, const char* key)
-{
-    if (!reply.is_object())
-        return {};
-    auto found = reply.find(key);
-    if (found == reply.end())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    if (found->is_number())
-        return found->dump();
-    return {};
-}
-
 }
 
 std::string TLFHYMTXXYouHuiRequest::getStrRequestURL()
@@ -48,11 +34,11 @@ void TLFHYMTXXYouHuiRequest::handleReqSuccResult()
                                                                                       : Json::object();
     model->toSelf(reply);
     maryYouhui = model->data;
-    strPagecount = promotionReplyText(reply, "pageCount");
+    strPagecount = JsonField::textOrNumber(reply, "pageCount");
 }
 
 void TLFHYMTXXYouHuiRequest::handleReqFailResult()
 {
     SBRequest::handleReqFailResult();
-    strError = promotionReplyText(idHandleredResult, "errorMsg");
+    strError = JsonField::textOrNumber(idHandleredResult, "errorMsg");
 }

@@ -132,17 +132,17 @@ void TLBlueCreditsDuiHuanVC::requestData()
             auto strongSelf = weak.lock();
             const auto& reply = request.idHandleredResult;
             if (strongSelf && reply.is_object() && !reply.empty())
-                strongSelf->showAlertWithMessage(FundsSupport::text(reply, "failReason"));
+                strongSelf->showAlertWithMessage(JsonField::textOrNumber(reply, "failReason"));
         });
 }
 
 void TLBlueCreditsDuiHuanVC::loadData()
 {
-    title = FundsSupport::text(activityInfoMdict, "activityName");
+    title = JsonField::textOrNumber(activityInfoMdict, "activityName");
     if (superNavBarView)
         superNavBarView->setIdNavTitle(title);
     setRulesButtonHidden(true);
-    if (FundsSupport::text(activityInfoMdict, "activityDesc").empty())
+    if (JsonField::textOrNumber(activityInfoMdict, "activityDesc").empty())
         return;
     ruleIndicator->startAnimating();
     WeakRef<TLBlueCreditsDuiHuanVC> weak = self<TLBlueCreditsDuiHuanVC>();
@@ -207,14 +207,14 @@ Ref<UIView> TLBlueCreditsDuiHuanVC::makeHeader()
         avatar->layer()->cornerRadius = 4;
         avatar->setClipsToBounds(true);
         avatar->imgPlaceholder = UIImage::imageNamed("touxiang");
-        avatar->setImageURL(FundsSupport::text(userInfoMDict, "newmemberIcon"));
+        avatar->setImageURL(JsonField::textOrNumber(userInfoMDict, "newmemberIcon"));
         band->addSubview(avatar);
-        auto name = shownName(FundsSupport::text(userInfoMDict, "loginName"), base->isQuickLogin);
+        auto name = shownName(JsonField::textOrNumber(userInfoMDict, "loginName"), base->isQuickLogin);
         double nameWidth = std::min(TextMetrics::widthOfText(name, *UIFont::systemFontOfSize(13)), width - 135);
         band->addSubview(TLAccountViews::label(CGRectMake(72, 10, nameWidth, 16), name, 13, UIColor::blackColor()));
         band->addSubview(TLAccountViews::label(CGRectMake(72, 34, 40, 16), "积分 : ", 13, UIColor::blackColor()));
         band->addSubview(TLAccountViews::label(CGRectMake(111, 34, 100, 16),
-            std::to_string(FundsSupport::integerOf(FundsSupport::text(userInfoMDict, "points"))), 13,
+            std::to_string(FundsSupport::integerOf(JsonField::textOrNumber(userInfoMDict, "points"))), 13,
             TLAccountViews::rgb(239, 48, 48)));
         auto coupons = TLBButton::getWithFrame(CGRectMake(width - 88 - 12, 20, 88, 27),
             TLBControlAction([weak = weakSelf<TLBlueCreditsDuiHuanVC>()](UIControl&) {
@@ -271,7 +271,7 @@ Ref<UIView> TLBlueCreditsDuiHuanVC::makeGoodsStrip()
         auto image = TLBButton::getWithFrame(
             CGRectMake(0, 0, 88, 88), { self<TLBlueCreditsDuiHuanVC>(), &TLBlueCreditsDuiHuanVC::itemBtnClicked });
         image->tag = static_cast<long long>(index);
-        image->setImageURL(FundsSupport::text(goods, "skuThumbImgUrl"));
+        image->setImageURL(JsonField::textOrNumber(goods, "skuThumbImgUrl"));
         card->addSubview(image);
         auto priceText = shownPrice(goods.is_object() && goods.contains("skuPrice") ? goods["skuPrice"] : Json());
         auto price = TLBLabel::getWithFrame(
@@ -372,7 +372,8 @@ void TLBlueCreditsDuiHuanVC::blueCreditsChooseForView(TLBlueCreditsView&, const 
     chosenEntry = entry;
     char message[512];
     std::snprintf(message, sizeof message, "您将消耗%lld积分兑换%s优惠券，您确定兑换吗？",
-        FundsSupport::integerOf(FundsSupport::text(entry, "needPoint")), FundsSupport::text(entry, "desc").c_str());
+        FundsSupport::integerOf(JsonField::textOrNumber(entry, "needPoint")),
+        JsonField::textOrNumber(entry, "desc").c_str());
     showUntitledAlert(message, confirmAlertTag, std::string("放弃兑换"), { "确认兑换" });
 }
 
@@ -398,7 +399,7 @@ void TLBlueCreditsDuiHuanVC::gotoDuiHuan()
             if (!strongSelf)
                 return;
             strongSelf->_isExchanging = false;
-            strongSelf->activityId = FundsSupport::text(strongSelf->activityInfoMdict, "activityId");
+            strongSelf->activityId = JsonField::textOrNumber(strongSelf->activityInfoMdict, "activityId");
             strongSelf->duiHuanSuccess();
             strongSelf->requestData();
         },
@@ -410,8 +411,8 @@ void TLBlueCreditsDuiHuanVC::gotoDuiHuan()
             const auto& reply = request.idHandleredResult;
             if (!reply.is_object())
                 return;
-            auto reason = FundsSupport::text(reply, "failReason");
-            if (FundsSupport::text(reply, "failCode") == "E003")
+            auto reason = JsonField::textOrNumber(reply, "failReason");
+            if (JsonField::textOrNumber(reply, "failCode") == "E003")
                 strongSelf->phoneIsNotActivity(reason);
             else
                 strongSelf->showAlertWithMessage(reason.empty() ? std::string("兑换失败，请重试") : reason);
@@ -470,7 +471,7 @@ void TLBlueCreditsDuiHuanVC::itemBtnClicked(UIControl& sender)
         = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFPTGoodsDetailController"));
     if (!screen)
         return;
-    screen->setValueForKey("goodsNo", Value(FundsSupport::text(goodsListMArr[index], "goodsNo")));
+    screen->setValueForKey("goodsNo", Value(JsonField::textOrNumber(goodsListMArr[index], "goodsNo")));
     screen->setValueForKey("prop27", Value("首页"));
     navigationController()->pushViewController(screen, true);
 }
