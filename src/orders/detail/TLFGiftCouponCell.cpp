@@ -38,7 +38,7 @@ void appendCoupons(std::vector<ReturnedCoupon>& coupons, const Json& list)
         return;
     for (auto& coupon : list) {
         auto quantity = coupon.is_object() && coupon.contains("couponQuantity") ? coupon["couponQuantity"] : Json();
-        coupons.push_back({ OrderDetailLayout::textForKey(coupon, "couponName"), JsonDescription::intValue(quantity) });
+        coupons.push_back({ JsonField::textOrNumber(coupon, "couponName"), JsonDescription::intValue(quantity) });
     }
 }
 

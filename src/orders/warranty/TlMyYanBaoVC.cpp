@@ -28,14 +28,6 @@ TULO_REGISTER_CLASS(TlMyYanBaoVC, TULO_PROPERTY(prop27))
 
 namespace {
 
-std::string warrantyField(const Json& entry, const char* key)
-{
-    auto found = entry.is_object() ? entry.find(key) : entry.end();
-    if (!entry.is_object() || found == entry.end() || found->is_null())
-        return {};
-    return OrderDetailLayout::textForKey(entry, key);
-}
-
 }
 
 void TlMyYanBaoVC::viewDidLoad()
@@ -197,7 +189,7 @@ void TlMyYanBaoVC::selectcellwithindex(const NSIndexPath& index, const Value& ot
             host.pop_back();
         // The contract number comes from the reply: escaped, it stays one query value.
         auto url = host + "/warranty_contract.html?warrantyContraceNo="
-            + TLBTool::UrlValueEncode(warrantyField(entry, "warrantyContraceNo"));
+            + TLBTool::UrlValueEncode(JsonField::textOrNumber(entry, "warrantyContraceNo"));
         auto web = std::make_shared<TLWebViewController>();
         web->initWithURL(url, "延保合同");
         web->setIsShowCloseButton(false);
@@ -206,8 +198,8 @@ void TlMyYanBaoVC::selectcellwithindex(const NSIndexPath& index, const Value& ot
     }
     case TLMyYanBaoCell::orderCode: {
         auto detail = std::make_shared<TLFDingDanXiangQingVC>();
-        detail->strOrderId = warrantyField(entry, "orderId");
-        detail->strShippingGroupId = warrantyField(entry, "shippingGroupId");
+        detail->strOrderId = JsonField::textOrNumber(entry, "orderId");
+        detail->strShippingGroupId = JsonField::textOrNumber(entry, "shippingGroupId");
         detail->intDuration = 1;
         pushScreen(detail);
         break;
@@ -219,9 +211,10 @@ void TlMyYanBaoVC::selectcellwithindex(const NSIndexPath& index, const Value& ot
             = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFPTGoodsDetailController"));
         if (!screen)
             return;
+        OrderListByName::set(*screen, "goodsNo",
+            Value(JsonField::textOrNumber(entry, isWarranty ? "warrantyProductId" : "mainProductId")));
         OrderListByName::set(
-            *screen, "goodsNo", Value(warrantyField(entry, isWarranty ? "warrantyProductId" : "mainProductId")));
-        OrderListByName::set(*screen, "skuId", Value(warrantyField(entry, isWarranty ? "warrantySku" : "mainSku")));
+            *screen, "skuId", Value(JsonField::textOrNumber(entry, isWarranty ? "warrantySku" : "mainSku")));
         OrderListByName::set(*screen, "prop27", Value("我的延保"));
         pushScreen(screen);
         break;
