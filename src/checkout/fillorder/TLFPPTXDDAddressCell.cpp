@@ -57,9 +57,9 @@ void TLFPPTXDDAddressCell::initWithStyle(UITableViewCellStyle style, const std::
 
 std::string TLFPPTXDDAddressCell::joinedAddress(const Json& address)
 {
-    return consigneeText(address, "provinceName") + consigneeText(address, "cityName")
-        + consigneeText(address, "districtName") + consigneeText(address, "townName")
-        + consigneeText(address, "address");
+    return JsonField::text(address, "provinceName") + JsonField::text(address, "cityName")
+        + JsonField::text(address, "districtName") + JsonField::text(address, "townName")
+        + JsonField::text(address, "address");
 }
 
 bool TLFPPTXDDAddressCell::isCompleteAddress(const Json& address)

@@ -222,7 +222,7 @@ void TLZheKouQuanListVC::alertViewClickedButtonAtIndex(UIAlertView& alert, long 
         presentViewController(navigation, true);
     } else if (alert.tag == unpaidOrderAlertTag) {
         auto detail = std::make_shared<TLZheKouQuanOrderDetailVC>();
-        detail->orderID = JumpSupport::textOrEmpty(payOrderMsgDetailDict, "orderId");
+        detail->orderID = JsonField::textOrNumber(payOrderMsgDetailDict, "orderId");
         if (auto navigation = navigationController())
             navigation->pushViewController(detail, true);
     }
@@ -290,12 +290,12 @@ void TLZheKouQuanListVC::takeRefusal(const Json& reply, const char* orderKey)
 {
     if (!reply.is_object())
         return;
-    auto code = JumpSupport::textOrEmpty(reply, "failCode");
+    auto code = JsonField::textOrNumber(reply, "failCode");
     if (code == ZheKouQuanSupport::noBoundPhone) {
         showUntitledAlert("您还未绑定手机号，请先绑定", bindPhoneAlertTag, "去绑定");
     } else if (code == ZheKouQuanSupport::unpaidOrder) {
-        payOrderMsgDetailDict = Json { { "orderId", JumpSupport::textOrEmpty(reply, orderKey) },
-            { "payAmount", JumpSupport::textOrEmpty(reply, "payAmount") } };
+        payOrderMsgDetailDict = Json { { "orderId", JsonField::textOrNumber(reply, orderKey) },
+            { "payAmount", JsonField::textOrNumber(reply, "payAmount") } };
         showUntitledAlert(
             "抱歉，您有一张等待支付的星酷券订单，需要去支付，或者取消该订单后再来购买", unpaidOrderAlertTag, "去支付");
     } else {
