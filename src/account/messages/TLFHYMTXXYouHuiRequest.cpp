@@ -11,10 +11,6 @@
 TULO_REGISTER_CLASS(TLFHYMTXXYouHuiRequest, TULO_PROPERTY(intPageindex), TULO_PROPERTY(strToken),
     TULO_PROPERTY(intType), TULO_PROPERTY(strPagecount), TULO_PROPERTY(strError))
 
-namespace {
-
-}
-
 std::string TLFHYMTXXYouHuiRequest::getStrRequestURL()
 {
     return TLComUtilReqURL::getRemotePushUrl() + TLComUtilURL::getHouZhuiUrl();

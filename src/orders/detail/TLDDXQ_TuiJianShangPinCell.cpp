@@ -12,10 +12,6 @@
 
 TULO_REGISTER_CLASS(TLDDXQ_TuiJianShangPinCell)
 
-namespace {
-
-}
-
 void TLDDXQ_TuiJianShangPinCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
 {
     UITableViewCell::initWithStyle(style, reuseIdentifier);

@@ -18,10 +18,6 @@ TULO_REGISTER_CLASS(TLFDDGZ_PeiSongRenCell, TULO_CLASS_METHOD("getCellHeight:", 
     return Value(TLFDDGZ_PeiSongRenCell::getCellHeight(arguments.empty() ? Json() : arguments[0].jsonOr(Json())));
 }))
 
-namespace {
-
-}
-
 double TLFDDGZ_PeiSongRenCell::getCellHeight(const Json& data)
 {
     return JsonField::text(data, "deliveryStaffPhone").empty() ? 0 : 62;

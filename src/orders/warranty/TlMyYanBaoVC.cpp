@@ -26,10 +26,6 @@
 
 TULO_REGISTER_CLASS(TlMyYanBaoVC, TULO_PROPERTY(prop27))
 
-namespace {
-
-}
-
 void TlMyYanBaoVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
