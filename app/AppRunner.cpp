@@ -66,6 +66,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -441,6 +442,14 @@ void AppRunner::printTexts(ListsPictures listsPictures)
     if (listsPictures == ListsPictures::Yes) {
         for (auto& [name, view] : listedPictures())
             _out << "[picture " << name << "]\n";
+        // A labelled control speaks for the pictures in it, which are left out above: a chosen one is read out with
+        // what it shows (a tick in its corner), which is what tells the person it is chosen.
+        for (auto& [label, pictures] : selectedControls()) {
+            _out << "[selected " << label;
+            for (size_t index = 0; index < pictures.size(); ++index)
+                _out << (index == 0 ? ": " : ", ") << pictures[index];
+            _out << "]\n";
+        }
     }
     if (auto alert = AlertPresenter::shared().topAlert()) {
         // An alert without a title shows its message alone.
@@ -720,6 +729,40 @@ std::vector<std::pair<std::string, Ref<UIView>>> AppRunner::listedPictures()
     add(window());
     add(panelWindow());
     return listed;
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> AppRunner::selectedControls()
+{
+    Ref<UIView> tabBar;
+    if (_root == AppRunnerRoot::Shell)
+        tabBar = TPTabBarManager::share()->toorBarView;
+    std::vector<std::pair<std::string, std::vector<std::string>>> controls;
+    std::function<void(const Ref<UIView>&, std::vector<std::string>&)> picturesIn
+        = [&](const Ref<UIView>& view, std::vector<std::string>& names) {
+              if (view->isHidden() || view->alpha() <= 0)
+                  return;
+              if (auto picture = std::dynamic_pointer_cast<UIImageView>(view); picture && picture->image())
+                  names.push_back(picture->image()->name());
+              for (auto& subview : view->subviews())
+                  picturesIn(subview, names);
+          };
+    std::function<void(const Ref<UIView>&)> walk = [&](const Ref<UIView>& view) {
+        if (!view || view == tabBar || view->isHidden())
+            return;
+        auto control = std::dynamic_pointer_cast<UIControl>(view);
+        if (control && control->isSelected() && !view->accessibilityLabel.empty() && UIDriver::isVisible(view)) {
+            std::vector<std::string> names;
+            for (auto& subview : view->subviews())
+                picturesIn(subview, names);
+            controls.emplace_back(view->accessibilityLabel, std::move(names));
+            return;
+        }
+        for (auto& subview : view->subviews())
+            walk(subview);
+    };
+    walk(window());
+    walk(panelWindow());
+    return controls;
 }
 
 void AppRunner::report(const std::string& problem)

@@ -89,6 +89,9 @@ private:
     // The pictures on screen that take a tap and show no text, as `texts` lists them; the tab bar's, which `tab`
     // takes, and those with an accessibility label, which `tap LABEL` takes, are left out.
     std::vector<std::pair<std::string, Ref<UIView>>> listedPictures();
+    // The visible selected controls that carry an accessibility label, in tree order and the tab bar's aside: each
+    // label with the names of the pictures shown in the control.
+    std::vector<std::pair<std::string, std::vector<std::string>>> selectedControls();
     // A long press: a finger held on the first visible view showing the text.
     std::string hold(std::string_view text);
     std::string chooseIndex(std::string_view title);

@@ -542,15 +542,16 @@ Ref<NSObject> makeFilledModel(
     return object;
 }
 
-// The models of a reply array, one for each element that is not itself an array: a typed array holds models
-// only, and a nested array cannot be one of them.
+// The models of a reply array, one for each element that is a dictionary: a typed array holds models only, and
+// an element of another kind (a nested array, a text, a number, null) names no model, where a blank one would
+// show as a row of nothing.
 std::vector<Ref<NSObject>> modelsOfArray(
     const std::function<Ref<NSObject>()>& factory, std::atomic<const MappingTable*>& known, const Json::array_t& array)
 {
     std::vector<Ref<NSObject>> models;
     models.reserve(array.size());
     for (auto& element : array) {
-        if (element.is_array())
+        if (!element.is_object())
             continue;
         if (auto model = makeFilledModel(factory, known, element))
             models.push_back(std::move(model));
@@ -580,8 +581,13 @@ void assignPresent(ModelVusk& object, const ModelVuskProperty& entry, const Mapp
         }
         return;
     case PropertyType::ModelArray: {
-        if (!entry.modelFactory || !value.is_array())
+        if (!entry.modelFactory)
             return;
+        // A value that is no list holds no models: the seeded prototype element goes with the earlier ones.
+        if (!value.is_array()) {
+            accessor.setObjects(object, {});
+            return;
+        }
         accessor.setObjects(
             object, modelsOfArray(entry.modelFactory, slot.nested, value.get_ref<const Json::array_t&>()));
         return;
@@ -664,8 +670,10 @@ std::vector<ModelVuskArrayElement> mapArray(ElementClass& elementClass, const Js
         ModelVuskArrayElement mapped;
         if (element.is_array())
             mapped.nested = mapArray(elementClass, element.get_ref<const Json::array_t&>());
-        else
+        else if (element.is_object())
             mapped.model = std::dynamic_pointer_cast<ModelVusk>(elementClass.make(element));
+        else
+            continue; // Names no model.
         result.push_back(std::move(mapped));
     }
     return result;

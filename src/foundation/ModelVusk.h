@@ -87,14 +87,14 @@ public:
     // Empties every array property and touches nothing else.
     void cleanSelf();
 
-    // New models of the registered model class elementClass, one per element of value and in its order, each
-    // filled by toSelf (so an element that is not a dictionary gives a model with empty arrays); an element
-    // that is itself an array gives a nested mapping. Nothing when value is not an array or elementClass is not
-    // a registered model class.
+    // New models of the registered model class elementClass, one per dictionary of value and in its order, each
+    // filled by toSelf; an element that is itself an array gives a nested mapping, and one of another kind (a
+    // text, a number, null) is left out. Nothing when value is not an array or elementClass is not a registered
+    // model class.
     static std::optional<std::vector<ModelVuskArrayElement>> instanceArrayWithKeyValuesArray(
         std::string_view elementClass, const Json& value);
     // The same for a model class known at compile time; an element that is itself an array cannot be held as a
-    // model and is left out.
+    // model and is left out too.
     template <class T> static std::optional<std::vector<Ref<T>>> instanceArrayWithKeyValuesArray(const Json& value)
     {
         auto objects = instanceArrayOfClass(T::staticClassName(), value);

@@ -36,3 +36,16 @@ auto keepAsLatestRequest(
     });
     return current;
 }
+
+// The two requests of one toggle (a favourite added and deleted, a follow and its end) are opposite intentions
+// kept in their own slots, of which only the newest counts, whichever kind it is: keepAsLatestOfOpposites cancels
+// and empties the opposite slot, then keeps the request as the latest of its own, so that an older request of
+// either kind answers nothing late and cannot draw the toggle back.
+template <class Owner, class Request, class Opposite>
+auto keepAsLatestOfOpposites(
+    const Ref<Owner>& owner, Ref<Request> Owner::*slot, Ref<Opposite> Owner::*opposite, const Ref<Request>& request)
+{
+    if (auto previous = std::exchange((*owner).*opposite, nullptr))
+        previous->cancelRequest();
+    return keepAsLatestRequest(owner, slot, request);
+}

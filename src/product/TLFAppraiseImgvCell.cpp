@@ -4,6 +4,7 @@
 #include "src/ShareModule/TLFAddPhotoImgv.h"
 #include "src/ShareModule/TLFAlbumListVC.h"
 #include "src/account/TLFUserInfo.h"
+#include "src/foundation/ReplyId.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/foundation/TLBTool.h"
 #include "src/product/TLRAppraiseAddImage.h"
@@ -370,10 +371,7 @@ void TLFAppraiseImgvCell::req_AddImage_URL(const std::string& path, long long ta
             if (!strongSelf)
                 return;
             auto& urls = static_cast<TLRAppraiseAddImage&>(sent).aryPicUrls;
-            if (urls.is_array() && !urls.empty())
-                strongSelf->slotUploaded(tag, urls[0].is_string() ? urls[0].get<std::string>() : std::string());
-            else
-                strongSelf->slotFailed(tag);
+            strongSelf->uploadEnded(tag, urls.is_array() && !urls.empty() ? urls[0] : Json());
         },
         [current, tag](TLBaseDataRequest&) {
             if (auto strongSelf = current())
@@ -423,17 +421,22 @@ void TLFAppraiseImgvCell::req_THHAddImage_URL(const std::string& path, long long
             if (!strongSelf)
                 return;
             auto url = ClassRegistry::shared().performOn(sent, "strUrl", {});
-            auto* text = url.json();
-            if (text && text->is_string() && !text->get<std::string>().empty())
-                strongSelf->slotUploaded(tag, text->get<std::string>());
-            else
-                strongSelf->slotFailed(tag);
+            strongSelf->uploadEnded(tag, url.json() ? *url.json() : Json());
         },
         [current, tag](TLBaseDataRequest&) {
             if (auto strongSelf = current())
                 strongSelf->slotFailed(tag);
         },
         false);
+}
+
+// A success names the picture's address: one that is no text, or a blank one, leaves nothing to attach.
+void TLFAppraiseImgvCell::uploadEnded(long long tag, const Json& url)
+{
+    if (auto address = ReplyId::namedText(url))
+        slotUploaded(tag, *address);
+    else
+        slotFailed(tag);
 }
 
 void TLFAppraiseImgvCell::slotUploaded(long long tag, const std::string& url)

@@ -4,6 +4,7 @@
 #include "src/ShareModule/TLFAlbumPhotoTool.h"
 #include "src/ui/base/SBTableViewCell.h"
 
+#include "platform/core/Json.h"
 #include "platform/ui/UIAlertView.h"
 
 #include <functional>
@@ -92,6 +93,8 @@ public:
     Ref<TLBLabel> labTitle;
 
 private:
+    // An upload's success with the address its reply names (any kind of value): a failure without one.
+    void uploadEnded(long long tag, const Json& url);
     void slotUploaded(long long tag, const std::string& url);
     void slotFailed(long long tag);
     void scheduleNext();

@@ -3,6 +3,7 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFLoginTool.h"
 #include "src/analytics/tables/TLPTGDBCL.h"
+#include "src/network/LatestRequest.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/network/TLComUtilReqURL.h"
@@ -40,9 +41,8 @@ constexpr const char* shouCangAddPath = "/mobile/profile/addUserCollection.jsp";
 constexpr const char* shouCangDeletePath = "/mobile/profile/deleteUserCollection.jsp";
 
 // Each step's seconds and its end value (a scale for the enlarge chain; scale then opacities for the ghost).
-constexpr std::array<std::pair<double, double>, 5> shouCangEnlargeSteps {
-    { { 0.208, 1.8 }, { 0.125, 0.9 }, { 0.084, 1.05 }, { 0.083, 0.95 }, { 0.042, 1.0 } }
-};
+constexpr std::array<std::pair<double, double>, 5> shouCangEnlargeSteps { { { 0.208, 1.8 }, { 0.125, 0.9 },
+    { 0.084, 1.05 }, { 0.083, 0.95 }, { 0.042, 1.0 } } };
 constexpr std::array<std::pair<double, double>, 3> shouCangGhostSteps { { { 0.208, 1.8 }, { 0.209, 0.2 },
     { 0.125, 0 } } };
 
@@ -58,8 +58,7 @@ const char* shouCangPressedImage(unsigned long long state)
 
 void shouCangAppWindowToast(const std::string& message)
 {
-    TLBUITools::showToastWithView(
-        UIApplication::sharedApplication()->keyWindow(), message, shouCangToastSeconds);
+    TLBUITools::showToastWithView(UIApplication::sharedApplication()->keyWindow(), message, shouCangToastSeconds);
 }
 
 std::string shouCangReplyText(const Json& reply, const char* key)
@@ -223,8 +222,8 @@ void TLFPTGDBottomShouCangBtn::layoutSubviews()
     TLBButton::layoutSubviews();
     double width = bounds().size.width;
     auto heart = imgShouCang->frame();
-    imgShouCang->setFrame(CGRectMake((width - shouCangHeartSide) / 2, heart.origin.y, heart.size.width,
-        heart.size.height));
+    imgShouCang->setFrame(
+        CGRectMake((width - shouCangHeartSide) / 2, heart.origin.y, heart.size.width, heart.size.height));
     auto caption = labShouCang->frame();
     labShouCang->setFrame(CGRectMake(caption.origin.x, caption.origin.y, width, caption.size.height));
 }
@@ -300,43 +299,42 @@ void TLFPTGDBottomShouCangBtn::post_addUserCollection_URL_WithFavoriteType(unsig
 
 void TLFPTGDBottomShouCangBtn::req_AddUserCollection_URL(const Json& params)
 {
-    if (reqAddUserCollection)
-        reqAddUserCollection->cancelRequest();
-    reqAddUserCollection = sendCollectionRequest(shouCangAddPath, params, true);
+    sendCollectionRequest(&TLFPTGDBottomShouCangBtn::reqAddUserCollection,
+        &TLFPTGDBottomShouCangBtn::reqDeleteUserCollection, shouCangAddPath, params, true);
 }
 
 void TLFPTGDBottomShouCangBtn::req_DeleteUserCollection_URL(const Json& params)
 {
-    if (reqDeleteUserCollection)
-        reqDeleteUserCollection->cancelRequest();
-    reqDeleteUserCollection = sendCollectionRequest(shouCangDeletePath, params, false);
+    sendCollectionRequest(&TLFPTGDBottomShouCangBtn::reqDeleteUserCollection,
+        &TLFPTGDBottomShouCangBtn::reqAddUserCollection, shouCangDeletePath, params, false);
 }
 
-Ref<SBRequest> TLFPTGDBottomShouCangBtn::sendCollectionRequest(const std::string& path, const Json& params, bool isAdd)
+void TLFPTGDBottomShouCangBtn::sendCollectionRequest(Ref<SBRequest> TLFPTGDBottomShouCangBtn::*slot,
+    Ref<SBRequest> TLFPTGDBottomShouCangBtn::*opposite, const std::string& path, const Json& params, bool isAdd)
 {
     auto request = std::make_shared<SBRequest>();
+    // The heart settles on the newest tap's answer: the tap before it, of either kind, answers nothing late.
+    auto current = keepAsLatestOfOpposites(self<TLFPTGDBottomShouCangBtn>(), slot, opposite, request);
     request->setReqParams(params);
     request->setReqUrl(TLComUtilReqURL::getDefaultUrl() + path);
     request->setIsNotShowToastView(true);
     unsigned long long tap = ++_tapCount;
-    WeakRef<TLFPTGDBottomShouCangBtn> weakSelf = self<TLFPTGDBottomShouCangBtn>();
     request->reqSuccess(
-        [weakSelf, isAdd](TLBaseDataRequest&, long long) {
-            auto strongSelf = weakSelf.lock();
+        [current, isAdd](TLBaseDataRequest&, long long) {
+            auto strongSelf = current();
             if (!strongSelf)
                 return;
             const auto* sku = strongSelf->modelPTGD ? strongSelf->modelPTGD->modelCurrentSku.get() : nullptr;
             TLPTGDBCL::eVarName("events", isAdd ? "event23" : "event24", sku ? Json(sku->skuName) : Json(""),
                 sku ? Json(sku->skuID) : Json(""));
         },
-        [weakSelf, isAdd, tap](TLBaseDataRequest& request, long long) {
-            auto strongSelf = weakSelf.lock();
+        [current, isAdd, tap](TLBaseDataRequest& request, long long) {
+            auto strongSelf = current();
             auto* collection = dynamic_cast<SBRequest*>(&request);
             if (strongSelf && collection)
                 strongSelf->collectionRequestFailed(*collection, isAdd, tap);
         },
         [](TLBaseDataRequest&) {});
-    return request;
 }
 
 void TLFPTGDBottomShouCangBtn::collectionRequestFailed(SBRequest& request, bool isAdd, unsigned long long tap)

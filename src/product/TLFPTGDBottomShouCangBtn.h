@@ -78,7 +78,8 @@ public:
 
 private:
     void setUpUI();
-    Ref<SBRequest> sendCollectionRequest(const std::string& path, const Json& params, bool isAdd);
+    void sendCollectionRequest(Ref<SBRequest> TLFPTGDBottomShouCangBtn::*slot,
+        Ref<SBRequest> TLFPTGDBottomShouCangBtn::*opposite, const std::string& path, const Json& params, bool isAdd);
     void collectionRequestFailed(SBRequest& request, bool isAdd, unsigned long long tap);
     // Counts the taps that started a request, and records the last one a failed reply settled: an animation
     // started by an earlier or the same tap then leaves the state alone.

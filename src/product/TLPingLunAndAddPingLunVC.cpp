@@ -2,6 +2,7 @@
 
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLMyTuloBCL.h"
+#include "src/foundation/ReplyId.h"
 #include "src/product/TLFAppraiseDetailVC.h"
 #include "src/product/TLFAppraiseImgvCell.h"
 #include "src/product/TLPingJiaAddImageCell.h"
@@ -346,10 +347,11 @@ void TLPingLunAndAddPingLunVC::req_AddImage_URL(const std::string& path)
                 strongSelf->uploadEnded(false, {});
                 return;
             }
-            std::string url;
+            // A success names the picture's address: without one there is nothing to attach to the review.
+            std::optional<std::string> url;
             if (auto urls = reply.find("picUrls"); urls != reply.end() && urls->is_array() && !urls->empty())
-                url = (*urls)[0].is_string() ? (*urls)[0].get<std::string>() : std::string();
-            strongSelf->uploadEnded(true, url);
+                url = ReplyId::namedText((*urls)[0]);
+            strongSelf->uploadEnded(url.has_value(), url.value_or(std::string()));
         },
         [weakSelf](TLBaseDataRequest&) {
             if (auto strongSelf = weakSelf.lock())
@@ -370,8 +372,7 @@ void TLPingLunAndAddPingLunVC::uploadEnded(bool accepted, const std::string& url
     if (!indexPath)
         return;
     if (accepted) {
-        // One entry per uploaded picture, empty for a picture the store kept without a URL, so that a deletion
-        // finds its own picture's URL.
+        // One entry per uploaded picture, so that a deletion finds its own picture's URL.
         auto& urls = saveServerImageUrlDic[goodsNoAt(*indexPath)];
         if (!urls.is_array())
             urls = Json::array();

@@ -1,6 +1,6 @@
 #include "src/foundation/ModelVusk.h"
-#include "src/foundation/ModelVuskTaking.h"
 #include "src/foundation/ConvertModel.h"
+#include "src/foundation/ModelVuskTaking.h"
 #include "src/foundation/SBModel.h"
 
 #include "platform/core/Registration.h"
@@ -109,10 +109,7 @@ class MapShelfLabel : public MapShelfItem {
 public:
     std::string label;
 
-    std::optional<std::set<std::string>> ignoreProperties() const override
-    {
-        return std::set<std::string> { "name" };
-    }
+    std::optional<std::set<std::string>> ignoreProperties() const override { return std::set<std::string> { "name" }; }
 };
 
 class MapShelf : public ModelVusk {
@@ -207,9 +204,9 @@ TULO_REGISTER_CLASS(MapRenamed, TULO_PROPERTY(note))
 TULO_REGISTER_CLASS(MapOrder, TULO_PROPERTY(orderId), TULO_PROPERTY(goods), TULO_PROPERTY(goodsList))
 TULO_REGISTER_CLASS(MapConcurrent, TULO_PROPERTY(name), TULO_PROPERTY(tags))
 TULO_REGISTER_CLASS(MapTakenPicture, TULO_PROPERTY(url), TULO_PROPERTY_CLASS(sizes, "NSArray"))
-TULO_REGISTER_CLASS(MapTaken, TULO_PROPERTY(summary), TULO_PROPERTY(summaryAgain), TULO_PROPERTY_CLASS(pictures, "NSArray"),
-    TULO_PROPERTY_CLASS(picturesAgain, "NSArray"), TULO_PROPERTY_CLASS(extra, "NSDictionary"), TULO_PROPERTY(count),
-    TULO_PROPERTY(cover), TULO_PROPERTY(gallery))
+TULO_REGISTER_CLASS(MapTaken, TULO_PROPERTY(summary), TULO_PROPERTY(summaryAgain),
+    TULO_PROPERTY_CLASS(pictures, "NSArray"), TULO_PROPERTY_CLASS(picturesAgain, "NSArray"),
+    TULO_PROPERTY_CLASS(extra, "NSDictionary"), TULO_PROPERTY(count), TULO_PROPERTY(cover), TULO_PROPERTY(gallery))
 TULO_REGISTER_CLASS(
     MapDefaults, TULO_PROPERTY(name), TULO_PROPERTY(note), TULO_PROPERTY(tags), TULO_PROPERTY_CLASS(codes, "NSArray"))
 TULO_REGISTER_CLASS(MapDefaultsHolder, TULO_PROPERTY(single), TULO_PROPERTY(many))
@@ -327,12 +324,13 @@ TEST(ModelVusk, FillsEachPropertyByKindAsTheTableSays)
             [](MapReply& model) { EXPECT_EQ(model.ID, "42"); } },
         { "an ignored key leaves its property alone", R"({"secret": "new"})",
             [](MapReply& model) { EXPECT_EQ(model.secret, "kept"); } },
-        { "an array of models in order, non-dictionaries as empty models",
-            R"({"tags": [{"name": "a", "rank": 1}, "stray", {"name": "c", "children": [{"name": "c1"}]}, 4]})",
+        { "an array of models in order, without the elements that are no dictionary",
+            R"({"tags": [{"name": "a", "rank": 1}, "stray", {"name": "c", "children": [{"name": "c1"}]}, 4, null,
+                true]})",
             [](MapReply& model) {
-                EXPECT_EQ(tagNames(model.tags), (Names { "a", "", "c", "" }));
+                EXPECT_EQ(tagNames(model.tags), (Names { "a", "c" }));
                 EXPECT_EQ(model.tags[0]->rank, 1);
-                EXPECT_EQ(tagNames(model.tags[2]->children), Names { "c1" });
+                EXPECT_EQ(tagNames(model.tags[1]->children), Names { "c1" });
             } },
         { "a nested array cannot be a model of a typed array", R"({"tags": [[{"name": "a"}], {"name": "b"}]})",
             [](MapReply& model) { EXPECT_EQ(tagNames(model.tags), Names { "b" }); } },
@@ -341,8 +339,14 @@ TEST(ModelVusk, FillsEachPropertyByKindAsTheTableSays)
                 EXPECT_TRUE(model.tags.empty());
                 EXPECT_TRUE(model.codes.is_null());
             } },
-        { "a value that is not an array leaves a model array alone", R"({"tags": {"name": "a"}})",
-            [](MapReply& model) { EXPECT_EQ(tagNames(model.tags), Names { "" }); } },
+        { "a dictionary where a model array belongs leaves it empty", R"({"tags": {"name": "a"}})",
+            [](MapReply& model) { EXPECT_TRUE(model.tags.empty()); } },
+        { "a text where a model array belongs leaves it empty", R"({"tags": "x"})",
+            [](MapReply& model) { EXPECT_TRUE(model.tags.empty()); } },
+        { "a number where a model array belongs leaves it empty", R"({"tags": 3})",
+            [](MapReply& model) { EXPECT_TRUE(model.tags.empty()); } },
+        { "only non-dictionaries leave a model array empty", R"({"tags": [1, "a", null]})",
+            [](MapReply& model) { EXPECT_TRUE(model.tags.empty()); } },
         { "a nested model is a new object, even from a string", R"({"tag": {"name": "t", "rank": "3"}})",
             [](MapReply& model) {
                 ASSERT_TRUE(model.tag);
@@ -560,14 +564,13 @@ TEST(ModelVusk, TypeAnalysisOfCodes)
 TEST(ModelVusk, MapsArraysOfReplyDictionariesWithNestedArrays)
 {
     auto mapped = ModelVusk::instanceArrayWithKeyValuesArray(
-        "MapTag", parse(R"([{"name": "a"}, [{"name": "b"}, [{"name": "c"}]], "stray"])"));
+        "MapTag", parse(R"([{"name": "a"}, [{"name": "b"}, 7, [{"name": "c"}]], "stray", null])"));
     ASSERT_TRUE(mapped);
-    ASSERT_EQ(mapped->size(), 3u);
+    ASSERT_EQ(mapped->size(), 2u) << "an element that is no dictionary names no model";
     EXPECT_EQ(dynamicCast<MapTag>((*mapped)[0].model)->name, "a");
     ASSERT_EQ((*mapped)[1].nested.size(), 2u);
     EXPECT_EQ(dynamicCast<MapTag>((*mapped)[1].nested[0].model)->name, "b");
     EXPECT_EQ(dynamicCast<MapTag>((*mapped)[1].nested[1].nested[0].model)->name, "c");
-    EXPECT_EQ(dynamicCast<MapTag>((*mapped)[2].model)->name, "");
 
     EXPECT_FALSE(ModelVusk::instanceArrayWithKeyValuesArray("MapTag", parse(R"({"name": "a"})")));
     EXPECT_FALSE(ModelVusk::instanceArrayWithKeyValuesArray("MapImage", parse("[]"))) << "not a model class";
@@ -615,7 +618,8 @@ TEST(ModelVusk, AReplyGivenUpMapsAsItsCopyDoes)
         auto taken = std::make_shared<MapTaken>();
         auto reply = parse(text);
         toSelfTakingReply(*taken, reply);
-        EXPECT_EQ(ConvertModel::convertModelToDicionary(*taken), ConvertModel::convertModelToDicionary(*copied)) << text;
+        EXPECT_EQ(ConvertModel::convertModelToDicionary(*taken), ConvertModel::convertModelToDicionary(*copied))
+            << text;
         EXPECT_EQ(taken->summaryAgain, copied->summary) << text;
         EXPECT_EQ(taken->picturesAgain, copied->pictures) << text;
     }

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-TEST(ReplyId, NamesOnlyNonBlankTextsAndIntegralNumbers)
+TEST(ReplyId, NamesOnlyNonBlankTextsAndIntegralNumbersAboveZero)
 {
     struct Row {
         const char* name;
@@ -30,6 +30,18 @@ TEST(ReplyId, NamesOnlyNonBlankTextsAndIntegralNumbers)
         { "integer", { { "orderId", 100234 } }, "100234" },
         { "unsigned", { { "orderId", 18446744073709551615ULL } }, "18446744073709551615" },
         { "integral double", { { "orderId", 8800.0 } }, "8800" },
+        { "zero", { { "orderId", 0 } }, std::nullopt },
+        { "unsigned zero", { { "orderId", 0ULL } }, std::nullopt },
+        { "negative", { { "orderId", -1 } }, std::nullopt },
+        { "zero double", { { "orderId", 0.0 } }, std::nullopt },
+        { "negative double", { { "orderId", -8800.0 } }, std::nullopt },
+        { "zero text", { { "orderId", "0" } }, std::nullopt },
+        { "zero text with blanks and zeros", { { "orderId", " 000.00 " } }, std::nullopt },
+        { "negative text", { { "orderId", "-1" } }, std::nullopt },
+        { "signed zero text", { { "orderId", "+0" } }, std::nullopt },
+        { "positive text", { { "orderId", "+1" } }, "+1" },
+        { "leading zeros kept as sent", { { "orderId", "0012" } }, "0012" },
+        { "a dash that is no number", { { "orderId", "-A1" } }, "-A1" },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -298,6 +298,50 @@ TEST_F(BrandSelectionTest, FavouriteRepliesSetTheHeart)
     }
 }
 
+TEST_F(BrandSelectionTest, AHeartTurnedTwiceShowsTheNewestTapWhateverAnswersLast)
+{
+    struct Case {
+        const char* name;
+        std::string favoriteId; // Before the taps.
+        const char* firstPath; // Its answer comes last.
+        const char* secondPath;
+        Json secondReply;
+        bool heart;
+        std::string favoriteIdAfter;
+    };
+    for (auto& each :
+        std::vector<Case> { { "on then off", "", addPath, deletePath, { { "isSuccess", "Y" } }, false, "" },
+            { "off then on", "F1", deletePath, addPath, { { "isSuccess", "Y" }, { "favoriteId", "F9" } }, true,
+                "F9" } }) {
+        SCOPED_TRACE(each.name);
+        logIn("P1", "N");
+        answer(Json::array({ ordinary(1, each.favoriteId) }));
+        backEnd.route("POST", each.firstPath,
+            FakeReply { .body = Json { { "isSuccess", "Y" }, { "favoriteId", "F7" } }.dump(), .isHeld = true });
+        reply(each.secondPath, each.secondReply);
+        open();
+        auto cell = std::dynamic_pointer_cast<TLzuiTuLuoPuTongCell>(
+            page->tableView->cellForRowAtIndexPath(NSIndexPath(2, 1)));
+        ASSERT_TRUE(cell);
+        UIDriver::tap(cell->collectButton);
+        settle([this, &each] { return !requestsTo(each.firstPath).empty(); });
+        UIDriver::tap(cell->collectButton);
+        settle([this, &each] { return !requestsTo(each.secondPath).empty(); });
+        TestSupport::settleNetwork();
+        drain();
+        backEnd.releaseHeldReplies();
+        TestSupport::settleNetwork();
+        drain();
+        window->layoutIfNeeded();
+        EXPECT_EQ(page->dataArray[0]["favoriteId"], each.favoriteIdAfter);
+        auto shown = std::dynamic_pointer_cast<TLzuiTuLuoPuTongCell>(
+            page->tableView->cellForRowAtIndexPath(NSIndexPath(2, 1)));
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->collectButton->isSelected(), each.heart);
+        backEnd.clearRequests();
+    }
+}
+
 TEST_F(BrandSelectionTest, HeartsOfALoggedOutUserAreEmptyAndAskForALogin)
 {
     answer(Json::array({ ordinary(1, "F1") }));

@@ -102,11 +102,16 @@ TEST_F(TLCaipiaoOrderSuccessVCTest, GopayAndPfromPickThePage)
         bool hasBack;
     };
     const Row rows[] = {
-        { "gopay=1&pfrom=1", "确认付款", { "取消", "去支付" }, false },
-        { "gopay=1&pfrom=2", "继续支付", { "去支付" }, true },
-        { "gopay=2", "订单支付成功", { "继续投注", "查看订单", "再逛逛" }, false },
-        { "gopay=1&pfrom=3", std::nullopt, {}, false },
-        { "gopay=3&pfrom=1", std::nullopt, {}, false },
+        { "gopay=1&pfrom=1&orderId=L1", "确认付款", { "取消", "去支付" }, false },
+        { "gopay=1&pfrom=2&orderId=L1", "继续支付", { "去支付" }, true },
+        { "gopay=2&orderId=L1", "订单支付成功", { "继续投注", "查看订单", "再逛逛" }, false },
+        { "gopay=1&pfrom=3&orderId=L1", std::nullopt, {}, false },
+        { "gopay=3&pfrom=1&orderId=L1", std::nullopt, {}, false },
+        // A link that names no order opens no page that could only ask to pay order "".
+        { "gopay=1&pfrom=1", std::nullopt, {}, false },
+        { "gopay=1&pfrom=2&orderId=", std::nullopt, {}, false },
+        { "gopay=1&pfrom=1&orderId=0", std::nullopt, {}, false },
+        { "gopay=2", std::nullopt, {}, false },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.query);
@@ -127,7 +132,8 @@ TEST_F(TLCaipiaoOrderSuccessVCTest, GopayAndPfromPickThePage)
 
 TEST_F(TLCaipiaoOrderSuccessVCTest, AnEncodedReturnURLBecomesAUsableURL)
 {
-    auto page = openOrder("gopay=1&pfrom=1&ReturnURL=http%3A%2F%2Fm.t%2Forders.html%3Fa%3D1%26t%3D%E5%BD%A9%E7%A5%A8");
+    auto page = openOrder(
+        "gopay=1&pfrom=1&orderId=L1&ReturnURL=http%3A%2F%2Fm.t%2Forders.html%3Fa%3D1%26t%3D%E5%BD%A9%E7%A5%A8");
     ASSERT_TRUE(page);
     EXPECT_EQ(page->dataDict["ReturnURL"], "http://m.t/orders.html?a=1&t=%E5%BD%A9%E7%A5%A8");
 }
@@ -290,7 +296,7 @@ TEST_F(TLCaipiaoOrderSuccessVCTest, TheFollowUpButtons)
 {
     // Continue betting: the lottery screen below loads its remembered picking page, named by the pay record.
     ASSERT_TRUE(openOnTheBetting());
-    auto page = openOrder("gopay=1&pfrom=1&lotteryType=%E5%8F%8C%E8%89%B2%E7%90%83");
+    auto page = openOrder("gopay=1&pfrom=1&orderId=L1&lotteryType=%E5%8F%8C%E8%89%B2%E7%90%83");
     ASSERT_TRUE(page);
     ASSERT_TRUE(claimPaid(page));
     ASSERT_TRUE(settle(lottery));
@@ -302,12 +308,12 @@ TEST_F(TLCaipiaoOrderSuccessVCTest, TheFollowUpButtons)
     EXPECT_EQ(LotteryStandIns::log().front(), "cookies " + pick());
 
     // View the order: only with a ReturnURL, which is kept for the account page's lottery orders.
-    page = openOrder("gopay=2");
+    page = openOrder("gopay=2&orderId=L1");
     LotteryStandIns::log().clear();
     ASSERT_TRUE(UIDriver::tapText(page->view(), "查看订单").ok());
     EXPECT_EQ(LotteryStandIns::log(), Lines {});
     EXPECT_EQ(navigation->topViewController(), page);
-    page = openOrder("gopay=2&ReturnURL=http%3A%2F%2Fm.t%2Fmy.html");
+    page = openOrder("gopay=2&orderId=L1&ReturnURL=http%3A%2F%2Fm.t%2Fmy.html");
     ASSERT_TRUE(UIDriver::tapText(page->view(), "查看订单").ok());
     EXPECT_EQ(LotteryStandIns::log(), Lines { "account page 504" });
     EXPECT_EQ(TLBTool::getNSUserDefaultsValueForKey("CaiPiaoReturnURL"), "http://m.t/my.html");
@@ -315,7 +321,7 @@ TEST_F(TLCaipiaoOrderSuccessVCTest, TheFollowUpButtons)
 
     // Go shopping: the home tab, and back to the root.
     lottery = nullptr;
-    page = openOrder("gopay=2");
+    page = openOrder("gopay=2&orderId=L1");
     LotteryStandIns::log().clear();
     ASSERT_TRUE(UIDriver::tapText(page->view(), "再逛逛").ok());
     EXPECT_EQ(LotteryStandIns::log(), Lines { "home tab" });

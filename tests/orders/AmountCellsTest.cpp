@@ -255,6 +255,16 @@ TEST(TLFGiftCouponCell, CouponsInOrderAndTheHeightRules)
             { "/orderInfo/tuloBeanTip", "" } }));
     EXPECT_EQ(textsOf(bare->contentView()), (std::vector<std::string> { "[返券]", "x0" }));
 
+    // Entries that are no coupon, and a quantity below nothing, make no line.
+    auto junk = modelWith({ { "/orderDetailInfoModel/redCouponForOrder",
+                                Json::parse(R"([null, 7, "x", [], {"couponName": "负", "couponQuantity": -3},
+                                    {"couponName": "好", "couponQuantity": "2"}])") },
+        { "/orderDetailInfoModel/blueCouponForOrder", nullptr }, { "/orderDetailInfoModel/productInfos", nullptr },
+        { "/orderInfo/tuloBeanTip", "" } });
+    EXPECT_EQ(textsOf(builtCell<TLFGiftCouponCell>(junk)->contentView()),
+        (std::vector<std::string> { "[返券]", "x2", "好" }));
+    EXPECT_DOUBLE_EQ(TLFGiftCouponCell::getCellHeightModel(junk), 60);
+
     // The tip is measured at 300 points for the height and laid out at 238: 20 characters take one line there
     // and two here.
     auto tipped = modelWith({ { "/orderDetailInfoModel/blueCouponForOrder", Json::array() },

@@ -353,17 +353,25 @@ TEST_F(CommentScreenTest, PicturesAndTheirURLs)
     EXPECT_TRUE(cell->imageButton(1)->isHidden());
     EXPECT_EQ(screen->commentParameters(0)["sharePicturePath"], "");
 
-    // A reply without "picUrls" keeps the picture and adds no URL; a later picture keeps its own URL.
-    backEnd.route("POST", commentUploadPath, FakeReply { .body = R"({"isSuccess":"Y"})" });
-    pick(screen, cell);
-    waitUploads(screen);
+    // A success that names no address fails as a refusal does: the picture goes, and a later one keeps its URL.
+    for (auto* body : { R"({"isSuccess":"Y"})", R"({"isSuccess":"Y","picUrls":[""]})",
+             R"({"isSuccess":"Y","picUrls":["  "]})", R"({"isSuccess":"Y","picUrls":[7]})" }) {
+        SCOPED_TRACE(body);
+        backEnd.route("POST", commentUploadPath, FakeReply { .body = body });
+        auto sent = backEnd.requestCount();
+        screen->requestFinish = false;
+        cell->showImage(picture());
+        waitUploads(screen);
+        EXPECT_EQ(backEnd.requestCount(), sent + 1);
+        EXPECT_TRUE(cell->imageArray.empty());
+    }
     answerUploads();
     pick(screen, cell);
     waitUploads(screen);
-    EXPECT_EQ(cell->imageArray.size(), 2u);
+    EXPECT_EQ(cell->imageArray.size(), 1u);
     EXPECT_EQ(screen->commentParameters(0)["sharePicturePath"], "https://p/3");
     cell->deleteImageAtPosition(1);
-    EXPECT_EQ(screen->commentParameters(0)["sharePicturePath"], "https://p/3");
+    EXPECT_EQ(screen->commentParameters(0)["sharePicturePath"], "");
 }
 
 TEST_F(CommentScreenTest, AFailedUploadRemovesItsPictureAndADeletionCancelsOne)

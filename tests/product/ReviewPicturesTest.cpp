@@ -227,7 +227,6 @@ TEST_F(ReviewPicturesTest, UploadEndingsThatAreNotAURL)
         const char* url;
     };
     const Case cases[] = {
-        { "null first URL", { .body = R"({"isSuccess":"Y","picUrls":[null]})" }, 128, "" },
         { "no URL", { .body = R"({"isSuccess":"Y","picUrls":[]})" }, 64, "" },
         { "refused", { .body = R"({"isSuccess":"N","failReason":"x"})" }, 64, "" },
         { "network", { .status = 500 }, 64, "" },
@@ -243,6 +242,33 @@ TEST_F(ReviewPicturesTest, UploadEndingsThatAreNotAURL)
         EXPECT_EQ(states(*cell), (States { each.state, each.state, 4, 8, 8 }));
         EXPECT_EQ(cell->maryImgv[0]->strImageServerUrl, each.url);
         EXPECT_FALSE(cell->isUploadingImg);
+    }
+}
+
+TEST_F(ReviewPicturesTest, ASuccessWhoseAddressIsNoTextFailsInEveryMode)
+{
+    const char* addresses[] = { R"("")", R"("  ")", "null", "7", "{}", "[]", "true" };
+    struct Mode {
+        long long mode;
+        const char* path;
+        std::string (*body)(const std::string& address);
+    };
+    const Mode modes[] = {
+        { TLFAppraiseImgvCell::fromReview, uploadPath,
+            [](const std::string& address) { return R"({"isSuccess":"Y","picUrls":[)" + address + "]}"; } },
+        { TLFAppraiseImgvCell::fromReturns, returnsPath,
+            [](const std::string& address) { return R"({"isSuccess":"Y","imgUrl":)" + address + "}"; } },
+    };
+    for (auto& mode : modes) {
+        for (auto* address : addresses) {
+            SCOPED_TRACE(std::to_string(mode.mode) + " " + address);
+            backEnd.route("POST", mode.path, FakeReply { .body = mode.body(address) });
+            auto cell = makeCell(mode.mode);
+            cell->didSelectedPhoto(photos(1));
+            waitSettled(cell);
+            EXPECT_EQ(cell->maryImgv[0]->statusOfImgv(), TLFAddPhotoImgv::failed);
+            EXPECT_EQ(cell->maryImgv[0]->strImageServerUrl, "");
+        }
     }
 }
 

@@ -1,6 +1,6 @@
+#include "src/product/TLFPTGDBottomShouCangBtn.h"
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/network/TLCNetworkManager.h"
-#include "src/product/TLFPTGDBottomShouCangBtn.h"
 #include "src/product/TLFPTGDBottomView.h"
 #include "src/shell/TPTabBarManager.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -39,7 +39,8 @@ protected:
     {
         auto model = pageModel(
             { { "itemInfo", { { "goodsNo", "G1" } } },
-                { "skuList", Json::array({ { { "skuID", "S1" }, { "skuName", "黑色手机" }, { "onSale", onSale } } }) } },
+                { "skuList",
+                    Json::array({ { { "skuID", "S1" }, { "skuName", "黑色手机" }, { "onSale", onSale } } }) } },
             { { "isSuccess", inventoryOK } });
         auto bar = std::make_shared<TLFPTGDBottomView>();
         bar->initWithFrame(CGRectMake(0, 515, 320, 53), model);
@@ -91,7 +92,8 @@ TEST_F(ShouCangBtnTest, AddAndDeleteSendTheSkuAndTrackTheOutcome)
     ASSERT_TRUE(UIDriver::tap(button));
     ASSERT_TRUE(TestSupport::runUntil([&] { return trackedEvents().size() == 2; }));
     EXPECT_EQ(lastPath(), std::string("/mobile") + shouCangDeletePath);
-    EXPECT_EQ(lastBody(), (Json { { "delCollectionList", Json::array({ { { "goodsNo", "G1" }, { "skuID", "S1" } } }) } }));
+    EXPECT_EQ(
+        lastBody(), (Json { { "delCollectionList", Json::array({ { { "goodsNo", "G1" }, { "skuID", "S1" } } }) } }));
     let(0.6);
     EXPECT_EQ(caption(), "收藏");
     EXPECT_EQ(trackedEvents(), (std::vector<std::string> { "event23", "event24" }));
@@ -117,8 +119,8 @@ TEST_F(ShouCangBtnTest, AFailedReplySettlesTheStateWhetherItComesBeforeOrAfterTh
         { false, "E500", "", false, "已收藏" },
     };
     for (const auto& test : cases) {
-        SCOPED_TRACE(std::string(test.isAdd ? "add " : "delete ") + test.failCode
-            + (test.replyFirst ? " before" : " after"));
+        SCOPED_TRACE(
+            std::string(test.isAdd ? "add " : "delete ") + test.failCode + (test.replyFirst ? " before" : " after"));
         Json failure = { { "isSuccess", "N" }, { "failCode", test.failCode }, { "failReason", test.failReason } };
         backEnd.route("POST", std::string("/mobile") + (test.isAdd ? shouCangAddPath : shouCangDeletePath),
             FakeReply { .body = failure.dump(), .isHeld = !test.replyFirst });
@@ -203,7 +205,8 @@ TEST_F(ShouCangBtnTest, ALoggedOutTapOpensTheLoginAndKeepsTheState)
 
 TEST_F(ShouCangBtnTest, ASecondQuickTapCancelsTheFirstRequest)
 {
-    backEnd.route("POST", std::string("/mobile") + shouCangAddPath, FakeReply { .body = R"({"isSuccess":"Y"})", .isHeld = true });
+    backEnd.route(
+        "POST", std::string("/mobile") + shouCangAddPath, FakeReply { .body = R"({"isSuccess":"Y"})", .isHeld = true });
     auto button = makeButton();
     ASSERT_TRUE(UIDriver::tap(button));
     ASSERT_TRUE(arrivals(1));
@@ -216,6 +219,28 @@ TEST_F(ShouCangBtnTest, ASecondQuickTapCancelsTheFirstRequest)
     EXPECT_EQ(trackedEvents(), std::vector<std::string> { "event23" }) << "the first reply never lands";
     let(0.6);
     EXPECT_EQ(caption(), "已收藏");
+}
+
+TEST_F(ShouCangBtnTest, TheTapBeforeTheOppositeOneAnswersNothingLate)
+{
+    backEnd.route("POST", std::string("/mobile") + shouCangAddPath,
+        FakeReply { .body = R"({"isSuccess":"N","failCode":"E003","failReason":"已收藏过"})", .isHeld = true });
+    backEnd.route("POST", std::string("/mobile") + shouCangDeletePath, FakeReply { .body = R"({"isSuccess":"Y"})" });
+    auto button = makeButton();
+    ASSERT_TRUE(UIDriver::tap(button));
+    ASSERT_TRUE(arrivals(1));
+    let(0.6);
+    ASSERT_EQ(caption(), "已收藏");
+    ASSERT_TRUE(UIDriver::tap(button)) << "the heart turned: the opposite kind";
+    ASSERT_TRUE(arrivals(2));
+    TestSupport::settleNetwork();
+    let(0.6);
+    ASSERT_EQ(caption(), "收藏");
+    backEnd.releaseHeldReplies();
+    TestSupport::settleNetwork();
+    let();
+    EXPECT_EQ(caption(), "收藏") << "the add's late answer would have drawn the heart back";
+    EXPECT_FALSE(UIDriver::findByText(window(), "已收藏过"));
 }
 
 TEST_F(ShouCangBtnTest, AButtonThatHasGoneHearsNothingOfItsReply)

@@ -52,10 +52,9 @@ void TLFMDJFCouponView::initWithModel(const Ref<TLMMDJFCouponModel>& newModel, c
     button->exclusiveTouch = true;
     button->tag = model ? static_cast<long long>(model->index()) : 0;
     button->accessibilityLabel = amount + "元红券";
-    auto corner = std::make_shared<UIImageView>();
-    corner->initWithFrame(CGRectMake(width - 27, 0, 27, 27));
-    corner->tag = 1;
-    button->addSubview(corner);
+    cornerMark = std::make_shared<UIImageView>();
+    cornerMark->initWithFrame(CGRectMake(width - 27, 0, 27, 27));
+    button->addSubview(cornerMark);
     addSubview(button);
     mask = std::make_shared<UIView>();
     mask->initWithFrame(CGRectMake(0, 0, width, frame.size.height));
@@ -68,8 +67,7 @@ void TLFMDJFCouponView::initWithModel(const Ref<TLMMDJFCouponModel>& newModel, c
 void TLFMDJFCouponView::setPicked(bool picked)
 {
     button->setSelected(picked);
-    if (auto corner = std::dynamic_pointer_cast<UIImageView>(button->viewWithTag(1)))
-        corner->setImage(UIImage::imageNamed(picked ? "icon_jiaobiao2" : "icon_jiaobiao1"));
+    cornerMark->setImage(UIImage::imageNamed(picked ? "icon_jiaobiao2" : "icon_jiaobiao1"));
 }
 
 // The mask takes the touches while it shows.

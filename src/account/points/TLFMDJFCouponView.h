@@ -23,5 +23,7 @@ public:
     std::function<void(TLBButton& button)> couponClick;
     Ref<TLMMDJFCouponModel> model;
     Ref<TLBButton> button;
+    // Held rather than found by tag: the button's tag is the tile's index, which can be any small number.
+    Ref<UIImageView> cornerMark;
     Ref<UIView> mask;
 };

@@ -8,6 +8,7 @@
 #include "src/checkout/vouchers/TLZheKouQuanListCell.h"
 #include "src/checkout/vouchers/TLZheKouQuanOrderDetailVC.h"
 #include "src/checkout/vouchers/ZheKouQuanRequests.h"
+#include "src/foundation/ReplyId.h"
 #include "src/hybrid/web/TLWebViewController.h"
 #include "src/network/LatestRequest.h"
 #include "src/shell/JumpSupport.h"
@@ -32,6 +33,7 @@ TULO_REGISTER_CLASS(TLZheKouQuanListVC, TULO_PROPERTY(activityId), TULO_PROPERTY
 namespace {
 
 constexpr const char* cellIdentifier = "TLZheKouQuanListCell";
+constexpr const char* unpaidOrderMessage = "抱歉，您有一张等待支付的星酷券订单，需要去支付，或者取消该订单后再来购买";
 
 }
 
@@ -294,10 +296,16 @@ void TLZheKouQuanListVC::takeRefusal(const Json& reply, const char* orderKey)
     if (code == ZheKouQuanSupport::noBoundPhone) {
         showUntitledAlert("您还未绑定手机号，请先绑定", bindPhoneAlertTag, "去绑定");
     } else if (code == ZheKouQuanSupport::unpaidOrder) {
-        payOrderMsgDetailDict = Json { { "orderId", JsonField::textOrNumber(reply, orderKey) },
-            { "payAmount", JsonField::textOrNumber(reply, "payAmount") } };
-        showUntitledAlert(
-            "抱歉，您有一张等待支付的星酷券订单，需要去支付，或者取消该订单后再来购买", unpaidOrderAlertTag, "去支付");
+        // 去支付 opens the waiting order: a refusal that does not name it says so and offers nothing to open.
+        auto orderId = ReplyId::idOf(reply, orderKey);
+        if (!orderId) {
+            auto reason = ZheKouQuanSupport::failReason(reply);
+            showToastWithMessage(reason.empty() ? std::string(unpaidOrderMessage) : reason);
+            return;
+        }
+        payOrderMsgDetailDict
+            = Json { { "orderId", *orderId }, { "payAmount", JsonField::textOrNumber(reply, "payAmount") } };
+        showUntitledAlert(unpaidOrderMessage, unpaidOrderAlertTag, "去支付");
     } else {
         auto reason = ZheKouQuanSupport::failReason(reply);
         if (!reason.empty())

@@ -12,6 +12,7 @@
 #include "src/home/activities/TLzuiTuLuoImageViewCell.h"
 #include "src/home/activities/TLzuiTuLuoPuTongCell.h"
 #include "src/hybrid/packages/TLFHybridAppURL.h"
+#include "src/network/LatestRequest.h"
 #include "src/network/SBRequest.h"
 #include "src/shell/JumpSupport.h"
 #include "src/shell/TLAppGlobals.h"
@@ -360,31 +361,29 @@ void TLZuiTuLuoVC::favoriteTapped(TLzuiTuLuoPuTongCell& cell)
 
 void TLZuiTuLuoVC::post_addUserCollection_URLcell(const Json& goods)
 {
-    sendCollection(reqAddCollection, addCollectionPath,
+    sendCollection(&TLZuiTuLuoVC::reqAddCollection, &TLZuiTuLuoVC::reqDeleteCollection, addCollectionPath,
         { { "goodsNo", zuiTuLuoParam(goods, "goodsNo") }, { "skuID", zuiTuLuoParam(goods, "skuID") } }, goods, true);
 }
 
 void TLZuiTuLuoVC::post_deleteUserCollection_URLcell(const Json& goods)
 {
     Json entry { { "goodsNo", zuiTuLuoParam(goods, "goodsNo") }, { "skuID", zuiTuLuoParam(goods, "skuID") } };
-    sendCollection(
-        reqDeleteCollection, deleteCollectionPath, { { "delCollectionList", Json::array({ entry }) } }, goods, false);
+    sendCollection(&TLZuiTuLuoVC::reqDeleteCollection, &TLZuiTuLuoVC::reqAddCollection, deleteCollectionPath,
+        { { "delCollectionList", Json::array({ entry }) } }, goods, false);
 }
 
-void TLZuiTuLuoVC::sendCollection(
-    Ref<SBRequest>& slot, const char* path, const Json& params, const Json& goods, bool isAdd)
+void TLZuiTuLuoVC::sendCollection(Ref<SBRequest> TLZuiTuLuoVC::*slot, Ref<SBRequest> TLZuiTuLuoVC::*opposite,
+    const char* path, const Json& params, const Json& goods, bool isAdd)
 {
-    if (slot)
-        slot->cancelRequest();
     auto request = std::make_shared<SBRequest>();
-    slot = request;
+    // The heart shows the newest tap: a late answer of the tap before it, of either kind, counts for nothing.
+    auto current = keepAsLatestOfOpposites(self<TLZuiTuLuoVC>(), slot, opposite, request);
     request->setIsNotShowToastView(true);
     request->setReqUrl(JumpSupport::mobileAPIBase() + path);
     request->setReqParams(params);
-    WeakRef<TLZuiTuLuoVC> weakSelf = self<TLZuiTuLuoVC>();
     WeakRef<SBRequest> weakRequest = request;
-    auto finish = [weakSelf, weakRequest, goods, isAdd](bool succeeded) {
-        auto strongSelf = weakSelf.lock();
+    auto finish = [current, weakRequest, goods, isAdd](bool succeeded) {
+        auto strongSelf = current();
         auto sent = weakRequest.lock();
         if (strongSelf && sent)
             strongSelf->finishCollection(goods, isAdd, succeeded, sent->idHandleredResult);

@@ -112,7 +112,8 @@ private:
     bool isRushBuy(const Json& goods) const;
     void showToast(const std::string& text);
     // Cancels the request still running in the slot and sends a new one for the goods.
-    void sendCollection(Ref<SBRequest>& slot, const char* path, const Json& params, const Json& goods, bool isAdd);
+    void sendCollection(Ref<SBRequest> TLZuiTuLuoVC::*slot, Ref<SBRequest> TLZuiTuLuoVC::*opposite, const char* path,
+        const Json& params, const Json& goods, bool isAdd);
     void finishCollection(const Json& goods, bool isAdd, bool succeeded, const Json& reply);
     void fillBanner(TLzuiTuLuoImageViewCell& cell);
 };

@@ -1,6 +1,7 @@
 #include "src/hybrid/lottery/TLWapCaipiaoJumpLogic.h"
 
 #include "src/account/TLFBaseUserInfo.h"
+#include "src/foundation/ReplyId.h"
 #include "src/hybrid/lottery/LotteryPageSupport.h"
 #include "src/hybrid/lottery/TLCaipiaoOrderSuccessVC.h"
 #include "src/hybrid/lottery/TLCaipiaoReLoad.h"
@@ -68,7 +69,8 @@ bool TLWapCaipiaoJumpLogic::wapCaipiaoToClientWithUrl(
         mode = 1;
     else if (gopay == 2)
         mode = 2;
-    if (!mode || !screen)
+    // A link that names no order opens nothing: its page could only ask to pay, or show as paid, order "".
+    if (!mode || !screen || !ReplyId::idOf(order, "orderId"))
         return false;
     auto page = std::make_shared<TLCaipiaoOrderSuccessVC>();
     page->initWithWhere(*mode);

@@ -36,9 +36,15 @@ void appendCoupons(std::vector<ReturnedCoupon>& coupons, const Json& list)
 {
     if (!list.is_array())
         return;
+    // An entry that is no coupon (null, a number) or gives back less than nothing is no line of the card.
     for (auto& coupon : list) {
-        auto quantity = coupon.is_object() && coupon.contains("couponQuantity") ? coupon["couponQuantity"] : Json();
-        coupons.push_back({ JsonField::textOrNumber(coupon, "couponName"), JsonDescription::intValue(quantity) });
+        if (!coupon.is_object())
+            continue;
+        auto quantity
+            = JsonDescription::intValue(coupon.contains("couponQuantity") ? coupon["couponQuantity"] : Json());
+        if (quantity < 0)
+            continue;
+        coupons.push_back({ JsonField::textOrNumber(coupon, "couponName"), quantity });
     }
 }
 

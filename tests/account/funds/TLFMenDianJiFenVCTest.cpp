@@ -6,6 +6,7 @@
 #include "src/ui/controls/TLBTableView.h"
 #include "tests/account/funds/FundsTestSupport.h"
 
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UILabel.h"
 
 namespace {
@@ -57,6 +58,17 @@ protected:
         return found;
     }
 
+    // Which tiles show the picked corner mark.
+    std::vector<bool> ticks()
+    {
+        std::vector<bool> shown;
+        for (auto& tile : tiles()) {
+            auto image = tile->cornerMark->image();
+            shown.push_back(image && image->name() == "icon_jiaobiao2");
+        }
+        return shown;
+    }
+
     std::vector<bool> masks()
     {
         std::vector<bool> shown;
@@ -85,6 +97,7 @@ TEST_F(TLFMenDianJiFenVCTest, PicksAreLimitedByTheFreePoints)
     tapTile(0);
     EXPECT_EQ(points->menDianPoints, 0);
     EXPECT_EQ(points->pickedAmounts(), "100,200");
+    EXPECT_EQ(ticks(), (std::vector<bool> { true, true, false, false })) << "every tile sent shows its tick";
     EXPECT_EQ(points->menDianPointsLab->text(), "300");
 
     // Unpicking frees its points; a tile that came disabled stays masked.
@@ -93,6 +106,7 @@ TEST_F(TLFMenDianJiFenVCTest, PicksAreLimitedByTheFreePoints)
     EXPECT_EQ(masks(), (std::vector<bool> { false, false, true, true }));
     tapTile(3);
     EXPECT_EQ(points->pickedAmounts(), "100");
+    EXPECT_EQ(ticks(), (std::vector<bool> { true, false, false, false }));
 }
 
 TEST_F(TLFMenDianJiFenVCTest, AnExchangeGoesOnceAndComesBackUnpicked)

@@ -173,6 +173,27 @@ TEST_F(ZheKouQuanListTest, APurchasePaysThisOrderAndRefusalsLeadOn)
     EXPECT_EQ(navigation->topViewController(), list);
 }
 
+TEST_F(ZheKouQuanListTest, AnUnpaidOrderRefusalThatNamesNoOrderOffersNothingToOpen)
+{
+    open(threeVouchers());
+    const char* replies[] = {
+        R"({"isSuccess": "N", "failCode": "202", "failReason": "x"})",
+        R"({"isSuccess": "N", "failCode": "202", "failReason": "x", "orderId": ""})",
+        R"({"isSuccess": "N", "failCode": "202", "failReason": "x", "orderId": 0})",
+        R"({"isSuccess": "N", "failCode": "202", "failReason": "x", "orderId": null})",
+    };
+    size_t sent = 0;
+    for (auto* reply : replies) {
+        SCOPED_TRACE(reply);
+        ConsigneeScreensTest::reply(voucherBuyPath, reply);
+        tapButton(1, true);
+        waitForPath(voucherBuyPath, ++sent);
+        settle();
+        EXPECT_EQ(topAlert(), nullptr);
+        EXPECT_EQ(navigation->topViewController(), list);
+    }
+}
+
 TEST_F(ZheKouQuanListTest, AnExchangeRefusalNamesItsUnfinishedOrderOrThePhone)
 {
     open(threeVouchers());
