@@ -52,18 +52,6 @@ constexpr double blueEmptyRowHeight = 44;
 
 double blueScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 
-Json blueObject(const Json& reply, const char* key)
-{
-    auto found = reply.is_object() ? reply.find(key) : reply.end();
-    return reply.is_object() && found != reply.end() && found->is_object() ? *found : Json::object();
-}
-
-Json blueArray(const Json& reply, const char* key)
-{
-    auto found = reply.is_object() ? reply.find(key) : reply.end();
-    return reply.is_object() && found != reply.end() && found->is_array() ? *found : Json::array();
-}
-
 }
 
 void TLBlueCreditsDuiHuanVC::viewDidLoad()
@@ -120,10 +108,10 @@ void TLBlueCreditsDuiHuanVC::requestData()
             if (!strongSelf)
                 return;
             const auto& reply = request.idHandleredResult;
-            strongSelf->activityInfoMdict = blueObject(reply, "activityInfo");
-            strongSelf->userInfoMDict = blueObject(reply, "userInfo");
-            strongSelf->couponListMArr = blueArray(reply, "couponList");
-            strongSelf->goodsListMArr = blueArray(reply, "goodsList");
+            strongSelf->activityInfoMdict = JsonField::object(reply, "activityInfo");
+            strongSelf->userInfoMDict = JsonField::object(reply, "userInfo");
+            strongSelf->couponListMArr = JsonField::array(reply, "couponList");
+            strongSelf->goodsListMArr = JsonField::array(reply, "goodsList");
             if (sent == 1)
                 strongSelf->loadData();
             strongSelf->drawTableView();

@@ -38,12 +38,6 @@ void olderSaveEnded(const TLDDXQ_DingdanShuJuXGRequest* request)
     std::erase_if(saves, [request](const auto& each) { return each.get() == request; });
 }
 
-Json olderDeliveryObject(const Json& dictionary, const char* key)
-{
-    auto found = dictionary.is_object() ? dictionary.find(key) : dictionary.end();
-    return dictionary.is_object() && found != dictionary.end() && found->is_object() ? *found : Json::object();
-}
-
 Value olderDeliverySetDictionary(Json& field, const Values& arguments)
 {
     auto* value = arguments.empty() ? nullptr : arguments[0].json();
@@ -107,15 +101,15 @@ void TLDDXQ_PeiSongFangShiVC::req_orderModify_URL()
     }
     requestDingdanShuJuXG = std::make_shared<TLDDXQ_DingdanShuJuXGRequest>();
 
-    auto unionInfo = olderDeliveryObject(dictQueryOrderForModify, "invoiceUnionInfo");
-    auto invoice = olderDeliveryObject(unionInfo, "invoice");
+    auto unionInfo = JsonField::object(dictQueryOrderForModify, "invoiceUnionInfo");
+    auto invoice = JsonField::object(unionInfo, "invoice");
     Json classes = Json::array();
     auto classArray = unionInfo.find("invoiceClassArray");
     if (classArray != unionInfo.end() && classArray->is_array())
         for (const auto& each : *classArray)
             classes.push_back({ { "invoiceContClass", JsonField::textOrNumber(each, "invoiceClassId") },
                 { "contType",
-                    JsonField::textOrNumber(olderDeliveryObject(each, "currentContextType"), "contextTypeId") } });
+                    JsonField::textOrNumber(JsonField::object(each, "currentContextType"), "contextTypeId") } });
     std::string option;
     if (btn_flag >= 0 && static_cast<size_t>(btn_flag) < ary_DeliverTimeOptions.size())
         option = JsonField::textOrNumber(ary_DeliverTimeOptions[static_cast<size_t>(btn_flag)], "code");
