@@ -1,13 +1,10 @@
 #include "app/AppRunner.h"
 
 #include "app/ContactVerb.h"
-#include "app/PayKitVerb.h"
-#include "app/PhotoVerb.h"
+#include "app/RunnerSupport.h"
 #include "app/ShareKitVerb.h"
-#include "app/ShotVerb.h"
 #include "demo/store/DemoAlipayKeys.h"
 #include "demo/store/DemoChatPeer.h"
-#include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/shell/TPTabBarManager.h"
@@ -28,7 +25,6 @@
 #include "platform/core/PacedWork.h"
 #include "platform/core/Sandbox.h"
 #include "platform/core/Text.h"
-#include "platform/kits/CLLocationManager.h"
 #include "platform/kits/EaseMob.h"
 #include "platform/kits/PushService.h"
 #include "platform/kits/ZBarReaderView.h"
@@ -47,9 +43,6 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
-#include "platform/ui/UIMenuController.h"
-#include "platform/ui/UIMotionEvents.h"
-#include "platform/ui/UIPasteboard.h"
 #include "platform/ui/UIPickerView.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIScrollView.h"
@@ -83,52 +76,11 @@ public:
     Ref<UIWindow> appWindow;
 };
 
+using RunnerSupport::failure;
+using RunnerSupport::parseNumber;
+using RunnerSupport::trimmed;
+
 namespace {
-
-constexpr const char* helpText
-    = "commands: dump | texts | tap TEXT | tap #TAG | doubletap TEXT | tapat CLASS X Y | hold TEXT | index TITLE | "
-      "type TEXT | delete [N] | return | scroll DY | "
-      "pull up|down [POINTS] | back | swipe | pan CLASS X,Y X,Y ... | wait SECONDS [TEXT] | wait DAYSd | slow PATH "
-      "SECONDS | "
-      "background SECONDS | alert BUTTON | tabs | tab N | "
-      "requests | "
-      "open URL | push JSON | widget JSON | grant PERMISSION | kit pay|claim|ok|cancel|fail | compose send|cancel|fail "
-      "| pasteboard | "
-      "shake | scan TEXT|FILE | photo take|pick N|cancel | crop | contact NAME|cancel | shot FILE [#TAG] | "
-      "im busy|offline|end|evaluate|system TEXT | menu TITLE | locate LAT LON|fail | orderstate MODULE "
-      "paid|unpaid|expired|cancelled|off | expire | help "
-      "| quit";
-
-// Where the location stand-ins put the device from their next start on: "LAT LON", or "fail" for no fix.
-std::string locateVerb(std::string_view argument)
-{
-    if (argument == "fail") {
-        CLLocationManager::setAutomaticFix(std::nullopt);
-        return "";
-    }
-    double latitude = 0;
-    double longitude = 0;
-    if (std::sscanf(std::string(argument).c_str(), "%lf %lf", &latitude, &longitude) != 2)
-        return "locate needs LAT LON or fail";
-    CLLocationManager::setAutomaticFix(CLLocationCoordinate2D { latitude, longitude });
-    return "";
-}
-
-// The demo customer service sends the logged-in chat account a command ("im system TEXT" a system notice).
-std::string imVerb(std::string_view argument)
-{
-    auto peer = std::dynamic_pointer_cast<DemoChatPeer>(EaseMob::sharedInstance()->peer());
-    if (!peer)
-        return "no chat service runs";
-    auto space = argument.find(' ');
-    std::string kind(argument.substr(0, space));
-    std::string text(space == std::string_view::npos ? std::string_view() : argument.substr(space + 1));
-    if (kind == "system" && text.empty())
-        return "im system needs a text";
-    if (!peer->sendServiceCommand(kind, text))
-        return "im busy|offline|end|evaluate|system TEXT, while the chat account is logged in";
-    return "";
-}
 
 // Against the demo store, a reply's time on the way, in seconds of the app's clock, unless `slow` sets its route's.
 constexpr double demoStoreLatencySeconds = 0.1;
@@ -178,27 +130,6 @@ private:
 
 namespace {
 
-std::string_view trimmed(std::string_view text)
-{
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::optional<double> parseNumber(std::string_view text)
-{
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-std::string failure(const Status& status) { return status ? std::string() : status.error().message; }
-
 Ref<UIViewController> makeRootScreen()
 {
     if (auto menu = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFYSMainVC")))
@@ -226,6 +157,19 @@ std::vector<Ref<UIView>> findAllShowing(const Ref<UIView>& root, std::string_vie
             found.push_back(view);
     }
     return found;
+}
+
+// A cover as a person knows it: its class and the first texts it shows.
+std::string describedCover(const Ref<UIView>& cover)
+{
+    constexpr size_t namedTexts = 3;
+    auto lines = UIDriver::visibleTexts(cover);
+    std::string shows;
+    for (size_t index = 0; index < lines.size() && index < namedTexts; ++index)
+        shows += (shows.empty() ? "" : ", ") + ("\"" + lines[index] + "\"");
+    if (lines.size() > namedTexts)
+        shows += " …";
+    return std::string(cover->className()) + (shows.empty() ? std::string() : " showing " + shows);
 }
 
 // A toast as the texts show it: identical toasts stacked at one place are one line with a count.
@@ -281,6 +225,7 @@ AppRunner::AppRunner(std::ostream& out, AppRunnerRoot root, DemoStore* store)
     if (_store)
         paceNetwork();
     makeShareKitsWaitForTheRunner();
+    _placedCallCount = UIApplication::sharedApplication()->placedCalls().size();
     seedDeviceContacts();
     if (root == AppRunnerRoot::Shell) {
         // The person at the device allows notifications, and the push service hands out a device token.
@@ -442,6 +387,8 @@ void AppRunner::printTexts(ListsPictures listsPictures)
     if (listsPictures == ListsPictures::Yes) {
         for (auto& [name, view] : listedPictures())
             _out << "[picture " << name << "]\n";
+        for (auto& [label, view] : listedLabelledControls())
+            _out << "[button " << label << "]\n";
         // A labelled control speaks for the pictures in it, which are left out above: a chosen one is read out with
         // what it shows (a tick in its corner), which is what tells the person it is chosen.
         for (auto& [label, pictures] : selectedControls()) {
@@ -460,171 +407,10 @@ void AppRunner::printTexts(ListsPictures listsPictures)
             _out << " [" << button << "]";
         _out << '\n';
     }
+    // The app lies in the background under the other app a hand-off opened.
+    if (!_openApp.empty())
+        _out << "[app] " << _openApp << " is open\n";
     _out << "---" << std::endl;
-}
-
-bool AppRunner::run(std::string_view line)
-{
-    line = trimmed(line);
-    if (line.empty() || line.front() == '#') {
-        _out << "---" << std::endl;
-        return true;
-    }
-    auto space = line.find(' ');
-    auto verb = line.substr(0, space);
-    auto argument = space == std::string_view::npos ? std::string_view() : trimmed(line.substr(space + 1));
-
-    if (verb == "quit" || verb == "exit") {
-        _out << "---" << std::endl;
-        return false;
-    }
-    if (verb == "help") {
-        _out << helpText << '\n' << "---" << std::endl;
-        return true;
-    }
-    if (verb == "dump") {
-        settle();
-        _out << UIDriver::dump(window());
-    } else if (verb == "tap" && argument.size() > 1 && argument.front() == '#') {
-        report(tapTag(argument.substr(1)));
-    } else if (verb == "tapat") {
-        report(tapAt(argument));
-    } else if (verb == "tap") {
-        report(argument.empty() ? "tap needs a text" : tap(argument));
-    } else if (verb == "doubletap") {
-        // Two quick taps: the second comes before anything the first started has answered.
-        auto problem = argument.empty() ? std::string("doubletap needs a text") : tap(argument);
-        report(problem.empty() ? tap(argument) : problem);
-    } else if (verb == "hold") {
-        report(argument.empty() ? "hold needs a text" : hold(argument));
-    } else if (verb == "index") {
-        report(argument.empty() ? "index needs a title" : chooseIndex(argument));
-    } else if (verb == "tabs") {
-        report(tabs());
-    } else if (verb == "tab") {
-        report(tab(argument));
-    } else if (verb == "requests") {
-        report(requests());
-    } else if (verb == "type") {
-        report(argument.empty() ? "type needs a text" : type(argument));
-    } else if (verb == "delete") {
-        report(deleteBackward(argument));
-    } else if (verb == "return") {
-        report(pressReturn());
-    } else if (verb == "swipe") {
-        report(swipe());
-    } else if (verb == "pan") {
-        report(pan(argument));
-    } else if (verb == "scroll") {
-        report(scroll(argument));
-    } else if (verb == "pull") {
-        report(pull(argument));
-    } else if (verb == "back") {
-        report(back());
-    } else if (verb == "open") {
-        report(argument.empty() ? "open needs a URL" : openURL(argument));
-    } else if (verb == "push") {
-        report(argument.empty() ? "push needs a JSON payload" : push(argument));
-    } else if (verb == "widget") {
-        report(argument.empty() ? "widget needs a JSON item" : widget(argument));
-    } else if (verb == "wait") {
-        report(wait(argument));
-    } else if (verb == "slow") {
-        report(slow(argument));
-    } else if (verb == "background") {
-        report(background(argument));
-    } else if (verb == "grant") {
-        report(grantPermission(argument));
-    } else if (verb == "kit") {
-        auto openWith = [this](const char* sourceApp) {
-            return [this, sourceApp](const std::string& url) {
-                auto answer = TestApp::openURL(url, sourceApp);
-                settle();
-                return answer;
-            };
-        };
-        // A payment waiting takes the answer first; a share or a login waiting takes "ok" and what is left.
-        std::optional<std::string> answered;
-        if (argument == "ok" || (!isPaymentWaiting() && argument != "pay" && argument != "claim"))
-            answered = answerWaitingShareOrLogin(argument, openWith("com.demo.socialapp"));
-        if (argument == "ok" && !answered)
-            answered = "no share or login is waiting for the other app";
-        report(answered ? *answered : answerPendingPayment(argument, _store, openWith("com.demo.payapp")));
-    } else if (verb == "compose") {
-        report(answerMessageComposer(argument));
-        settle();
-    } else if (verb == "pasteboard") {
-        // On one line: breaks are written as "\r" and "\n".
-        std::string text;
-        for (char c : UIPasteboard::generalPasteboard()->string().value_or(""))
-            text += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
-        _out << "[pasteboard] " << text << '\n';
-    } else if (verb == "shake") {
-        report(UIMotionEvents::deliverShake(window()) ? "" : "nothing on screen takes a shake");
-        settle();
-    } else if (verb == "scan") {
-        report(argument.empty() ? "scan needs a text" : scan(argument));
-    } else if (verb == "photo" || verb == "crop") {
-        auto shown = window();
-        report(!shown ? "no window shows" : verb == "crop" ? cropVerb(*shown) : photoVerb(argument, *shown));
-        settle();
-    } else if (verb == "contact") {
-        auto shown = window();
-        report(!shown ? "no window shows" : contactVerb(argument, *shown));
-        settle();
-    } else if (verb == "shot") {
-        settle();
-        report(takeShot(argument, _out));
-    } else if (verb == "im") {
-        report(imVerb(argument));
-        settle();
-    } else if (verb == "alert") {
-        report(argument.empty() ? "alert needs a button title" : failure(AlertPresenter::shared().tapButton(argument)));
-    } else if (verb == "locate") {
-        report(locateVerb(argument));
-    } else if (verb == "orderstate") {
-        report(orderStateVerb(argument));
-    } else if (verb == "expire") {
-        report(expireVerb());
-    } else if (verb == "menu") {
-        // An item of the edit menu a long press showed.
-        std::string title(argument);
-        bool chosen = UIMenuController::sharedMenuController()->chooseItem(title);
-        report(chosen ? "" : "no shown menu has the item \"" + title + "\"");
-        settle();
-    } else if (verb != "texts") {
-        report("unknown command \"" + std::string(verb) + "\"; " + helpText);
-    }
-    for (auto& stall : PacedWork::takeStalls())
-        report("the clock cannot move on: " + stall);
-    // A look at the screen (`texts`) also names the pictures that take a tap; after other commands they would
-    // only repeat.
-    printTexts(verb == "texts" ? ListsPictures::Yes : ListsPictures::No);
-    return true;
-}
-
-// The demo store answers a module's orders in that state from now on ("off": as the run left them).
-std::string AppRunner::orderStateVerb(std::string_view argument)
-{
-    if (!_store)
-        return "orderstate needs the demo store";
-    auto space = argument.find(' ');
-    if (space == std::string_view::npos)
-        return "orderstate needs MODULE and paid, unpaid, expired, cancelled or off";
-    std::string module(argument.substr(0, space));
-    std::string word(argument.substr(space + 1));
-    std::optional<std::string> problem;
-    _store->changeState([&](DemoState& state) { problem = DemoOrderStates::set(state, module, word); });
-    return problem.value_or("");
-}
-
-// The demo store ends the session: the next call that needs a login is answered as an expired session.
-std::string AppRunner::expireVerb()
-{
-    if (!_store)
-        return "expire needs the demo store";
-    _store->changeState([](DemoState& state) { state.logOut(); });
-    return "";
 }
 
 // A code held in front of the camera: a QR code of the text, or the picture of the file the argument names; the
@@ -731,6 +517,37 @@ std::vector<std::pair<std::string, Ref<UIView>>> AppRunner::listedPictures()
     return listed;
 }
 
+std::vector<std::pair<std::string, Ref<UIView>>> AppRunner::listedLabelledControls()
+{
+    Ref<UIView> tabBar;
+    if (_root == AppRunnerRoot::Shell)
+        tabBar = TPTabBarManager::share()->toorBarView;
+    std::vector<std::pair<std::string, Ref<UIView>>> listed;
+    std::vector<Ref<UIView>> receivers;
+    std::map<std::string, int> counts;
+    auto add = [&](const Ref<UIView>& root) {
+        if (!root)
+            return;
+        for (auto& view : UIDriver::findAllByClass(root, "UIView")) {
+            auto& label = view->accessibilityLabel;
+            if (label.empty() || label == SBNavigationBarView::backArrowLabel || !UIDriver::isVisible(view)
+                || (tabBar && view->isDescendantOfView(tabBar)) || !UIDriver::visibleTexts(view).empty())
+                continue;
+            // What a finger there presses: one line for a control, whichever of its parts carries the label.
+            auto receiver = UIDriver::tapReceiver(view);
+            if (!receiver || std::find(receivers.begin(), receivers.end(), receiver) != receivers.end())
+                continue;
+            receivers.push_back(receiver);
+            // Like controls (a grid's selection circles) are told apart by their place in the list, as pictures are.
+            int count = ++counts[label];
+            listed.emplace_back(count == 1 ? label : label + " " + std::to_string(count), view);
+        }
+    };
+    add(window());
+    add(panelWindow());
+    return listed;
+}
+
 std::vector<std::pair<std::string, std::vector<std::string>>> AppRunner::selectedControls()
 {
     Ref<UIView> tabBar;
@@ -801,7 +618,15 @@ std::string AppRunner::tap(std::string_view text)
     auto tapFirst = [&](const Ref<UIView>& root) {
         if (auto rootWindow = root->window())
             rootWindow->layoutIfNeeded();
-        for (auto& copy : findAllShowing(root, text)) {
+        auto copies = findAllShowing(root, text);
+        // A control or a field that shows the text as its own comes before a text that only lies on something taking
+        // taps (a pop-up's title over its field's placeholder, both "请输入验证码", where the pop-up's ground closes
+        // the keyboard): the person means the control.
+        for (auto& copy : copies) {
+            if (UIDriver::isVisible(copy) && UIDriver::tapReceiver(copy) == copy && UIDriver::tap(copy))
+                return true;
+        }
+        for (auto& copy : copies) {
             if (!UIDriver::isVisible(copy))
                 continue;
             isShown = true;
@@ -821,19 +646,10 @@ std::string AppRunner::tap(std::string_view text)
         return {};
     if (tapFirst(window()))
         return {};
-    // The text shown twice, the first under a panel laid over the screen (a filter list over the rows): the
-    // frontmost copy that takes the tap, or the table row that shows it.
-    auto shown = findAllShowing(window(), text);
-    for (auto copy = shown.rbegin(); shown.size() > 1 && copy != shown.rend(); ++copy) {
-        if (!UIDriver::isVisible(*copy))
-            continue;
-        if (UIDriver::takesTap(*copy) && UIDriver::tap(*copy))
-            return {};
-        auto row = (*copy)->superview();
-        while (row && !row->isKindOfClass("UITableViewCell"))
-            row = row->superview();
-        if (row && UIDriver::tap(row))
-            return {};
+    // A control that shows no text by the label `texts` lists it with: "LABEL N" is the N-th of that label listed.
+    for (auto& [listed, view] : listedLabelledControls()) {
+        if (listed == text)
+            return failure(UIDriver::tap(view));
     }
     // A view that shows no text (the back arrow, an icon) is found by its accessibility label, front first.
     std::vector<Ref<UIView>> labelled;
@@ -844,8 +660,11 @@ std::string AppRunner::tap(std::string_view text)
         return *tapped;
     if (auto tapped = tapFieldByPlaceholderOrLabel(text))
         return *tapped;
-    // A picture-only control (a close cross, an icon) is found by the bundle image it shows, front first; a panel in
-    // a window of its own (a guide laid over the app) first.
+    // A picture by the name `texts` lists it with: "NAME N" is the N-th of that name in the order listed.
+    if (auto tapped = tapPicture(text))
+        return *tapped;
+    // A picture-only control that `texts` leaves out (a close cross in a labelled button, an icon) is found by the
+    // bundle image it shows, front first; a panel in a window of its own (a guide laid over the app) first.
     if (auto panel = panelWindow()) {
         auto overlaid = UIDriver::findAllByImageName(panel, text);
         if (!overlaid.empty())
@@ -854,8 +673,6 @@ std::string AppRunner::tap(std::string_view text)
     auto pictured = UIDriver::findAllByImageName(window(), text);
     if (!pictured.empty())
         return failure(UIDriver::tap(pictured.back()));
-    if (auto tapped = tapPicture(text))
-        return *tapped;
     // A row of a wheel that shows the text: a finger turns the wheel to it.
     for (auto& copy : findAllShowing(window(), text)) {
         auto wheel = copy->superview();
@@ -874,6 +691,12 @@ std::string AppRunner::tap(std::string_view text)
     if (isShown) {
         if (auto cover = coverOver(text))
             return *cover;
+        // A finger there presses a control that waits to be enabled (a form's button before the form is filled in).
+        for (auto& copy : findAllShowing(window(), text)) {
+            if (auto control = UIDriver::disabledControlAt(copy))
+                return "\"" + std::string(text) + "\" shows on a disabled " + control->className()
+                    + ", which takes no tap";
+        }
         return "nothing showing \"" + std::string(text) + "\" takes a tap";
     }
     return "no visible view shows \"" + std::string(text) + "\"";
@@ -891,11 +714,10 @@ std::optional<std::string> AppRunner::coverOver(std::string_view text)
         auto cover = UIDriver::coverOf(copy);
         if (!cover)
             return std::nullopt;
-        std::string shows;
-        for (auto& line : UIDriver::visibleTexts(cover))
-            shows += (shows.empty() ? "" : ", ") + ("\"" + line + "\"");
-        return "\"" + std::string(text) + "\" lies under a " + cover->className()
-            + (shows.empty() ? std::string() : " showing " + shows) + ", which takes the tap: tap that first";
+        // Named as the person sees it: the panel or layer laid over the text, of which the control is a part.
+        auto layer = UIDriver::whatLiesOver(copy);
+        return "\"" + std::string(text) + "\" lies under a " + describedCover(layer ? layer : cover)
+            + ", which takes the tap: tap that first";
     }
     return std::nullopt;
 }
@@ -977,17 +799,17 @@ std::optional<std::string> AppRunner::tapFieldByPlaceholderOrLabel(std::string_v
     return std::nullopt;
 }
 
-// A picture that shows no text, by the name `texts` lists it with.
+// A picture that shows no text, by the name `texts` lists it with: that picture alone, so a name and its number
+// always press the one listed under them.
 std::optional<std::string> AppRunner::tapPicture(std::string_view name)
 {
     for (auto& [listed, view] : listedPictures()) {
         if (listed != name)
             continue;
         auto status = UIDriver::tap(view);
-        if (!status)
-            status = UIDriver::tapThrough(view);
-        if (status)
+        if (!status && UIDriver::tapThrough(view))
             return std::string();
+        return failure(status);
     }
     return std::nullopt;
 }
@@ -1002,16 +824,12 @@ std::string AppRunner::type(std::string_view text)
             return "";
         }
     }
-    if (!input) {
-        for (auto& candidate : UIDriver::findAllByClass(window(), "UITextField")) {
-            if (UIDriver::isVisible(candidate)) {
-                input = candidate;
-                break;
-            }
-        }
-    }
+    // Keys go to the field a finger (or the screen) made the focused one, and to no other: a person taps the field
+    // first, and a field no one sees takes nothing.
     if (!input)
-        return "no text field or text view to type into";
+        return "no field is focused: tap the field first";
+    if (!UIDriver::isVisible(input))
+        return "the focused " + std::string(input->className()) + " cannot be seen: tap the field first";
     return failure(UIDriver::typeText(input, text));
 }
 
@@ -1244,10 +1062,11 @@ std::string AppRunner::back()
             return pressBackArrow(button);
         return "already at the first screen";
     }
-    // A screen that holds pages of its own (a tab controller's) shows the arrow of the page in front.
-    if (!button) {
+    // A screen that holds pages of its own (a tab controller's) shows the arrow of the page in front; an arrow of a
+    // screen behind it (one the screen in front has none in place of) is no way back from this one.
+    if (auto screen = navigation->topViewController(); !button && screen && screen->isViewLoaded()) {
         std::vector<Ref<UIView>> arrows;
-        collectLabelled(window(), SBNavigationBarView::backArrowLabel, arrows);
+        collectLabelled(screen->view(), SBNavigationBarView::backArrowLabel, arrows);
         if (!arrows.empty())
             button = arrows.back();
     }
@@ -1260,23 +1079,6 @@ std::string AppRunner::back()
     }
     navigation->popViewControllerAnimated(true);
     return {};
-}
-
-namespace {
-
-// A cover as a person knows it: its class and the first texts it shows.
-std::string describedCover(const Ref<UIView>& cover)
-{
-    constexpr size_t namedTexts = 3;
-    auto lines = UIDriver::visibleTexts(cover);
-    std::string shows;
-    for (size_t index = 0; index < lines.size() && index < namedTexts; ++index)
-        shows += (shows.empty() ? "" : ", ") + ("\"" + lines[index] + "\"");
-    if (lines.size() > namedTexts)
-        shows += " …";
-    return std::string(cover->className()) + (shows.empty() ? std::string() : " showing " + shows);
-}
-
 }
 
 std::string AppRunner::coverOverTheWayBack(const Ref<UIView>& wayBack, std::optional<CGPoint> point)
@@ -1317,9 +1119,15 @@ std::string AppRunner::background(std::string_view argument)
     auto seconds = parseNumber(argument);
     if (!seconds || *seconds < 0)
         return "background needs a number of seconds, such as \"background 30\"";
-    // The clock jumps while the app is away: nothing fires on the way, timers that came due fire once on return.
-    TestApp::stayInBackground(*seconds);
-    settle();
+    // The clock jumps while the app is away: nothing fires on the way, timers that came due fire once on return. From
+    // another app a hand-off opened, the person comes back without its answer.
+    if (_openApp.empty()) {
+        TestApp::stayInBackground(*seconds);
+        settle();
+        return {};
+    }
+    Clock::jumpInBackground(*seconds);
+    returnFromTheOtherApp();
     return {};
 }
 
@@ -1470,6 +1278,10 @@ std::string AppRunner::hold(std::string_view text)
         if (UIDriver::isVisible(copy))
             return failure(UIDriver::longPress(copy, 1));
     }
+    // A picture that shows no text (a photo's bubble) by its bundle image name, front first, as a tap finds it.
+    auto pictured = UIDriver::findAllByImageName(window(), text);
+    if (!pictured.empty())
+        return failure(UIDriver::longPress(pictured.back(), 1));
     return "nothing on screen shows \"" + std::string(text) + "\"";
 }
 

@@ -72,7 +72,25 @@ public:
     Ref<UINavigationController> navigation() const;
 
 private:
+    // The commands, in the order `help` lists them (AppRunnerVerbs.cpp).
+    enum class VerbEnd;
+    struct Verb;
+    static const std::vector<Verb>& verbs();
+    static std::string helpText();
+    enum class VerbReach;
+    // `kit`: the other app's answer to the payment, share or login waiting in it, or the end of a call.
+    std::string answerOtherApp(std::string_view argument);
+    // A hand-off to another app (a pay app, a share's or a login's, the dialler) sends the app to the background, as a
+    // phone does: it stays there, and the screen's texts name the app that is open, until `kit` answers that app or
+    // the person comes back (`background`). A share or payment the person came back from without an answer sends the
+    // app away no more.
+    void noticeHandOff();
+    void returnFromTheOtherApp();
+    std::string answerOtherAppsKit(std::string_view argument);
+
     void settle();
+    // What a command answered, once what it started has run (settle).
+    std::string settledAfter(std::string problem);
     void report(const std::string& problem);
     std::string tap(std::string_view text);
     // The ways `tap` reaches what a person sees but no control shows as its own text, in the order tap tries them.
@@ -92,6 +110,10 @@ private:
     // The visible selected controls that carry an accessibility label, in tree order and the tab bar's aside: each
     // label with the names of the pictures shown in the control.
     std::vector<std::pair<std::string, std::vector<std::string>>> selectedControls();
+    // The controls that show no text and answer to an accessibility label (a close cross, the camera's shutter, the
+    // account tab's gear), by that label, as `texts` lists them and `tap LABEL` presses them; the back arrow, which
+    // `back` presses, is left out.
+    std::vector<std::pair<std::string, Ref<UIView>>> listedLabelledControls();
     // A long press: a finger held on the first visible view showing the text.
     std::string hold(std::string_view text);
     std::string chooseIndex(std::string_view title);
@@ -147,4 +169,9 @@ private:
     Ref<UIWindow> _keyboardBar;
     bool _hasFailed { false };
     std::shared_ptr<RunnerSlowRoutes> _slowRoutes;
+    // The app a hand-off opened, as the phone names it; "" while the app is in front.
+    std::string _openApp;
+    // Whether the share, login or payment waiting now has sent the app away already.
+    bool _isHandOffNoticed { false };
+    size_t _placedCallCount { 0 };
 };

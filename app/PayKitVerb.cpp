@@ -4,8 +4,8 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/PayKitRoutes.h"
 #include "src/payment/TLFPayManager.h"
-#include "src/payment/TLPaymentManage.h"
 #include "src/payment/TLMCashierPayModel.h"
+#include "src/payment/TLPaymentManage.h"
 
 #include "platform/kits/AlipaySDK.h"
 #include "platform/kits/PayReq.h"
@@ -48,10 +48,11 @@ std::string alipayOrderOf(const std::string& orderString)
     return end == std::string::npos ? std::string() : orderString.substr(start, end - start);
 }
 
-// The codes of pay (and claim), cancel and fail, per kit.
+// The codes of pay (and claim), cancel and fail, per kit, and the channel ("payTal") the kit pays by.
 struct PayKitCodes {
     std::array<const char*, 3> codes;
     const char* memo;
+    const char* payTal;
 };
 
 }
@@ -60,6 +61,17 @@ bool isPaymentWaiting()
 {
     return AlipaySDK::defaultService()->hasPendingPayment() || UPPaymentControl::defaultControl()->hasPendingPayment()
         || WXApi::shared()->hasPendingPayment();
+}
+
+std::string payAppWaiting()
+{
+    if (AlipaySDK::defaultService()->hasPendingPayment())
+        return "支付宝";
+    if (UPPaymentControl::defaultControl()->hasPendingPayment())
+        return "银联";
+    if (WXApi::shared()->hasPendingPayment())
+        return "微信";
+    return {};
 }
 
 std::string answerPendingPayment(std::string_view action, DemoStore* store,
@@ -77,15 +89,15 @@ std::string answerPendingPayment(std::string_view action, DemoStore* store,
     if (alipay->hasPendingPayment()) {
         script = &alipay->payScript;
         returnURL = alipay->paymentReturnURL();
-        codes = { { "9000", "6001", "4000" }, "" };
+        codes = { { "9000", "6001", "4000" }, "", "101" };
     } else if (unionPay->hasPendingPayment()) {
         script = &unionPay->payScript;
         returnURL = unionPay->paymentReturnURL();
-        codes = { { "success", "cancel", "fail" }, "" };
+        codes = { { "success", "cancel", "fail" }, "", "103" };
     } else if (weChat->hasPendingPayment()) {
         script = &weChat->payScript;
         returnURL = weChat->paymentReturnURL();
-        codes = { { "0", "-2", "-1" }, "" };
+        codes = { { "0", "-2", "-1" }, "", "102" };
     }
     if (!script)
         return "no payment is waiting for the other app";
@@ -108,16 +120,28 @@ std::string answerPendingPayment(std::string_view action, DemoStore* store,
             orderId = olderDispatcherOrder();
         if (orderId.empty())
             return "the waiting payment names no order";
-        FakePaymentProvider provider;
-        provider.paidSink = [store](const std::string& orderId) {
-            if (store)
-                store->changeState([&orderId](DemoState& state) {
-                    // The provider pays the member who asked the store how to pay the order, as the payment the
-                    // other app shows was made for that member.
-                    demoPayKitsMarkPaid(state, demoPayKitsPayer(state, orderId), orderId);
-                });
-        };
-        provider.pay(orderId);
+        // The store closes every other trade of an order once one has paid it: the pay app left open takes no
+        // second payment and says it failed.
+        bool isPaidAlready = false;
+        if (store) {
+            store->changeState([&](DemoState& state) {
+                isPaidAlready = demoPayKitsIsPaid(state, demoPayKitsPayer(state, orderId), orderId);
+            });
+        }
+        if (isPaidAlready) {
+            outcome = 2;
+        } else {
+            FakePaymentProvider provider;
+            provider.paidSink = [store, payTal = codes.payTal](const std::string& orderId) {
+                if (store)
+                    store->changeState([&orderId, payTal](DemoState& state) {
+                        // The provider pays the member who asked the store how to pay the order, as the payment the
+                        // other app shows was made for that member, by the channel of this app.
+                        demoPayKitsMarkPaid(state, demoPayKitsPayer(state, orderId), orderId, payTal);
+                    });
+            };
+            provider.pay(orderId);
+        }
     }
     // Alipay's success carries the result text signed with the run's key pair.
     auto result = script == &alipay->payScript && outcome == 0 ? demoAlipaySignedResult(alipay->lastOrderString)

@@ -16,3 +16,5 @@ std::string answerPendingPayment(std::string_view action, DemoStore* store,
 
 // Whether a payment kit waits for the other app's answer.
 bool isPaymentWaiting();
+// The pay app a payment waits in, as the phone names it (支付宝, 银联, 微信); "" when none waits.
+std::string payAppWaiting();

@@ -59,7 +59,8 @@ std::string photoVerb(std::string_view action, const UIWindow& window)
             return picker->pickPhotoAtIndex(number - 1) ? std::string() : "the library has no such photo";
         auto grid = topOf(front);
         if (!grid || !ClassRegistry::shared().findInstanceMethod(grid->className(), "clickedIndex:"))
-            return "no photo grid shows";
+            return "no photo picker shows: on a photo grid of the app's own, a finger taps the photo's circle (texts "
+                   "lists it)";
         ClassRegistry::shared().performOn(*grid, "clickedIndex:", { Value(static_cast<long long>(number - 1)) });
         return {};
     }

@@ -32,6 +32,18 @@ int kitCode(KitAnswer answer, int cancelled, int failed)
 
 }
 
+std::string shareOrLoginAppWaiting()
+{
+    auto weChat = WXApi::shared();
+    if (weChat->hasPendingLogin() || weChat->hasPendingMessage())
+        return "微信";
+    if (TencentOAuth::shared()->hasPendingLogin() || QQApiInterface::shared()->hasPendingMessage())
+        return "QQ";
+    if (APOpenAPI::shared()->hasPendingMessage())
+        return "支付宝";
+    return {};
+}
+
 std::optional<std::string> answerWaitingShareOrLogin(
     std::string_view action, const std::function<std::optional<bool>(const std::string& url)>& openURL)
 {

@@ -11,6 +11,9 @@
 std::optional<std::string> answerWaitingShareOrLogin(
     std::string_view action, const std::function<std::optional<bool>(const std::string& url)>& openURL);
 
+// The app a share or a login waits in, as the phone names it (微信, QQ, 支付宝); "" when none waits.
+std::string shareOrLoginAppWaiting();
+
 // The runner's `compose send|cancel|fail`: the person sends or cancels the message composer on screen, or its send
 // fails. Answers the problem, or "" when the composer was answered. Main thread.
 std::string answerMessageComposer(std::string_view action);

@@ -223,6 +223,22 @@ Ref<UIView> shadingCover(const Ref<UIView>& view, const Ref<UIView>& hit)
     }
 }
 
+// The filled view that holds `receiver` (what took a touch that hit `hit`) and lies over `view` without holding it: a
+// panel laid over the screen, whose controls are the panel's. A finger on the view's text meets the panel, which hides
+// the text, rather than a transparent control laid over the text (the button over a search bar's placeholder, in the
+// bar that holds both). Nothing when what took the touch holds the view or lies on it in a common holder unfilled.
+Ref<UIView> panelHolding(const Ref<UIView>& view, const Ref<UIView>& hit, const Ref<UIView>& receiver)
+{
+    if (!receiver || hit->isDescendantOfView(view) || view->isDescendantOfView(receiver))
+        return nullptr;
+    for (auto each = receiver->superview(); each && !view->isDescendantOfView(each); each = each->superview()) {
+        auto fill = each->backgroundColor();
+        if (fill && fill->alpha() * each->alpha() >= shadingAlpha)
+            return each;
+    }
+    return nullptr;
+}
+
 // A drag's moves are this far apart on the clock (seconds) and at most this long (points).
 constexpr double dragStepSeconds = 0.01;
 constexpr double dragStepPoints = 10;
@@ -592,6 +608,18 @@ Ref<UIView> UIDriver::coverOf(const Ref<UIView>& view)
     return receiver;
 }
 
+Ref<UIView> UIDriver::disabledControlAt(const Ref<UIView>& view)
+{
+    auto window = view ? view->window() : nullptr;
+    if (!window || !isVisible(view))
+        return nullptr;
+    for (auto each = window->hitTest(aimInWindow(view), nullptr); each; each = each->superview()) {
+        if (auto control = std::dynamic_pointer_cast<UIControl>(each))
+            return control->isEnabled() ? nullptr : each;
+    }
+    return nullptr;
+}
+
 Ref<UIView> UIDriver::whatLiesOver(const Ref<UIView>& view, std::optional<CGPoint> point)
 {
     auto window = view ? view->window() : nullptr;
@@ -638,6 +666,8 @@ Status UIDriver::tapThrough(const Ref<UIView>& view)
     // A guide or a shade over the screen is what the finger meets; the view beneath it is not reached.
     if (auto cover = shadingCover(view, hit))
         return failure(std::string(cover->className()) + " lies over " + view->className() + " and takes the tap");
+    if (auto panel = panelHolding(view, hit, receiverOfHit(hit)))
+        return failure(std::string(panel->className()) + " lies over " + view->className() + " and takes the tap");
     // A finger there would press the bar over the content instead.
     if (isScrolledBeneath(view, hit, receiverOfHit(hit)))
         return failure(

@@ -86,7 +86,7 @@ public:
     // label under a transparent button, a field a button covers. The touch goes to the view hit testing finds, when
     // that or an ancestor takes a tap. Fails, delivering nothing, when the view cannot be seen, a window above covers
     // it, what lies on top takes no tap, or what lies on top is seen over it (a visible fill: a dimmed guide, a
-    // shade), as a finger there presses the layer rather than anything beneath it.
+    // shade, a panel whose controls those are), as a finger there presses the layer rather than anything beneath it.
     static Status tapThrough(const Ref<UIView>& view);
     // True when the shown keyboard lies where a finger would press the view (its centre, or the centre of the part
     // in sight), so that the finger presses a key instead. Every touch above fails there, naming the keyboard.
@@ -95,6 +95,9 @@ public:
     // the tap there (a guide laid over the screen). nullptr when the finger reaches the view or what holds it, a
     // window above covers it, or nothing there takes a tap.
     static Ref<UIView> coverOf(const Ref<UIView>& view);
+    // The disabled control that a finger on the view's centre would press (a button that waits for its form to be
+    // filled in), which takes no tap; nullptr when what lies there is no control or an enabled one.
+    static Ref<UIView> disabledControlAt(const Ref<UIView>& view);
     // What a finger put on the view's centre (or at the point, in the view's coordinates) would land on instead of
     // it, whether or not that takes a tap: the window in front that the finger meets there (a panel of its own), or
     // else the outermost view of the branch hit testing finds that does not hold the view (a dialog laid over the

@@ -24,16 +24,6 @@
 
 TULO_REGISTER_CLASS(TLFAlbumLibraryVC)
 
-namespace {
-
-std::string albumText(const Json& album, const char* key)
-{
-    auto found = album.find(key);
-    return found != album.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-}
-
 void TLFAlbumLibraryVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
@@ -113,8 +103,8 @@ Ref<UITableViewCell> TLFAlbumLibraryVC::tableViewCellForRowAtIndexPath(UITableVi
         label->setText(text);
         cell->contentView()->addSubview(label);
     };
-    addLabel(albumText(album, "groupLabelText"), 20, 15);
-    addLabel(albumText(album, "groupInfoText"), 40, 13);
+    addLabel(JsonField::text(album, "groupLabelText"), 20, 15);
+    addLabel(JsonField::text(album, "groupInfoText"), 40, 13);
     return cell;
 }
 
@@ -122,8 +112,8 @@ void TLFAlbumLibraryVC::tableViewDidSelectRowAtIndexPath(UITableView&, const NSI
 {
     auto& album = aryAssetGroup.at(static_cast<size_t>(indexPath.row()));
     auto grid = std::make_shared<TLFAssetGroupVC>();
-    grid->urlOfGroup = albumText(album, "groupURL");
-    grid->strGroupName = albumText(album, "groupLabelText");
+    grid->urlOfGroup = JsonField::text(album, "groupURL");
+    grid->strGroupName = JsonField::text(album, "groupLabelText");
     grid->delegateZhanghuVC = delegateZhanghuVC;
     if (auto navigation = navigationController())
         navigation->pushViewController(grid, true);

@@ -3,6 +3,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBAppInfo.h"
+#include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
@@ -101,7 +102,7 @@ std::string TLAccountAwait::phoneAndCodeFault(const std::string& phone, const st
 {
     if (phone.empty())
         return "请输入手机号";
-    if (!Regex::matches(phone, "^[1][3-8]\\d{9}$"))
+    if (!TLBCheckRule::isMobileNumberForCode(phone))
         return "请输入正确的手机号";
     if (code.empty())
         return emptyCodeMessage;

@@ -75,17 +75,21 @@ public:
     }
     ~TLAccountBusyScope()
     {
-        if (_isOwner)
+        if (_isOwner && !_isDone)
             _flag = false;
     }
     TLAccountBusyScope(const TLAccountBusyScope&) = delete;
     TLAccountBusyScope& operator=(const TLAccountBusyScope&) = delete;
     // False when another wait already runs.
     bool isOwner() const { return _isOwner; }
+    // The form's work is done (a secret changed, an account made or verified): the screen stays busy, so that a
+    // tap before its success alert or page has led away sends nothing again.
+    void done() { _isDone = true; }
 
 private:
     bool& _flag;
     bool _isOwner;
+    bool _isDone { false };
 };
 
 // Keeps an SMS resend countdown true across a stay in the background. Only a stay that began while the button

@@ -324,7 +324,7 @@ bool TLForgetPasswordViewController::phoneNumCheck(const std::string& phone)
         TLAccountViews::toast(view(), "请输入手机号", 1.5f);
         return false;
     }
-    if (!TLBCheckRule::tlCheckMobileNumber(phone)) {
+    if (!TLBCheckRule::isMobileNumberForCode(phone)) {
         TLAccountViews::toast(view(), "请输入正确的手机号", 1.5f);
         return false;
     }
@@ -513,6 +513,7 @@ void TLForgetPasswordViewController::requestConfirmPassword(const Json& password
     auto url = TLAccountAwait::withHTTPSScheme(TLAccountAwait::mobileBase() + forgetSubmitPath);
     auto reply = TLAccountAwait::send(reqForget, view(), url, params, true);
     if (TLAccountAwait::isSuccess(reply)) {
+        busy.done();
         // The toast stays over the login screen the recovery pops back to.
         auto navigation = navigationController();
         TLAccountViews::toast(navigation ? navigation->view() : view(), "您的账户密码重置成功", 2.0f);

@@ -35,12 +35,6 @@ const std::string* textAt(const Json& dictionary, const char* key)
     return found != dictionary.end() && found->is_string() ? &found->get_ref<const std::string&>() : nullptr;
 }
 
-std::string textOrEmpty(const Json& dictionary, const char* key)
-{
-    auto* text = textAt(dictionary, key);
-    return text ? *text : std::string();
-}
-
 double screenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 
 CGSize measure(const std::string& text, double fontSize, CGSize box)
@@ -194,7 +188,7 @@ std::string TLFSCGoodsPlugModel::getStringWithArrayOfDict(const Json& lines) con
         auto* label = textAt(line, "promLabel");
         if (!label)
             continue;
-        auto text = textOrEmpty(line, "promDesc");
+        auto text = JsonField::text(line, "promDesc");
         texts.push_back(*label == reservationLabel ? text : "[" + *label + "] " + text);
     }
     std::string joined;
@@ -219,16 +213,16 @@ void TLFSCGoodsPlugModel::setAryDianPuManZengProm(Json& orderPromotions)
             if (auto* origin = textAt(promotion, "promDescOrigin")) {
                 ownText = *origin;
             } else {
-                ownText = textOrEmpty(promotion, "promDesc");
+                ownText = JsonField::text(promotion, "promDesc");
                 promotion["promDescOrigin"] = ownText;
             }
             std::string text = ownText.empty() ? std::string() : ownText + "\n";
             const auto& gifts = promotion["shopGiftList"];
             for (size_t index = 0; index < gifts.size(); ++index) {
-                auto label = textOrEmpty(gifts[index], "promLabel");
+                auto label = JsonField::text(gifts[index], "promLabel");
                 if (!label.empty())
                     text += label + " ";
-                text += textOrEmpty(gifts[index], "promDesc");
+                text += JsonField::text(gifts[index], "promDesc");
                 if (index + 1 < gifts.size())
                     text += "\n";
             }
@@ -283,7 +277,7 @@ void TLFSCGoodsPlugModel::calculateDianPuPromSizeWithArray(const Json& promotion
         if (!labelText)
             continue;
         const auto& label = *labelText;
-        auto text = textOrEmpty(laidOut[index], "promDesc");
+        auto text = JsonField::text(laidOut[index], "promDesc");
         auto size = labelSize(label);
         bool isNoPromotion = label == noPromotionLabel;
         auto record = frameRecord(label, text);
@@ -339,8 +333,8 @@ void TLFSCGoodsPlugModel::calculatePinLeiPromSize()
     Json frames = Json::array();
     if (_aryPinLeiProm.is_array()) {
         for (const auto& entry : _aryPinLeiProm) {
-            auto label = textOrEmpty(entry, "promLabel");
-            auto text = textOrEmpty(entry, "promDesc");
+            auto label = JsonField::text(entry, "promLabel");
+            auto text = JsonField::text(entry, "promDesc");
             if (label.empty() || text.empty())
                 continue;
             // Only the first promotion that has both a label and a text is shown.

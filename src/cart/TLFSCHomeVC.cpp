@@ -97,12 +97,6 @@ Value cartAskAppDelegate(std::string_view selector, Values arguments)
     return delegate->performSelector(selector, std::move(arguments));
 }
 
-std::string cartReplyText(const Json& reply, const char* key)
-{
-    auto found = reply.find(key);
-    return found != reply.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 bool isCartGoodsRow(const TLFSCGoodsPlugModel& row)
 {
     return row.enumModelType == TLFSCGoodsPlugModel::goodsRow || row.enumModelType == TLFSCGoodsPlugModel::accessoryRow;
@@ -476,8 +470,10 @@ void TLFSCHomeVC::maimaDataQueryHandle()
                     lines.emplace_back();
                     continue;
                 }
-                lines.push_back({ .skuID = goods->skuID, .goodsCount = goods->goodsCount,
-                    .totalPrice = goods->totalPrice, .isSelected = goods->goodIsSelected == "Y",
+                lines.push_back({ .skuID = goods->skuID,
+                    .goodsCount = goods->goodsCount,
+                    .totalPrice = goods->totalPrice,
+                    .isSelected = goods->goodIsSelected == "Y",
                     .isOverseas = goods->isHaiWaiGoods == "Y" });
             }
         }
@@ -1046,7 +1042,7 @@ void TLFSCHomeVC::quJieSuanWithCond(const Json& reply, bool isHaiWaiGou)
         if (list.is_array() && !list.empty())
             screen->setValueForKey(key, Value(list));
     };
-    if (cartReplyText(reply, "isSuccess") == "Y") {
+    if (JsonField::text(reply, "isSuccess") == "Y") {
         if (!maiMa)
             maiMa = std::make_shared<TLFSCHomeMaiMa>();
         if (isHaiWaiGou) {
@@ -1074,7 +1070,7 @@ void TLFSCHomeVC::quJieSuanWithCond(const Json& reply, bool isHaiWaiGou)
         }
         return;
     }
-    if (cartReplyText(reply, "failCode") == "E00_OVERSEA_UNAUTHORIZE") {
+    if (JsonField::text(reply, "failCode") == "E00_OVERSEA_UNAUTHORIZE") {
         auto screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLShouQuanVC"));
         if (!screen)
             return;
@@ -1083,14 +1079,14 @@ void TLFSCHomeVC::quJieSuanWithCond(const Json& reply, bool isHaiWaiGou)
             navigation->pushViewController(screen, true);
         return;
     }
-    if (reply.contains("isActivated") && cartReplyText(reply, "isActivated") != "Y") {
+    if (reply.contains("isActivated") && JsonField::text(reply, "isActivated") != "Y") {
         auto verification = std::make_shared<TLActivateCodeViewController>();
         auto sheet = std::make_shared<SBNavigationController>();
         sheet->initWithRootViewController(verification);
         presentViewController(sheet, true);
         return;
     }
-    if (cartReplyText(reply, "failReason") == cartChangedReason) {
+    if (JsonField::text(reply, "failReason") == cartChangedReason) {
         auto alert = std::make_shared<UIAlertView>();
         alert->initWithTitle("", cartChangedReason, {}, std::string("确定"), {});
         alert->show();

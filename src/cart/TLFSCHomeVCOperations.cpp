@@ -14,6 +14,7 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/DispatchQueue.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIView.h"
 
 #include <nlohmann/json.hpp>
@@ -66,9 +67,20 @@ bool cartOpsIsExpired(const TLFSCHomeRequest& request)
     return request.failureKind && *request.failureKind == ErrorKind::SessionExpired;
 }
 
+// The tab bar's cart count is the count of the cart the tab opens on: the ordinary or combined cart's reply.
+void cartOpsShowCount(const TLFSCHomeRequest& request)
+{
+    if (request.isHaiWaiGouRequest || !request.modelSCInfo)
+        return;
+    auto application = std::dynamic_pointer_cast<NSObject>(UIApplication::sharedApplication()->delegate());
+    if (application && application->respondsToSelector("setBadgeNumber:"))
+        application->performSelector("setBadgeNumber:", { Value(std::to_string(request.modelSCInfo->totalCount)) });
+}
+
 // Applies a cart reply at once; the callers are already on the main thread.
 void cartOpsApplyReply(TLFSCHomeVC& screen, TLFSCHomeRequest& request)
 {
+    cartOpsShowCount(request);
     {
         std::lock_guard guard(screen.lock);
         screen.addSCModel(request.modelSCInfo, request.isHaiWaiGouRequest);

@@ -24,6 +24,31 @@ bool tlRegexCheck(std::string_view text, std::string_view pattern) { return Rege
 
 bool tlCheckMobileNumber(std::string_view text) { return tlRegexCheck(text, "(1)[0-9]{10}$"); }
 
+bool isMobileNumberForCode(std::string_view text) { return tlRegexCheck(text, "^1[3-8][0-9]{9}$"); }
+
+std::optional<std::string> consigneeNameFault(std::string_view name)
+{
+    auto trimmed = Text::trimWhitespaceAndNewlines(std::string(name));
+    if (trimmed.empty())
+        return "请输入收货人姓名";
+    if (Text::utf16Length(trimmed) > 20)
+        return "收货人姓名长度最多为20个字";
+    if (!tlCheckName(name))
+        return "请输入正确的姓名";
+    return std::nullopt;
+}
+
+std::optional<std::string> invoiceTitleFault(std::string_view title)
+{
+    if (Text::utf16Length(title) > 25)
+        return "抬头名称不能超过25个字符";
+    if (!isInvoiceTitleText(title))
+        return "请输入发票抬头";
+    return std::nullopt;
+}
+
+bool isInvoiceTitleText(std::string_view text) { return tlRegexCheck(text, "^[一-龥a-zA-Z0-9 ()（）·.,、&\\-]*$"); }
+
 bool tlCheckIdentityCard(std::string_view text) { return tlRegexCheck(text, "^(\\d{14}|\\d{17})(\\d|[xX])$"); }
 
 bool tlCheckChineseCharacter(std::string_view text) { return tlRegexCheck(text, "^[一-龥]*$"); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 // Yes-or-no input rules on a text, shown to nobody. A rule with a pattern passes only when the pattern matches
@@ -9,6 +11,19 @@ namespace TLBCheckRule {
 bool tlRegexCheck(std::string_view text, std::string_view pattern);
 // Eleven digits starting with 1.
 bool tlCheckMobileNumber(std::string_view text);
+// A number the store may send an SMS code to: eleven digits of a mobile network, "13" to "18" first. Every screen
+// that asks for a code holds the number to it before asking.
+bool isMobileNumberForCode(std::string_view text);
+// The first fault of a consignee's name, as its message: none given ("请输入收货人姓名"), more than 20 characters
+// (UTF-16 units, white space at its ends aside: "收货人姓名长度最多为20个字") or no name (tlCheckName: "请输入正确的
+// 姓名"); nothing when it passes. Every form that names a consignee holds the name to it.
+std::optional<std::string> consigneeNameFault(std::string_view name);
+// Characters an invoice title may hold, as the tax office prints them: Chinese, letters, digits, spaces and the
+// marks of company names ("()（）·-&.,、"); no emoji or other symbols. The empty text holds none it may not.
+bool isInvoiceTitleText(std::string_view text);
+// The fault of an invoice title the invoice cannot print, as the checkout's message: more than 25 characters (UTF-16
+// units: "抬头名称不能超过25个字符") or a character no invoice holds ("请输入发票抬头"); nothing when it prints.
+std::optional<std::string> invoiceTitleFault(std::string_view title);
 // 15 digits, or 17 digits and a digit, "x" or "X"; no check digit is computed.
 bool tlCheckIdentityCard(std::string_view text);
 // The rules below pass the empty text.

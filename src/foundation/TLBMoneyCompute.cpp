@@ -162,6 +162,31 @@ bool isAmountText(std::string_view text, int places)
     return true;
 }
 
+std::string twoPlacesOrAsGiven(std::string_view amount)
+{
+    auto value = Decimal::fromString(amount);
+    return value.isNaN() ? std::string(amount) : twoPlaces(value);
+}
+
+std::string withoutLeadingZeros(std::string_view text)
+{
+    size_t first = 0;
+    while (first + 1 < text.size() && text[first] == '0' && text[first + 1] != '.')
+        ++first;
+    return std::string(text.substr(first));
+}
+
+std::optional<std::string> readableAmount(std::string_view text)
+{
+    auto value = Decimal::fromString(text);
+    if (value.isNaN())
+        return std::nullopt;
+    auto digits = text.starts_with('-') ? text.substr(1) : text;
+    if (!digits.empty() && digits.front() != '.' && isAmountText(digits, Decimal::maximumDigits))
+        return std::string(text);
+    return twoPlaces(value);
+}
+
 std::optional<std::string> amountTextAfterChange(
     const std::string& text, size_t location, size_t length, const std::string& replacement, int places)
 {

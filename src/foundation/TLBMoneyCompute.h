@@ -33,6 +33,9 @@ std::string dividNumberWithDouble(double receiver, double argument);
 // that is missing, not a number or out of range counts as 0 ("0.00").
 std::string twoPlaces(std::string_view amount);
 std::string twoPlaces(const Decimal& amount);
+// A figure of a money row with its two decimals, as every row beside it ("5" as "5.00"); a text that is no amount
+// shows as given.
+std::string twoPlacesOrAsGiven(std::string_view amount);
 // The amount with exactly `places` decimals, as "%.Nf" writes it ("12.000000" for six), by the same rules.
 std::string fixedPlaces(const Decimal& amount, int places);
 // An amount a reply gives as a number or as text, as a decimal: a number by its shortest text that reads back as the
@@ -51,6 +54,13 @@ bool isDeduction(long long amountFen, long long baseFen);
 // ".", and at most `places` digits after it (no point when `places` is 0). The empty text and a text still being
 // typed ("12.") pass; "1e3", "-5", " 12" and "12.345" in a two-place field do not.
 bool isAmountText(std::string_view text, int places);
+// A typed amount as it is ordered and shown: the zeros before its whole part dropped ("01000" as "1000", "00.5" as
+// "0.5", "000" as "0"); anything else as typed.
+std::string withoutLeadingZeros(std::string_view text);
+// An amount a reply gives as text, as a person reads it: a plain decimal text ("1280.50", "-3") as it is, any other
+// text the decimal reader takes ("1e3", " 12.5") as its plain text with two decimals ("1000.00"); nothing when it is
+// no number, so that it is neither shown nor compared as one.
+std::optional<std::string> readableAmount(std::string_view text);
 // The text after replacing the UTF-16 `range` of `text` with `replacement`, as a text field would show it, when it
 // is an amount text for `places` decimals; nothing when the change must be refused.
 std::optional<std::string> amountTextAfterChange(

@@ -19,8 +19,8 @@ public:
     virtual void handleSuccess(const Json& reply) = 0;
     // The alert of a failed pay-info request.
     void handleFailed(const Json& reply);
-    // The pay manager has moved to another payment: the kit's answer to this one, when it comes, shows and
-    // reports nothing.
+    // The pay manager has moved to another payment of the order: the kit's answer to this one, when it comes, shows
+    // and reports nothing unless it is a success.
     virtual void endWait() { }
 
     Ref<UIViewController> fromVC() const { return _fromVC.lock(); }

@@ -44,7 +44,7 @@ std::optional<Json> PayChannelSupport::sdkInfoObject(const Json& reply)
 {
     if (!reply.is_object() || reply.empty())
         return std::nullopt;
-    auto text = textOf(reply, "sdkInfo");
+    auto text = JsonField::text(reply, "sdkInfo");
     if (text.empty())
         return std::nullopt;
     auto parsed = JsonDescription::parse(text);
@@ -57,18 +57,13 @@ std::optional<std::string> PayChannelSupport::keyText(const Json& sdkInfo) { ret
 
 void PayChannelSupport::showFailedReply(const Json& reply)
 {
-    auto reason = textOf(reply, "failReason");
+    auto reason = JsonField::text(reply, "failReason");
     TLBUITools::showAlertWithTitle("", reason.empty() ? failedRequestText : reason);
 }
 
 void PayChannelSupport::showUnusableReply() { TLBUITools::showAlertWithTitle("", unusableReplyText); }
 
-std::string PayChannelSupport::textOf(const Json& object, const char* key)
-{
-    auto found = object.is_object() ? object.find(key) : object.end();
-    return object.is_object() && found != object.end() && found->is_string() ? found->get<std::string>()
-                                                                             : std::string();
-}
+void PayChannelSupport::showUnsupported() { TLBUITools::showAlertWithTitle("", unsupportedText); }
 
 std::string PayChannelSupport::lowercasedHostOf(const std::string& url)
 {
@@ -86,10 +81,8 @@ unsigned PayChannelSupport::OneReport::begin(TLBTapGuard waitGuard)
     waitGuard.take();
     _releaseWait = waitGuard.releaser();
     // The releaser frees only this payment's hold, so a return heard after a newer payment began changes nothing.
-    _comingBack = NSNotificationCenter::defaultCenter().addObserverForName(
-        "applicationDidBecomeActive", nullptr, nullptr, [release = waitGuard.releaser()](const NSNotification&) {
-            release();
-        });
+    _comingBack = NSNotificationCenter::defaultCenter().addObserverForName("applicationDidBecomeActive", nullptr,
+        nullptr, [release = waitGuard.releaser()](const NSNotification&) { release(); });
     return payment;
 }
 

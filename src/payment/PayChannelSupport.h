@@ -21,6 +21,8 @@ inline constexpr const char* unusableReplyText = "支付异常，请重试";
 inline constexpr const char* failedRequestText = "网络请求失败,请检查你的网络";
 inline constexpr const char* cancelledText = "您已取消支付";
 inline constexpr const char* failedText = "支付失败";
+// A pay row whose service the app cannot pay by says so, rather than doing nothing.
+inline constexpr const char* unsupportedText = "暂不支持该支付方式，请选择其它支付方式";
 
 using ReplyBlock = std::function<void(const Json& reply)>;
 // Sends "/pay/payInfo.jsp" with the pay model's parameters, the loading indicator on the screen's view and no
@@ -39,19 +41,17 @@ std::optional<std::string> keyText(const Json& sdkInfo);
 // Alert with the default title: the reply's "failReason", else the failed-request text.
 void showFailedReply(const Json& reply);
 void showUnusableReply();
+void showUnsupported();
 
 // The host of a URL in lower case; "" for text that is no URL.
 std::string lowercasedHostOf(const std::string& url);
 
-// A reply value as text: a string as it is, anything else (missing, null) as "".
-std::string textOf(const Json& object, const char* key);
-
 // Hands one result to the completion, at most once per payment: a channel starts a payment with begin() and
-// finishes it with report(), which answers false (and reports nothing) for an answer of an older payment or a
-// second answer of this one.
+// finishes it with claim(), which answers false (and reports nothing) for an answer of an older payment, a second
+// answer of this one, or anything but a success once the payment was replaced.
 //
 // A payment handed to a pay app begins with the dispatcher's pay-order guard: the guard then stays held until the
-// app answers (paid, failed or cancelled), the payment is abandoned, or the channel goes, so that a second tap on
+// app answers (paid, failed or cancelled), the payment is replaced, or the channel goes, so that a second tap on
 // the pay button while the pay app is open starts no second payment. The hold is the payment's own, so the end of
 // the pay order's request, or of an older payment, does not free it. The person coming back to the app without an
 // answer (the app becomes active again) frees it too, as a phone's user may switch back by hand; a late answer of
@@ -69,20 +69,35 @@ public:
         releaseWait();
         ++_payment;
         _isReported = false;
+        _isReplaced = false;
         return _payment;
     }
     // The same, for a payment the pay app answers: the guard is held for it until then.
     unsigned begin(TLBTapGuard waitGuard);
-    // The payment in hand counts as reported: its answer is dropped.
-    void abandon()
+    // A newer payment has replaced the one in hand: the pay button is free, and of the pay app's answer, which may
+    // still come, only a success is heard (the person may have paid there after all); a cancel or a failure is
+    // dropped unshown.
+    void replace()
     {
-        _isReported = true;
+        _isReplaced = true;
         releaseWait();
     }
-    bool claim(unsigned payment)
+    // Whether claim() would take the answer, so that a channel that alerts before it reports shows nothing of an
+    // answer that is dropped.
+    bool hears(unsigned payment, bool isSuccess) const
+    {
+        return payment == _payment && !_isReported && (!_isReplaced || isSuccess);
+    }
+    // Whether the answer (a success or not) is to be shown and reported; once it is, no other answer of the payment
+    // is.
+    bool claim(unsigned payment, bool isSuccess)
     {
         if (payment != _payment || _isReported)
             return false;
+        if (_isReplaced && !isSuccess) {
+            _isReported = true;
+            return false;
+        }
         _isReported = true;
         releaseWait();
         return true;
@@ -93,6 +108,7 @@ private:
 
     unsigned _payment { 0 };
     bool _isReported { false };
+    bool _isReplaced { false };
     std::function<void()> _releaseWait;
     Ref<NSObject> _comingBack; // The observer of the app's return while a pay app holds the guard.
 };

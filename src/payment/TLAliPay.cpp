@@ -76,7 +76,7 @@ void TLAliPay::paymentResult(const Json& result)
         cancel(PayChannelSupport::cancelledText);
         return;
     }
-    auto memo = PayChannelSupport::textOf(result, "memo");
+    auto memo = JsonField::text(result, "memo");
     verifyFailed(memo.empty() ? PayChannelSupport::failedText : memo);
 }
 
@@ -88,7 +88,7 @@ void TLAliPay::cancel(const std::string& message) { finish(TLMCashierResultModel
 
 void TLAliPay::finish(unsigned long long outcome, const char* resultText, const std::string& alertMessage)
 {
-    if (!_report.claim(_payment))
+    if (!_report.claim(_payment, outcome == TLMCashierResultModel::PaySuccess))
         return;
     if (!alertMessage.empty())
         TLBUITools::showAlertWithTitle(aliPayAlertTitle, alertMessage);

@@ -24,7 +24,7 @@ public:
     Ref<NSObject> aliPay(const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC,
         TLFPayManager::Completion completion);
 
-    void endWait() override { _report.abandon(); }
+    void endWait() override { _report.replace(); }
     void handleSuccess(const Json& reply) override;
     // The kit's result dictionary; anything but a dictionary with entries is ignored.
     void paymentResult(const Json& result);

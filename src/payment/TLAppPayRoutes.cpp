@@ -44,6 +44,8 @@ void TLYinLianPay::handleReply(const Json& reply)
 void TLYinLianPay::UPPayPluginResult(const std::string& code)
 {
     const char* title = "银联支付结果";
+    if (!hearsAnswer(code == "success"))
+        return;
     if (code == "success") {
         report(code, "1");
     } else if (code == "fail") {
@@ -100,6 +102,8 @@ void TLWeiXinPay::handleReply(const Json& reply)
 void TLWeiXinPay::onWeiXinResp(const TLFAuthShareResult& response)
 {
     const char* title = "微信支付结果";
+    if (!hearsAnswer(response.intFailCode == 0))
+        return;
     if (response.intFailCode == 0) {
         report("success", "1");
     } else if (response.intFailCode == -2) {
@@ -132,6 +136,8 @@ void TLFBestPay::payResult(const Json& result)
 {
     const char* title = "翼支付结果";
     auto code = TLPayRouteSupport::textOf(result, "bestPay4TuloEShop://resultCode");
+    if (!hearsAnswer(code == "00"))
+        return;
     if (code == "00") {
         report("success", "1");
     } else if (code == "01") {

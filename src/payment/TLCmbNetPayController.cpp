@@ -5,6 +5,7 @@
 #include "src/payment/TLMCashierResultModel.h"
 #include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/kits/CMBWebKeyboard.h"
@@ -179,12 +180,23 @@ void TLCmbNetPayController::closePage()
     auto protectedSelf = self<TLCmbNetPayController>();
     if (!webView)
         return;
-    if (webView->stringByEvaluatingJavaScriptFromString(cmbMerchantBridgeCheck) == "true") {
+    // Only a page that says it has the merchant bridge is asked; one that says nothing has none.
+    if (webView->stringByEvaluatingJavaScriptFromString(cmbMerchantBridgeCheck) != "false") {
         goBackOr([this] { cmbPayResult(TLMCashierResultModel::PayCancelled); });
         return;
     }
-    // The page answers through "initCmbSignNetPay".
+    // The page answers through "initCmbSignNetPay". One that has not answered in time is left as cancelled: the back
+    // arrow always leaves.
     webView->stringByEvaluatingJavaScriptFromString(cmbMerchantBridgeCall);
+    std::weak_ptr<TLCmbNetPayController> weakSelf = protectedSelf;
+    DispatchQueue::main()->after(merchantAnswerSeconds, [weakSelf, heard = _stateMessagesHeard] {
+        auto strongSelf = weakSelf.lock();
+        if (!strongSelf || strongSelf->_stateMessagesHeard != heard)
+            return;
+        auto navigation = strongSelf->navigationController();
+        if (navigation && navigation->topViewController() == strongSelf)
+            strongSelf->cmbPayResult(TLMCashierResultModel::PayCancelled);
+    });
 }
 
 void TLCmbNetPayController::goBackOr(const std::function<void()>& otherwise)
@@ -204,11 +216,12 @@ void TLCmbNetPayController::leavePage()
 void TLCmbNetPayController::handleBack(const Json& data)
 {
     auto protectedSelf = self<TLCmbNetPayController>();
+    ++_stateMessagesHeard;
     Json state = data.is_string() ? JsonDescription::parse(data.get<std::string>()).value_or(Json()) : Json();
     if (!state.is_object())
         state = Json();
-    auto signStatus = PayChannelSupport::textOf(state, "sign_status");
-    auto payStatus = PayChannelSupport::textOf(state, "pay_status");
+    auto signStatus = JsonField::text(state, "sign_status");
+    auto payStatus = JsonField::text(state, "pay_status");
     if (!signStatus.empty()) {
         if (signStatus == "0") {
             goBackOr([this] {
@@ -235,7 +248,7 @@ void TLCmbNetPayController::handleBack(const Json& data)
 
 void TLCmbNetPayController::cmbPayResult(unsigned long long outcome)
 {
-    if (!_report.claim(_payment))
+    if (!_report.claim(_payment, outcome == TLMCashierResultModel::PaySuccess))
         return;
     auto protectedSelf = self<TLCmbNetPayController>();
     auto result = std::make_shared<TLMCashierResultModel>();

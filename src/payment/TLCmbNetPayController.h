@@ -23,6 +23,9 @@ class WebViewScriptBridge;
 class TLCmbNetPayController : public SBViewController, public UIWebViewDelegate, public UIGestureRecognizerDelegate {
     TULO_OBJECT(TLCmbNetPayController, SBViewController)
 public:
+    // How long (seconds) the back arrow waits for the page's merchant bridge to answer before it leaves anyway.
+    static constexpr double merchantAnswerSeconds = 3;
+
     static Ref<TLCmbNetPayController> cmbNetPayWithURL(const std::string& url, const Ref<TLMCashierPayModel>& model,
         const Ref<UIViewController>& fromVC, TLFPayManager::Completion completion);
 
@@ -75,6 +78,7 @@ private:
 
     std::weak_ptr<UIViewController> _fromVC;
     std::string _strPayUrl;
+    unsigned _stateMessagesHeard { 0 }; // The page's state messages so far, so that a late back knows one came.
     PayChannelSupport::OneReport _report;
     unsigned _payment { 0 };
 };

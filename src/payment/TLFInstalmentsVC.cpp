@@ -199,7 +199,7 @@ void TLFInstalmentsVC::req_queryInstallmentInfo()
         auto strongSelf = weakSelf.lock();
         if (!strongSelf)
             return;
-        auto reason = PayChannelSupport::textOf(reply, "failReason");
+        auto reason = JsonField::text(reply, "failReason");
         if (!reason.empty())
             strongSelf->showToastWithMessage(reason);
         strongSelf->showNoNetOnSelfWithReload(&TLFInstalmentsVC::req_queryInstallmentInfo);
@@ -408,7 +408,7 @@ void TLFInstalmentsVC::pickerFinished(TLPTQiShuPickerView&, const std::string& f
         },
         [weakSelf](const Json& reply) {
             auto strongSelf = weakSelf.lock();
-            auto reason = PayChannelSupport::textOf(reply, "failReason");
+            auto reason = JsonField::text(reply, "failReason");
             if (strongSelf && !reason.empty())
                 strongSelf->showToastWithMessage(reason);
         });
@@ -485,7 +485,7 @@ void TLFInstalmentsVC::requestCode()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            auto payTal = PayChannelSupport::textOf(reply, "payTal");
+            auto payTal = JsonField::text(reply, "payTal");
             if (!payTal.empty())
                 strongSelf->strPayPayTal = payTal;
             strongSelf->startCountdown();
@@ -496,11 +496,11 @@ void TLFInstalmentsVC::requestCode()
                 return;
             if (strongSelf->btnYanZhengMa)
                 strongSelf->btnYanZhengMa->setSelected(false);
-            if (PayChannelSupport::textOf(reply, "failCode") == "E003") {
+            if (JsonField::text(reply, "failCode") == "E003") {
                 strongSelf->showUnopenedCardAlert();
                 return;
             }
-            auto reason = PayChannelSupport::textOf(reply, "failReason");
+            auto reason = JsonField::text(reply, "failReason");
             if (!reason.empty()) {
                 auto toast = std::make_shared<TLToast>();
                 toast->initWithView(strongSelf->view(), reason, 1.5f);
@@ -557,7 +557,7 @@ void TLFInstalmentsVC::btnConfirmClick(UIControl&)
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            auto reason = PayChannelSupport::textOf(reply, "failReason");
+            auto reason = JsonField::text(reply, "failReason");
             TLBUITools::showAlertWithTitle("银联支付结果", reason.empty() ? PayChannelSupport::failedText : reason);
             strongSelf->report(TLMCashierResultModel::PayFailure);
         });

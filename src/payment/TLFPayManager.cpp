@@ -1,6 +1,7 @@
 #include "src/payment/TLFPayManager.h"
 
 #include "src/payment/PayChannel.h"
+#include "src/payment/PayChannelSupport.h"
 #include "src/payment/TLAliPay.h"
 #include "src/payment/TLCmbNetPay.h"
 #include "src/payment/TLMCashierPayModel.h"
@@ -18,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <mutex>
 
 TULO_REGISTER_CLASS(TLFPayManager, TULO_SHARED([] { return TLFPayManager::payManager(); }))
@@ -55,7 +57,7 @@ void TLFPayManager::resetForTesting()
 
 TLFPayManager::Channel TLFPayManager::channelFor(const std::string& bankCode, const std::string& payMode)
 {
-    // The wallets, Bestpay, Tenpay, 快钱 and 和包支付 have no cashier channel.
+    // The wallets, Bestpay, Tenpay, 快钱 and 和包支付 have no cashier channel: their rows say so when tapped.
     if (bankCode == "HWALIPAY" || bankCode == "ALIPAY")
         return Channel::AliPay;
     if (bankCode == "WEIXINPAY")
@@ -81,12 +83,23 @@ void TLFPayManager::gotoPayWith(
     _fromVC = fromVC;
     blockCompletion = std::move(completion);
     auto channel = model ? channelFor(model->bankCode, model->payMode) : Channel::None;
-    if (channel == Channel::None)
+    if (channel == Channel::None) {
+        if (model)
+            PayChannelSupport::showUnsupported();
         return;
-    // A new payment replaces the one before: its channel stops waiting, and what it still reports is dropped.
-    ++_payment;
+    }
+    // A new payment replaces the one before: its channel stops waiting, and of what it still reports only a
+    // success counts, and only while the payments are for one order, whose cashier it then ends. A pay app left
+    // without an answer may still have been paid.
     if (auto replaced = std::dynamic_pointer_cast<PayChannel>(selectedPayPlugin))
         replaced->endWait();
+    if (selectedPayPlugin && !_paymentOrder.empty() && model->orderId == _paymentOrder && !_isPaymentSettled)
+        _replaced.push_back({ _payment, selectedPayPlugin });
+    else
+        _replaced.clear();
+    ++_payment;
+    _paymentOrder = model->orderId;
+    _isPaymentSettled = false;
     switch (channel) {
     case Channel::None:
         return;
@@ -117,7 +130,7 @@ TLFPayManager::Completion TLFPayManager::payCompletion()
     std::weak_ptr<TLFPayManager> weakSelf = self<TLFPayManager>();
     return [weakSelf, payment = _payment](const Ref<NSObject>& sender, const Ref<TLMCashierResultModel>& result) {
         auto strongSelf = weakSelf.lock();
-        if (!strongSelf || strongSelf->_payment != payment)
+        if (!strongSelf || !strongSelf->takesResult(payment, result))
             return;
         // The pay app has answered: the pay button may start a payment again.
         strongSelf->payInfoGuard.release();
@@ -137,4 +150,28 @@ TLFPayManager::Completion TLFPayManager::payCompletion()
                 [record] { std::make_shared<TLPayStepLogStatistics>()->payStepLogStatistics(record); });
         });
     };
+}
+
+bool TLFPayManager::takesResult(unsigned payment, const Ref<TLMCashierResultModel>& result)
+{
+    bool isSuccess = result && result->enumPayResult == TLMCashierResultModel::PaySuccess;
+    bool isCurrent = payment == _payment && !_isPaymentSettled;
+    auto replaced = std::find_if(
+        _replaced.begin(), _replaced.end(), [payment](const ReplacedPayment& kept) { return kept.payment == payment; });
+    if (!isCurrent && (replaced == _replaced.end() || !isSuccess))
+        return false;
+    if (!isSuccess)
+        return true;
+    // The order's success ends every payment begun for it: what the others still say is dropped.
+    for (auto& kept : _replaced) {
+        if (auto channel = std::dynamic_pointer_cast<PayChannel>(kept.channel))
+            channel->endWait();
+    }
+    _replaced.clear();
+    if (!isCurrent) {
+        if (auto current = std::dynamic_pointer_cast<PayChannel>(selectedPayPlugin))
+            current->endWait();
+        _isPaymentSettled = true;
+    }
+    return true;
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class TLMCashierPayModel;
 class TLMCashierResultModel;
@@ -25,7 +26,8 @@ public:
 
     void gotoPayWith(const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC, Completion completion);
     // Hands the result to the cashier's block, then posts its pay-step record from a background queue. The block
-    // belongs to the current payment: once another payment has been dispatched, it reports nothing.
+    // belongs to the current payment: once another payment has been dispatched, it reports only a success, and only
+    // while the payments are for one order; a success ends every payment of the order, so nothing after it is heard.
     Completion payCompletion();
 
     // The channel of a code (and mode); None for a code without a channel. Codes compare in full, case-sensitively.
@@ -43,8 +45,19 @@ public:
     TLBTapGuard payInfoGuard;
 
 private:
+    // A payment a newer one of the same order replaced, kept with its channel: the person may have paid in the pay
+    // app left without an answer.
+    struct ReplacedPayment {
+        unsigned payment;
+        Ref<NSObject> channel;
+    };
+    bool takesResult(unsigned payment, const Ref<TLMCashierResultModel>& result);
+
     std::weak_ptr<UIViewController> _fromVC;
     // Counts the payments dispatched to a channel.
     unsigned _payment { 0 };
     std::string _intentInFlight; // The order and channel the pay-order guard holds for.
+    std::string _paymentOrder; // The order of the current payment.
+    bool _isPaymentSettled { false }; // A replaced payment's success has ended the current one.
+    std::vector<ReplacedPayment> _replaced;
 };

@@ -48,19 +48,6 @@ constexpr const char* paySuccessOnlineMethod = "在线支付";
 constexpr const char* paySuccessBalanceMethod = "余额支付";
 constexpr const char* paySuccessCashOnDelivery = "货到付款";
 
-// A value of the order as text: strings as they are, numbers as they describe themselves, anything else empty.
-std::string paySuccessText(const Json& order, const char* key)
-{
-    auto found = order.is_object() ? order.find(key) : order.end();
-    if (!order.is_object() || found == order.end())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    if (found->is_number())
-        return JsonDescription::describe(*found);
-    return {};
-}
-
 bool paySuccessHas(const Json& order, const char* key)
 {
     return order.is_object() && order.contains(key) && !order.at(key).is_null();
@@ -163,12 +150,12 @@ std::string TLPayOrderSuccessVC::amountText() const
     const auto& amount = dataDict.at("payAmount");
     if (amount.is_number())
         return "￥" + TLBMoneyCompute::twoPlaces(Decimal::fromString(JsonDescription::describe(amount)));
-    return "￥" + TLBMoneyCompute::twoPlaces(paySuccessText(dataDict, "payAmount"));
+    return "￥" + TLBMoneyCompute::twoPlaces(JsonField::textOrNumber(dataDict, "payAmount"));
 }
 
 std::string TLPayOrderSuccessVC::payMethodText() const
 {
-    auto methods = paySuccessText(dataDict, "paymentMethodDesc");
+    auto methods = JsonField::textOrNumber(dataDict, "paymentMethodDesc");
     auto parts = Text::componentsSeparatedByString(methods, "、");
     std::string suffix;
     std::string text = methods;
@@ -189,7 +176,7 @@ std::string TLPayOrderSuccessVC::payMethodText() const
             text = joined;
         }
     } else if (methods == paySuccessCashOnDelivery) {
-        suffix = "(" + paySuccessText(dataDict, "subPayType") + ")";
+        suffix = "(" + JsonField::textOrNumber(dataDict, "subPayType") + ")";
     }
     if (parts.size() < 2)
         text += suffix;
@@ -264,7 +251,7 @@ Ref<UITableViewCell> TLPayOrderSuccessVC::orderCell()
 
     auto top = std::floor(headlineHeight + 15);
     paySuccessLabel(*content, CGRectMake(55, top, width, 17),
-        paySuccessCaptioned("您的订单号 : ", paySuccessText(dataDict, "orderId")));
+        paySuccessCaptioned("您的订单号 : ", JsonField::textOrNumber(dataDict, "orderId")));
     paySuccessLabel(*content, CGRectMake(55, top + 22, width, 17),
         paySuccessCaptioned(isOnlinePay ? "已付金额 : " : "应付金额 : ", amountText()));
     auto caption = labelIn(*content, CGRectMake(55, top + 44, 70, 17), "支付方式 :", 14, rgb(51, 51, 51));
@@ -389,7 +376,7 @@ void TLPayOrderSuccessVC::btnClickBack(UIControl&)
 
 void TLPayOrderSuccessVC::postPayActivity()
 {
-    auto address = paySuccessText(paySuccessActivityDict, "successUrl");
+    auto address = JsonField::textOrNumber(paySuccessActivityDict, "successUrl");
     if (address.empty() || !paySuccessActivityDict.at("successUrl").is_string())
         return;
     auto heading = paySuccessActivityDict.value("successTitle", Json());

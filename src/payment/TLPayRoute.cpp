@@ -74,14 +74,14 @@ void TLPayRoute::sendRequest(const Json& params)
             auto strongSelf = weakSelf.lock();
             if (!strongSelf || !strongSelf->alertsOwnFailure())
                 return;
-            auto reason = PayChannelSupport::textOf(failed.idHandleredResult, "failReason");
+            auto reason = JsonField::text(failed.idHandleredResult, "failReason");
             TLBUITools::showAlertWithTitle("", reason.empty() ? std::string("数据异常，请重试") : reason);
         });
 }
 
 void TLPayRoute::report(const std::string& result, const std::string& resultId)
 {
-    if (!_report.claim(_payment))
+    if (!_report.claim(_payment, resultId == "1"))
         return;
     if (!result.empty())
         resultDict["result"] = result;

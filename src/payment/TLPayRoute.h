@@ -35,6 +35,9 @@ public:
     void initWithDelegate(const WeakRef<TLPayRouteResultDelegate>& delegate, const Ref<UIViewController>& frome);
     // Starts the payment; an order that is no dictionary with entries alerts "支付参数异常" and reports nothing.
     virtual void postPayWithOrderDict(const Json& order);
+    // The dispatcher has moved to another payment of the order: of what the pay app still answers, only a success
+    // is shown and reported.
+    void endWait() { _report.replace(); }
 
     Ref<TLPayRouteResultDelegate> delegate() const { return _delegate.lock(); }
     Ref<UIViewController> fromeViewController() const { return _fromeViewController.lock(); }
@@ -67,6 +70,8 @@ protected:
     // The same for a payment handed to a pay app: sendGuard stays held until the app answers.
     unsigned beginAppPayment() { return _payment = _report.begin(sendGuard); }
     unsigned currentPayment() const { return _payment; }
+    // Whether the pay app's answer, a success or not, is shown and reported (see endWait).
+    bool hearsAnswer(bool isSuccess) const { return _report.hears(_payment, isSuccess); }
 
 private:
     WeakRef<TLPayRouteResultDelegate> _delegate;

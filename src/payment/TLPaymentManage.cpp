@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 
 TULO_REGISTER_CLASS(TLPaymentManage,
@@ -99,10 +100,26 @@ void TLPaymentManage::gotoPayWithOrderDict(const Json& order, const Ref<UIViewCo
         return;
     }
     auto route = payRouteFor(payId);
-    if (!route)
+    if (!route) {
+        PayChannelSupport::showUnsupported();
         return;
+    }
     route->initWithDelegate(std::dynamic_pointer_cast<TLPayRouteResultDelegate>(self<TLPaymentManage>()), frome);
     route->sendGuard = _payOrderGuard;
+    // A route still held has had no answer: the person left its pay app, and may have paid there after all.
+    auto orderOfRoute = TLPayRouteSupport::textOf(order, "orderId");
+    if (orderOfRoute.empty())
+        orderOfRoute = TLPayRouteSupport::textOf(order, "pentityId");
+    if (selectedPayment) {
+        selectedPayment->endWait();
+        if (!orderOfRoute.empty() && orderOfRoute == _routeOrder)
+            _replaced.push_back(selectedPayment);
+        else
+            _replaced.clear();
+    } else if (orderOfRoute != _routeOrder) {
+        _replaced.clear();
+    }
+    _routeOrder = orderOfRoute;
     selectedPayment = route;
     route->postPayWithOrderDict(orderDict);
 }
@@ -123,8 +140,31 @@ void TLPaymentManage::shareForAnotherPayer()
     TLPayForAnother::shareToWeChat(content, TLPayRouteSupport::textOf(orderDict, "imgUrl"));
 }
 
+bool TLPaymentManage::takesReport(const Ref<NSObject>& route, const Json& result)
+{
+    bool isCurrent = !route || route == selectedPayment;
+    auto kept = std::find_if(_replaced.begin(), _replaced.end(),
+        [&](const Ref<TLPayRoute>& replaced) { return std::static_pointer_cast<NSObject>(replaced) == route; });
+    if (!isCurrent && kept == _replaced.end())
+        return false;
+    if (TLPayRouteSupport::textOf(result, "resultId") != "1")
+        return isCurrent;
+    // The order's success ends every route of it: what the others still say is dropped.
+    for (auto& replaced : _replaced)
+        replaced->endWait();
+    _replaced.clear();
+    if (!isCurrent && selectedPayment) {
+        selectedPayment->endWait();
+        selectedPayment = nullptr;
+        _payOrderGuard.release();
+    }
+    return true;
+}
+
 void TLPaymentManage::pay(const Ref<NSObject>& route, const Json& result)
 {
+    if (!takesReport(route, result))
+        return;
     resultDict = result.is_object() ? result : Json::object();
     // The current payment's pay app has answered: the pay button may start a payment again.
     if (!route || route == selectedPayment)

@@ -6,6 +6,9 @@
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 
+#include <string>
+#include <vector>
+
 class TLPayResultDelegate;
 class TLPayStepLogStatistics;
 class UIViewController;
@@ -13,7 +16,8 @@ class UIViewController;
 // The app's one order-dictionary pay dispatcher: a caller hands it the order and the screen it pays from, then
 // makes itself the delegate that hears the result. The order's "payId" picks the route (1 Alipay, 3 UnionPay,
 // 4 Baidu wallet, 5 WeChat Pay, 6 Ping An wallet, 8 overseas Alipay, 10 Bestpay); 9 shares the order's
-// pay-for-another page to a WeChat chat; any other id does nothing. One route pays at a time. Main thread.
+// pay-for-another page to a WeChat chat; any other id says the app cannot pay by it. One route pays at a time.
+// Main thread.
 class TLPaymentManage : public NSObject, public TLPayRouteResultDelegate {
     TULO_OBJECT(TLPaymentManage, NSObject)
 public:
@@ -38,9 +42,15 @@ public:
 
 private:
     void shareForAnotherPayer();
+    // Whether the route's report is heard: the current route's always; that of a route a newer one of the same
+    // order replaced only when it is a success, which then ends every route of the order.
+    bool takesReport(const Ref<NSObject>& route, const Json& result);
 
     WeakRef<TLPayResultDelegate> _delegate;
     WeakRef<UIViewController> _fromeViewController;
     TLBTapGuard _payOrderGuard; // Shared with each route it starts.
     Json _orderInFlight; // The order of the route's request the guard holds for.
+    std::string _routeOrder; // The order (or pay entity) of the route held.
+    // Routes of that order a newer one replaced while their pay app may still answer: the person may have paid there.
+    std::vector<Ref<TLPayRoute>> _replaced;
 };

@@ -33,12 +33,6 @@ namespace {
 // The gift kind of the pay-success tracking.
 constexpr long giftPaySuccessOrderType = 4;
 
-std::string giftReplyText(const Json& reply, const char* key)
-{
-    auto found = reply.is_object() ? reply.find(key) : reply.end();
-    return reply.is_object() && found != reply.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 }
 
 void TLSYTSongLiWuPaySucVC::initWithOrderId(const std::string& orderId)
@@ -87,15 +81,15 @@ void TLSYTSongLiWuPaySucVC::req_giftOrderPaySucess_URL()
 
 void TLSYTSongLiWuPaySucVC::reqSucc_URL_GiftOrderPaySucess(const Json& reply)
 {
-    if (giftReplyText(reply, "failCode") == "E002") {
+    if (JsonField::text(reply, "failCode") == "E002") {
         reqFail_URL_giftOrderPaySucess();
         return;
     }
     hiddenWarningView();
     createNavBarViewWithTitle("支付成功");
-    strSendGiftUrl = giftReplyText(reply, "sendGiftUrl");
-    strMemo = giftReplyText(reply, "memo");
-    strGreetingWords = giftReplyText(reply, "greetingWords");
+    strSendGiftUrl = JsonField::text(reply, "sendGiftUrl");
+    strMemo = JsonField::text(reply, "memo");
+    strGreetingWords = JsonField::text(reply, "greetingWords");
     initMainViews();
     TLSYTOrderScuBCL1505::orderPaySuccessOrderType(giftPaySuccessOrderType, Json(prop27));
 }

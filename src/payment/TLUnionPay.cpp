@@ -47,7 +47,7 @@ void TLUnionPay::handleSuccess(const Json& reply)
 
 void TLUnionPay::UPPayPluginResult(const std::string& code)
 {
-    if (!_report.claim(_payment))
+    if (!_report.claim(_payment, code == "success"))
         return;
     auto protectedSelf = self<TLUnionPay>();
     auto result = std::make_shared<TLMCashierResultModel>();

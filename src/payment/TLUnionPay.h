@@ -22,7 +22,7 @@ public:
     Ref<NSObject> unionPay(const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC,
         TLFPayManager::Completion completion);
 
-    void endWait() override { _report.abandon(); }
+    void endWait() override { _report.replace(); }
     void handleSuccess(const Json& reply) override;
     // "success", "fail" or "cancel"; anything else counts as a failure.
     void UPPayPluginResult(const std::string& code);

@@ -52,7 +52,7 @@ void TLWXPay::handleSuccess(const Json& reply)
 
 void TLWXPay::onWeiXinResp(const TLFAuthShareResult& response)
 {
-    if (!_report.claim(_payment))
+    if (!_report.claim(_payment, response.intFailCode == 0))
         return;
     auto protectedSelf = self<TLWXPay>();
     auto result = std::make_shared<TLMCashierResultModel>();

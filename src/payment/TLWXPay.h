@@ -23,7 +23,7 @@ public:
     Ref<NSObject> wxPay(const Ref<TLMCashierPayModel>& model, const Ref<UIViewController>& fromVC,
         TLFPayManager::Completion completion);
 
-    void endWait() override { _report.abandon(); }
+    void endWait() override { _report.replace(); }
     void handleSuccess(const Json& reply) override;
     void onWeiXinResp(const TLFAuthShareResult& response);
 

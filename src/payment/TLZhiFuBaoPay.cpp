@@ -101,6 +101,9 @@ void TLZhiFuBaoPay::paymentResult(const Json& result)
     if (!result.is_object() || result.empty())
         return;
     auto status = std::atoll(TLPayRouteSupport::textOf(result, "resultStatus").c_str());
+    // A replaced payment's cancel or failure shows nothing; its success still goes through the signature check.
+    if (!hearsAnswer(status == 9000))
+        return;
     auto memo = TLPayRouteSupport::textOf(result, "memo");
     if (memo.empty())
         memo = "支付失败";

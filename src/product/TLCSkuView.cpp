@@ -46,12 +46,8 @@ std::string skuTitle(const Json& entry)
 // A non-empty text of the object, else "*".
 std::string skuTextOrNoValue(const Json& object, const char* key)
 {
-    if (!object.is_object())
-        return skuNoValue;
-    auto found = object.find(key);
-    if (found == object.end() || !found->is_string() || found->get_ref<const std::string&>().empty())
-        return skuNoValue;
-    return found->get<std::string>();
+    auto text = JsonField::text(object, key);
+    return text.empty() ? skuNoValue : text;
 }
 
 std::vector<std::string> skuParts(const std::string& key)
@@ -317,8 +313,8 @@ void TLCSkuView::getCurSeletedAttributesArrayByCurSelectedValue(const std::strin
     others.erase(std::remove(others.begin(), others.end(), value), others.end());
     auto chosenOthers = skuWithoutNoValue(others);
     if (chosenOthers.empty()) {
-        curSeletedAttributesArray = attribute < showValueMArray.size() ? showValueMArray[attribute]
-                                                                       : std::vector<std::string>();
+        curSeletedAttributesArray
+            = attribute < showValueMArray.size() ? showValueMArray[attribute] : std::vector<std::string>();
         return;
     }
     std::vector<std::string> available;
@@ -351,8 +347,8 @@ std::string TLCSkuView::missingAttributeName() const
     for (size_t i = 0; i < curValueArray.size(); ++i) {
         if (curValueArray[i] != skuNoValue || i >= nameArray.size())
             continue;
-        if (std::find(recordNoHiddenIndexArray.begin(),
-                recordNoHiddenIndexArray.end(), static_cast<long>(i)) != recordNoHiddenIndexArray.end())
+        if (std::find(recordNoHiddenIndexArray.begin(), recordNoHiddenIndexArray.end(), static_cast<long>(i))
+            != recordNoHiddenIndexArray.end())
             return nameArray[i];
     }
     return {};
@@ -382,10 +378,7 @@ void TLCSkuView::updateTableView()
     }
 }
 
-long TLCSkuView::tableViewNumberOfRowsInSection(UITableView&, long)
-{
-    return static_cast<long>(curNameArray.size());
-}
+long TLCSkuView::tableViewNumberOfRowsInSection(UITableView&, long) { return static_cast<long>(curNameArray.size()); }
 
 std::optional<CGFloat> TLCSkuView::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
@@ -540,8 +533,8 @@ void TLCSkuView::updateCurValueArrayWithCurIndex(size_t index)
     if (_currentSkuId && !_currentSkuId->empty())
         return;
     auto chosen = skuWithoutNoValue(curValueArray);
-    bool noCandidateHasAll = std::none_of(keXuan_Value_SkuId_LogicMArray.begin(),
-        keXuan_Value_SkuId_LogicMArray.end(), [&](const std::string& key) { return skuKeyContainsAll(key, chosen); });
+    bool noCandidateHasAll = std::none_of(keXuan_Value_SkuId_LogicMArray.begin(), keXuan_Value_SkuId_LogicMArray.end(),
+        [&](const std::string& key) { return skuKeyContainsAll(key, chosen); });
     bool noneUnchosen = !skuContains(curValueArray, skuNoValue);
     if (!noCandidateHasAll && !noneUnchosen)
         return;

@@ -61,14 +61,6 @@ void shouCangAppWindowToast(const std::string& message)
     TLBUITools::showToastWithView(UIApplication::sharedApplication()->keyWindow(), message, shouCangToastSeconds);
 }
 
-std::string shouCangReplyText(const Json& reply, const char* key)
-{
-    if (!reply.is_object())
-        return {};
-    auto found = reply.find(key);
-    return found != reply.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 }
 
 // The animation view.
@@ -339,8 +331,8 @@ void TLFPTGDBottomShouCangBtn::sendCollectionRequest(Ref<SBRequest> TLFPTGDBotto
 
 void TLFPTGDBottomShouCangBtn::collectionRequestFailed(SBRequest& request, bool isAdd, unsigned long long tap)
 {
-    auto failCode = shouCangReplyText(request.idHandleredResult, "failCode");
-    auto failReason = shouCangReplyText(request.idHandleredResult, "failReason");
+    auto failCode = JsonField::text(request.idHandleredResult, "failCode");
+    auto failReason = JsonField::text(request.idHandleredResult, "failReason");
     showToastWithMessage(failReason.empty() ? "数据连接失败，请重试" : failReason);
     // The reply settles the state whenever it comes: a heart the animation has yet to turn must not undo it.
     _settledTap = tap;

@@ -47,18 +47,6 @@ TULO_REGISTER_CLASS(TLFPTGoodsDetailController, TULO_PROPERTY(goodsNo), TULO_PRO
         return Value();
     }))
 
-namespace {
-
-std::string goodsPageOpeningText(const Json& data, const char* key)
-{
-    auto found = data.find(key);
-    if (found == data.end() || !found->is_string())
-        return {};
-    return found->get<std::string>();
-}
-
-}
-
 TLFPTGoodsDetailController::TLFPTGoodsDetailController()
     : modelPTGD(std::make_shared<TLMPTGDModel>())
 {
@@ -68,9 +56,9 @@ void TLFPTGoodsDetailController::schemeData(const Json& data, const Json&)
 {
     if (!data.is_object())
         return;
-    goodsNo = goodsPageOpeningText(data, "productId");
-    skuId = goodsPageOpeningText(data, "currentSkuId");
-    strModelId = goodsPageOpeningText(data, "strModelId");
+    goodsNo = JsonField::text(data, "productId");
+    skuId = JsonField::text(data, "currentSkuId");
+    strModelId = JsonField::text(data, "strModelId");
     modelPTGD->strModelId = strModelId;
 }
 

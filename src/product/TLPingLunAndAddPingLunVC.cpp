@@ -44,14 +44,6 @@ constexpr const char* deleteCommentGoodsSelector = "deleteCommentgoods:";
 
 Ref<UIColor> stripColor() { return UIColor::colorWithRed(0.949, 0.949, 0.949, 1); }
 
-std::string textOf(const Json& goods, const char* key)
-{
-    if (!goods.is_object())
-        return {};
-    auto found = goods.find(key);
-    return found != goods.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 long long scoreOf(const Json& scores, const std::string& goodsNo)
 {
     auto found = scores.find(goodsNo);
@@ -75,7 +67,7 @@ template <class Cell> Ref<Cell> dequeue(UITableView& tableView, const std::strin
 
 }
 
-std::string TLPingLunAndAddPingLunVC::goodsNoOf(const Json& goods) { return textOf(goods, "goodsNo"); }
+std::string TLPingLunAndAddPingLunVC::goodsNoOf(const Json& goods) { return JsonField::text(goods, "goodsNo"); }
 
 void TLPingLunAndAddPingLunVC::viewDidLoad()
 {
@@ -111,7 +103,7 @@ void TLPingLunAndAddPingLunVC::viewWillAppear(bool animated)
 void TLPingLunAndAddPingLunVC::viewDidAppear(bool animated)
 {
     SBViewController::viewDidAppear(animated);
-    if (!sbTableView || goodsArray.empty() || textOf(goodsArray[0], "isBbc") != "N")
+    if (!sbTableView || goodsArray.empty() || JsonField::text(goodsArray[0], "isBbc") != "N")
         return;
     sbTableView->layoutIfNeeded();
     auto tableHeight = sbTableView->frame().size.height;
@@ -138,7 +130,7 @@ void TLPingLunAndAddPingLunVC::scrollViewDidScroll(UIScrollView& scrollView)
 bool TLPingLunAndAddPingLunVC::isShopGoods(long section) const
 {
     return section >= 0 && static_cast<std::size_t>(section) < goodsArray.size()
-        && textOf(goodsArray[static_cast<std::size_t>(section)], "isBbc") == "Y";
+        && JsonField::text(goodsArray[static_cast<std::size_t>(section)], "isBbc") == "Y";
 }
 
 std::optional<long> TLPingLunAndAddPingLunVC::numberOfSectionsInTableView(UITableView&)
@@ -328,8 +320,8 @@ void TLPingLunAndAddPingLunVC::req_AddImage_URL(const std::string& path)
         : Json::object();
     auto user = TLFUserInfo::shared();
     auto profileID = user ? user->profileID : std::string();
-    Json params { { "userId", profileID }, { "shippingGroupId", textOf(goods, "shippingID") },
-        { "orderId", textOf(goods, "orderID") }, { "file", path }, { "profileID", profileID } };
+    Json params { { "userId", profileID }, { "shippingGroupId", JsonField::text(goods, "shippingID") },
+        { "orderId", JsonField::text(goods, "orderID") }, { "file", path }, { "profileID", profileID } };
     WeakRef<TLPingLunAndAddPingLunVC> weakSelf = self<TLPingLunAndAddPingLunVC>();
     // An expired session answers neither handler: the picture is given up instead of waiting for ever.
     reqCommentImage->setBlockHuiHuaGuoQi([weakSelf] {
@@ -418,10 +410,11 @@ Json TLPingLunAndAddPingLunVC::commentParameters(std::size_t goodsIndex) const
             pictures += (pictures.empty() ? "" : "|") + url.get<std::string>();
         }
     }
-    Json params { { "userReviewId", textOf(goods, "userReviewId") }, { "skuID", textOf(goods, "skuID") },
-        { "goodsNo", goodsNo }, { "score", scoreOf(commentTotailScoreDic, goodsNo) },
-        { "summary", textOf(commentContentDic, goodsNo.c_str()) }, { "sharePicturePath", pictures } };
-    if (textOf(goods, "isBbc") == "Y") {
+    Json params { { "userReviewId", JsonField::text(goods, "userReviewId") },
+        { "skuID", JsonField::text(goods, "skuID") }, { "goodsNo", goodsNo },
+        { "score", scoreOf(commentTotailScoreDic, goodsNo) },
+        { "summary", JsonField::text(commentContentDic, goodsNo.c_str()) }, { "sharePicturePath", pictures } };
+    if (JsonField::text(goods, "isBbc") == "Y") {
         params["shopLevel"] = std::to_string(scoreOf(commentBriefScoreDic, goodsNo));
         params["deliverySpeed"] = std::to_string(scoreOf(commentSendSpeadScoreDic, goodsNo));
         params["serviceScore"] = std::to_string(scoreOf(commentServiceScoreDic, goodsNo));

@@ -17,15 +17,6 @@ namespace {
 
 constexpr double xinXiNavBarHeight = 64;
 
-// A dictionary value as text; anything but a text gives "".
-std::string xinXiText(const Json& dictionary, const char* key)
-{
-    if (!dictionary.is_object())
-        return {};
-    auto found = dictionary.find(key);
-    return found != dictionary.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 }
 
 void TLPuTongGoodXinXiVC::viewDidLoad()
@@ -44,13 +35,13 @@ void TLPuTongGoodXinXiVC::viewWillAppear(bool animated)
 
 void TLPuTongGoodXinXiVC::initVariable()
 {
-    goodMingChengStr = xinXiText(dataDict, "skuName");
+    goodMingChengStr = JsonField::text(dataDict, "skuName");
     if (!strIsYuYuePrice.empty())
-        goodJiaGe = strIsYuYuePrice == "非预约" ? xinXiText(dataDict, "skuPriceDesc") : strIsYuYuePrice;
+        goodJiaGe = strIsYuYuePrice == "非预约" ? JsonField::text(dataDict, "skuPriceDesc") : strIsYuYuePrice;
     else
-        goodJiaGe = xinXiText(dataDict, strIsTuanGou.empty() ? "skuPriceDesc" : "skuGrouponPriceDesc");
-    goodCuXiaoYu = xinXiText(dataDict, "ad");
-    goodPicUrl = !strImagUrl.empty() ? strImagUrl : xinXiText(dataDict, "skuThumbImgUrl");
+        goodJiaGe = JsonField::text(dataDict, strIsTuanGou.empty() ? "skuPriceDesc" : "skuGrouponPriceDesc");
+    goodCuXiaoYu = JsonField::text(dataDict, "ad");
+    goodPicUrl = !strImagUrl.empty() ? strImagUrl : JsonField::text(dataDict, "skuThumbImgUrl");
     _isAutoScrollTableView = true;
     adHeight = -1;
 }

@@ -39,13 +39,6 @@ constexpr const char* consultZeroIdentifier = "ZeroCell";
 
 CGSize consultScreenSize() { return UIScreen::mainScreen()->bounds().size; }
 
-// A text value of a question; anything else is "".
-std::string consultText(const Json& question, const char* key)
-{
-    auto found = question.find(key);
-    return found != question.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 Ref<UIView> consultClearView(double height)
 {
     auto view = std::make_shared<UIView>();
@@ -78,8 +71,8 @@ void TLFShangPinZiXunQAndAView::show(const std::string& icon, const std::string&
     labContent->setText(content);
     labTime->setText(time);
     auto contentFrame = labContent->frame();
-    contentFrame.size.height = TLBUITools::getTextFrameWithText(content, labContent->font(),
-        CGSize { contentFrame.size.width, 1e9 }, NSLineBreakMode::ByWordWrapping)
+    contentFrame.size.height = TLBUITools::getTextFrameWithText(
+        content, labContent->font(), CGSize { contentFrame.size.width, 1e9 }, NSLineBreakMode::ByWordWrapping)
                                    .height;
     labContent->setFrame(contentFrame);
     auto timeFrame = labTime->frame();
@@ -111,12 +104,12 @@ void TLFShangPinZiXunCell::setData(const Json& question)
 {
     if (!question.is_object() || question.empty())
         return;
-    auto name = consultText(question, "appraiseName");
-    viewShangPinZiXunQ_->show("Details_question", consultText(question, "questionContent"),
-        (name.empty() ? name : name + "  ") + consultText(question, "questionTime"));
-    auto answer = consultText(question, "returnArray");
+    auto name = JsonField::text(question, "appraiseName");
+    viewShangPinZiXunQ_->show("Details_question", JsonField::text(question, "questionContent"),
+        (name.empty() ? name : name + "  ") + JsonField::text(question, "questionTime"));
+    auto answer = JsonField::text(question, "returnArray");
     viewShangPinZiXunA_->show(
-        "Details_answer", answer.empty() ? noAnswer : answer, consultText(question, "replyTime"));
+        "Details_answer", answer.empty() ? noAnswer : answer, JsonField::text(question, "replyTime"));
     auto hairline = contentView()->viewWithTag(hairlineTag);
     auto lineFrame = hairline->frame();
     lineFrame.origin.y = viewShangPinZiXunQ_->frame().origin.y + viewShangPinZiXunQ_->frame().size.height;
@@ -148,7 +141,8 @@ void TLShangPinZiXunVC::viewDidLoad()
     createNavBarViewWithTitle(std::string("咨询"));
     createNavLeftBtnWithItem(
         SBNavItem(std::string()), TLBControlAction { self<TLShangPinZiXunVC>(), &TLShangPinZiXunVC::btnClickBack });
-    createTableViewWithFrame(CGRect { 0, consultTableTop, screen.width, screen.height - consultNavigationBottom - askButtonHeight },
+    createTableViewWithFrame(
+        CGRect { 0, consultTableTop, screen.width, screen.height - consultNavigationBottom - askButtonHeight },
         UITableViewStyle::Plain);
     sbTableView->setBackgroundColor(UIColor::clearColor());
     sbTableView->separatorStyle = UITableViewCellSeparatorStyle::None;
@@ -268,8 +262,8 @@ void TLShangPinZiXunVC::send(const Json& params, bool withIndicator, bool firstP
         if (firstPage)
             strongSelf->isFristGetData = false;
     };
-    request->reqWithViewParamsUrl(withIndicator ? view() : nullptr, params,
-        TLComUtilReqURL::getDefaultUrl() + "/mobile" + path,
+    request->reqWithViewParamsUrl(
+        withIndicator ? view() : nullptr, params, TLComUtilReqURL::getDefaultUrl() + "/mobile" + path,
         [done](TLBaseDataRequest& finished) { done(finished, true); },
         [done](TLBaseDataRequest& finished) { done(finished, false); });
 }
@@ -280,8 +274,8 @@ void TLShangPinZiXunVC::buildCategaryBar(const Json& categories)
     for (const auto& category : categories) {
         if (!category.is_object())
             continue;
-        titles.push_back(ProductRequestSupport::replyText(category.value("categoryName", Json()))
-            + "(" + ProductRequestSupport::replyText(category.value("questionNum", Json())) + ")");
+        titles.push_back(ProductRequestSupport::replyText(category.value("categoryName", Json())) + "("
+            + ProductRequestSupport::replyText(category.value("questionNum", Json())) + ")");
     }
     categaryBar = TLCategaryBar::categaryBarWithArrayTitle(titles, false);
     categaryBar->delegateCategary = std::static_pointer_cast<TLCategaryBarDelegate>(self<TLShangPinZiXunVC>());
@@ -319,7 +313,7 @@ void TLShangPinZiXunVC::zixunBtnClicked(UIControl&)
         return;
     }
     // After logging in the user taps again; the list stays.
-    TLFLoginTool::toLoginVCWithCurrentVC(self<TLShangPinZiXunVC>(), nullptr, Json(), [] { });
+    TLFLoginTool::toLoginVCWithCurrentVC(self<TLShangPinZiXunVC>(), nullptr, Json(), [] {});
 }
 
 std::optional<long> TLShangPinZiXunVC::numberOfSectionsInTableView(UITableView&)
@@ -331,8 +325,7 @@ std::optional<long> TLShangPinZiXunVC::numberOfSectionsInTableView(UITableView&)
 
 long TLShangPinZiXunVC::tableViewNumberOfRowsInSection(UITableView&, long) { return 1; }
 
-Ref<UITableViewCell> TLShangPinZiXunVC::tableViewCellForRowAtIndexPath(
-    UITableView& table, const NSIndexPath& indexPath)
+Ref<UITableViewCell> TLShangPinZiXunVC::tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& indexPath)
 {
     auto screen = consultScreenSize();
     auto section = static_cast<size_t>(indexPath.section());
@@ -348,9 +341,9 @@ Ref<UITableViewCell> TLShangPinZiXunVC::tableViewCellForRowAtIndexPath(
             image->contentMode = UIViewContentMode::Center;
             image->setCenter(CGPoint { screen.width / 2 - 10, (screen.height - 114) / 2 - 20 });
             cell->contentView()->addSubview(image);
-            auto label = TLBLabel::getWithFrame(CGRect { 0, image->frame().origin.y + 80, screen.width, 20 },
-                "还没有咨询记录", ControlStyle::rgbColor(51, 51, 51), UIFont::systemFontOfSize(14),
-                NSTextAlignment::Center);
+            auto label
+                = TLBLabel::getWithFrame(CGRect { 0, image->frame().origin.y + 80, screen.width, 20 }, "还没有咨询记录",
+                    ControlStyle::rgbColor(51, 51, 51), UIFont::systemFontOfSize(14), NSTextAlignment::Center);
             cell->contentView()->addSubview(label);
         }
         return cell;
@@ -368,7 +361,8 @@ Ref<UITableViewCell> TLShangPinZiXunVC::tableViewCellForRowAtIndexPath(
         }
         return cell;
     }
-    auto cell = std::dynamic_pointer_cast<TLFShangPinZiXunCell>(table.dequeueReusableCellWithIdentifier(consultCellIdentifier));
+    auto cell = std::dynamic_pointer_cast<TLFShangPinZiXunCell>(
+        table.dequeueReusableCellWithIdentifier(consultCellIdentifier));
     if (!cell) {
         cell = std::make_shared<TLFShangPinZiXunCell>();
         cell->initWithStyle(UITableViewCellStyle::Default, consultCellIdentifier);

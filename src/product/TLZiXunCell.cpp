@@ -28,21 +28,13 @@ constexpr double myConsultIcon = 15;
 
 double myConsultWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 
-std::string myConsultText(const Json& question, const char* key)
-{
-    auto found = question.find(key);
-    return found == question.end() ? std::string() : ProductRequestSupport::replyText(*found);
-}
-
 // The height of one line of 14-point text, to centre the icons on the first line.
-double myConsultFirstLine()
-{
-    return TLZiXunCell::textHeight("测试", 14, myConsultWidth());
-}
+double myConsultFirstLine() { return TLZiXunCell::textHeight("测试", 14, myConsultWidth()); }
 
 Ref<TLBLabel> myConsultLabel(const Ref<UIView>& host, const CGRect& frame, int grey, double fontSize)
 {
-    auto label = TLBLabel::getWithFrame(frame, "", ControlStyle::rgbColor(grey, grey, grey), UIFont::systemFontOfSize(fontSize));
+    auto label = TLBLabel::getWithFrame(
+        frame, "", ControlStyle::rgbColor(grey, grey, grey), UIFont::systemFontOfSize(fontSize));
     label->numberOfLines = 0;
     host->addSubview(label);
     return label;
@@ -135,17 +127,17 @@ void TLZiXunCell::layoutSubviews()
     SBTableViewCell::layoutSubviews();
     double width = myConsultWidth();
     double textWidth = width - 54;
-    labZiXunType->setText(myConsultText(cellDict, "category"));
-    auto status = myConsultText(cellDict, "returnStatus");
+    labZiXunType->setText(JsonField::textOrNumber(cellDict, "category"));
+    auto status = JsonField::textOrNumber(cellDict, "returnStatus");
     labHuiFuType->setText(status == "Y" ? "已回复" : "未回复");
     auto picture = cellDict.find("skuThumbImgUrl");
     if (picture != cellDict.end() && picture->is_string() && !picture->get<std::string>().empty())
         goodsPicImgV->setImageURL(picture->get<std::string>());
-    labGoodsName->setText(myConsultText(cellDict, "skuName"));
-    labZiXunQuestion->setText(myConsultText(cellDict, "questionContent"));
-    labZiXunQuestionDate->setText(myConsultText(cellDict, "questionTime"));
-    labAnswer->setText(myConsultText(cellDict, "returnArray"));
-    labAnswerDate->setText(myConsultText(cellDict, "replyTime"));
+    labGoodsName->setText(JsonField::textOrNumber(cellDict, "skuName"));
+    labZiXunQuestion->setText(JsonField::textOrNumber(cellDict, "questionContent"));
+    labZiXunQuestionDate->setText(JsonField::textOrNumber(cellDict, "questionTime"));
+    labAnswer->setText(JsonField::textOrNumber(cellDict, "returnArray"));
+    labAnswerDate->setText(JsonField::textOrNumber(cellDict, "replyTime"));
 
     double question = textHeight(labZiXunQuestion->text(), 14, textWidth);
     labZiXunQuestion->setFrame(CGRect { myConsultTextX, myConsultTextTop, textWidth, std::ceil(question) });
@@ -160,7 +152,8 @@ void TLZiXunCell::layoutSubviews()
     labAnswerDate->setHidden(!answered);
     if (answered) {
         y += 15;
-        imgvAnswer->setFrame(CGRect { 14, y + (myConsultFirstLine() - myConsultIcon) / 2, myConsultIcon, myConsultIcon });
+        imgvAnswer->setFrame(
+            CGRect { 14, y + (myConsultFirstLine() - myConsultIcon) / 2, myConsultIcon, myConsultIcon });
         double answer = textHeight(labAnswer->text(), 14, textWidth);
         labAnswer->setFrame(CGRect { myConsultTextX, y, textWidth, std::ceil(answer) });
         y += (answer > 10 ? std::ceil(answer) : 15) + 11;
@@ -175,13 +168,13 @@ double TLZiXunCell::heightOfCell(const Json& question)
 {
     Json dict = question.is_object() ? question : Json::object();
     double textWidth = myConsultWidth() - 54;
-    double asked = textHeight(myConsultText(dict, "questionContent"), 14, textWidth);
+    double asked = textHeight(JsonField::textOrNumber(dict, "questionContent"), 14, textWidth);
     double height = asked > 10 ? std::ceil(asked) + 151 : 166;
-    double date = textHeight(myConsultText(dict, "questionTime"), 12, textWidth);
+    double date = textHeight(JsonField::textOrNumber(dict, "questionTime"), 12, textWidth);
     height += date > 10 ? std::ceil(date) : 15;
-    if (myConsultText(dict, "returnStatus") != "N") {
-        double answer = textHeight(myConsultText(dict, "returnArray"), 14, textWidth);
-        double reply = textHeight(myConsultText(dict, "replyTime"), 12, textWidth);
+    if (JsonField::textOrNumber(dict, "returnStatus") != "N") {
+        double answer = textHeight(JsonField::textOrNumber(dict, "returnArray"), 14, textWidth);
+        double reply = textHeight(JsonField::textOrNumber(dict, "replyTime"), 12, textWidth);
         height += 15 + (answer > 10 ? std::ceil(answer) : 15) + 11 + (reply > 10 ? reply : 15);
     }
     return std::ceil(height + 12 + 10);

@@ -61,7 +61,7 @@ Value textOrNothing(const Json& dictionary, std::string_view key)
     auto value = valueFor(dictionary, key);
     if (value.is_null())
         return {};
-    return Value(textOrEmpty(dictionary, key));
+    return Value(JsonField::textOrNumber(dictionary, key));
 }
 
 std::string percentDecoded(std::string_view text) { return Text::percentUnescape(text).value_or(std::string(text)); }

@@ -80,15 +80,6 @@ constexpr const char* historyKeptFromVersion = "49.0.1";
 
 Json rushBuyPushPayload() { return Json { { "sT", "3" }, { "curIndex", "2" } }; }
 
-// A dictionary's value as text; "" when missing or not a text.
-std::string textOf(const Json& dictionary, const char* key)
-{
-    if (!dictionary.is_object())
-        return {};
-    auto found = dictionary.find(key);
-    return found != dictionary.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 // The alert text of a push payload: "aps"/"alert" as a dictionary's "body" or as the text itself.
 std::string pushMessage(const Json& payload)
 {
@@ -101,7 +92,7 @@ std::string pushMessage(const Json& payload)
     if (alert == aps->end())
         return {};
     if (alert->is_object())
-        return textOf(*alert, "body");
+        return JsonField::text(*alert, "body");
     return alert->is_string() ? alert->get<std::string>() : std::string();
 }
 
@@ -129,7 +120,7 @@ std::string schemeOf(const std::string& url)
 // The start image file's picture: bytes written as data come back as base64 text.
 Ref<UIImage> startImage(const Json& record)
 {
-    auto data = textOf(record, "appStartImageData");
+    auto data = JsonField::text(record, "appStartImageData");
     if (data.empty())
         return nullptr;
     if (auto decoded = Encoding::base64Decode(data)) {
@@ -542,8 +533,8 @@ void TLAppDelegate::initADImage()
         return;
     auto advertisement = std::make_shared<TLFADImageView>();
     advertisement->initWithImage(image);
-    advertisement->strWapTitle = textOf(*record, "appStartImageToLinkTitle");
-    advertisement->strWapUrl = textOf(*record, "appStartImageToLink");
+    advertisement->strWapTitle = JsonField::text(*record, "appStartImageToLinkTitle");
+    advertisement->strWapUrl = JsonField::text(*record, "appStartImageToLink");
     root->view()->addSubview(advertisement);
     _adImageView = advertisement;
     TLBAppInfo::shared()->isHaveAppAdImage = true;

@@ -225,7 +225,7 @@ void TLFJumpOperation::gotoTheNomalPage(const Json& info, const Ref<UIViewContro
         { "gushouhome", "podPushGSHomeVCFromNav:Pro27:" },
         { "qianhehome", "podPushQianHeHomeVCFromNav:Pro27:" },
     };
-    auto functionName = JumpSupport::textOrEmpty(info, "functionName");
+    auto functionName = JsonField::textOrNumber(info, "functionName");
     if (functionName.empty())
         return;
     if (functionName == "wenqiandaihome") {
@@ -280,8 +280,8 @@ bool TLFJumpOperation::operationJumpAction(
 
     if (valueFor(info, "publisRremind") == Json("1") && !valueFor(info, "startTime").is_null()
         && !valueFor(info, "firstPublishId").is_null()) {
-        auto goodsName = JumpSupport::percentDecoded(JumpSupport::textOrEmpty(info, "skuName"));
-        auto startTime = JumpSupport::percentDecoded(JumpSupport::textOrEmpty(info, "startTime"));
+        auto goodsName = JumpSupport::percentDecoded(JsonField::textOrNumber(info, "skuName"));
+        auto startTime = JumpSupport::percentDecoded(JsonField::textOrNumber(info, "startTime"));
         std::string message = firstPublishReminderFormat;
         message.replace(message.find("%@"), 2, goodsName);
         ShellSupport::perform("TLLocalNotificationLogic",

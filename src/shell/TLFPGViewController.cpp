@@ -46,14 +46,6 @@ const std::array<const char*, 11>& proxySuccessTexts()
     return texts;
 }
 
-std::string proxyText(const Json& entry, const char* key)
-{
-    if (!entry.is_object())
-        return {};
-    auto found = entry.find(key);
-    return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 }
 
 TLFPGViewController::~TLFPGViewController()
@@ -132,7 +124,7 @@ void TLFPGViewController::loadData()
                 return;
             const Json& reply = request.idHandleredResult;
             if (reply.is_object() && reply.value("failCode", Json()) == Json("E000"))
-                strongSelf->showMessage(proxyText(reply, "failReason"));
+                strongSelf->showMessage(JsonField::text(reply, "failReason"));
             strongSelf->showMessage(failureText);
         });
 }
@@ -204,6 +196,6 @@ Ref<UITableViewCell> TLFPGViewController::tableViewCellForRowAtIndexPath(
     auto cell = TLFPGCell::pgCell(tableView);
     auto row = static_cast<size_t>(indexPath.row());
     const Json& entry = row < aryIP.size() ? aryIP[row] : Json();
-    cell->setTile1(proxyText(entry, "url"), proxyText(entry, "redirectUrl"));
+    cell->setTile1(JsonField::text(entry, "url"), JsonField::text(entry, "redirectUrl"));
     return cell;
 }

@@ -119,6 +119,20 @@ const std::map<std::string, const char*, std::less<>>& plainScreens()
     return screens;
 }
 
+// The goods number of the goods link the app shares and keeps in its browsing history, "/product/GOODSNO.html";
+// nothing for any other path.
+std::optional<std::string> shareLinkGoodsNo(std::string_view path)
+{
+    constexpr std::string_view prefix = "/product/";
+    constexpr std::string_view page = ".html";
+    if (!path.starts_with(prefix) || !path.ends_with(page) || path.size() <= prefix.size() + page.size())
+        return std::nullopt;
+    auto goodsNo = path.substr(prefix.size(), path.size() - prefix.size() - page.size());
+    if (goodsNo.find_first_of("/-") != std::string_view::npos)
+        return std::nullopt;
+    return std::string(goodsNo);
+}
+
 std::string schemeArgument(const std::vector<std::string>& arguments, size_t index)
 {
     return index < arguments.size() ? arguments[index] : std::string();
@@ -272,7 +286,9 @@ std::optional<std::string> TLFSchemeData::parseUrl(const std::string& URL) const
     if (path.empty())
         return std::nullopt;
     std::string name;
-    if (auto dash = path.find('-'); dash == std::string::npos) {
+    if (shareLinkGoodsNo(path)) {
+        name = "product";
+    } else if (auto dash = path.find('-'); dash == std::string::npos) {
         if (path.find(".html") == std::string::npos || path.size() < 6)
             return std::nullopt;
         name = path.substr(1, path.size() - 6);
@@ -292,6 +308,9 @@ std::optional<std::vector<std::string>> TLFSchemeData::arySeparated(
     if (!parts || className.empty())
         return std::nullopt;
     auto path = Text::percentUnescape(parts->path).value_or(parts->path);
+    // The goods link the app shares names the goods alone: its page picks the SKU.
+    if (auto goodsNo = className == "product" ? shareLinkGoodsNo(path) : std::nullopt)
+        return std::vector<std::string> { *goodsNo, std::string() };
     auto nameAt = path.find(className);
     auto htmlAt = path.find(".html");
     if (nameAt == std::string::npos || htmlAt == std::string::npos)

@@ -19,7 +19,6 @@
 #include <array>
 #include <span>
 
-using JumpSupport::textOrEmpty;
 using JumpSupport::textOrNothing;
 using JumpSupport::valueFor;
 
@@ -116,7 +115,7 @@ void openNormalList(const Json& items, long long index, const Json& item, const 
 void openWebPage(const Json& item, long long index, const Ref<UIViewController>& rootVC,
     const std::optional<std::string>& from, HomeTable table)
 {
-    auto URL = textOrEmpty(item, "activityHtmlUrl");
+    auto URL = JsonField::textOrNumber(item, "activityHtmlUrl");
     auto name = valueFor(item, "activityName");
     if (table == HomeTable::B && from && !from->empty()) {
         auto parts = ParsedURL::parse(URL);
@@ -129,7 +128,7 @@ void openWebPage(const Json& item, long long index, const Ref<UIViewController>&
     if (table == HomeTable::A)
         link.strFrom = from.value_or(std::string());
     link.strProp27 = homePageProp27;
-    link.strShareDesc = textOrEmpty(item, "shareDesc");
+    link.strShareDesc = JsonField::textOrNumber(item, "shareDesc");
     link.dicWebBCL = TLWebBCLParams1503::getCuXiaoListBCL(name, label, homePageProp27);
     JumpSupport::openSchemeLink(rootVC, link);
 }
@@ -206,9 +205,9 @@ void dispatchTableA(const Json& items, long long index, const Json& item, const 
             { Value(JumpSupport::mobileWebHost() + "/index.php" + "?ctl=lottery&act=index"), Value("彩票大厅") });
         break;
     case 18: {
-        auto URL = textOrEmpty(item, "activityHtmlUrl");
+        auto URL = JsonField::textOrNumber(item, "activityHtmlUrl");
         openScreen(navigation, "TLQiangHongBaoWapVC", { { "shareDesc", Value(URL) } },
-            "initWithURL:title:", { Value(URL), Value(textOrEmpty(item, "activityName")) });
+            "initWithURL:title:", { Value(URL), Value(JsonField::textOrNumber(item, "activityName")) });
         break;
     }
     case 21:
@@ -300,7 +299,7 @@ void TLHomeJumpType::jumpTypeWithArray(
         newjumpTypeWithArray(items, index, rootVC, from);
         break;
     case 1: {
-        auto parts = Text::componentsSeparatedByString(textOrEmpty(*item, "activityId"), "/");
+        auto parts = Text::componentsSeparatedByString(JsonField::textOrNumber(*item, "activityId"), "/");
         if (parts.size() != 2)
             break;
         JumpSupport::openScreen(navigation, "TLFPTGoodsDetailController",

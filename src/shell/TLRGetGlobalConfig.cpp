@@ -33,13 +33,6 @@ std::optional<std::string> presentText(const Json& dictionary, const char* key)
     return found->get<std::string>();
 }
 
-// A dictionary's text, or "" when missing, null or not a text.
-std::string textOrEmpty(const Json& dictionary, const char* key)
-{
-    auto found = dictionary.find(key);
-    return found != dictionary.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 bool isText(const Json& dictionary, const char* key, const char* value)
 {
     auto found = dictionary.find(key);
@@ -172,7 +165,7 @@ void TLRGetGlobalConfig::handleReqSuccResult()
         if (!_mdicAppStartImage.is_object())
             _mdicAppStartImage = Json::object();
         for (auto* key : { "appStartImageExpirationDate", "appStartImageToLink", "appStartImageToLinkTitle" })
-            _mdicAppStartImage[key] = textOrEmpty(*platform, key);
+            _mdicAppStartImage[key] = JsonField::text(*platform, key);
     }
     auto url = presentText(*platform, "appStartImageURL");
     if (!url)
@@ -189,8 +182,8 @@ void TLRGetGlobalConfig::getDefaultImage(const std::string& url)
     std::string storedURL;
     std::string storedData;
     if (stored && stored->is_object()) {
-        storedURL = textOrEmpty(*stored, "appStartImageURL");
-        storedData = textOrEmpty(*stored, "appStartImageData");
+        storedURL = JsonField::text(*stored, "appStartImageURL");
+        storedData = JsonField::text(*stored, "appStartImageData");
     }
     Json record;
     {

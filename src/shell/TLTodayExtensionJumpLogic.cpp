@@ -47,7 +47,7 @@ bool TLTodayExtensionJumpLogic::handle3rdAppOpenParam(const Json& parameters)
             && ShellSupport::integerValue(JumpSupport::valueFor(parameters, "canGoToAdd")) == 1) {
             auto root = navigation && !navigation->viewControllers().empty() ? navigation->viewControllers().front()
                                                                              : nullptr;
-            auto from = JumpSupport::textOrEmpty(*item, "activityId") + "-app-sy-sj-1";
+            auto from = JsonField::textOrNumber(*item, "activityId") + "-app-sy-sj-1";
             TLHomeJumpType::jumpTypeWithoutFloorArray(Json::array({ *item }), 0, root, from);
             TLTodayExtensionBCL::todayExtensionToHomeAdd();
         } else {

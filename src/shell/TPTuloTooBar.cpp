@@ -48,12 +48,6 @@ Ref<UIColor> rgb(double red, double green, double blue, double alpha = 1)
 
 CGSize screenSize() { return UIScreen::mainScreen()->bounds().size; }
 
-std::string bytesOf(const Json& dictionary, const char* key)
-{
-    auto found = dictionary.find(key);
-    return found != dictionary.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 }
 
 void TPTuloTooBar::init()
@@ -133,7 +127,7 @@ void TPTuloTooBar::changBottomImageWithBtnImages(const Json& images)
         return;
     auto& first = images[0];
     if (first.is_object()) {
-        auto color = bytesOf(first, "color");
+        auto color = JsonField::text(first, "color");
         if (!color.empty())
             setBackgroundColor(TLBExtension::tlColorWithHexString(color, backgroundColor()));
     }
@@ -145,8 +139,8 @@ void TPTuloTooBar::changBottomImageWithBtnImages(const Json& images)
         auto& entry = images[index];
         if (!entry.is_object())
             break;
-        auto normal = UIImage::imageWithData(bytesOf(entry, "nomal"), skinImageScale);
-        auto selected = UIImage::imageWithData(bytesOf(entry, "click"), skinImageScale);
+        auto normal = UIImage::imageWithData(JsonField::text(entry, "nomal"), skinImageScale);
+        auto selected = UIImage::imageWithData(JsonField::text(entry, "click"), skinImageScale);
         normalImages.push_back(normal);
         selectedImages.push_back(selected);
     }

@@ -6,22 +6,6 @@
 
 namespace ShopValues {
 
-std::string text(const Json& dictionary, std::string_view key)
-{
-    if (!dictionary.is_object())
-        return {};
-    auto found = dictionary.find(key);
-    return found != dictionary.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-int integer(const Json& dictionary, std::string_view key)
-{
-    if (!dictionary.is_object())
-        return 0;
-    auto found = dictionary.find(key);
-    return found != dictionary.end() ? JsonDescription::intValue(*found) : 0;
-}
-
 Json array(const Json& dictionary, std::string_view key)
 {
     if (!dictionary.is_object())

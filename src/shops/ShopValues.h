@@ -10,10 +10,6 @@
 // as they come. Never throw.
 namespace ShopValues {
 
-// The text at the key; "" when the value is missing or not a text.
-std::string text(const Json& dictionary, std::string_view key);
-// The platform's intValue of the value at the key; 0 when missing.
-int integer(const Json& dictionary, std::string_view key);
 // The array at the key; an empty array when missing or not an array.
 Json array(const Json& dictionary, std::string_view key);
 // The arguments of calls by selector: a text (a number as its JSON text, "" when missing or null) and an integer

@@ -156,8 +156,8 @@ void TLDPCategoryListView::categorySectionView(TLDPCategorySectionView& header)
         tableView->endUpdates();
         return;
     }
-    auto name = ShopValues::text(category, "goodsTypeName");
-    report(ShopValues::text(category, "goodsTypeId"), name, name);
+    auto name = JsonField::text(category, "goodsTypeName");
+    report(JsonField::text(category, "goodsTypeId"), name, name);
 }
 
 std::optional<long> TLDPCategoryListView::numberOfSectionsInTableView(UITableView&)
@@ -183,7 +183,7 @@ Ref<UITableViewCell> TLDPCategoryListView::tableViewCellForRowAtIndexPath(
     }
     auto children = ShopValues::array(_categoryArray[static_cast<size_t>(indexPath.section())], "goodsTypeList");
     if (indexPath.row() >= 0 && static_cast<size_t>(indexPath.row()) < children.size())
-        cell->titleLabel->setText(ShopValues::text(children[static_cast<size_t>(indexPath.row())], "goodsTypeName"));
+        cell->titleLabel->setText(JsonField::text(children[static_cast<size_t>(indexPath.row())], "goodsTypeName"));
     return cell;
 }
 
@@ -198,7 +198,7 @@ Ref<UIView> TLDPCategoryListView::tableViewViewForHeaderInSection(UITableView&, 
     if (section >= 0 && static_cast<size_t>(section) < _openArray.size())
         header->setIsOpen(_openArray[static_cast<size_t>(section)]);
     if (section >= 0 && static_cast<size_t>(section) < _categoryArray.size())
-        header->secTitleLabel->setText(ShopValues::text(_categoryArray[static_cast<size_t>(section)], "goodsTypeName"));
+        header->secTitleLabel->setText(JsonField::text(_categoryArray[static_cast<size_t>(section)], "goodsTypeName"));
     return header;
 }
 
@@ -213,8 +213,8 @@ void TLDPCategoryListView::tableViewDidSelectRowAtIndexPath(UITableView& table, 
     if (indexPath.row() < 0 || static_cast<size_t>(indexPath.row()) >= children.size())
         return;
     const Json& child = children[static_cast<size_t>(indexPath.row())];
-    auto name = ShopValues::text(child, "goodsTypeName");
-    report(ShopValues::text(child, "goodsTypeId"), name, ShopValues::text(category, "goodsTypeName") + ":" + name);
+    auto name = JsonField::text(child, "goodsTypeName");
+    report(JsonField::text(child, "goodsTypeId"), name, JsonField::text(category, "goodsTypeName") + ":" + name);
 }
 
 void TLDPCategoryListView::report(

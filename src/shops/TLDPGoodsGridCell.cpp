@@ -25,15 +25,6 @@ constexpr long badgeCount = 3;
 
 double cardWidth() { return (ShopValues::screenWidth() - 30) / 2; }
 
-// A price as the service wrote it: a text as it is, a number as the platform describes it.
-std::string priceOf(const Json& good, const char* key)
-{
-    if (!good.is_object() || !good.contains(key) || good.at(key).is_null())
-        return {};
-    const Json& value = good.at(key);
-    return value.is_string() ? value.get<std::string>() : JsonDescription::describe(value);
-}
-
 Ref<UILabel> makeLabel(const CGRect& frame)
 {
     auto label = std::make_shared<UILabel>();
@@ -45,8 +36,8 @@ Ref<UILabel> makeLabel(const CGRect& frame)
 
 std::string TLDPGoodsGridCell::priceText(const Json& good)
 {
-    auto lowest = priceOf(good, "lowestSalePrice");
-    auto highest = priceOf(good, "highestSalePrice");
+    auto lowest = JsonField::description(good, "lowestSalePrice");
+    auto highest = JsonField::description(good, "highestSalePrice");
     auto low = Decimal::fromString(lowest);
     auto high = Decimal::fromString(highest);
     bool isEqual = low.isNaN() || high.isNaN() ? lowest == highest : low == high;
@@ -126,11 +117,11 @@ void TLDPGoodsGridCell::setItems(const Json& items)
 
 void TLDPGoodsGridCell::fill(UIControl& card, TLBImageView& picture, UILabel& title, UILabel& price, const Json& good)
 {
-    picture.setImageURL(ShopValues::text(good, "productImgURL"));
-    title.setText(ShopValues::text(good, "goodsName"));
+    picture.setImageURL(JsonField::text(good, "productImgURL"));
+    title.setText(JsonField::text(good, "goodsName"));
     price.setText(priceText(good));
     if (auto reviews = std::dynamic_pointer_cast<UILabel>(card.viewWithTag(reviewCountTag)))
-        reviews->setText(std::to_string(ShopValues::integer(good, "evaluatecount")) + "人评价");
+        reviews->setText(std::to_string(JsonField::intValue(good, "evaluatecount")) + "人评价");
     auto promotions = ShopValues::array(good, "promList");
     for (long index = 0; index < badgeCount; ++index) {
         auto badge = std::dynamic_pointer_cast<UIImageView>(card.viewWithTag(firstBadgeTag + index));
@@ -138,7 +129,7 @@ void TLDPGoodsGridCell::fill(UIControl& card, TLBImageView& picture, UILabel& ti
             continue;
         std::string name;
         if (static_cast<size_t>(index) < promotions.size())
-            name = badgeImageName(ShopValues::integer(promotions[static_cast<size_t>(index)], "promType"));
+            name = badgeImageName(JsonField::intValue(promotions[static_cast<size_t>(index)], "promType"));
         badge->setImageNamed(name);
     }
 }

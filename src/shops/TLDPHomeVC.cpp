@@ -93,7 +93,7 @@ void TLDPHomeVC::initWithMerchantId(const std::string& merchant) { merchantId = 
 
 void TLDPHomeVC::schemeData(const Json& data)
 {
-    merchantId = ShopValues::text(data, "merchantId");
+    merchantId = JsonField::text(data, "merchantId");
     if (merchantId.empty() && data.is_object() && data.contains("merchantId") && data["merchantId"].is_number())
         merchantId = data["merchantId"].dump();
 }

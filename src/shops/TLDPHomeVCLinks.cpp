@@ -37,9 +37,6 @@ std::optional<Json> messagePayload(const Json& message)
     return list[0];
 }
 
-// A text value of the page or of a query: "" for nothing else.
-std::string nonEmptyText(const Json& values, const char* key) { return ShopValues::text(values, key); }
-
 }
 
 void TLDPHomeVC::handleDefaultMessage(const Json& message)
@@ -47,7 +44,7 @@ void TLDPHomeVC::handleDefaultMessage(const Json& message)
     auto protectedSelf = self<TLDPHomeVC>();
     if (auto payload = messagePayload(message)) {
         auto replace = [&](const char* key, std::optional<std::string>& field) {
-            auto value = nonEmptyText(*payload, key);
+            auto value = JsonField::text(*payload, key);
             if (!value.empty())
                 field = value;
         };
@@ -69,9 +66,9 @@ void TLDPHomeVC::handleGotoZdyMessage(const Json& message)
     auto payload = messagePayload(message);
     if (!payload)
         return;
-    switch (ShopValues::integer(*payload, "skipType")) {
+    switch (JsonField::intValue(*payload, "skipType")) {
     case 4: {
-        auto link = nonEmptyText(*payload, "link");
+        auto link = JsonField::text(*payload, "link");
         if (!link.empty())
             openPromotionPage(link);
         break;
@@ -80,7 +77,7 @@ void TLDPHomeVC::handleGotoZdyMessage(const Json& message)
         openGoodsListFromValues(*payload);
         break;
     case 2:
-        openProductPage(nonEmptyText(*payload, "No"), nonEmptyText(*payload, "sId"));
+        openProductPage(JsonField::text(*payload, "No"), JsonField::text(*payload, "sId"));
         break;
     default:
         break;
@@ -99,11 +96,11 @@ void TLDPHomeVC::openPromotionPage(const std::string& link)
 
 void TLDPHomeVC::openGoodsListFromValues(const Json& values)
 {
-    int sort = ShopValues::integer(values, "sortBy");
-    auto promotion = nonEmptyText(values, "promoType");
+    int sort = JsonField::intValue(values, "sortBy");
+    auto promotion = JsonField::text(values, "promoType");
     std::int64_t promoType = promotion.empty() ? 0 : JsonDescription::intValue(Json(promotion));
     gotoDianPuListWithMerchantId(
-        merchantId, nonEmptyText(values, "catId"), "全部商品", sort == 0 ? 3 : sort, promoType);
+        merchantId, JsonField::text(values, "catId"), "全部商品", sort == 0 ? 3 : sort, promoType);
 }
 
 void TLDPHomeVC::openProductPage(const std::string& goodsNo, const std::string& skuId)
@@ -136,7 +133,7 @@ bool TLDPHomeVC::webViewShouldStartLoadWithRequest(UIWebView&, const NSURLReques
             openProductPage(values[0], values.size() > 1 ? values[1] : std::string());
         return false;
     }
-    switch (ShopValues::integer(query, "skipType")) {
+    switch (JsonField::intValue(query, "skipType")) {
     case 4:
         openPromotionPage(URL);
         return false;
@@ -146,7 +143,7 @@ bool TLDPHomeVC::webViewShouldStartLoadWithRequest(UIWebView&, const NSURLReques
     case 2:
         if (URL.find("product_details.html") == std::string::npos)
             return true;
-        openProductPage(nonEmptyText(query, "No"), nonEmptyText(query, "sId"));
+        openProductPage(JsonField::text(query, "No"), JsonField::text(query, "sId"));
         return false;
     default:
         return true;

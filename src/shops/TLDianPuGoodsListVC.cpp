@@ -242,7 +242,7 @@ void TLDianPuGoodsListVC::requestFinish(const Json& reply, bool isAddMore)
         return;
     }
     notResultView->setHidden(true);
-    totalPage = ShopValues::integer(reply.value("pageBar", Json::object()), "totalPage");
+    totalPage = JsonField::intValue(reply.value("pageBar", Json::object()), "totalPage");
     isLoading = false;
     if (superHUD)
         superHUD->hide(true);
@@ -411,8 +411,8 @@ void TLDianPuGoodsListVC::dpGoodsGridCell(TLDPGoodsGridCell&, const Json& dict) 
 void TLDianPuGoodsListVC::openGood(const Json& good)
 {
     auto product = std::make_shared<TLFPTGoodsDetailController>();
-    product->goodsNo = ShopValues::text(good, "goodsNo");
-    product->skuId = ShopValues::text(good, "skuID");
+    product->goodsNo = JsonField::text(good, "goodsNo");
+    product->skuId = JsonField::text(good, "skuID");
     product->enumPageSource = 1;
     if (auto navigation = navigationController())
         navigation->pushViewController(product, true);

@@ -24,10 +24,10 @@ void TLRStoreRequest::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
     const Json& reply = idHandleredResult;
-    if (ShopValues::text(reply, "isSuccess") != "Y")
+    if (JsonField::text(reply, "isSuccess") != "Y")
         return;
-    intTotalPage = ShopValues::integer(reply, "totalPage");
-    intTotalCount = ShopValues::integer(reply, "totalCount");
+    intTotalPage = JsonField::intValue(reply, "totalPage");
+    intTotalCount = JsonField::intValue(reply, "totalCount");
     maryShopList.clear();
     for (const auto& element : ShopValues::array(reply, "shopList")) {
         auto shop = std::make_shared<TLMDPSearch>();

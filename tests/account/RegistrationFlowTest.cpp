@@ -123,6 +123,22 @@ TEST_F(RegistrationFlowTest, TheNumberStepFiltersTypingAndEnablesItsButton)
     EXPECT_TRUE(backEnd.requestsTo(flowSendCodePath).empty());
 }
 
+TEST_F(RegistrationFlowTest, ACodeIsAskedOnlyForAMobileNumberAndTheButtonOffKeepsTheTyping)
+{
+    auto step = std::make_shared<::TLFRegistVC>();
+    show(step);
+    type(step->textfPhoneNumber, "1234135666");
+    ASSERT_FALSE(step->btnHuoQvYanZhengMa->isEnabled());
+    ASSERT_TRUE(UIDriver::tap(step->btnHuoQvYanZhengMa).ok());
+    EXPECT_TRUE(step->textfPhoneNumber->isFirstResponder()) << "a touch on the button off is no touch on the ground";
+    type(step->textfPhoneNumber, "6");
+    ASSERT_TRUE(step->btnHuoQvYanZhengMa->isEnabled());
+    ASSERT_TRUE(UIDriver::tap(step->btnHuoQvYanZhengMa).ok());
+    AccountScreens::settle();
+    EXPECT_TRUE(AccountScreens::hasToast(window, "请输入正确的手机号"));
+    EXPECT_TRUE(backEnd.requestsTo(flowSendCodePath).empty());
+}
+
 TEST_F(RegistrationFlowTest, TheCaptchaRowComesWithE003AndTheNextSendCarriesIt)
 {
     backEnd.route("POST", flowSendCodePath,

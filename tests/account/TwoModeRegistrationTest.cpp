@@ -59,7 +59,9 @@ TEST(TLRegistViewController, TheCommonFormIsCheckedInOrder)
         { "1370000246", true, "请输入正确的手机号" },
         { "23700002468", true, "请输入正确的手机号" },
         { "13700002468", false, "请阅读并同意注册协议" },
-        { "10000000000", true, "" },
+        { "10000000000", true, "请输入正确的手机号" },
+        { "12341356666", true, "请输入正确的手机号" },
+        { "18900002468", true, "" },
     };
     for (auto& row : quickCases) {
         SCOPED_TRACE(row.mobile);

@@ -233,9 +233,16 @@ TEST_F(TwoStepScreensTest, TheBoundPhoneMovesToTheNewNumberAndTheSuccessPageRetu
     tap(screen->countDownBtn_2->countDown);
     EXPECT_TRUE(AccountScreens::hasToast(window, "请输入手机号"));
     Clock::advance(3);
+    // A code goes only to a number the submit would take.
     type(screen->phoneTextFeild, "12800001234");
     tap(screen->countDownBtn_2->countDown);
-    EXPECT_EQ(backEnd.lastBodyTo(twoStepCodePath), (Json { { "mobile", "12800001234" }, { "operateType", "9" } }));
+    EXPECT_TRUE(AccountScreens::hasToast(window, "请输入正确的手机格式"));
+    EXPECT_EQ(backEnd.requestsTo(twoStepCodePath).size(), 1u);
+    Clock::advance(3);
+    screen->phoneTextFeild->setText("");
+    type(screen->phoneTextFeild, "13800001234");
+    tap(screen->countDownBtn_2->countDown);
+    EXPECT_EQ(backEnd.lastBodyTo(twoStepCodePath), (Json { { "mobile", "13800001234" }, { "operateType", "9" } }));
     EXPECT_FALSE(screen->phoneTextFeild->userInteractionEnabled);
     Clock::advance(3);
     struct Case {

@@ -43,15 +43,15 @@ TEST(TrackingKit, SafeValuesKeepAbsentNullAndEmptyApart)
     EXPECT_TRUE(isNonEmptyString(Json("7")));
 
     Json dictionary { { "text", "a" }, { "empty", "" }, { "null", nullptr }, { "number", 3 } };
-    EXPECT_EQ(safeEntry(dictionary, "text"), "a");
-    EXPECT_EQ(safeEntry(dictionary, "null"), "");
-    EXPECT_EQ(safeEntry(dictionary, "missing"), "");
-    EXPECT_EQ(safeEntry(dictionary, "number"), "3");
-    EXPECT_EQ(safeEntry(Json(), "text"), "");
-    EXPECT_EQ(safeEntry(Json("text"), "text"), "");
-    EXPECT_EQ(nonEmptyEntry(dictionary, "text"), "a");
-    EXPECT_EQ(nonEmptyEntry(dictionary, "number"), "");
-    EXPECT_EQ(nonEmptyEntry(dictionary, "null"), "");
+    EXPECT_EQ(JsonField::description(dictionary, "text"), "a");
+    EXPECT_EQ(JsonField::description(dictionary, "null"), "");
+    EXPECT_EQ(JsonField::description(dictionary, "missing"), "");
+    EXPECT_EQ(JsonField::description(dictionary, "number"), "3");
+    EXPECT_EQ(JsonField::description(Json(), "text"), "");
+    EXPECT_EQ(JsonField::description(Json("text"), "text"), "");
+    EXPECT_EQ(JsonField::text(dictionary, "text"), "a");
+    EXPECT_EQ(JsonField::text(dictionary, "number"), "");
+    EXPECT_EQ(JsonField::text(dictionary, "null"), "");
 }
 
 TEST(TrackingKit, WritesPathsProductStringsAndCFormats)

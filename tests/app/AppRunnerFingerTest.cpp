@@ -10,8 +10,10 @@
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
+#include "platform/kits/AlipaySDK.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
@@ -97,6 +99,23 @@ protected:
         layer->addGestureRecognizer(close);
         content->addSubview(layer);
         return layer;
+    }
+    // A label, or a field known by its placeholder, laid on the host.
+    static Ref<UILabel> addLabel(CGRect frame, const std::string& text, const Ref<UIView>& host)
+    {
+        auto made = std::make_shared<UILabel>();
+        made->initWithFrame(frame);
+        made->setText(text);
+        host->addSubview(made);
+        return made;
+    }
+    static Ref<UITextField> addField(CGRect frame, const std::string& placeholder, const Ref<UIView>& host)
+    {
+        auto made = std::make_shared<UITextField>();
+        made->initWithFrame(frame);
+        made->setPlaceholder(placeholder);
+        host->addSubview(made);
+        return made;
     }
     static Ref<UIImage> downloaded(const std::string& address)
     {
@@ -582,6 +601,253 @@ TEST_F(AppRunnerFingerTest, BackUnderACoverFailsNamingIt)
         EXPECT_EQ(leaving->backs, 1);
         EXPECT_EQ(runner->navigation()->topViewController(), screen);
     }
+}
+
+}
+
+namespace {
+
+// What a finger at a text would press: each row lays its views on the screen, then taps by the text; the sound case
+// presses the control a finger there meets, the others are refused with what lies there.
+TEST_F(AppRunnerFingerTest, ATextTapGoesWhereAFingerAtTheTextWouldAndSaysWhatTookIt)
+{
+    // A row that selects itself when tapped anywhere but on the control laid over its text.
+    auto row = [&](double y) {
+        auto made = std::make_shared<UIView>();
+        made->initWithFrame(CGRectMake(0, y, 320, 44));
+        made->userInteractionEnabled = true;
+        auto select = std::make_shared<UITapGestureRecognizer>();
+        select->addTarget(WeakRef<NSObject> {}, [this](UIGestureRecognizer&) { tapped.push_back("row"); });
+        made->addGestureRecognizer(select);
+        content->addSubview(made);
+        return made;
+    };
+    struct Row {
+        const char* name;
+        std::function<void()> lay;
+        const char* command;
+        const char* refusal;
+        std::vector<std::string> pressed;
+    };
+    const Row rows[] {
+        { "a transparent button laid over the text in its row",
+            [&] {
+                auto line = row(80);
+                addLabel(CGRectMake(200, 20, 30, 15), "延保", line);
+                auto over = button(CGRectMake(0, 0, 1, 1), "warranty");
+                over->removeFromSuperview();
+                over->setFrame(CGRectMake(195, 20, 53, 15));
+                line->addSubview(over);
+            },
+            "tap 延保", nullptr, { "warranty" } },
+        { "the disabled button a form shows until it is filled in, under the bar's title of the same text",
+            [&] {
+                addLabel(CGRectMake(80, 27, 160, 30), "登录", content);
+                auto submit = button(CGRectMake(20, 200, 280, 42), "login");
+                submit->setTitle("登录", UIControlState::Normal);
+                submit->setEnabled(false);
+            },
+            "tap 登录", "error: \"登录\" shows on a disabled UIButton, which takes no tap", {} },
+        { "a panel of its own controls laid over the text",
+            [&] {
+                addLabel(CGRectMake(10, 420, 300, 20), "纯棉休闲T恤 白色 L", content);
+                auto panel = std::make_shared<UIView>();
+                panel->initWithFrame(CGRectMake(0, 300, 320, 268));
+                panel->setBackgroundColor(UIColor::whiteColor());
+                addLabel(CGRectMake(130, 10, 60, 20), "分享到", panel);
+                auto share = UIButton::buttonWithType(UIButtonType::Custom);
+                share->setFrame(CGRectMake(0, 100, 320, 75));
+                share->setTitle("新浪微博", UIControlState::Normal);
+                share->addTarget(
+                    WeakRef<NSObject> {}, [this](UIControl&) { tapped.push_back("weibo"); },
+                    UIControlEvents::TouchUpInside);
+                panel->addSubview(share);
+                content->addSubview(panel);
+            },
+            "tap 纯棉休闲T恤 白色 L",
+            "error: \"纯棉休闲T恤 白色 L\" lies under a UIView showing \"分享到\", \"新浪微博\", which takes the tap: "
+            "tap "
+            "that first",
+            {} },
+    };
+    for (auto& each : rows) {
+        SCOPED_TRACE(each.name);
+        auto laid = content->subviews();
+        for (auto& view : laid)
+            view->removeFromSuperview();
+        tapped.clear();
+        each.lay();
+        auto output = run(each.command);
+        if (each.refusal)
+            EXPECT_TRUE(shows(output, each.refusal)) << output;
+        else
+            EXPECT_EQ(output.find("error:"), std::string::npos) << output;
+        EXPECT_EQ(tapped, each.pressed);
+    }
+}
+
+// Keys go to the field a finger focused, and to no other: with none focused `type` says so and types nothing.
+TEST_F(AppRunnerFingerTest, TypeGoesOnlyToTheFieldAFingerFocused)
+{
+    auto field = addField(CGRectMake(10, 80, 300, 30), "数量", content);
+
+    EXPECT_TRUE(shows(run("type 2"), "error: no field is focused: tap the field first"));
+    EXPECT_EQ(field->text(), "");
+    run("tap 数量");
+    EXPECT_EQ(run("type 2").find("error:"), std::string::npos);
+    EXPECT_EQ(field->text(), "2");
+    // A focused field that leaves the screen (hidden while its screen reloads) takes no keys either.
+    field->setHidden(true);
+    EXPECT_TRUE(shows(run("type 3"), "error: the focused UITextField cannot be seen: tap the field first"));
+    EXPECT_EQ(field->text(), "2");
+}
+
+// A name `texts` lists presses that picture: the name alone the first listed, "NAME 2" the second, whichever lies in
+// front.
+TEST_F(AppRunnerFingerTest, APictureNameAndItsNumberPressThePictureListedUnderThem)
+{
+    button(CGRectMake(250, 80, 40, 40), "first row")
+        ->setImage(UIImage::imageNamed("list_icon_shanchu"), UIControlState::Normal);
+    button(CGRectMake(250, 180, 40, 40), "second row")
+        ->setImage(UIImage::imageNamed("list_icon_shanchu"), UIControlState::Normal);
+
+    auto listed = run("texts");
+    EXPECT_TRUE(shows(listed, "[picture list_icon_shanchu]\n[picture list_icon_shanchu 2]\n---")) << listed;
+    for (auto* line : { "tap list_icon_shanchu", "tap list_icon_shanchu 2" })
+        EXPECT_EQ(run(line).find("error:"), std::string::npos) << line;
+    EXPECT_EQ(tapped, (std::vector<std::string> { "first row", "second row" }));
+}
+
+// A screen without an arrow of its own is not left by the arrow of the screen behind it.
+TEST_F(AppRunnerFingerTest, BackPressesOnlyTheArrowOfTheScreenInFront)
+{
+    auto behind = std::make_shared<ScreenWithBackButton>();
+    runner->navigation()->pushViewController(behind, false);
+    run("texts");
+    auto front = std::make_shared<UIViewController>();
+    runner->navigation()->pushViewController(front, false);
+    run("texts");
+    // The screen in front leaves part of the screen behind in sight, its arrow included.
+    front->view()->setFrame(CGRectMake(0, 100, 320, 468));
+    front->view()->setBackgroundColor(UIColor::whiteColor());
+    front->view()->superview()->insertSubviewBelowSubview(behind->view(), front->view());
+
+    run("back");
+    EXPECT_EQ(behind->backs, 0);
+    EXPECT_EQ(runner->navigation()->topViewController(), behind);
+}
+
+}
+
+namespace {
+
+// A hand-off to another app sends the app to the background, as a phone does: the screen's texts name the app that
+// is open, a finger reaches nothing of the app until it comes back, and the other app's answer (or the end of a call)
+// or the person's return brings it to the front.
+TEST_F(AppRunnerFingerTest, AHandOffToAnotherAppSendsTheAppAwayUntilItIsAnsweredOrLeft)
+{
+    auto pay = UIButton::buttonWithType(UIButtonType::Custom);
+    pay->setFrame(CGRectMake(10, 80, 300, 40));
+    pay->setTitle("支付宝支付", UIControlState::Normal);
+    pay->addTarget(
+        WeakRef<NSObject> {},
+        [](UIControl&) { AlipaySDK::defaultService()->payOrder("order", "TuloEShop", [](const Json&) {}); },
+        UIControlEvents::TouchUpInside);
+    content->addSubview(pay);
+    auto dial = button(CGRectMake(10, 140, 300, 40), "dial");
+    dial->setTitle("客服电话", UIControlState::Normal);
+    dial->addTarget(
+        WeakRef<NSObject> {}, [](UIControl&) { UIApplication::sharedApplication()->openURL("tel:4008001234"); },
+        UIControlEvents::TouchUpInside);
+    auto state = [] { return UIApplication::sharedApplication()->applicationState; };
+
+    auto handedOff = run("tap 支付宝支付");
+    EXPECT_TRUE(shows(handedOff, "[app] 支付宝 is open\n---")) << handedOff;
+    EXPECT_EQ(state(), UIApplicationState::Background);
+    EXPECT_TRUE(shows(run("tap 客服电话"),
+        "error: 支付宝 is open over the app: kit answers it, or background SECONDS comes back to the app"));
+    // The person comes back without paying: the payment still waits in the pay app, but sends the app away no more.
+    auto back = run("background 0");
+    EXPECT_EQ(back.find("[app]"), std::string::npos) << back;
+    EXPECT_EQ(state(), UIApplicationState::Active);
+    EXPECT_EQ(run("texts").find("[app]"), std::string::npos);
+
+    run("tap 客服电话");
+    EXPECT_TRUE(shows(run("alert 呼叫"), "[app] 电话 is open\n---"));
+    EXPECT_EQ(state(), UIApplicationState::Background);
+    auto ended = run("kit ok");
+    EXPECT_EQ(ended.find("error:"), std::string::npos) << ended;
+    EXPECT_EQ(ended.find("[app]"), std::string::npos) << ended;
+    EXPECT_EQ(state(), UIApplicationState::Active);
+    EXPECT_EQ(tapped, (std::vector<std::string> { "dial" }));
+    AlipaySDK::defaultService()->resetForTesting();
+}
+
+}
+
+namespace {
+
+// A control that shows no text is listed by the label it answers to, and pressed by it; a control the label's view
+// lies in is listed once.
+TEST_F(AppRunnerFingerTest, AControlKnownByItsLabelIsListedByIt)
+{
+    auto close = button(CGRectMake(280, 70, 30, 30), "close");
+    close->setImage(UIImage::imageNamed("guanbi"), UIControlState::Normal);
+    close->accessibilityLabel = "关闭";
+    auto shutter = button(CGRectMake(130, 480, 60, 60), "shutter");
+    auto ring = std::make_shared<UIImageView>();
+    ring->initWithFrame(shutter->bounds());
+    ring->accessibilityLabel = "拍照";
+    shutter->addSubview(ring);
+    shutter->accessibilityLabel = "拍照";
+    // A grid's photos, each with a selection circle known by one label.
+    for (int index = 0; index < 2; ++index) {
+        auto photo = std::make_shared<UIView>();
+        photo->initWithFrame(CGRectMake(10 + index * 80, 200, 70, 70));
+        photo->userInteractionEnabled = true;
+        auto select = std::make_shared<UITapGestureRecognizer>();
+        select->addTarget(WeakRef<NSObject> {},
+            [this, index](UIGestureRecognizer&) { tapped.push_back("photo " + std::to_string(index + 1)); });
+        photo->addGestureRecognizer(select);
+        auto circle = std::make_shared<UIImageView>();
+        circle->initWithFrame(CGRectMake(45, 0, 25, 25));
+        circle->accessibilityLabel = "未选中";
+        photo->addSubview(circle);
+        content->addSubview(photo);
+    }
+
+    auto listed = run("texts");
+    EXPECT_TRUE(shows(listed, "[button 关闭]\n[button 拍照]\n[button 未选中]\n[button 未选中 2]\n---")) << listed;
+    EXPECT_EQ(listed.find("[picture guanbi]"), std::string::npos) << listed;
+    for (auto* line : { "tap 拍照", "tap 关闭", "tap 未选中 2", "tap 未选中" })
+        EXPECT_EQ(run(line).find("error:"), std::string::npos) << line;
+    EXPECT_EQ(tapped, (std::vector<std::string> { "shutter", "close", "photo 2", "photo 1" }));
+}
+
+}
+
+namespace {
+
+// A pop-up whose title is its field's placeholder: the text taps the field, not the pop-up's ground, whose tap closes
+// the keyboard.
+TEST_F(AppRunnerFingerTest, ATextThatIsAPopUpsTitleAndItsFieldsPlaceholderTapsTheField)
+{
+    auto popUp = std::make_shared<UIView>();
+    popUp->initWithFrame(CGRectMake(25, 185, 270, 198));
+    popUp->userInteractionEnabled = true;
+    int groundTaps = 0;
+    auto closeKeyboard = std::make_shared<UITapGestureRecognizer>();
+    closeKeyboard->addTarget(WeakRef<NSObject> {}, [&groundTaps](UIGestureRecognizer&) { ++groundTaps; });
+    popUp->addGestureRecognizer(closeKeyboard);
+    addLabel(CGRectMake(0, 25, 270, 16), "请输入验证码", popUp);
+    auto code = addField(CGRectMake(20, 85, 120, 35), "请输入验证码", popUp);
+    content->addSubview(popUp);
+
+    run("tap 请输入验证码");
+    EXPECT_TRUE(code->isFirstResponder());
+    EXPECT_EQ(run("type 123456").find("error:"), std::string::npos);
+    EXPECT_EQ(code->text(), "123456");
+    EXPECT_EQ(groundTaps, 0);
 }
 
 }

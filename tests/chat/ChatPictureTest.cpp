@@ -168,7 +168,7 @@ protected:
     Ref<EaseMob> kit;
 };
 
-TEST_F(ChatPictureSendTest, TwelvePicturesAreSentNineAtOnceAndTheirFilesGo)
+TEST_F(ChatPictureSendTest, TwelvePicturesAreSentNineAtOnceAndTheirFilesStayWhereTheMessagesPoint)
 {
     auto chat = std::make_shared<TLFZXKFKeFuChatVC>();
     chat->initWithChatter("80001k", false);
@@ -184,19 +184,22 @@ TEST_F(ChatPictureSendTest, TwelvePicturesAreSentNineAtOnceAndTheirFilesGo)
         ASSERT_TRUE(FileIO::writeFileAtomically(paths.back(), bytes));
     }
     chat->sendPictures(paths);
-    ASSERT_TRUE(TestSupport::runUntil(
-        [&] {
-            return std::none_of(paths.begin(), paths.end(),
-                [](const std::string& path) { return NSFileManager::defaultManager()->fileExistsAtPath(path); });
-        },
-        10));
+    auto sentPictures = [&] {
+        size_t pictures = 0;
+        for (auto& entry : peer->sent)
+            pictures += entry.rfind("picture:80001k:", 0) == 0;
+        return pictures;
+    };
+    ASSERT_TRUE(TestSupport::runUntil([&] { return sentPictures() == 12 && chat->queue_->operationCount() == 0; }, 10));
     EXPECT_LE(chat->queue_->highestConcurrentCount(), 9);
     TestSupport::runUntil([&] { return chat->maryEMmessages.size() == 12; }, 5);
     EXPECT_EQ(chat->maryEMmessages.size(), 12u);
-    size_t pictures = 0;
-    for (auto& entry : peer->sent)
-        pictures += entry.rfind("picture:80001k:", 0) == 0;
-    EXPECT_EQ(pictures, 12u);
+    // Each sent message shows, opens and saves its picture from the file it points to.
+    for (auto& message : chat->maryEMmessages) {
+        auto body = message && !message->messageBodies.empty() ? message->messageBodies.front() : nullptr;
+        ASSERT_TRUE(body);
+        EXPECT_TRUE(NSFileManager::defaultManager()->fileExistsAtPath(body->localPath)) << body->localPath;
+    }
 }
 
 }

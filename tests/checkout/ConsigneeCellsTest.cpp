@@ -1,6 +1,7 @@
 #include "src/checkout/consignee/TLAddressListCell.h"
 #include "src/checkout/consignee/TLFShouHuoDiZhiCell.h"
 #include "src/checkout/consignee/TLMMTShouHuoDiZhiListModel.h"
+#include "src/checkout/fillorder/TLFPPTXDDAddressCell.h"
 #include "src/ui/controls/JustTouchButton.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -36,6 +37,12 @@ TEST(TLAddressListCellTest, AddressTextRunsTheLevelsTogetherAndADefaultOneStarts
     auto withoutTown = rowAddress;
     withoutTown.erase("townName");
     EXPECT_EQ(TLAddressListCell::getAddressString(withoutTown), "北京北京市朝阳区建国路1号");
+    // The store's "暂不选择" of a town names no place, wherever an address is read.
+    auto noTownChosen = withoutTown;
+    noTownChosen["townId"] = "#110105";
+    noTownChosen["townName"] = "暂不选择";
+    EXPECT_EQ(TLAddressListCell::getAddressString(noTownChosen), "北京北京市朝阳区建国路1号");
+    EXPECT_EQ(TLFPPTXDDAddressCell::joinedAddress(noTownChosen), "北京北京市朝阳区建国路1号");
     struct Case {
         Json isDefault;
         bool marked;

@@ -255,6 +255,59 @@ TEST_F(TLFFaPiaoXinXiVCTest, TheSaveSendsWhatTheTypeNeedsTrimmedAndChecked)
     }
 }
 
+TEST_F(TLFFaPiaoXinXiVCTest, ACompanyTitleHoldsWhatAnInvoicePrintsAndAtMost25Characters)
+{
+    struct Row {
+        const char* typed;
+        const char* kept; // What the field takes of the typing.
+        const char* toast; // Null: saved.
+    };
+    for (auto row : { Row { "途洛(北京)科技有限公司", "途洛(北京)科技有限公司", nullptr },
+             Row { "Tulo & Co. Ltd", "Tulo & Co. Ltd", nullptr }, Row { "乙公司😀", "乙公司", nullptr },
+             Row { "一二三四五六七八九十一二三四五六七八九十一二三四五", "一二三四五六七八九十一二三四五六七八九十一二三四五", nullptr },
+             Row { "一二三四五六七八九十一二三四五六七八九十一二三四五六", "一二三四五六七八九十一二三四五六七八九十一二三四五六",
+                 "抬头名称不能超过25个字符" } }) {
+        SCOPED_TRACE(row.typed);
+        auto screen = open(invoiceReply("0"));
+        cell(*screen, 0, 2);
+        // Each character as the keyboard offers it to the field's delegate.
+        auto& field = *screen->textfDanWei_;
+        screen->textFieldShouldBeginEditing(field);
+        field.setText("");
+        std::string text = row.typed;
+        for (size_t at = 0; at < text.size();) {
+            size_t length = 1;
+            while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+                ++length;
+            auto character = text.substr(at, length);
+            if (screen->textField(field, NSMakeRange(Text::utf16Length(field.text()), 0), character) != false)
+                field.setText(field.text() + character);
+            at += length;
+        }
+        EXPECT_EQ(screen->textfDanWei_->text(), row.kept);
+        screen->textFieldDidEndEditing(*screen->textfDanWei_);
+        auto before = backEnd.requests().size();
+        auto body = saved(*screen);
+        if (row.toast) {
+            EXPECT_EQ(backEnd.requests().size(), before);
+            EXPECT_TRUE(shows(row.toast));
+        } else {
+            EXPECT_EQ(body["invoiceTitle"], std::string(row.kept));
+        }
+        navigation->popToRootViewControllerAnimated(false);
+    }
+    // A title the store gave that no invoice prints is refused at the save.
+    auto reply = invoiceReply("0");
+    reply["invoiceTypeBox"][0]["invoiceHead"][1] = { { "code", "1" }, { "label", "单位" }, { "value", "乙公司😀" },
+        { "selected", "Y" } };
+    reply["invoiceTypeBox"][0]["invoiceHead"][0]["selected"] = "N";
+    auto screen = open(reply);
+    auto before = backEnd.requests().size();
+    saved(*screen);
+    EXPECT_EQ(backEnd.requests().size(), before);
+    EXPECT_TRUE(shows("请输入发票抬头"));
+}
+
 TEST_F(TLFFaPiaoXinXiVCTest, OnlyAMobileNumberOfElevenDigitsFromOnePasses)
 {
     struct Case {

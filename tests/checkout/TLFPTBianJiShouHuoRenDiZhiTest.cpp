@@ -233,6 +233,26 @@ TEST_F(TLFPTBianJiShouHuoRenDiZhiTest, ParametersFollowTheBusinessType)
     EXPECT_EQ(sent["townId"], "110105001");
 }
 
+TEST_F(TLFPTBianJiShouHuoRenDiZhiTest, TheRegionReadsTheTownsThatNameAPlace)
+{
+    openEditor(1);
+    fillValid();
+    struct Row {
+        const char* code;
+        const char* name;
+        const char* region;
+    };
+    // The store's "暂不选择" of a district, coded with a leading "#", chooses no town: it is no part of the region.
+    for (auto row : { Row { "110105001", "建外街道", "北京北京市朝阳区建外街道" },
+             Row { "#110105", "暂不选择", "北京北京市朝阳区" } }) {
+        SCOPED_TRACE(row.name);
+        auto town = editor->addressModel->copy();
+        town->setLevel(4, row.code, row.name);
+        editor->addressSelectDidConfirmAddress(town);
+        EXPECT_EQ(editor->_lab_region->text(), row.region);
+    }
+}
+
 TEST_F(TLFPTBianJiShouHuoRenDiZhiTest, ASuccessfulSaveStoresTheAreaAndReturnsToItsOpener)
 {
     auto accountList = std::make_shared<TLFShouHuoDiZhiVC>();

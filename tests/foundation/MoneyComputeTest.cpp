@@ -121,6 +121,24 @@ TEST(TLBMoneyCompute, AmountTextsTakeDigitsOnePointAndTheirPlaces)
     EXPECT_EQ(TLBMoneyCompute::amountTextAfterChange("12", 9, 4, "5", 2), "125") << "a range past the end appends";
 }
 
+TEST(TLBMoneyCompute, AmountsAreReadAsOneDecimalAndTypedOnesLoseTheirLeadingZeros)
+{
+    struct Case {
+        const char* text;
+        std::optional<std::string> readable;
+        const char* typed;
+    };
+    for (const auto& row :
+        { Case { "1280.50", "1280.50", "1280.50" }, Case { "-3", "-3", "-3" }, Case { "1e3", "1000.00", "1e3" },
+            Case { " 12.5", "12.50", " 12.5" }, Case { ".5", "0.50", ".5" }, Case { "01000", "01000", "1000" },
+            Case { "00.5", "00.5", "0.5" }, Case { "000", "000", "0" }, Case { "0", "0", "0" },
+            Case { "", std::nullopt, "" }, Case { "abc", std::nullopt, "abc" }, Case { "NaN", std::nullopt, "NaN" } }) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(TLBMoneyCompute::readableAmount(row.text), row.readable);
+        EXPECT_EQ(TLBMoneyCompute::withoutLeadingZeros(row.text), row.typed);
+    }
+}
+
 TEST(Date, ServerDatesReformattedForDisplay)
 {
     struct Case {

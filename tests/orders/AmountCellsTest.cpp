@@ -50,23 +50,24 @@ TEST(TLFPayDetailCell, MoneyLinesByPresaleStagePayTypeAndFlags)
     };
     auto none = std::string("<none>");
     std::vector<Case> cases {
-        { {}, none, none, "2件 ￥199.00", "+￥10", none, none },
+        { {}, none, none, "2件 ￥199.00", "+￥10.00", none, none },
         { { { "/headInfo/orderHeadInfo/orderType", "10" }, { "/headInfo/orderHeadInfo/payType", 1 },
               { "/orderInfo/depositsAmount", "50" }, { "/orderInfo/balanceAmount", "150" } },
-            "+￥50", none, none, "+￥10", none, none },
+            "+￥50.00", none, none, "+￥10.00", none, none },
         { { { "/headInfo/orderHeadInfo/orderType", "10" }, { "/headInfo/orderHeadInfo/payType", 2 },
               { "/orderInfo/depositsAmount", "50" }, { "/orderInfo/balanceAmount", "150" } },
-            "+￥50", "+￥150", none, "+￥10", none, none },
+            "+￥50.00", "+￥150.00", none, "+￥10.00", none, none },
         // An ordinary order paying a first or second stage shows no goods total.
-        { { { "/headInfo/orderHeadInfo/payType", 2 } }, none, none, none, "+￥10", none, none },
-        // Tax by amount whatever its flag; flags only "Y"; amounts as the server wrote them.
+        { { { "/headInfo/orderHeadInfo/payType", 2 } }, none, none, none, "+￥10.00", none, none },
+        // Tax by amount whatever its flag; flags only "Y"; every amount with its two decimals.
         { { { "/orderInfo/hwgOrderComprehensiveTaxAmount", "3.2" }, { "/orderInfo/shippingAmount", "12.5" },
               { "/orderInfo/isShowOrderPromotionAmount", "Y" }, { "/orderInfo/orderPromotionAmount", "0" } },
-            none, none, "2件 ￥199.00", "+￥12.5", "+￥3.2", "-￥0" },
+            none, none, "2件 ￥199.00", "+￥12.50", "+￥3.20", "-￥0.00" },
         { { { "/orderInfo/hwgOrderComprehensiveTaxAmount", "abc" }, { "/orderInfo/isShowOrderPromotionAmount", "y" },
               { "/orderInfo/orderPromotionAmount", "5" } },
-            none, none, "2件 ￥199.00", "+￥10", none, none },
-        { { { "/orderInfo/hwgOrderComprehensiveTaxAmount", "0" } }, none, none, "2件 ￥199.00", "+￥10", none, none },
+            none, none, "2件 ￥199.00", "+￥10.00", none, none },
+        { { { "/orderInfo/hwgOrderComprehensiveTaxAmount", "0" } }, none, none, "2件 ￥199.00", "+￥10.00", none,
+            none },
     };
     for (auto& testCase : cases) {
         auto reply = plainAmounts();

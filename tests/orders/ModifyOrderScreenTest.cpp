@@ -156,6 +156,10 @@ TEST_F(ModifyOrderScreenTest, TheChecksStopInOrderWithTheirToasts)
         const char* toast;
     } cases[] = {
         { "no name", modifyReply(nullptr), "", nullptr, nullptr, "请输入收货人姓名" },
+        // The address book's rule for a consignee's name.
+        { "faces for a name", modifyReply(nullptr), "😀😀", nullptr, nullptr, "请输入正确的姓名" },
+        { "24 characters", modifyReply(nullptr), "张三张三张三张三张三张三张三张三张三张三张三张三", nullptr, nullptr,
+            "收货人姓名长度最多为20个字" },
         { "ten digits", modifyReply(nullptr), nullptr, "1391234567", nullptr, "请输入正确的收货人手机号" },
         { "a letter", modifyReply(nullptr), nullptr, "1391234567a", nullptr, "请输入正确的收货人手机号" },
         { "no address", modifyReply(nullptr), nullptr, nullptr, "", "请输入详细地址" },

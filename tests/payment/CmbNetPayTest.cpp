@@ -184,6 +184,33 @@ TEST_F(CmbNetPayTest, TheBackButtonAsksTheMerchantBridgeOrGoesBack)
     EXPECT_EQ(page->webView->evaluatedScripts().back(), "cmbMerchantBridge.initCmbSignNetPay()");
     EXPECT_EQ(navigation->topViewController(), page);
     EXPECT_TRUE(takeHeard().empty());
+    // One that answers in time decides; one that never answers is left as cancelled once the wait is over.
+    EXPECT_TRUE(sendState(*page, R"({"pay_status":"7"})"));
+    Clock::advance(TLCmbNetPayController::merchantAnswerSeconds + 0.5);
+    settle();
+    EXPECT_EQ(navigation->topViewController(), page) << "the page answered";
+    page->closeBtnClick(*std::make_shared<UIControl>());
+    settle();
+    Clock::advance(TLCmbNetPayController::merchantAnswerSeconds - 0.5);
+    settle();
+    EXPECT_EQ(navigation->topViewController(), page);
+    Clock::advance(1);
+    settle();
+    EXPECT_EQ(takeHeard(), std::vector<std::string> { "2 " });
+    EXPECT_EQ(takeAlerts(), std::vector<std::string> { "招商一卡通支付结果|您已取消支付" });
+    EXPECT_EQ(navigation->topViewController(), cashier) << "the back arrow leaves however the page behaves";
+
+    // A page that says nothing of the bridge (no script answers) has none: back leaves at once.
+    page = openPage();
+    ASSERT_TRUE(page);
+    WebScriptTable::resetForTesting();
+    page->closeBtnClick(*std::make_shared<UIControl>());
+    settle();
+    EXPECT_EQ(takeHeard(), std::vector<std::string> { "2 " });
+    EXPECT_EQ(navigation->topViewController(), cashier);
+    takeAlerts();
+    page = openPage();
+    ASSERT_TRUE(page);
 
     // A failed load shows the no-network view, unless it was cancelled.
     page->hiddenWarningView();

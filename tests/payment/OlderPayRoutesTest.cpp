@@ -7,6 +7,7 @@
 #include "tests/payment/PayChannelFixture.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Keychain.h"
 #include "platform/core/NSBundle.h"
@@ -18,6 +19,8 @@
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
+
+#include <array>
 
 namespace {
 
@@ -174,6 +177,33 @@ protected:
         return heard;
     }
 
+    // The pay orders of the UnionPay, WeChat Pay and Bestpay routes, each answered with what its pay app needs.
+    void routeKitPayOrders()
+    {
+        route(unionPayPath, { { "isSuccess", "Y" }, { "tradeNo", "T1" } });
+        route(weChatPath,
+            { { "isSuccess", "Y" }, { "appId", "wxdemo" }, { "partnerId", "1900" }, { "prepayId", "wx1" },
+                { "nonceStr", "n" }, { "timeStamp", "1" }, { "packageValue", "Sign=WXPay" }, { "sign", "s" } });
+        route(bestPayPath, { { "isSuccess", "Y" }, { "paramsStr", "ORDER=1&SIGN=x" } });
+    }
+
+    // The pay app of the route ("payId" 3, 5 or 10) returns to the app, answering as its script says.
+    void answerKit(const std::string& payId)
+    {
+        auto control = UPPaymentControl::defaultControl();
+        if (payId == "3")
+            control->handlePaymentResult(control->paymentReturnURL(), [control](auto& code, auto& data) {
+                if (auto slot = control->completionBlock4UPPaymentControl)
+                    slot(code, data);
+            });
+        else if (payId == "5")
+            TLAuthShareEngine::authShareEngine(TLAuthShareEngine::typeWeChat)
+                ->handleOpenURL(WXApi::shared()->paymentReturnURL());
+        else
+            BestpaySDK::processOrderWithPaymentResult(BestpaySDK::paymentReturnURL(), nullptr);
+        settle();
+    }
+
     Ref<TLPaymentManage> manager;
     Ref<OlderPayListener> listener;
 };
@@ -203,6 +233,8 @@ TEST_F(OlderPayTest, PayIdPicksTheRouteAsNumberOrText)
         EXPECT_FALSE(manager->selectedPayment);
         EXPECT_EQ(manager->orderDict, order);
         EXPECT_EQ(manager->fromeViewController(), cashier);
+        EXPECT_EQ(takeAlerts(), std::vector<std::string> { std::string("提示|") + PayChannelSupport::unsupportedText })
+            << "a pay row the app cannot pay by says so";
     }
     settle();
     EXPECT_EQ(backEnd.requests().size(), 3u) << "only the routed orders asked the server";
@@ -616,11 +648,7 @@ TEST_F(OlderPayTest, OnePayOrderPerTapUntilTheFirstHasEnded)
 // (paid, failed or cancelled) the next tap pays again.
 TEST_F(OlderPayTest, NoSecondPayOrderWhileThePayAppIsOpen)
 {
-    route(unionPayPath, { { "isSuccess", "Y" }, { "tradeNo", "T1" } });
-    route(weChatPath,
-        { { "isSuccess", "Y" }, { "appId", "wxdemo" }, { "partnerId", "1900" }, { "prepayId", "wx1" },
-            { "nonceStr", "n" }, { "timeStamp", "1" }, { "packageValue", "Sign=WXPay" }, { "sign", "s" } });
-    route(bestPayPath, { { "isSuccess", "Y" }, { "paramsStr", "ORDER=1&SIGN=x" } });
+    routeKitPayOrders();
     struct Case {
         const char* payId;
         const char* path;
@@ -640,20 +668,7 @@ TEST_F(OlderPayTest, NoSecondPayOrderWhileThePayAppIsOpen)
         UPPaymentControl::defaultControl()->payScript = script;
         WXApi::shared()->payScript = script;
         BestpaySDK::payScript() = script;
-        auto answer = [&] {
-            auto control = UPPaymentControl::defaultControl();
-            if (payId == "3")
-                control->handlePaymentResult(control->paymentReturnURL(), [control](auto& code, auto& data) {
-                    if (auto slot = control->completionBlock4UPPaymentControl)
-                        slot(code, data);
-                });
-            else if (payId == "5")
-                TLAuthShareEngine::authShareEngine(TLAuthShareEngine::typeWeChat)
-                    ->handleOpenURL(WXApi::shared()->paymentReturnURL());
-            else
-                BestpaySDK::processOrderWithPaymentResult(BestpaySDK::paymentReturnURL(), nullptr);
-            settle();
-        };
+        auto answer = [&] { answerKit(payId); };
         pay(lotteryOrder(payId), row.path);
         auto sent = bodiesTo(row.path).size();
         manager->gotoPayWithOrderDict(lotteryOrder(payId), cashier);
@@ -712,6 +727,66 @@ TEST_F(OlderPayTest, AReplyWithoutItsTradeOpensNoPayApp)
             }
             takeAlerts();
             takeResults();
+        }
+    }
+}
+
+// The order-dictionary dispatcher as the cashier: a person pays in one pay app, comes back without paying and pays
+// the same order in another; a success from either reaches the screen once, and a cancel of the route left behind
+// says nothing.
+TEST_F(OlderPayTest, ASuccessInThePayAppLeftReachesTheScreenOnce)
+{
+    routeKitPayOrders();
+    struct Route {
+        const char* payId;
+        const char* path;
+        std::array<const char*, 2> codes; // Success, cancel.
+    };
+    const Route routes[] = {
+        { "3", unionPayPath, { "success", "cancel" } },
+        { "5", weChatPath, { "0", "-2" } },
+        { "10", bestPayPath, { "00", "02" } },
+    };
+    auto answer = [&](const Route& route, bool isSuccess) {
+        PayKitScript script { route.codes[isSuccess ? 0 : 1], "", "", PayKitScript::Delivery::ThroughReturnURL };
+        UPPaymentControl::defaultControl()->payScript = script;
+        WXApi::shared()->payScript = script;
+        BestpaySDK::payScript() = script;
+        answerKit(route.payId);
+    };
+    auto outcomes = [&] {
+        std::string heard;
+        for (auto& result : takeResults())
+            heard += result.front();
+        return heard;
+    };
+    for (auto& first : routes) {
+        for (auto& second : routes) {
+            if (&first == &second)
+                continue;
+            for (bool isFirstFinishing : { true, false }) {
+                auto& finisher = isFirstFinishing ? first : second;
+                auto& other = isFirstFinishing ? second : first;
+                SCOPED_TRACE(std::string(first.payId) + " then " + second.payId + ", " + finisher.payId + " pays");
+                manager = std::make_shared<TLPaymentManage>();
+                resetKits();
+                BestpaySDK::resetForTesting();
+                for (auto* started : { &first, &second }) {
+                    pay(lotteryOrder(started->payId), started->path);
+                    NSNotificationCenter::defaultCenter().postNotificationName("applicationDidBecomeActive");
+                }
+                if (!isFirstFinishing) {
+                    // The route left behind cancels before the current one pays: nothing is told of it.
+                    answer(first, false);
+                    EXPECT_EQ(outcomes(), "");
+                    EXPECT_TRUE(takeAlerts().empty());
+                }
+                answer(finisher, true);
+                EXPECT_EQ(outcomes(), "1");
+                answer(other, true);
+                EXPECT_EQ(outcomes(), "") << "one success reaches the screen once";
+                takeAlerts();
+            }
         }
     }
 }

@@ -6,10 +6,10 @@
 
 #include "tests/payment/PayChannelFixture.h"
 
-#include "platform/core/NSNotificationCenter.h"
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
+#include "platform/core/NSNotificationCenter.h"
 #include "platform/kits/PayReq.h"
 #include "platform/kits/SendMessageToWXReq.h"
 #include "platform/ui/UIImage.h"
@@ -231,7 +231,8 @@ TEST_F(PayChannelsTest, EachPaymentReportsOnce)
     settle();
     EXPECT_EQ(takeHeard(), std::vector<std::string> { "0 success" });
 
-    // WeChat's late answer after the pay manager let the channel go, and Alipay's second return URL.
+    // WeChat's answer, which arrives after the Alipay payment that replaced it has succeeded, and Alipay's second
+    // return URL: the order's one success is heard once.
     routePayInfo(payInfo(Json { { "appId", "wxdemo" }, { "partnerId", "1" }, { "prepayId", "2" }, { "nonceStr", "3" },
         { "timeStamp", "4" }, { "packageValue", "5" }, { "sign", "6" } }));
     pay("WEIXINPAY");
@@ -460,5 +461,78 @@ TEST_F(PayChannelsTest, NoSecondPaymentWhileThePayAppIsOpen)
         settle();
         takeHeard();
         takeAlerts();
+    }
+}
+
+// A person starts a payment in one pay app, comes back without paying and starts another for the same order: either
+// app may then finish. A success from either ends the cashier once, whichever came first; a cancel of the payment
+// left behind shows and reports nothing, while the current one's is told as ever.
+TEST_F(PayChannelsTest, ASuccessInThePayAppLeftStillEndsTheCashierOnce)
+{
+    struct Route {
+        const char* bankCode;
+        std::array<const char*, 2> codes; // Success, cancel.
+        Json key;
+        std::function<std::string()> returnURL;
+        PayKitScript* script;
+    };
+    const Route routes[] = {
+        { "ALIPAY", { "9000", "6001" }, Json("partner=\"2088\"&out_trade_no=\"O100\""),
+            [] { return AlipaySDK::defaultService()->paymentReturnURL(); }, &AlipaySDK::defaultService()->payScript },
+        { "WEIXINPAY", { "0", "-2" },
+            Json { { "appId", "wxdemo" }, { "partnerId", "1" }, { "prepayId", "wxO100" }, { "nonceStr", "3" },
+                { "timeStamp", "4" }, { "packageValue", "5" }, { "sign", "6" } },
+            [] { return WXApi::shared()->paymentReturnURL(); }, &WXApi::shared()->payScript },
+        { "UNIONPAY", { "success", "cancel" }, Json("201712345678"),
+            [] { return UPPaymentControl::defaultControl()->paymentReturnURL(); },
+            &UPPaymentControl::defaultControl()->payScript },
+    };
+    auto answer = [&](const Route& route, bool isSuccess) {
+        *route.script = { route.codes[isSuccess ? 0 : 1], "", "", PayKitScript::Delivery::ThroughReturnURL };
+        openReturnURL(route.returnURL());
+        settle();
+    };
+    auto outcomes = [&] {
+        std::string heardOutcomes;
+        for (auto& line : takeHeard())
+            heardOutcomes += line.front();
+        return heardOutcomes;
+    };
+    for (auto& first : routes) {
+        for (auto& second : routes) {
+            if (&first == &second)
+                continue;
+            for (bool isFirstFinishing : { true, false }) {
+                for (bool doesOtherCancelFirst : { true, false }) {
+                    auto& finisher = isFirstFinishing ? first : second;
+                    auto& other = isFirstFinishing ? second : first;
+                    SCOPED_TRACE(std::string(first.bankCode) + " then " + second.bankCode + ", " + finisher.bankCode
+                        + " pays, " + other.bankCode + (doesOtherCancelFirst ? " cancelled before" : " paid after"));
+                    resetKits();
+                    TLFPayManager::resetForTesting();
+                    for (auto* route : { &first, &second }) {
+                        *route->script = { route->codes[0], "", "", PayKitScript::Delivery::ThroughReturnURL };
+                        routePayInfo(payInfo(route->key));
+                        pay(route->bankCode);
+                        // Back in the app without an answer.
+                        NSNotificationCenter::defaultCenter().postNotificationName("applicationDidBecomeActive");
+                    }
+                    ASSERT_TRUE(takeHeard().empty());
+                    if (doesOtherCancelFirst) {
+                        answer(other, false);
+                        // The current payment's cancel is told; the one left behind says nothing.
+                        bool isOtherCurrent = &other == &second;
+                        EXPECT_EQ(outcomes(), isOtherCurrent ? "2" : "");
+                        EXPECT_EQ(takeAlerts().size(), isOtherCurrent ? 1u : 0u);
+                    }
+                    answer(finisher, true);
+                    EXPECT_EQ(outcomes(), "0");
+                    if (!doesOtherCancelFirst)
+                        answer(other, true);
+                    EXPECT_EQ(outcomes(), "") << "one success ends the cashier once";
+                    EXPECT_TRUE(takeAlerts().empty());
+                }
+            }
+        }
     }
 }

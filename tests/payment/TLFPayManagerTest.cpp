@@ -1,5 +1,6 @@
 #include "src/payment/TLFPayManager.h"
 
+#include "src/payment/PayChannelSupport.h"
 #include "src/payment/TLMCashierPayModel.h"
 #include "src/payment/TLMCashierResultModel.h"
 #include "src/payment/TLPayStepLogStatistics.h"
@@ -84,8 +85,22 @@ TEST_F(TLFPayManagerTest, PicksTheChannelByCodeAndModeInTableOrder)
     EXPECT_EQ(
         kept, (std::vector<std::string> { "TLAliPay", "TLWXPay", "TLPayForAnother", "TLUnionPay", "TLCmbNetPay" }));
     auto last = manager->selectedPayPlugin;
-    manager->gotoPayWith(payModel("BESTPAY"), cashier, nullptr);
-    EXPECT_EQ(manager->selectedPayPlugin, last) << "a row without a channel keeps the channel of the last payment";
+    // The channels' pay orders above have been answered (and alerted) before the rows without a channel are tapped.
+    TestSupport::settleNetwork();
+    AlertPresenter::shared().resetForTesting();
+    for (auto* code : { "BESTPAY", "TENPAY", "YSTPAY", "WQD", "BILLPAY", "UMPAY", "alipay", "" }) {
+        SCOPED_TRACE(code);
+        manager->gotoPayWith(payModel(code), cashier, nullptr);
+        EXPECT_EQ(manager->selectedPayPlugin, last) << "a row without a channel keeps the channel of the last payment";
+        auto saysWhyNot = [] {
+            auto alerts = AlertPresenter::shared().visibleAlerts();
+            return std::count_if(alerts.begin(), alerts.end(),
+                [](auto& alert) { return alert->alertMessage() == PayChannelSupport::unsupportedText; });
+        };
+        TestSupport::runUntil([&] { return saysWhyNot() > 0; }, 2);
+        EXPECT_EQ(saysWhyNot(), 1) << "a row without a channel says it cannot pay";
+        AlertPresenter::shared().resetForTesting();
+    }
     EXPECT_EQ(manager->fromVC(), cashier);
 }
 

@@ -110,7 +110,7 @@ protected:
                         UIDriver::findByClass(screen->view(), "TLTuanGouSkuSelectView"));
                     return sheet ? sheet->skuView : nullptr;
                 },
-            [screen] { return GroupBuySupport::text(screen->shuXingDict, "currentSkuAttributes"); },
+            [screen] { return JsonField::textOrNumber(screen->shuXingDict, "currentSkuAttributes"); },
             [this, screen] { closeSheet(screen->actionSheetSku_); } };
     }
 

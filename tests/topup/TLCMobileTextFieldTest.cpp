@@ -69,6 +69,30 @@ TEST_F(TLCMobileTextFieldTest, TypingFormatsTheNumberAndTheEleventhDigitEndsEdit
     EXPECT_EQ(listener->calls, (std::vector<std::string> { "hide", "end" }));
 }
 
+TEST_F(TLCMobileTextFieldTest, ANumberTypedAsTheContactsListWritesItKeepsItsDigitsAlone)
+{
+    struct Row {
+        const char* typed;
+        const char* shown;
+        bool isEditing;
+    };
+    // The country code shows while it is typed and goes once whole; separators change nothing.
+    for (auto row : { Row { "+86 139-0000-5555", "139 0000 5555", false }, Row { "+8", "+8", true },
+             Row { "+86", "+86", true }, Row { "+86 1", "1", true }, Row { "139-0000", "139 0000", true },
+             Row { "86139", "861 39", true }, Row { "1+39", "139", true } }) {
+        SCOPED_TRACE(row.typed);
+        field->setStrPhone("");
+        ASSERT_TRUE(UIDriver::typeText(field->texfNo, row.typed));
+        EXPECT_EQ(shown(), row.shown);
+        EXPECT_EQ(field->isRespond(), row.isEditing);
+    }
+    // Pasted whole, as typed.
+    field->setStrPhone("");
+    UIDriver::showKeyboard(field->texfNo);
+    ASSERT_TRUE(UIDriver::paste(field->texfNo, "+86 139-0000-5555"));
+    EXPECT_EQ(shown(), "139 0000 5555");
+}
+
 TEST_F(TLCMobileTextFieldTest, DeletingOverTheBlankTakesTheDigitBeforeIt)
 {
     ASSERT_TRUE(UIDriver::typeText(field->texfNo, "1390"));

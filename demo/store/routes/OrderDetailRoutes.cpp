@@ -244,7 +244,8 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
     bool isPresale = orderType == "5";
     int payType = isPresale && isUnpaid ? 1 : isPresale && isBalanceDue ? 2 : 3;
     // One paid at the store waits for no online payment and has no time to pay in, as its cashier says.
-    bool paysOnline = (isUnpaid && !DemoOrderList::isPaidAtStore(order)) || isBalanceDue;
+    bool isRemittanceReported = DemoOrderList::isRemittanceReported(order);
+    bool paysOnline = (isUnpaid && !DemoOrderList::isPaidAtStore(order) && !isRemittanceReported) || isBalanceDue;
     // A presale order whose balance time closed unpaid says why it was cancelled and where its deposit went.
     bool isDepositKept = orderType == "5" && record.value("isDepositPaid", false);
     // One paid on delivery or at a store says how it is paid until it is received, and then that it was.
@@ -252,6 +253,7 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
     bool isOffline = DemoOrderList::isPaidAtStore(order) && !isCancelled;
     auto tip = isBalanceDue || isDepositPaid || (isCancelled && isDepositKept) ? DemoPresale::balanceTip(record)
         : paysOnline                ? std::string("请在剩余时间内完成支付，超时订单将自动取消")
+        : isRemittanceReported      ? std::string(DemoOrderList::remittanceCheckedTip)
         : isOffline && isCompleted ? std::string(onDelivery ? "已于收货时付款" : "已于到店时付款")
         : isOffline                ? std::string(onDelivery ? "货到付款，收货时付款" : "门店自提，到店付款")
                                    : std::string();
@@ -411,7 +413,8 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     // cancelled after its payment shows what it cost, which went back.
     bool paysOnReceipt = DemoOrderList::isPaidAtStore(order) && status != "已完成";
     orderInfo.update(orderDetailAmounts(order, part.group, goods,
-        paysOnReceipt || status == "待支付" || status == "定金已支付" || status == "待付尾款"
+        paysOnReceipt || status == "待支付" || status == DemoOrderList::remittanceCheckedStatus || status == "定金已支付"
+            || status == "待付尾款"
             || (status == "已取消" && !order.contains("paidAt"))));
     if (head["state"] == "已完成") {
         invoice["isShowElecInvoiceInfo"] = "Y";

@@ -105,6 +105,12 @@ bool isCancellable(const Json& record);
 // Whether the record's order is paid at a store (its fill order chose the pay store or paying on pick-up): it waits
 // for no online payment and has no time to pay in.
 bool isPaidAtStore(const Json& record);
+// Whether the member reported the offline remittance of the record's unpaid order: the store's staff match it by
+// hand, so the order asks no payment and has no time to pay in while they check it, its pages saying so.
+bool isRemittanceReported(const Json& record);
+// The status word and the detail's tip of such an order.
+inline constexpr const char* remittanceCheckedStatus = "正在核实";
+inline constexpr const char* remittanceCheckedTip = "已填写付款确认信息，正在核实";
 // The 闪星 an order gives once received, one for each whole ten yuan it cost the member (the balance's, the wallet's
 // and the prepaid cards' parts with the online payment): what its detail promises.
 long long pointsGiven(const Json& order);

@@ -1289,6 +1289,8 @@ Json orderListReplyOrder(
     order["payRemainTime"] = state == OrderListState::Unpaid || state == OrderListState::BalanceDue
         ? std::to_string(DemoOrderList::payRemaining(record))
         : "0";
+    if (DemoOrderList::isRemittanceReported(record))
+        order["isShowPayExpiryTime"] = "N";
     // A group buy waiting for its payment names the time its countdown has left, as the cashier does.
     // Once it no longer waits (paid or cancelled) it asks nothing.
     if (record.contains("fightGroupPayTip"))
@@ -1327,7 +1329,7 @@ Json orderListReplyOrder(
     } else {
         order["orderButtons"] = orderListButtons(state, isPresale, record.value("isVirtual", false));
         orderListDropReviewButton(order["orderButtons"], waitingForReview, record.value("orderId", ""));
-        if (DemoOrderList::isPaidAtStore(record))
+        if (DemoOrderList::isPaidAtStore(record) || DemoOrderList::isRemittanceReported(record))
             orderListRemoveButton(order["orderButtons"], "btn_pay");
         if ((DemoOrderList::isPaidAtStore(record) && state == OrderListState::Paid)
             || orderListIsCancellablePaid(record))
@@ -1741,8 +1743,8 @@ Json olderListReplyOrder(
     bool isPresale = record.value("ordertype", "") == "5";
     bool isUnpaid = state == OrderListState::Unpaid;
     bool isBalanceDue = state == OrderListState::BalanceDue;
-    // One paid at the store waits for no online payment.
-    bool paysOnline = isUnpaid && !DemoOrderList::isPaidAtStore(record);
+    // One paid at the store, or whose remittance the store is checking, waits for no online payment.
+    bool paysOnline = isUnpaid && !DemoOrderList::isPaidAtStore(record) && !DemoOrderList::isRemittanceReported(record);
     auto remaining = paysOnline ? std::to_string(DemoOrderList::payRemaining(record)) : "";
     auto balanceRemaining = isBalanceDue ? std::to_string(DemoOrderList::payRemaining(record)) : "";
     Json order { { "orderId", record.value("orderId", "") }, { "ordertype", record.value("ordertype", "1") },
@@ -1750,7 +1752,10 @@ Json olderListReplyOrder(
         { "isShowSplitOrderMsg", record.value("isShowSplitOrderMsg", "N") },
         { "shipcount", record.value("shipcount", "1") }, { "isNPOPOrder", record.value("isNPOPOrder", "N") },
         { "shopid", record.value("shopid", "") },
-        { "orderStatus", orderListShownWord(orderListStatusText(state), refundedOf(record, nullptr)) },
+        { "orderStatus",
+            orderListShownWord(DemoOrderList::isRemittanceReported(record) ? DemoOrderList::remittanceCheckedStatus
+                                                                           : orderListStatusText(state),
+                refundedOf(record, nullptr)) },
         { "orderTotalAmount", record.value("orderTotalAmount", "") },
         { "depositAmount", record.value("depositAmount", "") }, { "balanceAmount", record.value("balanceAmount", "") },
         { "isShowPayExpiryTime", paysOnline || isBalanceDue ? "Y" : "N" },
@@ -2151,6 +2156,8 @@ std::string shownAmount(const Json& record) { return orderListShownAmount(record
 std::string shownStatusText(const Json& record, const Json* order)
 {
     auto state = orderListStateOf(record);
+    if (isRemittanceReported(order ? *order : record))
+        return remittanceCheckedStatus;
     if (!isPaidAtStore(order ? *order : record) || (state != OrderListState::Paid && state != OrderListState::Shipped))
         return orderListStatusText(state);
     bool onDelivery = DemoJson::text(order ? *order : record, "orderPayType").starts_with("货到付款");
@@ -2287,6 +2294,11 @@ Json chosenInvoice(DemoState& state, const std::string& user, const std::string&
 
 bool isPaidAtStore(const Json& record) { return record.value("isPaidAtStore", false); }
 
+bool isRemittanceReported(const Json& record)
+{
+    return record.contains("offlineReport") && orderListStateOf(record) == OrderListState::Unpaid;
+}
+
 long long pointsGiven(const Json& order)
 {
     auto money = [&](const char* key) {
@@ -2318,7 +2330,7 @@ long long payRemaining(const Json& record)
     auto state = orderListStateOf(record);
     if (state == OrderListState::BalanceDue)
         return DemoPresale::balanceRemaining(record);
-    if (state != OrderListState::Unpaid || isPaidAtStore(record))
+    if (state != OrderListState::Unpaid || isPaidAtStore(record) || isRemittanceReported(record))
         return 0;
     return std::max(0LL, DemoJson::integer(record, "deadline", 0LL) - orderListNow());
 }

@@ -242,19 +242,65 @@ DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
         + (isPaid ? "支付成功" : "订单未支付") + "</h1><p>订单号：" + orderId + "</p><p>" + (isPaid ? "实付" : "应付")
         + "金额：¥" + amount + "</p>"
         + (!balanceTip.empty() ? "<p>" + balanceTip + "</p>"
-                : isPaid           ? std::string("<p>我们将尽快为您发货，您可在我的订单中查看物流进度。</p>")
-                                   : std::string("<p>支付结果确认中，如已付款请稍后在我的订单中查看。</p>"))
+                : isPaid ? std::string("<p>我们将尽快为您发货，您可在我的订单中查看物流进度。</p>")
+                         : std::string("<p>支付结果确认中，如已付款请稍后在我的订单中查看。</p>"))
         + "<p><a class=\"btn\" href=\"https://m.tulo.example/my_order.html\">查看订单</a></p>"
           "<p><a class=\"btn-plain\" href=\"https://m.tulo.example/index.html\">再逛逛</a></p></body></html>";
     return reply;
 }
 
-DemoReply payKitBankPage(const DemoCall&, DemoState&)
+// A page of the bank's one-net payment. A state message goes to the app as the bank's script would send it, on load.
+DemoReply payKitBankHtml(const std::string& body, const std::string& payStatus = {})
 {
     DemoReply reply;
     reply.contentType = "text/html; charset=utf-8";
-    reply.body = "<html><head><title>一网通支付</title></head><body><p>请输入银行卡号</p></body></html>";
+    std::string message;
+    if (!payStatus.empty()) {
+        Json messages = Json::array(
+            { { { "handler", "initCmbSignNetPay" }, { "data", Json { { "pay_status", payStatus } }.dump() } } });
+        message = "<script type=\"application/x-bridge-messages\">" + messages.dump() + "</script>";
+    }
+    reply.body = "<html><head><meta charset=\"utf-8\"><title>一网通支付</title></head><body><h1>一网通支付</h1>" + body
+        + message + "</body></html>";
     return reply;
+}
+
+// The order the member who asked how to pay it waits to pay by the bank, with its amount; nothing for an order the
+// store does not know or has paid.
+std::optional<std::pair<std::string, std::string>> payKitBankOrder(DemoState& state, const std::string& orderId)
+{
+    auto payer = demoPayKitsPayer(state, orderId);
+    if (payer.empty() || payKitIsPaid(state, payer, orderId))
+        return std::nullopt;
+    DemoCall asking;
+    asking.user = payer;
+    auto amount = payKitOrderAmount(asking, state, orderId);
+    if (!amount)
+        return std::nullopt;
+    return std::pair { payer, *amount };
+}
+
+// The bank's page of the order: its number and amount, and the bank's own 确认支付, which pays it as the bank's
+// server would; the page's back arrow leaves it unpaid.
+DemoReply payKitBankPage(const DemoCall& call, DemoState& state)
+{
+    auto orderId = call.field("orderId").value_or("");
+    auto order = payKitBankOrder(state, orderId);
+    if (!order)
+        return payKitBankHtml("<p>该订单无需支付或不存在</p>");
+    return payKitBankHtml("<p>订单号：" + orderId + "</p><p>应付金额：¥" + order->second
+        + "</p><p>确认后即从您的银行卡扣款。</p><p><a class=\"btn\" href=\"/netpayment/pay/confirm?orderId=" + orderId
+        + "\">确认支付</a></p>");
+}
+
+DemoReply payKitBankConfirm(const DemoCall& call, DemoState& state)
+{
+    auto orderId = call.field("orderId").value_or("");
+    auto order = payKitBankOrder(state, orderId);
+    if (!order)
+        return payKitBankHtml("<p>该订单无需支付或不存在</p>", "1");
+    demoPayKitsMarkPaid(state, order->first, orderId, "106");
+    return payKitBankHtml("<p>支付成功</p>", "2");
 }
 
 // Two banks, periods 3, 6 and 12, and one bound card; the update marks the chosen bank and number of periods.
@@ -313,6 +359,7 @@ DEMO_STORE_ROUTES(payKits)
     store.route("POST", "/mobile/pay/payInfo.jsp", DemoStore::Access::LoggedIn, payKitPayInfo);
     store.route("GET", "/pay/result.html", DemoStore::Access::Anyone, payKitResultPage);
     store.route("GET", "/netpayment/pay", DemoStore::Access::Anyone, payKitBankPage);
+    store.route("GET", "/netpayment/pay/confirm", DemoStore::Access::Anyone, payKitBankConfirm);
     store.route("POST", "/mobile/pay/queryInstallmentInfo.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             auto orderId = DemoFinance::drawOwnOrderNo(state, call.user, DemoJson::string(call.body(), "orderId"));
@@ -334,7 +381,7 @@ DEMO_STORE_ROUTES(payKits)
 }
 
 // The payment provider of a run: the user paid for the order in the other app.
-void demoPayKitsMarkPaid(DemoState& state, const std::string& user, const std::string& asked)
+void demoPayKitsMarkPaid(DemoState& state, const std::string& user, const std::string& asked, const std::string& paidBy)
 {
     // Nobody's payment is nobody's order.
     if (user.empty() || asked.empty())
@@ -342,6 +389,9 @@ void demoPayKitsMarkPaid(DemoState& state, const std::string& user, const std::s
     // A number every member's draw pages link is the member's own draw order.
     auto orderId = DemoFinance::drawOwnOrderNo(state, user, asked);
     auto& mine = payKitMarks(state, user);
+    // The member may have asked another app since: the order's pages name the one that paid, at its own amount.
+    if (!paidBy.empty())
+        mine["channel"][orderId] = paidBy;
     auto charge = payKitMark(state, user, "weixinCharge", orderId);
     bool isWeixin = payKitMark(state, user, "channel", orderId) == "102" && charge.is_string();
     // A presale order's first payment is its deposit: the order then asks its balance, a payment of its own.

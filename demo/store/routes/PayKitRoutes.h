@@ -9,8 +9,10 @@ class DemoState;
 // The demo's payment provider. Order numbers are not the store's alone: every member older than the seeding of new
 // accounts holds its own copies of the seeded orders under the same numbers, so each mark is the member's who paid.
 // Call these inside DemoStore::changeState.
-// Marks the member's order paid, as the payment service does once the member paid in the other app.
-void demoPayKitsMarkPaid(DemoState& state, const std::string& user, const std::string& orderId);
+// Marks the member's order paid, as the payment service does once the member paid in the other app: by the channel
+// ("payTal") that paid, or, when none is named, by the one the member asked to pay by last.
+void demoPayKitsMarkPaid(
+    DemoState& state, const std::string& user, const std::string& orderId, const std::string& paidBy = {});
 // Whether the run's payment provider marked the member's order paid.
 bool demoPayKitsIsPaid(DemoState& state, const std::string& user, const std::string& orderId);
 // When the provider marked it paid, on the app's clock (whole seconds since 1970); nothing for an order it did not

@@ -48,7 +48,7 @@ Ref<TLQRScan_ScanResultVC> resultScreen(long long scanResultType, const std::str
     } else {
         if (list.is_array() && !list.empty())
             screen->dataArray = list;
-        screen->gscnProductName = ScanSupport::text(reply, "gscnProductName");
+        screen->gscnProductName = JsonField::textOrNumber(reply, "gscnProductName");
     }
     return screen;
 }

@@ -79,21 +79,34 @@ bool holdsProductPageMarker(std::string_view text)
 std::optional<ProductPage> productPage(std::string_view text)
 {
     auto parts = split(text, '-');
-    if (parts.size() != 5 || !holdsProductPageMarker(parts[0]))
-        return std::nullopt;
-    return ProductPage { parts[1], parts[2] };
+    if (parts.size() == 5 && holdsProductPageMarker(parts[0]))
+        return ProductPage { parts[1], parts[2] };
+    return ownProductLink(text);
 }
 
-std::string text(const Json& dictionary, std::string_view key)
+std::optional<ProductPage> ownProductLink(std::string_view text)
 {
-    if (!dictionary.is_object())
-        return {};
-    auto found = dictionary.find(key);
-    if (found == dictionary.end())
-        return {};
-    if (found->is_string() || found->is_number())
-        return JsonDescription::describe(*found);
-    return {};
+    auto marker = setting("TLQRScanVC.productPageMarker");
+    if (marker.empty())
+        return std::nullopt;
+    std::string_view rest;
+    for (std::string_view scheme : { "https:", "http:" }) {
+        if (text.starts_with(scheme) && text.substr(scheme.size()).starts_with(marker))
+            rest = text.substr(scheme.size() + marker.size());
+    }
+    rest = rest.substr(0, rest.find_first_of("?#"));
+    constexpr std::string_view page = ".html";
+    if (!rest.ends_with(page))
+        return std::nullopt;
+    rest.remove_suffix(page.size());
+    auto isName
+        = [](std::string_view name) { return !name.empty() && name.find_first_of("/-") == std::string_view::npos; };
+    if (rest.starts_with('/') && isName(rest.substr(1)))
+        return ProductPage { std::string(rest.substr(1)), {} };
+    auto parts = rest.starts_with('-') ? split(rest.substr(1), '-') : std::vector<std::string> {};
+    if (parts.size() == 2 && isName(parts[0]) && isName(parts[1]))
+        return ProductPage { parts[0], parts[1] };
+    return std::nullopt;
 }
 
 bool isNonEmptyString(const Json& dictionary, std::string_view key)
@@ -102,14 +115,6 @@ bool isNonEmptyString(const Json& dictionary, std::string_view key)
         return false;
     auto found = dictionary.find(key);
     return found != dictionary.end() && found->is_string() && !found->get<std::string>().empty();
-}
-
-long long integerValue(const Json& dictionary, std::string_view key)
-{
-    if (!dictionary.is_object())
-        return 0;
-    auto found = dictionary.find(key);
-    return found == dictionary.end() ? 0 : JsonDescription::intValue(*found);
 }
 
 std::string setting(const char* name)

@@ -26,22 +26,22 @@ std::string pictureFileName(std::string_view nameText);
 std::optional<std::string> picturePath(std::string_view nameText);
 
 // Goods number and SKU of a store product-page address: a text whose "-" parts are exactly five, the first holding
-// the product-page marker (a setting). Nothing for any other text.
+// the product-page marker (a setting), or one of the app's own goods links. Nothing for any other text.
 struct ProductPage {
     std::string goodsNo;
     std::string skuId;
 };
 bool holdsProductPageMarker(std::string_view text);
 std::optional<ProductPage> productPage(std::string_view text);
+// The goods links the app shares and keeps in its browsing history, on the marker's host over either scheme:
+// ".../product/GOODSNO.html" (no SKU: the goods page picks its own) and ".../product-GOODSNO-SKU.html", with any
+// query or fragment after them.
+std::optional<ProductPage> ownProductLink(std::string_view text);
 
 // The parts of the text between the separators (one part for a text without one).
 std::vector<std::string> split(std::string_view text, char separator);
-// The value's text: a string as it is, a number as its description; empty otherwise.
-std::string text(const Json& dictionary, std::string_view key);
 // Non-empty string values only.
 bool isNonEmptyString(const Json& dictionary, std::string_view key);
-// The integer value of a text or number (leading digits of a text), 0 otherwise.
-long long integerValue(const Json& dictionary, std::string_view key);
 // A setting's text; empty when missing.
 std::string setting(const char* name);
 

@@ -129,7 +129,7 @@ void TLQRScanVC::pushScreen(const Ref<UIViewController>& screen)
         navigation->pushViewController(screen, true);
 }
 
-std::string TLQRScanVC::parameter(const char* name) const { return ScanSupport::text(mdicBarCode, name); }
+std::string TLQRScanVC::parameter(const char* name) const { return JsonField::textOrNumber(mdicBarCode, name); }
 
 void TLQRScanVC::afterWait(std::function<void(TLQRScanVC&)> step)
 {
@@ -169,12 +169,12 @@ void TLQRScanVC::readerView(ZBarReaderView&, const ZBarSymbolSet& symbols, const
         parseBarCode();
         return;
     }
-    if (ScanSupport::holdsProductPageMarker(strBarCode)) {
-        auto parts = ScanSupport::split(strBarCode, '-');
-        if (parts.size() == 5)
-            pushPuTongGoodsDetailVC(parts[1], parts[2]);
+    if (auto page = ScanSupport::productPage(strBarCode)) {
+        pushPuTongGoodsDetailVC(page->goodsNo, page->skuId);
         return;
     }
+    if (ScanSupport::holdsProductPageMarker(strBarCode))
+        return;
     isLoading_ = true;
     req_barcode_URL();
 }
@@ -183,7 +183,7 @@ void TLQRScanVC::readerView(ZBarReaderView&, const ZBarSymbolSet& symbols, const
 
 void TLQRScanVC::parseBarCode()
 {
-    switch (ScanSupport::integerValue(mdicBarCode, "t")) {
+    switch (JsonField::intValue(mdicBarCode, "t")) {
     case 1:
         intBarCodeType_ = 0;
         if (isLoggedIn())
@@ -324,7 +324,7 @@ void TLQRScanVC::barCodeSearchModule()
         if (ScanSupport::isNonEmptyString(self.mdicBarCode, "key_word"))
             keyword = Text::percentUnescape(self.parameter("key_word")).value_or(self.parameter("key_word"));
         long long stockState = ScanSupport::isNonEmptyString(self.mdicBarCode, "stock_state")
-            ? ScanSupport::integerValue(self.mdicBarCode, "stock_state")
+            ? JsonField::intValue(self.mdicBarCode, "stock_state")
             : 0;
         auto categoryId = self.parameter("categoryId");
         auto list = std::make_shared<TLGoodListVC>();
@@ -532,23 +532,23 @@ void TLQRScanVC::handleData(const Json& reply)
         showAlertWithMessage("网络请求失败,请检查你的网络");
         return;
     }
-    if (ScanSupport::text(reply, "isSuccess") != "Y") {
+    if (JsonField::textOrNumber(reply, "isSuccess") != "Y") {
         showAlertWithMessage("十分抱歉，暂时没有找到符合条件的商品");
         return;
     }
     auto data = ScanFlows::dataText(reply);
     auto time = ScanFlows::scanTimeText();
     auto imagePath = writePicture(strBarCode);
-    auto type = ScanSupport::integerValue(reply, "scanResultType");
+    auto type = JsonField::intValue(reply, "scanResultType");
     auto list = reply.value("goodsList", Json());
     if (type == 3) {
         showAlertWithMessage("十分抱歉，暂时没有找到符合条件的商品");
     } else if (type == 2) {
         pushScreen(ScanFlows::resultScreen(2, strBarCode, reply));
     } else if (type == 1 && list.is_array() && list.size() == 1) {
-        imagePath = ScanSupport::text(list[0], "skuThumbImgUrl");
-        ScanFlows::pushProductPage(navigationController(), ScanSupport::text(list[0], "goodsNo"),
-            ScanSupport::text(list[0], "skuID"), std::string());
+        imagePath = JsonField::textOrNumber(list[0], "skuThumbImgUrl");
+        ScanFlows::pushProductPage(navigationController(), JsonField::textOrNumber(list[0], "goodsNo"),
+            JsonField::textOrNumber(list[0], "skuID"), std::string());
     } else if (type == 1 && list.is_array() && !list.empty()) {
         pushScreen(ScanFlows::resultScreen(1, strBarCode, reply));
     }

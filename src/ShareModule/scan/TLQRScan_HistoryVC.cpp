@@ -42,7 +42,7 @@ Json firstRecords(const Json& all, size_t count)
 // The goods list of a record's stored reply; an empty list when there is none.
 Json recordGoods(const Json& record)
 {
-    auto reply = ScanFlows::storedReply(ScanSupport::text(record, "dataDict"));
+    auto reply = ScanFlows::storedReply(JsonField::textOrNumber(record, "dataDict"));
     auto list = reply.is_object() ? reply.value("goodsList", Json()) : Json();
     return list.is_array() ? list : Json::array();
 }
@@ -148,7 +148,7 @@ Ref<UITableViewCell> TLQRScan_HistoryVC::footerCell()
 
 Ref<UITableViewCell> TLQRScan_HistoryVC::recordCell(const Json& record)
 {
-    auto code = ScanSupport::text(record, "barCode");
+    auto code = JsonField::textOrNumber(record, "barCode");
     if (auto found = _cellsByCode.find(code); found != _cellsByCode.end())
         return found->second;
     double width = ControlStyle::screenWidth();
@@ -169,7 +169,7 @@ Ref<UITableViewCell> TLQRScan_HistoryVC::recordCell(const Json& record)
     auto goods = recordGoods(record);
     auto productPage = ScanSupport::productPage(code);
     if (goods.size() == 1) {
-        picture->setImageURL(ScanSupport::text(record, "imagePath"));
+        picture->setImageURL(JsonField::textOrNumber(record, "imagePath"));
     } else {
         auto name = productPage ? productPage->goodsNo + "-" + productPage->skuId : code;
         auto path = ScanSupport::picturePath(name);
@@ -189,8 +189,9 @@ Ref<UITableViewCell> TLQRScan_HistoryVC::recordCell(const Json& record)
         content->addSubview(TLBLabel::getWithFrame(CGRectMake(94, 35, width - 124, 20),
             "共扫出 " + std::to_string(goods.size()) + " 件商品", UIColor::blackColor(), UIFont::systemFontOfSize(15)));
     }
-    content->addSubview(TLBLabel::getWithFrame(CGRectMake(94, 63, width - 144, 12), ScanSupport::text(record, "time"),
-        TLBExtension::tlColorWithHexString("#666666"), UIFont::systemFontOfSize(12)));
+    content->addSubview(
+        TLBLabel::getWithFrame(CGRectMake(94, 63, width - 144, 12), JsonField::textOrNumber(record, "time"),
+            TLBExtension::tlColorWithHexString("#666666"), UIFont::systemFontOfSize(12)));
     _cellsByCode[code] = cell;
     return cell;
 }
@@ -207,18 +208,18 @@ void TLQRScan_HistoryVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView
     if (isFooterRow(indexPath))
         return;
     const auto record = dataArray[static_cast<size_t>(indexPath.row())];
-    auto code = ScanSupport::text(record, "barCode");
-    auto reply = ScanFlows::storedReply(ScanSupport::text(record, "dataDict"));
+    auto code = JsonField::textOrNumber(record, "barCode");
+    auto reply = ScanFlows::storedReply(JsonField::textOrNumber(record, "dataDict"));
     auto goods = recordGoods(record);
     auto navigation = navigationController();
     if (auto page = ScanSupport::productPage(code)) {
         ScanFlows::pushProductPage(navigation, page->goodsNo, page->skuId, "条码购");
         return;
     }
-    auto type = ScanSupport::integerValue(reply, "scanResultType");
+    auto type = JsonField::intValue(reply, "scanResultType");
     if (type == 1 && goods.size() == 1) {
-        ScanFlows::pushProductPage(
-            navigation, ScanSupport::text(goods[0], "goodsNo"), ScanSupport::text(goods[0], "skuID"), "条码购");
+        ScanFlows::pushProductPage(navigation, JsonField::textOrNumber(goods[0], "goodsNo"),
+            JsonField::textOrNumber(goods[0], "skuID"), "条码购");
         return;
     }
     auto result = ScanFlows::resultScreen(type, code, reply);
@@ -249,14 +250,14 @@ void TLQRScan_HistoryVC::tableViewCommitEditingStyle(
 {
     if (style != UITableViewCellEditingStyle::Delete || isFooterRow(indexPath))
         return;
-    auto code = ScanSupport::text(dataArray[static_cast<size_t>(indexPath.row())], "barCode");
+    auto code = JsonField::textOrNumber(dataArray[static_cast<size_t>(indexPath.row())], "barCode");
     if (!TLSqlite::deleteBarCodeHistory(code))
         return;
     showToastWithMessage(std::string("删除成功"));
     auto without = [&code](const Json& records) {
         Json kept = Json::array();
         for (auto& record : records) {
-            if (ScanSupport::text(record, "barCode") != code)
+            if (JsonField::textOrNumber(record, "barCode") != code)
                 kept.push_back(record);
         }
         return kept;

@@ -94,7 +94,7 @@ void TLQRScan_InputCodeVC::doWithResult(const std::string& code, const Json& rep
 {
     auto data = ScanFlows::dataText(reply);
     auto time = ScanFlows::scanTimeText();
-    auto type = ScanSupport::integerValue(reply, "scanResultType");
+    auto type = JsonField::intValue(reply, "scanResultType");
     auto list = reply.value("goodsList", Json());
     auto navigation = navigationController();
     std::string imagePath;
@@ -102,9 +102,9 @@ void TLQRScan_InputCodeVC::doWithResult(const std::string& code, const Json& rep
         if (navigation)
             navigation->pushViewController(ScanFlows::resultScreen(type, code, reply), true);
     } else if (type == 1 && list.is_array() && list.size() == 1) {
-        imagePath = ScanSupport::text(list[0], "skuThumbImgUrl");
-        ScanFlows::pushProductPage(
-            navigation, ScanSupport::text(list[0], "goodsNo"), ScanSupport::text(list[0], "skuID"), "条码购");
+        imagePath = JsonField::textOrNumber(list[0], "skuThumbImgUrl");
+        ScanFlows::pushProductPage(navigation, JsonField::textOrNumber(list[0], "goodsNo"),
+            JsonField::textOrNumber(list[0], "skuID"), "条码购");
     } else if (type == 1 && list.is_array() && !list.empty()) {
         if (navigation)
             navigation->pushViewController(ScanFlows::resultScreen(1, code, reply), true);

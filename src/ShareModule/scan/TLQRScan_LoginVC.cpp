@@ -144,7 +144,7 @@ void TLQRScan_LoginVC::req_TwoDimensionCodeLogin_URL(const Json& params, bool sh
         },
         [weakSelf, status, pauseThen](TLBaseDataRequest& request) {
             auto strongSelf = weakSelf.lock();
-            if (!strongSelf || status != 1 || ScanSupport::text(request.idHandleredResult, "isSuccess") != "N")
+            if (!strongSelf || status != 1 || JsonField::textOrNumber(request.idHandleredResult, "isSuccess") != "N")
                 return;
             strongSelf->showToastWithMessage(std::string("登陆失败，请重试"));
             pauseThen(false);

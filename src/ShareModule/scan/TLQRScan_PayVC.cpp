@@ -112,7 +112,7 @@ void TLQRScan_PayVC::toPayBtnClick(UIControl&)
     if (!manager)
         return;
     Json order { { "payId", std::to_string(payIdOfRow(payType)) }, { "payType", "1" },
-        { "pentityId", ScanSupport::text(dicOrderInfo, "pentityId") } };
+        { "pentityId", JsonField::textOrNumber(dicOrderInfo, "pentityId") } };
     auto protectedSelf = self<TLQRScan_PayVC>();
     // The delegate is in place before the dispatcher starts, so a result it reports at once is heard.
     manager->setDelegate(std::static_pointer_cast<TLPayResultDelegate>(protectedSelf));
@@ -125,16 +125,16 @@ void TLQRScan_PayVC::payResult(const Json& result)
         showAlertWithMessage("支付出现异常！");
         return;
     }
-    if (ScanSupport::integerValue(result, "resultId") == 1)
+    if (JsonField::intValue(result, "resultId") == 1)
         fanKuiPayStatusInfo();
 }
 
 void TLQRScan_PayVC::fanKuiPayStatusInfo()
 {
     auto user = TLFUserInfo::shared();
-    req_PayNotify_URL(Json { { "pentityId", ScanSupport::text(dicOrderInfo, "pentityId") },
+    req_PayNotify_URL(Json { { "pentityId", JsonField::textOrNumber(dicOrderInfo, "pentityId") },
         { "payId", std::to_string(payIdOfRow(payType)) }, { "profileID", user ? user->profileID : std::string() },
-        { "payType", 0 }, { "status", 0 }, { "key", ScanSupport::text(dicOrderInfo, "round") } });
+        { "payType", 0 }, { "status", 0 }, { "key", JsonField::textOrNumber(dicOrderInfo, "round") } });
 }
 
 void TLQRScan_PayVC::req_PayNotify_URL(const Json& params)

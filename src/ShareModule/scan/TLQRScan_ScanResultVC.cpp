@@ -125,12 +125,12 @@ Ref<UITableViewCell> TLQRScan_ScanResultVC::tableViewCellForRowAtIndexPath(UITab
     auto frame = TLBImageView::getTypeI10WithFrame(CGRectMake(9, 8, 75, 75));
     auto thumbnail = std::make_shared<TLBImageView>();
     thumbnail->initWithFrame(CGRectMake(3, 3, 69, 69));
-    thumbnail->setImageURL(ScanSupport::text(entry, "skuThumbImgUrl"));
+    thumbnail->setImageURL(JsonField::textOrNumber(entry, "skuThumbImgUrl"));
     frame->addSubview(thumbnail);
     content->addSubview(frame);
 
-    auto name = ScanSupport::text(entry, "skuName");
-    auto advert = ScanSupport::text(entry, "ad");
+    auto name = JsonField::textOrNumber(entry, "skuName");
+    auto advert = JsonField::textOrNumber(entry, "ad");
     auto nameLabel = TLBLabel::getWithFrame(
         CGRectMake(94, 10, width - 124, 31), name + advert, UIColor::blackColor(), UIFont::systemFontOfSize(12));
     nameLabel->numberOfLines = 2;
@@ -138,16 +138,16 @@ Ref<UITableViewCell> TLQRScan_ScanResultVC::tableViewCellForRowAtIndexPath(UITab
         NSRange { Text::utf16Length(name), Text::utf16Length(advert) });
     content->addSubview(nameLabel);
     content->addSubview(TLBLabel::getWithFrame(CGRectMake(94, 45, width - 144, 16),
-        "¥ " + TLBMoneyCompute::twoPlaces(ScanSupport::text(entry, "skuOriginalPrice")),
+        "¥ " + TLBMoneyCompute::twoPlaces(JsonField::textOrNumber(entry, "skuOriginalPrice")),
         TLBExtension::tlColorWithHexString("#EF3030"), UIFont::boldSystemFontOfSize(16)));
-    content->addSubview(
-        TLBLabel::getWithFrame(CGRectMake(94, 67, width - 144, 12), "条码 : " + ScanSupport::text(entry, "barCode"),
-            TLBExtension::tlColorWithHexString("#999999"), UIFont::systemFontOfSize(12)));
+    content->addSubview(TLBLabel::getWithFrame(CGRectMake(94, 67, width - 144, 12),
+        "条码 : " + JsonField::textOrNumber(entry, "barCode"), TLBExtension::tlColorWithHexString("#999999"),
+        UIFont::systemFontOfSize(12)));
     auto promotions = entry.is_object() ? entry.value("promList", Json()) : Json();
     if (promotions.is_array() && !promotions.empty()) {
         auto icon = std::make_shared<UIImageView>();
         icon->initWithFrame(CGRectMake(width - 45, 40, 16, 16));
-        auto image = promotionImageName(ScanSupport::integerValue(promotions[0], "promType"));
+        auto image = promotionImageName(JsonField::intValue(promotions[0], "promType"));
         if (!image.empty())
             icon->setImage(UIImage::imageNamed(image));
         content->addSubview(icon);
@@ -161,6 +161,6 @@ void TLQRScan_ScanResultVC::tableViewDidSelectRowAtIndexPath(UITableView& tableV
     if (entryCount() == 0)
         return;
     const auto& entry = dataArray[static_cast<size_t>(indexPath.row())];
-    ScanFlows::pushProductPage(
-        navigationController(), ScanSupport::text(entry, "goodsNo"), ScanSupport::text(entry, "skuID"), "条码购");
+    ScanFlows::pushProductPage(navigationController(), JsonField::textOrNumber(entry, "goodsNo"),
+        JsonField::textOrNumber(entry, "skuID"), "条码购");
 }

@@ -2,6 +2,7 @@
 
 #include "src/account/TLFUserInfo.h"
 #include "src/account/centre/AccountCentreLayout.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/Decimal.h"
@@ -55,7 +56,8 @@ std::string TLFShouYeWeathCell::balanceText(const std::string& balance)
         return std::to_string(integerValue(balance));
     if (value < Decimal::fromString("0.01"))
         return std::to_string(value.integerValue());
-    return balance;
+    // Shown as one decimal, as the balance page shows it: "1e3" as 1000.00.
+    return TLBMoneyCompute::readableAmount(balance).value_or(balance);
 }
 
 std::string TLFShouYeWeathCell::countText(const std::string& count)

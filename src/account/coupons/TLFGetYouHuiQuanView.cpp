@@ -228,10 +228,11 @@ void TLFGetYouHuiQuanView::reqLingQu_URL(long row)
     if (!modelTicket || row < 0 || static_cast<size_t>(row) >= modelTicket->tickets.size())
         return;
     auto item = modelTicket->tickets[static_cast<size_t>(row)];
-    if (reqLingqu)
-        reqLingqu->cancelRequest();
+    if (!lingQuGuard.take())
+        return;
     auto request = std::make_shared<SBRequest>();
     reqLingqu = request;
+    request->releaseWhenEnded(lingQuGuard);
     request->setIsMask(true);
     WeakRef<TLFGetYouHuiQuanView> weakSelf = self<TLFGetYouHuiQuanView>();
     auto handle = [weakSelf, item](TLBaseDataRequest& finished) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
+
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UIView.h"
 
@@ -51,6 +53,8 @@ public:
     Ref<TLMPTGoodsDetailTicket> modelTicket;
     Ref<TLRPTGoodsDetailGetTickets> reqGetTickets;
     Ref<SBRequest> reqLingqu;
+    // Held while a coupon's 领取 is on its way: a second tap would call it off after the store had booked it.
+    TLBTapGuard lingQuGuard;
     long intRow { 0 };
 
     // A rectangle handed by name: "{{x, y}, {w, h}}" text or an [x, y, w, h] array.

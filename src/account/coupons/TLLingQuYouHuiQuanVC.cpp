@@ -61,8 +61,9 @@ Ref<UIView> collectingView(const CGRect& frame, const Ref<UIColor>& colour)
 
 TLLingQuYouHuiQuanVC::~TLLingQuYouHuiQuanVC()
 {
-    if (reqLingQuYouHuiQuan)
-        reqLingQuYouHuiQuan->cancelRequest();
+    for (auto* request : { &reqLingQuYouHuiQuan, &reqFetchCoupon })
+        if (*request)
+            (*request)->cancelRequest();
 }
 
 void TLLingQuYouHuiQuanVC::viewDidLoad()
@@ -359,10 +360,11 @@ void TLLingQuYouHuiQuanVC::tableViewDidSelectRowAtIndexPath(UITableView&, const 
 
 void TLLingQuYouHuiQuanVC::fetchCoupon(const Json& coupon, long row)
 {
-    if (reqLingQuYouHuiQuan)
-        reqLingQuYouHuiQuan->cancelRequest();
+    if (!fetchGuard.take())
+        return;
     auto request = std::make_shared<SBRequest>();
-    reqLingQuYouHuiQuan = request;
+    reqFetchCoupon = request;
+    request->releaseWhenEnded(fetchGuard);
     request->setReqUrl(CouponSupport::mobileURL("/profile/fetchCoupon.jsp"));
     Json params = Json::object();
     for (auto* key : { "couponId", "promoId" }) {

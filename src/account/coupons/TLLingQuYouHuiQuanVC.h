@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/core/Json.h"
@@ -57,6 +58,11 @@ public:
     Ref<UIView> lineView;
     Ref<UITableView> tView;
     Ref<SBRequest> reqLingQuYouHuiQuan;
+    // The fetch of a coupon, apart from the list's request: reloading the list does not call it off.
+    Ref<SBRequest> reqFetchCoupon;
+    // Held while a fetch is on its way: a second tap would call the first off (the store books it all the same)
+    // and be told the coupon was taken already.
+    TLBTapGuard fetchGuard;
     Ref<UIButton> ruleButton;
 
 private:

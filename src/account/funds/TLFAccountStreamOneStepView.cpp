@@ -123,7 +123,7 @@ bool TLFAccountStreamOneStepView::phoneNumCheck(const std::string& phone)
             host->showToastWithMessage(std::string("请输入手机号"));
         return false;
     }
-    if (!TLBCheckRule::tlCheckMobileNumber(phone)) {
+    if (!TLBCheckRule::isMobileNumberForCode(phone)) {
         if (host)
             host->showToastWithMessage(std::string("请输入正确的手机格式"));
         return false;

@@ -372,12 +372,17 @@ bool TLFAccountStreamTwoStepView::checkIsCanIntoThrid()
         toast("请输入正确金额");
         return false;
     }
-    if (amount > Decimal::fromString(leadingAmount(strMoney))) {
+    // The balance is read as one decimal, as the field's placeholder offers it: an unreadable one takes nothing.
+    auto balance = Decimal::fromString(strMoney);
+    if (balance.isNaN() || amount > balance) {
         toast("提现金额不能大于余额!");
         return false;
     }
+    // The whole balance may be taken with its fen, as the placeholder offers it; any other amount keeps to one
+    // decimal.
     auto parts = Text::componentsSeparatedByString(amountText, ".");
-    if (parts.size() > 2 || (parts.size() == 2 && Text::utf16Length(parts[1]) > 1)) {
+    bool isWholeBalance = amount == balance;
+    if (parts.size() > 2 || (!isWholeBalance && parts.size() == 2 && Text::utf16Length(parts[1]) > 1)) {
         toast("提现金额小数点后只能有一位！");
         return false;
     }

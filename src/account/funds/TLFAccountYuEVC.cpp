@@ -62,8 +62,9 @@ void TLFAccountYuEVC::viewDidLoad()
     WeakRef<TLFAccountYuEVC> weakSelf = self<TLFAccountYuEVC>();
     withdrawals->balanceBlock = [weakSelf](const std::string& newBalance, const std::string& newLocked) {
         if (auto strongSelf = weakSelf.lock()) {
-            strongSelf->balanceAuthorized = newLocked;
-            strongSelf->balance = newBalance;
+            // Each figure is read as one decimal: what shows is what the withdrawal is compared with.
+            strongSelf->balanceAuthorized = TLBMoneyCompute::readableAmount(newLocked);
+            strongSelf->balance = TLBMoneyCompute::readableAmount(newBalance);
             strongSelf->RefreshTopView();
         }
     };

@@ -2,6 +2,8 @@
 
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
+#include "src/shell/TLFSchemeModel.h"
+#include "src/shell/TLFSchemeVC.h"
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/Registration.h"
@@ -100,8 +102,16 @@ void TLNoticeDetailViewController::refreshView(const Json& notice)
 }
 
 bool TLNoticeDetailViewController::webViewShouldStartLoadWithRequest(
-    UIWebView& webView, const NSURLRequest&, UIWebViewNavigationType navigationType)
+    UIWebView& webView, const NSURLRequest& request, UIWebViewNavigationType navigationType)
 {
-    // The first load is the notice's own text; nothing after it may move the view elsewhere.
-    return navigationType == UIWebViewNavigationType::Other && webView.history().empty();
+    // The first load is the notice's own text, which stays; a link the store put in it opens where the store's
+    // links open, and nothing else moves the view.
+    if (navigationType == UIWebViewNavigationType::Other && webView.history().empty())
+        return true;
+    if (navigationType == UIWebViewNavigationType::LinkClicked && !request.URL.empty()) {
+        auto link = std::make_shared<TLFSchemeModel>();
+        link->strURL = request.URL;
+        std::make_shared<TLFSchemeVC>()->initSchemeVC(self<TLNoticeDetailViewController>(), link, Json());
+    }
+    return false;
 }

@@ -371,7 +371,7 @@ void TLFRegistVC::req_HuoQuClick_URL()
 {
     view()->endEditing(true);
     auto number = Text::trimWhitespaceAndNewlines(textfPhoneNumber ? textfPhoneNumber->text() : std::string());
-    if (!TLBCheckRule::tlCheckMobileNumber(number)) {
+    if (!TLBCheckRule::isMobileNumberForCode(number)) {
         showToastWithMessage(std::string("请输入正确的手机号"));
         return;
     }

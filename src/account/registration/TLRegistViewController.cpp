@@ -134,7 +134,7 @@ std::string TLRegistViewController::quickFault(const std::string& mobile, bool i
 {
     if (mobile.empty())
         return "请输入手机号";
-    if (!TLBCheckRule::tlCheckMobileNumber(mobile))
+    if (!TLBCheckRule::isMobileNumberForCode(mobile))
         return "请输入正确的手机号";
     if (!isAgreed)
         return "请阅读并同意注册协议";
@@ -655,6 +655,7 @@ void TLRegistViewController::k_registBtnClick()
     // The password travels over HTTPS only, whatever the configuration's HTTPS switch says.
     auto reply = await(reqRegister, quickRegisterPath, params, true, true);
     if (TLAccountAwait::isSuccess(reply)) {
+        busy.done();
         auto user = TLFUserInfo::shared();
         user->setUserStatusWhenLoginSuccess();
         TLAccountAwait::track("TLFLoginRegisterBCL",
@@ -699,6 +700,7 @@ void TLRegistViewController::registBtnClick()
     // The password travels over HTTPS only, whatever the configuration's HTTPS switch says.
     auto reply = await(reqRegister, commonRegisterPath, params, true, false);
     if (TLAccountAwait::isSuccess(reply)) {
+        busy.done();
         NSRunLoop::mainRunLoop().runUntil([] { return false; }, 0.5);
         TLFNetCookie::saveCookiesForUserDefaults();
         TLAccountAwait::track("TLFLoginRegisterBCL",

@@ -131,7 +131,7 @@ bool TLActivateCodeViewController::phoneNumCheck(const std::string& phone)
         TLAccountViews::toast(view(), "请输入手机号", 1.5f);
         return false;
     }
-    if (!TLBCheckRule::tlCheckMobileNumber(phone)) {
+    if (!TLBCheckRule::isMobileNumberForCode(phone)) {
         TLAccountViews::toast(view(), phoneFormatMessage(), 1.5f);
         return false;
     }
@@ -196,6 +196,7 @@ void TLActivateCodeViewController::requestActivateMember()
     auto reply = awaitRequest(reqNextFirst, "/profile/validateMobileVerifictioncode.jsp", params);
     if (!TLAccountAwait::isSuccess(reply))
         return;
+    busy.done();
     if (superNavBarView)
         createNavBarViewWithTitle(std::string());
     TLAccountAwait::recordVerifiedPhone(reply, JsonField::text(reply, "mobile"));

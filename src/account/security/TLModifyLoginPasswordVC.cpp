@@ -89,6 +89,7 @@ void TLModifyLoginPasswordVC::submitBtnClick(UIControl&)
         TLFUserInfo::shared()->isNeedCaptchaAfter3rdLoginFaild = false;
     if (!TLAccountAwait::isSuccess(reply))
         return;
+    busy.done();
     NSNotificationCenter::defaultCenter().postNotificationName("TLLoginOut");
     showAlertWithMessage(
         "登陆密码修改成功", std::static_pointer_cast<UIAlertViewDelegate>(self<TLModifyLoginPasswordVC>()), successTag);

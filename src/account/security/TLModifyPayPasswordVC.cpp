@@ -112,6 +112,7 @@ void TLModifyPayPasswordVC::submitBtnClick(UIControl&)
         user->isNeedCaptchaAfter3rdLoginFaild = false;
     if (!TLAccountAwait::isSuccess(reply))
         return;
+    busy.done();
     forgetRememberedPassword();
     long status = std::strtol(user->virtualAccountStatus.c_str(), nullptr, 10);
     if (status == 0 || status == -2)

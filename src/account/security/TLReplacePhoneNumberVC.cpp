@@ -89,7 +89,7 @@ bool TLReplacePhoneNumberVC::phoneNumCheck(const std::string& phone)
         TLAccountViews::toast(view(), "请输入手机号", 1.5f);
         return false;
     }
-    if (!TLBCheckRule::tlCheckMobileNumber(phone)) {
+    if (!TLBCheckRule::isMobileNumberForCode(phone)) {
         TLAccountViews::toast(view(), "请输入正确的手机格式", 1.5f);
         return false;
     }
@@ -159,6 +159,7 @@ void TLReplacePhoneNumberVC::requestActivateMember()
     auto reply = awaitRequest(reqVerifiction, "/profile/common/validateMobileVerifyCode.jsp", params, false);
     if (!TLAccountAwait::isSuccess(reply))
         return;
+    busy.done();
     TLAccountAwait::recordVerifiedPhone(reply, phoneTextFeild->text());
     auto user = TLFUserInfo::shared();
     auto page = std::make_shared<TLActivateSuccessViewController>();

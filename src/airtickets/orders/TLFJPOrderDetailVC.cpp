@@ -273,9 +273,10 @@ std::string TLFJPOrderDetailVC::changeHotline()
 
 void TLFJPOrderDetailVC::cancleOrderClick(UIControl&)
 {
-    if (_cancelRequest)
-        _cancelRequest->cancelRequest();
+    if (!_cancelGuard.take())
+        return;
     _cancelRequest = std::make_shared<TLFJPOrderCancleRequest>();
+    _cancelRequest->releaseWhenEnded(_cancelGuard);
     _cancelRequest->tuloOrderId = tuloOrderId;
     auto user = TLFUserInfo::shared();
     Json params { { "profileID", user ? user->profileID : std::string() },

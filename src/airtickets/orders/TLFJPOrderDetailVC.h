@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 
 #include <cstdint>
@@ -78,4 +79,7 @@ private:
 
     Ref<TLFJPOrderDetailRequest> _detailRequest;
     Ref<TLFJPOrderCancleRequest> _cancelRequest;
+    // Held while a cancel is on its way: a second tap would call it off after the store had it and send it again,
+    // and the second answer would say the cancel failed.
+    TLBTapGuard _cancelGuard;
 };

@@ -112,9 +112,9 @@ Ref<UITableViewCell> TLLocalLogVC::tableViewCellForRowAtIndexPath(UITableView& t
     auto row = static_cast<size_t>(indexPath.row());
     auto entry = row < aryLogs.size() ? aryLogs[row] : Json();
     if (auto time = logCellLabel(cell, logTimeLabelTag))
-        time->setText(TrackingKit::safeEntry(entry, "createTime"));
+        time->setText(JsonField::description(entry, "createTime"));
     if (auto reason = logCellLabel(cell, logReasonLabelTag))
-        reason->setText(TrackingKit::safeEntry(entry, "reason"));
+        reason->setText(JsonField::description(entry, "reason"));
     return cell;
 }
 

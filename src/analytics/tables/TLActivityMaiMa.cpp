@@ -30,8 +30,8 @@ Ref<TLActivityMaiMa> TLActivityMaiMa::sendActivityBCLWithDicNamePageNumProp27(
             { "prop4", "列表:商品" },
             { "prop6", "促销活动页" },
             { "prop27", safe(prop27) },
-            { "eVar3", nonEmptyEntry(dic, "eVar3") },
-            { "eVar38", nonEmptyEntry(dic, "eVar38") },
+            { "eVar3", JsonField::text(dic, "eVar3") },
+            { "eVar38", JsonField::text(dic, "eVar38") },
         });
     pageName = page;
     return self<TLActivityMaiMa>();

@@ -26,7 +26,7 @@ std::string lotteryNameOr(const Json& name, std::string_view fallback)
 // An amount of the order parameters, a number or a text; anything unreadable counts as zero.
 Decimal lotteryAmount(const Json& order, const char* key)
 {
-    auto amount = Decimal::fromString(safeEntry(order, key));
+    auto amount = Decimal::fromString(JsonField::description(order, key));
     return amount.isNaN() ? Decimal::zero() : amount;
 }
 
@@ -107,13 +107,13 @@ Ref<TLCaiPiaoBCL1503> TLCaiPiaoBCL1503::sendOrderSuccessBCL(const Json& order, c
 
 Ref<TLCaiPiaoBCL1503> TLCaiPiaoBCL1503::sendOrderSuccessBCLProp27(const Json& order, const Json& prop27)
 {
-    auto escaped = safeEntry(order, "lotteryType");
+    auto escaped = JsonField::description(order, "lotteryType");
     std::string type = Text::percentUnescape(escaped).value_or(std::string());
     if (type.empty())
         type = defaultLotteryName;
     // Summed exactly: single precision would turn 9999999.99 into 10000000.00.
     auto amount = formatDecimalTwoPlaces(lotteryAmount(order, "pay") + lotteryAmount(order, "paied"));
-    auto products = joined({ type, safeEntry(order, "num"), amount, "eVar50=彩票" }, ";");
+    auto products = joined({ type, JsonField::description(order, "num"), amount, "eVar50=彩票" }, ";");
     return send(colonPath({ "购物流程", lotteryChannel, "订单成功页", type }),
         {
             { "channel", lotteryChannel },
@@ -124,8 +124,8 @@ Ref<TLCaiPiaoBCL1503> TLCaiPiaoBCL1503::sendOrderSuccessBCLProp27(const Json& or
             { "prop6", "订单成功页" },
             { "&&events", "purchase" },
             { "&&products", products },
-            { "eVar5", safeEntry(order, "payType") },
-            { "eVar11", safeEntry(order, "orderId") },
+            { "eVar5", JsonField::description(order, "payType") },
+            { "eVar11", JsonField::description(order, "orderId") },
             { "prop27", safe(prop27) },
         });
 }

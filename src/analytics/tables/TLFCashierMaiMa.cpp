@@ -72,7 +72,7 @@ void TLFCashierMaiMa::sendStateOrderSuc(const Json& dictionary, const Json& orde
             { "prop6", prop6 },
             { "prop27", safe(prop27) },
             { "&&events", "purchase" },
-            { "&&products", safeEntry(dictionary, "products") },
+            { "&&products", JsonField::description(dictionary, "products") },
             { "eVar11", safe(orderId) },
             { "eVar5", safe(payMethod) },
             { "eVar6", "途洛快递" },
@@ -82,5 +82,5 @@ void TLFCashierMaiMa::sendStateOrderSuc(const Json& dictionary, const Json& orde
 void TLFCashierMaiMa::sendActionOrderSuc(const Json& name, const Json& payType, const Json& dictionary)
 {
     TLAppCount::sendAction(
-        safe(name), { { "eVar9", safe(payType) }, { "&&products", safeEntry(dictionary, "products") } });
+        safe(name), { { "eVar9", safe(payType) }, { "&&products", JsonField::description(dictionary, "products") } });
 }

@@ -17,7 +17,7 @@ void TLFHybridBCL::sendhybridBCL(const Json& record)
         return;
     Json data = record;
     data.erase("pageName");
-    TLAppCount::sendState(safeEntry(record, "pageName"), data);
+    TLAppCount::sendState(JsonField::description(record, "pageName"), data);
 }
 
 void TLFHybridBCL::sendhybridBCL(const Json& text, const Json& eVar3, const Json& prop27)

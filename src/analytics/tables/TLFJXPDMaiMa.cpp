@@ -52,13 +52,14 @@ void TLFJXPDMaiMa::JingXiChaoDianMaiMaType(unsigned long type, const Json& dicMa
                 { "prop2", name },
                 { "prop3", name },
                 // This feed writes its page number where other lists write their page type.
-                { "prop4", colonPath({ name, safeEntry(dicMaiMa, "pageNum") }) },
+                { "prop4", colonPath({ name, JsonField::description(dicMaiMa, "pageNum") }) },
                 { "prop6", "推荐商品列表页" },
-                { "prop27", safeEntry(dicMaiMa, "prop27") },
+                { "prop27", JsonField::description(dicMaiMa, "prop27") },
             });
         break;
     case 1:
-        TLAppCount::sendAction(name, { { "prop17", colonPath({ "潮电", safeEntry(dicMaiMa, "goodsNum") }) } });
+        TLAppCount::sendAction(
+            name, { { "prop17", colonPath({ "潮电", JsonField::description(dicMaiMa, "goodsNum") }) } });
         break;
     case 2:
         TLAppCount::sendAction(name, { { "eVar39", "潮电:评论" } });

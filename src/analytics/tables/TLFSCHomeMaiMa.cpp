@@ -146,8 +146,9 @@ void TLFSCHomeMaiMa::sendEvents(const Json&, const Json& record)
 {
     if (record.is_null())
         return;
-    auto events = safeEntry(record, "events");
-    TLAppCount::sendAction(events, { { "&&events", events }, { "&&products", safeEntry(record, "products") } });
+    auto events = JsonField::description(record, "events");
+    TLAppCount::sendAction(
+        events, { { "&&events", events }, { "&&products", JsonField::description(record, "products") } });
 }
 
 void TLFSCHomeMaiMa::sendAction(const Json& name, const Json& dictionary)
@@ -240,5 +241,6 @@ void TLFSCHomeMaiMa::sendMaimaDataModifyHandle(const Json& parameters)
     if (!list.is_array())
         return;
     auto first = list.empty() ? Json() : list.front();
-    TLAppCount::sendAction("event11", { { "&&events", "event11" }, { "eVar12", safeEntry(first, "number") } });
+    TLAppCount::sendAction(
+        "event11", { { "&&events", "event11" }, { "eVar12", JsonField::description(first, "number") } });
 }

@@ -94,9 +94,9 @@ void TLGoodListBCL::goodListFinishBCLWithsanJiLevelDict(const Json& levels, int 
 {
     if (!levels.is_object())
         return;
-    auto first = safeEntry(levels, "firstLevalName");
-    auto second = safeEntry(levels, "secondLevalName");
-    auto third = safeEntry(levels, "thirdLevelName");
+    auto first = JsonField::description(levels, "firstLevalName");
+    auto second = JsonField::description(levels, "secondLevalName");
+    auto third = JsonField::description(levels, "thirdLevelName");
     TLAppCount::sendState(colonPath({ "商品列表", first, second, third }),
         {
             { "channel", "商品列表" },
@@ -122,10 +122,11 @@ void TLGoodListBCL::goodListClickAddShopingCartWithGoodsInfoDictL(
     const Json& goods, long fromType, bool isHuoDong, const Json& promoID)
 {
     bool isMarketplace = goods.is_object() && goods.value("isBbc", Json()) == "Y";
-    std::string product = ";" + safeEntry(goods, "skuID") + ";;;event19=" + safeEntry(goods, "lowestSalePrice")
+    std::string product = ";" + JsonField::description(goods, "skuID")
+        + ";;;event19=" + JsonField::description(goods, "lowestSalePrice")
         + "|event20=1;eVar33=" + (isMarketplace ? "联营" : "自营") + "|";
     if (isMarketplace)
-        product += "eVar35=" + safeEntry(goods.value("bbcShopInfo", Json()), "bbcShopId") + "|";
+        product += "eVar35=" + JsonField::description(goods.value("bbcShopInfo", Json()), "bbcShopId") + "|";
     if (isHuoDong)
         product += "eVar41=" + safe(promoID) + "|";
     product += "eVar50=普通";

@@ -185,10 +185,10 @@ void TLMyTuloBCL::sendMaiMaBuyGoodsAgainWithGoodsDict(const Json& goodsDict)
     auto skuIds = goodsDict.find("arrSkuIds");
     if (skuIds == goodsDict.end() || !skuIds->is_array())
         return;
-    auto products = joinedArray(*skuIds, ",") + ";eVar33=" + safeEntry(goodsDict, "eVar33");
+    auto products = joinedArray(*skuIds, ",") + ";eVar33=" + JsonField::description(goodsDict, "eVar33");
     if (goodsDict.contains("eVar35"))
-        products += "|eVar35=" + safeEntry(goodsDict, "eVar35");
-    products += ";eVar50=" + safeEntry(goodsDict, "eVar50");
+        products += "|eVar35=" + JsonField::description(goodsDict, "eVar35");
+    products += ";eVar50=" + JsonField::description(goodsDict, "eVar50");
     TLAppCount::sendAction("我的途洛:订单查询:全部订单:实物订单",
         { { "&&products", products }, { "&&events", "scAdd,event19,event20,event8" } });
 }
@@ -511,12 +511,12 @@ void TLMyTuloBCL::sendMaiMaDeleteGoods() { sendMyTuloAction("我的途洛:浏览
 void TLMyTuloBCL::sendMaiMaShouCangAddCartWithGoodsDict(const Json& goodsDict)
 {
     // Unlike the buy-again text, eVar33 carries the shop id here and eVar35 the operation mark.
-    auto products
-        = ";" + safeEntry(goodsDict, "goodsNo") + ";;;event19=" + safeEntry(goodsDict, "salePrice") + "|event20=1;";
+    auto products = ";" + JsonField::description(goodsDict, "goodsNo")
+        + ";;;event19=" + JsonField::description(goodsDict, "salePrice") + "|event20=1;";
     bool isJoint = goodsDict.is_object() && goodsDict.value("isBbc", Json()) == "Y";
     if (isJoint) {
         auto shop = goodsDict.is_object() ? goodsDict.value("bbcShopInfo", Json()) : Json();
-        products += "eVar33=" + safeEntry(shop, "bbcShopId") + "|eVar35=联营";
+        products += "eVar33=" + JsonField::description(shop, "bbcShopId") + "|eVar35=联营";
     } else
         products += "eVar35=自营";
     TLAppCount::sendAction(

@@ -94,8 +94,8 @@ TLQGMaiMa::sendQGDetailBCLWithDicPageTypeGoodsNameProp27SkuIdBbcShopIdBbcShopNam
             { "&&products", productString({ safe(skuId), "", "", "", merchandising }) },
             { "&&events", "event3,prodView" },
             { "prop15", prop15 },
-            { "eVar3", nonEmptyEntry(dic, "eVar3") },
-            { "eVar38", nonEmptyEntry(dic, "eVar38") },
+            { "eVar3", JsonField::text(dic, "eVar3") },
+            { "eVar38", JsonField::text(dic, "eVar38") },
         });
     pageName = name;
     return self<TLQGMaiMa>();

@@ -38,39 +38,40 @@ void TLSC_MaiMa::sendState(const Json& dictionary, int type)
     if (!dictionary.is_object() || type < 1 || type > 3)
         return;
     Json data {
-        { "channel", safeEntry(dictionary, "channel") },
-        { "prop1", safeEntry(dictionary, "prop1") },
-        { "prop2", safeEntry(dictionary, "prop2") },
-        { "prop3", safeEntry(dictionary, "prop3") },
-        { "prop4", safeEntry(dictionary, "prop4") },
-        { "prop6", safeEntry(dictionary, "prop6") },
-        { "prop27", safeEntry(dictionary, "prop27") },
+        { "channel", JsonField::description(dictionary, "channel") },
+        { "prop1", JsonField::description(dictionary, "prop1") },
+        { "prop2", JsonField::description(dictionary, "prop2") },
+        { "prop3", JsonField::description(dictionary, "prop3") },
+        { "prop4", JsonField::description(dictionary, "prop4") },
+        { "prop6", JsonField::description(dictionary, "prop6") },
+        { "prop27", JsonField::description(dictionary, "prop27") },
     };
     if (type == 1 || type == 3) {
-        data["&&events"] = safeEntry(dictionary, "events");
-        data["&&products"] = safeEntry(dictionary, "products");
+        data["&&events"] = JsonField::description(dictionary, "events");
+        data["&&products"] = JsonField::description(dictionary, "products");
     }
     if (type == 3) {
-        data["eVar5"] = safeEntry(dictionary, "eVar5");
-        data["eVar6"] = safeEntry(dictionary, "eVar6");
-        data["eVar11"] = safeEntry(dictionary, "eVar11");
+        data["eVar5"] = JsonField::description(dictionary, "eVar5");
+        data["eVar6"] = JsonField::description(dictionary, "eVar6");
+        data["eVar11"] = JsonField::description(dictionary, "eVar11");
     }
-    TLAppCount::sendState(safeEntry(dictionary, "pageName"), data);
+    TLAppCount::sendState(JsonField::description(dictionary, "pageName"), data);
 }
 
 void TLSC_MaiMa::sendEvents(const Json&, const Json& data)
 {
-    auto events = safeEntry(data, "events");
-    TLAppCount::sendAction(events, { { "&&events", events }, { "&&products", safeEntry(data, "products") } });
+    auto events = JsonField::description(data, "events");
+    TLAppCount::sendAction(
+        events, { { "&&events", events }, { "&&products", JsonField::description(data, "products") } });
 }
 
 Json TLSC_MaiMa::parserMaiMaData(const Json& shops)
 {
     Json products = Json::array();
     forEachSelectedGoods(shops, [&products](const Json& goods) {
-        products.push_back(productString(
-            { safeEntry(goods, "skuID"), formatInt(JsonDescription::intValue(goods.value("goodsCount", Json()))),
-                formatTwoDecimals(JsonDescription::floatValue(goods.value("totalPrice", Json()))) }));
+        products.push_back(productString({ JsonField::description(goods, "skuID"),
+            formatInt(JsonDescription::intValue(goods.value("goodsCount", Json()))),
+            formatTwoDecimals(JsonDescription::floatValue(goods.value("totalPrice", Json()))) }));
     });
     return products;
 }
@@ -78,8 +79,9 @@ Json TLSC_MaiMa::parserMaiMaData(const Json& shops)
 Json TLSC_MaiMa::parserMaiMaDataSkuID(const Json& shops)
 {
     Json products = Json::array();
-    forEachSelectedGoods(
-        shops, [&products](const Json& goods) { products.push_back(productString({ safeEntry(goods, "skuID") })); });
+    forEachSelectedGoods(shops, [&products](const Json& goods) {
+        products.push_back(productString({ JsonField::description(goods, "skuID") }));
+    });
     return products;
 }
 
@@ -93,7 +95,7 @@ Json TLSC_MaiMa::appCountSendState(const Json& products, const Json& superPageNa
         { "prop3", "购物流程:普通流程:购物车页" },
         { "prop4", "购物车流程" },
         { "prop6", "购物车页" },
-        { "prop27", safeEntry(superPageName, "prop27") },
+        { "prop27", JsonField::description(superPageName, "prop27") },
         { "events", "scView" },
         { "products", joinedArray(products, ",") },
     };

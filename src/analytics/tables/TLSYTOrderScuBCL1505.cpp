@@ -66,7 +66,7 @@ void TLSYTOrderScuBCL1505::sendStateOrderSuc(const Json& dictionary, const Json&
     };
     if (safe(strSource) == "1") {
         record["&&events"] = "purchase";
-        record["&&products"] = safeEntry(dictionary, "products");
+        record["&&products"] = JsonField::description(dictionary, "products");
         record["eVar11"] = order;
     }
     if (kind == "海外购") {

@@ -20,8 +20,8 @@ Ref<TLWepBCL1503> TLWepBCL1503::sendWebBCLOnSelf(const Json& dictionary)
 {
     Json record = Json::object();
     for (auto* key : { "channel", "prop1", "prop2", "prop3", "prop4", "prop6", "eVar3", "eVar38", "prop27" })
-        record[key] = safeEntry(dictionary, key);
-    auto page = safeEntry(dictionary, "pageName");
+        record[key] = JsonField::description(dictionary, key);
+    auto page = JsonField::description(dictionary, "pageName");
     TLAppCount::sendState(page, record);
     pageName = page;
     return self<TLWepBCL1503>();

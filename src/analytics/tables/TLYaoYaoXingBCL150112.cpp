@@ -29,7 +29,7 @@ Json yaoYaoXingPageData(const std::string& name, const Json& prop27)
 // The eVar39 text of a prize by its return code; "" for an unknown code.
 std::string yaoYaoXingPrizeText(const Json& prize)
 {
-    auto amount = safeEntry(prize, "amount");
+    auto amount = JsonField::description(prize, "amount");
     switch (JsonDescription::intValue(prize.value("priceReturnCode", Json()))) {
     case 0:
         return "摇摇星:未中奖";
@@ -46,7 +46,7 @@ std::string yaoYaoXingPrizeText(const Json& prize)
         return "摇摇星:奖品:再抽一次\u00a0";
     // A "goodBean" that is no dictionary gives an empty goods number.
     case 6:
-        return format("摇摇星:奖品:商品推荐%@", { safeEntry(prize.value("goodBean", Json()), "goodsNo") });
+        return format("摇摇星:奖品:商品推荐%@", { JsonField::description(prize.value("goodBean", Json()), "goodsNo") });
     default:
         return {};
     }

@@ -22,27 +22,6 @@ std::string safe(const Json& value)
 
 bool isNonEmptyString(const Json& value) { return value.is_string() && !value.get_ref<const std::string&>().empty(); }
 
-namespace {
-
-    const Json& entryOf(const Json& dictionary, std::string_view key)
-    {
-        static const Json absent;
-        if (!dictionary.is_object())
-            return absent;
-        auto found = dictionary.find(key);
-        return found == dictionary.end() ? absent : *found;
-    }
-
-}
-
-std::string safeEntry(const Json& dictionary, std::string_view key) { return safe(entryOf(dictionary, key)); }
-
-std::string nonEmptyEntry(const Json& dictionary, std::string_view key)
-{
-    auto& value = entryOf(dictionary, key);
-    return isNonEmptyString(value) ? value.get<std::string>() : std::string();
-}
-
 std::string format(std::string_view pattern, std::initializer_list<std::string_view> texts)
 {
     std::string result;

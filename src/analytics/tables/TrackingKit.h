@@ -22,10 +22,6 @@ namespace TrackingKit {
 std::string safe(const Json& value);
 // A string of length above 0; null, numbers and "" are not.
 bool isNonEmptyString(const Json& value);
-// A dictionary's entry made safe; "" when the dictionary is null or not a dictionary.
-std::string safeEntry(const Json& dictionary, std::string_view key);
-// A dictionary's entry when it is a non-empty string, else "".
-std::string nonEmptyEntry(const Json& dictionary, std::string_view key);
 
 // Fills each "%@" of the format with the next text, in order.
 std::string format(std::string_view pattern, std::initializer_list<std::string_view> texts);

@@ -35,16 +35,6 @@ Ref<UIColor> cartHex(std::string_view text) { return TLBExtension::tlColorWithHe
 
 Ref<UIFont> cartFont(double size) { return UIFont::systemFontOfSize(size); }
 
-std::string cartTextForKey(const Json& dictionary, std::string_view key)
-{
-    if (!dictionary.is_object())
-        return "";
-    auto found = dictionary.find(std::string(key));
-    if (found == dictionary.end())
-        return "";
-    return cartTextOf(*found);
-}
-
 std::string cartTextOf(const Json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
 
 double cartHairline() { return TLBUITools::scaleAdaptWidth(0.5); }

@@ -26,8 +26,6 @@ Ref<UIColor> cartRGB(double red, double green, double blue, double alpha = 1);
 // "#ef3030" or "ef3030".
 Ref<UIColor> cartHex(std::string_view text);
 Ref<UIFont> cartFont(double size);
-// A dictionary's text under the key; "" when the key is missing, null or not a text.
-std::string cartTextForKey(const Json& dictionary, std::string_view key);
 // A JSON value as text; "" unless it is a non-empty text.
 std::string cartTextOf(const Json& value);
 // Points: one device pixel.

@@ -161,7 +161,7 @@ void TLCSCHomeCartEmptyCell::setModelSCEmptyProm(const Ref<TLMSCEmptyPromModel>&
             tip->text(), cartFont(14), CGSize { 100000, 14 }, NSLineBreakMode::ByWordWrapping);
         if (fullSize.width > width - 100) {
             auto trunk = TLBUITools::getTrunkStringForMore(tip->text(), "", width - 100, 14, 1);
-            tip->setText(cartTextForKey(trunk, "str"));
+            tip->setText(JsonField::text(trunk, "str"));
             tipWidth = width - 100;
         }
         tip->setFrame(CGRectMake((width - tipWidth - 12) / 2, 214, tipWidth, tipHeight));

@@ -43,7 +43,7 @@ std::string goodsTickImage(bool canSelect, bool selected)
 }
 
 // The "str" of a cut text, "" when it is missing or null.
-std::string cutText(const Json& trunk) { return cartTextForKey(trunk, "str"); }
+std::string cutText(const Json& trunk) { return JsonField::text(trunk, "str"); }
 
 double cutHeight(const Json& trunk)
 {
@@ -81,7 +81,7 @@ void TLCSCHomeCellAttributeView::assembleAttributeViewWithArray(const Json& attr
     std::string joined;
     if (attributes.is_array()) {
         for (const auto& element : attributes) {
-            auto value = cartTextForKey(element, "value");
+            auto value = JsonField::text(element, "value");
             if (value.empty())
                 continue;
             value.erase(std::remove(value.begin(), value.end(), ' '), value.end());

@@ -52,8 +52,8 @@ void TLCSCHomeGuessLikeCollectionCell::setModelGoods(const Ref<TLFSCGuessLikeGoo
         return;
     imgViewGoods->setImageURL(goods->iurl);
     auto trunk = TLBUITools::getTrunkStringForMore(goods->pn, "", 80, 12, 2);
-    labName->setText(cartTextForKey(trunk, "str"));
-    double height = std::atof(cartTextForKey(trunk, "height").c_str());
+    labName->setText(JsonField::text(trunk, "str"));
+    double height = std::atof(JsonField::text(trunk, "height").c_str());
     labName->setFrame(CGRectMake(0, 90, 80, height));
     labPrice->setText(goods->price.empty() ? "暂无售价" : "￥" + goods->price);
 }

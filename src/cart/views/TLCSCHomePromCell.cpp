@@ -223,10 +223,10 @@ bool TLCSCHomePromCell::drawFrameEntry(const Json& entry, bool isSeveral, bool i
 {
     using namespace CartViewSupport;
     auto content = contentView();
-    auto tagText = cartTextForKey(entry, "strLabel");
+    auto tagText = JsonField::text(entry, "strLabel");
     bool withTag = !tagText.empty();
     if (withTag) {
-        auto tag = TLBLabel::getWithFrame(CGRectFromString(cartTextForKey(entry, "rectNLabel")), tagText,
+        auto tag = TLBLabel::getWithFrame(CGRectFromString(JsonField::text(entry, "rectNLabel")), tagText,
             UIColor::whiteColor(), cartFont(12), NSTextAlignment::Center);
         tag->layer()->cornerRadius = 2;
         tag->layer()->masksToBounds = true;
@@ -235,8 +235,8 @@ bool TLCSCHomePromCell::drawFrameEntry(const Json& entry, bool isSeveral, bool i
         if (isSeveral)
             return false;
     }
-    auto rect = CGRectFromString(cartTextForKey(entry, "rectNDesc"));
-    auto text = cartTextForKey(entry, "strDesc");
+    auto rect = CGRectFromString(JsonField::text(entry, "rectNDesc"));
+    auto text = JsonField::text(entry, "strDesc");
     auto description = TLBLabel::getWithFrame(rect, text, cartRGB(51, 51, 51), cartFont(13));
     description->setBackgroundColor(UIColor::clearColor());
     description->numberOfLines = isShopRow ? 1 : 0;
@@ -335,7 +335,7 @@ void TLCSCHomePromCell::addCategoryExtras()
     imgvLine->setHidden(true);
     const Json* entry = promArraySize(model.aryPinLeiFrames) > 0 ? &model.aryPinLeiFrames.at(0) : nullptr;
     if (entry && entry->is_object() && !entry->empty()) {
-        auto tag = CGRectFromString(CartViewSupport::cartTextForKey(*entry, "rectNLabel"));
+        auto tag = CGRectFromString(JsonField::text(*entry, "rectNLabel"));
         double tagBottom = CartViewSupport::cartBottomOf(tag);
         auto triangle = viewTriangle->frame();
         viewTriangle->setFrame(CGRectMake(18, tagBottom, triangle.size.width, triangle.size.height));

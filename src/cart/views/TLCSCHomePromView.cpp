@@ -62,9 +62,9 @@ void TLCSCHomePromViewCell::setDictModel(const Json& promotion)
     double width = cartScreenWidth();
     bool isChoiceList = enumPromViewType == 1;
     bool isFirstRow = intIndex <= 1;
-    auto label = cartTextForKey(promotion, "promLabel");
-    auto description = cartTextForKey(promotion, "promDesc");
-    bool selected = cartTextForKey(promotion, "selected") == "Y";
+    auto label = JsonField::text(promotion, "promLabel");
+    auto description = JsonField::text(promotion, "promDesc");
+    bool selected = JsonField::text(promotion, "selected") == "Y";
 
     btnChoice->setHidden(!isChoiceList);
     btnChoice->setSelected(isChoiceList && selected);
@@ -110,7 +110,7 @@ void TLCSCHomePromViewCell::btnClickSelectedProm(UIControl&)
     if (!blockBtnClickSelectedProm)
         return;
     // The promotion already chosen raises the event as well; the cart screen decides.
-    Json params = { { "promotionId", CartViewSupport::cartTextForKey(_dictModel, "promId") } };
+    Json params = { { "promotionId", JsonField::text(_dictModel, "promId") } };
     blockBtnClickSelectedProm(params);
 }
 

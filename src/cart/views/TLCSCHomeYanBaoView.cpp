@@ -237,9 +237,9 @@ void TLCSCHomeYanBaoView::send(const Json& params)
 
 void TLCSCHomeYanBaoView::postCartAddWarranty(const Json& reply)
 {
-    if (cartTextForKey(reply, "isSuccess") == "Y")
+    if (JsonField::text(reply, "isSuccess") == "Y")
         return;
-    auto reason = cartTextForKey(reply, "failReason");
+    auto reason = JsonField::text(reply, "failReason");
     TLBUITools::showToastWithView(
         cartAppWindow(), reason.empty() ? std::nullopt : std::optional<std::string>(reason), 1.5f);
 }

@@ -93,8 +93,8 @@ void TLCSHuanGouGoodsCell::setupValue()
     btnSelected->setSelected(goods.isManualSelected == "Y");
     double side = huanGouItemSide();
     auto trunk = TLBUITools::getTrunkStringForMore(goods.skuName, "", side, 12, 2);
-    labName->setText(cartTextForKey(trunk, "str"));
-    double height = std::atof(cartTextForKey(trunk, "height").c_str());
+    labName->setText(JsonField::text(trunk, "str"));
+    double height = std::atof(JsonField::text(trunk, "height").c_str());
     if (trunk.is_object() && trunk.contains("height") && trunk["height"].is_number())
         height = trunk["height"].get<double>();
     labName->setFrame(CGRectMake(0, cartBottomOf(labPrice->frame()) + 3, side, height));

@@ -88,21 +88,14 @@ double fenLeiPaneWidth() { return CategoryTileLayout::paneWidth(); }
 // The banner's picture height for the pane width.
 double fenLeiBannerHeight() { return (fenLeiPaneWidth() - 16) * 70 / 227; }
 
-// The values of the second-level reply's banner arrive as they are: anything but a text counts as absent.
-std::string fenLeiBannerText(const Json& category, const char* key)
-{
-    auto found = category.find(key);
-    return found != category.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 void fenLeiTakeBanner(TL_FLYIJiModel& category, const Json& replied)
 {
     if (!replied.is_object())
         return;
-    category.imageUrl = fenLeiBannerText(replied, "imageUrl");
-    category.activityHtmlUrl = fenLeiBannerText(replied, "activityHtmlUrl");
-    category.activityTitle = fenLeiBannerText(replied, "activityTitle");
-    category.shareDesc = fenLeiBannerText(replied, "shareDesc");
+    category.imageUrl = JsonField::text(replied, "imageUrl");
+    category.activityHtmlUrl = JsonField::text(replied, "activityHtmlUrl");
+    category.activityTitle = JsonField::text(replied, "activityTitle");
+    category.shareDesc = JsonField::text(replied, "shareDesc");
 }
 
 std::string fenLeiLastSelectedTabPageName()

@@ -16,12 +16,6 @@ constexpr size_t recentCategoryLimit = 3;
 
 std::string recentCategoriesPath() { return TLBTool::getFilePathWithTuloCaches() + "/FenLeiLiShi.plist"; }
 
-std::string recentTextOf(const Json& entry, const char* key)
-{
-    auto found = entry.find(key);
-    return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 }
 
 std::optional<Json> TL_FLCunChu::getDicArray()
@@ -41,9 +35,9 @@ std::vector<Ref<TL_FLSanJIModel>> TL_FLCunChu::getModelArray()
     for (const auto& entry : *stored) {
         auto model = std::make_shared<TL_FLSanJIModel>();
         if (entry.is_object()) {
-            model->goodsTypeImgUrl = recentTextOf(entry, "goodsTypeImgUrl");
-            model->goodsTypeName = recentTextOf(entry, "goodsTypeName");
-            model->goodsTypeId = recentTextOf(entry, "goodsTypeId");
+            model->goodsTypeImgUrl = JsonField::text(entry, "goodsTypeImgUrl");
+            model->goodsTypeName = JsonField::text(entry, "goodsTypeName");
+            model->goodsTypeId = JsonField::text(entry, "goodsTypeId");
         }
         model->categoryHiddenCode = "N";
         models.push_back(std::move(model));

@@ -33,7 +33,8 @@ constexpr long long addressCheckTag = 3;
 
 std::string addressLine(const TLMMTShouHuoDiZhiListModel& address)
 {
-    return address.provinceName + address.cityName + address.districtName + address.townName + address.address;
+    return address.provinceName + address.cityName + address.districtName
+        + TLAddressModel::shownTownName(address.townId, address.townName) + address.address;
 }
 
 Ref<TLAddressModel> areaOfAddress(const TLMMTShouHuoDiZhiListModel& address)

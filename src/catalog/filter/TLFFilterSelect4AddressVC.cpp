@@ -74,7 +74,7 @@ Ref<TLAddressModel> TLFFilterSelect4AddressVC::handle4Address(const Json& levels
         if (!entry.is_object() || entry.empty())
             continue;
         area->setLevel(
-            static_cast<int>(index) + 1, GoodsEntry::textOf(entry, "code"), GoodsEntry::textOf(entry, "name"));
+            static_cast<int>(index) + 1, JsonField::description(entry, "code"), JsonField::description(entry, "name"));
     }
     return area;
 }

@@ -25,10 +25,7 @@ namespace {
 
 std::string divisionOf(const Json& area, const char* level, const char* key)
 {
-    auto found = area.find(level);
-    if (found == area.end() || !found->is_object())
-        return {};
-    return GoodsEntry::textOf(*found, key);
+    return JsonField::description(JsonField::object(area, level), key);
 }
 
 }
@@ -69,7 +66,7 @@ std::string TLFGLPeiSongAddressCell::strAddressWithAry(const std::vector<Ref<TLM
     if (!area.is_object() || area.empty())
         return {};
     std::string street;
-    auto addressId = GoodsEntry::textOf(area, "addressId");
+    auto addressId = JsonField::description(area, "addressId");
     if (!addresses.empty() && !addressId.empty()) {
         auto match = std::find_if(addresses.begin(), addresses.end(),
             [&](const Ref<TLMMTShouHuoDiZhiListModel>& address) { return address && address->ID == addressId; });

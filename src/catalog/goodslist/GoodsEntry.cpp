@@ -8,16 +8,6 @@
 
 namespace GoodsEntry {
 
-std::string textOf(const Json& entry, const char* key)
-{
-    if (!entry.is_object())
-        return {};
-    auto found = entry.find(key);
-    if (found == entry.end() || found->is_null())
-        return {};
-    return JsonDescription::describe(*found);
-}
-
 std::string priceText(const Json& entry)
 {
     // Compared as decimals: in single precision two prices a fen apart above about ¥131,072 would read as one.
@@ -29,13 +19,14 @@ std::string priceText(const Json& entry)
     auto lowest = priceOf("lowestSalePrice");
     auto highest = priceOf("highestSalePrice");
     if (lowest != highest)
-        return "￥" + textOf(entry, "lowestSalePrice") + "-" + textOf(entry, "highestSalePrice");
+        return "￥" + JsonField::description(entry, "lowestSalePrice") + "-"
+            + JsonField::description(entry, "highestSalePrice");
     if (lowest <= Decimal::zero())
         return "暂无价格";
-    return "￥" + textOf(entry, "lowestSalePrice");
+    return "￥" + JsonField::description(entry, "lowestSalePrice");
 }
 
-bool isOverseas(const Json& entry) { return textOf(entry, "marketTag") == "1"; }
+bool isOverseas(const Json& entry) { return JsonField::description(entry, "marketTag") == "1"; }
 
 std::optional<std::string> promoTagsType(const Json& entry)
 {
@@ -44,7 +35,7 @@ std::optional<std::string> promoTagsType(const Json& entry)
     auto tags = entry.find("promoTags");
     if (tags == entry.end() || !tags->is_object() || tags->empty())
         return std::nullopt;
-    return textOf(*tags, "promoType");
+    return JsonField::description(*tags, "promoType");
 }
 
 }

@@ -9,8 +9,6 @@
 // in their text form, so a number 1 and a string "1" are the same.
 namespace GoodsEntry {
 
-// The value's own text; "" for a missing or null value.
-std::string textOf(const Json& entry, const char* key);
 // "￥low-high" when the two prices differ, "暂无价格" when they are equal and not above 0, else "￥low", with the
 // digits as the reply gave them.
 std::string priceText(const Json& entry);

@@ -58,12 +58,12 @@ void TLFBrandBannerView::initWithFrame(const CGRect& frame)
 void TLFBrandBannerView::setDicBrandData(const Json& brand)
 {
     dicBrandData = brand;
-    imgvLogo->setImageURL(GoodsEntry::textOf(brand, "logo"));
-    name = GoodsEntry::textOf(brand, "name");
+    imgvLogo->setImageURL(JsonField::description(brand, "logo"));
+    name = JsonField::description(brand, "name");
     labName->setText(name);
     bool isSelfOperated = brand.is_object() && brand.contains("type") && JsonDescription::intValue(brand["type"]) == 1;
     labType->setText(isSelfOperated ? "途洛自营" : "");
-    appUrl = GoodsEntry::textOf(brand, "appUrl");
+    appUrl = JsonField::description(brand, "appUrl");
 
     imgvLogo->setFrame(CGRectMake(10, 13.5, 50, 15));
     double nameWidth = std::min(brandNameMaxWidth,

@@ -43,7 +43,7 @@ void TLFGLHeaderView::setDicSalesPromotionInfo(const Json& info)
 {
     dicSalesPromotionInfo = info;
     if (info.is_object() && !info.empty()) {
-        imgvSaleProm->setImageURL(GoodsEntry::textOf(info, "imgUrl"));
+        imgvSaleProm->setImageURL(JsonField::description(info, "imgUrl"));
         TLBExtension::setHeight(*imgvSaleProm, ControlStyle::screenWidth() * 95 / 320);
     } else {
         TLBExtension::setHeight(*imgvSaleProm, 0);

@@ -96,8 +96,8 @@ void TLFMoreView::applyItemStatesForGoods(const Json& goods)
     favourites->readFile();
     auto user = TLFUserInfo::shared();
     bool isLoggedIn = user->baseInfo && user->baseInfo->isLogined;
-    bool isFavourite
-        = favourites->isFavoriteWithSkuID(GoodsEntry::textOf(goods, "skuID"), GoodsEntry::textOf(goods, "goodsNo"));
+    bool isFavourite = favourites->isFavoriteWithSkuID(
+        JsonField::description(goods, "skuID"), JsonField::description(goods, "goodsNo"));
     maryItemButtons[favouriteItem]->setClickType(
         isFavourite && isLoggedIn ? TLFMoreItem::selectedClickType : TLFMoreItem::normalClickType);
 
@@ -112,7 +112,7 @@ void TLFMoreView::applyItemStatesForGoods(const Json& goods)
     }
     if (GoodsEntry::isOverseas(goods))
         maryItemButtons[addToCartItem]->setClickType(TLFMoreItem::normalClickType);
-    auto cardType = GoodsEntry::textOf(goods, "tuloCardType");
+    auto cardType = JsonField::description(goods, "tuloCardType");
     if (cardType == "ZDZK" || cardType == "ZSTK")
         maryItemButtons[addToCartItem]->setClickType(TLFMoreItem::disabledClickType);
 }

@@ -131,8 +131,8 @@ void TLGoodGridCell::fillBox(const ItemBox& box, const Json& entry)
     auto flag = box.control->viewWithTag(selfOperatedTag);
 
     box.imageView->setCommonContentMode(UIViewContentMode::ScaleAspectFit);
-    box.imageView->setImageURL(GoodsEntry::textOf(entry, "productImgURL"));
-    std::string goodsName = GoodsEntry::textOf(entry, "goodsName");
+    box.imageView->setImageURL(JsonField::description(entry, "productImgURL"));
+    std::string goodsName = JsonField::description(entry, "goodsName");
     box.titleLabel->setText(goodsName);
     box.priceLabel->setText(GoodsEntry::priceText(entry));
     reviews->setText(std::to_string(entry.is_object() && entry.contains("evaluatecount")
@@ -171,7 +171,7 @@ void TLGoodGridCell::fillBox(const ItemBox& box, const Json& entry)
         promoLabel->setImage(UIImage::imageNamed("biaoqian"));
         promoLabel->setHidden(false);
         flag->setHidden(true);
-    } else if (GoodsEntry::textOf(entry, "isBbc") == "Y") {
+    } else if (JsonField::description(entry, "isBbc") == "Y") {
         flag->setHidden(true);
     } else {
         flag->setHidden(false);

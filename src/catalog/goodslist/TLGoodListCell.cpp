@@ -132,8 +132,8 @@ void TLGoodListCell::setGoodsDict(const Json& entry)
     auto reviews = dynamicCast<UILabel>(contentView()->viewWithTag(reviewCountTag));
     auto flag = contentView()->viewWithTag(selfOperatedTag);
 
-    itemBgView->setImageURL(GoodsEntry::textOf(entry, "productImgURL"));
-    std::string goodsName = GoodsEntry::textOf(entry, "goodsName");
+    itemBgView->setImageURL(JsonField::description(entry, "productImgURL"));
+    std::string goodsName = JsonField::description(entry, "goodsName");
     reviews->setText(std::to_string(entry.is_object() && entry.contains("evaluatecount")
                              ? JsonDescription::intValue(entry["evaluatecount"])
                              : 0)
@@ -155,7 +155,7 @@ void TLGoodListCell::setGoodsDict(const Json& entry)
         zhangshangFlag->setHidden(true);
     }
 
-    bool isSelfOperated = GoodsEntry::textOf(entry, "isBbc") != "Y";
+    bool isSelfOperated = JsonField::description(entry, "isBbc") != "Y";
     flag->setHidden(!isSelfOperated);
     title->setText(isSelfOperated ? "        " + goodsName : goodsName);
 

@@ -456,8 +456,8 @@ void TLGoodListVC::requestFinish(TLBaseDataRequest& request, const Json& resultD
         return;
     }
     if (isNonEmptyObject(mdicFenLeiBCL)) {
-        auto pageName = GoodsEntry::textOf(mdicFenLeiBCL, "pageName");
-        auto prop3 = GoodsEntry::textOf(mdicFenLeiBCL, "prop3");
+        auto pageName = JsonField::description(mdicFenLeiBCL, "pageName");
+        auto prop3 = JsonField::description(mdicFenLeiBCL, "prop3");
         Json data = mdicFenLeiBCL;
         data.erase("pageName");
         data.erase("prop3");
@@ -738,7 +738,7 @@ Ref<UITableViewCell> TLGoodListVC::promotionCell(UITableView& table, const NSInd
     auto row = static_cast<size_t>(indexPath.row());
     std::string text = isBigPromo
         ? std::string("返回查看全部商品")
-        : "查看参与“" + GoodsEntry::textOf(row < promoInfo.size() ? promoInfo[row] : Json(), "text") + "”活动商品";
+        : "查看参与“" + JsonField::description(row < promoInfo.size() ? promoInfo[row] : Json(), "text") + "”活动商品";
     auto label = std::make_shared<UILabel>();
     label->initWithFrame(CGRectMake(-1, 4, width + 2, 36));
     label->setBackgroundColor(UIColor::whiteColor());
@@ -809,7 +809,7 @@ void TLGoodListVC::togglePromotion()
 {
     if (!isBigPromo) {
         isBigPromo = true;
-        _query->bigPromo = promoInfo.empty() ? std::string() : GoodsEntry::textOf(promoInfo[0], "id");
+        _query->bigPromo = promoInfo.empty() ? std::string() : JsonField::description(promoInfo[0], "id");
         requestWithAddMore(false);
         TLGoodListBCL::goodListShaiXuanType(3, "", trackingPageName(), trackingFromType());
     } else {

@@ -99,7 +99,7 @@ void TLGoodListVC::moreView(TLFMoreView& menu, std::int32_t index)
     switch (index) {
     case 0: {
         sendItemTracking("同品牌");
-        auto brandIds = GoodsEntry::textOf(goods, "brandIds");
+        auto brandIds = JsonField::description(goods, "brandIds");
         if (brandIds.empty())
             return;
         auto filter = _query->modelBigFilter;
@@ -135,8 +135,8 @@ void TLGoodListVC::moreView(TLFMoreView& menu, std::int32_t index)
         if (menu.maryItemButtons.size() < 3)
             return;
         auto clickType = menu.maryItemButtons[2]->clickType;
-        auto goodsNo = GoodsEntry::textOf(goods, "goodsNo");
-        auto skuID = GoodsEntry::textOf(goods, "skuID");
+        auto goodsNo = JsonField::description(goods, "goodsNo");
+        auto skuID = JsonField::description(goods, "skuID");
         auto favourites = std::make_shared<TLFavoritesListModel>();
         favourites->readFile();
         if (clickType == TLFMoreItem::normalClickType) {
@@ -166,8 +166,8 @@ void TLGoodListVC::moreView(TLFMoreView& menu, std::int32_t index)
         if (requestAddCart)
             requestAddCart->cancelRequest();
         requestAddCart = std::make_shared<TLCartAddRequest>();
-        requestAddCart->strSkuID = GoodsEntry::textOf(goods, "skuID");
-        requestAddCart->strGoodsNo = GoodsEntry::textOf(goods, "goodsNo");
+        requestAddCart->strSkuID = JsonField::description(goods, "skuID");
+        requestAddCart->strGoodsNo = JsonField::description(goods, "goodsNo");
         requestAddCart->strDistrictCode = TLLocationManager::getPrefreceAddressModel()->levelCode(3);
         requestAddCart->intNumber = 1;
         requestAddCart->intGoodsType = 0;
@@ -233,7 +233,7 @@ void TLGoodListVC::handleCartReply(const Json& reply)
     }
     Json promoID = "";
     if (isNonEmptyPromotion())
-        promoID = GoodsEntry::textOf(promoInfo[0], "id");
+        promoID = JsonField::description(promoInfo[0], "id");
     TLGoodListBCL::goodListClickAddShopingCartWithGoodsInfoDictL(_cartGoods, trackingFromType(), isBigPromo, promoID);
 }
 
@@ -244,8 +244,8 @@ void TLGoodListVC::pushGoodsDetailWithDict(const Json& goods)
         = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFPTGoodsDetailController"));
     if (!navigation || !detail)
         return;
-    detail->setValueForKey("goodsNo", Value(GoodsEntry::textOf(goods, "goodsNo")));
-    auto skuID = GoodsEntry::textOf(goods, "skuID");
+    detail->setValueForKey("goodsNo", Value(JsonField::description(goods, "goodsNo")));
+    auto skuID = JsonField::description(goods, "skuID");
     if (!skuID.empty())
         detail->setValueForKey("skuId", Value(skuID));
     detail->setValueForKey("prop27", Value("分类浏览"));
@@ -254,8 +254,8 @@ void TLGoodListVC::pushGoodsDetailWithDict(const Json& goods)
 
 void TLGoodListVC::imgvSalePromCicked()
 {
-    Json url = GoodsEntry::textOf(dicSalesPromotionInfo, "activityHtmlUrl");
-    Json title = GoodsEntry::textOf(dicSalesPromotionInfo, "activityTitle");
+    Json url = JsonField::description(dicSalesPromotionInfo, "activityHtmlUrl");
+    Json title = JsonField::description(dicSalesPromotionInfo, "activityTitle");
     if (!viewMore) {
         enterWeb(url, title);
         return;

@@ -69,14 +69,6 @@ std::string recommendPosition(const std::string& boxid, const std::string& group
     return boxid + "-" + groupID + "-0_" + std::to_string(position);
 }
 
-std::string textOf(const Json& dictionary, const char* key)
-{
-    if (!dictionary.is_object())
-        return "";
-    auto found = dictionary.find(key);
-    return found != dictionary.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 void styleDivider(SBTableViewCell& cell, const NSIndexPath& indexPath)
 {
     cell.setFltCommonDividerX(0.5);

@@ -34,8 +34,6 @@ std::string priceText(const Json& price);
 Ref<UIView> sectionHeader();
 // "<slot>-<group>-0_<position>", the position counted from 1.
 std::string recommendPosition(const std::string& boxid, const std::string& groupID, long position);
-// A text value of the dictionary; "" when missing, null or not a string.
-std::string textOf(const Json& dictionary, const char* key);
 // The row's divider: none on a section's first row, else the base cell's, inset half a point.
 void styleDivider(SBTableViewCell& cell, const NSIndexPath& indexPath);
 

@@ -94,9 +94,8 @@ void TLFXiangSiGoodsListVC::sendPage(const std::string& area)
     auto user = TLFUserInfo::shared();
     Json parameters { { "cid", TLBTool::getIDFA() }, { "from", "app" }, { "area", area }, { "boxid", boxid },
         { "uni", boxid }, { "imagesize", "160" }, { "currentpage", std::to_string(page) }, { "pagesize", "20" },
-        { "pid", SimilarGoodsLayout::textOf(dicBaseData(), "pid") },
-        { "sid", SimilarGoodsLayout::textOf(dicBaseData(), "sid") }, { "uid", user->profileID },
-        { "mg", user->gradeName } };
+        { "pid", JsonField::text(dicBaseData(), "pid") }, { "sid", JsonField::text(dicBaseData(), "sid") },
+        { "uid", user->profileID }, { "mg", user->gradeName } };
     WeakRef<TLFXiangSiGoodsListVC> weakSelf = self<TLFXiangSiGoodsListVC>();
     TLNetRequestModel::defaultModel()
         ->url(ServiceHosts::setting(TLRBigDataRecommend::hostSetting) + TLRBigDataRecommend::path)
@@ -179,7 +178,7 @@ void TLFXiangSiGoodsListVC::didBeginLoadData(PullRefreshView& view)
 
 std::string TLFXiangSiGoodsListVC::getGroupIDWithMaima_param(const Json& goods)
 {
-    std::string fields = SimilarGoodsLayout::textOf(goods, "maima_param");
+    std::string fields = JsonField::text(goods, "maima_param");
     if (fields.empty())
         return "";
     std::vector<std::string> parts;
@@ -230,8 +229,8 @@ void TLFXiangSiGoodsListVC::pushGoodsDetailVCWithDic(const Json& goods, long ind
         = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFPTGoodsDetailController"));
     if (!navigation || !detail)
         return;
-    detail->setValueForKey("goodsNo", Value(SimilarGoodsLayout::textOf(goods, "pid")));
-    auto sku = SimilarGoodsLayout::textOf(goods, "sid");
+    detail->setValueForKey("goodsNo", Value(JsonField::text(goods, "pid")));
+    auto sku = JsonField::text(goods, "sid");
     if (!sku.empty())
         detail->setValueForKey("skuId", Value(sku));
     if (index >= 0)

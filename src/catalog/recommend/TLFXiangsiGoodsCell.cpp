@@ -21,7 +21,7 @@ void TLFXiangsiGoodsCell::initWithStyle(UITableViewCellStyle style, const std::s
 
 void TLFXiangsiGoodsCell::setContent(const Json& goods)
 {
-    imgvGoods->setImageURL(SimilarGoodsLayout::textOf(goods, "iurl"));
-    lblName->setText(SimilarGoodsLayout::textOf(goods, "pn"));
+    imgvGoods->setImageURL(JsonField::text(goods, "iurl"));
+    lblName->setText(JsonField::text(goods, "pn"));
     lblPrice->setText(SimilarGoodsLayout::priceText(goods.is_object() ? goods.value("price", Json()) : Json()));
 }

@@ -22,8 +22,8 @@ void TLXiangSiSPCell::initWithStyle(UITableViewCellStyle style, const std::strin
 
 void TLXiangSiSPCell::setContent(const Json& product)
 {
-    imgvGoods->setImageURL(SimilarGoodsLayout::textOf(product, "thumbImgUrl"));
-    lblName->setText(SimilarGoodsLayout::textOf(product, "skuName"));
+    imgvGoods->setImageURL(JsonField::text(product, "thumbImgUrl"));
+    lblName->setText(JsonField::text(product, "skuName"));
     lblPrice->setText(SimilarGoodsLayout::priceText(product.is_object() ? product.value("skuPrice", Json()) : Json()));
 }
 

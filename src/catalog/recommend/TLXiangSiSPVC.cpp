@@ -73,8 +73,8 @@ void TLXiangSiSPVC::req_GuessUrLik_URL()
     parameters->uni = strBoxid;
     parameters->currentpage = "1";
     parameters->pagesize = "40";
-    parameters->pid = SimilarGoodsLayout::textOf(dicBaseData(), "goodsNo");
-    parameters->sid = SimilarGoodsLayout::textOf(dicBaseData(), "skuID");
+    parameters->pid = JsonField::text(dicBaseData(), "goodsNo");
+    parameters->sid = JsonField::text(dicBaseData(), "skuID");
     auto request = std::make_shared<TLRBigDataRecommend>();
     request->modelReqParam = parameters;
     reqGuessUrLik = request;
@@ -146,8 +146,7 @@ void TLXiangSiSPVC::tableViewDidSelectRowAtIndexPath(UITableView& table, const N
 
 void TLXiangSiSPVC::pushGoodsDetailVCWithDic(const Json& product)
 {
-    openProductPage(
-        SimilarGoodsLayout::textOf(product, "goodsNo"), SimilarGoodsLayout::textOf(product, "skuID"), std::nullopt);
+    openProductPage(JsonField::text(product, "goodsNo"), JsonField::text(product, "skuID"), std::nullopt);
 }
 
 void TLXiangSiSPVC::pushGoodsDetailVCWithModel(const TLMBigDataProductInfo& product, long index)

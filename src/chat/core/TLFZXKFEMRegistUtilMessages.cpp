@@ -33,14 +33,6 @@ constexpr const char* baseChatScreen = "TLFZXKFBaseChatVC";
 constexpr const char* serviceChatScreen = "TLFZXKFKeFuChatVC";
 constexpr const char* callScreen = "CallSessionViewController";
 
-std::string hubText(const Json& dictionary, const char* key)
-{
-    if (!dictionary.is_object())
-        return {};
-    auto found = dictionary.find(key);
-    return found != dictionary.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 bool hasKey(const Json& dictionary, const char* key) { return dictionary.is_object() && dictionary.contains(key); }
 
 long long bodyType(const Ref<EMMessage>& message)
@@ -57,7 +49,7 @@ std::string previewOf(const Ref<EMMessage>& message, const Ref<IEMMessageBody>& 
     switch (body->messageBodyType) {
     case 1:
         if (hasKey(message->ext, "emoticon"))
-            return hubText(message->ext["emoticon"], "chineseTitle");
+            return JsonField::text(message->ext["emoticon"], "chineseTitle");
         return ConvertToCommonEmoticonsHelper::convertToSystemEmoticonsNew(body->text);
     case 2:
         return "[图片]";
@@ -197,7 +189,7 @@ long long TLFZXKFEMRegistUtil::getComdMessageState(const Ref<EMMessage>& message
     if (action == "offline")
         return 0;
     if (action == "chatRsp") {
-        auto operatorID = hubText(message->ext, "operatorID");
+        auto operatorID = JsonField::text(message->ext, "operatorID");
         if (operatorID == "-1")
             return 2;
         if (operatorID == "-2")
@@ -234,7 +226,7 @@ std::vector<Ref<EMConversation>> TLFZXKFEMRegistUtil::filterKeFuList()
         auto latest = conversation->latestMessage();
         Json latestExt = latest ? latest->ext : Json();
         for (auto* key : { "operatorType", "companyID", "skillID", "companyName", "operatorID" }) {
-            auto value = hubText(latestExt, key);
+            auto value = JsonField::text(latestExt, key);
             if (!value.empty())
                 ext[key] = value;
         }
@@ -259,8 +251,8 @@ std::vector<Ref<EMConversation>> TLFZXKFEMRegistUtil::filterKeFuList()
         Json ext { { "companyID", "3" }, { "companyName", callCentreName }, { "operatorType", "1" } };
         auto latest = callCentre->latestMessage();
         if (latest && latest->ext.is_object()) {
-            ext["operatorID"] = hubText(latest->ext, "operatorID");
-            ext["skillID"] = hubText(latest->ext, "skillID");
+            ext["operatorID"] = JsonField::text(latest->ext, "operatorID");
+            ext["skillID"] = JsonField::text(latest->ext, "skillID");
         }
         callCentre->setExt(ext);
         rows.insert(rows.begin(), callCentre);
@@ -511,24 +503,24 @@ void TLFZXKFEMRegistUtil::gotoChatVC(const Ref<UIViewController>& screen, const 
 bool TLFZXKFEMRegistUtil::chatNotifationShow(const Ref<UILocalNotification>& notification)
 {
     if (!notification || !notification->userInfo.is_object() || notification->userInfo.empty()
-        || hubText(notification->userInfo, "ChatType") != "LocalMessage")
+        || JsonField::text(notification->userInfo, "ChatType") != "LocalMessage")
         return false;
     auto& info = notification->userInfo;
-    _notificationChatter = hubText(info, "chatter");
-    _notificationOperatorType = hubText(info, "operatorType");
+    _notificationChatter = JsonField::text(info, "chatter");
+    _notificationOperatorType = JsonField::text(info, "operatorType");
     auto conversation = EaseMob::sharedInstance()->conversationForChatter(_notificationChatter, true);
     Json ext = conversation->ext();
     bool isCallCentre = _notificationOperatorType == "1";
     if (ext.is_object()) {
-        ext["operatorID"] = hubText(info, "operatorID");
+        ext["operatorID"] = JsonField::text(info, "operatorID");
         if (isCallCentre)
-            ext["skillID"] = hubText(info, "skillID");
+            ext["skillID"] = JsonField::text(info, "skillID");
     } else {
-        ext = Json { { "operatorID", hubText(info, "operatorID") }, { "operatorType", _notificationOperatorType },
-            { "companyID", hubText(info, "companyID") },
-            { "companyName", isCallCentre ? std::string(callCentreName) : hubText(info, "companyName") } };
+        ext = Json { { "operatorID", JsonField::text(info, "operatorID") },
+            { "operatorType", _notificationOperatorType }, { "companyID", JsonField::text(info, "companyID") },
+            { "companyName", isCallCentre ? std::string(callCentreName) : JsonField::text(info, "companyName") } };
         if (isCallCentre)
-            ext["skillID"] = hubText(info, "skillID");
+            ext["skillID"] = JsonField::text(info, "skillID");
     }
     conversation->setExt(ext);
 

@@ -30,14 +30,6 @@ void saveCached(const Json& value, const char* key) { TLBTool::setNSUserDefaults
 
 Json cached(const char* key) { return TLBTool::getNSUserDefaultsValueForKey(key); }
 
-std::string toolboxText(const Json& dictionary, const char* key)
-{
-    if (!dictionary.is_object())
-        return {};
-    auto found = dictionary.find(key);
-    return found != dictionary.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 bool isEmoticonFileName(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\?#%") == std::string::npos;
@@ -151,7 +143,7 @@ Ref<UIImage> TLFZXKFEMRegistUtil::getBigEmotionImgWithEMMessage(
 {
     if (!message || !message->ext.is_object())
         return nullptr;
-    auto name = toolboxText(message->ext["emoticon"], "name");
+    auto name = JsonField::text(message->ext["emoticon"], "name");
     if (name.size() >= 2 && name.front() == '[')
         name = name.substr(1, name.size() - 2);
     // The name comes from the other side: it may name one file of the package, nothing outside it.

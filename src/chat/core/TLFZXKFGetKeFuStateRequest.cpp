@@ -8,16 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-namespace {
-
-std::string entryText(const Json& entry, const char* key)
-{
-    auto found = entry.find(key);
-    return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-}
-
 TULO_REGISTER_CLASS(TLFZXKFGetKeFuStateRequest, TULO_PROPERTY(aryDic), TULO_PROPERTY(isOpen))
 
 TLFZXKFGetKeFuStateRequest::TLFZXKFGetKeFuStateRequest() { _stateTable[TLFZXKFEMRegistUtil::callCentreChatter] = "1"; }
@@ -41,14 +31,14 @@ Json TLFZXKFGetKeFuStateRequest::getDicParam()
         for (const auto& entry : aryDic) {
             if (!entry.is_object())
                 continue;
-            auto type = entryText(entry, "companyType");
-            matchingType = entryText(entry, "matchingType");
+            auto type = JsonField::text(entry, "companyType");
+            matchingType = JsonField::text(entry, "matchingType");
             if (type == "1")
                 addCompany("1", std::string());
             else if (type == "2")
-                addCompany("2", entryText(entry, matchingType == "Y" ? "pinJie" : "bbcShopId"));
+                addCompany("2", JsonField::text(entry, matchingType == "Y" ? "pinJie" : "bbcShopId"));
             else if (type == "3")
-                addCompany("3", entryText(entry, "bbcShopId"));
+                addCompany("3", JsonField::text(entry, "bbcShopId"));
         }
     }
     if (companies.empty())
@@ -71,10 +61,10 @@ void TLFZXKFGetKeFuStateRequest::handleReqSuccResult()
             if (!entry.is_object())
                 continue;
             auto model = std::make_shared<TLFZXKFKeFuStateModel>();
-            model->ocsStateID = entryText(entry, "ocsStateID");
-            model->ocsState = entryText(entry, "ocsState");
-            model->ocsStateName = entryText(entry, "companyName");
-            model->companyType = entryText(entry, "companyType");
+            model->ocsStateID = JsonField::text(entry, "ocsStateID");
+            model->ocsState = JsonField::text(entry, "ocsState");
+            model->ocsStateName = JsonField::text(entry, "companyName");
+            model->companyType = JsonField::text(entry, "companyType");
             if (model->ocsStateName.empty())
                 model->ocsStateName = "客服";
             if (model->ocsStateID == TLFZXKFEMRegistUtil::callCentreChatter)
@@ -92,7 +82,7 @@ void TLFZXKFGetKeFuStateRequest::handleReqSuccResult()
     }
     if (!models.empty())
         aryState = std::move(models);
-    isOpen = reply.is_object() && entryText(reply, "ocsSwitch") == "Y";
+    isOpen = reply.is_object() && JsonField::text(reply, "ocsSwitch") == "Y";
 }
 
 bool TLFZXKFGetKeFuStateRequest::getStateForChartId(const std::string& chatter) const

@@ -30,20 +30,12 @@ constexpr const char* connectionVersionCode = "4.3.2";
 constexpr const char* connectionVersionNum = "69";
 constexpr const char* connectionConnectFailedText = "联系客服失败";
 
-std::string connectionExtText(const Json& ext, const char* key)
-{
-    if (!ext.is_object())
-        return {};
-    auto found = ext.find(key);
-    return found != ext.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 // "A, else B": the first non-empty text; the key stays out when both are empty.
 void connectionPutEither(Json& into, const char* key, const Json& first, const Json& second)
 {
-    auto value = connectionExtText(first, key);
+    auto value = JsonField::text(first, key);
     if (value.empty())
-        value = connectionExtText(second, key);
+        value = JsonField::text(second, key);
     if (!value.empty())
         into[key] = value;
 }
@@ -319,11 +311,11 @@ void TLFZXKFKeFuChatVC::judjeChangeKeFu(const Ref<EMMessage>& message)
 {
     if (!message || !message->ext.is_object())
         return;
-    auto operatorID = connectionExtText(message->ext, "operatorID");
-    auto skillID = connectionExtText(message->ext, "skillID");
+    auto operatorID = JsonField::text(message->ext, "operatorID");
+    auto skillID = JsonField::text(message->ext, "skillID");
     Json current = conversation ? conversation->ext() : Json();
-    bool changesAgent = !operatorID.empty() && operatorID != connectionExtText(current, "operatorID");
-    bool changesSkill = enumKufuStype == 0 && !skillID.empty() && skillID != connectionExtText(current, "skillID");
+    bool changesAgent = !operatorID.empty() && operatorID != JsonField::text(current, "operatorID");
+    bool changesSkill = enumKufuStype == 0 && !skillID.empty() && skillID != JsonField::text(current, "skillID");
     if (!changesAgent && !changesSkill)
         return;
     writeConversationExt([&](Json& ext) {
@@ -339,7 +331,7 @@ void TLFZXKFKeFuChatVC::judjeChangeKeFu(const Ref<EMMessage>& message)
 void TLFZXKFKeFuChatVC::updateTitleViewIsOnline(bool online)
 {
     viewTitle()->setImgvIsOnline(
-        online || isRecoreOnline_, connectionExtText(conversation ? conversation->ext() : Json(), "companyName"));
+        online || isRecoreOnline_, JsonField::text(conversation ? conversation->ext() : Json(), "companyName"));
 }
 
 void TLFZXKFKeFuChatVC::setChatToolBarState(bool online)

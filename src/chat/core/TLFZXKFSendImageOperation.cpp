@@ -3,7 +3,6 @@
 #include "src/chat/screens/ChatSendHelper.h"
 
 #include "platform/core/DispatchQueue.h"
-#include "platform/core/NSFileManager.h"
 #include "platform/core/Registration.h"
 #include "platform/kits/EMMessage.h"
 
@@ -23,14 +22,9 @@ void TLFZXKFSendImageOperation::initWithUrl(const std::string& path, const std::
 void TLFZXKFSendImageOperation::main()
 {
     auto sent = std::make_shared<DispatchSemaphore>(0);
-    auto path = strImageUrl_;
+    // The picture stays where it was copied from the album: the sent message shows, opens and saves that file.
     auto message = ChatSendHelper::sendImageMessageWithImageUrl(
-        path, strUserName_, false, false, dicExt_, [sent, path](bool isSuccess, const Ref<EMMessage>&) {
-            // FIXME: a file that cannot be removed only stays behind.
-            if (isSuccess)
-                NSFileManager::defaultManager()->removeItemAtPath(path);
-            sent->signal();
-        });
+        strImageUrl_, strUserName_, false, false, dicExt_, [sent](bool, const Ref<EMMessage>&) { sent->signal(); });
     if (!message) {
         sent->signal();
     } else if (blockSend_) {

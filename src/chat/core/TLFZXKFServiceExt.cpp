@@ -13,14 +13,6 @@
 
 namespace {
 
-std::string serviceExtText(const Json& dictionary, const char* key)
-{
-    if (!dictionary.is_object())
-        return {};
-    auto found = dictionary.find(key);
-    return found != dictionary.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 Json serviceNewestMessageExt(const Ref<EMConversation>& conversation)
 {
     auto latest = conversation->latestMessage();
@@ -36,7 +28,7 @@ void writeServiceChatExt(
     Json ext = conversation->ext();
     Json messageExt = serviceNewestMessageExt(conversation);
     if (ext.is_object()) {
-        if (auto operatorID = serviceExtText(messageExt, "operatorID"); !operatorID.empty())
+        if (auto operatorID = JsonField::text(messageExt, "operatorID"); !operatorID.empty())
             ext["operatorID"] = operatorID;
         if (!entry.companyId.empty())
             ext["companyID"] = entry.companyId;
@@ -47,7 +39,7 @@ void writeServiceChatExt(
         ext = Json { { "companyID", entry.companyId }, { "companyName", entry.ocsStateName },
             { "operatorType", operatorType } };
         if (messageExt.is_object())
-            ext["operatorID"] = serviceExtText(messageExt, "operatorID");
+            ext["operatorID"] = JsonField::text(messageExt, "operatorID");
     }
     conversation->setExt(ext);
 }
@@ -61,15 +53,15 @@ void writeCallCentreChatExt(const Ref<EMConversation>& conversation)
         if (!messageExt.is_object())
             return;
         for (const char* key : { "skillID", "operatorID" }) {
-            if (auto value = serviceExtText(messageExt, key); !value.empty())
+            if (auto value = JsonField::text(messageExt, key); !value.empty())
                 ext[key] = value;
         }
     } else {
         ext = Json { { "companyID", "3" }, { "companyName", TLFZXKFEMRegistUtil::callCentreName },
             { "operatorType", "1" } };
         if (messageExt.is_object()) {
-            ext["operatorID"] = serviceExtText(messageExt, "operatorID");
-            ext["skillID"] = serviceExtText(messageExt, "skillID");
+            ext["operatorID"] = JsonField::text(messageExt, "operatorID");
+            ext["skillID"] = JsonField::text(messageExt, "skillID");
         }
     }
     conversation->setExt(ext);
@@ -95,7 +87,7 @@ void takeConnectedAgent(Json& conversationExt, const Json& answerExt)
     if (!conversationExt.is_object())
         conversationExt = Json::object();
     for (const char* key : { "operatorID", "sessionId" }) {
-        if (auto value = serviceExtText(answerExt, key); !value.empty())
+        if (auto value = JsonField::text(answerExt, key); !value.empty())
             conversationExt[key] = value;
         else
             conversationExt.erase(key);

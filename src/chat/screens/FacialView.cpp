@@ -32,12 +32,6 @@ std::string facialImageName(size_t index)
     return name;
 }
 
-std::string facialEntryText(const Json& entry, const char* key)
-{
-    auto value = entry.is_object() ? entry.value(key, Json()) : Json();
-    return value.is_string() ? value.get<std::string>() : std::string();
-}
-
 }
 
 TULO_REGISTER_CLASS(FacialView)
@@ -199,7 +193,7 @@ void FacialView::loadTigerFacialViewsWithEmotionArray(const Json& emoticons)
         button->initWithFrame(
             CGRectMake(x + 17 + column * itemWidth, margin + row * (margin + itemHeight), itemWidth, itemHeight),
             folder.empty() ? nullptr : UIImage::imageWithContentsOfFile(folder + "/" + cover),
-            facialEntryText(emoticons[index], "name"), facialEntryText(emoticons[index], "icon"));
+            JsonField::text(emoticons[index], "name"), JsonField::text(emoticons[index], "icon"));
         button->tag = firstButtonTag + static_cast<long long>(index);
         button->accessibilityLabel = button->strChineseTitle;
         button->addTarget(self<FacialView>(), &FacialView::btnBigFaceClicked, UIControlEvents::TouchUpInside);

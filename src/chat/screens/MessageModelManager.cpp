@@ -12,12 +12,6 @@
 
 namespace {
 
-std::string extText(const Json& ext, const char* key)
-{
-    auto found = ext.is_object() ? ext.find(key) : ext.end();
-    return ext.is_object() && found != ext.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 // The boolean value of an ext entry: a Boolean, a number other than 0, or a text starting as a true one.
 bool extBool(const Json& ext, const char* key)
 {
@@ -52,7 +46,7 @@ Ref<MessageModel> MessageModelManager::modelWithMessage(const Ref<EMMessage>& me
         return nullptr;
     auto body = message->firstBody();
     auto loginInfo = EaseMob::sharedInstance()->loginInfo();
-    auto me = extText(loginInfo, "username");
+    auto me = JsonField::text(loginInfo, "username");
 
     auto model = std::make_shared<MessageModel>();
     model->isRead = message->isRead;
@@ -63,7 +57,7 @@ Ref<MessageModel> MessageModelManager::modelWithMessage(const Ref<EMMessage>& me
     model->isPlaying = false;
     model->isChatGroup = message->isGroup;
     const Json& ext = message->ext;
-    model->username = extText(ext, "operatorName");
+    model->username = JsonField::text(ext, "operatorName");
     if (ext.is_object() && ext.contains("viewType"))
         model->viewType = 1;
     else if (ext.is_object() && ext.contains("emoticon"))
@@ -71,9 +65,9 @@ Ref<MessageModel> MessageModelManager::modelWithMessage(const Ref<EMMessage>& me
     model->headImageURL.clear();
 
     if (model->viewType == 1) {
-        model->viewClassStr = extText(ext, "viewType");
+        model->viewClassStr = JsonField::text(ext, "viewType");
         model->isEvaluated = extBool(ext, "isEvaluated");
-        model->score = extText(ext, "score");
+        model->score = JsonField::text(ext, "score");
         return model;
     }
     if (model->viewType == 2)

@@ -18,16 +18,6 @@
 
 TULO_REGISTER_CLASS(TLFZXKFChatBroseView)
 
-namespace {
-
-std::string historyText(const Json& entry, const char* key)
-{
-    auto found = entry.is_object() ? entry.find(key) : entry.end();
-    return entry.is_object() && found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-}
-
 void TLFZXKFChatBroseView::initWithFrameContentWidth(const CGRect& frame, double contentWidth)
 {
     TLFBZXKFRightVertorView::initWithFrameContentWidth(frame, contentWidth);
@@ -66,9 +56,9 @@ Ref<UITableViewCell> TLFZXKFChatBroseView::tableViewCellForRowAtIndexPath(
         cell->tableViewCell(tableView, indexPath, true);
     }
     const auto& entry = aryData.at(static_cast<size_t>(indexPath.row()));
-    cell->setContentModel(Json { { "goodsImage", historyText(entry, "GOODSIMGURL") },
-        { "goodsName", historyText(entry, "GOODSNAME") }, { "goodsPrice", historyText(entry, "SALEPRICE") },
-        { "goodsShareUrl", historyText(entry, "GOODSSHAREURL") } });
+    cell->setContentModel(Json { { "goodsImage", JsonField::text(entry, "GOODSIMGURL") },
+        { "goodsName", JsonField::text(entry, "GOODSNAME") }, { "goodsPrice", JsonField::text(entry, "SALEPRICE") },
+        { "goodsShareUrl", JsonField::text(entry, "GOODSSHAREURL") } });
     WeakRef<TLFZXKFChatBroseView> weakSelf = self<TLFZXKFChatBroseView>();
     cell->setBlockSendGoodsUrl([weakSelf](const std::string& url) {
         if (auto strongSelf = weakSelf.lock())
@@ -84,6 +74,6 @@ void TLFZXKFChatBroseView::tableViewDidSelectRowAtIndexPath(UITableView& tableVi
         return;
     const auto& entry = aryData.at(static_cast<size_t>(indexPath.row()));
     auto screen = ViewController::viewController(*this);
-    TLFZXKFManager::jumpToAppPage(0, screen ? screen->navigationController() : nullptr, historyText(entry, "GOODSID"),
-        historyText(entry, "SKUID"));
+    TLFZXKFManager::jumpToAppPage(0, screen ? screen->navigationController() : nullptr,
+        JsonField::text(entry, "GOODSID"), JsonField::text(entry, "SKUID"));
 }

@@ -41,6 +41,16 @@ std::string TLAddressModel::levelName(int level) const
     return isLevel(level) ? (this->*addressModelNames[level - 1]).value_or("") : std::string();
 }
 
+std::string TLAddressModel::regionText() const
+{
+    std::string text;
+    for (int level = 1; level <= 4; ++level) {
+        if (!namesNoPlace(levelCode(level)))
+            text += levelName(level);
+    }
+    return text;
+}
+
 void TLAddressModel::setLevel(int level, const std::string& code, const std::string& name)
 {
     if (!isLevel(level))

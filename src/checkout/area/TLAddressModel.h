@@ -36,6 +36,16 @@ public:
     std::string levelCode(int level) const;
     std::string levelName(int level) const;
     void setLevel(int level, const std::string& code, const std::string& name);
+    // The chosen levels' names joined, as the region reads: a level the store codes with a leading "#" is its
+    // "暂不选择", a choice to name no place there, and is left out.
+    std::string regionText() const;
+    // A town code of that choice.
+    static bool namesNoPlace(const std::string& code) { return code.starts_with('#'); }
+    // A town's name as a region reads it: nothing for that choice.
+    static std::string shownTownName(const std::string& code, const std::string& name)
+    {
+        return namesNoPlace(code) ? std::string() : name;
+    }
     // Makes every code and name absent, as a lookup without a reply leaves them.
     void clearLevels();
 };

@@ -75,7 +75,8 @@ Ref<UIButton> addPanelTitleBar(Page& page, void (Page::*back)(UIControl&), void 
 
 std::string panelRowText(const TLFAddressViewShouHuoDiZhiListModel& row)
 {
-    return row.provinceName + row.cityName + row.districtName + row.townName + row.address;
+    return row.provinceName + row.cityName + row.districtName + TLAddressModel::shownTownName(row.townId, row.townName)
+        + row.address;
 }
 
 }

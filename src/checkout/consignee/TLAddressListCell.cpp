@@ -1,5 +1,6 @@
 #include "src/checkout/consignee/TLAddressListCell.h"
 
+#include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/consignee/ConsigneeSupport.h"
 #include "src/foundation/PersonalNumberMask.h"
 #include "src/ui/controls/JustTouchButton.h"
@@ -184,7 +185,9 @@ void TLAddressListCell::setAddressDict(const Json& addressDict)
 std::string TLAddressListCell::getAddressString(const Json& addressDict)
 {
     std::string text = JsonField::text(addressDict, "provinceName") + JsonField::text(addressDict, "cityName")
-        + JsonField::text(addressDict, "districtName") + JsonField::text(addressDict, "townName")
+        + JsonField::text(addressDict, "districtName")
+        + TLAddressModel::shownTownName(
+            JsonField::text(addressDict, "townId"), JsonField::text(addressDict, "townName"))
         + JsonField::text(addressDict, "address");
     if (consigneeFlagIsTrue(addressDict, "isDefault"))
         return getDefaultAddressString(text);

@@ -180,7 +180,7 @@ std::string TLFPTBianJiShouHuoRenDiZhi::getRegionString()
     auto model = currentAddressModel();
     if (model->levelName(1).empty())
         return {};
-    return model->levelName(1) + model->levelName(2) + model->levelName(3) + model->levelName(4);
+    return model->regionText();
 }
 
 void TLFPTBianJiShouHuoRenDiZhi::initVariable()
@@ -340,22 +340,7 @@ Ref<UITableViewCell> TLFPTBianJiShouHuoRenDiZhi::makeRegionRow()
     _lab_region->setFont(UIFont::systemFontOfSize(13));
     _lab_region->setTextColor(modify ? editorGrey(204) : editorGrey(51));
     _lab_region->setLineBreakMode(NSLineBreakMode::ByTruncatingMiddle);
-    auto model = currentAddressModel();
-    auto town = model->levelName(4);
-    if (!modify && Text::hasPrefix(model->levelCode(4), "#") && !town.empty()) {
-        // The server marks some towns with a leading "#" in their code: their name shows in red.
-        auto attributed = NSMutableAttributedString::create(region,
-            NSAttributes { { NSFontAttributeName, Value(_lab_region->font()) },
-                { NSForegroundColorAttributeName, Value(_lab_region->textColor()) } });
-        size_t townLength = Text::utf16Length(town);
-        size_t regionLength = Text::utf16Length(region);
-        attributed->addAttribute(NSForegroundColorAttributeName,
-            Value(UIColor::colorWithRed(239.0 / 255, 48.0 / 255, 48.0 / 255, 1)),
-            NSMakeRange(regionLength - std::min(townLength, regionLength), std::min(townLength, regionLength)));
-        _lab_region->setAttributedText(attributed);
-    } else {
-        _lab_region->setText(region);
-    }
+    _lab_region->setText(region);
     cell->contentView()->addSubview(_lab_region);
     if (!modify) {
         auto arrow = std::make_shared<UIImageView>();
@@ -520,20 +505,10 @@ void TLFPTBianJiShouHuoRenDiZhi::addressSelectDidConfirmAddress(const Ref<TLAddr
 bool TLFPTBianJiShouHuoRenDiZhi::checkFormShouHuoRen()
 {
     std::string name = _textFieldShouHuoRen ? _textFieldShouHuoRen->text() : rowText(0);
-    auto trimmed = editorTrimmed(name);
-    if (trimmed.empty()) {
-        showToastWithMessage(std::string("请输入收货人姓名"));
-        return true;
-    }
-    if (Text::utf16Length(trimmed) > 20) {
-        showToastWithMessage(std::string("收货人姓名长度最多为20个字"));
-        return true;
-    }
-    if (!TLBCheckRule::tlCheckName(name)) {
-        showToastWithMessage(std::string("请输入正确的姓名"));
-        return true;
-    }
-    return false;
+    auto fault = TLBCheckRule::consigneeNameFault(name);
+    if (fault)
+        showToastWithMessage(*fault);
+    return fault.has_value();
 }
 
 bool TLFPTBianJiShouHuoRenDiZhi::checkFormPhoneNum()

@@ -1,5 +1,6 @@
 #include "src/checkout/consignee/TLFShouHuoDiZhiCell.h"
 
+#include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/consignee/ConsigneeSupport.h"
 #include "src/checkout/consignee/TLMMTShouHuoDiZhiListModel.h"
 #include "src/foundation/PersonalNumberMask.h"
@@ -94,7 +95,8 @@ void TLFShouHuoDiZhiCell::setModel(const Ref<TLMMTShouHuoDiZhiListModel>& model)
     double width = consigneeScreenWidth();
     labName->setText(model->name);
     labTel->setText(PersonalNumberMask::phone(!model->mobile.empty() ? model->mobile : model->phone));
-    labAddress->setText(model->provinceName + model->cityName + model->districtName + model->townName + model->address);
+    auto town = TLAddressModel::shownTownName(model->townId, model->townName);
+    labAddress->setText(model->provinceName + model->cityName + model->districtName + town + model->address);
 
     auto nameSize = TextMetrics::sizeWithFont(
         model->name, labName->font(), CGSize { width / 2, 19.5 }, NSLineBreakMode::ByWordWrapping);

@@ -385,23 +385,22 @@ void TLOlderConsigneeFormVC::saveForm()
         fieldPhone->setText(_shouJiHaoMaStr);
     if (textDetail)
         textDetail->setText(_xiangXiDiZhiStr);
-    std::optional<std::string> failure;
-    if (_shouHuoRen.empty())
-        failure = "请输入收货人姓名";
-    else if (Text::utf16Length(_shouHuoRen) > 20)
-        failure = "收货人姓名长度最多为20个字";
-    else if (!TLBCheckRule::tlCheckName(_shouHuoRen))
-        failure = "请输入正确的姓名";
-    else if (_shouJiHaoMaStr.empty())
-        failure = "请输入手机号";
-    else if (phoneCheckFails())
-        failure = "请输入正确的手机号";
-    else if (!isOrderModification() && (_diQu_ShengStr.empty() || _diQu_ShiStr.empty() || _diQu_QuStr.empty()))
-        failure = "请选择您所在的地区";
-    else if (_xiangXiDiZhiStr.empty())
-        failure = "请输入详细地址";
-    else if (Text::utf16Length(_xiangXiDiZhiStr) > 50)
-        failure = "详细地址长度最多为50个字符";
+    // The name first, by the rule every consignee form shares; then the rest of the form in order.
+    auto failure = [&]() -> std::optional<std::string> {
+        if (auto fault = TLBCheckRule::consigneeNameFault(_shouHuoRen))
+            return fault;
+        if (_shouJiHaoMaStr.empty())
+            return "请输入手机号";
+        if (phoneCheckFails())
+            return "请输入正确的手机号";
+        if (!isOrderModification() && (_diQu_ShengStr.empty() || _diQu_ShiStr.empty() || _diQu_QuStr.empty()))
+            return "请选择您所在的地区";
+        if (_xiangXiDiZhiStr.empty())
+            return "请输入详细地址";
+        if (Text::utf16Length(_xiangXiDiZhiStr) > 50)
+            return "详细地址长度最多为50个字符";
+        return std::nullopt;
+    }();
     if (failure) {
         showToastWithMessage(failure);
         return;

@@ -137,18 +137,20 @@ TotalsLines totalsLines(const Json& detail, bool isUsingPoints, const char* poin
     auto amount = [&](const char* key) {
         return DeliveryRecords::decimalValue(detail.is_object() ? detail.value(key, Json()) : Json());
     };
+    // Every figure with its two decimals, whole yuan of points included.
+    auto money = [&](const char* key) { return TLBMoneyCompute::twoPlacesOrAsGiven(text(detail, key)); };
     TotalsLines lines {
-        { "商品总计", text(detail, "orderProdCount") + "件   ¥" + text(detail, "orderAmount") },
-        { "运费", "+¥" + text(detail, "freight") },
+        { "商品总计", text(detail, "orderProdCount") + "件   ¥" + money("orderAmount") },
+        { "运费", "+¥" + money("freight") },
     };
     auto deduction = [&](const char* title, const char* key) {
         if (amount(key) > Decimal::zero())
-            lines.emplace_back(title, "-¥" + text(detail, key));
+            lines.emplace_back(title, "-¥" + money(key));
     };
     deduction("促销优惠", "promDiscount");
     deduction("使用优惠券", "usedTicketAmount");
     if (isUsingPoints && amount(pointsKey).integerValue() > 0)
-        lines.emplace_back(pointsCaption, "-¥" + text(detail, pointsKey));
+        lines.emplace_back(pointsCaption, "-¥" + money(pointsKey));
     deduction("使用账户余额", "payBalance");
     if (text(detail, "openWqdPayFunction") == "Y")
         deduction("使用稳钱袋余额", "usedWqdAmount");

@@ -15,6 +15,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/ui/UIAlertView.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIViewController.h"
 
@@ -292,6 +293,10 @@ bool handOffToCashier(SBViewController& screen, const Json& reply, const std::st
     else if (referee == RefereeMemory::ForgetNumber)
         TLBTool::setNSUserDefaultsValue(Json { { "refereeNo", "" }, { "refereeInfo", "" } }, "tuiJianInfo");
     screen.showToastWithMessage(std::string("提交成功"));
+    // The order took its goods out of the cart: the tab bar's count follows at once, on every tab.
+    auto application = std::dynamic_pointer_cast<NSObject>(UIApplication::sharedApplication()->delegate());
+    if (application && application->respondsToSelector("updateShoppingCartNumber"))
+        application->performSelector("updateShoppingCartNumber", {});
     auto navigation = screen.navigationController();
     if (auto cashierScreen = cashier(*orderId, prop27, tracking ? tracking() : Json()); navigation && cashierScreen)
         navigation->pushViewController(cashierScreen, true);

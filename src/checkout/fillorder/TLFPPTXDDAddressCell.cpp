@@ -1,5 +1,6 @@
 #include "src/checkout/fillorder/TLFPPTXDDAddressCell.h"
 
+#include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/consignee/ConsigneeSupport.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/options/DeliveryRecords.h"
@@ -58,7 +59,8 @@ void TLFPPTXDDAddressCell::initWithStyle(UITableViewCellStyle style, const std::
 std::string TLFPPTXDDAddressCell::joinedAddress(const Json& address)
 {
     return JsonField::text(address, "provinceName") + JsonField::text(address, "cityName")
-        + JsonField::text(address, "districtName") + JsonField::text(address, "townName")
+        + JsonField::text(address, "districtName")
+        + TLAddressModel::shownTownName(JsonField::text(address, "townId"), JsonField::text(address, "townName"))
         + JsonField::text(address, "address");
 }
 

@@ -402,6 +402,14 @@ void TLFFaPiaoXinXiVC::textFieldDidEndEditing(UITextField& field)
     }
 }
 
+std::optional<bool> TLFFaPiaoXinXiVC::textField(UITextField& field, NSRange, const std::string& inserted)
+{
+    // A title takes only what an invoice can print.
+    bool isTitle = &field == textfGeRen_.get() || &field == textfDanWei_.get() || &field == textfDZGeRen_.get()
+        || &field == textfDZDanWei_.get();
+    return !isTitle || TLBCheckRule::isInvoiceTitleText(inserted);
+}
+
 std::optional<bool> TLFFaPiaoXinXiVC::textFieldShouldReturn(UITextField& field)
 {
     field.resignFirstResponder();
@@ -446,6 +454,11 @@ std::optional<Json> TLFFaPiaoXinXiVC::saveParams()
                             params["invoiceTitle"] = text(title, "value");
                             params["invoiceTitleType"] = text(title, "code");
                         }
+                    }
+                    // The invoice prints the title: it holds what an invoice may, and no more than fits.
+                    if (auto fault = TLBCheckRule::invoiceTitleFault(params.value("invoiceTitle", std::string()))) {
+                        showToastWithMessage(*fault);
+                        return std::nullopt;
                     }
                 }
             }

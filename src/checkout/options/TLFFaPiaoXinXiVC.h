@@ -56,6 +56,7 @@ public:
 
     std::optional<bool> textFieldShouldBeginEditing(UITextField& textField) override;
     void textFieldDidEndEditing(UITextField& textField) override;
+    std::optional<bool> textField(UITextField& textField, NSRange range, const std::string& text) override;
     std::optional<bool> textFieldShouldReturn(UITextField& textField) override;
     std::optional<bool> textView(UITextView&, NSRange, const std::string&) override { return true; }
     std::optional<bool> textViewShouldEndEditing(UITextView& textView) override;

@@ -2,6 +2,7 @@
 
 #include "src/checkout/options/TLFFaPiaoXinXiVC.h"
 
+#include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/checkout/options/InvoiceRequests.h"
 #include "src/checkout/options/OptionButtonFlow.h"
@@ -107,7 +108,8 @@ std::string TLFFaPiaoXinXiVC::DZMTKAddressString() const
     if (!_dicAddress.is_object() || _dicAddress.empty())
         return std::string();
     return text(_dicAddress, "provinceName") + text(_dicAddress, "cityName") + text(_dicAddress, "districtName")
-        + text(_dicAddress, "townName") + text(_dicAddress, "address");
+        + TLAddressModel::shownTownName(text(_dicAddress, "townId"), text(_dicAddress, "townName"))
+        + text(_dicAddress, "address");
 }
 
 std::string TLFFaPiaoXinXiVC::typeNote() const

@@ -36,7 +36,6 @@ using namespace DeliveryRecords;
 namespace {
 
 constexpr double presaleRowHeight = 45;
-constexpr size_t presaleTitleLimit = 25; // UTF-16 units.
 constexpr const char* presaleMasked = "****";
 
 // What each text field edits, carried in its tag.
@@ -480,6 +479,8 @@ void TLFaPiaoXinXiVC::pickerCancled(CustomPickerView& picker)
 
 std::optional<bool> TLFaPiaoXinXiVC::textField(UITextField& field, NSRange range, const std::string& inserted)
 {
+    if (field.tag == presalePersonalTitle || field.tag == presaleCompanyTitle)
+        return TLBCheckRule::isInvoiceTitleText(inserted);
     if (!presaleIsPhoneField(field.tag) || inserted.empty())
         return true;
     return Regex::matches(inserted, "^[0-9]{1,11}$")
@@ -626,8 +627,8 @@ std::optional<Json> TLFaPiaoXinXiVC::saveParams()
             showToastWithMessage(std::string("请输入发票抬头"));
             return std::nullopt;
         }
-        if (Text::utf16Length(title) > presaleTitleLimit) {
-            showToastWithMessage(std::string("抬头名称不能超过25个字符"));
+        if (auto fault = TLBCheckRule::invoiceTitleFault(title)) {
+            showToastWithMessage(*fault);
             return std::nullopt;
         }
         params["invoiceTitle"] = title;

@@ -294,24 +294,33 @@ void TLZheKouQuanOrderDetailVC::cancelOrderClicked(UIControl&)
         showUntitledAlert(waitingCancelText);
         return;
     }
+    if (!cancelGuard.take())
+        return;
     showUntitledAlert("您真的要取消此订单吗？", cancelAlertTag, "确定");
 }
 
 void TLZheKouQuanOrderDetailVC::alertViewClickedButtonAtIndex(UIAlertView& alert, long buttonIndex)
 {
-    if (alert.tag == cancelAlertTag && buttonIndex == 1)
+    if (alert.tag != cancelAlertTag)
+        return;
+    if (buttonIndex == 1)
         startCancel();
+    else
+        cancelGuard.release();
 }
 
 void TLZheKouQuanOrderDetailVC::startCancel()
 {
     if (isOrderCanceled) {
+        cancelGuard.release();
         showUntitledAlert("已提交过取消申请，5分钟之内请勿重复提交");
         return;
     }
     auto request = std::make_shared<SBRequest>();
     auto current = keepAsLatestRequest(
         self<TLZheKouQuanOrderDetailVC>(), &TLZheKouQuanOrderDetailVC::reqCheckDelete, Ref<SBRequest>(request));
+    // The cancel sent on the check's answer holds the guard afresh, so this release does not free it.
+    request->releaseWhenEnded(cancelGuard);
     auto refuse = [](TLZheKouQuanOrderDetailVC& screen) { screen.showAlertWithTitle("抱歉", "订单不能取消"); };
     request->reqWithViewParamsUrl(
         view(), Json { { "orderId", orderID } }, CheckoutRequests::mobileURL(ZheKouQuanSupport::checkCancelPath),
@@ -335,6 +344,7 @@ void TLZheKouQuanOrderDetailVC::sendCancel()
     auto request = std::make_shared<SBRequest>();
     auto current = keepAsLatestRequest(
         self<TLZheKouQuanOrderDetailVC>(), &TLZheKouQuanOrderDetailVC::reqDelete, Ref<SBRequest>(request));
+    request->holdUntilEnded(cancelGuard);
     request->reqWithViewParamsUrl(
         view(), Json { { "orderId", orderID } }, CheckoutRequests::mobileURL(ZheKouQuanSupport::cancelPath),
         [current](TLBaseDataRequest& sent) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/ui/UIAlertView.h"
@@ -55,6 +56,9 @@ public:
     Ref<SBRequest> reqMainOrder;
     Ref<SBRequest> reqCheckDelete;
     Ref<SBRequest> reqDelete;
+    // Held from 取消订单 until the confirmation is declined or the check and the cancel have answered: a second tap
+    // opens no second confirmation and sends no second cancel.
+    TLBTapGuard cancelGuard;
 
 private:
     void requestOrder();

@@ -39,12 +39,6 @@ const FamilyScreens* familyOf(const std::string& packageType)
     return nullptr;
 }
 
-std::string replyText(const Json& reply, const char* key)
-{
-    auto value = reply.is_object() ? reply.value(key, Json()) : Json();
-    return value.is_string() ? value.get<std::string>() : std::string();
-}
-
 }
 
 const char* TLMJRPackageDB::fillOrderScreen(const std::string& packageType)
@@ -95,9 +89,9 @@ void TLMJRPackageDB::reqCheckBuy(const Ref<TLMJRPackageInf>& product, CheckBlock
 void TLMJRPackageDB::checkFailed(TLRJRPackageCheck& check, const CheckBlock& fail)
 {
     // A failure without a reply (or one that says nothing) still tells the user why nothing opened.
-    auto text = replyText(check.idHandleredResult, "resDesc");
+    auto text = JsonField::text(check.idHandleredResult, "resDesc");
     if (text.empty())
-        text = replyText(check.idHandleredResult, "failReason");
+        text = JsonField::text(check.idHandleredResult, "failReason");
     if (text.empty())
         text = packageNetworkFailure;
     if (auto screen = vcSP.lock())

@@ -33,12 +33,6 @@ namespace {
 constexpr double stripTop = 64;
 constexpr double stripHeight = 45;
 
-std::string searchEntryText(const Json& entry, const char* key)
-{
-    auto found = entry.is_object() ? entry.find(key) : Json::const_iterator();
-    return entry.is_object() && found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 const TLZCHPPageModel::FilterColumn* columnOfKind(const Ref<TLZCHPPageModel>& model, TLZCHPPageModel::FilterKind kind)
 {
     if (!model)
@@ -307,7 +301,7 @@ void TLFZCSearchResaultVC::setTitleWithIndex(long row)
     auto* categories = columnOfKind(modelTitleData, TLZCHPPageModel::FilterKind::Category);
     if (!categories || row < 0 || row >= static_cast<long>(categories->entries.size()))
         return;
-    setNavTitle(searchEntryText(categories->entries[row], "typeName"));
+    setNavTitle(JsonField::text(categories->entries[row], "typeName"));
 }
 
 // MARK: - Views
@@ -331,7 +325,7 @@ void TLFZCSearchResaultVC::createSearchTitleView()
         if (!strongSelf)
             return;
         strongSelf->isActionMaiMa = true;
-        strongSelf->setReqParamBySelectStr(searchEntryText(entry, "typeNo"), column, row);
+        strongSelf->setReqParamBySelectStr(JsonField::text(entry, "typeNo"), column, row);
         strongSelf->req_SearchPage_URL_More(0);
     };
     view()->addSubview(strip);
@@ -344,14 +338,14 @@ void TLFZCSearchResaultVC::createSearchTitleView()
             if (columns[column].kind != TLZCHPPageModel::FilterKind::Category)
                 continue;
             for (size_t row = 0; row < columns[column].entries.size(); ++row)
-                if (searchEntryText(columns[column].entries[row], "typeNo") == strCategoryNo) {
+                if (JsonField::text(columns[column].entries[row], "typeNo") == strCategoryNo) {
                     found = std::pair { static_cast<long>(column), static_cast<long>(row) };
                     break;
                 }
         }
         if (found) {
             strip->setIntmainSelectIndex(found->first, found->second);
-            setNavTitle(searchEntryText(columns[found->first].entries[found->second], "typeName"));
+            setNavTitle(JsonField::text(columns[found->first].entries[found->second], "typeName"));
         } else {
             setNavTitle("全部");
         }

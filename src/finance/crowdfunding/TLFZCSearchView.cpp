@@ -24,12 +24,6 @@ namespace {
 
 constexpr long long stripCheckTag = 5201;
 
-std::string stripEntryText(const Json& entry, const char* key)
-{
-    auto found = entry.is_object() ? entry.find(key) : Json::const_iterator();
-    return entry.is_object() && found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 }
 
 void TLFZCSearchView::initWithFrame(const CGRect& frame)
@@ -220,7 +214,7 @@ Ref<UITableViewCell> TLFZCSearchView::tableViewCellForRowAtIndexPath(
     cell->setIndexPath(indexPath);
     auto row = indexPath.row();
     auto entry = row < static_cast<long>(aryTabDataSourse_.size()) ? aryTabDataSourse_[row] : Json();
-    cell->textLabel()->setText(stripEntryText(entry, "typeName"));
+    cell->textLabel()->setText(JsonField::text(entry, "typeName"));
     bool isChosen = canShowSelectState_ && row == intSubSelectIndex_;
     cell->textLabel()->setTextColor(isChosen ? UIColor::redColor() : UIColor::blackColor());
     if (auto check = cell->contentView()->viewWithTag(stripCheckTag))
@@ -236,7 +230,7 @@ void TLFZCSearchView::tableViewDidSelectRowAtIndexPath(UITableView&, const NSInd
     auto entry = aryTabDataSourse_[row];
     auto column = intSelectIndex_;
     bool isSame = viewTitle_->getCurrentSelectIndex() == column
-        && viewTitle_->getCurrentSelectStr() == stripEntryText(entry, "typeNo");
+        && viewTitle_->getCurrentSelectStr() == JsonField::text(entry, "typeNo");
     intMainSelectIndex_ = column;
     intSubSelectIndex_ = row;
     viewTitle_->setTitleForSelect(entry, column);

@@ -65,17 +65,11 @@ double rowTextHeight(const std::string& text, const Ref<UIFont>& font, double wi
     return TLBExtension::tlHeightForString(text, CGSize { width, 1e9 }, font).size.height;
 }
 
-std::string addressText(const Json& address, const char* key)
-{
-    if (!address.is_object() || !address.contains(key) || address[key].is_null())
-        return {};
-    return address[key].is_string() ? address[key].get<std::string>() : JsonDescription::describe(address[key]);
-}
-
 std::string fullAddress(const Json& address)
 {
-    return addressText(address, "provinceName") + addressText(address, "cityName")
-        + addressText(address, "districtName") + addressText(address, "townName") + addressText(address, "address");
+    return JsonField::description(address, "provinceName") + JsonField::description(address, "cityName")
+        + JsonField::description(address, "districtName") + JsonField::description(address, "townName")
+        + JsonField::description(address, "address");
 }
 
 std::string yuan(const std::string& amount) { return "￥" + TLBMoneyCompute::twoPlaces(amount); }
@@ -145,8 +139,8 @@ void TLZCShouHuoRenCell::setDicAddress(const Json& address)
         return;
     }
     textLabel()->setText("");
-    labPName->setText(addressText(address, "name"));
-    labPPhone->setText(PersonalNumberMask::phone(addressText(address, "mobile")));
+    labPName->setText(JsonField::description(address, "name"));
+    labPPhone->setText(PersonalNumberMask::phone(JsonField::description(address, "mobile")));
     auto text = fullAddress(address);
     labPAddress->setText(text);
     auto width = financeScreenWidth() - 60;

@@ -33,13 +33,6 @@ constexpr long invoiceSection = 2;
 constexpr long remarkSection = 3;
 constexpr long amountSection = 4;
 
-std::string fillOrderText(const Json& value, const char* key)
-{
-    if (!value.is_object() || !value.contains(key) || value[key].is_null())
-        return {};
-    return value[key].is_string() ? value[key].get<std::string>() : JsonDescription::describe(value[key]);
-}
-
 template <class Cell> Ref<Cell> fillOrderRow(UITableView& tableView, const char* identifier)
 {
     auto cell = std::dynamic_pointer_cast<Cell>(tableView.dequeueReusableCellWithIdentifier(identifier));
@@ -110,7 +103,7 @@ void TLZCFillOrderVC::btnClickBack(UIControl&)
         nav->popViewControllerAnimated(true);
 }
 
-void TLZCFillOrderVC::showFailure(const Json& reply) { showToastWithMessage(fillOrderText(reply, "resDesc")); }
+void TLZCFillOrderVC::showFailure(const Json& reply) { showToastWithMessage(JsonField::description(reply, "resDesc")); }
 
 // MARK: - Loading
 
@@ -180,7 +173,8 @@ void TLZCFillOrderVC::chooseAddress()
             return Value();
         auto address = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
         // Only an edit of the chosen address is checked again.
-        if (screen->dicAddress.is_object() && fillOrderText(address, "id") == fillOrderText(screen->dicAddress, "id"))
+        if (screen->dicAddress.is_object()
+            && JsonField::description(address, "id") == JsonField::description(screen->dicAddress, "id"))
             screen->req_ZCCheckAddress(address);
         return Value();
     });

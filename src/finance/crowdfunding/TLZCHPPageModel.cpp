@@ -11,20 +11,6 @@ TULO_REGISTER_CLASS(TLZCHPPageModel, TULO_PROPERTY(resCode), TULO_PROPERTY(resDe
     TULO_PROPERTY(packageList), TULO_PROPERTY_CLASS(subTypeList, "NSArray"),
     TULO_PROPERTY_CLASS(sortTypeList, "NSArray"), TULO_PROPERTY_CLASS(packageStatList, "NSArray"))
 
-namespace {
-
-std::string filterText(const Json& entry, const char* key)
-{
-    if (!entry.is_object())
-        return {};
-    auto found = entry.find(key);
-    if (found == entry.end() || found->is_null())
-        return {};
-    return found->is_string() ? found->get<std::string>() : JsonDescription::describe(*found);
-}
-
-}
-
 TLZCHPPageModel::TLZCHPPageModel()
     : packageList { std::make_shared<TLZCHPPageListModel>() }
 {
@@ -56,8 +42,8 @@ void TLZCHPPageModel::buildTitleList()
             continue;
         Json entries = Json::array();
         for (const auto& entry : *source.list)
-            entries.push_back(Json {
-                { "typeNo", filterText(entry, source.codeKey) }, { "typeName", filterText(entry, source.nameKey) } });
+            entries.push_back(Json { { "typeNo", JsonField::description(entry, source.codeKey) },
+                { "typeName", JsonField::description(entry, source.nameKey) } });
         aryTitleList.push_back({ source.kind, std::move(entries) });
     }
 }

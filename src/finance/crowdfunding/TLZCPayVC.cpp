@@ -49,13 +49,6 @@ constexpr long payMethodCount = 3;
 constexpr const char* payMethodNames[payMethodCount] = { "支付宝钱包支付", "微信支付", "银联在线支付" };
 constexpr long payMethodIds[payMethodCount] = { 1, 5, 3 };
 
-std::string payText(const Json& order, const char* key)
-{
-    if (!order.is_object() || !order.contains(key) || order[key].is_null())
-        return {};
-    return order[key].is_string() ? order[key].get<std::string>() : JsonDescription::describe(order[key]);
-}
-
 Ref<UILabel> payLabel(UIView& parent, const Ref<UIColor>& color)
 {
     auto label = std::make_shared<UILabel>();
@@ -87,12 +80,12 @@ void TLZCPayInfCell::initWithStyle(UITableViewCellStyle style, const std::string
 void TLZCPayInfCell::setDicOrder(const Json& order)
 {
     dicOrder = order;
-    auto number = payText(order, "orderNo");
+    auto number = JsonField::description(order, "orderNo");
     auto length = Text::utf16Length(number);
     if (length > 17)
         number = number.substr(Text::utf16OffsetToByteOffset(number, length - 17));
     labOrderID->setText(number);
-    labOrderPrice->setText("￥" + TLBMoneyCompute::twoPlaces(payText(order, "orderPrice")));
+    labOrderPrice->setText("￥" + TLBMoneyCompute::twoPlaces(JsonField::description(order, "orderPrice")));
     auto place = [](UILabel& title, UILabel& value, double y) {
         title.sizeToFit();
         title.setFrame(CGRect { 20, y, title.frame().size.width, title.frame().size.height });
@@ -196,8 +189,8 @@ void TLZCPayVC::viewDidLoad()
     butPay->setBackgroundColor(ControlStyle::rgbColor(239, 48, 48));
     butPay->layer()->cornerRadius = 5;
     bar->addSubview(butPay);
-    TLZCMaiMa::ZCOlderSuccessMaiMa(Json(payText(dicOrder, "packageNm")), Json(prop27),
-        Json(payText(dicOrder, "gradeNo")), Json(payText(dicOrder, "orderNo")));
+    TLZCMaiMa::ZCOlderSuccessMaiMa(Json(JsonField::description(dicOrder, "packageNm")), Json(prop27),
+        Json(JsonField::description(dicOrder, "gradeNo")), Json(JsonField::description(dicOrder, "orderNo")));
 }
 
 void TLZCPayVC::viewWillAppear(bool animated)
@@ -254,7 +247,7 @@ void TLZCPayVC::req_getPayTradid()
     }
     auto request = std::make_shared<TLZCPayRequest>();
     request->setIsNotShowToastView(true);
-    request->orderNo = payText(dicOrder, "orderNo");
+    request->orderNo = JsonField::description(dicOrder, "orderNo");
     request->payType = std::to_string(getPayDescriptionWithZFPay(enumPaySelected));
     reqPayTradid = request;
     butPay->setEnabled(false);
@@ -278,7 +271,7 @@ void TLZCPayVC::req_getPayTradid()
             if (!screen)
                 return;
             screen->butPay->setEnabled(true);
-            auto text = payText(sent.idHandleredResult, "resDesc");
+            auto text = JsonField::description(sent.idHandleredResult, "resDesc");
             screen->showToastWithMessage(text.empty() ? std::string("网络请求失败,请检查你的网络") : text);
         });
 }
@@ -319,7 +312,7 @@ void TLZCPayVC::checkPaid(long page)
             if (!screen)
                 return;
             auto reply = screen->reqPaidCheck->modelDate;
-            auto orderNo = payText(screen->dicOrder, "orderNo");
+            auto orderNo = JsonField::description(screen->dicOrder, "orderNo");
             if (reply)
                 for (auto& order : reply->orderList)
                     if (order && order->orderNo == orderNo) {

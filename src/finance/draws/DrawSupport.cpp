@@ -33,12 +33,6 @@ bool hasArray(const Json& dictionary, const char* key)
     return dictionary.is_object() && dictionary.contains(key) && dictionary[key].is_array();
 }
 
-std::string text(const Json& dictionary, const char* key)
-{
-    auto value = dictionary.is_object() ? dictionary.value(key, Json()) : Json();
-    return value.is_string() ? value.get<std::string>() : std::string();
-}
-
 void toastFailure(const WeakRef<SBViewController>& screen, const Json& handledResult)
 {
     if (auto strongScreen = screen.lock())

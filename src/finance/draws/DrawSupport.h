@@ -21,8 +21,6 @@ Json orderParameters(const char* reqType, const std::string& orderNo);
 Json opened(const Json& handledResult);
 // Whether the dictionary holds an array under the key.
 bool hasArray(const Json& dictionary, const char* key);
-// The text under the key of a dictionary; empty for anything else.
-std::string text(const Json& dictionary, const char* key);
 // A loader's failed request: the reply's words as a toast on the screen it loads for, while that screen lives.
 void toastFailure(const WeakRef<SBViewController>& screen, const Json& handledResult);
 

@@ -57,7 +57,7 @@ void TLMOneWGoodDetailDB::reqToGetNewGoodInfWithPackageNo(const std::string& pac
             if (detail->packageInfo)
                 detail->packageInfo->strError = financeResDesc(done.idHandleredResult).value_or("");
             if (result)
-                result(detail->packageInfo, DrawSupport::text(done.idHandleredResult, "serverTime"));
+                result(detail->packageInfo, JsonField::text(done.idHandleredResult, "serverTime"));
         },
         [current](TLBaseDataRequest& done, long long) {
             if (auto strongSelf = current())

@@ -37,5 +37,5 @@ void TLRJROneSnatchTraceRequest::handleReqSuccResult()
 void TLRJROneSnatchTraceRequest::handleReqFailResult()
 {
     TLJRBaseRequest::handleReqFailResult();
-    strResDesc = DrawSupport::text(DrawSupport::opened(idHandleredResult), "resDesc");
+    strResDesc = JsonField::text(DrawSupport::opened(idHandleredResult), "resDesc");
 }

@@ -132,7 +132,8 @@ void TLFGSFillOrderVC::trackPage() { TLGSMaiMa::stateGuShouFillOrderWithProp27(J
 
 std::string TLFGSFillOrderVC::amountText() const
 {
-    return cellInputMoney ? cellInputMoney->getJinEValue() : std::string();
+    // "01000" is ordered, priced and shown as 1000.
+    return cellInputMoney ? TLBMoneyCompute::withoutLeadingZeros(cellInputMoney->getJinEValue()) : std::string();
 }
 
 void TLFGSFillOrderVC::setPayable(const std::string& text)

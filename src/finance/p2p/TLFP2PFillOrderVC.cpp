@@ -87,7 +87,8 @@ void TLFP2PFillOrderVC::btnClickBack(UIControl&)
 
 std::string TLFP2PFillOrderVC::amountText() const
 {
-    return cellFillOrderBuy ? cellFillOrderBuy->getJinEValue() : std::string();
+    // "01000" is ordered, priced and shown as 1000.
+    return cellFillOrderBuy ? TLBMoneyCompute::withoutLeadingZeros(cellFillOrderBuy->getJinEValue()) : std::string();
 }
 
 // MARK: - Loading

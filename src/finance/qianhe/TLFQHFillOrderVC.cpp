@@ -44,17 +44,11 @@ bool fillOrderNetworkIsDown()
     return TLCNetworkManager::shareManager()->currentNetworkStatus() == TLNetworkStatus::NotReachable;
 }
 
-// An address value that is a non-empty text; the empty text otherwise.
-std::string fillOrderAddressText(const Json& address, const char* key)
-{
-    return address.is_object() ? qianHeText(address.value(key, Json())) : std::string();
-}
-
 std::string fillOrderJoinedAddress(const Json& address)
 {
     std::string text;
     for (auto* key : { "provinceName", "cityName", "districtName", "townName", "address" })
-        text += fillOrderAddressText(address, key);
+        text += JsonField::text(address, key);
     return text;
 }
 
@@ -219,7 +213,7 @@ void TLFQHFillOrderVC::req_URL_CheckAddress_Request()
         reqCheckAddress->setReqMode(1);
     }
     reqCheckAddress->cancelRequest();
-    reqCheckAddress->strDistrictId = fillOrderAddressText(mdicAddress, "districtId");
+    reqCheckAddress->strDistrictId = JsonField::text(mdicAddress, "districtId");
     reqCheckAddress->strProductId = modFillOrderGoods ? modFillOrderGoods->productId : std::string();
     reqCheckAddress->strSkuId = modFillOrderGoods ? modFillOrderGoods->skuId : std::string();
     WeakRef<TLFQHFillOrderVC> weakSelf = self<TLFQHFillOrderVC>();
@@ -347,14 +341,14 @@ void TLFQHFillOrderVC::req_URL_FillOrderSubmit_Request()
     request.strInvestPeriodUnit = goods->investPeriodUnit;
     request.strInvestPeriod = goods->investPeriod;
     request.strBuyMoney = goods->buyMoney;
-    request.strConsignee = fillOrderAddressText(mdicAddress, "consignee");
-    request.strMobilePhone = fillOrderAddressText(mdicAddress, "mobile");
-    request.strPhone = fillOrderAddressText(mdicAddress, "phone");
+    request.strConsignee = JsonField::text(mdicAddress, "consignee");
+    request.strMobilePhone = JsonField::text(mdicAddress, "mobile");
+    request.strPhone = JsonField::text(mdicAddress, "phone");
     request.strAddress = fillOrderJoinedAddress(mdicAddress);
-    request.strProvinceId = fillOrderAddressText(mdicAddress, "provinceId");
-    request.strCityId = fillOrderAddressText(mdicAddress, "cityId");
-    request.strDistrictId = fillOrderAddressText(mdicAddress, "districtId");
-    request.strConsigneeId = fillOrderAddressText(mdicAddress, "id");
+    request.strProvinceId = JsonField::text(mdicAddress, "provinceId");
+    request.strCityId = JsonField::text(mdicAddress, "cityId");
+    request.strDistrictId = JsonField::text(mdicAddress, "districtId");
+    request.strConsigneeId = JsonField::text(mdicAddress, "id");
     request.strIsInvoice = isHasInvoice ? "010" : "020";
     if (isHasInvoice)
         request.strInvoiceHead = strInvoice;

@@ -242,7 +242,8 @@ void TLFWQDBangCardVC::recomputeSubmit()
 {
     bool identityHolds = isHasCertificate || TLBCheckRule::tlCheckIdentityCard(strCardID);
     setIsAllowTiJiao(modBankInf && !modBankInf->bankType.empty() && !strCardNo.empty() && !strName.empty()
-        && !strCardID.empty() && identityHolds && TLBCheckRule::tlCheckMobileNumber(strPhone) && !strCheckCode.empty());
+        && !strCardID.empty() && identityHolds && TLBCheckRule::isMobileNumberForCode(strPhone)
+        && !strCheckCode.empty());
 }
 
 void TLFWQDBangCardVC::setIsAllowTiJiao(bool allow)
@@ -262,7 +263,7 @@ std::optional<std::string> TLFWQDBangCardVC::checkIsAllowSendCheckCode() const
         return std::string("请输入正确的持卡人姓名");
     if (strCardID.empty() || (!isHasCertificate && !TLBCheckRule::tlCheckIdentityCard(strCardID)))
         return std::string("请输入正确的身份证号");
-    if (strPhone.empty() || !TLBCheckRule::tlCheckMobileNumber(strPhone))
+    if (strPhone.empty() || !TLBCheckRule::isMobileNumberForCode(strPhone))
         return std::string("请输入正确的手机号码");
     return std::nullopt;
 }

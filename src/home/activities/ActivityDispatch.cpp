@@ -29,14 +29,14 @@ namespace {
 
     void openWebPage(const Json& item, const Opening& opening)
     {
-        auto title = JumpSupport::textOrEmpty(item, "activityName");
+        auto title = JsonField::textOrNumber(item, "activityName");
         JumpSupport::SchemeLink link;
         link.strURL = webPageAddress(item, opening.row + 1);
         link.strTitle = title;
         if (opening.fromBrandPage) {
             link.dicWebBCL = TLWebBCLParams1503::getCuXiaoListBCL(Json(title), Json(""), Json("大牌down"));
         } else {
-            link.strShareDesc = JumpSupport::textOrEmpty(item, "shareDesc");
+            link.strShareDesc = JsonField::textOrNumber(item, "shareDesc");
             link.strProp27 = opening.pageName.value_or("");
             link.dicWebBCL = TLWebBCLParams1503::getCuXiaoListBCL(
                 Json(title), Json(""), opening.pageName ? Json(*opening.pageName) : Json());
@@ -65,8 +65,8 @@ Json listedItems(const Json& items, bool withShopsAndWebPages)
 
 std::string webPageAddress(const Json& item, long rowNumber)
 {
-    auto address = JumpSupport::textOrEmpty(item, "activityHtmlUrl");
-    auto tag = "intcmp=" + TLComUtilReqURL::UrlValueEncode(JumpSupport::textOrEmpty(item, "activityId")) + "-app-hdzq-"
+    auto address = JsonField::textOrNumber(item, "activityHtmlUrl");
+    auto tag = "intcmp=" + TLComUtilReqURL::UrlValueEncode(JsonField::textOrNumber(item, "activityId")) + "-app-hdzq-"
         + std::to_string(rowNumber);
     return address + (hasQuery(address) ? "&" : "?") + tag;
 }
@@ -140,7 +140,7 @@ void open(const Json& item, const Opening& opening)
     case 49:
         if (opening.fromBrandPage)
             JumpSupport::openScreen(navigation, "TLDPHomeVC", { { "prop27", Value("大牌down") } },
-                "initWithMerchantId:", { Value(JumpSupport::textOrEmpty(item, "activityId")) });
+                "initWithMerchantId:", { Value(JsonField::textOrNumber(item, "activityId")) });
         break;
     case 50:
         if (opening.fromBrandPage)

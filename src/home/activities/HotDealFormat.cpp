@@ -24,7 +24,7 @@ namespace {
 
     Decimal amountOf(const Json& entry, const char* key)
     {
-        auto amount = Decimal::fromString(JumpSupport::textOrEmpty(entry, key));
+        auto amount = Decimal::fromString(JsonField::textOrNumber(entry, key));
         return amount.isNaN() ? Decimal::zero() : amount;
     }
 
@@ -35,7 +35,7 @@ namespace {
 
 }
 
-bool hasPrice(const Json& entry) { return TLBMoneyCompute::isAboveZero(JumpSupport::textOrEmpty(entry, "promPrice")); }
+bool hasPrice(const Json& entry) { return TLBMoneyCompute::isAboveZero(JsonField::textOrNumber(entry, "promPrice")); }
 
 std::optional<std::string> savingText(const Json& entry)
 {
@@ -48,7 +48,7 @@ std::optional<std::string> savingText(const Json& entry)
 double fillPrice(TLBLabel& label, const Json& entry, const std::string& prefix, double smallSize, double largeSize,
     double widthLimit)
 {
-    auto amount = TLBMoneyCompute::twoPlaces(JumpSupport::textOrEmpty(entry, "promPrice"));
+    auto amount = TLBMoneyCompute::twoPlaces(JsonField::textOrNumber(entry, "promPrice"));
     auto text = prefix + amount;
     auto prefixLength = Text::utf16Length(prefix);
     auto total = Text::utf16Length(text);

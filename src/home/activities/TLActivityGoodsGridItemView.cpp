@@ -106,17 +106,16 @@ void TLActivityGoodsGridItemView::initWithFrameProductInfoInfoColor(
 
 void TLActivityGoodsGridItemView::updateView()
 {
-    using JumpSupport::textOrEmpty;
-    productId = textOrEmpty(dataDict, "goodsNo");
-    productName = textOrEmpty(dataDict, "skuName");
-    imageUrl = textOrEmpty(dataDict, "skuThumbImgUrl");
-    skuOriginalPrice = textOrEmpty(dataDict, "originalPrice");
-    promPrice = textOrEmpty(dataDict, "promPrice");
-    goodsbgColor = textOrEmpty(colorDictionary, "goodsbgColor");
-    goodsBorderColorString = textOrEmpty(colorDictionary, "goodsBorderColor");
-    skuNameColor = textOrEmpty(colorDictionary, "skuNameColor");
-    promPriceColor = textOrEmpty(colorDictionary, "promPriceColor");
-    skuOrgPriceColor = textOrEmpty(colorDictionary, "skuOrgPriceColor");
+    productId = JsonField::textOrNumber(dataDict, "goodsNo");
+    productName = JsonField::textOrNumber(dataDict, "skuName");
+    imageUrl = JsonField::textOrNumber(dataDict, "skuThumbImgUrl");
+    skuOriginalPrice = JsonField::textOrNumber(dataDict, "originalPrice");
+    promPrice = JsonField::textOrNumber(dataDict, "promPrice");
+    goodsbgColor = JsonField::textOrNumber(colorDictionary, "goodsbgColor");
+    goodsBorderColorString = JsonField::textOrNumber(colorDictionary, "goodsBorderColor");
+    skuNameColor = JsonField::textOrNumber(colorDictionary, "skuNameColor");
+    promPriceColor = JsonField::textOrNumber(colorDictionary, "promPriceColor");
+    skuOrgPriceColor = JsonField::textOrNumber(colorDictionary, "skuOrgPriceColor");
 
     // A colour the activity leaves out or sends broken keeps the tile's own one, the store's red card with a white
     // name, a yellow price and a black list price, as on the group-buy grid: the conversion's black for it turned the
@@ -146,7 +145,7 @@ void TLActivityGoodsGridItemView::updateView()
     priceLabel->setText(hasPrice ? "¥ " + TLBMoneyCompute::twoPlaces(promPrice) : std::string("暂无价格"));
     priceLabel->setTextColor(TLBExtension::tlColorWithHexString(promPriceColor, ControlStyle::rgbColor(255, 255, 0)));
 
-    if (textOrEmpty(dataDict, "isSkuPalmVipPrice") == "Y") {
+    if (JsonField::textOrNumber(dataDict, "isSkuPalmVipPrice") == "Y") {
         flag->setHidden(false);
         listPriceLabel->setHidden(true);
     } else {

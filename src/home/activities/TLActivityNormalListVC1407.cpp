@@ -88,8 +88,8 @@ void TLActivityNormalListVC1407::viewDidLoad()
     if (allActivityDictArray.is_array()) {
         for (auto& activity : allActivityDictArray) {
             identifiers.push_back(JumpSupport::valueFor(activity, "activityId"));
-            activityIdStr = JumpSupport::textOrEmpty(activity, "activityId");
-            activityNameStr = JumpSupport::textOrEmpty(activity, "activityName");
+            activityIdStr = JsonField::textOrNumber(activity, "activityId");
+            activityNameStr = JsonField::textOrNumber(activity, "activityName");
         }
     }
     selectRow = notFound;
@@ -129,7 +129,7 @@ void TLActivityNormalListVC1407::viewWillDisappear(bool animated)
 void TLActivityNormalListVC1407::initNecessaryViews()
 {
     auto protectedSelf = self<TLActivityNormalListVC1407>();
-    createNavBarViewWithTitle(JumpSupport::textOrEmpty(paramDict, "activityName"));
+    createNavBarViewWithTitle(JsonField::textOrNumber(paramDict, "activityName"));
     createNavLeftBtnWithItem(std::string(), { protectedSelf, &TLActivityNormalListVC1407::btnClickBack });
     createNavRightBtnWithItem(
         std::string("活动规则"), { protectedSelf, &TLActivityNormalListVC1407::activityRuleBtnClick });
@@ -268,7 +268,7 @@ void TLActivityNormalListVC1407::takeFirstPage(const Json& reply)
     takeActivityInfo(reply);
     if (dictionaryFor(reply, "activityExtendAttr").is_object()) {
         refreshNecessaryViews();
-        auto picture = JumpSupport::textOrEmpty(activityExtendAttr, "bgImgUrl");
+        auto picture = JsonField::textOrNumber(activityExtendAttr, "bgImgUrl");
         if (!picture.empty()) {
             WeakRef<TLActivityNormalListVC1407> weakSelf = self<TLActivityNormalListVC1407>();
             TLBImageView::fetchImageURL(
@@ -344,7 +344,7 @@ void TLActivityNormalListVC1407::refreshNecessaryViews()
     // A page colour the activity leaves out or sends broken leaves the ground clear, as with no goods, rather than
     // black under the tiles.
     backView->setBackgroundColor(hasGoods() ? TLBExtension::tlColorWithHexString(
-                                     JumpSupport::textOrEmpty(activityExtendAttr, "bgColor"), UIColor::clearColor())
+                                     JsonField::textOrNumber(activityExtendAttr, "bgColor"), UIColor::clearColor())
                                             : UIColor::clearColor());
     if (!tView)
         drawTableView();
@@ -375,8 +375,8 @@ std::string TLActivityNormalListVC1407::deleteNFromString(const std::string& tex
 void TLActivityNormalListVC1407::buildHeader()
 {
     double width = screenWidth();
-    auto title = JumpSupport::textOrEmpty(activityInfoDict, "activityRuleTitle");
-    auto rule = deleteNFromString(JumpSupport::textOrEmpty(activityInfoDict, "activityTextDesc"));
+    auto title = JsonField::textOrNumber(activityInfoDict, "activityRuleTitle");
+    auto rule = deleteNFromString(JsonField::textOrNumber(activityInfoDict, "activityTextDesc"));
     if (!title.empty() && !rule.empty()) {
         contentHeight = ruleTextHeight(rule);
         if (contentHeight >= 72) {
@@ -399,7 +399,7 @@ void TLActivityNormalListVC1407::buildHeader()
         tView->setTableHeaderView(headerView);
         return;
     }
-    auto banner = JumpSupport::textOrEmpty(activityExtendAttr, "bananerImgUrl");
+    auto banner = JsonField::textOrNumber(activityExtendAttr, "bananerImgUrl");
     if (banner.empty())
         return;
     headerView = std::make_shared<UIView>();
@@ -447,7 +447,7 @@ void TLActivityNormalListVC1407::shouQiBtnClick(UIControl&)
 
 void TLActivityNormalListVC1407::doneLoadingData()
 {
-    auto rule = JumpSupport::textOrEmpty(activityInfoDict, "activityTextDesc");
+    auto rule = JsonField::textOrNumber(activityInfoDict, "activityTextDesc");
     if (!hasGoods() || rule.empty())
         return;
     auto button = superNavBarView ? superNavBarView->btnRight() : nullptr;
@@ -583,9 +583,9 @@ void TLActivityNormalListVC1407::itemChooseForView(TLActivityGoodsGridItemView& 
     // Formed anew on every tap, so that repeated taps never join the parts twice.
     auto tag = activityNameStr.empty() ? activityIdStr : activityNameStr + "_" + activityIdStr;
     JumpSupport::openScreen(navigationController(), "TLFPTGoodsDetailController",
-        { { "goodsNo", Value(item.productId) }, { "skuId", Value(JumpSupport::textOrEmpty(item.dataDict, "skuID")) },
+        { { "goodsNo", Value(item.productId) }, { "skuId", Value(JsonField::textOrNumber(item.dataDict, "skuID")) },
             { "strActivityId", Value(tag) },
-            { "strZPHActivityId", Value(JumpSupport::textOrEmpty(paramDict, "activityId")) },
+            { "strZPHActivityId", Value(JsonField::textOrNumber(paramDict, "activityId")) },
             { "prop27", Value("活动商品列表") } });
 }
 

@@ -65,8 +65,8 @@ TLActivityViewController::~TLActivityViewController()
 
 std::string TLActivityViewController::periodText(const Json& item)
 {
-    return reformatted(JumpSupport::textOrEmpty(item, "startDate")) + "-"
-        + reformatted(JumpSupport::textOrEmpty(item, "endDate"));
+    return reformatted(JsonField::textOrNumber(item, "startDate")) + "-"
+        + reformatted(JsonField::textOrNumber(item, "endDate"));
 }
 
 void TLActivityViewController::viewDidLoad()
@@ -273,7 +273,7 @@ Ref<UITableViewCell> TLActivityViewController::activityCell(const Json& item)
     auto banner = TLBImageView::getWithFrame(CGRectMake(1, 1, width - 20, 96));
     banner->setClipsToBounds(true);
     banner->setCommonContentMode(UIViewContentMode::ScaleToFill);
-    banner->setImageURL(JumpSupport::textOrEmpty(item, "activityImgUrl"));
+    banner->setImageURL(JsonField::textOrNumber(item, "activityImgUrl"));
     frame->addSubview(banner);
 
     auto name = std::make_shared<UILabel>();
@@ -281,7 +281,7 @@ Ref<UITableViewCell> TLActivityViewController::activityCell(const Json& item)
     name->setBackgroundColor(UIColor::clearColor());
     name->setFont(UIFont::systemFontOfSize(13));
     name->setTextColor(ControlStyle::rgbColor(51, 51, 51));
-    name->setText(JumpSupport::textOrEmpty(item, "activityName"));
+    name->setText(JsonField::textOrNumber(item, "activityName"));
     frame->addSubview(name);
 
     auto period = periodText(item);

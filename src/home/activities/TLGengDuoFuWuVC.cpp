@@ -86,7 +86,7 @@ long long entryType(const Json& entry)
     auto value = JumpSupport::valueFor(entry, "moreServiceType");
     if (value.is_number())
         return JsonNumber::integerOr<long long>(value, 0LL);
-    auto text = JumpSupport::textOrEmpty(entry, "moreServiceType");
+    auto text = JsonField::textOrNumber(entry, "moreServiceType");
     return text.empty() ? -1 : std::strtoll(text.c_str(), nullptr, 10);
 }
 
@@ -345,7 +345,7 @@ Ref<UIView> TLGengDuoFuWuVC::buildFeaturedView()
         if (auto url = JumpSupport::nonEmptyText(entry, "moreServiceImg"))
             picture->setImageURL(escapedURL(*url));
         section->addSubview(picture);
-        section->addSubview(makeTileTitle(frame, JumpSupport::textOrEmpty(entry, "moreServiceTitle")));
+        section->addSubview(makeTileTitle(frame, JsonField::textOrNumber(entry, "moreServiceTitle")));
         auto button = UIButton::buttonWithType(UIButtonType::Custom);
         button->setFrame(frame);
         button->tag = static_cast<long long>(index);
@@ -437,8 +437,8 @@ void TLGengDuoFuWuVC::click_Button_TeShePinDao(UIControl& sender)
     auto type = entryType(entry);
     if (needLoginEventWithCellName(static_cast<long>(type), "特色"))
         return;
-    auto url = JumpSupport::textOrEmpty(entry, "moreServiceUrl");
-    auto title = JumpSupport::textOrEmpty(entry, "moreServiceTitle");
+    auto url = JsonField::textOrNumber(entry, "moreServiceUrl");
+    auto title = JsonField::textOrNumber(entry, "moreServiceTitle");
     auto tracking = [&title](const char* name) {
         std::string trackingName = name ? std::string(name) : title;
         return trackingName.empty()
@@ -572,7 +572,7 @@ void TLGengDuoFuWuVC::click_Button_HuiYuanDiDai(UIControl& sender)
 // Hybrid plug-ins.
 std::optional<std::string> TLGengDuoFuWuVC::plugNameOf(const Json& entry)
 {
-    auto plugId = JumpSupport::textOrEmpty(entry, "plugId");
+    auto plugId = JsonField::textOrNumber(entry, "plugId");
     auto underscore = plugId.find_last_of('_');
     auto name = underscore == std::string::npos ? plugId : plugId.substr(underscore + 1);
     // A name from the reply becomes a folder of the plug-in store: nothing that could leave it.
@@ -598,7 +598,7 @@ void TLGengDuoFuWuVC::addProgressView4HybirdFuncInView(const Ref<UIView>& pictur
         return;
     }
     auto manager = TLFHybridFileManager::defautHybridFileManager();
-    bool wanted = JumpSupport::textOrEmpty(entry, "updateType") == "1"
+    bool wanted = JsonField::textOrNumber(entry, "updateType") == "1"
         || (!name->empty() && manager->judgeIsHandleDownLoadWithPluginId(*name));
     if (!wanted || manager->getPlugisLocal(*name))
         return;
@@ -646,7 +646,7 @@ bool TLGengDuoFuWuVC::jumpWithHybirdWithData(const Json& entry)
 {
     auto answer = TLBCommonTool::sendMessageToPodManagerCanBack("TLFHybridAppPodManager",
         "judgeIsJumpToHybridAppPlugId:withNav:",
-        { Value(JumpSupport::textOrEmpty(entry, "plugId")),
+        { Value(JsonField::textOrNumber(entry, "plugId")),
             Value(std::static_pointer_cast<NSObject>(navigationController())) });
     return answer.isYes();
 }

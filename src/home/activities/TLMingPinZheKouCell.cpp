@@ -20,22 +20,10 @@
 
 TULO_REGISTER_CLASS(TLMingPinZheKouCell)
 
-namespace {
-
-std::string cellText(const Json& item, const char* key)
-{
-    if (!item.is_object())
-        return {};
-    auto found = item.find(key);
-    return found != item.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-}
-
 double TLMingPinZheKouCell::pictureHeight(const Json& item, double screenWidth)
 {
     double standard = screenWidth * 10 / 32;
-    auto size = cellText(item, "lengthAndWidth");
+    auto size = JsonField::text(item, "lengthAndWidth");
     auto comma = size.find(',');
     if (comma == std::string::npos)
         return standard;
@@ -117,7 +105,7 @@ void TLMingPinZheKouCell::initMingPinZheKouMDict(const Json& item, const std::st
     if (auto background = content->viewWithTag(backgroundTag))
         background->setFrame(CGRectMake(0, 0, width, height + 36));
 
-    auto picture = cellText(item, "activityImgUrl");
+    auto picture = JsonField::text(item, "activityImgUrl");
     if (!picture.empty()) {
         bgImageView->setFrame(CGRectMake(0, 0, width, height));
         bgImageView->setCommonContentMode(UIViewContentMode::ScaleToFill);
@@ -129,19 +117,19 @@ void TLMingPinZheKouCell::initMingPinZheKouMDict(const Json& item, const std::st
     auto type = item.is_object() ? JsonDescription::intValue(item.value("activityType", Json())) : 0;
     timerBtn->setHidden(type == 49 || type == 50);
 
-    auto tag = cellText(item, "activityTag");
+    auto tag = JsonField::text(item, "activityTag");
     cuXiaoYuBtn->setHidden(tag.empty());
     if (!tag.empty())
         cuXiaoYuBtn->setTitle(Text::substringToIndex(tag, tagLength), UIControlState::Normal);
 
     line->setFrame(CGRectMake(0, height, width, 1));
-    auto name = cellText(item, "activityName");
+    auto name = JsonField::text(item, "activityName");
     if (!name.empty())
         nameLable->setText(name);
     nameLable->setFrame(CGRectMake(10, height, width - 145, 35));
 
     if (auto longLabel = std::dynamic_pointer_cast<UILabel>(content->viewWithTag(longLabelTag))) {
-        auto text = cellText(item, "longLabel");
+        auto text = JsonField::text(item, "longLabel");
         longLabel->setHidden(text.empty());
         if (!text.empty()) {
             longLabel->setText(text);

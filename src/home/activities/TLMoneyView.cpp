@@ -367,7 +367,7 @@ void TLMoneyView::req_URL_ImgYanZhengMa()
             auto sent = weakRequest.lock();
             if (!strongSelf || !sent || strongSelf->reqImgYanZhengMa != sent)
                 return;
-            auto address = JumpSupport::mobileAPIBase() + JumpSupport::textOrEmpty(sent->idHandleredResult, "photoUrl");
+            auto address = JumpSupport::mobileAPIBase() + JsonField::textOrNumber(sent->idHandleredResult, "photoUrl");
             if (strongSelf->reqImageData)
                 strongSelf->reqImageData->cancelRequest();
             auto download = std::make_shared<SBRequest>();

@@ -46,9 +46,6 @@ TULO_REGISTER_CLASS(TLMoneyViewModel, TULO_SHARED([] { return TLMoneyViewModel::
 
 namespace {
 
-// A reply value as text: missing or null is the empty text.
-std::string replyText(const Json& dictionary, const char* key) { return JumpSupport::textOrEmpty(dictionary, key); }
-
 // A reply value that must be a non-empty dictionary.
 const Json* replyDictionary(const Json& dictionary, const char* key)
 {
@@ -220,14 +217,14 @@ void TLMoneyViewModel::handleGoodLuckNum(const Json& reply)
 {
     if (!reply.is_object() || !viewMoney)
         return;
-    if (replyText(reply, "isSuccess") == "N") {
-        viewMoney->changeViewsWithTypeTips(TLMoneyViewNoPrize, replyText(reply, "failReason"));
+    if (JsonField::textOrNumber(reply, "isSuccess") == "N") {
+        viewMoney->changeViewsWithTypeTips(TLMoneyViewNoPrize, JsonField::textOrNumber(reply, "failReason"));
         return;
     }
     auto* response = replyDictionary(reply, "resp");
     if (!response)
         return;
-    isCaptcha = replyText(*response, "captchaSwitch") == "Y";
+    isCaptcha = JsonField::textOrNumber(*response, "captchaSwitch") == "Y";
     if (isCaptcha)
         viewMoney->noAnimationChangeViewsWithType(TLMoneyViewCaptcha);
     else
@@ -242,8 +239,8 @@ void TLMoneyViewModel::handleGoodLuck(const Json& reply)
         drawFailed();
         return;
     }
-    if (replyText(reply, "isSuccess") == "N") {
-        auto reason = replyText(reply, "failReason");
+    if (JsonField::textOrNumber(reply, "isSuccess") == "N") {
+        auto reason = JsonField::textOrNumber(reply, "failReason");
         if (reason.find("验证码") != std::string::npos) {
             auto toast = std::make_shared<TLToast>();
             toast->initWithView(viewMoney, reason, 1);
@@ -252,11 +249,11 @@ void TLMoneyViewModel::handleGoodLuck(const Json& reply)
             return;
         }
         viewMoney->changeViewsWithTypeTips(TLMoneyViewNoPrize, reason);
-        auto code = replyText(reply, "failCode");
+        auto code = JsonField::textOrNumber(reply, "failCode");
         if (code == "user_no_count" || code == "user_no_count_mac") {
             auto* response = replyDictionary(reply, "resp");
             TLBTool::setNSUserDefaultsValue(
-                Json(response ? replyText(*response, "promId") : std::string()), usedUpGameKey);
+                Json(response ? JsonField::textOrNumber(*response, "promId") : std::string()), usedUpGameKey);
         }
         return;
     }
@@ -266,8 +263,8 @@ void TLMoneyViewModel::handleGoodLuck(const Json& reply)
         drawFailed();
         return;
     }
-    tips = replyText(*data, "tips");
-    remark = replyText(*data, "remark");
+    tips = JsonField::textOrNumber(*data, "tips");
+    remark = JsonField::textOrNumber(*data, "remark");
     if (isCaptcha)
         viewMoney->changeViewsWithType(TLMoneyViewEnvelope);
     else
@@ -298,7 +295,7 @@ void TLMoneyViewModel::handleGoodLuckActivityInfo(const Json& reply)
     auto* response = replyDictionary(reply, "resp");
     auto* data = response ? replyDictionary(*response, "data") : nullptr;
     auto* extension = data ? replyDictionary(*data, "promExt") : nullptr;
-    auto address = extension ? replyText(*extension, "promUrl2") : std::string();
+    auto address = extension ? JsonField::textOrNumber(*extension, "promUrl2") : std::string();
     if (address.find("http") != std::string::npos) {
         JumpSupport::openSchemeLink(vcRoot.lock(), { .strURL = address, .strTitle = std::string("活动说明") });
         return;

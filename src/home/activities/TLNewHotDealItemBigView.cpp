@@ -47,7 +47,7 @@ double cardTextWidth(const std::string& text, double size, CGSize within)
 
 double TLNewHotDealItemBigView::nameHeight(const Json& entry)
 {
-    auto size = TextMetrics::sizeWithFont(JumpSupport::textOrEmpty(entry, "skuName"), UIFont::systemFontOfSize(14),
+    auto size = TextMetrics::sizeWithFont(JsonField::textOrNumber(entry, "skuName"), UIFont::systemFontOfSize(14),
         CGSizeMake(ControlStyle::screenWidth() - 34, 1000), NSLineBreakMode::ByTruncatingTail);
     return std::ceil(size.height);
 }
@@ -126,15 +126,15 @@ void TLNewHotDealItemBigView::updateView()
     auto promotions = HotDealFormat::promotions(dataDict);
     bool tall = twoLines && !promotions.empty();
     _background->setFrame(CGRectMake(0, 0, screen - 18, tall ? 296 : 278));
-    _picture->setImageURL(JumpSupport::textOrEmpty(dataDict, "skuThumbImgUrl"));
+    _picture->setImageURL(JsonField::textOrNumber(dataDict, "skuThumbImgUrl"));
 
-    _name->setText(JumpSupport::textOrEmpty(dataDict, "skuName"));
+    _name->setText(JsonField::textOrNumber(dataDict, "skuName"));
     _name->setTextAlignment(NSTextAlignment::Left);
     _name->setFrame(CGRectMake(10, 180, screen - 34, std::min(height, 36.0)));
 
     _promotion->setHidden(promotions.empty());
     if (!promotions.empty()) {
-        auto text = JumpSupport::textOrEmpty(promotions[0], "promDesc");
+        auto text = JsonField::textOrNumber(promotions[0], "promDesc");
         _promotion->setText(text);
         _promotion->setTextAlignment(NSTextAlignment::Left);
         _promotion->setFrame(
@@ -158,7 +158,7 @@ void TLNewHotDealItemBigView::updateView()
     _saving->setHidden(!saving);
     _strike->setHidden(!saving);
     if (saving) {
-        auto listText = "原价：¥" + TLBMoneyCompute::twoPlaces(JumpSupport::textOrEmpty(dataDict, "originalPrice"));
+        auto listText = "原价：¥" + TLBMoneyCompute::twoPlaces(JsonField::textOrNumber(dataDict, "originalPrice"));
         double listWidth = cardTextWidth(listText, 11, CGSizeMake(130, 20));
         _listPrice->setText(listText);
         _listPrice->setFrame(CGRectMake(priceWidth + 25, tall ? 250 : 232, listWidth, 20));

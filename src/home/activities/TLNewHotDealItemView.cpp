@@ -83,9 +83,9 @@ void TLNewHotDealItemView::initWithFrameProductInfo(const CGRect& frame, const J
 
 void TLNewHotDealItemView::updateView()
 {
-    _picture->setImageURL(JumpSupport::textOrEmpty(dataDict, "skuThumbImgUrl"));
+    _picture->setImageURL(JsonField::textOrNumber(dataDict, "skuThumbImgUrl"));
 
-    auto name = JumpSupport::textOrEmpty(dataDict, "skuName");
+    auto name = JsonField::textOrNumber(dataDict, "skuName");
     _name->setText(name);
     auto measured = TextMetrics::sizeWithFont(
         name, UIFont::systemFontOfSize(12), CGSizeMake(130, 1000), NSLineBreakMode::ByTruncatingTail);

@@ -330,8 +330,8 @@ void TLNewHotDealViewController::tableViewDidSelectRowAtIndexPath(UITableView& t
 void TLNewHotDealViewController::openGoods(const Json& entry)
 {
     JumpSupport::openScreen(navigationController(), "TLFPTGoodsDetailController",
-        { { "skuId", Value(JumpSupport::textOrEmpty(entry, "skuID")) },
-            { "goodsNo", Value(JumpSupport::textOrEmpty(entry, "goodsNo")) }, { "prop27", Value("热门促销") } });
+        { { "skuId", Value(JsonField::textOrNumber(entry, "skuID")) },
+            { "goodsNo", Value(JsonField::textOrNumber(entry, "goodsNo")) }, { "prop27", Value("热门促销") } });
 }
 
 void TLNewHotDealViewController::itemChooseForView(TLNewHotDealItemView& item) { openGoods(item.dataDict); }

@@ -247,7 +247,7 @@ void TLZuiTuLuoVC::homeNotNetViewRefresh(TLHomeNotNetView&)
 bool TLZuiTuLuoVC::isRushBuy(const Json& goods) const
 {
     auto type = JumpSupport::valueFor(goods, "goodType");
-    return (type.is_number() && type.get<double>() == 1) || JumpSupport::textOrEmpty(goods, "goodType") == "1";
+    return (type.is_number() && type.get<double>() == 1) || JsonField::textOrNumber(goods, "goodType") == "1";
 }
 
 std::optional<size_t> TLZuiTuLuoVC::indexOfGoods(const Json& goods, std::initializer_list<const char*> keys) const
@@ -255,7 +255,7 @@ std::optional<size_t> TLZuiTuLuoVC::indexOfGoods(const Json& goods, std::initial
     for (size_t index = 0; index < dataArray.size(); ++index) {
         bool same = true;
         for (auto* key : keys)
-            same = same && JumpSupport::textOrEmpty(dataArray[index], key) == JumpSupport::textOrEmpty(goods, key);
+            same = same && JsonField::textOrNumber(dataArray[index], key) == JsonField::textOrNumber(goods, key);
         if (same)
             return index;
     }
@@ -265,7 +265,7 @@ std::optional<size_t> TLZuiTuLuoVC::indexOfGoods(const Json& goods, std::initial
 void TLZuiTuLuoVC::zuiTuLuoQiangGouButtonPressed(TLzuiTuLuoQiangGouCell& cell)
 {
     auto path = tableView->indexPathForCell(cell);
-    if (!path)
+    if (!path || buyGuard.isHeld())
         return;
     selectedRow = path->row();
     auto index = static_cast<size_t>(selectedRow / 2);
@@ -289,11 +289,12 @@ void TLZuiTuLuoVC::tldOp_loginSuccessAndWillDismiss()
 void TLZuiTuLuoVC::reqCardSingleAddWithBussinessType(long type)
 {
     // Only while the tapped rush buy is still listed: a reload or a run-out countdown may have removed it.
-    if (!selectedGoods.is_object() || !indexOfGoods(selectedGoods, { "salePromoItemId" }))
+    if (!selectedGoods.is_object() || !indexOfGoods(selectedGoods, { "salePromoItemId" }) || !buyGuard.take())
         return;
-    if (!reqToBuy)
-        reqToBuy = std::make_shared<SBRequest>();
+    // A request of its own for each buy, so that only this send's end releases the guard.
+    reqToBuy = std::make_shared<SBRequest>();
     auto request = reqToBuy;
+    request->releaseWhenEnded(buyGuard);
     Json params { { "businessType", type }, { "skuID", zuiTuLuoParam(selectedGoods, "skuID") },
         { "goodsNo", zuiTuLuoParam(selectedGoods, "goodsNo") },
         { "salePromoItem", zuiTuLuoParam(selectedGoods, "salePromoItemId") }, { "buyCount", 1 } };
@@ -318,9 +319,9 @@ void TLZuiTuLuoVC::pushToTQFillOrderPageWithBussinessType(long type)
 {
     if (!selectedGoods.is_object() || !indexOfGoods(selectedGoods, { "salePromoItemId" }))
         return;
-    auto sku = JumpSupport::textOrEmpty(selectedGoods, "skuID");
+    auto sku = JsonField::textOrNumber(selectedGoods, "skuID");
     // The tracking price is written from the decimal text, not through a float.
-    auto price = TLBMoneyCompute::twoPlaces(JumpSupport::textOrEmpty(selectedGoods, "skuPromoPrice"));
+    auto price = TLBMoneyCompute::twoPlaces(JsonField::textOrNumber(selectedGoods, "skuPromoPrice"));
     JumpSupport::openScreen(navigationController(), "TLFTQFillOrderViewController",
         { { "prop27", Value(referrer) }, { "maryTXDDProducts", Value(Json::array({ ";" + sku + ";1;" + price })) },
             { "mary_Products", Value(Json::array({ ";" + sku })) },
@@ -396,14 +397,14 @@ void TLZuiTuLuoVC::finishCollection(const Json& goods, bool isAdd, bool succeede
 {
     std::optional<std::string> favoriteId;
     if (succeeded) {
-        favoriteId = isAdd ? JumpSupport::textOrEmpty(reply, "favoriteId") : std::string();
+        favoriteId = isAdd ? JsonField::textOrNumber(reply, "favoriteId") : std::string();
     } else {
         auto code = JumpSupport::valueFor(reply, "failCode");
         bool hasCode = isAdd ? JumpSupport::isNonEmptyText(code) : code.is_string();
         if (hasCode) {
-            showToast(JumpSupport::textOrEmpty(reply, "failReason"));
+            showToast(JsonField::textOrNumber(reply, "failReason"));
             if (isAdd && code == "E003")
-                favoriteId = JumpSupport::textOrEmpty(reply, "favoriteId");
+                favoriteId = JsonField::textOrNumber(reply, "favoriteId");
             else if (!isAdd && code == "E004")
                 favoriteId = std::string();
         } else {
@@ -638,12 +639,12 @@ void TLZuiTuLuoVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, cons
     TLHomeBCL150106::bestTuloActionBCLWithPage(Json("p" + std::to_string(page)), Json(std::to_string(index + 1)));
     if (isRushBuy(goods)) {
         JumpSupport::openScreen(navigationController(), "TLFQGDetailVC",
-            { { "strRushBuyId", Value(JumpSupport::textOrEmpty(goods, "salePromoItemId")) },
+            { { "strRushBuyId", Value(JsonField::textOrNumber(goods, "salePromoItemId")) },
                 { "prop27", Value(referrer) } });
     } else {
         JumpSupport::openScreen(navigationController(), "TLFPTGoodsDetailController",
-            { { "goodsNo", Value(JumpSupport::textOrEmpty(goods, "goodsNo")) },
-                { "skuId", Value(JumpSupport::textOrEmpty(goods, "skuID")) }, { "prop27", Value(referrer) },
+            { { "goodsNo", Value(JsonField::textOrNumber(goods, "goodsNo")) },
+                { "skuId", Value(JsonField::textOrNumber(goods, "skuID")) }, { "prop27", Value(referrer) },
                 { "prop16", Value("最途洛") } });
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/home/activities/TLTimer.h"
 #include "src/home/activities/TLzuiTuLuoQiangGouCell.h"
 #include "src/ui/base/PullDownRefreshHeaderView.h"
@@ -100,6 +101,9 @@ public:
     bool isClickQiangGou { false };
     Ref<SBRequest> reqZuiTuLuo;
     Ref<SBRequest> reqToBuy;
+    // Held from a buy-now tap until its cart call has answered: the call starts a turn later, and a second tap
+    // in between would put a second fill order on the stack.
+    TLBTapGuard buyGuard;
     Ref<SBRequest> reqAddCollection;
     Ref<SBRequest> reqDeleteCollection;
     // The goods whose buy-now button was tapped last, kept as tapped: the list may change before the login or

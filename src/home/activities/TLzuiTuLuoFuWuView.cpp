@@ -77,8 +77,8 @@ void TLzuiTuLuoFuWuView::setData(const Json& entries)
     Ref<TLBImageView> icons[] = { biaoGanZhuImageView, biaoGanFuImageView, FuWuZhuImageView };
     for (size_t index = 0; index < 3 && index < dataArray.size(); ++index) {
         auto& entry = dataArray[index];
-        auto name = JumpSupport::textOrEmpty(entry, "directionName");
-        auto content = JumpSupport::textOrEmpty(entry, "directionContent");
+        auto name = JsonField::textOrNumber(entry, "directionName");
+        auto content = JsonField::textOrNumber(entry, "directionContent");
         titles[index]->setText(ZuiTuLuoRowParts::cutTo(name, 6));
         texts[index]->setText(ZuiTuLuoRowParts::cutTo(content, 8));
         bool hasText = !JumpSupport::valueFor(entry, "directionContent").is_null()
@@ -105,7 +105,7 @@ void TLzuiTuLuoFuWuView::ButtonPressed(UIControl& sender)
     if (!navigation)
         return;
     auto explanation = std::make_shared<TLzuiTuLuoExplainVC>();
-    explanation->titleString = ZuiTuLuoRowParts::cutTo(JumpSupport::textOrEmpty(entry, "directionName"), 6);
+    explanation->titleString = ZuiTuLuoRowParts::cutTo(JsonField::textOrNumber(entry, "directionName"), 6);
     explanation->textString = *description;
     navigation->pushViewController(explanation, true);
 }

@@ -27,7 +27,7 @@ Ref<UIColor> accentColour() { return ControlStyle::rgbColor(239, 48, 48); }
 
 bool isOrdinary(const Json& goods)
 {
-    auto text = JumpSupport::textOrEmpty(goods, "goodType");
+    auto text = JsonField::textOrNumber(goods, "goodType");
     auto value = JumpSupport::valueFor(goods, "goodType");
     if (value.is_number())
         return value.get<double>() == 0 || value.get<double>() == 2;
@@ -78,18 +78,17 @@ void TLzuiTuLuoPuTongCell::setdataWithDict(const Json& goods)
 {
     if (!isOrdinary(goods))
         return;
-    using JumpSupport::textOrEmpty;
     ZuiTuLuoRowParts::fillPicture(*goodImageView, goods);
     ZuiTuLuoRowParts::fillBadge(*imageLabel, goods);
     ZuiTuLuoRowParts::fillNameLine(*goodNameLabel, goods, accentColour());
-    auto description = textOrEmpty(goods, "skuLongDesc");
+    auto description = JsonField::textOrNumber(goods, "skuLongDesc");
     adNameLabel->setText(description);
     double fitted = TLBExtension::tlSizeWithFont(description, adNameLabel->font(), CGSizeMake(145, 1000), 0).height;
     auto frame = adNameLabel->frame();
     frame.size.height = fitted <= 43 ? fitted : 45;
     adNameLabel->setFrame(frame);
 
-    auto saving = textOrEmpty(goods, "skuReducePrice");
+    auto saving = JsonField::textOrNumber(goods, "skuReducePrice");
     auto amount = Decimal::fromString(saving);
     if (saving.empty() || (!amount.isNaN() && amount.isZero())) {
         explainLabel->setHidden(true);
@@ -97,9 +96,9 @@ void TLzuiTuLuoPuTongCell::setdataWithDict(const Json& goods)
         explainLabel->setHidden(false);
         explainLabel->setText("省:￥" + saving);
     }
-    auto price = textOrEmpty(goods, "skuPromoPrice");
+    auto price = JsonField::textOrNumber(goods, "skuPromoPrice");
     nowLabel->setText("￥" + price);
-    auto original = textOrEmpty(goods, "skuOriginalPrice");
+    auto original = JsonField::textOrNumber(goods, "skuOriginalPrice");
     auto priceFrame = nowLabel->frame();
     if (original == price) {
         originalLabel->setHidden(true);
@@ -111,7 +110,8 @@ void TLzuiTuLuoPuTongCell::setdataWithDict(const Json& goods)
         priceFrame.origin.y = 148;
     }
     nowLabel->setFrame(priceFrame);
-    collectButton->setSelected(TLFBaseUserInfo::shared()->isLogined && !textOrEmpty(goods, "favoriteId").empty());
+    collectButton->setSelected(
+        TLFBaseUserInfo::shared()->isLogined && !JsonField::textOrNumber(goods, "favoriteId").empty());
 }
 
 void TLzuiTuLuoPuTongCell::collectButtonPressed(UIControl&)

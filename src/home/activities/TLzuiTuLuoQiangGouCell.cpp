@@ -51,14 +51,13 @@ void TLzuiTuLuoQiangGouCell::initWithStyle(UITableViewCellStyle style, const std
 void TLzuiTuLuoQiangGouCell::setdataWithDict(const Json& goods)
 {
     auto type = JumpSupport::valueFor(goods, "goodType");
-    if (JumpSupport::textOrEmpty(goods, "goodType") != "1" && !(type.is_number() && type.get<double>() == 1))
+    if (JsonField::textOrNumber(goods, "goodType") != "1" && !(type.is_number() && type.get<double>() == 1))
         return;
-    using JumpSupport::textOrEmpty;
     ZuiTuLuoRowParts::fillPicture(*goodImageView, goods);
     ZuiTuLuoRowParts::fillBadge(*imageLabel, goods);
     ZuiTuLuoRowParts::fillNameLine(*goodNameLabel, goods, ControlStyle::rgbColor(199, 27, 0));
-    leftLabel->setText("仅剩：" + textOrEmpty(goods, "remainNum") + "件");
-    auto price = textOrEmpty(goods, "skuPromoPrice");
+    leftLabel->setText("仅剩：" + JsonField::textOrNumber(goods, "remainNum") + "件");
+    auto price = JsonField::textOrNumber(goods, "skuPromoPrice");
     nowLabel->setText("￥" + price);
     if (auto discount = JumpSupport::nonEmptyText(goods, "discountRate")) {
         discountLabel->setText(*discount + "折");

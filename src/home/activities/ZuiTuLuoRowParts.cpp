@@ -108,12 +108,12 @@ std::string badgeText(const std::string& title)
 
 void fillBadge(UILabel& badge, const Json& goods)
 {
-    auto title = JumpSupport::textOrEmpty(goods, "skuCornerTitle");
+    auto title = JsonField::textOrNumber(goods, "skuCornerTitle");
     if (title.empty()) {
         badge.setHidden(true);
         return;
     }
-    auto colourText = JumpSupport::textOrEmpty(goods, "skuCornerTitleBgColor");
+    auto colourText = JsonField::textOrNumber(goods, "skuCornerTitleBgColor");
     auto colour = TLBExtension::tlColorWithHexString(colourText, TLBExtension::tlColorWithHexString("e0282e"));
     badge.setHidden(false);
     badge.setBackgroundColor(colour);
@@ -125,8 +125,8 @@ void fillBadge(UILabel& badge, const Json& goods)
 
 void fillNameLine(TLBLabel& label, const Json& goods, const Ref<UIColor>& accent)
 {
-    auto name = JumpSupport::textOrEmpty(goods, "skuName");
-    auto shortDesc = JumpSupport::textOrEmpty(goods, "skuShortDesc");
+    auto name = JsonField::textOrNumber(goods, "skuName");
+    auto shortDesc = JsonField::textOrNumber(goods, "skuShortDesc");
     label.setTextColor(accent);
     label.setText(name + shortDesc);
     label.setTextColor(

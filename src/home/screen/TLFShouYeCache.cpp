@@ -77,12 +77,6 @@ std::optional<Json> shouYeInfoEntry(const char* fileName, const char* key)
     return *entry;
 }
 
-std::string shouYeEntryText(const Json& entry, const char* key)
-{
-    auto found = entry.find(key);
-    return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 }
 
 TULO_REGISTER_CLASS(TLFShouYeCache,
@@ -251,7 +245,7 @@ Ref<TLMCMSTopColumnTemplet> TLFShouYeCache::getSYSkinTopInfo()
 {
     auto column = std::make_shared<TLMCMSTopColumnTemplet>();
     if (auto entry = shouYeInfoEntry(shouYeSkinTopInfoFileName, "skinTopInfo"))
-        column->skinTopUrl = shouYeEntryText(*entry, "skinTopUrl");
+        column->skinTopUrl = JsonField::text(*entry, "skinTopUrl");
     return column;
 }
 
@@ -267,9 +261,9 @@ Ref<TLMCMSBottomColumnTemplet> TLFShouYeCache::getSYSkinBottomInfo()
 {
     auto column = std::make_shared<TLMCMSBottomColumnTemplet>();
     if (auto entry = shouYeInfoEntry(shouYeSkinBottomInfoFileName, "skinBottomInfo")) {
-        column->skinBottomUrl = shouYeEntryText(*entry, "skinBottomUrl");
-        column->bottomActivityUrl = shouYeEntryText(*entry, "bottomActivityUrl");
-        column->title = shouYeEntryText(*entry, "title");
+        column->skinBottomUrl = JsonField::text(*entry, "skinBottomUrl");
+        column->bottomActivityUrl = JsonField::text(*entry, "bottomActivityUrl");
+        column->title = JsonField::text(*entry, "title");
         auto type = entry->find("bottomActivityType");
         if (type != entry->end() && type->is_number_integer())
             column->bottomActivityType = JsonNumber::integerOr(*type, 0LL);

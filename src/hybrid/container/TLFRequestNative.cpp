@@ -11,14 +11,6 @@
 
 namespace {
 
-std::string requestText(const Json& dictionary, const char* key)
-{
-    if (!dictionary.is_object())
-        return {};
-    auto found = dictionary.find(key);
-    return found != dictionary.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 template <void (TLFRequestNative::*Action)(WebPluginCommand&)>
 Value requestAction(TLFRequestNative& self, const Values& arguments)
 {
@@ -76,10 +68,10 @@ void TLFRequestNative::sendNativeLayoutRequest(WebPluginCommand& command)
 void TLFRequestNative::sendRequestWithParam(
     const Json& dictionary, bool isSupportHttps, const std::string& callbackId, bool isLayout)
 {
-    auto URL = requestText(dictionary, "url");
-    auto isNeedLoading = requestText(dictionary, "isNeedLoading");
-    auto isPostBody = requestText(dictionary, "isPostBody");
-    auto type = requestText(dictionary, "type");
+    auto URL = JsonField::text(dictionary, "url");
+    auto isNeedLoading = JsonField::text(dictionary, "isNeedLoading");
+    auto isPostBody = JsonField::text(dictionary, "isPostBody");
+    auto type = JsonField::text(dictionary, "type");
     auto param = dictionary.is_object() && dictionary.contains("param") ? dictionary["param"] : Json();
 
     // The request carries the signature and the login cookies: it goes to the store's hosts only.

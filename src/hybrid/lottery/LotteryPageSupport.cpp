@@ -14,14 +14,6 @@
 
 namespace LotteryPageSupport {
 
-std::string text(const Json& parameters, const char* key)
-{
-    if (!parameters.is_object())
-        return {};
-    auto found = parameters.find(key);
-    return found != parameters.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 bool has(const Json& parameters, const char* key)
 {
     return parameters.is_object() && parameters.contains(key) && !parameters.at(key).is_null();

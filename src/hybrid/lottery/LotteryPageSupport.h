@@ -16,8 +16,6 @@ class UIViewController;
 // login-cookie test, the shell's URL handling and the login sheet by name.
 namespace LotteryPageSupport {
 
-// The parameter as text; "" when missing or not a text.
-std::string text(const Json& parameters, const char* key);
 bool has(const Json& parameters, const char* key);
 // The integer value of a parameter as the platform reads a text: leading blanks, a sign, then digits; 0 for
 // anything else.

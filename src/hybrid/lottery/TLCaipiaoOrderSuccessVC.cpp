@@ -50,7 +50,7 @@ Ref<UIColor> orderPageColor(double red, double green, double blue)
 
 Decimal orderPageAmount(const Json& order, const char* key)
 {
-    auto value = Decimal::fromString(LotteryPageSupport::text(order, key));
+    auto value = Decimal::fromString(JsonField::text(order, key));
     return value.isNaN() ? Decimal::zero() : value;
 }
 
@@ -163,11 +163,11 @@ void TLCaipiaoOrderSuccessVC::buildFooter()
 std::vector<std::string> TLCaipiaoOrderSuccessVC::summaryLines() const
 {
     std::vector<std::string> lines {
-        "订单编号 : " + LotteryPageSupport::text(dataDict, "orderId"),
-        "彩种 : " + LotteryPageSupport::decoded(LotteryPageSupport::text(dataDict, "lotteryType")),
-        "注数 : " + LotteryPageSupport::text(dataDict, "num"),
-        "倍数 : " + LotteryPageSupport::text(dataDict, "times"),
-        "支付方式 : " + LotteryPageSupport::decoded(LotteryPageSupport::text(dataDict, "payType")),
+        "订单编号 : " + JsonField::text(dataDict, "orderId"),
+        "彩种 : " + LotteryPageSupport::decoded(JsonField::text(dataDict, "lotteryType")),
+        "注数 : " + JsonField::text(dataDict, "num"),
+        "倍数 : " + JsonField::text(dataDict, "times"),
+        "支付方式 : " + LotteryPageSupport::decoded(JsonField::text(dataDict, "payType")),
     };
     auto pay = orderPageAmount(dataDict, "pay");
     auto paid = orderPageAmount(dataDict, "paied");
@@ -282,7 +282,7 @@ Json TLCaipiaoOrderSuccessVC::payOrder() const
 {
     auto row = payTypeIndex >= 0 && payTypeIndex < 4 ? payTypeIndex : 0;
     return Json { { "payId", orderPayChannelIds[row] }, { "payType", "4" },
-        { "orderId", LotteryPageSupport::text(dataDict, "orderId") } };
+        { "orderId", JsonField::text(dataDict, "orderId") } };
 }
 
 void TLCaipiaoOrderSuccessVC::toPayBtnClick(UIControl*)
@@ -319,14 +319,14 @@ void TLCaipiaoOrderSuccessVC::confirmPayment()
     WeakRef<TLCaipiaoOrderSuccessVC> weakSelf = self<TLCaipiaoOrderSuccessVC>();
     auto request = _payStateRequest;
     request->reqWithViewParamsUrl(
-        view(), Json { { "orderId", LotteryPageSupport::text(dataDict, "orderId") } },
+        view(), Json { { "orderId", JsonField::text(dataDict, "orderId") } },
         TLComUtilReqURL::getDefaultUrl() + payStatePath,
         [weakSelf](TLBaseDataRequest& done) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf || &done != strongSelf->_payStateRequest.get())
                 return;
             strongSelf->_payStateRequest = nullptr;
-            strongSelf->payStateAnswered(LotteryPageSupport::text(done.idHandleredResult, "payState"));
+            strongSelf->payStateAnswered(JsonField::text(done.idHandleredResult, "payState"));
         },
         [weakSelf](TLBaseDataRequest& done) {
             auto strongSelf = weakSelf.lock();
@@ -383,7 +383,7 @@ void TLCaipiaoOrderSuccessVC::sendOrderSuccessBCL()
 void TLCaipiaoOrderSuccessVC::sendPaySuccessBCL()
 {
     paySuccessBCL = TLCaiPiaoBCL1503::sendPaySuccessBCL(
-        LotteryPageSupport::decoded(LotteryPageSupport::text(dataDict, "lotteryType")), prop27);
+        LotteryPageSupport::decoded(JsonField::text(dataDict, "lotteryType")), prop27);
 }
 
 void TLCaipiaoOrderSuccessVC::gotoCiaopaio(UIControl*)
@@ -404,7 +404,7 @@ void TLCaipiaoOrderSuccessVC::gotoCiaopaio(UIControl*)
 
 void TLCaipiaoOrderSuccessVC::myOrderBtnClick(UIControl*)
 {
-    auto returnURL = LotteryPageSupport::text(dataDict, "ReturnURL");
+    auto returnURL = JsonField::text(dataDict, "ReturnURL");
     if (returnURL.empty())
         return;
     auto protectedSelf = self<TLCaipiaoOrderSuccessVC>();

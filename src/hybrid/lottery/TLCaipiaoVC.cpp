@@ -5,6 +5,7 @@
 #include "src/hybrid/lottery/LotteryPageSupport.h"
 #include "src/hybrid/lottery/TLCaiPiaoURLHandle.h"
 #include "src/hybrid/lottery/TLCaipiaoReLoad.h"
+#include "src/hybrid/web/TLBWebView.h"
 #include "src/hybrid/web/TLPopOverView.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -216,7 +217,7 @@ void TLCaipiaoVC::chooseMenuItem(long index)
 void TLCaipiaoVC::btnClickBack(UIControl*)
 {
     auto previous = TLBTool::getParameterWithURL(request.URL);
-    auto act = LotteryPageSupport::text(previous, "act");
+    auto act = JsonField::text(previous, "act");
     if (act == "pick") {
         gotoDating();
         return;
@@ -243,16 +244,19 @@ void TLCaipiaoVC::closeScreen()
         navigation->popViewControllerAnimated(true);
 }
 
-bool TLCaipiaoVC::webViewShouldStartLoadWithRequest(UIWebView&, const NSURLRequest& next, UIWebViewNavigationType)
+bool TLCaipiaoVC::webViewShouldStartLoadWithRequest(
+    UIWebView& webView, const NSURLRequest& next, UIWebViewNavigationType type)
 {
+    if (TLBWebView::isRepeatedLinkTap(webView, next, type))
+        return false;
     auto protectedSelf = self<TLCaipiaoVC>();
     auto previous = TLBTool::getParameterWithURL(request.URL);
-    auto act = LotteryPageSupport::text(previous, "act");
+    auto act = JsonField::text(previous, "act");
     if (act == "pick" && LotteryPageSupport::has(previous, "lott_id") && LotteryPageSupport::has(previous, "issue")
         && LotteryPageSupport::has(previous, "AppTitle")) {
-        curPick = LotteryPageSupport::text(previous, "lott_id");
-        curIssue = LotteryPageSupport::text(previous, "issue");
-        curTitle = LotteryPageSupport::decoded(LotteryPageSupport::text(previous, "AppTitle"));
+        curPick = JsonField::text(previous, "lott_id");
+        curIssue = JsonField::text(previous, "issue");
+        curTitle = LotteryPageSupport::decoded(JsonField::text(previous, "AppTitle"));
     }
     if (act == "myLottery") {
         curPick.clear();
@@ -283,7 +287,7 @@ void TLCaipiaoVC::webViewDidFinishLoad(UIWebView&)
 {
     UIApplication::sharedApplication()->networkActivityIndicatorVisible = false;
     auto parameters = TLBTool::getParameterWithURL(request.URL);
-    auto act = LotteryPageSupport::text(parameters, "act");
+    auto act = JsonField::text(parameters, "act");
     auto shown = webView ? webView->request().URL : std::string();
     Ref<TLCaiPiaoBCL1503> record;
     if (shown.find(TLCaipiaoReLoad::getCaipiaoDaTing()) != std::string::npos) {

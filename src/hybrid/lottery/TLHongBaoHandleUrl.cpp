@@ -25,7 +25,7 @@ bool TLHongBaoHandleUrl::wapJumpLogicWithUrl(
         screen->loginReloadURL.clear();
     // The fresh load after a confirmed session goes through: when the cookie jar had no login cookies to hand
     // over, asking again would reload the page for ever.
-    if (LotteryPageSupport::text(parameters, "nlg") != "1" || LotteryPageSupport::hasLoginCookie(URL) || isLoginReload)
+    if (JsonField::text(parameters, "nlg") != "1" || LotteryPageSupport::hasLoginCookie(URL) || isLoginReload)
         return true;
     if (TLFBaseUserInfo::shared()->isLogined) {
         if (TLCsessionManager::sharedManager()->isNotExpired() && screen) {
@@ -41,7 +41,7 @@ bool TLHongBaoHandleUrl::wapJumpLogicWithUrl(
 bool TLHongBaoHandleUrl::wapToClientWithUrl(
     const std::string&, const Json& parameters, const Ref<TLQiangHongBaoWapVC>& screen)
 {
-    if (LotteryPageSupport::text(parameters, "goCoupon") != "Y")
+    if (JsonField::text(parameters, "goCoupon") != "Y")
         return false;
     if (auto parameter = ClassRegistry::shared().create("TLMJumpToMyTuloParam")) {
         ClassRegistry::shared().performOn(*parameter, "setJumpToMyTuloVCType:", { Value(302LL) });

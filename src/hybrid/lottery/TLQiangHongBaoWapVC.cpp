@@ -5,6 +5,7 @@
 #include "src/foundation/TLBTool.h"
 #include "src/hybrid/lottery/LotteryPageSupport.h"
 #include "src/hybrid/lottery/TLHongBaoHandleUrl.h"
+#include "src/hybrid/web/TLBWebView.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/network/TLFNetCookie.h"
 #include "src/ui/controls/TLBButton.h"
@@ -166,8 +167,10 @@ void TLQiangHongBaoWapVC::btnClickBack(UIControl*)
 }
 
 bool TLQiangHongBaoWapVC::webViewShouldStartLoadWithRequest(
-    UIWebView&, const NSURLRequest& next, UIWebViewNavigationType)
+    UIWebView& webView, const NSURLRequest& next, UIWebViewNavigationType type)
 {
+    if (TLBWebView::isRepeatedLinkTap(webView, next, type))
+        return false;
     auto protectedSelf = self<TLQiangHongBaoWapVC>();
     UIApplication::sharedApplication()->networkActivityIndicatorVisible = true;
     request = next;

@@ -41,7 +41,7 @@ bool TLWapCaipiaoJumpLogic::wapCaipiaoJumpLogicWithUrl(
         return false;
     }
 
-    if (LotteryPageSupport::text(parameters, "act") == "pick" && !LotteryPageSupport::has(parameters, "pt")) {
+    if (JsonField::text(parameters, "act") == "pick" && !LotteryPageSupport::has(parameters, "pt")) {
         screen->startAcceleration();
         screen->showMenuButton(true);
     } else {

@@ -60,3 +60,8 @@ void TLBWebView::forwardEditAction(const std::string& action, const Value& sende
     if (view && view->respondsToSelector(action))
         view->performSelector(action, { sender });
 }
+
+bool TLBWebView::isRepeatedLinkTap(const UIWebView& webView, const NSURLRequest& next, UIWebViewNavigationType type)
+{
+    return type == UIWebViewNavigationType::LinkClicked && webView.isLoading() && next.URL == webView.request().URL;
+}

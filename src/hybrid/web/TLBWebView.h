@@ -17,6 +17,10 @@ public:
     void forwardEditAction(const std::string& action, const Value& sender);
 
     static const std::vector<std::string>& editActions();
+    // The same link tapped again while the page it leads to is still on its way: one intention, which a web
+    // screen does not load again (the second load would call the first off after the store had it, a bet or an
+    // order placed, and send it again).
+    static bool isRepeatedLinkTap(const UIWebView& webView, const NSURLRequest& next, UIWebViewNavigationType type);
 
     Json mdicParam = Json::object(); // The owning screen's own; the web view never reads it.
 

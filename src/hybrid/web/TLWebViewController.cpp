@@ -43,15 +43,6 @@ bool webURLHandleAnswersYes(const char* selector, Values arguments)
     return ClassRegistry::shared().perform("TLURLHandle", selector, std::move(arguments)).isYes();
 }
 
-// The dictionary's text member; "" when missing or not a text.
-std::string webTextOf(const Json& dictionary, const char* key)
-{
-    if (!dictionary.is_object())
-        return {};
-    auto found = dictionary.find(key);
-    return found != dictionary.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 // The share sheet's app type: the second argument, a number or its text.
 long webAppTypeOf(const Values& arguments)
 {
@@ -159,7 +150,8 @@ std::string TLWebViewController::pinjie4levelCity(const std::string& URL)
     auto district = level("districtDict");
     auto town = level("townDict");
     for (auto* dictionary : { &province, &city, &district }) {
-        if (webTextOf(*dictionary, "divisionCode").empty() || webTextOf(*dictionary, "divisionName").empty())
+        if (JsonField::text(*dictionary, "divisionCode").empty()
+            || JsonField::text(*dictionary, "divisionName").empty())
             return result + "&cityjson=";
     }
     // Members in this order, without blanks: the store's pages read the text as written.
@@ -168,8 +160,8 @@ std::string TLWebViewController::pinjie4levelCity(const std::string& URL)
         = { { "province", &province }, { "city", &city }, { "district", &district }, { "town", &town } };
     for (auto& [name, dictionary] : levels) {
         json += (json.size() > 1 ? "," : "") + Json(std::string(name) + "Id").dump() + ":"
-            + Json(webTextOf(*dictionary, "divisionCode")).dump() + "," + Json(std::string(name) + "Name").dump() + ":"
-            + Json(webTextOf(*dictionary, "divisionName")).dump();
+            + Json(JsonField::text(*dictionary, "divisionCode")).dump() + "," + Json(std::string(name) + "Name").dump()
+            + ":" + Json(JsonField::text(*dictionary, "divisionName")).dump();
     }
     json += "}";
     return result + "&cityjson=" + TLBTool::UrlValueEncode(json);
@@ -308,8 +300,10 @@ void TLWebViewController::reloadWebViewForURLReq(const std::string& URL)
 }
 
 bool TLWebViewController::webViewShouldStartLoadWithRequest(
-    UIWebView&, const NSURLRequest& next, UIWebViewNavigationType)
+    UIWebView& webView, const NSURLRequest& next, UIWebViewNavigationType type)
 {
+    if (TLBWebView::isRepeatedLinkTap(webView, next, type))
+        return false;
     auto protectedSelf = self<TLWebViewController>();
     if (!webURLHandleAnswersYes("checkIsTuloHostWithURL:", { next.URL }))
         return false;
@@ -340,7 +334,7 @@ void TLWebViewController::webViewDidFinishLoad(UIWebView&)
     if (!isFirstPush || isJDGJ)
         return;
     isFirstPush = false;
-    if (webTextOf(dicWebBCL, "channel") == promotionChannel) {
+    if (JsonField::text(dicWebBCL, "channel") == promotionChannel) {
         auto pageName = std::string(promotionChannel) + ":" + pageTitle;
         dicWebBCL["pageName"] = pageName;
         dicWebBCL["prop2"] = pageName;
@@ -566,18 +560,18 @@ void TLWebViewController::handleTHeBeansDoShareJSCallBackInfo(const Json& messag
 
 void TLWebViewController::setTheShareInfo(const Json& item)
 {
-    auto isShow = webTextOf(item, "is_show");
+    auto isShow = JsonField::text(item, "is_show");
     if (isShow == "Y")
         setIsShowShareBtn(true);
     else if (isShow == "N")
         setIsShowShareBtn(false);
-    if (auto text = webTextOf(item, "share_desc"); !text.empty())
+    if (auto text = JsonField::text(item, "share_desc"); !text.empty())
         shareDesc = text;
-    if (auto text = webTextOf(item, "link"); !text.empty())
+    if (auto text = JsonField::text(item, "link"); !text.empty())
         strShareUrl = text;
-    if (auto text = webTextOf(item, "image_url"); !text.empty())
+    if (auto text = JsonField::text(item, "image_url"); !text.empty())
         strShareImage = text;
-    if (auto text = webTextOf(item, "title"); !text.empty())
+    if (auto text = JsonField::text(item, "title"); !text.empty())
         strShareTitle = text;
 }
 
@@ -593,21 +587,21 @@ void TLWebViewController::createNavBarForWebView(const Json& items)
     setHiddenWithRightLocationBtn(true);
     superNavBarView->setIdNavTitle("");
     for (auto& item : items) {
-        auto type = webTextOf(item, "type");
+        auto type = JsonField::text(item, "type");
         if (type == "button")
             createNavBarViewForButton(item);
-        else if (type == "label" && webTextOf(item, "position") == "C")
-            superNavBarView->setIdNavTitle(webTextOf(item, "title"));
+        else if (type == "label" && JsonField::text(item, "position") == "C")
+            superNavBarView->setIdNavTitle(JsonField::text(item, "title"));
         else if (type == "address")
-            setHiddenWithRightLocationBtn(webTextOf(item, "isShow") == "N");
+            setHiddenWithRightLocationBtn(JsonField::text(item, "isShow") == "N");
     }
 }
 
 void TLWebViewController::createNavBarViewForButton(const Json& item)
 {
-    auto position = webTextOf(item, "position");
-    auto method = webTextOf(item, "method");
-    auto action = webTextOf(dicAllMethodName, method.c_str());
+    auto position = JsonField::text(item, "position");
+    auto method = JsonField::text(item, "method");
+    auto action = JsonField::text(dicAllMethodName, method.c_str());
     WeakRef<TLWebViewController> weakSelf = self<TLWebViewController>();
     auto control = [weakSelf, action](UIControl& sender) {
         if (auto strongSelf = weakSelf.lock())
@@ -620,13 +614,13 @@ void TLWebViewController::createNavBarViewForButton(const Json& item)
         } else if (method == "close") {
             btnSecondLeft = TLBButton::getWithFrame(CGRect { { 40, 20 }, { 40, 44 } }, target);
             btnSecondLeft->titleLabel()->setFont(UIFont::systemFontOfSize(15));
-            if (auto title = webTextOf(item, "title"); !title.empty()) {
+            if (auto title = JsonField::text(item, "title"); !title.empty()) {
                 btnSecondLeft->setTitle(title, UIControlState::Normal);
                 btnSecondLeft->setTitleColor(
                     UIColor::colorWithRed(73 / 255.0, 77 / 255.0, 85 / 255.0, 1), UIControlState::Normal);
                 btnSecondLeft->setTitleColor(
                     UIColor::colorWithRed(210 / 255.0, 210 / 255.0, 210 / 255.0, 1), UIControlState::Highlighted);
-            } else if (auto image = webTextOf(item, "imageName"); !image.empty()) {
+            } else if (auto image = JsonField::text(item, "imageName"); !image.empty()) {
                 btnSecondLeft->setImage(UIImage::imageNamed(image), UIControlState::Normal);
             }
             btnSecondLeft->accessibilityLabel = "关闭";
@@ -637,7 +631,7 @@ void TLWebViewController::createNavBarViewForButton(const Json& item)
     static const std::set<std::string> rightMethods { "share", "jumpDistrict", "jumpPrice", "serviceCancelOrder",
         "serviceCommit" };
     if (position == "R" && rightMethods.contains(method))
-        createNavRightBtnWithItem(webTextOf(item, "title"), target);
+        createNavRightBtnWithItem(JsonField::text(item, "title"), target);
 }
 
 bool TLWebViewController::answersPageAction(const std::string& action) const
@@ -672,7 +666,7 @@ bool TLWebViewController::handleWithRequest(const NSURLRequest& next)
             hasLoginCookie = true;
     }
     auto parameters = TLBTool::getParameterWithURL(next.URL);
-    auto needsLogin = webTextOf(parameters, "nlg");
+    auto needsLogin = JsonField::text(parameters, "nlg");
     if (needsLogin.empty() || std::atol(needsLogin.c_str()) != 1 || hasLoginCookie)
         return true;
     auto protectedSelf = self<TLWebViewController>();

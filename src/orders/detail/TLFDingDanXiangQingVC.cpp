@@ -59,6 +59,11 @@ TULO_REGISTER_CLASS(TLFDingDanXiangQingVC, TULO_PROPERTY(strOrderId), TULO_PROPE
     TULO_METHOD("setPayDepositExpiryTime:", detailSetText<&TLFDingDanXiangQingVC::payDepositExpiryTime>),
     TULO_METHOD("setPayBalanceExpiryTime:", detailSetText<&TLFDingDanXiangQingVC::payBalanceExpiryTime>),
     TULO_METHOD("setIntDuration:", OrderDetailActions::setIntDuration<TLFDingDanXiangQingVC>),
+    TULO_METHOD("req_mainOrderViewBasicInfo",
+        [](TLFDingDanXiangQingVC& self, const Values&) {
+            self.req_mainOrderViewBasicInfo();
+            return Value();
+        }),
     TULO_METHOD("setRefreshOrderListBlock:", [](TLFDingDanXiangQingVC& self, const Values& arguments) {
         auto* callback = arguments.empty() ? nullptr : arguments[0].callback();
         if (!callback) {

@@ -1,5 +1,6 @@
 #include "src/orders/detail/TLFPayDetailCell.h"
 
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/orders/detail/TLDDXQ_JiBenXinXiModel.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -57,35 +58,38 @@ std::vector<PayDetailLine> payDetailLines(const TLDDXQ_JiBenXinXiModel& model)
     auto& order = model.order();
     int payType = model.orderHead().payType;
     bool isPresale = payDetailIsPresale(model);
+    // Every figure with its two decimals.
+    auto money = [](const std::string& amount) { return TLBMoneyCompute::twoPlacesOrAsGiven(amount); };
     return {
         { "定金", !order.depositsAmount.empty() && payType >= 1 && payType <= 3 && isPresale,
-            "+￥" + order.depositsAmount, &TLFPayDetailCell::labDeposit },
+            "+￥" + money(order.depositsAmount), &TLFPayDetailCell::labDeposit },
         { "尾款", !order.balanceAmount.empty() && (payType == 2 || payType == 3) && isPresale,
-            "+￥" + order.balanceAmount, &TLFPayDetailCell::labTail },
+            "+￥" + money(order.balanceAmount), &TLFPayDetailCell::labTail },
         { "商品总价", !order.amount.empty() && payDetailCountsGoodsTotal(model),
-            std::to_string(model.orderDetail().orderProductTotalCount) + "件 ￥" + order.amount,
+            std::to_string(model.orderDetail().orderProductTotalCount) + "件 ￥" + money(order.amount),
             &TLFPayDetailCell::labTotalPrice },
-        { "运费", !order.shippingAmount.empty(), "+￥" + order.shippingAmount, &TLFPayDetailCell::labShippingAmount },
+        { "运费", !order.shippingAmount.empty(), "+￥" + money(order.shippingAmount),
+            &TLFPayDetailCell::labShippingAmount },
         { "税费", OrderDetailLayout::doubleValue(order.hwgOrderComprehensiveTaxAmount) > 0,
-            "+￥" + order.hwgOrderComprehensiveTaxAmount, &TLFPayDetailCell::labTaxes },
+            "+￥" + money(order.hwgOrderComprehensiveTaxAmount), &TLFPayDetailCell::labTaxes },
         { "订单优惠", payDetailIsFlagged(order.isShowOrderPromotionAmount, order.orderPromotionAmount),
-            "-￥" + order.orderPromotionAmount, &TLFPayDetailCell::labOrderCoupon },
+            "-￥" + money(order.orderPromotionAmount), &TLFPayDetailCell::labOrderCoupon },
         { "节能补贴", payDetailIsFlagged(order.isShowItemAllowanceAmount, order.itemAllowanceAmount),
-            "-￥" + order.itemAllowanceAmount, &TLFPayDetailCell::labJieNengBuTie },
-        { "使用店铺券", payDetailIsFlagged(order.isShowShopCoupon, order.shopCoupon), "-￥" + order.shopCoupon,
+            "-￥" + money(order.itemAllowanceAmount), &TLFPayDetailCell::labJieNengBuTie },
+        { "使用店铺券", payDetailIsFlagged(order.isShowShopCoupon, order.shopCoupon), "-￥" + money(order.shopCoupon),
             &TLFPayDetailCell::labUseStoreTicket },
         { "使用红券", payDetailIsFlagged(order.isShowGiftCertPayAmount, order.giftCertPayAmount),
-            "-￥" + order.giftCertPayAmount, &TLFPayDetailCell::labUseRedTicket },
+            "-￥" + money(order.giftCertPayAmount), &TLFPayDetailCell::labUseRedTicket },
         { "使用蓝券", payDetailIsFlagged(order.isShowBlueCouponsAmount, order.blueCouponsAmount),
-            "-￥" + order.blueCouponsAmount, &TLFPayDetailCell::labUseBlueTicket },
+            "-￥" + money(order.blueCouponsAmount), &TLFPayDetailCell::labUseBlueTicket },
         { "使用星点卡", payDetailIsFlagged(order.isShowtuloECardPayAmount, order.tuloECardPayAmount),
-            "-￥" + order.tuloECardPayAmount, &TLFPayDetailCell::labUseXDK },
-        { "使用闪星", payDetailIsFlagged(order.isShowtulobean, order.tulobean), "-￥" + order.tulobean,
+            "-￥" + money(order.tuloECardPayAmount), &TLFPayDetailCell::labUseXDK },
+        { "使用闪星", payDetailIsFlagged(order.isShowtulobean, order.tulobean), "-￥" + money(order.tulobean),
             &TLFPayDetailCell::labUseTuloBean },
-        { "使用余额", payDetailIsFlagged(order.isShowVcPayAmount, order.vcPayAmount), "-￥" + order.vcPayAmount,
+        { "使用余额", payDetailIsFlagged(order.isShowVcPayAmount, order.vcPayAmount), "-￥" + money(order.vcPayAmount),
             &TLFPayDetailCell::labUseYuE },
-        { "招行优惠", payDetailIsFlagged(order.isShowCMBPayDis, order.cmbPayDisAmount), "-￥" + order.cmbPayDisAmount,
-            &TLFPayDetailCell::labZHYouHui },
+        { "招行优惠", payDetailIsFlagged(order.isShowCMBPayDis, order.cmbPayDisAmount),
+            "-￥" + money(order.cmbPayDisAmount), &TLFPayDetailCell::labZHYouHui },
     };
 }
 

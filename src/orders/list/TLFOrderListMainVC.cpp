@@ -23,6 +23,12 @@
 #include <cmath>
 
 TULO_REGISTER_CLASS(TLFOrderListMainVC, TULO_PROPERTY(segementViewType), TULO_PROPERTY(realGoodType),
+    TULO_METHOD("refreshOrderList",
+        [](TLFOrderListMainVC& self, const Values&) {
+            if (self.realGoodVC)
+                self.realGoodVC->refreshOrderList();
+            return Value();
+        }),
     TULO_METHOD("changeSegment:realGoodType:", [](TLFOrderListMainVC& self, const Values& arguments) {
         auto number = [&](size_t index) {
             auto* value = arguments.size() > index ? arguments[index].json() : nullptr;

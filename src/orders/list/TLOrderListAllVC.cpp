@@ -39,6 +39,11 @@ TULO_REGISTER_CLASS(TLOrderListAllVC, TULO_PROPERTY(isWaitPay), TULO_PROPERTY(xd
             return Value();
         }),
     TULO_METHOD("tldOp_noLoginAndCancel", [](TLOrderListAllVC&, const Values&) { return Value(); }),
+    TULO_METHOD("refreshOrderList",
+        [](TLOrderListAllVC& self, const Values&) {
+            self.req_AllOrderList_URLWithType(self.type, true);
+            return Value();
+        }),
     TULO_METHOD(
         TLDingDanXiangQingVCDelegate::shuaXinLieBiaoSelector, [](TLOrderListAllVC& self, const Values& arguments) {
             if (auto* operation = arguments.empty() ? nullptr : arguments[0].json())

@@ -112,6 +112,9 @@ public:
     std::string strConfirmReceiptID;
     std::string strConfirmReceiptShippingId;
     Ref<SBRequest> reqOperate;
+    // Held while a delete or a receipt is on its way: calling it off for another would not take it back from the
+    // store, and its answer would be lost.
+    TLBTapGuard operationGuard;
     std::uint64_t type { 1 };
     std::uint64_t lastType { 1 };
     Ref<TLCusomAlertView> deleteAlter;

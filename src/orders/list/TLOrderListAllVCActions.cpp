@@ -53,12 +53,11 @@ void TLOrderListAllVC::pushScreen(const Ref<UIViewController>& screen)
 
 void TLOrderListAllVC::sendOperation(const std::string& path, const Json& params, std::function<void()> succeeded)
 {
-    if (reqOperate) {
-        reqOperate->cancelRequest();
-        reqOperate = nullptr;
-    }
+    if (!operationGuard.take())
+        return;
     auto request = std::make_shared<SBRequest>();
     reqOperate = request;
+    request->releaseWhenEnded(operationGuard);
     WeakRef<TLOrderListAllVC> weakSelf = self<TLOrderListAllVC>();
     WeakRef<SBRequest> weakRequest = request;
     request->reqWithViewParamsUrl(
@@ -74,6 +73,8 @@ void TLOrderListAllVC::sendOperation(const std::string& path, const Json& params
 
 void TLOrderListAllVC::cellDidClickDeleteBtn()
 {
+    if (operationGuard.isHeld())
+        return;
     deleteAlter = std::make_shared<TLCusomAlertView>();
     deleteAlter->initWithContentView(nullptr, std::string("删除订单"),
         std::string("订单删除后，无法进行评价晒单和退换货"), false,
@@ -83,6 +84,8 @@ void TLOrderListAllVC::cellDidClickDeleteBtn()
 
 void TLOrderListAllVC::showConfirmReceipt()
 {
+    if (operationGuard.isHeld())
+        return;
     alertOfConfirmReceipt = std::make_shared<TLCusomAlertView>();
     alertOfConfirmReceipt->initWithContentView(nullptr, std::nullopt, std::string("您确定要确认收货吗？"), false,
         std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLOrderListAllVC>()), std::string("取消"), { "确认" });

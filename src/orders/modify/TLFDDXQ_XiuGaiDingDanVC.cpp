@@ -1,8 +1,11 @@
 #include "src/orders/modify/TLFDDXQ_XiuGaiDingDanVC.h"
 
+#include "src/foundation/TLBCheckRule.h"
+
 #include "src/analytics/gateway/TLAppCount.h"
 #include "src/analytics/tables/TLSC_MaiMa.h"
 #include "src/foundation/NamedSetters.h"
+#include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/orders/detail/OrderDetailActions.h"
 #include "src/orders/detail/OrderDetailLayout.h"
@@ -271,8 +274,9 @@ std::optional<Json> TLFDDXQ_XiuGaiDingDanVC::saveBody()
 {
     auto consignee = cellShouHuoRen.lock();
     auto name = consignee ? consignee->getStrName() : std::string();
-    if (name.empty()) {
-        showToastWithMessage(std::string("请输入收货人姓名"));
+    // The address book's rule: the changed consignee is one the address book would take.
+    if (auto fault = TLBCheckRule::consigneeNameFault(name)) {
+        showToastWithMessage(*fault);
         return std::nullopt;
     }
     auto mobile = consignee->getStrMobile();

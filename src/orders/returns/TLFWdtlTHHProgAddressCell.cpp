@@ -70,8 +70,10 @@ void TLFWdtlTHHProgAddressCell::updateViews()
     }
     auto phoneX = CGRectGetMaxX(labName->frame()) + 15;
     labTelephone->setFrame(CGRectMake(phoneX, 15, std::max(0.0, width - 15 - phoneX), line));
-    labTelephone->setText(
-        model ? PersonalNumberMask::phone(model->addressText(&TLMWdtlTHHProgRightAddress::phoneNum)) : std::string());
+    // A pick-up comes to the member, whose own number is masked; goods mailed back go to the service centre, whose
+    // number the member must read whole.
+    auto phone = model ? model->addressText(&TLMWdtlTHHProgRightAddress::phoneNum) : std::string();
+    labTelephone->setText(isPickUp ? PersonalNumberMask::phone(phone) : phone);
     auto address = model ? model->addressText(&TLMWdtlTHHProgRightAddress::addressDetial) : std::string();
     labAddress->setFrame(CGRectMake(x, CGRectGetMaxY(labName->frame()) + 10, addressWidth(),
         std::min(THHProgressRow::textHeight(address, 13, addressWidth()), 2 * line)));

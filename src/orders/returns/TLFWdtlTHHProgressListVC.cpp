@@ -121,6 +121,8 @@ void TLFWdtlTHHProgressListVC::btnClickedWithType(long long type, const Ref<TLMW
         openByName("TLFWdtlTHHCashBackVC", order->returnRequestId);
         break;
     case 2:
+        if (!cancelGuard.take())
+            break;
         TLMyTuloBCL::sendMaiMaTHHProgressListCancelWithProp27(Json(prop27));
         modelDelete = order;
         showAlertWithTitle("确认取消此退换货单？", "", std::static_pointer_cast<UIAlertViewDelegate>(protectedSelf),
@@ -133,8 +135,12 @@ void TLFWdtlTHHProgressListVC::btnClickedWithType(long long type, const Ref<TLMW
 
 void TLFWdtlTHHProgressListVC::alertViewClickedButtonAtIndex(UIAlertView& alert, long buttonIndex)
 {
-    if (alert.tag != cancelAlertTag || buttonIndex != 1)
+    if (alert.tag != cancelAlertTag)
         return;
+    if (buttonIndex != 1) {
+        cancelGuard.release();
+        return;
+    }
     TLMyTuloBCL::sendMaiMaTHHProgressListCancel1WithProp27(Json(prop27));
     req_URL_CancelApply(modelDelete);
 }
@@ -146,6 +152,7 @@ void TLFWdtlTHHProgressListVC::req_URL_CancelApply(const Ref<TLMWdtlTHHReturnRec
         reqCancelApply->cancelRequest();
     auto request = std::make_shared<TLRWdtlTHHProgressCancel>();
     reqCancelApply = request;
+    request->releaseWhenEnded(cancelGuard);
     request->setNetHUDShowView(view());
     request->strReturnRequestId = order ? order->returnRequestId : std::string();
     // The list says itself how a cancellation failed.

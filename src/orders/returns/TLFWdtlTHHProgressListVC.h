@@ -38,6 +38,9 @@ public:
     Ref<TLRWdtlTHHProgressCancel> reqCancelApply;
     // The application whose cancellation waits for the member's answer.
     Ref<TLMWdtlTHHReturnRecord> modelDelete;
+    // Held from 取消申请 until the confirmation is declined or the cancel it sends has answered: a second tap
+    // opens no second confirmation and sends no second cancel.
+    TLBTapGuard cancelGuard;
 
 protected:
     void cancelListRequest() override;

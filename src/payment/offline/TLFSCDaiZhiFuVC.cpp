@@ -10,6 +10,7 @@
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/NSDate.h"
@@ -51,12 +52,6 @@ constexpr long offlineBaseRows = 10;
 Ref<UIColor> offlineRGB(double red, double green, double blue)
 {
     return UIColor::colorWithRed(red / 255, green / 255, blue / 255, 1);
-}
-
-std::string offlineText(const Json& row, const char* key)
-{
-    auto found = row.is_object() ? row.find(key) : row.end();
-    return row.is_object() && found != row.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
 Json offlineRow(const std::string& first, const std::string& second)
@@ -196,8 +191,8 @@ void TLCSCDZFCell::setDictData(const Json& row)
 {
     dictData = row;
     ensureViews();
-    labTitle->setText(offlineText(row, "first"));
-    auto value = offlineText(row, "second");
+    labTitle->setText(JsonField::text(row, "first"));
+    auto value = JsonField::text(row, "second");
     if (enumStyle == styleText) {
         labContent->setText(value);
     } else if (enumStyle == styleButton) {
@@ -228,7 +223,7 @@ void TLCSCDZFCell::updateTextColorWithIndex(long row)
         return;
     if (row == 1) {
         labContent->setTextColor(offlineRGB(239, 48, 48));
-        labContent->setText("￥" + offlineText(dictData, "second"));
+        labContent->setText("￥" + JsonField::text(dictData, "second"));
     } else if (row == 0) {
         labContent->setTextColor(offlineRGB(51, 51, 51));
     }
@@ -332,6 +327,23 @@ void TLFSCDaiZhiFuVC::viewDidAppear(bool animated)
     TLBUITools::showBottomView(false);
 }
 
+void TLFSCDaiZhiFuVC::askOpenerToReload()
+{
+    auto navigation = navigationController();
+    auto stack = navigation ? navigation->viewControllers() : std::vector<Ref<UIViewController>>();
+    auto at = std::find(stack.begin(), stack.end(), self<UIViewController>());
+    if (at == stack.end() || at == stack.begin())
+        return;
+    // The order list or detail the form was opened from, a library above this one, is asked by name.
+    auto& opener = **(at - 1);
+    for (const auto* selector : { "refreshOrderList", "req_mainOrderViewBasicInfo" }) {
+        if (opener.respondsToSelector(selector)) {
+            ClassRegistry::shared().performOn(opener, selector, {});
+            return;
+        }
+    }
+}
+
 void TLFSCDaiZhiFuVC::btnClickBack(UIControl&)
 {
     if (auto navigation = navigationController())
@@ -341,7 +353,7 @@ void TLFSCDaiZhiFuVC::btnClickBack(UIControl&)
 std::string TLFSCDaiZhiFuVC::rowValue(long row) const
 {
     return row >= 0 && static_cast<size_t>(row) < aryData.size()
-        ? offlineText(aryData[static_cast<size_t>(row)], "second")
+        ? JsonField::text(aryData[static_cast<size_t>(row)], "second")
         : std::string();
 }
 
@@ -568,6 +580,7 @@ void TLFSCDaiZhiFuVC::submit()
         [weakSelf](TLBaseDataRequest&) {
             if (auto strongSelf = weakSelf.lock()) {
                 strongSelf->showToastWithMessage(std::string("提交成功，正在核实..."), 1.5);
+                strongSelf->askOpenerToReload();
                 if (auto navigation = strongSelf->navigationController())
                     navigation->popViewControllerAnimated(true);
             }

@@ -95,6 +95,9 @@ public:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void btnClickBack(UIControl& sender);
+    // After a report the store took: the order list or detail beneath the form asks for the order again, which then
+    // says its remittance is being checked instead of asking for a payment.
+    void askOpenerToReload();
     Ref<TLFSCDZFRequest> requestZF();
     void btnClick2SelectArea(long row);
     void showAddressWithModel(const Ref<TLAddressModel>& address);

@@ -43,12 +43,6 @@ constexpr const char* limitBuyPath = "/promotion/homepagelimitbuy/homePageLimitb
 constexpr double tabWidth = 105;
 constexpr long long firstTabTag = 1000;
 
-std::string flashSaleText(const Json& dictionary, const char* key)
-{
-    auto value = dictionary.is_object() ? dictionary.value(key, Json()) : Json();
-    return value.is_string() ? value.get<std::string>() : "";
-}
-
 void placeLine(UIView& line, double x, double width) { line.setFrame(CGRectMake(x, 32, width, 2)); }
 
 }
@@ -146,7 +140,7 @@ void TLHomepageFlashSaleVC::req_HomePageLimitbuy_URL(const Json& parameters)
             if (!strongSelf)
                 return;
             auto toast = std::make_shared<TLToast>();
-            toast->initWithView(strongSelf->view(), flashSaleText(done.idHandleredResult, "failReason"), 2);
+            toast->initWithView(strongSelf->view(), JsonField::text(done.idHandleredResult, "failReason"), 2);
             toast->show();
         },
         [](TLBaseDataRequest&) {});
@@ -168,9 +162,9 @@ void TLHomepageFlashSaleVC::replyArrived(const Json& reply)
         sendBCL();
         titleMArray.clear();
         for (size_t index = 0; index < dataMArray.size(); ++index) {
-            titleMArray.push_back(flashSaleText(dataMArray[index], "timeGroupName"));
+            titleMArray.push_back(JsonField::text(dataMArray[index], "timeGroupName"));
             // A reply for a group the user chose keeps that choice, whatever group the server marks.
-            if (isFirstRequest && timeGroupID.empty() && flashSaleText(dataMArray[index], "isCurrTimeGroup") == "Y")
+            if (isFirstRequest && timeGroupID.empty() && JsonField::text(dataMArray[index], "isCurrTimeGroup") == "Y")
                 titleIndex = static_cast<long long>(index);
         }
     }
@@ -187,13 +181,13 @@ void TLHomepageFlashSaleVC::sendBCL()
 
 void TLHomepageFlashSaleVC::loadData(const Json& activityInfo)
 {
-    title = flashSaleText(activityInfo, "activityName");
+    title = JsonField::text(activityInfo, "activityName");
     if (superNavBarView)
         superNavBarView->setIdNavTitle(title);
     auto button = rulesButton();
     if (button)
         button->setHidden(true);
-    if (flashSaleText(activityInfo, "activityDesc").empty())
+    if (JsonField::text(activityInfo, "activityDesc").empty())
         return;
     actiIndicator->startAnimating();
     WeakRef<TLHomepageFlashSaleVC> weakSelf = self<TLHomepageFlashSaleVC>();
@@ -309,7 +303,7 @@ void TLHomepageFlashSaleVC::titleBtnClick(UIControl& sender)
     if (currentBtn)
         currentBtn->setSelected(true);
     timeGroupID = chosen >= 0 && chosen < static_cast<long long>(dataMArray.size())
-        ? flashSaleText(dataMArray[static_cast<size_t>(chosen)], "timeGroupID")
+        ? JsonField::text(dataMArray[static_cast<size_t>(chosen)], "timeGroupID")
         : "";
     requestData();
 }

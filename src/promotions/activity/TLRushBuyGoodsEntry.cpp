@@ -71,11 +71,7 @@ long long secondsOf(const Json& entry, std::string_view key)
 
 std::string twoDecimalPrice(const Json& entry, std::string_view key)
 {
-    auto value = valueOf(entry, key);
-    if (!value || !(value->is_string() || value->is_number()))
-        return TLBMoneyCompute::twoPlaces("");
-    return TLBMoneyCompute::twoPlaces(
-        value->is_string() ? value->get<std::string>() : JsonDescription::describe(*value));
+    return TLBMoneyCompute::twoPlaces(JsonField::textOrNumber(entry, key));
 }
 
 std::pair<std::string, std::string> priceParts(const std::string& twoDecimals)

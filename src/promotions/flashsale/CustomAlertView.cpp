@@ -332,7 +332,7 @@ bool CustomAlertView::isReady()
     const char* fault = nullptr;
     if (mobile.empty())
         fault = "请输入手机号";
-    else if (Text::utf16Length(mobile) != 11 || !TLBCheckRule::tlCheckMobileNumber(mobile))
+    else if (Text::utf16Length(mobile) != 11 || !TLBCheckRule::isMobileNumberForCode(mobile))
         fault = "请输入正确的手机号";
     else if (code.empty())
         fault = "请输入验证码";
@@ -346,7 +346,7 @@ bool CustomAlertView::isReady()
 void CustomAlertView::getCodeClick()
 {
     auto mobile = textViewMobile->text();
-    if (Text::utf16Length(mobile) != 11 || !TLBCheckRule::tlCheckMobileNumber(mobile)) {
+    if (Text::utf16Length(mobile) != 11 || !TLBCheckRule::isMobileNumberForCode(mobile)) {
         showToast(mobile.empty() ? "请输入手机号" : "请输入正确的手机号");
         return;
     }

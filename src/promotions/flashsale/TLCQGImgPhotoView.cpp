@@ -27,14 +27,6 @@ namespace {
 constexpr double photoTabWidth = 30; // Points.
 constexpr double photoTabHeight = 130;
 
-std::string photoEntryText(const Json& entry, const char* key)
-{
-    if (!entry.is_object())
-        return "";
-    auto found = entry.find(key);
-    return found != entry.end() && found->is_string() ? found->get<std::string>() : "";
-}
-
 }
 
 Ref<TLCQGImgPhotoView> TLCQGImgPhotoView::imgPhotoViewWithFrame(const CGRect& frame)
@@ -107,7 +99,7 @@ void TLCQGImgPhotoView::showImgPhotoWithWebImages(const Json& images)
         auto tap = std::make_shared<UITapGestureRecognizer>();
         tap->initWithTarget(self<TLCQGImgPhotoView>(), &TLCQGImgPhotoView::imgvClick);
         picture->addGestureRecognizer(tap);
-        auto url = photoEntryText(arrImageUrls[i], "thumbImgUrl");
+        auto url = JsonField::text(arrImageUrls[i], "thumbImgUrl");
         if (!url.empty())
             picture->setImageURL(url, nullptr, nullptr);
         pager->addSubview(picture);
@@ -219,5 +211,5 @@ Ref<MWPhoto> TLCQGImgPhotoView::photoBrowserPhotoAtIndex(MWPhotoBrowser&, unsign
 {
     if (index >= imageCount())
         return nullptr;
-    return MWPhoto::photoWithURL(photoEntryText(arrImageUrls[index], "sourceImgUrl"));
+    return MWPhoto::photoWithURL(JsonField::text(arrImageUrls[index], "sourceImgUrl"));
 }

@@ -14,14 +14,6 @@ Ref<TLAddressModel>& qgDetailCachedAddress()
     return cached;
 }
 
-std::string qgDetailLevelText(const Json& level, const char* key)
-{
-    if (!level.is_object())
-        return {};
-    auto found = level.find(key);
-    return found != level.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 }
 
 Ref<TLAddressModel> TLFQGDetailAddressTool::qgDetailAddress()
@@ -64,7 +56,7 @@ Ref<TLAddressModel> TLFQGDetailAddressTool::build4LevelAddress()
     for (int level = 1; level <= 4; ++level) {
         auto found = area.find(keys[level - 1]);
         Json dict = found != area.end() ? *found : Json();
-        address->setLevel(level, qgDetailLevelText(dict, "divisionCode"), qgDetailLevelText(dict, "divisionName"));
+        address->setLevel(level, JsonField::text(dict, "divisionCode"), JsonField::text(dict, "divisionName"));
     }
     address->currentLevel = static_cast<long long>(area.size()) - 1;
     return address;

@@ -34,10 +34,7 @@ namespace {
 
 std::string qgDetailFirstImage(const Json& images, const char* key)
 {
-    if (!images.is_array() || images.empty() || !images.front().is_object())
-        return {};
-    auto found = images.front().find(key);
-    return found != images.front().end() && found->is_string() ? found->get<std::string>() : std::string();
+    return images.is_array() && !images.empty() ? JsonField::text(images.front(), key) : std::string();
 }
 
 }

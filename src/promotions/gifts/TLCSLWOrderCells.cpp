@@ -41,12 +41,6 @@ template <class Label> Ref<Label> orderCellEnsure(WeakRef<Label>& weak, UIView& 
     return label;
 }
 
-std::string orderCellNonEmptyText(const Json& entry, const char* key)
-{
-    auto found = entry.find(key);
-    return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 }
 
 // MARK: - Goods
@@ -67,8 +61,8 @@ std::string TLCSLWOrderProductCell::attribute(const Json& attributes)
     for (auto& entry : attributes) {
         if (!entry.is_object() || entry.empty())
             continue;
-        auto name = orderCellNonEmptyText(entry, "name");
-        auto value = orderCellNonEmptyText(entry, "value");
+        auto name = JsonField::text(entry, "name");
+        auto value = JsonField::text(entry, "value");
         if (!name.empty() && !value.empty())
             text += name + ": " + value + "; ";
     }

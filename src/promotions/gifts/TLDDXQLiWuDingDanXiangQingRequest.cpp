@@ -15,7 +15,7 @@ std::string TLDDXQLiWuDingDanXiangQingRequest::getStrRequestURL() { return JumpS
 void TLDDXQLiWuDingDanXiangQingRequest::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
-    if (JumpSupport::textOrEmpty(idHandleredResult, "isSuccess") != "Y")
+    if (JsonField::textOrNumber(idHandleredResult, "isSuccess") != "Y")
         return;
     auto order = std::make_shared<TLSLWOrderDetailModel>();
     order->toSelf(idHandleredResult);

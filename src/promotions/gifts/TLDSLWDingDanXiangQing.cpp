@@ -189,10 +189,11 @@ void TLDSLWDingDanXiangQing::req_mainOrderViewShipping_URL()
 
 void TLDSLWDingDanXiangQing::req_cancelOrder_URL()
 {
-    if (requestCancelOrder_)
-        requestCancelOrder_->cancelRequest();
+    if (!cancelGuard_.take())
+        return;
     auto request = std::make_shared<TLDDXQcancelOrderRequest>();
     requestCancelOrder_ = request;
+    request->releaseWhenEnded(cancelGuard_);
     WeakRef<TLDSLWDingDanXiangQing> weakSelf = self<TLDSLWDingDanXiangQing>();
     request->reqWithViewParamsUrl(
         view(), Json { { "orderId", strOrderId } }, std::string(),
@@ -625,6 +626,8 @@ void TLDSLWDingDanXiangQing::jiXuSongChuLiWu(UIControl&)
 
 void TLDSLWDingDanXiangQing::quXiaoDingDan(UIControl&)
 {
+    if (cancelGuard_.isHeld())
+        return;
     alertCancel = std::make_shared<TLCusomAlertView>();
     alertCancel->initWithContentView(nullptr, std::string("确认取消订单吗？"), std::nullopt, false,
         std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLDSLWDingDanXiangQing>()), std::string("取消"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/promotions/gifts/TLDSLWDingDanXiangQingCells.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"
@@ -81,6 +82,8 @@ public:
     Ref<TLDDXQLiWuDingDanXiangQingRequest> requestGiftOrderDetailInfo_;
     Ref<TLDDXQ_DingDanGenZongRequest> requestDingDanGenZong_;
     Ref<TLDDXQcancelOrderRequest> requestCancelOrder_;
+    // Held while the cancel is on its way: 取消订单 opens no second confirmation and sends no second cancel.
+    TLBTapGuard cancelGuard_;
     Ref<TLSLWOrderDetailModel> modelOrderDetail_;
     Ref<TLDDXQ_JBXX_OrderHistoriesModel> modelOrderHistories_;
     std::string strOrderHistoryInfo_;

@@ -39,8 +39,6 @@ Ref<UIColor> detailCellGreen() { return ControlStyle::rgbColor(58, 161, 26); }
 Ref<UIColor> detailCellDarkRed() { return ControlStyle::rgbColor(199, 0, 0); }
 Ref<UIColor> detailCellRed() { return UIColor::redColor(); }
 
-std::string detailCellText(const Json& values, const char* key) { return OrderDetailLayout::textForKey(values, key); }
-
 Ref<UIImageView> detailCellSeparator(const CGRect& frame)
 {
     auto line = std::make_shared<UIImageView>();
@@ -170,7 +168,7 @@ void TLCSLWZhuangTJinECell::zhuangTJinECell(const Json& values, double hCell)
     double w = detailCellWidth();
     double y = (hCell - 10 - 12) / 2;
     auto font = UIFont::systemFontOfSize(12);
-    auto amountText = "￥" + detailCellText(values, "orderAmount");
+    auto amountText = "￥" + JsonField::textOrNumber(values, "orderAmount");
     auto amountWidth = GiftViews::oneLine(amountText, font).width;
     double amountX = w - 15 - amountWidth;
     panel.addSubview(GiftViews::label(CGRectMake(amountX, y, amountWidth, 12), amountText, detailCellRed(), 12));
@@ -182,7 +180,7 @@ void TLCSLWZhuangTJinECell::zhuangTJinECell(const Json& values, double hCell)
     panel.addSubview(GiftViews::label(CGRectMake(15, y, stateCaptionWidth, 12), "订单状态:", detailCellDark(), 12));
     double stateX = 15 + stateCaptionWidth + 10;
     panel.addSubview(GiftViews::label(CGRectMake(stateX, y, std::max(0.0, amountCaptionX - 10 - stateX), 12),
-        detailCellText(values, "orderstate"), detailCellRed(), 12));
+        JsonField::textOrNumber(values, "orderstate"), detailCellRed(), 12));
     panel.addSubview(detailCellSeparator(CGRectMake(0, hCell - 11, w, 1)));
 }
 
@@ -194,11 +192,12 @@ void TLCSLWDianPuNameCell::dianPuNameCell(const Json& values, double hCell)
     double w = detailCellWidth();
     auto icon = std::make_shared<UIImageView>();
     icon->initWithFrame(CGRectMake(14, (hCell - 16) / 2, 16, 16));
-    icon->setImage(UIImage::imageNamed(detailCellText(values, "isTulo") == "Y" ? "icon_dianpu_tuluo" : "icon_dianpu"));
+    icon->setImage(
+        UIImage::imageNamed(JsonField::textOrNumber(values, "isTulo") == "Y" ? "icon_dianpu_tuluo" : "icon_dianpu"));
     panel.addSubview(icon);
     panel.addSubview(GiftViews::label(CGRectMake(38, (hCell - 16) / 2, w - 53, 16),
-        detailCellText(values, "bbcShopName") + "(共" + detailCellText(values, "totalAmount") + "份)", detailCellDark(),
-        16));
+        JsonField::textOrNumber(values, "bbcShopName") + "(共" + JsonField::textOrNumber(values, "totalAmount") + "份)",
+        detailCellDark(), 16));
     auto button = TLBButton::getWithFrame(
         CGRectMake(0, 0, w, hCell), { self<TLCSLWDianPuNameCell>(), &TLCSLWDianPuNameCell::btnClick });
     button->setBackgroundColor(UIColor::clearColor());
@@ -366,11 +365,11 @@ void TLCSLWDingDanXXCell::dingDanXinXiCell(const Json& values, double hCell)
         std::string value;
     };
     Fact facts[] = {
-        { 54, "订单编号:", detailCellText(values, "orderId") },
-        { 77, "下单时间:", detailCellText(values, "submitTime") },
-        { 100, "商品金额:", "￥" + detailCellText(values, "orderAmount") },
-        { 123, "运费:", "￥" + detailCellText(values, "shippingAmount") },
-        { 146, "应付金额:", "￥" + detailCellText(values, "needPayAmount") },
+        { 54, "订单编号:", JsonField::textOrNumber(values, "orderId") },
+        { 77, "下单时间:", JsonField::textOrNumber(values, "submitTime") },
+        { 100, "商品金额:", "￥" + JsonField::textOrNumber(values, "orderAmount") },
+        { 123, "运费:", "￥" + JsonField::textOrNumber(values, "shippingAmount") },
+        { 146, "应付金额:", "￥" + JsonField::textOrNumber(values, "needPayAmount") },
     };
     for (auto& fact : facts) {
         panel.addSubview(GiftViews::label(CGRectMake(14, fact.y, 90, 13), fact.caption, detailCellDark(), 13));

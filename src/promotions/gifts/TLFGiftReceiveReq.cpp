@@ -12,7 +12,7 @@ TULO_REGISTER_CLASS(TLFGiftReceiveReq)
 void TLFGiftReceiveReq::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
-    if (JumpSupport::textOrEmpty(idHandleredResult, "isSuccess") != "Y")
+    if (JsonField::textOrNumber(idHandleredResult, "isSuccess") != "Y")
         return;
     gifts = ModelVusk::instanceArrayWithKeyValuesArray<TLFGiftReceiveModel>(
         JumpSupport::valueFor(idHandleredResult, "receiveGiftList"))

@@ -14,12 +14,12 @@ std::string TLFGiftSendReq::getStrRequestURL() { return JumpSupport::mobileAPIBa
 void TLFGiftSendReq::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
-    if (JumpSupport::textOrEmpty(idHandleredResult, "isSuccess") != "Y")
+    if (JsonField::textOrNumber(idHandleredResult, "isSuccess") != "Y")
         return;
     gifts = ModelVusk::instanceArrayWithKeyValuesArray<TLFGiftSendModel>(
         JumpSupport::valueFor(idHandleredResult, "sendGiftList"))
                 .value_or(std::vector<Ref<TLFGiftSendModel>>());
     auto time = JumpSupport::valueFor(idHandleredResult, "serverTime");
     serverTime = time.is_null() ? std::nullopt
-                                : std::optional<std::string>(JumpSupport::textOrEmpty(idHandleredResult, "serverTime"));
+                                : std::optional<std::string>(JsonField::textOrNumber(idHandleredResult, "serverTime"));
 }

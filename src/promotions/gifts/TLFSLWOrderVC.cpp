@@ -36,14 +36,6 @@ std::string fillOrderArgumentText(const Values& arguments, size_t index)
 
 bool fillOrderIsFilledDictionary(const Json& reply) { return reply.is_object() && !reply.empty(); }
 
-std::string fillOrderTextIn(const Json& reply, const char* key)
-{
-    if (!reply.is_object())
-        return {};
-    auto found = reply.find(key);
-    return found != reply.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 constexpr const char* fillOrderFailedMessage = "网络出现异常，请重试";
 constexpr const char* fillOrderCashierReferrer = "购物流程:礼物:填写订单";
 constexpr double fillOrderTableRowHeights[] = { 133, 56, 10, 66 };
@@ -155,10 +147,10 @@ void TLFSLWOrderVC::purchaseArrived(const Json& reply)
         return;
     }
     modelSLW->toSelf(reply);
-    auto greeting = fillOrderTextIn(reply, "defaultMessage");
+    auto greeting = JsonField::text(reply, "defaultMessage");
     if (!greeting.empty())
         modelSLW->aryMyWords.push_back(greeting);
-    auto question = fillOrderTextIn(reply, "defaultSubject");
+    auto question = JsonField::text(reply, "defaultSubject");
     if (!question.empty())
         modelSLW->aryQuestions.push_back(question);
     initMainViewsAfterReqSuccess();
@@ -173,7 +165,7 @@ void TLFSLWOrderVC::contentArrived(const Json& reply)
             if (list == reply.end() || !list->is_array())
                 return;
             for (auto& entry : *list) {
-                auto text = fillOrderTextIn(entry, textKey);
+                auto text = JsonField::text(entry, textKey);
                 if (!text.empty())
                     into.push_back(text);
             }
@@ -340,7 +332,7 @@ void TLFSLWOrderVC::req(TLCSLWOrderCountCell& cell, int count, int oldCount)
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            if (fillOrderTextIn(sent ? sent->responseObject() : Json(), "isSuccess") == "Y")
+            if (JsonField::text(sent ? sent->responseObject() : Json(), "isSuccess") == "Y")
                 strongSelf->requery();
             else
                 fail();

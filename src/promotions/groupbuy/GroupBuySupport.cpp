@@ -37,16 +37,6 @@ Json valueFor(const Json& dictionary, std::string_view key)
     return found == dictionary.end() ? Json() : *found;
 }
 
-std::string text(const Json& dictionary, std::string_view key)
-{
-    auto value = valueFor(dictionary, key);
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_number())
-        return JsonDescription::describe(value);
-    return {};
-}
-
 bool isNonEmptyText(const Json& value) { return value.is_string() && !value.get_ref<const std::string&>().empty(); }
 
 long long longLongValue(const Json& value)

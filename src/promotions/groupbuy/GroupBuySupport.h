@@ -23,8 +23,6 @@ namespace GroupBuySupport {
 using SharedDict = std::shared_ptr<Json>;
 SharedDict makeDict(const Json& contents = Json::object());
 
-// The value under the key as text: a string as it is, a number in decimal; "" when absent, null or of another kind.
-std::string text(const Json& dictionary, std::string_view key);
 // A string with at least one character.
 bool isNonEmptyText(const Json& value);
 // The value under the key; null when absent or when the dictionary is no dictionary.

@@ -34,7 +34,7 @@ std::string stateText(long long saleState)
 
 bool originalPriceMissing(const Json& record)
 {
-    auto price = GroupBuySupport::text(record, "skuOriginalPriceDesc");
+    auto price = JsonField::textOrNumber(record, "skuOriginalPriceDesc");
     price.erase(std::remove(price.begin(), price.end(), ' '), price.end());
     return price.empty() || price == "0" || price == "¥0";
 }
@@ -61,7 +61,7 @@ double boughtWidth(const Json& record)
 {
     std::string text = GroupBuySupport::longLongValue(record, "saleState") == 0
         ? "即将开团"
-        : GroupBuySupport::text(record, "boughtNum") + "人已参团";
+        : JsonField::textOrNumber(record, "boughtNum") + "人已参团";
     return textWidth(text, 12, 80) + 20;
 }
 

@@ -71,8 +71,8 @@ Ref<UICollectionViewCell> TLFTGSYCollectionList::collectionViewCellForItemAtInde
     if (index < 0 || index >= static_cast<long long>(arrayChildCategoryList.size()))
         return cell;
     const auto& category = arrayChildCategoryList[static_cast<size_t>(index)];
-    strCategaryName = GroupBuySupport::text(category, "categoryName");
-    strCategaryId = GroupBuySupport::text(category, "categoryId");
+    strCategaryName = JsonField::textOrNumber(category, "categoryName");
+    strCategaryId = JsonField::textOrNumber(category, "categoryId");
     auto list = cell->viewGroupList;
     list->delegate = std::static_pointer_cast<TLFTGSYListSubDelegate>(self<TLFTGSYCollectionList>());
     list->rootVC = rootVc;
@@ -107,8 +107,8 @@ void TLFTGSYCollectionList::sendTuanGouBCL()
     if (intCurIndex < 0 || intCurIndex >= static_cast<long long>(arrayChildCategoryList.size()))
         return;
     const auto& category = arrayChildCategoryList[static_cast<size_t>(intCurIndex)];
-    strCategaryName = GroupBuySupport::text(category, "categoryName");
-    strCategaryId = GroupBuySupport::text(category, "categoryId");
+    strCategaryName = JsonField::textOrNumber(category, "categoryName");
+    strCategaryId = JsonField::textOrNumber(category, "categoryId");
     TLTuanGouMaiMa::TuanGouListTrackStateBCL(Json(prop27), Json(strCategaryName), 1);
 }
 

@@ -382,7 +382,7 @@ void TLFTGSYListSub::initSortBar()
             CGRectMake(0, TLFTGSYSortBar::barHeight - pixel, GroupBuySupport::screenWidth(), pixel));
         hairline->setBackgroundColor(ControlStyle::rgbColor(221, 221, 221));
         sortBar->addSubview(hairline);
-        sortName = GroupBuySupport::text(arraySortList[0], "sortName");
+        sortName = JsonField::textOrNumber(arraySortList[0], "sortName");
         WeakRef<TLFTGSYListSub> weakSelf = self<TLFTGSYListSub>();
         sortBar->buttonClick = [weakSelf](const Json& entry, bool value) {
             if (auto strongSelf = weakSelf.lock())
@@ -398,7 +398,7 @@ void TLFTGSYListSub::initSortBar()
 
 void TLFTGSYListSub::sortBarClicked(const Json& entry, bool value)
 {
-    auto name = GroupBuySupport::text(entry, "sortName");
+    auto name = JsonField::textOrNumber(entry, "sortName");
     if (name == "只看自营") {
         isBbc = value ? 1 : 0;
     } else if (name == "默认" && sortName == "默认") {

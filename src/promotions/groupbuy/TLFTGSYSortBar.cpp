@@ -74,7 +74,7 @@ void TLFTGSYSortBar::initWithFrame(const CGRect& frame, const Json& entries)
         auto button = std::make_shared<TLSortBtn>();
         button->initWithFrame(CGRectMake(x, 0, slot, barHeight));
         button->setBackgroundColor(UIColor::clearColor());
-        button->labTitle->setText(GroupBuySupport::text(sortArray[index], "sortName"));
+        button->labTitle->setText(JsonField::textOrNumber(sortArray[index], "sortName"));
         // The first entry, the default order, never shows an arrow.
         button->imgvUpDown->setHidden(index == 0);
         button->addTarget(self<TLFTGSYSortBar>(), &TLFTGSYSortBar::clickBtn, UIControlEvents::TouchUpInside);

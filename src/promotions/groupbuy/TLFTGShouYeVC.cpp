@@ -134,7 +134,7 @@ void TLFTGShouYeVC::reqSucc_URL_Categary(TLRTGCategary& request)
         aryChildCategoryList = childCategories(request.dicResult);
         // A child without a name keeps its place with an empty title.
         for (const auto& child : aryChildCategoryList)
-            titles.push_back(GroupBuySupport::text(child, "categoryName"));
+            titles.push_back(JsonField::textOrNumber(child, "categoryName"));
     }
     // A reply without categories still shows the channel's content page.
     creatMainView();

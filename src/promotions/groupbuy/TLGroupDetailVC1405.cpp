@@ -54,7 +54,6 @@ TULO_REGISTER_CLASS(TLGroupDetailVC1405, TULO_PROPERTY(prop27), TULO_PROPERTY(ac
         return Value();
     }))
 
-using GroupBuySupport::text;
 using GroupBuySupport::valueFor;
 
 TLGroupDetailVC1405::~TLGroupDetailVC1405()
@@ -75,7 +74,7 @@ void TLGroupDetailVC1405::schemeData(const Json& data)
     if (!data.is_object())
         return;
     auto id = valueFor(data, "salePromoItemId");
-    salePromoItemId = id.is_null() ? std::string() : text(data, "salePromoItemId");
+    salePromoItemId = id.is_null() ? std::string() : JsonField::textOrNumber(data, "salePromoItemId");
 }
 
 void TLGroupDetailVC1405::viewDidLoad()
@@ -204,8 +203,8 @@ void TLGroupDetailVC1405::reqSucc_URL_NewGroupOnDetailDisplay(const Json& reply)
     shuXingDict["buyCount"] = "1";
     GroupBuySupport::setIfPresent(shuXingDict, "stockNum", valueFor(*currentSkuDict, "everyoneLimitBuyNum"));
     GroupBuySupport::setIfPresent(shuXingDict, "everyoneLimitBuyNum", valueFor(*currentSkuDict, "everyoneLimitBuyNum"));
-    pingJiaDict = Json { { "appraiseNum", text(*currentSkuDict, "appraiseCount") },
-        { "goodAppraiseNum", text(*currentSkuDict, "highPraise") } };
+    pingJiaDict = Json { { "appraiseNum", JsonField::textOrNumber(*currentSkuDict, "appraiseCount") },
+        { "goodAppraiseNum", JsonField::textOrNumber(*currentSkuDict, "highPraise") } };
     GroupBuySupport::setIfPresent(pingJiaDict, "newestGoodAppraise", valueFor(reply, "newestGoodAppraise"));
     rebuildPictureUrls();
     rebuildPager(CGRectMake(0, 0, GroupBuySupport::screenWidth(), pagerHeight), false);
@@ -224,7 +223,7 @@ void TLGroupDetailVC1405::buildSkuDataWith(const std::string& skuId)
     bool isMatched = false;
     if (!skuId.empty()) {
         for (const auto& entry : skuList) {
-            if (text(entry, "skuID") == skuId) {
+            if (JsonField::textOrNumber(entry, "skuID") == skuId) {
                 *currentSkuDict = entry;
                 isMatched = true;
             }
@@ -233,7 +232,8 @@ void TLGroupDetailVC1405::buildSkuDataWith(const std::string& skuId)
     if (!isMatched) {
         auto activity = salePromoItemId.value_or("");
         for (const auto& entry : skuList) {
-            if (valueFor(entry, "grouponActivityId").is_string() && text(entry, "grouponActivityId") == activity) {
+            if (valueFor(entry, "grouponActivityId").is_string()
+                && JsonField::textOrNumber(entry, "grouponActivityId") == activity) {
                 *currentSkuDict = entry;
                 isMatched = true;
             }
@@ -241,22 +241,22 @@ void TLGroupDetailVC1405::buildSkuDataWith(const std::string& skuId)
         currentSkuId = activity;
     }
     if (!isMatched && !skuList.empty()) {
-        currentSkuId = text(skuList[0], "skuID");
+        currentSkuId = JsonField::textOrNumber(skuList[0], "skuID");
         *currentSkuDict = skuList[0].is_object() ? skuList[0] : Json::object();
     }
     if (!isMatched && skuList.empty())
         return;
     const auto& sku = *currentSkuDict;
-    goodsInfoDict["skuName"] = text(sku, "skuName");
-    goodsInfoDict["skuOriginalPriceDesc"] = text(sku, "skuOriginalPriceDesc");
-    goodsInfoDict["skuGrouponPriceDesc"] = text(sku, "skuGrouponPriceDesc");
-    auto ad = Text::replaceOccurrences(text(sku, "ad"), "&nbsp;", "");
+    goodsInfoDict["skuName"] = JsonField::textOrNumber(sku, "skuName");
+    goodsInfoDict["skuOriginalPriceDesc"] = JsonField::textOrNumber(sku, "skuOriginalPriceDesc");
+    goodsInfoDict["skuGrouponPriceDesc"] = JsonField::textOrNumber(sku, "skuGrouponPriceDesc");
+    auto ad = Text::replaceOccurrences(JsonField::textOrNumber(sku, "ad"), "&nbsp;", "");
     auto words = valueFor(sku, "promWords");
     if (GroupBuySupport::isNonEmptyText(words))
         ad += " " + words.get<std::string>();
     goodsInfoDict["ad"] = ad;
     (*currentSkuDict)["ad"] = ad;
-    currentSkuName = text(sku, "skuName");
+    currentSkuName = JsonField::textOrNumber(sku, "skuName");
     GroupBuySupport::setIfPresent(shuXingDict, "everyoneLimitBuyNum", valueFor(sku, "everyoneLimitBuyNum"));
     std::string attributes;
     auto properties = valueFor(dataDict, "salesPropertyList");
@@ -267,7 +267,7 @@ void TLGroupDetailVC1405::buildSkuDataWith(const std::string& skuId)
                 continue;
             for (const auto& value : values) {
                 if (valueFor(value, "target") == "Y") {
-                    attributes += " " + text(value, "title");
+                    attributes += " " + JsonField::textOrNumber(value, "title");
                     break;
                 }
             }
@@ -275,7 +275,7 @@ void TLGroupDetailVC1405::buildSkuDataWith(const std::string& skuId)
     }
     strShuXing = Text::trimCharacters(attributes, " ");
     shuXingDict["currentSkuAttributes"] = strShuXing;
-    productName = text(sku, "skuName");
+    productName = JsonField::textOrNumber(sku, "skuName");
     auto promotions = valueFor(sku, "promList");
     promList = promotions.is_array() ? promotions : Json::array();
     rebuildPictureUrls();
@@ -289,8 +289,8 @@ void TLGroupDetailVC1405::rebuildPictureUrls()
     if (!pictures.is_array())
         return;
     for (const auto& picture : pictures) {
-        sourceImgUrlSet.push_back(text(picture, "sourceImgUrl"));
-        thumbImgUrlSet.push_back(text(picture, "thumbImgUrl"));
+        sourceImgUrlSet.push_back(JsonField::textOrNumber(picture, "sourceImgUrl"));
+        thumbImgUrlSet.push_back(JsonField::textOrNumber(picture, "thumbImgUrl"));
     }
 }
 

@@ -32,7 +32,6 @@
 #include <algorithm>
 #include <limits>
 
-using GroupBuySupport::text;
 using GroupBuySupport::valueFor;
 
 namespace {
@@ -70,9 +69,10 @@ void TLGroupDetailVC1405::req_GrouponCheck_URL()
     request->setNetHUDShowView(view());
     const auto& sku = *currentSkuDict;
     // A missing key goes as "".
-    request->setReqParams({ { "skuID", text(sku, "skuID") }, { "goodsNo", text(sku, "goodsNo") },
-        { "salePromoItem", text(sku, "grouponActivityId") }, { "buyCount", std::to_string(buyCount) },
-        { "businessType", 2 } });
+    request->setReqParams(
+        { { "skuID", JsonField::textOrNumber(sku, "skuID") }, { "goodsNo", JsonField::textOrNumber(sku, "goodsNo") },
+            { "salePromoItem", JsonField::textOrNumber(sku, "grouponActivityId") },
+            { "buyCount", std::to_string(buyCount) }, { "businessType", 2 } });
     request->setReqUrl(JumpSupport::mobileAPIBase() + addPath);
     WeakRef<TLGroupDetailVC1405> weakSelf = self<TLGroupDetailVC1405>();
     request->reqSuccess(
@@ -81,15 +81,15 @@ void TLGroupDetailVC1405::req_GrouponCheck_URL()
             if (!strongSelf)
                 return;
             const auto& sku = *strongSelf->currentSkuDict;
-            auto skuId = text(sku, "skuID");
+            auto skuId = JsonField::textOrNumber(sku, "skuID");
             // The amount is worked out in decimal, never through a float.
-            auto amount = Decimal::fromString(text(sku, "skuGrouponBuyPrice"));
+            auto amount = Decimal::fromString(JsonField::textOrNumber(sku, "skuGrouponBuyPrice"));
             if (amount.isNaN())
                 amount = Decimal::zero();
             auto products = ";" + skuId + ";" + std::to_string(strongSelf->buyCount) + ";"
                 + TLBMoneyCompute::twoPlaces(amount * Decimal::fromInteger(strongSelf->buyCount));
             auto order = std::make_shared<TLFTQFillOrderViewController>();
-            order->prop27 = "商品:团购商品:" + text(strongSelf->goodsInfoDict, "skuName");
+            order->prop27 = "商品:团购商品:" + JsonField::textOrNumber(strongSelf->goodsInfoDict, "skuName");
             order->businessType = 2;
             order->maryTXDDProducts = Json::array({ products });
             order->mary_Products = Json::array({ ";" + skuId });
@@ -153,11 +153,11 @@ void TLGroupDetailVC1405::showSkuSheet()
     sheet->setSkuBackDict(skuBackDict);
     // While the sheet holds a choice that names no SKU, the 已选 row shows the values chosen so far; the close
     // puts back the attributes of the SKU the page holds.
-    skuAttributesBeforeSheet_ = text(shuXingDict, "currentSkuAttributes");
+    skuAttributesBeforeSheet_ = JsonField::textOrNumber(shuXingDict, "currentSkuAttributes");
     WeakRef<TLGroupDetailVC1405> weakSelf = self<TLGroupDetailVC1405>();
     sheet->blockIncompleteChoice = [weakSelf](const std::string& values) {
         auto strongSelf = weakSelf.lock();
-        if (!strongSelf || text(strongSelf->shuXingDict, "currentSkuAttributes") == values)
+        if (!strongSelf || JsonField::textOrNumber(strongSelf->shuXingDict, "currentSkuAttributes") == values)
             return;
         strongSelf->shuXingDict["currentSkuAttributes"] = values;
         if (strongSelf->tableView)
@@ -210,7 +210,7 @@ void TLGroupDetailVC1405::skuActionSheetDidClose()
     isSkuShowing_ = false;
     switch (GroupBuySupport::longLongValue(shared, "StockResutType")) {
     case 0:
-        currentSkuId = text(shared, "currentSkuId");
+        currentSkuId = JsonField::textOrNumber(shared, "currentSkuId");
         buildSkuDataWith(currentSkuId == salePromoItemId.value_or("") ? std::string() : currentSkuId);
         GroupBuySupport::setIfPresent(shuXingDict, "currentSkuAttributes", valueFor(shared, "currentSkuValue"));
         takeSheetCount();
@@ -222,7 +222,7 @@ void TLGroupDetailVC1405::skuActionSheetDidClose()
         return;
     case 1:
         regionDict = valueFor(shared, "regionDict");
-        currentSkuId = text(shared, "currentSkuId");
+        currentSkuId = JsonField::textOrNumber(shared, "currentSkuId");
         buildSkuDataWith(currentSkuId);
         addressDict.texts["stockStateDesc"] = "查询失败";
         addressDict.texts["stockState"] = "N";
@@ -247,15 +247,15 @@ void TLGroupDetailVC1405::skuActionSheetDidClose()
 std::string TLGroupDetailVC1405::getKuFuGoodType() const
 {
     auto shop = valueFor(dataDict, "bbcShopInfo");
-    return text(dataDict, "isBbc") == "Y" || (shop.is_object() && !shop.empty()) ? "3" : "1";
+    return JsonField::textOrNumber(dataDict, "isBbc") == "Y" || (shop.is_object() && !shop.empty()) ? "3" : "1";
 }
 
 std::string TLGroupDetailVC1405::getsupplierNo() const
 {
     auto shop = valueFor(dataDict, "bbcShopInfo");
     if (shop.is_object() && !shop.empty())
-        return text(shop, "bbcShopId");
-    return text(*currentSkuDict, "bbcShopId");
+        return JsonField::textOrNumber(shop, "bbcShopId");
+    return JsonField::textOrNumber(*currentSkuDict, "bbcShopId");
 }
 
 std::string TLGroupDetailVC1405::getChatStringFromGoodDetail() const { return {}; }
@@ -264,20 +264,22 @@ Json TLGroupDetailVC1405::tlPinGoodsDetailData() const
 {
     const auto& sku = *currentSkuDict;
     return { { "goodsImage", sourceImgUrlSet.empty() ? std::string() : sourceImgUrlSet.front() },
-        { "goodsName", text(sku, "skuName") }, { "goodsPrice", text(sku, "skuGrouponBuyPrice") },
-        { "goodsShareUrl", text(sku, "csUrl") }, { "delayEndTime", GroupBuySupport::longLongValue(sku, "ramainTime") },
-        { "TLE_GoodsDetailStyle", 1 } };
+        { "goodsName", JsonField::textOrNumber(sku, "skuName") },
+        { "goodsPrice", JsonField::textOrNumber(sku, "skuGrouponBuyPrice") },
+        { "goodsShareUrl", JsonField::textOrNumber(sku, "csUrl") },
+        { "delayEndTime", GroupBuySupport::longLongValue(sku, "ramainTime") }, { "TLE_GoodsDetailStyle", 1 } };
 }
 
 Ref<UIView> TLGroupDetailVC1405::makeKeFuEntry(const Json& goodsData)
 {
-    auto entry = ClassRegistry::shared()
-                     .perform(chatManager,
-                         "createIconItemWithRightbouds:type:strPageName:GoodsType:strPinjie:bbcShopId:goodsDic:",
-                         { Value(50), Value(4), Value("商品:团购商品:" + text(goodsInfoDict, "skuName")),
-                             Value(getKuFuGoodType()), Value(getChatStringFromGoodDetail()), Value(getsupplierNo()),
-                             Value(goodsData) })
-                     .objectAs<UIView>();
+    auto entry
+        = ClassRegistry::shared()
+              .perform(chatManager,
+                  "createIconItemWithRightbouds:type:strPageName:GoodsType:strPinjie:bbcShopId:goodsDic:",
+                  { Value(50), Value(4), Value("商品:团购商品:" + JsonField::textOrNumber(goodsInfoDict, "skuName")),
+                      Value(getKuFuGoodType()), Value(getChatStringFromGoodDetail()), Value(getsupplierNo()),
+                      Value(goodsData) })
+              .objectAs<UIView>();
     if (entry && superNavBarView)
         superNavBarView->addSubview(entry);
     return entry;
@@ -308,7 +310,7 @@ void TLGroupDetailVC1405::btnClick2Share(UIControl&)
 {
     TLBUITools::showBottomView(false);
     const auto& sku = *currentSkuDict;
-    auto shareUrl = text(sku, "goodsShareUrl");
+    auto shareUrl = JsonField::textOrNumber(sku, "goodsShareUrl");
     auto name = !currentSkuName.empty() ? currentSkuName : productName;
     Json body = { { "title", "团购商品" },
         { "placeHolder",
@@ -317,7 +319,7 @@ void TLGroupDetailVC1405::btnClick2Share(UIControl&)
         { "shareUrl", shareUrl }, { "goodName", name }, { "thumbImgUrlSet", thumbImgUrlSet } };
     auto goodsNo = valueFor(sku, "goodsNo");
     if (!goodsNo.is_null())
-        body["productId"] = text(sku, "goodsNo");
+        body["productId"] = JsonField::textOrNumber(sku, "goodsNo");
     share = std::make_shared<TLShareHelper>();
     share->initWithRootVC(self<TLGroupDetailVC1405>(), body);
     share->show();
@@ -359,12 +361,12 @@ void TLGroupDetailVC1405::sendBCL()
     std::string shopId;
     std::string shopName;
     if (valueFor(shop, "bbcShopId").is_string() && valueFor(shop, "isOn") == "Y") {
-        shopId = text(shop, "bbcShopId");
-        shopName = text(shop, "bbcShopName");
+        shopId = JsonField::textOrNumber(shop, "bbcShopId");
+        shopName = JsonField::textOrNumber(shop, "bbcShopName");
     }
     // A missing category counts as "".
-    Json categories = Json::array(
-        { text(first, "firstCategoryName"), text(first, "secondCategoryName"), text(first, "thirdCategoryName") });
-    TLQGMaiMa::sendQGDetailBCLWithDic(dicMaiMa, 1, text(goodsInfoDict, "skuName"), prop27, text(first, "skuID"), shopId,
-        shopName, prop2, activityName, categories);
+    Json categories = Json::array({ JsonField::textOrNumber(first, "firstCategoryName"),
+        JsonField::textOrNumber(first, "secondCategoryName"), JsonField::textOrNumber(first, "thirdCategoryName") });
+    TLQGMaiMa::sendQGDetailBCLWithDic(dicMaiMa, 1, JsonField::textOrNumber(goodsInfoDict, "skuName"), prop27,
+        JsonField::textOrNumber(first, "skuID"), shopId, shopName, prop2, activityName, categories);
 }

@@ -35,7 +35,6 @@
 
 #include <cmath>
 
-using GroupBuySupport::text;
 using GroupBuySupport::valueFor;
 
 namespace {
@@ -91,7 +90,7 @@ void TLGroupDetailVC1405::initTable()
 bool TLGroupDetailVC1405::isShopGoods() const
 {
     auto shop = valueFor(dataDict, "bbcShopInfo");
-    return text(dataDict, "isBbc") == "Y" || (shop.is_object() && !shop.empty());
+    return JsonField::textOrNumber(dataDict, "isBbc") == "Y" || (shop.is_object() && !shop.empty());
 }
 
 std::optional<long> TLGroupDetailVC1405::numberOfSectionsInTableView(UITableView&) { return 5; }
@@ -116,11 +115,11 @@ long TLGroupDetailVC1405::tableViewNumberOfRowsInSection(UITableView&, long sect
 
 double TLGroupDetailVC1405::goodsInfoHeight() const
 {
-    double nameHeight = GroupBuySupport::textHeight(text(goodsInfoDict, "skuName"), 14, 280);
+    double nameHeight = GroupBuySupport::textHeight(JsonField::textOrNumber(goodsInfoDict, "skuName"), 14, 280);
     double height = nameHeight < 33 ? 122 : 140;
-    if (text(goodsInfoDict, "ad").empty())
+    if (JsonField::textOrNumber(goodsInfoDict, "ad").empty())
         height -= 18;
-    if (TLGroupGoodsDetailCell::isRegularPriceAbsent(text(goodsInfoDict, "skuOriginalPriceDesc")))
+    if (TLGroupGoodsDetailCell::isRegularPriceAbsent(JsonField::textOrNumber(goodsInfoDict, "skuOriginalPriceDesc")))
         height -= 25;
     return height;
 }
@@ -152,8 +151,8 @@ double TLGroupDetailVC1405::deliveryHeight() const
             : address->addressLevelName1.value_or("") + "＞" + city + "＞" + address->addressLevelName3.value_or("");
     }
     double areaHeight = GroupBuySupport::textHeight(area, 14, width - 120);
-    auto stock
-        = "此区域 " + text(addressDict.texts, "stockStateDesc") + " " + text(addressDict.texts, "expDeliveryTime");
+    auto stock = "此区域 " + JsonField::textOrNumber(addressDict.texts, "stockStateDesc") + " "
+        + JsonField::textOrNumber(addressDict.texts, "expDeliveryTime");
     double stockHeight = GroupBuySupport::textHeight(stock, 14, 200);
     return std::floor(areaHeight + stockHeight + 30);
 }
@@ -162,10 +161,11 @@ double TLGroupDetailVC1405::specHeight() const
 {
     if (valueFor(shuXingDict, "onlyShowCount") == "Y")
         return 54;
-    auto shown = text(shuXingDict, "currentSkuAttributes");
+    auto shown = JsonField::textOrNumber(shuXingDict, "currentSkuAttributes");
     if (shuXingDict.contains("buyCount")) {
-        auto count = GroupBuySupport::longLongValue(shuXingDict, "buyCount") == 0 ? std::string("1")
-                                                                                  : text(shuXingDict, "buyCount");
+        auto count = GroupBuySupport::longLongValue(shuXingDict, "buyCount") == 0
+            ? std::string("1")
+            : JsonField::textOrNumber(shuXingDict, "buyCount");
         shown = Text::trimWhitespaceAndNewlines(shown) + " " + count + "个";
     }
     return std::floor(GroupBuySupport::textHeight(shown, 14, GroupBuySupport::screenWidth() - 120) + 40);
@@ -285,7 +285,7 @@ Ref<UITableViewCell> TLGroupDetailVC1405::specCell(UITableView& table)
     auto limit = valueFor(*currentSkuDict, "everyoneLimitBuyNum");
     limitLabel->setHidden(limit.is_null());
     if (!limit.is_null()) {
-        limitLabel->setText("限购" + text(*currentSkuDict, "everyoneLimitBuyNum") + "件");
+        limitLabel->setText("限购" + JsonField::textOrNumber(*currentSkuDict, "everyoneLimitBuyNum") + "件");
         limitLabel->setTextAlignment(NSTextAlignment::Left);
         if (valueFor(shuXingDict, "onlyShowCount") == "Y") {
             auto stepper = cell->contentView()->viewWithTag(GroupBuySupport::Stepper::containerTag);
@@ -378,12 +378,13 @@ void TLGroupDetailVC1405::tableViewDidSelectRowAtIndexPath(UITableView& table, c
     case 10: {
         auto information = std::make_shared<TLPuTongGoodXinXiVC>();
         information->dataDict = sku;
-        information->goodsNo = text(sku, "goodsNo");
-        information->curSkuId = text(sku, "skuID");
+        information->goodsNo = JsonField::textOrNumber(sku, "goodsNo");
+        information->curSkuId = JsonField::textOrNumber(sku, "skuID");
         information->strIsTuanGou = "团购";
         auto pictures = valueFor(sku, "goodsImgUrlList");
-        information->strImagUrl
-            = pictures.is_array() && !pictures.empty() ? text(pictures[0], "thumbImgUrl") : std::string();
+        information->strImagUrl = pictures.is_array() && !pictures.empty()
+            ? JsonField::textOrNumber(pictures[0], "thumbImgUrl")
+            : std::string();
         if (navigation)
             navigation->pushViewController(information, true);
         break;
@@ -399,7 +400,7 @@ void TLGroupDetailVC1405::tableViewDidSelectRowAtIndexPath(UITableView& table, c
     case 31: {
         auto detail = std::make_shared<TLGroupSubDetailVC>();
         detail->title = path.row() == 0 ? "商品介绍" : "规格参数";
-        detail->goodsNo = text(sku, "goodsNo");
+        detail->goodsNo = JsonField::textOrNumber(sku, "goodsNo");
         detail->curSkuId = currentSkuId;
         detail->isGoodsIntroduce = path.row() == 0;
         if (navigation)
@@ -408,7 +409,7 @@ void TLGroupDetailVC1405::tableViewDidSelectRowAtIndexPath(UITableView& table, c
     }
     case 32: {
         auto reviews = std::make_shared<TLShangPinPingJiaVC>();
-        reviews->goodsId = text(sku, "goodsNo");
+        reviews->goodsId = JsonField::textOrNumber(sku, "goodsNo");
         if (navigation)
             navigation->pushViewController(reviews, true);
         break;
@@ -423,8 +424,8 @@ void TLGroupDetailVC1405::tableViewDidSelectRowAtIndexPath(UITableView& table, c
                 || Text::hasPrefix(Text::lowercase(address), "https://"))
                 JumpSupport::openSchemeLink(self<TLGroupDetailVC1405>(), { .strURL = address });
         } else if (valueFor(shop, "isOn") == "Y") {
-            JumpSupport::openScreen(
-                navigation, "TLDPHomeVC", {}, "initWithMerchantId:", { Value(text(shop, "bbcShopId")) });
+            JumpSupport::openScreen(navigation, "TLDPHomeVC", {},
+                "initWithMerchantId:", { Value(JsonField::textOrNumber(shop, "bbcShopId")) });
         }
         break;
     }

@@ -15,7 +15,6 @@
 
 #include <nlohmann/json.hpp>
 
-using GroupBuySupport::text;
 using GroupBuySupport::valueFor;
 
 void TLGroupDetailVC1405::buildAddress4level()
@@ -26,7 +25,8 @@ void TLGroupDetailVC1405::buildAddress4level()
         const char* levels[] = { "provinceDict", "cityDict", "districtDict", "townDict" };
         for (int level = 1; level <= 4; ++level) {
             auto division = valueFor(preferred, levels[level - 1]);
-            currentAddress->setLevel(level, text(division, "divisionCode"), text(division, "divisionName"));
+            currentAddress->setLevel(level, JsonField::textOrNumber(division, "divisionCode"),
+                JsonField::textOrNumber(division, "divisionName"));
         }
         addressDict.address = currentAddress;
         return;
@@ -90,8 +90,9 @@ Json TLGroupDetailVC1405::zuHeInventoryParams() const
         { "supportFlag", "Y" }, { "priceFlag", "N" }, { "favoriteFlag", "N" }, { "serviceFlag", "N" },
         { "warrantyFlag", "N" }, { "activitiesFlag", "N" }, { "promFlag", "N" },
         { "goodsList",
-            Json::array({ { { "activityId", salePromoItemId.value_or("") }, { "goodsNo", text(sku, "goodsNo") },
-                { "skuID", text(sku, "skuID") }, { "itemFlag", 3 } } }) } };
+            Json::array({ { { "activityId", salePromoItemId.value_or("") },
+                { "goodsNo", JsonField::textOrNumber(sku, "goodsNo") },
+                { "skuID", JsonField::textOrNumber(sku, "skuID") }, { "itemFlag", 3 } } }) } };
     auto town = currentAddress->addressLevelCode4.value_or("");
     if (!town.empty())
         parameters["townId"] = town;
@@ -120,16 +121,16 @@ void TLGroupDetailVC1405::dataAnalysis_inventoryInquiry_With(const Json& reply)
     bool isMatched = false;
     auto stocks = valueFor(reply, "stockList");
     if (valueFor(reply, "isSuccess") == "Y" && stocks.is_array()) {
-        auto skuId = text(*currentSkuDict, "skuID");
+        auto skuId = JsonField::textOrNumber(*currentSkuDict, "skuID");
         for (const auto& entry : stocks) {
-            if (!entry.is_object() || text(entry, "skuID") != skuId)
+            if (!entry.is_object() || JsonField::textOrNumber(entry, "skuID") != skuId)
                 continue;
             isMatched = true;
             regionDict = entry;
             auto services = valueFor(entry, "supportService");
             if (services.is_array() && !services.empty())
                 fuWuDict["supportService"] = services;
-            fuWuDict["freightLH"] = text(entry, "freightLH");
+            fuWuDict["freightLH"] = JsonField::textOrNumber(entry, "freightLH");
             GroupBuySupport::setIfPresent(addressDict.texts, "stockState", valueFor(entry, "stockState"));
             if (GroupBuySupport::longLongValue(*currentSkuDict, "saleState") == 2)
                 addressDict.texts["stockStateDesc"] = "暂不可送";
@@ -164,8 +165,8 @@ void TLGroupDetailVC1405::refreshAfterStock()
 
 void TLGroupDetailVC1405::builDataForInventoryInquiryFail()
 {
-    Json failure = { { "stockStateDesc", "暂不可送" }, { "skuPriceDesc", text(*currentSkuDict, "skuPriceDesc") },
-        { "promList", promList } };
+    Json failure = { { "stockStateDesc", "暂不可送" },
+        { "skuPriceDesc", JsonField::textOrNumber(*currentSkuDict, "skuPriceDesc") }, { "promList", promList } };
     GroupBuySupport::setIfPresent(failure, "goodsNo", valueFor(*currentSkuDict, "goodsNo"));
     regionDict = failure;
     addressDict.texts["stockStateDesc"] = "暂不可送";

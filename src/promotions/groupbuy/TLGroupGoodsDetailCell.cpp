@@ -78,14 +78,14 @@ bool TLGroupGoodsDetailCell::isRegularPriceAbsent(const std::string& price)
 void TLGroupGoodsDetailCell::setGoodsInfoDict(const Json& dictionary)
 {
     goodsInfoDict = dictionary.is_object() ? dictionary : Json::object();
-    auto name = GroupBuySupport::text(goodsInfoDict, "skuName");
+    auto name = JsonField::textOrNumber(goodsInfoDict, "skuName");
     goodsName->setText(name);
     double nameHeight = GroupBuySupport::textHeight(name, 14, contentView()->frame().size.width - 40);
     auto nameFrame = goodsName->frame();
     nameFrame.size.height = nameHeight <= 33 ? nameHeight : 36;
     goodsName->setFrame(nameFrame);
 
-    auto ad = GroupBuySupport::text(goodsInfoDict, "ad");
+    auto ad = JsonField::textOrNumber(goodsInfoDict, "ad");
     goodsAd->setHidden(ad.empty());
     UIView* anchor = goodsName.get();
     if (!ad.empty()) {
@@ -93,8 +93,8 @@ void TLGroupGoodsDetailCell::setGoodsInfoDict(const Json& dictionary)
         moveTo(*goodsAd, CGRectGetMaxY(goodsName->frame()) + 5);
         anchor = goodsAd.get();
     }
-    goodsNewPrice->setText(GroupBuySupport::text(goodsInfoDict, "skuGrouponPriceDesc"));
-    auto regular = GroupBuySupport::text(goodsInfoDict, "skuOriginalPriceDesc");
+    goodsNewPrice->setText(JsonField::textOrNumber(goodsInfoDict, "skuGrouponPriceDesc"));
+    auto regular = JsonField::textOrNumber(goodsInfoDict, "skuOriginalPriceDesc");
     goodsOldPrice->setText(regular);
 
     double anchorBottom = CGRectGetMaxY(anchor->frame());

@@ -159,7 +159,7 @@ void TLGroupGridsListVC::firstPageEnded()
     loadData();
     refreshNecessaryViews();
     auto extend = GroupBuySupport::valueFor(dataDict, "activityExtendAttr");
-    auto picture = GroupBuySupport::text(extend, "bgImgUrl");
+    auto picture = JsonField::textOrNumber(extend, "bgImgUrl");
     if (!extend.is_object() || picture.empty())
         return;
     // The loader fetches off the main thread and answers on it; a picture that does not come leaves the colour.
@@ -218,7 +218,7 @@ void TLGroupGridsListVC::morePageFailed(const SBRequest& request)
 
 void TLGroupGridsListVC::loadData()
 {
-    title = GroupBuySupport::text(GroupBuySupport::valueFor(dataDict, "activityInfo"), "activityName");
+    title = JsonField::textOrNumber(GroupBuySupport::valueFor(dataDict, "activityInfo"), "activityName");
     if (superNavBarView)
         superNavBarView->setIdNavTitle(title);
 }
@@ -236,7 +236,7 @@ void TLGroupGridsListVC::refreshNecessaryViews()
     // than black under the tiles until a picture comes.
     auto red = ControlStyle::rgbColor(239, 48, 48);
     backImageView->setBackgroundColor(
-        extend.is_object() ? TLBExtension::tlColorWithHexString(GroupBuySupport::text(extend, "bgColor"), red) : red);
+        extend.is_object() ? TLBExtension::tlColorWithHexString(JsonField::textOrNumber(extend, "bgColor"), red) : red);
     drawTableView();
 }
 

@@ -42,7 +42,7 @@ void TLGroupGridsListView::initWithFrame(
     UIView::initWithFrame(frame);
     dataDict = productInfo.is_object() ? productInfo : Json::object();
     activityExtendAttrDict = colours && colours->is_object() ? colours : std::nullopt;
-    goodsNo = GroupBuySupport::text(dataDict, "salePromoItemId");
+    goodsNo = JsonField::textOrNumber(dataDict, "salePromoItemId");
     double screen = GroupBuySupport::screenWidth();
     double side = (screen - 30) / 2;
     double half = (side - 15) / 2;
@@ -86,12 +86,12 @@ void TLGroupGridsListView::initWithFrame(
 
 void TLGroupGridsListView::updateView()
 {
-    goodsNo = GroupBuySupport::text(dataDict, "salePromoItemId");
+    goodsNo = JsonField::textOrNumber(dataDict, "salePromoItemId");
     const Json colours = activityExtendAttrDict.value_or(Json());
     // A colour the activity does not give as a colour keeps the tile's own one: the conversion's black for a missing
     // or broken key turned the whole tile black, its names and prices unreadable on it.
     auto colour = [&](const char* key, const Ref<UIColor>& own) {
-        auto text = GroupBuySupport::text(colours, key);
+        auto text = JsonField::textOrNumber(colours, key);
         return TLBExtension::tlColorWithHexString(text, own);
     };
     auto card = viewWithTag(cardTag);
@@ -104,7 +104,7 @@ void TLGroupGridsListView::updateView()
     auto red = ControlStyle::rgbColor(239, 48, 48);
     card->layer()->borderColor = colour("goodsBorderColor", red);
     card->setBackgroundColor(colour("goodsbgColor", red));
-    name->setText(GroupBuySupport::text(dataDict, "skuName"));
+    name->setText(JsonField::textOrNumber(dataDict, "skuName"));
     name->setTextColor(colour("skuNameColor", UIColor::whiteColor()));
 
     auto groupAmount = gridAmount(dataDict, "skuGrouponBuyPrice");
@@ -112,8 +112,8 @@ void TLGroupGridsListView::updateView()
     auto grey = ControlStyle::rgbColor(153, 153, 153);
     // The list price's own colour is black, which reads on the tile's red.
     original->setTextColor(colour("skuOrgPriceColor", UIColor::blackColor()));
-    bool showsOriginal
-        = GroupBuySupport::text(dataDict, "skuOriginalPrice") != GroupBuySupport::text(dataDict, "skuGrouponBuyPrice")
+    bool showsOriginal = JsonField::textOrNumber(dataDict, "skuOriginalPrice")
+            != JsonField::textOrNumber(dataDict, "skuGrouponBuyPrice")
         && isAboveZero(groupAmount);
     original->setHidden(!showsOriginal);
     if (showsOriginal) {
@@ -129,7 +129,7 @@ void TLGroupGridsListView::updateView()
     }
     price->setText(isAboveZero(groupAmount) ? "¥ " + TLBMoneyCompute::twoPlaces(groupAmount) : "暂无价格");
     price->setTextColor(colour("promPriceColor", ControlStyle::rgbColor(255, 255, 0)));
-    picture->setImageURL(GroupBuySupport::text(dataDict, "skuThumbImgUrl"));
+    picture->setImageURL(JsonField::textOrNumber(dataDict, "skuThumbImgUrl"));
     picture->contentMode = UIViewContentMode::ScaleAspectFit;
 }
 

@@ -121,27 +121,27 @@ void TLGroupItemsBigViewCell::updateViews()
         card->insertSubview(imagePlaceView, 1);
     }
 
-    auto nameText = GroupBuySupport::text(record, "skuName");
+    auto nameText = JsonField::textOrNumber(record, "skuName");
     name->setText(nameText);
     double nameHeight = TLBUITools::getTextFrameWithText(
         nameText, UIFont::boldSystemFontOfSize(14), CGSizeMake(190, 1000), NSLineBreakMode::ByWordWrapping)
                             .height;
     name->setFrame(CGRectMake(10, 205, width - 130, nameHeight <= 36 ? nameHeight : 36));
 
-    auto title = GroupBuySupport::text(record, "grouponGoodsTitle");
+    auto title = JsonField::textOrNumber(record, "grouponGoodsTitle");
     auto badgeImage = UIImage::imageNamed("mpt-icon");
     double badgeY = CGRectGetMaxY(name->frame()) + 10;
     kuanShiLabel->setHidden(title.empty());
     kuanShiLabel->setText(title);
     kuanShiLabel->setBackgroundColor(
-        GroupItemsCellSupport::badgeColour(GroupBuySupport::text(record, "grouponGoodsTitleColor")));
+        GroupItemsCellSupport::badgeColour(JsonField::textOrNumber(record, "grouponGoodsTitleColor")));
     kuanShiLabel->setFrame(
         CGRectMake(10, badgeY, GroupItemsCellSupport::badgeWidth(title), badgeImage ? badgeImage->size().height : 16));
     bought->setAttributedText(GroupItemsCellSupport::boughtText(record, ControlStyle::rgbColor(153, 153, 153)));
     double boughtX = title.empty() ? 10 : CGRectGetMaxX(kuanShiLabel->frame()) + 7;
     bought->setFrame(CGRectMake(boughtX, badgeY + 2, GroupItemsCellSupport::boughtWidth(record), 20));
 
-    auto priceText = GroupBuySupport::text(record, "skuGrouponBuyPriceDesc");
+    auto priceText = JsonField::textOrNumber(record, "skuGrouponBuyPriceDesc");
     double priceWidth = GroupItemsCellSupport::textWidth(priceText, 17, 100);
     price->setText(priceText);
     price->setFrame(CGRectMake(width - 119 + (107 - priceWidth) / 2, 220, priceWidth, 20));
@@ -150,7 +150,7 @@ void TLGroupItemsBigViewCell::updateViews()
     original->setHidden(noOriginal);
     strike->setHidden(noOriginal);
     if (!noOriginal) {
-        auto originalText = GroupBuySupport::text(record, "skuOriginalPriceDesc");
+        auto originalText = JsonField::textOrNumber(record, "skuOriginalPriceDesc");
         double originalWidth = GroupItemsCellSupport::textWidth(originalText, 12, 80);
         original->setText(originalText);
         original->setFrame(CGRectMake(price->frame().origin.x + 2, CGRectGetMaxY(price->frame()), originalWidth, 20));

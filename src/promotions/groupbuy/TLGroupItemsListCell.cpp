@@ -101,7 +101,7 @@ void TLGroupItemsListCell::updateViews()
 {
     double width = GroupBuySupport::screenWidth();
     const auto& record = dataDict;
-    thumbImageView->setImageURL(GroupBuySupport::text(record, "grouponGoodsImgUrl"));
+    thumbImageView->setImageURL(JsonField::textOrNumber(record, "grouponGoodsImgUrl"));
     // The ribbon and the overlay are shown or taken away, never made again.
     if (GroupBuySupport::longLongValue(record, "grouponGoodsMark") == 1)
         thumbImageView->addSubview(firstReleaseView);
@@ -116,14 +116,14 @@ void TLGroupItemsListCell::updateViews()
         thumbImageView->addSubview(imagePlaceView);
     }
 
-    auto name = GroupBuySupport::text(record, "skuName");
+    auto name = JsonField::textOrNumber(record, "skuName");
     skuNameLabel->setText(name);
     double nameHeight = TLBUITools::getTextFrameWithText(
         name, UIFont::systemFontOfSize(13), CGSizeMake(210, 1000), NSLineBreakMode::ByWordWrapping)
                             .height;
     skuNameLabel->setFrame(CGRectMake(100, 12, width - 110, nameHeight < 32 ? nameHeight : 35));
 
-    auto price = GroupBuySupport::text(record, "skuGrouponBuyPriceDesc");
+    auto price = JsonField::textOrNumber(record, "skuGrouponBuyPriceDesc");
     double priceWidth = GroupItemsCellSupport::textWidth(price, 17, 170);
     groupPriceLabel->setText(price);
     groupPriceLabel->setFrame(CGRectMake(100, 50, priceWidth, 18));
@@ -132,21 +132,21 @@ void TLGroupItemsListCell::updateViews()
     originPriceLabel->setHidden(noOriginal);
     line->setHidden(noOriginal);
     if (!noOriginal) {
-        auto original = GroupBuySupport::text(record, "skuOriginalPriceDesc");
+        auto original = JsonField::textOrNumber(record, "skuOriginalPriceDesc");
         double originalWidth = GroupItemsCellSupport::textWidth(original, 11, width);
         originPriceLabel->setText(original);
         originPriceLabel->setFrame(CGRectMake(100 + priceWidth + 10, 58, originalWidth, 10));
         line->setFrame(CGRectMake(100 + priceWidth + 10, 63, originalWidth, 1));
     }
 
-    auto title = GroupBuySupport::text(record, "grouponGoodsTitle");
+    auto title = JsonField::textOrNumber(record, "grouponGoodsTitle");
     auto badgeImage = UIImage::imageNamed("mpt-icon");
     double badgeHeight = badgeImage ? badgeImage->size().height : 16;
     double badgeY = CGRectGetMaxY(groupPriceLabel->frame()) + 5;
     kuanShiLabel->setHidden(title.empty());
     kuanShiLabel->setText(title);
     kuanShiLabel->setBackgroundColor(
-        GroupItemsCellSupport::badgeColour(GroupBuySupport::text(record, "grouponGoodsTitleColor")));
+        GroupItemsCellSupport::badgeColour(JsonField::textOrNumber(record, "grouponGoodsTitleColor")));
     kuanShiLabel->setFrame(CGRectMake(100, badgeY, GroupItemsCellSupport::badgeWidth(title), badgeHeight));
 
     boughtNumLabel->setAttributedText(GroupItemsCellSupport::boughtText(record, ControlStyle::rgbColor(102, 102, 102)));

@@ -384,7 +384,7 @@ void TLGroupSearchVC::tableViewDidSelectRowAtIndexPath(UITableView& table, const
         return;
     table.deselectRowAtIndexPath(indexPath, true);
     auto detail = std::make_shared<TLGroupDetailVC1405>();
-    detail->salePromoItemId = GroupBuySupport::text(dataMArray[static_cast<size_t>(row)], "salePromoItemId");
+    detail->salePromoItemId = JsonField::textOrNumber(dataMArray[static_cast<size_t>(row)], "salePromoItemId");
     detail->superViewController = self<TLGroupSearchVC>();
     if (auto navigation = navigationController())
         navigation->pushViewController(detail, true);

@@ -69,10 +69,10 @@ void TLTGGoodsDetailDianPuCell::setBbcShopInfoDict(const Json& dictionary)
     bbcShopInfoDict = dictionary.is_object() ? dictionary : Json::object();
     bool isFlagship = GroupBuySupport::longLongValue(bbcShopInfoDict, "shopType") == 1;
     dianPuImgV->setImage(UIImage::imageNamed(isFlagship ? "icon_FNShop" : "dianpuhouse"));
-    dianPuName->setText(GroupBuySupport::text(bbcShopInfoDict, "bbcShopName"));
-    dianPuScore->setText(GroupBuySupport::text(bbcShopInfoDict, "shopLevel"));
-    serviceScore->setText(GroupBuySupport::text(bbcShopInfoDict, "serviceScore"));
-    speedScore->setText(GroupBuySupport::text(bbcShopInfoDict, "deliverySpeed"));
+    dianPuName->setText(JsonField::textOrNumber(bbcShopInfoDict, "bbcShopName"));
+    dianPuScore->setText(JsonField::textOrNumber(bbcShopInfoDict, "shopLevel"));
+    serviceScore->setText(JsonField::textOrNumber(bbcShopInfoDict, "serviceScore"));
+    speedScore->setText(JsonField::textOrNumber(bbcShopInfoDict, "deliverySpeed"));
     float level = JsonDescription::floatValue(GroupBuySupport::valueFor(bbcShopInfoDict, "shopLevel"));
     star->showStarNum(std::clamp(level, 0.0f, 5.0f));
 }

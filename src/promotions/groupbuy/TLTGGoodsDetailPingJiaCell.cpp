@@ -67,7 +67,7 @@ void TLTGGoodsDetailPingJiaCell::setPingJiaDict(const Json& dictionary)
 {
     pingJiaDict = dictionary.is_object() ? dictionary : Json::object();
     auto count = GroupBuySupport::valueFor(pingJiaDict, "appraiseNum");
-    auto countText = GroupBuySupport::text(pingJiaDict, "appraiseNum");
+    auto countText = JsonField::textOrNumber(pingJiaDict, "appraiseNum");
     auto newest = GroupBuySupport::valueFor(pingJiaDict, "newestGoodAppraise");
     if (GroupBuySupport::longLongValue(count) <= 0) {
         pingjiaBackView->setHidden(true);
@@ -78,8 +78,8 @@ void TLTGGoodsDetailPingJiaCell::setPingJiaDict(const Json& dictionary)
             touxiangImgV->setPlaceholderImage(UIImage::imageNamed("touxiang"));
             touxiangImgV->setImageURL(icon.get<std::string>());
         }
-        lastPingjia->setText(GroupBuySupport::text(newest, "appraiseSummary"));
-        auto name = GroupBuySupport::text(newest, "userName");
+        lastPingjia->setText(JsonField::textOrNumber(newest, "appraiseSummary"));
+        auto name = JsonField::textOrNumber(newest, "userName");
         userName->setText(name);
         double nameWidth = std::min(TextMetrics::sizeWithFont(name, GroupBuySupport::systemFont(14)).width, 175.0);
         auto nameFrame = userName->frame();
@@ -87,7 +87,7 @@ void TLTGGoodsDetailPingJiaCell::setPingJiaDict(const Json& dictionary)
         auto badgeFrame = userLevelImgV->frame();
         badgeFrame.origin.x = nameFrame.origin.x + nameWidth + 10;
         userLevelImgV->setFrame(badgeFrame);
-        auto grade = GroupBuySupport::text(newest, "gradeImage");
+        auto grade = JsonField::textOrNumber(newest, "gradeImage");
         if (!grade.empty())
             userLevelImgV->setImageURL(grade);
     }

@@ -84,7 +84,7 @@ void TLTGGoodsDetailSongZhiCell::setAddressDict(const AddressDict& dictionary)
     auto stockState = GroupBuySupport::valueFor(addressDict.texts, "stockStateDesc");
     std::string stockPart
         = GroupBuySupport::isNonEmptyText(stockState) ? "此区域 " + stockState.get<std::string>() : std::string();
-    auto delivery = GroupBuySupport::text(addressDict.texts, "expDeliveryTime");
+    auto delivery = JsonField::textOrNumber(addressDict.texts, "expDeliveryTime");
     auto shown = stockPart + "  " + delivery;
     kucunLable->setText(shown);
     auto grey = GroupBuySupport::hexColor("84898B");

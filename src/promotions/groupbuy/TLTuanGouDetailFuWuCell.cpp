@@ -42,7 +42,7 @@ void TLTuanGouDetailFuWuCell::setFuWuDict(const Json& dictionary)
 {
     fuWuDict = dictionary.is_object() ? dictionary : Json::object();
     double width = GroupBuySupport::screenWidth();
-    auto freight = GroupBuySupport::text(fuWuDict, "freightLH");
+    auto freight = JsonField::textOrNumber(fuWuDict, "freightLH");
     double height = std::ceil(GroupBuySupport::textHeight(freight, 14, width - 85, true));
     fuWuDesc->setText(freight);
     auto frame = fuWuDesc->frame();

@@ -61,7 +61,7 @@ void TLTuanGouDetailShuXingCell::setShuXingDict(const Json& dictionary)
         stepper.field->tag = fieldTag;
         stepper.plus->tag = plusTag;
         auto buyCount = GroupBuySupport::valueFor(shuXingDict, "buyCount");
-        stepper.field->setText(GroupBuySupport::text(shuXingDict, "buyCount"));
+        stepper.field->setText(JsonField::textOrNumber(shuXingDict, "buyCount"));
         tField = stepper.field;
         _minus = stepper.minus;
         _plus = stepper.plus;
@@ -87,12 +87,12 @@ void TLTuanGouDetailShuXingCell::setShuXingDict(const Json& dictionary)
         buildAttributeViews();
     }
     attribute1->setText("已选:");
-    auto attributes = GroupBuySupport::text(shuXingDict, "currentSkuAttributes");
+    auto attributes = JsonField::textOrNumber(shuXingDict, "currentSkuAttributes");
     auto shown = attributes;
     if (shuXingDict.contains("buyCount")) {
         auto buyCount = shuXingDict["buyCount"];
         auto count = GroupBuySupport::longLongValue(buyCount) == 0 ? std::string("1")
-                                                                   : GroupBuySupport::text(shuXingDict, "buyCount");
+                                                                   : JsonField::textOrNumber(shuXingDict, "buyCount");
         shown = Text::trimWhitespaceAndNewlines(attributes) + " " + count + "个";
     }
     attribute2->setText(shown);

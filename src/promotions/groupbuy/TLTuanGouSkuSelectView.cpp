@@ -26,7 +26,6 @@
 
 TULO_REGISTER_CLASS(TLTuanGouSkuSelectView)
 
-using GroupBuySupport::text;
 using GroupBuySupport::valueFor;
 
 TLTuanGouSkuSelectView::~TLTuanGouSkuSelectView()
@@ -98,7 +97,7 @@ void TLTuanGouSkuSelectView::setSkuBackDict(const GroupBuySupport::SharedDict& d
 void TLTuanGouSkuSelectView::lookUpCurrentSku()
 {
     for (const auto& entry : goodsSkuListArray) {
-        if (text(entry, "skuID") != currentSkuId || !entry.is_object())
+        if (JsonField::textOrNumber(entry, "skuID") != currentSkuId || !entry.is_object())
             continue;
         currentSkuItem = entry;
         auto picture = valueFor(entry, "skuThumbImgUrl");
@@ -121,7 +120,7 @@ void TLTuanGouSkuSelectView::setRegionDict(const Json& stock)
         for (auto item = stock.begin(); item != stock.end(); ++item)
             regionDict[item.key()] = item.value();
     }
-    currentGoodsNo = text(regionDict, "goodsNo");
+    currentGoodsNo = JsonField::textOrNumber(regionDict, "goodsNo");
     auto state = valueFor(regionDict, "stockStateDesc");
     if (saleState == 2)
         goodsStateLabel->setText("暂不可送");
@@ -315,10 +314,10 @@ void TLTuanGouSkuSelectView::post_inventoryInquiry_URL()
     std::string town;
     auto area = TLBTool::getNSUserDefaultsValueForKey("areaInfo");
     if (area.is_object() && !area.empty()) {
-        province = text(valueFor(area, "provinceDict"), "divisionCode");
-        city = text(valueFor(area, "cityDict"), "divisionCode");
-        district = text(valueFor(area, "districtDict"), "divisionCode");
-        town = text(valueFor(area, "townDict"), "divisionCode");
+        province = JsonField::textOrNumber(valueFor(area, "provinceDict"), "divisionCode");
+        city = JsonField::textOrNumber(valueFor(area, "cityDict"), "divisionCode");
+        district = JsonField::textOrNumber(valueFor(area, "districtDict"), "divisionCode");
+        town = JsonField::textOrNumber(valueFor(area, "townDict"), "divisionCode");
     }
     bool isServed = true;
     auto cities = valueFor(currentSkuItem, "divisionCode");
@@ -356,7 +355,7 @@ void TLTuanGouSkuSelectView::post_inventoryInquiry_URL()
                 return;
             auto stocks = valueFor(reply, "stockList");
             if (stocks.is_array() && !stocks.empty() && stocks[0].is_object()
-                && text(stocks[0], "skuID") == strongSelf->currentSkuId) {
+                && JsonField::textOrNumber(stocks[0], "skuID") == strongSelf->currentSkuId) {
                 strongSelf->setRegionDict(stocks[0]);
                 if (strongSelf->skuBackDict)
                     (*strongSelf->skuBackDict)["StockResutType"] = "0";
@@ -376,7 +375,8 @@ void TLTuanGouSkuSelectView::checkFailed()
     if (skuBackDict)
         (*skuBackDict)["StockResutType"] = "1";
     auto promotions = valueFor(currentSkuItem, "promList");
-    Json failure = { { "stockStateDesc", "暂不可送" }, { "skuPriceDesc", text(currentSkuItem, "skuPriceDesc") },
+    Json failure = { { "stockStateDesc", "暂不可送" },
+        { "skuPriceDesc", JsonField::textOrNumber(currentSkuItem, "skuPriceDesc") },
         { "promList", promotions.is_array() ? promotions : Json::array() }, { "stockState", "N" } };
     if (!currentGoodsNo.empty())
         failure["goodsNo"] = currentGoodsNo;

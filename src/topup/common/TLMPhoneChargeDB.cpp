@@ -18,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 TULO_REGISTER_CLASS(TLMPhoneChargeDB)
 
 namespace {
@@ -323,14 +325,25 @@ void TLMPhoneChargeDB::checkPriceWithCid(long long cid, const Json& sid, const J
         [](TLBaseDataRequest&) {});
 }
 
-void TLMPhoneChargeDB::createChargeOrderResult(CreateOrderResult result)
+void TLMPhoneChargeDB::runWhenEnded(TLBaseDataRequest& request, std::function<void()> TLMPhoneChargeDB::*slot)
+{
+    request.addBlockRequestEnded([weakSelf = this->weakSelf<TLMPhoneChargeDB>(), slot] {
+        if (auto strongSelf = weakSelf.lock())
+            if (auto ended = std::exchange((*strongSelf).*slot, nullptr))
+                ended();
+    });
+}
+
+void TLMPhoneChargeDB::createChargeOrderResult(CreateOrderResult result, std::function<void()> ended)
 {
     ensureRequests();
     if (!reqCreateOrder) {
         reqCreateOrder = std::make_shared<TLRMCGenOrderRequest>();
         TLMCService::configure(*reqCreateOrder, false);
         prepare(reqCreateOrder);
+        runWhenEnded(*reqCreateOrder, &TLMPhoneChargeDB::_orderEnded);
     }
+    _orderEnded = std::move(ended);
     auto order = reqCreateOrder;
     order->isHasCoupon = false;
     order->isHasVerCode = false;
@@ -397,16 +410,22 @@ void TLMPhoneChargeDB::alertViewClickedButtonAtIndex(UIAlertView&, long buttonIn
         screen->performSelector("req_URL_CreateOrder", {});
 }
 
-void TLMPhoneChargeDB::getYHQAbleType(long long type, long long brandID, long long categoryID, CouponResult result)
+void TLMPhoneChargeDB::getYHQAbleType(
+    long long type, long long brandID, long long categoryID, CouponResult result, std::function<void()> ended)
 {
     long long kind = type == 701 ? 2 : type == 601 ? 1 : type == 501 ? 0 : -1;
-    if (kind < 0)
+    if (kind < 0) {
+        if (ended)
+            ended();
         return;
+    }
     if (!reqYHQInf) {
         reqYHQInf = std::make_shared<TLRMobileUseCouponList>();
         TLMCService::configure(*reqYHQInf, false);
         prepare(reqYHQInf);
+        runWhenEnded(*reqYHQInf, &TLMPhoneChargeDB::_couponEnded);
     }
+    _couponEnded = std::move(ended);
     reqYHQInf->emunMCType = kind;
     reqYHQInf->intBrandID = brandID;
     reqYHQInf->intCategoryID = categoryID;

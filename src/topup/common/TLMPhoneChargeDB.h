@@ -48,8 +48,11 @@ public:
     void getPriceWithCid(long long cid, PriceResult result);
     // `sid` and `sp` null: a first check.
     void checkPriceWithCid(long long cid, const Json& sid, const Json& sp, CheckPriceResult result);
-    void createChargeOrderResult(CreateOrderResult result);
-    void getYHQAbleType(long long type, long long brandID, long long categoryID, CouponResult result);
+    // `ended` runs once the send has ended, whatever the end (also an expired session, which reports no result):
+    // a screen holding a second tap releases it there.
+    void createChargeOrderResult(CreateOrderResult result, std::function<void()> ended = {});
+    void getYHQAbleType(
+        long long type, long long brandID, long long categoryID, CouponResult result, std::function<void()> ended = {});
     void getAdInfWithBoxId(long long chargeType, ADResult result);
     void getMCCMSAd(long long bannerType, BannerResult result);
     void showEmptyNoDenominationView();
@@ -84,4 +87,9 @@ private:
     void showNoNetwork(long long type);
     void ensureRequests();
     void prepare(const Ref<class SBRequest>& request);
+    // Runs the slot's block, once, at the end of each send of the request; the slot is set afresh for each send.
+    void runWhenEnded(class TLBaseDataRequest& request, std::function<void()> TLMPhoneChargeDB::*slot);
+
+    std::function<void()> _orderEnded;
+    std::function<void()> _couponEnded;
 };

@@ -38,6 +38,26 @@ std::string TLCMobileTextField::formattedPhone(const std::string& text)
     return digits;
 }
 
+std::string TLCMobileTextField::shownPhone(const std::string& typed)
+{
+    std::string digits;
+    bool hasCountryCode = false;
+    for (char c : typed) {
+        if (c >= '0' && c <= '9')
+            digits += c;
+        else if (c == '+' && digits.empty())
+            hasCountryCode = true;
+    }
+    if (hasCountryCode) {
+        // The code shows while it is typed; once whole it goes, as a picked contact's does.
+        if (digits.empty() || digits == "8" || digits == "86")
+            return "+" + digits;
+        if (digits.starts_with("86"))
+            digits.erase(0, 2);
+    }
+    return formattedPhone(digits);
+}
+
 void TLCMobileTextField::initWithFrame(const CGRect& frame, const WeakRef<TLDMobileTexfDelegate>& target)
 {
     UIView::initWithFrame(frame);
@@ -128,20 +148,26 @@ std::optional<bool> TLCMobileTextField::textField(UITextField& field, NSRange ra
     }
     if (length >= 13)
         return false;
-    static const Regex digits("^[0-9]{1,11}$");
-    if (!digits.matchesWhole(string))
+    // A number is typed as the contacts list writes it too: "+86 139-0000-5555" keeps its digits alone.
+    static const Regex phoneCharacters("^[0-9+ -]{1,20}$");
+    if (!phoneCharacters.matchesWhole(string))
         return false;
     auto insertAt = range.location;
     text.replace(range.location, range.length, string);
-    auto shown = formattedPhone(text);
-    if (digitsOf(shown).size() > 11)
+    auto shown = shownPhone(text);
+    if (digitsOf(shown).size() > 11 || shown == field.text())
         return false;
     field.setText(shown);
     strPhone = shown;
+    if (shown.starts_with('+'))
+        return false;
     if (length == 12 && insertAt <= 12) {
         field.resignFirstResponder();
         return false;
     }
+    bool isOnlyDigits = string.find_first_not_of("0123456789") == std::string::npos;
+    if (!isOnlyDigits || text.starts_with('+'))
+        insertAt = shown.size() - std::min(shown.size(), string.size());
     if (shown.size() > 2) {
         if (target)
             target->tldShowPeopleWithPhone(digitsOf(shown));

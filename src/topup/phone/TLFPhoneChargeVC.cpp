@@ -347,9 +347,13 @@ void TLFPhoneChargeVC::btnPayClick(UIControl&)
         TLFLoginTool::toLoginVCWithCurrentVC(super, self(), Json(), [] {});
         return;
     }
+    if (!_payGuard.take())
+        return;
     auto weakSelf = this->weakSelf<TLFPhoneChargeVC>();
-    modDB->getYHQAbleType(rechargeTypeCode(), modCheckPrice ? modCheckPrice->bid : 0,
-        modCheckPrice ? modCheckPrice->cid : 0, [weakSelf](bool hasCoupon, long long count) {
+    // The order made on the answer holds the guard afresh, so this release does not free it.
+    modDB->getYHQAbleType(
+        rechargeTypeCode(), modCheckPrice ? modCheckPrice->bid : 0, modCheckPrice ? modCheckPrice->cid : 0,
+        [weakSelf](bool hasCoupon, long long count) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
@@ -359,7 +363,8 @@ void TLFPhoneChargeVC::btnPayClick(UIControl&)
             }
             strongSelf->intYHQCount = count;
             strongSelf->pushFillOrderVCWithMod(strongSelf->modDB->modelCheckPrice, strongSelf->isHasCode);
-        });
+        },
+        _payGuard.releaser());
 }
 
 void TLFPhoneChargeVC::tldOp_loginSuccessAndWillDismiss() { req_URL_CheckPriceWithCid(intCid, numSid, numPrice); }
@@ -385,6 +390,7 @@ void TLFPhoneChargeVC::pushFillOrderVCWithMod(const Ref<TLMCheckPrice>& model, b
 void TLFPhoneChargeVC::req_URL_CreateOrder()
 {
     auto weakSelf = this->weakSelf<TLFPhoneChargeVC>();
+    auto ended = _payGuard.holdAfresh();
     modDB->createChargeOrderResult(
         [weakSelf](const Ref<TLMMCGenOrderModel>& order, const std::optional<std::string>& newPrice, long long) {
             auto strongSelf = weakSelf.lock();
@@ -401,7 +407,8 @@ void TLFPhoneChargeVC::req_URL_CreateOrder()
             auto super = strongSelf->entry();
             TLMCService::openCashier(super ? super->navigationController() : nullptr, order->oid, order->ots,
                 kind == 0 ? 8 : 9, 2, kind == 0 ? 1 : 2, "1", order->pp, "N", strongSelf->prop27);
-        });
+        },
+        ended);
 }
 
 void TLFPhoneChargeVC::tldShowPeopleWithPhone(const std::string& phone)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/topup/Forward.h"
 #include "src/topup/phone/TLCHistoryView.h"
 #include "src/topup/phone/TLCMobileTextField.h"
@@ -121,4 +122,8 @@ private:
     void phoneCellMade(const Ref<TLCMCPhoneNumCell>& cell);
     // A number chosen from the suggestions or the contacts, with its owner's name.
     void takeContact(const std::string& phone, const std::string& name);
+
+    // Held from 去支付 until its coupon query has answered, and on through the order it makes: calling a sent
+    // order off does not take it back from the store, so a second tap sends nothing.
+    TLBTapGuard _payGuard;
 };

@@ -6,7 +6,9 @@
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/ui/UICollectionView.h"
+#include "platform/ui/UIControl.h"
 #include "platform/ui/UITableView.h"
+#include "platform/ui/UITouch.h"
 
 template <class Base> RefreshingListView<Base>::RefreshingListView() = default;
 
@@ -145,6 +147,14 @@ template <class Base> void RefreshingListView<Base>::touchesEnded(const UITouchS
     Base::touchesEnded(touches, event);
     if (!avoidsKeyboard())
         return;
+    // A touch on a control is no touch on the ground, also when the control is off and lets it through: the
+    // field being typed into keeps the keyboard.
+    for (auto& touch : touches) {
+        for (auto view = touch ? touch->view() : nullptr; view && view.get() != this; view = view->superview()) {
+            if (dynamicCast<UIControl>(view))
+                return;
+        }
+    }
     if (auto field = findFirstResponderBeneathView(*this))
         field->resignFirstResponder();
 }

@@ -82,7 +82,7 @@ TEST_F(AccountRowsTest, OrderCountsShowInBubblesSizedToTheirText)
     EXPECT_EQ(TLFUserInfo::shared()->waitPayOrderNum, "123456");
 }
 
-TEST_F(AccountRowsTest, WalletValuesAreShortenedAndTheBalanceKeptAsDelivered)
+TEST_F(AccountRowsTest, WalletValuesAreShortenedAndTheBalanceShownAsOneDecimal)
 {
     struct Case {
         std::string delivered;
@@ -95,6 +95,7 @@ TEST_F(AccountRowsTest, WalletValuesAreShortenedAndTheBalanceKeptAsDelivered)
         { "0.009", "0", "0" },
         { "-3.50", "-3", "-3" },
         { "1280.50", "1280.50", "1280" },
+        { "1e3", "1000.00", "1" },
         { "99999", "99999", "99999" },
         { "100000", "100000", "99999+" },
     };

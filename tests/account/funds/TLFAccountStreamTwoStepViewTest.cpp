@@ -81,6 +81,27 @@ TEST_F(TLFAccountStreamTwoStepViewTest, AmountsAreDigitsWithOnePointAndAtMostThe
     EXPECT_EQ(second().textfMoney->text(), "1.25");
 }
 
+TEST_F(TLFAccountStreamTwoStepViewTest, TheWholeBalanceItOffersIsTakenWithItsFen)
+{
+    struct Row {
+        const char* balance;
+        const char* amount;
+        const char* message;
+    };
+    // The balance and the amount are compared as decimals; only the whole balance may carry two decimals.
+    for (auto row : { Row { "1280.50", "1280.50", "" }, Row { "1280.50", "1280.5", "" },
+             Row { "1280.50", "1280.51", "提现金额不能大于余额!" },
+             Row { "1280.50", "1280.49", "提现金额小数点后只能有一位！" }, Row { "1280.55", "1280.55", "" },
+             Row { "1000.00", "999.9", "" }, Row { "abc", "1", "提现金额不能大于余额!" } }) {
+        SCOPED_TRACE(std::string(row.balance) + " " + row.amount);
+        openWithdrawal(row.balance);
+        passStepOne();
+        second().ChooseStatuesViewDidChooseIndex(1);
+        EXPECT_TRUE(shows(std::string("最高提现") + row.balance + "元"));
+        EXPECT_EQ(next(" 6222 0200 1234 5678", "途洛小演", row.amount), row.message);
+    }
+}
+
 TEST_F(TLFAccountStreamTwoStepViewTest, EachMethodKeepsItsOwnEntries)
 {
     auto& page = second();

@@ -51,20 +51,21 @@ TEST_F(TLFAccountYuEVCTest, TheHeaderShowsTheBalancesAndOffersAWithdrawalOnlyAbo
     struct Row {
         Json balance;
         Json locked;
-        const char* shownBalance;
+        std::string shownBalance;
         const char* shownLocked;
         bool canWithdraw;
     };
-    // The balance is read as a decimal: "1e3" is 1000, a number no integer holds keeps its value, and anything not
-    // above 0 (negative, zero, NaN, unreadable) offers no withdrawal.
+    // The balance is read, shown and compared as one decimal: "1e3" shows as 1000.00, a number no integer holds keeps
+    // its value, and anything not above 0 (negative, zero, NaN, unreadable) offers no withdrawal.
     for (auto row : { Row { "0", "0.0", "0.00", "0.00", false }, Row { "0.00", "12", "0.00", "12", false },
              Row { nullptr, nullptr, "0.00", "0.00", false }, Row { "12.50", "100.00", "12.50", "100.00", true },
-             Row { "-5.00", "0", "-5.00", "0.00", false }, Row { "1e3", "0", "1e3", "0.00", true },
+             Row { "-5.00", "0", "-5.00", "0.00", false }, Row { "1e3", "0", "1000.00", "0.00", true },
              Row { "NaN", "NaN", "0.00", "0.00", false }, Row { "abc", "0", "0.00", "0.00", false },
-             Row { 1e99, 0, "1e+99", "0.00", true }, Row { -1e99, 0, "-1e+99", "0.00", false },
+             Row { 1e99, 0, "1" + std::string(99, '0') + ".00", "0.00", true },
+             Row { -1e99, 0, "-1" + std::string(99, '0') + ".00", "0.00", false },
              Row { 3e9, 0, "3000000000", "0.00", true },
              Row { Json::parse("9223372036854775808"), 0, "9223372036854775808", "0.00", true },
-             Row { Json::parse("-9223372036854775809"), 0, "-9.223372036854776e+18", "0.00", false } }) {
+             Row { Json::parse("-9223372036854775809"), 0, "-9223372036854776000.00", "0.00", false } }) {
         SCOPED_TRACE(row.balance.dump());
         answerWithdrawals(row.balance, row.locked);
         auto screen = openBalance();

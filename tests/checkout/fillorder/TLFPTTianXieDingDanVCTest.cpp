@@ -131,7 +131,8 @@ TEST_F(FillOrderScreenTest, TotalsListEachDeductionThatAppliesAndTheBarShowsTheA
     using Lines = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(screen->totalsLines(),
         (Lines { { "商品总计", "3件   ¥3618.80" }, { "运费", "+¥0.00" }, { "促销优惠", "-¥10.00" },
-            { "使用优惠券", "-¥20" }, { "使用闪星", "-¥3.5" } }));
+            { "使用优惠券", "-¥20.00" }, { "使用闪星", "-¥3.50" } }))
+        << "every figure with its two decimals";
     EXPECT_EQ(screen->heightOfRow(4, 0), 59 + 22 * 3 + 15);
     EXPECT_TRUE(shows("¥3585.30"));
     EXPECT_TRUE(shows("应付金额:"));
@@ -144,7 +145,7 @@ TEST_F(FillOrderScreenTest, TotalsListEachDeductionThatAppliesAndTheBarShowsTheA
     EXPECT_EQ(lines.back(), (std::pair<std::string, std::string> { "星点卡", "-￥12.50" }));
 }
 
-TEST_F(FillOrderScreenTest, ValuesOfTheWrongKindShowAsNothingAndNumbersKeepTheirText)
+TEST_F(FillOrderScreenTest, ValuesOfTheWrongKindShowAsNothingAndNumbersShowAsAmounts)
 {
     auto detail = fillOrderDetail();
     detail["orderProdCount"] = Json { { "x", 1 } };
@@ -155,7 +156,7 @@ TEST_F(FillOrderScreenTest, ValuesOfTheWrongKindShowAsNothingAndNumbersKeepTheir
     detail["orderProdCount"] = 3;
     detail["orderAmount"] = 3618.8;
     open(detail);
-    EXPECT_EQ(screen->totalsLines().front(), (std::pair<std::string, std::string> { "商品总计", "3件   ¥3618.8" }));
+    EXPECT_EQ(screen->totalsLines().front(), (std::pair<std::string, std::string> { "商品总计", "3件   ¥3618.80" }));
 }
 
 TEST_F(FillOrderScreenTest, EveryAppearanceReadsTheDetailAgainAndToastsTheServersNotice)

@@ -145,7 +145,7 @@ TEST_F(BillFillOrderTest, OnlyZerosOrAPointEmptyTheAmountAndSayWhy)
 }
 
 // A refusal with a body tells what is left; "007" is what the service is sent.
-TEST_F(BillFillOrderTest, TheTypedAmountIsSentAsTypedAndARefusalShowsWhatIsLeft)
+TEST_F(BillFillOrderTest, TheTypedAmountIsSentWithoutItsLeadingZerosAndARefusalShowsWhatIsLeft)
 {
     logInAsDemo();
     auto screen = fillOrder();
@@ -156,7 +156,7 @@ TEST_F(BillFillOrderTest, TheTypedAmountIsSentAsTypedAndARefusalShowsWhatIsLeft)
     settle();
     auto submits = financeCalls("P100000005");
     ASSERT_EQ(submits.size(), 1u);
-    EXPECT_NE(submits[0].find(R"("orderAmount":"007")"), std::string::npos) << submits[0];
+    EXPECT_NE(submits[0].find(R"("orderAmount":"7")"), std::string::npos) << submits[0];
     EXPECT_NE(submits[0].find(R"("loginIn":"***")"), std::string::npos) << submits[0];
     EXPECT_TRUE(shows("购买金额不能低于1000元"));
     EXPECT_EQ(screen->cellInputMoney->getJinEValue(), "");

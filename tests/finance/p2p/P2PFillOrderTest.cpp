@@ -236,6 +236,18 @@ TEST_F(P2PFillOrderTest, TheOrderCarriesItsCouponAndAddressAndGoesToTheCashier)
             "TLFYBPOrderMainVC.prop27=途洛金融:购物流程:P2P理财:填写订单页" }));
 }
 
+TEST_F(P2PFillOrderTest, AnAmountWithLeadingZerosIsShownAndOrderedWithoutThem)
+{
+    enterAmount("01000");
+    EXPECT_EQ(payText(), "支付金额：1000.00元");
+    store->takeReceivedLines();
+    screen->btnSubmitClick(*screen->viewFillOrderBottom->btnSubmit);
+    settle();
+    auto orders = received("P200000007");
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_NE(orders[0].find(R"("orderAmount":"1000")"), std::string::npos) << orders[0];
+}
+
 TEST_F(P2PFillOrderTest, ARefusalShowsTheOpenAmountOfTheMomentAndEmptiesTheEntry)
 {
     enterAmount("1000");

@@ -247,6 +247,29 @@ TEST(TLFWdtlTHHProgRows, ALongNameIsCutAtAThirdOfTheScreen)
     EXPECT_EQ(cell->labTitle->text(), "取货信息");
 }
 
+TEST(TLFWdtlTHHProgRows, OnlyTheMembersOwnNumberIsMasked)
+{
+    struct Row {
+        const char* method;
+        const char* phone;
+        const char* shown;
+        const char* title;
+    };
+    // A pick-up address is the member's; a mailing address is the service centre's, read whole to send goods back.
+    for (auto row : { Row { "上门取货", "13812345678", "138****5678", "取货信息" },
+             Row { "快递至途洛", "400-820-0000", "400-820-0000", "邮寄信息" },
+             Row { "快递到商家", "010-88886666", "010-88886666", "邮寄信息" } }) {
+        SCOPED_TRACE(row.method);
+        auto reply = progressReply("1", "2", true, { { "name", "途洛售后服务中心" }, { "phoneNum", row.phone } });
+        reply["returnRequestRightInfo"]["returnRequestCommonInfo"]["returnShipMethod"] = row.method;
+        auto cell = std::make_shared<TLFWdtlTHHProgAddressCell>();
+        cell->initWithStyle(UITableViewCellStyle::Default, "TLFWdtlTHHProgAddressCell");
+        cell->setModelProgDetailInfo(progressModel(reply));
+        EXPECT_EQ(cell->labTelephone->text(), row.shown);
+        EXPECT_EQ(cell->labTitle->text(), row.title);
+    }
+}
+
 class ProgressDetailTest : public ReturnsListTest {
 protected:
     void SetUp() override

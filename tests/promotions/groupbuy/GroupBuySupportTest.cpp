@@ -28,7 +28,7 @@ TEST(GroupBuySupport, NumbersOfAnyRangeReadWithoutWrapping)
     for (const auto& row : cases) {
         SCOPED_TRACE(row.json);
         auto dictionary = Json { { "n", Json::parse(row.json) } };
-        EXPECT_EQ(GroupBuySupport::text(dictionary, "n"), row.text);
+        EXPECT_EQ(JsonField::textOrNumber(dictionary, "n"), row.text);
         EXPECT_EQ(GroupBuySupport::longLongValue(dictionary, "n"), row.integer);
     }
 }

@@ -69,17 +69,29 @@ TEST(ScanSupport, APictureNameStaysOneFileInItsFolder)
     }
 }
 
-TEST(ScanSupport, AProductPageAddressHasExactlyFiveParts)
+TEST(ScanSupport, AProductPageAddressHasExactlyFivePartsOrIsOneOfTheAppsOwnGoodsLinks)
 {
     struct Row {
         const char* text;
         bool isPage;
+        const char* skuId = "1001001";
     };
     const Row rows[] = {
         { "https://m.tulo.example/product-P1001-1001001-1-2.html", true },
-        { "https://m.tulo.example/product-P1001-1001001-1.html", false },
         { "https://m.tulo.example/product-P1001-1001001-1-2-3.html", false },
         { "https://other.example/product-P1001-1001001-1-2.html", false },
+        // The links the goods page shares and the browsing history keeps.
+        { "https://m.tulo.example/product/P1001.html", true, "" },
+        { "http://m.tulo.example/product/P1001.html?from=sms#top", true, "" },
+        { "https://m.tulo.example/product-P1001-1001001.html", true },
+        { "https://m.tulo.example/product-P1001-1001001-1.html", false },
+        { "https://m.tulo.example/product/P1001", false },
+        { "https://m.tulo.example/product/.html", false },
+        { "https://m.tulo.example/product/a/P1001.html", false },
+        { "https://m.tulo.example/product--1001001.html", false },
+        { "https://other.example/product/P1001.html", false },
+        { "ftp://m.tulo.example/product/P1001.html", false },
+        { "see https://m.tulo.example/product/P1001.html", false },
     };
     for (auto& row : rows) {
         SCOPED_TRACE(row.text);
@@ -87,7 +99,7 @@ TEST(ScanSupport, AProductPageAddressHasExactlyFiveParts)
         ASSERT_EQ(page.has_value(), row.isPage);
         if (page) {
             EXPECT_EQ(page->goodsNo, "P1001");
-            EXPECT_EQ(page->skuId, "1001001");
+            EXPECT_EQ(page->skuId, row.skuId);
         }
     }
 }

@@ -321,7 +321,7 @@ TEST_F(TLQRScanVCTest, APayCodeWhoseOrderTheStoreDoesNotNameOpensNoPayScreen)
         if (row.id) {
             ASSERT_EQ(topClass(), "TLQRScan_PayVC");
             auto pay = std::dynamic_pointer_cast<TLQRScan_PayVC>(navigation->topViewController());
-            EXPECT_EQ(ScanSupport::text(pay->dicOrderInfo, "pentityId"), *row.id);
+            EXPECT_EQ(JsonField::textOrNumber(pay->dicOrderInfo, "pentityId"), *row.id);
             backToScanner();
         } else {
             EXPECT_EQ(topClass(), "TLQRScanVC");

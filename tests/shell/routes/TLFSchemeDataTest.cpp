@@ -119,6 +119,13 @@ TEST_F(TLFSchemeDataTest, StorePagesOpenTheirScreensInTheAppAndFromOtherApps)
             true,
             "TLFPTGoodsDetailController init | TLFPTGoodsDetailController.goodsNo= | "
             "TLFPTGoodsDetailController.skuId=9" },
+        // The goods link the app shares names the goods alone.
+        { "/product/123.html", false,
+            "TLFPTGoodsDetailController init | TLFPTGoodsDetailController schemeData:dataWithURL: "
+            "{\"currentSkuId\":\"\",\"productId\":\"123\"} nil",
+            true,
+            "TLFPTGoodsDetailController init | TLFPTGoodsDetailController.goodsNo=123 | "
+            "TLFPTGoodsDetailController.skuId=" },
         // Arguments come from the path alone: neither ".html" in the query nor the page name before the host
         // counts.
         { "/product-1-2?next=a.html", false, "TLFPTGoodsDetailController init", true,

@@ -14,29 +14,19 @@
 #include "platform/core/Text.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
-#include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UITapGestureRecognizer.h"
 
 #include <nlohmann/json.hpp>
 
 #include <map>
 
 TULO_REGISTER_CLASS(TCWBFriendViewController)
-
-namespace {
-
-std::string recordText(const Json& record, const char* key)
-{
-    const auto value = record.is_object() ? record.value(key, Json()) : Json();
-    return value.is_string() ? value.get<std::string>() : std::string();
-}
-
-}
 
 std::string TCWBFriendViewController::firstLetters(const std::string& text)
 {
@@ -56,7 +46,7 @@ bool TCWBFriendViewController::setFriend(const Json& mutualFriends, const Json& 
     for (const auto& record : intimate) {
         bool isMutual = false;
         for (const auto& known : mutual)
-            isMutual = isMutual || recordText(known, "name") == recordText(record, "name");
+            isMutual = isMutual || JsonField::text(known, "name") == JsonField::text(record, "name");
         if (!isMutual)
             searchList.push_back(record);
     }
@@ -71,7 +61,7 @@ void TCWBFriendViewController::rebuildSections()
         sections.emplace_back("常用联系人", intimate);
     std::map<std::string, Json> byLetter;
     for (const auto& record : mutual) {
-        const auto nick = Text::toUtf16(recordText(record, "nick"));
+        const auto nick = Text::toUtf16(JsonField::text(record, "nick"));
         char letter = nick.empty() ? '#' : firstLetterOfCharacter(nick.front());
         if (letter >= 'a' && letter <= 'z')
             letter = static_cast<char>(letter - 'a' + 'A');
@@ -103,7 +93,8 @@ void TCWBFriendViewController::viewDidLoad()
     auto back = UIButton::buttonWithType(UIButtonType::Custom);
     back->setFrame(CGRect { { 5, 7 }, { 50, 30 } });
     back->setTitle(TCWBComposeText::language("Back"), UIControlState::Normal);
-    back->addTarget(self<TCWBFriendViewController>(), &TCWBFriendViewController::backClicked, UIControlEvents::TouchUpInside);
+    back->addTarget(
+        self<TCWBFriendViewController>(), &TCWBFriendViewController::backClicked, UIControlEvents::TouchUpInside);
     bar->addSubview(back);
     searchBar = std::make_shared<UISearchBar>();
     searchBar->initWithFrame(CGRect { { 0, 44 }, { screen.width, 44 } });
@@ -170,7 +161,7 @@ void TCWBFriendViewController::loadVisibleHeads()
     for (const auto& indexPath : table->indexPathsForVisibleRows()) {
         auto cell = std::dynamic_pointer_cast<UITableViewFriendCell>(table->cellForRowAtIndexPath(indexPath));
         const auto& record = sections[indexPath.section()].second[indexPath.row()];
-        const auto head = recordText(record, "head");
+        const auto head = JsonField::text(record, "head");
         const auto path = head.empty() ? std::nullopt : FileStreame::getHeadPath(userName, head);
         if (!cell || !path || UIImage::imageWithContentsOfFile(*path))
             continue;
@@ -196,9 +187,9 @@ std::string TCWBFriendViewController::nameAt(const NSIndexPath& indexPath) const
     if (!searchText.empty()) {
         if (indexPath.row() == 0)
             return searchText;
-        return recordText(hits[indexPath.row() - 1], "name");
+        return JsonField::text(hits[indexPath.row() - 1], "name");
     }
-    return recordText(sections[indexPath.section()].second[indexPath.row()], "name");
+    return JsonField::text(sections[indexPath.section()].second[indexPath.row()], "name");
 }
 
 Ref<UITableViewCell> TCWBFriendViewController::tableViewCellForRowAtIndexPath(
@@ -215,8 +206,8 @@ Ref<UITableViewCell> TCWBFriendViewController::tableViewCellForRowAtIndexPath(
     else if (indexPath.row() > 0)
         record = hits[indexPath.row() - 1];
     cell->textLabel()->setFont(UIFont::systemFontOfSize(15));
-    cell->textLabel()->setText(record.is_null() ? searchText : recordText(record, "nick"));
-    const auto head = recordText(record, "head");
+    cell->textLabel()->setText(record.is_null() ? searchText : JsonField::text(record, "nick"));
+    const auto head = JsonField::text(record, "head");
     const auto path = head.empty() ? std::nullopt : FileStreame::getHeadPath(userName, head);
     auto cached = path ? UIImage::imageWithContentsOfFile(*path) : nullptr;
     cell->headView->setImage(cached ? cached : UIImage::imageNamed("friendPortrait.png"));
@@ -263,7 +254,7 @@ void TCWBFriendViewController::searchBarTextDidChange(UISearchBar&, const std::s
     hits = Json::array();
     const auto wanted = firstLetters(text);
     for (const auto& record : searchList) {
-        if (firstLetters(recordText(record, "nick")).find(wanted) != std::string::npos)
+        if (firstLetters(JsonField::text(record, "nick")).find(wanted) != std::string::npos)
             hits.push_back(record);
     }
     table->reloadData();

@@ -1,0 +1,377 @@
+#include "app/AppRunner.h"
+
+#include "app/ContactVerb.h"
+#include "app/PayKitVerb.h"
+#include "app/PhotoVerb.h"
+#include "app/RunnerSupport.h"
+#include "app/ShareKitVerb.h"
+#include "app/ShotVerb.h"
+#include "demo/store/DemoChatPeer.h"
+#include "demo/store/DemoOrderStates.h"
+#include "demo/store/DemoStore.h"
+
+#include "platform/core/PacedWork.h"
+#include "platform/kits/CLLocationManager.h"
+#include "platform/kits/EaseMob.h"
+#include "platform/testing/TestApp.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/AlertPresenter.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIMenuController.h"
+#include "platform/ui/UIMotionEvents.h"
+#include "platform/ui/UIPasteboard.h"
+#include "platform/ui/UIWindow.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+#include <vector>
+
+using RunnerSupport::failure;
+using RunnerSupport::trimmed;
+
+// What a command leaves on the output after its own lines.
+enum class AppRunner::VerbEnd {
+    ShowsTheScreen, // The screen's texts, then "---".
+    ListsPictures, // The screen's texts with the pictures that take a tap, then "---".
+    ShowsNothing, // "---" alone.
+    EndsTheRun, // "---" alone, and the run ends.
+};
+
+// Whether a command needs the app in front: a finger on the screen (a touch, a key) does, while another app is open
+// over it.
+enum class AppRunner::VerbReach {
+    Anywhere,
+    TheScreen,
+};
+
+// One command: its word; the forms of its argument as `help` lists them, each after the word (none for another word
+// of the command before it, which `help` leaves out); what it lacks when given no argument, for the commands that
+// need one; what it does, answering the problem or "".
+struct AppRunner::Verb {
+    std::string_view name;
+    std::vector<std::string_view> forms;
+    std::string_view needs;
+    VerbReach reach;
+    std::string (*handler)(AppRunner& runner, std::string_view argument);
+    VerbEnd end { VerbEnd::ShowsTheScreen };
+};
+
+namespace {
+
+// Where the location stand-ins put the device from their next start on: "LAT LON", or "fail" for no fix.
+std::string locateVerb(std::string_view argument)
+{
+    if (argument == "fail") {
+        CLLocationManager::setAutomaticFix(std::nullopt);
+        return "";
+    }
+    double latitude = 0;
+    double longitude = 0;
+    if (std::sscanf(std::string(argument).c_str(), "%lf %lf", &latitude, &longitude) != 2)
+        return "locate needs LAT LON or fail";
+    CLLocationManager::setAutomaticFix(CLLocationCoordinate2D { latitude, longitude });
+    return "";
+}
+
+// The demo customer service sends the logged-in chat account a command ("im system TEXT" a system notice).
+std::string imVerb(std::string_view argument)
+{
+    auto peer = std::dynamic_pointer_cast<DemoChatPeer>(EaseMob::sharedInstance()->peer());
+    if (!peer)
+        return "no chat service runs";
+    auto space = argument.find(' ');
+    std::string kind(argument.substr(0, space));
+    std::string text(space == std::string_view::npos ? std::string_view() : argument.substr(space + 1));
+    if (kind == "system" && text.empty())
+        return "im system needs a text";
+    if (!peer->sendServiceCommand(kind, text))
+        return "im busy|offline|end|evaluate|system TEXT, while the chat account is logged in";
+    return "";
+}
+
+// The pasteboard's text on one line: breaks are written as "\r" and "\n".
+std::string pasteboardLine()
+{
+    std::string text;
+    for (char c : UIPasteboard::generalPasteboard()->string().value_or(""))
+        text += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n") : std::string(1, c);
+    return "[pasteboard] " + text + "\n";
+}
+
+}
+
+const std::vector<AppRunner::Verb>& AppRunner::verbs()
+{
+    using Runner = AppRunner;
+    using Argument = std::string_view;
+    static const std::vector<Verb> table {
+        { "dump", { "" }, "", VerbReach::Anywhere,
+            [](Runner& runner, Argument) {
+                runner.settle();
+                runner._out << UIDriver::dump(runner.window());
+                return std::string();
+            } },
+        { "texts", { "" }, "", VerbReach::Anywhere, [](Runner&, Argument) { return std::string(); },
+            VerbEnd::ListsPictures },
+        { "tap", { "TEXT", "#TAG" }, "a text", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) {
+                if (argument.size() > 1 && argument.front() == '#')
+                    return runner.tapTag(argument.substr(1));
+                return runner.tap(argument);
+            } },
+        { "doubletap", { "TEXT" }, "a text", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) {
+                // Two quick taps: the second comes before anything the first started has answered.
+                auto problem = runner.tap(argument);
+                return problem.empty() ? runner.tap(argument) : problem;
+            } },
+        { "tapat", { "CLASS X Y" }, "", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) { return runner.tapAt(argument); } },
+        { "hold", { "TEXT" }, "a text", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) { return runner.hold(argument); } },
+        { "index", { "TITLE" }, "a title", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) { return runner.chooseIndex(argument); } },
+        { "type", { "TEXT" }, "a text", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) { return runner.type(argument); } },
+        { "delete", { "[N]" }, "", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) { return runner.deleteBackward(argument); } },
+        { "return", { "" }, "", VerbReach::TheScreen, [](Runner& runner, Argument) { return runner.pressReturn(); } },
+        { "scroll", { "DY" }, "", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) { return runner.scroll(argument); } },
+        { "pull", { "up|down [POINTS]" }, "", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) { return runner.pull(argument); } },
+        { "back", { "" }, "", VerbReach::TheScreen, [](Runner& runner, Argument) { return runner.back(); } },
+        { "swipe", { "" }, "", VerbReach::TheScreen, [](Runner& runner, Argument) { return runner.swipe(); } },
+        { "pan", { "CLASS X,Y X,Y ..." }, "", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) { return runner.pan(argument); } },
+        { "wait", { "SECONDS [TEXT]", "DAYSd" }, "", VerbReach::Anywhere,
+            [](Runner& runner, Argument argument) { return runner.wait(argument); } },
+        { "slow", { "PATH SECONDS" }, "", VerbReach::Anywhere,
+            [](Runner& runner, Argument argument) { return runner.slow(argument); } },
+        { "background", { "SECONDS" }, "", VerbReach::Anywhere,
+            [](Runner& runner, Argument argument) { return runner.background(argument); } },
+        { "alert", { "BUTTON" }, "a button title", VerbReach::TheScreen,
+            [](Runner&, Argument argument) { return failure(AlertPresenter::shared().tapButton(argument)); } },
+        { "tabs", { "" }, "", VerbReach::Anywhere, [](Runner& runner, Argument) { return runner.tabs(); } },
+        { "tab", { "N" }, "", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) { return runner.tab(argument); } },
+        { "requests", { "" }, "", VerbReach::Anywhere, [](Runner& runner, Argument) { return runner.requests(); } },
+        { "open", { "URL" }, "a URL", VerbReach::Anywhere,
+            [](Runner& runner, Argument argument) { return runner.openURL(argument); } },
+        { "push", { "JSON" }, "a JSON payload", VerbReach::Anywhere,
+            [](Runner& runner, Argument argument) { return runner.push(argument); } },
+        { "widget", { "JSON" }, "a JSON item", VerbReach::Anywhere,
+            [](Runner& runner, Argument argument) { return runner.widget(argument); } },
+        { "grant", { "PERMISSION" }, "", VerbReach::Anywhere,
+            [](Runner&, Argument argument) { return grantPermission(argument); } },
+        { "kit", { "pay|claim|ok|cancel|fail" }, "", VerbReach::Anywhere,
+            [](Runner& runner, Argument argument) { return runner.answerOtherApp(argument); } },
+        { "compose", { "send|cancel|fail" }, "", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) { return runner.settledAfter(answerMessageComposer(argument)); } },
+        { "pasteboard", { "" }, "", VerbReach::Anywhere,
+            [](Runner& runner, Argument) {
+                runner._out << pasteboardLine();
+                return std::string();
+            } },
+        { "shake", { "" }, "", VerbReach::TheScreen,
+            [](Runner& runner, Argument) {
+                return runner.settledAfter(
+                    UIMotionEvents::deliverShake(runner.window()) ? std::string() : "nothing on screen takes a shake");
+            } },
+        { "scan", { "TEXT|FILE" }, "a text", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) { return runner.scan(argument); } },
+        { "photo", { "take|pick N|cancel" }, "", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) {
+                auto shown = runner.window();
+                return runner.settledAfter(shown ? photoVerb(argument, *shown) : "no window shows");
+            } },
+        { "crop", { "" }, "", VerbReach::TheScreen,
+            [](Runner& runner, Argument) {
+                auto shown = runner.window();
+                return runner.settledAfter(shown ? cropVerb(*shown) : "no window shows");
+            } },
+        { "contact", { "NAME|cancel" }, "", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) {
+                auto shown = runner.window();
+                return runner.settledAfter(shown ? contactVerb(argument, *shown) : "no window shows");
+            } },
+        { "shot", { "FILE [#TAG]" }, "", VerbReach::Anywhere,
+            [](Runner& runner, Argument argument) {
+                runner.settle();
+                return takeShot(argument, runner._out);
+            } },
+        { "im", { "busy|offline|end|evaluate|system TEXT" }, "", VerbReach::Anywhere,
+            [](Runner& runner, Argument argument) { return runner.settledAfter(imVerb(argument)); } },
+        { "menu", { "TITLE" }, "", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) {
+                // An item of the edit menu a long press showed.
+                std::string title(argument);
+                bool chosen = UIMenuController::sharedMenuController()->chooseItem(title);
+                return runner.settledAfter(chosen ? std::string() : "no shown menu has the item \"" + title + "\"");
+            } },
+        { "locate", { "LAT LON|fail" }, "", VerbReach::Anywhere,
+            [](Runner&, Argument argument) { return locateVerb(argument); } },
+        { "orderstate", { "MODULE paid|unpaid|expired|cancelled|off" }, "", VerbReach::Anywhere,
+            [](Runner& runner, Argument argument) { return runner.orderStateVerb(argument); } },
+        { "expire", { "" }, "", VerbReach::Anywhere, [](Runner& runner, Argument) { return runner.expireVerb(); } },
+        { "help", { "" }, "", VerbReach::Anywhere,
+            [](Runner& runner, Argument) {
+                runner._out << helpText() << '\n';
+                return std::string();
+            },
+            VerbEnd::ShowsNothing },
+        { "quit", { "" }, "", VerbReach::Anywhere, [](Runner&, Argument) { return std::string(); },
+            VerbEnd::EndsTheRun },
+        { "exit", {}, "", VerbReach::Anywhere, [](Runner&, Argument) { return std::string(); }, VerbEnd::EndsTheRun },
+    };
+    return table;
+}
+
+std::string AppRunner::helpText()
+{
+    std::string text = "commands:";
+    const char* separator = " ";
+    for (auto& verb : verbs()) {
+        for (auto form : verb.forms) {
+            text.append(separator).append(verb.name);
+            if (!form.empty())
+                text.append(" ").append(form);
+            separator = " | ";
+        }
+    }
+    return text;
+}
+
+bool AppRunner::run(std::string_view line)
+{
+    line = trimmed(line);
+    if (line.empty() || line.front() == '#') {
+        _out << "---" << std::endl;
+        return true;
+    }
+    auto space = line.find(' ');
+    auto word = line.substr(0, space);
+    auto argument = space == std::string_view::npos ? std::string_view() : trimmed(line.substr(space + 1));
+
+    auto& table = verbs();
+    auto verb = std::find_if(table.begin(), table.end(), [word](const Verb& each) { return each.name == word; });
+    if (verb == table.end())
+        report("unknown command \"" + std::string(word) + "\"; " + helpText());
+    else if (!verb->needs.empty() && argument.empty())
+        report(std::string(word) + " needs " + std::string(verb->needs));
+    else if (verb->reach == VerbReach::TheScreen && !_openApp.empty())
+        report(_openApp + " is open over the app: kit answers it, or background SECONDS comes back to the app");
+    else
+        report(verb->handler(*this, argument));
+    noticeHandOff();
+    auto end = verb == table.end() ? VerbEnd::ShowsTheScreen : verb->end;
+    if (end == VerbEnd::ShowsNothing || end == VerbEnd::EndsTheRun) {
+        _out << "---" << std::endl;
+        return end != VerbEnd::EndsTheRun;
+    }
+    for (auto& stall : PacedWork::takeStalls())
+        report("the clock cannot move on: " + stall);
+    // A look at the screen (`texts`) also names the pictures that take a tap; after other commands they would
+    // only repeat.
+    printTexts(end == VerbEnd::ListsPictures ? ListsPictures::Yes : ListsPictures::No);
+    return true;
+}
+
+void AppRunner::noticeHandOff()
+{
+    auto waiting = payAppWaiting();
+    if (waiting.empty())
+        waiting = shareOrLoginAppWaiting();
+    if (waiting.empty())
+        _isHandOffNoticed = false;
+    // A call the person confirmed opens the dialler.
+    auto calls = UIApplication::sharedApplication()->placedCalls().size();
+    bool isDialling = calls > _placedCallCount;
+    _placedCallCount = calls;
+    if (!_openApp.empty())
+        return;
+    if (isDialling) {
+        _openApp = "电话";
+    } else if (!waiting.empty() && !_isHandOffNoticed) {
+        _isHandOffNoticed = true;
+        _openApp = waiting;
+    } else {
+        return;
+    }
+    TestApp::enterBackground();
+    settle();
+}
+
+void AppRunner::returnFromTheOtherApp()
+{
+    if (_openApp.empty())
+        return;
+    _openApp.clear();
+    TestApp::enterForeground();
+    settle();
+}
+
+std::string AppRunner::settledAfter(std::string problem)
+{
+    settle();
+    return problem;
+}
+
+std::string AppRunner::answerOtherApp(std::string_view argument)
+{
+    // The call ends, and the person is back in the app.
+    if (_openApp == "电话") {
+        if (argument != "ok" && argument != "cancel" && argument != "fail")
+            return "kit needs ok, cancel or fail to end the call";
+        returnFromTheOtherApp();
+        return {};
+    }
+    // The other app hands its answer back through the app's URL, which brings the app to the front.
+    auto problem = answerOtherAppsKit(argument);
+    if (problem.empty())
+        returnFromTheOtherApp();
+    return problem;
+}
+
+std::string AppRunner::answerOtherAppsKit(std::string_view argument)
+{
+    auto openWith = [this](const char* sourceApp) {
+        return [this, sourceApp](const std::string& url) {
+            auto answer = TestApp::openURL(url, sourceApp);
+            settle();
+            return answer;
+        };
+    };
+    // A payment waiting takes the answer first; a share or a login waiting takes "ok" and what is left.
+    std::optional<std::string> answered;
+    if (argument == "ok" || (!isPaymentWaiting() && argument != "pay" && argument != "claim"))
+        answered = answerWaitingShareOrLogin(argument, openWith("com.demo.socialapp"));
+    if (argument == "ok" && !answered)
+        answered = "no share or login is waiting for the other app";
+    return answered ? *answered : answerPendingPayment(argument, _store, openWith("com.demo.payapp"));
+}
+
+// The demo store answers a module's orders in that state from now on ("off": as the run left them).
+std::string AppRunner::orderStateVerb(std::string_view argument)
+{
+    if (!_store)
+        return "orderstate needs the demo store";
+    auto space = argument.find(' ');
+    if (space == std::string_view::npos)
+        return "orderstate needs MODULE and paid, unpaid, expired, cancelled or off";
+    std::string module(argument.substr(0, space));
+    std::string word(argument.substr(space + 1));
+    std::optional<std::string> problem;
+    _store->changeState([&](DemoState& state) { problem = DemoOrderStates::set(state, module, word); });
+    return problem.value_or("");
+}
+
+// The demo store ends the session: the next call that needs a login is answered as an expired session.
+std::string AppRunner::expireVerb()
+{
+    if (!_store)
+        return "expire needs the demo store";
+    _store->changeState([](DemoState& state) { state.logOut(); });
+    return "";
+}
