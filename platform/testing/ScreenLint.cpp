@@ -1,10 +1,12 @@
 #include "platform/testing/ScreenLint.h"
 
 #include "platform/core/Text.h"
-#include "platform/ui/Bitmap.h"
+#include "platform/ui/AlertPainter.h"
 #include "platform/ui/AlertPresenter.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/CAGradientLayer.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/HTMLText.h"
 #include "platform/ui/ImagePixels.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/LayerRenderer.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextView.h"
 #include "platform/ui/UIWindow.h"
+#include "platform/web/UIWebView.h"
 
 #include <algorithm>
 #include <array>
@@ -237,6 +240,19 @@ bool isOneColour(const Bitmap& pixels)
     return true;
 }
 
+// Whether a picture is ink of more than one colour or shade on a clear ground, as a sign or a drawn word is: a tenth
+// of its pixels or more clear, the rest not one colour.
+bool isSignOnClearGround(const Bitmap& pixels)
+{
+    if (pixels.isEmpty())
+        return false;
+    long clear = 0;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            clear += pixels.pixel(x, y).alpha < 128 ? 1 : 0;
+    return clear * 10 >= static_cast<long>(pixels.width()) * pixels.height() && !isOneColour(pixels);
+}
+
 // Whether a picture is a shape with rounded or cut corners (a frame, a tile, a sign on a clear ground): stretched
 // without caps its corners are drawn out of shape.
 bool hasShapedCorners(const Bitmap& pixels)
@@ -317,7 +333,8 @@ bool isPatternGround(const UIView& view)
 }
 
 // The colour a label's text lies on: its ancestors' backgrounds up to the first opaque one, translucent ones blended
-// over it, unless a picture lies between (its colours are not in the tree); white, the window's, under all. Only the
+// over it, unless a picture lies between (its colours are not in the tree) or no opaque one does (what lies under is
+// then read off the screen). Only the
 // part of the text that shows (`shown`, on the screen and inside what clips it) is judged: a ground ending at the
 // screen's edge lies under all that is seen of a text running past it.
 std::optional<std::array<double, 3>> colourUnder(const UIView& view, const CGRect& shown)
@@ -385,6 +402,10 @@ std::optional<std::array<double, 3>> colourUnder(const UIView& view, const CGRec
                 break;
         }
     }
+    // With no opaque ground in the tree under the text, what it lies on is what the screen draws there (the window's
+    // own ground, a layer's contents), read off the screen, never taken for white.
+    if (std::none_of(layers.begin(), layers.end(), [](const Ref<UIColor>& layer) { return layer->alpha() >= 0.99; }))
+        return std::nullopt;
     // A translucent ground (a toast's dark veil, a tinted badge) is drawn over what lies under it, as it is seen.
     std::array<double, 3> ground { 1, 1, 1 };
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
@@ -451,7 +472,47 @@ void judgeContrast(Walk& walk, const UILabel& label, const std::string& path, co
     walk.findings.push_back({ "low-contrast", path, detail });
 }
 
-void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const std::string& path, bool isPlacedElsewhere)
+// A line wrapped where no reader breaks one: a line that starts with a mark closing what came before ("。", "，",
+// "）" …), or a number split across two lines ("10:0" over "0"). A line the text itself breaks is as written.
+void lintLineBreaks(Walk& walk, const UILabel& label, const TextLayout& layout, const std::string& path)
+{
+    static const std::u16string closingMarks = u"。，、；：！？）」』》】,.;:!?)";
+    auto isDigit = [](char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９'); };
+    auto characters = ::Text::toUtf16(label.attributedText() ? label.attributedText()->string() : label.text());
+    auto& lines = layout.lines();
+    // A text that is a closing mark alone stands where the words it closes are not: a full-width one, which never
+    // starts a text ("." is the start of a price's cents).
+    static const std::u16string fullWidthMarks = u"。，、；！？）」』》】";
+    if (!characters.empty() && fullWidthMarks.find(characters.front()) != std::u16string::npos) {
+        walk.findings.push_back(
+            { "broken-line", path, "a text starts with a closing mark: \"" + layout.displayedText() + "\"" });
+        return;
+    }
+    for (size_t index = 1; index < lines.size(); ++index) {
+        size_t start = lines[index].range.location;
+        if (start == 0 || start >= characters.size() || lines[index].glyphs.empty())
+            continue;
+        char16_t before = characters[start - 1];
+        char16_t first = characters[start];
+        if (before == u'\n' || before == u' ' || before == u'\u2028')
+            continue;
+        bool startsWithMark = closingMarks.find(first) != std::u16string::npos;
+        bool splitsNumber = isDigit(first)
+            && (isDigit(before)
+                || ((before == u':' || before == u'.' || before == u',') && start >= 2
+                    && isDigit(characters[start - 2])));
+        if (startsWithMark || splitsNumber) {
+            walk.findings.push_back({ "broken-line", path,
+                std::string(
+                    startsWithMark ? "a line starts with a closing mark: \"" : "a number split across lines: \"")
+                    + lines[index - 1].text + "\" / \"" + lines[index].text + "\"" });
+            return;
+        }
+    }
+}
+
+void lintLabel(
+    Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const std::string& path, bool isPlacedElsewhere)
 {
     auto text = label->attributedText() ? label->attributedText()->string() : label->text();
     if (text.find_first_not_of(" \n\t") == std::string::npos || isHiddenUnderLaterView(*label, shown))
@@ -466,8 +527,13 @@ void lintLabel(Walk& walk, const Ref<UILabel>& label, const CGRect& shown, const
     // An ellipsis or a cut the code asked for is the label's design (a name or an address of any length in a fixed
     // row, a run of dashes drawn as a divider); one left to the mode every label starts with is a text that does not
     // fit where it was put.
-    if ((layout.isTruncated() || isClipped) && !label->truncatesOnPurpose())
+    // A button's title is cut like any text, whatever mode the button gave its label: a person reads a cut word
+    // on a button as surely as anywhere.
+    auto* button = dynamic_cast<UIButton*>(label->superview().get());
+    bool isButtonTitle = button && button->titleLabel() == label;
+    if ((layout.isTruncated() || isClipped) && (isButtonTitle || !label->truncatesOnPurpose()))
         walk.findings.push_back({ "cut-text", path, "shows \"" + layout.displayedText() + "\"" });
+    lintLineBreaks(walk, *label, layout, path);
     walk.texts.push_back({ label, shown, path, walk.order, isPlacedElsewhere });
 
     auto ink = label->displayedTextColor();
@@ -499,8 +565,10 @@ bool isOutOfSight(const Walk& walk, const UIView& view, size_t order, const CGRe
     };
     auto& keyboard = Keyboard::shared();
     return std::any_of(walk.veils.begin(), walk.veils.end(), [&](auto& veil) { return isLaterOver(veil, false); })
-        || std::any_of(walk.grounds.begin(), walk.grounds.end(), [&](auto& ground) { return isLaterOver(ground, true); })
-        || std::any_of(walk.pictures.begin(), walk.pictures.end(), [&](auto& picture) { return isLaterOver(picture, true); })
+        || std::any_of(
+            walk.grounds.begin(), walk.grounds.end(), [&](auto& ground) { return isLaterOver(ground, true); })
+        || std::any_of(
+            walk.pictures.begin(), walk.pictures.end(), [&](auto& picture) { return isLaterOver(picture, true); })
         || (keyboard.isVisible() && CGRectIntersectsRect(keyboard.frame(), box))
         || std::any_of(walk.indicators.begin(), walk.indicators.end(),
             [&](const CGRect& indicator) { return CGRectIntersectsRect(indicator, box); });
@@ -544,7 +612,8 @@ void lintTextsOnPictures(Walk& walk)
 Ref<UIImage> signOf(const Picture& picture)
 {
     Ref<UIImage> image;
-    if (auto* imageView = dynamic_cast<const UIImageView*>(picture.view.get()); imageView && imageView->subviews().empty())
+    if (auto* imageView = dynamic_cast<const UIImageView*>(picture.view.get());
+        imageView && imageView->subviews().empty())
         image = imageView->displayedImage();
     else if (auto* button = dynamic_cast<const UIButton*>(picture.view.get());
              button && button->currentTitle().empty() && !button->currentImage())
@@ -585,12 +654,14 @@ void lintFaintSigns(Walk& walk)
     }
     if (signs.empty())
         return;
-    // Each sign under a later one is judged no further; it stays in the ground unless the later one lies over all of it.
+    // Each sign under a later one is judged no further; it stays in the ground unless the later one lies over all of
+    // it.
     std::vector<const UIView*> leftOut;
     for (auto& sign : signs) {
         bool isUnderSmallerSign = false;
         for (auto& later : signs) {
-            if (later.picture.order <= sign.picture.order || !CGRectIntersectsRect(later.picture.shown, sign.picture.shown))
+            if (later.picture.order <= sign.picture.order
+                || !CGRectIntersectsRect(later.picture.shown, sign.picture.shown))
                 continue;
             sign.isUnderSign = true;
             isUnderSmallerSign = isUnderSmallerSign
@@ -680,7 +751,19 @@ void lintStretch(Walk& walk, const UIView& view, const std::string& path)
         && !image->fillColor() && !image->snapshotView()) {
         // Drawn out of its own proportions by more than a third, a shaped picture's corners are smeared.
         double stretch = (bounds.size.width / size.width) / (bounds.size.height / size.height);
-        if ((stretch > 4.0 / 3 || stretch < 3.0 / 4) && hasShapedCorners(ImagePixels::pixelsOf(*image))) {
+        auto pixels = ImagePixels::pixelsOf(*image);
+        // A sign or a word drawn as a picture, made several times its size on one side: its strokes are smeared.
+        double most = std::max(bounds.size.width / size.width, bounds.size.height / size.height);
+        // A sign is ink on a clear ground, with breadth both ways; a ground or a bar (opaque all over, or drawn a
+        // few points thin) is made to be drawn out.
+        bool isGlyph = !image->name().empty() && size.width >= 8 && size.height >= 8 && size.width <= 60
+            && size.height <= 60 && bounds.size.width >= 8 && bounds.size.height >= 8 && isSignOnClearGround(pixels);
+        if (isGlyph && most >= 2.5 && (stretch > 4.0 / 3 || stretch < 3.0 / 4)) {
+            char detail[128];
+            std::snprintf(detail, sizeof detail, "a %gx%g picture %s drawn %gx%g", size.width, size.height,
+                image->name().c_str(), bounds.size.width, bounds.size.height);
+            walk.findings.push_back({ "stretched-glyph", path, detail });
+        } else if ((stretch > 4.0 / 3 || stretch < 3.0 / 4) && hasShapedCorners(pixels)) {
             char detail[128];
             std::snprintf(detail, sizeof detail, "a %gx%g picture%s%s drawn %gx%g without caps", size.width,
                 size.height, image->name().empty() ? "" : " ", image->name().c_str(), bounds.size.width,
@@ -696,6 +779,64 @@ void lintStretch(Walk& walk, const UIView& view, const std::string& path)
     }
 }
 
+// A disabled button drawn pixel for pixel as its enabled self: the same title, title colour and pictures in both
+// states, none of them drawn lighter, and no ground or fading of its own that says so. A person taps it and nothing
+// answers.
+void lintDisabledButton(Walk& walk, UIButton& button, const std::string& path)
+{
+    if (button.isEnabled() || button.alpha() < 0.9
+        || (button.currentTitle().empty() && !button.currentImage() && !button.currentBackgroundImage()
+            && !button.currentAttributedTitle()))
+        return;
+    auto disabled = UIControlState::Disabled;
+    auto normal = UIControlState::Normal;
+    auto sameColour = [](const Ref<UIColor>& one, const Ref<UIColor>& other) {
+        return (!one && !other) || (one && other && *one == *other);
+    };
+    // A picture the state falls back to is drawn lighter when the button adjusts it.
+    auto dimsPicture = [&](const Ref<UIImage>& shown, const Ref<UIImage>& normalPicture) {
+        return shown && shown == normalPicture && button.adjustsImageWhenDisabled;
+    };
+    bool looksTheSame = button.titleForState(disabled) == button.titleForState(normal)
+        && button.attributedTitleForState(disabled) == button.attributedTitleForState(normal)
+        && sameColour(button.titleColorForState(disabled), button.titleColorForState(normal))
+        && button.imageForState(disabled) == button.imageForState(normal)
+        && button.backgroundImageForState(disabled) == button.backgroundImageForState(normal)
+        && !dimsPicture(button.imageForState(disabled), button.imageForState(normal))
+        && !dimsPicture(button.backgroundImageForState(disabled), button.backgroundImageForState(normal));
+    // A ground in a grey of its own is how a screen greys a button it disables.
+    auto ground = button.backgroundColor();
+    bool isGreyed = ground && ground->alpha() > 0.5 && std::abs(ground->red() - ground->green()) < 0.02
+        && std::abs(ground->green() - ground->blue()) < 0.02 && ground->red() < 0.95 && ground->red() > 0.3;
+    if (looksTheSame && !isGreyed)
+        walk.findings.push_back(
+            { "disabled-looks-live", path, "\"" + button.displayedTitle() + "\" disabled, drawn as when enabled" });
+}
+
+// A page whose pictures do not all show once it has loaded: a picture that could not be loaded, or one that never
+// came, leaves its place empty.
+void lintPagePictures(Walk& walk, UIWebView& page, const std::string& path)
+{
+    if (page.isLoading())
+        return;
+    size_t asked = 0;
+    for (auto& run : HTMLText::runsFromHTML(page.pageHTML()))
+        asked += run.picture ? 1 : 0;
+    size_t drawn = 0;
+    std::function<void(const UIView&)> count = [&](const UIView& view) {
+        for (auto& subview : view.subviews()) {
+            if (auto* picture = dynamic_cast<const UIImageView*>(subview.get()); picture && picture->displayedImage()
+                && picture->bounds().size.width > 0 && picture->bounds().size.height > 0)
+                ++drawn;
+            count(*subview);
+        }
+    };
+    count(*page.scrollView());
+    if (drawn < asked)
+        walk.findings.push_back({ "page-pictures", path,
+            std::to_string(asked) + " pictures in the page, " + std::to_string(drawn) + " drawn" });
+}
+
 void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::string& path, bool isPlacedElsewhere = false,
     CGRect fixedClip = everywhere)
 {
@@ -707,7 +848,8 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
         walk.indicators.push_back(view->convertRectToView(view->bounds(), nullptr));
     // A text box being typed into is what the page shows, empty or not.
     walk.holdsInput = walk.holdsInput
-        || ((dynamic_cast<UITextView*>(view.get()) || dynamic_cast<UITextField*>(view.get())) && view->isFirstResponder());
+        || ((dynamic_cast<UITextView*>(view.get()) || dynamic_cast<UITextField*>(view.get()))
+            && view->isFirstResponder());
     // A layer transform (a page pushed back behind a sheet) or an animation in flight (a note closing into the
     // screen's middle) draws the view elsewhere than its frame says; where the tree cannot tell, the edge is not
     // judged.
@@ -732,8 +874,8 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
             walk.findings.push_back({ "past-the-edge", path, "at " + describe(onScreen) });
         if (auto label = dynamicCast<UILabel>(view)) {
             lintLabel(walk, label, shown, path, isPlacedElsewhere);
-            // A text cut by a parent that clips it where nothing scrolls (a tile, a card, a badge): part of the words is
-            // gone for good. Scrolled content cut by its list's edge comes back when the list moves.
+            // A text cut by a parent that clips it where nothing scrolls (a tile, a card, a badge): part of the words
+            // is gone for good. Scrolled content cut by its list's edge comes back when the list moves.
             auto ink = CGRectIntersection(textBox(*label), walk.screen);
             auto kept = CGRectIntersection(ink, fixedClip);
             if (!isPlacedElsewhere && !CGRectIsNull(ink) && !CGRectIsNull(kept) && !CGRectIsEmpty(kept)
@@ -765,6 +907,14 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
         else if (colour && colour->alpha() * view->alpha() >= 0.95)
             walk.grounds.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
         lintStretch(walk, *view, path);
+        if (auto button = dynamicCast<UIButton>(view))
+            lintDisabledButton(walk, *button, path);
+        // A stand-in left after its load ended without a picture; one still on its way is judged no further.
+        if (auto* imageView = dynamic_cast<UIImageView*>(view.get());
+            imageView && imageView->showsStandIn && !imageView->isWaitingForImage)
+            walk.findings.push_back({ "stand-in-picture", path, "at " + describe(onScreen) });
+        if (auto* page = dynamic_cast<UIWebView*>(view.get()))
+            lintPagePictures(walk, *page, path);
     }
     if (view->clipsToBounds())
         clip = CGRectIntersection(clip, onScreen);
@@ -776,8 +926,8 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
         return;
     auto& subviews = view->subviews();
     for (size_t index = 0; index < subviews.size(); ++index)
-        walkView(walk, subviews[index], clip, path + "/" + pathStep(*subviews[index], index), isPlacedElsewhere,
-            fixedClip);
+        walkView(
+            walk, subviews[index], clip, path + "/" + pathStep(*subviews[index], index), isPlacedElsewhere, fixedClip);
 }
 
 // Whether a view is a ground that hides what lies under it: a colour mostly opaque, a button's picture, or a bar or a
@@ -904,12 +1054,27 @@ void lintCoveredTexts(Walk& walk)
         CGRect ink = CGRectNull;
         for (auto& line : lines)
             ink = CGRectUnion(ink, line);
+        // A plain view or a panel drawn later over part of the text, in a colour of its own: the words run under it.
+        for (auto& ground : walk.grounds) {
+            if (ground.order <= text.order || text.label->isDescendantOfView(ground.view) || ground.isPlacedElsewhere
+                || isInIndicator(*ground.view) || isInBarOver(*text.label, *ground.view, walk.screen)
+                || CGRectContainsRect(ground.shown, ink) || !ground.view->subviews().empty())
+                continue;
+            bool runsUnder = std::any_of(lines.begin(), lines.end(), [&](const CGRect& line) {
+                auto overlap = CGRectIntersection(line, ground.shown);
+                return !CGRectIsNull(overlap) && overlap.size.width > slack && overlap.size.height > slack
+                    && !isCoveredBy(*text.label, *ground.view, overlap, false);
+            });
+            if (runsUnder) {
+                walk.findings.push_back({ "covered-text", text.path, "under " + ground.path });
+                break;
+            }
+        }
         for (auto& picture : walk.pictures) {
             // A bar's or a backdrop's picture across the screen is a ground that content scrolls under, and a
             // progress indicator passes over a screen while it loads.
-            if (picture.order <= text.order || text.label->isDescendantOfView(picture.view)
-                || picture.isPlacedElsewhere || isInIndicator(*picture.view)
-                || isInBarOver(*text.label, *picture.view, walk.screen))
+            if (picture.order <= text.order || text.label->isDescendantOfView(picture.view) || picture.isPlacedElsewhere
+                || isInIndicator(*picture.view) || isInBarOver(*text.label, *picture.view, walk.screen))
                 continue;
             // A picture opaque over all of the text hides it, as a bar or a card laid over it does.
             if (CGRectContainsRect(picture.shown, ink)) {
@@ -945,12 +1110,32 @@ void lintBlankPictures(Walk& walk)
         if (image->fillColor() || image->snapshotView() || caps.left > 0 || caps.right > 0 || caps.top > 0
             || caps.bottom > 0 || size.width < 8 || size.height < 8 || size.width > 200 || size.height > 200)
             continue;
-        bool holdsText = std::any_of(walk.texts.begin(), walk.texts.end(), [&picture](const Text& text) {
-            return CGRectIntersectsRect(textBox(*text.label), picture.shown);
-        });
+        bool holdsText = std::any_of(walk.texts.begin(), walk.texts.end(),
+            [&picture](const Text& text) { return CGRectIntersectsRect(textBox(*text.label), picture.shown); });
         if (!holdsText && isOneColour(ImagePixels::pixelsOf(*image)))
             walk.findings.push_back({ "blank-picture", picture.path,
                 (image->name().empty() ? std::string() : image->name() + " ") + "at " + describe(picture.shown) });
+    }
+}
+
+// The system alerts over the screen, as they are drawn: an alert that asks for a text shows the field it takes the
+// text in, with room to be seen and clear of the keyboard.
+void lintAlerts(Walk& walk)
+{
+    auto& alerts = AlertPresenter::shared().visibleAlerts();
+    for (size_t index = 0; index < alerts.size(); ++index) {
+        auto& alert = alerts[index];
+        auto field = alert->alertTextField();
+        if (!field)
+            continue;
+        auto layout = LayerPainting::AlertPainter::layoutOf(*alert, walk.screen.size, index + 1 == alerts.size());
+        bool isSeen = !CGRectIsNull(layout.field) && layout.field.size.width > slack && layout.field.size.height > slack
+            && CGRectContainsRect(walk.screen, layout.field)
+            && (CGRectIsNull(layout.keyboard) || !CGRectIntersectsRect(layout.keyboard, layout.field));
+        if (!isSeen)
+            walk.findings.push_back(
+                { "alert-without-field", "alert[" + std::to_string(index) + "] \"" + alert->alertTitle() + "\"",
+                    "asks for a text and shows no field for it" });
     }
 }
 
@@ -959,13 +1144,15 @@ void lintBlankScreen(Walk& walk)
 {
     constexpr double barHeight = 64;
     constexpr double footHeight = 49;
-    auto content = CGRectMake(walk.screen.origin.x, barHeight, walk.screen.size.width,
-        walk.screen.size.height - barHeight - footHeight);
-    bool holdsText = std::any_of(walk.texts.begin(), walk.texts.end(),
-        [&content](const Text& text) { return CGRectIntersectsRect(CGRectIntersection(textBox(*text.label), text.shown), content); });
+    auto content = CGRectMake(
+        walk.screen.origin.x, barHeight, walk.screen.size.width, walk.screen.size.height - barHeight - footHeight);
+    bool holdsText = std::any_of(walk.texts.begin(), walk.texts.end(), [&content](const Text& text) {
+        return CGRectIntersectsRect(CGRectIntersection(textBox(*text.label), text.shown), content);
+    });
     // A page sliding in or out (an animation in flight) shows its end only when it lands, and a system alert over the
     // screen is what the person reads.
-    if (holdsText || walk.holdsPage || walk.holdsInput || walk.isMoving || !AlertPresenter::shared().visibleAlerts().empty())
+    if (holdsText || walk.holdsPage || walk.holdsInput || walk.isMoving
+        || !AlertPresenter::shared().visibleAlerts().empty())
         return;
     auto& ground = walk.groundPicture();
     int left = static_cast<int>(content.origin.x);
@@ -1016,6 +1203,7 @@ std::vector<LintFinding> ScreenLint::findingsOf(const Ref<UIView>& root, CGSize 
     lintCoveredTexts(walk);
     lintBlankPictures(walk);
     lintFaintSigns(walk);
+    lintAlerts(walk);
     return walk.findings;
 }
 
@@ -1042,5 +1230,6 @@ std::vector<LintFinding> ScreenLint::findingsOfScreen()
     lintBlankPictures(walk);
     lintFaintSigns(walk);
     lintBlankScreen(walk);
+    lintAlerts(walk);
     return walk.findings;
 }

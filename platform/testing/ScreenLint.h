@@ -7,15 +7,19 @@
 #include <vector>
 
 // What a person would see as wrong on a screen, read from the view tree rather than from pixels: a text cut by its
-// label's frame, two texts drawn over each other, a visible view running past the screen's edge, an image view that
-// shows no picture, text too faint against the colour under it (a contrast ratio below 3:1, a picture under it read off
-// the screen drawn without its texts), a text cut by a parent that clips it where nothing scrolls, a picture
-// stretched with caps that leave it no middle to stretch or a shaped
-// picture stretched out of proportion without caps, a picture drawn over part of a text, a sign or photo of one
-// colour, and a screen blank between its bar and its foot.
+// label's frame (a button's title whatever its truncation mode), a line wrapped before a closing mark or inside a
+// number, two texts drawn over each other, a visible view running past the screen's edge, an image view that shows no
+// picture or still shows the stand-in for one, text too faint against the colour under it (a contrast ratio below
+// 3:1, a picture or a ground the tree does not give read off the screen drawn without its texts), a text cut by a
+// parent that clips it where nothing scrolls, a picture stretched with caps that leave it no middle to stretch, a
+// shaped picture stretched out of proportion without caps or a sign or word stretched to several times its size, a
+// picture or a plain view drawn over part of a text, a sign or photo of one colour, a disabled button drawn as when
+// enabled, a web page that draws fewer pictures than it holds, a system alert that asks for a text without a field
+// to be seen, and a screen blank between its bar and its foot.
 struct LintFinding {
-    // "cut-text", "overlapping-texts", "past-the-edge", "missing-picture", "low-contrast", "broken-stretch",
-    // "stretched-frame", "covered-text", "clipped-text", "blank-picture" or "blank-screen".
+    // "cut-text", "broken-line", "overlapping-texts", "past-the-edge", "missing-picture", "stand-in-picture",
+    // "low-contrast", "broken-stretch", "stretched-frame", "stretched-glyph", "covered-text", "clipped-text",
+    // "blank-picture", "faint-sign", "disabled-looks-live", "page-pictures", "alert-without-field" or "blank-screen".
     std::string rule;
     // The view's path from its window: class names with their index among their siblings, and a label's text.
     std::string path;

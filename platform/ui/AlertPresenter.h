@@ -17,6 +17,9 @@ public:
     virtual std::string alertMessage() const = 0;
     // In index order.
     virtual std::vector<std::string> alertButtonTitles() const = 0;
+    // The field an alert that asks for a text types into, drawn between its message and its buttons with the
+    // keyboard under it; nullptr for an alert that asks for none.
+    virtual Ref<UITextField> alertTextField() { return nullptr; }
     // A user's tap on the button: the delegate hears of the click and the alert goes away. Indexes out of
     // range, and taps on an alert that is not shown, do nothing.
     virtual void tapButtonAtIndex(long index) = 0;

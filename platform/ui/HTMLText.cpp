@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -112,6 +114,10 @@ private:
             _pendingSpace = false;
             return;
         }
+        if (name == "img") {
+            writePicture(node);
+            return;
+        }
         auto block = isBlock(name);
         auto outer = _context;
         if (block) {
@@ -141,6 +147,27 @@ private:
         std::string text = reinterpret_cast<const char*>(value);
         (*parser->free)(value);
         return text;
+    }
+
+    // A picture is a run of its own, between the texts around it; it adds no character to the text.
+    void writePicture(xmlNode* node)
+    {
+        auto source = attribute(node, "src");
+        if (!source || source->find_first_not_of(" \t\r\n") == std::string::npos || !isSafeReference(*source))
+            return;
+        auto length = [&](const char* name) -> std::optional<double> {
+            auto value = attribute(node, name);
+            if (!value)
+                return std::nullopt;
+            char* end = nullptr;
+            double number = std::strtod(value->c_str(), &end);
+            if (end == value->c_str() || !std::isfinite(number) || number <= 0 || number > 10000)
+                return std::nullopt;
+            return number;
+        };
+        _runs.push_back(_context);
+        _runs.back().text.clear();
+        _runs.back().picture = HTMLText::Picture { *source, length("width"), length("height") };
     }
 
     void writeText(const std::string& text)
@@ -176,7 +203,7 @@ private:
 
     void append(const std::string& text)
     {
-        if (_runs.empty() || !sameContext(_runs.back(), _context)) {
+        if (_runs.empty() || _runs.back().picture || !sameContext(_runs.back(), _context)) {
             _runs.push_back(_context);
             _runs.back().text.clear();
         }
@@ -218,10 +245,7 @@ std::vector<HTMLTextRun> htmlTextRuns(const std::string& html)
 
 namespace HTMLText {
 
-std::vector<Run> runsFromHTML(const std::string& html)
-{
-    return htmlTextRuns(html);
-}
+std::vector<Run> runsFromHTML(const std::string& html) { return htmlTextRuns(html); }
 
 Ref<NSAttributedString> attributedStringFromHTML(const std::string& html, const NSAttributes& attributes)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/NSAttributedString.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,16 @@
 // written; references that would run script (javascript:, vbscript:, data:) make no link.
 namespace HTMLText {
 
+// A picture of the text (an <img> with a source), in its place among the runs: its source as written and its width
+// and height attributes in points where given.
+struct Picture {
+    std::string source;
+    std::optional<double> width {};
+    std::optional<double> height {};
+};
+
 // A stretch of the text with one link (empty: none) inside one block; a block's edge is a "\n" inside the text.
+// A run may instead hold a picture, with no text.
 // The block is the innermost block element around the text ("" outside any), named in lower case, with its
 // class attribute and a number that tells two blocks of one name apart; the link's class attribute is kept too,
 // so that a page's styles can be matched to what it shows.
@@ -26,6 +36,7 @@ struct Run {
     std::string blockClass;
     std::string linkClass;
     size_t blockNumber { 0 };
+    std::optional<Picture> picture {};
 };
 std::vector<Run> runsFromHTML(const std::string& html);
 

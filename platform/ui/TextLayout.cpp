@@ -28,6 +28,8 @@ struct Cluster {
     bool isSpace { false };
     bool isNewline { false };
     bool isWide { false };
+    // A mark that never starts a line ("。", "，", "）" …): the line breaks before the character it follows instead.
+    bool staysWithPrevious { false };
     bool joinsNext { false };
     bool isLoneRegionalIndicator { false };
     // A run delegate's box: points above and below the baseline.
@@ -69,6 +71,15 @@ bool isWideCharacter(char32_t c)
     UChar32 character = static_cast<UChar32>(c);
     int width = u_getIntPropertyValue(character, UCHAR_EAST_ASIAN_WIDTH);
     return width == U_EA_WIDE || width == U_EA_FULLWIDTH || u_hasBinaryProperty(character, UCHAR_EMOJI_PRESENTATION);
+}
+
+bool neverStartsALine(char32_t c)
+{
+    if (c < 0x21)
+        return false;
+    auto kind = u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_LINE_BREAK);
+    return kind == U_LB_CLOSE_PUNCTUATION || kind == U_LB_CLOSE_PARENTHESIS || kind == U_LB_EXCLAMATION
+        || kind == U_LB_INFIX_NUMERIC || kind == U_LB_NONSTARTER;
 }
 
 bool isTruncating(NSLineBreakMode mode)
@@ -185,6 +196,7 @@ void Typesetter::buildClusters()
             cluster.isSpace = c == ' ' || c == '\t';
             cluster.isNewline = lineBreak;
             cluster.isWide = isWideCharacter(c);
+            cluster.staysWithPrevious = neverStartsALine(c);
             cluster.joinsNext = c == 0x200D;
             cluster.isLoneRegionalIndicator = isRegionalIndicator(c);
             if (runDelegate && !lineBreak)
@@ -278,14 +290,16 @@ void Typesetter::wrap(const Paragraph& paragraph, size_t paragraphIndex, std::ve
                 lastBreak = i + 1;
                 continue;
             }
-            if (i > start && (cluster.isWide || breaksAnywhere))
+            bool keepsWithPrevious = cluster.staysWithPrevious && !breaksAnywhere;
+            if (i > start && (cluster.isWide || breaksAnywhere) && !keepsWithPrevious)
                 lastBreak = std::max(lastBreak, i);
             if (i > start && width + cluster.advance > available + tolerance) {
                 end = lastBreak > start ? lastBreak : i;
                 break;
             }
             width += cluster.advance;
-            if (cluster.isWide)
+            bool nextStaysHere = i + 1 < paragraph.end && _clusters[i + 1].staysWithPrevious && !breaksAnywhere;
+            if (cluster.isWide && !nextStaysHere)
                 lastBreak = i + 1;
         }
         addDraft(start, end, first);

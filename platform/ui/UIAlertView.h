@@ -61,6 +61,7 @@ public:
     std::string alertTitle() const override { return title; }
     std::string alertMessage() const override { return message; }
     std::vector<std::string> alertButtonTitles() const override { return _buttonTitles; }
+    Ref<UITextField> alertTextField() override { return textFieldAtIndex(0); }
     void tapButtonAtIndex(long index) override;
 
 private:

@@ -26,12 +26,14 @@ void UIImageView::setImage(const Ref<UIImage>& image)
 {
     _image = image;
     _hasAskedForImage = true;
+    showsStandIn = false;
 }
 
 void UIImageView::clearImage()
 {
     _image = nullptr;
     _hasAskedForImage = false;
+    showsStandIn = false;
 }
 
 void UIImageView::setImageNamed(const std::string& name)

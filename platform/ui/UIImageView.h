@@ -25,6 +25,10 @@ public:
     // Set by a loader while the picture it asked for is on its way, so that a view between its request and the
     // answer is not taken for one whose picture is missing.
     bool isWaitingForImage { false };
+    // Set by a loader while the view shows a stand-in for the picture it asked for by address (the picture on its
+    // way, or one that could not be loaded), so that a stand-in left for good can be told from a picture. Setting
+    // or clearing the image clears it.
+    bool showsStandIn { false };
     Ref<UIImage> highlightedImage;
     bool highlighted { false };
 

@@ -17,8 +17,11 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
+#include "platform/ui/WebImageDownloader.h"
 #include "platform/web/WebPageStyle.h"
 #include "platform/web/WebScriptTable.h"
 
@@ -116,7 +119,18 @@ constexpr double webTextFontSize = 15; // Points: the font the page's text is me
 constexpr double webMaximumZoomScale = 4;
 constexpr double webBulletWidth = 12; // Points a list item's marker takes in its indent.
 constexpr double webBulletSide = 5; // Points across the marker's dot.
+constexpr double webBodyMargin = 8; // Points round the body of a page without styles, as a browser leaves.
 constexpr const char* urlErrorDomain = "NSURLErrorDomain";
+
+// Whether a text is only marks that close a sentence or a clause ("。", "，", "）" …), which never start a line.
+bool webIsClosingMarks(const std::string& text)
+{
+    static const std::u16string marks = u"。，、；：！？）」』》】….,;:!?)";
+    auto characters = Text::toUtf16(text);
+    return !characters.empty() && std::all_of(characters.begin(), characters.end(), [](char16_t c) {
+        return marks.find(c) != std::u16string::npos;
+    });
+}
 
 Ref<UIColor> webColour(const WebPageStyle::Colour& colour)
 {
@@ -228,12 +242,19 @@ std::vector<Row> rowsOf(const std::string& html, const std::string& baseURL)
 {
     std::vector<Row> rows;
     for (auto& run : HTMLText::runsFromHTML(html)) {
+        if (run.picture) {
+            auto picture = *run.picture;
+            picture.source = resolve(webTrimmed(picture.source), baseURL);
+            rows.push_back({ {}, picture, run.block, run.blockClass, run.linkClass, run.blockNumber });
+            continue;
+        }
         for (size_t start = 0; start <= run.text.size();) {
             auto end = run.text.find('\n', start);
             auto piece = webTrimmed(run.text.substr(start, end == std::string::npos ? std::string::npos : end - start));
             if (!piece.empty()) {
                 auto URL = run.link.empty() ? std::nullopt : std::optional(resolve(run.link, baseURL));
-                rows.push_back({ { piece, URL }, run.block, run.blockClass, run.linkClass, run.blockNumber });
+                rows.push_back(
+                    { { piece, URL }, std::nullopt, run.block, run.blockClass, run.linkClass, run.blockNumber });
             }
             if (end == std::string::npos)
                 break;
@@ -246,8 +267,10 @@ std::vector<Row> rowsOf(const std::string& html, const std::string& baseURL)
 std::vector<Block> blocksOf(const std::string& html, const std::string& baseURL)
 {
     std::vector<Block> blocks;
-    for (auto& row : rowsOf(html, baseURL))
-        blocks.push_back(std::move(row.block));
+    for (auto& row : rowsOf(html, baseURL)) {
+        if (!row.picture)
+            blocks.push_back(std::move(row.block));
+    }
     return blocks;
 }
 
@@ -307,11 +330,16 @@ UIWebView::~UIWebView()
 {
     if (_transfer)
         HTTPTransferEngine::shared().cancel(*_transfer);
+    for (auto& [URL, load] : _pictureLoads)
+        load->cancel();
 }
 
 void UIWebView::initWithFrame(const CGRect& frame)
 {
     UIView::initWithFrame(frame);
+    // A web view is opaque white until its owner says otherwise, as the platform's is: a page shows on white
+    // whatever lies under the view.
+    setBackgroundColor(UIColor::whiteColor());
     auto scrollView = std::make_shared<UIWebScrollView>();
     scrollView->initWithFrame(CGRect { { 0, 0 }, frame.size });
     // A page that scales to fit can be pinched up to four times its size.
@@ -586,14 +614,56 @@ std::optional<std::string> UIWebView::readFileURL(const std::string& URL) const
 void UIWebView::showPage(const std::string& html, const std::string& baseURL)
 {
     _html = html;
+    _baseURL = baseURL;
     _title = UIWebViewPage::titleOf(html);
     _links = UIWebViewPage::linksOf(html, baseURL);
+    for (auto& [URL, load] : _pictureLoads)
+        load->cancel();
+    _pictureLoads.clear();
+    _failedPictures.clear();
+    layOutPage();
+}
+
+Ref<UIImage> UIWebView::pagePicture(const std::string& URL)
+{
+    auto& loader = WebImageDownloader::shared();
+    if (auto image = loader.cachedImageForURL(URL))
+        return image;
+    if (_pictureLoads.count(URL) || _failedPictures.count(URL))
+        return nullptr;
+    WeakRef<UIWebView> weakSelf = self<UIWebView>();
+    auto load = loader.downloadImageWithURL(URL, ImageLoadOptionNone,
+        [weakSelf, URL](
+            const Ref<UIImage>& image, const std::optional<Error>&, ImageCacheType, bool, const std::string&) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf || !strongSelf->_pictureLoads.count(URL))
+                return;
+            strongSelf->_pictureLoads.erase(URL);
+            if (!image) {
+                strongSelf->_failedPictures.insert(URL);
+                return;
+            }
+            strongSelf->layOutPage();
+        });
+    // A load that reported within the call (an address that cannot be loaded) left nothing running.
+    if (!load->isFinished() && !load->isCancelled() && !_failedPictures.count(URL))
+        _pictureLoads[URL] = load;
+    return loader.cachedImageForURL(URL);
+}
+
+void UIWebView::layOutPage()
+{
+    const auto& html = _html;
+    const auto& baseURL = _baseURL;
     for (auto subviews = _documentView->subviews(); auto& view : subviews)
         view->removeFromSuperview();
     auto width = bounds().size.width;
     // The page's own styles, where it has any; a page without keeps the web view's plain look.
     auto sheet = WebPageStyle::StyleSheet::ofPage(html);
     auto body = sheet.styleOf("body", "");
+    // A page without styles of its own has a browser's margin round its body.
+    if (sheet.empty())
+        body.margin = WebPageStyle::Edges { webBodyMargin, webBodyMargin, webBodyMargin, webBodyMargin };
     auto inset = [](const WebPageStyle::Style& style, auto side) {
         return (style.margin.*side).value_or(0) + (style.padding.*side).value_or(0);
     };
@@ -604,7 +674,7 @@ void UIWebView::showPage(const std::string& html, const std::string& baseURL)
     // The body as a browser shows it. The title only names the page: it heads the page when the body has no text
     // of its own (nothing, or links alone), so such a page still says what it is.
     auto rows = UIWebViewPage::rowsOf(html, baseURL);
-    bool bodyHasText = std::any_of(rows.begin(), rows.end(), [](auto& row) { return !row.block.URL; });
+    bool bodyHasText = std::any_of(rows.begin(), rows.end(), [](auto& row) { return !row.block.URL && !row.picture; });
     if (!bodyHasText && !_title.empty()) {
         auto label = std::make_shared<UILabel>();
         label->initWithFrame(CGRect { { left, y }, { pageWidth, webLineHeight } });
@@ -619,8 +689,11 @@ void UIWebView::showPage(const std::string& html, const std::string& baseURL)
     WeakRef<UIWebView> weakSelf = self<UIWebView>();
     const UIWebViewPage::Row* previous = nullptr;
     double previousBottomMargin = 0, previousLinkBottomMargin = 0;
+    // Where the title of the link just laid out ends on its line, for the closing mark that follows it.
+    std::optional<CGRect> previousLinkTitle;
     for (auto& row : rows) {
         auto& block = row.block;
+        double blockTop = y;
         auto blockStyle = sheet.styleOf(row.element, row.elementClass);
         auto linkStyle = block.URL ? sheet.styleOf("a", row.linkClass) : WebPageStyle::Style();
         auto style = WebPageStyle::merged(WebPageStyle::merged(inherited, blockStyle), linkStyle);
@@ -653,7 +726,40 @@ void UIWebView::showPage(const std::string& html, const std::string& baseURL)
             bullet->layer()->cornerRadius = webBulletSide / 2;
             _documentView->addSubview(bullet);
         }
-        if (!block.URL) {
+        if (row.picture) {
+            // At the size its attributes give, else its own; never wider than the page, its proportions kept.
+            auto image = pagePicture(row.picture->source);
+            CGSize own = image ? image->size() : CGSizeZero;
+            double pictureWidth = row.picture->width.value_or(
+                row.picture->height && own.height > 0 ? *row.picture->height * own.width / own.height : own.width);
+            double pictureHeight = row.picture->height.value_or(
+                row.picture->width && own.width > 0 ? *row.picture->width * own.height / own.width : own.height);
+            if (pictureWidth > contentWidth && pictureWidth > 0) {
+                pictureHeight *= contentWidth / pictureWidth;
+                pictureWidth = contentWidth;
+            }
+            auto view = std::make_shared<UIImageView>();
+            view->initWithFrame(CGRect { { boxX + padLeft, y + padTop }, { pictureWidth, pictureHeight } });
+            view->isWaitingForImage = !image && _pictureLoads.count(row.picture->source);
+            if (image)
+                view->setImage(image);
+            _documentView->addSubview(view);
+            y += pictureHeight + padTop + padBottom;
+        } else if (!block.URL && previous && previous->blockNumber == row.blockNumber && previousLinkTitle
+            && webIsClosingMarks(block.text)) {
+            // The mark that closes a sentence ending in a link stays on the link's line, after its title, as a
+            // browser keeps it: on a line of its own it would stand alone.
+            auto width
+                = TextMetrics::sizeWithFont(block.text, font, CGSize { 1e9, 1e9 }, NSLineBreakMode::ByClipping).width;
+            auto label = std::make_shared<UILabel>();
+            label->initWithFrame(CGRect { { CGRectGetMaxX(*previousLinkTitle), previousLinkTitle->origin.y },
+                { std::ceil(width), previousLinkTitle->size.height } });
+            label->setFont(font);
+            label->setTextColor(style.colour ? webColour(*style.colour) : UIColor::darkGrayColor());
+            label->setText(block.text);
+            _documentView->addSubview(label);
+            y = blockTop;
+        } else if (!block.URL) {
             CGRect box { { boxX, y }, { boxWidth, textHeight + padTop + padBottom } };
             if (style.background) {
                 auto ground = std::make_shared<UIView>();
@@ -702,8 +808,16 @@ void UIWebView::showPage(const std::string& html, const std::string& baseURL)
                 },
                 UIControlEvents::TouchUpInside);
             _documentView->addSubview(button);
+            auto titleWidth
+                = TextMetrics::sizeWithFont(block.text, font, CGSize { 1e9, 1e9 }, NSLineBreakMode::ByClipping).width;
+            bool isLeft = alignment == WebPageStyle::Alignment::Left && !boxed;
+            previousLinkTitle = isLeft && titleWidth < boxWidth
+                ? std::optional(CGRect { { boxX, y }, { titleWidth, height } })
+                : std::nullopt;
             y += height;
         }
+        if (!block.URL)
+            previousLinkTitle.reset();
         previousBottomMargin = style.margin.bottom.value_or(0);
         previousLinkBottomMargin = linkStyle.margin.bottom.value_or(0);
         previous = &row;

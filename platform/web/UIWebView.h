@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/net/NSURLRequest.h"
+#include "platform/ui/HTMLText.h"
 #include "platform/ui/UIDataDetectorTypes.h"
 #include "platform/ui/UIView.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -120,6 +123,11 @@ private:
     void finishLoad(const std::string& finalURL, const std::string& body, std::optional<size_t> historyTarget);
     void failLoad(int code, const std::string& domain, const std::string& URL);
     void showPage(const std::string& html, const std::string& baseURL);
+    // Lays the page shown out again, as its pictures arrive: each picture's place waits for its size.
+    void layOutPage();
+    // The picture of the page from the app's image loader: at once when it holds it, else loaded (once a page) and
+    // the page laid out again when it comes.
+    Ref<UIImage> pagePicture(const std::string& URL);
     // The page text of a file URL under fileAccessRoot; nothing when it may not or cannot be read.
     std::optional<std::string> readFileURL(const std::string& URL) const;
 
@@ -135,6 +143,10 @@ private:
     std::string _title;
     std::string _html;
     std::vector<UIWebViewLink> _links;
+    std::string _baseURL;
+    // The page's pictures on their way, and those that could not be loaded, by address: for the page shown only.
+    std::map<std::string, Ref<ImageLoadOperation>> _pictureLoads;
+    std::set<std::string> _failedPictures;
     std::vector<std::string> _scripts;
     std::optional<CGSize> _pageContentSize;
     // The size measured for the page shown, used while no size is set.
@@ -156,6 +168,8 @@ struct Block {
 // class attribute.
 struct Row {
     Block block;
+    // A picture of the page in place of a text, its source resolved against the base URL.
+    std::optional<HTMLText::Picture> picture {};
     std::string element;
     std::string elementClass;
     std::string linkClass;

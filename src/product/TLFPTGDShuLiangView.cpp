@@ -25,8 +25,8 @@ Ref<TLBButton> shuLiangStepButton(const CGRect& frame, const TLBControlAction& a
     auto button = TLBButton::getWithFrame(frame, action);
     std::string name = image;
     button->setBackgroundImage(UIImage::imageNamed(name), UIControlState::Normal);
+    // Pressed, the sign turns red; disabled, the button draws its sign lighter.
     button->setBackgroundImage(UIImage::imageNamed(name + "_s"), UIControlState::Highlighted);
-    button->setBackgroundImage(UIImage::imageNamed(name + "_s"), UIControlState::Disabled);
     button->exclusiveTouch = true;
     return button;
 }
@@ -58,8 +58,8 @@ void TLFPTGDShuLiangView::initWithFrame(const CGRect& frame)
         TLBControlAction { me, &TLFPTGDShuLiangView::btnAddClicked }, "add_hao");
     addSubview(btnAdd_);
     double stockLeft = 155;
-    labStockNumDesc_ = TLBLabel::getWithFrame(CGRectMake(stockLeft, 0, ControlStyle::screenWidth() - stockLeft, h),
-        "", ControlStyle::red(), UIFont::systemFontOfSize(13));
+    labStockNumDesc_ = TLBLabel::getWithFrame(CGRectMake(stockLeft, 0, ControlStyle::screenWidth() - stockLeft, h), "",
+        ControlStyle::red(), UIFont::systemFontOfSize(13));
     addSubview(labStockNumDesc_);
     intBuyCount_ = 1;
 }

@@ -28,6 +28,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
 #include "platform/testing/ReplyRoundTrip.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
@@ -425,6 +426,23 @@ TEST(WalletPassWordView, LaysOutWithAndWithoutTitleAndPassword)
         button->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
     EXPECT_EQ(screen->taps, (std::vector<std::string> { "code", "sure", "forgot" }));
     EXPECT_FALSE(full->superview());
+}
+
+// While either field is typed in the panel stands clear of the keyboard and its bar, its buttons in sight; with
+// neither it is back in the middle.
+TEST(WalletPassWordView, ThePanelRisesClearOfTheKeyboardWhileEitherFieldIsTypedIn)
+{
+    auto view = std::make_shared<TLCWQDPassWordView>();
+    view->initWithPay(payScreen(), "稳钱袋支付", "支付金额：500.00元", true);
+    double keyboardTop = view->bounds().size.height - Keyboard::standardHeight - 45;
+    for (auto& field : { view->texfPassWord, view->texfCheckCode }) {
+        view->textFieldShouldBeginEditing(*field);
+        ASSERT_TRUE(TestSupport::runUntil([&] { return CGRectGetMaxY(view->viewMain->frame()) <= keyboardTop; }));
+        EXPECT_GE(view->viewMain->frame().origin.y, 20);
+        view->textFieldDidEndEditing(*field);
+        ASSERT_TRUE(TestSupport::runUntil(
+            [&] { return CGRectGetMidY(view->viewMain->frame()) == view->bounds().size.height / 2; }));
+    }
 }
 
 TEST(WalletPassWordView, InputLimitsLookAtTheLengthBeforeTheChange)

@@ -183,7 +183,8 @@ TEST_F(FloorCellsTest, RowSizesFollowTheScreenWidthAndTheHeader)
             414 * 265 / 750.0 + 120 },
         { "carousel with header", "TLFSYFloorCarouselCell", carouselFloor("名"), 320 * 265 / 750.0 + 160, 292.5,
             414 * 265 / 750.0 + 160 },
-        { "photo 640*200", "TLFSYFloorPhotoCell", photoFloorItem("640*200"), 100, 375 * 200 / 640.0, 414 * 200 / 640.0 },
+        { "photo 640*200", "TLFSYFloorPhotoCell", photoFloorItem("640*200"), 100, 375 * 200 / 640.0,
+            414 * 200 / 640.0 },
         { "photo 640* with header", "TLFSYFloorPhotoCell", photoFloorItem("640*", "名"), 320 * 160 / 750.0 + 40, 120,
             414 * 160 / 750.0 + 40 },
         { "photo without scale", "TLFSYFloorPhotoCell", photoFloorItem(""), 320 * 160 / 750.0, 80, 414 * 160 / 750.0 },
@@ -431,6 +432,13 @@ TEST_F(FloorCellsTest, TheRushBuyCellHostsTheStripMadeByName)
     if (!ClassRegistry::shared().find(TLFSYQiangGouPinDaoCell::viewClassName)) {
         EXPECT_FALSE(cell->pinDaoView()) << "without the strip's class the cell stays empty";
     }
-    cell->handleModel(floor("rushBuyTemplet", "抢购"));
-    EXPECT_TRUE(cell->headerView);
+    auto model = floor("rushBuyTemplet", "抢购");
+    cell->handleModel(model);
+    ASSERT_TRUE(cell->headerView);
+    // The strip's session and countdown stand below the floor's header, the row grown by it.
+    EXPECT_EQ(TLFSYQiangGouPinDaoCell::sizeWithModel(model).height,
+        TLFSYBaseCell::sizeOfCellClass(TLFSYQiangGouPinDaoCell::viewClassName, model).height
+            + TLFSYBaseCell::headerHeight);
+    if (auto strip = cell->pinDaoView())
+        EXPECT_EQ(strip->frame().origin.y, cell->headerBottom());
 }

@@ -1,11 +1,16 @@
-#include "src/product/TLFPTGDSelectedAttributeView.h"
 #include "src/product/TLFPTGDShuLiangView.h"
+#include "src/product/TLFPTGDSelectedAttributeView.h"
 #include "src/product/TLMPTGDSelectAttributeData.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTextField.h"
 
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/LayerRenderer.h"
+
 #include "tests/product/GoodsWidgetTest.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -173,6 +178,37 @@ TEST_F(ShuLiangViewTest, TheRowShowsTheChoiceOrTheStepperByItsFlags)
             EXPECT_EQ(height, TLFPTGDSelectedAttributeView::viewHeightWithModel(*data, *model));
         }
     }
+}
+
+// The − at the least count reads as disabled: its sign drawn lighter than when it is live, never in the pressed red.
+TEST_F(ShuLiangViewTest, ADisabledStepIsDrawnLighterThanALiveOne)
+{
+    struct Ink {
+        double darkness { 0 };
+        int redPixels { 0 };
+    };
+    auto inkOf = [](UIView& button) {
+        Ink ink;
+        auto picture = LayerRenderer::renderView(button, 1);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                auto pixel = picture.pixel(x, y);
+                ink.darkness += (255 - std::min({ pixel.red, pixel.green, pixel.blue })) * pixel.alpha / 255.0;
+                ink.redPixels += pixel.alpha > 128 && pixel.red > pixel.green + 60 ? 1 : 0;
+            }
+        }
+        return ink;
+    };
+    auto view = stepper(countModel(1), 5, 0);
+    ASSERT_FALSE(view->btnDecrease_->isEnabled());
+    auto disabled = inkOf(*view->btnDecrease_);
+    UIDriver::tap(view->btnAdd_);
+    ASSERT_TRUE(view->btnDecrease_->isEnabled());
+    auto live = inkOf(*view->btnDecrease_);
+    EXPECT_GT(live.darkness, 0);
+    EXPECT_LT(disabled.darkness, live.darkness * 0.7);
+    EXPECT_EQ(disabled.redPixels, 0);
+    EXPECT_EQ(live.redPixels, 0);
 }
 
 }

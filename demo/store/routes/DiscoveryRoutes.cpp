@@ -12,7 +12,6 @@
 
 #include "src/foundation/TLBCommonCrypto.h"
 
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -80,7 +79,8 @@ Json discoveryGiftPictures()
 {
     Json goods = Json::array();
     for (auto [goodsNo, skuID] : discoveryGiftGoods)
-        goods.push_back({ { "skuThumbImgUrl", DemoCatalogue::pictureOf(DemoCatalogue::goodsPageSku(goodsNo, skuID)) } });
+        goods.push_back(
+            { { "skuThumbImgUrl", DemoCatalogue::pictureOf(DemoCatalogue::goodsPageSku(goodsNo, skuID)) } });
     return goods;
 }
 
@@ -110,8 +110,8 @@ Json discoveryDemoChannel(const std::string& user, DemoState& state)
 {
     Json entries = Json::array({ discoveryDemoEntry(5, "手机充值"), discoveryDemoEntry("6", "彩票"),
         discoveryDemoEntry(8, "电影票"),
-        discoveryDemoEntry(10, "品牌特卖",
-            { { "menuLink", "https://m.tulo.example/vipchannel.html" }, { "menuName", "品牌特卖" } }),
+        discoveryDemoEntry(
+            10, "品牌特卖", { { "menuLink", "https://m.tulo.example/vipchannel.html" }, { "menuName", "品牌特卖" } }),
         discoveryDemoEntry(14, "摇一摇"), discoveryDemoEntry(15, "我的订单"), discoveryDemoEntry(7, "旧入口"),
         discoveryDemoEntry(17, "浏览历史"), discoveryDemoEntry(30, "积分商城"), discoveryDemoEntry(999, "更多服务") });
     auto block = [](const char* name, const char* inTip, const char* url, Json data) {
@@ -268,12 +268,18 @@ Json trendDemoPost(int number, const std::string& user, DemoState& state)
     auto intro = number == 1 ? std::string("新入的耳机，通勤路上终于安静了。")
                              : "第" + std::to_string(number) + "组潮电晒图：好物推荐给大家。";
     auto poster = number == 1 ? std::string("潮人小周") : number == 5 ? std::string() : "潮人" + std::to_string(number);
-    return { { "photoId", photoId }, { "intro", intro }, { "photoUrl", "" },
-        { "likeCount", (number % 3 == 1 ? 0 : number) + trendDemoLikers(state, photoId) }, { "isLike", isLiked ? "Y" : "N" },
-        { "width", "640" }, { "height", "640" }, { "color", "#f2f2f2" },
+    // Each post shows a picture of goods: the earphones its first tag names for the newest, a shelf's goods for the
+    // others.
+    auto& shelves = DemoCatalogue::shelfGoods();
+    auto photo = number == 1 || shelves.empty()
+        ? DemoCatalogue::pictureOf(Json { { "goodsNo", "P1002" }, { "skuID", "1002001" } })
+        : DemoCatalogue::pictureOf(shelves[static_cast<size_t>(number) % shelves.size()].entry);
+    return { { "photoId", photoId }, { "intro", intro }, { "photoUrl", photo },
+        { "likeCount", (number % 3 == 1 ? 0 : number) + trendDemoLikers(state, photoId) },
+        { "isLike", isLiked ? "Y" : "N" }, { "width", "640" }, { "height", "640" }, { "color", "#f2f2f2" },
         { "postUser", trendDemoUser("demo-p" + std::to_string(number), poster) },
-        { "timeCreated", DemoClock::day(trendDemoDayOf(number)) }, { "commentCount", comments.size() }, { "comments", shown },
-        { "tagCount", tags.size() }, { "tags", tags } };
+        { "timeCreated", DemoClock::day(trendDemoDayOf(number)) }, { "commentCount", comments.size() },
+        { "comments", shown }, { "tagCount", tags.size() }, { "tags", tags } };
 }
 
 DemoReply trendDemoSuccess(Json reply = Json::object())

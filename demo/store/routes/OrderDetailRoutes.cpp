@@ -24,10 +24,11 @@
 
 namespace {
 
-Json orderDetailCoupon(const char* name, double amount, long long quantity)
+// A coupon or a gift of an order; a gift shows the picture of the goods it is.
+Json orderDetailCoupon(const char* name, double amount, long long quantity, const std::string& picture = "")
 {
     return { { "type", "1" }, { "couponName", name }, { "couponAmount", amount }, { "couponQuantity", quantity },
-        { "useInstruction", "全场通用" }, { "couponImgUrl", "" } };
+        { "useInstruction", "全场通用" }, { "couponImgUrl", picture } };
 }
 
 // The list's goods lines as the detail's goods rows: gifts (item kind 2) go with the first goods row.
@@ -37,8 +38,8 @@ Json orderDetailGoods(const Json& products, const std::string& orderId)
     Json gifts = Json::array();
     for (const auto& product : products) {
         if (DemoJson::integer(product, "itemType", 1) == 2) {
-            gifts.push_back(orderDetailCoupon(
-                product.value("prodName", "").c_str(), 0, DemoJson::integer(product, "quantity", 1LL)));
+            gifts.push_back(orderDetailCoupon(product.value("prodName", "").c_str(), 0,
+                DemoJson::integer(product, "quantity", 1LL), DemoJson::text(product, "imageurl")));
             continue;
         }
         auto quantity = DemoJson::integer(product, "quantity", 1LL);
@@ -168,9 +169,9 @@ long long orderDetailBeans(const Json& order, const Json* group)
     for (size_t index = 0; index + 1 < ships.size(); ++index) {
         auto part = sum.isZero() ? 0LL
                                  : std::atoll((Decimal::fromInteger(total) * weights[index] / sum)
-                                           .roundedToScale(0, RoundingMode::Down)
-                                           .toString()
-                                           .c_str());
+                                                  .roundedToScale(0, RoundingMode::Down)
+                                                  .toString()
+                                                  .c_str());
         if (index == mine)
             return part;
         given += part;
@@ -252,11 +253,11 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
     bool onDelivery = DemoJson::text(order, "orderPayType").starts_with("货到付款");
     bool isOffline = DemoOrderList::isPaidAtStore(order) && !isCancelled;
     auto tip = isBalanceDue || isDepositPaid || (isCancelled && isDepositKept) ? DemoPresale::balanceTip(record)
-        : paysOnline                ? std::string("请在剩余时间内完成支付，超时订单将自动取消")
-        : isRemittanceReported      ? std::string(DemoOrderList::remittanceCheckedTip)
+        : paysOnline               ? std::string("请在剩余时间内完成支付，超时订单将自动取消")
+        : isRemittanceReported     ? std::string(DemoOrderList::remittanceCheckedTip)
         : isOffline && isCompleted ? std::string(onDelivery ? "已于收货时付款" : "已于到店时付款")
-        : isOffline                ? std::string(onDelivery ? "货到付款，收货时付款" : "门店自提，到店付款")
-                                   : std::string();
+        : isOffline ? std::string(onDelivery ? "货到付款，收货时付款" : "门店自提，到店付款")
+                    : std::string();
     auto amount = DemoJson::text(order, "orderTotalAmount");
     // The head names a presale order, paid as deposit and balance, by a kind of its own.
     Json head { { "orderType", isPresale ? std::string("10") : orderType },
@@ -267,14 +268,12 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
         { "showRemainingPayTime", paysOnline }, { "payOrderNow", paysOnline }, { "modifyOrder", isUnpaid },
         { "cancelOrder",
             isUnpaid || (isPaid && DemoOrderList::isPaidAtStore(order)) || DemoOrderList::isCancellable(record) },
-        { "isShowHistory", isShipped || isPaid ? "Y" : "N" },
-        { "orderConfirm", isShipped }, { "appraisal", isCompleted },
-        { "isShowRebuybtn", isCompleted || isCancelled ? "Y" : "N" },
+        { "isShowHistory", isShipped || isPaid ? "Y" : "N" }, { "orderConfirm", isShipped },
+        { "appraisal", isCompleted }, { "isShowRebuybtn", isCompleted || isCancelled ? "Y" : "N" },
         { "isCanBedelete", isCompleted || isCancelled ? "Y" : "N" }, { "showReturnBtn", isCompleted },
         { "isShowRecoverOrder", inBin ? "Y" : "N" }, { "isShowDeleteForever", inBin ? "Y" : "N" },
         { "isHaveAuthentication", order.value("isHaveAuthentication", "Y") },
-        { "submittedTime", DemoJson::text(order, "submitTime") },
-        { "orderStatusTip", tip },
+        { "submittedTime", DemoJson::text(order, "submitTime") }, { "orderStatusTip", tip },
         { "activation", record.value("hasActivation", false) },
         { "activationUrl", DemoJson::text(record, "activationUrl") }, { "showDecipheringCode", "N" },
         { "decipheringCode", "" } };
@@ -295,7 +294,8 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     const auto& order = *part.order;
     const auto& record = part.group ? *part.group : order;
     auto orderId = DemoJson::text(order, "orderId");
-    auto orderType = DemoOrderList::seedOf(orderId) == "5100000112" ? std::string("82") : DemoJson::text(order, "ordertype");
+    auto orderType
+        = DemoOrderList::seedOf(orderId) == "5100000112" ? std::string("82") : DemoJson::text(order, "ordertype");
     auto head = orderDetailHead(order, record, orderType);
     // A cancelled order (or parcel) is never received, so it gives no 闪星 and promises none.
     head["tuloBeanSendCount"]
@@ -308,8 +308,8 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
         if (auto word = DemoReturns::refundedStatus(call, state, order, part.group); !word.empty())
             head.update({ { "state", word }, { "showReturnBtn", false } });
     if (record.value("isUncollected", false))
-        head["orderStatusTip"] = "商品在门店保留" + std::to_string(DemoOrderList::pickUpKeptDays) + "天未提货，订单已取消"
-            + (DemoOrderList::isPaidAtStore(order) ? "" : "，已付款项已原路退回");
+        head["orderStatusTip"] = "商品在门店保留" + std::to_string(DemoOrderList::pickUpKeptDays)
+            + "天未提货，订单已取消" + (DemoOrderList::isPaidAtStore(order) ? "" : "，已付款项已原路退回");
     if (giftParcel) {
         // The parcel is on its way to the friend who claimed it: the sender follows it, the friend receives it.
         head.update({ { "state", DemoJson::text(order, "shippingState") }, { "orderConfirm", false },
@@ -355,15 +355,16 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
             { "companyName", "北京途洛示范科技有限公司" }, { "taxpayerNo", "91110105MA0000000X" },
             { "registeredAddr", "北京市朝阳区建国路88号" }, { "registeredPhone", "010-12345678" },
             { "taxpayerBank", "示范银行北京分行" }, { "account", "6222000000000000" } });
-        delivery.update({ { "type", "3" }, { "method", "门店自提" },
-            { "tulostoreaddress", DemoOrderList::pickUpStoreAddress } });
+        delivery.update(
+            { { "type", "3" }, { "method", "门店自提" }, { "tulostoreaddress", DemoOrderList::pickUpStoreAddress } });
         // The code collects paid goods: an order not paid, or cancelled, has none to show.
         auto status = DemoOrderList::statusText(record);
         if (status == "已支付" || status == "已出库" || status == "已完成") {
             head["showDecipheringCode"] = true;
             head["decipheringCode"] = "6688";
         }
-        detail["freeGiftForOrder"] = Json::array({ orderDetailCoupon("订单赠品：电视挂架", 0, 1) });
+        detail["freeGiftForOrder"] = Json::array({ orderDetailCoupon(
+            "订单赠品：电视挂架", 0, 1, DemoCatalogue::pictureAddress("/pictures/cart/goods.png")) });
         detail["redCouponForOrder"] = Json::array({ { { "couponName", "返10元红券" }, { "couponQuantity", 1 } } });
         detail["blueCouponForOrder"] = Json::array({ { { "couponName", "返5元蓝券" }, { "couponQuantity", 2 } } });
         detail["shopCouponForOrder"] = Json::array({ { { "couponName", "店铺满减券" }, { "couponQuantity", 1 } } });
@@ -413,9 +414,8 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     // cancelled after its payment shows what it cost, which went back.
     bool paysOnReceipt = DemoOrderList::isPaidAtStore(order) && status != "已完成";
     orderInfo.update(orderDetailAmounts(order, part.group, goods,
-        paysOnReceipt || status == "待支付" || status == DemoOrderList::remittanceCheckedStatus || status == "定金已支付"
-            || status == "待付尾款"
-            || (status == "已取消" && !order.contains("paidAt"))));
+        paysOnReceipt || status == "待支付" || status == DemoOrderList::remittanceCheckedStatus
+            || status == "定金已支付" || status == "待付尾款" || (status == "已取消" && !order.contains("paidAt"))));
     if (head["state"] == "已完成") {
         invoice["isShowElecInvoiceInfo"] = "Y";
         invoice["elecInvoiceInfoList"]

@@ -89,6 +89,8 @@ void TLBlueCreditsView::updateView()
     duiHuanButton->titleLabel()->setFont(UIFont::systemFontOfSize(14));
     duiHuanButton->setBackgroundImage(
         UIImage::imageNamed(exchangeable ? "anniuhong" : "anniuhui"), UIControlState::Normal);
+    // The grey picture is already the disabled look: drawn lighter again its white title would not read.
+    duiHuanButton->adjustsImageWhenDisabled = false;
     duiHuanButton->setEnabled(exchangeable);
     addSubview(duiHuanButton);
 }

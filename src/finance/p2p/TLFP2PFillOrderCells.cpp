@@ -225,6 +225,8 @@ void TLFP2PFillOrderFooterView::initFooterView(const TLBControlAction& check, co
     auto linkWidth = p2pTextWidth("<<产品购买协议>>", 14);
     btnUserProtocol = TLBButton::getWithFrame(CGRect { 43 + textWidthPoints, 0, linkWidth, height }, userProtocol);
     btnUserProtocol->setTitle("<<产品购买协议>>", UIControlState::Normal);
+    // The title in the size its width was measured in, so it shows whole.
+    btnUserProtocol->titleLabel()->setFont(UIFont::systemFontOfSize(14));
     btnUserProtocol->setTitleColor(ControlStyle::rgbColor(25, 127, 231), UIControlState::Normal);
     addSubview(btnUserProtocol);
     setBtnSelect(true);

@@ -29,7 +29,7 @@ double p2pValueWidth() { return (financeScreenWidth() - 30) * 3.4 / 5; }
 long p2pLineCount(const std::string& value)
 {
     return TLBUITools::getTextAllRowWithText(p2pShown(value), UIFont::systemFontOfSize(13),
-        CGSize { p2pValueWidth(), std::numeric_limits<float>::max() }, NSLineBreakMode::ByCharWrapping);
+        CGSize { p2pValueWidth(), std::numeric_limits<float>::max() }, NSLineBreakMode::ByWordWrapping);
 }
 
 }
@@ -40,7 +40,8 @@ void TLFP2PXiangQingCell::initCellContent()
     labKey = TLBLabel::getWithFrame(CGRect {}, "", ControlStyle::rgbColor(153, 153, 153), UIFont::systemFontOfSize(13));
     labValue = TLBLabel::getWithFrame(
         CGRect {}, "", UIColor::blackColor(), UIFont::systemFontOfSize(13), NSTextAlignment::Right);
-    labValue->setLineBreakMode(NSLineBreakMode::ByCharWrapping);
+    // Wrapped by words, as it is measured: a time ("10:00") stays whole on its line.
+    labValue->setLineBreakMode(NSLineBreakMode::ByWordWrapping);
     contentView()->addSubview(labKey);
     contentView()->addSubview(labValue);
 }

@@ -11,10 +11,12 @@
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIViewController.h"
 
+#include <algorithm>
 #include <cstdio>
 
 TULO_REGISTER_CLASS(TLCWQDPassWordView)
@@ -23,6 +25,7 @@ namespace {
 
 constexpr const char* beginTimeFormat = "yyyyMMddHHmmss";
 constexpr CGFloat panelWidth = 270;
+constexpr CGFloat passWordKeyboardBarHeight = 45; // Points: the bar with 完成 over the keyboard.
 
 std::string format(const char* pattern, double seconds)
 {
@@ -91,7 +94,7 @@ void TLCWQDPassWordView::initWithPay(
     btnFinish->setTitleColor(ControlStyle::rgbColor(0, 102, 204), UIControlState::Normal);
     btnFinish->titleLabel()->setFont(UIFont::systemFontOfSize(13));
     auto keyboardBar = std::make_shared<UIView>();
-    keyboardBar->initWithFrame(CGRect { 0, 0, financeScreenWidth(), 45 });
+    keyboardBar->initWithFrame(CGRect { 0, 0, financeScreenWidth(), passWordKeyboardBarHeight });
     keyboardBar->setBackgroundColor(UIColor::whiteColor());
     keyboardBar->addSubview(btnFinish);
 
@@ -239,32 +242,34 @@ std::optional<bool> TLCWQDPassWordView::textFieldShouldReturn(UITextField& field
     return true;
 }
 
-std::optional<bool> TLCWQDPassWordView::textFieldShouldBeginEditing(UITextField& field)
+// While either field is typed in, the panel rises so that its fields and buttons stand clear of the keyboard and its
+// bar; once neither is, it goes back to the middle.
+std::optional<bool> TLCWQDPassWordView::textFieldShouldBeginEditing(UITextField&)
 {
-    if (&field == texfCheckCode.get()) {
-        WeakRef<TLCWQDPassWordView> weakSelf = self<TLCWQDPassWordView>();
-        DispatchQueue::main()->async([weakSelf] {
-            auto strongSelf = weakSelf.lock();
-            if (!strongSelf)
-                return;
-            UIView::animateWithDuration(0.15, [strongSelf] {
-                auto frame = strongSelf->viewMain->frame();
-                frame.origin.y = 40;
-                strongSelf->viewMain->setFrame(frame);
-            });
-        });
-    }
-    return true;
-}
-
-void TLCWQDPassWordView::textFieldDidEndEditing(UITextField& field)
-{
-    if (&field != texfCheckCode.get())
-        return;
     WeakRef<TLCWQDPassWordView> weakSelf = self<TLCWQDPassWordView>();
     DispatchQueue::main()->async([weakSelf] {
         auto strongSelf = weakSelf.lock();
         if (!strongSelf)
+            return;
+        UIView::animateWithDuration(0.15, [strongSelf] {
+            auto frame = strongSelf->viewMain->frame();
+            double keyboardTop
+                = strongSelf->bounds().size.height - Keyboard::standardHeight - passWordKeyboardBarHeight;
+            frame.origin.y = std::max(20.0, keyboardTop - frame.size.height - 8);
+            strongSelf->viewMain->setFrame(frame);
+        });
+    });
+    return true;
+}
+
+void TLCWQDPassWordView::textFieldDidEndEditing(UITextField&)
+{
+    WeakRef<TLCWQDPassWordView> weakSelf = self<TLCWQDPassWordView>();
+    DispatchQueue::main()->async([weakSelf] {
+        auto strongSelf = weakSelf.lock();
+        // Moving from one field to the other keeps the panel up.
+        if (!strongSelf || (strongSelf->texfPassWord && strongSelf->texfPassWord->isFirstResponder())
+            || strongSelf->texfCheckCode->isFirstResponder())
             return;
         UIView::animateWithDuration(0.15, [strongSelf] {
             auto bounds = strongSelf->bounds();

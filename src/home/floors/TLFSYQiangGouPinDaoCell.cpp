@@ -3,6 +3,8 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Registration.h"
 
+#include <algorithm>
+
 TLFSY_REGISTER_FLOOR_CELL(TLFSYQiangGouPinDaoCell)
 
 void TLFSYQiangGouPinDaoCell::initWithFrame(const CGRect& frame)
@@ -23,6 +25,11 @@ TLDSYCellDelegate* TLFSYQiangGouPinDaoCell::hostedDelegate() const
 void TLFSYQiangGouPinDaoCell::handleModel(const Ref<NSObject>& model)
 {
     TLFSYBaseCell::handleModel(model);
+    // The session and its countdown stand below the floor's header, as every floor's content does.
+    if (_pinDaoView) {
+        double band = headerBand(model);
+        _pinDaoView->setFrame(CGRectMake(0, band, bounds().size.width, std::max(0.0, bounds().size.height - band)));
+    }
     if (auto* view = hostedDelegate())
         view->handleModel(model);
 }
@@ -35,5 +42,7 @@ void TLFSYQiangGouPinDaoCell::setTapViewBlock(TapViewBlock block)
 
 CGSize TLFSYQiangGouPinDaoCell::sizeWithModel(const Ref<NSObject>& model)
 {
-    return sizeOfCellClass(viewClassName, model);
+    auto size = sizeOfCellClass(viewClassName, model);
+    size.height += headerBand(model);
+    return size;
 }

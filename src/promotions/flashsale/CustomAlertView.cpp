@@ -185,7 +185,9 @@ void CustomAlertView::initNessaryView()
     codeButton->titleLabel()->setFont(UIFont::systemFontOfSize(12));
     codeButton->setTitle("获取验证码", UIControlState::Normal);
     codeButton->setTitleColor(UIColor::whiteColor(), UIControlState::Normal);
-    codeButton->setBackgroundImage(UIImage::imageNamed(codeButtonImage), UIControlState::Normal);
+    // The red ground stretched by its caps, so its corners keep their shape at the button's size.
+    if (auto ground = UIImage::imageNamed(codeButtonImage))
+        codeButton->setBackgroundImage(ground->stretchableImageWithLeftCapWidth(5, 5), UIControlState::Normal);
 
     auto line = std::make_shared<UIView>();
     line->initWithFrame(CGRectMake(0, 167, cw, 1));
@@ -558,7 +560,9 @@ void CustomAlertView::jishi()
         }
         codeButton->setEnabled(true);
         codeButton->setTitle("重新获取验证码", UIControlState::Normal);
-        codeButton->setBackgroundImage(UIImage::imageNamed(codeButtonImage), UIControlState::Normal);
+        // The red ground stretched by its caps, so its corners keep their shape at the button's size.
+        if (auto ground = UIImage::imageNamed(codeButtonImage))
+            codeButton->setBackgroundImage(ground->stretchableImageWithLeftCapWidth(5, 5), UIControlState::Normal);
         codeButton->setTitleColor(UIColor::whiteColor(), UIControlState::Normal);
         textViewMobile->setEnabled(true);
     }

@@ -16,11 +16,14 @@ TULO_REGISTER_CLASS(TLCQGAttachInfoView)
 
 namespace {
 
-constexpr double attachPageTop = 103; // Points: below the navigation bar and the tab bar.
 constexpr double attachBarHeight = 53;
 constexpr double attachPullBackSeconds = 0.3;
+// Points from the back-to-top button's bottom to the view's.
+constexpr double attachBack2TopMargin = 4;
 
-double attachPageHeight() { return ControlStyle::screenHeight() - 64 - 40 - attachBarHeight; }
+// The view lies below the navigation bar and above the bottom bar: its tabs at its top, the pages under them.
+double attachViewHeight() { return ControlStyle::screenHeight() - 64 - attachBarHeight; }
+double attachPageHeight() { return attachViewHeight() - GoodsSummarySupport::tabBarHeight; }
 
 }
 
@@ -28,7 +31,7 @@ Ref<TLCQGAttachInfoView> TLCQGAttachInfoView::qgAttachInfoViewWithParams(const R
 {
     double height = ControlStyle::screenHeight();
     auto view = TLBView::getWithFrame<TLCQGAttachInfoView>(
-        CGRectMake(0, height - attachBarHeight - 128, ControlStyle::screenWidth(), height - attachBarHeight));
+        CGRectMake(0, height - attachBarHeight - 128, ControlStyle::screenWidth(), attachViewHeight()));
     view->modelDetailGoodsInfo = goodsInfo;
     view->setupAttachInfoView();
     return view;
@@ -44,7 +47,7 @@ void TLCQGAttachInfoView::setupAttachInfoView()
 void TLCQGAttachInfoView::setupTop4Menu()
 {
     double width = ControlStyle::screenWidth();
-    viewTop4Menu = TLBView::getWithFrame(CGRectMake(0, 64, width, GoodsSummarySupport::tabBarHeight));
+    viewTop4Menu = TLBView::getWithFrame(CGRectMake(0, 0, width, GoodsSummarySupport::tabBarHeight));
     _tabs.build(*viewTop4Menu, width, width / 4,
         TLBControlAction { self<TLCQGAttachInfoView>(), &TLCQGAttachInfoView::btnClickSelect });
     addSubview(viewTop4Menu);
@@ -53,7 +56,7 @@ void TLCQGAttachInfoView::setupTop4Menu()
 void TLCQGAttachInfoView::setupBack2TopButton()
 {
     btnBack2Top = TLBButton::getWithFrame(
-        CGRectMake(ControlStyle::screenWidth() - 51, ControlStyle::screenHeight() - 101, 44, 44),
+        CGRectMake(ControlStyle::screenWidth() - 51, attachViewHeight() - attachBack2TopMargin - 44, 44, 44),
         TLBControlAction { self<TLCQGAttachInfoView>(), &TLCQGAttachInfoView::btnClickBack2Top });
     btnBack2Top->setBackgroundImage(UIImage::imageNamed("btn_UpToTop"), UIControlState::Normal);
     btnBack2Top->layer()->cornerRadius = 5;
@@ -89,8 +92,8 @@ void TLCQGAttachInfoView::req_WebData_URLWithGoodsInfoData(const Ref<TLMQGDetail
 
 Ref<UIWebView> TLCQGAttachInfoView::makePage(int index)
 {
-    auto page = TLCQGBaseWebView::qgBaseWebViewTarget(
-        self<TLCQGAttachInfoView>(), CGRectMake(0, attachPageTop, ControlStyle::screenWidth(), attachPageHeight()));
+    auto page = TLCQGBaseWebView::qgBaseWebViewTarget(self<TLCQGAttachInfoView>(),
+        CGRectMake(0, GoodsSummarySupport::tabBarHeight, ControlStyle::screenWidth(), attachPageHeight()));
     GoodsSummarySupport::setUpHTMLView(*page, index, dictWebData,
         std::static_pointer_cast<UIWebViewDelegate>(self<TLCQGAttachInfoView>()),
         std::static_pointer_cast<UIScrollViewDelegate>(self<TLCQGAttachInfoView>()));

@@ -26,8 +26,8 @@ Ref<TLBButton> guiGeCellStepButton(const TLBControlAction& action, const char* i
 {
     auto button = TLBButton::getWithFrame(CGRectZero, action);
     button->setBackgroundImage(UIImage::imageNamed(image), UIControlState::Normal);
+    // Pressed, the sign turns red; disabled, the button draws its sign lighter.
     button->setBackgroundImage(UIImage::imageNamed(pressedImage), UIControlState::Highlighted);
-    button->setBackgroundImage(UIImage::imageNamed(pressedImage), UIControlState::Disabled);
     return button;
 }
 

@@ -63,7 +63,8 @@ void TLFQGDetailPingJiaCell::initSubViews()
     labUserContent
         = TLBLabel::getWithFrame(CGRectZero, "", ControlStyle::rgbColor(132, 137, 139), UIFont::systemFontOfSize(12));
     labUserContent->numberOfLines = 0;
-    labUserContent->setLineBreakMode(NSLineBreakMode::ByCharWrapping);
+    // Wrapped by words, as it is measured: a line never starts with a comma nor splits a number.
+    labUserContent->setLineBreakMode(NSLineBreakMode::ByWordWrapping);
     viewContent->addSubview(labUserContent);
 }
 

@@ -252,7 +252,7 @@ void TLMQGDetailFrame::layoutPingJia()
     rectUserName = CGRectMake(60, 20, qgFrameLineSize(userName, UIFont::fontWithName("Arial", 14)).width, 17);
     rectUserGrade = CGRectMake(CGRectGetMaxX(rectUserName) + 10, 20, 18, 18);
     rectUserContent = CGRectMake(15, CGRectGetMaxY(rectUser) + 15, width - 25,
-        qgFrameWrappedHeight(summary, UIFont::systemFontOfSize(12), width - 25, NSLineBreakMode::ByCharWrapping));
+        qgFrameWrappedHeight(summary, UIFont::systemFontOfSize(12), width - 25, NSLineBreakMode::ByWordWrapping));
     rectViewContent = CGRectMake(0, qgFramePlainRowHeight, width, CGRectGetMaxY(rectUserContent));
     fltFourCellH = CGRectGetMaxY(rectViewContent) + 15;
 }

@@ -104,6 +104,8 @@ void TLFSLWTopView::createSubviews()
 
     auto ribbon = std::make_shared<UIImageView>();
     ribbon->initWithImage(UIImage::imageNamed("liwu_img_hudiejie"));
+    // The bow at its own size in the middle of the band it is given across the panel, not drawn out with it.
+    ribbon->contentMode = UIViewContentMode::Center;
     addSubview(ribbon);
     imgBottom = ribbon;
 

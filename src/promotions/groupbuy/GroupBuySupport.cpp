@@ -147,8 +147,8 @@ namespace {
     {
         auto button = TLBButton::getWithFrame(frame, action);
         button->setBackgroundImage(UIImage::imageNamed(image), UIControlState::Normal);
+        // Pressed, the sign turns red; disabled, the button draws its sign lighter.
         button->setBackgroundImage(UIImage::imageNamed(pressed), UIControlState::Highlighted);
-        button->setBackgroundImage(UIImage::imageNamed(pressed), UIControlState::Disabled);
         button->exclusiveTouch = true;
         return button;
     }

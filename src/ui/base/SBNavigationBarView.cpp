@@ -11,6 +11,9 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScreen.h"
 
+#include <algorithm>
+#include <cmath>
+
 TULO_REGISTER_CLASS(SBNavigationBarView)
 
 namespace {
@@ -113,10 +116,17 @@ void SBNavigationBarView::createNavRightBtnWithItem(const SBNavItem& item)
         _btnRight = button;
         _aryRightBtns = { button };
     }
-    if (auto* text = std::get_if<std::string>(&item))
+    if (auto* text = std::get_if<std::string>(&item)) {
         button->setTitle(*text, UIControlState::Normal);
-    else if (auto* image = std::get_if<Ref<UIImage>>(&item))
+        // A title longer than the button's room ("添加银行卡") widens it to the left rather than being cut.
+        auto needed = std::ceil(button->titleLabel()->sizeThatFits(CGSizeMake(1e9, 44)).width) + 12 + 8;
+        auto frame = button->frame();
+        double width = std::max(80.0, needed);
+        if (width != frame.size.width)
+            button->setFrame(CGRectMake(barScreenWidth() - width, frame.origin.y, width, frame.size.height));
+    } else if (auto* image = std::get_if<Ref<UIImage>>(&item)) {
         button->setImage(*image, UIControlState::Normal);
+    }
 }
 
 void SBNavigationBarView::setIdNavTitle(const std::string& title)

@@ -161,7 +161,8 @@ void TLBImageView::setImageURL(const std::string& url, ImageSuccess success, Ima
 void TLBImageView::setImageURL(
     const std::string& url, unsigned long options, ImageSuccess success, ImageFailure failure)
 {
-    if (isShowPlaceholderImg && imgPlaceholder) {
+    bool showsPlaceholder = isShowPlaceholderImg && imgPlaceholder;
+    if (showsPlaceholder) {
         setImage(imgPlaceholder);
         contentMode = placeholderImgContentMode;
     }
@@ -169,6 +170,8 @@ void TLBImageView::setImageURL(
     auto address = changeImageUrl(url);
     if (!address)
         return;
+    // The placeholder stands in for a picture on its way; with no address it is the picture of none.
+    showsStandIn = showsPlaceholder;
     if (isShowLoading)
         loadingView()->startAnimation();
     isWaitingForImage = true;

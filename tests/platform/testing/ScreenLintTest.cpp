@@ -2,9 +2,13 @@
 
 #include "platform/core/NSBundle.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/AlertPresenter.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/CAGradientLayer.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/UIAlertView.h"
+#include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -12,9 +16,11 @@
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
-#include "platform/ui/UIApplication.h"
+#include "platform/ui/UITextField.h"
 #include "platform/ui/UITextView.h"
 #include "platform/ui/UIWindow.h"
+#include "platform/ui/WebImageDownloader.h"
+#include "platform/web/UIWebView.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +39,14 @@ Ref<UIView> screen()
     root->initWithFrame(CGRectMake(0, 0, 320, 568));
     root->setBackgroundColor(UIColor::whiteColor());
     return root;
+}
+
+Ref<UIView> plainView(const CGRect& frame, const Ref<UIColor>& colour)
+{
+    auto view = std::make_shared<UIView>();
+    view->initWithFrame(frame);
+    view->setBackgroundColor(colour);
+    return view;
 }
 
 Ref<UILabel> label(UIView& parent, const CGRect& frame, const std::string& text)
@@ -273,8 +287,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 auto playing = std::make_shared<UIImageView>();
                 playing->initWithFrame(CGRectMake(210, 10, 40, 40));
                 playing->setImage(nullptr);
-                playing->animationImages
-                    = { markedPicture(RGBA { 0, 0, 200, 255 }) };
+                playing->animationImages = { markedPicture(RGBA { 0, 0, 200, 255 }) };
                 playing->startAnimating();
                 root.addSubview(playing);
             },
@@ -630,7 +643,8 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 pictureOf(root, CGRectMake(50, 10, 30, 30), markedPicture(RGBA { 239, 48, 48, 255 }));
                 auto ground = pictureOf(root, CGRectMake(90, 10, 100, 30), UIImage::imageWithBitmap(plain, 2));
                 label(root, CGRectMake(95, 15, 90, 20), "立即投资")->setTextColor(UIColor::whiteColor());
-                auto framed = UIImage::imageWithBitmap(plain, 2)->resizableImageWithCapInsets(UIEdgeInsetsMake(1, 1, 1, 1));
+                auto framed
+                    = UIImage::imageWithBitmap(plain, 2)->resizableImageWithCapInsets(UIEdgeInsetsMake(1, 1, 1, 1));
                 pictureOf(root, CGRectMake(200, 10, 30, 30), framed);
                 (void)ground;
             },
@@ -646,8 +660,8 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 pictureOf(*bar, CGRectMake(200, 22, 20, 20),
                     plusSign("disc_plus", RGBA { 255, 255, 255, 255 }, RGBA { 239, 48, 48, 255 }));
                 // A white sign laid on a red sign of its own is read on the red.
-                pictureOf(root, CGRectMake(10, 100, 40, 40), plusSign("red_badge", RGBA { 239, 48, 48, 255 },
-                    RGBA { 239, 48, 48, 255 }));
+                pictureOf(root, CGRectMake(10, 100, 40, 40),
+                    plusSign("red_badge", RGBA { 239, 48, 48, 255 }, RGBA { 239, 48, 48, 255 }));
                 pictureOf(root, CGRectMake(20, 110, 20, 20), plusSign("white_tick", RGBA { 255, 255, 255, 255 }));
                 // A blue ribbon with white words on a green poster of its lightness reads on its own.
                 auto poster = std::make_shared<UIView>();
@@ -676,7 +690,8 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
             [](UIView& root) {
                 pictureOf(root, CGRectMake(10, 10, 300, 60), roundedPicture(RGBA { 204, 204, 204, 255 }));
                 pictureOf(root, CGRectMake(10, 100, 300, 60),
-                    roundedPicture(RGBA { 204, 204, 204, 255 })->resizableImageWithCapInsets(UIEdgeInsetsMake(3, 3, 3, 3)));
+                    roundedPicture(RGBA { 204, 204, 204, 255 })
+                        ->resizableImageWithCapInsets(UIEdgeInsetsMake(3, 3, 3, 3)));
                 pictureOf(root, CGRectMake(10, 200, 60, 60), roundedPicture(RGBA { 204, 204, 204, 255 }));
                 pictureOf(root, CGRectMake(10, 300, 300, 60), markedPicture(RGBA { 204, 204, 204, 255 }));
             },
@@ -701,6 +716,116 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 label(*whole, CGRectMake(10, 5, 100, 20), "千合");
             },
             Rules { "clipped-text" } },
+        { "a button's title is cut like any text, whatever truncation mode the button gave it",
+            [](UIView& root) {
+                for (auto [y, width] : { std::pair { 10.0, 50.0 }, { 60.0, 200.0 } }) {
+                    auto button = UIButton::buttonWithType(UIButtonType::Custom);
+                    button->setFrame(CGRectMake(10, y, width, 30));
+                    button->setTitle("添加银行卡", UIControlState::Normal);
+                    button->setTitleColor(UIColor::blackColor(), UIControlState::Normal);
+                    root.addSubview(button);
+                }
+            },
+            Rules { "cut-text" } },
+        { "a line that starts with a closing mark, and a number split across lines",
+            [](UIView& root) {
+                auto font = UIFont::systemFontOfSize(14);
+                label(root, CGRectMake(10, 10, 40, 20), "。");
+                label(root, CGRectMake(60, 10, 200, 20), "详见规则。");
+                auto time = label(
+                    root, CGRectMake(10, 40, std::ceil(TextMetrics::sizeWithFont("10:0", font).width), 40), "10:00");
+                time->numberOfLines = 0;
+                auto whole = label(root, CGRectMake(10, 100, 200, 40), "开抢时间 10:00");
+                whole->numberOfLines = 0;
+            },
+            Rules { "broken-line", "broken-line" } },
+        { "a disabled button drawn as when enabled, beside one whose disabled look is its own",
+            [](UIView& root) {
+                for (auto [y, greys] : { std::pair { 10.0, false }, { 60.0, true } }) {
+                    auto button = UIButton::buttonWithType(UIButtonType::Custom);
+                    button->setFrame(CGRectMake(10, y, 200, 40));
+                    button->setBackgroundColor(UIColor::colorWithRed(0.94, 0.19, 0.19, 1));
+                    button->setTitle("登录", UIControlState::Normal);
+                    button->setTitleColor(UIColor::whiteColor(), UIControlState::Normal);
+                    if (greys)
+                        button->setTitleColor(UIColor::colorWithWhite(0.2, 1), UIControlState::Disabled);
+                    button->setEnabled(false);
+                    root.addSubview(button);
+                }
+                auto live = UIButton::buttonWithType(UIButtonType::Custom);
+                live->setFrame(CGRectMake(10, 110, 200, 40));
+                live->setBackgroundColor(UIColor::colorWithRed(0.94, 0.19, 0.19, 1));
+                live->setTitle("登录", UIControlState::Normal);
+                root.addSubview(live);
+            },
+            Rules { "disabled-looks-live" } },
+        { "a text with no ground in the tree lies on what the screen draws there, not on white",
+            [](UIView& root) {
+                root.setBackgroundColor(nullptr);
+                auto band = std::make_shared<CALayer>();
+                band->setFrame(CGRectMake(0, 0, 320, 100));
+                band->backgroundColor = UIColor::blackColor();
+                root.layer()->addSublayer(band);
+                label(root, CGRectMake(10, 10, 100, 20), "途洛影城");
+                label(root, CGRectMake(10, 40, 100, 20), "途洛影城")->setTextColor(UIColor::whiteColor());
+            },
+            Rules { "low-contrast" } },
+        { "a plain view over part of a text, beside one over all of another that hides it",
+            [](UIView& root) {
+                label(root, CGRectMake(10, 10, 100, 20), "途洛影城");
+                root.addSubview(plainView(CGRectMake(30, 5, 20, 30), UIColor::redColor()));
+                label(root, CGRectMake(10, 60, 100, 20), "途洛影城");
+                root.addSubview(plainView(CGRectMake(0, 50, 200, 40), UIColor::redColor()));
+            },
+            Rules { "covered-text" } },
+        { "a sign stretched to several times its size, beside one drawn at its size and one made larger evenly",
+            [](UIView& root) {
+                Bitmap pixels(20, 20, RGBA { 0, 0, 0, 0 });
+                for (int y = 4; y < 16; ++y)
+                    pixels.setPixel(9, y, RGBA { 0, 0, 0, 255 });
+                auto sign = bundlePicture("yuyue_yanzhengma", pixels);
+                pictureOf(root, CGRectMake(10, 10, 95, 32), sign);
+                pictureOf(root, CGRectMake(10, 60, 20, 20), sign);
+                pictureOf(root, CGRectMake(10, 100, 40, 40), sign);
+            },
+            Rules { "stretched-glyph" } },
+        { "an image view left on the stand-in for its picture, beside one whose picture is on its way",
+            [](UIView& root) {
+                picture(root, CGRectMake(10, 10, 60, 60))->showsStandIn = true;
+                picture(root, CGRectMake(10, 80, 60, 60));
+                auto onItsWay = picture(root, CGRectMake(10, 150, 60, 60));
+                onItsWay->showsStandIn = true;
+                onItsWay->isWaitingForImage = true;
+            },
+            Rules { "stand-in-picture" } },
+        { "a web page that draws fewer pictures than it holds",
+            [](UIView& root) {
+                for (auto [y, html] :
+                    { std::pair { 10.0, "<p>详情</p><p><img src=\"ftp://m.example.test/a.png\"></p>" },
+                        { 200.0, "<p>详情</p>" } }) {
+                    auto page = std::make_shared<UIWebView>();
+                    page->initWithFrame(CGRectMake(0, y, 320, 180));
+                    root.addSubview(page);
+                    page->loadHTMLString(html, "https://m.example.test/");
+                    EXPECT_TRUE(TestSupport::runUntil([&] { return !page->isLoading(); }));
+                    EXPECT_TRUE(
+                        TestSupport::runUntil([] { return WebImageDownloader::shared().runningLoadCount() == 0; }));
+                }
+            },
+            Rules { "page-pictures" } },
+        { "an alert that asks for a text and shows no field for it, under one that shows its field",
+            [](UIView&) {
+                AlertPresenter::shared().resetForTesting();
+                for (bool hasRoom : { false, true }) {
+                    auto alert = std::make_shared<UIAlertView>();
+                    alert->initWithTitle("重新发送兑换码至手机", "", {}, std::string("取消"), { "确定" });
+                    alert->alertViewStyle = UIAlertViewStyle::PlainTextInput;
+                    if (!hasRoom)
+                        alert->textFieldAtIndex(0)->setFrame(CGRectZero);
+                    alert->show();
+                }
+            },
+            Rules { "alert-without-field" } },
         { "a hidden view is not seen",
             [](UIView& root) {
                 label(root, CGRectMake(10, 10, 20, 20), "一段很长很长的文字")->setHidden(true);
@@ -713,6 +838,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
         auto root = screen();
         row.build(*root);
         EXPECT_EQ(rulesOf(root), row.expected);
+        AlertPresenter::shared().resetForTesting();
     }
 }
 

@@ -3,6 +3,8 @@
 #include "platform/ui/LayerRenderer.h"
 #include "platform/core/NSBundle.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/AlertPainter.h"
+#include "platform/ui/AlertPresenter.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/CATextLayer.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIAlertView.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
@@ -505,6 +508,115 @@ TEST(LayerRenderer, TheScreenShowsWindowsThenAlertsOverThem)
     auto dimmed = at(withAlert, 5, 100);
     EXPECT_LT(dimmed.red, 200);
     EXPECT_GT(at(withAlert, screen.width / 2, screen.height / 2).red, 230);
+}
+
+// A disabled button given no picture of its own for the state draws its normal pictures lighter, so it does not look as
+// live as it is when enabled; one given a disabled picture, or told not to adjust, draws its picture as it is.
+TEST(LayerRenderer, ADisabledButtonWithoutItsOwnPictureIsDrawnLighter)
+{
+    auto solid = [](UIColor* colour) {
+        auto pixels = std::make_shared<Bitmap>(4, 4,
+            RGBA { static_cast<uint8_t>(colour->red() * 255), static_cast<uint8_t>(colour->green() * 255),
+                static_cast<uint8_t>(colour->blue() * 255), 255 });
+        return UIImage::imageWithBitmap(pixels, 2);
+    };
+    struct Case {
+        const char* name;
+        bool isEnabled;
+        bool hasDisabledPicture;
+        bool adjusts;
+        RGBA ground;
+        RGBA sign;
+    };
+    constexpr RGBA lightRed { 255, 140, 140, 255 };
+    constexpr RGBA lightBlue { 140, 140, 255, 255 };
+    const Case cases[] = {
+        { "enabled", true, false, true, red, blue },
+        // The lighter sign over the lighter ground.
+        { "disabled", false, false, true, lightRed, RGBA { 140, 77, 192, 255 } },
+        // Its own ground as it is; the sign it has none of its own for, lighter.
+        { "disabled with a ground of its own", false, true, true, white, lightBlue },
+        { "disabled, told not to adjust", false, false, false, red, blue },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto root = plainView(CGRectMake(0, 0, 100, 40), UIColor::whiteColor());
+        auto button = UIButton::buttonWithType(UIButtonType::Custom);
+        button->setFrame(CGRectMake(0, 0, 100, 40));
+        button->setBackgroundImage(solid(UIColor::redColor().get()), UIControlState::Normal);
+        button->setImage(solid(UIColor::blueColor().get()), UIControlState::Normal);
+        if (c.hasDisabledPicture)
+            button->setBackgroundImage(solid(UIColor::whiteColor().get()), UIControlState::Disabled);
+        button->adjustsImageWhenDisabled = c.adjusts;
+        button->setEnabled(c.isEnabled);
+        root->addSubview(button);
+        auto picture = LayerRenderer::renderView(*root);
+        auto near = [](RGBA one, RGBA other) {
+            return std::abs(one.red - other.red) < 8 && std::abs(one.green - other.green) < 8
+                && std::abs(one.blue - other.blue) < 8;
+        };
+        EXPECT_TRUE(near(at(picture, 5, 5), c.ground));
+        EXPECT_TRUE(near(at(picture, 50, 20), c.sign));
+    }
+}
+
+// An alert that asks for a text shows its field between its title and its buttons, what is typed in it (a dot a
+// character in a secure one), and the keyboard of the field's kind under it, the alert standing clear above the keys.
+TEST(LayerRenderer, AnAlertThatAsksForATextShowsItsFieldAndTheKeyboard)
+{
+    CGSize screen = UIScreen::mainScreen()->bounds().size;
+    auto window = std::make_shared<UIWindow>();
+    window->initWithFrame(UIScreen::mainScreen()->bounds());
+    window->setBackgroundColor(UIColor::blueColor());
+    window->makeKeyAndVisible();
+    auto fieldPixels = [](const Bitmap& picture, const CGRect& field) {
+        std::vector<RGBA> pixels;
+        for (double y = field.origin.y; y < CGRectGetMaxY(field); y += 0.5)
+            for (double x = field.origin.x; x < CGRectGetMaxX(field); x += 0.5)
+                pixels.push_back(at(picture, x, y));
+        return pixels;
+    };
+    struct Case {
+        const char* name;
+        UIAlertViewStyle style;
+        bool showsWhatIsTyped;
+    };
+    const Case cases[] = {
+        { "a plain text", UIAlertViewStyle::PlainTextInput, true },
+        { "a password", UIAlertViewStyle::SecureTextInput, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto alert = std::make_shared<UIAlertView>();
+        alert->initWithTitle("输入支付密码", "", {}, "取消", { "确定" });
+        alert->alertViewStyle = c.style;
+        auto field = alert->textFieldAtIndex(0);
+        field->keyboardType = UIKeyboardType::NumberPad;
+        alert->show();
+        auto layout = LayerPainting::AlertPainter::layoutOf(*alert, screen, true);
+        ASSERT_FALSE(CGRectIsNull(layout.field));
+        EXPECT_TRUE(CGRectContainsRect(layout.box, layout.field));
+        EXPECT_LE(CGRectGetMaxY(layout.box), CGRectGetMinY(layout.keyboard));
+
+        auto empty = LayerRenderer::renderScreen();
+        EXPECT_EQ(at(empty, CGRectGetMidX(layout.field), CGRectGetMidY(layout.field)), white);
+        EXPECT_EQ(darkPixels(empty, layout.field).inside, 0);
+        // The number pad's "1" key, white on the keyboard's grey.
+        EXPECT_EQ(at(empty, 60, CGRectGetMinY(layout.keyboard) + 25), white);
+        field->setText("123456");
+        auto typed = LayerRenderer::renderScreen();
+        EXPECT_GT(darkPixels(typed, layout.field).inside, 20);
+        field->setText("000000");
+        auto other = LayerRenderer::renderScreen();
+        EXPECT_EQ(fieldPixels(typed, layout.field) != fieldPixels(other, layout.field), c.showsWhatIsTyped);
+        AlertPresenter::shared().resetForTesting();
+    }
+    // Without a text asked, no field and no keyboard.
+    auto plain = std::make_shared<UIAlertView>();
+    plain->initWithTitle("提示", "确定删除吗？", {}, "取消", { "确定" });
+    auto layout = LayerPainting::AlertPainter::layoutOf(*plain, screen, true);
+    EXPECT_TRUE(CGRectIsNull(layout.field));
+    EXPECT_TRUE(CGRectIsNull(layout.keyboard));
 }
 
 // The keyboard stands over the lower screen while an input edits: keys of the kind the input asks for (white keys on

@@ -297,6 +297,24 @@ TEST(TextLayout, LinesGiveCharacterIndexesAtPoints)
     EXPECT_EQ(emoji.characterIndexAtPoint({ 30, 5 }), 3u);
 }
 
+// A mark that closes what came before never starts a line: the character it follows moves down with it. Wrapping by
+// characters breaks anywhere, as asked.
+TEST(TextLayout, AClosingMarkNeverStartsAWrappedLine)
+{
+    auto font = UIFont::systemFontOfSize(14);
+    // Four ideographs fit the line; the comma after them would be the next line's first character.
+    TextLayout::Options options;
+    options.width = std::ceil(TextMetrics::sizeWithFont("肩宽衣长", font).width);
+    TextLayout words("肩宽衣长，袖长", font, options);
+    ASSERT_EQ(words.lines().size(), 2u);
+    EXPECT_EQ(words.lines()[1].text, "长，袖长");
+    options.lineBreakMode = NSLineBreakMode::ByCharWrapping;
+    options.overrideLineBreakMode = true;
+    TextLayout characters("肩宽衣长，袖长", font, options);
+    ASSERT_EQ(characters.lines().size(), 2u);
+    EXPECT_EQ(characters.lines()[1].text, "，袖长");
+}
+
 TEST(TextLayout, ParagraphStylesSpaceAlignAndTruncate)
 {
     auto style = NSParagraphStyle::defaultParagraphStyle()->mutableCopy();

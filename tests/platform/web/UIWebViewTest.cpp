@@ -5,6 +5,9 @@
 #include "platform/core/NSUserDefaults.h"
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UIWindow.h"
 
@@ -222,8 +225,9 @@ TEST_F(UIWebViewTest, APageGivesItsTextsHeightAsContentUnlessASizeIsSet)
     webView->loadHTMLString("<p>短</p>", "");
     ASSERT_TRUE(waitForEndings(2));
     EXPECT_EQ(webView->scrollView()->contentSize(), (CGSize { 320, 2000 }));
+    // A page without styles has a browser's 8-point margin above and below its line.
     webView->setPageContentSize(std::nullopt);
-    EXPECT_EQ(webView->scrollView()->contentSize(), (CGSize { 320, 18 }));
+    EXPECT_EQ(webView->scrollView()->contentSize(), (CGSize { 320, 34 }));
 }
 
 // Hears the scroll view's messages in place of the web view's own handling.
@@ -329,6 +333,50 @@ TEST(UIWebViewPage, ResolvesReferencesAgainstTheBase)
     EXPECT_EQ(UIWebViewPage::resolve("a.html", "http://h.test"), "http://h.test/a.html");
 }
 
+}
+
+// A page's pictures come through the app's image loader and take their place in the flow: at the size their attributes
+// give, else at their own once they arrive (never wider than the page), the texts after them moved down; a picture
+// that cannot be loaded shows nothing. The mark that closes a sentence ending in a link stays on the link's line.
+TEST_F(UIWebViewTest, APageDrawsItsPicturesInTheFlowAndKeepsAClosingMarkBesideItsLink)
+{
+    FakeReply picture;
+    picture.contentType = "image/png";
+    picture.body = Bitmap(40, 20, RGBA { 200, 0, 0, 255 }).pngData();
+    backEnd.route("GET", "/img/a.png", picture);
+    backEnd.route("GET", "/img/wide.png",
+        FakeReply { .contentType = "image/png", .body = Bitmap(640, 100, RGBA { 0, 0, 200, 255 }).pngData() });
+    FakeReply page;
+    page.contentType = "text/html";
+    page.body = "<p>前言</p><p><img src=\"/img/a.png\"></p><p><img src=\"b.png\" width=\"100\" height=\"50\"></p>"
+                "<img src=\"/img/wide.png\"><p>详见<a href=\"/rules.html\">规则</a>。</p>";
+    backEnd.route("GET", "/act/pictures.html", page);
+    load("/act/pictures.html");
+    ASSERT_TRUE(waitForEndings(1));
+    auto document = webView->scrollView()->subviews().front();
+    auto pictures = [&] {
+        std::vector<Ref<UIImageView>> views;
+        for (auto& view : document->subviews())
+            if (auto imageView = std::dynamic_pointer_cast<UIImageView>(view))
+                views.push_back(imageView);
+        return views;
+    };
+    ASSERT_TRUE(TestSupport::runUntil([&] {
+        auto shown = pictures();
+        return shown.size() == 3 && shown[0]->image() && shown[2]->image();
+    }));
+    auto shown = pictures();
+    double below = CGRectGetMaxY(UIDriver::findByText(webView, "前言")->frame());
+    EXPECT_EQ(shown[0]->frame(), (CGRect { { 8, below }, { 40, 20 } }));
+    EXPECT_EQ(shown[1]->frame(), (CGRect { { 8, below + 20 }, { 100, 50 } }));
+    EXPECT_FALSE(shown[1]->image()) << "a picture that is not there";
+    EXPECT_EQ(shown[2]->frame(), (CGRect { { 8, below + 70 }, { 304, 47.5 } }));
+    auto link = UIDriver::findByText(webView, "规则");
+    auto mark = UIDriver::findByText(webView, "。");
+    ASSERT_TRUE(link && mark);
+    EXPECT_GE(link->frame().origin.y, below + 117.5);
+    EXPECT_EQ(mark->frame().origin.y, link->frame().origin.y);
+    EXPECT_GT(mark->frame().origin.x, link->frame().origin.x);
 }
 
 TEST_F(UIWebViewTest, ACachedPageIsShownFromTheCacheWhenTheRequestAllowsIt)

@@ -46,7 +46,9 @@ TEST(WebPageStyle, ReadsTheSubsetItDrawsAndSkipsTheRest)
             { .margin = { .left = 6 }, .padding = { 1, 2, 3, 4 } } },
         // Colours: #rgb, #rrggbb, rgb(), a few names; a background that is a colour alone.
         { "a.btn{color:#fff;background:#EF3030;border-radius:4px;text-align:center}", "a", "btn",
-            { .colour = Colour { 1, 1, 1, 1 }, .background = storeRed, .alignment = Alignment::Center,
+            { .colour = Colour { 1, 1, 1, 1 },
+                .background = storeRed,
+                .alignment = Alignment::Center,
                 .cornerRadius = 4 } },
         { "h1{color:rgb(51,51,51);font-size:20px;font-weight:700}", "h1", "",
             { .colour = Colour { 0.2, 0.2, 0.2, 1 }, .fontSize = 20, .bold = true } },
@@ -128,14 +130,15 @@ TEST_F(WebPageStyleLayoutTest, AStyledPageHasItsMarginsHeadingsListsAndButtons)
     EXPECT_EQ(button->frame().origin.x, 16);
 }
 
-TEST_F(WebPageStyleLayoutTest, APageWithoutStylesKeepsThePlainLook)
+// A page without styles of its own keeps the plain look inside a browser's 8-point margin round its body.
+TEST_F(WebPageStyleLayoutTest, APageWithoutStylesKeepsThePlainLookInsideABrowsersMargin)
 {
     show("<h1>运费说明</h1><p>满99元免运费。</p><a href=\"/cart.html\">去购物车</a>");
-    EXPECT_EQ(frameOf("运费说明"), (CGRect { { 0, 0 }, { 320, 18 } }));
-    EXPECT_EQ(frameOf("满99元免运费。").origin.y, 18);
+    EXPECT_EQ(frameOf("运费说明"), (CGRect { { 8, 8 }, { 304, 18 } }));
+    EXPECT_EQ(frameOf("满99元免运费。").origin.y, 26);
     auto link = UIDriver::findByText(webView, "去购物车");
     ASSERT_TRUE(link);
-    EXPECT_EQ(link->frame(), (CGRect { { 0, 36 }, { 320, 30 } }));
+    EXPECT_EQ(link->frame(), (CGRect { { 8, 44 }, { 304, 30 } }));
     EXPECT_EQ(webView->scrollView()->subviews().front()->subviews().size(), 3u) << "no markers, no grounds";
 }
 

@@ -194,10 +194,15 @@ TEST_F(FlashSalePicturesTest, TheDetailsLoadTheSummaryWithTheViewportForTheWidth
         ASSERT_TRUE(introductionShown(view));
         auto page = view->viewCurrentSelected();
         EXPECT_NE(page->pageHTML().find(std::string("initial-scale=") + row.scale), std::string::npos);
-        EXPECT_EQ(page->frame(), CGRectMake(0, 103, row.width, ControlStyle::screenHeight() - 157));
+        // The view fills the list between the navigation bar and the bottom bar: the tabs at its top, the page
+        // under them to its foot and the back-to-top button inside it.
+        EXPECT_EQ(view->frame().size.height, ControlStyle::screenHeight() - 64 - 53);
+        EXPECT_EQ(page->frame(), CGRectMake(0, 39, row.width, ControlStyle::screenHeight() - 64 - 53 - 39));
         EXPECT_EQ(page->scrollView()->tag, 10000);
         EXPECT_EQ(page->view2Top->frame(), CGRectMake(0, -50, row.width, 50));
-        EXPECT_EQ(view->btnBack2Top->frame(), CGRectMake(row.width - 51, ControlStyle::screenHeight() - 101, 44, 44));
+        EXPECT_EQ(view->btnBack2Top->frame(),
+            CGRectMake(row.width - 51, ControlStyle::screenHeight() - 64 - 53 - 48, 44, 44));
+        EXPECT_TRUE(CGRectContainsRect(view->bounds(), view->btnBack2Top->frame()));
         EXPECT_EQ(view->subviews().back(), view->btnBack2Top);
         view->removeFromSuperview();
     }

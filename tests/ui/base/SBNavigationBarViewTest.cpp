@@ -112,6 +112,22 @@ TEST(SBNavigationBarView, ReplacingAListForgetsTheStandardButton)
     EXPECT_EQ(bar->aryRightBtns().size(), 1u);
 }
 
+// The right text button keeps its 80 points for a short title and widens to the left for a longer one, whose title
+// then shows whole.
+TEST(SBNavigationBarView, TheRightButtonWidensForATitleThatWouldBeCut)
+{
+    for (auto title : { "完成", "添加银行卡", "添加新的银行卡" }) {
+        SCOPED_TRACE(title);
+        auto bar = makeBar();
+        bar->createNavRightBtnWithItem(std::string(title));
+        auto button = bar->btnRight();
+        button->layoutIfNeeded();
+        EXPECT_EQ(CGRectGetMaxX(button->frame()), 320);
+        EXPECT_GE(button->frame().size.width, 80);
+        EXPECT_EQ(button->titleLabel()->layoutInBounds().displayedText(), title);
+    }
+}
+
 TEST(SBNavigationController, HidesThePlatformBarFromTheStart)
 {
     auto navigation = std::make_shared<SBNavigationController>();
