@@ -70,14 +70,7 @@ Json TLAccountAwait::send(
     return reply->is_object() ? *reply : Json();
 }
 
-bool TLAccountAwait::isSuccess(const Json& reply) { return text(reply, "isSuccess") == "Y"; }
-
-std::string TLAccountAwait::text(const Json& value, const char* key)
-{
-    if (!value.is_object() || !value.contains(key) || !value[key].is_string())
-        return {};
-    return value[key].get<std::string>();
-}
+bool TLAccountAwait::isSuccess(const Json& reply) { return JsonField::text(reply, "isSuccess") == "Y"; }
 
 std::string TLAccountAwait::newPasswordFault(
     const std::string& password, const std::string& accountName, PasswordRules rules)

@@ -33,8 +33,6 @@ public:
 
     // A JSON object whose "isSuccess" is "Y".
     static bool isSuccess(const Json& reply);
-    // The text under the key; empty when missing or not text.
-    static std::string text(const Json& value, const char* key);
     // The first broken rule of a new password, as its message; empty when it passes. The recovery screen
     // judges the length with the characters (one message) and compares with the account of its own check.
     enum class PasswordRules { Recovery, TwoStep };

@@ -66,11 +66,11 @@ void TLDThirdLogInView::setAryThirdLogin(const Json& items)
         button->tag = firstItemTag + static_cast<long>(index);
         button->setPlaceholderImage(UIImage::imageNamed("default_49_11"));
         button->setImage(UIImage::imageNamed("default_49_11"), UIControlState::Normal);
-        if (auto address = TLFLoginVC::quickLoginIconURL(TLAccountAwait::text(item, "quickLoginIcon"), width))
+        if (auto address = TLFLoginVC::quickLoginIconURL(JsonField::text(item, "quickLoginIcon"), width))
             button->setImageURL(*address);
         viewThird->addSubview(button);
-        auto name = TLAccountViews::label(CGRect { x - 5, y + 45 + 9, 55, 15 },
-            TLAccountAwait::text(item, "quickLoginName"), 12, UIColor::colorWithWhite(0.2, 1));
+        auto name = TLAccountViews::label(CGRect { x - 5, y + 45 + 9, 55, 15 }, JsonField::text(item, "quickLoginName"),
+            12, UIColor::colorWithWhite(0.2, 1));
         name->setTextAlignment(NSTextAlignment::Center);
         viewThird->addSubview(name);
     }

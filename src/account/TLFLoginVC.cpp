@@ -51,17 +51,10 @@ enum LoginSheetRow : long {
     loginSheetRowCount,
 };
 
-std::string loginSheetText(const Json& value, const char* key)
-{
-    if (!value.is_object() || !value.contains(key) || !value[key].is_string())
-        return {};
-    return value[key].get<std::string>();
-}
-
 std::string loginSheetRememberedName()
 {
     auto row = TLSqlite::queryUserLoginData();
-    return row ? loginSheetText(*row, "username") : std::string();
+    return row ? JsonField::text(*row, "username") : std::string();
 }
 
 std::string loginSheetArgumentText(const Values& arguments)
@@ -496,7 +489,7 @@ void TLFLoginVC::loadCaptchaPicture()
             if (!strongSelf)
                 return;
             strongSelf->reqPic = nullptr;
-            auto address = loginSheetText(finished.idHandleredResult, "photoUrl");
+            auto address = JsonField::text(finished.idHandleredResult, "photoUrl");
             if (address.empty())
                 return;
             if (strongSelf->reqImageData)
@@ -624,17 +617,17 @@ void TLFLoginVC::loginSucceeded(
 void TLFLoginVC::loginFailed(const Json& reply, const std::string& typedAccount)
 {
     reqLogin = nullptr;
-    if (loginSheetText(reply, "isSuccess") == "F") {
+    if (JsonField::text(reply, "isSuccess") == "F") {
         showAlertWithMessage("您的帐户已被冻结");
-    } else if (loginSheetText(reply, "failCode") == "E002") {
+    } else if (JsonField::text(reply, "failCode") == "E002") {
         _accountOfAlert = trimmedAccount(typedAccount);
         auto alert = std::make_shared<TLCusomAlertView>();
-        alert->initWithContentView(nullptr, std::string("温馨提示"), loginSheetText(reply, "failReason"), false,
+        alert->initWithContentView(nullptr, std::string("温馨提示"), JsonField::text(reply, "failReason"), false,
             std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLFLoginVC>()), std::string("否"), { "是" });
         alert->setMessageTextAlignment(NSTextAlignment::Center);
         alert->show();
     }
-    if (loginSheetText(reply, "isNeedCaptcha") == "Y") {
+    if (JsonField::text(reply, "isNeedCaptcha") == "Y") {
         auto user = TLFUserInfo::shared();
         loadCaptchaPicture();
         user->isNeedCaptchaAfter3rdLoginFaild = true;
@@ -812,14 +805,14 @@ void TLFLoginVC::buildQuickLoginBar()
         auto button = TLBButton::getWithFrame(CGRect { firstX + 69 * static_cast<double>(index), 0, 45, 45 },
             TLBControlAction { self<TLFLoginVC>(), &TLFLoginVC::quickLoginClick });
         button->tag = quickLoginButtonTag + static_cast<long>(index);
-        button->accessibilityLabel = TLAccountAwait::text(maryQuickLogin[index], "quickLoginName");
+        button->accessibilityLabel = JsonField::text(maryQuickLogin[index], "quickLoginName");
         auto placeholder = UIImage::imageNamed("default_49_11");
         button->setPlaceholderImage(placeholder);
         if (index == 0 && isWeChatInstalled && mayDownload) {
             button->setImage(UIImage::imageNamed("weixin"), UIControlState::Normal);
         } else {
             button->setImage(placeholder, UIControlState::Normal);
-            if (auto address = quickLoginIconURL(TLAccountAwait::text(maryQuickLogin[index], "quickLoginIcon"), width))
+            if (auto address = quickLoginIconURL(JsonField::text(maryQuickLogin[index], "quickLoginIcon"), width))
                 button->setImageURL(*address);
         }
         viewThrid->addSubview(button);
@@ -844,13 +837,12 @@ void TLFLoginVC::quickLoginClick(UIControl& sender)
         return;
     auto item = maryQuickLogin[index];
     handleQuickLoginItem(item);
-    TLFLoginRegisterBCL::sendMaiMaYiBanDengLuWithProp27(
-        Json(prop27), Json(TLAccountAwait::text(item, "quickLoginName")));
+    TLFLoginRegisterBCL::sendMaiMaYiBanDengLuWithProp27(Json(prop27), Json(JsonField::text(item, "quickLoginName")));
 }
 
 void TLFLoginVC::handleQuickLoginItem(const Json& item)
 {
-    auto code = TLAccountAwait::text(item, "quickLoginCode");
+    auto code = JsonField::text(item, "quickLoginCode");
     auto weakSelf = this->weakSelf<TLFLoginVC>();
     if (code == "wechart") {
         TLAuthShareEngine::authShareEngine(TLAuthShareEngine::typeWeChat)
@@ -915,7 +907,7 @@ void TLFLoginVC::weChatLogin(const Json& answer)
 {
     if (reqLogin)
         reqLogin->cancelRequest();
-    auto code = TLAccountAwait::text(answer, "code");
+    auto code = JsonField::text(answer, "code");
     if (code.empty()) {
         loginFailed();
         return;
@@ -935,7 +927,7 @@ void TLFLoginVC::weChatLogin(const Json& answer)
 
 void TLFLoginVC::aliPayLogin(const Json& signReply)
 {
-    auto sign = TLAccountAwait::text(signReply, "signRequest");
+    auto sign = JsonField::text(signReply, "signRequest");
     if (sign.empty()) {
         loginFailed();
         return;
@@ -945,13 +937,13 @@ void TLFLoginVC::aliPayLogin(const Json& signReply)
         auto strongSelf = weakSelf.lock();
         if (!strongSelf)
             return;
-        if (!result.is_object() || TLAccountAwait::text(result, "resultStatus") != "9000") {
+        if (!result.is_object() || JsonField::text(result, "resultStatus") != "9000") {
             strongSelf->loginFailed();
             return;
         }
-        auto fields = parseAlipayResult(TLAccountAwait::text(result, "result"));
-        auto authCode = TLAccountAwait::text(fields, "auth_code");
-        if (TLAccountAwait::text(fields, "result_code") != "200" || authCode.empty()) {
+        auto fields = parseAlipayResult(JsonField::text(result, "result"));
+        auto authCode = JsonField::text(fields, "auth_code");
+        if (JsonField::text(fields, "result_code") != "200" || authCode.empty()) {
             strongSelf->loginFailed();
             return;
         }
@@ -971,9 +963,9 @@ void TLFLoginVC::aliPayLogin(const Json& signReply)
 void TLFLoginVC::qqLogin(const Json& answer)
 {
     Json params = {
-        { "access_token", TLAccountAwait::text(answer, "accessToken") },
-        { "openid", TLAccountAwait::text(answer, "openId") },
-        { "nickName", TLAccountAwait::text(answer, "nickname") },
+        { "access_token", JsonField::text(answer, "accessToken") },
+        { "openid", JsonField::text(answer, "openId") },
+        { "nickName", JsonField::text(answer, "nickname") },
     };
     auto weakSelf = this->weakSelf<TLFLoginVC>();
     sendQuickLoginRequest(

@@ -358,7 +358,7 @@ void TLFMengDianKaSetPasswordVC::req_URL_SetHuiYuanKaPassword()
 
 void TLFMengDianKaSetPasswordVC::reqSuc_URL_SetHuiYuanKaPassword(const Json& reply)
 {
-    auto message = TLAccountAwait::text(reply, "successMessage");
+    auto message = JsonField::text(reply, "successMessage");
     if (message.empty())
         message = cardDefaultMessage;
     auto dark = TLAccountViews::rgb(51, 51, 51);

@@ -368,19 +368,19 @@ void TLForgetPasswordViewController::requestCaptcha()
         return;
     }
     if (TLAccountAwait::isSuccess(reply)) {
-        backLoginName = TLAccountAwait::text(reply, "loginName");
-        backPhoneNum = TLAccountViews::trimmed(Text::trimCharacters(TLAccountAwait::text(reply, "mobile"), " \t\r\n"));
+        backLoginName = JsonField::text(reply, "loginName");
+        backPhoneNum = TLAccountViews::trimmed(Text::trimCharacters(JsonField::text(reply, "mobile"), " \t\r\n"));
         if (Text::utf16Length(backPhoneNum) == 11)
             showPhoneNum = PersonalNumberMask::phone(backPhoneNum);
-        TLAccountViews::toast(view()->window() ? Ref<UIView>(view()->window()) : view(),
-            TLAccountAwait::text(reply, "successMessage"), 2.0f);
+        TLAccountViews::toast(
+            view()->window() ? Ref<UIView>(view()->window()) : view(), JsonField::text(reply, "successMessage"), 2.0f);
         countDownBtn->starCountDown(countDownBtn.get());
         labCountDownInfo->setHidden(false);
         layoutFirstView();
         return;
     }
-    TLAccountViews::toast(view(), TLAccountAwait::text(reply, "failReason"), 1.5f);
-    if (TLAccountAwait::text(reply, "failCode") == "E003") {
+    TLAccountViews::toast(view(), JsonField::text(reply, "failReason"), 1.5f);
+    if (JsonField::text(reply, "failCode") == "E003") {
         isShowImgCode = true;
         req_URL_ImgCode();
     }
@@ -497,8 +497,8 @@ void TLForgetPasswordViewController::requestConfirmPassword(const Json& password
     if (!busy.isOwner())
         return;
     auto protectedSelf = self<TLForgetPasswordViewController>();
-    auto password = TLAccountAwait::text(passwords, "newPassword");
-    auto confirmation = TLAccountAwait::text(passwords, "confirmPassword");
+    auto password = JsonField::text(passwords, "newPassword");
+    auto confirmation = JsonField::text(passwords, "confirmPassword");
     auto key = getMd5Key().value_or(std::string());
     auto loginKey = TLBCommonCrypto::keyOfLogin();
     Json params = {
@@ -507,7 +507,7 @@ void TLForgetPasswordViewController::requestConfirmPassword(const Json& password
         { "userType", 0 },
         { "loginName", backLoginName },
         { "sign", submitSign(backLoginName, password, key) },
-        { "token", TLAccountAwait::text(VerificationCaptchaDict, "token") },
+        { "token", JsonField::text(VerificationCaptchaDict, "token") },
     };
     // Passwords go over HTTPS whatever the configuration says.
     auto url = TLAccountAwait::withHTTPSScheme(TLAccountAwait::mobileBase() + forgetSubmitPath);
@@ -522,8 +522,7 @@ void TLForgetPasswordViewController::requestConfirmPassword(const Json& password
             navigation->popViewControllerAnimated(true);
         return;
     }
-    auto reason
-        = reply.is_object() ? TLAccountAwait::text(reply, "failReason") : std::string("网络请求失败,请检查你的网络");
+    auto reason = reply.is_object() ? JsonField::text(reply, "failReason") : std::string("网络请求失败,请检查你的网络");
     showAlertWithTitle(std::string(), reason);
 }
 
@@ -542,7 +541,7 @@ void TLForgetPasswordViewController::req_URL_ImgCode()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            auto address = TLAccountAwait::text(finished.idHandleredResult, "photoUrl");
+            auto address = JsonField::text(finished.idHandleredResult, "photoUrl");
             if (address.empty())
                 return;
             if (!strongSelf->captchaLoader)

@@ -12,26 +12,6 @@
 
 namespace DiscoverySupport {
 
-std::string textOf(const Json& object, const char* key)
-{
-    if (!object.is_object())
-        return {};
-    auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-std::string shownText(const Json& object, const char* key)
-{
-    if (!object.is_object())
-        return {};
-    auto found = object.find(key);
-    if (found == object.end())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    return found->is_number() ? JsonDescription::describe(*found) : std::string();
-}
-
 long long integerOf(const std::string& text) { return JsonDescription::intValue(Json(text)); }
 
 bool isLoggedIn()

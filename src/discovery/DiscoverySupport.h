@@ -7,16 +7,12 @@
 
 class UIColor;
 
-// Small helpers the discovery screens share. Main thread, except textOf.
+// Small helpers the discovery screens share. Main thread.
 namespace DiscoverySupport {
 
 // The name shown for a user without one.
 inline constexpr const char* anonymousName = "匿名用户";
 
-// The text under the key of a reply object; "" when missing or not a text.
-std::string textOf(const Json& object, const char* key);
-// The value under the key shown as text: a text as it is, a number in its decimal form, anything else as "".
-std::string shownText(const Json& object, const char* key);
 // A decimal text's integer value, as the platform's integerValue reads it; 0 for none.
 long long integerOf(const std::string& text);
 // Whether someone is logged in, by the login flags.

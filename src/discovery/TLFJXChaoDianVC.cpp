@@ -407,7 +407,7 @@ void TLFJXChaoDianVC::req_commentSend_URL()
         reqCommentSend, view(), TLRJXCDList::commentSendPath, params,
         [weakSelf, target = *target](TLBaseDataRequest& finished) {
             if (auto strongSelf = weakSelf.lock())
-                strongSelf->commentSent(target, shownText(finished.idHandleredResult, "lastId"));
+                strongSelf->commentSent(target, JsonField::textOrNumber(finished.idHandleredResult, "lastId"));
         },
         [weakSelf](TLBaseDataRequest&) {
             if (auto strongSelf = weakSelf.lock())

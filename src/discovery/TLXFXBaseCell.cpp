@@ -65,7 +65,7 @@ bool TLXFXBaseCell::tagsNeedSecondLine(const Json& tags)
     for (auto& tag : tags) {
         if (!tag.is_object())
             continue;
-        double tagWidth = getFontWidthWithText(textOf(tag, "tagName"), font);
+        double tagWidth = getFontWidthWithText(JsonField::text(tag, "tagName"), font);
         if (x + tagWidth + 18 >= width - 30)
             return true;
         x += tagWidth + 18 + 10;
@@ -85,7 +85,7 @@ double TLXFXBaseCell::getCellHeightWithSBModel(const Ref<SBModel>& model)
     if (std::dynamic_pointer_cast<TLXFXShouFaModel>(model))
         return width / 320 * 234 + 48 + 13.5;
     if (auto discovery = std::dynamic_pointer_cast<TLXFXFaXianXingModel>(model)) {
-        auto text = textOf(discovery->data, "skuShortDesc");
+        auto text = JsonField::text(discovery->data, "skuShortDesc");
         double textHeight = TLBUITools::getTextFrameWithText(
             text, UIFont::systemFontOfSize(12), CGSizeMake(width - 30, 10000), NSLineBreakMode::ByWordWrapping)
                                 .height;

@@ -97,13 +97,13 @@ void TLXFXChaoDianCell::setModel(const Ref<SBModel>& newModel)
     model = record;
     fillHeader(record->name, record->inTip, record->url, "潮电", "去看看", true);
     auto& data = record->data;
-    labName->setText(shownText(data, "userName"));
-    labTime->setText(shownText(data, "postTime"));
-    labNumberOne->setText(shownText(data, "likeCount"));
-    labNumberTwo->setText(shownText(data, "commentCount"));
-    imageH->setImageURL(shownText(data, "userImgUrl"));
-    imageV->setImageURL(shownText(data, "fashionImgUrl"));
-    auto text = shownText(data, "imgIntro");
+    labName->setText(JsonField::textOrNumber(data, "userName"));
+    labTime->setText(JsonField::textOrNumber(data, "postTime"));
+    labNumberOne->setText(JsonField::textOrNumber(data, "likeCount"));
+    labNumberTwo->setText(JsonField::textOrNumber(data, "commentCount"));
+    imageH->setImageURL(JsonField::textOrNumber(data, "userImgUrl"));
+    imageV->setImageURL(JsonField::textOrNumber(data, "fashionImgUrl"));
+    auto text = JsonField::textOrNumber(data, "imgIntro");
     auto frame = labNeiRong->frame();
     double height = TLBUITools::getTextFrameWithText(
         text, labNeiRong->font(), CGSizeMake(frame.size.width, 2000), NSLineBreakMode::ByCharWrapping)

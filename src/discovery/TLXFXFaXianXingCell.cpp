@@ -59,14 +59,14 @@ void TLXFXFaXianXingCell::setModel(const Ref<SBModel>& newModel)
     model = record;
     fillHeader(record->name, record->inTip, record->url, "发现星", "发现新奇特之旅", false);
     double width = ControlStyle::screenWidth();
-    labBigTitle->setText(textOf(record->data, "theme"));
-    auto description = textOf(record->data, "skuShortDesc");
+    labBigTitle->setText(JsonField::text(record->data, "theme"));
+    auto description = JsonField::text(record->data, "skuShortDesc");
     double height = TLBUITools::getTextFrameWithText(
         description, UIFont::systemFontOfSize(12), CGSizeMake(width - 30, 10000), NSLineBreakMode::ByWordWrapping)
                         .height;
     labSmallTitle->setFrame(CGRectMake(15, CGRectGetMaxY(labBigTitle->frame()) + 9, width - 30, height));
     labSmallTitle->setText(description);
-    ctrl->imageV->setImageURL(textOf(record->data, "skuThumbImgUrl"));
+    ctrl->imageV->setImageURL(JsonField::text(record->data, "skuThumbImgUrl"));
 }
 
 void TLXFXFaXianXingCell::ctrlClicked(UIControl& sender)

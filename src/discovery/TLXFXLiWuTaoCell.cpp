@@ -72,7 +72,7 @@ void TLXFXLiWuTaoCell::setModel(const Ref<SBModel>& newModel)
         picture.cancelCurrentImageLoad();
         picture.clearImage();
         if (index < goods.size() && goods[index].is_object())
-            picture.setImageURL(textOf(goods[index], "skuThumbImgUrl"));
+            picture.setImageURL(JsonField::text(goods[index], "skuThumbImgUrl"));
     }
 
     double width = ControlStyle::screenWidth();
@@ -86,7 +86,7 @@ void TLXFXLiWuTaoCell::setModel(const Ref<SBModel>& newModel)
         auto& tag = tags[index];
         if (!tag.is_object())
             continue;
-        auto tagName = textOf(tag, "tagName");
+        auto tagName = JsonField::text(tag, "tagName");
         double tagWidth = getFontWidthWithText(tagName, font);
         if (x + tagWidth + 18 >= width - 30) {
             if (y == lineTwoY)
@@ -115,9 +115,9 @@ void TLXFXLiWuTaoCell::buttonClicked(UIControl& sender)
     if (index < 0 || static_cast<size_t>(index) >= tags.size() || !tags[index].is_object())
         return;
     auto& tag = tags[index];
-    auto tagName = textOf(tag, "tagName");
+    auto tagName = JsonField::text(tag, "tagName");
     trackTap(modelLiWu->name, tagName);
-    openPage(textOf(tag, "url"), tagName, TLWebBCLParams1503::getCuXiaoListBCL(tagName, nullptr, referrer));
+    openPage(JsonField::text(tag, "url"), tagName, TLWebBCLParams1503::getCuXiaoListBCL(tagName, nullptr, referrer));
 }
 
 void TLXFXLiWuTaoCell::ctrlClicked(UIControl& sender)

@@ -132,10 +132,10 @@ void TLXFXRuKouCell::setModel(const Ref<SBModel>& newModel)
             ++page;
         auto control = std::make_shared<TLXFXCtrol>();
         control->initImageViewAndtitleWithFrame(
-            CGRectMake(gap * (index + 1 + page) + side * index, 0, side, side + 25), textOf(entry, "name"));
+            CGRectMake(gap * (index + 1 + page) + side * index, 0, side, side + 25), JsonField::text(entry, "name"));
         control->tag = index + 1;
         control->addTarget(self<TLXFXBaseCell>(), &TLXFXBaseCell::ctrlClicked, UIControlEvents::TouchUpInside);
-        control->imageV->setImageURL(textOf(entry, "imgUrl"));
+        control->imageV->setImageURL(JsonField::text(entry, "imgUrl"));
         scrV->addSubview(control);
     }
 }
@@ -164,7 +164,7 @@ void TLXFXRuKouCell::quickMenuJumpWithArray(
         return;
     auto& entry = entries[index];
     auto type = TLXFXRequest::entryType(entry);
-    TLXFXBCL::xinFaXianActionBCL(trackingBlock, textOf(entry, "name"));
+    TLXFXBCL::xinFaXianActionBCL(trackingBlock, JsonField::text(entry, "name"));
     if (!root)
         return;
     auto navigation = root->navigationController();
@@ -201,10 +201,10 @@ void TLXFXRuKouCell::quickMenuJumpWithArray(
         busFromNavigation("TLMMovieManager", "pushMovieTabBarVCFromNav:pro27:");
         break;
     case 10: {
-        auto url = textOf(entry, "menuLink");
+        auto url = JsonField::text(entry, "menuLink");
         if (url.empty())
             break;
-        auto title = textOf(entry, "menuName");
+        auto title = JsonField::text(entry, "menuName");
         auto link = std::make_shared<TLFSchemeModel>();
         link->strURL = url;
         link->strTitle = title;
@@ -245,7 +245,7 @@ void TLXFXRuKouCell::quickMenuJumpWithArray(
         break;
     case 31:
         if (auto coupons = namedScreen("TLLingQuYouHuiQuanVC")) {
-            coupons->setValueForKey("activityId", Value(textOf(entry, "ext")));
+            coupons->setValueForKey("activityId", Value(JsonField::text(entry, "ext")));
             push(coupons);
         }
         break;

@@ -79,12 +79,6 @@ std::string headerTagName(const Ref<NSObject>& tag)
     return text && text->is_string() ? text->get<std::string>() : std::string();
 }
 
-std::string headerRememberedText(const Json& row, const char* key)
-{
-    auto found = row.find(key);
-    return found != row.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 Ref<UIButton> headerButton(const CGRect& frame, long long tag, const std::string& image)
 {
     auto button = UIButton::buttonWithType(UIButtonType::Custom);
@@ -302,9 +296,9 @@ void TLFShouYeHeaderCell::refreshData()
         shops = headerCountText(user->favoritesShopsNum);
     } else if (!flags->isLogined && flags->isAutoLogin) {
         if (auto remembered = TLSqlite::queryUserLoginData()) {
-            avatar = headerRememberedText(*remembered, "PhotoUrl");
-            level = headerRememberedText(*remembered, "Levelname");
-            name = headerRememberedText(*remembered, "ShowName");
+            avatar = JsonField::text(*remembered, "PhotoUrl");
+            level = JsonField::text(*remembered, "Levelname");
+            name = JsonField::text(*remembered, "ShowName");
         }
     }
     if (!avatar.empty())

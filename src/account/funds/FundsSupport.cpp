@@ -32,20 +32,6 @@ std::string secureURL(const std::string& url)
     return url;
 }
 
-std::string text(const Json& value, const char* key)
-{
-    if (!value.is_object())
-        return {};
-    auto found = value.find(key);
-    if (found == value.end())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    if (found->is_number())
-        return JsonDescription::describe(*found);
-    return {};
-}
-
 long long integerOf(const std::string& text)
 {
     auto trimmed = Text::trimCharacters(text, " \t\n");

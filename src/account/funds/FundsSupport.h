@@ -19,8 +19,6 @@ bool isSecureTransport();
 // The URL with its scheme moved to https when the transport is secure.
 std::string secureURL(const std::string& url);
 
-// The text under the key, or the number there written out; "" for anything else.
-std::string text(const Json& value, const char* key);
 // The text read as an integer (its leading number, as the platform's intValue does); 0 when there is none.
 long long integerOf(const std::string& text);
 

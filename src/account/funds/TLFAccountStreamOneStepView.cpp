@@ -154,14 +154,14 @@ void TLFAccountStreamOneStepView::req_Code_URL(const std::string& phone)
             if (!strongSelf)
                 return;
             strongSelf->isReceive = true;
-            auto message = FundsSupport::text(request.idHandleredResult, "successMessage");
+            auto message = JsonField::textOrNumber(request.idHandleredResult, "successMessage");
             if (auto host = strongSelf->superVC.lock())
                 host->showToastWithMessage(message.empty() ? std::string("短信验证码已发出") : message);
             strongSelf->btnCountDown->starCountDown();
         },
         [weakSelf](TLBaseDataRequest& request) {
             auto strongSelf = weakSelf.lock();
-            if (!strongSelf || !FundsSupport::text(request.idHandleredResult, "failReason").empty())
+            if (!strongSelf || !JsonField::textOrNumber(request.idHandleredResult, "failReason").empty())
                 return;
             if (auto host = strongSelf->superVC.lock())
                 host->showToastWithMessage(std::string("获取手机验证码失败！"));
@@ -209,7 +209,7 @@ void TLFAccountStreamOneStepView::req_CodectivateMember_URL()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            auto reason = FundsSupport::text(request.idHandleredResult, "failReason");
+            auto reason = JsonField::textOrNumber(request.idHandleredResult, "failReason");
             if (!reason.empty() && reason.find("null") == std::string::npos)
                 return;
             if (auto host = strongSelf->superVC.lock())

@@ -177,7 +177,7 @@ void TLFAccountStreamThreeStepView::req_PictureCode_Url()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            auto path = FundsSupport::text(request.idHandleredResult, "photoUrl");
+            auto path = JsonField::textOrNumber(request.idHandleredResult, "photoUrl");
             if (!isCaptchaPath(path))
                 return;
             // Only the latest picture shows: the download before it is cancelled and forgotten.

@@ -48,8 +48,6 @@ bool isStepTwoDigits(const std::string& text, bool allowSpaces)
     return true;
 }
 
-std::string stepTwoSaved(const Json& saved, const char* key) { return FundsSupport::text(saved, key); }
-
 }
 
 void TLFAccountStreamTwoStepView::initWithFrame(
@@ -151,14 +149,14 @@ void TLFAccountStreamTwoStepView::btnTiXianSelected(UIControl& sender)
     btnSelectedMethod = button == btnCard.get() ? btnCard : _companyButton;
     setViews();
     const auto& saved = isCompany() ? mdictCompanyCardInfo : mdictBankCardInfo;
-    auto bankName = stepTwoSaved(saved, "bankName");
+    auto bankName = JsonField::textOrNumber(saved, "bankName");
     if (isCompany())
         textvBankName->setText(bankName);
     else if (!bankName.empty())
         btnChooseBank->setTitle(bankName, UIControlState::Normal);
-    textfCardNumber->setText(stepTwoSaved(saved, "bankCardNum"));
-    textfCardName->setText(stepTwoSaved(saved, "bankCardName"));
-    textfMoney->setText(stepTwoSaved(saved, "bankMoney"));
+    textfCardNumber->setText(JsonField::textOrNumber(saved, "bankCardNum"));
+    textfCardName->setText(JsonField::textOrNumber(saved, "bankCardName"));
+    textfMoney->setText(JsonField::textOrNumber(saved, "bankMoney"));
     form->isTiXianZiGongSi = isCompany();
     if (blockReloadTable)
         blockReloadTable();
@@ -285,7 +283,7 @@ void TLFAccountStreamTwoStepView::btnChooseBankClick(UIControl&)
         host->view()->endEditing(true);
     std::vector<std::string> names;
     for (auto& bank : aryBanks)
-        names.push_back(FundsSupport::text(bank, "bankName"));
+        names.push_back(JsonField::textOrNumber(bank, "bankName"));
     auto chooser = std::make_shared<TLChooseStatuesVIew>();
     chooser->initWithFrame(CGRectZero);
     chooser->setArrDataSource(names);
@@ -298,10 +296,10 @@ void TLFAccountStreamTwoStepView::ChooseStatuesViewDidChooseIndex(long index)
     if (index < 1 || static_cast<size_t>(index) > aryBanks.size() || !btnChooseBank)
         return;
     const auto& bank = aryBanks[static_cast<size_t>(index - 1)];
-    auto name = FundsSupport::text(bank, "bankName");
+    auto name = JsonField::textOrNumber(bank, "bankName");
     btnChooseBank->setTitle(name, UIControlState::Normal);
     form->labBankChooseBankText = name;
-    form->labBankCode = FundsSupport::text(bank, "bankCode");
+    form->labBankCode = JsonField::textOrNumber(bank, "bankCode");
 }
 
 std::optional<bool> TLFAccountStreamTwoStepView::textField(UITextField& field, NSRange, const std::string& string)

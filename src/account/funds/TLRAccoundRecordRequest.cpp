@@ -37,6 +37,6 @@ void TLRAccoundRecordRequest::handleReqSuccResult()
         }
     }
     maryTemp = std::move(records);
-    balance = FundsSupport::text(reply, "balance");
-    balanceAuthorized = FundsSupport::text(reply, "balanceAuthorized");
+    balance = JsonField::textOrNumber(reply, "balance");
+    balanceAuthorized = JsonField::textOrNumber(reply, "balanceAuthorized");
 }

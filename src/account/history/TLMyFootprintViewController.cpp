@@ -27,24 +27,15 @@ TULO_REGISTER_CLASS(TLMyFootprintViewController)
 
 namespace {
 
-// A history row's value as text: missing, null or not text reads "".
-std::string rowText(const Json& row, const char* key)
-{
-    if (!row.is_object())
-        return {};
-    auto found = row.find(key);
-    return found != row.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 Ref<TLMBigDataProductList> itemOf(const Json& row)
 {
     auto item = std::make_shared<TLMBigDataProductList>();
     item->lst.clear();
-    item->strProductName = rowText(row, "GOODSNAME");
-    item->strProductPrice = rowText(row, "SALEPRICE");
-    item->strProductImageUrl = rowText(row, "GOODSIMGURL");
-    item->pid = rowText(row, "GOODSID");
-    item->sid = rowText(row, "SKUID");
+    item->strProductName = JsonField::text(row, "GOODSNAME");
+    item->strProductPrice = JsonField::text(row, "SALEPRICE");
+    item->strProductImageUrl = JsonField::text(row, "GOODSIMGURL");
+    item->pid = JsonField::text(row, "GOODSID");
+    item->sid = JsonField::text(row, "SKUID");
     return item;
 }
 
@@ -56,7 +47,7 @@ std::string joined(const Json& rows, const char* key)
         if (!first)
             text += ",";
         first = false;
-        text += rowText(row, key);
+        text += JsonField::text(row, key);
     }
     return text;
 }
@@ -154,7 +145,7 @@ void TLMyFootprintViewController::reqSucc_GuessUrLik_URL(
         return;
     }
     for (auto& row : maryNoRecommendHistory) {
-        auto key = rowText(row, "SKUID");
+        auto key = JsonField::text(row, "SKUID");
         Ref<TLMBigDataProductList> match;
         for (auto& entry : *lists) {
             if (entry && entry->sid == key) {
@@ -166,10 +157,10 @@ void TLMyFootprintViewController::reqSucc_GuessUrLik_URL(
             maryHistoryData.push_back(itemOf(row));
             continue;
         }
-        match->strProductName = rowText(row, "GOODSNAME");
-        match->strProductPrice = rowText(row, "SALEPRICE");
-        match->strProductImageUrl = rowText(row, "GOODSIMGURL");
-        match->pid = rowText(row, "GOODSID");
+        match->strProductName = JsonField::text(row, "GOODSNAME");
+        match->strProductPrice = JsonField::text(row, "SALEPRICE");
+        match->strProductImageUrl = JsonField::text(row, "GOODSIMGURL");
+        match->pid = JsonField::text(row, "GOODSID");
         maryHistoryData.push_back(match);
     }
     finishPage();

@@ -30,18 +30,6 @@ namespace {
 
 constexpr const char* loadMoreIdentifier = "loadMoreCell";
 
-std::string textOf(const Json& reply, const char* key)
-{
-    if (!reply.is_object() || !reply.contains(key))
-        return {};
-    auto& value = reply[key];
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_number())
-        return value.dump();
-    return {};
-}
-
 }
 
 TLMyYuYueVC::~TLMyYuYueVC()
@@ -250,8 +238,8 @@ void TLMyYuYueVC::post_cartAdd_URL(const Ref<TLMyYuYueModel>& model)
         Json reply = finished.idHandleredResult;
         if (!reply.is_object())
             return;
-        if (textOf(reply, "isSuccess") == "Y" && textOf(reply, "isSubmit") == "Y") {
-            auto count = textOf(reply, "totalCount");
+        if (JsonField::textOrNumber(reply, "isSuccess") == "Y" && JsonField::textOrNumber(reply, "isSubmit") == "Y") {
+            auto count = JsonField::textOrNumber(reply, "totalCount");
             auto delegate = std::dynamic_pointer_cast<NSObject>(UIApplication::sharedApplication()->delegate());
             if (!count.empty() && delegate && delegate->respondsToSelector("setBadgeNumber:"))
                 delegate->performSelector("setBadgeNumber:", { Value(count) });
@@ -261,7 +249,7 @@ void TLMyYuYueVC::post_cartAdd_URL(const Ref<TLMyYuYueModel>& model)
             strongSelf->alertCart->show();
             return;
         }
-        strongSelf->showAlertWithMessage(textOf(reply, "failReason"));
+        strongSelf->showAlertWithMessage(JsonField::textOrNumber(reply, "failReason"));
     };
     request->reqSuccess(finish, finish, [](TLBaseDataRequest&) {});
 }

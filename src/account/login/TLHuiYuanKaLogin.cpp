@@ -342,7 +342,7 @@ void TLHuiYuanKaLogin::btnClickedLogin(UIControl* sender)
     }
     auto user = TLFUserInfo::shared();
     auto remembered = TLSqlite::queryUserLoginData();
-    if (TLFBaseUserInfo::shared()->isLogined && remembered && TLAccountAwait::text(*remembered, "username") == name) {
+    if (TLFBaseUserInfo::shared()->isLogined && remembered && JsonField::text(*remembered, "username") == name) {
         // The typed account is the one logged in: nothing to ask the store.
         TLSqlite::updateUserLoginData(name, std::string(), "NO");
         user->isNeedCaptchaAfter3rdLoginFaild = false;
@@ -391,7 +391,7 @@ std::optional<std::string> TLHuiYuanKaLogin::req_URL_GetMD5Key()
 {
     auto reply
         = TLAccountAwait::send(reqGetKey, nullptr, TLAccountAwait::mobileBase() + keyPath, Json::object(), false);
-    auto key = TLAccountAwait::text(reply, "key");
+    auto key = JsonField::text(reply, "key");
     if (!TLAccountAwait::isSuccess(reply) || !reply.contains("key") || !reply["key"].is_string())
         return std::nullopt;
     return key;
@@ -416,7 +416,7 @@ void TLHuiYuanKaLogin::reqSucc_URL_Login(const Json& reply, const std::string& n
     userData.erase("LoginPassword");
     user->SetUserValue(userData);
     TLBCommonTool::sendMessageToPodManager("TLFLoginRegisterManager", "loginSuccessOperation", {});
-    if (TLAccountAwait::text(reply, "isActivated") == "N") {
+    if (JsonField::text(reply, "isActivated") == "N") {
         auto activation
             = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLActivateCodeVC"));
         auto navigation = navigationController();
@@ -432,10 +432,10 @@ void TLHuiYuanKaLogin::reqSucc_URL_Login(const Json& reply, const std::string& n
 
 void TLHuiYuanKaLogin::reqFail_URL_Login(const Json& reply, const std::string& name, const std::string&)
 {
-    if (TLAccountAwait::text(reply, "isSuccess") == "F") {
+    if (JsonField::text(reply, "isSuccess") == "F") {
         showAlertWithTitle(std::string("您的帐户已被冻结"), std::string());
-    } else if (reply.is_object() && reply.contains("failReason") && TLAccountAwait::text(reply, "failCode") != "E001") {
-        auto reason = TLAccountAwait::text(reply, "failReason");
+    } else if (reply.is_object() && reply.contains("failReason") && JsonField::text(reply, "failCode") != "E001") {
+        auto reason = JsonField::text(reply, "failReason");
         auto alertDelegate = std::static_pointer_cast<UIAlertViewDelegate>(self<TLHuiYuanKaLogin>());
         if (reason == "您的会员卡已绑定手机号，是否登录？" || reason == "手机号已被注册，是否登录？"
             || reason == "该手机号与会员卡已绑定，是否登录？")
@@ -445,7 +445,7 @@ void TLHuiYuanKaLogin::reqFail_URL_Login(const Json& reply, const std::string& n
             showAlertWithMessage(reason, alertDelegate, blockedCardAlertTag, std::string("是"), std::string("否"));
     }
     req_URL_CodeImage();
-    if (TLAccountAwait::text(reply, "isNeedCaptcha") == "Y") {
+    if (JsonField::text(reply, "isNeedCaptcha") == "Y") {
         TLFUserInfo::shared()->isNeedCaptchaAfter3rdLoginFaild = true;
         NeedCaptchaUserName = name;
         if (tView)

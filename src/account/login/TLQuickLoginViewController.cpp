@@ -71,7 +71,7 @@ void TLQuickLoginViewController::requestData()
     reqQuickLogin = request;
     request->setNetHUDShowView(view());
     request->setReqUrl(TLAccountAwait::mobileBase() + quickUrlPath);
-    request->setReqParams({ { "quickLoginCode", TLAccountAwait::text(quickLoginInfo, "quickLoginCode") } });
+    request->setReqParams({ { "quickLoginCode", JsonField::text(quickLoginInfo, "quickLoginCode") } });
     auto weakSelf = this->weakSelf<TLQuickLoginViewController>();
     request->reqSuccess(
         [weakSelf](TLBaseDataRequest& finished, long long) {
@@ -80,7 +80,7 @@ void TLQuickLoginViewController::requestData()
                 auto strongSelf = weakSelf.lock();
                 if (!strongSelf || !reply.is_object() || reply.empty())
                     return;
-                auto address = TLAccountAwait::text(reply, "codeUrl");
+                auto address = JsonField::text(reply, "codeUrl");
                 if (address.empty())
                     return;
                 strongSelf->loginUrl = address;
@@ -114,8 +114,8 @@ bool TLQuickLoginViewController::checkSinaWeiBoCancelAuthorize(const std::string
     if (absoluteURL.find("sinaQuickLoginRedirect.jsp") == std::string::npos)
         return false;
     auto query = TLComUtilReqURL::getParameterWithURL(absoluteURL);
-    auto error = TLAccountAwait::text(query, "error");
-    auto code = TLAccountAwait::text(query, "error_code");
+    auto error = JsonField::text(query, "error");
+    auto code = JsonField::text(query, "error_code");
     if (error != "access_denied" || code.empty())
         return false;
     long value = 0;

@@ -11,24 +11,6 @@
 TULO_REGISTER_CLASS(TLFHYMTXXYouHuiRequest, TULO_PROPERTY(intPageindex), TULO_PROPERTY(strToken),
     TULO_PROPERTY(intType), TULO_PROPERTY(strPagecount), TULO_PROPERTY(strError))
 
-namespace {
-
-std::string promotionReplyText(const Json& reply, const char* key)
-{
-    if (!reply.is_object())
-        return {};
-    auto found = reply.find(key);
-    if (found == reply.end())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    if (found->is_number())
-        return found->dump();
-    return {};
-}
-
-}
-
 std::string TLFHYMTXXYouHuiRequest::getStrRequestURL()
 {
     return TLComUtilReqURL::getRemotePushUrl() + TLComUtilURL::getHouZhuiUrl();
@@ -48,11 +30,11 @@ void TLFHYMTXXYouHuiRequest::handleReqSuccResult()
                                                                                       : Json::object();
     model->toSelf(reply);
     maryYouhui = model->data;
-    strPagecount = promotionReplyText(reply, "pageCount");
+    strPagecount = JsonField::textOrNumber(reply, "pageCount");
 }
 
 void TLFHYMTXXYouHuiRequest::handleReqFailResult()
 {
     SBRequest::handleReqFailResult();
-    strError = promotionReplyText(idHandleredResult, "errorMsg");
+    strError = JsonField::textOrNumber(idHandleredResult, "errorMsg");
 }

@@ -27,12 +27,6 @@ namespace {
 
 constexpr double noticeDetailTitleLimit = 200;
 
-std::string noticeDetailText(const Json& notice, const char* key)
-{
-    auto found = notice.find(key);
-    return found != notice.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 }
 
 void TLNoticeDetailViewController::viewDidLoad()
@@ -81,7 +75,7 @@ void TLNoticeDetailViewController::refreshView(const Json& notice)
     panel->layer()->cornerRadius = 8;
     view()->addSubview(panel);
 
-    auto title = noticeDetailText(notice, "annSummary");
+    auto title = JsonField::text(notice, "annSummary");
     auto titleFont = UIFont::systemFontOfSize(16);
     double titleHeight = TextMetrics::sizeWithFont(
         title, titleFont, CGSizeMake(size.width - 36, noticeDetailTitleLimit), NSLineBreakMode::ByWordWrapping)
@@ -92,11 +86,10 @@ void TLNoticeDetailViewController::refreshView(const Json& notice)
     titleLabel->numberOfLines = 0;
     panel->addSubview(titleLabel);
     panel->addSubview(TLBLabel::getWithFrame(CGRectMake(10, titleHeight + 20, size.width - 40, 15),
-        "时间 : " + noticeDetailText(notice, "annTime"),
-        UIColor::colorWithRed(153 / 255.0, 153 / 255.0, 153 / 255.0, 1), UIFont::systemFontOfSize(14),
-        NSTextAlignment::Center));
+        "时间 : " + JsonField::text(notice, "annTime"), UIColor::colorWithRed(153 / 255.0, 153 / 255.0, 153 / 255.0, 1),
+        UIFont::systemFontOfSize(14), NSTextAlignment::Center));
 
-    auto content = noticeDetailText(notice, "annContent");
+    auto content = JsonField::text(notice, "annContent");
     if (content.empty())
         return;
     webContent = std::make_shared<UIWebView>();

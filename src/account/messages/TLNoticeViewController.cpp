@@ -27,20 +27,6 @@ constexpr long long noticeTimeTag = 2;
 constexpr const char* noticeCellIdentifier = "TLNoticeCell";
 constexpr const char* noticePlaceholderIdentifier = "TLNoticePlaceholder";
 
-std::string noticeText(const Json& notice, const char* key)
-{
-    if (!notice.is_object())
-        return {};
-    auto found = notice.find(key);
-    if (found == notice.end())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    if (found->is_number())
-        return found->dump();
-    return {};
-}
-
 // The reply's non-empty "replies" list; nothing otherwise.
 const Json* noticeReplies(const Json& reply)
 {
@@ -224,9 +210,9 @@ Ref<UITableViewCell> TLNoticeViewController::tableViewCellForRowAtIndexPath(
     }
     auto& notice = dataArray[static_cast<size_t>(indexPath.row())];
     if (auto title = std::dynamic_pointer_cast<UILabel>(cell->viewWithTag(noticeTitleTag)))
-        title->setText(noticeText(notice, "annSummary"));
+        title->setText(JsonField::textOrNumber(notice, "annSummary"));
     if (auto time = std::dynamic_pointer_cast<UILabel>(cell->viewWithTag(noticeTimeTag)))
-        time->setText("时间 : " + noticeText(notice, "annTime"));
+        time->setText("时间 : " + JsonField::textOrNumber(notice, "annTime"));
     return cell;
 }
 
@@ -247,6 +233,7 @@ void TLNoticeViewController::tableViewDidSelectRowAtIndexPath(UITableView& table
         = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLNoticeDetailViewController"));
     if (!detail || !navigationController())
         return;
-    detail->setValueForKey("newsid", Value(noticeText(dataArray[static_cast<size_t>(indexPath.row())], "newsId")));
+    detail->setValueForKey(
+        "newsid", Value(JsonField::textOrNumber(dataArray[static_cast<size_t>(indexPath.row())], "newsId")));
     navigationController()->pushViewController(detail, true);
 }

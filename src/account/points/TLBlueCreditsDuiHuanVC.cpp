@@ -53,18 +53,6 @@ constexpr double blueEmptyRowHeight = 44;
 
 double blueScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 
-Json blueObject(const Json& reply, const char* key)
-{
-    auto found = reply.is_object() ? reply.find(key) : reply.end();
-    return reply.is_object() && found != reply.end() && found->is_object() ? *found : Json::object();
-}
-
-Json blueArray(const Json& reply, const char* key)
-{
-    auto found = reply.is_object() ? reply.find(key) : reply.end();
-    return reply.is_object() && found != reply.end() && found->is_array() ? *found : Json::array();
-}
-
 }
 
 void TLBlueCreditsDuiHuanVC::viewDidLoad()
@@ -121,10 +109,10 @@ void TLBlueCreditsDuiHuanVC::requestData()
             if (!strongSelf)
                 return;
             const auto& reply = request.idHandleredResult;
-            strongSelf->activityInfoMdict = blueObject(reply, "activityInfo");
-            strongSelf->userInfoMDict = blueObject(reply, "userInfo");
-            strongSelf->couponListMArr = blueArray(reply, "couponList");
-            strongSelf->goodsListMArr = blueArray(reply, "goodsList");
+            strongSelf->activityInfoMdict = JsonField::object(reply, "activityInfo");
+            strongSelf->userInfoMDict = JsonField::object(reply, "userInfo");
+            strongSelf->couponListMArr = JsonField::array(reply, "couponList");
+            strongSelf->goodsListMArr = JsonField::array(reply, "goodsList");
             if (sent == 1)
                 strongSelf->loadData();
             strongSelf->drawTableView();
@@ -133,17 +121,17 @@ void TLBlueCreditsDuiHuanVC::requestData()
             auto strongSelf = weak.lock();
             const auto& reply = request.idHandleredResult;
             if (strongSelf && reply.is_object() && !reply.empty())
-                strongSelf->showAlertWithMessage(FundsSupport::text(reply, "failReason"));
+                strongSelf->showAlertWithMessage(JsonField::textOrNumber(reply, "failReason"));
         });
 }
 
 void TLBlueCreditsDuiHuanVC::loadData()
 {
-    title = FundsSupport::text(activityInfoMdict, "activityName");
+    title = JsonField::textOrNumber(activityInfoMdict, "activityName");
     if (superNavBarView)
         superNavBarView->setIdNavTitle(title);
     setRulesButtonHidden(true);
-    if (FundsSupport::text(activityInfoMdict, "activityDesc").empty())
+    if (JsonField::textOrNumber(activityInfoMdict, "activityDesc").empty())
         return;
     ruleIndicator->startAnimating();
     WeakRef<TLBlueCreditsDuiHuanVC> weak = self<TLBlueCreditsDuiHuanVC>();
@@ -208,14 +196,14 @@ Ref<UIView> TLBlueCreditsDuiHuanVC::makeHeader()
         avatar->layer()->cornerRadius = 4;
         avatar->setClipsToBounds(true);
         avatar->imgPlaceholder = UIImage::imageNamed("touxiang");
-        avatar->setImageURL(FundsSupport::text(userInfoMDict, "newmemberIcon"));
+        avatar->setImageURL(JsonField::textOrNumber(userInfoMDict, "newmemberIcon"));
         band->addSubview(avatar);
-        auto name = shownName(FundsSupport::text(userInfoMDict, "loginName"), base->isQuickLogin);
+        auto name = shownName(JsonField::textOrNumber(userInfoMDict, "loginName"), base->isQuickLogin);
         double nameWidth = std::min(TextMetrics::widthOfText(name, *UIFont::systemFontOfSize(13)), width - 135);
         band->addSubview(TLAccountViews::label(CGRectMake(72, 10, nameWidth, 16), name, 13, UIColor::blackColor()));
         band->addSubview(TLAccountViews::label(CGRectMake(72, 34, 40, 16), "积分 : ", 13, UIColor::blackColor()));
         band->addSubview(TLAccountViews::label(CGRectMake(111, 34, 100, 16),
-            std::to_string(FundsSupport::integerOf(FundsSupport::text(userInfoMDict, "points"))), 13,
+            std::to_string(FundsSupport::integerOf(JsonField::textOrNumber(userInfoMDict, "points"))), 13,
             TLAccountViews::rgb(239, 48, 48)));
         auto coupons = TLBButton::getWithFrame(CGRectMake(width - 88 - 12, 20, 88, 27),
             TLBControlAction([weak = weakSelf<TLBlueCreditsDuiHuanVC>()](UIControl&) {
@@ -272,7 +260,7 @@ Ref<UIView> TLBlueCreditsDuiHuanVC::makeGoodsStrip()
         auto image = TLBButton::getWithFrame(
             CGRectMake(0, 0, 88, 88), { self<TLBlueCreditsDuiHuanVC>(), &TLBlueCreditsDuiHuanVC::itemBtnClicked });
         image->tag = static_cast<long long>(index);
-        image->setImageURL(FundsSupport::text(goods, "skuThumbImgUrl"));
+        image->setImageURL(JsonField::textOrNumber(goods, "skuThumbImgUrl"));
         card->addSubview(image);
         auto priceText = shownPrice(goods.is_object() && goods.contains("skuPrice") ? goods["skuPrice"] : Json());
         auto price = TLBLabel::getWithFrame(
@@ -373,7 +361,8 @@ void TLBlueCreditsDuiHuanVC::blueCreditsChooseForView(TLBlueCreditsView&, const 
     chosenEntry = entry;
     char message[512];
     std::snprintf(message, sizeof message, "您将消耗%lld积分兑换%s优惠券，您确定兑换吗？",
-        FundsSupport::integerOf(FundsSupport::text(entry, "needPoint")), FundsSupport::text(entry, "desc").c_str());
+        FundsSupport::integerOf(JsonField::textOrNumber(entry, "needPoint")),
+        JsonField::textOrNumber(entry, "desc").c_str());
     showUntitledAlert(message, confirmAlertTag, std::string("放弃兑换"), { "确认兑换" });
 }
 
@@ -399,7 +388,7 @@ void TLBlueCreditsDuiHuanVC::gotoDuiHuan()
             if (!strongSelf)
                 return;
             strongSelf->_isExchanging = false;
-            strongSelf->activityId = FundsSupport::text(strongSelf->activityInfoMdict, "activityId");
+            strongSelf->activityId = JsonField::textOrNumber(strongSelf->activityInfoMdict, "activityId");
             strongSelf->duiHuanSuccess();
             strongSelf->requestData();
         },
@@ -411,8 +400,8 @@ void TLBlueCreditsDuiHuanVC::gotoDuiHuan()
             const auto& reply = request.idHandleredResult;
             if (!reply.is_object())
                 return;
-            auto reason = FundsSupport::text(reply, "failReason");
-            if (FundsSupport::text(reply, "failCode") == "E003")
+            auto reason = JsonField::textOrNumber(reply, "failReason");
+            if (JsonField::textOrNumber(reply, "failCode") == "E003")
                 strongSelf->phoneIsNotActivity(reason);
             else
                 strongSelf->showAlertWithMessage(reason.empty() ? std::string("兑换失败，请重试") : reason);
@@ -466,8 +455,8 @@ void TLBlueCreditsDuiHuanVC::itemBtnClicked(UIControl& sender)
     auto index = static_cast<size_t>(sender.tag);
     if (index >= goodsListMArr.size() || !navigationController())
         return;
-    GoodsPage::open(
-        navigationController(), { .goodsNo = FundsSupport::text(goodsListMArr[index], "goodsNo"), .prop27 = "首页" });
+    GoodsPage::open(navigationController(),
+        { .goodsNo = JsonField::textOrNumber(goodsListMArr[index], "goodsNo"), .prop27 = "首页" });
 }
 
 void TLBlueCreditsDuiHuanVC::loginBtnClick()

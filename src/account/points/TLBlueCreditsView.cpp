@@ -24,7 +24,7 @@ void TLBlueCreditsView::initWithFrame(const CGRect& frame, const Json& blueCredi
     updateView();
 }
 
-bool TLBlueCreditsView::isExchangeable() const { return FundsSupport::text(dataDict, "isAllowedSelect") == "Y"; }
+bool TLBlueCreditsView::isExchangeable() const { return JsonField::textOrNumber(dataDict, "isAllowedSelect") == "Y"; }
 
 void TLBlueCreditsView::updateView()
 {
@@ -44,7 +44,7 @@ void TLBlueCreditsView::updateView()
     }
     addSubview(background);
 
-    auto needPoint = std::to_string(FundsSupport::integerOf(FundsSupport::text(dataDict, "needPoint")));
+    auto needPoint = std::to_string(FundsSupport::integerOf(JsonField::textOrNumber(dataDict, "needPoint")));
     double pointsWidth = TextMetrics::widthOfText(needPoint, *UIFont::italicSystemFontOfSize(18));
     double captionWidth = TextMetrics::widthOfText("积分可兑换", *UIFont::italicSystemFontOfSize(12));
     auto points = TLAccountViews::label(CGRectMake(17, 8, pointsWidth, 22), needPoint, 18, pointsColour);
@@ -60,7 +60,7 @@ void TLBlueCreditsView::updateView()
         arc->setImage(image->stretchableImageWithLeftCapWidth(15, 1));
     addSubview(arc);
 
-    auto digits = std::to_string(FundsSupport::integerOf(FundsSupport::text(dataDict, "couponAmount")));
+    auto digits = std::to_string(FundsSupport::integerOf(JsonField::textOrNumber(dataDict, "couponAmount")));
     double amountWidth = TextMetrics::widthOfText("¥", *UIFont::systemFontOfSize(18))
         + TextMetrics::widthOfText(digits, *UIFont::systemFontOfSize(30))
         + TextMetrics::widthOfText("蓝券", *UIFont::systemFontOfSize(12)) + 2;
@@ -75,12 +75,12 @@ void TLBlueCreditsView::updateView()
     amount->setAttributedText(text);
     addSubview(amount);
     auto description = TLAccountViews::label(
-        CGRectMake(10, 90, 125, 16), FundsSupport::text(dataDict, "desc"), 12, UIColor::whiteColor());
+        CGRectMake(10, 90, 125, 16), JsonField::textOrNumber(dataDict, "desc"), 12, UIColor::whiteColor());
     description->setTextAlignment(NSTextAlignment::Right);
     addSubview(description);
     auto converted = TLAccountViews::label(CGRectMake(10, height - 28, 70, 16),
-        "已兑换" + std::to_string(FundsSupport::integerOf(FundsSupport::text(dataDict, "convertedNum"))) + "张", 11,
-        UIColor::grayColor());
+        "已兑换" + std::to_string(FundsSupport::integerOf(JsonField::textOrNumber(dataDict, "convertedNum"))) + "张",
+        11, UIColor::grayColor());
     addSubview(converted);
     duiHuanButton = TLBButton::getWithFrame(CGRectMake(width - 69 - 6, height - 21 - 8, 69, 21),
         { self<TLBlueCreditsView>(), &TLBlueCreditsView::duiHuanBtnClick });

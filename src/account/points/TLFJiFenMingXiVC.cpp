@@ -110,7 +110,7 @@ void TLFJiFenMingXiVC::loadDataIsReflash(bool isReflash)
                 strongSelf->didLoadFinishTableView();
                 return;
             }
-            if (!reply.is_object() || FundsSupport::text(reply, "isSuccess") != "Y") {
+            if (!reply.is_object() || JsonField::textOrNumber(reply, "isSuccess") != "Y") {
                 strongSelf->loadFailed();
                 return;
             }
@@ -185,9 +185,9 @@ Ref<UITableViewCell> TLFJiFenMingXiVC::tableViewCellForRowAtIndexPath(
     if (row < dataArray.size()) {
         const auto& entry = dataArray[row];
         auto model = std::make_shared<TLMJiFenMingXiModel>();
-        model->pointSource = FundsSupport::text(entry, "pointSource");
-        model->pointDate = FundsSupport::text(entry, "pointDate");
-        model->point = FundsSupport::text(entry, "point");
+        model->pointSource = JsonField::textOrNumber(entry, "pointSource");
+        model->pointDate = JsonField::textOrNumber(entry, "pointDate");
+        model->point = JsonField::textOrNumber(entry, "point");
         cell->setModel(model);
     }
     return cell;

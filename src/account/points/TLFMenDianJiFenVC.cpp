@@ -159,8 +159,8 @@ void TLFMenDianJiFenVC::reqSucc_URL_MDJFConvertCouponList(TLRMDJFConvertCouponLi
     for (size_t index = 0; index < storeTicketList.size(); ++index)
         maskShown[index] = isNeverSelectable(index);
     buildHeader();
-    menDianPointsLab->setText(FundsSupport::text(dataDict, "storePoints"));
-    menDianPoints = FundsSupport::integerOf(FundsSupport::text(dataDict, "storePoints"));
+    menDianPointsLab->setText(JsonField::textOrNumber(dataDict, "storePoints"));
+    menDianPoints = FundsSupport::integerOf(JsonField::textOrNumber(dataDict, "storePoints"));
     buildBottomBar();
     _tiles.clear();
     sbTableView->reloadData();
@@ -221,12 +221,12 @@ long long TLFMenDianJiFenVC::amountAt(size_t index) const
 {
     if (index >= storeTicketList.size())
         return 0;
-    return FundsSupport::integerOf(FundsSupport::text(storeTicketList[index], "ticketAmount"));
+    return FundsSupport::integerOf(JsonField::textOrNumber(storeTicketList[index], "ticketAmount"));
 }
 
 bool TLFMenDianJiFenVC::isNeverSelectable(size_t index) const
 {
-    return index < storeTicketList.size() && FundsSupport::text(storeTicketList[index], "isAllowedSelect") == "N";
+    return index < storeTicketList.size() && JsonField::textOrNumber(storeTicketList[index], "isAllowedSelect") == "N";
 }
 
 void TLFMenDianJiFenVC::refreshTiles()
@@ -264,7 +264,7 @@ void TLFMenDianJiFenVC::xuanZeBtnClick(TLBButton& button)
                 && storeTicketList[other].contains("isAllowedSelect"))
                 othersCarryFlag = true;
         }
-        menDianArray[index] = FundsSupport::text(storeTicketList[index], "ticketAmount");
+        menDianArray[index] = JsonField::textOrNumber(storeTicketList[index], "ticketAmount");
         if (othersCarryFlag) {
             for (size_t other = 0; other < storeTicketList.size(); ++other) {
                 if (menDianArray[other] == "0" && amountAt(other) > menDianPoints)
@@ -310,7 +310,7 @@ void TLFMenDianJiFenVC::post_pointConvert_URL(const Json& parameters)
                 return;
             strongSelf->_isExchanging = false;
             strongSelf->menDianPoints
-                = FundsSupport::integerOf(FundsSupport::text(strongSelf->dataDict, "storePoints"));
+                = FundsSupport::integerOf(JsonField::textOrNumber(strongSelf->dataDict, "storePoints"));
             std::fill(strongSelf->menDianArray.begin(), strongSelf->menDianArray.end(), "0");
             strongSelf->post_pointConvertCouponList_URL();
             TLAccountViews::toast(strongSelf->view(), "兑换成功", 1);

@@ -10,9 +10,9 @@ TULO_REGISTER_CLASS(TLMMDJFCouponModel, TULO_PROPERTY(couponMoney), TULO_PROPERT
 Ref<TLMMDJFCouponModel> TLMMDJFCouponModel::withEntry(const Json& entry, long section, long row)
 {
     auto model = std::make_shared<TLMMDJFCouponModel>();
-    model->couponMoney = FundsSupport::text(entry, "ticketAmount");
-    model->convertDes = FundsSupport::text(entry, "desc");
-    model->isCanSelect = FundsSupport::text(entry, "isAllowedSelect");
+    model->couponMoney = JsonField::textOrNumber(entry, "ticketAmount");
+    model->convertDes = JsonField::textOrNumber(entry, "desc");
+    model->isCanSelect = JsonField::textOrNumber(entry, "isAllowedSelect");
     model->section = section;
     model->row = row;
     return model;

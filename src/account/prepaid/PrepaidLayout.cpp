@@ -22,14 +22,4 @@ Ref<TLBImageView> bottomBar()
     return bar;
 }
 
-std::string replyText(const Json& dictionary, const char* key)
-{
-    if (!dictionary.is_object())
-        return {};
-    auto value = dictionary.value(key, Json());
-    if (value.is_string())
-        return value.get<std::string>();
-    return value.is_number() ? JsonDescription::describe(value) : std::string();
-}
-
 }

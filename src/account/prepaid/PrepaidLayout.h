@@ -17,7 +17,5 @@ constexpr double bottomBarHeight = 46;
 Ref<UIColor> screenGrey();
 // The bottom bar along the screen's bottom edge: the stretched "bar_xia", taking touches for its buttons.
 Ref<TLBImageView> bottomBar();
-// A reply value as it came: text, or a number written out; empty for anything else or a missing key.
-std::string replyText(const Json& dictionary, const char* key);
 
 }

@@ -67,9 +67,9 @@ void TLFCheckXDKCell::initWithStyle(UITableViewCellStyle style, const std::strin
 
 void TLFCheckXDKCell::setupWithDic(const Json& card)
 {
-    lblAmount->setText("￥" + PrepaidLayout::replyText(card, "cardAmount"));
-    lblCardNo->setText(PrepaidLayout::replyText(card, "cardCode"));
-    auto password = PrepaidLayout::replyText(card, "cardPassword");
+    lblAmount->setText("￥" + JsonField::textOrNumber(card, "cardAmount"));
+    lblCardNo->setText(JsonField::textOrNumber(card, "cardCode"));
+    auto password = JsonField::textOrNumber(card, "cardPassword");
     lblPassword->setText(password);
     auto frame = lblPassword->frame();
     frame.size.width = TextMetrics::sizeWithFont(password, lblPassword->font()).width;
@@ -77,9 +77,9 @@ void TLFCheckXDKCell::setupWithDic(const Json& card)
     auto copyFrame = btnCopy->frame();
     copyFrame.origin.x = frame.origin.x + frame.size.width + copyGap;
     btnCopy->setFrame(copyFrame);
-    lblStatus->setText(PrepaidLayout::replyText(card, "cnStatus"));
+    lblStatus->setText(JsonField::textOrNumber(card, "cnStatus"));
     lblValidity->setText(
-        PrepaidLayout::replyText(card, "startDate") + "  至\n" + PrepaidLayout::replyText(card, "endDate"));
+        JsonField::textOrNumber(card, "startDate") + "  至\n" + JsonField::textOrNumber(card, "endDate"));
 }
 
 void TLFCheckXDKCell::actionCopy(UIControl&)

@@ -45,7 +45,6 @@ constexpr const char* codeStepTitle = "获取手机验证码";
 constexpr const char* cardsStepTitle = "获取卡号/卡密";
 
 using PrepaidLayout::bottomBarHeight;
-using PrepaidLayout::replyText;
 using PrepaidLayout::screenGrey;
 
 bool isReached(const Json& nodes, size_t index)
@@ -94,7 +93,7 @@ std::string TLFCheckXDKIDAndKeyVC::cardPasswordArrays() const
 {
     std::string joined;
     for (const auto& card : mArrInfo) {
-        auto password = replyText(card, "cardPassword");
+        auto password = JsonField::textOrNumber(card, "cardPassword");
         if (password.empty())
             continue;
         if (!joined.empty())
@@ -189,7 +188,7 @@ Json TLFCheckXDKIDAndKeyVC::progressItems(const Json& nodes)
         bool isLast = index + 1 == nodes.size();
         long lineStyle = index % 2 == 0 ? 2 : (isLast ? 1 : 0);
         bool lineSelected = index == 0 ? isReached(nodes, 1) : isReached(nodes, index);
-        items.push_back({ { "titleName", replyText(nodes[index], "name") }, { "styleTitle", 1 },
+        items.push_back({ { "titleName", JsonField::textOrNumber(nodes[index], "name") }, { "styleTitle", 1 },
             { "styleLine", lineStyle }, { "titleSelect", isReached(nodes, index) || isReached(nodes, index + 1) },
             { "lineSelect", lineSelected } });
     }
@@ -230,7 +229,7 @@ Ref<UIView> TLFCheckXDKIDAndKeyVC::phonePanel()
     _phonePanel->addSubview(white);
     white->addSubview(TLBLabel::getWithFrame(CGRectMake(15, 15, 70, 15), "手机号码: ", textColour, font));
     lblPhone = TLBLabel::getWithFrame(CGRectMake(15 + 70 + 5, 15, 154, 15),
-        replyText(dicOrderInfo, "tuloECardValidateMobileNumber"), textColour, font);
+        JsonField::textOrNumber(dicOrderInfo, "tuloECardValidateMobileNumber"), textColour, font);
     white->addSubview(lblPhone);
     double buttonWidth = 112.5;
     double buttonX = width - 15 - buttonWidth;

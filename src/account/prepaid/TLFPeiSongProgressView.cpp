@@ -11,15 +11,9 @@ TULO_REGISTER_CLASS(TLFPeiSongProgressView)
 
 namespace {
 
-std::string textOf(const Json& entry, const char* key)
-{
-    auto value = entry.value(key, Json());
-    return value.is_string() ? value.get<std::string>() : std::string();
-}
-
 unsigned long styleOf(const Json& entry, const char* key)
 {
-    auto value = JsonDescription::intValue(entry.value(key, Json()));
+    auto value = JsonField::intValue(entry, key);
     return value > 0 ? static_cast<unsigned long>(value) : 0;
 }
 
@@ -37,7 +31,7 @@ void TLFPeiSongProgressView::setArrInfoList(const Json& list)
         auto item = std::make_shared<TLFPeiSongProgressItem>();
         item->initWithFrame(CGRectMake(width * static_cast<double>(index), 0, width, height));
         item->setBackgroundColor(UIColor::whiteColor());
-        item->strTitle = textOf(entry, "titleName");
+        item->strTitle = JsonField::text(entry, "titleName");
         item->isSelectedStatus = JsonDescription::boolValue(entry.value("titleSelect", Json()));
         item->isSelectedLine = JsonDescription::boolValue(entry.value("lineSelect", Json()));
         item->styleTitle = styleOf(entry, "styleTitle");

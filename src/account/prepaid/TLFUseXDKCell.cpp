@@ -67,12 +67,12 @@ void TLFUseXDKCell::initWithStyle(UITableViewCellStyle style, const std::string&
 
 void TLFUseXDKCell::setupWithDic(const Json& card)
 {
-    lblBalance->setText("￥" + PrepaidLayout::replyText(card, "balance"));
-    lblCardNo->setText(PrepaidLayout::replyText(card, "ticketNo"));
-    lblAmount->setText("￥" + PrepaidLayout::replyText(card, "amount"));
+    lblBalance->setText("￥" + JsonField::textOrNumber(card, "balance"));
+    lblCardNo->setText(JsonField::textOrNumber(card, "ticketNo"));
+    lblAmount->setText("￥" + JsonField::textOrNumber(card, "amount"));
     lblValidity->setText(
-        PrepaidLayout::replyText(card, "startDate") + "  至\n" + PrepaidLayout::replyText(card, "expirationDate"));
-    selectCell(PrepaidLayout::replyText(card, "selected") == "Y");
+        JsonField::textOrNumber(card, "startDate") + "  至\n" + JsonField::textOrNumber(card, "expirationDate"));
+    selectCell(JsonField::textOrNumber(card, "selected") == "Y");
 }
 
 void TLFUseXDKCell::selectCell(bool isSelected)

@@ -38,14 +38,6 @@ long long integerOf(const Json& value)
     return 0;
 }
 
-std::string textOf(const Json& value, const char* key)
-{
-    if (!value.is_object() || !value.contains(key))
-        return {};
-    auto& found = value[key];
-    return found.is_string() ? found.get<std::string>() : found.is_number() ? found.dump() : std::string();
-}
-
 }
 
 TLZiXunVC::~TLZiXunVC()
@@ -181,7 +173,7 @@ void TLZiXunVC::takeTypes(const Json& types)
     ziXunTypeMAry = types;
     std::vector<std::string> titles;
     for (auto& type : types)
-        titles.push_back(textOf(type, "categoryName"));
+        titles.push_back(JsonField::textOrNumber(type, "categoryName"));
     if (maryCategory.empty())
         initData();
     maryCategory[0] = titles;
@@ -206,7 +198,7 @@ void TLZiXunVC::selectViewSelectIndex(TLCBarSelectView&, const std::vector<long>
             auto& title = maryCategory[0][static_cast<size_t>(type)];
             if (ziXunTypeMAry.is_array()) {
                 for (auto& entry : ziXunTypeMAry) {
-                    if (textOf(entry, "categoryName") == title) {
+                    if (JsonField::textOrNumber(entry, "categoryName") == title) {
                         categoryId
                             = entry.is_object() && entry.contains("categoryId") ? integerOf(entry["categoryId"]) : 0;
                         break;
@@ -279,7 +271,8 @@ Ref<UITableViewCell> TLZiXunVC::tableViewCellForRowAtIndexPath(UITableView& tabl
         if (!strongSelf)
             return;
         GoodsPage::open(strongSelf->navigationController(),
-            { .goodsNo = textOf(question, "goodsNo"), .skuId = textOf(question, "skuID") });
+            { .goodsNo = JsonField::textOrNumber(question, "goodsNo"),
+                .skuId = JsonField::textOrNumber(question, "skuID") });
     });
     return cell;
 }

@@ -404,8 +404,8 @@ void TLFRegistVC::req_HuoQuClick_URL()
 
 void TLFRegistVC::sendCodeFailed(const Json& reply)
 {
-    auto code = TLAccountAwait::text(reply, "failCode");
-    auto reason = TLAccountAwait::text(reply, "failReason");
+    auto code = JsonField::text(reply, "failCode");
+    auto reason = JsonField::text(reply, "failReason");
     if (code == "E0002") {
         auto alert = std::make_shared<TLCusomAlertView>();
         alert->initWithContentView(nullptr, std::string("温馨提示"), reason, false,

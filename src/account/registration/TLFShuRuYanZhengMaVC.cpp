@@ -281,8 +281,8 @@ void TLFShuRuYanZhengMaVC::req_HuoQuClick_URL()
 
 void TLFShuRuYanZhengMaVC::sendCodeFailed(const Json& reply)
 {
-    auto code = TLAccountAwait::text(reply, "failCode");
-    auto reason = TLAccountAwait::text(reply, "failReason");
+    auto code = JsonField::text(reply, "failCode");
+    auto reason = JsonField::text(reply, "failReason");
     if (code == "E003" || code == "E000") {
         isShowImgYanZhengMa = true;
         auto weakSelf = this->weakSelf<TLFShuRuYanZhengMaVC>();

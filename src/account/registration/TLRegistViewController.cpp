@@ -523,16 +523,16 @@ void TLRegistViewController::showFailure(const Json& reply)
 {
     if (!reply.is_object())
         showAlertWithTitle(std::string(), std::string("网络请求失败,请检查你的网络"));
-    else if (TLAccountAwait::text(reply, "isSuccess") == "F")
+    else if (JsonField::text(reply, "isSuccess") == "F")
         showAlertWithTitle(std::string("您的帐户已被冻结"), std::string());
     else
-        showAlertWithTitle(std::string(), TLAccountAwait::text(reply, "failReason"));
+        showAlertWithTitle(std::string(), JsonField::text(reply, "failReason"));
 }
 
 // Resending is over for this screen: the store refused the number for good.
 void TLRegistViewController::endResending(const Json& reply)
 {
-    showAlertWithTitle(std::string(), TLAccountAwait::text(reply, "failReason"));
+    showAlertWithTitle(std::string(), JsonField::text(reply, "failReason"));
     stopCountdown();
     countdownView->setHidden(true);
     resendButton->setHidden(true);
@@ -622,7 +622,7 @@ void TLRegistViewController::resetHuoQuBtnClick()
         startCountdown();
         return;
     }
-    auto code = TLAccountAwait::text(reply, "failCode");
+    auto code = JsonField::text(reply, "failCode");
     if (code == "E001" || code == "E002") {
         endResending(reply);
         return;
@@ -661,7 +661,7 @@ void TLRegistViewController::k_registBtnClick()
         TLAccountAwait::track("TLFLoginRegisterBCL",
             "sendMaiMaZhuCeChengGongWithProp27:shiFouPuTongZhuCe:", Json("注册流程:快速注册:获取密码"), Json(false));
         user->SetUserValue(reply);
-        TLSqlite::updateUserLoginData(TLAccountAwait::text(reply, "mobile"), password, "NO");
+        TLSqlite::updateUserLoginData(JsonField::text(reply, "mobile"), password, "NO");
         showToastWithMessage(std::string("注册成功,您可以在 我的途洛-账户安全 中修改登录密码。"));
         stopCountdown();
         endBackgroundTask();
@@ -669,7 +669,7 @@ void TLRegistViewController::k_registBtnClick()
             navigation->popToRootViewControllerAnimated(true);
         return;
     }
-    if (TLAccountAwait::text(reply, "failCode") == "E001") {
+    if (JsonField::text(reply, "failCode") == "E001") {
         endResending(reply);
         return;
     }
@@ -716,7 +716,7 @@ void TLRegistViewController::registBtnClick()
                 navigation->popToRootViewControllerAnimated(true);
         });
     } else if (reply.is_object()) {
-        auto reason = TLAccountAwait::text(reply, "failReason");
+        auto reason = JsonField::text(reply, "failReason");
         if (!reason.empty())
             showToastWithMessage(reason);
     }

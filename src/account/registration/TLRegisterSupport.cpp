@@ -140,7 +140,7 @@ void TLRegisterCaptchaLoader::load(
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            auto address = TLAccountAwait::text(finished.idHandleredResult, "photoUrl");
+            auto address = JsonField::text(finished.idHandleredResult, "photoUrl");
             if (address.empty()) {
                 if (completion)
                     completion(nullptr);

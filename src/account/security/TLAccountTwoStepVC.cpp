@@ -241,7 +241,7 @@ bool TLAccountTwoStepVC::requestCode(const std::string& phone)
     _lastCodeReply = reply;
     if (!TLAccountAwait::isSuccess(reply))
         return false;
-    auto message = TLAccountAwait::text(reply, "successMessage");
+    auto message = JsonField::text(reply, "successMessage");
     auto window = view()->window();
     TLAccountViews::toast(window ? Ref<UIView>(window) : view(), message.empty() ? "短信验证码已发出" : message, 1.5f);
     if (auto* button = currentCountDownButton())
@@ -302,7 +302,7 @@ void TLAccountTwoStepVC::nextBtnClick(UIControl&)
 bool TLAccountTwoStepVC::newPasswordCheck(const std::string& password)
 {
     auto remembered = TLSqlite::queryUserLoginData();
-    auto name = remembered ? TLAccountAwait::text(*remembered, "username") : std::string();
+    auto name = remembered ? JsonField::text(*remembered, "username") : std::string();
     auto fault = TLAccountAwait::newPasswordFault(
         TLAccountViews::trimmed(password), name, TLAccountAwait::PasswordRules::TwoStep);
     if (fault.empty())
@@ -332,7 +332,7 @@ bool TLAccountTwoStepVC::confirmPasswordCheck(const std::string& confirmation)
 void TLAccountTwoStepVC::forgetRememberedPassword()
 {
     auto remembered = TLSqlite::queryUserLoginData();
-    auto name = remembered ? TLAccountAwait::text(*remembered, "username") : std::string();
+    auto name = remembered ? JsonField::text(*remembered, "username") : std::string();
     TLSqlite::updateUserLoginData(name, std::string(), "NO");
 }
 

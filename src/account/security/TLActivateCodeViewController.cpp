@@ -160,7 +160,7 @@ void TLActivateCodeViewController::requestCode(const std::string& phone)
         phoneText->userInteractionEnabled = true;
         return;
     }
-    auto message = TLAccountAwait::text(reply, "successMessage");
+    auto message = JsonField::text(reply, "successMessage");
     auto window = view()->window();
     TLAccountViews::toast(window ? Ref<UIView>(window) : view(), message.empty() ? "短信验证码已发出" : message, 1.5f);
     countDownBtn->starCountDown(countDownBtn.get());
@@ -199,12 +199,12 @@ void TLActivateCodeViewController::requestActivateMember()
     busy.done();
     if (superNavBarView)
         createNavBarViewWithTitle(std::string());
-    TLAccountAwait::recordVerifiedPhone(reply, TLAccountAwait::text(reply, "mobile"));
+    TLAccountAwait::recordVerifiedPhone(reply, JsonField::text(reply, "mobile"));
     TLAccountAwait::track(
         trackingTable(), "sendMaiMaMenDianDengLuYanZhengChengGongWithProp27:", Json("登录流程:验证账号信息"));
     auto page = std::dynamic_pointer_cast<TLActivateSuccessViewController>(makeSuccessPage());
-    page->userNameText = TLAccountAwait::text(reply, "loginName");
-    page->phoneText = TLAccountAwait::text(reply, "mobile");
+    page->userNameText = JsonField::text(reply, "loginName");
+    page->phoneText = JsonField::text(reply, "mobile");
     if (auto navigation = navigationController())
         navigation->pushViewController(page, true);
     TLFUserInfo::shared()->isYanZhengShouJi = 1;

@@ -76,7 +76,7 @@ bool TLModifyPayPasswordVC::requestCode(const std::string& phone)
         isHadSendCaptcha = true;
         return true;
     }
-    auto reason = TLAccountAwait::text(_lastCodeReply, "failReason");
+    auto reason = JsonField::text(_lastCodeReply, "failReason");
     TLAccountViews::toast(view(), reason.empty() ? "获取手机验证码失败！" : reason, 1.5f);
     return false;
 }

@@ -79,15 +79,15 @@ void TLFJPBianJiShouHuoRenAddressVC::initVariable()
     haveEdited = false;
     isNewAddress = !currentAddress.is_object() || currentAddress.empty();
     if (!isNewAddress) {
-        shouHuoRen = consigneeText(currentAddress, "consignee");
-        shouJiHaoMaStr = consigneeText(currentAddress, "mobile");
-        xiangXiDiZhiStr = consigneeText(currentAddress, "address");
-        diQu_ShengStr = consigneeText(currentAddress, "provinceName");
-        diQu_ShiStr = consigneeText(currentAddress, "cityName");
-        diQu_QuStr = consigneeText(currentAddress, "districtName");
-        diQu_QuCodeStr = consigneeText(currentAddress, "districtId");
-        diQu_zhengStr = consigneeText(currentAddress, "townName");
-        diQu_youBian = consigneeText(currentAddress, "zipCode");
+        shouHuoRen = JsonField::text(currentAddress, "consignee");
+        shouJiHaoMaStr = JsonField::text(currentAddress, "mobile");
+        xiangXiDiZhiStr = JsonField::text(currentAddress, "address");
+        diQu_ShengStr = JsonField::text(currentAddress, "provinceName");
+        diQu_ShiStr = JsonField::text(currentAddress, "cityName");
+        diQu_QuStr = JsonField::text(currentAddress, "districtName");
+        diQu_QuCodeStr = JsonField::text(currentAddress, "districtId");
+        diQu_zhengStr = JsonField::text(currentAddress, "townName");
+        diQu_youBian = JsonField::text(currentAddress, "zipCode");
     }
     addressModel = std::make_shared<TLAddressModel>();
     static const char* const keys[][2] = { { "provinceId", "provinceName" }, { "cityId", "cityName" },
@@ -96,7 +96,7 @@ void TLFJPBianJiShouHuoRenAddressVC::initVariable()
         const auto* pair = keys[level - 1];
         if (currentAddress.is_object() && currentAddress.contains(pair[0]) && currentAddress.contains(pair[1]))
             addressModel->setLevel(
-                level, consigneeText(currentAddress, pair[0]), consigneeText(currentAddress, pair[1]));
+                level, JsonField::text(currentAddress, pair[0]), JsonField::text(currentAddress, pair[1]));
     }
     isCheckPhone = isNewAddress;
 }
@@ -345,8 +345,8 @@ void TLFJPBianJiShouHuoRenAddressVC::check4thAdderss()
         if (!strongSelf)
             return;
         if (town) {
-            auto name = consigneeText(*town, "divisionName");
-            strongSelf->addressModel->setLevel(4, consigneeText(*town, "divisionCode"), name);
+            auto name = JsonField::text(*town, "divisionName");
+            strongSelf->addressModel->setLevel(4, JsonField::text(*town, "divisionCode"), name);
             strongSelf->diQu_zhengStr = name;
             strongSelf->showAlertWithMessage("配送地址更新，请确认地址");
             strongSelf->_tableView->reloadData();
@@ -366,7 +366,7 @@ void TLFJPBianJiShouHuoRenAddressVC::sendSave()
     if (!addressModel->levelCode(4).empty())
         params["townId"] = addressModel->levelCode(4);
     if (!isNewAddress && currentAddress.contains("id"))
-        params["id"] = consigneeText(currentAddress, "id");
+        params["id"] = JsonField::text(currentAddress, "id");
     if (reqSave)
         reqSave->cancelRequest();
     reqSave = std::make_shared<SBRequest>();

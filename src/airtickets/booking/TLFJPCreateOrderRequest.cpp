@@ -9,18 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-namespace {
-
-std::string createText(const Json& dictionary, const char* key)
-{
-    auto value = dictionary.is_object() ? dictionary.value(key, Json()) : Json();
-    if (value.is_string())
-        return value.get<std::string>();
-    return value.is_number() ? JsonDescription::describe(value) : std::string();
-}
-
-}
-
 TULO_REGISTER_CLASS(TLFJPCreateOrderRequest, TULO_PROPERTY(payTotal), TULO_PROPERTY(fareTotal),
     TULO_PROPERTY(balanceUse), TULO_PROPERTY(gys), TULO_PROPERTY(qfcs), TULO_PROPERTY(ddcs), TULO_PROPERTY(counterId),
     TULO_PROPERTY(profileID), TULO_PROPERTY(callFrom), TULO_PROPERTY(travelType), TULO_PROPERTY(loginName))
@@ -85,11 +73,12 @@ void TLFJPCreateOrderRequest::setCounterId(const std::string& identifier)
 void TLFJPCreateOrderRequest::setDicAddress(const Json& address)
 {
     dicAddress = address;
-    itinerary["detail"] = createText(address, "cityName") + createText(address, "districtName")
-        + createText(address, "townName") + createText(address, "address");
+    itinerary["detail"] = JsonField::textOrNumber(address, "cityName")
+        + JsonField::textOrNumber(address, "districtName") + JsonField::textOrNumber(address, "townName")
+        + JsonField::textOrNumber(address, "address");
     for (auto [key, field] : { std::pair { "city", "cityId" }, { "name", "name" }, { "phone", "mobile" },
              { "postCode", "zipCode" }, { "id", "id" } }) {
-        auto text = createText(address, field);
+        auto text = JsonField::textOrNumber(address, field);
         if (!text.empty())
             itinerary[key] = text;
         else

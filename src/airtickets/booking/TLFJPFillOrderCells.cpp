@@ -43,12 +43,6 @@ Ref<UIImageView> line() { return picture(CGRectMake(0, 0, ControlStyle::screenWi
 
 Ref<UIImageView> arrow() { return picture(CGRectMake(ControlStyle::screenWidth() - 23, 13, 8, 16), "youjiantou.png"); }
 
-std::string textOf(const Json& dictionary, const char* key)
-{
-    auto value = dictionary.value(key, Json());
-    return value.is_string() ? value.get<std::string>() : std::string();
-}
-
 }
 
 // MARK: - TLFJPDefaultArrowCell
@@ -140,11 +134,11 @@ void TLFJPDefaultArrowCell::setAddressDic(const Json& address)
         downLineIV->setFrame(CGRectMake(0, 43, width, 1));
         return;
     }
-    nameLabel->setText(textOf(address, "name"));
+    nameLabel->setText(JsonField::text(address, "name"));
     nameLabel->setTextAlignment(NSTextAlignment::Left);
-    phoneLabel->setText(PersonalNumberMask::phone(textOf(address, "mobile")));
-    detailDiZhiLabel->setText(textOf(address, "cityName") + textOf(address, "districtName")
-        + textOf(address, "townName") + textOf(address, "address"));
+    phoneLabel->setText(PersonalNumberMask::phone(JsonField::text(address, "mobile")));
+    detailDiZhiLabel->setText(JsonField::text(address, "cityName") + JsonField::text(address, "districtName")
+        + JsonField::text(address, "townName") + JsonField::text(address, "address"));
     downLineIV->setFrame(CGRectMake(0, offsetY, width, 1));
 }
 

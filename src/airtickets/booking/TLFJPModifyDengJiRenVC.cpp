@@ -67,14 +67,6 @@ int leapAware(int year, int month)
     return month == 2 && isLeap ? 29 : lengths[month - 1];
 }
 
-std::string editorText(const Json& dictionary, const char* key)
-{
-    auto value = dictionary.is_object() ? dictionary.value(key, Json()) : Json();
-    if (value.is_string())
-        return value.get<std::string>();
-    return value.is_number() ? JsonDescription::describe(value) : std::string();
-}
-
 }
 
 // MARK: - TLFJPModifyDengJiRenCell
@@ -592,10 +584,10 @@ void TLFJPModifyDengJiRenVC::sendModify()
             auto data = TLFJPPublicUnit::dataOfReply(answered.idHandleredResult);
             auto& record = *strongSelf->model;
             if (data.is_object()) {
-                record.certName = editorText(data, "certName");
+                record.certName = JsonField::textOrNumber(data, "certName");
                 record.certType = JsonDescription::intValue(data.value("certType", Json()));
-                record.certNum = editorText(data, "certNum");
-                record.birthDay = editorText(data, "birthDay");
+                record.certNum = JsonField::textOrNumber(data, "certNum");
+                record.birthDay = JsonField::textOrNumber(data, "birthDay");
             }
             strongSelf->finishSave(Value(std::static_pointer_cast<NSObject>(strongSelf->model)));
         },

@@ -45,14 +45,6 @@
 
 namespace {
 
-std::string orderText(const Json& dictionary, const char* key)
-{
-    auto value = dictionary.is_object() ? dictionary.value(key, Json()) : Json();
-    if (value.is_string())
-        return value.get<std::string>();
-    return value.is_number() ? JsonDescription::describe(value) : std::string();
-}
-
 template <class Cell> Ref<Cell> reusedCell(UITableView& table, const char* identifier)
 {
     if (auto cell = std::dynamic_pointer_cast<Cell>(table.dequeueReusableCellWithIdentifier(identifier)))
@@ -108,8 +100,8 @@ void TLFJPTianXieOrderVC::viewDidLoad()
     isOrderMaker = true;
     isSupportShouShiBack = false;
     SBViewController::viewDidLoad();
-    deptCity = orderText(dicOrderParams, "depCityName");
-    arrCity = orderText(dicOrderParams, "arrCityName");
+    deptCity = JsonField::textOrNumber(dicOrderParams, "depCityName");
+    arrCity = JsonField::textOrNumber(dicOrderParams, "arrCityName");
     strBXFS = "0";
     modOrder_TX = std::make_shared<TLFJPTianXieOrderModel>();
     intYouJi = 1;
@@ -128,13 +120,15 @@ void TLFJPTianXieOrderVC::viewDidLoad()
     }
     auto leg = [this](size_t index) { return arrFlights[index]; };
     if (arrFlights.size() == 1) {
-        strPageName = "机票购物流程:填写订单页:单程:" + deptCity + "-" + arrCity + ":" + orderText(leg(0), "hkgsName")
-            + orderText(leg(0), "flightNo") + ":" + getCangWeiType(orderText(leg(0), "cabin"));
+        strPageName = "机票购物流程:填写订单页:单程:" + deptCity + "-" + arrCity + ":"
+            + JsonField::textOrNumber(leg(0), "hkgsName") + JsonField::textOrNumber(leg(0), "flightNo") + ":"
+            + getCangWeiType(JsonField::textOrNumber(leg(0), "cabin"));
     } else if (arrFlights.size() == 2) {
-        strPageName = "机票购物流程:填写订单页:往返:" + deptCity + "-" + arrCity + ":" + orderText(leg(0), "hkgsName")
-            + orderText(leg(0), "flightNo") + "(去程)" + orderText(leg(1), "hkgsName") + orderText(leg(1), "flightNo")
-            + "(返程):" + getCangWeiType(orderText(leg(0), "cabin")) + "(去程)"
-            + getCangWeiType(orderText(leg(1), "cabin")) + "(返程) ";
+        strPageName = "机票购物流程:填写订单页:往返:" + deptCity + "-" + arrCity + ":"
+            + JsonField::textOrNumber(leg(0), "hkgsName") + JsonField::textOrNumber(leg(0), "flightNo") + "(去程)"
+            + JsonField::textOrNumber(leg(1), "hkgsName") + JsonField::textOrNumber(leg(1), "flightNo")
+            + "(返程):" + getCangWeiType(JsonField::textOrNumber(leg(0), "cabin")) + "(去程)"
+            + getCangWeiType(JsonField::textOrNumber(leg(1), "cabin")) + "(返程) ";
     }
     makeTitle(0);
     initBottomView();
@@ -406,7 +400,7 @@ void TLFJPTianXieOrderVC::req_changeOrder_URL()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf || &answered != strongSelf->reqChange.get())
                 return;
-            auto reason = orderText(answered.idHandleredResult, "failReason");
+            auto reason = JsonField::textOrNumber(answered.idHandleredResult, "failReason");
             if (!reason.empty())
                 strongSelf->showAlertWithMessage(strongSelf->getReqFailedReason(reason));
         });
@@ -483,10 +477,10 @@ void TLFJPTianXieOrderVC::req_createOrder_URL()
     reqCreate = std::make_shared<TLFJPCreateOrderRequest>();
     auto travels = dicOrderParams.is_object() ? dicOrderParams.value("travels", Json()) : Json();
     if (travels.is_array() && !travels.empty()) {
-        reqCreate->qfcs = orderText(travels[0], "depCity");
-        reqCreate->ddcs = orderText(travels[0], "arrCity");
+        reqCreate->qfcs = JsonField::textOrNumber(travels[0], "depCity");
+        reqCreate->ddcs = JsonField::textOrNumber(travels[0], "arrCity");
     }
-    reqCreate->gys = orderText(dicOrderParams, "gys");
+    reqCreate->gys = JsonField::textOrNumber(dicOrderParams, "gys");
     reqCreate->setTickets(modOrder_TX ? modOrder_TX->tickets : std::vector<Ref<TLFJPTicketsInfModel>>());
     reqCreate->passengers = arrDJR;
     reqCreate->setStrPhone(strPhone);
@@ -532,7 +526,7 @@ void TLFJPTianXieOrderVC::req_createOrder_URL()
             if (!strongSelf || &answered != strongSelf->reqCreate.get())
                 return;
             strongSelf->reqCreate = nullptr;
-            auto reason = orderText(answered.idHandleredResult, "failReason");
+            auto reason = JsonField::textOrNumber(answered.idHandleredResult, "failReason");
             if (!reason.empty()) {
                 strongSelf->_repricings = 0;
                 strongSelf->showToastWithMessage(strongSelf->getReqFailedReason(reason));
@@ -653,21 +647,21 @@ std::vector<Ref<TLFJPOrderDetailTicketModel>> TLFJPTianXieOrderVC::ticketsCardIn
         const auto& ticket = arrTicket[leg];
         auto card = std::make_shared<TLFJPOrderDetailTicketModel>();
         card->toSelf(ticket);
-        card->cfrq = dateOf(orderText(ticket, "qfsj"));
-        card->ddrq = dateOf(orderText(ticket, "ddsj"));
+        card->cfrq = dateOf(JsonField::textOrNumber(ticket, "qfsj"));
+        card->ddrq = dateOf(JsonField::textOrNumber(ticket, "ddsj"));
         auto facts = std::make_shared<TLFJPOrderDetailCku>();
         facts->cfcsm = leg == 0 ? deptCity : arrCity;
         facts->ddcsm = leg == 0 ? arrCity : deptCity;
-        facts->hkgsm = orderText(ticket, "hkgs");
-        facts->hbh = orderText(ticket, "hbh");
+        facts->hkgsm = JsonField::textOrNumber(ticket, "hkgs");
+        facts->hbh = JsonField::textOrNumber(ticket, "hbh");
         facts->gx = JsonDescription::boolValue(ticket.is_object() ? ticket.value("gx", Json()) : Json());
-        facts->qfjcm = orderText(ticket, "qfjc");
-        facts->qfhzl = orderText(ticket, "qfhzl");
-        facts->qfsj = timeOf(orderText(ticket, "qfsj"));
-        facts->ddjcm = orderText(ticket, "ddjc");
-        facts->ddhzl = orderText(ticket, "ddhzl");
-        facts->ddsj = timeOf(orderText(ticket, "ddsj"));
-        facts->xcls = orderText(ticket, "xcls");
+        facts->qfjcm = JsonField::textOrNumber(ticket, "qfjc");
+        facts->qfhzl = JsonField::textOrNumber(ticket, "qfhzl");
+        facts->qfsj = timeOf(JsonField::textOrNumber(ticket, "qfsj"));
+        facts->ddjcm = JsonField::textOrNumber(ticket, "ddjc");
+        facts->ddhzl = JsonField::textOrNumber(ticket, "ddhzl");
+        facts->ddsj = timeOf(JsonField::textOrNumber(ticket, "ddsj"));
+        facts->xcls = JsonField::textOrNumber(ticket, "xcls");
         card->cku = facts;
         const auto& stops = leg == 0 ? arrQCjcm : arrFCjcm;
         if (stops.is_array() && !stops.empty()) {
@@ -796,7 +790,7 @@ void TLFJPTianXieOrderVC::tableViewDidSelectRowAtIndexPath(UITableView& table, c
                 return Value();
             auto address = arguments[0].jsonOr(Json());
             if (strongSelf->dicAddress.is_object() && address.is_object()
-                && orderText(address, "id") == orderText(strongSelf->dicAddress, "id")) {
+                && JsonField::textOrNumber(address, "id") == JsonField::textOrNumber(strongSelf->dicAddress, "id")) {
                 strongSelf->dicAddress = address;
                 strongSelf->tabvOrder_TX->reloadData();
             }

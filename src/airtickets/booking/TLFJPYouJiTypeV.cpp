@@ -21,14 +21,6 @@ TULO_REGISTER_CLASS(TLFJPYouJiTypeV)
 
 namespace {
 
-std::string placeText(const Json& place, const char* key)
-{
-    auto value = place.is_object() ? place.value(key, Json()) : Json();
-    if (value.is_string())
-        return value.get<std::string>();
-    return value.is_number() ? JsonDescription::describe(value) : std::string();
-}
-
 Ref<UIImageView> divider()
 {
     auto view = std::make_shared<UIImageView>();
@@ -136,7 +128,7 @@ std::optional<CGFloat> TLFJPYouJiTypeV::tableViewHeightForRowAtIndexPath(UITable
     auto row = static_cast<size_t>(indexPath.row());
     if (row <= 2 || row >= arrTypes.size())
         return 44;
-    return tipHeight(placeText(arrTypes[row], "tip")) / 12 * 18 + 26 + 30;
+    return tipHeight(JsonField::textOrNumber(arrTypes[row], "tip")) / 12 * 18 + 26 + 30;
 }
 
 Ref<UITableViewCell> TLFJPYouJiTypeV::tableViewCellForRowAtIndexPath(UITableView& table, const NSIndexPath& indexPath)
@@ -182,8 +174,9 @@ Ref<UITableViewCell> TLFJPYouJiTypeV::tableViewCellForRowAtIndexPath(UITableView
     }
     const auto& place = arrTypes[static_cast<size_t>(row)];
     cell->labTitle->setText("自取地点" + std::to_string(row - 2));
-    cell->setContent("营业时间：" + placeText(place, "servTime") + "\n" + placeText(place, "tip"));
-    bool isHandedIn = !strGuiTaiId.empty() && strGuiTaiId == placeText(place, "id");
+    cell->setContent(
+        "营业时间：" + JsonField::textOrNumber(place, "servTime") + "\n" + JsonField::textOrNumber(place, "tip"));
+    bool isHandedIn = !strGuiTaiId.empty() && strGuiTaiId == JsonField::textOrNumber(place, "id");
     cell->imageView()->setImage(mark(isHandedIn));
     cell->imageView()->setHidden(false);
     auto height = tableViewHeightForRowAtIndexPath(table, indexPath).value_or(44);

@@ -16,18 +16,6 @@
 
 TULO_REGISTER_CLASS(TLFJPYouJiTypeVC, TULO_PROPERTY(intYouJi), TULO_PROPERTY(strGuiTaiId), TULO_PROPERTY(arrJcs))
 
-namespace {
-
-std::string legText(const Json& leg, const char* key)
-{
-    auto value = leg.is_object() ? leg.value(key, Json()) : Json();
-    if (value.is_string())
-        return value.get<std::string>();
-    return value.is_number() ? JsonDescription::describe(value) : std::string();
-}
-
-}
-
 TLFJPYouJiTypeVC::~TLFJPYouJiTypeVC()
 {
     if (reqZiQu)
@@ -67,8 +55,8 @@ void TLFJPYouJiTypeVC::req_Counters_URL()
         reqZiQu->cancelRequest();
     reqZiQu = std::make_shared<TLFJPZiQuRequest>();
     auto first = arrJcs.is_array() && !arrJcs.empty() ? arrJcs[0] : Json();
-    reqZiQu->qfjc = legText(first, "departPort");
-    reqZiQu->ddjc = legText(first, "arrivelPort");
+    reqZiQu->qfjc = JsonField::textOrNumber(first, "departPort");
+    reqZiQu->ddjc = JsonField::textOrNumber(first, "arrivelPort");
     WeakRef<TLFJPYouJiTypeVC> weakSelf = self<TLFJPYouJiTypeVC>();
     auto request = reqZiQu;
     request->reqVirtualWithViewHttpReqTypeParamsUrl(
@@ -105,8 +93,9 @@ void TLFJPYouJiTypeVC::btnClickBack(UIControl&)
         if (intYouJi > 4 && static_cast<size_t>(intYouJi - 2) < rows.size()) {
             const auto& place = rows[static_cast<size_t>(intYouJi - 2)];
             fillOrder->intYouJi = 4;
-            fillOrder->strGuiTaiID = legText(place, "id");
-            fillOrder->dicAddress = { { "address", legText(place, "servTime") + "\n" + legText(place, "tip") } };
+            fillOrder->strGuiTaiID = JsonField::textOrNumber(place, "id");
+            fillOrder->dicAddress = { { "address",
+                JsonField::textOrNumber(place, "servTime") + "\n" + JsonField::textOrNumber(place, "tip") } };
         } else if (intYouJi < 4) {
             fillOrder->intYouJi = intYouJi;
             fillOrder->strGuiTaiID.clear();

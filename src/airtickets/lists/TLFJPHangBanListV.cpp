@@ -21,12 +21,6 @@ TULO_REGISTER_CLASS(TLFJPHangBanListV)
 
 namespace {
 
-std::string listText(const Json& dictionary, const std::string& key)
-{
-    auto value = dictionary.is_object() ? dictionary.value(key, Json()) : Json();
-    return value.is_string() ? value.get<std::string>() : std::string();
-}
-
 // A low price as the reply gave it, a number or its text.
 std::optional<double> priceNumber(const Json& value)
 {
@@ -140,15 +134,15 @@ Ref<UIView> TLFJPHangBanListV::tableViewViewForHeaderInSection(UITableView&, lon
 void TLFJPHangBanListV::writeValueToHeadView(TLFJPHangBanHeadV& header)
 {
     header.emptyAllValue();
-    auto lastday = listText(dicLowB_E, "lastday");
-    auto tomorrow = listText(dicLowB_E, "tomorrow");
+    auto lastday = JsonField::text(dicLowB_E, "lastday");
+    auto tomorrow = JsonField::text(dicLowB_E, "tomorrow");
     if (!lastday.empty() && dayPrice.contains(lastday))
         header.labYesterdayPrice->setText("￥" + JsonDescription::describe(dayPrice[lastday]));
     if (!tomorrow.empty() && dayPrice.contains(tomorrow))
         header.labTomorrowPrice->setText("￥" + JsonDescription::describe(dayPrice[tomorrow]));
     // Dates of one fixed pattern compare as their texts; before the first low prices both taps are allowed.
-    auto begin = listText(dicLowB_E, "begin");
-    auto end = listText(dicLowB_E, "end");
+    auto begin = JsonField::text(dicLowB_E, "begin");
+    auto end = JsonField::text(dicLowB_E, "end");
     if (begin <= lastday)
         header.allowLastButton();
     if (end.empty() || end >= tomorrow)

@@ -100,12 +100,6 @@ std::int32_t listPolicyNumber(const Json& value)
     return error == std::errc() && end == text.data() + text.size() ? number : 0;
 }
 
-std::string listJsonText(const Json& dictionary, const char* key)
-{
-    auto value = dictionary.is_object() ? dictionary.value(key, Json()) : Json();
-    return value.is_string() ? value.get<std::string>() : std::string();
-}
-
 }
 
 TLFJPHangBanListVC::~TLFJPHangBanListVC() { stopTimer(); }
@@ -336,7 +330,7 @@ void TLFJPHangBanListVC::req_FJPSearch_URL()
             if (!strongSelf || &answered != strongSelf->reqSearch.get())
                 return;
             strongSelf->hiddenJinDuView();
-            if (listJsonText(answered.idHandleredResult, "failReason") == TLFJPSearchReq::noFlightsReason) {
+            if (JsonField::text(answered.idHandleredResult, "failReason") == TLFJPSearchReq::noFlightsReason) {
                 strongSelf->req_FJPLowPrice_URL();
                 strongSelf->listMainView->setModHBlistDB(nullptr);
                 strongSelf->showNotFJPView();
@@ -382,7 +376,7 @@ void TLFJPHangBanListVC::sendLowPriceRequest()
             list.dayPrice = Json::object();
             list.dicLowB_E = Json::object();
             for (auto& entry : strongSelf->lowPriceArr) {
-                auto date = listJsonText(entry, "rq");
+                auto date = JsonField::text(entry, "rq");
                 auto price = entry.is_object() ? entry.value("pr", Json()) : Json();
                 if (date == lastday)
                     list.dayPrice[lastday] = price;
@@ -607,13 +601,13 @@ void TLFJPHangBanListVC::shaiXuanButtonClick()
 void TLFJPHangBanListVC::tuiQianClick(const Json& rules)
 {
     reqTuiGaiQian = std::make_shared<TLFJPTuiQianReq>();
-    reqTuiGaiQian->cabin = listJsonText(rules, "cabinCode");
-    reqTuiGaiQian->flightNo = listJsonText(rules, "flightNo");
+    reqTuiGaiQian->cabin = JsonField::text(rules, "cabinCode");
+    reqTuiGaiQian->flightNo = JsonField::text(rules, "flightNo");
     reqTuiGaiQian->depDate = reqSearch ? reqSearch->depDate : depTime;
     reqTuiGaiQian->specialPolicyId
         = listPolicyNumber(rules.is_object() ? rules.value("specialPolicyId", Json()) : Json());
-    reqTuiGaiQian->beginAirPort = listJsonText(rules, "beginAirPort");
-    reqTuiGaiQian->endAirPort = listJsonText(rules, "endAirPort");
+    reqTuiGaiQian->beginAirPort = JsonField::text(rules, "beginAirPort");
+    reqTuiGaiQian->endAirPort = JsonField::text(rules, "endAirPort");
     reqTuiGaiQian->setIsNotShowToastView(true);
     req_FJPTuiQian_URL(reqTuiGaiQian);
 }
@@ -751,7 +745,7 @@ void TLFJPHangBanListVC::toOrderOrFanTicketParamWithCW(
     auto trip = tripOf(*cabin, *flight);
     auto leg = legOf(*flight);
     if (isReturnTrip()) {
-        auto date = Text::componentsSeparatedByString(listJsonText(trip, "depDate"), "-");
+        auto date = Text::componentsSeparatedByString(JsonField::text(trip, "depDate"), "-");
         date.resize(3);
         auto price = TLFJPCangWeiMod::yuanText(cabin->adFareTulo != 0 ? cabin->adFareTulo : cabin->crj);
         auto back = std::make_shared<TLFJPHangBanFanListVC>();

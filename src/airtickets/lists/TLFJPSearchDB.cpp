@@ -15,14 +15,6 @@ TULO_REGISTER_CLASS(TLFJPSearchDB, TULO_PROPERTY(cfcs), TULO_PROPERTY(ddcs), TUL
 
 namespace {
 
-std::string storeText(const Json& conditions, const char* key)
-{
-    if (!conditions.is_object())
-        return {};
-    auto found = conditions.find(key);
-    return found != conditions.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 bool storeIsCondition(const std::string& value) { return !value.empty() && value != TLFJPSearchDB::any; }
 
 }
@@ -140,7 +132,7 @@ void TLFJPSearchDB::keepFlights(const std::function<bool(TLFJPHangBanMod&)>& kee
 void TLFJPSearchDB::shaiXuanWith(const Json& conditions)
 {
     removeCWListFromHBList();
-    auto period = storeText(conditions, "qfsj");
+    auto period = JsonField::text(conditions, "qfsj");
     if (storeIsCondition(period)) {
         auto dash = period.find('-');
         auto from = getSSFromTime(period.substr(0, dash));
@@ -150,12 +142,12 @@ void TLFJPSearchDB::shaiXuanWith(const Json& conditions)
             return from && to && at && *at >= *from && *at <= *to;
         });
     }
-    auto size = storeText(conditions, "jx");
+    auto size = JsonField::text(conditions, "jx");
     if (storeIsCondition(size)) {
         std::string code = size == "小型机" ? "S" : size == "中型机" ? "M" : size == "大型机" ? "L" : "";
         keepFlights([&](TLFJPHangBanMod& flight) { return !code.empty() && flight.jxdx == code; });
     }
-    auto airline = storeText(conditions, "hkgs");
+    auto airline = JsonField::text(conditions, "hkgs");
     if (storeIsCondition(airline)) {
         auto found = std::find(arrayHkgs.begin(), arrayHkgs.end(), airline);
         auto index = static_cast<size_t>(found - arrayHkgs.begin());
@@ -164,7 +156,7 @@ void TLFJPSearchDB::shaiXuanWith(const Json& conditions)
             keepFlights([&](TLFJPHangBanMod& flight) { return flight.hkgs == code; });
         }
     }
-    auto cabin = storeText(conditions, "cwlx");
+    auto cabin = JsonField::text(conditions, "cwlx");
     if (storeIsCondition(cabin)) {
         auto code = cabinCodeOf(cabin);
         keepFlights([&](TLFJPHangBanMod& flight) {

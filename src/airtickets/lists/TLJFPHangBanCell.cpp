@@ -44,8 +44,7 @@ double textWidth(const Ref<TLBLabel>& label)
 // The airport's name under its code, then the terminal; the terminal alone for a code the store does not name.
 std::string airportText(const Json& names, const std::string& code, const std::string& terminal)
 {
-    auto name = names.is_object() ? names.value(code, Json()) : Json();
-    return (name.is_string() ? name.get<std::string>() : std::string()) + terminal;
+    return JsonField::text(names, code) + terminal;
 }
 
 void centreOnScreen(const Ref<TLBLabel>& label, double top)

@@ -71,12 +71,6 @@ Ref<UIImageView> payImage(const CGRect& frame, const char* name)
     return view;
 }
 
-std::string rawText(const Json& ticket, const char* key)
-{
-    auto value = ticket.is_object() ? ticket.value(key, Json()) : Json();
-    return value.is_string() ? value.get<std::string>() : value.is_number() ? JsonDescription::describe(value) : "";
-}
-
 // The colon-separated part at `index` of a page name; empty beyond its end.
 std::string pagePart(const std::string& pageName, size_t index)
 {
@@ -240,15 +234,17 @@ void TLFJPOrderSuccessVC::pageNameGetFrom(const Json& tickets)
     if (tickets.size() == 1) {
         const auto& go = tickets[0];
         strWflx = "单程";
-        strPageName = "机票购物流程:订单成功页:" + strWflx + ":" + rawText(go, "startCity") + "-"
-            + rawText(go, "arriveCity") + ":" + rawText(go, "airline") + rawText(go, "airlineNo");
+        strPageName = "机票购物流程:订单成功页:" + strWflx + ":" + JsonField::textOrNumber(go, "startCity") + "-"
+            + JsonField::textOrNumber(go, "arriveCity") + ":" + JsonField::textOrNumber(go, "airline")
+            + JsonField::textOrNumber(go, "airlineNo");
     } else if (tickets.size() == 2) {
         const auto& go = tickets[0];
         const auto& back = tickets[1];
         strWflx = "往返";
-        strPageName = "机票购物流程:订单成功页:" + strWflx + ":" + rawText(go, "startCity") + "-"
-            + rawText(go, "arriveCity") + ":" + rawText(go, "airline") + rawText(go, "airlineNo") + "(去程)"
-            + rawText(back, "airline") + rawText(back, "airlineNo") + "(返程)";
+        strPageName = "机票购物流程:订单成功页:" + strWflx + ":" + JsonField::textOrNumber(go, "startCity") + "-"
+            + JsonField::textOrNumber(go, "arriveCity") + ":" + JsonField::textOrNumber(go, "airline")
+            + JsonField::textOrNumber(go, "airlineNo") + "(去程)" + JsonField::textOrNumber(back, "airline")
+            + JsonField::textOrNumber(back, "airlineNo") + "(返程)";
     }
 }
 

@@ -20,14 +20,6 @@ namespace {
 
 constexpr long priceChangeAlertTag = 1;
 
-std::string checkText(const Json& dictionary, const char* key)
-{
-    auto value = dictionary.is_object() ? dictionary.value(key, Json()) : Json();
-    if (value.is_string())
-        return value.get<std::string>();
-    return value.is_number() ? JsonDescription::describe(value) : std::string();
-}
-
 Decimal priceOf(const Json& price)
 {
     auto text = price.is_string() ? price.get<std::string>()
@@ -45,7 +37,7 @@ void TLFJPOrderWillPayCheck::initWithCurrentVC(const Ref<SBViewController>& scre
 {
     currentVC = screen;
     oldOrderInfo = orderInfo;
-    orderID = checkText(orderInfo, "orderId");
+    orderID = JsonField::textOrNumber(orderInfo, "orderId");
 }
 
 bool TLFJPOrderWillPayCheck::isSamePrice(const Json& before, const Json& now)
@@ -154,7 +146,7 @@ void TLFJPOrderWillPayCheck::req_reOrder_URL()
             if (!strongSelf || &answered != strongSelf->_reorderRequest.get())
                 return;
             strongSelf->_reorderRequest = nullptr;
-            auto reason = checkText(answered.idHandleredResult, "failReason");
+            auto reason = JsonField::textOrNumber(answered.idHandleredResult, "failReason");
             if (auto screen = strongSelf->currentVC.lock())
                 screen->showAlertWithMessage(reason.empty() ? "订单验证失败" : reason);
         });

@@ -50,12 +50,6 @@ constexpr double oneDaySeconds = 86400;
 
 double homeWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 
-std::string recordText(const Json& record, const char* key)
-{
-    auto value = record.is_object() ? record.value(key, Json()) : Json();
-    return value.is_string() ? value.get<std::string>() : std::string();
-}
-
 Ref<CalendarDayModel> dayFromNow(double seconds)
 {
     return CalendarDayModel::calendarDayWithDate(NSDate::dateWithTimeIntervalSinceNow(seconds));
@@ -116,15 +110,15 @@ void TLFJPHomeVC::readLastSelectCity()
         saveLastSelectCity();
         return;
     }
-    strStartCityName = recordText(record, "startCityName");
-    strStartCityId = recordText(record, "startCityId");
-    strEndCityName = recordText(record, "endCityName");
-    strEndCityId = recordText(record, "endCityId");
-    strSelectCangWei = recordText(record, "cangWei");
+    strStartCityName = JsonField::text(record, "startCityName");
+    strStartCityId = JsonField::text(record, "startCityId");
+    strEndCityName = JsonField::text(record, "endCityName");
+    strEndCityId = JsonField::text(record, "endCityId");
+    strSelectCangWei = JsonField::text(record, "cangWei");
     if (strSelectCangWei.empty())
         strSelectCangWei = "不限舱位";
-    auto storedGo = recordText(record, "goDate");
-    auto storedBack = recordText(record, "backDate");
+    auto storedGo = JsonField::text(record, "goDate");
+    auto storedBack = JsonField::text(record, "backDate");
     auto go = WQCalendarLogic::dateFromString(storedGo);
     auto back = WQCalendarLogic::dateFromString(storedBack);
     auto now = NSDate::date();
@@ -140,7 +134,7 @@ void TLFJPHomeVC::readLastSelectCity()
     backDate = dayFromNow(3 * oneDaySeconds);
     auto kept = record;
     for (const char* key : { "startCityName", "startCityId", "endCityName", "endCityId", "goDate", "backDate" })
-        kept[key] = recordText(record, key);
+        kept[key] = JsonField::text(record, key);
     kept["cangWei"] = strSelectCangWei;
     TLBTool::setNSUserDefaultsValue(kept, lastSelectCityKey);
 }

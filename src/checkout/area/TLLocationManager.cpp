@@ -52,22 +52,6 @@ namespace {
 constexpr const char* areaInfoKey = "areaInfo";
 constexpr const char* levelDictKeys[] = { "provinceDict", "cityDict", "districtDict", "townDict" };
 
-// A reply or stored value as the text a string property would hold; "" for anything that is not text or number.
-std::string areaText(const Json& value)
-{
-    if (value.is_string())
-        return value.get<std::string>();
-    // The number's own digits: an integer beyond the signed range stays as it came.
-    if (value.is_number())
-        return value.dump();
-    return {};
-}
-
-std::string areaTextForKey(const Json& dictionary, const char* key)
-{
-    return areaText(TLBExtension::tlObjectStrForKey(dictionary, key));
-}
-
 bool isFilledText(const Json& dictionary, const char* key)
 {
     if (!dictionary.is_object())
@@ -134,7 +118,8 @@ Ref<TLAddressModel> lookUpPreferredArea(const Json& location, bool isUpdateLocat
     const char* codes[] = { "provinceId", "cityId", "districtId", "townId" };
     const char* names[] = { "provinceName", "cityName", "districtName", "townName" };
     for (int level = 1; level <= 4; ++level)
-        address->setLevel(level, areaTextForKey(*reply, codes[level - 1]), areaTextForKey(*reply, names[level - 1]));
+        address->setLevel(level, JsonField::textOrNumber(*reply, codes[level - 1]),
+            JsonField::textOrNumber(*reply, names[level - 1]));
     if (!isFilledText(*reply, "isSuccess") || (*reply)["isSuccess"] != "Y")
         return address;
     if (!isUpdateLocation && isCompleteArea(TLLocationManager::getPrefrenceAddressDict()))
@@ -178,11 +163,11 @@ Ref<TLAddressModel> TLLocationManager::getPrefreceAddressModel()
         for (int level = 1; level <= 4; ++level) {
             auto found = area.find(levelDictKeys[level - 1]);
             if (found != area.end() && found->is_object())
-                address->setLevel(
-                    level, areaTextForKey(*found, "divisionCode"), areaTextForKey(*found, "divisionName"));
+                address->setLevel(level, JsonField::textOrNumber(*found, "divisionCode"),
+                    JsonField::textOrNumber(*found, "divisionName"));
         }
-        address->strAddressId = areaTextForKey(area, "addressId");
-        address->strAddress = areaTextForKey(area, "address");
+        address->strAddressId = JsonField::textOrNumber(area, "addressId");
+        address->strAddress = JsonField::textOrNumber(area, "address");
     });
     return address;
 }
@@ -238,8 +223,8 @@ Ref<TLAddressModel> TLLocationManager::saveAddress4Level(const Json& levels)
     if (!levels.is_array() || levels.empty())
         return address;
     for (size_t index = 0; index < levels.size() && index < 4; ++index)
-        address->setLevel(
-            static_cast<int>(index) + 1, areaTextForKey(levels[index], "code"), areaTextForKey(levels[index], "name"));
+        address->setLevel(static_cast<int>(index) + 1, JsonField::textOrNumber(levels[index], "code"),
+            JsonField::textOrNumber(levels[index], "name"));
     address->strAddressId = std::nullopt;
     address->strAddress = std::nullopt;
     addressSaveWithModel(*address, true);

@@ -20,16 +20,6 @@
 #include <algorithm>
 #include <array>
 
-std::string consigneeText(const Json& dictionary, std::string_view key)
-{
-    if (!dictionary.is_object())
-        return {};
-    auto found = dictionary.find(std::string(key));
-    if (found == dictionary.end() || !found->is_string())
-        return {};
-    return found->get<std::string>();
-}
-
 bool consigneeFlagIsTrue(const Json& dictionary, std::string_view key)
 {
     if (!dictionary.is_object())
@@ -57,7 +47,7 @@ Json consigneeOrderModifyParameters(const Json& orderData, const Json& queryRepl
                 && ((selected->is_number() && selected->get<double>() == 1)
                     || (selected->is_string() && selected->get<std::string>() == "1"));
             if (isOne) {
-                deliverTime = consigneeText(option, "code");
+                deliverTime = JsonField::text(option, "code");
                 break;
             }
         }
@@ -69,16 +59,16 @@ Json consigneeOrderModifyParameters(const Json& orderData, const Json& queryRepl
     if (classArray != invoiceInfo.end() && classArray->is_array()) {
         for (auto& entry : *classArray) {
             Json context = entry.is_object() ? entry.value("currentContextType", Json()) : Json();
-            classes.push_back(Json { { "invoiceContClass", consigneeText(entry, "invoiceClassId") },
-                { "contType", consigneeText(context, "contextTypeId") } });
+            classes.push_back(Json { { "invoiceContClass", JsonField::text(entry, "invoiceClassId") },
+                { "contType", JsonField::text(context, "contextTypeId") } });
         }
     }
     std::string mobile = consigneeEncryptedMobile(phone);
     return Json { { "address", detail }, { "deliverTimeOption", deliverTime },
-        { "email", consigneeText(orderData, "email") }, { "head", consigneeText(invoice, "head") },
-        { "headType", consigneeText(invoice, "headType") }, { "mobileNumber", mobile }, { "phoneNumber", mobile },
-        { "name", name }, { "needInvoice", consigneeText(orderData, "needInvoice") },
-        { "orderId", consigneeText(orderData, "orderId") }, { "shippingAddress", "" }, { "shippingName", "" },
+        { "email", JsonField::text(orderData, "email") }, { "head", JsonField::text(invoice, "head") },
+        { "headType", JsonField::text(invoice, "headType") }, { "mobileNumber", mobile }, { "phoneNumber", mobile },
+        { "name", name }, { "needInvoice", JsonField::text(orderData, "needInvoice") },
+        { "orderId", JsonField::text(orderData, "orderId") }, { "shippingAddress", "" }, { "shippingName", "" },
         { "shippingPhone", "" }, { "taxpayerNo", "" }, { "invoiceContClasses", classes } };
 }
 

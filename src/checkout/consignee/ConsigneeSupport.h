@@ -17,8 +17,6 @@ class TLAddressModel;
 
 // Small readings shared by the consignee screens.
 
-// The text under the key: "" when the value is missing, null or not text.
-std::string consigneeText(const Json& dictionary, std::string_view key);
 // The platform's boolValue of a dictionary's key; false when the key is missing.
 bool consigneeFlagIsTrue(const Json& dictionary, std::string_view key);
 // The mobile number as the address and checkout endpoints take it: the base64 text of its DES encryption

@@ -134,7 +134,7 @@ void TLAddressListCell::setAddressDict(const Json& addressDict)
     _addressDict = addressDict;
 
     auto nameFont = labName->font();
-    std::string name = consigneeText(addressDict, "name");
+    std::string name = JsonField::text(addressDict, "name");
     double nameWidth = TextMetrics::widthOfText(name, *nameFont);
     if (nameWidth > TextMetrics::widthOfText("占位字符串...", *nameFont)) {
         double ratio = TextMetrics::widthOfText("占位字符串", *nameFont) / nameWidth;
@@ -146,9 +146,9 @@ void TLAddressListCell::setAddressDict(const Json& addressDict)
     nameFrame.size.width = std::ceil(TextMetrics::widthOfText(name, *nameFont));
     labName->setFrame(nameFrame);
 
-    std::string phone = consigneeText(addressDict, "mobile");
+    std::string phone = JsonField::text(addressDict, "mobile");
     if (phone.empty())
-        phone = consigneeText(addressDict, "phone");
+        phone = JsonField::text(addressDict, "phone");
     phone = PersonalNumberMask::phone(phone);
     labPhone->setText(phone);
     auto phoneFrame = labPhone->frame();
@@ -184,10 +184,11 @@ void TLAddressListCell::setAddressDict(const Json& addressDict)
 
 std::string TLAddressListCell::getAddressString(const Json& addressDict)
 {
-    std::string text = consigneeText(addressDict, "provinceName") + consigneeText(addressDict, "cityName")
-        + consigneeText(addressDict, "districtName")
-        + TLAddressModel::shownTownName(consigneeText(addressDict, "townId"), consigneeText(addressDict, "townName"))
-        + consigneeText(addressDict, "address");
+    std::string text = JsonField::text(addressDict, "provinceName") + JsonField::text(addressDict, "cityName")
+        + JsonField::text(addressDict, "districtName")
+        + TLAddressModel::shownTownName(
+            JsonField::text(addressDict, "townId"), JsonField::text(addressDict, "townName"))
+        + JsonField::text(addressDict, "address");
     if (consigneeFlagIsTrue(addressDict, "isDefault"))
         return getDefaultAddressString(text);
     return text;

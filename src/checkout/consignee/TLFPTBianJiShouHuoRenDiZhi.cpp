@@ -168,11 +168,11 @@ void TLFPTBianJiShouHuoRenDiZhi::setupAddressModel()
     auto& address = currentAddress();
     bool modify = currentBusinessType() == TLFillOrderBusinessTypeOrderModify;
     model->setLevel(
-        1, consigneeText(address, "provinceId"), consigneeText(address, modify ? "stateName" : "provinceName"));
-    model->setLevel(2, consigneeText(address, "cityId"), consigneeText(address, "cityName"));
+        1, JsonField::text(address, "provinceId"), JsonField::text(address, modify ? "stateName" : "provinceName"));
+    model->setLevel(2, JsonField::text(address, "cityId"), JsonField::text(address, "cityName"));
     model->setLevel(
-        3, consigneeText(address, "districtId"), consigneeText(address, modify ? "countyName" : "districtName"));
-    model->setLevel(4, consigneeText(address, "townId"), consigneeText(address, "townName"));
+        3, JsonField::text(address, "districtId"), JsonField::text(address, modify ? "countyName" : "districtName"));
+    model->setLevel(4, JsonField::text(address, "townId"), JsonField::text(address, "townName"));
 }
 
 std::string TLFPTBianJiShouHuoRenDiZhi::getRegionString()
@@ -195,12 +195,12 @@ void TLFPTBianJiShouHuoRenDiZhi::initVariable()
         return info;
     };
     marrCellInfo = Json::array();
-    marrCellInfo.push_back(row("收货人: ", consigneeText(address, modify ? "name" : "consignee")));
-    std::string phone = consigneeText(address, "mobile");
+    marrCellInfo.push_back(row("收货人: ", JsonField::text(address, modify ? "name" : "consignee")));
+    std::string phone = JsonField::text(address, "mobile");
     if (modify) {
-        phone = consigneeText(address, "mobileNumber");
+        phone = JsonField::text(address, "mobileNumber");
         if (phone.empty())
-            phone = consigneeText(address, "phoneNumber");
+            phone = JsonField::text(address, "phoneNumber");
     }
     marrCellInfo.push_back(row("手机号码: ", phone));
     auto region = getRegionString();
@@ -208,7 +208,7 @@ void TLFPTBianJiShouHuoRenDiZhi::initVariable()
     if (region.empty())
         regionRow["textHolderKey"] = "请选择";
     marrCellInfo.push_back(regionRow);
-    marrCellInfo.push_back(row("详细地址: ", consigneeText(address, "address")));
+    marrCellInfo.push_back(row("详细地址: ", JsonField::text(address, "address")));
     bool isDefault = consigneeFlagIsTrue(address, "isDefault");
     static constexpr std::array<unsigned long, 5> withoutSwitch { TLFillOrderBusinessTypeOrderModify,
         TLFillOrderBusinessTypeAccountList, TLFillOrderBusinessTypeAirTicketList, TLFillOrderBusinessTypeSubsidyAddress,
@@ -221,7 +221,7 @@ std::string TLFPTBianJiShouHuoRenDiZhi::rowText(long row) const
 {
     if (row < 0 || static_cast<size_t>(row) >= marrCellInfo.size())
         return {};
-    return consigneeText(marrCellInfo[static_cast<size_t>(row)], "textStringKey");
+    return JsonField::text(marrCellInfo[static_cast<size_t>(row)], "textStringKey");
 }
 
 long TLFPTBianJiShouHuoRenDiZhi::tableViewNumberOfRowsInSection(UITableView&, long)
@@ -258,7 +258,7 @@ Ref<UITableViewCell> TLFPTBianJiShouHuoRenDiZhi::makeRow(long row)
     cell->setBackgroundColor(UIColor::whiteColor());
     double height = row == 3 ? 67.5 : 45;
     cell->setFrame(CGRect { 0, 0, width, height });
-    std::string title = consigneeText(marrCellInfo[static_cast<size_t>(row)], "leftLabelKey");
+    std::string title = JsonField::text(marrCellInfo[static_cast<size_t>(row)], "leftLabelKey");
     auto label = std::make_shared<UILabel>();
     label->setFont(UIFont::systemFontOfSize(13));
     label->setTextColor(editorGrey(153));
@@ -613,13 +613,13 @@ Json TLFPTBianJiShouHuoRenDiZhi::saveParameters()
     bool accountList = type == TLFillOrderBusinessTypeAccountList || type == TLFillOrderBusinessTypeAirTicketList;
     if (accountList) {
         if (!address.empty())
-            params["id"] = consigneeText(address, "id");
+            params["id"] = JsonField::text(address, "id");
     } else if (type == TLFillOrderBusinessTypeSubsidyAddress) {
         params["addToUsedAddresses"] = "N";
     } else if (type != TLFillOrderBusinessTypeElectronicCard) {
         params["addToUsedAddresses"] = "Y";
         if (!address.empty())
-            params["id"] = consigneeText(address, "id");
+            params["id"] = JsonField::text(address, "id");
     }
     if (!accountList && type != TLFillOrderBusinessTypeSubsidyAddress) {
         params["businessType"] = type;
@@ -673,7 +673,7 @@ void TLFPTBianJiShouHuoRenDiZhi::checking4thAdderss(const Json& reply)
         showViewWithMessage(Json(editorNetworkFailure));
         return;
     }
-    if (consigneeText(reply, "isSuccess") == "Y") {
+    if (JsonField::text(reply, "isSuccess") == "Y") {
         TLLocationManager::addressSaveWithModel(*currentAddressModel(), true);
         if (editorTypeIsAccountOrSlip(currentBusinessType())) {
             if (blockAdd)
@@ -684,12 +684,12 @@ void TLFPTBianJiShouHuoRenDiZhi::checking4thAdderss(const Json& reply)
         }
         return;
     }
-    if (consigneeText(reply, "isOutOfShipping") == "Y") {
+    if (JsonField::text(reply, "isOutOfShipping") == "Y") {
         std::string message = "建议您删除以下商品 或 更改地址\n";
         auto list = reply.find("outOfShippingList");
         if (list != reply.end() && list->is_array())
             for (auto& goods : *list)
-                message += consigneeText(goods, "skuName") + "\n";
+                message += JsonField::text(goods, "skuName") + "\n";
         showAlertWithTitle("购物车中有商品无法配送您所在的地区", message,
             std::static_pointer_cast<UIAlertViewDelegate>(self<TLFPTBianJiShouHuoRenDiZhi>()), outOfShippingAlertTag,
             std::string("修改购物车"), std::string("更改地址"));
@@ -804,23 +804,23 @@ void TLFPTBianJiShouHuoRenDiZhi::req_addressInfo()
 void TLFPTBianJiShouHuoRenDiZhi::updateDataWithDict(const Json& address)
 {
     if (_textFieldShouHuoRen)
-        _textFieldShouHuoRen->setText(consigneeText(address, "name"));
+        _textFieldShouHuoRen->setText(JsonField::text(address, "name"));
     if (_textFieldPhoneNum)
-        _textFieldPhoneNum->setText(consigneeText(address, "mobile"));
+        _textFieldPhoneNum->setText(JsonField::text(address, "mobile"));
     if (_textViewAddress)
-        _textViewAddress->setText(consigneeText(address, "address"));
+        _textViewAddress->setText(JsonField::text(address, "address"));
     auto region = std::make_shared<TLAddressModel>();
-    region->setLevel(1, consigneeText(address, "provinceId"), consigneeText(address, "provinceName"));
-    region->setLevel(2, consigneeText(address, "cityId"), consigneeText(address, "cityName"));
-    region->setLevel(3, consigneeText(address, "districtId"), consigneeText(address, "districtName"));
-    region->setLevel(4, consigneeText(address, "townId"), consigneeText(address, "townName"));
+    region->setLevel(1, JsonField::text(address, "provinceId"), JsonField::text(address, "provinceName"));
+    region->setLevel(2, JsonField::text(address, "cityId"), JsonField::text(address, "cityName"));
+    region->setLevel(3, JsonField::text(address, "districtId"), JsonField::text(address, "districtName"));
+    region->setLevel(4, JsonField::text(address, "townId"), JsonField::text(address, "townName"));
     addressSelectDidConfirmAddress(region);
     // A fast reply can come before the table has built its rows, whose inputs then do not exist yet: the rows built
     // later read their texts from their records.
     const std::pair<size_t, const char*> rowKeys[] { { 0, "name" }, { 1, "mobile" }, { 3, "address" } };
     for (auto& [row, key] : rowKeys) {
         if (row < marrCellInfo.size() && marrCellInfo[row].is_object())
-            marrCellInfo[row]["textStringKey"] = consigneeText(address, key);
+            marrCellInfo[row]["textStringKey"] = JsonField::text(address, key);
     }
 }
 

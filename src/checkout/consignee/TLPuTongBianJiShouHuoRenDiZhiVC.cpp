@@ -102,16 +102,16 @@ void TLOlderConsigneeFormVC::initVariable()
         currentAddress = Json::object();
     if (!currentAddress.empty()) {
         _isNewAddress = false;
-        _shouHuoRen = consigneeText(currentAddress, "consignee");
-        _shouJiHaoMaStr = consigneeText(currentAddress, "mobile");
+        _shouHuoRen = JsonField::text(currentAddress, "consignee");
+        _shouJiHaoMaStr = JsonField::text(currentAddress, "mobile");
         if (_shouJiHaoMaStr.empty())
-            _shouJiHaoMaStr = consigneeText(currentAddress, "phone");
-        _xiangXiDiZhiStr = consigneeText(currentAddress, "address");
-        _diQu_ShengStr = consigneeText(currentAddress, "provinceName");
-        _diQu_ShiStr = consigneeText(currentAddress, "cityName");
-        _diQu_QuStr = consigneeText(currentAddress, "districtName");
-        _diQu_QuCodeStr = consigneeText(currentAddress, "districtId");
-        _diQu_zhengStr = consigneeText(currentAddress, "townName");
+            _shouJiHaoMaStr = JsonField::text(currentAddress, "phone");
+        _xiangXiDiZhiStr = JsonField::text(currentAddress, "address");
+        _diQu_ShengStr = JsonField::text(currentAddress, "provinceName");
+        _diQu_ShiStr = JsonField::text(currentAddress, "cityName");
+        _diQu_QuStr = JsonField::text(currentAddress, "districtName");
+        _diQu_QuCodeStr = JsonField::text(currentAddress, "districtId");
+        _diQu_zhengStr = JsonField::text(currentAddress, "townName");
     }
     initAddressModel();
 }
@@ -123,7 +123,7 @@ void TLOlderConsigneeFormVC::initAddressModel()
         { "cityId", "cityName" }, { "districtId", "districtName" }, { "townId", "townName" } } };
     for (int level = 1; level <= 4; ++level) {
         auto [code, name] = levels[static_cast<size_t>(level - 1)];
-        addressModel->setLevel(level, consigneeText(currentAddress, code), consigneeText(currentAddress, name));
+        addressModel->setLevel(level, JsonField::text(currentAddress, code), JsonField::text(currentAddress, name));
     }
 }
 
@@ -432,8 +432,8 @@ void TLOlderConsigneeFormVC::check4thAdderss()
         }
         if (town) {
             strongSelf->addressModel->setLevel(
-                4, consigneeText(*town, "divisionCode"), consigneeText(*town, "divisionName"));
-            strongSelf->_diQu_zhengStr = consigneeText(*town, "divisionName");
+                4, JsonField::text(*town, "divisionCode"), JsonField::text(*town, "divisionName"));
+            strongSelf->_diQu_zhengStr = JsonField::text(*town, "divisionName");
             consigneeShowSavingIndicator(false);
             strongSelf->showAlertWithTitle(std::string(), "配送地址更新，请确认地址");
             strongSelf->_tableView->reloadData();
@@ -454,22 +454,22 @@ void TLPuTongBianJiShouHuoRenDiZhiVC::initVariable()
     if (dictFromDiangDanXiangQing.is_object() && !dictFromDiangDanXiangQing.empty()) {
         auto& order = dictFromDiangDanXiangQing;
         _isNewAddress = false;
-        _shouHuoRen = consigneeText(order, "name");
-        _shouJiHaoMaStr = consigneeText(order, "phoneNumber");
+        _shouHuoRen = JsonField::text(order, "name");
+        _shouJiHaoMaStr = JsonField::text(order, "phoneNumber");
         if (_shouJiHaoMaStr.empty())
-            _shouJiHaoMaStr = consigneeText(order, "mobileNumber");
-        _xiangXiDiZhiStr = consigneeText(order, "address");
-        _diQu_ShengStr = consigneeText(order, "stateName");
-        _diQu_ShiStr = consigneeText(order, "cityName");
-        _diQu_QuStr = consigneeText(order, "countyName");
-        _diQu_zhengStr = consigneeText(order, "townName");
+            _shouJiHaoMaStr = JsonField::text(order, "mobileNumber");
+        _xiangXiDiZhiStr = JsonField::text(order, "address");
+        _diQu_ShengStr = JsonField::text(order, "stateName");
+        _diQu_ShiStr = JsonField::text(order, "cityName");
+        _diQu_QuStr = JsonField::text(order, "countyName");
+        _diQu_zhengStr = JsonField::text(order, "townName");
     }
     TLOlderConsigneeFormVC::initVariable();
 }
 
 bool TLPuTongBianJiShouHuoRenDiZhiVC::hasDefaultSection() const
 {
-    return _isNewAddress || consigneeText(currentAddress, "isDefault") == "N";
+    return _isNewAddress || JsonField::text(currentAddress, "isDefault") == "N";
 }
 
 void TLPuTongBianJiShouHuoRenDiZhiVC::decorateChrome()
@@ -576,7 +576,7 @@ void TLPuTongBianJiShouHuoRenDiZhiVC::checking4thAdderss(const Json& reply)
     consigneeShowSavingIndicator(false);
     if (!reply.is_object())
         return;
-    if (consigneeText(reply, "isSuccess") == "Y") {
+    if (JsonField::text(reply, "isSuccess") == "Y") {
         TLLocationManager::addressSaveWithModel(*addressModel, true);
         if (isPipei)
             showToastWithMessage(std::string("保存成功"));
@@ -584,12 +584,12 @@ void TLPuTongBianJiShouHuoRenDiZhiVC::checking4thAdderss(const Json& reply)
             consigneePopToFillOrder(*navigation, isFromYuShouTianXieDingDan);
         return;
     }
-    if (consigneeText(reply, "isOutOfShipping") == "Y") {
+    if (JsonField::text(reply, "isOutOfShipping") == "Y") {
         std::string message = "建议您返回购物车重新选择或更改地址\n";
         auto list = reply.find("outOfShippingList");
         if (list != reply.end() && list->is_array())
             for (auto& goods : *list)
-                message += consigneeText(goods, "skuName") + "\n";
+                message += JsonField::text(goods, "skuName") + "\n";
         auto alert = std::make_shared<UIAlertView>();
         alert->initWithTitle("购物车中有商品无法配送您所在的地区", message,
             std::static_pointer_cast<UIAlertViewDelegate>(self<TLPuTongBianJiShouHuoRenDiZhiVC>()),
@@ -598,7 +598,7 @@ void TLPuTongBianJiShouHuoRenDiZhiVC::checking4thAdderss(const Json& reply)
         alert->show();
         return;
     }
-    auto reason = consigneeText(reply, "failReason");
+    auto reason = JsonField::text(reply, "failReason");
     showAlertWithTitle(std::string(), reason.empty() ? std::string("保存失败") : reason);
 }
 
@@ -647,9 +647,9 @@ void TLMyTuloBianJiDiZhiVC::initVariable()
     auto mobile = currentAddress.find("mobile");
     auto phone = currentAddress.find("phone");
     if (mobile != currentAddress.end() && !mobile->is_null())
-        _shouJiHaoMaStr = consigneeText(currentAddress, "mobile");
+        _shouJiHaoMaStr = JsonField::text(currentAddress, "mobile");
     else if (phone != currentAddress.end() && !phone->is_null())
-        _shouJiHaoMaStr = consigneeText(currentAddress, "phone");
+        _shouJiHaoMaStr = JsonField::text(currentAddress, "phone");
     else
         _shouJiHaoMaStr.clear();
 }
@@ -731,8 +731,8 @@ void TLMyTuloBianJiDiZhiVC::sendSave()
         const Json& reply = finished.idHandleredResult;
         if (!strongSelf || !reply.is_object())
             return;
-        if (consigneeText(reply, "isSuccess") != "Y") {
-            auto reason = consigneeText(reply, "failReason");
+        if (JsonField::text(reply, "isSuccess") != "Y") {
+            auto reason = JsonField::text(reply, "failReason");
             strongSelf->showToastWithMessage(reason.empty() ? std::string("保存失败") : reason);
             return;
         }

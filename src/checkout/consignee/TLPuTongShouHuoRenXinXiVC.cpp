@@ -188,7 +188,7 @@ void TLPuTongShouHuoRenXinXiVC::saveNewAddress(long index)
             params[key] = *found;
     }
     if (entry.contains("mobile"))
-        params["mobile"] = consigneeEncryptedMobile(consigneeText(entry, "mobile"));
+        params["mobile"] = consigneeEncryptedMobile(JsonField::text(entry, "mobile"));
     if (entry.contains("townId"))
         params["townId"] = entry["townId"];
     params["addToUsedAddresses"] = "N";
@@ -224,7 +224,7 @@ void TLPuTongShouHuoRenXinXiVC::saveNewAddressGetDict(long index, const Json& re
         showToastWithMessage(std::string("网络请求失败,请检查你的网络"));
         return;
     }
-    if (consigneeText(reply, "isSuccess") == "Y") {
+    if (JsonField::text(reply, "isSuccess") == "Y") {
         TLLocationManager::addressSaveWithDict(entry, true);
         clickedBtnFlag = markBase + index;
         updateTabelView();

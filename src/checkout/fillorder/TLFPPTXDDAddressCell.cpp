@@ -58,10 +58,10 @@ void TLFPPTXDDAddressCell::initWithStyle(UITableViewCellStyle style, const std::
 
 std::string TLFPPTXDDAddressCell::joinedAddress(const Json& address)
 {
-    return consigneeText(address, "provinceName") + consigneeText(address, "cityName")
-        + consigneeText(address, "districtName")
-        + TLAddressModel::shownTownName(consigneeText(address, "townId"), consigneeText(address, "townName"))
-        + consigneeText(address, "address");
+    return JsonField::text(address, "provinceName") + JsonField::text(address, "cityName")
+        + JsonField::text(address, "districtName")
+        + TLAddressModel::shownTownName(JsonField::text(address, "townId"), JsonField::text(address, "townName"))
+        + JsonField::text(address, "address");
 }
 
 bool TLFPPTXDDAddressCell::isCompleteAddress(const Json& address)

@@ -43,12 +43,6 @@ bool redCouponIsChecked(const Json& coupon)
     return JsonDescription::intValue(value) != 0 || text(coupon, "isChecked") == "true";
 }
 
-Json redCouponArray(const Json& reply, const char* key)
-{
-    auto value = reply.is_object() ? reply.value(key, Json()) : Json();
-    return value.is_array() ? value : Json::array();
-}
-
 }
 
 TLXuanZeHongJuanVC::~TLXuanZeHongJuanVC()
@@ -115,8 +109,8 @@ void TLXuanZeHongJuanVC::req_listCartCoupon()
                 return;
             std::make_shared<TLSC_MaiMa>()->sendState(screen->appCountSendState(), 2);
             const auto& reply = request->idHandleredResult;
-            screen->usableList = redCouponArray(reply, "redTicketList");
-            screen->unusableList = redCouponArray(reply, "unAvailableRedTicketList");
+            screen->usableList = JsonField::array(reply, "redTicketList");
+            screen->unusableList = JsonField::array(reply, "unAvailableRedTicketList");
             screen->chosenList = Json::array();
             screen->ticks.clear();
             for (auto& coupon : screen->usableList) {

@@ -73,9 +73,8 @@ bool presaleBool(const Json& value)
 
 long presaleInt(const Json& record, const char* key, long absent)
 {
-    if (!record.is_object() || !record.contains(key) || record[key].is_null())
-        return absent;
-    return JsonDescription::intValue(record[key]);
+    auto* found = JsonField::find(record, key);
+    return found ? JsonDescription::intValue(*found) : absent;
 }
 
 std::string presaleTrimmed(const std::string& text) { return Text::trimCharacters(text, " \t"); }

@@ -171,7 +171,7 @@ void TLPreSellAdsViewController::takeFirst(const Json& reply)
         return;
     dataDict = info;
     sendBCL();
-    title = JumpSupport::textOrEmpty(dataDict, "activityName");
+    title = JsonField::textOrNumber(dataDict, "activityName");
     if (superNavBarView)
         superNavBarView->setIdNavTitle(title);
     drawView();
@@ -200,7 +200,7 @@ void TLPreSellAdsViewController::takeRefresh(const Json& reply, bool succeeded)
 
 void TLPreSellAdsViewController::fetchPoster(bool first)
 {
-    auto address = JumpSupport::textOrEmpty(dataDict, "activityHtmlUrl");
+    auto address = JsonField::textOrNumber(dataDict, "activityHtmlUrl");
     if (address.empty())
         return;
     // The loader fetches off the main thread, over http(s) only, and reports on the main thread.
@@ -262,7 +262,7 @@ void TLPreSellAdsViewController::showContentView(const Ref<UIImage>& image)
     scrollV->initWithFrame(CGRectMake(0, 64, width, adsScreenHeight() - 64 - (callBar ? callBarHeight : 0)));
     scrollV->setBackgroundColor(UIColor::clearColor());
     view()->addSubview(scrollV);
-    auto rules = JumpSupport::textOrEmpty(dataDict, "activityTextDesc");
+    auto rules = JsonField::textOrNumber(dataDict, "activityTextDesc");
     if (!rules.empty()) {
         contentHeight = ruleTextSize(rules);
         double h = contentHeight.height;
@@ -272,8 +272,8 @@ void TLPreSellAdsViewController::showContentView(const Ref<UIImage>& image)
                 button->setHidden(false);
         } else {
             auto protectedSelf = self<TLPreSellAdsViewController>();
-            _rulesPanel = ActivityRulesPanel::make(JumpSupport::textOrEmpty(dataDict, "activityRuleTitle"), rules,
-                width, { protectedSelf, &TLPreSellAdsViewController::zhanKaiBtnClick },
+            _rulesPanel = ActivityRulesPanel::make(JsonField::textOrNumber(dataDict, "activityRuleTitle"), rules, width,
+                { protectedSelf, &TLPreSellAdsViewController::zhanKaiBtnClick },
                 { protectedSelf, &TLPreSellAdsViewController::shouQiBtnClick });
             huoDongView = _rulesPanel.view;
             huoDongTitle = _rulesPanel.title;

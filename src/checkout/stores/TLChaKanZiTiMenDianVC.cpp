@@ -60,7 +60,7 @@ void TLChaKanZiTiMenDianVC::getMenDianData()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            strongSelf->pickupAddress = TLStoreRecord::array(finished.idHandleredResult, "pickupAddress");
+            strongSelf->pickupAddress = JsonField::array(finished.idHandleredResult, "pickupAddress");
             if (strongSelf->sbTableView)
                 strongSelf->sbTableView->reloadData();
         },

@@ -176,8 +176,8 @@ void TLNearestStoreViewController::requestData()
     // A request takes down every indicator on its view when it ends, so while "位置更新成功" has its second the
     // request shows none of its own: a quick reply would otherwise hide the text before anyone could read it.
     request->setNetHUDShowView(updatedHUD.lock() ? nullptr : view());
-    auto current =
-        keepAsLatestRequest(self<TLNearestStoreViewController>(), &TLNearestStoreViewController::reqNearest, request);
+    auto current
+        = keepAsLatestRequest(self<TLNearestStoreViewController>(), &TLNearestStoreViewController::reqNearest, request);
     request->reqSuccess(
         [current](TLBaseDataRequest& done, long long) {
             if (auto strongSelf = current())
@@ -188,7 +188,7 @@ void TLNearestStoreViewController::requestData()
 
 void TLNearestStoreViewController::storesArrived(const Json& reply)
 {
-    auto stores = TLStoreRecord::array(reply, "storeList");
+    auto stores = JsonField::array(reply, "storeList");
     if (stores.empty())
         return;
     storeListArray = stores;

@@ -113,7 +113,7 @@ void TLStoreListViewController::requestData()
 
 void TLStoreListViewController::listArrived(const Json& reply)
 {
-    auto districts = TLStoreRecord::array(reply, "divisionList");
+    auto districts = JsonField::array(reply, "divisionList");
     if (districts.empty())
         return;
     dataArray = districts;
@@ -145,7 +145,7 @@ long TLStoreListViewController::tableViewNumberOfRowsInSection(UITableView&, lon
         return 0;
     if (index >= rowStatus.size() || rowStatus[index] != "1")
         return 1;
-    return 1 + static_cast<long>(TLStoreRecord::array(dataArray[index], "storeList").size());
+    return 1 + static_cast<long>(JsonField::array(dataArray[index], "storeList").size());
 }
 
 std::optional<CGFloat> TLStoreListViewController::tableViewHeightForRowAtIndexPath(
@@ -153,7 +153,7 @@ std::optional<CGFloat> TLStoreListViewController::tableViewHeightForRowAtIndexPa
 {
     if (indexPath.row() == 0)
         return districtRowHeight;
-    auto stores = TLStoreRecord::array(dataArray[static_cast<size_t>(indexPath.section())], "storeList");
+    auto stores = JsonField::array(dataArray[static_cast<size_t>(indexPath.section())], "storeList");
     auto row = static_cast<size_t>(indexPath.row() - 1);
     return storeRowHeight(row < stores.size() ? TLStoreRecord::text(stores[row], "storeAddress") : "");
 }
@@ -167,7 +167,7 @@ Ref<UITableViewCell> TLStoreListViewController::tableViewCellForRowAtIndexPath(
 {
     if (indexPath.row() == 0)
         return districtCell(table, indexPath.section());
-    auto stores = TLStoreRecord::array(dataArray[static_cast<size_t>(indexPath.section())], "storeList");
+    auto stores = JsonField::array(dataArray[static_cast<size_t>(indexPath.section())], "storeList");
     auto row = static_cast<size_t>(indexPath.row() - 1);
     return storeCell(table, row < stores.size() ? stores[row] : Json::object());
 }
@@ -253,7 +253,7 @@ void TLStoreListViewController::tableViewDidSelectRowAtIndexPath(UITableView& ta
         table.reloadData();
         return;
     }
-    auto stores = TLStoreRecord::array(dataArray[index], "storeList");
+    auto stores = JsonField::array(dataArray[index], "storeList");
     auto row = static_cast<size_t>(indexPath.row() - 1);
     if (row < stores.size())
         openMap(Json::array({ stores[row] }));
@@ -263,7 +263,7 @@ void TLStoreListViewController::rightBtnClick(UIControl&)
 {
     Json stores = Json::array();
     for (auto& district : dataArray) {
-        for (auto& store : TLStoreRecord::array(district, "storeList"))
+        for (auto& store : JsonField::array(district, "storeList"))
             stores.push_back(store);
     }
     if (!stores.empty())

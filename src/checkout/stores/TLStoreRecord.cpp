@@ -41,12 +41,4 @@ std::optional<double> number(const Json& record, std::string_view key)
     return parsed;
 }
 
-Json array(const Json& record, std::string_view key)
-{
-    if (!record.is_object())
-        return Json::array();
-    auto found = record.find(key);
-    return found != record.end() && found->is_array() ? *found : Json::array();
-}
-
 }

@@ -14,7 +14,5 @@ namespace TLStoreRecord {
 std::string text(const Json& record, std::string_view key);
 // A coordinate sent as a number or as decimal text; nothing when missing, null or not a number.
 std::optional<double> number(const Json& record, std::string_view key);
-// The key's array, or an empty array when it is missing or of another kind.
-Json array(const Json& record, std::string_view key);
 
 }

@@ -115,10 +115,10 @@ void TLStoreViewController::requestDivisionListInfo()
 void TLStoreViewController::firstListArrived(const Json& reply)
 {
     if (reply.is_object() && !reply.empty()) {
-        auto hot = TLStoreRecord::array(reply, "hotDivisionList");
+        auto hot = JsonField::array(reply, "hotDivisionList");
         if (!hot.empty())
             hotCityArray = hot;
-        auto provinces = TLStoreRecord::array(reply, "divisionList");
+        auto provinces = JsonField::array(reply, "divisionList");
         if (!provinces.empty()) {
             divisionArray = provinces;
             for (auto& province : divisionArray) {
@@ -160,7 +160,7 @@ void TLStoreViewController::requestCityListInfo(const std::string& provinceCode)
 
 void TLStoreViewController::citiesArrived(const std::string& provinceCode, const Json& reply)
 {
-    auto cities = TLStoreRecord::array(reply, "divisionList");
+    auto cities = JsonField::array(reply, "divisionList");
     if (!cities.empty()) {
         for (auto& province : divisionArray) {
             if (TLStoreRecord::text(province, "divisionCode") == provinceCode)
@@ -204,7 +204,7 @@ void TLStoreViewController::searchDivision(const std::string& keyword)
     request->reqSuccess(
         [current](TLBaseDataRequest& done, long long) {
             if (auto strongSelf = current()) {
-                strongSelf->searchCityArray = TLStoreRecord::array(done.idHandleredResult, "divisionList");
+                strongSelf->searchCityArray = JsonField::array(done.idHandleredResult, "divisionList");
                 strongSelf->reloadTable();
             }
         },

@@ -38,12 +38,6 @@ Ref<UILabel> fieldRowLabel(UIView& host, const CGRect& frame, NSTextAlignment al
     return label;
 }
 
-std::string dataText(const Json& data, const char* key)
-{
-    auto value = data.is_object() ? data.find(key) : data.end();
-    return data.is_object() && value != data.end() && value->is_string() ? value->get<std::string>() : std::string();
-}
-
 }
 
 Ref<TLCJNBTAddShouJianDiZhiCell> TLCJNBTAddShouJianDiZhiCell::jbntASJDiZhiCell(
@@ -168,8 +162,8 @@ Ref<TLBTextView> TLCJNBTAddShouJianDiZhiCell::txtvContent()
 void TLCJNBTAddShouJianDiZhiCell::setDictData(const Json& data)
 {
     _dictData = data;
-    auto first = dataText(data, "first");
-    auto second = dataText(data, "second");
+    auto first = JsonField::text(data, "first");
+    auto second = JsonField::text(data, "second");
     switch (enumStyle) {
     case 0: {
         labTitle()->setText(first);

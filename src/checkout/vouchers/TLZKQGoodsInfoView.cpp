@@ -23,10 +23,10 @@ void TLZKQGoodsInfoView::initWithFrame(const CGRect& frame, const Json& data)
     addSubview(pictureButton);
     auto font = UIFont::systemFontOfSize(14);
     double width = frame.size.width - 79;
-    nameLabel = TLBLabel::getWithFrame(CGRectMake(79, 15, width, 20), JumpSupport::textOrEmpty(data, "skuName"),
+    nameLabel = TLBLabel::getWithFrame(CGRectMake(79, 15, width, 20), JsonField::textOrNumber(data, "skuName"),
         ControlStyle::rgbColor(99, 99, 99), font);
     addSubview(nameLabel);
-    auto price = JumpSupport::textOrEmpty(data, "totalPrice");
+    auto price = JsonField::textOrNumber(data, "totalPrice");
     priceLabel = TLBLabel::getWithFrame(CGRectMake(79, 35, width, 20),
         price.empty() ? std::string() : "¥" + TLBMoneyCompute::twoPlaces(price), ControlStyle::rgbColor(239, 48, 48),
         font);

@@ -42,8 +42,8 @@ void TLZKQOrderInfoView::initWithFrame(const CGRect& frame, const Json& data)
     addSubview(tick);
     auto font = UIFont::systemFontOfSize(13);
     addSubview(TLBLabel::getWithFrame(CGRectMake(37, 0, traceTextWidth, traceLineHeight),
-        JumpSupport::textOrEmpty(data, "dealTime"), ControlStyle::rgbColor(51, 51, 51), font));
-    auto value = JumpSupport::textOrEmpty(data, "dealValue");
+        JsonField::textOrNumber(data, "dealTime"), ControlStyle::rgbColor(51, 51, 51), font));
+    auto value = JsonField::textOrNumber(data, "dealValue");
     auto text = TLBLabel::getWithFrame(
         CGRectMake(37, 20, traceTextWidth, traceLineHeight * static_cast<double>(lineCount(value))), value,
         ControlStyle::rgbColor(153, 153, 153), font);

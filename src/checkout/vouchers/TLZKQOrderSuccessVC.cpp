@@ -61,14 +61,12 @@ constexpr double payMessageTop = 13; // Points.
 Ref<UIColor> payDarkGrey() { return ControlStyle::rgbColor(51, 51, 51); }
 Ref<UIColor> payRed() { return ControlStyle::rgbColor(239, 48, 48); }
 
-std::string payTextOf(const Json& dictionary, const char* key) { return JumpSupport::textOrEmpty(dictionary, key); }
-
 long long promotionPayIdOf(const Json& promotion)
 {
     auto value = JumpSupport::valueFor(promotion, "payId");
     if (value.is_number_integer())
         return JsonNumber::integerOr(value, 0LL);
-    return ZheKouQuanSupport::integerValue(JumpSupport::textOrEmpty(promotion, "payId"));
+    return ZheKouQuanSupport::integerValue(JsonField::textOrNumber(promotion, "payId"));
 }
 
 }
@@ -85,7 +83,7 @@ void TLZKQOrderSuccessVC::viewDidLoad()
     isCashier = true;
     isSupportShouShiBack = false;
     SBViewController::viewDidLoad();
-    isOnlinePay = payTextOf(dataDict, "paymentMethodDesc").find("在线支付") != std::string::npos;
+    isOnlinePay = JsonField::textOrNumber(dataDict, "paymentMethodDesc").find("在线支付") != std::string::npos;
     payTypeList.clear();
     if (isOnlinePay)
         for (const auto& channel : voucherPayChannels)
@@ -186,11 +184,12 @@ std::string TLZKQOrderSuccessVC::message() const
 
 std::vector<std::string> TLZKQOrderSuccessVC::summaryLines() const
 {
-    auto method = payTextOf(dataDict, "paymentMethodDesc");
+    auto method = JsonField::textOrNumber(dataDict, "paymentMethodDesc");
     if (dataDict.is_object() && dataDict.contains("virtualAccount") && method != "余额支付")
         method += "、余额支付";
-    return { "您的订单号 : " + payTextOf(dataDict, "orderId"),
-        "应付金额 : ￥" + TLBMoneyCompute::twoPlaces(payTextOf(dataDict, "payAmount")), "支付方式 : " + method };
+    return { "您的订单号 : " + JsonField::textOrNumber(dataDict, "orderId"),
+        "应付金额 : ￥" + TLBMoneyCompute::twoPlaces(JsonField::textOrNumber(dataDict, "payAmount")),
+        "支付方式 : " + method };
 }
 
 std::string TLZKQOrderSuccessVC::promotionText(long row) const
@@ -201,7 +200,7 @@ std::string TLZKQOrderSuccessVC::promotionText(long row) const
     std::string text;
     for (const auto& promotion : payActivityList)
         if (promotionPayIdOf(promotion) == voucherPayChannels[row].promotionPayId)
-            text = payTextOf(promotion, "description");
+            text = JsonField::textOrNumber(promotion, "description");
     return text;
 }
 
@@ -284,7 +283,7 @@ Json TLZKQOrderSuccessVC::payOrder() const
     auto row
         = payTypeIndex >= 0 && payTypeIndex < static_cast<long long>(std::size(voucherPayChannels)) ? payTypeIndex : 0;
     return Json { { "payId", voucherPayChannels[row].payId }, { "payType", "1" },
-        { "orderId", payTextOf(dataDict, "orderId") } };
+        { "orderId", JsonField::textOrNumber(dataDict, "orderId") } };
 }
 
 void TLZKQOrderSuccessVC::toPayBtnClick(UIControl&)
@@ -305,7 +304,7 @@ void TLZKQOrderSuccessVC::payResult(const Json& result)
         showAlertWithMessage("支付出现异常！");
         return;
     }
-    if (ZheKouQuanSupport::integerValue(payTextOf(result, "resultId")) == 1)
+    if (ZheKouQuanSupport::integerValue(JsonField::textOrNumber(result, "resultId")) == 1)
         confirmPaid();
 }
 
@@ -315,7 +314,7 @@ void TLZKQOrderSuccessVC::confirmPaid()
     Ref<SBRequest> request = std::make_shared<SBRequest>();
     auto current = keepAsLatestRequest(self<TLZKQOrderSuccessVC>(), &TLZKQOrderSuccessVC::requestOrderState, request);
     request->reqWithViewParamsUrl(
-        view(), Json { { "orderID", payTextOf(dataDict, "orderId") }, { "isHistory", "N" } },
+        view(), Json { { "orderID", JsonField::textOrNumber(dataDict, "orderId") }, { "isHistory", "N" } },
         CheckoutRequests::mobileURL(ZheKouQuanSupport::orderDetailPath),
         [current](TLBaseDataRequest& sent) {
             auto screen = current();

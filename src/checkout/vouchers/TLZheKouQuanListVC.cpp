@@ -224,7 +224,7 @@ void TLZheKouQuanListVC::alertViewClickedButtonAtIndex(UIAlertView& alert, long 
         presentViewController(navigation, true);
     } else if (alert.tag == unpaidOrderAlertTag) {
         auto detail = std::make_shared<TLZheKouQuanOrderDetailVC>();
-        detail->orderID = JumpSupport::textOrEmpty(payOrderMsgDetailDict, "orderId");
+        detail->orderID = JsonField::textOrNumber(payOrderMsgDetailDict, "orderId");
         if (auto navigation = navigationController())
             navigation->pushViewController(detail, true);
     }
@@ -292,7 +292,7 @@ void TLZheKouQuanListVC::takeRefusal(const Json& reply, const char* orderKey)
 {
     if (!reply.is_object())
         return;
-    auto code = JumpSupport::textOrEmpty(reply, "failCode");
+    auto code = JsonField::textOrNumber(reply, "failCode");
     if (code == ZheKouQuanSupport::noBoundPhone) {
         showUntitledAlert("您还未绑定手机号，请先绑定", bindPhoneAlertTag, "去绑定");
     } else if (code == ZheKouQuanSupport::unpaidOrder) {
@@ -304,7 +304,7 @@ void TLZheKouQuanListVC::takeRefusal(const Json& reply, const char* orderKey)
             return;
         }
         payOrderMsgDetailDict
-            = Json { { "orderId", *orderId }, { "payAmount", JumpSupport::textOrEmpty(reply, "payAmount") } };
+            = Json { { "orderId", *orderId }, { "payAmount", JsonField::textOrNumber(reply, "payAmount") } };
         showUntitledAlert(unpaidOrderMessage, unpaidOrderAlertTag, "去支付");
     } else {
         auto reason = ZheKouQuanSupport::failReason(reply);

@@ -144,7 +144,7 @@ std::optional<CGFloat> TLZheKouQuanOrderDetailVC::tableViewHeightForRowAtIndexPa
     auto index = static_cast<size_t>(row - 2);
     if (!model || index >= model->traces.size())
         return 0.0;
-    auto height = TLZKQOrderInfoView::getOrderHeight(JumpSupport::textOrEmpty(model->traces[index], "dealValue"));
+    auto height = TLZKQOrderInfoView::getOrderHeight(JsonField::textOrNumber(model->traces[index], "dealValue"));
     return index + 1 == model->traces.size() ? height + 8 : height;
 }
 
@@ -328,7 +328,7 @@ void TLZheKouQuanOrderDetailVC::startCancel()
             auto screen = current();
             if (!screen)
                 return;
-            if (JumpSupport::textOrEmpty(sent.idHandleredResult, "result") == "Y")
+            if (JsonField::textOrNumber(sent.idHandleredResult, "result") == "Y")
                 screen->sendCancel();
             else
                 refuse(*screen);
@@ -349,7 +349,7 @@ void TLZheKouQuanOrderDetailVC::sendCancel()
         view(), Json { { "orderId", orderID } }, CheckoutRequests::mobileURL(ZheKouQuanSupport::cancelPath),
         [current](TLBaseDataRequest& sent) {
             if (auto screen = current())
-                screen->takeCancel(JumpSupport::textOrEmpty(sent.idHandleredResult, "flag") == "Y");
+                screen->takeCancel(JsonField::textOrNumber(sent.idHandleredResult, "flag") == "Y");
         },
         [current](TLBaseDataRequest&) {
             if (auto screen = current())

@@ -78,9 +78,9 @@ std::vector<Ref<TLZheKouQuanListModel>> vouchersOfReply(const Json& reply)
         voucher->toSelf(element);
         if (info.is_object()) {
             if (info.contains("activityImgUrl"))
-                voucher->activityImgUrl = JumpSupport::textOrEmpty(info, "activityImgUrl");
+                voucher->activityImgUrl = JsonField::textOrNumber(info, "activityImgUrl");
             if (info.contains("activityHtmlUrl"))
-                voucher->activityHtmlUrl = JumpSupport::textOrEmpty(info, "activityHtmlUrl");
+                voucher->activityHtmlUrl = JsonField::textOrNumber(info, "activityHtmlUrl");
         }
         vouchers.push_back(voucher);
     }
@@ -97,12 +97,12 @@ std::optional<Json> purchaseSummary(const Json& reply)
     auto methods = JumpSupport::valueFor(reply, "paymentMethods");
     if (methods.is_array()) {
         for (auto& entry : methods) {
-            auto mode = JumpSupport::textOrEmpty(entry, "payModeID");
+            auto mode = JsonField::textOrNumber(entry, "payModeID");
             if (mode == "onlinePayment" || mode == "CBCPaymentGroup") {
                 method = "在线支付";
             } else if (mode == "cashOnDelivery") {
                 method = "货到付款";
-                auto sub = JumpSupport::textOrEmpty(entry, "subPayModeID");
+                auto sub = JsonField::textOrNumber(entry, "subPayModeID");
                 if (sub == "CASH")
                     subType = "现金";
                 else if (sub == "POS")
@@ -114,7 +114,7 @@ std::optional<Json> purchaseSummary(const Json& reply)
     }
     if (method.empty())
         method = "余额支付";
-    return Json { { "orderId", *orderId }, { "payAmount", JumpSupport::textOrEmpty(reply, "payAmount") },
+    return Json { { "orderId", *orderId }, { "payAmount", JsonField::textOrNumber(reply, "payAmount") },
         { "paymentMethodDesc", method }, { "subPayType", subType } };
 }
 

@@ -63,19 +63,7 @@ double doubleValue(std::string_view text)
     return std::strtod(number.c_str(), nullptr);
 }
 
-std::string textForKey(const Json& dictionary, const char* key)
-{
-    if (!dictionary.is_object())
-        return {};
-    auto found = dictionary.find(key);
-    if (found == dictionary.end())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    if (found->is_number())
-        return JsonDescription::describe(*found);
-    return {};
-}
+std::string textForKey(const Json& dictionary, const char* key) { return JsonField::textOrNumber(dictionary, key); }
 
 double screenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 
@@ -144,7 +132,7 @@ Ref<TLBLabel> addTitledContent(
 double twoRowHeight(const std::string& text, double width, double fontSize)
 {
     auto cut = TLBUITools::getTrunkStringForMore(text, {}, width, fontSize, 2);
-    return doubleValue(textForKey(cut, "height"));
+    return doubleValue(JsonField::textOrNumber(cut, "height"));
 }
 
 double oneLineHeight(double fontSize) { return measureCeil("空", systemFont(fontSize), unlimited, 20).height; }

@@ -20,7 +20,7 @@ inline constexpr double unlimited = 3.4e38;
 // when there is none.
 long long longLongValue(std::string_view text);
 double doubleValue(std::string_view text);
-// A dictionary's text under the key: a text as it is, a number by its description, "" for anything else.
+// JsonField::textOrNumber, by the name the gift screens outside this library still call.
 std::string textForKey(const Json& dictionary, const char* key);
 
 double screenWidth();

@@ -35,7 +35,8 @@ void TLDDXQ_DianPuCuXiaoCell::dianPuCuXiaoCell(double height, const Ref<TLDDXQ_J
     auto& detail = modelOrderHistories->orderDetail();
     if (detail.shopCouponForOrder.is_array() && !detail.shopCouponForOrder.empty()) {
         for (auto& coupon : detail.shopCouponForOrder)
-            entries.emplace_back(textForKey(coupon, "couponName"), textForKey(coupon, "couponQuantity"));
+            entries.emplace_back(
+                JsonField::textOrNumber(coupon, "couponName"), JsonField::textOrNumber(coupon, "couponQuantity"));
     } else {
         for (auto& gift : detail.freeGiftForOrder) {
             if (gift)

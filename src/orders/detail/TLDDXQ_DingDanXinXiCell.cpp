@@ -98,6 +98,6 @@ void TLDDXQ_DingDanXinXiCell::dingDanXinXiCell(double height)
     }
     lab_WXTSBT->setFrame(CGRectMake(14, y, 65, oneLineHeight(13)));
     auto cut = TLBUITools::getTrunkStringForMore(notice, {}, width - 93, 13, 2);
-    lab_WXTS->setFrame(CGRectMake(79, y, width - 93, doubleValue(textForKey(cut, "height"))));
-    lab_WXTS->setText(textForKey(cut, "str"));
+    lab_WXTS->setFrame(CGRectMake(79, y, width - 93, doubleValue(JsonField::textOrNumber(cut, "height"))));
+    lab_WXTS->setText(JsonField::textOrNumber(cut, "str"));
 }

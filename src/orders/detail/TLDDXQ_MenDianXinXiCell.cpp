@@ -18,7 +18,7 @@ double pickUpRowsHeight(const std::string& text, double width, long rows)
     if (text.empty())
         return 0;
     auto cut = TLBUITools::getTrunkStringForMore(text, std::string(), width, 13, rows);
-    return OrderDetailLayout::doubleValue(OrderDetailLayout::textForKey(cut, "height"));
+    return OrderDetailLayout::doubleValue(JsonField::textOrNumber(cut, "height"));
 }
 
 }

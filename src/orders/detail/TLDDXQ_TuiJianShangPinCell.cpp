@@ -12,18 +12,6 @@
 
 TULO_REGISTER_CLASS(TLDDXQ_TuiJianShangPinCell)
 
-namespace {
-
-std::string recommendedText(const Json& item, const char* key)
-{
-    auto found = item.is_object() ? item.find(key) : item.end();
-    if (!item.is_object() || found == item.end() || found->is_null())
-        return {};
-    return OrderDetailLayout::textForKey(item, key);
-}
-
-}
-
 void TLDDXQ_TuiJianShangPinCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
 {
     UITableViewCell::initWithStyle(style, reuseIdentifier);
@@ -62,17 +50,17 @@ void TLDDXQ_TuiJianShangPinCell::fillCard(UIView& card, const Json& item, long t
     double cardWidth = card.frame().size.width;
     double side = width * 130 / 320;
     auto picture = TLBImageView::getWithFrame(CGRectMake((cardWidth - side) / 2, 10, side, side));
-    auto url = recommendedText(item, "iurl");
+    auto url = JsonField::textOrNumber(item, "iurl");
     if (!url.empty())
         picture->setImageURL(url);
     card.addSubview(picture);
-    auto name
-        = label(CGRectMake(9, side + 20, cardWidth - 18, twoRowHeight(recommendedText(item, "pn"), cardWidth - 18)),
-            recommendedText(item, "pn"), UIColor::colorWithWhite(0.2, 1), 13);
+    auto name = label(
+        CGRectMake(9, side + 20, cardWidth - 18, twoRowHeight(JsonField::textOrNumber(item, "pn"), cardWidth - 18)),
+        JsonField::textOrNumber(item, "pn"), UIColor::colorWithWhite(0.2, 1), 13);
     name->numberOfLines = 2;
     card.addSubview(name);
     auto price = label(CGRectMake(9, CGRectGetMaxY(name->frame()) + 10, cardWidth - 18, 16),
-        "¥" + recommendedText(item, "price"), UIColor::colorWithRed(0.937, 0.188, 0.188, 1), 16);
+        "¥" + JsonField::textOrNumber(item, "price"), UIColor::colorWithRed(0.937, 0.188, 0.188, 1), 16);
     card.addSubview(price);
     auto button = TLBButton::getWithFrame(CGRectMake(0, 0, cardWidth, card.frame().size.height),
         tag == 1
@@ -86,12 +74,13 @@ void TLDDXQ_TuiJianShangPinCell::btnLShopClicked(TLBButton& sender)
 {
     auto protectedSelf = self<TLDDXQ_TuiJianShangPinCell>();
     if (blockBtnLShopClick)
-        blockBtnLShopClick(sender, recommendedText(leftItem, "sid"), recommendedText(leftItem, "pid"));
+        blockBtnLShopClick(sender, JsonField::textOrNumber(leftItem, "sid"), JsonField::textOrNumber(leftItem, "pid"));
 }
 
 void TLDDXQ_TuiJianShangPinCell::btnRShopClicked(TLBButton& sender)
 {
     auto protectedSelf = self<TLDDXQ_TuiJianShangPinCell>();
     if (blockBtnRShopClick)
-        blockBtnRShopClick(sender, recommendedText(rightItem, "sid"), recommendedText(rightItem, "pid"));
+        blockBtnRShopClick(
+            sender, JsonField::textOrNumber(rightItem, "sid"), JsonField::textOrNumber(rightItem, "pid"));
 }

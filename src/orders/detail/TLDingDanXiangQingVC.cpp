@@ -59,7 +59,7 @@ double olderRecommendRowHeight()
 double olderCutHeight(const std::string& text, double width)
 {
     auto cut = TLBUITools::getTrunkStringForMore(text, std::string(), width, 13, 5);
-    return OrderDetailLayout::doubleValue(OrderDetailLayout::textForKey(cut, "height"));
+    return OrderDetailLayout::doubleValue(JsonField::textOrNumber(cut, "height"));
 }
 
 }
@@ -178,7 +178,7 @@ void TLDingDanXiangQingVC::sendPageState()
 {
     Json state = Json::object();
     for (auto* key : { "pageName", "channel", "prop1", "prop2", "prop3", "prop4", "prop6" })
-        state[key] = OrderDetailLayout::textForKey(dictMaiMa, key);
+        state[key] = JsonField::textOrNumber(dictMaiMa, key);
     state["prop27"] = prop27;
     std::make_shared<TLSC_MaiMa>()->sendState(state, 2);
 }
@@ -758,7 +758,7 @@ Ref<UITableViewCell> TLDingDanXiangQingVC::tableViewCellForRowAtIndexPath(
             const auto& list = model.invoice().elecInvoiceInfoList;
             std::string url;
             if (list.is_array() && !list.empty() && list.front().is_object())
-                url = textForKey(list.front(), "elecinvoiceUrl");
+                url = JsonField::textOrNumber(list.front(), "elecinvoiceUrl");
             if (!url.empty()) {
                 if (head.state == "已完成" || head.state == "已收货待确认")
                     dictFaPiaoState_ = Json { { "state", head.state }, { "invoiceUrl", url } };

@@ -248,7 +248,7 @@ void TLDingDanXiangQingVC::faPiaoXinXiCell(TLDDXQ_FaPiaoXinXiCell&, UIControl&)
 {
     if (!dictFaPiaoState_.is_object())
         return;
-    openWebPage(OrderDetailLayout::textForKey(dictFaPiaoState_, "invoiceUrl"));
+    openWebPage(JsonField::textOrNumber(dictFaPiaoState_, "invoiceUrl"));
 }
 
 const TLDDXQ_JBXX_OD_ProductInfosModel* TLDingDanXiangQingVC::goodsAt(long index) const

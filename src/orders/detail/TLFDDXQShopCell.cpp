@@ -212,7 +212,7 @@ void TLFDDXQShopCell::initViewYH(const NSObject& entry, double)
     auto gift = warranty ? Json::object() : ConvertModel::convertModelToDicionary(entry);
 
     auto tagText = isZengPin && !isYanBao ? "赠品" : "特惠";
-    imgv->setImageURL(warranty ? warranty->imgUrl : textForKey(gift, "couponImgUrl"));
+    imgv->setImageURL(warranty ? warranty->imgUrl : JsonField::textOrNumber(gift, "couponImgUrl"));
 
     auto red = rgb(239, 48, 48);
     auto tagSize = measure(tagText, systemFont(10), width);
@@ -230,14 +230,14 @@ void TLFDDXQShopCell::initViewYH(const NSObject& entry, double)
     // Spaces in front of the name leave room for the tag.
     double spaceWidth = TextMetrics::advanceOfCharacter(U' ', *labTitle->font());
     auto spaces = spaceWidth > 0 ? static_cast<size_t>(std::ceil((labTag->frame().size.width + 5) / spaceWidth)) : 0;
-    auto title = std::string(spaces, ' ') + (warranty ? warranty->name : textForKey(gift, "couponName"));
+    auto title = std::string(spaces, ' ') + (warranty ? warranty->name : JsonField::textOrNumber(gift, "couponName"));
     resetTitleHeight(title);
     labTitle->setText(title);
 
     auto amount = warranty ? TLBMoneyCompute::amountOf(Json(warranty->price))
                            : TLBMoneyCompute::amountOf(gift.is_object() ? gift.value("couponAmount", Json()) : Json());
     labPrice->setText(shopPrice(amount));
-    labCount->setText("×" + (warranty ? warranty->quantity : textForKey(gift, "couponQuantity")));
+    labCount->setText("×" + (warranty ? warranty->quantity : JsonField::textOrNumber(gift, "couponQuantity")));
 }
 
 void TLFDDXQShopCell::resetTitleHeight(const std::string& text)

@@ -21,14 +21,6 @@ constexpr const char* orderQueryPage = "我的途洛:订单查询";
 constexpr const char* toolChannel = "我的途洛";
 constexpr double toolUnlimitedWidth = 3.4e38;
 
-std::string textOrEmpty(const Json& dictionary, const char* key)
-{
-    auto found = dictionary.find(key);
-    if (found == dictionary.end() || found->is_null())
-        return {};
-    return found->is_string() ? found->get<std::string>() : JsonDescription::describe(*found);
-}
-
 CGSize measureOneLine(const std::string& text, const Ref<UIFont>& font, double height)
 {
     NSAttributes attributes;
@@ -73,8 +65,8 @@ std::optional<Json> TLFDDXQTool::DDXQShouYinTaiMaiMa(const Json& rows)
         if (!products.empty())
             products += ",";
         Json dictionary = row.is_object() ? row : Json::object();
-        products += ";" + textOrEmpty(dictionary, "skuid") + ";" + textOrEmpty(dictionary, "quantity") + ";"
-            + textOrEmpty(dictionary, "price");
+        products += ";" + JsonField::description(dictionary, "skuid") + ";"
+            + JsonField::description(dictionary, "quantity") + ";" + JsonField::description(dictionary, "price");
     }
     return Json { { "products", products } };
 }

@@ -347,7 +347,7 @@ void TLFDingDanXiangQingVC::enterCheckInvoice()
     if (model_JiBenXinXi) {
         const auto& list = model_JiBenXinXi->invoice().elecInvoiceInfoList;
         if (list.is_array() && !list.empty() && list.front().is_object() && !list.front().empty())
-            url = OrderDetailLayout::textForKey(list.front(), "elecinvoiceUrl");
+            url = JsonField::textOrNumber(list.front(), "elecinvoiceUrl");
     }
     pushScreen(webPage(url, "电子发票"));
 }

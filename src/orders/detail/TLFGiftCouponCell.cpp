@@ -44,7 +44,7 @@ void appendCoupons(std::vector<ReturnedCoupon>& coupons, const Json& list)
             = JsonDescription::intValue(coupon.contains("couponQuantity") ? coupon["couponQuantity"] : Json());
         if (quantity < 0)
             continue;
-        coupons.push_back({ OrderDetailLayout::textForKey(coupon, "couponName"), quantity });
+        coupons.push_back({ JsonField::textOrNumber(coupon, "couponName"), quantity });
     }
 }
 

@@ -32,7 +32,7 @@ bool invoiceHasElectronicPage(const Json& list)
     if (!list.is_array())
         return false;
     for (auto& entry : list) {
-        if (!OrderDetailLayout::textForKey(entry, "elecinvoiceUrl").empty())
+        if (!JsonField::textOrNumber(entry, "elecinvoiceUrl").empty())
             return true;
     }
     return false;

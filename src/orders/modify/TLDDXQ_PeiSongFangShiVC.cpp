@@ -38,20 +38,6 @@ void olderSaveEnded(const TLDDXQ_DingdanShuJuXGRequest* request)
     std::erase_if(saves, [request](const auto& each) { return each.get() == request; });
 }
 
-std::string olderDeliveryText(const Json& dictionary, const char* key)
-{
-    auto found = dictionary.is_object() ? dictionary.find(key) : dictionary.end();
-    if (!dictionary.is_object() || found == dictionary.end() || found->is_null())
-        return {};
-    return OrderDetailLayout::textForKey(dictionary, key);
-}
-
-Json olderDeliveryObject(const Json& dictionary, const char* key)
-{
-    auto found = dictionary.is_object() ? dictionary.find(key) : dictionary.end();
-    return dictionary.is_object() && found != dictionary.end() && found->is_object() ? *found : Json::object();
-}
-
 Value olderDeliverySetDictionary(Json& field, const Values& arguments)
 {
     auto* value = arguments.empty() ? nullptr : arguments[0].json();
@@ -115,27 +101,29 @@ void TLDDXQ_PeiSongFangShiVC::req_orderModify_URL()
     }
     requestDingdanShuJuXG = std::make_shared<TLDDXQ_DingdanShuJuXGRequest>();
 
-    auto unionInfo = olderDeliveryObject(dictQueryOrderForModify, "invoiceUnionInfo");
-    auto invoice = olderDeliveryObject(unionInfo, "invoice");
+    auto unionInfo = JsonField::object(dictQueryOrderForModify, "invoiceUnionInfo");
+    auto invoice = JsonField::object(unionInfo, "invoice");
     Json classes = Json::array();
     auto classArray = unionInfo.find("invoiceClassArray");
     if (classArray != unionInfo.end() && classArray->is_array())
         for (const auto& each : *classArray)
-            classes.push_back({ { "invoiceContClass", olderDeliveryText(each, "invoiceClassId") },
-                { "contType", olderDeliveryText(olderDeliveryObject(each, "currentContextType"), "contextTypeId") } });
+            classes.push_back({ { "invoiceContClass", JsonField::textOrNumber(each, "invoiceClassId") },
+                { "contType",
+                    JsonField::textOrNumber(JsonField::object(each, "currentContextType"), "contextTypeId") } });
     std::string option;
     if (btn_flag >= 0 && static_cast<size_t>(btn_flag) < ary_DeliverTimeOptions.size())
-        option = olderDeliveryText(ary_DeliverTimeOptions[static_cast<size_t>(btn_flag)], "code");
+        option = JsonField::textOrNumber(ary_DeliverTimeOptions[static_cast<size_t>(btn_flag)], "code");
     const auto& edit = dictFromDiangDanXiangQing;
     // Every mobile number of an order change leaves the app encrypted with the phone key.
-    Json body { { "address", olderDeliveryText(edit, "address") }, { "deliverTimeOption", option },
-        { "email", olderDeliveryText(edit, "email") }, { "head", olderDeliveryText(invoice, "head") },
-        { "headType", olderDeliveryText(invoice, "headType") },
+    Json body { { "address", JsonField::textOrNumber(edit, "address") }, { "deliverTimeOption", option },
+        { "email", JsonField::textOrNumber(edit, "email") }, { "head", JsonField::textOrNumber(invoice, "head") },
+        { "headType", JsonField::textOrNumber(invoice, "headType") },
         { "mobileNumber",
-            TLBCommonCrypto::desEncrypt(olderDeliveryText(edit, "mobileNumber"), TLBCommonCrypto::keyOfPhone())
+            TLBCommonCrypto::desEncrypt(JsonField::textOrNumber(edit, "mobileNumber"), TLBCommonCrypto::keyOfPhone())
                 .value_or(std::string()) },
-        { "name", olderDeliveryText(edit, "name") }, { "needInvoice", olderDeliveryText(edit, "needInvoice") },
-        { "orderId", olderDeliveryText(edit, "orderId") }, { "shippingAddress", "" }, { "shippingName", "" },
+        { "name", JsonField::textOrNumber(edit, "name") },
+        { "needInvoice", JsonField::textOrNumber(edit, "needInvoice") },
+        { "orderId", JsonField::textOrNumber(edit, "orderId") }, { "shippingAddress", "" }, { "shippingName", "" },
         { "shippingPhone", "" }, { "taxpayerNo", "" }, { "invoiceContClasses", classes } };
     olderSavesInFlight().push_back(requestDingdanShuJuXG);
     auto release = [request = requestDingdanShuJuXG.get()](TLBaseDataRequest&) { olderSaveEnded(request); };
@@ -197,7 +185,7 @@ Ref<UITableViewCell> TLDDXQ_PeiSongFangShiVC::tableViewCellForRowAtIndexPath(
         radio->setImage(UIImage::imageNamed(isSelected ? "red_round" : "white_round"));
         radio->tag = radioTagBase + static_cast<long long>(index);
         row->addSubview(radio);
-        auto text = label(CGRectMake(60, 0, width - 75, 44), olderDeliveryText(option, "label"), dark, 13);
+        auto text = label(CGRectMake(60, 0, width - 75, 44), JsonField::textOrNumber(option, "label"), dark, 13);
         text->numberOfLines = 0;
         text->setLineBreakMode(NSLineBreakMode::ByWordWrapping);
         text->setBackgroundColor(UIColor::clearColor());

@@ -42,14 +42,6 @@ const Json& modifyObjectAt(const Json& dictionary, const char* key)
     return dictionary.is_object() && found != dictionary.end() && found->is_object() ? *found : modifyEmptyObject();
 }
 
-std::string modifyText(const Json& dictionary, const char* key)
-{
-    auto found = dictionary.is_object() ? dictionary.find(key) : dictionary.end();
-    if (!dictionary.is_object() || found == dictionary.end() || found->is_null())
-        return {};
-    return OrderDetailLayout::textForKey(dictionary, key);
-}
-
 // Every mobile number leaves the app encrypted with the phone key, masked or not.
 std::string modifyEncryptedMobile(const std::string& mobile)
 {
@@ -108,7 +100,7 @@ const Json& TLFDDXQ_XiuGaiDingDanVC::invoice() const
 
 long TLFDDXQ_XiuGaiDingDanVC::invoiceKind() const
 {
-    return static_cast<long>(OrderDetailLayout::longLongValue(modifyText(invoice(), "invoiceType")));
+    return static_cast<long>(OrderDetailLayout::longLongValue(JsonField::textOrNumber(invoice(), "invoiceType")));
 }
 
 void TLFDDXQ_XiuGaiDingDanVC::req_CheckOrderModify()
@@ -125,7 +117,7 @@ void TLFDDXQ_XiuGaiDingDanVC::req_CheckOrderModify()
                 for (size_t index = 0; index < options->size(); ++index)
                     if (TLFXGDD_PeiSongCell::isOptionSelected((*options)[index]))
                         screen.indexTimeOption = static_cast<long>(index);
-            screen.isNeedInvoice = modifyText(screen.invoice(), "isShowInvoice") == "Y";
+            screen.isNeedInvoice = JsonField::textOrNumber(screen.invoice(), "isShowInvoice") == "Y";
             const auto& unionInfo = modifyObjectAt(reply, "invoiceUnionInfo");
             screen.mArrCellHeight
                 = { { TLFXGDD_ShouHuoRenCell::getCellHeight(reply, 0) }, { TLFXGDD_PeiSongCell::getCellHeight(edit) },
@@ -302,9 +294,9 @@ std::optional<Json> TLFDDXQ_XiuGaiDingDanVC::saveBody()
     auto options = edit.find("deliverTimeOptions");
     if (options != edit.end() && options->is_array() && indexTimeOption >= 0
         && static_cast<size_t>(indexTimeOption) < options->size())
-        option = modifyText((*options)[static_cast<size_t>(indexTimeOption)], "code");
+        option = JsonField::textOrNumber((*options)[static_cast<size_t>(indexTimeOption)], "code");
     Json body { { "name", name }, { "mobileNumber", modifyEncryptedMobile(mobile) }, { "address", address },
-        { "orderId", strOrderId }, { "phoneNumber", "" }, { "email", modifyText(edit, "email") },
+        { "orderId", strOrderId }, { "phoneNumber", "" }, { "email", JsonField::textOrNumber(edit, "email") },
         { "deliverTimeOption", option } };
     const auto& invoiceInfo = invoice();
     if (invoiceInfo.contains("invoiceType") && !invoiceInfo["invoiceType"].is_null())
@@ -325,10 +317,10 @@ std::optional<Json> TLFDDXQ_XiuGaiDingDanVC::saveBody()
             auto heads = invoiceInfo.find("headList");
             if (heads != invoiceInfo.end() && heads->is_array())
                 for (const auto& each : *heads) {
-                    auto kind = modifyText(each, "headType");
-                    if (modifyText(each, "isSelected") != "Y" || (kind != "个人" && kind != "单位"))
+                    auto kind = JsonField::textOrNumber(each, "headType");
+                    if (JsonField::textOrNumber(each, "isSelected") != "Y" || (kind != "个人" && kind != "单位"))
                         continue;
-                    head = modifyText(each, "head");
+                    head = JsonField::textOrNumber(each, "head");
                     headType = kind == "个人" ? "0" : "1";
                 }
         }
@@ -339,30 +331,30 @@ std::optional<Json> TLFDDXQ_XiuGaiDingDanVC::saveBody()
         std::string typeDesc;
         auto list = invoiceInfo.find("invoiceTypeDescList");
         if (list != invoiceInfo.end() && list->is_array() && !list->empty())
-            typeDesc = modifyText(list->front(), "invoiceTypeDesc");
+            typeDesc = JsonField::textOrNumber(list->front(), "invoiceTypeDesc");
         body["head"] = head;
         body["headType"] = headType;
         body["invoiceTypeDesc"] = typeDesc;
         return body;
     }
     auto mailing = cellZengPiaoJiSong.lock();
-    auto phone = mailing ? mailing->getStrMobile() : modifyText(invoiceInfo, "shippingPhone");
+    auto phone = mailing ? mailing->getStrMobile() : JsonField::textOrNumber(invoiceInfo, "shippingPhone");
     if (!phone.empty()) {
         if (!TLFDDXQTool::isMobileNumber(phone)) {
             showToastWithMessage(std::string("请输入正确的发票接收人手机号"));
             return std::nullopt;
         }
         body["shippingPhone"] = modifyEncryptedMobile(phone);
-        auto mailingAddress = mailing ? mailing->getAddress() : modifyText(invoiceInfo, "shippingAddress");
+        auto mailingAddress = mailing ? mailing->getAddress() : JsonField::textOrNumber(invoiceInfo, "shippingAddress");
         if (mailingAddress.empty()) {
             showToastWithMessage(std::string("请输入发票邮寄地址"));
             return std::nullopt;
         }
         body["shippingAddress"] = mailingAddress;
     }
-    body["shippingName"] = mailing ? mailing->getStrName() : modifyText(invoiceInfo, "shippingName");
-    body["taxpayerNo"] = modifyText(invoiceInfo, "taxpayerNo");
-    body["invoiceTypeDesc"] = modifyText(invoiceInfo, "invoiceTypeDesc");
+    body["shippingName"] = mailing ? mailing->getStrName() : JsonField::textOrNumber(invoiceInfo, "shippingName");
+    body["taxpayerNo"] = JsonField::textOrNumber(invoiceInfo, "taxpayerNo");
+    body["invoiceTypeDesc"] = JsonField::textOrNumber(invoiceInfo, "invoiceTypeDesc");
     return body;
 }
 

@@ -86,7 +86,7 @@ void TLFXGDD_PeiSongCell::setupCell(const Json& editInfo, double height)
         auto row
             = TLBButton::getWithFrame(CGRectMake(0, optionHeight * static_cast<double>(index), width, optionHeight),
                 TLBControlAction { self<TLFXGDD_PeiSongCell>(), &TLFXGDD_PeiSongCell::optionTapped });
-        row->setTitle(textForKey(option, "label"), UIControlState::Normal);
+        row->setTitle(JsonField::textOrNumber(option, "label"), UIControlState::Normal);
         row->setTitleColor(UIColor::colorWithWhite(0.2, 1), UIControlState::Normal);
         row->titleLabel()->setFont(systemFont(13));
         row->setImage(UIImage::imageNamed("weixuanzhong"), UIControlState::Normal);

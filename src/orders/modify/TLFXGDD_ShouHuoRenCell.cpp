@@ -31,11 +31,6 @@ constexpr double mailingTitleWidth = 80.6;
 constexpr double consigneeBlockHeight = 255;
 constexpr double mailingBlockHeight = 205;
 
-std::string consigneeField(const Json& data, const char* key)
-{
-    return data.is_object() ? OrderDetailLayout::textForKey(data, key) : std::string();
-}
-
 Ref<TLBLabel> consigneeCaption(const CGRect& frame, const std::string& text)
 {
     return OrderDetailLayout::label(frame, text, UIColor::colorWithWhite(0.6, 1), 13);
@@ -137,11 +132,11 @@ void TLFXGDD_ShouHuoRenCell::setupCell(const Json& data, unsigned long type)
     if (type == 0) {
         tfShouHuoRen->setPlaceholder({});
         tfShouJiHao->setPlaceholder({});
-        tfShouHuoRen->setText(consigneeField(data, "name"));
-        tfShouJiHao->setText(consigneeField(data, "mobileNumber"));
-        labDiQu->setText(consigneeField(data, "stateName") + consigneeField(data, "cityName")
-            + consigneeField(data, "countyName") + consigneeField(data, "townName"));
-        tvAddress->setText(consigneeField(data, "address"));
+        tfShouHuoRen->setText(JsonField::textOrNumber(data, "name"));
+        tfShouJiHao->setText(JsonField::textOrNumber(data, "mobileNumber"));
+        labDiQu->setText(JsonField::textOrNumber(data, "stateName") + JsonField::textOrNumber(data, "cityName")
+            + JsonField::textOrNumber(data, "countyName") + JsonField::textOrNumber(data, "townName"));
+        tvAddress->setText(JsonField::textOrNumber(data, "address"));
     } else {
         labTitle->setText("增票寄送");
         viewBgDiQu->setHidden(true);
@@ -150,9 +145,9 @@ void TLFXGDD_ShouHuoRenCell::setupCell(const Json& data, unsigned long type)
         viewBgAddress->setFrame(address);
         tfShouHuoRen->setPlaceholder("可不填，默认为收货人姓名");
         tfShouJiHao->setPlaceholder("可不填，默认为收货人手机号码");
-        tfShouHuoRen->setText(consigneeField(data, "shippingName"));
-        tfShouJiHao->setText(consigneeField(data, "shippingPhone"));
-        tvAddress->setText(consigneeField(data, "shippingAddress"));
+        tfShouHuoRen->setText(JsonField::textOrNumber(data, "shippingName"));
+        tfShouJiHao->setText(JsonField::textOrNumber(data, "shippingPhone"));
+        tvAddress->setText(JsonField::textOrNumber(data, "shippingAddress"));
         _nameTitle->setText("收件人姓名:");
         _mobileTitle->setText("收件人电话:");
         labAddressTitle->setText("收件人地址:");

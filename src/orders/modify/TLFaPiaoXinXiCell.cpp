@@ -29,14 +29,6 @@ constexpr double invoiceFieldHeight = 32;
 Ref<UIColor> invoiceDark() { return UIColor::colorWithWhite(0.2, 1); }
 Ref<UIColor> invoiceGrey() { return UIColor::colorWithWhite(0.6, 1); }
 
-std::string invoiceText(const Json& dictionary, const char* key)
-{
-    auto found = dictionary.is_object() ? dictionary.find(key) : dictionary.end();
-    if (!dictionary.is_object() || found == dictionary.end() || found->is_null())
-        return {};
-    return OrderDetailLayout::textForKey(dictionary, key);
-}
-
 // The reply's invoice when it is one this row shows: a non-empty dictionary with a non-empty type text.
 const Json* shownInvoice(const Json& unionInfo)
 {
@@ -84,7 +76,8 @@ double TLFaPiaoXinXiCell::getZengPiaoHeight(const Json& invoice)
     height += 8 * line;
     double captionWidth = std::ceil(measure("发票类型： ", systemFont(13), unlimited).width);
     for (auto* key : { "companyName", "regAddress", "bankName" }) {
-        double valueHeight = measureCeil(invoiceText(invoice, key), systemFont(13), width - 10 - captionWidth).height;
+        double valueHeight
+            = measureCeil(JsonField::textOrNumber(invoice, key), systemFont(13), width - 10 - captionWidth).height;
         if (valueHeight > line)
             height += valueHeight - line;
     }
@@ -126,7 +119,8 @@ void TLFaPiaoXinXiCell::setupCell(const Json& unionInfo, double height)
     if (!unionInfo.is_object() || found == unionInfo.end() || !found->is_object() || found->empty())
         return;
     dicInvoice = *found;
-    invoiceType = static_cast<unsigned long>(std::max(0LL, longLongValue(invoiceText(dicInvoice, "invoiceType"))));
+    invoiceType
+        = static_cast<unsigned long>(std::max(0LL, longLongValue(JsonField::textOrNumber(dicInvoice, "invoiceType"))));
     double top = CGRectGetMaxY(labTitle->frame()) + 5;
     viewContent = plainView(CGRectMake(0, top, width, heightForNeed(true) - 10 - top), UIColor::clearColor());
     contentView()->addSubview(viewContent);
@@ -170,7 +164,7 @@ void TLFaPiaoXinXiCell::buildNormalInvoice()
     std::string typeDesc;
     auto list = dicInvoice.find("invoiceTypeDescList");
     if (list != dicInvoice.end() && list->is_array() && !list->empty())
-        typeDesc = invoiceText(list->front(), "invoiceTypeDesc");
+        typeDesc = JsonField::textOrNumber(list->front(), "invoiceTypeDesc");
     auto typeValue = label(
         CGRectMake(10 + typeCaption.width, 10, width - 25 - typeCaption.width, line), typeDesc, invoiceDark(), 13);
     viewContentPT->addSubview(typeValue);
@@ -183,8 +177,8 @@ void TLFaPiaoXinXiCell::buildNormalInvoice()
     viewContentPT->addSubview(
         label(CGRectMake(10, contentY, contentCaption.width, line), "发票内容:", invoiceGrey(), 13));
     double valueX = 15 + contentCaption.width;
-    auto contentLine = label(
-        CGRectMake(valueX, contentY, width - 15 - valueX, line), invoiceText(dicInvoice, "context"), invoiceDark(), 13);
+    auto contentLine = label(CGRectMake(valueX, contentY, width - 15 - valueX, line),
+        JsonField::textOrNumber(dicInvoice, "context"), invoiceDark(), 13);
     fitToText(*contentLine);
     contentLine->setText("由店铺决定，发票由店铺开具并寄出");
     viewContentPT->addSubview(contentLine);
@@ -193,13 +187,13 @@ void TLFaPiaoXinXiCell::buildNormalInvoice()
     if (heads == dicInvoice.end() || !heads->is_array())
         return;
     for (const auto& head : *heads) {
-        auto kind = invoiceText(head, "headType");
+        auto kind = JsonField::textOrNumber(head, "headType");
         Ref<TLBTextField> field = kind == "个人" ? tfTaiTouGeRen : kind == "单位" ? tfTaiTouDanWei : nullptr;
         if (!field)
             continue;
-        field->setText(invoiceText(head, "head"));
+        field->setText(JsonField::textOrNumber(head, "head"));
         if (auto* radio = radioOf(field))
-            radio->setSelected(invoiceText(head, "isSelected") == "Y");
+            radio->setSelected(JsonField::textOrNumber(head, "isSelected") == "Y");
     }
 }
 
@@ -237,7 +231,7 @@ void TLFaPiaoXinXiCell::buildVATInvoice()
               { "银行账户:  ", "bankAccount" }, { "发票内容:  ", "context" } };
     double y = 10;
     for (auto& [title, key] : rows) {
-        auto value = invoiceText(dicInvoice, key);
+        auto value = JsonField::textOrNumber(dicInvoice, key);
         auto captionWidth = std::ceil(measure(title, systemFont(13), unlimited).width);
         double line = invoiceLine();
         viewContent->addSubview(label(CGRectMake(10, y, captionWidth, line), title, invoiceGrey(), 13));

@@ -70,8 +70,8 @@ void TLDDXQ_DingDanGenZongCell::dingDanGenZongCell(
 
     auto text = model ? model->orderHistoryInfo : std::string();
     auto cut = TLBUITools::getTrunkStringForMore(text, std::string(), width - 78, 13, 5);
-    summaryText = textForKey(cut, "str");
-    double textHeight = doubleValue(textForKey(cut, "height"));
+    summaryText = JsonField::textOrNumber(cut, "str");
+    double textHeight = doubleValue(JsonField::textOrNumber(cut, "height"));
     summaryLabel->setFrame(CGRectMake(50, 18, width - 78, textHeight));
     summaryLabel->setText(summaryText);
     // A number that occurs twice is linked where it first stands.

@@ -22,12 +22,6 @@ namespace {
 constexpr unsigned long historyNewest = 1;
 constexpr unsigned long historyOldest = 2;
 
-std::string historyText(const Json& data, const char* key)
-{
-    auto found = data.is_object() ? data.find(key) : data.end();
-    return data.is_object() && found != data.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 Ref<UIColor> historyGreen() { return OrderDetailLayout::rgb(58, 161, 26); }
 Ref<UIColor> historyGrey() { return OrderDetailLayout::rgb(204, 204, 204); }
 
@@ -52,8 +46,8 @@ void TLFDDGZCellItem::drawRect(const CGRect&)
 
 double TLFDDGZ_DingDanXinXiCell::getCellHeight(const Json& data)
 {
-    auto info = historyText(data, "orderHistoryInfo");
-    auto time = historyText(data, "orderHistoryTime");
+    auto info = JsonField::text(data, "orderHistoryInfo");
+    auto time = JsonField::text(data, "orderHistoryTime");
     if (info.empty() || time.empty())
         return 0;
     using namespace OrderDetailLayout;
@@ -84,7 +78,7 @@ void TLFDDGZ_DingDanXinXiCell::setupCell(const Json& data, double height)
     viewLine->setHidden(cellType == historyOldest);
     contentView()->addSubview(viewLine);
 
-    auto info = historyText(data, "orderHistoryInfo");
+    auto info = JsonField::text(data, "orderHistoryInfo");
     labInfo = std::make_shared<AttributedLinkLabel>();
     labInfo->initWithFrame(CGRectMake(50, 10, width - 65, 20));
     labInfo->setFont(systemFont(13));
@@ -108,7 +102,7 @@ void TLFDDGZ_DingDanXinXiCell::setupCell(const Json& data, double height)
     labInfo->setFrame(infoFrame);
     contentView()->addSubview(labInfo);
 
-    auto time = historyText(data, "orderHistoryTime");
+    auto time = JsonField::text(data, "orderHistoryTime");
     labTime = label(CGRectMake(50, CGRectGetMaxY(infoFrame) + 6, width - 65, 20), time, textColor, 11);
     labTime->numberOfLines = 0;
     auto timeFrame = labTime->frame();

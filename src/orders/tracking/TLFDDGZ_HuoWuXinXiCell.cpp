@@ -25,13 +25,6 @@ namespace {
 constexpr double summaryPictureSide = 80;
 constexpr double summaryTextX = 15 + summaryPictureSide + 7;
 
-// A field that counts: a non-empty string.
-std::string summaryText(const Json& data, const char* key)
-{
-    auto found = data.find(key);
-    return found != data.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 }
 
 double TLFDDGZ_HuoWuXinXiCell::getCellHeight(const Json& data) { return data.is_object() && !data.empty() ? 114 : 0; }
@@ -53,16 +46,16 @@ void TLFDDGZ_HuoWuXinXiCell::setupCell(const Json& data, double height)
 
     double pitch = measureCeil("测试", systemFont(12), width, 20).height + 7;
     double y = 12;
-    if (initLabelWithTitle("货运单号:  ", summaryText(dicInfo, "freightId"), y, false)) {
-        initCopyButtonWithY(y, summaryText(dicInfo, "freightId"));
+    if (initLabelWithTitle("货运单号:  ", JsonField::text(dicInfo, "freightId"), y, false)) {
+        initCopyButtonWithY(y, JsonField::text(dicInfo, "freightId"));
         y += pitch;
     }
-    if (initLabelWithTitle("承运商:  ", summaryText(dicInfo, "freightCompanyName"), y, false))
+    if (initLabelWithTitle("承运商:  ", JsonField::text(dicInfo, "freightCompanyName"), y, false))
         y += pitch;
-    if (initLabelWithTitle("承运商电话:  ", summaryText(dicInfo, "freightCompanyPhone"), y, true))
+    if (initLabelWithTitle("承运商电话:  ", JsonField::text(dicInfo, "freightCompanyPhone"), y, true))
         y += pitch;
-    if (initLabelWithTitle("订单配送单号:  ", summaryText(dicInfo, "shippingGroupId"), y, false))
-        initCopyButtonWithY(y, summaryText(dicInfo, "shippingGroupId"));
+    if (initLabelWithTitle("订单配送单号:  ", JsonField::text(dicInfo, "shippingGroupId"), y, false))
+        initCopyButtonWithY(y, JsonField::text(dicInfo, "shippingGroupId"));
 }
 
 void TLFDDGZ_HuoWuXinXiCell::initImage()
@@ -80,7 +73,7 @@ void TLFDDGZ_HuoWuXinXiCell::initImage()
     auto count = dicInfo.find("productQuantity");
     std::string quantity;
     if (count != dicInfo.end() && !count->is_null())
-        quantity = count->is_string() ? count->get<std::string>() : textForKey(dicInfo, "productQuantity");
+        quantity = count->is_string() ? count->get<std::string>() : JsonField::textOrNumber(dicInfo, "productQuantity");
     auto caption = label(CGRectMake(0, 61, summaryPictureSide, 19), quantity + "件商品", UIColor::whiteColor(), 12);
     caption->setTextAlignment(NSTextAlignment::Center);
     caption->setBackgroundColor(UIColor::colorWithRed(102 / 255.0, 102 / 255.0, 102 / 255.0, 0.9));
@@ -129,12 +122,12 @@ void TLFDDGZ_HuoWuXinXiCell::initCopyButtonWithY(double pointY, const std::strin
 void TLFDDGZ_HuoWuXinXiCell::actionCall(TLBButton& sender)
 {
     auto protectedSelf = self<TLFDDGZ_HuoWuXinXiCell>();
-    auto number = summaryText(sender.mdicParam(), "tag");
+    auto number = JsonField::text(sender.mdicParam(), "tag");
     if (!number.empty() && DDXQBlock)
         DDXQBlock(Value(Json(number)));
 }
 
 void TLFDDGZ_HuoWuXinXiCell::actionCopy(TLBButton& sender)
 {
-    TrackingCopy::copyAndTell(summaryText(sender.mdicParam(), "tag"));
+    TrackingCopy::copyAndTell(JsonField::text(sender.mdicParam(), "tag"));
 }

@@ -18,19 +18,9 @@ TULO_REGISTER_CLASS(TLFDDGZ_PeiSongRenCell, TULO_CLASS_METHOD("getCellHeight:", 
     return Value(TLFDDGZ_PeiSongRenCell::getCellHeight(arguments.empty() ? Json() : arguments[0].jsonOr(Json())));
 }))
 
-namespace {
-
-std::string courierText(const Json& data, const char* key)
-{
-    auto found = data.is_object() ? data.find(key) : data.end();
-    return data.is_object() && found != data.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-}
-
 double TLFDDGZ_PeiSongRenCell::getCellHeight(const Json& data)
 {
-    return courierText(data, "deliveryStaffPhone").empty() ? 0 : 62;
+    return JsonField::text(data, "deliveryStaffPhone").empty() ? 0 : 62;
 }
 
 void TLFDDGZ_PeiSongRenCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
@@ -80,13 +70,13 @@ void TLFDDGZ_PeiSongRenCell::setupCell(const Json& data, double height)
     call.origin.y = middle - call.size.height / 2;
     btnCall->setFrame(call);
 
-    auto name = courierText(data, "deliveryStaffName");
+    auto name = JsonField::text(data, "deliveryStaffName");
     auto nameFrame = labSender->frame();
     nameFrame.size.width = measureCeil(name, systemFont(15), width - nameFrame.origin.x, 30).width;
     labSender->setFrame(nameFrame);
     labSender->setText(name);
 
-    auto number = courierText(data, "deliveryStaffPhone");
+    auto number = JsonField::text(data, "deliveryStaffPhone");
     double numberX = CGRectGetMaxX(nameFrame) + 10;
     double numberWidth = std::ceil(measure(number, systemFont(15), unlimited, 30).width);
     btnPhone->setFrame(CGRectMake(numberX, nameFrame.origin.y, numberWidth, nameFrame.size.height));
@@ -99,5 +89,5 @@ void TLFDDGZ_PeiSongRenCell::phoneCall(TLBButton& sender)
 {
     auto protectedSelf = self<TLFDDGZ_PeiSongRenCell>();
     if (DDXQBlock)
-        DDXQBlock(Value(Json(courierText(sender.mdicParam(), "tag"))));
+        DDXQBlock(Value(Json(JsonField::text(sender.mdicParam(), "tag"))));
 }

@@ -36,14 +36,6 @@ Ref<TLBButton> warrantyOutlinedButton(const CGRect& frame, const TLBControlActio
     return button;
 }
 
-std::string warrantyEntryText(const Json& entry, const char* key)
-{
-    auto found = entry.is_object() ? entry.find(key) : entry.end();
-    if (!entry.is_object() || found == entry.end() || found->is_null())
-        return {};
-    return OrderDetailLayout::textForKey(entry, key);
-}
-
 }
 
 void TLMyYanBaoCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
@@ -99,10 +91,10 @@ void TLMyYanBaoCell::setDatesouce(const Json& entry)
     imageIcon->clearImage();
     imageIconGoods->clearImage();
     datesouce = entry.is_object() ? entry : Json::object();
-    dingDanHao->setText(warrantyEntryText(datesouce, "orderId"));
-    yanBaoHeTongHao->setText(warrantyEntryText(datesouce, "warrantyContraceNo"));
-    detail->setText(warrantyEntryText(datesouce, "warrantyProductName"));
-    detailGoods->setText(warrantyEntryText(datesouce, "mainProductName"));
+    dingDanHao->setText(JsonField::textOrNumber(datesouce, "orderId"));
+    yanBaoHeTongHao->setText(JsonField::textOrNumber(datesouce, "warrantyContraceNo"));
+    detail->setText(JsonField::textOrNumber(datesouce, "warrantyProductName"));
+    detailGoods->setText(JsonField::textOrNumber(datesouce, "mainProductName"));
     for (auto& [view, key] :
         { std::pair { imageIcon, "warrantyProductImage" }, std::pair { imageIconGoods, "mainProductImage" } }) {
         auto url = datesouce.find(key);

@@ -27,18 +27,6 @@
 
 TULO_REGISTER_CLASS(TlMyYanBaoVC, TULO_PROPERTY(prop27))
 
-namespace {
-
-std::string warrantyField(const Json& entry, const char* key)
-{
-    auto found = entry.is_object() ? entry.find(key) : entry.end();
-    if (!entry.is_object() || found == entry.end() || found->is_null())
-        return {};
-    return OrderDetailLayout::textForKey(entry, key);
-}
-
-}
-
 void TlMyYanBaoVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
@@ -198,7 +186,7 @@ void TlMyYanBaoVC::selectcellwithindex(const NSIndexPath& index, const Value& ot
             host.pop_back();
         // The contract number comes from the reply: escaped, it stays one query value.
         auto url = host + "/warranty_contract.html?warrantyContraceNo="
-            + TLBTool::UrlValueEncode(warrantyField(entry, "warrantyContraceNo"));
+            + TLBTool::UrlValueEncode(JsonField::textOrNumber(entry, "warrantyContraceNo"));
         auto web = std::make_shared<TLWebViewController>();
         web->initWithURL(url, "延保合同");
         web->setIsShowCloseButton(false);
@@ -207,8 +195,8 @@ void TlMyYanBaoVC::selectcellwithindex(const NSIndexPath& index, const Value& ot
     }
     case TLMyYanBaoCell::orderCode: {
         auto detail = std::make_shared<TLFDingDanXiangQingVC>();
-        detail->strOrderId = warrantyField(entry, "orderId");
-        detail->strShippingGroupId = warrantyField(entry, "shippingGroupId");
+        detail->strOrderId = JsonField::textOrNumber(entry, "orderId");
+        detail->strShippingGroupId = JsonField::textOrNumber(entry, "shippingGroupId");
         detail->intDuration = 1;
         pushScreen(detail);
         break;
@@ -216,9 +204,9 @@ void TlMyYanBaoVC::selectcellwithindex(const NSIndexPath& index, const Value& ot
     case TLMyYanBaoCell::warrantyProductCode:
     case TLMyYanBaoCell::mainProductCode: {
         bool isWarranty = JsonNumber::integerOr<long long>(*code, 0LL) == TLMyYanBaoCell::warrantyProductCode;
-        auto screen
-            = GoodsPage::make({ .goodsNo = warrantyField(entry, isWarranty ? "warrantyProductId" : "mainProductId"),
-                .skuId = warrantyField(entry, isWarranty ? "warrantySku" : "mainSku"),
+        auto screen = GoodsPage::make(
+            { .goodsNo = JsonField::textOrNumber(entry, isWarranty ? "warrantyProductId" : "mainProductId"),
+                .skuId = JsonField::textOrNumber(entry, isWarranty ? "warrantySku" : "mainSku"),
                 .prop27 = "我的延保" });
         if (!screen)
             return;
