@@ -159,5 +159,6 @@ TEST(NSOperationQueue, AGoneQueueKeepsNoThreads)
     }
     for (int index = 0; index < 3; ++index)
         release.signal();
-    EXPECT_TRUE(TestSupport::runUntil([&] { return finished == 3 && processThreadCount() == before; }));
+    // At most as many as before: a thread an earlier test started may end meanwhile, never one more.
+    EXPECT_TRUE(TestSupport::runUntil([&] { return finished == 3 && processThreadCount() <= before; }));
 }
