@@ -46,16 +46,6 @@ std::optional<std::string> nonEmptyText(const Json& dictionary, std::string_view
     return value.get<std::string>();
 }
 
-std::string textOrEmpty(const Json& dictionary, std::string_view key)
-{
-    auto value = valueFor(dictionary, key);
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_number())
-        return JsonDescription::describe(value);
-    return {};
-}
-
 Value textOrNothing(const Json& dictionary, std::string_view key)
 {
     auto value = valueFor(dictionary, key);

@@ -27,10 +27,7 @@ Value callDelegate(std::string_view selector, Values arguments = {});
 bool isNonEmptyText(const Json& value);
 // The value under the key when it is a non-empty string.
 std::optional<std::string> nonEmptyText(const Json& dictionary, std::string_view key);
-// The value under the key as text: a string as it is, a number in decimal; "" when absent, null or of another
-// kind.
-std::string textOrEmpty(const Json& dictionary, std::string_view key);
-// The value under the key as text (as textOrEmpty); nothing when absent or null.
+// The value under the key as JsonField::textOrNumber reads it; nothing when absent or null.
 Value textOrNothing(const Json& dictionary, std::string_view key);
 // The value under the key; JSON null when absent or when the dictionary is no dictionary.
 Json valueFor(const Json& dictionary, std::string_view key);

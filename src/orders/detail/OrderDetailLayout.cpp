@@ -63,8 +63,6 @@ double doubleValue(std::string_view text)
     return std::strtod(number.c_str(), nullptr);
 }
 
-std::string textForKey(const Json& dictionary, const char* key) { return JsonField::textOrNumber(dictionary, key); }
-
 double screenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 
 double onePixel() { return 1 / UIScreen::mainScreen()->scale(); }

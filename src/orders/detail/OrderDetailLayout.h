@@ -20,8 +20,6 @@ inline constexpr double unlimited = 3.4e38;
 // when there is none.
 long long longLongValue(std::string_view text);
 double doubleValue(std::string_view text);
-// JsonField::textOrNumber, by the name the gift screens outside this library still call.
-std::string textForKey(const Json& dictionary, const char* key);
 
 double screenWidth();
 // One pixel of the main screen.

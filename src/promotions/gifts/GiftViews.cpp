@@ -35,8 +35,8 @@ TrunkText trunk(const std::string& text, const std::string& suffix, double width
 {
     auto result = TLBUITools::getTrunkStringForMore(text, suffix, width, fontSize, maxRows);
     TrunkText trunk;
-    trunk.text = OrderDetailLayout::textForKey(result, "str");
-    trunk.height = OrderDetailLayout::doubleValue(OrderDetailLayout::textForKey(result, "height"));
+    trunk.text = JsonField::textOrNumber(result, "str");
+    trunk.height = OrderDetailLayout::doubleValue(JsonField::textOrNumber(result, "height"));
     return trunk;
 }
 
