@@ -26,8 +26,6 @@ constexpr UnzipLimits shouYeSkinUnzipLimits {
     .maxEntries = 200, .maxEntryBytes = 8ull * 1024 * 1024, .maxTotalBytes = 32ull * 1024 * 1024
 };
 
-constexpr std::initializer_list<std::string_view> shouYeSkinPictureExtensions = { ".png", ".jpg", ".jpeg", ".gif" };
-
 std::string shouYeText(const Value& value)
 {
     auto* json = value.json();
@@ -310,7 +308,7 @@ bool TLFShouYeCache::installSYSkinArchive(const std::string& archivePath, const 
     }
     // The bars read their pictures by name at every start: one that unpacked as a folder is refused here rather than
     // met there.
-    auto notFiles = ZipArchive::namedFilesThatAreNot(staging, shouYeSkinPictureExtensions);
+    auto notFiles = ZipArchive::namedFilesThatAreNot(staging, { ".png", ".jpg", ".jpeg", ".gif" });
     if (!notFiles.empty()) {
         Log::warning("home skin: " + name + " refused, " + notFiles.front() + " is no file");
         deleteFileWithPath(staging);
