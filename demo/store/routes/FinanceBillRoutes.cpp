@@ -32,28 +32,13 @@ const FinanceFamilyTable& billTable() { return DemoFinance::billTable(); }
 
 Json billProduct(const Json& params, DemoState& state) { return billTable().product(params, state); }
 
-Decimal billLeft(const Json& product, DemoState& state) { return billTable().left(product, state); }
 
 Json billDetail(const Json& product, DemoState& state)
 {
-    auto packageStat = DemoJson::string(product, "packageStat");
-    auto packageNo = DemoJson::string(product, "packageNo");
-    Json detail { { "packageNo", packageNo }, { "packageNm", product["packageNm"] }, { "packageStat", packageStat },
-        { "packageTypeNm", "银行承兑汇票" }, { "supplierNm", "途洛票据服务" }, { "accOrgNm", product["accOrgNm"] },
-        { "unitAmount", "1000" }, { "unitAmountUnit", "元" }, { "limitPerTxn", billTable().limit },
-        { "limitPerTxnUnit", "元" }, { "buyTime", "募集期内随时购买" }, { "rateDate", "成立次日起息" },
-        { "rePayDate", "到期后1个工作日内" }, { "returnType", "到期一次还本付息" },
-        { "ensureType", "银行承兑，到期兑付" }, { "buyRule", "1000元起投，按1000元递增，单笔限额50000元" },
-        { "packagePeriod", product["packagePeriod"] }, { "packagePeriodUnit", "天" },
-        { "packageRate", product["packageRate"] }, { "packageRateUnit", "%" },
-        { "packageIssueVal", DemoFinance::money(Decimal::fromInteger(100000)) }, { "packageIssueValUnit", "元" },
-        { "leftAmount", DemoFinance::money(billLeft(product, state)) }, { "leftAmountUnit", "元" },
-        { "startOverTime", packageStat == "04" ? DemoJson::text(product, "startOverTime") : "0" },
-        { "endOverTime", "0" }, { "soldPro", product["soldPro"] }, { "soldProUnit", "%" },
-        { "buyCount", DemoFinance::purchaseCount(state, packageNo, billLeft(product, state)) },
-        { "buyCountUnit", "人" }, { "shareDesc", product["packageNm"] },
-        { "shareDetailHref", "https://m.tulo.example/finance/pj/" + packageNo + ".html" },
-        { "serverTime", DemoFinance::serverTime() } };
+    auto detail = billTable().saleFigures(product, state);
+    detail.update({ { "packageTypeNm", "银行承兑汇票" }, { "supplierNm", "途洛票据服务" },
+        { "accOrgNm", product["accOrgNm"] }, { "rePayDate", "到期后1个工作日内" }, { "returnType", "到期一次还本付息" },
+        { "ensureType", "银行承兑，到期兑付" }, { "buyRule", "1000元起投，按1000元递增，单笔限额50000元" } });
     DemoFinance::addSaleTagsAndCampaign(
         detail, product, "票据理财返现送券", "https://m.tulo.example/finance/pj_activity.html");
     return detail;
@@ -78,8 +63,7 @@ DEMO_FINANCE_REQUEST(P100000008)
     if (product.is_null())
         return { .resDesc = "产品不存在" };
     auto packageStat = DemoJson::string(product, "packageStat");
-    Json answer { { "packageStat", packageStat }, { "leftAmount", DemoFinance::money(billLeft(product, state)) },
-        { "leftAmountUnit", "元" }, { "soldPro", product["soldPro"] }, { "soldProUnit", "%" } };
+    auto answer = billTable().stockFigures(product, state);
     if (packageStat == "06")
         answer["resDesc"] = "该产品已抢光";
     else if (packageStat == "04")
@@ -122,15 +106,11 @@ DEMO_FINANCE_FAMILY_REQUEST(P500000002, 010)
     auto product = billProduct(params, state);
     if (product.is_null())
         return { .resDesc = "产品不存在" };
-    return { .data
-        = { { "packageNm", product["packageNm"] }, { "packageRate", product["packageRate"] },
-            { "packageRateUnit", "%" }, { "packageIssueAmount", "100000" }, { "packageIssueAmountUnit", "元" },
-            { "investPeriod", product["packagePeriod"] }, { "investPeriodUnit", "天" },
-            { "packageStopDt", billStopDay(product) },
-            { "packageLeftAmount", DemoFinance::money(billLeft(product, state)) }, { "packageLeftAmountUnit", "元" },
-            { "purchaseAmount", billTable().minimum }, { "purchaseAmountUnit", "元" },
-            { "limitPerTxn", billTable().limit }, { "limitPerTxnUnit", "元" }, { "unitAmount", "1000" },
-            { "unitAmountUnit", "元" }, { "couponAvaliableCount", DemoFinance::couponCountFor(state, "010") } } };
+    auto figures = billTable().fillOrderFigures(product, state);
+    figures.update({ { "packageIssueAmount", "100000" }, { "packageIssueAmountUnit", "元" },
+        { "investPeriod", product["packagePeriod"] }, { "investPeriodUnit", "天" },
+        { "packageStopDt", billStopDay(product) } });
+    return { .data = figures };
 }
 
 // An order: checked against the minimum, the limit and what is left, then taken from what is left.
@@ -142,11 +122,9 @@ DEMO_FINANCE_REQUEST(P100000005)
     auto placed = billTable().placeOrder(product, params, state);
     if (placed.orderNo.empty())
         return placed.refusal;
-    return { .data
-        = { { "orderNo", placed.orderNo }, { "packageNo", product["packageNo"] }, { "orderAmount", placed.pay },
-            { "orderAmountUnit", "元" }, { "packageLeftAmount", DemoFinance::money(placed.remaining) },
-            { "packageLeftAmountUnit", "元" }, { "orderStat", "B001" },
-            { "leftPayTime", std::to_string(static_cast<int>(billTable().paySeconds)) } } };
+    auto figures = billTable().placedFigures(product, placed);
+    figures["leftPayTime"] = std::to_string(static_cast<int>(billTable().paySeconds));
+    return { .data = figures };
 }
 
 // The purchase agreement the detail and the fill order open.

@@ -30,6 +30,50 @@ std::string FinanceFamilyTable::stateOf(DemoState& state, const std::string& ord
     return stat;
 }
 
+Json FinanceFamilyTable::saleFigures(const Json& product, DemoState& state) const
+{
+    auto packageNo = DemoJson::string(product, "packageNo");
+    auto packageStat = DemoJson::string(product, "packageStat");
+    auto stock = left(product, state);
+    return { { "packageNo", packageNo }, { "packageNm", product["packageNm"] }, { "packageStat", packageStat },
+        { "unitAmount", unit }, { "unitAmountUnit", "元" }, { "limitPerTxn", limit }, { "limitPerTxnUnit", "元" },
+        { "buyTime", "募集期内随时购买" }, { "rateDate", "成立次日起息" },
+        { "packageIssueVal", DemoFinance::money(Decimal::fromInteger(100000)) }, { "packageIssueValUnit", "元" },
+        { "packagePeriod", product["packagePeriod"] }, { "packagePeriodUnit", "天" },
+        { "packageRate", product["packageRate"] }, { "packageRateUnit", "%" },
+        { "leftAmount", DemoFinance::money(stock) }, { "leftAmountUnit", "元" },
+        { "startOverTime", packageStat == "04" ? DemoJson::text(product, "startOverTime") : "0" },
+        { "endOverTime", "0" }, { "soldPro", product["soldPro"] }, { "soldProUnit", "%" },
+        { "buyCount", DemoFinance::purchaseCount(state, packageNo, stock) }, { "buyCountUnit", "人" },
+        { "shareDesc", product["packageNm"] },
+        { "shareDetailHref",
+            std::string("https://m.tulo.example/finance") + contractFolder + "/" + packageNo + ".html" },
+        { "serverTime", DemoFinance::serverTime() } };
+}
+
+Json FinanceFamilyTable::stockFigures(const Json& product, DemoState& state) const
+{
+    return { { "packageStat", DemoJson::string(product, "packageStat") },
+        { "leftAmount", DemoFinance::money(left(product, state)) }, { "leftAmountUnit", "元" },
+        { "soldPro", product["soldPro"] }, { "soldProUnit", "%" } };
+}
+
+Json FinanceFamilyTable::fillOrderFigures(const Json& product, DemoState& state) const
+{
+    return { { "packageNm", product["packageNm"] }, { "packageRate", product["packageRate"] },
+        { "packageRateUnit", "%" }, { "packageLeftAmount", DemoFinance::money(left(product, state)) },
+        { "packageLeftAmountUnit", "元" }, { "purchaseAmount", minimum }, { "purchaseAmountUnit", "元" },
+        { "limitPerTxn", limit }, { "limitPerTxnUnit", "元" }, { "unitAmount", unit }, { "unitAmountUnit", "元" },
+        { "couponAvaliableCount", DemoFinance::couponCountFor(state, packageType) } };
+}
+
+Json FinanceFamilyTable::placedFigures(const Json& product, const Placed& placed) const
+{
+    return { { "orderNo", placed.orderNo }, { "packageNo", product["packageNo"] }, { "orderAmount", placed.pay },
+        { "orderAmountUnit", "元" }, { "packageLeftAmount", DemoFinance::money(placed.remaining) },
+        { "packageLeftAmountUnit", "元" }, { "orderStat", "B001" } };
+}
+
 Json FinanceFamilyTable::product(const Json& params, DemoState& state) const
 {
     auto product = DemoFinance::familyProductOf(DemoJson::text(params, "packageNo"), state);
@@ -108,8 +152,8 @@ Json FinanceFamilyTable::trades(DemoState& state, const std::string& user) const
                 continue;
             Json order { { "orderType", orderType }, { "payLimitNote", seedPayLimitNote } };
             order.update(seedOrderFields);
-            DemoFinance::adoptPendingSeed(
-                run["orders"], seed, user, now - DemoFinance::seedsAge() + seed["leftSeconds"].get<double>(), paySeconds, order);
+            DemoFinance::adoptPendingSeed(run["orders"], seed, user,
+                now - DemoFinance::seedsAge() + seed["leftSeconds"].get<double>(), paySeconds, order);
         }
     }
     Json trades = Json::array();
@@ -130,9 +174,8 @@ Json FinanceFamilyTable::trades(DemoState& state, const std::string& user) const
         trades.insert(trades.begin(), trade);
     }
     // Newest first by the time each was placed: an adopted seed's number no longer sorts it below the run's own.
-    std::stable_sort(trades.begin(), trades.end(), [](const Json& a, const Json& b) {
-        return DemoJson::string(a, "buyTime") > DemoJson::string(b, "buyTime");
-    });
+    std::stable_sort(trades.begin(), trades.end(),
+        [](const Json& a, const Json& b) { return DemoJson::string(a, "buyTime") > DemoJson::string(b, "buyTime"); });
     for (auto& trade : seeds)
         if (!trade.contains("leftSeconds"))
             trades.push_back(trade);
@@ -162,8 +205,8 @@ Json FinanceFamilyTable::holdings(DemoState& state, const std::string& user) con
             { "orderMoney", DemoJson::string(order, "payMoney") }, { "orderMoneyUnit", "元" },
             { "userProfit", DemoFinance::money(profit) }, { "userProfitUnit", "元" },
             { "packageStat", stat == "B003" ? "02" : "01" }, { "packageStatNm", stat == "B003" ? "已到期" : "持有中" },
-            { "contractUrlWap", contractFolder },
-            { "contractUrl", "/contract.html?orderNo=" + orderNo }, { "isYuyueOrder", "010" } };
+            { "contractUrlWap", contractFolder }, { "contractUrl", "/contract.html?orderNo=" + orderNo },
+            { "isYuyueOrder", "010" } };
         DemoFinance::setHoldingMaturity(holding, order, period);
         holdings.insert(holdings.begin(), holding);
     }
@@ -183,8 +226,7 @@ std::string DemoFinance::adoptPendingSeed(
         return orderNo;
     order.update({ { "orderMoney", seed["orderAmount"] }, { "payMoney", seed["orderAmount"] },
         { "packageNo", seed["packageNo"] }, { "packageNm", seed["packageNm"] },
-        { "buyTime", DemoClock::fullTime(placedAt) }, { "deadline", deadline }, { "seed", true },
-        { "user", user } });
+        { "buyTime", DemoClock::fullTime(placedAt) }, { "deadline", deadline }, { "seed", true }, { "user", user } });
     orders[orderNo] = std::move(order);
     return orderNo;
 }
@@ -200,6 +242,7 @@ const FinanceFamilyTable& billTable()
         .orderType = "26",
         .minimum = "1000",
         .limit = "50000",
+        .unit = "1000",
         .paySeconds = 30 * 60,
         .payNoteKey = "payNote",
         .payNote = "温馨提示：票据理财到期后本金和收益将自动转入您的稳钱袋",
@@ -221,6 +264,7 @@ const FinanceFamilyTable& fixedIncomeTable()
         .orderType = "37",
         .minimum = "100",
         .limit = "50000",
+        .unit = "100",
         .paySeconds = 15 * 60,
         .payNoteKey = "payLimitNote",
         .payNote = "请在15分钟内完成支付",

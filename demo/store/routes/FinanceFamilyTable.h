@@ -17,6 +17,7 @@ struct FinanceFamilyTable {
     const char* orderType; // The cashier's order type: "26".
     const char* minimum; // Yuan.
     const char* limit; // Yuan, one order.
+    const char* unit; // Yuan: what an order's amount grows by.
     double paySeconds; // An order's pay time.
     const char* payNoteKey; // The order's note: "payNote" with `payNote`, or "payLimitNote".
     const char* payNote;
@@ -51,6 +52,19 @@ struct FinanceFamilyTable {
     Json data() const;
     // The state of the run's order: "B002" once paid, else as its pay time says.
     std::string stateOf(DemoState& state, const std::string& orderNo, const Json& order) const;
+
+    // What every family's answers about one product say alike, each with its unit; a family adds its own words.
+    // The detail: the product's number, name and state, what one unit costs and one order may spend, when it is
+    // bought and bears interest, its rate and term, what was issued, is sold and is left, how many bought it and
+    // what a share of it says.
+    Json saleFigures(const Json& product, DemoState& state) const;
+    // The buy check: the product's state and what is sold and left now.
+    Json stockFigures(const Json& product, DemoState& state) const;
+    // The fill order: the product's name and rate, what is left, the least, most and unit an order spends, and the
+    // member's coupons for the family.
+    Json fillOrderFigures(const Json& product, DemoState& state) const;
+    // A placed order: its number, product and amount, what is left, and that it awaits payment.
+    Json placedFigures(const Json& product, const Placed& placed) const;
 };
 
 namespace DemoFinance {

@@ -27,34 +27,18 @@ const FinanceFamilyTable& fixedIncomeTable() { return DemoFinance::fixedIncomeTa
 
 Json fixedIncomeProduct(const Json& params, DemoState& state) { return fixedIncomeTable().product(params, state); }
 
-Decimal fixedIncomeLeft(const Json& product, DemoState& state) { return fixedIncomeTable().left(product, state); }
 
 Json fixedIncomeOverview(const Json& product, DemoState& state)
 {
-    auto packageStat = DemoJson::string(product, "packageStat");
-    Json overview { { "packageNo", product["packageNo"] }, { "packageNm", product["packageNm"] },
-        { "packageStat", packageStat }, { "packageType", "固定收益" }, { "coopPartner", product["coopPartner"] },
+    auto overview = fixedIncomeTable().saleFigures(product, state);
+    overview.update({ { "packageType", "固定收益" }, { "coopPartner", product["coopPartner"] },
         { "coopPartnerDesc", "专业资产管理机构" }, { "packageExc", "期限短，收益稳定" },
-        { "pacakgeInfo", "由途洛资管发行的固定收益类理财产品。" }, { "unitAmount", "100" }, { "unitAmountUnit", "元" },
-        { "limitPerTxn", fixedIncomeTable().limit }, { "limitPerTxnUnit", "元" }, { "buyTime", "募集期内随时购买" },
-        { "rateDate", "成立次日起息" }, { "note", "到期后3个工作日内" }, { "payType", "到期还本付息" },
-        { "buyRule", "100元起投，按100元递增" }, { "purpose", "补充流动资金" },
-        { "packageIssueVal", DemoFinance::money(Decimal::fromInteger(100000)) }, { "packageIssueValUnit", "元" },
-        { "buyCount",
-            DemoFinance::purchaseCount(
-                state, DemoJson::string(product, "packageNo"), fixedIncomeLeft(product, state)) },
-        { "buyCountUnit", "人" },
+        { "pacakgeInfo", "由途洛资管发行的固定收益类理财产品。" }, { "note", "到期后3个工作日内" },
+        { "payType", "到期还本付息" }, { "buyRule", "100元起投，按100元递增" }, { "purpose", "补充流动资金" },
         { "totalAmount",
             DemoFinance::issueRepayment(
                 DemoJson::string(product, "packageRate"), DemoJson::string(product, "packagePeriod")) },
-        { "totalAmountUnit", "元" }, { "soldPro", product["soldPro"] }, { "soldProUnit", "%" },
-        { "packageRate", product["packageRate"] }, { "packageRateUnit", "%" },
-        { "startOverTime", packageStat == "04" ? DemoJson::text(product, "startOverTime") : "0" },
-        { "endOverTime", "0" }, { "leftAmount", DemoFinance::money(fixedIncomeLeft(product, state)) },
-        { "leftAmountUnit", "元" }, { "packagePeriod", product["packagePeriod"] }, { "packagePeriodUnit", "天" },
-        { "packageAttr", product.value("packageAttr", Json::array()) }, { "shareDesc", product["packageNm"] },
-        { "shareDetailHref", "https://m.tulo.example/finance/gs/" + DemoJson::string(product, "packageNo") + ".html" },
-        { "serverTime", DemoFinance::serverTime() } };
+        { "totalAmountUnit", "元" }, { "packageAttr", product.value("packageAttr", Json::array()) } });
     DemoFinance::addSaleTagsAndCampaign(
         overview, product, "固收理财到期返现", "https://m.tulo.example/finance/gs_activity.html");
     return overview;
@@ -78,8 +62,7 @@ DEMO_FINANCE_REQUEST(P300000005)
     if (product.is_null())
         return { .resDesc = "产品不存在" };
     auto packageStat = DemoJson::string(product, "packageStat");
-    Json answer { { "packageStat", packageStat }, { "leftAmount", DemoFinance::money(fixedIncomeLeft(product, state)) },
-        { "leftAmountUnit", "元" }, { "soldPro", product["soldPro"] }, { "soldProUnit", "%" } };
+    auto answer = fixedIncomeTable().stockFigures(product, state);
     if (packageStat != "05")
         return { .data = answer, .resDesc = packageStat == "06" ? "该产品已投满" : "该产品暂不可购买" };
     if (auto refusal = DemoFinance::newcomerRefusal(state, product, DemoFinance::callerLoginName()))
@@ -93,17 +76,12 @@ DEMO_FINANCE_FAMILY_REQUEST(P500000002, 040)
     auto product = fixedIncomeProduct(params, state);
     if (product.is_null())
         return { .resDesc = "产品不存在" };
-    return { .data = { { "packageNo", product["packageNo"] }, { "packageNm", product["packageNm"] },
-                 { "packageRate", product["packageRate"] }, { "packageRateUnit", "%" },
-                 { "packageIssueVal", DemoFinance::money(Decimal::fromInteger(100000)) },
-                 { "packageIssueValUnit", "元" }, { "packagePeriod", product["packagePeriod"] },
-                 { "packagePeriodUnit", "天" }, { "payBackNote", "到期还本付息" },
-                 { "packageLeftAmount", DemoFinance::money(fixedIncomeLeft(product, state)) },
-                 { "packageLeftAmountUnit", "元" }, { "purchaseAmount", fixedIncomeTable().minimum },
-                 { "purchaseAmountUnit", "元" }, { "limitPerTxn", fixedIncomeTable().limit },
-                 { "limitPerTxnUnit", "元" }, { "unitAmount", "100" }, { "unitAmountUnit", "元" },
-                 { "couponAvaliableCount", DemoFinance::couponCountFor(state, "040") },
-                 { "serverTime", DemoFinance::serverTime() } } };
+    auto figures = fixedIncomeTable().fillOrderFigures(product, state);
+    figures.update({ { "packageNo", product["packageNo"] },
+        { "packageIssueVal", DemoFinance::money(Decimal::fromInteger(100000)) }, { "packageIssueValUnit", "元" },
+        { "packagePeriod", product["packagePeriod"] }, { "packagePeriodUnit", "天" }, { "payBackNote", "到期还本付息" },
+        { "serverTime", DemoFinance::serverTime() } });
+    return { .data = figures };
 }
 
 // An order: checked against the minimum, the limit and what is left, then taken from what is left.
@@ -115,12 +93,10 @@ DEMO_FINANCE_REQUEST(P300000007)
     auto placed = fixedIncomeTable().placeOrder(product, params, state);
     if (placed.orderNo.empty())
         return placed.refusal;
-    return { .data
-        = { { "orderNo", placed.orderNo }, { "packageNo", product["packageNo"] }, { "orderAmount", placed.pay },
-            { "orderAmountUnit", "元" }, { "packageLeftAmount", DemoFinance::money(placed.remaining) },
-            { "packageLeftAmountUnit", "元" }, { "orderStat", "B001" },
-            { "leftTime", std::to_string(static_cast<int>(fixedIncomeTable().paySeconds)) },
-            { "serverTime", DemoFinance::serverTime() } } };
+    auto figures = fixedIncomeTable().placedFigures(product, placed);
+    figures.update({ { "leftTime", std::to_string(static_cast<int>(fixedIncomeTable().paySeconds)) },
+        { "serverTime", DemoFinance::serverTime() } });
+    return { .data = figures };
 }
 
 // The member's trades, ten a page, with the states to filter on.
