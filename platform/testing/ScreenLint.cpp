@@ -727,7 +727,8 @@ void lintFaintSigns(Walk& walk)
 }
 
 // A picture stretched with caps that overlap, leaving it no middle: its corners are drawn apart with nothing between
-// them (a chip's frame broken into corner pieces). A frame or bubble made to stretch is larger than its two caps.
+// them (a chip's frame broken into corner pieces), or its edge drawn out where one cap takes it whole. A frame or
+// bubble made to stretch is larger than its two caps.
 void lintStretch(Walk& walk, const UIView& view, const std::string& path)
 {
     Ref<UIImage> image;
@@ -744,8 +745,12 @@ void lintStretch(Walk& walk, const UIView& view, const std::string& path)
     bool isStretchedAcross = bounds.size.width > size.width + slack;
     bool isStretchedDown = bounds.size.height > size.height + slack;
     // Caps that only meet are drawn with the pixel at their seam stretched; caps that overlap cut the picture apart.
-    bool capsOverlapAcross = caps.left + caps.right > size.width + 0.01;
-    bool capsOverlapDown = caps.top + caps.bottom > size.height + 0.01;
+    // One cap as wide as the whole picture leaves its edge as the seam: a 30-point box stretched by a left cap of 30
+    // draws its border column across the rest of the control.
+    bool capsOverlapAcross = caps.left + caps.right > size.width + 0.01 || caps.left >= size.width - 0.01
+        || caps.right >= size.width - 0.01;
+    bool capsOverlapDown = caps.top + caps.bottom > size.height + 0.01 || caps.top >= size.height - 0.01
+        || caps.bottom >= size.height - 0.01;
     bool hasCaps = caps.left > 0 || caps.right > 0 || caps.top > 0 || caps.bottom > 0;
     if (!hasCaps && size.width > 0 && size.height > 0 && bounds.size.width > 0 && bounds.size.height > 0
         && !image->fillColor() && !image->snapshotView()) {

@@ -184,6 +184,9 @@ Ref<UITableViewCell> TLQRScan_HistoryVC::recordCell(const Json& record)
 
     auto codeLabel = TLBLabel::getWithFrame(CGRectMake(94, 10, width - 124, 20), code,
         TLBExtension::tlColorWithHexString("#333333"), UIFont::systemFontOfSize(16));
+    // A code longer than the row is cut in its middle: two links of one store differ in their ends (the goods'
+    // pages), which a cut at the end would hide behind the same start.
+    codeLabel->setLineBreakMode(NSLineBreakMode::ByTruncatingMiddle);
     content->addSubview(codeLabel);
     if (!productPage) {
         content->addSubview(TLBLabel::getWithFrame(CGRectMake(94, 35, width - 124, 20),

@@ -205,8 +205,13 @@ Ref<UITableViewCell> TLOlderConsigneeFormVC::makeCell(long section, long row)
         auto button = UIButton::buttonWithType(UIButtonType::Custom);
         button->setFrame(control);
         button->tag = row + 1;
-        button->setBackgroundImage(UIImage::imageNamed("bg_combox_182_34"), UIControlState::Normal);
+        // The drop-down box stretches by its caps, as every form's does, so its arrow keeps its shape at the right
+        // end; the title reads from the left, clear of it.
+        if (auto box = UIImage::imageNamed("bg_combox_182_34"))
+            button->setBackgroundImage(box->stretchableImageWithLeftCapWidth(30, 10), UIControlState::Normal);
         button->titleLabel()->setFont(UIFont::systemFontOfSize(14));
+        button->setTitleEdgeInsets(UIEdgeInsets { 0, 5, 0, 40 });
+        button->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::Left);
         std::array<const std::string*, 4> names { &_diQu_ShengStr, &_diQu_ShiStr, &_diQu_QuStr, &_diQu_zhengStr };
         auto& name = *names[static_cast<size_t>(row)];
         button->setTitle(name.empty() ? "请选择" : name, UIControlState::Normal);

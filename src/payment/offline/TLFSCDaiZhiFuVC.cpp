@@ -165,6 +165,10 @@ void TLCSCDZFCell::ensureViews()
         if (auto image = UIImage::imageNamed("bg_combox_182_34"))
             btnDateAndAddress->setBackgroundImage(
                 image->stretchableImageWithLeftCapWidth(30, 10), UIControlState::Normal);
+        // The chosen region or date reads from the box's left, clear of the drop-down arrow at its right end.
+        btnDateAndAddress->titleLabel()->setFont(font);
+        btnDateAndAddress->setTitleEdgeInsets(UIEdgeInsets { 10, 5, 10, 40 });
+        btnDateAndAddress->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::Left);
         btnDateAndAddress->exclusiveTouch = true;
         contentView()->addSubview(btnDateAndAddress);
     }

@@ -319,6 +319,19 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 frame(CGRectMake(10, 90, 12, 12), 30);
             },
             Rules { "broken-stretch" } },
+        { "a box whose left cap takes its whole width draws its edge across the control; a box wider than its cap not",
+            [](UIView& root) {
+                auto box = [&](const CGRect& rect, int width) {
+                    auto button = UIButton::buttonWithType(UIButtonType::Custom);
+                    button->setFrame(rect);
+                    auto art = UIImage::imageWithBitmap(std::make_shared<Bitmap>(width, 68, RGBA { 0, 0, 0, 255 }), 2);
+                    button->setBackgroundImage(art->stretchableImageWithLeftCapWidth(30, 10), UIControlState::Normal);
+                    root.addSubview(button);
+                };
+                box(CGRectMake(10, 10, 210, 34), 60);
+                box(CGRectMake(10, 50, 210, 34), 364);
+            },
+            Rules { "broken-stretch" } },
         { "pale text on white, and grey on red",
             [](UIView& root) {
                 label(root, CGRectMake(10, 10, 100, 20), "128456")
