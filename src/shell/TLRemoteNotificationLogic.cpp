@@ -70,14 +70,6 @@ std::string pushText(const Json& value)
     return {};
 }
 
-std::string pushTextOf(const Json& payload, const char* key)
-{
-    if (!payload.is_object())
-        return {};
-    auto found = payload.find(key);
-    return found == payload.end() ? std::string() : pushText(*found);
-}
-
 long long pushIntegerOf(const Json& payload, const char* key)
 {
     if (!payload.is_object())
@@ -260,7 +252,7 @@ void openWithParts(const Ref<UINavigationController>& navigation, const char* cl
 
 void openActivity(const Ref<UINavigationController>& navigation, const Json& payload)
 {
-    auto spid = pushTextOf(payload, "spid");
+    auto spid = JsonField::textOrNumberAsJson(payload, "spid");
     auto parts = Text::componentsSeparatedByString(spid, ";");
     switch (pushIntegerOf(payload, "spt")) {
     case 0:
@@ -328,7 +320,7 @@ void pushOpenHomeTab()
 
 void dispatchPush(const Ref<UINavigationController>& navigation, const Json& payload)
 {
-    auto spid = pushTextOf(payload, "spid");
+    auto spid = JsonField::textOrNumberAsJson(payload, "spid");
     auto parts = Text::componentsSeparatedByString(spid, ";");
     auto simple = [&](const char* className) { pushShow(pushMakeScreen(className), navigation); };
     switch (pushIntegerOf(payload, "sT")) {
@@ -722,7 +714,7 @@ void TLRemoteNotificationLogic::enterWeb(const Json& URL, const Json& title, con
 void TLRemoteNotificationLogic::handlePushNotify(const Ref<NSObject>& navigation, const Json& pushData)
 {
     dispatchPush(dynamicCast<UINavigationController>(navigation), pushData);
-    auto messageId = pushTextOf(pushData, "mId");
+    auto messageId = JsonField::textOrNumberAsJson(pushData, "mId");
     if (messageId.empty())
         return;
     sendPushBXL(messageId, Json());

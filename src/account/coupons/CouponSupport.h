@@ -11,9 +11,6 @@
 // plain labels.
 namespace CouponSupport {
 
-// The value's text: a string as it is, a number or boolean as its description; empty when missing, null or
-// anything else.
-std::string text(const Json& dictionary, const char* key);
 // The integer value of the value's text form (leading digits, 0 when there are none).
 long long integerValue(const Json& dictionary, const char* key);
 long long integerValue(const std::string& text);

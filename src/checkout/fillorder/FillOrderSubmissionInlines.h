@@ -38,8 +38,7 @@ void sendSubmission(Screen& screen, Ref<Request> Screen::*slot, const Ref<Reques
 
 // The pay-password gate of a fill order: what the account status asks first (see askForPayPassword), the password
 // itself through the screen's own dialogue, `showBalanceAlertView`, while the screen lives.
-template <class Screen>
-void askScreenForPayPassword(Screen& screen, const Json& detail, long setPasswordTag)
+template <class Screen> void askScreenForPayPassword(Screen& screen, const Json& detail, long setPasswordTag)
 {
     askForPayPassword(detail, screen, screen.template self<Screen>(), setPasswordTag,
         [weakScreen = screen.template weakSelf<Screen>()] {
@@ -72,7 +71,7 @@ template <class Screen> void pressSubmit(Screen& screen, const Json& detail, boo
         return;
     if (!(screen.*passesChecks)())
         return;
-    if (DeliveryRecords::text(detail, "isNeedPayPassword") == "Y")
+    if (JsonField::plainDescription(detail, "isNeedPayPassword") == "Y")
         screen.checkZhiFuMiMa();
     else
         screen.submitOrderWithPassword(false);

@@ -34,7 +34,7 @@ constexpr double payStoreRowHeight = 45;
 // The divisionCode or divisionName of one level of the stored preferred area.
 std::string preferredAreaValue(const Json& area, const char* level, const char* key)
 {
-    return area.is_object() && area.contains(level) ? text(area[level], key) : std::string();
+    return area.is_object() && area.contains(level) ? JsonField::plainDescription(area[level], key) : std::string();
 }
 
 }
@@ -53,8 +53,8 @@ std::optional<Json> TLXuanZeZhiFuMenDianVC::preferredAreaParams()
 {
     auto area = TLBTool::getNSUserDefaultsValueForKey("areaInfo");
     Json params = Json::object();
-    const char* levels[][2] = { { "provinceDict", "provinceId" }, { "cityDict", "cityId" },
-        { "districtDict", "districtId" } };
+    const char* levels[][2]
+        = { { "provinceDict", "provinceId" }, { "cityDict", "cityId" }, { "districtDict", "districtId" } };
     for (auto& level : levels) {
         auto code = preferredAreaValue(area, level[0], "divisionCode");
         if (code.empty())
@@ -80,8 +80,8 @@ void TLXuanZeZhiFuMenDianVC::viewDidLoad()
     createNavRightBtnWithItem(
         std::string("自选城市"), { self<TLXuanZeZhiFuMenDianVC>(), &TLXuanZeZhiFuMenDianVC::rightBtnClick });
     auto& screen = DeviceProfile::shared();
-    createTableViewWithFrame(CGRectMake(0, 64, screen.screenWidth, screen.screenHeight - 64), UITableViewStyle::Plain,
-        false, false, false);
+    createTableViewWithFrame(
+        CGRectMake(0, 64, screen.screenWidth, screen.screenHeight - 64), UITableViewStyle::Plain, false, false, false);
     sbTableView->setBackgroundColor(UIColor::clearColor());
     sbTableView->allowsSelection = false;
     req_tuloStoreAddressList_URL();
@@ -157,7 +157,8 @@ std::string TLXuanZeZhiFuMenDianVC::headerText() const
 {
     auto area = TLBTool::getNSUserDefaultsValueForKey("areaInfo");
     return "当前城市: " + preferredAreaValue(area, "provinceDict", "divisionName")
-        + preferredAreaValue(area, "cityDict", "divisionName") + preferredAreaValue(area, "districtDict", "divisionName");
+        + preferredAreaValue(area, "cityDict", "divisionName")
+        + preferredAreaValue(area, "districtDict", "divisionName");
 }
 
 void TLXuanZeZhiFuMenDianVC::xuanZeMenDianBtn(UIControl& sender)
@@ -165,7 +166,7 @@ void TLXuanZeZhiFuMenDianVC::xuanZeMenDianBtn(UIControl& sender)
     if (sender.tag < 0 || static_cast<size_t>(sender.tag) >= storeList.size())
         return;
     const Json& store = storeList[static_cast<size_t>(sender.tag)];
-    storeName = text(store, "storeName");
+    storeName = JsonField::plainDescription(store, "storeName");
     if (requestSave_)
         requestSave_->cancelRequest();
     requestSave_ = std::make_shared<TLFSaveTuloStoreAddressRequest>();
@@ -230,13 +231,14 @@ Ref<UITableViewCell> TLXuanZeZhiFuMenDianVC::tableViewCellForRowAtIndexPath(UITa
     const Json& store = row < storeList.size() ? storeList[row] : Json();
     auto& content = *cell->contentView();
     imageIn(content, CGRectMake(20, 15, 22, 22), isY(store, "isSelected") ? "red_round" : "white_round");
-    labelIn(content, CGRectMake(50, 15, 250, 15), text(store, "storeName"), UIFont::systemFontOfSize(15), grey(51));
+    labelIn(content, CGRectMake(50, 15, 250, 15), JsonField::plainDescription(store, "storeName"),
+        UIFont::systemFontOfSize(15), grey(51));
     auto button = UIButton::buttonWithType(UIButtonType::Custom);
     button->setFrame(CGRectMake(0, 0, width, payStoreRowHeight));
     button->exclusiveTouch = true;
     button->tag = static_cast<long long>(row);
     // The row's button covers its texts: it carries the store's name for the screen reader and the runner.
-    button->accessibilityLabel = text(store, "storeName");
+    button->accessibilityLabel = JsonField::plainDescription(store, "storeName");
     button->addTarget(
         self<TLXuanZeZhiFuMenDianVC>(), &TLXuanZeZhiFuMenDianVC::xuanZeMenDianBtn, UIControlEvents::TouchUpInside);
     content.addSubview(button);

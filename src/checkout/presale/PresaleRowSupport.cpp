@@ -48,7 +48,7 @@ long long wholeCount(const Json& record, const char* key)
     auto value = record.is_object() ? record.value(key, Json()) : Json();
     if (value.is_number())
         return JsonNumber::integerOr<long long>(value, 0LL);
-    return std::atoll(DeliveryRecords::text(record, key).c_str());
+    return std::atoll(JsonField::plainDescription(record, key).c_str());
 }
 
 bool isTrue(const Json& record, const char* key)
@@ -58,7 +58,7 @@ bool isTrue(const Json& record, const char* key)
         return value.get<bool>();
     if (value.is_number())
         return value.get<double>() != 0;
-    auto shown = DeliveryRecords::text(record, key);
+    auto shown = JsonField::plainDescription(record, key);
     return !shown.empty() && std::string("YyTt123456789").find(shown[0]) != std::string::npos;
 }
 }

@@ -93,7 +93,7 @@ void TLYuShouTianXieDingDanVC::redCouponClick()
         return;
     }
     if (status == -1) {
-        showAlertWithTitle("提示", text(detail, "virtualAccountStatusDesc"));
+        showAlertWithTitle("提示", JsonField::plainDescription(detail, "virtualAccountStatusDesc"));
         return;
     }
     if (PresaleRowSupport::wholeCount(detail, "availableRedTicketCount") > 0
@@ -144,7 +144,7 @@ void TLYuShouTianXieDingDanVC::balanceRow(UIView& host)
     switchUseBalance_->tag = balanceSwitchTag;
     panel->addSubview(switchUseBalance_);
 
-    auto availability = text(detail, "isBalanceAvailable");
+    auto availability = JsonField::plainDescription(detail, "isBalanceAvailable");
     if (availability == "Y") {
         switchUseBalance_->setEnabled(hasBalance);
         return;
@@ -152,7 +152,7 @@ void TLYuShouTianXieDingDanVC::balanceRow(UIView& host)
     if (availability != "N")
         return;
     switchUseBalance_->setHidden(true);
-    auto reason = text(detail, "unAvailableReason");
+    auto reason = JsonField::plainDescription(detail, "unAvailableReason");
     auto reasonWidth = width - 124;
     auto cut = TLBUITools::getTrunkStringForMore(reason, "", reasonWidth, 15, 2);
     auto rows = JsonDescription::intValue(cut.value("rows", Json()));
@@ -274,8 +274,8 @@ void TLYuShouTianXieDingDanVC::balanceFinished(bool isApply, bool isSuccess, con
         return;
     }
     // Sent without a progress view, the request shows no failure of its own.
-    auto reason = text(reply, "failReason");
-    if (text(reply, "isSessionExpired") != "Y")
+    auto reason = JsonField::plainDescription(reply, "failReason");
+    if (JsonField::plainDescription(reply, "isSessionExpired") != "Y")
         showToastWithMessage(reason.empty() ? std::string("网络请求失败,请检查你的网络") : reason);
     // The switch goes back to where it was, and so does the position the next reload shows.
     switchUseBalanceFlag_ = !isApply;

@@ -81,14 +81,16 @@ void TLXZPayQueRenVC::viewDidLoad()
     isCashier = true;
     WeakRef<TLXZPayQueRenVC> weakSelf = self<TLXZPayQueRenVC>();
     auto& center = NSNotificationCenter::defaultCenter();
-    center.addObserver(self<TLXZPayQueRenVC>(), "applicationDidEnterBackground", nullptr, [weakSelf](const NSNotification&) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->stopTimerCell();
-    });
-    center.addObserver(self<TLXZPayQueRenVC>(), "applicationDidBecomeActive", nullptr, [weakSelf](const NSNotification&) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->startCellTimer();
-    });
+    center.addObserver(
+        self<TLXZPayQueRenVC>(), "applicationDidEnterBackground", nullptr, [weakSelf](const NSNotification&) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->stopTimerCell();
+        });
+    center.addObserver(
+        self<TLXZPayQueRenVC>(), "applicationDidBecomeActive", nullptr, [weakSelf](const NSNotification&) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->startCellTimer();
+        });
     createViews();
     initRequest();
 }
@@ -340,7 +342,7 @@ void TLXZPayQueRenVC::payResult(const Json& result)
         alert->show();
         return;
     }
-    if (JSON::tlfunLongForKey(result, "resultId") != 1)
+    if (JsonField::longLongValue(result, "resultId") != 1)
         return;
     // The kit only says so: the server's order decides, also for a claim that comes after the pay time ran out.
     checkPayment();

@@ -78,15 +78,16 @@ void TLXuanZuoDetailVC::viewDidLoad()
     TLBaseMovieVC::viewDidLoad();
     WeakRef<TLXuanZuoDetailVC> weakSelf = self<TLXuanZuoDetailVC>();
     auto& center = NSNotificationCenter::defaultCenter();
-    center.addObserver(self<TLXuanZuoDetailVC>(), "applicationDidEnterBackground", nullptr,
-        [weakSelf](const NSNotification&) {
+    center.addObserver(
+        self<TLXuanZuoDetailVC>(), "applicationDidEnterBackground", nullptr, [weakSelf](const NSNotification&) {
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->stopTimerCell();
         });
-    center.addObserver(self<TLXuanZuoDetailVC>(), "applicationDidBecomeActive", nullptr, [weakSelf](const NSNotification&) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->startCellTimer();
-    });
+    center.addObserver(
+        self<TLXuanZuoDetailVC>(), "applicationDidBecomeActive", nullptr, [weakSelf](const NSNotification&) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->startCellTimer();
+        });
     auto size = detailScreenSize();
     auto self_ = self<TLXuanZuoDetailVC>();
     view()->setBackgroundColor(UIColor::colorWithWhite(239 / 255.0, 1));
@@ -249,12 +250,12 @@ void TLXuanZuoDetailVC::requestFinished(const Json& result, TLFMovieBaseReq& req
         return;
     }
     if (smsRequest && request.method == smsRequest->method) {
-        bool sent = JSON::tlfunLongForKey(replyData(result), "notifyResult") == 1;
+        bool sent = JsonField::longLongValue(replyData(result), "notifyResult") == 1;
         TLBUITools::showToastWithView(view(), std::string(sent ? "发送成功" : "发送失败，请重试"), 1);
         return;
     }
     if (cancelRequest && request.method == cancelRequest->method) {
-        if (JSON::tlfunLongForKey(replyData(result), "cancelResult") == 1)
+        if (JsonField::longLongValue(replyData(result), "cancelResult") == 1)
             reportEndAndPop();
         else
             MovieToast::show("取消订单失败");
@@ -345,8 +346,8 @@ void TLXuanZuoDetailVC::showExpiredAlert()
     if (expiredAlert)
         expiredAlert->delegate = {};
     expiredAlert = std::make_shared<UIAlertView>();
-    expiredAlert->initWithTitle(
-        expiredTitle, "", std::static_pointer_cast<UIAlertViewDelegate>(self<TLXuanZuoDetailVC>()), std::nullopt, { "确定" });
+    expiredAlert->initWithTitle(expiredTitle, "",
+        std::static_pointer_cast<UIAlertViewDelegate>(self<TLXuanZuoDetailVC>()), std::nullopt, { "确定" });
     expiredAlert->tag = expiredAlertTag;
     expiredAlert->show();
 }

@@ -32,16 +32,6 @@ std::vector<RushBuyEntry> entriesOf(const Json& list)
     return entries;
 }
 
-std::string textOf(const Json& entry, std::string_view key)
-{
-    auto value = valueOf(entry, key);
-    if (!value)
-        return {};
-    if (value->is_string())
-        return value->get<std::string>();
-    return value->is_number() ? value->dump() : std::string();
-}
-
 long long integerOf(const Json& entry, std::string_view key)
 {
     auto value = valueOf(entry, key);
