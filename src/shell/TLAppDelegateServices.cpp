@@ -31,7 +31,6 @@
 #include <cstdio>
 #include <utility>
 
-using ShellSupport::integerValue;
 using ShellSupport::make;
 using ShellSupport::perform;
 using ShellSupport::performOn;
@@ -45,7 +44,6 @@ constexpr long categoryTabTag = 101;
 constexpr long cartTabTag = 103;
 constexpr long accountTabTag = 104;
 constexpr std::array<const char*, 4> tabPageNames { "主页", "商品列表:分类浏览", "搜索页", "购物流程:普通:购物车页" };
-
 
 // The last screen of the current tab's navigation stack.
 Ref<UIViewController> currentTopScreen()
@@ -69,7 +67,7 @@ void TLAppDelegate::cleanModalViewController()
 {
     auto top = currentTopScreen();
     if (top && top->presentedViewController())
-        top->dismissViewControllerAnimated(false, [] { });
+        top->dismissViewControllerAnimated(false, [] {});
 }
 
 void TLAppDelegate::cleanSubView()
@@ -146,7 +144,8 @@ void TLAppDelegate::toHomeVCWithType(long long type, const Value& data, const Va
 
 void TLAppDelegate::pushToMyTulosVC(const Ref<NSObject>& parameter)
 {
-    auto code = parameter ? integerValue(parameter->valueForKey("jumpToMyTuloVCType").jsonOr(Json())) : 0;
+    auto code
+        = parameter ? JsonDescription::longLongValue(parameter->valueForKey("jumpToMyTuloVCType").jsonOr(Json())) : 0;
     if (code == ShellSupport::accountTabPageCode) {
         popCurVC_AllSubVCAndViewsNoWait();
         TPTabBarManager::share()->jumpToNav(accountTabTag);
@@ -160,8 +159,8 @@ void TLAppDelegate::pushToMyTulosVC(const Ref<NSObject>& parameter)
     WeakRef<TLAppDelegate> weakSelf = self<TLAppDelegate>();
     DispatchQueue::main()->async([weakSelf, parameter] {
         if (auto strongSelf = weakSelf.lock())
-            performOn(strongSelf->firstScreenOfTab(accountTabTag, "TLFHYShouYeVC"), "pushToMyTulosVC:",
-                { Value(parameter) });
+            performOn(
+                strongSelf->firstScreenOfTab(accountTabTag, "TLFHYShouYeVC"), "pushToMyTulosVC:", { Value(parameter) });
     });
 }
 
@@ -203,7 +202,10 @@ std::string TLAppDelegate::getLastSelectedTabPageName() const
     return {};
 }
 
-void TLAppDelegate::showBottomView(bool show, bool animation) { TPTabBarManager::share()->showBottomView(show, animation); }
+void TLAppDelegate::showBottomView(bool show, bool animation)
+{
+    TPTabBarManager::share()->showBottomView(show, animation);
+}
 
 // MARK: - The cart count
 
@@ -244,7 +246,7 @@ void TLAppDelegate::getCarCountNumber(std::function<void()> completion)
             auto& result = reply.idHandleredResult;
             Json count = result.is_object() && result.contains("totalCount") ? result["totalCount"] : Json();
             char text[24];
-            std::snprintf(text, sizeof text, "%d", saturatingCast<int>(integerValue(count)));
+            std::snprintf(text, sizeof text, "%d", saturatingCast<int>(JsonDescription::longLongValue(count)));
             strongSelf->setBadgeNumber(Json(std::string(text)));
             // A count released meanwhile is older than the one its successor will bring.
             if (!isLatest())
@@ -274,7 +276,7 @@ void TLAppDelegate::setBadgeNumber(const Json& count)
 long long TLAppDelegate::getBadgeNumber() const
 {
     auto bar = dynamicCast<TPTuloTooBar>(TPTabBarManager::share()->toorBarView);
-    return bar ? integerValue(Json(bar->goodsNumStr())) : 0;
+    return bar ? JsonDescription::longLongValue(Json(bar->goodsNumStr())) : 0;
 }
 
 // MARK: - Session expiry and the login sheet

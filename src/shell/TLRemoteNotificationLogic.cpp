@@ -31,7 +31,6 @@
 
 #include <mutex>
 
-using ShellSupport::integerValue;
 using ShellSupport::make;
 using ShellSupport::makeAndPerform;
 using ShellSupport::performOn;
@@ -68,14 +67,6 @@ std::string pushText(const Json& value)
     if (value.is_number())
         return value.dump();
     return {};
-}
-
-long long pushIntegerOf(const Json& payload, const char* key)
-{
-    if (!payload.is_object())
-        return 0;
-    auto found = payload.find(key);
-    return found == payload.end() ? 0 : integerValue(*found);
 }
 
 // The parts of a ";"-joined value; a missing part is "".
@@ -254,7 +245,7 @@ void openActivity(const Ref<UINavigationController>& navigation, const Json& pay
 {
     auto spid = JsonField::textOrNumberAsJson(payload, "spid");
     auto parts = Text::componentsSeparatedByString(spid, ";");
-    switch (pushIntegerOf(payload, "spt")) {
+    switch (JsonField::longLongValue(payload, "spt")) {
     case 0:
         openActivityList(navigation, "TLActivityNormalListVC1407", spid, "0",
             "/promotion/homepageactivities/activitygoods/generalActivityGoods.jsp", nullptr);
@@ -323,7 +314,7 @@ void dispatchPush(const Ref<UINavigationController>& navigation, const Json& pay
     auto spid = JsonField::textOrNumberAsJson(payload, "spid");
     auto parts = Text::componentsSeparatedByString(spid, ";");
     auto simple = [&](const char* className) { pushShow(pushMakeScreen(className), navigation); };
-    switch (pushIntegerOf(payload, "sT")) {
+    switch (JsonField::longLongValue(payload, "sT")) {
     case 0:
         pushOpenHomeTab();
         break;
@@ -339,7 +330,7 @@ void dispatchPush(const Ref<UINavigationController>& navigation, const Json& pay
         openActivity(navigation, payload);
         break;
     case 3: {
-        auto pageIndex = pushIntegerOf(payload, "curIndex");
+        auto pageIndex = JsonField::longLongValue(payload, "curIndex");
         if (pageIndex == 2)
             pushAfterLogin(navigation, [navigation, pageIndex] { openRushBuyChannel(navigation, pageIndex); });
         else

@@ -33,7 +33,7 @@ Ref<TPTabBarManager>& sharedManager()
 
 long tagArgument(const Values& arguments)
 {
-    return arguments.empty() ? 0 : static_cast<long>(ShellSupport::integerValue(arguments[0].jsonOr(Json())));
+    return arguments.empty() ? 0 : static_cast<long>(JsonDescription::longLongValue(arguments[0].jsonOr(Json())));
 }
 
 }
@@ -53,8 +53,8 @@ TULO_REGISTER_CLASS(TPTabBarManager, TULO_SHARED(&TPTabBarManager::share),
         }),
     TULO_METHOD("delegateWindow", [](TPTabBarManager& self, const Values&) { return Value(self.delegateWindow()); }),
     TULO_METHOD("toorBarView", [](TPTabBarManager& self, const Values&) { return Value(self.toorBarView); }),
-    TULO_METHOD("curNavController",
-        [](TPTabBarManager& self, const Values&) { return Value(self.curNavController()); }),
+    TULO_METHOD(
+        "curNavController", [](TPTabBarManager& self, const Values&) { return Value(self.curNavController()); }),
     TULO_METHOD("getNavControllerByIndex:",
         [](TPTabBarManager& self, const Values& arguments) {
             return Value(self.getNavControllerByIndex(tagArgument(arguments)));

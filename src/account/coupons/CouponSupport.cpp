@@ -33,11 +33,6 @@ long long integerValue(const std::string& text)
     return isNegative ? -value : value;
 }
 
-long long integerValue(const Json& dictionary, const char* key)
-{
-    return integerValue(JsonField::plainDescription(dictionary, key));
-}
-
 bool isNonEmptyString(const Json& dictionary, const char* key)
 {
     if (!dictionary.is_object())

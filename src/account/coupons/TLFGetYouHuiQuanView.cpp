@@ -251,7 +251,7 @@ void TLFGetYouHuiQuanView::lingQuTicketsTicketItem(const Ref<TLMPTGoodsDetailTic
     if (JsonField::plainDescription(result, "isSuccess") == "Y" && status == "N"
         && CouponSupport::isNonEmptyString(result, "msgContent"))
         TLBUITools::showToastWithView(protectedSelf, JsonField::plainDescription(result, "msgContent"), 1);
-    auto received = CouponSupport::integerValue(result, "isReceive");
+    auto received = JsonField::longLongValue(result, "isReceive");
     bool isCollected = received == 0 && status == "Y";
     if (intProductType == 0) {
         if (isCollected)

@@ -373,7 +373,7 @@ void TLLingQuYouHuiQuanVC::fetchCoupon(const Json& coupon, long row)
         if (coupon.contains(key) && !coupon[key].is_null())
             params[key] = JsonField::plainDescription(coupon, key);
     }
-    params["couponType"] = CouponSupport::integerValue(coupon, "couponType");
+    params["couponType"] = JsonField::longLongValue(coupon, "couponType");
     request->setReqParams(params);
     request->setNetHUDShowView(view());
     WeakRef<TLLingQuYouHuiQuanVC> weakSelf = self<TLLingQuYouHuiQuanVC>();

@@ -88,7 +88,7 @@ void TLYaoYaoXingAlert::initShowToView(const Ref<UIView>& host)
 void TLYaoYaoXingAlert::setAlertInfoDict(const Json& reply)
 {
     alertInfoDict = reply;
-    long kind = reply.is_object() ? static_cast<long>(CouponSupport::integerValue(reply, "priceReturnCode")) : 0;
+    long kind = reply.is_object() ? static_cast<long>(JsonField::longLongValue(reply, "priceReturnCode")) : 0;
     if (kind < 1 || kind > 6) {
         CouponSupport::windowToast("数据异常，请重试", 1);
         _isInvalid = true;

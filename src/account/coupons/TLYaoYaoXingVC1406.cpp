@@ -225,7 +225,7 @@ void TLYaoYaoXingVC1406::handleShakePrizeRequestSuccess(const Json& reply)
     horse->removeAnimation();
     remainingTimes = JsonField::plainDescription(reply, "remainingTimes");
     refreshRemainingTimes();
-    auto code = CouponSupport::integerValue(reply, "priceReturnCode");
+    auto code = JsonField::longLongValue(reply, "priceReturnCode");
     // A code the game does not know counts as no prize, so that shaking comes back.
     if (code < 0 || code > 6)
         code = 0;

@@ -11,8 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-
 namespace PresaleRowSupport {
 
 Ref<UIView> rowBackground(UITableViewCell& cell, double height)
@@ -41,14 +39,6 @@ const Json& dictionary(const Json& record, const char* key)
         return absent;
     auto found = record.find(key);
     return found != record.end() && found->is_object() ? *found : absent;
-}
-
-long long wholeCount(const Json& record, const char* key)
-{
-    auto value = record.is_object() ? record.value(key, Json()) : Json();
-    if (value.is_number())
-        return JsonNumber::integerOr<long long>(value, 0LL);
-    return std::atoll(JsonField::plainDescription(record, key).c_str());
 }
 
 bool isTrue(const Json& record, const char* key)

@@ -38,7 +38,7 @@ std::string headText(const Json& invoice)
 std::string typeText(const Json& invoice)
 {
     return JsonField::plainDescription(invoice, "invoiceTypeDesc")
-        + (wholeCount(invoice, "isCheckedElecInvoice") == 2 ? "(电子)" : "");
+        + (JsonField::longLongValue(invoice, "isCheckedElecInvoice") == 2 ? "(电子)" : "");
 }
 
 // Every class's chosen content, "class-content " each.
@@ -86,7 +86,7 @@ double TLYSTXDD_FaPiaoXinXiCell::getFaPiaoXinXiHeight(const Json& invoiceUnionIn
 {
     if (!invoiceUnionInfo.is_object())
         return 0;
-    switch (wholeCount(invoiceUnionInfo, "selectedInvoiceType")) {
+    switch (JsonField::longLongValue(invoiceUnionInfo, "selectedInvoiceType")) {
     case 2:
         return 44;
     case 1: {
@@ -119,7 +119,7 @@ void TLYSTXDD_FaPiaoXinXiCell::faPiaoXinXiCell(double height, const Json& neiRon
     rowLabel(*viewBg_, CGRectMake(14, 15, width - 14, 15), biaoTi, 15, 51);
     imageIn(*viewBg_, CGRectMake(14, 44, width - 14, 1), "line");
     arrow(*viewBg_, 44 + (height - 44 - 21) / 2);
-    switch (wholeCount(neiRong, "selectedInvoiceType")) {
+    switch (JsonField::longLongValue(neiRong, "selectedInvoiceType")) {
     case 2:
         rowLabel(*viewBg_, CGRectMake(14, 44 + (height - 44 - 14) / 2, width - 28, 14), "暂不需要发票", 14, 102);
         break;

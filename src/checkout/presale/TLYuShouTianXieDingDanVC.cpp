@@ -336,7 +336,7 @@ void TLYuShouTianXieDingDanVC::quantityRow(UIView& host)
     auto font = UIFont::systemFontOfSize(13);
     const auto& detail = mdicTianXieDingDan_;
     std::string pieces;
-    if (auto count = PresaleRowSupport::wholeCount(detail, "orderProdCount"); count > 0)
+    if (auto count = JsonField::longLongValue(detail, "orderProdCount"); count > 0)
         pieces = std::to_string(count) + "件";
     labelIn(*panel, CGRectMake(14, 15, 40, 13), "数量:", font, grey(102));
     labelIn(*panel, CGRectMake(54, 15, 80, 13), pieces, font, grey(102));

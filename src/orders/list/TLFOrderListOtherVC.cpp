@@ -74,15 +74,6 @@ const std::vector<OtherOrderMenuGroup>& otherOrderMenu()
     return menu;
 }
 
-long long otherOrderInteger(const Json& value)
-{
-    if (value.is_number())
-        return JsonNumber::integerOr<long long>(value, 0LL);
-    if (value.is_string())
-        return std::strtoll(value.get_ref<const std::string&>().c_str(), nullptr, 10);
-    return 0;
-}
-
 // A bus call: the manager, the selector, then the navigation controller, the page name and the last argument.
 struct OtherOrderBusEntry {
     const char* name;
@@ -155,8 +146,8 @@ void TLFOrderOtherUnitCell::setModelUnit(const Ref<TLMOrderOtherUnit>& unit)
     labTitle->setText(unit->orderName);
     if (unit->intOrderCount > 0) {
         auto half = ControlStyle::screenWidth() / 2;
-        auto width = TLBUITools::getTextFrameWithText(unit->orderName, UIFont::systemFontOfSize(16),
-            CGSizeMake(half - 56, 100), NSLineBreakMode::ByWordWrapping)
+        auto width = TLBUITools::getTextFrameWithText(
+            unit->orderName, UIFont::systemFontOfSize(16), CGSizeMake(half - 56, 100), NSLineBreakMode::ByWordWrapping)
                          .width;
         viewCircle->setFrame(CGRectMake(width + 58, 15, 7, 7));
         viewCircle->setHidden(false);
@@ -325,7 +316,7 @@ void TLFOrderListOtherVC::req_URL_CaiPiaoUrl()
             if (strongSelf && request)
                 strongSelf->menuArrived(*request);
         },
-        [](TLBaseDataRequest&, long long) { }, [](TLBaseDataRequest&) { });
+        [](TLBaseDataRequest&, long long) {}, [](TLBaseDataRequest&) {});
 }
 
 void TLFOrderListOtherVC::menuArrived(TLROrderOther& request)
@@ -334,8 +325,8 @@ void TLFOrderListOtherVC::menuArrived(TLROrderOther& request)
     auto orderArray = reply.is_object() && reply.contains("orderArray") ? reply["orderArray"] : Json();
     if (orderArray.is_array()) {
         for (auto& entry : orderArray) {
-            if (entry.is_object() && otherOrderInteger(entry.value("orderType", Json())) == 8)
-                changeXDKNum(otherOrderInteger(entry.value("orderCount", Json())));
+            if (entry.is_object() && JsonField::longLongValue(entry, "orderType") == 8)
+                changeXDKNum(JsonField::longLongValue(entry, "orderCount"));
         }
         if (orderArray.size() > 2 && orderArray[2].is_object() && orderArray[2].value("url", Json()).is_string())
             TLBAppInfo::shared()->strAllOrderCaiPiaoUrl = orderArray[2]["url"].get<std::string>();
@@ -422,7 +413,8 @@ Ref<UITableViewCell> TLFOrderListOtherVC::tableViewCellForRowAtIndexPath(
     UITableView& table, const NSIndexPath& indexPath)
 {
     auto section = static_cast<size_t>(indexPath.section());
-    WeakRef<TLDOrderOtherDelegate> delegate = std::static_pointer_cast<TLDOrderOtherDelegate>(self<TLFOrderListOtherVC>());
+    WeakRef<TLDOrderOtherDelegate> delegate
+        = std::static_pointer_cast<TLDOrderOtherDelegate>(self<TLFOrderListOtherVC>());
     if (section + 1 == maryAllOrderOther.size()) {
         auto cell = reusableCell<TLFOrderOtherRecycleCell>(table, "TLFOrderOtherRecycleCell");
         cell->setIndexPath(indexPath);

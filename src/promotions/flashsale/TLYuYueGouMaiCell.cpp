@@ -136,7 +136,7 @@ std::string TLYuYueGouMaiCell::timechangewith(std::int64_t seconds)
 
 std::string TLYuYueGouMaiCell::startText() const
 {
-    return timechangewith(TLRushBuyGoodsEntry::integerOf(dicitem, "rushbuyStartTime"));
+    return timechangewith(JsonField::longLongValue(dicitem, "rushbuyStartTime"));
 }
 
 void TLYuYueGouMaiCell::setcolorforandstand(std::int32_t code)
