@@ -67,15 +67,7 @@ std::string escapedForPayPage(const std::string& text)
 
 }
 
-long long TLPaymentManage::payIdOf(const Json& order)
-{
-    if (!order.is_object() || !order.contains("payId"))
-        return 0;
-    const auto& value = order.at("payId");
-    if (value.is_number())
-        return JsonNumber::integerOr<long long>(value, 0LL);
-    return value.is_string() ? std::atoll(value.get<std::string>().c_str()) : 0;
-}
+long long TLPaymentManage::payIdOf(const Json& order) { return JsonField::longLongValue(order, "payId"); }
 
 std::string TLPaymentManage::payForAnotherAddress(const Json& order)
 {

@@ -169,10 +169,7 @@ bool showGiftOutOfStockQuestion(const Json& reply, const WeakRef<UIAlertViewDele
     return true;
 }
 
-long accountStatus(const Json& detail)
-{
-    return detail.is_object() ? JsonDescription::intValue(detail.value("virtualAccountStatus", Json())) : 0;
-}
+long accountStatus(const Json& detail) { return JsonField::intValue(detail, "virtualAccountStatus"); }
 
 std::optional<std::string> encryptedPayPassword(const std::string& password)
 {

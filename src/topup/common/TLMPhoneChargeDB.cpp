@@ -24,10 +24,7 @@ TULO_REGISTER_CLASS(TLMPhoneChargeDB)
 
 namespace {
 
-long long replyCode(const Json& reply)
-{
-    return reply.is_object() ? JsonDescription::intValue(reply.value("rpco", Json())) : 0;
-}
+long long replyCode(const Json& reply) { return JsonField::intValue(reply, "rpco"); }
 
 long long itemCid(const Ref<SBModel>& item)
 {
