@@ -124,8 +124,7 @@ void TLFBestPay::payWithBestPay(const Json& reply)
     }
     auto payment = beginAppPayment();
     std::weak_ptr<TLFBestPay> weakSelf = self<TLFBestPay>();
-    BestpaySDK::payWithOrder(
-        BestpayNativeModel { .orderInfo = orderInfo, .launchType = 0, .scheme = "bestPay4TuloEShop" },
+    BestpaySDK::payWithOrder(BestpayNativeModel { .orderInfo = orderInfo, .launchType = 0, .scheme = "bestPay4TuloEShop" },
         fromeViewController(), [weakSelf, payment](const Json& result) {
             auto strongSelf = weakSelf.lock();
             if (strongSelf && strongSelf->currentPayment() == payment)

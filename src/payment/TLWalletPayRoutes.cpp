@@ -32,8 +32,7 @@ bool isStoreWebHost(const std::string& host)
 {
     if (host.empty())
         return false;
-    for (const auto& site :
-        { TLComUtilReqURL::wapDefaultUrl(), ServiceHosts::settingForEnvironment("TLComUtil.host.wapPages") })
+    for (const auto& site : { TLComUtilReqURL::wapDefaultUrl(), ServiceHosts::settingForEnvironment("TLComUtil.host.wapPages") })
         if (PayChannelSupport::lowercasedHostOf(site) == host)
             return true;
     return false;

@@ -58,8 +58,8 @@ std::string TLFHaiWaiAlipay::orderStringOf(const Json& reply) const
 {
     std::string text;
     appendAlipayFields(text, reply,
-        { "partner", "seller_id", "out_trade_no", "subject", "body", "rmb_fee", "notify_url", "service", "payment_type",
-            "_input_charset", "forex_biz", "product_code", "currency" });
+        { "partner", "seller_id", "out_trade_no", "subject", "body", "rmb_fee", "notify_url", "service",
+            "payment_type", "_input_charset", "forex_biz", "product_code", "currency" });
     auto split = JsonField::textOrNumberAsJson(reply, "split_fund_info");
     if (!split.empty())
         appendAlipayField(text, "split_fund_info", split);

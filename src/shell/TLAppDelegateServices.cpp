@@ -45,6 +45,7 @@ constexpr long cartTabTag = 103;
 constexpr long accountTabTag = 104;
 constexpr std::array<const char*, 4> tabPageNames { "主页", "商品列表:分类浏览", "搜索页", "购物流程:普通:购物车页" };
 
+
 // The last screen of the current tab's navigation stack.
 Ref<UIViewController> currentTopScreen()
 {
@@ -67,7 +68,7 @@ void TLAppDelegate::cleanModalViewController()
 {
     auto top = currentTopScreen();
     if (top && top->presentedViewController())
-        top->dismissViewControllerAnimated(false, [] {});
+        top->dismissViewControllerAnimated(false, [] { });
 }
 
 void TLAppDelegate::cleanSubView()
@@ -159,8 +160,8 @@ void TLAppDelegate::pushToMyTulosVC(const Ref<NSObject>& parameter)
     WeakRef<TLAppDelegate> weakSelf = self<TLAppDelegate>();
     DispatchQueue::main()->async([weakSelf, parameter] {
         if (auto strongSelf = weakSelf.lock())
-            performOn(
-                strongSelf->firstScreenOfTab(accountTabTag, "TLFHYShouYeVC"), "pushToMyTulosVC:", { Value(parameter) });
+            performOn(strongSelf->firstScreenOfTab(accountTabTag, "TLFHYShouYeVC"), "pushToMyTulosVC:",
+                { Value(parameter) });
     });
 }
 
@@ -202,10 +203,7 @@ std::string TLAppDelegate::getLastSelectedTabPageName() const
     return {};
 }
 
-void TLAppDelegate::showBottomView(bool show, bool animation)
-{
-    TPTabBarManager::share()->showBottomView(show, animation);
-}
+void TLAppDelegate::showBottomView(bool show, bool animation) { TPTabBarManager::share()->showBottomView(show, animation); }
 
 // MARK: - The cart count
 

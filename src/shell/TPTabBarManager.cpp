@@ -53,8 +53,8 @@ TULO_REGISTER_CLASS(TPTabBarManager, TULO_SHARED(&TPTabBarManager::share),
         }),
     TULO_METHOD("delegateWindow", [](TPTabBarManager& self, const Values&) { return Value(self.delegateWindow()); }),
     TULO_METHOD("toorBarView", [](TPTabBarManager& self, const Values&) { return Value(self.toorBarView); }),
-    TULO_METHOD(
-        "curNavController", [](TPTabBarManager& self, const Values&) { return Value(self.curNavController()); }),
+    TULO_METHOD("curNavController",
+        [](TPTabBarManager& self, const Values&) { return Value(self.curNavController()); }),
     TULO_METHOD("getNavControllerByIndex:",
         [](TPTabBarManager& self, const Values& arguments) {
             return Value(self.getNavControllerByIndex(tagArgument(arguments)));

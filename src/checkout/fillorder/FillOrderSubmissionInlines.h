@@ -38,7 +38,8 @@ void sendSubmission(Screen& screen, Ref<Request> Screen::*slot, const Ref<Reques
 
 // The pay-password gate of a fill order: what the account status asks first (see askForPayPassword), the password
 // itself through the screen's own dialogue, `showBalanceAlertView`, while the screen lives.
-template <class Screen> void askScreenForPayPassword(Screen& screen, const Json& detail, long setPasswordTag)
+template <class Screen>
+void askScreenForPayPassword(Screen& screen, const Json& detail, long setPasswordTag)
 {
     askForPayPassword(detail, screen, screen.template self<Screen>(), setPasswordTag,
         [weakScreen = screen.template weakSelf<Screen>()] {

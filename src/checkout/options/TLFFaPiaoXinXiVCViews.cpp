@@ -320,8 +320,7 @@ void TLFFaPiaoXinXiVC::shouPiaoPhoneView(UITableViewCell& cell, double height)
 {
     auto white = sectionFrame(cell, height, std::string());
     auto width = invoiceWidth();
-    labelIn(
-        *white, CGRectMake(10, (height - 10 - 13) / 2, 70, 13), "收票人手机", UIFont::systemFontOfSize(13), grey(51));
+    labelIn(*white, CGRectMake(10, (height - 10 - 13) / 2, 70, 13), "收票人手机", UIFont::systemFontOfSize(13), grey(51));
     textfDZPhone_ = invoiceField(*white, CGRectMake(85, (height - 10 - 32) / 2, width - 100, 32),
         std::static_pointer_cast<UITextFieldDelegate>(self<TLFFaPiaoXinXiVC>()), "请输入收票人手机号码",
         modelQueryUnionInvoiceV2 ? modelQueryUnionInvoiceV2->eleInvoiceMobile : std::string());
@@ -376,8 +375,8 @@ void TLFFaPiaoXinXiVC::faPiaoPeiSongView(UITableViewCell& cell, double height)
         name, UIFont::systemFontOfSize(16), CGSizeMake(100000, 20), NSLineBreakMode::ByWordWrapping);
     nameSize = CGSizeMake(std::ceil(nameSize.width), std::ceil(nameSize.height));
     double nameTop = titleTop + 14 + 15;
-    _labName = TLBLabel::getWithFrame(
-        CGRectMake(15, nameTop, nameSize.width, nameSize.height), name, grey(51), UIFont::systemFontOfSize(16));
+    _labName = TLBLabel::getWithFrame(CGRectMake(15, nameTop, nameSize.width, nameSize.height), name, grey(51),
+        UIFont::systemFontOfSize(16));
     white->addSubview(_labName);
     auto mobile = JsonField::plainDescription(_dicAddress, "mobile");
     _labMobile = TLBLabel::getWithFrame(
@@ -453,8 +452,8 @@ void TLFFaPiaoXinXiVC::faPiaoShengMingView(UITableViewCell& cell, double height)
     auto width = invoiceWidth();
     auto white = invoiceWhite(*cell.contentView(), CGRectMake(0, 0, width, height));
     auto statement = statementText();
-    auto label = labelIn(*white, CGRectMake(10, 0, width - 20, invoiceTextHeight(statement, 12, width - 20)), statement,
-        UIFont::systemFontOfSize(12), grey(153));
+    auto label = labelIn(*white, CGRectMake(10, 0, width - 20, invoiceTextHeight(statement, 12, width - 20)),
+        statement, UIFont::systemFontOfSize(12), grey(153));
     label->numberOfLines = 0;
     label->setLineBreakMode(NSLineBreakMode::ByCharWrapping);
 }

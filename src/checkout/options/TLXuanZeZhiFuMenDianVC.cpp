@@ -53,8 +53,8 @@ std::optional<Json> TLXuanZeZhiFuMenDianVC::preferredAreaParams()
 {
     auto area = TLBTool::getNSUserDefaultsValueForKey("areaInfo");
     Json params = Json::object();
-    const char* levels[][2]
-        = { { "provinceDict", "provinceId" }, { "cityDict", "cityId" }, { "districtDict", "districtId" } };
+    const char* levels[][2] = { { "provinceDict", "provinceId" }, { "cityDict", "cityId" },
+        { "districtDict", "districtId" } };
     for (auto& level : levels) {
         auto code = preferredAreaValue(area, level[0], "divisionCode");
         if (code.empty())
@@ -80,8 +80,8 @@ void TLXuanZeZhiFuMenDianVC::viewDidLoad()
     createNavRightBtnWithItem(
         std::string("自选城市"), { self<TLXuanZeZhiFuMenDianVC>(), &TLXuanZeZhiFuMenDianVC::rightBtnClick });
     auto& screen = DeviceProfile::shared();
-    createTableViewWithFrame(
-        CGRectMake(0, 64, screen.screenWidth, screen.screenHeight - 64), UITableViewStyle::Plain, false, false, false);
+    createTableViewWithFrame(CGRectMake(0, 64, screen.screenWidth, screen.screenHeight - 64), UITableViewStyle::Plain,
+        false, false, false);
     sbTableView->setBackgroundColor(UIColor::clearColor());
     sbTableView->allowsSelection = false;
     req_tuloStoreAddressList_URL();
@@ -157,8 +157,7 @@ std::string TLXuanZeZhiFuMenDianVC::headerText() const
 {
     auto area = TLBTool::getNSUserDefaultsValueForKey("areaInfo");
     return "当前城市: " + preferredAreaValue(area, "provinceDict", "divisionName")
-        + preferredAreaValue(area, "cityDict", "divisionName")
-        + preferredAreaValue(area, "districtDict", "divisionName");
+        + preferredAreaValue(area, "cityDict", "divisionName") + preferredAreaValue(area, "districtDict", "divisionName");
 }
 
 void TLXuanZeZhiFuMenDianVC::xuanZeMenDianBtn(UIControl& sender)

@@ -38,7 +38,10 @@ void TLFHaiWaiGouTXDingDanVC::submitOrderBtnClick(UIControl&)
 
 bool TLFHaiWaiGouTXDingDanVC::passesSubmitChecks() { return hasConsigneeAndPayment(*this, dictRusult_, ""); }
 
-void TLFHaiWaiGouTXDingDanVC::checkZhiFuMiMa() { askScreenForPayPassword(*this, dictRusult_, setPayPasswordTag); }
+void TLFHaiWaiGouTXDingDanVC::checkZhiFuMiMa()
+{
+    askScreenForPayPassword(*this, dictRusult_, setPayPasswordTag);
+}
 
 bool TLFHaiWaiGouTXDingDanVC::isSubmitting() const
 {

@@ -173,8 +173,7 @@ void TLYuShouTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
     if (ReplyId::idOf(reply, "orderId") && _isSubmittingWithPassword)
         isSeverSavePassWordSuccesed_ = true;
     // A success without an order cannot be paid: it is a failed submission.
-    if (!handOffToCashier(
-            *this, reply, pageName, [this] { return cashierTracking(); }, RefereeMemory::Keep)) {
+    if (!handOffToCashier(*this, reply, pageName, [this] { return cashierTracking(); }, RefereeMemory::Keep)) {
         showToastWithMessage(std::string(presaleNetworkFailure));
         handleSubmitFailure(reply);
     }

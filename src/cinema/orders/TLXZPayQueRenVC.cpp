@@ -81,16 +81,14 @@ void TLXZPayQueRenVC::viewDidLoad()
     isCashier = true;
     WeakRef<TLXZPayQueRenVC> weakSelf = self<TLXZPayQueRenVC>();
     auto& center = NSNotificationCenter::defaultCenter();
-    center.addObserver(
-        self<TLXZPayQueRenVC>(), "applicationDidEnterBackground", nullptr, [weakSelf](const NSNotification&) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->stopTimerCell();
-        });
-    center.addObserver(
-        self<TLXZPayQueRenVC>(), "applicationDidBecomeActive", nullptr, [weakSelf](const NSNotification&) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->startCellTimer();
-        });
+    center.addObserver(self<TLXZPayQueRenVC>(), "applicationDidEnterBackground", nullptr, [weakSelf](const NSNotification&) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->stopTimerCell();
+    });
+    center.addObserver(self<TLXZPayQueRenVC>(), "applicationDidBecomeActive", nullptr, [weakSelf](const NSNotification&) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->startCellTimer();
+    });
     createViews();
     initRequest();
 }

@@ -78,16 +78,15 @@ void TLXuanZuoDetailVC::viewDidLoad()
     TLBaseMovieVC::viewDidLoad();
     WeakRef<TLXuanZuoDetailVC> weakSelf = self<TLXuanZuoDetailVC>();
     auto& center = NSNotificationCenter::defaultCenter();
-    center.addObserver(
-        self<TLXuanZuoDetailVC>(), "applicationDidEnterBackground", nullptr, [weakSelf](const NSNotification&) {
+    center.addObserver(self<TLXuanZuoDetailVC>(), "applicationDidEnterBackground", nullptr,
+        [weakSelf](const NSNotification&) {
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->stopTimerCell();
         });
-    center.addObserver(
-        self<TLXuanZuoDetailVC>(), "applicationDidBecomeActive", nullptr, [weakSelf](const NSNotification&) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->startCellTimer();
-        });
+    center.addObserver(self<TLXuanZuoDetailVC>(), "applicationDidBecomeActive", nullptr, [weakSelf](const NSNotification&) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->startCellTimer();
+    });
     auto size = detailScreenSize();
     auto self_ = self<TLXuanZuoDetailVC>();
     view()->setBackgroundColor(UIColor::colorWithWhite(239 / 255.0, 1));
@@ -346,8 +345,8 @@ void TLXuanZuoDetailVC::showExpiredAlert()
     if (expiredAlert)
         expiredAlert->delegate = {};
     expiredAlert = std::make_shared<UIAlertView>();
-    expiredAlert->initWithTitle(expiredTitle, "",
-        std::static_pointer_cast<UIAlertViewDelegate>(self<TLXuanZuoDetailVC>()), std::nullopt, { "确定" });
+    expiredAlert->initWithTitle(
+        expiredTitle, "", std::static_pointer_cast<UIAlertViewDelegate>(self<TLXuanZuoDetailVC>()), std::nullopt, { "确定" });
     expiredAlert->tag = expiredAlertTag;
     expiredAlert->show();
 }

@@ -146,8 +146,8 @@ void TLFOrderOtherUnitCell::setModelUnit(const Ref<TLMOrderOtherUnit>& unit)
     labTitle->setText(unit->orderName);
     if (unit->intOrderCount > 0) {
         auto half = ControlStyle::screenWidth() / 2;
-        auto width = TLBUITools::getTextFrameWithText(
-            unit->orderName, UIFont::systemFontOfSize(16), CGSizeMake(half - 56, 100), NSLineBreakMode::ByWordWrapping)
+        auto width = TLBUITools::getTextFrameWithText(unit->orderName, UIFont::systemFontOfSize(16),
+            CGSizeMake(half - 56, 100), NSLineBreakMode::ByWordWrapping)
                          .width;
         viewCircle->setFrame(CGRectMake(width + 58, 15, 7, 7));
         viewCircle->setHidden(false);
@@ -316,7 +316,7 @@ void TLFOrderListOtherVC::req_URL_CaiPiaoUrl()
             if (strongSelf && request)
                 strongSelf->menuArrived(*request);
         },
-        [](TLBaseDataRequest&, long long) {}, [](TLBaseDataRequest&) {});
+        [](TLBaseDataRequest&, long long) { }, [](TLBaseDataRequest&) { });
 }
 
 void TLFOrderListOtherVC::menuArrived(TLROrderOther& request)
@@ -413,8 +413,7 @@ Ref<UITableViewCell> TLFOrderListOtherVC::tableViewCellForRowAtIndexPath(
     UITableView& table, const NSIndexPath& indexPath)
 {
     auto section = static_cast<size_t>(indexPath.section());
-    WeakRef<TLDOrderOtherDelegate> delegate
-        = std::static_pointer_cast<TLDOrderOtherDelegate>(self<TLFOrderListOtherVC>());
+    WeakRef<TLDOrderOtherDelegate> delegate = std::static_pointer_cast<TLDOrderOtherDelegate>(self<TLFOrderListOtherVC>());
     if (section + 1 == maryAllOrderOther.size()) {
         auto cell = reusableCell<TLFOrderOtherRecycleCell>(table, "TLFOrderOtherRecycleCell");
         cell->setIndexPath(indexPath);
