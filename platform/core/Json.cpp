@@ -62,18 +62,7 @@ std::string_view leadingNumber(std::string_view text, bool allowsFraction)
     return text.substr(start, index - start);
 }
 
-int clampedInt(double number)
-{
-    if (std::isnan(number))
-        return 0;
-    if (number >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (number <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(number);
-}
-
-int intOfText(std::string_view text)
+long long longLongOfText(std::string_view text)
 {
     auto number = leadingNumber(text, false);
     if (number.empty())
@@ -81,12 +70,19 @@ int intOfText(std::string_view text)
     bool isNegative = number.front() == '-';
     if (number.front() == '+' || number.front() == '-')
         number.remove_prefix(1);
-    long long magnitude = 0;
+    // Read as a magnitude, so that the lowest value's text is read without negating anything out of range.
+    unsigned long long magnitude = 0;
     auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), magnitude);
-    if (error == std::errc::result_out_of_range || magnitude > std::numeric_limits<int>::max() + 1LL)
-        return isNegative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-    long long signedValue = isNegative ? -magnitude : magnitude;
-    return clampedInt(static_cast<double>(signedValue));
+    constexpr auto highest = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+    if (error == std::errc::result_out_of_range || magnitude > highest + (isNegative ? 1 : 0))
+        return isNegative ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+    return isNegative ? static_cast<long long>(0 - magnitude) : static_cast<long long>(magnitude);
+}
+
+int intOfText(std::string_view text)
+{
+    return static_cast<int>(
+        std::clamp<long long>(longLongOfText(text), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 double doubleOfText(std::string_view text)
@@ -218,6 +214,22 @@ int intValue(const Json& value)
         return JsonNumber::integerOr(value, 0);
     case Json::value_t::string:
         return intOfText(value.get_ref<const std::string&>());
+    default:
+        return 0;
+    }
+}
+
+long long longLongValue(const Json& value)
+{
+    switch (value.type()) {
+    case Json::value_t::boolean:
+        return value.get<bool>() ? 1 : 0;
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float:
+        return JsonNumber::integerOr(value, 0LL);
+    case Json::value_t::string:
+        return longLongOfText(value.get_ref<const std::string&>());
     default:
         return 0;
     }
@@ -601,18 +613,60 @@ std::string textOrNumber(const Json& value, std::string_view key)
     return found->is_number() ? JsonDescription::describe(*found) : std::string();
 }
 
-std::string description(const Json& value, std::string_view key)
+std::string textOrNumberAsJson(const Json& value, std::string_view key)
 {
     auto* found = find(value, key);
     if (!found)
         return {};
+    if (found->is_string())
+        return found->get<std::string>();
+    return found->is_number() ? found->dump() : std::string();
+}
+
+std::string textOrInteger(const Json& value, std::string_view key)
+{
+    auto* found = find(value, key);
+    if (!found)
+        return {};
+    if (found->is_string())
+        return found->get<std::string>();
+    return found->is_number_integer() ? found->dump() : std::string();
+}
+
+std::string textOrJson(const Json& value, std::string_view key)
+{
+    auto* found = find(value, key);
+    if (!found)
+        return {};
+    return found->is_string() ? found->get<std::string>() : found->dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string description(const Json& value, std::string_view key) { return description(value, key, {}); }
+
+std::string description(const Json& value, std::string_view key, std::string_view absent)
+{
+    auto* found = find(value, key);
+    if (!found)
+        return std::string(absent);
     return found->is_string() ? found->get<std::string>() : JsonDescription::describe(*found);
+}
+
+std::string plainDescription(const Json& value, std::string_view key)
+{
+    auto* found = find(value, key);
+    return found && !found->is_structured() ? description(value, key) : std::string();
 }
 
 int intValue(const Json& value, std::string_view key)
 {
     auto* found = find(value, key);
     return found ? JsonDescription::intValue(*found) : 0;
+}
+
+long long longLongValue(const Json& value, std::string_view key)
+{
+    auto* found = find(value, key);
+    return found ? JsonDescription::longLongValue(*found) : 0;
 }
 
 const Json& object(const Json& value, std::string_view key)

@@ -30,6 +30,9 @@ std::string shortestText(double value);
 // string without a leading number, NaN, null, arrays and dictionaries. For intValue a number or an integer text
 // beyond the 32-bit range gives its nearest limit.
 int intValue(const Json& value);
+// The platform's longLongValue: as intValue over the 64-bit range (a text of digits beyond it reads as its nearest
+// limit, as a number does).
+long long longLongValue(const Json& value);
 float floatValue(const Json& value);
 // The platform's boolValue: a boolean as itself, a number when not 0, a text that after leading whitespace starts
 // with "Y", "y", "T" or "t", or with a number whose first non-zero digit comes before anything else ("1", "-02",
@@ -106,11 +109,24 @@ std::string text(const Json& value, std::string_view key);
 // A text, or a number as written: an integer by its digits, a floating number as JsonDescription::shortestText gives
 // it; "" for booleans, containers and anything absent.
 std::string textOrNumber(const Json& value, std::string_view key);
+// A text, or a number as JSON writes it: as textOrNumber, but a floating number keeps its point and every digit a
+// round trip needs (100.0 as "100.0", 0.1 + 0.2 as "0.30000000000000004").
+std::string textOrNumberAsJson(const Json& value, std::string_view key);
+// A text, or an integer by its digits; "" for a floating number, booleans, containers and anything absent.
+std::string textOrInteger(const Json& value, std::string_view key);
+// A text, or any other value as JSON writes it (true as "true", 100.0 as "100.0", a container as compact JSON); ""
+// only when absent.
+std::string textOrJson(const Json& value, std::string_view key);
 // Any plain value as the platform describes it (JsonDescription::describe: true as "1", a container as compact
-// JSON); "" only when absent.
+// JSON); "" only when absent, or the text given for that.
 std::string description(const Json& value, std::string_view key);
+std::string description(const Json& value, std::string_view key, std::string_view absent);
+// A plain value as description gives it, a container as "" (an object or a list where a value belongs shows nothing).
+std::string plainDescription(const Json& value, std::string_view key);
 // The platform's intValue of the field (a number, or a text's leading number); 0 when absent.
 int intValue(const Json& value, std::string_view key);
+// The platform's longLongValue of the field: as intValue over the 64-bit range; 0 when absent.
+long long longLongValue(const Json& value, std::string_view key);
 // A number read as an integer of T as JsonNumber reads it (a fraction cut toward zero, beyond the range its nearest
 // limit); the fallback when absent or no number (a text of digits is no number).
 template <std::integral T> T integer(const Json& value, std::string_view key, T fallback)

@@ -17,26 +17,6 @@ TULO_REGISTER_CLASS(TLRXiaoXiHuoQv, TULO_PROPERTY(isHaveNew))
 
 namespace {
 
-// A reply value read as an integer: numbers as they are, decimal texts by their value, anything else 0.
-long long summaryInteger(const Json& reply, const char* key)
-{
-    auto found = reply.find(key);
-    if (found == reply.end())
-        return 0;
-    if (found->is_number())
-        return JsonNumber::integerOr<long long>(*found, 0LL);
-    if (found->is_boolean())
-        return found->get<bool>() ? 1 : 0;
-    if (found->is_string()) {
-        try {
-            return std::stoll(found->get<std::string>());
-        } catch (...) {
-            return 0;
-        }
-    }
-    return 0;
-}
-
 std::string storedText(const Json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
 
 }
@@ -45,11 +25,11 @@ bool TLRXiaoXiHuoQv::summaryHasNew(const Json& reply)
 {
     if (!reply.is_object())
         return false;
-    auto sum = summaryInteger(reply, "hasCoupon");
-    if (summaryInteger(reply, "consultReadState") != 1)
-        sum = saturatingAdd(sum, summaryInteger(reply, "hasConsult"));
-    if (summaryInteger(reply, "shippingMesReadState") != 1)
-        sum = saturatingAdd(sum, summaryInteger(reply, "hasShippingMes"));
+    auto sum = JsonField::longLongValue(reply, "hasCoupon");
+    if (JsonField::longLongValue(reply, "consultReadState") != 1)
+        sum = saturatingAdd(sum, JsonField::longLongValue(reply, "hasConsult"));
+    if (JsonField::longLongValue(reply, "shippingMesReadState") != 1)
+        sum = saturatingAdd(sum, JsonField::longLongValue(reply, "hasShippingMes"));
     if (sum != 0)
         return true;
     auto newest = reply.find("newestNoticeId");

@@ -82,13 +82,13 @@ void TLWeiXinPay::handleReply(const Json& reply)
         return;
     }
     auto content = std::make_shared<TLMWeChatPayModel>();
-    content->strOpenID = TLPayRouteSupport::textOf(reply, "appId");
-    content->strPartnerId = TLPayRouteSupport::textOf(reply, "partnerId");
-    content->strPrepayId = TLPayRouteSupport::textOf(reply, "prepayId");
-    content->strNonceStr = TLPayRouteSupport::textOf(reply, "nonceStr");
-    content->strTimeStamp = TLPayRouteSupport::textOf(reply, "timeStamp");
-    content->strPackage = TLPayRouteSupport::textOf(reply, "packageValue");
-    content->strSign = TLPayRouteSupport::textOf(reply, "sign");
+    content->strOpenID = JsonField::textOrNumberAsJson(reply, "appId");
+    content->strPartnerId = JsonField::textOrNumberAsJson(reply, "partnerId");
+    content->strPrepayId = JsonField::textOrNumberAsJson(reply, "prepayId");
+    content->strNonceStr = JsonField::textOrNumberAsJson(reply, "nonceStr");
+    content->strTimeStamp = JsonField::textOrNumberAsJson(reply, "timeStamp");
+    content->strPackage = JsonField::textOrNumberAsJson(reply, "packageValue");
+    content->strSign = JsonField::textOrNumberAsJson(reply, "sign");
     auto payment = beginAppPayment();
     std::weak_ptr<TLWeiXinPay> weakSelf = self<TLWeiXinPay>();
     auto answer = [weakSelf, payment](TLFAuthShareResult& response) {
@@ -117,7 +117,7 @@ void TLWeiXinPay::onWeiXinResp(const TLFAuthShareResult& response)
 
 void TLFBestPay::payWithBestPay(const Json& reply)
 {
-    auto orderInfo = TLPayRouteSupport::textOf(reply, "paramsStr");
+    auto orderInfo = JsonField::textOrNumberAsJson(reply, "paramsStr");
     if (orderInfo.empty()) {
         TLBUITools::showAlertWithTitle("", "支付参数异常");
         return;
@@ -135,7 +135,7 @@ void TLFBestPay::payWithBestPay(const Json& reply)
 void TLFBestPay::payResult(const Json& result)
 {
     const char* title = "翼支付结果";
-    auto code = TLPayRouteSupport::textOf(result, "bestPay4TuloEShop://resultCode");
+    auto code = JsonField::textOrNumberAsJson(result, "bestPay4TuloEShop://resultCode");
     if (!hearsAnswer(code == "00"))
         return;
     if (code == "00") {
@@ -147,7 +147,7 @@ void TLFBestPay::payResult(const Json& result)
         TLBUITools::showAlertWithTitle(title, appRouteCancelledText);
         report("cancel", "3");
     } else {
-        TLBUITools::showAlertWithTitle(title, TLPayRouteSupport::textOf(result, "result"));
+        TLBUITools::showAlertWithTitle(title, JsonField::textOrNumberAsJson(result, "result"));
         report("", "");
     }
 }

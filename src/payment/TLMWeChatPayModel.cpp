@@ -9,33 +9,17 @@ TULO_REGISTER_CLASS(TLMWeChatPayModel, TULO_PROPERTY(strOpenID), TULO_PROPERTY(s
     TULO_PROPERTY(strPrepayId), TULO_PROPERTY(strNonceStr), TULO_PROPERTY(strTimeStamp), TULO_PROPERTY(strPackage),
     TULO_PROPERTY(strSign))
 
-namespace {
-
-std::string weChatPayText(const Json& key, const char* name)
-{
-    auto found = key.find(name);
-    if (found == key.end())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    if (found->is_number_integer())
-        return found->dump();
-    return {};
-}
-
-}
-
 Ref<TLMWeChatPayModel> TLMWeChatPayModel::modelWithPayKey(const Json& key)
 {
     auto model = std::make_shared<TLMWeChatPayModel>();
     if (!key.is_object())
         return model;
-    model->strOpenID = weChatPayText(key, "appId");
-    model->strPartnerId = weChatPayText(key, "partnerId");
-    model->strPrepayId = weChatPayText(key, "prepayId");
-    model->strNonceStr = weChatPayText(key, "nonceStr");
-    model->strTimeStamp = weChatPayText(key, "timeStamp");
-    model->strPackage = weChatPayText(key, "packageValue");
-    model->strSign = weChatPayText(key, "sign");
+    model->strOpenID = JsonField::textOrInteger(key, "appId");
+    model->strPartnerId = JsonField::textOrInteger(key, "partnerId");
+    model->strPrepayId = JsonField::textOrInteger(key, "prepayId");
+    model->strNonceStr = JsonField::textOrInteger(key, "nonceStr");
+    model->strTimeStamp = JsonField::textOrInteger(key, "timeStamp");
+    model->strPackage = JsonField::textOrInteger(key, "packageValue");
+    model->strSign = JsonField::textOrInteger(key, "sign");
     return model;
 }

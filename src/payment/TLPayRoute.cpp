@@ -100,18 +100,6 @@ void TLPayRoute::report(const std::string& result, const std::string& resultId)
         listener->pay(self<TLPayRoute>(), resultDict);
 }
 
-std::string TLPayRouteSupport::textOf(const Json& object, const char* key)
-{
-    auto found = object.is_object() ? object.find(key) : object.end();
-    if (!object.is_object() || found == object.end())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    if (found->is_number())
-        return found->dump();
-    return {};
-}
-
 std::string TLPayRouteSupport::profileID()
 {
     auto answer = ClassRegistry::shared().perform("TLFUserInfo", "profileID", {});

@@ -81,8 +81,6 @@ private:
 };
 
 namespace TLPayRouteSupport {
-// A value of the order or reply as text: a string as it is, a number in decimal, anything else "".
-std::string textOf(const Json& object, const char* key);
 // The logged-in user's profile id; the account layer sits above this one, so it is asked by name.
 std::string profileID();
 }

@@ -67,21 +67,13 @@ std::string escapedForPayPage(const std::string& text)
 
 }
 
-long long TLPaymentManage::payIdOf(const Json& order)
-{
-    if (!order.is_object() || !order.contains("payId"))
-        return 0;
-    const auto& value = order.at("payId");
-    if (value.is_number())
-        return JsonNumber::integerOr<long long>(value, 0LL);
-    return value.is_string() ? std::atoll(value.get<std::string>().c_str()) : 0;
-}
+long long TLPaymentManage::payIdOf(const Json& order) { return JsonField::longLongValue(order, "payId"); }
 
 std::string TLPaymentManage::payForAnotherAddress(const Json& order)
 {
-    return TLPayRouteSupport::textOf(order, "wapHost") + "/paid-"
-        + escapedForPayPage(TLPayRouteSupport::textOf(order, "encryptOrderId"))
-        + ".html?sign=" + escapedForPayPage(TLPayRouteSupport::textOf(order, "sign"));
+    return JsonField::textOrNumberAsJson(order, "wapHost") + "/paid-"
+        + escapedForPayPage(JsonField::textOrNumberAsJson(order, "encryptOrderId"))
+        + ".html?sign=" + escapedForPayPage(JsonField::textOrNumberAsJson(order, "sign"));
 }
 
 void TLPaymentManage::gotoPayWithOrderDict(const Json& order, const Ref<UIViewController>& frome)
@@ -107,9 +99,9 @@ void TLPaymentManage::gotoPayWithOrderDict(const Json& order, const Ref<UIViewCo
     route->initWithDelegate(std::dynamic_pointer_cast<TLPayRouteResultDelegate>(self<TLPaymentManage>()), frome);
     route->sendGuard = _payOrderGuard;
     // A route still held has had no answer: the person left its pay app, and may have paid there after all.
-    auto orderOfRoute = TLPayRouteSupport::textOf(order, "orderId");
+    auto orderOfRoute = JsonField::textOrNumberAsJson(order, "orderId");
     if (orderOfRoute.empty())
-        orderOfRoute = TLPayRouteSupport::textOf(order, "pentityId");
+        orderOfRoute = JsonField::textOrNumberAsJson(order, "pentityId");
     if (selectedPayment) {
         selectedPayment->endWait();
         if (!orderOfRoute.empty() && orderOfRoute == _routeOrder)
@@ -131,13 +123,13 @@ void TLPaymentManage::shareForAnotherPayer()
         return;
     }
     for (auto key : { "encryptOrderId", "sign", "title", "content" })
-        if (TLPayRouteSupport::textOf(orderDict, key).empty() || !orderDict.at(key).is_string())
+        if (JsonField::textOrNumberAsJson(orderDict, key).empty() || !orderDict.at(key).is_string())
             return;
     auto content = std::make_shared<TLMShareModel>();
-    content->strTitle = TLPayRouteSupport::textOf(orderDict, "title");
-    content->strPlaceHolder = TLPayRouteSupport::textOf(orderDict, "content");
+    content->strTitle = JsonField::textOrNumberAsJson(orderDict, "title");
+    content->strPlaceHolder = JsonField::textOrNumberAsJson(orderDict, "content");
     content->strShareUrl = payForAnotherAddress(orderDict);
-    TLPayForAnother::shareToWeChat(content, TLPayRouteSupport::textOf(orderDict, "imgUrl"));
+    TLPayForAnother::shareToWeChat(content, JsonField::textOrNumberAsJson(orderDict, "imgUrl"));
 }
 
 bool TLPaymentManage::takesReport(const Ref<NSObject>& route, const Json& result)
@@ -147,7 +139,7 @@ bool TLPaymentManage::takesReport(const Ref<NSObject>& route, const Json& result
         [&](const Ref<TLPayRoute>& replaced) { return std::static_pointer_cast<NSObject>(replaced) == route; });
     if (!isCurrent && kept == _replaced.end())
         return false;
-    if (TLPayRouteSupport::textOf(result, "resultId") != "1")
+    if (JsonField::textOrNumberAsJson(result, "resultId") != "1")
         return isCurrent;
     // The order's success ends every route of it: what the others still say is dropped.
     for (auto& replaced : _replaced)
@@ -175,7 +167,7 @@ void TLPaymentManage::pay(const Ref<NSObject>& route, const Json& result)
     for (auto key : { "orderId", "payId", "payType" })
         if (resultDict.contains(key))
             record[key] = resultDict.at(key);
-    auto outcome = std::atoll(TLPayRouteSupport::textOf(resultDict, "resultId").c_str());
+    auto outcome = std::atoll(JsonField::textOrNumberAsJson(resultDict, "resultId").c_str());
     std::weak_ptr<TLPaymentManage> weakSelf = self<TLPaymentManage>();
     std::weak_ptr<NSObject> reporting = route;
     bool isAnonymous = !route;

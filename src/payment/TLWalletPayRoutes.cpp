@@ -192,7 +192,7 @@ void TLWalletPayRoute::walletPageResult(const std::string& result)
 
 void TLBaiDuPay::handleReply(const Json& reply)
 {
-    auto sign = TLPayRouteSupport::textOf(reply, "sign");
+    auto sign = JsonField::textOrNumberAsJson(reply, "sign");
     if (sign.empty()) {
         PayChannelSupport::showUnusableReply();
         return;
@@ -209,7 +209,7 @@ std::string TLPingAnPay::formTextOf(const Json& reply)
              "orderCurrency", "transCode", "version", "backEndUrl", "frontEndUrl", "signature", "mercRetrunPara" }) {
         if (!text.empty())
             text += "&";
-        text += std::string(name) + "=" + TLPayRouteSupport::textOf(reply, name);
+        text += std::string(name) + "=" + JsonField::textOrNumberAsJson(reply, name);
     }
     return text;
 }

@@ -31,14 +31,14 @@ void appendAlipayField(std::string& text, const char* name, const std::string& v
 void appendAlipayFields(std::string& text, const Json& reply, std::initializer_list<const char*> names)
 {
     for (auto name : names)
-        appendAlipayField(text, name, TLPayRouteSupport::textOf(reply, name));
+        appendAlipayField(text, name, JsonField::textOrNumberAsJson(reply, name));
 }
 
 // The token is written whenever the reply has the key.
 void appendAlipayToken(std::string& text, const Json& reply)
 {
     if (reply.is_object() && reply.contains("access_token"))
-        appendAlipayField(text, "extern_token", TLPayRouteSupport::textOf(reply, "access_token"));
+        appendAlipayField(text, "extern_token", JsonField::textOrNumberAsJson(reply, "access_token"));
 }
 
 }
@@ -60,7 +60,7 @@ std::string TLFHaiWaiAlipay::orderStringOf(const Json& reply) const
     appendAlipayFields(text, reply,
         { "partner", "seller_id", "out_trade_no", "subject", "body", "rmb_fee", "notify_url", "service",
             "payment_type", "_input_charset", "forex_biz", "product_code", "currency" });
-    auto split = TLPayRouteSupport::textOf(reply, "split_fund_info");
+    auto split = JsonField::textOrNumberAsJson(reply, "split_fund_info");
     if (!split.empty())
         appendAlipayField(text, "split_fund_info", split);
     appendAlipayFields(text, reply, { "promo_params" });
@@ -100,17 +100,17 @@ void TLZhiFuBaoPay::paymentResult(const Json& result)
 {
     if (!result.is_object() || result.empty())
         return;
-    auto status = std::atoll(TLPayRouteSupport::textOf(result, "resultStatus").c_str());
+    auto status = std::atoll(JsonField::textOrNumberAsJson(result, "resultStatus").c_str());
     // A replaced payment's cancel or failure shows nothing; its success still goes through the signature check.
     if (!hearsAnswer(status == 9000))
         return;
-    auto memo = TLPayRouteSupport::textOf(result, "memo");
+    auto memo = JsonField::textOrNumberAsJson(result, "memo");
     if (memo.empty())
         memo = "支付失败";
     if (status == 9000) {
-        auto parts = getDicVerify(TLPayRouteSupport::textOf(result, "result"));
-        auto signedPart = TLPayRouteSupport::textOf(parts, "strVerifyResult");
-        auto signature = TLPayRouteSupport::textOf(parts, "strVerifySign");
+        auto parts = getDicVerify(JsonField::textOrNumberAsJson(result, "result"));
+        auto signedPart = JsonField::textOrNumberAsJson(parts, "strVerifyResult");
+        auto signature = JsonField::textOrNumberAsJson(parts, "strVerifySign");
         bool isValid = false;
         if (!signedPart.empty() && !signature.empty()) {
             auto verifier = std::make_shared<RSADataVerifier>();

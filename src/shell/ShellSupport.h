@@ -24,10 +24,6 @@ Value performOn(const Ref<NSObject>& object, std::string_view selector, Values a
 // A new object of the class, sent the selector; the object, or nothing for an unknown class.
 Ref<NSObject> makeAndPerform(std::string_view className, std::string_view selector, Values arguments = {});
 
-// A number or a text read as the platform reads an integer value: a number's whole part, a boolean's 0 or 1,
-// a text's leading integer after blanks (0 when it has none); 0 for anything else (NaN included). A number or text
-// beyond the range of long long reads as its nearest limit.
-long long integerValue(const Json& value);
 // The answer of a call read as a yes or no: true only for a true boolean or a non-zero number.
 bool isYes(const Value& answer);
 

@@ -239,13 +239,13 @@ TULO_REGISTER_CLASS(TL3rdAppJumpLogic,
     TULO_CLASS_METHOD("checkIsSupportType:",
         [](const Values& arguments) {
             auto* type = arguments.empty() ? nullptr : arguments[0].json();
-            return Value(TL3rdAppJumpLogic::checkIsSupportType(type ? ShellSupport::integerValue(*type) : 0));
+            return Value(TL3rdAppJumpLogic::checkIsSupportType(type ? JsonDescription::longLongValue(*type) : 0));
         }),
     TULO_CLASS_METHOD("handleDataWithDict:intType:",
         [](const Values& arguments) {
             auto* type = arguments.size() > 1 ? arguments[1].json() : nullptr;
             return Value(TL3rdAppJumpLogic::handleDataWithDict(arguments.empty() ? Json() : arguments[0].jsonOr(Json()),
-                type ? ShellSupport::integerValue(*type) : 0));
+                type ? JsonDescription::longLongValue(*type) : 0));
         }),
     TULO_CLASS_METHOD("set3rdAPPInfoWithUUID:",
         [](const Values& arguments) {

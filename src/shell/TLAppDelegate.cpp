@@ -57,7 +57,6 @@
 
 #include <cmath>
 
-using ShellSupport::integerValue;
 using ShellSupport::isYes;
 using ShellSupport::make;
 using ShellSupport::perform;
@@ -219,8 +218,8 @@ TULO_REGISTER_CLASS(TLAppDelegate,
         }),
     TULO_METHOD("toHomeVCWithType:data:tempData:",
         [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
-            self.toHomeVCWithType(integerValue(argumentAt(arguments, 0).jsonOr(Json())), argumentAt(arguments, 1),
-                argumentAt(arguments, 2));
+            self.toHomeVCWithType(JsonDescription::longLongValue(argumentAt(arguments, 0).jsonOr(Json())),
+                argumentAt(arguments, 1), argumentAt(arguments, 2));
             return Value();
         }),
     TULO_METHOD("pushToMyTulosVC:",
@@ -230,8 +229,8 @@ TULO_REGISTER_CLASS(TLAppDelegate,
         }),
     TULO_METHOD("toGouWuCheVCWithType:data:tempData:",
         [](TLAppDelegate& self, [[maybe_unused]] const Values& arguments) {
-            self.toGouWuCheVCWithType(integerValue(argumentAt(arguments, 0).jsonOr(Json())), argumentAt(arguments, 1),
-                argumentAt(arguments, 2));
+            self.toGouWuCheVCWithType(JsonDescription::longLongValue(argumentAt(arguments, 0).jsonOr(Json())),
+                argumentAt(arguments, 1), argumentAt(arguments, 2));
             return Value();
         }),
     TULO_METHOD("toNewGouWuCheVCFromNav:WithData:",
@@ -348,7 +347,7 @@ std::optional<bool> TLAppDelegate::applicationDidFinishLaunchingWithOptions(
         auto notification = launchOptions->objectForKey(UIApplicationLaunchOptionsLocalNotificationKey)
                                 .objectAs<UILocalNotification>();
         if (notification && notification->userInfo.is_object() && notification->userInfo.contains("sT")
-            && integerValue(notification->userInfo["sT"]) == rushBuyReminderSkipType) {
+            && JsonDescription::longLongValue(notification->userInfo["sT"]) == rushBuyReminderSkipType) {
             pushDict = rushBuyPushPayload();
             handlePushNotify();
         }
@@ -766,7 +765,7 @@ void TLAppDelegate::applicationDidReceiveLocalNotification(
         return;
     auto& userInfo = notification->userInfo;
     if (userInfo.is_object() && !userInfo.empty() && userInfo.contains("sT")
-        && integerValue(userInfo["sT"]) == rushBuyReminderSkipType) {
+        && JsonDescription::longLongValue(userInfo["sT"]) == rushBuyReminderSkipType) {
         pushDict = rushBuyPushPayload();
         if (application.applicationState != UIApplicationState::Active)
             handlePushNotify();

@@ -31,7 +31,6 @@
 #include <cstdio>
 #include <utility>
 
-using ShellSupport::integerValue;
 using ShellSupport::make;
 using ShellSupport::perform;
 using ShellSupport::performOn;
@@ -146,7 +145,8 @@ void TLAppDelegate::toHomeVCWithType(long long type, const Value& data, const Va
 
 void TLAppDelegate::pushToMyTulosVC(const Ref<NSObject>& parameter)
 {
-    auto code = parameter ? integerValue(parameter->valueForKey("jumpToMyTuloVCType").jsonOr(Json())) : 0;
+    auto code
+        = parameter ? JsonDescription::longLongValue(parameter->valueForKey("jumpToMyTuloVCType").jsonOr(Json())) : 0;
     if (code == ShellSupport::accountTabPageCode) {
         popCurVC_AllSubVCAndViewsNoWait();
         TPTabBarManager::share()->jumpToNav(accountTabTag);
@@ -244,7 +244,7 @@ void TLAppDelegate::getCarCountNumber(std::function<void()> completion)
             auto& result = reply.idHandleredResult;
             Json count = result.is_object() && result.contains("totalCount") ? result["totalCount"] : Json();
             char text[24];
-            std::snprintf(text, sizeof text, "%d", saturatingCast<int>(integerValue(count)));
+            std::snprintf(text, sizeof text, "%d", saturatingCast<int>(JsonDescription::longLongValue(count)));
             strongSelf->setBadgeNumber(Json(std::string(text)));
             // A count released meanwhile is older than the one its successor will bring.
             if (!isLatest())
@@ -274,7 +274,7 @@ void TLAppDelegate::setBadgeNumber(const Json& count)
 long long TLAppDelegate::getBadgeNumber() const
 {
     auto bar = dynamicCast<TPTuloTooBar>(TPTabBarManager::share()->toorBarView);
-    return bar ? integerValue(Json(bar->goodsNumStr())) : 0;
+    return bar ? JsonDescription::longLongValue(Json(bar->goodsNumStr())) : 0;
 }
 
 // MARK: - Session expiry and the login sheet

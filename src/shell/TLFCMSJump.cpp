@@ -40,7 +40,7 @@ long long cmsInteger(const Ref<NSObject>& model, const char* key)
     if (!model)
         return 0;
     auto value = model->valueForKey(key);
-    return value.json() ? ShellSupport::integerValue(*value.json()) : 0;
+    return value.json() ? JsonDescription::longLongValue(*value.json()) : 0;
 }
 
 Value cmsTextValue(const std::optional<std::string>& text) { return text ? Value(*text) : Value(); }

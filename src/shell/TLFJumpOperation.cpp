@@ -265,7 +265,8 @@ bool TLFJumpOperation::operationJumpAction(
     }
 
     auto needsLogin = valueFor(info, "nlg");
-    if (!needsLogin.is_null() && ShellSupport::integerValue(needsLogin) == 1 && !hasConfirmCookie && !hasUserIdCookie) {
+    if (!needsLogin.is_null() && JsonDescription::longLongValue(needsLogin) == 1 && !hasConfirmCookie
+        && !hasUserIdCookie) {
         auto userInfo = TLFUserInfo::shared();
         if (userInfo->isLoggedIn()) {
             // The app holds a login the page lacks: reload it with the app's cookies while the session lasts.

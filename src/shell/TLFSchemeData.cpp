@@ -25,7 +25,6 @@
 
 #include <map>
 
-using ShellSupport::integerValue;
 using ShellSupport::make;
 using ShellSupport::perform;
 using ShellSupport::performOn;
@@ -237,7 +236,7 @@ TULO_REGISTER_CLASS(TLFSchemeData, TULO_SHARED([] { return TLFSchemeData::shareI
         [](TLFSchemeData& self, const Values& arguments) {
             auto* type = arguments.size() > 3 ? arguments[3].json() : nullptr;
             self.searchModuleFinish(schemeObjectArgument(arguments, 0), schemeTextArgument(arguments, 1),
-                arguments.size() > 2 ? arguments[2] : Value(), type ? integerValue(*type) : 0);
+                arguments.size() > 2 ? arguments[2] : Value(), type ? JsonDescription::longLongValue(*type) : 0);
             return Value();
         }),
     TULO_METHOD("searchModuleCancel:",
@@ -572,7 +571,8 @@ bool TLFSchemeData::wapJumpLogicWithUrl(const std::string& URL, const Json& dic,
     };
     auto decoded = [](const std::string& value) { return Text::percentUnescape(value).value_or(value); };
 
-    if (dic.is_object() && dic.contains("nlg") && integerValue(dic["nlg"]) == 1 && !hasConfirm && !hasUserId) {
+    if (dic.is_object() && dic.contains("nlg") && JsonDescription::longLongValue(dic["nlg"]) == 1 && !hasConfirm
+        && !hasUserId) {
         if (TLFUserInfo::shared()->isLoggedIn()) {
             if (TLCsessionManager::sharedManager()->isNotExpired()) {
                 if (byPushVC)

@@ -61,8 +61,6 @@ bool hasKey(const Json& item, const char* key)
     return item.is_object() && item.contains(key) && !item.at(key).is_null();
 }
 
-long long homeInteger(const Json& item, const char* key) { return ShellSupport::integerValue(valueFor(item, key)); }
-
 // The item at the index; nothing outside the array.
 std::optional<Json> homeItemAt(const Json& items, long long index)
 {
@@ -100,7 +98,7 @@ void openNormalList(const Json& items, long long index, const Json& item, const 
     long long currentRow = 0;
     for (size_t position = 0; position < items.size(); ++position) {
         auto& candidate = items[position];
-        if (!hasKey(candidate, "activityType") || homeInteger(candidate, "activityType") != 0)
+        if (!hasKey(candidate, "activityType") || JsonField::longLongValue(candidate, "activityType") != 0)
             continue;
         if (static_cast<long long>(position) == index)
             currentRow = static_cast<long long>(activities.size());
@@ -141,7 +139,7 @@ void dispatchTableA(const Json& items, long long index, const Json& item, const 
     using JumpSupport::openScreen;
     auto navigation = homeNavigation(rootVC);
     Value prop27(homePageProp27);
-    switch (homeInteger(item, "activityType")) {
+    switch (JsonField::longLongValue(item, "activityType")) {
     case 0:
         openNormalList(items, index, item, rootVC);
         break;
@@ -258,7 +256,7 @@ TULO_REGISTER_CLASS(TLHomeJumpType,
         [](const Values& arguments) {
             auto* index = arguments.size() > 1 ? arguments[1].json() : nullptr;
             TLHomeJumpType::jumpTypeWithArray(arguments.empty() ? Json() : arguments[0].jsonOr(Json()),
-                index ? ShellSupport::integerValue(*index) : 0,
+                index ? JsonDescription::longLongValue(*index) : 0,
                 arguments.size() > 2 ? arguments[2].objectAs<UIViewController>() : nullptr,
                 JumpSupport::textArgument(arguments, 3));
             return Value();
@@ -274,8 +272,8 @@ TULO_REGISTER_CLASS(TLHomeJumpType,
         }),
     TULO_CLASS_METHOD("getJumpTypeName:", [](const Values& arguments) {
         auto* code = arguments.empty() ? nullptr : arguments[0].json();
-        auto name
-            = TLHomeJumpType::getJumpTypeName(saturatingCast<int32_t>(code ? ShellSupport::integerValue(*code) : 0));
+        auto name = TLHomeJumpType::getJumpTypeName(
+            saturatingCast<int32_t>(code ? JsonDescription::longLongValue(*code) : 0));
         return name ? Value(*name) : Value();
     }))
 
@@ -298,7 +296,7 @@ void TLHomeJumpType::jumpTypeWithArray(
         return;
     }
     auto navigation = homeNavigation(rootVC);
-    switch (homeInteger(*item, "dataType")) {
+    switch (JsonField::longLongValue(*item, "dataType")) {
     case 0:
         newjumpTypeWithArray(items, index, rootVC, from);
         break;
@@ -338,7 +336,7 @@ void TLHomeJumpType::newjumpTypeWithArray(
     auto item = homeItemAt(items, index);
     if (!item)
         return;
-    long long code = hasKey(*item, "activityType") ? homeInteger(*item, "activityType") : -1;
+    long long code = hasKey(*item, "activityType") ? JsonField::longLongValue(*item, "activityType") : -1;
     if (openedHybridPage(*item, rootVC, index))
         return;
     auto navigation = homeNavigation(rootVC);
@@ -383,7 +381,7 @@ Json TLHomeJumpType::filterType(const Json& items)
     if (!items.is_array())
         return kept;
     for (auto& item : items) {
-        auto code = homeInteger(item, "activityType");
+        auto code = JsonField::longLongValue(item, "activityType");
         bool isOpened = (code >= 0 && code <= 10) || (code >= 12 && code <= 18) || code == 21 || code == 22
             || code == 24 || code == 25 || code == 27;
         if (isOpened)
@@ -398,7 +396,7 @@ Json TLHomeJumpType::quickClickfilterType(const Json& entries)
     if (!entries.is_array())
         return kept;
     for (auto& entry : entries) {
-        auto code = homeInteger(entry, "menuCode");
+        auto code = JsonField::longLongValue(entry, "menuCode");
         if (std::find(std::begin(shortcutMenuCodes), std::end(shortcutMenuCodes), code) == std::end(shortcutMenuCodes))
             continue;
         if (code == airTicketMenuCode)
@@ -429,7 +427,7 @@ std::string TLHomeJumpType::positionLabel(const std::optional<std::string>& from
         auto parts = Text::componentsSeparatedByString(pieces[1], "-");
         if (parts.empty())
             return {};
-        auto floor = ShellSupport::integerValue(Json(parts[0]));
+        auto floor = JsonDescription::longLongValue(Json(parts[0]));
         return "首页:" + std::to_string(floor + 1) + "F:" + n;
     }
     if (from->find("-app-sy-sj-") != std::string::npos)

@@ -70,7 +70,7 @@ Json localJsonArgument(const Values& arguments, size_t index)
 
 long long localIntegerArgument(const Values& arguments, size_t index)
 {
-    return ShellSupport::integerValue(localJsonArgument(arguments, index));
+    return JsonDescription::longLongValue(localJsonArgument(arguments, index));
 }
 
 }
@@ -210,7 +210,7 @@ void TLLocalNotificationLogic::cancelLocalNotificationWithKey(const Json& postKe
                 continue;
             auto skipType = key.substr(0, key.size() - suffix.size());
             auto named = userInfo.find(localSkipTypeKey);
-            matches = named != userInfo.end() ? std::to_string(ShellSupport::integerValue(*named)) == skipType
+            matches = named != userInfo.end() ? std::to_string(JsonDescription::longLongValue(*named)) == skipType
                                               : !skipType.empty() && Text::isAllDigits(skipType);
             if (matches)
                 break;
@@ -229,7 +229,7 @@ void TLLocalNotificationLogic::handleLocalNotification(const Ref<UILocalNotifica
     std::string trackingName;
     if (userInfo.is_object() && !userInfo.empty()) {
         auto skipType
-            = userInfo.contains(localSkipTypeKey) ? ShellSupport::integerValue(userInfo[localSkipTypeKey]) : 0;
+            = userInfo.contains(localSkipTypeKey) ? JsonDescription::longLongValue(userInfo[localSkipTypeKey]) : 0;
         if (skipType == 1003) {
             trackingName = "本地推送：抢购我的提醒";
         } else if (skipType == 1002) {

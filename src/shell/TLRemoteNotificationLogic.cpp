@@ -31,7 +31,6 @@
 
 #include <mutex>
 
-using ShellSupport::integerValue;
 using ShellSupport::make;
 using ShellSupport::makeAndPerform;
 using ShellSupport::performOn;
@@ -68,22 +67,6 @@ std::string pushText(const Json& value)
     if (value.is_number())
         return value.dump();
     return {};
-}
-
-std::string pushTextOf(const Json& payload, const char* key)
-{
-    if (!payload.is_object())
-        return {};
-    auto found = payload.find(key);
-    return found == payload.end() ? std::string() : pushText(*found);
-}
-
-long long pushIntegerOf(const Json& payload, const char* key)
-{
-    if (!payload.is_object())
-        return 0;
-    auto found = payload.find(key);
-    return found == payload.end() ? 0 : integerValue(*found);
 }
 
 // The parts of a ";"-joined value; a missing part is "".
@@ -260,9 +243,9 @@ void openWithParts(const Ref<UINavigationController>& navigation, const char* cl
 
 void openActivity(const Ref<UINavigationController>& navigation, const Json& payload)
 {
-    auto spid = pushTextOf(payload, "spid");
+    auto spid = JsonField::textOrNumberAsJson(payload, "spid");
     auto parts = Text::componentsSeparatedByString(spid, ";");
-    switch (pushIntegerOf(payload, "spt")) {
+    switch (JsonField::longLongValue(payload, "spt")) {
     case 0:
         openActivityList(navigation, "TLActivityNormalListVC1407", spid, "0",
             "/promotion/homepageactivities/activitygoods/generalActivityGoods.jsp", nullptr);
@@ -328,10 +311,10 @@ void pushOpenHomeTab()
 
 void dispatchPush(const Ref<UINavigationController>& navigation, const Json& payload)
 {
-    auto spid = pushTextOf(payload, "spid");
+    auto spid = JsonField::textOrNumberAsJson(payload, "spid");
     auto parts = Text::componentsSeparatedByString(spid, ";");
     auto simple = [&](const char* className) { pushShow(pushMakeScreen(className), navigation); };
-    switch (pushIntegerOf(payload, "sT")) {
+    switch (JsonField::longLongValue(payload, "sT")) {
     case 0:
         pushOpenHomeTab();
         break;
@@ -347,7 +330,7 @@ void dispatchPush(const Ref<UINavigationController>& navigation, const Json& pay
         openActivity(navigation, payload);
         break;
     case 3: {
-        auto pageIndex = pushIntegerOf(payload, "curIndex");
+        auto pageIndex = JsonField::longLongValue(payload, "curIndex");
         if (pageIndex == 2)
             pushAfterLogin(navigation, [navigation, pageIndex] { openRushBuyChannel(navigation, pageIndex); });
         else
@@ -722,7 +705,7 @@ void TLRemoteNotificationLogic::enterWeb(const Json& URL, const Json& title, con
 void TLRemoteNotificationLogic::handlePushNotify(const Ref<NSObject>& navigation, const Json& pushData)
 {
     dispatchPush(dynamicCast<UINavigationController>(navigation), pushData);
-    auto messageId = pushTextOf(pushData, "mId");
+    auto messageId = JsonField::textOrNumberAsJson(pushData, "mId");
     if (messageId.empty())
         return;
     sendPushBXL(messageId, Json());

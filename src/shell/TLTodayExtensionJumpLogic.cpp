@@ -28,7 +28,7 @@ bool TLTodayExtensionJumpLogic::handle3rdAppOpenParam(const Json& parameters)
     auto navigation = TPTabBarManager::share()->curNavController();
     if (navigation)
         navigation->popToRootViewControllerAnimated(false);
-    switch (ShellSupport::integerValue(Json(*todayType))) {
+    switch (JsonDescription::longLongValue(Json(*todayType))) {
     case 3:
         JumpSupport::openScreen(navigation, "TLFQGSYTabBarVC", {});
         TLTodayExtensionBCL::todayExtensionToQiangGouList();
@@ -37,14 +37,14 @@ bool TLTodayExtensionJumpLogic::handle3rdAppOpenParam(const Json& parameters)
         if (auto itemId = JumpSupport::nonEmptyText(parameters, "rushBuyItemId")) {
             JumpSupport::openScreen(navigation, "TLFQGDetailVC", { { "strRushBuyId", Value(*itemId) } });
             TLTodayExtensionBCL::todayExtensionToQiangGouDetail(
-                ShellSupport::integerValue(JumpSupport::valueFor(parameters, "index")));
+                JsonDescription::longLongValue(JumpSupport::valueFor(parameters, "index")));
         }
         break;
     case 1: {
         auto defaults = NSUserDefaults::initWithSuiteName(TL3rdAppJumpLogic::todayGroupSuite);
         auto item = defaults ? defaults->dictionaryForKey(TL3rdAppJumpLogic::todayDictionaryKey) : std::nullopt;
         if (item && item->is_object()
-            && ShellSupport::integerValue(JumpSupport::valueFor(parameters, "canGoToAdd")) == 1) {
+            && JsonDescription::longLongValue(JumpSupport::valueFor(parameters, "canGoToAdd")) == 1) {
             auto root = navigation && !navigation->viewControllers().empty() ? navigation->viewControllers().front()
                                                                              : nullptr;
             auto from = JsonField::textOrNumber(*item, "activityId") + "-app-sy-sj-1";

@@ -33,7 +33,7 @@ Ref<TPTabBarManager>& sharedManager()
 
 long tagArgument(const Values& arguments)
 {
-    return arguments.empty() ? 0 : static_cast<long>(ShellSupport::integerValue(arguments[0].jsonOr(Json())));
+    return arguments.empty() ? 0 : static_cast<long>(JsonDescription::longLongValue(arguments[0].jsonOr(Json())));
 }
 
 }

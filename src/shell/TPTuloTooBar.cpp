@@ -177,7 +177,7 @@ void TPTuloTooBar::setGoodsNumStr(const Json& value)
     _goodsNumStr = value.is_string() ? value.get<std::string>() : "0";
     if (!goodsNumLabel)
         return;
-    if (ShellSupport::integerValue(Json(_goodsNumStr)) <= 0) {
+    if (JsonDescription::longLongValue(Json(_goodsNumStr)) <= 0) {
         goodsNumLabel->setHidden(true);
         return;
     }

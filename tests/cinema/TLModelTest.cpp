@@ -61,8 +61,8 @@ TEST(TLModel, ReadersAnswerASpaceForWhatIsMissingAndHoldNumbersInRange)
          }) {
         SCOPED_TRACE(row.key);
         EXPECT_EQ(JSON::tlfunStringForKey(reply, row.key), row.text);
-        EXPECT_EQ(JSON::tlfunLongForKey(reply, row.key), row.asLong);
-        EXPECT_EQ(JSON::tlfunIntForKey(reply, row.key), row.asInt);
+        EXPECT_EQ(JsonField::longLongValue(reply, row.key), row.asLong);
+        EXPECT_EQ(JsonField::intValue(reply, row.key), row.asInt);
         EXPECT_EQ(JSON::tlfunBoolForKey(reply, row.key), row.asBool);
     }
     EXPECT_DOUBLE_EQ(JSON::tlfunDoubleForKey(reply, "real"), 1.5);

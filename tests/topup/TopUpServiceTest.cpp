@@ -100,7 +100,7 @@ TEST(TLMCService, NumbersOfAnyRangeReadWithoutWrapping)
     for (const auto& row : cases) {
         SCOPED_TRACE(row.json);
         EXPECT_EQ(TLMCService::orderSummaryText(std::string("{\"n\": ") + row.json + "}", "n"), row.text);
-        EXPECT_EQ(TLMCService::longLongValue(Json::parse(row.json)), row.integer);
+        EXPECT_EQ(JsonDescription::longLongValue(Json::parse(row.json)), row.integer);
     }
 }
 

@@ -15,20 +15,6 @@
 
 namespace CouponSupport {
 
-std::string text(const Json& dictionary, const char* key)
-{
-    if (!dictionary.is_object())
-        return {};
-    auto found = dictionary.find(key);
-    if (found == dictionary.end() || found->is_null())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    if (found->is_number() || found->is_boolean())
-        return JsonDescription::describe(*found);
-    return {};
-}
-
 long long integerValue(const std::string& text)
 {
     // As the platform's integerValue: optional spaces and sign, then the leading digits.
@@ -46,8 +32,6 @@ long long integerValue(const std::string& text)
     }
     return isNegative ? -value : value;
 }
-
-long long integerValue(const Json& dictionary, const char* key) { return integerValue(text(dictionary, key)); }
 
 bool isNonEmptyString(const Json& dictionary, const char* key)
 {

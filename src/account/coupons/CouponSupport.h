@@ -11,11 +11,7 @@
 // plain labels.
 namespace CouponSupport {
 
-// The value's text: a string as it is, a number or boolean as its description; empty when missing, null or
-// anything else.
-std::string text(const Json& dictionary, const char* key);
-// The integer value of the value's text form (leading digits, 0 when there are none).
-long long integerValue(const Json& dictionary, const char* key);
+// The integer value of a text (leading spaces and a sign, then the leading digits; 0 when there are none).
 long long integerValue(const std::string& text);
 // True when the value is a non-empty string.
 bool isNonEmptyString(const Json& dictionary, const char* key);

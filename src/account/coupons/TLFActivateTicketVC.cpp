@@ -223,7 +223,7 @@ void TLFActivateTicketVC::req_URL_pictureCheckCode()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            auto address = CouponSupport::text(finished.idHandleredResult, "photoUrl");
+            auto address = JsonField::plainDescription(finished.idHandleredResult, "photoUrl");
             if (!strongSelf->reqImageData)
                 strongSelf->reqImageData = std::make_shared<TLRegisterCaptchaLoader>();
             WeakRef<TLFActivateTicketVC> weakScreen = strongSelf;
@@ -267,10 +267,10 @@ bool TLFActivateTicketVC::jieXiYouHuiQuanForType(const std::string& text)
     if (!text.starts_with(couponQRPrefix))
         return false;
     auto parameters = TLComUtilReqURL::getParameterWithURL(text);
-    if (CouponSupport::text(parameters, "type") != "1")
+    if (JsonField::plainDescription(parameters, "type") != "1")
         return false;
-    textfID->setText(CouponSupport::text(parameters, "id"));
-    textfActivateNum->setText(decryptedActivationCode(CouponSupport::text(parameters, "jihuoma")));
+    textfID->setText(JsonField::plainDescription(parameters, "id"));
+    textfActivateNum->setText(decryptedActivationCode(JsonField::plainDescription(parameters, "jihuoma")));
     return true;
 }
 
@@ -341,7 +341,8 @@ void TLFActivateTicketVC::req_URL_activateCoupon()
 
 void TLFActivateTicketVC::reqSucc_URL_activateCoupon(const Json& reply)
 {
-    auto coupon = CouponSupport::text(reply, "ticketAmount") + "元" + CouponSupport::text(reply, "ticketName");
+    auto coupon
+        = JsonField::plainDescription(reply, "ticketAmount") + "元" + JsonField::plainDescription(reply, "ticketName");
     auto message = "您成功激活一张" + coupon + "，请至我的优惠券查看优惠券详情。";
     const ActivationTracking* tracking
         = typeController >= 0 && typeController <= 4 ? &activationTracking[typeController] : nullptr;

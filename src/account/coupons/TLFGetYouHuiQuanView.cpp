@@ -247,11 +247,11 @@ void TLFGetYouHuiQuanView::reqLingQu_URL(long row)
 void TLFGetYouHuiQuanView::lingQuTicketsTicketItem(const Ref<TLMPTGoodsDetailTicketItem>& item, const Json& result)
 {
     auto protectedSelf = self<TLFGetYouHuiQuanView>();
-    auto status = CouponSupport::text(result, "status");
-    if (CouponSupport::text(result, "isSuccess") == "Y" && status == "N"
+    auto status = JsonField::plainDescription(result, "status");
+    if (JsonField::plainDescription(result, "isSuccess") == "Y" && status == "N"
         && CouponSupport::isNonEmptyString(result, "msgContent"))
-        TLBUITools::showToastWithView(protectedSelf, CouponSupport::text(result, "msgContent"), 1);
-    auto received = CouponSupport::integerValue(result, "isReceive");
+        TLBUITools::showToastWithView(protectedSelf, JsonField::plainDescription(result, "msgContent"), 1);
+    auto received = JsonField::longLongValue(result, "isReceive");
     bool isCollected = received == 0 && status == "Y";
     if (intProductType == 0) {
         if (isCollected)
@@ -265,7 +265,7 @@ void TLFGetYouHuiQuanView::lingQuTicketsTicketItem(const Ref<TLMPTGoodsDetailTic
             item->ticketState = 2;
         } else if (isCollected) {
             TLBUITools::showToastWithView(protectedSelf, std::string("领取成功"), 1);
-            if (CouponSupport::text(result, "isAgain") == "N")
+            if (JsonField::plainDescription(result, "isAgain") == "N")
                 item->ticketState = 2;
             if (blockLingQuanSuccessMaiMaInShopCart)
                 blockLingQuanSuccessMaiMaInShopCart();

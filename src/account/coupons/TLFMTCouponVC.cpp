@@ -62,7 +62,7 @@ constexpr CouponTab couponTabs[TLFMTCouponVC::tabCount] = {
 // The count title: the reply's value as it came below 100, "99+" from 100 on.
 std::string couponTabTitle(const CouponTab& tab, const Json& reply)
 {
-    auto value = CouponSupport::text(reply, tab.countKey);
+    auto value = JsonField::plainDescription(reply, tab.countKey);
     if (CouponSupport::integerValue(value) >= 100)
         return std::string(tab.title) + "(99+)";
     return std::string(tab.title) + "(" + value + ")";

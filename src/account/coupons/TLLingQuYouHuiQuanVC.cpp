@@ -126,7 +126,7 @@ void TLLingQuYouHuiQuanVC::requestData()
             // No retry: the page stays empty below its bar.
             const auto& reply = finished.idHandleredResult;
             auto reason = CouponSupport::isNonEmptyString(reply, "failReason")
-                ? CouponSupport::text(reply, "failReason")
+                ? JsonField::plainDescription(reply, "failReason")
                 : std::string("网络请求失败,请检查你的网络");
             CouponSupport::windowToast(reason, 1);
         },
@@ -141,10 +141,10 @@ void TLLingQuYouHuiQuanVC::requestDataSuccess(const Json& reply)
     dataMArray = tags.is_array() ? tags : Json::array();
     titleMArray.clear();
     for (auto& tag : dataMArray)
-        titleMArray.push_back(CouponSupport::text(tag, "tagName"));
+        titleMArray.push_back(JsonField::plainDescription(tag, "tagName"));
     drawTopView();
     drawTableView();
-    if (!CouponSupport::text(activityInfoMDict, "activityDesc").empty()) {
+    if (!JsonField::plainDescription(activityInfoMDict, "activityDesc").empty()) {
         WeakRef<TLLingQuYouHuiQuanVC> weakSelf = self<TLLingQuYouHuiQuanVC>();
         DispatchQueue::main()->after(0.5, [weakSelf] {
             auto strongSelf = weakSelf.lock();
@@ -156,7 +156,7 @@ void TLLingQuYouHuiQuanVC::requestDataSuccess(const Json& reply)
 
 void TLLingQuYouHuiQuanVC::drawTopView()
 {
-    createNavBarViewWithTitle(CouponSupport::text(activityInfoMDict, "activityName"));
+    createNavBarViewWithTitle(JsonField::plainDescription(activityInfoMDict, "activityName"));
     auto count = titleMArray.size();
     if (count < 2)
         return;
@@ -303,7 +303,8 @@ Ref<UITableViewCell> TLLingQuYouHuiQuanVC::tableViewCellForRowAtIndexPath(UITabl
     auto ticket = collectingView(CGRectMake(10, 10, width - 94, 98),
         isTaken ? rgb(224, 224, 224)
                 // A ticket colour left out or sent broken keeps the store's red under the white words.
-                : TLBExtension::tlColorWithHexString(CouponSupport::text(coupon, "couponBgColor"), rgb(239, 48, 48)));
+                : TLBExtension::tlColorWithHexString(
+                    JsonField::plainDescription(coupon, "couponBgColor"), rgb(239, 48, 48)));
     ticket->tag = collectingTicketTag;
     background->addSubview(ticket);
     auto band = collectingView(
@@ -311,24 +312,25 @@ Ref<UITableViewCell> TLLingQuYouHuiQuanVC::tableViewCellForRowAtIndexPath(UITabl
     band->tag = collectingBandTag;
     ticket->addSubview(band);
     auto white = UIColor::whiteColor();
-    ticket->addSubview(CouponSupport::label(CGRectMake(6, 0, inner, 25), CouponSupport::text(coupon, "couponName"),
-        UIFont::systemFontOfSize(12), white, NSTextAlignment::Left));
-    ticket->addSubview(CouponSupport::label(CGRectMake(6, 20, inner, 15), CouponSupport::text(coupon, "desc"),
+    ticket->addSubview(CouponSupport::label(CGRectMake(6, 0, inner, 25),
+        JsonField::plainDescription(coupon, "couponName"), UIFont::systemFontOfSize(12), white, NSTextAlignment::Left));
+    ticket->addSubview(CouponSupport::label(CGRectMake(6, 20, inner, 15), JsonField::plainDescription(coupon, "desc"),
         UIFont::systemFontOfSize(11), white, NSTextAlignment::Left));
-    auto amount = TLBMoneyCompute::twoPlaces(CouponSupport::text(coupon, "couponAmount"));
+    auto amount = TLBMoneyCompute::twoPlaces(JsonField::plainDescription(coupon, "couponAmount"));
     auto amountFont = UIFont::boldSystemFontOfSize(40);
     double amountWidth = std::ceil(TLBExtension::tlSizeWithFont(amount, amountFont, CGSizeMake(inner, 1000), 0).width);
     ticket->addSubview(CouponSupport::label(CGRectMake((inner - amountWidth) / 2 + 13, 35, amountWidth + 4, 40), amount,
         amountFont, white, NSTextAlignment::Center));
     ticket->addSubview(CouponSupport::label(CGRectMake((inner - amountWidth) / 2 - 5, 49, 20, 24), "¥",
         UIFont::boldSystemFontOfSize(20), white, NSTextAlignment::Center));
-    auto date = CouponSupport::isNonEmptyString(coupon, "fetchDate") ? CouponSupport::text(coupon, "fetchDate") : "";
-    auto dateLine = CouponSupport::label(CGRectMake(0, 78, width - 94, 20), "领券日期：" + date,
-        UIFont::systemFontOfSize(11),
-        isTaken
-            ? rgb(180, 180, 180)
-            : TLBExtension::tlColorWithHexString(CouponSupport::text(coupon, "fetchFontColor"), UIColor::whiteColor()),
-        NSTextAlignment::Center);
+    auto date
+        = CouponSupport::isNonEmptyString(coupon, "fetchDate") ? JsonField::plainDescription(coupon, "fetchDate") : "";
+    auto dateLine
+        = CouponSupport::label(CGRectMake(0, 78, width - 94, 20), "领券日期：" + date, UIFont::systemFontOfSize(11),
+            isTaken ? rgb(180, 180, 180)
+                    : TLBExtension::tlColorWithHexString(
+                        JsonField::plainDescription(coupon, "fetchFontColor"), UIColor::whiteColor()),
+            NSTextAlignment::Center);
     dateLine->tag = collectingDateTag;
     ticket->addSubview(dateLine);
     return cell;
@@ -369,9 +371,9 @@ void TLLingQuYouHuiQuanVC::fetchCoupon(const Json& coupon, long row)
     Json params = Json::object();
     for (auto* key : { "couponId", "promoId" }) {
         if (coupon.contains(key) && !coupon[key].is_null())
-            params[key] = CouponSupport::text(coupon, key);
+            params[key] = JsonField::plainDescription(coupon, key);
     }
-    params["couponType"] = CouponSupport::integerValue(coupon, "couponType");
+    params["couponType"] = JsonField::longLongValue(coupon, "couponType");
     request->setReqParams(params);
     request->setNetHUDShowView(view());
     WeakRef<TLLingQuYouHuiQuanVC> weakSelf = self<TLLingQuYouHuiQuanVC>();
@@ -397,8 +399,8 @@ void TLLingQuYouHuiQuanVC::fetchFailed(const Json& reply, long row)
 {
     if (!reply.is_object() || reply.empty())
         return;
-    auto code = CouponSupport::text(reply, "failCode");
-    auto reason = CouponSupport::text(reply, "failReason");
+    auto code = JsonField::plainDescription(reply, "failCode");
+    auto reason = JsonField::plainDescription(reply, "failReason");
     if (code == "E000") {
         CouponSupport::windowToast(reason, 2);
     } else if (code == "E001") {

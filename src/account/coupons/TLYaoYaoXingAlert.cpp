@@ -88,7 +88,7 @@ void TLYaoYaoXingAlert::initShowToView(const Ref<UIView>& host)
 void TLYaoYaoXingAlert::setAlertInfoDict(const Json& reply)
 {
     alertInfoDict = reply;
-    long kind = reply.is_object() ? static_cast<long>(CouponSupport::integerValue(reply, "priceReturnCode")) : 0;
+    long kind = reply.is_object() ? static_cast<long>(JsonField::longLongValue(reply, "priceReturnCode")) : 0;
     if (kind < 1 || kind > 6) {
         CouponSupport::windowToast("数据异常，请重试", 1);
         _isInvalid = true;
@@ -161,7 +161,7 @@ void TLYaoYaoXingAlert::buildCoupon(long kind)
     auto white = UIColor::whiteColor();
     picture->addSubview(CouponSupport::label(
         CGRectMake(15, 14, 60, 18), coupon.kind, UIFont::boldSystemFontOfSize(15), white, NSTextAlignment::Left));
-    auto amount = CouponSupport::text(alertInfoDict, "amount");
+    auto amount = JsonField::plainDescription(alertInfoDict, "amount");
     auto amountFont = UIFont::fontWithName("HelveticaNeue-CondensedBlack", 55);
     auto size = TLBExtension::tlSizeWithFont(amount, amountFont, CGSizeMake(100000, 50), 0);
     double left = (175 - size.width) / 2;
@@ -169,9 +169,10 @@ void TLYaoYaoXingAlert::buildCoupon(long kind)
         CGRectMake(left, 48, 25, 30), "￥", UIFont::systemFontOfSize(25), white, NSTextAlignment::Left));
     picture->addSubview(CouponSupport::label(CGRectMake(left + 25, 22, size.width + 10, size.height - 10), amount,
         amountFont, white, NSTextAlignment::Left));
-    picture->addSubview(CouponSupport::label(CGRectMake(15, 80, 170, 15),
-        CouponSupport::text(alertInfoDict, "prizeDesc"), UIFont::systemFontOfSize(12), white, NSTextAlignment::Right));
-    if (CouponSupport::text(alertInfoDict, "needLoginTakePrize") == "Y") {
+    picture->addSubview(
+        CouponSupport::label(CGRectMake(15, 80, 170, 15), JsonField::plainDescription(alertInfoDict, "prizeDesc"),
+            UIFont::systemFontOfSize(12), white, NSTextAlignment::Right));
+    if (JsonField::plainDescription(alertInfoDict, "needLoginTakePrize") == "Y") {
         alertBtnClickType = typeLoginTakeUp;
         auto button = actionButton(CGRectMake(43, 194, 165, 36), "登录领券", true);
         jumpBtnCountDownTime(button);
@@ -200,12 +201,12 @@ void TLYaoYaoXingAlert::buildProduct()
         return;
     auto picture = TLBImageView::getWithFrame(CGRectMake(61, 57, 130, 130));
     auto address = CouponSupport::isNonEmptyString(product, "skuThumbImgUrl")
-        ? CouponSupport::text(product, "skuThumbImgUrl")
+        ? JsonField::plainDescription(product, "skuThumbImgUrl")
         : std::string();
     if (!address.empty())
         picture->setImageURL(address);
     addSubview(picture);
-    addSubview(CouponSupport::label(CGRectMake(27, 195, 200, 20), CouponSupport::text(product, "skuName"),
+    addSubview(CouponSupport::label(CGRectMake(27, 195, 200, 20), JsonField::plainDescription(product, "skuName"),
         UIFont::systemFontOfSize(14), UIColor::colorWithRed(0.2, 0.2, 0.2, 1), NSTextAlignment::Left));
     auto strip = prizeImage(CGRectMake(26, 221, 200, 45), "yyx_price_bj");
     addSubview(strip);
@@ -213,12 +214,13 @@ void TLYaoYaoXingAlert::buildProduct()
     auto faded = UIColor::colorWithRed(0.6, 0.6, 0.6, 1);
     strip->addSubview(CouponSupport::label(
         CGRectMake(5, 8, 80, 16), "专享价:", UIFont::systemFontOfSize(12), white, NSTextAlignment::Left));
-    strip->addSubview(CouponSupport::label(CGRectMake(5, 22, 80, 16), CouponSupport::text(product, "promPrice"),
+    strip->addSubview(CouponSupport::label(CGRectMake(5, 22, 80, 16), JsonField::plainDescription(product, "promPrice"),
         UIFont::boldSystemFontOfSize(14), white, NSTextAlignment::Left));
     strip->addSubview(CouponSupport::label(
         CGRectMake(115, 8, 80, 16), "网站价:", UIFont::systemFontOfSize(12), faded, NSTextAlignment::Left));
-    strip->addSubview(CouponSupport::label(CGRectMake(115, 22, 80, 16), CouponSupport::text(product, "originalPrice"),
-        UIFont::boldSystemFontOfSize(13), faded, NSTextAlignment::Left));
+    strip->addSubview(
+        CouponSupport::label(CGRectMake(115, 22, 80, 16), JsonField::plainDescription(product, "originalPrice"),
+            UIFont::boldSystemFontOfSize(13), faded, NSTextAlignment::Left));
     alertBtnClickType = typeProduct;
     actionButton(CGRectMake(63, 279, 125, 36), "查看商品", false);
 }
@@ -295,7 +297,7 @@ void TLYaoYaoXingAlert::jumpBtnCountDownTime(const Ref<UIButton>& button)
     // A missing time reads as none left; only an empty text starts no countdown.
     auto found = alertInfoDict.is_object() ? alertInfoDict.find("aviliableTime") : alertInfoDict.end();
     bool isMissing = !alertInfoDict.is_object() || found == alertInfoDict.end() || found->is_null();
-    auto text = CouponSupport::text(alertInfoDict, "aviliableTime");
+    auto text = JsonField::plainDescription(alertInfoDict, "aviliableTime");
     if (!isMissing && text.empty())
         return;
     validTime = isMissing ? 0 : CouponSupport::integerValue(text) / 1000;

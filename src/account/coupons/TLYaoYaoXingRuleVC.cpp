@@ -85,7 +85,8 @@ void TLYaoYaoXingRuleVC::post_globalShakePrizeRules_URL()
         [weakSelf](TLBaseDataRequest& finished) {
             auto strongSelf = weakSelf.lock();
             if (strongSelf && CouponSupport::isNonEmptyString(finished.idHandleredResult, "failReason"))
-                strongSelf->showAlertWithTitle("提示", CouponSupport::text(finished.idHandleredResult, "failReason"));
+                strongSelf->showAlertWithTitle(
+                    "提示", JsonField::plainDescription(finished.idHandleredResult, "failReason"));
         });
 }
 

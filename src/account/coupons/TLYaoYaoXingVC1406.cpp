@@ -223,15 +223,15 @@ void TLYaoYaoXingVC1406::handleShakePrizeRequestSuccess(const Json& reply)
     shakeGetDict = reply;
     tuloShowHUD(false, false);
     horse->removeAnimation();
-    remainingTimes = CouponSupport::text(reply, "remainingTimes");
+    remainingTimes = JsonField::plainDescription(reply, "remainingTimes");
     refreshRemainingTimes();
-    auto code = CouponSupport::integerValue(reply, "priceReturnCode");
+    auto code = JsonField::longLongValue(reply, "priceReturnCode");
     // A code the game does not know counts as no prize, so that shaking comes back.
     if (code < 0 || code > 6)
         code = 0;
     if (code == 0) {
         playSoundIndex(3);
-        CouponSupport::windowToast(CouponSupport::text(reply, "returnMessage"), 2);
+        CouponSupport::windowToast(JsonField::plainDescription(reply, "returnMessage"), 2);
         reopenShakeAfter(afterDrawPauseSeconds);
         return;
     }
@@ -258,7 +258,7 @@ void TLYaoYaoXingVC1406::getGlobalShakePrize()
             if (!strongSelf)
                 return;
             strongSelf->tuloShowHUD(false);
-            strongSelf->remainingTimes = CouponSupport::text(finished.idHandleredResult, "remainingTimes");
+            strongSelf->remainingTimes = JsonField::plainDescription(finished.idHandleredResult, "remainingTimes");
             strongSelf->refreshRemainingTimes();
             strongSelf->horse->startRotation();
             TLYaoYaoXingBCL150112::yaoYaoXingShow(Json(strongSelf->prop27));
@@ -392,8 +392,8 @@ void TLYaoYaoXingVC1406::yaoYaoXingAlertButtonClickType(TLYaoYaoXingAlert& alert
                 return;
             }
             GoodsPage::open(protectedSelf->navigationController(),
-                { .goodsNo = CouponSupport::text(product, "goodsNo"),
-                    .skuId = CouponSupport::text(product, "skuID"),
+                { .goodsNo = JsonField::plainDescription(product, "goodsNo"),
+                    .skuId = JsonField::plainDescription(product, "skuID"),
                     .prop27 = "摇摇星" });
             protectedSelf->isOpenShake = false;
             protectedSelf->isGoSubVC = true;

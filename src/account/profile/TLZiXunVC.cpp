@@ -29,15 +29,6 @@ namespace {
 
 constexpr const char* loadingIdentifier = "MyCell";
 
-long long integerOf(const Json& value)
-{
-    if (value.is_number())
-        return JsonNumber::integerOr<long long>(value, 0LL);
-    if (value.is_string())
-        return std::strtoll(value.get<std::string>().c_str(), nullptr, 10);
-    return 0;
-}
-
 }
 
 TLZiXunVC::~TLZiXunVC()
@@ -199,8 +190,7 @@ void TLZiXunVC::selectViewSelectIndex(TLCBarSelectView&, const std::vector<long>
             if (ziXunTypeMAry.is_array()) {
                 for (auto& entry : ziXunTypeMAry) {
                     if (JsonField::textOrNumber(entry, "categoryName") == title) {
-                        categoryId
-                            = entry.is_object() && entry.contains("categoryId") ? integerOf(entry["categoryId"]) : 0;
+                        categoryId = JsonField::longLongValue(entry, "categoryId");
                         break;
                     }
                 }

@@ -91,15 +91,7 @@ Ref<UIView> weekdayStrip(const CGRect& frame, const Ref<UIColor>& textColour)
 }
 
 // A fare as the service sends it, a number or a text of one; 0 for anything else.
-int fareOf(const Json& row)
-{
-    auto value = row.is_object() ? row.value("pr", Json()) : Json();
-    if (value.is_number())
-        return JsonNumber::integerOr<int>(value, 0);
-    if (value.is_string())
-        return saturatingCast<int>(std::strtol(value.get<std::string>().c_str(), nullptr, 10));
-    return 0;
-}
+int fareOf(const Json& row) { return JsonField::intValue(row, "pr"); }
 
 std::string slashDate(const CalendarDayModel& day)
 {

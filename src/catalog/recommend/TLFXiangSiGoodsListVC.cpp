@@ -36,15 +36,6 @@ namespace {
 constexpr const char* similarListCellIdentifier = "TLFXiangsiGoodsCell";
 constexpr const char* flashSaleBox = "box217";
 
-long similarLeadingInteger(const Json& value)
-{
-    if (value.is_number())
-        return JsonNumber::integerOr<long>(value, 0);
-    if (value.is_string())
-        return std::strtol(value.get_ref<const std::string&>().c_str(), nullptr, 10);
-    return 0;
-}
-
 std::string districtCode(const Ref<TLAddressModel>& area)
 {
     return area && area->addressLevelCode3 ? *area->addressLevelCode3 : std::string();
@@ -117,7 +108,7 @@ void TLFXiangSiGoodsListVC::sendPage(const std::string& area)
 
 void TLFXiangSiGoodsListVC::pageArrived(const Json& reply)
 {
-    totalPage = reply.is_object() ? similarLeadingInteger(reply.value("totalPage", Json())) : 0;
+    totalPage = JsonField::longLongValue(reply, "totalPage");
     Json goods = Json::array();
     if (reply.is_object()) {
         auto lists = reply.find("lst");

@@ -19,20 +19,6 @@ TULO_REGISTER_CLASS(TLMatchView)
 
 namespace {
 
-std::string matchTextOf(const Json& object, const char* key)
-{
-    if (!object.is_object())
-        return "";
-    auto found = object.find(key);
-    if (found == object.end())
-        return "";
-    if (found->is_string())
-        return found->get<std::string>();
-    if (found->is_number())
-        return found->dump();
-    return "";
-}
-
 // The category name of a "search within category" suggestion, when it has one.
 std::optional<std::string> matchCategoryName(const Json& suggestion)
 {
@@ -41,7 +27,7 @@ std::optional<std::string> matchCategoryName(const Json& suggestion)
     auto category = suggestion.find("catList");
     if (category == suggestion.end() || !category->is_object() || !category->contains("catName"))
         return std::nullopt;
-    return matchTextOf(*category, "catName");
+    return JsonField::textOrNumberAsJson(*category, "catName");
 }
 
 }
@@ -89,9 +75,9 @@ Ref<UITableViewCell> TLMatchView::tableViewCellForRowAtIndexPath(UITableView&, c
             label->setTextColor(ControlStyle::red(), UIFont::systemFontOfSize(16),
                 NSMakeRange(1, Text::utf16Length(*categoryName) + 1));
     } else {
-        label->setText(matchTextOf(suggestion, "keyword"));
+        label->setText(JsonField::textOrNumberAsJson(suggestion, "keyword"));
         label->setTextColor(UIColor::blackColor());
-        cell->detailTextLabel()->setText("约" + matchTextOf(suggestion, "count") + "条记录");
+        cell->detailTextLabel()->setText("约" + JsonField::textOrNumberAsJson(suggestion, "count") + "条记录");
     }
     cell->contentView()->addSubview(label);
     return cell;
@@ -107,8 +93,8 @@ void TLMatchView::tableViewDidSelectRowAtIndexPath(UITableView&, const NSIndexPa
     const Json& suggestion = (*_keywords)[row];
     std::optional<std::string> catId;
     if (matchCategoryName(suggestion))
-        catId = matchTextOf(suggestion["catList"], "catID");
-    listener->matchView(*this, matchTextOf(suggestion, "keyword"), catId);
+        catId = JsonField::textOrNumberAsJson(suggestion["catList"], "catID");
+    listener->matchView(*this, JsonField::textOrNumberAsJson(suggestion, "keyword"), catId);
 }
 
 void TLMatchView::scrollViewDidScroll(UIScrollView&)

@@ -8,20 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-namespace {
-
-std::string orderEntryText(const Json& entry, const char* key)
-{
-    auto found = entry.find(key);
-    if (found == entry.end() || found->is_null())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    return found->is_number() ? found->dump() : std::string();
-}
-
-}
-
 TULO_REGISTER_CLASS(TLRZXKFChatMyOrder, TULO_PROPERTY(dicParams), TULO_PROPERTY(intPageCount))
 
 std::string TLRZXKFChatMyOrder::getStrRequestURL()
@@ -48,14 +34,14 @@ void TLRZXKFChatMyOrder::handleReqSuccResult()
                 if (products != entry.end() && products->is_array() && !products->empty()
                     && products->front().is_object() && !products->front().empty()) {
                     const auto& first = products->front();
-                    order->skuid = orderEntryText(first, "skuid");
-                    order->productid = orderEntryText(first, "productid");
-                    order->quantity = orderEntryText(first, "quantity");
-                    order->prodName = orderEntryText(first, "prodName");
-                    order->imageurl = orderEntryText(first, "imageurl");
-                    order->proddetailurl = orderEntryText(first, "proddetailurl");
+                    order->skuid = JsonField::textOrNumberAsJson(first, "skuid");
+                    order->productid = JsonField::textOrNumberAsJson(first, "productid");
+                    order->quantity = JsonField::textOrNumberAsJson(first, "quantity");
+                    order->prodName = JsonField::textOrNumberAsJson(first, "prodName");
+                    order->imageurl = JsonField::textOrNumberAsJson(first, "imageurl");
+                    order->proddetailurl = JsonField::textOrNumberAsJson(first, "proddetailurl");
                 }
-                order->shipId = orderEntryText(entry, "shipId");
+                order->shipId = JsonField::textOrNumberAsJson(entry, "shipId");
             }
             maryData.push_back(std::move(order));
         }

@@ -21,17 +21,6 @@
 
 namespace {
 
-// A value of the goods dictionary as text: a string as it is, a number written out.
-std::string goodsText(const Json& goods, const char* key)
-{
-    auto found = goods.is_object() ? goods.find(key) : goods.end();
-    if (!goods.is_object() || found == goods.end())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    return found->is_number() ? found->dump() : std::string();
-}
-
 Ref<UIColor> rgb(int red, int green, int blue)
 {
     return UIColor::colorWithRed(red / 255.0, green / 255.0, blue / 255.0, 1);
@@ -100,13 +89,13 @@ void TLFZXKFChatGoodDetailCell::layoutSubviews()
 
 void TLFZXKFChatGoodDetailCell::setContentModel(const Json& goods)
 {
-    imgvGoods->setImageURL(goodsText(goods, "goodsImage"));
-    labGoodsBrief->setText(goodsText(goods, "goodsName"));
+    imgvGoods->setImageURL(JsonField::textOrNumberAsJson(goods, "goodsImage"));
+    labGoodsBrief->setText(JsonField::textOrNumberAsJson(goods, "goodsName"));
     // Prices are decimals: 0 or anything but a number has no price.
-    auto price = goodsText(goods, "goodsPrice");
+    auto price = JsonField::textOrNumberAsJson(goods, "goodsPrice");
     auto plainPrice = TLBMoneyCompute::isAboveZero(price) ? "¥ " + TLBMoneyCompute::twoPlaces(price) : "暂无价格";
-    auto kind = goodsText(goods, "TLE_GoodsDetailStyle");
-    bool isOver = !TLBMoneyCompute::isAboveZero(goodsText(goods, "delayEndTime"));
+    auto kind = JsonField::textOrNumberAsJson(goods, "TLE_GoodsDetailStyle");
+    bool isOver = !TLBMoneyCompute::isAboveZero(JsonField::textOrNumberAsJson(goods, "delayEndTime"));
     auto timedColour = isOver ? rgb(204, 204, 204) : rgb(239, 48, 48);
     std::string line;
     std::string highlighted;
@@ -132,7 +121,7 @@ void TLFZXKFChatGoodDetailCell::setContentModel(const Json& goods)
         text->addAttribute(NSForegroundColorAttributeName, Value(std::static_pointer_cast<NSObject>(colour)), range);
     }
     labGoodsPrice->setAttributedText(text);
-    auto link = goodsText(goods, "goodsShareUrl");
+    auto link = JsonField::textOrNumberAsJson(goods, "goodsShareUrl");
     // A link with its own scheme stands; "http://" in front of "https://" would break it.
     strSendUrl = Text::hasPrefix(link, "http://") || Text::hasPrefix(link, "https://") ? link : "http://" + link;
 }

@@ -32,12 +32,6 @@ Ref<UILabel> operationTeamLabel(double y, double white)
     return label;
 }
 
-std::string operationTeamText(const Json& team, const char* key)
-{
-    auto value = team.is_object() ? team.value(key, Json()) : Json();
-    return value.is_string() ? value.get<std::string>() : value.is_number() ? value.dump() : std::string();
-}
-
 }
 
 TULO_REGISTER_CLASS(TLDChatOperationTeamCell)
@@ -53,9 +47,9 @@ void TLDChatOperationTeamCell::initWithStyle(UITableViewCellStyle cellStyle, con
 
 void TLDChatOperationTeamCell::setContentModel(const Json& team)
 {
-    labTitle->setText(operationTeamText(team, "skillName"));
-    labBiref->setText(operationTeamText(team, "skillDesc"));
-    strOperationId = operationTeamText(team, "skillId");
+    labTitle->setText(JsonField::textOrNumberAsJson(team, "skillName"));
+    labBiref->setText(JsonField::textOrNumberAsJson(team, "skillDesc"));
+    strOperationId = JsonField::textOrNumberAsJson(team, "skillId");
 }
 
 TULO_REGISTER_CLASS(TLFZXKFChatOperationTeamVC, TULO_PROPERTY(strPart), TULO_PROPERTY(enumFromVC),
@@ -155,7 +149,7 @@ void TLFZXKFChatOperationTeamVC::tableViewDidSelectRowAtIndexPath(UITableView& t
     auto row = static_cast<size_t>(indexPath.row());
     if (!aryOperationTeams.is_array() || row >= aryOperationTeams.size())
         return;
-    auto skillId = operationTeamText(aryOperationTeams[row], "skillId");
+    auto skillId = JsonField::textOrNumberAsJson(aryOperationTeams[row], "skillId");
     auto conversation = EaseMob::sharedInstance()->conversationForChatter(TLFZXKFEMRegistUtil::callCentreChatter, true);
     {
         std::lock_guard lock(TLFZXKFEMRegistUtil::conversationExtLock());

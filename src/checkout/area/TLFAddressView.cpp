@@ -33,18 +33,6 @@ Ref<UIColor> cascadeRGB(double red, double green, double blue)
     return UIColor::colorWithRed(red / 255, green / 255, blue / 255, 1);
 }
 
-std::string cascadeText(const Json& item, const char* key)
-{
-    if (!item.is_object())
-        return {};
-    auto found = item.find(key);
-    if (found == item.end() || found->is_null())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    return found->dump();
-}
-
 // "current" read as a boolean: true, a non-zero number, or a text the platform reads as true.
 bool isCurrentItem(const Json& item)
 {
@@ -70,7 +58,7 @@ bool isCurrentItem(const Json& item)
 std::vector<std::string> cascadeLevelNumbers(const Json& reply)
 {
     std::vector<std::string> numbers;
-    auto text = cascadeText(reply, "levels");
+    auto text = JsonField::textOrJson(reply, "levels");
     std::stringstream stream(text);
     std::string number;
     while (std::getline(stream, number, ','))
@@ -165,8 +153,8 @@ void TLFAddressView::firstLoadSucceeded(const Json& reply)
         level.title = unchosenTitle;
         for (auto& item : list) {
             if (isCurrentItem(item)) {
-                level.title = cascadeText(item, "name");
-                level.code = cascadeText(item, "code");
+                level.title = JsonField::textOrJson(item, "name");
+                level.code = JsonField::textOrJson(item, "code");
                 break;
             }
         }
@@ -324,7 +312,7 @@ Ref<UITableViewCell> TLFAddressView::tableViewCellForRowAtIndexPath(
         item = _levels[*level].items[static_cast<size_t>(indexPath.row())];
     bool isCurrent = isCurrentItem(item);
     if (label) {
-        label->setText(cascadeText(item, "name"));
+        label->setText(JsonField::textOrJson(item, "name"));
         label->setTextColor(isCurrent ? cascadeRGB(239, 48, 48) : cascadeRGB(51, 51, 51));
     }
     if (isCurrent) {
@@ -347,7 +335,7 @@ void TLFAddressView::tableViewDidSelectRowAtIndexPath(UITableView& tableView, co
         return;
     auto& items = _levels[*level].items;
     auto& picked = items[static_cast<size_t>(indexPath.row())];
-    auto code = cascadeText(picked, "code");
+    auto code = JsonField::textOrJson(picked, "code");
     if (code.empty())
         return;
     for (auto& item : items) {
@@ -356,7 +344,7 @@ void TLFAddressView::tableViewDidSelectRowAtIndexPath(UITableView& tableView, co
     }
     if (picked.is_object())
         picked["current"] = "1";
-    _levels[*level].title = cascadeText(picked, "name");
+    _levels[*level].title = JsonField::textOrJson(picked, "name");
     _levels[*level].code = code;
     _lastPickedLevel = static_cast<long>(*level);
     tableView.reloadData();
@@ -406,7 +394,7 @@ void TLFAddressView::pickAnswered(size_t level, const Ref<TLFAddressGetCascadeAr
         TLBUITools::showAlertWithTitle("", cascadeNetworkFailure);
         return;
     }
-    if (cascadeText(reply, "isSuccess") != "N")
+    if (JsonField::textOrJson(reply, "isSuccess") != "N")
         return;
     _levels.resize(level + 1);
     if (address4Data)

@@ -144,7 +144,7 @@ template <class Screen> void toggleWallet(Screen& screen, const Json& detail, co
         return;
     if (DeliveryRecords::decimalValue(detail.value("wqdAvailableAmount", Json())) <= Decimal::zero())
         return;
-    auto validate = DeliveryRecords::text(detail, "isNeedSMSValidate");
+    auto validate = JsonField::plainDescription(detail, "isNeedSMSValidate");
     if (validate == "Y")
         (screen.*parts.showCodeDialogue)();
     else if (validate == "N")

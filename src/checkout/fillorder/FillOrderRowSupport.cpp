@@ -123,15 +123,15 @@ double consigneeHeight(const Json& address, bool needsEveryPart)
     bool hasEvery = true;
     bool hasAny = false;
     for (auto* key : { "provinceName", "cityName", "districtName", "address" }) {
-        bool has = !DeliveryRecords::text(address, key).empty();
+        bool has = !JsonField::plainDescription(address, key).empty();
         hasEvery = hasEvery && has;
         hasAny = hasAny || has;
     }
     if (needsEveryPart ? !hasEvery : !hasAny)
         return 60;
-    using DeliveryRecords::text;
-    auto joined = text(address, "provinceName") + text(address, "cityName") + text(address, "districtName")
-        + text(address, "townName") + text(address, "address");
+    auto joined = JsonField::plainDescription(address, "provinceName")
+        + JsonField::plainDescription(address, "cityName") + JsonField::plainDescription(address, "districtName")
+        + JsonField::plainDescription(address, "townName") + JsonField::plainDescription(address, "address");
     auto size = textSize(joined, 13, screenWidth() - 54, NSLineBreakMode::ByCharWrapping);
     return std::min(size.height, 2000.0) + 53;
 }
@@ -144,10 +144,9 @@ Json goodsTotals(const Json& detail)
 
 Json shippingRecord(const Json& detail)
 {
-    using DeliveryRecords::text;
-    return Json { { "shippingMethod", text(detail, "shippingMethod") },
-        { "shippingTimeG3pp", text(detail, "shippingTimeG3pp") },
-        { "shippingTimeSmi", text(detail, "shippingTimeSmi") } };
+    return Json { { "shippingMethod", JsonField::plainDescription(detail, "shippingMethod") },
+        { "shippingTimeG3pp", JsonField::plainDescription(detail, "shippingTimeG3pp") },
+        { "shippingTimeSmi", JsonField::plainDescription(detail, "shippingTimeSmi") } };
 }
 
 long SectionPlan::rowsIn(long section) const
@@ -182,7 +181,7 @@ Ref<TLFPPTXDDGoodsCell> goodsRow(
     return goodsRow(reusableCell<TLFPPTXDDGoodsCell>(table, identifier), height, detail, style);
 }
 
-std::string paymentMethod(const Json& detail) { return DeliveryRecords::text(detail, "paymentMethodDesc"); }
+std::string paymentMethod(const Json& detail) { return JsonField::plainDescription(detail, "paymentMethodDesc"); }
 
 Ref<TLFPPTXDDFaPiaoXXCell> invoiceRow(
     UITableView& table, const std::string& identifier, double height, const Json& detail, long style)
@@ -195,14 +194,15 @@ Ref<TLFPPTXDDFaPiaoXXCell> invoiceRow(
 
 TotalsLines totalsLines(const Json& detail, bool isUsingPoints, const char* pointsCaption, const char* pointsKey)
 {
-    using DeliveryRecords::text;
     auto amount = [&](const char* key) {
         return DeliveryRecords::decimalValue(detail.is_object() ? detail.value(key, Json()) : Json());
     };
     // Every figure with its two decimals, whole yuan of points included.
-    auto money = [&](const char* key) { return TLBMoneyCompute::twoPlacesOrAsGiven(text(detail, key)); };
+    auto money = [&](const char* key) {
+        return TLBMoneyCompute::twoPlacesOrAsGiven(JsonField::plainDescription(detail, key));
+    };
     TotalsLines lines {
-        { "商品总计", text(detail, "orderProdCount") + "件   ¥" + money("orderAmount") },
+        { "商品总计", JsonField::plainDescription(detail, "orderProdCount") + "件   ¥" + money("orderAmount") },
         { "运费", "+¥" + money("freight") },
     };
     auto deduction = [&](const char* title, const char* key) {
@@ -214,7 +214,7 @@ TotalsLines totalsLines(const Json& detail, bool isUsingPoints, const char* poin
     if (isUsingPoints && amount(pointsKey).integerValue() > 0)
         lines.emplace_back(pointsCaption, "-¥" + money(pointsKey));
     deduction("使用账户余额", "payBalance");
-    if (text(detail, "openWqdPayFunction") == "Y")
+    if (JsonField::plainDescription(detail, "openWqdPayFunction") == "Y")
         deduction("使用稳钱袋余额", "usedWqdAmount");
     return lines;
 }

@@ -94,7 +94,7 @@ bool isConsigneeComplete(const Json& address)
     if (!address.is_object())
         return false;
     for (auto* key : { "name", "consignee", "provinceName", "cityName", "districtName", "address" }) {
-        if (DeliveryRecords::text(address, key).empty())
+        if (JsonField::plainDescription(address, key).empty())
             return false;
     }
     return true;
@@ -103,7 +103,7 @@ bool isConsigneeComplete(const Json& address)
 void askForPayPassword(const Json& detail, SBViewController& screen, const WeakRef<TLCusomAlertViewDelegate>& delegate,
     long setPasswordTag, const std::function<void()>& askPassword)
 {
-    if (DeliveryRecords::text(detail, "virtualAccountStatus").empty())
+    if (JsonField::plainDescription(detail, "virtualAccountStatus").empty())
         return;
     switch (accountStatus(detail)) {
     case 0:
@@ -114,7 +114,7 @@ void askForPayPassword(const Json& detail, SBViewController& screen, const WeakR
         askPassword();
         break;
     case -1:
-        screen.showAlertWithTitle("提示", DeliveryRecords::text(detail, "virtualAccountStatusDesc"));
+        screen.showAlertWithTitle("提示", JsonField::plainDescription(detail, "virtualAccountStatusDesc"));
         break;
     default:
         break;
@@ -133,19 +133,18 @@ Ref<UIViewController> setPayPasswordScreen(const Json& detail)
 
 bool showGoodsRefusal(const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate, const GoodsRefusalHints& hints)
 {
-    using DeliveryRecords::text;
-    if (text(reply, "isOutOfPickingup") == "Y") {
+    if (JsonField::plainDescription(reply, "isOutOfPickingup") == "Y") {
         showSystemAlert("购物车中有商品无法自提", hints.pickUp + "\n" + nameLines(reply, "outOfPickingupList"),
             delegate, "修改购物车", { "修改配送方式" }, outOfPickingupTag);
         return true;
     }
-    if (text(reply, "isOutOfShipping") == "Y") {
+    if (JsonField::plainDescription(reply, "isOutOfShipping") == "Y") {
         showSystemAlert("购物车中有商品无法配送您所在的地区",
             hints.shipping + "\n" + nameLines(reply, "outOfShippingList"), delegate, "修改购物车", { "更改地址" },
             outOfShippingTag);
         return true;
     }
-    if (text(reply, "isOutOfStock") != "Y")
+    if (JsonField::plainDescription(reply, "isOutOfStock") != "Y")
         return false;
     if (auto lines = shortStockLines(reply); !lines.empty())
         showSystemAlert("您的购物车中有商品目前库存数不够", lines, delegate, "修改购物车", {}, shortOfStockTag);
@@ -157,23 +156,20 @@ bool showGoodsRefusal(const Json& reply, const WeakRef<UIAlertViewDelegate>& del
 
 bool showOrdinaryGoodsRefusal(const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate)
 {
-    return DeliveryRecords::text(reply, "isSuccess") == "N"
+    return JsonField::plainDescription(reply, "isSuccess") == "N"
         && showGoodsRefusal(reply, delegate, { "建议您使用 途洛快递 或 删除商品", "建议您删除以下商品 或 更改地址" });
 }
 
 bool showGiftOutOfStockQuestion(const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate)
 {
-    if (DeliveryRecords::text(reply, "isOutOfStock4Gift") != "Y")
+    if (JsonField::plainDescription(reply, "isOutOfStock4Gift") != "Y")
         return false;
     showSystemAlert(
         "", "非常抱歉，您的购物车中有赠品目前缺货", delegate, "取消提交", { "提交订单" }, giftOutOfStockTag);
     return true;
 }
 
-long accountStatus(const Json& detail)
-{
-    return detail.is_object() ? JsonDescription::intValue(detail.value("virtualAccountStatus", Json())) : 0;
-}
+long accountStatus(const Json& detail) { return JsonField::intValue(detail, "virtualAccountStatus"); }
 
 std::optional<std::string> encryptedPayPassword(const std::string& password)
 {
@@ -220,7 +216,7 @@ std::string nameLines(const Json& reply, const char* key)
     std::string lines;
     if (const auto* goods = DeliveryRecords::list(reply, key)) {
         for (auto& entry : *goods)
-            lines += DeliveryRecords::text(entry, "skuName") + "\n";
+            lines += JsonField::plainDescription(entry, "skuName") + "\n";
     }
     return lines;
 }
@@ -232,7 +228,7 @@ std::string shortStockLines(const Json& reply)
         for (auto& entry : *goods) {
             auto left = JsonDescription::intValue(entry.value("stockNum", Json()));
             if (left != 0)
-                lines += DeliveryRecords::text(entry, "skuName") + "(仅剩" + std::to_string(left) + "件)\r\n";
+                lines += JsonField::plainDescription(entry, "skuName") + "(仅剩" + std::to_string(left) + "件)\r\n";
         }
     }
     return lines;

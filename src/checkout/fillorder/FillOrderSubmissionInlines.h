@@ -72,7 +72,7 @@ template <class Screen> void pressSubmit(Screen& screen, const Json& detail, boo
         return;
     if (!(screen.*passesChecks)())
         return;
-    if (DeliveryRecords::text(detail, "isNeedPayPassword") == "Y")
+    if (JsonField::plainDescription(detail, "isNeedPayPassword") == "Y")
         screen.checkZhiFuMiMa();
     else
         screen.submitOrderWithPassword(false);

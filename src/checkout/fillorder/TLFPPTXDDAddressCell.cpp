@@ -67,7 +67,7 @@ std::string TLFPPTXDDAddressCell::joinedAddress(const Json& address)
 bool TLFPPTXDDAddressCell::isCompleteAddress(const Json& address)
 {
     for (auto* key : { "provinceName", "cityName", "districtName", "address" }) {
-        if (text(address, key).empty())
+        if (JsonField::plainDescription(address, key).empty())
             return false;
     }
     return true;
@@ -99,14 +99,14 @@ void TLFPPTXDDAddressCell::shouHuoRenCell(double height, const Json& neiRong)
     }
 
     auto nameFont = UIFont::boldSystemFontOfSize(16);
-    auto name = shownConsigneeName(text(neiRong, "name"), *nameFont);
+    auto name = shownConsigneeName(JsonField::plainDescription(neiRong, "name"), *nameFont);
     auto nameWidth = std::ceil(TextMetrics::widthOfText(name, *nameFont));
     nameLabel->setFrame(CGRectMake(14, 14, nameWidth, 16));
     nameLabel->setText(name);
 
-    auto phone = text(neiRong, "mobile");
+    auto phone = JsonField::plainDescription(neiRong, "mobile");
     if (phone.empty())
-        phone = text(neiRong, "phone");
+        phone = JsonField::plainDescription(neiRong, "phone");
     phoneLabel->setFrame(CGRectMake(14 + nameWidth + 20, 14, width - (nameWidth + 48), 16));
     phoneLabel->setText(PersonalNumberMask::phone(phone));
 

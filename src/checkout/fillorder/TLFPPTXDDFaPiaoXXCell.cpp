@@ -43,7 +43,7 @@ void TLFPPTXDDFaPiaoXXCell::faPiaoXXCell(double height, const Json& info, long t
         label->setText("");
         label->setFrame(CGRectMake(94, 0, width - 127, 13));
     }
-    if (auto desc = text(info, "onInviceDesc"); !desc.empty()) {
+    if (auto desc = JsonField::plainDescription(info, "onInviceDesc"); !desc.empty()) {
         descLabel->setFrame(CGRectMake(94, (whiteHeight - 13) / 2, width - 127, 13));
         descLabel->setText(desc);
         return;
@@ -51,7 +51,7 @@ void TLFPPTXDDFaPiaoXXCell::faPiaoXXCell(double height, const Json& info, long t
     std::vector<std::pair<Ref<UILabel>, std::string>> shown;
     for (auto& [label, key] : { std::pair { typeLabel, "invoiceType" }, std::pair { headLabel, "invoiceHead" },
              std::pair { contextLabel, "invoiceContext" } }) {
-        if (auto value = text(info, key); !value.empty())
+        if (auto value = JsonField::plainDescription(info, key); !value.empty())
             shown.emplace_back(label, value);
     }
     // A single value alone is not shown.

@@ -29,7 +29,7 @@ Ref<TLBImageView> goodsPicture(UIView& host, const CGRect& frame, const Json& go
 {
     auto picture = TLBImageView::getWithFrame(frame);
     picture->setPlaceholderImage(UIImage::imageNamed("default_goods"));
-    if (auto url = text(goods, "skuThumbImgUrl"); !url.empty())
+    if (auto url = JsonField::plainDescription(goods, "skuThumbImgUrl"); !url.empty())
         picture->setImageURL(url);
     host.addSubview(picture);
     return picture;
@@ -67,22 +67,23 @@ void TLFPPTXDDGoodsCell::goodsCell(double height, const Json& shopGoodsList, con
         const auto& goods = shopGoodsList[0];
         goodsPicture(*whitePanel, CGRectMake(10, 6, 50, 50), goods);
         auto priceFont = UIFont::systemFontOfSize(13);
-        auto price = "¥" + text(goods, "originalPrice");
+        auto price = "¥" + JsonField::plainDescription(goods, "originalPrice");
         auto priceWidth = std::ceil(TextMetrics::widthOfText(price, *priceFont));
         priceLabel = labelIn(
             *whitePanel, CGRectMake(width - (priceWidth + 33), 20, priceWidth, 13), price, priceFont, rgb(239, 48, 48));
         priceLabel->setTextAlignment(NSTextAlignment::Right);
-        auto countLabel = labelIn(
-            *whitePanel, CGRectMake(width - 103, 38, 70, 13), "X" + text(goods, "goodsCount"), priceFont, grey(51));
+        auto countLabel = labelIn(*whitePanel, CGRectMake(width - 103, 38, 70, 13),
+            "X" + JsonField::plainDescription(goods, "goodsCount"), priceFont, grey(51));
         countLabel->setTextAlignment(NSTextAlignment::Right);
-        auto cut = TLBUITools::getTrunkStringForMore(text(goods, "skuName"), "", width - priceWidth - 124, 13, 2);
+        auto cut = TLBUITools::getTrunkStringForMore(
+            JsonField::plainDescription(goods, "skuName"), "", width - priceWidth - 124, 13, 2);
         auto nameHeight = JsonDescription::floatValue(cut.value("height", Json()));
-        nameLabel = labelIn(*whitePanel, CGRectMake(69, 12, width - priceWidth - 124, nameHeight), text(cut, "str"),
-            priceFont, grey(153));
+        nameLabel = labelIn(*whitePanel, CGRectMake(69, 12, width - priceWidth - 124, nameHeight),
+            JsonField::plainDescription(cut, "str"), priceFont, grey(153));
         nameLabel->numberOfLines = 2;
         double tagY = 12 + nameHeight + 6;
         if (type == 2) {
-            auto rate = text(goods, "allowanceRateDesc");
+            auto rate = JsonField::plainDescription(goods, "allowanceRateDesc");
             auto tagWidth = TextMetrics::widthOfText(rate, *UIFont::systemFontOfSize(11)) + 10;
             auto tag = labelIn(
                 *whitePanel, CGRectMake(69, tagY, tagWidth, 16), rate, UIFont::systemFontOfSize(11), rgb(58, 161, 26));
@@ -101,7 +102,7 @@ void TLFPPTXDDGoodsCell::goodsCell(double height, const Json& shopGoodsList, con
     if (count >= 4)
         imageIn(*whitePanel, CGRectMake(189, (panelHeight - 4) / 2, 22, 4), "icon_shenglue");
     auto total = labelIn(*whitePanel, CGRectMake(width - 85, (panelHeight - 13) / 2, 52, 13),
-        "共" + text(goodsInfo, "orderProdCount") + "件", UIFont::systemFontOfSize(13), grey(51));
+        "共" + JsonField::plainDescription(goodsInfo, "orderProdCount") + "件", UIFont::systemFontOfSize(13), grey(51));
     total->setTextAlignment(NSTextAlignment::Right);
 }
 
@@ -119,7 +120,7 @@ void TLFPPTXDDGoodsCell::setupSupportTip(const Json& detail)
     if (!services || services->empty())
         return;
     const auto& service = (*services)[0];
-    auto serviceType = text(service, "serviceType");
+    auto serviceType = JsonField::plainDescription(service, "serviceType");
     if (serviceType.empty())
         return;
     // The tip sits on the white panel, its icon 31.5 points above the row's bottom edge.
@@ -130,8 +131,8 @@ void TLFPPTXDDGoodsCell::setupSupportTip(const Json& detail)
     auto icon = imageIn(*whitePanel, CGRectMake(69, top, 14, 14), image);
     if (std::string(image).empty())
         icon->clearImage();
-    labelIn(*whitePanel, CGRectMake(88, top + 2, 200, 12), text(service, "serviceDesc"), UIFont::systemFontOfSize(11),
-        grey(153));
+    labelIn(*whitePanel, CGRectMake(88, top + 2, 200, 12), JsonField::plainDescription(service, "serviceDesc"),
+        UIFont::systemFontOfSize(11), grey(153));
 }
 
 void TLFPPTXDDGoodsCell::setupHYJ(const Json& detail)

@@ -44,12 +44,12 @@ void TLFPPTXDDPeiSongFSCell::peiSongFSCell(double height, const Json& info)
         labels[index]->setText("");
         labels[index]->setFrame(CGRectMake(98, lineY[index], width - 131, 13));
     }
-    auto method = text(info, "shippingMethod");
+    auto method = JsonField::plainDescription(info, "shippingMethod");
     if (method.empty())
         return;
     methodLabel->setText(method);
-    auto g3pp = text(info, "shippingTimeG3pp");
-    auto smi = text(info, "shippingTimeSmi");
+    auto g3pp = JsonField::plainDescription(info, "shippingTimeG3pp");
+    auto smi = JsonField::plainDescription(info, "shippingTimeSmi");
     if (!g3pp.empty() && !smi.empty()) {
         firstTimeLabel->setText(g3pp);
         secondTimeLabel->setText(smi);

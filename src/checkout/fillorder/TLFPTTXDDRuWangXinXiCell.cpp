@@ -60,8 +60,8 @@ void TLFPTTXDDRuWangXinXiCell::setupCellWithDic(const Json& owner)
 {
     if (!owner.is_object() || owner.empty() || !tfName->text().empty() || !tfNo->text().empty())
         return;
-    tfName->setText(text(owner, "name"));
-    tfNo->setText(text(owner, "identificationNum"));
+    tfName->setText(JsonField::plainDescription(owner, "name"));
+    tfNo->setText(JsonField::plainDescription(owner, "identificationNum"));
 }
 
 std::string TLFPTTXDDRuWangXinXiCell::getCardName() const { return tfName->text(); }

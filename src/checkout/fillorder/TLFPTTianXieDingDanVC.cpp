@@ -81,7 +81,7 @@ using namespace FillOrderRowSupport;
 
 namespace {
 
-bool fillIsEmptyText(const Json& record, const char* key) { return text(record, key).empty(); }
+bool fillIsEmptyText(const Json& record, const char* key) { return JsonField::plainDescription(record, key).empty(); }
 
 }
 
@@ -224,12 +224,12 @@ void TLFPTTianXieDingDanVC::requestSuccesss(const Json& reply)
     computeHeights();
     if (currentBusinessType() == TLFillOrderBusinessTypeContractPhone) {
         auto bean = reply.value("identificationBean", Json());
-        if (auto chosen = text(bean, "selectChargesWayName"); !chosen.empty())
+        if (auto chosen = JsonField::plainDescription(bean, "selectChargesWayName"); !chosen.empty())
             strDangYueZiFei = chosen;
     }
     showTable(*this);
     buildBottomBar();
-    if (auto message = text(reply, "successMessage"); !message.empty())
+    if (auto message = JsonField::plainDescription(reply, "successMessage"); !message.empty())
         showToastWithMessage(message);
 }
 
@@ -263,7 +263,7 @@ void TLFPTTianXieDingDanVC::computeHeights()
     _heightInvoice = invoiceHeight();
     _heightBalance = balanceHeight();
     _heightWqd = wqdHeight();
-    isUseOnlinePoint = text(_detail, "isUseTuloPoint") == "Y";
+    isUseOnlinePoint = JsonField::plainDescription(_detail, "isUseTuloPoint") == "Y";
     _heightOnlinePoint = onlinePointHeight();
     _heightStorePoint = storePointHeight();
     _heightReferee = refereeHeight();
@@ -301,8 +301,10 @@ double TLFPTTianXieDingDanVC::goodsHeight() const
     const auto* goodsList = shops && !shops->empty() ? list((*shops)[0], "shopGoodsList") : nullptr;
     if (goodsList && !goodsList->empty()) {
         const auto& goods = (*goodsList)[0];
-        auto priceWidth = TextMetrics::widthOfText("¥" + text(goods, "originalPrice"), *UIFont::systemFontOfSize(13));
-        auto cut = TLBUITools::getTrunkStringForMore(text(goods, "skuName"), "", width - priceWidth - 124, 13, 2);
+        auto priceWidth = TextMetrics::widthOfText(
+            "¥" + JsonField::plainDescription(goods, "originalPrice"), *UIFont::systemFontOfSize(13));
+        auto cut = TLBUITools::getTrunkStringForMore(
+            JsonField::plainDescription(goods, "skuName"), "", width - priceWidth - 124, 13, 2);
         height += JsonDescription::floatValue(cut.value("height", Json())) + 10;
         const auto* services = list(goods, "supportService");
         if (services && !services->empty() && (*services)[0].is_object() && !(*services)[0].empty())
@@ -342,7 +344,7 @@ double TLFPTTianXieDingDanVC::onlinePointHeight() const
     if (fillIsEmptyText(_detail, "availablePoint") || currentBusinessType() == TLFillOrderBusinessTypeContractPhone)
         return 0;
     auto height = FillOrderRowSupport::textSize(
-        text(_detail, "points"), 13, screenWidth() - 136, NSLineBreakMode::ByWordWrapping)
+        JsonField::plainDescription(_detail, "points"), 13, screenWidth() - 136, NSLineBreakMode::ByWordWrapping)
                       .height;
     return height > 18 ? 45 + height - 20 : 45;
 }
@@ -359,8 +361,10 @@ double TLFPTTianXieDingDanVC::balanceHeight() const { return decimalOf(_detail, 
 
 double TLFPTTianXieDingDanVC::wqdHeight() const
 {
-    return decimalOf(_detail, "wqdAvailableAmount") > Decimal::zero() && text(_detail, "openWqdPayFunction") == "Y" ? 45
-                                                                                                                    : 0;
+    return decimalOf(_detail, "wqdAvailableAmount") > Decimal::zero()
+            && JsonField::plainDescription(_detail, "openWqdPayFunction") == "Y"
+        ? 45
+        : 0;
 }
 
 double TLFPTTianXieDingDanVC::refereeHeight() const
@@ -483,7 +487,8 @@ Ref<UITableViewCell> TLFPTTianXieDingDanVC::tableViewCellForRowAtIndexPath(
     if (section == 2 && row == 2) {
         auto cell = invoiceRow(tableView, "TLFPPTXDD_FaPiaoXXCell", height, _detail, 0);
         auto info = _detail.value("invoiceUnionInfo", Json());
-        cell->setHiddenArrow(type == TLFillOrderBusinessTypeContractPhone && text(info, "allowUpdate") == "N");
+        cell->setHiddenArrow(
+            type == TLFillOrderBusinessTypeContractPhone && JsonField::plainDescription(info, "allowUpdate") == "N");
         return cell;
     }
     if (section == 3 && row == 1 && (type == TLFillOrderBusinessTypeNormal || type == TLFillOrderBusinessTypeBuyNow)) {
@@ -580,7 +585,7 @@ void TLFPTTianXieDingDanVC::tableViewDidSelectRowAtIndexPath(UITableView& tableV
         pushScreen(screen);
     } else if (section == 2 && row == 2) {
         auto info = _detail.value("invoiceUnionInfo", Json());
-        if (type == TLFillOrderBusinessTypeContractPhone && text(info, "allowUpdate") == "N")
+        if (type == TLFillOrderBusinessTypeContractPhone && JsonField::plainDescription(info, "allowUpdate") == "N")
             return;
         auto screen = std::make_shared<TLFFaPiaoXinXiVC>();
         screen->setBusinessType(type);
@@ -624,7 +629,7 @@ void TLFPTTianXieDingDanVC::showChargesWays()
     const auto* ways = list(_detail.value("identificationBean", Json()), "chargesWays");
     if (ways) {
         for (auto& way : *ways) {
-            if (auto name = text(way, "wayName"); !name.empty())
+            if (auto name = JsonField::plainDescription(way, "wayName"); !name.empty())
                 feeSheet->addButtonWithTitle(name);
         }
     }

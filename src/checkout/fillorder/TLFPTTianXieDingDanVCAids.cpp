@@ -69,10 +69,11 @@ void TLFPTTianXieDingDanVC::drawCouponRow(UIView& panel, double height)
         badge->setBackgroundColor(rgb(255, 131, 107));
         badge->layer()->cornerRadius = 2;
     }
-    bool isUsed
-        = !text(_detail, "usedTicketAmount").empty() && decimalOf(_detail, "usedTicketAmount") > Decimal::zero();
+    bool isUsed = !JsonField::plainDescription(_detail, "usedTicketAmount").empty()
+        && decimalOf(_detail, "usedTicketAmount") > Decimal::zero();
     auto value = labelIn(panel, CGRectMake(130, (height - 13) / 2, width - 130 - 34, 13),
-        isUsed ? "已抵用 ¥" + text(_detail, "usedTicketAmount") : std::string("红券/蓝券/店铺券"),
+        isUsed ? "已抵用 ¥" + JsonField::plainDescription(_detail, "usedTicketAmount")
+               : std::string("红券/蓝券/店铺券"),
         UIFont::systemFontOfSize(13), isUsed ? rgb(239, 48, 48) : grey(153));
     value->setTextAlignment(NSTextAlignment::Right);
     arrowIn(panel, height / 2);
@@ -83,7 +84,7 @@ void TLFPTTianXieDingDanVC::drawOnlinePointRow(UIView& panel, double height)
     auto width = screenWidth();
     hairlineIn(panel, 10, 0, width - 10);
     aidCaption(panel, height, "闪星");
-    auto points = text(_detail, "points");
+    auto points = JsonField::plainDescription(_detail, "points");
     auto size = FillOrderRowSupport::textSize(points, 13, width - 136, NSLineBreakMode::ByWordWrapping);
     auto label = labelIn(panel, CGRectMake(60, (height - size.height) / 2, width - 136, size.height), points,
         UIFont::systemFontOfSize(13), grey(51));
@@ -108,7 +109,8 @@ void TLFPTTianXieDingDanVC::drawStorePointRow(UIView& panel, double height)
     hairlineIn(panel, 10, 0, width - 10);
     labelIn(panel, CGRectMake(10, 15.5, 80, 14), "门店积分", UIFont::systemFontOfSize(14), grey(51));
     labelIn(panel, CGRectMake(80, 16, width - 140, 13),
-        "共" + text(_detail, "storePoints") + "积分，本次使用" + text(_detail, "availableStorePoint") + "积分",
+        "共" + JsonField::plainDescription(_detail, "storePoints") + "积分，本次使用"
+            + JsonField::plainDescription(_detail, "availableStorePoint") + "积分",
         UIFont::systemFontOfSize(13), grey(51));
     tickIn(panel, (45.0 - 22) / 2, isStorePointExpanded ? "icon_duigou0102" : "icon_duigou0101");
     auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
@@ -117,7 +119,7 @@ void TLFPTTianXieDingDanVC::drawStorePointRow(UIView& panel, double height)
     if (!isStorePointExpanded || height < 93)
         return;
     if (strStorePointAmount.empty())
-        strStorePointAmount = text(_detail, "availableStorePoint");
+        strStorePointAmount = JsonField::plainDescription(_detail, "availableStorePoint");
     tfStorePoint
         = TLBTextField::getTypeTF10WithFrame(CGRectMake(10, 53, 80, 30), self<TLFPTTianXieDingDanVC>(), std::string());
     tfStorePoint->keyboardType = UIKeyboardType::NumberPad;
@@ -154,7 +156,7 @@ void TLFPTTianXieDingDanVC::drawWqdRow(UIView& panel, double height)
         labelIn(panel, CGRectMake(60, (height - 13) / 2, screenWidth() - 130, 13),
             "使用 ¥" + TLBMoneyCompute::twoPlaces(available), UIFont::systemFontOfSize(13), grey(51));
     }
-    auto support = text(_detail, "isSupportWqd");
+    auto support = JsonField::plainDescription(_detail, "isSupportWqd");
     if (support == "Y") {
         bool isTicked = isUseWqd && decimalOf(_detail, "usedWqdAmount") > Decimal::zero();
         tickIn(panel, (height - 22) / 2, isTicked ? "icon_duigou0102" : "icon_duigou0101");
@@ -182,8 +184,8 @@ void TLFPTTianXieDingDanVC::drawTuiJianRow(UIView& panel, double height)
     tfTuiJian->setHidden(!isUseTuiJian);
     hint->setHidden(showField || isUseTuiJian);
     if (showField) {
-        auto shown = text(stored, "refereeInfo");
-        tfTuiJian->setText(shown.empty() ? text(stored, "refereeNo") : shown);
+        auto shown = JsonField::plainDescription(stored, "refereeInfo");
+        tfTuiJian->setText(shown.empty() ? JsonField::plainDescription(stored, "refereeNo") : shown);
     }
     tickIn(panel, (height - 22) / 2, isUseTuiJian ? "icon_duigou0102" : "icon_duigou0101");
     auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
@@ -248,7 +250,7 @@ void TLFPTTianXieDingDanVC::showYanZhengMaAlertView()
     auto title
         = labelIn(*content, CGRectMake(0, 12, 270, 18), "途洛账户支付密码", UIFont::systemFontOfSize(16), grey(51));
     title->setTextAlignment(NSTextAlignment::Center);
-    auto mobile = text(_detail, "wqdMobileNumber");
+    auto mobile = JsonField::plainDescription(_detail, "wqdMobileNumber");
     labelIn(*content, CGRectMake(15, 40, 240, 14),
         "发送到的手机号码: " + (mobile.empty() ? std::string() : TLBExtension::tlEncryptPhoneNum(mobile)),
         UIFont::systemFontOfSize(13), grey(102));
@@ -348,7 +350,7 @@ void TLFPTTianXieDingDanVC::checkBeanInfo(UIControl&)
                 return;
             const auto& reply = request->idHandleredResult;
             const auto* rules = list(reply, "useRules");
-            if (text(reply, "isSuccess") != "Y" || !rules || rules->empty())
+            if (JsonField::plainDescription(reply, "isSuccess") != "Y" || !rules || rules->empty())
                 return;
             std::vector<std::string> texts;
             for (auto& entry : *rules) {
@@ -449,9 +451,10 @@ void TLFPTTianXieDingDanVC::checkRefereeNumber(const std::string& number)
                 return;
             const auto& reply = request->idHandleredResult;
             if (reply.is_object() && reply.contains("refereeInfo") && !reply["refereeInfo"].is_null()) {
-                auto info = text(reply, "refereeInfo");
+                auto info = JsonField::plainDescription(reply, "refereeInfo");
                 TLBTool::setNSUserDefaultsValue(
-                    Json { { "refereeNo", text(reply, "refereeNo") }, { "refereeInfo", info } }, refereeDefaultsKey);
+                    Json { { "refereeNo", JsonField::plainDescription(reply, "refereeNo") }, { "refereeInfo", info } },
+                    refereeDefaultsKey);
                 if (screen->tfTuiJian) {
                     screen->tfTuiJian->setText(info);
                     screen->tfTuiJian->resignFirstResponder();
@@ -501,7 +504,7 @@ void TLFPTTianXieDingDanVC::textFieldDidBeginEditing(UITextField& field)
     if (tfTuiJian && &field == tfTuiJian.get()) {
         auto stored = aidStoredReferee();
         if (stored.is_object())
-            field.setText(text(stored, "refereeNo"));
+            field.setText(JsonField::plainDescription(stored, "refereeNo"));
     }
 }
 

@@ -103,8 +103,8 @@ void TLFPTTianXieDingDanVC::saveInfoDXHYJ()
     std::string wayCode;
     if (const auto* ways = list(_detail.value("identificationBean", Json()), "chargesWays")) {
         for (auto& way : *ways) {
-            if (text(way, "wayName") == strDangYueZiFei) {
-                wayCode = text(way, "wayCode");
+            if (JsonField::plainDescription(way, "wayName") == strDangYueZiFei) {
+                wayCode = JsonField::plainDescription(way, "wayCode");
                 break;
             }
         }
@@ -123,7 +123,7 @@ void TLFPTTianXieDingDanVC::saveInfoDXHYJ()
             if (!request)
                 return;
             auto screen = current();
-            if (screen && text(request->idHandleredResult, "isSuccess") == "Y")
+            if (screen && JsonField::plainDescription(request->idHandleredResult, "isSuccess") == "Y")
                 screen->submitOrderDXHYJ();
         },
         [current](TLBaseDataRequest&) { current(); });
@@ -133,7 +133,7 @@ void TLFPTTianXieDingDanVC::submitOrderDXHYJ() { checkZhiFuMiMa(); }
 
 void TLFPTTianXieDingDanVC::checkZhiFuMiMa()
 {
-    if (text(_detail, "isNeedPayPassword") != "Y") {
+    if (JsonField::plainDescription(_detail, "isNeedPayPassword") != "Y") {
         submitOrderWithPassword(false);
         return;
     }
@@ -169,7 +169,9 @@ void TLFPTTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
     if (isUseTuiJian) {
         bool hasInfo = stored.is_object() && stored.contains("refereeInfo") && !stored["refereeInfo"].is_null();
         auto typed = tfTuiJian ? tfTuiJian->text() : std::string();
-        if (!hasInfo || (typed != text(stored, "refereeInfo") && typed != text(stored, "refereeNo"))) {
+        if (!hasInfo
+            || (typed != JsonField::plainDescription(stored, "refereeInfo")
+                && typed != JsonField::plainDescription(stored, "refereeNo"))) {
             showAlertWithTitle("", "请输入正确门店营业员编号");
             return;
         }
@@ -177,8 +179,8 @@ void TLFPTTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
     Json params { { "orderRemark", "" }, { "allowGiftOutOfStock", allowGiftOutOfStock } };
     if (withPassword && !addPayPassword(params, strPayPassword, *this, ""))
         return;
-    if (isUseTuiJian && !text(stored, "refereeNo").empty())
-        params["refereeNo"] = text(stored, "refereeNo");
+    if (isUseTuiJian && !JsonField::plainDescription(stored, "refereeNo").empty())
+        params["refereeNo"] = JsonField::plainDescription(stored, "refereeNo");
     params["businessType"] = paramsBusinessType()["businessType"];
     params["extendParams"] = extendParams();
     if (currentBusinessType() == TLFillOrderBusinessTypeElectronicCard)
@@ -212,8 +214,8 @@ void TLFPTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
 {
     if (showStoreGoodsRefusal(*this, reply, weakSelf<TLFPTTianXieDingDanVC>(), std::string(submitNetworkFailure)))
         return;
-    auto code = text(reply, "failCode");
-    auto reason = text(reply, "failReason");
+    auto code = JsonField::plainDescription(reply, "failCode");
+    auto reason = JsonField::plainDescription(reply, "failReason");
     bool isCard = isCardOrder();
     auto customAlert = [&](const std::optional<std::string>& title, const std::string& first, const std::string& second,
                            long tag) {

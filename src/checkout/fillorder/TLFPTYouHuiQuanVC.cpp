@@ -260,11 +260,11 @@ void TLFPTYHQKeYongYHQuanVC::req_applyCoupon(const Json& params)
             if (!page)
                 return;
             const auto& reply = request->idHandleredResult;
-            if (text(reply, "failCode") == "E001") {
-                page->showE001Alert(text(reply, "failReason"));
+            if (JsonField::plainDescription(reply, "failCode") == "E001") {
+                page->showE001Alert(JsonField::plainDescription(reply, "failReason"));
                 return;
             }
-            auto reason = text(reply, "failReason");
+            auto reason = JsonField::plainDescription(reply, "failReason");
             page->showToastWithMessage(reason.empty() ? std::string("网络请求失败,请检查你的网络") : reason);
         });
 }

@@ -40,7 +40,7 @@ bool redCouponIsChecked(const Json& coupon)
     auto value = coupon.is_object() ? coupon.value("isChecked", Json()) : Json();
     if (value.is_boolean())
         return value.get<bool>();
-    return JsonDescription::intValue(value) != 0 || text(coupon, "isChecked") == "true";
+    return JsonDescription::intValue(value) != 0 || JsonField::plainDescription(coupon, "isChecked") == "true";
 }
 
 }
@@ -127,7 +127,7 @@ void TLXuanZeHongJuanVC::req_listCartCoupon()
 double TLXuanZeHongJuanVC::rowHeight(const Json& coupon, bool isUsable)
 {
     double height = (isUsable ? 58 : 74) + 15;
-    auto desc = text(coupon, "redTicketDesc");
+    auto desc = JsonField::plainDescription(coupon, "redTicketDesc");
     if (!desc.empty())
         height += std::min(2000.0,
             FillOrderRowSupport::textSize(desc, 13, screenWidth() - 94, NSLineBreakMode::ByWordWrapping).height);
@@ -177,15 +177,18 @@ double TLXuanZeHongJuanVC::addBlock(const Json& coupons, bool isUsable, double t
             "￥" + TLBMoneyCompute::twoPlaces(decimalValue(coupon.value("redTicketAmount", Json()))),
             UIFont::systemFontOfSize(20), rgb(239, 48, 48));
         if (isUsable) {
-            labelIn(*row, CGRectMake(79, 42, width - 94, 11), text(coupon, "redTicketExpirationDate") + " 到期",
-                UIFont::systemFontOfSize(11), grey(153));
+            labelIn(*row, CGRectMake(79, 42, width - 94, 11),
+                JsonField::plainDescription(coupon, "redTicketExpirationDate") + " 到期", UIFont::systemFontOfSize(11),
+                grey(153));
         } else {
-            labelIn(*row, CGRectMake(79, 42, width - 94, 11), "开始时间: " + text(coupon, "redTicketStartDate"),
-                UIFont::systemFontOfSize(11), grey(153));
-            labelIn(*row, CGRectMake(79, 58, width - 94, 11), "结束时间: " + text(coupon, "redTicketExpirationDate"),
+            labelIn(*row, CGRectMake(79, 42, width - 94, 11),
+                "开始时间: " + JsonField::plainDescription(coupon, "redTicketStartDate"), UIFont::systemFontOfSize(11),
+                grey(153));
+            labelIn(*row, CGRectMake(79, 58, width - 94, 11),
+                "结束时间: " + JsonField::plainDescription(coupon, "redTicketExpirationDate"),
                 UIFont::systemFontOfSize(11), grey(153));
         }
-        auto desc = text(coupon, "redTicketDesc");
+        auto desc = JsonField::plainDescription(coupon, "redTicketDesc");
         auto descHeight = desc.empty()
             ? 0
             : FillOrderRowSupport::textSize(desc, 13, width - 94, NSLineBreakMode::ByWordWrapping).height;

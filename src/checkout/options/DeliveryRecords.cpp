@@ -12,9 +12,7 @@
 
 namespace DeliveryRecords {
 
-std::string text(const Json& record, std::string_view key) { return TLStoreRecord::text(record, key); }
-
-bool isY(const Json& record, std::string_view key) { return text(record, key) == "Y"; }
+bool isY(const Json& record, std::string_view key) { return JsonField::plainDescription(record, key) == "Y"; }
 
 Json* list(Json& record, std::string_view key)
 {

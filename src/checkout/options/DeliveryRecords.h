@@ -22,9 +22,6 @@ class UIView;
 // slots), which the delivery screens keep as mutable JSON and change in place.
 namespace DeliveryRecords {
 
-// The value as text: strings as they are, numbers as the platform describes them; the empty text when the record
-// is no dictionary or the key is missing, null, a dictionary or a list.
-std::string text(const Json& record, std::string_view key);
 bool isY(const Json& record, std::string_view key);
 // The key's array inside the record, to read or change in place; nullptr when missing or of another kind.
 Json* list(Json& record, std::string_view key);

@@ -51,7 +51,7 @@ std::optional<std::string> invoiceCode(const Json& record)
 {
     if (!record.is_object() || !record.contains("code") || record["code"].is_null())
         return std::nullopt;
-    return text(record, "code");
+    return JsonField::plainDescription(record, "code");
 }
 
 bool invoiceCodeIs(const Json& record, std::string_view code)
@@ -136,7 +136,7 @@ const Json* TLFFaPiaoXinXiVC::selectedTypeRecord() const
 std::string TLFFaPiaoXinXiVC::selectedType() const
 {
     auto* type = selectedTypeRecord();
-    return type ? text(*type, "code") : std::string("N");
+    return type ? JsonField::plainDescription(*type, "code") : std::string("N");
 }
 
 Json* TLFFaPiaoXinXiVC::typeRecord(std::string_view code, bool selectedOnly)
@@ -268,7 +268,7 @@ void TLFFaPiaoXinXiVC::faPiaoBtn(UIControl& sender)
     auto* button = dynamic_cast<TLBButton*>(&sender);
     if (!button || !modelQueryUnionInvoiceV2)
         return;
-    auto code = text(button->mdicParam(), "code");
+    auto code = JsonField::plainDescription(button->mdicParam(), "code");
     auto& model = *modelQueryUnionInvoiceV2;
     selectWhere(model.invoiceBox, [&](const Json& record) { return invoiceCodeIs(record, code); });
     if (code == "0" && !model.invoiceTypeBox.empty() && !selectedTypeRecord())
@@ -281,10 +281,10 @@ void TLFFaPiaoXinXiVC::faPiaoLeiXingBtn(UIControl& sender)
     auto* button = dynamic_cast<TLBButton*>(&sender);
     if (!button || !modelQueryUnionInvoiceV2)
         return;
-    auto code = text(button->mdicParam(), "code");
+    auto code = JsonField::plainDescription(button->mdicParam(), "code");
     for (auto& type : modelQueryUnionInvoiceV2->invoiceTypeBox) {
         // Records without a code keep their mark.
-        if (type.is_object() && !text(type, "code").empty())
+        if (type.is_object() && !JsonField::plainDescription(type, "code").empty())
             type["selected"] = invoiceCodeIs(type, code) ? "Y" : "N";
     }
     reload();
@@ -296,7 +296,8 @@ void TLFFaPiaoXinXiVC::selectTitle(std::string_view typeCode, long long tag)
     if (!type)
         return;
     if (auto* titles = list(*type, "invoiceHead"))
-        selectWhere(*titles, [&](const Json& title) { return invoiceCodeNumber(text(title, "code")) == tag; });
+        selectWhere(*titles,
+            [&](const Json& title) { return invoiceCodeNumber(JsonField::plainDescription(title, "code")) == tag; });
     reload();
 }
 
@@ -309,8 +310,8 @@ void TLFFaPiaoXinXiVC::faPiaoNeiRongBtn(UIControl& sender)
     auto* button = dynamic_cast<TLBButton*>(&sender);
     if (!button || !modelQueryUnionInvoiceV2)
         return;
-    auto classCode = text(button->mdicParam(), "firstCode");
-    auto contentCode = text(button->mdicParam(), "secondeCode");
+    auto classCode = JsonField::plainDescription(button->mdicParam(), "firstCode");
+    auto contentCode = JsonField::plainDescription(button->mdicParam(), "secondeCode");
     for (auto& invoiceClass : modelQueryUnionInvoiceV2->invoiceClasses) {
         if (!invoiceCodeIs(invoiceClass, classCode))
             continue;
@@ -435,7 +436,7 @@ std::optional<Json> TLFFaPiaoXinXiVC::saveParams()
     if (model.isSuportNoInvoice == "Y") {
         for (auto& record : model.invoiceBox) {
             if (isY(record, "selected")) {
-                params["isNeedInvoice"] = text(record, "code");
+                params["isNeedInvoice"] = JsonField::plainDescription(record, "code");
                 break;
             }
         }
@@ -444,15 +445,15 @@ std::optional<Json> TLFFaPiaoXinXiVC::saveParams()
     }
     // The type's part runs whatever "isNeedInvoice" holds.
     if (auto* type = selectedTypeRecord()) {
-        auto code = text(*type, "code");
+        auto code = JsonField::plainDescription(*type, "code");
         params["invoiceType"] = code;
         if (code == "0" || code == "1") {
             if (auto* chosenType = typeRecord(code, true)) {
                 if (auto* titles = list(*chosenType, "invoiceHead")) {
                     for (auto& title : *titles) {
                         if (isY(title, "selected")) {
-                            params["invoiceTitle"] = text(title, "value");
-                            params["invoiceTitleType"] = text(title, "code");
+                            params["invoiceTitle"] = JsonField::plainDescription(title, "value");
+                            params["invoiceTitleType"] = JsonField::plainDescription(title, "code");
                         }
                     }
                     // The invoice prints the title: it holds what an invoice may, and no more than fits.
@@ -474,9 +475,9 @@ std::optional<Json> TLFFaPiaoXinXiVC::saveParams()
             Json shipping = model.vatInvoiceInfo.is_object() && model.vatInvoiceInfo.contains("vatInvoiceShipingInfo")
                 ? model.vatInvoiceInfo["vatInvoiceShipingInfo"]
                 : Json();
-            params["shippingName"] = invoiceTrimmed(text(shipping, "shippingName"));
-            params["shippingPhone"] = invoiceTrimmed(text(shipping, "shippingPhone"));
-            auto address = invoiceTrimmed(text(shipping, "shippingAddress"));
+            params["shippingName"] = invoiceTrimmed(JsonField::plainDescription(shipping, "shippingName"));
+            params["shippingPhone"] = invoiceTrimmed(JsonField::plainDescription(shipping, "shippingPhone"));
+            auto address = invoiceTrimmed(JsonField::plainDescription(shipping, "shippingAddress"));
             if (address.empty()) {
                 showToastWithMessage(std::string("请输入发票邮寄地址"));
                 return std::nullopt;
@@ -490,8 +491,8 @@ std::optional<Json> TLFFaPiaoXinXiVC::saveParams()
             if (auto* records = list(invoiceClass, "invoiceContexts")) {
                 for (auto& content : *records) {
                     if (isY(content, "selected")) {
-                        contents.push_back({ { "invoiceClassId", text(invoiceClass, "code") },
-                            { "contextTypeId", text(content, "code") } });
+                        contents.push_back({ { "invoiceClassId", JsonField::plainDescription(invoiceClass, "code") },
+                            { "contextTypeId", JsonField::plainDescription(content, "code") } });
                         break;
                     }
                 }

@@ -46,7 +46,7 @@ std::vector<std::string> invoiceLabels(const Json& records)
     std::vector<std::string> titles;
     if (records.is_array()) {
         for (auto& record : records)
-            titles.push_back(text(record, "label"));
+            titles.push_back(JsonField::plainDescription(record, "label"));
     }
     return titles;
 }
@@ -107,9 +107,12 @@ std::string TLFFaPiaoXinXiVC::DZMTKAddressString() const
 {
     if (!_dicAddress.is_object() || _dicAddress.empty())
         return std::string();
-    return text(_dicAddress, "provinceName") + text(_dicAddress, "cityName") + text(_dicAddress, "districtName")
-        + TLAddressModel::shownTownName(text(_dicAddress, "townId"), text(_dicAddress, "townName"))
-        + text(_dicAddress, "address");
+    return JsonField::plainDescription(_dicAddress, "provinceName")
+        + JsonField::plainDescription(_dicAddress, "cityName")
+        + JsonField::plainDescription(_dicAddress, "districtName")
+        + TLAddressModel::shownTownName(
+            JsonField::plainDescription(_dicAddress, "townId"), JsonField::plainDescription(_dicAddress, "townName"))
+        + JsonField::plainDescription(_dicAddress, "address");
 }
 
 std::string TLFFaPiaoXinXiVC::typeNote() const
@@ -120,8 +123,8 @@ std::string TLFFaPiaoXinXiVC::typeNote() const
     std::string key = type == "1" ? "cart_invice_001" : "cart_invice_002";
     std::string note;
     for (auto& record : modelQueryUnionInvoiceV2->declareInfos) {
-        if (text(record, "key") == key)
-            note = text(record, "value");
+        if (JsonField::plainDescription(record, "key") == key)
+            note = JsonField::plainDescription(record, "value");
     }
     return note;
 }
@@ -130,7 +133,7 @@ std::string TLFFaPiaoXinXiVC::statementText() const
 {
     auto type = selectedType();
     if (type == "2")
-        return text(*selectedTypeRecord(), "declare");
+        return JsonField::plainDescription(*selectedTypeRecord(), "declare");
     if (type == "0" || type == "1")
         return modelQueryUnionInvoiceV2->invoiceDeclare;
     return std::string();
@@ -194,8 +197,8 @@ Ref<UIView> TLFFaPiaoXinXiVC::sectionFrame(UITableViewCell& cell, double height,
 void TLFFaPiaoXinXiVC::optionButtons(UIView& host, const Json& records, double top,
     void (TLFFaPiaoXinXiVC::*action)(UIControl&), const std::function<Json(const Json&)>& parameters)
 {
-    auto buttons = OptionButtonFlow::addButtons(
-        host, records, top, [](const Json& record) { return text(record, "label"); }, parameters,
+    auto buttons = OptionButtonFlow::addButtons(host, records, top,
+        [](const Json& record) { return JsonField::plainDescription(record, "label"); }, parameters,
         { self<TLFFaPiaoXinXiVC>(), action });
     for (auto& button : buttons) {
         if (auto label = button->titleLabel()) {
@@ -210,8 +213,10 @@ void TLFFaPiaoXinXiVC::faPiaoXinXiView(UITableViewCell& cell, double height)
     if (height <= 0 || !modelQueryUnionInvoiceV2)
         return;
     auto white = sectionFrame(cell, height, "发票信息");
-    optionButtons(*white, modelQueryUnionInvoiceV2->invoiceBox, 44, &TLFFaPiaoXinXiVC::faPiaoBtn,
-        [](const Json& record) { return Json { { "code", text(record, "code") } }; });
+    optionButtons(
+        *white, modelQueryUnionInvoiceV2->invoiceBox, 44, &TLFFaPiaoXinXiVC::faPiaoBtn, [](const Json& record) {
+            return Json { { "code", JsonField::plainDescription(record, "code") } };
+        });
 }
 
 void TLFFaPiaoXinXiVC::faPiaoLeiXingView(UITableViewCell& cell, double height)
@@ -220,8 +225,9 @@ void TLFFaPiaoXinXiVC::faPiaoLeiXingView(UITableViewCell& cell, double height)
         return;
     auto white = sectionFrame(cell, height, "发票类型");
     auto& types = modelQueryUnionInvoiceV2->invoiceTypeBox;
-    optionButtons(*white, types, 44, &TLFFaPiaoXinXiVC::faPiaoLeiXingBtn,
-        [](const Json& record) { return Json { { "code", text(record, "code") } }; });
+    optionButtons(*white, types, 44, &TLFFaPiaoXinXiVC::faPiaoLeiXingBtn, [](const Json& record) {
+        return Json { { "code", JsonField::plainDescription(record, "code") } };
+    });
     auto note = typeNote();
     if (note.empty())
         return;
@@ -253,17 +259,18 @@ void TLFFaPiaoXinXiVC::titleRecords(UIView& host, Json& type, bool isElectronic)
         radio->setFrame(CGRectMake(18, 49 + 44 * i, 19, 19));
         radio->setImage(UIImage::imageNamed("white_round"), UIControlState::Normal);
         radio->setImage(UIImage::imageNamed("red_round"), UIControlState::Selected);
-        auto code = text(title, "code");
+        auto code = JsonField::plainDescription(title, "code");
         radio->tag = code.empty() ? -1 : std::atoll(code.c_str());
         radio->addTarget(self<TLFFaPiaoXinXiVC>(),
             isElectronic ? &TLFFaPiaoXinXiVC::selectFPDZTaiTouBtn : &TLFFaPiaoXinXiVC::selectFPTaiTouBtn,
             UIControlEvents::TouchUpInside);
         radio->setSelected(isY(title, "selected"));
         host.addSubview(radio);
-        labelIn(host, CGRectMake(48, 49 + 44 * i, 30, 19), text(title, "label"), UIFont::systemFontOfSize(13), grey(51));
+        labelIn(host, CGRectMake(48, 49 + 44 * i, 30, 19), JsonField::plainDescription(title, "label"),
+            UIFont::systemFontOfSize(13), grey(51));
         auto field = invoiceField(host, CGRectMake(85, 44 + 42 * i, width - 95, 32),
             std::static_pointer_cast<UITextFieldDelegate>(self<TLFFaPiaoXinXiVC>()),
-            index == 0 ? "请输入个人名称" : "请输入单位名称", text(title, "value"));
+            index == 0 ? "请输入个人名称" : "请输入单位名称", JsonField::plainDescription(title, "value"));
         if (isElectronic) {
             (index == 0 ? btnDZGeRen_ : btnDZDanWei_) = radio;
             (index == 0 ? textfDZGeRen_ : textfDZDanWei_) = field;
@@ -304,8 +311,8 @@ void TLFFaPiaoXinXiVC::faPiaoZiZhiView(UITableViewCell& cell, double height)
     for (auto& line : lines) {
         labelIn(*white, CGRectMake(10, line.top, line.captionWidth, 13), line.caption, UIFont::systemFontOfSize(13),
             grey(153));
-        labelIn(*white, CGRectMake(line.valueX, line.top, width - line.valueX - 10, 13), text(aptitude, line.key),
-            UIFont::systemFontOfSize(13), grey(51));
+        labelIn(*white, CGRectMake(line.valueX, line.top, width - line.valueX - 10, 13),
+            JsonField::plainDescription(aptitude, line.key), UIFont::systemFontOfSize(13), grey(51));
     }
 }
 
@@ -330,15 +337,15 @@ void TLFFaPiaoXinXiVC::zengPiaoJiSongView(UITableViewCell& cell, double height)
     auto delegate = std::static_pointer_cast<UITextFieldDelegate>(self<TLFFaPiaoXinXiVC>());
     labelIn(*white, CGRectMake(10, 49, 84, 13), "收件人姓名:", UIFont::systemFontOfSize(13), grey(51));
     textfSJName_ = invoiceField(*white, CGRectMake(90, 39, width - 100, 32), delegate, "默认为收货人姓名，可不填",
-        text(shipping, "shippingName"));
+        JsonField::plainDescription(shipping, "shippingName"));
     labelIn(*white, CGRectMake(10, 91, 86, 13), "收件人电话:", UIFont::systemFontOfSize(13), grey(51));
     textfSJPhone_ = invoiceField(*white, CGRectMake(90, 81, width - 100, 32), delegate, "默认为收货人电话，可不填",
-        text(shipping, "shippingPhone"));
+        JsonField::plainDescription(shipping, "shippingPhone"));
     labelIn(*white, CGRectMake(10, 133, 86, 13), "收件人地址:", UIFont::systemFontOfSize(13), grey(51));
     textfSJAddress_ = TLBTextView::getTypeTV20WithFrame(CGRectMake(90, 123, width - 100, 68),
         std::static_pointer_cast<UITextViewDelegate>(self<TLFFaPiaoXinXiVC>()), "请填写发票寄送地址");
     textfSJAddress_->setFont(UIFont::systemFontOfSize(13));
-    textfSJAddress_->setText(text(shipping, "shippingAddress"));
+    textfSJAddress_->setText(JsonField::plainDescription(shipping, "shippingAddress"));
     white->addSubview(textfSJAddress_);
 }
 
@@ -363,7 +370,7 @@ void TLFFaPiaoXinXiVC::faPiaoPeiSongView(UITableViewCell& cell, double height)
     cell.contentView()->addSubview(button);
     if (!hasAddress)
         return;
-    auto name = shortenedName(text(_dicAddress, "consignee"), 16);
+    auto name = shortenedName(JsonField::plainDescription(_dicAddress, "consignee"), 16);
     auto nameSize = TLBUITools::getTextFrameWithText(
         name, UIFont::systemFontOfSize(16), CGSizeMake(100000, 20), NSLineBreakMode::ByWordWrapping);
     nameSize = CGSizeMake(std::ceil(nameSize.width), std::ceil(nameSize.height));
@@ -371,7 +378,7 @@ void TLFFaPiaoXinXiVC::faPiaoPeiSongView(UITableViewCell& cell, double height)
     _labName = TLBLabel::getWithFrame(CGRectMake(15, nameTop, nameSize.width, nameSize.height), name, grey(51),
         UIFont::systemFontOfSize(16));
     white->addSubview(_labName);
-    auto mobile = text(_dicAddress, "mobile");
+    auto mobile = JsonField::plainDescription(_dicAddress, "mobile");
     _labMobile = TLBLabel::getWithFrame(
         CGRectMake(15 + nameSize.width + 73, nameTop, sizeWithString(mobile, 16, width).width, nameSize.height), mobile,
         grey(51), UIFont::systemFontOfSize(16));
@@ -400,7 +407,8 @@ void TLFFaPiaoXinXiVC::faPiaoNeiRongFirstView(UITableViewCell& cell, long row, d
     if (selectedType() == "2") {
         // The VAT contents are shown, not chosen: every one stands at the same place and sends nothing.
         for (auto& record : model.vatInvoiceClasses) {
-            auto button = TLBButton::getTypeB31WithFrame(CGRectMake(10, 44, 74, 33), {}, text(record, "label"));
+            auto button = TLBButton::getTypeB31WithFrame(
+                CGRectMake(10, 44, 74, 33), {}, JsonField::plainDescription(record, "label"));
             if (auto label = button->titleLabel()) {
                 label->setFont(UIFont::systemFontOfSize(13));
                 label->numberOfLines = 0;
@@ -413,9 +421,9 @@ void TLFFaPiaoXinXiVC::faPiaoNeiRongFirstView(UITableViewCell& cell, long row, d
     }
     auto& invoiceClass = invoiceRecordAt(model.invoiceClasses, row);
     if (auto* contents = list(invoiceClass, "invoiceContexts")) {
-        auto classCode = text(invoiceClass, "code");
+        auto classCode = JsonField::plainDescription(invoiceClass, "code");
         optionButtons(*white, *contents, 44, &TLFFaPiaoXinXiVC::faPiaoNeiRongBtn, [&](const Json& content) {
-            return Json { { "firstCode", classCode }, { "secondeCode", text(content, "code") } };
+            return Json { { "firstCode", classCode }, { "secondeCode", JsonField::plainDescription(content, "code") } };
         });
     }
 }
@@ -427,12 +435,12 @@ void TLFFaPiaoXinXiVC::faPiaoNeiRongSecondView(UITableViewCell& cell, long row, 
     auto width = invoiceWidth();
     auto white = invoiceWhite(*cell.contentView(), CGRectMake(0, 0, width, height));
     auto& invoiceClass = invoiceRecordAt(modelQueryUnionInvoiceV2->invoiceClasses, row);
-    labelIn(*white, CGRectMake(10, 0, width - 20, 14), text(invoiceClass, "label"), UIFont::systemFontOfSize(13),
-        grey(51));
+    labelIn(*white, CGRectMake(10, 0, width - 20, 14), JsonField::plainDescription(invoiceClass, "label"),
+        UIFont::systemFontOfSize(13), grey(51));
     if (auto* contents = list(invoiceClass, "invoiceContexts")) {
-        auto classCode = text(invoiceClass, "code");
+        auto classCode = JsonField::plainDescription(invoiceClass, "code");
         optionButtons(*white, *contents, 23, &TLFFaPiaoXinXiVC::faPiaoNeiRongBtn, [&](const Json& content) {
-            return Json { { "firstCode", classCode }, { "secondeCode", text(content, "code") } };
+            return Json { { "firstCode", classCode }, { "secondeCode", JsonField::plainDescription(content, "code") } };
         });
     }
 }

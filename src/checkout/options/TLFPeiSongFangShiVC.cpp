@@ -47,7 +47,7 @@ Json* pickUpMethod(Json& group)
     Json* found = nullptr;
     if (auto* methods = list(group, "shippingMethodArray")) {
         for (auto& method : *methods) {
-            if (text(method, "shippingMethod") == pickingUp)
+            if (JsonField::plainDescription(method, "shippingMethod") == pickingUp)
                 found = &method;
         }
     }
@@ -61,7 +61,7 @@ std::optional<std::string> lastSelectedCode(const Json* records, std::string_vie
     if (records) {
         for (auto& record : *records) {
             if (isY(record, "selected"))
-                code = text(record, codeKey);
+                code = JsonField::plainDescription(record, codeKey);
         }
     }
     return code;
@@ -72,8 +72,8 @@ void putSelectedSlot(const Json& option, Json& record)
 {
     forEachSlot(option, [&](const Json& day, size_t, const Json& slot) {
         if (isY(slot, "selected")) {
-            record["fixedTime"] = text(day, "date");
-            record["userDeliveryTimeslot"] = text(slot, "code");
+            record["fixedTime"] = JsonField::plainDescription(day, "date");
+            record["userDeliveryTimeslot"] = JsonField::plainDescription(slot, "code");
         }
     });
 }
@@ -163,7 +163,7 @@ void TLFPeiSongFangShiVC::receivedShippingInfo(TLFOrderShippingInfoRequest& requ
                 continue;
             if (auto* methods = list(group, "shippingMethodArray")) {
                 for (auto& method : *methods) {
-                    if (text(method, "shippingMethod") == pickingUp && isY(method, "selected"))
+                    if (JsonField::plainDescription(method, "shippingMethod") == pickingUp && isY(method, "selected"))
                         isTuloPickingUp = true;
                 }
             }
@@ -210,7 +210,10 @@ Json TLFPeiSongFangShiVC::appCountSendState()
     };
 }
 
-bool TLFPeiSongFangShiVC::isHaveJiaDianAnzhuang() const { return !text(dictResult_, "rackCommerceItemIds").empty(); }
+bool TLFPeiSongFangShiVC::isHaveJiaDianAnzhuang() const
+{
+    return !JsonField::plainDescription(dictResult_, "rackCommerceItemIds").empty();
+}
 
 long TLFPeiSongFangShiVC::timeViewType() const
 {
@@ -228,7 +231,7 @@ double TLFPeiSongFangShiVC::buttonHeight(const Json& records) const
     std::vector<std::string> titles;
     if (records.is_array()) {
         for (auto& record : records)
-            titles.push_back(text(record, "label"));
+            titles.push_back(JsonField::plainDescription(record, "label"));
     }
     return OptionButtonFlow::blockHeight(titles, DeviceProfile::shared().screenWidth);
 }
@@ -277,7 +280,7 @@ long TLFPeiSongFangShiVC::tableViewNumberOfRowsInSection(UITableView& tableView,
         bool isXSD = &tableView == xianShiDa_TV.get();
         if (auto* records = options(isXSD ? "g3ppDeliverTimeOptions" : "deliverTimeOptions")) {
             for (auto& option : *records) {
-                if (text(option, "code") == (isXSD ? "XSD" : "SLOT"))
+                if (JsonField::plainDescription(option, "code") == (isXSD ? "XSD" : "SLOT"))
                     return static_cast<long>(count(option, "fixDeliveryOptions"));
             }
         }
@@ -308,7 +311,7 @@ std::optional<CGFloat> TLFPeiSongFangShiVC::tableViewHeightForRowAtIndexPath(
         auto* stores = method ? list(*method, "tuloStoreList") : nullptr;
         if (!stores || static_cast<size_t>(indexPath.row()) >= stores->size())
             return 0;
-        auto address = text((*stores)[static_cast<size_t>(indexPath.row())], "storeAddress");
+        auto address = JsonField::plainDescription((*stores)[static_cast<size_t>(indexPath.row())], "storeAddress");
         return address.empty() ? 84 : TLPeiSongFangShiMenDianCell::addressHeight(address) + 58 + 12;
     }
     if (&tableView == SMI_TV.get() || &tableView == xianShiDa_TV.get())
@@ -353,7 +356,7 @@ Ref<UITableViewCell> TLFPeiSongFangShiVC::tableViewCellForRowAtIndexPath(
         bool isXSD = &tableView == xianShiDa_TV.get();
         if (auto* records = options(isXSD ? "g3ppDeliverTimeOptions" : "deliverTimeOptions")) {
             for (auto& option : *records) {
-                if (text(option, "code") != (isXSD ? "XSD" : "SLOT"))
+                if (JsonField::plainDescription(option, "code") != (isXSD ? "XSD" : "SLOT"))
                     continue;
                 auto* days = list(option, "fixDeliveryOptions");
                 if (days && static_cast<size_t>(row) < days->size()) {
@@ -426,7 +429,7 @@ void TLFPeiSongFangShiVC::tableViewDidSelectRowAtIndexPath(UITableView& tableVie
         if (auto* methods = list((*groups)[static_cast<size_t>(tuloPickUpRow_)], "shippingMethodArray")) {
             for (auto& method : *methods) {
                 auto* stores = list(method, "tuloStoreList");
-                if (text(method, "shippingMethod") != pickingUp || !stores || stores->empty())
+                if (JsonField::plainDescription(method, "shippingMethod") != pickingUp || !stores || stores->empty())
                     continue;
                 for (size_t index = 0; index < stores->size(); ++index) {
                     if ((*stores)[index].is_object())
@@ -444,11 +447,11 @@ void TLFPeiSongFangShiVC::tableViewDidSelectRowAtIndexPath(UITableView& tableVie
 void TLFPeiSongFangShiVC::peiSongSJBtn(UIControl& sender)
 {
     auto* button = dynamic_cast<TLBButton*>(&sender);
-    auto code = button ? text(button->mdicParam(), "code") : std::string();
+    auto code = button ? JsonField::plainDescription(button->mdicParam(), "code") : std::string();
     auto* records = options("deliverTimeOptions");
     if (!records || records->empty())
         return;
-    selectWhere(*records, [&](const Json& option) { return text(option, "code") == code; });
+    selectWhere(*records, [&](const Json& option) { return JsonField::plainDescription(option, "code") == code; });
     reload();
     if (code == "SLOT")
         showSMIActionSheetView();
@@ -464,7 +467,7 @@ void TLFPeiSongFangShiVC::selectJXSDBtn(UIControl& sender)
     for (auto& option : *records) {
         if (!option.is_object())
             continue;
-        bool chosen = text(option, "code") == code;
+        bool chosen = JsonField::plainDescription(option, "code") == code;
         option["selected"] = chosen ? "Y" : "N";
         if (chosen && code == "JSD") {
             forEachSlot(option, [](Json&, size_t, Json& slot) {
@@ -486,13 +489,15 @@ void TLFPeiSongFangShiVC::pickSlot(
     if (button && dictResult_.is_object()) {
         if (auto* records = options(listKey)) {
             for (auto& option : *records) {
-                if (text(option, "code") != optionCode)
+                if (JsonField::plainDescription(option, "code") != optionCode)
                     continue;
                 forEachSlot(option, [&](Json& day, size_t dayIndex, Json& slot) {
                     if (!slot.is_object())
                         return;
-                    if (static_cast<long long>(dayIndex) == button->intRow && text(slot, "code") == button->code) {
-                        option["label"] = text(day, "dateStr") + " " + text(slot, "label");
+                    if (static_cast<long long>(dayIndex) == button->intRow
+                        && JsonField::plainDescription(slot, "code") == button->code) {
+                        option["label"] = JsonField::plainDescription(day, "dateStr") + " "
+                            + JsonField::plainDescription(slot, "label");
                         slot["selected"] = "Y";
                     } else if (isY(slot, "available")) {
                         slot["selected"] = "N";
@@ -520,12 +525,13 @@ void TLFPeiSongFangShiVC::shippingMethodBtn(UIControl& sender)
     auto* groups = options("shopCartDeliverInfoList");
     if (!button || !groups || groups->empty())
         return;
-    auto code = text(button->mdicParam(), "shippingMethod");
+    auto code = JsonField::plainDescription(button->mdicParam(), "shippingMethod");
     auto row = JsonDescription::intValue(button->mdicParam().value("row", Json()));
     if (row >= 0 && static_cast<size_t>(row) < groups->size()) {
         if (auto* methods = list((*groups)[static_cast<size_t>(row)], "shippingMethodArray");
             methods && !methods->empty())
-            selectWhere(*methods, [&](const Json& method) { return text(method, "shippingMethod") == code; });
+            selectWhere(*methods,
+                [&](const Json& method) { return JsonField::plainDescription(method, "shippingMethod") == code; });
     }
     isTuloPickingUp = true;
     for (auto& group : *groups) {
@@ -533,8 +539,8 @@ void TLFPeiSongFangShiVC::shippingMethodBtn(UIControl& sender)
         if (!methods)
             continue;
         for (auto& method : *methods) {
-            if (method.is_object() && !method.empty() && text(method, "shippingMethod") != pickingUp
-                && isY(method, "selected"))
+            if (method.is_object() && !method.empty()
+                && JsonField::plainDescription(method, "shippingMethod") != pickingUp && isY(method, "selected"))
                 isTuloPickingUp = false;
         }
     }
@@ -560,8 +566,8 @@ void TLFPeiSongFangShiVC::req_saveRack_URL()
     requestSaveRack_ = std::make_shared<TLFOrderSaveRackRequest>();
     RequestsInFlight::hold(requestSaveRack_);
     std::string wanted = btnRack && btnRack->isSelected() ? "N" : "Y";
-    Json params { { "commerceItemIds", text(dictResult_, "rackCommerceItemIds") }, { "rackSelect", wanted },
-        { "businessType", businessType } };
+    Json params { { "commerceItemIds", JsonField::plainDescription(dictResult_, "rackCommerceItemIds") },
+        { "rackSelect", wanted }, { "businessType", businessType } };
     WeakRef<UIButton> weakBox = btnRack;
     WeakRef<TLFPeiSongFangShiVC> weakSelf = self<TLFPeiSongFangShiVC>();
     requestSaveRack_->reqWithViewParamsUrl(
@@ -596,9 +602,9 @@ Json TLFPeiSongFangShiVC::shippingGroups() const
         return result;
     auto* ordinary = options("deliverTimeOptions");
     auto* g3pp = options("g3ppDeliverTimeOptions");
-    auto comments = text(dictResult_, "comments");
+    auto comments = JsonField::plainDescription(dictResult_, "comments");
     for (auto& group : *groups) {
-        Json record { { "shippingGroupId", text(group, "shippingGroupId") } };
+        Json record { { "shippingGroupId", JsonField::plainDescription(group, "shippingGroupId") } };
         if (!comments.empty())
             record["comments"] = comments;
         record["callconfirm"] = isConfirmCall ? "Y" : "N";
@@ -608,7 +614,7 @@ Json TLFPeiSongFangShiVC::shippingGroups() const
             record["userDeliveryType"] = *type;
         if (auto* methods = list(group, "shippingMethodArray")) {
             for (auto& method : *methods) {
-                if (text(method, "shippingMethod") != pickingUp)
+                if (JsonField::plainDescription(method, "shippingMethod") != pickingUp)
                     continue;
                 if (auto store = lastSelectedCode(list(method, "tuloStoreList"), "storeId"))
                     record["tuloStore"] = *store;
@@ -618,14 +624,14 @@ Json TLFPeiSongFangShiVC::shippingGroups() const
             for (auto& option : *g3pp) {
                 if (!isY(option, "selected"))
                     continue;
-                auto code = text(option, "code");
+                auto code = JsonField::plainDescription(option, "code");
                 if (code == "XSD" || code == "JSD")
                     record["g3ppDeliveryType"] = code;
                 putSelectedSlot(option, record);
             }
         } else if (ordinary) {
             for (auto& option : *ordinary) {
-                if (isY(option, "selected") && text(option, "code") == "SLOT")
+                if (isY(option, "selected") && JsonField::plainDescription(option, "code") == "SLOT")
                     putSelectedSlot(option, record);
             }
         }
@@ -647,7 +653,7 @@ void TLFPeiSongFangShiVC::req_saveShippingmethod_URL()
         requestSaveShippingmethod_ = nullptr;
     }
     if (dictResult_.is_object()) {
-        auto remark = Text::trimWhitespace(text(dictResult_, "comments"));
+        auto remark = Text::trimWhitespace(JsonField::plainDescription(dictResult_, "comments"));
         if (Text::utf16Length(remark) > deliveryRemarkLimit) {
             showToastWithMessage(std::string("订单备注不能超过15个字"));
             return;

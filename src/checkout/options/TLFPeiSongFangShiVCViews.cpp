@@ -61,12 +61,12 @@ void hairlineIn(UIView& host, double x, double y, double width)
 // freight, or "免运费" when the freight is not above zero.
 std::string methodTitle(const Json& method, bool isOwnGroup)
 {
-    auto name = text(method, "shippingMethodName");
-    if (isOwnGroup && text(method, "shippingMethod") == optionsPickingUp)
+    auto name = JsonField::plainDescription(method, "shippingMethodName");
+    if (isOwnGroup && JsonField::plainDescription(method, "shippingMethod") == optionsPickingUp)
         return name;
     auto freight = method.is_object() && method.contains("shippingFreight") ? method["shippingFreight"] : Json();
     if (decimalValue(freight) > Decimal::zero())
-        return name + " ¥" + text(method, "shippingFreight");
+        return name + " ¥" + JsonField::plainDescription(method, "shippingFreight");
     return name + " 免运费";
 }
 
@@ -138,9 +138,10 @@ void TLFPeiSongFangShiVC::pSSJFirstTypeView(UIView& panel)
 {
     if (auto* records = options("deliverTimeOptions"))
         optionButtonsIn(
-            panel, *records, 44, "code", [](const Json& option) { return text(option, "label"); },
+            panel, *records, 44, "code",
+            [](const Json& option) { return JsonField::plainDescription(option, "label"); },
             [](const Json& option) {
-                return Json { { "code", text(option, "code") } };
+                return Json { { "code", JsonField::plainDescription(option, "code") } };
             },
             { self<TLFPeiSongFangShiVC>(), &TLFPeiSongFangShiVC::peiSongSJBtn });
 }
@@ -154,7 +155,7 @@ void TLFPeiSongFangShiVC::pSSJSecondTypeView(UIView& panel)
     for (auto& option : *records) {
         if (!isY(option, "selected"))
             continue;
-        auto code = text(option, "code");
+        auto code = JsonField::plainDescription(option, "code");
         if (code == "JSD")
             headline = "计时达商品配送时间";
         else if (code == "XSD")
@@ -163,8 +164,8 @@ void TLFPeiSongFangShiVC::pSSJSecondTypeView(UIView& panel)
     auto width = deliveryWidth();
     auto headlineWidth = textSize(headline, 13, CGSizeMake(width, 20)).width;
     labelIn(panel, CGRectMake(10, 44, headlineWidth, 15), headline, UIFont::systemFontOfSize(13), darkText());
-    auto counts = "（ " + text(dictResult_, "g3ppGoodClassCount") + " 种商品共 " + text(dictResult_, "g3ppGoodsCount")
-        + " 件 ）";
+    auto counts = "（ " + JsonField::plainDescription(dictResult_, "g3ppGoodClassCount") + " 种商品共 "
+        + JsonField::plainDescription(dictResult_, "g3ppGoodsCount") + " 件 ）";
     auto countsX = 10 + headlineWidth;
     auto countsWidth = textSize(counts, 13, CGSizeMake(width, 20)).width;
     labelIn(panel, CGRectMake(countsX, 44, countsWidth, 15), counts, UIFont::systemFontOfSize(13), linkBlue());
@@ -182,13 +183,13 @@ void TLFPeiSongFangShiVC::pSSJSecondTypeView(UIView& panel)
         radio->setImage(UIImage::imageNamed("red_round"), UIControlState::Selected);
         radio->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::Left);
         radio->setImageEdgeInsets(UIEdgeInsets { 0, 10, 0, 0 });
-        radio->code = text(option, "code");
+        radio->code = JsonField::plainDescription(option, "code");
         radio->setSelected(isY(option, "selected"));
         radio->addTarget(
             self<TLFPeiSongFangShiVC>(), &TLFPeiSongFangShiVC::selectJXSDBtn, UIControlEvents::TouchUpInside);
         panel.addSubview(radio);
-        labelIn(panel, CGRectMake(38, y + 2, width - 90, 15), text(option, "label"), UIFont::systemFontOfSize(13),
-            darkText());
+        labelIn(panel, CGRectMake(38, y + 2, width - 90, 15), JsonField::plainDescription(option, "label"),
+            UIFont::systemFontOfSize(13), darkText());
         if (radio->code == "XSD") {
             auto calendar = std::make_shared<UIImageView>();
             calendar->initWithFrame(CGRectMake(width - 30, y + 1, 17, 16));
@@ -209,9 +210,10 @@ void TLFPeiSongFangShiVC::pSSJThirdTypeView(UIView& panel)
     labelIn(panel, CGRectMake(10, lineY + 15, 200, 15), "其他商品配送时间", UIFont::systemFontOfSize(13), darkText());
     if (auto* records = options("deliverTimeOptions"))
         optionButtonsIn(
-            panel, *records, lineY + 38, "code", [](const Json& option) { return text(option, "label"); },
+            panel, *records, lineY + 38, "code",
+            [](const Json& option) { return JsonField::plainDescription(option, "label"); },
             [](const Json& option) {
-                return Json { { "code", text(option, "code") } };
+                return Json { { "code", JsonField::plainDescription(option, "code") } };
             },
             { self<TLFPeiSongFangShiVC>(), &TLFPeiSongFangShiVC::peiSongSJBtn });
 }
@@ -239,7 +241,7 @@ void TLFPeiSongFangShiVC::jiaDianAnZhuang(UITableViewCell& cell, double height)
     auto noteTop = bandHeight - 20 - 10;
     labelIn(*band, CGRectMake(10, noteTop, width - 20, 10), "安装方式及价格以客服确认为准",
         UIFont::systemFontOfSize(10), lightText());
-    auto rack = text(dictResult_, "rackLable");
+    auto rack = JsonField::plainDescription(dictResult_, "rackLable");
     auto size = textSize(rack, 13, CGSizeMake(100000, 20));
     labelIn(*band, CGRectMake(10, noteTop - 10 - size.height, size.width, size.height), rack,
         UIFont::systemFontOfSize(13), darkText());
@@ -272,10 +274,12 @@ double TLFPeiSongFangShiVC::peiSongFangShiCellHeight(const Json& group) const
         auto& method = (*methods)[index];
         if (!isY(method, "selected"))
             continue;
-        auto code = text(method, "shippingMethod");
+        auto code = JsonField::plainDescription(method, "shippingMethod");
         if (code == optionsPickingUp) {
             auto store = selectedStore(method);
-            height += store.is_null() ? 23 + 13 + 15 : 23 + 38 + storeAddressHeight(text(store, "storeAddress")) + 15;
+            height += store.is_null()
+                ? 23 + 13 + 15
+                : 23 + 38 + storeAddressHeight(JsonField::plainDescription(store, "storeAddress")) + 15;
         } else if (code == optionsExpress && isY(group, "isTulo")) {
             height += 12 + 15;
         }
@@ -303,7 +307,8 @@ void TLFPeiSongFangShiVC::groupRow(
     if (!isOwn && firstCell)
         hairlineIn(*panel, 10, 0, width - 10);
     labelIn(*panel, CGRectMake(10, 12, width - 20, 15),
-        "由 ［" + text(info, "shopName") + "］ 配送" + text(info, "goodsCount") + "件商品",
+        "由 ［" + JsonField::plainDescription(info, "shopName") + "］ 配送"
+            + JsonField::plainDescription(info, "goodsCount") + "件商品",
         UIFont::systemFontOfSize(13), darkText());
     if (auto* goods = list(info, "shopGoodsList"); goods && !goods->empty()) {
         auto strip = std::make_shared<UIScrollView>();
@@ -338,8 +343,8 @@ void TLFPeiSongFangShiVC::groupRow(
         if (auto label = button->titleLabel())
             label->setFont(UIFont::systemFontOfSize(13));
         button->setTitleColor(midText(), UIControlState::Normal);
-        button->mdicParam()
-            = Json { { "shippingMethod", text(method, "shippingMethod") }, { "row", std::to_string(row) } };
+        button->mdicParam() = Json { { "shippingMethod", JsonField::plainDescription(method, "shippingMethod") },
+            { "row", std::to_string(row) } };
         button->setSelected(isY(method, "selected"));
         panel->addSubview(button);
         if (isY(method, "selected") && !chosen) {
@@ -350,7 +355,7 @@ void TLFPeiSongFangShiVC::groupRow(
     if (!chosen)
         return;
     auto blockTop = chosenTop + 48;
-    auto code = text(*chosen, "shippingMethod");
+    auto code = JsonField::plainDescription(*chosen, "shippingMethod");
     if (code == optionsPickingUp && (isOwn || shopGroupsShowPickUp_)) {
         auto store = selectedStore(*chosen);
         tuloStoreView(store, *panel, blockTop);
@@ -391,11 +396,11 @@ void TLFPeiSongFangShiVC::tuloStoreView(const Json& store, UIView& bgView, doubl
             lightText());
         return;
     }
-    labelIn(bgView, CGRectMake(10, height + 23, width - 100, 15), text(store, "storeName"),
+    labelIn(bgView, CGRectMake(10, height + 23, width - 100, 15), JsonField::plainDescription(store, "storeName"),
         UIFont::systemFontOfSize(13), lightText());
-    labelIn(bgView, CGRectMake(10, height + 42, width - 100, 15), "电话:" + text(store, "storePhone"),
-        UIFont::systemFontOfSize(13), lightText());
-    auto address = text(store, "storeAddress");
+    labelIn(bgView, CGRectMake(10, height + 42, width - 100, 15),
+        "电话:" + JsonField::plainDescription(store, "storePhone"), UIFont::systemFontOfSize(13), lightText());
+    auto address = JsonField::plainDescription(store, "storeAddress");
     auto label = labelIn(bgView, CGRectMake(10, height + 61, width - 100, storeAddressHeight(address)), address,
         UIFont::systemFontOfSize(13), lightText());
     label->numberOfLines = 0;
@@ -411,7 +416,7 @@ void TLFPeiSongFangShiVC::beiZhuView(UITableViewCell& cell, double height)
         std::static_pointer_cast<UITextFieldDelegate>(self<TLFPeiSongFangShiVC>()), "15字以内");
     field->setTextColor(darkText());
     field->setFont(UIFont::systemFontOfSize(13));
-    if (auto comments = text(dictResult_, "comments"); !comments.empty())
+    if (auto comments = JsonField::plainDescription(dictResult_, "comments"); !comments.empty())
         field->setText(comments);
     band->addSubview(field);
 }
@@ -488,7 +493,7 @@ void TLFPeiSongFangShiVC::timeSlotSheet(bool isXSD)
     if (auto* records = options(isXSD ? "g3ppDeliverTimeOptions" : "deliverTimeOptions")) {
         for (auto& option : *records) {
             auto* days = list(option, "fixDeliveryOptions");
-            if (isXSD ? text(option, "code") == "XSD" : (days && !days->empty())) {
+            if (isXSD ? JsonField::plainDescription(option, "code") == "XSD" : (days && !days->empty())) {
                 if (days && !days->empty())
                     headingDay = days->front();
                 if (isXSD)
@@ -500,7 +505,7 @@ void TLFPeiSongFangShiVC::timeSlotSheet(bool isXSD)
         auto column = (width - 134) / static_cast<double>(slots->size());
         for (size_t index = 0; index < slots->size(); ++index) {
             auto heading = labelIn(*top, CGRectMake(90 + static_cast<double>(index) * column, 14, column, 12),
-                text((*slots)[index], "label"), UIFont::systemFontOfSize(12), darkText());
+                JsonField::plainDescription((*slots)[index], "label"), UIFont::systemFontOfSize(12), darkText());
             heading->setTextAlignment(NSTextAlignment::Center);
         }
     }
@@ -535,8 +540,8 @@ void TLFPeiSongFangShiVC::dayRow(UITableViewCell& cell, double height, const Jso
 {
     auto width = deliveryWidth();
     auto panel = panelIn(*cell.contentView(), CGRectMake(0, 0, width, height), UIColor::whiteColor());
-    labelIn(*panel, CGRectMake(10, (height - 15) / 2, 80, 15), text(dateDict, "dateStr"), UIFont::systemFontOfSize(13),
-        darkText());
+    labelIn(*panel, CGRectMake(10, (height - 15) / 2, 80, 15), JsonField::plainDescription(dateDict, "dateStr"),
+        UIFont::systemFontOfSize(13), darkText());
     auto* slots = list(dateDict, "slots");
     if (!slots || slots->empty())
         return;
@@ -547,7 +552,7 @@ void TLFPeiSongFangShiVC::dayRow(UITableViewCell& cell, double height, const Jso
         button->initWithFrame(
             CGRectMake(90 + static_cast<double>(index) * column + (column - 31) / 2, (height - 31) / 2, 31, 31));
         button->intRow = row;
-        button->code = text(slot, "code");
+        button->code = JsonField::plainDescription(slot, "code");
         bool available = isY(slot, "available");
         button->setImage(UIImage::imageNamed(!available ? "rlbkx" : (isY(slot, "selected") ? "rlyx" : "rlkx")),
             UIControlState::Normal);

@@ -149,7 +149,7 @@ void TLFZhiFuFangShiVC::initTableView() { OptionButtonFlow::showTableAboveConfir
 void TLFZhiFuFangShiVC::changeMenDianAddress()
 {
     auto* method = selectedMethod();
-    if (!method || text(*method, "paymentMethod") != "tuloStore")
+    if (!method || JsonField::plainDescription(*method, "paymentMethod") != "tuloStore")
         return;
     if (auto* kind = firstKind(*method)) {
         auto name = storeNameDefault();
@@ -186,7 +186,7 @@ double TLFZhiFuFangShiVC::firstPaymentMethodCellHeight() const
         return 0;
     std::vector<std::string> titles;
     for (auto& method : modelPaymentMethods_->paymentMethodArray)
-        titles.push_back(text(method, "paymentMethodDesc"));
+        titles.push_back(JsonField::plainDescription(method, "paymentMethodDesc"));
     // The buttons start 15 down and leave 15 below their last line.
     return titles.empty() ? 15 : 15 + OptionButtonFlow::blockHeight(titles, payWidth()) + 15;
 }
@@ -196,8 +196,8 @@ std::string TLFZhiFuFangShiVC::storeAddressText(const Json& method)
     auto* kinds = list(method, "secPaymentMethodArray");
     if (!kinds || kinds->empty())
         return std::string();
-    auto shown = text((*kinds)[0], "storePayAdressInfo");
-    return shown.empty() ? text((*kinds)[0], "addressQuery") : shown;
+    auto shown = JsonField::plainDescription((*kinds)[0], "storePayAdressInfo");
+    return shown.empty() ? JsonField::plainDescription((*kinds)[0], "addressQuery") : shown;
 }
 
 double TLFZhiFuFangShiVC::secondPaymentMethodCellHeight()
@@ -205,7 +205,7 @@ double TLFZhiFuFangShiVC::secondPaymentMethodCellHeight()
     auto* method = selectedMethod();
     if (!method)
         return 0;
-    auto code = text(*method, "paymentMethod");
+    auto code = JsonField::plainDescription(*method, "paymentMethod");
     auto width = payWidth();
     if (code == "cashOnDelivery" || code == "storePick")
         return 147;
@@ -267,7 +267,7 @@ void TLFZhiFuFangShiVC::guangGaoYuView(UITableViewCell& cell, double height)
     auto cut = TLBUITools::getTrunkStringForMore(slogan, "", width - 20, 12, 2);
     auto label
         = labelIn(content, CGRectMake(10, 34, width - 20, JsonDescription::floatValue(cut.value("height", Json()))),
-            text(cut, "str"), UIFont::systemFontOfSize(12), grey(153));
+            JsonField::plainDescription(cut, "str"), UIFont::systemFontOfSize(12), grey(153));
     label->numberOfLines = 0;
 }
 
@@ -278,9 +278,9 @@ void TLFZhiFuFangShiVC::firstPaymentMethodView(UITableViewCell& cell, double hei
     cell.contentView()->setBackgroundColor(UIColor::whiteColor());
     auto buttons = OptionButtonFlow::addButtons(
         *cell.contentView(), modelPaymentMethods_->paymentMethodArray, 15,
-        [](const Json& method) { return text(method, "paymentMethodDesc"); },
+        [](const Json& method) { return JsonField::plainDescription(method, "paymentMethodDesc"); },
         [](const Json& method) {
-            return Json { { "paymentMethod", text(method, "paymentMethod") } };
+            return Json { { "paymentMethod", JsonField::plainDescription(method, "paymentMethod") } };
         },
         { self<TLFZhiFuFangShiVC>(), &TLFZhiFuFangShiVC::firstPaymentMethodBtn });
     for (auto& button : buttons) {
@@ -307,7 +307,7 @@ void TLFZhiFuFangShiVC::secondPaymentMethodView(UITableViewCell& cell, double he
     if (!panel)
         return;
     auto* method = selectedMethod();
-    auto code = text(*method, "paymentMethod");
+    auto code = JsonField::plainDescription(*method, "paymentMethod");
     if (!method->contains("secPaymentMethodArray") || !(*method)["secPaymentMethodArray"].is_array())
         (*method)["secPaymentMethodArray"] = Json::array();
     auto& kinds = (*method)["secPaymentMethodArray"];
@@ -339,7 +339,7 @@ void TLFZhiFuFangShiVC::radioKinds(
         auto radio = std::make_shared<TLFUIButton>();
         radio->initWithFrame(CGRectMake(15, y, width / 2 - 15, 19));
         radio->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::Left);
-        radio->dictParam = Json { { "paymentMethod", text(kind, "paymentMethod") } };
+        radio->dictParam = Json { { "paymentMethod", JsonField::plainDescription(kind, "paymentMethod") } };
         std::string image;
         if (!isY(kind, "available")) {
             image = "icon_duigou0103";
@@ -354,8 +354,8 @@ void TLFZhiFuFangShiVC::radioKinds(
         radio->setImage(UIImage::imageNamed(image), UIControlState::Normal);
         radio->addTarget(self<TLFZhiFuFangShiVC>(), action, UIControlEvents::TouchUpInside);
         panel.addSubview(radio);
-        labelIn(panel, CGRectMake(50, y + 3, 150, 13), text(kind, "paymentMethodDesc"), UIFont::systemFontOfSize(13),
-            grey(51));
+        labelIn(panel, CGRectMake(50, y + 3, 150, 13), JsonField::plainDescription(kind, "paymentMethodDesc"),
+            UIFont::systemFontOfSize(13), grey(51));
     }
 }
 
@@ -369,7 +369,7 @@ void TLFZhiFuFangShiVC::menDianZiTiFuKuan(UIView& panel, Json& kinds)
     radioKinds(panel, kinds, "门店自提付款方式", &TLFZhiFuFangShiVC::menDianZiTiSBtn);
     auto width = payWidth();
     for (auto& kind : kinds) {
-        auto query = text(kind, "addressQuery");
+        auto query = JsonField::plainDescription(kind, "addressQuery");
         if (query.empty())
             continue;
         auto frame = CGRectMake(width - 160, 57, 150, 13);
@@ -393,7 +393,7 @@ void TLFZhiFuFangShiVC::menDianFuKuan(UIView& panel, Json& kinds)
         auto label = labelIn(panel, CGRectMake(10, 44, width - 87, payTextHeight(address, width - 87)), address,
             UIFont::systemFontOfSize(13), grey(51));
         label->numberOfLines = 0;
-        if (!text(kinds[0], "storePayAdressInfo").empty())
+        if (!JsonField::plainDescription(kinds[0], "storePayAdressInfo").empty())
             labelIn(panel, CGRectMake(width - 67, 44, 30, 13), "修改", UIFont::systemFontOfSize(13),
                 TLBExtension::tlColorWithHexString("0066cc"));
     }
@@ -449,7 +449,7 @@ void TLFZhiFuFangShiVC::transferSection(UIView& panel, bool isCompany)
     const Json* lines = nullptr;
     if (modelPaymentMethods_) {
         for (auto& method : modelPaymentMethods_->paymentMethodArray) {
-            if (text(method, "paymentMethod") != methodCode)
+            if (JsonField::plainDescription(method, "paymentMethod") != methodCode)
                 continue;
             auto* kinds = list(method, "secPaymentMethodArray");
             lines = kinds && !kinds->empty() ? list((*kinds)[0], infoKey) : nullptr;
@@ -460,8 +460,9 @@ void TLFZhiFuFangShiVC::transferSection(UIView& panel, bool isCompany)
         double y = 33;
         for (auto& line : *lines) {
             labelIn(*account, CGRectMake(10, y, width - 40, 13),
-                text(line, "name") + (isCompany ? " : " : "  ") + text(line, "value"), UIFont::systemFontOfSize(13),
-                grey(51));
+                JsonField::plainDescription(line, "name") + (isCompany ? " : " : "  ")
+                    + JsonField::plainDescription(line, "value"),
+                UIFont::systemFontOfSize(13), grey(51));
             y += isCompany ? 17 : 19;
         }
     }
@@ -480,9 +481,9 @@ void TLFZhiFuFangShiVC::firstPaymentMethodBtn(UIControl& sender)
     auto* button = dynamic_cast<TLBButton*>(&sender);
     if (!button || !modelPaymentMethods_)
         return;
-    auto code = text(button->mdicParam(), "paymentMethod");
+    auto code = JsonField::plainDescription(button->mdicParam(), "paymentMethod");
     selectWhere(modelPaymentMethods_->paymentMethodArray,
-        [&](const Json& method) { return text(method, "paymentMethod") == code; });
+        [&](const Json& method) { return JsonField::plainDescription(method, "paymentMethod") == code; });
     if (sbTableView)
         sbTableView->reloadData();
 }
@@ -491,13 +492,13 @@ void TLFZhiFuFangShiVC::pickKind(UIControl& sender, const char* methodCode)
 {
     auto* button = dynamic_cast<TLFUIButton*>(&sender);
     auto* method = selectedMethod();
-    if (!button || !method || text(*method, "paymentMethod") != methodCode)
+    if (!button || !method || JsonField::plainDescription(*method, "paymentMethod") != methodCode)
         return;
     auto* kinds = list(*method, "secPaymentMethodArray");
     if (!kinds || kinds->empty())
         return;
-    auto code = text(button->dictParam, "paymentMethod");
-    selectWhere(*kinds, [&](const Json& kind) { return text(kind, "paymentMethod") == code; });
+    auto code = JsonField::plainDescription(button->dictParam, "paymentMethod");
+    selectWhere(*kinds, [&](const Json& kind) { return JsonField::plainDescription(kind, "paymentMethod") == code; });
     if (sbTableView)
         sbTableView->reloadData();
 }
@@ -517,9 +518,9 @@ void TLFZhiFuFangShiVC::menDianFuKuanBtn(UIControl&)
     auto* method = selectedMethod();
     if (!method || isLoading_)
         return;
-    Json payment { { "payModeID", text(*method, "paymentMethod") } };
+    Json payment { { "payModeID", JsonField::plainDescription(*method, "paymentMethod") } };
     auto* kind = firstKind(*method);
-    payment["subPayModeID"] = kind ? text(*kind, "paymentMethod") : std::string();
+    payment["subPayModeID"] = kind ? JsonField::plainDescription(*kind, "paymentMethod") : std::string();
     auto paymentData = payment.dump();
 
     isLoading_ = true;
@@ -615,15 +616,15 @@ std::optional<Json> TLFZhiFuFangShiVC::saveParams()
 {
     Json params = Json::object();
     if (auto* method = selectedMethod()) {
-        auto code = text(*method, "paymentMethod");
+        auto code = JsonField::plainDescription(*method, "paymentMethod");
         params["payModeID"] = code;
         if (auto* kinds = list(*method, "secPaymentMethodArray"); kinds && !kinds->empty()) {
             if (code == "tuloStore" && !storeNameDefault().empty()) {
-                params["subPayModeID"] = text((*kinds)[0], "paymentMethod");
+                params["subPayModeID"] = JsonField::plainDescription((*kinds)[0], "paymentMethod");
             } else {
                 for (auto& kind : *kinds) {
                     if (isY(kind, "selected")) {
-                        params["subPayModeID"] = text(kind, "paymentMethod");
+                        params["subPayModeID"] = JsonField::plainDescription(kind, "paymentMethod");
                         break;
                     }
                 }

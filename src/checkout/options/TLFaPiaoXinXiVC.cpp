@@ -94,17 +94,18 @@ TLFaPiaoXinXiVC::~TLFaPiaoXinXiVC()
 void TLFaPiaoXinXiVC::readInvoiceInfo()
 {
     const Json& info = invoiceInfo.is_object() ? invoiceInfo : Json::object();
-    isAllowBuKaiFaPiao = text(info, "isAllowNoInvoice") == "Y";
-    isSupportVAT = text(info, "isSupportVAT") == "Y";
+    isAllowBuKaiFaPiao = JsonField::plainDescription(info, "isAllowNoInvoice") == "Y";
+    isSupportVAT = JsonField::plainDescription(info, "isSupportVAT") == "Y";
     Json invoice = info.value("invoice", Json::object());
     isSupportElecInvoice = presaleBool(invoice.value("isSupportElecInvoice", Json()));
     isCheckedElecInvoice = presaleInt(invoice, "isCheckedElecInvoice", -1);
     curPuTongFaPiaoTaiTouType = presaleInt(invoice, "headType", 0);
-    (curPuTongFaPiaoTaiTouType == 0 ? geRenFaPiaoTaiTouStr : gongSiFaPiaoTaiTouStr) = text(invoice, "head");
+    (curPuTongFaPiaoTaiTouType == 0 ? geRenFaPiaoTaiTouStr : gongSiFaPiaoTaiTouStr)
+        = JsonField::plainDescription(invoice, "head");
     Json vat = info.value("vatInvoice", Json::object());
-    shouJianRenXingMingStr = text(vat, "shippingName");
-    shouJianRenDianHuaStr = text(vat, "shippingPhone");
-    shouJianRenDiZhiStr = text(vat, "shippingAddress");
+    shouJianRenXingMingStr = JsonField::plainDescription(vat, "shippingName");
+    shouJianRenDianHuaStr = JsonField::plainDescription(vat, "shippingPhone");
+    shouJianRenDiZhiStr = JsonField::plainDescription(vat, "shippingAddress");
     selectedInvoiceType = presaleInt(info, "selectedInvoiceType", 0);
     lastSaveInvoiceType = presaleInt(info, "lastSaveInvoiceType", 0);
     isNeedFaPiao = selectedInvoiceType == 0 || selectedInvoiceType == 1;
@@ -174,7 +175,7 @@ std::string TLFaPiaoXinXiVC::statementText() const
         return std::string();
     if (isOnlyShopInvoice)
         return "声明：建议您将发票内容开为产品明细，否则您将无法享受厂商或途洛在线的正常质保。";
-    auto note = text(invoiceInfo, "invoiceSpecialNote");
+    auto note = JsonField::plainDescription(invoiceInfo, "invoiceSpecialNote");
     auto suffix = note.empty() ? std::string() : note + "。";
     if (selectedInvoiceType == 1)
         return "声明：增值税发票邮寄费用由用户承担，我们将在订单完成30个工作日之内开具并邮寄，使用到付形式，费用在25元"
@@ -336,7 +337,8 @@ Ref<UITableViewCell> TLFaPiaoXinXiVC::tableViewCellForRowAtIndexPath(UITableView
         labelIn(
             content, CGRectMake(15, 0, 105, presaleRowHeight), captions[row], UIFont::systemFontOfSize(15), grey(51));
         labelIn(content, CGRectMake(120, 0, width - 135, presaleRowHeight),
-            text(invoiceInfo.value("vatInvoice", Json::object()), keys[row]), UIFont::systemFontOfSize(13), grey(102));
+            JsonField::plainDescription(invoiceInfo.value("vatInvoice", Json::object()), keys[row]),
+            UIFont::systemFontOfSize(13), grey(102));
         break;
     }
     case sectionMailing: {
@@ -359,13 +361,14 @@ Ref<UITableViewCell> TLFaPiaoXinXiVC::tableViewCellForRowAtIndexPath(UITableView
                 UIFont::systemFontOfSize(15), grey(51));
         } else if (row >= 0 && static_cast<size_t>(row) < puTongFaPiaoNeiRongArray.size()) {
             labelIn(content, CGRectMake(15, 0, 100, presaleRowHeight),
-                text(puTongFaPiaoNeiRongArray[static_cast<size_t>(row)], "invoiceClassName"),
+                JsonField::plainDescription(puTongFaPiaoNeiRongArray[static_cast<size_t>(row)], "invoiceClassName"),
                 UIFont::systemFontOfSize(15), grey(51));
             auto dropDown = UIButton::buttonWithType(UIButtonType::Custom);
             dropDown->setFrame(CGRectMake(120, 6, 182, 34));
             if (auto image = UIImage::imageNamed("bg_combox_182_34"))
                 dropDown->setBackgroundImage(image->stretchableImageWithLeftCapWidth(30, 10), UIControlState::Normal);
-            dropDown->setTitle(text(curPuTongFaPiaoNeiRongMArray[static_cast<size_t>(row)], "contextTypeName"),
+            dropDown->setTitle(
+                JsonField::plainDescription(curPuTongFaPiaoNeiRongMArray[static_cast<size_t>(row)], "contextTypeName"),
                 UIControlState::Normal);
             dropDown->setTitleColor(grey(51), UIControlState::Normal);
             dropDown->tag = row;
@@ -379,8 +382,9 @@ Ref<UITableViewCell> TLFaPiaoXinXiVC::tableViewCellForRowAtIndexPath(UITableView
             labelIn(content, CGRectMake(15, 0, width - 30, presaleRowHeight), "由店铺决定，发票由店铺开具并寄出。",
                 UIFont::systemFontOfSize(15), grey(51));
         else
-            choiceRow(zengZhiShuiFaPiaoNeiRongArray.empty() ? std::string()
-                                                            : text(zengZhiShuiFaPiaoNeiRongArray[0], "contextTypeName"),
+            choiceRow(zengZhiShuiFaPiaoNeiRongArray.empty()
+                    ? std::string()
+                    : JsonField::plainDescription(zengZhiShuiFaPiaoNeiRongArray[0], "contextTypeName"),
                 true);
         break;
     default:
@@ -438,7 +442,7 @@ void TLFaPiaoXinXiVC::showContentPicker(long classIndex)
     std::vector<std::string> names;
     if (auto* choices = list(puTongFaPiaoNeiRongArray[static_cast<size_t>(classIndex)], "contextTypes")) {
         for (auto& choice : *choices)
-            names.push_back(text(choice, "contextTypeName"));
+            names.push_back(JsonField::plainDescription(choice, "contextTypeName"));
     }
     auto window = UIApplication::sharedApplication()->keyWindow();
     pickerView = std::make_shared<CustomPickerView>();
@@ -462,8 +466,9 @@ void TLFaPiaoXinXiVC::pickerFinished(CustomPickerView& picker)
     Json chosen;
     if (auto* choices = list(puTongFaPiaoNeiRongArray[static_cast<size_t>(index)], "contextTypes")) {
         for (auto& choice : *choices) {
-            if (text(choice, "contextTypeName") == chosenName)
-                chosen = { { "contextTypeId", text(choice, "contextTypeId") }, { "contextTypeName", chosenName } };
+            if (JsonField::plainDescription(choice, "contextTypeName") == chosenName)
+                chosen = { { "contextTypeId", JsonField::plainDescription(choice, "contextTypeId") },
+                    { "contextTypeName", chosenName } };
         }
     }
     if (chosen.is_object())
@@ -642,8 +647,10 @@ std::optional<Json> TLFaPiaoXinXiVC::saveParams()
         }
         Json contents = Json::array();
         for (size_t index = 0; index < puTongFaPiaoNeiRongArray.size(); ++index) {
-            contents.push_back({ { "invoiceClassId", text(puTongFaPiaoNeiRongArray[index], "invoiceClassId") },
-                { "contextTypeId", text(curPuTongFaPiaoNeiRongMArray[index], "contextTypeId") } });
+            contents.push_back(
+                { { "invoiceClassId", JsonField::plainDescription(puTongFaPiaoNeiRongArray[index], "invoiceClassId") },
+                    { "contextTypeId",
+                        JsonField::plainDescription(curPuTongFaPiaoNeiRongMArray[index], "contextTypeId") } });
         }
         params["invoiceContentArray"] = contents;
     }

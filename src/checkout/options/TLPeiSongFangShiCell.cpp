@@ -61,7 +61,7 @@ void TLPeiSongFangShiCell::initCell(
         return;
     auto width = DeviceProfile::shared().screenWidth;
     bgView->setFrame(CGRectMake(0, 0, width, height));
-    if (auto selected = text(option, "selected"); !selected.empty()) {
+    if (auto selected = JsonField::plainDescription(option, "selected"); !selected.empty()) {
         selectBtn->setFrame(CGRectMake(21, 12, 19, 19));
         selectBtn->setSelected(selected == "Y");
     }
@@ -69,18 +69,18 @@ void TLPeiSongFangShiCell::initCell(
         myLab->setFrame(CGRectMake(60, 15, width, 13));
         myLab->setText(text);
     };
-    auto label = text(option, "label");
+    auto label = JsonField::plainDescription(option, "label");
     switch (type) {
     case 1: {
-        shippingMethod = text(option, "shippingMethod");
-        auto name = text(option, "shippingMethodName");
+        shippingMethod = JsonField::plainDescription(option, "shippingMethod");
+        auto name = JsonField::plainDescription(option, "shippingMethodName");
         if (isTuloPickingUp == "Y")
             selectBtn->setSelected(shippingMethod == "Tulo Picking Up");
         if (!name.empty()) {
             auto freight = option.value("shippingFreight", Json());
             // A freight of 0.5 is a charge too: the decimal value is compared, a non-number reading as zero.
             if (decimalValue(freight) != Decimal::zero())
-                title(name + " (运费 ¥" + text(option, "shippingFreight") + ")");
+                title(name + " (运费 ¥" + JsonField::plainDescription(option, "shippingFreight") + ")");
             else
                 title(name + " (免运费)");
         }
@@ -90,7 +90,7 @@ void TLPeiSongFangShiCell::initCell(
             for (auto& store : *stores) {
                 if (!isY(store, "selected"))
                     continue;
-                if (auto nameOfStore = text(store, "storeName"); !nameOfStore.empty()) {
+                if (auto nameOfStore = JsonField::plainDescription(store, "storeName"); !nameOfStore.empty()) {
                     auto size = TLBUITools::getTextFrameWithText(nameOfStore, UIFont::systemFontOfSize(14),
                         CGSizeMake(width - 83, 2000), NSLineBreakMode::ByWordWrapping);
                     storeName->setFrame(CGRectMake(60, 34, width, size.height));
@@ -105,7 +105,7 @@ void TLPeiSongFangShiCell::initCell(
         if (label.empty())
             break;
         title(label);
-        if (text(option, "code") == "SLOT") {
+        if (JsonField::plainDescription(option, "code") == "SLOT") {
             riliView->setFrame(CGRectMake(width - 42, 12, 17, 16));
             yuNengButton->setFrame(CGRectMake(width - 67, 0, 67, 42));
         }
@@ -114,7 +114,7 @@ void TLPeiSongFangShiCell::initCell(
         if (label.empty())
             break;
         title(label);
-        if (text(option, "code") == "XSD") {
+        if (JsonField::plainDescription(option, "code") == "XSD") {
             riliView->setFrame(CGRectMake(width - 42, 12, 17, 16));
             xianShiDaButton->setFrame(CGRectMake(width - 67, 0, 67, 42));
         }

@@ -77,15 +77,15 @@ void TLPeiSongFangShiMenDianCell::initCell(const Json& store, double height, con
     bgView->setFrame(CGRectMake(0, 0, width, height));
     selectBtn->setFrame(CGRectMake(15, 12, 19, 19));
     selectBtn->setSelected(DeliveryRecords::isY(store, "selected"));
-    if (auto name = DeliveryRecords::text(store, "storeName"); !name.empty()) {
+    if (auto name = JsonField::plainDescription(store, "storeName"); !name.empty()) {
         storeName->setFrame(CGRectMake(40, 14, width - 57, 15));
         storeName->setText(name);
     }
-    if (auto phone = DeliveryRecords::text(store, "storePhone"); !phone.empty()) {
+    if (auto phone = JsonField::plainDescription(store, "storePhone"); !phone.empty()) {
         storePhone->setFrame(CGRectMake(40, 37, width - 57, 14));
         storePhone->setText(phone);
     }
-    if (auto address = DeliveryRecords::text(store, "storeAddress"); !address.empty()) {
+    if (auto address = JsonField::plainDescription(store, "storeAddress"); !address.empty()) {
         storeAddress->setFrame(CGRectMake(40, 58, width - 57, addressHeight(address)));
         storeAddress->setText(address);
     }

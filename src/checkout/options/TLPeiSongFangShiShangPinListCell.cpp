@@ -71,7 +71,7 @@ std::string TLPeiSongFangShiShangPinListCell::attributeLine(const Json& goods)
     if (auto* attributes = list(goods, "attributes")) {
         for (auto& attribute : *attributes) {
             if (attribute.is_object() && attribute.contains("value") && !attribute["value"].is_null())
-                line += text(attribute, "value") + "；";
+                line += JsonField::plainDescription(attribute, "value") + "；";
         }
     }
     if (line.size() >= std::string("；").size() && line.ends_with("；"))
@@ -93,8 +93,8 @@ void TLPeiSongFangShiShangPinListCell::initCell(const Json& goods, double height
         thumbnail->setImageURL(url.get<std::string>());
     bgView->addSubview(thumbnail);
 
-    auto name = text(goods, "skuName");
-    if (auto warranty = text(goods, "warrantyLable"); !warranty.empty()) {
+    auto name = JsonField::plainDescription(goods, "skuName");
+    if (auto warranty = JsonField::plainDescription(goods, "warrantyLable"); !warranty.empty()) {
         auto size = goodsTextSize(warranty, 10, CGSizeMake(width, 2000), NSLineBreakMode::ByWordWrapping);
         auto tag = labelIn(*bgView, CGRectZero, "", UIFont::systemFontOfSize(10), rgb(239, 48, 48));
         tag->setFrame(CGRectMake(100, 10, std::ceil(size.width) + 2, std::ceil(size.height) + 1));
@@ -148,12 +148,12 @@ void TLPeiSongFangShiShangPinListCell::initCell(const Json& goods, double height
         y = priceBottom + 7;
     y = drawLinesBelowPrice(goods, y);
     for (auto& promotion : shownPromotions(goods)) {
-        auto tagText = "[" + text(promotion, "promLabel") + "]";
+        auto tagText = "[" + JsonField::plainDescription(promotion, "promLabel") + "]";
         auto tagSize = goodsTextSize(tagText, 12, CGSizeMake(width, 2000), NSLineBreakMode::ByCharWrapping);
         auto tag = labelIn(*bgView, CGRectZero, "", UIFont::systemFontOfSize(12), grey(153));
         tag->setFrame(CGRectMake(100, y, tagSize.width, tagSize.height));
         tag->setText(tagText);
-        auto description = text(promotion, "promDesc");
+        auto description = JsonField::plainDescription(promotion, "promDesc");
         auto descriptionSize = goodsTextSize(
             description, 12, CGSizeMake(width - tagSize.width - 5, 2000), NSLineBreakMode::ByCharWrapping);
         auto descriptionLabel = labelIn(*bgView, CGRectZero, "", UIFont::systemFontOfSize(12), grey(153));
@@ -168,7 +168,7 @@ void TLPeiSongFangShiShangPinListCell::initCell(const Json& goods, double height
     if (!services || services->empty())
         return;
     auto& first = services->front();
-    auto type = text(first, "serviceType");
+    auto type = JsonField::plainDescription(first, "serviceType");
     if (type.empty())
         return;
     auto icon = std::make_shared<UIImageView>();
@@ -180,5 +180,5 @@ void TLPeiSongFangShiShangPinListCell::initCell(const Json& goods, double height
     bgView->addSubview(icon);
     auto label = labelIn(*bgView, CGRectZero, "", UIFont::systemFontOfSize(11), grey(153));
     label->setFrame(CGRectMake(119, y, screenWidth - 129, 12));
-    label->setText(text(first, "serviceDesc"));
+    label->setText(JsonField::plainDescription(first, "serviceDesc"));
 }

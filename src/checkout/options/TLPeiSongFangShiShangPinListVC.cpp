@@ -117,9 +117,9 @@ double TLPeiSongFangShiShangPinListVC::goodsRowHeight(const Json& goods) const
     if (auto* promotions = list(goods, "itemPromList"); promotions && !promotions->empty()) {
         auto width = DeviceProfile::shared().screenWidth - 110;
         for (auto& promotion : TLPeiSongFangShiShangPinListCell::shownPromotions(goods)) {
-            auto size = TLBUITools::getTextFrameWithText(
-                "[" + text(promotion, "promLabel") + "] " + text(promotion, "promDesc"), UIFont::systemFontOfSize(12),
-                CGSizeMake(width, 2000), NSLineBreakMode::ByCharWrapping);
+            auto size = TLBUITools::getTextFrameWithText("[" + JsonField::plainDescription(promotion, "promLabel")
+                    + "] " + JsonField::plainDescription(promotion, "promDesc"),
+                UIFont::systemFontOfSize(12), CGSizeMake(width, 2000), NSLineBreakMode::ByCharWrapping);
             height += std::ceil(size.height) + 5;
         }
         height += 7;
@@ -168,7 +168,7 @@ Ref<UITableViewCell> TLPeiSongFangShiShangPinListVC::tableViewCellForRowAtIndexP
         cell->contentView()->addSubview(band);
         bool isOwn = isY(shop, "isTulo") || isY(shop, "isFnShop");
         imageIn(*band, CGRectMake(10, 20, 14, 14), isOwn ? "icon_dianpu_tuluo" : "icon_dianpu");
-        if (auto name = text(shop, "shopName"); !name.empty()) {
+        if (auto name = JsonField::plainDescription(shop, "shopName"); !name.empty()) {
             auto label = std::make_shared<UILabel>();
             label->initWithFrame(CGRectMake(34, 20, width - 29, 14));
             label->setFont(UIFont::systemFontOfSize(14));

@@ -49,7 +49,7 @@ void TLPeiSongFangShiTimeCell::initTimeCell(const Json& day, long type, const Js
     auto width = DeviceProfile::shared().screenWidth;
     if (day.is_object()) {
         bgView->setFrame(CGRectMake(0, 0, width, 50));
-        dateStr->setText(text(day, "dateStr"));
+        dateStr->setText(JsonField::plainDescription(day, "dateStr"));
         selected = Json::array();
         std::vector<double> xs;
         double dateX = 0;

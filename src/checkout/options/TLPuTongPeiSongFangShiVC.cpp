@@ -62,7 +62,7 @@ Json flagsOf(const Json& records)
     Json flags = Json::array();
     if (records.is_array()) {
         for (auto& record : records)
-            flags.push_back(text(record, "selected"));
+            flags.push_back(JsonField::plainDescription(record, "selected"));
     }
     return flags;
 }
@@ -167,7 +167,7 @@ void TLPuTongPeiSongFangShiVC::receivedShippingInfo(const Json& reply)
             if (!methods)
                 continue;
             for (auto& method : *methods) {
-                if (text(method, "shippingMethod") != presalePickingUp)
+                if (JsonField::plainDescription(method, "shippingMethod") != presalePickingUp)
                     continue;
                 if (auto* stores = list(method, "tuloStoreList"); stores && !stores->empty()) {
                     tuloStoreList = *stores;
@@ -195,9 +195,9 @@ void TLPuTongPeiSongFangShiVC::receivedShippingInfo(const Json& reply)
     if (copyList("g3ppDeliverTimeOptions", g3ppDeliverTimeOptions)) {
         g3ppGoodClassCount.clear();
         g3ppGoodsCount.clear();
-        if (auto value = text(reply, "g3ppGoodClassCount"); !value.empty())
+        if (auto value = JsonField::plainDescription(reply, "g3ppGoodClassCount"); !value.empty())
             g3ppGoodClassCount = value;
-        if (auto value = text(reply, "g3ppGoodsCount"); !value.empty())
+        if (auto value = JsonField::plainDescription(reply, "g3ppGoodsCount"); !value.empty())
             g3ppGoodsCount = value;
     } else {
         xuanZeArray.push_back(Json::array());
@@ -206,14 +206,15 @@ void TLPuTongPeiSongFangShiVC::receivedShippingInfo(const Json& reply)
     if (shopCartDeliverInfoList.size() == 1 && isY(shopCartDeliverInfoList[0], "isTulo")) {
         if (auto* methods = list(shopCartDeliverInfoList[0], "shippingMethodArray")) {
             for (auto& method : *methods) {
-                if (text(method, "shippingMethod") == presalePickingUp && isY(method, "selected")) {
+                if (JsonField::plainDescription(method, "shippingMethod") == presalePickingUp
+                    && isY(method, "selected")) {
                     zongArray = shopCartDeliverInfoList;
                     showType = 2;
                 }
             }
         }
     }
-    if (auto comments = text(reply, "comments"); !comments.empty())
+    if (auto comments = JsonField::plainDescription(reply, "comments"); !comments.empty())
         beiZhuStr = comments;
     initPeiSongFangShiTableView();
 }
@@ -299,7 +300,8 @@ std::optional<CGFloat> TLPuTongPeiSongFangShiVC::tableViewHeightForRowAtIndexPat
     if (&tableView == xuanZeZiTiMenDian_TV.get()) {
         if (row >= static_cast<long>(tuloStoreList.size()))
             return 0;
-        auto height = TLBUITools::getTextFrameWithText(text(tuloStoreList[static_cast<size_t>(row)], "storeAddress"),
+        auto height = TLBUITools::getTextFrameWithText(
+            JsonField::plainDescription(tuloStoreList[static_cast<size_t>(row)], "storeAddress"),
             UIFont::systemFontOfSize(14), CGSizeMake(presaleWidth() - 57, 2000), NSLineBreakMode::ByWordWrapping)
                           .height;
         return height == 0 ? 84 : height + 70;
@@ -313,9 +315,10 @@ std::optional<CGFloat> TLPuTongPeiSongFangShiVC::tableViewHeightForRowAtIndexPat
         const Json& group = shopCartDeliverInfoList[static_cast<size_t>(indexPath.section())];
         auto* methods = list(group, "shippingMethodArray");
         auto index = static_cast<size_t>(row - 1);
-        if (methods && index < methods->size() && text((*methods)[index], "shippingMethod") == presalePickingUp
+        if (methods && index < methods->size()
+            && JsonField::plainDescription((*methods)[index], "shippingMethod") == presalePickingUp
             && isY(group, "isTulo") && !tuloStoreList.empty()) {
-            if (auto name = text(menDian, "storeName"); !name.empty())
+            if (auto name = JsonField::plainDescription(menDian, "storeName"); !name.empty())
                 return 53 + nameHeight(name);
         }
     }
@@ -373,10 +376,11 @@ Ref<UITableViewCell> TLPuTongPeiSongFangShiVC::headingCell(long section, Section
     switch (kind) {
     case SectionKind::Group: {
         const Json& group = shopCartDeliverInfoList[static_cast<size_t>(section)];
-        auto heading = "由" + text(group, "shopName") + "配送";
+        auto heading = "由" + JsonField::plainDescription(group, "shopName") + "配送";
         auto headingWidth = measured(heading);
         labelIn(*band, CGRectMake(14, 33, headingWidth, 13), heading, UIFont::systemFontOfSize(13), grey(51));
-        counts(14 + headingWidth + 10, text(group, "goodClassCount"), text(group, "goodsCount"), false);
+        counts(14 + headingWidth + 10, JsonField::plainDescription(group, "goodClassCount"),
+            JsonField::plainDescription(group, "goodsCount"), false);
         break;
     }
     case SectionKind::Timed:
@@ -394,7 +398,7 @@ Ref<UITableViewCell> TLPuTongPeiSongFangShiVC::headingCell(long section, Section
             if (flagIsY(flags, 1))
                 heading = "限时达商品配送时间";
         } else if (!g3ppDeliverTimeOptions.empty()) {
-            auto code = text(g3ppDeliverTimeOptions[0], "code");
+            auto code = JsonField::plainDescription(g3ppDeliverTimeOptions[0], "code");
             heading = code == "JSD" ? "计时达商品配送时间" : (code.empty() ? "" : "限时达商品配送时间");
         }
         auto headingWidth = measured(heading);
@@ -438,14 +442,15 @@ Ref<UITableViewCell> TLPuTongPeiSongFangShiVC::optionCell(long section, long row
         const Json& method = (*methods)[index];
         cell->initCell(method, height, row >= 2 && methods->size() >= 2, 1, showType == 2 ? "Y" : "N");
         bool marked = flagIsY(xuanZeArray[static_cast<size_t>(showType == 2 ? 0 : section)], index);
-        if (showType == 2 && text(method, "shippingMethod") == "PAYMETHODDETAIL_shippingMethod_TuloPickingUp")
+        if (showType == 2
+            && JsonField::plainDescription(method, "shippingMethod") == "PAYMETHODDETAIL_shippingMethod_TuloPickingUp")
             marked = true;
         cell->setselectbutton(marked);
         if (showType == 1)
             cell->delegate = asDelegate;
-        if (text(method, "shippingMethod") == presalePickingUp && isY(group, "isTulo")) {
+        if (JsonField::plainDescription(method, "shippingMethod") == presalePickingUp && isY(group, "isTulo")) {
             if (!menDian.is_null()) {
-                auto name = text(menDian, "storeName");
+                auto name = JsonField::plainDescription(menDian, "storeName");
                 cell->storeName->setFrame(CGRectMake(60, 34, width, nameHeight(name)));
                 cell->storeName->setText(name);
             } else if (!tuloStoreList.empty()) {
@@ -462,7 +467,7 @@ Ref<UITableViewCell> TLPuTongPeiSongFangShiVC::optionCell(long section, long row
         cell->initCell(option, 44, row >= 2 && deliverTimeOptions.size() >= 2, 2, "N");
         cell->setselectbutton(flagIsY(xuanZeArray[groups], index));
         cell->delegate = asDelegate;
-        if (text(option, "code") == "SLOT")
+        if (JsonField::plainDescription(option, "code") == "SLOT")
             showCalendarTime(*cell, option, yunNengTime);
         break;
     }
@@ -473,7 +478,7 @@ Ref<UITableViewCell> TLPuTongPeiSongFangShiVC::optionCell(long section, long row
         cell->initCell(option, 44, row >= 2 && g3ppDeliverTimeOptions.size() >= 2, 3, "N");
         cell->setselectbutton(flagIsY(xuanZeArray[groups + 1], index));
         cell->delegate = asDelegate;
-        if (text(option, "code") == "XSD")
+        if (JsonField::plainDescription(option, "code") == "XSD")
             showCalendarTime(*cell, option, xianShiDaTime);
         break;
     }
@@ -559,10 +564,10 @@ void TLPuTongPeiSongFangShiVC::tableViewDidSelectRowAtIndexPath(UITableView& tab
         auto row = static_cast<size_t>(indexPath.row());
         if (row >= tuloStoreList.size())
             return;
-        auto id = text(tuloStoreList[row], "storeId");
+        auto id = JsonField::plainDescription(tuloStoreList[row], "storeId");
         for (auto& store : tuloStoreList) {
             if (store.is_object())
-                store["selected"] = text(store, "storeId") == id ? "Y" : "N";
+                store["selected"] = JsonField::plainDescription(store, "storeId") == id ? "Y" : "N";
         }
         menDian = tuloStoreList[row];
         closeSheets();
@@ -606,7 +611,8 @@ void TLPuTongPeiSongFangShiVC::tableViewDidSelectRowAtIndexPath(UITableView& tab
         const Json& group = shopCartDeliverInfoList[static_cast<size_t>(showType == 2 ? 0 : section)];
         auto* methods = list(group, "shippingMethodArray");
         isOwnPickUp = methods && index < methods->size()
-            && text((*methods)[index], "shippingMethod") == presalePickingUp && isY(group, "isTulo");
+            && JsonField::plainDescription((*methods)[index], "shippingMethod") == presalePickingUp
+            && isY(group, "isTulo");
     }
     if (wasSelected) {
         if (isOwnPickUp) {
@@ -645,10 +651,10 @@ void TLPuTongPeiSongFangShiVC::tableViewDidSelectRowAtIndexPath(UITableView& tab
         }
     }
     if (kind == SectionKind::Timed && index < deliverTimeOptions.size()
-        && text(deliverTimeOptions[index], "code") == "SLOT")
+        && JsonField::plainDescription(deliverTimeOptions[index], "code") == "SLOT")
         yuNengTimeBtn();
     if (kind == SectionKind::G3pp && index < g3ppDeliverTimeOptions.size()) {
-        auto code = text(g3ppDeliverTimeOptions[index], "code");
+        auto code = JsonField::plainDescription(g3ppDeliverTimeOptions[index], "code");
         if (code == "XSD") {
             if (xJShopName)
                 xJShopName->setText("限时达商品配送时间");
@@ -676,8 +682,8 @@ void TLPuTongPeiSongFangShiVC::showCalendarTime(
             continue;
         for (auto& slot : *slots) {
             if (isY(slot, "selected")) {
-                userDeliveryTimeslot = text(slot, "code");
-                fixedTime = text(day, "date");
+                userDeliveryTimeslot = JsonField::plainDescription(slot, "code");
+                fixedTime = JsonField::plainDescription(day, "date");
                 break;
             }
         }
@@ -759,7 +765,7 @@ void TLPuTongPeiSongFangShiVC::calendarSheet(bool isXSD)
     const Json& records = isXSD ? g3ppDeliverTimeOptions : deliverTimeOptions;
     fixDeliveryOptions = Json::array();
     for (auto& option : records) {
-        if (text(option, "code") == (isXSD ? "XSD" : "SLOT")) {
+        if (JsonField::plainDescription(option, "code") == (isXSD ? "XSD" : "SLOT")) {
             auto* days = list(option, "fixDeliveryOptions");
             fixDeliveryOptions = days ? *days : Json::array();
         }
@@ -770,7 +776,9 @@ void TLPuTongPeiSongFangShiVC::calendarSheet(bool isXSD)
     std::vector<Ref<UILabel>> slotLabels;
     const Json* firstSlots = fixDeliveryOptions.empty() ? nullptr : list(fixDeliveryOptions[0], "slots");
     for (size_t slot = 0; slot < 3; ++slot) {
-        auto slotText = firstSlots && slot < firstSlots->size() ? text((*firstSlots)[slot], "label") : std::string();
+        auto slotText = firstSlots && slot < firstSlots->size()
+            ? JsonField::plainDescription((*firstSlots)[slot], "label")
+            : std::string();
         slotLabels.push_back(labelIn(*strip, CGRectZero, slotText, UIFont::systemFontOfSize(12), rgb(231, 71, 71)));
     }
     std::vector<double> slotXs;
@@ -831,16 +839,16 @@ void TLPuTongPeiSongFangShiVC::calendarChoice(const Json& selected, long index, 
     states[day] = selected;
     if (day < fixDeliveryOptions.size()) {
         const Json& record = fixDeliveryOptions[day];
-        if (auto date = text(record, "date"); !date.empty())
+        if (auto date = JsonField::plainDescription(record, "date"); !date.empty())
             fixedTime = date;
         auto* slots = list(record, "slots");
         for (size_t slot = 0; selected.is_array() && slot < selected.size(); ++slot) {
             if (selected[slot] != "Y")
                 continue;
             const Json& slotRecord = slots && slot < slots->size() ? (*slots)[slot] : Json();
-            if (auto label = text(slotRecord, "label"); !label.empty())
-                (isXSD ? xianShiDaTime : yunNengTime) = text(record, "dateStr") + " " + label;
-            if (auto code = text(slotRecord, "code"); !code.empty())
+            if (auto label = JsonField::plainDescription(slotRecord, "label"); !label.empty())
+                (isXSD ? xianShiDaTime : yunNengTime) = JsonField::plainDescription(record, "dateStr") + " " + label;
+            if (auto code = JsonField::plainDescription(slotRecord, "code"); !code.empty())
                 userDeliveryTimeslot = code;
             break;
         }
@@ -928,7 +936,7 @@ std::optional<Json> TLPuTongPeiSongFangShiVC::shippingGroups()
     };
     for (size_t groupIndex = 0; showType != 0 && groupIndex < groups; ++groupIndex) {
         const Json& group = shopCartDeliverInfoList[groupIndex];
-        auto groupId = text(group, "shippingGroupId");
+        auto groupId = JsonField::plainDescription(group, "shippingGroupId");
         std::string method;
         std::string storeId;
         auto* methods = list(group, "shippingMethodArray");
@@ -936,11 +944,12 @@ std::optional<Json> TLPuTongPeiSongFangShiVC::shippingGroups()
         for (size_t flag = 0; flag < methodFlags.size(); ++flag) {
             if (!flagIsY(methodFlags, flag))
                 continue;
-            method = methods && flag < methods->size() ? text((*methods)[flag], "shippingMethod") : std::string();
+            method = methods && flag < methods->size() ? JsonField::plainDescription((*methods)[flag], "shippingMethod")
+                                                       : std::string();
             if (method == presalePickingUp) {
                 if (menDian.is_null())
                     return fail("请选择自提门店");
-                storeId = text(menDian, "storeId");
+                storeId = JsonField::plainDescription(menDian, "storeId");
             }
         }
         std::string type;
@@ -953,7 +962,7 @@ std::optional<Json> TLPuTongPeiSongFangShiVC::shippingGroups()
             if (hasTimed && hasG3pp) {
                 for (size_t option = 0; option < deliverTimeOptions.size(); ++option) {
                     if (flagIsY(timedFlags, option))
-                        type = text(deliverTimeOptions[option], "code");
+                        type = JsonField::plainDescription(deliverTimeOptions[option], "code");
                 }
             }
             if (hasG3pp) {
@@ -961,7 +970,7 @@ std::optional<Json> TLPuTongPeiSongFangShiVC::shippingGroups()
                     if (!flagIsY(g3ppFlags, option))
                         continue;
                     const Json& record = g3ppDeliverTimeOptions[option];
-                    g3ppDeliverTimeOptions_Type = text(record, "code");
+                    g3ppDeliverTimeOptions_Type = JsonField::plainDescription(record, "code");
                     if (g3ppDeliverTimeOptions_Type == "XSD") {
                         if (fixedTime.empty() || userDeliveryTimeslot.empty())
                             return fail("请指定送货时间");
@@ -970,10 +979,11 @@ std::optional<Json> TLPuTongPeiSongFangShiVC::shippingGroups()
                     } else if (g3ppDeliverTimeOptions_Type == "JSD") {
                         auto* days = list(record, "fixDeliveryOptions");
                         const Json& firstDay = days && !days->empty() ? days->front() : Json();
-                        if (auto date = text(firstDay, "date"); !date.empty())
+                        if (auto date = JsonField::plainDescription(firstDay, "date"); !date.empty())
                             time = date;
                         auto* slots = list(firstDay, "slots");
-                        if (auto code = slots && !slots->empty() ? text(slots->front(), "code") : std::string();
+                        if (auto code = slots && !slots->empty() ? JsonField::plainDescription(slots->front(), "code")
+                                                                 : std::string();
                             !code.empty())
                             slot = code;
                     }
@@ -982,13 +992,13 @@ std::optional<Json> TLPuTongPeiSongFangShiVC::shippingGroups()
                 for (size_t option = 0; option < deliverTimeOptions.size(); ++option) {
                     if (!flagIsY(timedFlags, option))
                         continue;
-                    if (text(deliverTimeOptions[option], "code") == "SLOT") {
+                    if (JsonField::plainDescription(deliverTimeOptions[option], "code") == "SLOT") {
                         if (fixedTime.empty() || userDeliveryTimeslot.empty())
                             return fail("请指定送货时间");
                         time = fixedTime;
                         slot = userDeliveryTimeslot;
                     }
-                    type = text(deliverTimeOptions[option], "code");
+                    type = JsonField::plainDescription(deliverTimeOptions[option], "code");
                 }
             }
         }
@@ -998,7 +1008,7 @@ std::optional<Json> TLPuTongPeiSongFangShiVC::shippingGroups()
             const Json& phoneFlags = groups + 2 < xuanZeArray.size() ? xuanZeArray[groups + 2] : Json::array();
             for (size_t option = 0; option < isConfirm.size(); ++option) {
                 if (flagIsY(phoneFlags, option))
-                    callconfirm = text(isConfirm[option], "code");
+                    callconfirm = JsonField::plainDescription(isConfirm[option], "code");
             }
         }
         auto remark = beiZuTextField ? Text::trimWhitespace(beiZuTextField->text()) : beiZhuStr;
@@ -1016,7 +1026,7 @@ std::optional<Json> TLPuTongPeiSongFangShiVC::shippingGroups()
         if (showType == 2) {
             record["tuloStore"] = storeId;
         } else if (isY(group, "isTulo") && !menDian.is_null()) {
-            if (auto chosen = text(menDian, "storeId"); !chosen.empty()) {
+            if (auto chosen = JsonField::plainDescription(menDian, "storeId"); !chosen.empty()) {
                 record["tuloStore"] = chosen;
                 times();
             }

@@ -34,7 +34,7 @@ constexpr double payStoreRowHeight = 45;
 // The divisionCode or divisionName of one level of the stored preferred area.
 std::string preferredAreaValue(const Json& area, const char* level, const char* key)
 {
-    return area.is_object() && area.contains(level) ? text(area[level], key) : std::string();
+    return area.is_object() && area.contains(level) ? JsonField::plainDescription(area[level], key) : std::string();
 }
 
 }
@@ -165,7 +165,7 @@ void TLXuanZeZhiFuMenDianVC::xuanZeMenDianBtn(UIControl& sender)
     if (sender.tag < 0 || static_cast<size_t>(sender.tag) >= storeList.size())
         return;
     const Json& store = storeList[static_cast<size_t>(sender.tag)];
-    storeName = text(store, "storeName");
+    storeName = JsonField::plainDescription(store, "storeName");
     if (requestSave_)
         requestSave_->cancelRequest();
     requestSave_ = std::make_shared<TLFSaveTuloStoreAddressRequest>();
@@ -230,13 +230,14 @@ Ref<UITableViewCell> TLXuanZeZhiFuMenDianVC::tableViewCellForRowAtIndexPath(UITa
     const Json& store = row < storeList.size() ? storeList[row] : Json();
     auto& content = *cell->contentView();
     imageIn(content, CGRectMake(20, 15, 22, 22), isY(store, "isSelected") ? "red_round" : "white_round");
-    labelIn(content, CGRectMake(50, 15, 250, 15), text(store, "storeName"), UIFont::systemFontOfSize(15), grey(51));
+    labelIn(content, CGRectMake(50, 15, 250, 15), JsonField::plainDescription(store, "storeName"),
+        UIFont::systemFontOfSize(15), grey(51));
     auto button = UIButton::buttonWithType(UIButtonType::Custom);
     button->setFrame(CGRectMake(0, 0, width, payStoreRowHeight));
     button->exclusiveTouch = true;
     button->tag = static_cast<long long>(row);
     // The row's button covers its texts: it carries the store's name for the screen reader and the runner.
-    button->accessibilityLabel = text(store, "storeName");
+    button->accessibilityLabel = JsonField::plainDescription(store, "storeName");
     button->addTarget(
         self<TLXuanZeZhiFuMenDianVC>(), &TLXuanZeZhiFuMenDianVC::xuanZeMenDianBtn, UIControlEvents::TouchUpInside);
     content.addSubview(button);

@@ -14,7 +14,6 @@ TULO_REGISTER_CLASS(TLFHWGPeiSongFSCell)
 
 using namespace FillOrderRowSupport;
 using DeliveryRecords::grey;
-using DeliveryRecords::text;
 
 void TLFHWGPeiSongFSCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
 {
@@ -35,9 +34,9 @@ void TLFHWGPeiSongFSCell::initWithStyle(UITableViewCellStyle style, const std::s
 
 double TLFHWGPeiSongFSCell::heightFor(const Json& info)
 {
-    bool hasMethod = !text(info, "shippingMethod").empty();
-    bool hasG3pp = !text(info, "shippingTimeG3pp").empty();
-    bool hasSmi = !text(info, "shippingTimeSmi").empty();
+    bool hasMethod = !JsonField::plainDescription(info, "shippingMethod").empty();
+    bool hasG3pp = !JsonField::plainDescription(info, "shippingTimeG3pp").empty();
+    bool hasSmi = !JsonField::plainDescription(info, "shippingTimeSmi").empty();
     if (hasMethod && hasG3pp && hasSmi)
         return 80;
     if (hasMethod && (hasG3pp || hasSmi))
@@ -57,7 +56,7 @@ void TLFHWGPeiSongFSCell::peiSongFSCell(double height, const Json& info)
         label->setText("");
         label->setFrame(CGRectZero);
     }
-    auto method = text(info, "shippingMethod");
+    auto method = JsonField::plainDescription(info, "shippingMethod");
     if (method.empty())
         return;
     auto place = [&](const Ref<TLBLabel>& label, const std::string& value, double y) {
@@ -65,8 +64,8 @@ void TLFHWGPeiSongFSCell::peiSongFSCell(double height, const Json& info)
         label->setFrame(CGRectMake(94, y, width - 127, 13));
     };
     place(labShippingMethod_, method, 14);
-    auto g3pp = text(info, "shippingTimeG3pp");
-    auto smi = text(info, "shippingTimeSmi");
+    auto g3pp = JsonField::plainDescription(info, "shippingTimeG3pp");
+    auto smi = JsonField::plainDescription(info, "shippingTimeSmi");
     if (!g3pp.empty() && !smi.empty()) {
         place(labShippingTimeG3pp_, g3pp, 32);
         place(labShippingTimeSmi_, smi, 50);

@@ -123,7 +123,7 @@ void TLFHWGPeiSongFangShiVC::receivedShippingInfo(const Json& reply)
     };
     g3ppDeliverTimeOptions_ = listOf("g3ppDeliverTimeOptions");
     for (auto& option : g3ppDeliverTimeOptions_) {
-        auto code = text(option, "code");
+        auto code = JsonField::plainDescription(option, "code");
         if (code == "JSD")
             isJSD = true;
         else if (code == "XSD")
@@ -138,7 +138,7 @@ void TLFHWGPeiSongFangShiVC::receivedShippingInfo(const Json& reply)
     strDeliverTimeOption_.clear();
     for (auto& option : deliverTimeOptions_) {
         if (isY(option, "selected"))
-            strDeliverTimeOption_ = text(option, "code");
+            strDeliverTimeOption_ = JsonField::plainDescription(option, "code");
     }
     strPhone_ = "N";
     if (auto* confirm = list(dictResult_, "isConfirm")) {
@@ -158,7 +158,7 @@ void TLFHWGPeiSongFangShiVC::receivedShippingInfo(const Json& reply)
         if (!methods)
             continue;
         for (auto& method : *methods) {
-            if (text(method, "shippingMethod") != overseasPickingUp)
+            if (JsonField::plainDescription(method, "shippingMethod") != overseasPickingUp)
                 continue;
             if (isY(method, "selected"))
                 isTuloStore_ = true;
@@ -190,14 +190,14 @@ void TLFHWGPeiSongFangShiVC::holdMarkedSlots()
             if (!isY(slot, "selected"))
                 return;
             held = makeButton();
-            held->dictInfo = Json { { "dateStr", text(day, "dateStr") }, { "date", text(day, "date") },
-                { "row", std::to_string(dayIndex) } };
-            held->code = text(slot, "code");
-            held->label = text(slot, "label");
+            held->dictInfo = Json { { "dateStr", JsonField::plainDescription(day, "dateStr") },
+                { "date", JsonField::plainDescription(day, "date") }, { "row", std::to_string(dayIndex) } };
+            held->code = JsonField::plainDescription(slot, "code");
+            held->label = JsonField::plainDescription(slot, "label");
         });
     };
     for (auto& option : deliverTimeOptions_) {
-        if (text(option, "code") == "SLOT")
+        if (JsonField::plainDescription(option, "code") == "SLOT")
             holdIn(option, btnSMICurrent_, [] { return std::make_shared<TLFSMIButton>(); });
     }
     // The XSD option is the second one when JSD is offered too, else the first.
@@ -291,7 +291,7 @@ std::optional<CGFloat> TLFHWGPeiSongFangShiVC::tableViewHeightForRowAtIndexPath(
         auto* store = element(aryTuloStoreList, row);
         if (!store)
             return 0;
-        auto address = text(*store, "storeAddress");
+        auto address = JsonField::plainDescription(*store, "storeAddress");
         return address.empty() ? 84 : TLPeiSongFangShiMenDianCell::addressHeight(address) + 70;
     }
     if (&tableView == SMI_TV.get() || &tableView == xianShiDa_TV.get())
@@ -324,8 +324,11 @@ Ref<UITableViewCell> TLFHWGPeiSongFangShiVC::tableViewCellForRowAtIndexPath(
         if (auto* store = element(aryTuloStoreList, row)) {
             auto shown = *store;
             if (shown.is_object())
-                shown["selected"]
-                    = !dictTuloStore_.empty() && text(*store, "storeId") == text(dictTuloStore_, "storeId") ? "Y" : "N";
+                shown["selected"] = !dictTuloStore_.empty()
+                        && JsonField::plainDescription(*store, "storeId")
+                            == JsonField::plainDescription(dictTuloStore_, "storeId")
+                    ? "Y"
+                    : "N";
             cell->initCell(shown, height, dictTuloStore_);
         }
         return cell;
@@ -404,8 +407,9 @@ void TLFHWGPeiSongFangShiVC::peiSongSJBtn(UIControl& sender)
         return;
     for (auto& other : _timeOptionButtons)
         other->setSelected(other.get() == button);
-    strDeliverTimeOption_ = text(button->mdicParam(), "code");
-    selectWhere(deliverTimeOptions_, [&](const Json& option) { return text(option, "code") == strDeliverTimeOption_; });
+    strDeliverTimeOption_ = JsonField::plainDescription(button->mdicParam(), "code");
+    selectWhere(deliverTimeOptions_,
+        [&](const Json& option) { return JsonField::plainDescription(option, "code") == strDeliverTimeOption_; });
 }
 
 void TLFHWGPeiSongFangShiVC::selectJSDBtn(UIControl&)
@@ -460,10 +464,11 @@ void TLFHWGPeiSongFangShiVC::shippingMethodBtn(UIControl& sender)
     for (auto& other : buttons)
         other->setSelected(other.get() == button);
     shippingMethodSlect_[static_cast<size_t>(row)] = *found;
-    auto code = text(button->mdicParam(), "shippingMethod");
+    auto code = JsonField::plainDescription(button->mdicParam(), "shippingMethod");
     auto& liveGroup = shopCartDeliverInfoList[static_cast<size_t>(row)];
     if (auto* methods = list(liveGroup, "shippingMethodArray"))
-        selectWhere(*methods, [&](const Json& method) { return text(method, "shippingMethod") == code; });
+        selectWhere(*methods,
+            [&](const Json& method) { return JsonField::plainDescription(method, "shippingMethod") == code; });
     if (isY(liveGroup, "isTulo"))
         strMenDianClick_ = code;
     if (row == 0 && !aryTuloStoreList.empty()) {
@@ -502,7 +507,7 @@ void TLFHWGPeiSongFangShiVC::pickSlot(UIControl& sender, bool isXSDSheet)
         held->code = code;
         held->label = label;
     };
-    auto picked = text(info, "dateStr") + label;
+    auto picked = JsonField::plainDescription(info, "dateStr") + label;
     if (isXSDSheet) {
         hold(btnXSDCurrent_);
         intXSD_X = row;
@@ -564,14 +569,14 @@ std::string TLFHWGPeiSongFangShiVC::chosenMethodOf(const Json& group) const
             return strMenDianClick_;
         if (isTuloStore_) {
             for (auto& method : *methods) {
-                if (text(method, "shippingMethod") == overseasPickingUp)
+                if (JsonField::plainDescription(method, "shippingMethod") == overseasPickingUp)
                     return overseasPickingUp;
             }
         }
     }
     for (auto& method : *methods) {
         if (isY(method, "selected"))
-            return text(method, "shippingMethod");
+            return JsonField::plainDescription(method, "shippingMethod");
     }
     return {};
 }
@@ -590,20 +595,20 @@ std::optional<Json> TLFHWGPeiSongFangShiVC::shippingGroupsToSave()
             { "comments", remark }, { "callconfirm", strPhone_ } };
         if (isY(group, "isTulo")) {
             if (!dictTuloStore_.empty())
-                entry["tuloStore"] = text(dictTuloStore_, "storeId");
+                entry["tuloStore"] = JsonField::plainDescription(dictTuloStore_, "storeId");
             if (!g3ppDeliverTimeOptions_.empty()) {
                 // The large-goods option at the own group's place in the list, read only when the list has one.
                 auto* option = element(g3ppDeliverTimeOptions_, static_cast<long>(index));
-                if (strSlect == "JSD" && option && text(*option, "code") == "JSD") {
+                if (strSlect == "JSD" && option && JsonField::plainDescription(*option, "code") == "JSD") {
                     entry["g3ppDeliveryType"] = "JSD";
                     auto* days = list(*option, "fixDeliveryOptions");
                     if (auto* day = days ? element(*days, 0) : nullptr) {
                         if (day->is_object() && day->contains("date"))
-                            entry["fixedTime"] = text(*day, "date");
+                            entry["fixedTime"] = JsonField::plainDescription(*day, "date");
                         auto* slots = list(*day, "slots");
                         if (auto* slot = slots ? element(*slots, 0) : nullptr;
                             slot && slot->is_object() && slot->contains("code"))
-                            entry["userDeliveryTimeslot"] = text(*slot, "code");
+                            entry["userDeliveryTimeslot"] = JsonField::plainDescription(*slot, "code");
                     }
                 } else if (strSlect == "XSD") {
                     if (!btnXSDCurrent_) {
@@ -611,11 +616,11 @@ std::optional<Json> TLFHWGPeiSongFangShiVC::shippingGroupsToSave()
                         return std::nullopt;
                     }
                     entry["g3ppDeliveryType"] = "XSD";
-                    entry["fixedTime"] = text(btnXSDCurrent_->dictInfo, "date");
+                    entry["fixedTime"] = JsonField::plainDescription(btnXSDCurrent_->dictInfo, "date");
                     entry["userDeliveryTimeslot"] = btnXSDCurrent_->code;
                 }
             } else if (!deliverTimeOptions_.empty() && btnSMICurrent_) {
-                entry["fixedTime"] = text(btnSMICurrent_->dictInfo, "date");
+                entry["fixedTime"] = JsonField::plainDescription(btnSMICurrent_->dictInfo, "date");
                 entry["userDeliveryTimeslot"] = btnSMICurrent_->code;
             }
         }

@@ -51,12 +51,12 @@ Ref<TLBLabel> tlbLabelIn(
 // A method's button title: store pick-up by its name alone, any other with its freight or "免运费".
 std::string methodTitle(const Json& method)
 {
-    auto name = text(method, "shippingMethodName");
-    if (text(method, "shippingMethod") == pickUpCode)
+    auto name = JsonField::plainDescription(method, "shippingMethodName");
+    if (JsonField::plainDescription(method, "shippingMethod") == pickUpCode)
         return name;
     auto freight = method.is_object() ? method.value("shippingFreight", Json()) : Json();
     if (decimalValue(freight) > Decimal::zero())
-        return name + " ¥" + text(method, "shippingFreight");
+        return name + " ¥" + JsonField::plainDescription(method, "shippingFreight");
     return name + " 免运费";
 }
 
@@ -66,7 +66,7 @@ const Json* optionCoded(const Json& options, std::string_view code)
     if (!options.is_array())
         return nullptr;
     for (auto& option : options) {
-        if (text(option, "code") == code)
+        if (JsonField::plainDescription(option, "code") == code)
             return &option;
     }
     return nullptr;
@@ -116,16 +116,16 @@ void TLFHWGPeiSongFangShiVC::peiSongShiJianView(UITableViewCell& cell, long type
 void TLFHWGPeiSongFangShiVC::timeOptionButtonsIn(UIView& panel, double top, bool slotOpensSheet)
 {
     auto heldText = _hasPickedSMI && btnSMICurrent_
-        ? std::optional(text(btnSMICurrent_->dictInfo, "dateStr") + btnSMICurrent_->label)
+        ? std::optional(JsonField::plainDescription(btnSMICurrent_->dictInfo, "dateStr") + btnSMICurrent_->label)
         : std::nullopt;
     auto title = [&](const Json& option) {
-        if (slotOpensSheet && heldText && text(option, "code") == "SLOT")
+        if (slotOpensSheet && heldText && JsonField::plainDescription(option, "code") == "SLOT")
             return *heldText;
-        return text(option, "label");
+        return JsonField::plainDescription(option, "label");
     };
     _timeOptionButtons = OptionButtonFlow::addButtons(panel, deliverTimeOptions_, top, title,
         [](const Json& option) {
-            return Json { { "code", text(option, "code") } };
+            return Json { { "code", JsonField::plainDescription(option, "code") } };
         },
         { self<TLFHWGPeiSongFangShiVC>(), &TLFHWGPeiSongFangShiVC::peiSongSJBtn });
     for (size_t index = 0; index < _timeOptionButtons.size(); ++index) {
@@ -135,7 +135,7 @@ void TLFHWGPeiSongFangShiVC::timeOptionButtonsIn(UIView& panel, double top, bool
             label->numberOfLines = 0;
             label->setTextAlignment(NSTextAlignment::Center);
         }
-        if (slotOpensSheet && text(deliverTimeOptions_[index], "code") == "SLOT") {
+        if (slotOpensSheet && JsonField::plainDescription(deliverTimeOptions_[index], "code") == "SLOT") {
             btnSMI_ = button;
             button->removeTarget(this, UIControlEvents::TouchUpInside);
             button->addTarget(self<TLFHWGPeiSongFangShiVC>(), &TLFHWGPeiSongFangShiVC::showSMIActionSheet,
@@ -172,8 +172,8 @@ void TLFHWGPeiSongFangShiVC::largeGoodsPartIn(UIView& panel)
     auto width = screenWidth();
     auto font = UIFont::systemFontOfSize(13);
     labXSDJSD_ = tlbLabelIn(panel, CGRectMake(10, 44, 117, 15), largeGoodsTitle(), font, grey(51));
-    auto counts = "（ " + text(dictResult_, "g3ppGoodClassCount") + " 种商品共 " + text(dictResult_, "g3ppGoodsCount")
-        + " 件 ）";
+    auto counts = "（ " + JsonField::plainDescription(dictResult_, "g3ppGoodClassCount") + " 种商品共 "
+        + JsonField::plainDescription(dictResult_, "g3ppGoodsCount") + " 件 ）";
     auto countsWidth = FillOrderRowSupport::textSize(counts, 13, width, NSLineBreakMode::ByWordWrapping).width;
     labelIn(panel, CGRectMake(127, 44, countsWidth, 15), counts, font, rgb(25, 127, 231));
     auto listButton = UIButton::buttonWithType(UIButtonType::Custom);
@@ -187,8 +187,9 @@ void TLFHWGPeiSongFangShiVC::largeGoodsPartIn(UIView& panel)
         btnXSD_ = largeGoodsLine(panel, y, strSlect == "XSD");
         btnXSD_->addTarget(
             self<TLFHWGPeiSongFangShiVC>(), &TLFHWGPeiSongFangShiVC::selectXSDBtn, UIControlEvents::TouchUpInside);
-        auto shown = _hasPickedXSD && btnXSDCurrent_ ? text(btnXSDCurrent_->dictInfo, "dateStr") + btnXSDCurrent_->label
-                                                     : text(option, "label");
+        auto shown = _hasPickedXSD && btnXSDCurrent_
+            ? JsonField::plainDescription(btnXSDCurrent_->dictInfo, "dateStr") + btnXSDCurrent_->label
+            : JsonField::plainDescription(option, "label");
         labXSD = tlbLabelIn(panel, CGRectMake(48, y + 2, width - 100, 15), shown, font, grey(51));
         imageIn(panel, CGRectMake(width - 36 - 17, y + 2, 17, 16), "rili");
     };
@@ -196,7 +197,8 @@ void TLFHWGPeiSongFangShiVC::largeGoodsPartIn(UIView& panel)
         btnJSD_ = largeGoodsLine(panel, y, strSlect == "JSD");
         btnJSD_->addTarget(
             self<TLFHWGPeiSongFangShiVC>(), &TLFHWGPeiSongFangShiVC::selectJSDBtn, UIControlEvents::TouchUpInside);
-        labelIn(panel, CGRectMake(48, y + 2, width - 100, 15), text(option, "label"), font, grey(51));
+        labelIn(panel, CGRectMake(48, y + 2, width - 100, 15), JsonField::plainDescription(option, "label"), font,
+            grey(51));
     };
     double below = 77;
     const auto& options = g3ppDeliverTimeOptions_;
@@ -282,7 +284,8 @@ void TLFHWGPeiSongFangShiVC::groupCard(
     if (hairline)
         FillOrderRowSupport::hairlineIn(*panel, 10, 0, width - 10);
     labelIn(*panel, CGRectMake(10, 15, width - 20, 15),
-        "由 ［" + text(info, "shopName") + "］ 配送" + text(info, "goodsCount") + "件商品",
+        "由 ［" + JsonField::plainDescription(info, "shopName") + "］ 配送"
+            + JsonField::plainDescription(info, "goodsCount") + "件商品",
         UIFont::systemFontOfSize(13), grey(51));
     if (auto* goods = list(info, "shopGoodsList"); goods && !goods->empty()) {
         auto strip = std::make_shared<UIScrollView>();
@@ -291,7 +294,7 @@ void TLFHWGPeiSongFangShiVC::groupCard(
         strip->setContentSize(CGSizeMake(55 * static_cast<double>(goods->size()), 50));
         for (size_t index = 0; index < goods->size(); ++index) {
             auto thumbnail = TLBImageView::getWithFrame(CGRectMake(55 * static_cast<double>(index), 0, 50, 50));
-            if (auto url = text((*goods)[index], "skuThumbImgUrl"); !url.empty())
+            if (auto url = JsonField::plainDescription((*goods)[index], "skuThumbImgUrl"); !url.empty())
                 thumbnail->setImageURL(url);
             strip->addSubview(thumbnail);
         }
@@ -315,7 +318,7 @@ void TLFHWGPeiSongFangShiVC::groupCard(
             if (auto label = button->titleLabel())
                 label->setFont(UIFont::systemFontOfSize(13));
             button->setTitleColor(grey(102), UIControlState::Normal);
-            auto code = text(method, "shippingMethod");
+            auto code = JsonField::plainDescription(method, "shippingMethod");
             button->mdicParam()
                 = Json { { "shippingMethod", code }, { "count", count }, { "row", std::to_string(row) } };
             bool highlighted = !hasHighlighted && !chosen.empty() && code == chosen;
@@ -352,10 +355,12 @@ void TLFHWGPeiSongFangShiVC::tuloStoreView(UIView& bgView, double height)
         labelIn(bgView, CGRectMake(10, 176, width - 100, 15), "请选择门店", font, grey(153));
         return;
     }
-    labelIn(bgView, CGRectMake(10, 176, width - 100, 15), text(dictTuloStore_, "storeName"), font, grey(153));
-    labelIn(
-        bgView, CGRectMake(10, 195, width - 100, 15), "电话:" + text(dictTuloStore_, "storePhone"), font, grey(153));
-    labelIn(bgView, CGRectMake(10, 214, width - 100, 15), text(dictTuloStore_, "storeAddress"), font, grey(153));
+    labelIn(bgView, CGRectMake(10, 176, width - 100, 15), JsonField::plainDescription(dictTuloStore_, "storeName"),
+        font, grey(153));
+    labelIn(bgView, CGRectMake(10, 195, width - 100, 15),
+        "电话:" + JsonField::plainDescription(dictTuloStore_, "storePhone"), font, grey(153));
+    labelIn(bgView, CGRectMake(10, 214, width - 100, 15), JsonField::plainDescription(dictTuloStore_, "storeAddress"),
+        font, grey(153));
 }
 
 // Sheets.
@@ -427,7 +432,7 @@ void TLFHWGPeiSongFangShiVC::openSlotSheet(bool isXSDSheet)
         auto column = (width - 118) / static_cast<double>(firstSlots->size());
         for (size_t index = 0; index < firstSlots->size(); ++index) {
             auto heading = labelIn(*top, CGRectMake(64 + column * static_cast<double>(index), 14, column, 12),
-                text((*firstSlots)[index], "label"), UIFont::systemFontOfSize(12), grey(51));
+                JsonField::plainDescription((*firstSlots)[index], "label"), UIFont::systemFontOfSize(12), grey(51));
             heading->setTextAlignment(NSTextAlignment::Center);
         }
     }
@@ -459,16 +464,16 @@ void TLFHWGPeiSongFangShiVC::dateRow(
 {
     auto width = screenWidth();
     auto panel = panelIn(*cell.contentView(), CGRectMake(0, 0, width, height), UIColor::whiteColor());
-    labelIn(*panel, CGRectMake(10, (height - 15) / 2, 54, 15), text(dateDict, "dateStr"), UIFont::systemFontOfSize(13),
-        grey(51));
+    labelIn(*panel, CGRectMake(10, (height - 15) / 2, 54, 15), JsonField::plainDescription(dateDict, "dateStr"),
+        UIFont::systemFontOfSize(13), grey(51));
     auto* slots = list(dateDict, "slots");
     if (!slots || slots->empty())
         return;
     auto heldX = isXSDSheet ? intXSD_X : intSMI_X;
     auto heldY = isXSDSheet ? intXSD_Y : intSMI_Y;
     auto column = (width - 118) / static_cast<double>(slots->size());
-    Json info { { "dateStr", text(dateDict, "dateStr") }, { "date", text(dateDict, "date") },
-        { "row", std::to_string(row) } };
+    Json info { { "dateStr", JsonField::plainDescription(dateDict, "dateStr") },
+        { "date", JsonField::plainDescription(dateDict, "date") }, { "row", std::to_string(row) } };
     for (size_t place = 0; place < slots->size(); ++place) {
         const auto& slot = (*slots)[place];
         auto frame
@@ -476,8 +481,8 @@ void TLFHWGPeiSongFangShiVC::dateRow(
         // Both kinds of slot button carry the same record.
         auto made = [&](auto slotButton) -> Ref<UIButton> {
             slotButton->dictInfo = info;
-            slotButton->code = text(slot, "code");
-            slotButton->label = text(slot, "label");
+            slotButton->code = JsonField::plainDescription(slot, "code");
+            slotButton->label = JsonField::plainDescription(slot, "label");
             slotButton->count = static_cast<long>(slots->size());
             slotButton->intRow = row;
             return slotButton;

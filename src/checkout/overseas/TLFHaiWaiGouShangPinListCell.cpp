@@ -20,7 +20,7 @@ using namespace DeliveryRecords;
 double TLFHaiWaiGouShangPinListCell::drawLinesBelowPrice(const Json& goods, double y)
 {
     // The tax is the server's text, shown as received.
-    auto tariff = text(goods, "tariff");
+    auto tariff = JsonField::plainDescription(goods, "tariff");
     if (tariff.empty())
         return y;
     labGuanShui = labelIn(*bgView, CGRectMake(100, y, DeviceProfile::shared().screenWidth - 110, 13), "税费: " + tariff,

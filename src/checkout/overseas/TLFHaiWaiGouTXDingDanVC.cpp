@@ -75,7 +75,8 @@ std::string joinedTexts(const Json& strings)
     return joined;
 }
 
-// A rounded tag box holding the centred white text (11 points), 14 high and 8 wider than the text.
+// A rounded tag box holding the centred white JsonField::plainDescription(11 points), 14 high and 8 wider than the
+// text.
 Ref<UILabel> tagIn(UIView& host, double x, double y, const std::string& value, const Ref<UIColor>& colour)
 {
     auto font = UIFont::systemFontOfSize(11);
@@ -198,7 +199,7 @@ void TLFHaiWaiGouTXDingDanVC::requestSuccesss(const Json& reply)
     computeHeights();
     showTable(*this);
     initDiBuView();
-    if (auto message = text(reply, "successMessage"); !message.empty())
+    if (auto message = JsonField::plainDescription(reply, "successMessage"); !message.empty())
         showToastWithMessage(message);
 }
 
@@ -228,17 +229,19 @@ double TLFHaiWaiGouTXDingDanVC::shopGoodsListHeight() const
     if (goods->size() > 1)
         return 85;
     const auto& first = (*goods)[0];
-    auto priceWidth = TextMetrics::widthOfText("¥" + text(first, "originalPrice"), *UIFont::systemFontOfSize(13));
-    auto cut = TLBUITools::getTrunkStringForMore(text(first, "skuName"), "", screenWidth() - priceWidth - 124, 13, 2);
+    auto priceWidth = TextMetrics::widthOfText(
+        "¥" + JsonField::plainDescription(first, "originalPrice"), *UIFont::systemFontOfSize(13));
+    auto cut = TLBUITools::getTrunkStringForMore(
+        JsonField::plainDescription(first, "skuName"), "", screenWidth() - priceWidth - 124, 13, 2);
     return JsonDescription::intValue(cut.value("rows", Json())) > 1 ? 97 : 85;
 }
 
 std::vector<std::pair<std::string, std::string>> TLFHaiWaiGouTXDingDanVC::summaryLines() const
 {
     const auto& reply = dictRusult_;
-    auto lines = totalsLines(reply, text(reply, "isUseTuloPoint") == "Y", "使用积分", "points");
-    if (!text(reply, "rateAmount").empty())
-        lines.emplace_back("税费", "＋¥" + text(reply, "rateAmount"));
+    auto lines = totalsLines(reply, JsonField::plainDescription(reply, "isUseTuloPoint") == "Y", "使用积分", "points");
+    if (!JsonField::plainDescription(reply, "rateAmount").empty())
+        lines.emplace_back("税费", "＋¥" + JsonField::plainDescription(reply, "rateAmount"));
     return lines;
 }
 
@@ -312,8 +315,8 @@ void TLFHaiWaiGouTXDingDanVC::geRenXinXiView(UIView& host, double height)
     arrowIn(*band, bandHeight / 2, 19);
     bool hasBean = dictRusult_.contains("identificationBean") && dictRusult_["identificationBean"].is_object();
     auto bean = hasBean ? dictRusult_["identificationBean"] : Json();
-    auto name = text(bean, "name");
-    auto number = text(bean, "identificationNum");
+    auto name = JsonField::plainDescription(bean, "name");
+    auto number = JsonField::plainDescription(bean, "identificationNum");
     if (hasBean && (!name.empty() || !number.empty())) {
         auto nameLabel
             = labelIn(*band, CGRectMake(80, 14, width - 113, 13), name, UIFont::systemFontOfSize(13), grey(51));
@@ -345,7 +348,8 @@ void TLFHaiWaiGouTXDingDanVC::youHuiQuanView(UIView& host, double height)
     }
     if (hasPositiveAmount(dictRusult_, "usedTicketAmount")) {
         auto used = labelIn(*band, CGRectMake(width - 163, (bandHeight - 13) / 2, 130, 13),
-            "已抵用 ¥" + text(dictRusult_, "usedTicketAmount"), UIFont::systemFontOfSize(13), red());
+            "已抵用 ¥" + JsonField::plainDescription(dictRusult_, "usedTicketAmount"), UIFont::systemFontOfSize(13),
+            red());
         used->setTextAlignment(NSTextAlignment::Right);
     }
 }
@@ -370,9 +374,9 @@ void TLFHaiWaiGouTXDingDanVC::dingDanListView(UIView& host, double height)
             continue;
         auto frame = values[index]->frame();
         for (auto& entry : *declarations) {
-            if (text(entry, "key") != "tariffDesc")
+            if (JsonField::plainDescription(entry, "key") != "tariffDesc")
                 continue;
-            if (auto tag = text(entry, "value"); !tag.empty()) {
+            if (auto tag = JsonField::plainDescription(entry, "value"); !tag.empty()) {
                 auto tagWidth = std::ceil(TextMetrics::widthOfText(tag, *UIFont::systemFontOfSize(11)));
                 tagIn(*values[index]->superview(), width - (frame.size.width + 30 + tagWidth), frame.origin.y, tag,
                     rgb(199, 129, 225));
@@ -412,8 +416,8 @@ void TLFHaiWaiGouTXDingDanVC::tableViewDidSelectRowAtIndexPath(UITableView& tabl
         if (dictRusult_.contains("identificationBean")) {
             auto bean = dictRusult_["identificationBean"];
             registry.performOn(*screen, "setDictInfo:",
-                { Value(Json {
-                    { "name", text(bean, "name") }, { "identificationNum", text(bean, "identificationNum") } }) });
+                { Value(Json { { "name", JsonField::plainDescription(bean, "name") },
+                    { "identificationNum", JsonField::plainDescription(bean, "identificationNum") } }) });
         }
         pushScreen(screen);
     } else if (section == 2) {

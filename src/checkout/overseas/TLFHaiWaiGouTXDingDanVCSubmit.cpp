@@ -60,7 +60,7 @@ void TLFHaiWaiGouTXDingDanVC::submitOrderWithPassword(bool withPassword)
     Json params { { "orderRemark", "" }, { "allowGiftOutOfStock", allowGiftOutOfStock } };
     if (withPassword && !addPayPassword(params, password, *this, "提示"))
         return;
-    params["businessType"] = text(paramsBusinessType, "businessType");
+    params["businessType"] = JsonField::plainDescription(paramsBusinessType, "businessType");
     params["extendParams"] = extendParams();
 
     auto request = std::make_shared<TLFHaiWaiGouSubmitOrder>();
@@ -92,8 +92,8 @@ void TLFHaiWaiGouTXDingDanVC::handleSubmitFailure(const Json& reply)
             reply, weakScreen, { "建议您返回购物车重新选择或修改配送方式", "建议您返回购物车重新选择或更改地址" })
         || showGiftOutOfStockQuestion(reply, weakScreen))
         return;
-    auto code = text(reply, "failCode");
-    auto reason = text(reply, "failReason");
+    auto code = JsonField::plainDescription(reply, "failCode");
+    auto reason = JsonField::plainDescription(reply, "failReason");
     if (showGoBackRefusal(code, reason, self<TLFHaiWaiGouTXDingDanVC>(), "返回购物车"))
         return;
     showToastWithMessage(reason.empty() ? std::string(networkFailure) : reason);

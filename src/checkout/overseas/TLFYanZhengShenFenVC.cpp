@@ -86,9 +86,10 @@ void TLFYanZhengShenFenVC::viewDidLoad()
     textfName->returnKeyType = UIReturnKeyType::Next;
     textfIdentityNum->returnKeyType = UIReturnKeyType::Done;
     if (isPrefilled()) {
-        textfName->setText(text(dictInfo, "name"));
+        textfName->setText(JsonField::plainDescription(dictInfo, "name"));
         // The number the server holds is shown masked; the person may type a new one in its place.
-        textfIdentityNum->setText(PersonalNumberMask::identity(text(dictInfo, "identificationNum")));
+        textfIdentityNum->setText(
+            PersonalNumberMask::identity(JsonField::plainDescription(dictInfo, "identificationNum")));
     }
     createTableViewWithIsKeyBoardResponse(true);
     auto footer = std::make_shared<UIView>();
@@ -157,8 +158,9 @@ void TLFYanZhengShenFenVC::textFieldDidBeginEditing(UITextField& field)
 
 bool TLFYanZhengShenFenVC::showsStoredNumber() const
 {
-    return isPrefilled() && !text(dictInfo, "identificationNum").empty()
-        && textfIdentityNum->text() == PersonalNumberMask::identity(text(dictInfo, "identificationNum"));
+    return isPrefilled() && !JsonField::plainDescription(dictInfo, "identificationNum").empty()
+        && textfIdentityNum->text()
+        == PersonalNumberMask::identity(JsonField::plainDescription(dictInfo, "identificationNum"));
 }
 
 std::optional<bool> TLFYanZhengShenFenVC::textFieldShouldReturn(UITextField& field)
@@ -185,7 +187,8 @@ void TLFYanZhengShenFenVC::btnSureClick(UIControl&)
     }
     view()->endEditing(true);
     // Nothing new to save: the server already holds this name and number.
-    if (showsStoredNumber() && TLBExtension::tlSpaceTrim(textfName->text()) == text(dictInfo, "name")) {
+    if (showsStoredNumber()
+        && TLBExtension::tlSpaceTrim(textfName->text()) == JsonField::plainDescription(dictInfo, "name")) {
         reqSucc_URL_saveUserIdentification(Json::object());
         return;
     }

@@ -11,8 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-
 namespace PresaleRowSupport {
 
 Ref<UIView> rowBackground(UITableViewCell& cell, double height)
@@ -43,14 +41,6 @@ const Json& dictionary(const Json& record, const char* key)
     return found != record.end() && found->is_object() ? *found : absent;
 }
 
-long long wholeCount(const Json& record, const char* key)
-{
-    auto value = record.is_object() ? record.value(key, Json()) : Json();
-    if (value.is_number())
-        return JsonNumber::integerOr<long long>(value, 0LL);
-    return std::atoll(DeliveryRecords::text(record, key).c_str());
-}
-
 bool isTrue(const Json& record, const char* key)
 {
     auto value = record.is_object() ? record.value(key, Json()) : Json();
@@ -58,7 +48,7 @@ bool isTrue(const Json& record, const char* key)
         return value.get<bool>();
     if (value.is_number())
         return value.get<double>() != 0;
-    auto shown = DeliveryRecords::text(record, key);
+    auto shown = JsonField::plainDescription(record, key);
     return !shown.empty() && std::string("YyTt123456789").find(shown[0]) != std::string::npos;
 }
 }

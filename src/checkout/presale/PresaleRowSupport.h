@@ -21,8 +21,6 @@ Ref<UILabel> rowLabel(UIView& host, const CGRect& frame, const std::string& text
 Ref<UIImageView> arrow(UIView& host, double y);
 // The dictionary at the key; null when the key is missing or holds no dictionary.
 const Json& dictionary(const Json& record, const char* key);
-// The whole number at the key: a number, or the leading digits of a text; 0 otherwise.
-long long wholeCount(const Json& record, const char* key);
 // A JSON true, a number other than 0, or a text that begins with Y, y, T, t or a digit other than 0.
 bool isTrue(const Json& record, const char* key);
 }

@@ -29,11 +29,16 @@ double measured(const std::string& shown, double limit)
     return std::min(limit, textSize(shown, 13, screenWidth() - 123, NSLineBreakMode::ByCharWrapping).height);
 }
 
-std::string headText(const Json& invoice) { return text(invoice, "headTypeDesc") + "(" + text(invoice, "head") + ")"; }
+std::string headText(const Json& invoice)
+{
+    return JsonField::plainDescription(invoice, "headTypeDesc") + "(" + JsonField::plainDescription(invoice, "head")
+        + ")";
+}
 
 std::string typeText(const Json& invoice)
 {
-    return text(invoice, "invoiceTypeDesc") + (wholeCount(invoice, "isCheckedElecInvoice") == 2 ? "(电子)" : "");
+    return JsonField::plainDescription(invoice, "invoiceTypeDesc")
+        + (JsonField::longLongValue(invoice, "isCheckedElecInvoice") == 2 ? "(电子)" : "");
 }
 
 // Every class's chosen content, "class-content " each.
@@ -47,7 +52,8 @@ std::string contentsText(const Json& invoiceUnionInfo)
         const auto& context = dictionary(invoiceClass, "currentContextType");
         if (!context.is_object())
             continue;
-        joined += text(invoiceClass, "invoiceClassName") + "-" + text(context, "contextTypeName") + " ";
+        joined += JsonField::plainDescription(invoiceClass, "invoiceClassName") + "-"
+            + JsonField::plainDescription(context, "contextTypeName") + " ";
     }
     return joined;
 }
@@ -80,14 +86,14 @@ double TLYSTXDD_FaPiaoXinXiCell::getFaPiaoXinXiHeight(const Json& invoiceUnionIn
 {
     if (!invoiceUnionInfo.is_object())
         return 0;
-    switch (wholeCount(invoiceUnionInfo, "selectedInvoiceType")) {
+    switch (JsonField::longLongValue(invoiceUnionInfo, "selectedInvoiceType")) {
     case 2:
         return 44;
     case 1: {
         const auto& vat = dictionary(invoiceUnionInfo, "vatInvoice");
         if (!vat.is_object())
             return 75;
-        auto height = measured(text(vat, "context"), 1000);
+        auto height = measured(JsonField::plainDescription(vat, "context"), 1000);
         return height == 0 ? 75 : height + 62;
     }
     case 0: {
@@ -113,15 +119,17 @@ void TLYSTXDD_FaPiaoXinXiCell::faPiaoXinXiCell(double height, const Json& neiRon
     rowLabel(*viewBg_, CGRectMake(14, 15, width - 14, 15), biaoTi, 15, 51);
     imageIn(*viewBg_, CGRectMake(14, 44, width - 14, 1), "line");
     arrow(*viewBg_, 44 + (height - 44 - 21) / 2);
-    switch (wholeCount(neiRong, "selectedInvoiceType")) {
+    switch (JsonField::longLongValue(neiRong, "selectedInvoiceType")) {
     case 2:
         rowLabel(*viewBg_, CGRectMake(14, 44 + (height - 44 - 14) / 2, width - 28, 14), "暂不需要发票", 14, 102);
         break;
     case 1: {
         const auto& vat = dictionary(neiRong, "vatInvoice");
-        auto contents = text(vat, "context");
-        detailLines(*viewBg_, text(vat, "invoiceTypeDesc"),
-            text(vat, "companyName") + "(" + text(vat, "regAddress") + ")", 13, &contents, measured(contents, 1000));
+        auto contents = JsonField::plainDescription(vat, "context");
+        detailLines(*viewBg_, JsonField::plainDescription(vat, "invoiceTypeDesc"),
+            JsonField::plainDescription(vat, "companyName") + "(" + JsonField::plainDescription(vat, "regAddress")
+                + ")",
+            13, &contents, measured(contents, 1000));
         break;
     }
     case 0: {

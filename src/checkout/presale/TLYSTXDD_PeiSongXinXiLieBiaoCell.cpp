@@ -25,16 +25,17 @@ void TLYSTXDD_PeiSongXinXiLieBiaoCell::peiSongXinXiLieBiaoCell(double height, co
     auto width = screenWidth();
     viewBg_ = rowBackground(*this, height);
     imgvLine_ = imageIn(*viewBg_, CGRectMake(14, 0, width - 14, 1), isFirst ? "line" : "xuline");
-    bool isOwn = text(infoList, "isTulo") == "Y";
+    bool isOwn = JsonField::plainDescription(infoList, "isTulo") == "Y";
     imgvShopTuBiao_ = imageIn(*viewBg_, CGRectMake(14, 15, 16, 16), isOwn ? "icon_dianpu_tuluo" : "icon_dianpu");
-    auto name
-        = isOwn ? std::string("途洛在线") : "由 【" + text(dictionary(infoList, "shopInfo"), "bbcShopName") + "】";
+    auto name = isOwn ? std::string("途洛在线")
+                      : "由 【" + JsonField::plainDescription(dictionary(infoList, "shopInfo"), "bbcShopName") + "】";
     labShopName_ = rowLabel(*viewBg_, CGRectMake(37, 16, width - 37, 15),
-        name + "配送" + std::to_string(wholeCount(infoList, "totalCount")) + "件商品", 15, 51);
+        name + "配送" + std::to_string(JsonField::longLongValue(infoList, "totalCount")) + "件商品", 15, 51);
     const auto& shipping = dictionary(infoList, "shippingInfo");
     // Only a freight of 0 is free: "0.5" is half a yuan.
     auto freight = decimalOf(shipping, "shippingFreight");
-    auto freightText = freight.isZero() ? std::string("免运费") : "￥" + text(shipping, "shippingFreight");
+    auto freightText
+        = freight.isZero() ? std::string("免运费") : "￥" + JsonField::plainDescription(shipping, "shippingFreight");
     labKuaiDiYunFei_ = rowLabel(*viewBg_, CGRectMake(14, 36, width - 29, 16),
-        "(" + text(shipping, "shippingMethodName") + " " + freightText + ")", 14, 153);
+        "(" + JsonField::plainDescription(shipping, "shippingMethodName") + " " + freightText + ")", 14, 153);
 }

@@ -28,22 +28,24 @@ constexpr const char* presalePickingUp = "Tulo Picking Up";
 
 double storeAddressHeight(const Json& store)
 {
-    return std::min(
-        2000.0, textSize(text(store, "storeAddress"), 13, screenWidth() - 89, NSLineBreakMode::ByCharWrapping).height);
+    return std::min(2000.0,
+        textSize(
+            JsonField::plainDescription(store, "storeAddress"), 13, screenWidth() - 89, NSLineBreakMode::ByCharWrapping)
+            .height);
 }
 
 }
 
 double TLYSTXDD_PeiSongXinXiNeiRongCell::contentBottom(const Json& neiRong, const Json& tuloStoreInfo)
 {
-    if (text(neiRong, "shippingMethod") == presalePickingUp)
+    if (JsonField::plainDescription(neiRong, "shippingMethod") == presalePickingUp)
         return tuloStoreInfo.is_object() ? 35 + storeAddressHeight(tuloStoreInfo) + 6 + 13 : 29;
-    return text(neiRong, "isNeedConfirm") == "Y" ? 48 : 29;
+    return JsonField::plainDescription(neiRong, "isNeedConfirm") == "Y" ? 48 : 29;
 }
 
 double TLYSTXDD_PeiSongXinXiNeiRongCell::getPeiSongXinXiNeiRongHeight(const Json& neiRong, const Json& tuloStoreInfo)
 {
-    return contentBottom(neiRong, tuloStoreInfo) + (text(neiRong, "desc").empty() ? 0 : 29) + 15;
+    return contentBottom(neiRong, tuloStoreInfo) + (JsonField::plainDescription(neiRong, "desc").empty() ? 0 : 29) + 15;
 }
 
 void TLYSTXDD_PeiSongXinXiNeiRongCell::peiSongXinXiNeiRong(
@@ -54,26 +56,26 @@ void TLYSTXDD_PeiSongXinXiNeiRongCell::peiSongXinXiNeiRong(
     labSongHuoTime_ = labDianHuaQueRen_ = labbeiZhuBT_ = labbeiZhu_ = nullptr;
     labNoMenDianXinXi_ = labStoreName_ = labStoreAddress_ = labStorePhone_ = nullptr;
     imgvJianTou_ = arrow(*viewBg_, (height - 21) / 2);
-    bool isPickUp = text(neiRong, "shippingMethod") == presalePickingUp;
+    bool isPickUp = JsonField::plainDescription(neiRong, "shippingMethod") == presalePickingUp;
     labBiaoTi_ = rowLabel(*viewBg_, CGRectMake(14, 15, 65, 15), isPickUp ? "门店信息" : "送货时间", 15, 51);
     if (isPickUp && tuloStoreInfo.is_object()) {
-        labStoreName_
-            = rowLabel(*viewBg_, CGRectMake(89, 16, width - 130, 13), text(tuloStoreInfo, "storeName"), 13, 153);
+        labStoreName_ = rowLabel(*viewBg_, CGRectMake(89, 16, width - 130, 13),
+            JsonField::plainDescription(tuloStoreInfo, "storeName"), 13, 153);
         auto addressHeight = storeAddressHeight(tuloStoreInfo);
-        labStoreAddress_ = rowLabel(
-            *viewBg_, CGRectMake(89, 35, width - 130, addressHeight), text(tuloStoreInfo, "storeAddress"), 13, 153);
+        labStoreAddress_ = rowLabel(*viewBg_, CGRectMake(89, 35, width - 130, addressHeight),
+            JsonField::plainDescription(tuloStoreInfo, "storeAddress"), 13, 153);
         labStoreAddress_->numberOfLines = 0;
         labStorePhone_ = rowLabel(*viewBg_, CGRectMake(89, 35 + addressHeight + 6, width - 130, 13),
-            text(tuloStoreInfo, "storePhone"), 13, 153);
+            JsonField::plainDescription(tuloStoreInfo, "storePhone"), 13, 153);
     } else if (isPickUp) {
         labNoMenDianXinXi_ = rowLabel(*viewBg_, CGRectMake(89, 16, width - 89, 13), "请选择自提门店", 13, 153);
     } else {
-        labSongHuoTime_
-            = rowLabel(*viewBg_, CGRectMake(89, 16, width - 125, 13), text(neiRong, "shippingTime"), 13, 153);
-        if (text(neiRong, "isNeedConfirm") == "Y")
+        labSongHuoTime_ = rowLabel(*viewBg_, CGRectMake(89, 16, width - 125, 13),
+            JsonField::plainDescription(neiRong, "shippingTime"), 13, 153);
+        if (JsonField::plainDescription(neiRong, "isNeedConfirm") == "Y")
             labDianHuaQueRen_ = rowLabel(*viewBg_, CGRectMake(89, 35, width - 125, 13), "送货前电话确认", 13, 153);
     }
-    auto remark = text(neiRong, "desc");
+    auto remark = JsonField::plainDescription(neiRong, "desc");
     if (remark.empty())
         return;
     auto bottom = contentBottom(neiRong, tuloStoreInfo);

@@ -60,7 +60,7 @@ void TLYSTXDD_ShangPinQingDanCell::ShangPinQingDanCell(double height, const Json
     if (count == 1) {
         const Json& goods = shopGoodsList[0];
         thumbnail(*viewBg_, CGRectMake(14, 10, 54, 54), goods);
-        auto name = text(goods, "skuName");
+        auto name = JsonField::plainDescription(goods, "skuName");
         auto nameHeight = std::min(2000.0, textSize(name, 13, width - 121, NSLineBreakMode::ByCharWrapping).height);
         auto label
             = rowLabel(*viewBg_, CGRectMake(85, 20, width - 121, nameHeight > 46 ? 47 : nameHeight), name, 13, 51);

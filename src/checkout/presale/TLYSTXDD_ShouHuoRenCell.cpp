@@ -26,8 +26,9 @@ namespace {
 
 std::string fullAddress(const Json& address)
 {
-    return text(address, "provinceName") + text(address, "cityName") + text(address, "districtName")
-        + text(address, "townName") + text(address, "address");
+    return JsonField::plainDescription(address, "provinceName") + JsonField::plainDescription(address, "cityName")
+        + JsonField::plainDescription(address, "districtName") + JsonField::plainDescription(address, "townName")
+        + JsonField::plainDescription(address, "address");
 }
 
 double addressHeight(const std::string& shown)
@@ -39,8 +40,9 @@ double addressHeight(const std::string& shown)
 
 double TLYSTXDD_ShouHuoRenCell::getShouHuoRenHeight(const Json& address)
 {
-    if (!address.is_object() || text(address, "provinceName").empty() || text(address, "cityName").empty()
-        || text(address, "districtName").empty())
+    if (!address.is_object() || JsonField::plainDescription(address, "provinceName").empty()
+        || JsonField::plainDescription(address, "cityName").empty()
+        || JsonField::plainDescription(address, "districtName").empty())
         return 0;
     return addressHeight(fullAddress(address)) + 64;
 }
@@ -66,14 +68,17 @@ void TLYSTXDD_ShouHuoRenCell::shouHuoRenCell(double height, const Json& neiRong,
     labNameAndMobile_ = labXXAddress_ = labDefault_ = nullptr;
     labNoAddress_ = nullptr;
     bool hasParts = neiRong.is_object()
-        && !(text(neiRong, "provinceName").empty() && text(neiRong, "cityName").empty()
-            && text(neiRong, "districtName").empty() && text(neiRong, "address").empty());
+        && !(JsonField::plainDescription(neiRong, "provinceName").empty()
+            && JsonField::plainDescription(neiRong, "cityName").empty()
+            && JsonField::plainDescription(neiRong, "districtName").empty()
+            && JsonField::plainDescription(neiRong, "address").empty());
     if (!hasParts) {
         labNoAddress_ = rowLabel(*viewBg_, CGRectMake(14, 59, width - 60, 14), "请先填写收货地址", 14, 153);
         return;
     }
     labNameAndMobile_ = rowLabel(*viewBg_, CGRectMake(14, 59, width - 60, 18),
-        text(neiRong, "name") + "     " + text(neiRong, "mobile"), 15, 102);
+        JsonField::plainDescription(neiRong, "name") + "     " + JsonField::plainDescription(neiRong, "mobile"), 15,
+        102);
     bool isDefault = isTrue(neiRong, "isDefault");
     auto shown = (isDefault ? defaultPrefix() : std::string()) + fullAddress(neiRong);
     labXXAddress_ = rowLabel(*viewBg_, CGRectMake(14, 89, width - 60, addressHeight(shown)), shown, 13, 153);

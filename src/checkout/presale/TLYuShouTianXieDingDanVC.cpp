@@ -114,7 +114,7 @@ void TLYuShouTianXieDingDanVC::req_TianXieDingDan()
 {
     Json params = Json::object();
     for (auto* key : presaleEntryKeys)
-        params[key] = text(dictYuShouData, key);
+        params[key] = JsonField::plainDescription(dictYuShouData, key);
     auto request = std::make_shared<TLYSTXDD_TianXieDingDanRequest>();
     auto current = keepAsLatestRequest(
         self<TLYuShouTianXieDingDanVC>(), &TLYuShouTianXieDingDanVC::requestTianXieDingDan_, request);
@@ -193,7 +193,7 @@ Json TLYuShouTianXieDingDanVC::pageState() const
     return Json { { "pageName", pageName }, { "channel", "购物流程" }, { "prop1", "购物流程:预售流程" },
         { "prop2", "购物流程:填写订单" }, { "prop3", "购物流程:预售流程:填写订单" }, { "prop4", "购物流程" },
         { "prop6", "填写订单页" }, { "prop27", prop27 }, { "events", "scCheckout" },
-        { "products", ";" + text(dictYuShouData, "skuID") } };
+        { "products", ";" + JsonField::plainDescription(dictYuShouData, "skuID") } };
 }
 
 // Heights.
@@ -336,11 +336,11 @@ void TLYuShouTianXieDingDanVC::quantityRow(UIView& host)
     auto font = UIFont::systemFontOfSize(13);
     const auto& detail = mdicTianXieDingDan_;
     std::string pieces;
-    if (auto count = PresaleRowSupport::wholeCount(detail, "orderProdCount"); count > 0)
+    if (auto count = JsonField::longLongValue(detail, "orderProdCount"); count > 0)
         pieces = std::to_string(count) + "件";
     labelIn(*panel, CGRectMake(14, 15, 40, 13), "数量:", font, grey(102));
     labelIn(*panel, CGRectMake(54, 15, 80, 13), pieces, font, grey(102));
-    auto deposit = text(detail, "deposit");
+    auto deposit = JsonField::plainDescription(detail, "deposit");
     std::string subtotal = deposit.empty() ? std::string() : "¥ " + deposit;
     auto subtotalWidth = std::ceil(TextMetrics::widthOfText(subtotal, *font));
     auto subtotalLabel = labelIn(
@@ -423,7 +423,8 @@ void TLYuShouTianXieDingDanVC::tableViewDidSelectRowAtIndexPath(UITableView& tab
 void TLYuShouTianXieDingDanVC::openDelivery()
 {
     const auto& address = PresaleRowSupport::dictionary(mdicTianXieDingDan_, "address");
-    if (text(address, "address").empty() || text(address, "provinceName").empty()) {
+    if (JsonField::plainDescription(address, "address").empty()
+        || JsonField::plainDescription(address, "provinceName").empty()) {
         showAlertWithTitle("提示", "请填写收货人信息");
         return;
     }
@@ -448,9 +449,9 @@ void TLYuShouTianXieDingDanVC::openInvoice()
     auto screen = std::make_shared<TLFaPiaoXinXiVC>();
     screen->setIsFromYuShouTianXieDingDan(true);
     screen->setInvoiceInfo(invoice.is_object() ? invoice : Json::object());
-    auto mobile = text(PresaleRowSupport::dictionary(invoice, "invoice"), "elecMobile");
-    if (mobile.empty() && text(detail, "hasAddress") == "Y")
-        mobile = text(PresaleRowSupport::dictionary(detail, "address"), "mobile");
+    auto mobile = JsonField::plainDescription(PresaleRowSupport::dictionary(invoice, "invoice"), "elecMobile");
+    if (mobile.empty() && JsonField::plainDescription(detail, "hasAddress") == "Y")
+        mobile = JsonField::plainDescription(PresaleRowSupport::dictionary(detail, "address"), "mobile");
     screen->setShouPiaoRenDianHuaStr(mobile);
     pushScreen(screen);
 }

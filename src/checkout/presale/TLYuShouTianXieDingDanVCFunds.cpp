@@ -46,8 +46,8 @@ std::string presaleAvailableCountText(long long count) { return count >= 100 ? "
 
 std::string TLYuShouTianXieDingDanVC::redCouponText(const Json& detail)
 {
-    auto available = PresaleRowSupport::wholeCount(detail, "availableRedTicketCount");
-    auto used = PresaleRowSupport::wholeCount(detail, "useRedTicketCount");
+    auto available = JsonField::longLongValue(detail, "availableRedTicketCount");
+    auto used = JsonField::longLongValue(detail, "useRedTicketCount");
     if (used >= 1)
         return std::to_string(used) + "张  共计" + std::to_string(decimalOf(detail, "useRedTicketPrice").integerValue())
             + "元";
@@ -68,11 +68,11 @@ void TLYuShouTianXieDingDanVC::redCouponRow(UIView& host)
     auto shown = redCouponText(detail);
     auto label = labelIn(*panel, CGRectMake(90, 15, width - 124, 14), shown, UIFont::systemFontOfSize(14), grey(51));
     label->setTextAlignment(NSTextAlignment::Right);
-    auto used = PresaleRowSupport::wholeCount(detail, "useRedTicketCount");
+    auto used = JsonField::longLongValue(detail, "useRedTicketCount");
     if (used >= 1) {
         label->setTextColor(presaleCouponRed());
-    } else if (used == 0 && PresaleRowSupport::wholeCount(detail, "availableRedTicketCount") >= 1) {
-        auto count = presaleAvailableCountText(PresaleRowSupport::wholeCount(detail, "availableRedTicketCount"));
+    } else if (used == 0 && JsonField::longLongValue(detail, "availableRedTicketCount") >= 1) {
+        auto count = presaleAvailableCountText(JsonField::longLongValue(detail, "availableRedTicketCount"));
         auto attributed = NSMutableAttributedString::create(shown,
             { { NSFontAttributeName, Value(UIFont::systemFontOfSize(14)) },
                 { NSForegroundColorAttributeName, Value(grey(51)) } });
@@ -93,11 +93,11 @@ void TLYuShouTianXieDingDanVC::redCouponClick()
         return;
     }
     if (status == -1) {
-        showAlertWithTitle("提示", text(detail, "virtualAccountStatusDesc"));
+        showAlertWithTitle("提示", JsonField::plainDescription(detail, "virtualAccountStatusDesc"));
         return;
     }
-    if (PresaleRowSupport::wholeCount(detail, "availableRedTicketCount") > 0
-        || PresaleRowSupport::wholeCount(detail, "useRedTicketCount") > 0) {
+    if (JsonField::longLongValue(detail, "availableRedTicketCount") > 0
+        || JsonField::longLongValue(detail, "useRedTicketCount") > 0) {
         auto coupons = std::make_shared<TLXuanZeHongJuanVC>();
         coupons->setTotalPayAmount(decimalOf(detail, "orderAmount"));
         coupons->setIsFromYuShouTianXieDingDan(true);
@@ -144,7 +144,7 @@ void TLYuShouTianXieDingDanVC::balanceRow(UIView& host)
     switchUseBalance_->tag = balanceSwitchTag;
     panel->addSubview(switchUseBalance_);
 
-    auto availability = text(detail, "isBalanceAvailable");
+    auto availability = JsonField::plainDescription(detail, "isBalanceAvailable");
     if (availability == "Y") {
         switchUseBalance_->setEnabled(hasBalance);
         return;
@@ -152,7 +152,7 @@ void TLYuShouTianXieDingDanVC::balanceRow(UIView& host)
     if (availability != "N")
         return;
     switchUseBalance_->setHidden(true);
-    auto reason = text(detail, "unAvailableReason");
+    auto reason = JsonField::plainDescription(detail, "unAvailableReason");
     auto reasonWidth = width - 124;
     auto cut = TLBUITools::getTrunkStringForMore(reason, "", reasonWidth, 15, 2);
     auto rows = JsonDescription::intValue(cut.value("rows", Json()));
@@ -274,8 +274,8 @@ void TLYuShouTianXieDingDanVC::balanceFinished(bool isApply, bool isSuccess, con
         return;
     }
     // Sent without a progress view, the request shows no failure of its own.
-    auto reason = text(reply, "failReason");
-    if (text(reply, "isSessionExpired") != "Y")
+    auto reason = JsonField::plainDescription(reply, "failReason");
+    if (JsonField::plainDescription(reply, "isSessionExpired") != "Y")
         showToastWithMessage(reason.empty() ? std::string("网络请求失败,请检查你的网络") : reason);
     // The switch goes back to where it was, and so does the position the next reload shows.
     switchUseBalanceFlag_ = !isApply;

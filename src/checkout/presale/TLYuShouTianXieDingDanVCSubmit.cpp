@@ -32,16 +32,18 @@ bool presaleIsInvoiceComplete(const Json& invoice)
 {
     if (!invoice.is_object())
         return true;
-    auto type = text(invoice, "selectedInvoiceType");
+    auto type = JsonField::plainDescription(invoice, "selectedInvoiceType");
     if (type == "1")
-        return !text(PresaleRowSupport::dictionary(invoice, "vatInvoice"), "shippingAddress").empty();
+        return !JsonField::plainDescription(PresaleRowSupport::dictionary(invoice, "vatInvoice"), "shippingAddress")
+                    .empty();
     if (type != "0")
         return true;
     const auto* classes = list(invoice, "invoiceClassArray");
     if (!classes || classes->empty())
         return false;
     const auto& chosen = PresaleRowSupport::dictionary((*classes)[0], "currentContextType");
-    return !text(chosen, "contextTypeId").empty() && !text(chosen, "contextTypeName").empty();
+    return !JsonField::plainDescription(chosen, "contextTypeId").empty()
+        && !JsonField::plainDescription(chosen, "contextTypeName").empty();
 }
 
 }
@@ -66,7 +68,7 @@ bool TLYuShouTianXieDingDanVC::passesSubmitChecks()
         showAlertWithTitle("提示", "请填写收货人信息");
         return false;
     }
-    if (text(detail, "paymentMethodDesc").empty()) {
+    if (JsonField::plainDescription(detail, "paymentMethodDesc").empty()) {
         showAlertWithTitle("提示", "请选择支付方式");
         return false;
     }
@@ -88,7 +90,7 @@ bool TLYuShouTianXieDingDanVC::passesSubmitChecks()
 void TLYuShouTianXieDingDanVC::checkZhiFuMiMa()
 {
     const auto& detail = mdicTianXieDingDan_;
-    auto status = text(detail, "virtualAccountStatus");
+    auto status = JsonField::plainDescription(detail, "virtualAccountStatus");
     if (status.empty()) {
         showBalanceAlertView();
         return;
@@ -105,7 +107,7 @@ void TLYuShouTianXieDingDanVC::checkZhiFuMiMa()
             showBalanceAlertView();
         break;
     case -1:
-        showAlertWithTitle("提示", text(detail, "virtualAccountStatusDesc"));
+        showAlertWithTitle("提示", JsonField::plainDescription(detail, "virtualAccountStatusDesc"));
         break;
     default:
         break;
@@ -160,8 +162,9 @@ void TLYuShouTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
 Json TLYuShouTianXieDingDanVC::cashierTracking() const
 {
     return Json { { "products",
-        ";" + text(dictYuShouData, "skuID") + ";" + text(mdicTianXieDingDan_, "orderProdCount") + ";"
-            + text(mdicTianXieDingDan_, "payAmount") } };
+        ";" + JsonField::plainDescription(dictYuShouData, "skuID") + ";"
+            + JsonField::plainDescription(mdicTianXieDingDan_, "orderProdCount") + ";"
+            + JsonField::plainDescription(mdicTianXieDingDan_, "payAmount") } };
 }
 
 void TLYuShouTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
@@ -186,7 +189,7 @@ void TLYuShouTianXieDingDanVC::handleSubmitFailure(const Json& reply)
     // Only a password the server took is remembered: a refusal of a submission that carried none says nothing of
     // a password, and remembering one then would submit an empty password on every later tap.
     if (_isSubmittingWithPassword)
-        isSeverSavePassWordSuccesed_ = text(reply, "failCode") != "E001";
+        isSeverSavePassWordSuccesed_ = JsonField::plainDescription(reply, "failCode") != "E001";
     showGiftOutOfStockQuestion(reply, weakScreen);
 }
 

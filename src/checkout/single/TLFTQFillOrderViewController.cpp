@@ -137,16 +137,17 @@ void TLFTQFillOrderViewController::reqCardSingleAdd()
     auto count = JsonDescription::intValue(paramDict.value("buyCount", Json()));
     if (count < 1)
         count = 1;
-    auto skuID = text(paramDict, "skuID");
-    auto price = text(paramDict, "skuPromoPrice");
+    auto skuID = JsonField::plainDescription(paramDict, "skuID");
+    auto price = JsonField::plainDescription(paramDict, "skuPromoPrice");
     // Count times price in decimal, so that the tracked amount is the one the page showed.
     auto amount = TLBMoneyCompute::mutiplyNumberWithString(
         price.empty() ? std::string("0") : price, std::optional<std::string_view>(std::to_string(count)));
     maryTXDDProducts
         = Json::array({ ";" + skuID + ";" + std::to_string(count) + ";" + TLBMoneyCompute::twoPlaces(amount) });
     mary_Products = Json::array({ ";" + skuID });
-    Json params { { "businessType", businessType }, { "skuID", skuID }, { "goodsNo", text(paramDict, "goodsNo") },
-        { "salePromoItem", text(paramDict, "salePromoItem") }, { "buyCount", count } };
+    Json params { { "businessType", businessType }, { "skuID", skuID },
+        { "goodsNo", JsonField::plainDescription(paramDict, "goodsNo") },
+        { "salePromoItem", JsonField::plainDescription(paramDict, "salePromoItem") }, { "buyCount", count } };
     if (!reqToBuy)
         reqToBuy = std::make_shared<SBRequest>();
     // After the current pass of the run loop, so the appearance finishes first.
@@ -204,7 +205,7 @@ void TLFTQFillOrderViewController::requestSuccesss(const Json& reply)
     totalPriceHeight();
     initTableView();
     initDiBuView();
-    if (auto message = text(reply, "successMessage"); !message.empty())
+    if (auto message = JsonField::plainDescription(reply, "successMessage"); !message.empty())
         showToastWithMessage(message);
 }
 

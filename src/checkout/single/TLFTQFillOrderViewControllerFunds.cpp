@@ -50,7 +50,7 @@ constexpr const char* fundsCaptchaFailure = "操作过于频繁，请稍后重�
 // A captcha picture address is a path on the mobile API base: "/…", never a scheme-relative "//host".
 bool fundsIsCaptchaPath(const Json& reply)
 {
-    auto path = text(reply, "photoUrl");
+    auto path = JsonField::plainDescription(reply, "photoUrl");
     return path.size() > 1 && path[0] == '/' && path[1] != '/';
 }
 
@@ -134,7 +134,7 @@ void TLFTQFillOrderViewController::showYanZhengMaAlertView()
     content->setBackgroundColor(UIColor::whiteColor());
     labelIn(*content, CGRectMake(73, 20, 128, 16), "途洛账户支付密码", UIFont::systemFontOfSize(16), grey(51));
     labelIn(*content, CGRectMake(20, 55, 126, 14), "发送到的手机号码: ", UIFont::systemFontOfSize(14), grey(51));
-    if (auto mobile = text(dictRusult_, "wqdMobileNumber"); !mobile.empty())
+    if (auto mobile = JsonField::plainDescription(dictRusult_, "wqdMobileNumber"); !mobile.empty())
         labelIn(*content, CGRectMake(146, 55, 104, 14), TLBExtension::tlEncryptPhoneNum(mobile),
             UIFont::systemFontOfSize(14), grey(51));
 
@@ -217,7 +217,7 @@ void TLFTQFillOrderViewController::req_tuloBeansUseRule()
             std::string rules;
             if (const auto* entries = list(reply, "useRules")) {
                 for (auto& entry : *entries)
-                    rules += text(entry, "content") + "\n\n";
+                    rules += JsonField::plainDescription(entry, "content") + "\n\n";
             }
             screen->strTuloBeansUseRule_ = rules;
         },
@@ -401,7 +401,8 @@ void TLFTQFillOrderViewController::getCodeImage()
                 screen->showToastWithMessage(std::string(fundsCaptchaFailure));
                 return;
             }
-            screen->post_CheckCodeImageData_URL(CheckoutRequests::mobileBase() + text(reply, "photoUrl"));
+            screen->post_CheckCodeImageData_URL(
+                CheckoutRequests::mobileBase() + JsonField::plainDescription(reply, "photoUrl"));
         },
         [current](TLBaseDataRequest&) { current(); });
     requestCodeImage = false;

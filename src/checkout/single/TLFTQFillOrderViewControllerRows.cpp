@@ -31,7 +31,7 @@ namespace {
 // The beans offer as the row shows it.
 std::string singleBeansText(const Json& detail)
 {
-    auto points = text(detail, "points");
+    auto points = JsonField::plainDescription(detail, "points");
     return points.empty() ? std::string("暂无可用闪星") : points;
 }
 
@@ -52,7 +52,7 @@ void TLFTQFillOrderViewController::addressHeight()
     bool hasAny = false;
     if (dictAdress_.is_object()) {
         for (auto* key : { "provinceName", "cityName", "districtName", "address" })
-            hasAny = hasAny || !text(dictAdress_, key).empty();
+            hasAny = hasAny || !JsonField::plainDescription(dictAdress_, key).empty();
     }
     if (!hasAny) {
         addressHeight_ = 60;
@@ -75,7 +75,7 @@ void TLFTQFillOrderViewController::shopGoodsListHeight()
     const auto* goodsList = shops && !shops->empty() ? list((*shops)[0], "shopGoodsList") : nullptr;
     if (goodsList && !goodsList->empty()) {
         const auto& goods = (*goodsList)[0];
-        auto cut = TLBUITools::getTrunkStringForMore(text(goods, "skuName"), "", width, 13, 2);
+        auto cut = TLBUITools::getTrunkStringForMore(JsonField::plainDescription(goods, "skuName"), "", width, 13, 2);
         nameRows = JsonDescription::floatValue(cut.value("height", Json())) > 16 ? 2 : 1;
         attributes = list(goods, "attributes");
         promotions = list(goods, "itemPromList");
@@ -84,13 +84,14 @@ void TLFTQFillOrderViewController::shopGoodsListHeight()
     if (attributes) {
         for (auto& entry : *attributes) {
             if (entry.is_object())
-                strSkuValue_ += text(entry, "name") + ": " + text(entry, "value") + "  ";
+                strSkuValue_ += JsonField::plainDescription(entry, "name") + ": "
+                    + JsonField::plainDescription(entry, "value") + "  ";
         }
     }
     if (promotions) {
         for (auto& entry : *promotions) {
             if (entry.is_object())
-                strSkuValue_ += "\n" + text(entry, "promLabel");
+                strSkuValue_ += "\n" + JsonField::plainDescription(entry, "promLabel");
         }
     }
     if (strSkuValue_.empty()) {
@@ -116,9 +117,9 @@ void TLFTQFillOrderViewController::paymentMethodHeight() { paymentHeight_ = 45; 
 
 void TLFTQFillOrderViewController::peiSongFangShiHeight()
 {
-    bool hasMethod = !text(dictRusult_, "shippingMethod").empty();
-    bool hasG3pp = !text(dictRusult_, "shippingTimeG3pp").empty();
-    bool hasSmi = !text(dictRusult_, "shippingTimeSmi").empty();
+    bool hasMethod = !JsonField::plainDescription(dictRusult_, "shippingMethod").empty();
+    bool hasG3pp = !JsonField::plainDescription(dictRusult_, "shippingTimeG3pp").empty();
+    bool hasSmi = !JsonField::plainDescription(dictRusult_, "shippingTimeSmi").empty();
     peiSongFangShiHeight_ = hasMethod && hasG3pp && hasSmi ? 80 : hasMethod && (hasG3pp || hasSmi) ? 60 : 45;
 }
 
@@ -129,13 +130,13 @@ void TLFTQFillOrderViewController::faPiaoXinXiHeight()
         return;
     }
     const auto& info = dictRusult_["invoiceUnionInfo"];
-    if (!text(info, "onInviceDesc").empty()) {
+    if (!JsonField::plainDescription(info, "onInviceDesc").empty()) {
         faPiaoXinXiHeight_ = 55;
         return;
     }
     int present = 0;
     for (auto* key : { "invoiceType", "invoiceHead", "invoiceContext" })
-        present += text(info, key).empty() ? 0 : 1;
+        present += JsonField::plainDescription(info, key).empty() ? 0 : 1;
     faPiaoXinXiHeight_ = present == 3 ? 90 : present == 2 ? 70 : 55;
 }
 
@@ -145,35 +146,37 @@ void TLFTQFillOrderViewController::yuEHeight() { yuEHeight_ = hasPositiveAmount(
 
 void TLFTQFillOrderViewController::wenQianDaiHeight()
 {
-    wenQianDaiHeight_
-        = hasPositiveAmount(dictRusult_, "wqdAvailableAmount") && text(dictRusult_, "openWqdPayFunction") == "Y" ? 45
-                                                                                                                 : 0;
+    wenQianDaiHeight_ = hasPositiveAmount(dictRusult_, "wqdAvailableAmount")
+            && JsonField::plainDescription(dictRusult_, "openWqdPayFunction") == "Y"
+        ? 45
+        : 0;
 }
 
 void TLFTQFillOrderViewController::onLineHeight()
 {
     isOnLineFlag_ = false;
-    if (text(dictRusult_, "points").empty()) {
+    if (JsonField::plainDescription(dictRusult_, "points").empty()) {
         onLineHeight_ = 0;
         return;
     }
     auto size = TLBUITools::getTextFrameWithText(singleBeansText(dictRusult_), UIFont::systemFontOfSize(13),
         CGSizeMake(screenWidth() - 118, 100000), NSLineBreakMode::ByWordWrapping);
     onLineHeight_ = size.height + 32;
-    isOnLineFlag_ = text(dictRusult_, "isUseTuloPoint") == "Y";
+    isOnLineFlag_ = JsonField::plainDescription(dictRusult_, "isUseTuloPoint") == "Y";
 }
 
 void TLFTQFillOrderViewController::storePointHeight()
 {
-    bool hasPoints = !text(dictRusult_, "storePoints").empty() && hasPositiveAmount(dictRusult_, "storePoints");
+    bool hasPoints = !JsonField::plainDescription(dictRusult_, "storePoints").empty()
+        && hasPositiveAmount(dictRusult_, "storePoints");
     storePointHeight_ = hasPoints ? (isStorePointFlag_ ? 93 : 45) : 0;
 }
 
 void TLFTQFillOrderViewController::totalPriceHeight()
 {
     double height = 59;
-    bool isUsingBeans = text(dictRusult_, "isUseTuloPoint") == "Y";
-    bool isWalletOpen = text(dictRusult_, "openWqdPayFunction") == "Y";
+    bool isUsingBeans = JsonField::plainDescription(dictRusult_, "isUseTuloPoint") == "Y";
+    bool isWalletOpen = JsonField::plainDescription(dictRusult_, "openWqdPayFunction") == "Y";
     for (bool shown :
         { hasPositiveAmount(dictRusult_, "promDiscount"), hasPositiveAmount(dictRusult_, "usedTicketAmount"),
             isUsingBeans, hasPositiveAmount(dictRusult_, "payBalance"),
@@ -189,7 +192,7 @@ void TLFTQFillOrderViewController::totalPriceHeight()
 std::vector<std::pair<std::string, std::string>> TLFTQFillOrderViewController::totalsLines() const
 {
     return FillOrderRowSupport::totalsLines(
-        dictRusult_, text(dictRusult_, "isUseTuloPoint") == "Y", "使用闪星", "availablePoint");
+        dictRusult_, JsonField::plainDescription(dictRusult_, "isUseTuloPoint") == "Y", "使用闪星", "availablePoint");
 }
 
 // Rows drawn into plain cells.
@@ -230,9 +233,10 @@ void TLFTQFillOrderViewController::youHuiQuanView(UITableViewCell& cell, double 
         badge->layer()->cornerRadius = 2;
         badge->setClipsToBounds(true);
     }
-    bool isUsed = !text(dictRusult_, "usedTicketAmount").empty() && hasPositiveAmount(dictRusult_, "usedTicketAmount");
+    bool isUsed = !JsonField::plainDescription(dictRusult_, "usedTicketAmount").empty()
+        && hasPositiveAmount(dictRusult_, "usedTicketAmount");
     auto value = labelIn(*panel, CGRectMake(width - 163, (height - 13) / 2, 130, 13),
-        isUsed ? "已抵用 ¥" + text(dictRusult_, "usedTicketAmount") : std::string("优惠券"),
+        isUsed ? "已抵用 ¥" + JsonField::plainDescription(dictRusult_, "usedTicketAmount") : std::string("优惠券"),
         UIFont::systemFontOfSize(13), isUsed ? rgb(239, 48, 48) : grey(153));
     value->setTextAlignment(NSTextAlignment::Right);
     arrowIn(*panel, height / 2);
@@ -259,7 +263,7 @@ void TLFTQFillOrderViewController::shanXingView(UITableViewCell& cell, double he
         UIControlEvents::TouchUpInside);
     panel->addSubview(info);
 
-    bool isUsed = text(dictRusult_, "isUseTuloPoint") == "Y";
+    bool isUsed = JsonField::plainDescription(dictRusult_, "isUseTuloPoint") == "Y";
     bool isSelectable = isOnLineFlag_ || decimalOf(dictRusult_, "availablePoint") > Decimal::zero();
     const char* image = !isSelectable ? "icon_duigou0103" : isUsed ? "icon_duigou0102" : "icon_duigou0101";
     singleReplace(imvOnLine_, tickIn(*panel, (height - 22) / 2, image));
@@ -276,8 +280,8 @@ void TLFTQFillOrderViewController::menDianJFView(UITableViewCell& cell, double h
         return;
     auto width = screenWidth();
     auto panel = singleRowPanel(cell, height, true);
-    auto points = text(dictRusult_, "storePoints");
-    auto available = text(dictRusult_, "availableStorePoint");
+    auto points = JsonField::plainDescription(dictRusult_, "storePoints");
+    auto available = JsonField::plainDescription(dictRusult_, "availableStorePoint");
     double lineTop = isStorePointFlag_ ? 15 : (height - 13) / 2;
     labelIn(*panel, CGRectMake(10, lineTop, 52, 13), "门店积分", UIFont::systemFontOfSize(13), grey(51));
     labelIn(*panel, CGRectMake(82, lineTop, width - 124, 13), "共" + points + "积分，本次使用" + available + "积分",
@@ -339,7 +343,7 @@ void TLFTQFillOrderViewController::wenQianDaiView(UITableViewCell& cell, double 
     singleCaption(*panel, 10, 39, height, "稳钱袋");
     singleCaption(*panel, 69, width - 110, height,
         "使用 ¥" + TLBMoneyCompute::twoPlaces(decimalOf(dictRusult_, "wqdAvailableAmount")));
-    auto support = text(dictRusult_, "isSupportWqd");
+    auto support = JsonField::plainDescription(dictRusult_, "isSupportWqd");
     if (imvWenQianDai_)
         imvWenQianDai_->removeFromSuperview();
     if (btnWenQianDai_)

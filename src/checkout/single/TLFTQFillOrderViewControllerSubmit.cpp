@@ -100,8 +100,8 @@ void TLFTQFillOrderViewController::handleSubmitFailure(const Json& reply)
     auto weakScreen = weakSelf<TLFTQFillOrderViewController>();
     if (showStoreGoodsRefusal(*this, reply, weakScreen, std::string(submitNetworkFailure)))
         return;
-    auto code = text(reply, "failCode");
-    auto reason = text(reply, "failReason");
+    auto code = JsonField::plainDescription(reply, "failCode");
+    auto reason = JsonField::plainDescription(reply, "failReason");
     if (showGoBackRefusal(code, reason, self<TLFTQFillOrderViewController>(), "返回"))
         return;
     showToastWithMessage(reason.empty() ? std::string(submitNetworkFailure) : reason);

@@ -77,22 +77,22 @@ void TLFTQGoodsCell::goodsCell(double height, const Json& shopGoodsList, const J
     viewWBg_->setFrame(CGRectMake(0, 10, width, std::max(height - 20, 0.0)));
     const Json& goods = shopGoodsList.is_array() && !shopGoodsList.empty() ? shopGoodsList[0] : Json::object();
 
-    if (auto url = text(goods, "skuThumbImgUrl"); !url.empty())
+    if (auto url = JsonField::plainDescription(goods, "skuThumbImgUrl"); !url.empty())
         goodsImageView_->setImageURL(url);
-    auto cut = TLBUITools::getTrunkStringForMore(text(goods, "skuName"), "", textWidth, 13, 2);
+    auto cut = TLBUITools::getTrunkStringForMore(JsonField::plainDescription(goods, "skuName"), "", textWidth, 13, 2);
     auto nameHeight = JsonDescription::floatValue(cut.value("height", Json()));
     labName_->setFrame(CGRectMake(70, 12, textWidth, nameHeight));
-    labName_->setText(text(cut, "str"));
+    labName_->setText(JsonField::plainDescription(cut, "str"));
 
     auto countTop = 12 + nameHeight + 10;
     labCount_->setFrame(CGRectMake(70, countTop, 70, 13));
-    labCount_->setText("X" + text(goods, "goodsCount"));
-    auto price = "¥" + text(goods, "originalPrice");
+    labCount_->setText("X" + JsonField::plainDescription(goods, "goodsCount"));
+    auto price = "¥" + JsonField::plainDescription(goods, "originalPrice");
     auto priceWidth = std::ceil(TextMetrics::widthOfText(price, *UIFont::systemFontOfSize(13)));
     labPrice_->setFrame(CGRectMake(70 + 70, countTop, priceWidth, 13));
     labPrice_->setText(price);
 
-    auto skuText = text(goodsInfo, "skuValue");
+    auto skuText = JsonField::plainDescription(goodsInfo, "skuValue");
     auto font = UIFont::systemFontOfSize(11);
     auto rows = TLBUITools::getTextAllRowWithText(
         skuText, font, CGSizeMake(textWidth, 100000), NSLineBreakMode::ByCharWrapping);

@@ -182,8 +182,8 @@ void TLFTQKeYYHQuanVC::req_applyCouponV2_URL(const Json& params)
             if (!request || !page)
                 return;
             const auto& reply = request->idHandleredResult;
-            auto reason = text(reply, "failReason");
-            if (text(reply, "failCode") == "E001") {
+            auto reason = JsonField::plainDescription(reply, "failReason");
+            if (JsonField::plainDescription(reply, "failCode") == "E001") {
                 page->alertView_ = std::make_shared<TLCusomAlertView>();
                 page->alertView_->initWithContentView(nullptr, std::nullopt, reason, false, page, "取消", { "确定" });
                 page->alertView_->setButtonTitleColor(rgb(239, 48, 48), 1);

@@ -109,14 +109,14 @@ Ref<UITableViewCell> TLChaKanZiTiMenDianVC::tableViewCellForRowAtIndexPath(
     }
     auto row = static_cast<size_t>(indexPath.row());
     const Json& record = row < pickupAddress.size() ? pickupAddress[row] : Json();
-    auto address = TLStoreRecord::text(record, "address");
+    auto address = JsonField::plainDescription(record, "address");
     auto width = pickupAddressWidth();
     auto name = dynamicCast<UILabel>(cell->contentView()->viewWithTag(pickupNameTag));
     name->setFrame(CGRectMake(15, 10, width, 18));
-    name->setText(TLStoreRecord::text(record, "tradeName"));
+    name->setText(JsonField::plainDescription(record, "tradeName"));
     auto phone = dynamicCast<UILabel>(cell->contentView()->viewWithTag(pickupPhoneTag));
     phone->setFrame(CGRectMake(15, 32, width, 16));
-    phone->setText(TLStoreRecord::text(record, "phoneNumber"));
+    phone->setText(JsonField::plainDescription(record, "phoneNumber"));
     auto addressLabel = dynamicCast<UILabel>(cell->contentView()->viewWithTag(pickupAddressTag));
     addressLabel->setFrame(CGRectMake(15, 52, width, pickupAddressHeight(address)));
     addressLabel->setText(address);
@@ -127,7 +127,8 @@ std::optional<CGFloat> TLChaKanZiTiMenDianVC::tableViewHeightForRowAtIndexPath(
     UITableView&, const NSIndexPath& indexPath)
 {
     auto row = static_cast<size_t>(indexPath.row());
-    return rowHeightForAddress(row < pickupAddress.size() ? TLStoreRecord::text(pickupAddress[row], "address") : "");
+    return rowHeightForAddress(
+        row < pickupAddress.size() ? JsonField::plainDescription(pickupAddress[row], "address") : "");
 }
 
 std::optional<bool> TLChaKanZiTiMenDianVC::tableViewShouldHighlightRowAtIndexPath(UITableView&, const NSIndexPath&)

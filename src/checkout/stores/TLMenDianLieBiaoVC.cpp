@@ -105,9 +105,10 @@ Ref<UITableViewCell> TLMenDianLieBiaoVC::tableViewCellForRowAtIndexPath(
     auto& parts = cell->contentView()->subviews();
     // Every row is filled afresh, so a reused cell never shows another row's store.
     dynamicCast<UIImageView>(cell->contentView()->viewWithTag(chooserMarkTag))
-        ->setImage(UIImage::imageNamed(TLStoreRecord::text(record, "isSelected") == "Y" ? "red_round" : "white_round"));
+        ->setImage(UIImage::imageNamed(
+            JsonField::plainDescription(record, "isSelected") == "Y" ? "red_round" : "white_round"));
     dynamicCast<UILabel>(cell->contentView()->viewWithTag(chooserNameTag))
-        ->setText(TLStoreRecord::text(record, "storeName"));
+        ->setText(JsonField::plainDescription(record, "storeName"));
     parts.back()->tag = static_cast<long long>(row);
     return cell;
 }
@@ -137,7 +138,7 @@ void TLMenDianLieBiaoVC::saved(const Json& store)
 {
     auto protectedSelf = self<TLMenDianLieBiaoVC>();
     reqSave = nullptr;
-    TLBTool::setNSUserDefaultsValue(TLStoreRecord::text(store, "storeName"), "storeName");
+    TLBTool::setNSUserDefaultsValue(JsonField::plainDescription(store, "storeName"), "storeName");
     auto navigation = navigationController();
     auto opener = contoller.lock();
     if (navigation && opener)

@@ -260,7 +260,8 @@ std::optional<CGFloat> TLNearestStoreViewController::tableViewHeightForRowAtInde
     UITableView&, const NSIndexPath& indexPath)
 {
     auto row = static_cast<size_t>(indexPath.row());
-    return storeRowHeight(row < storeListArray.size() ? TLStoreRecord::text(storeListArray[row], "storeAddress") : "");
+    return storeRowHeight(
+        row < storeListArray.size() ? JsonField::plainDescription(storeListArray[row], "storeAddress") : "");
 }
 
 Ref<UITableViewCell> TLNearestStoreViewController::tableViewCellForRowAtIndexPath(
@@ -298,22 +299,22 @@ Ref<UITableViewCell> TLNearestStoreViewController::tableViewCellForRowAtIndexPat
     }
     auto row = static_cast<size_t>(indexPath.row());
     const Json& store = row < storeListArray.size() ? storeListArray[row] : Json();
-    auto address = TLStoreRecord::text(store, "storeAddress");
+    auto address = JsonField::plainDescription(store, "storeAddress");
     double height = storeRowHeight(address);
     auto content = cell->contentView();
     auto name = dynamicCast<UILabel>(content->viewWithTag(nearbyNameTag));
     name->setFrame(CGRectMake(15, 8, width - 30, 18));
-    name->setText(TLStoreRecord::text(store, "storeName"));
+    name->setText(JsonField::plainDescription(store, "storeName"));
     auto phone = dynamicCast<UILabel>(content->viewWithTag(nearbyPhoneTag));
     phone->setFrame(CGRectMake(15, 30, nearbyAddressWidth(), 17));
-    phone->setText("Tel:" + TLStoreRecord::text(store, "storeTel"));
+    phone->setText("Tel:" + JsonField::plainDescription(store, "storeTel"));
     auto addressLabel = dynamicCast<UILabel>(content->viewWithTag(nearbyAddressTag));
     addressLabel->setFrame(CGRectMake(15, 50, nearbyAddressWidth(), nearbyAddressHeight(address)));
     addressLabel->setText(address);
     content->viewWithTag(nearbyMapTag)->setFrame(CGRectMake(width - 15 - 36, height - 4 - 36, 36, 36));
     auto distance = dynamicCast<UILabel>(content->viewWithTag(nearbyDistanceTag));
     distance->setFrame(CGRectMake(width - 15 - 36 - 60, height - 4 - 17, 60, 17));
-    distance->setText(TLStoreRecord::text(store, "storeDistance"));
+    distance->setText(JsonField::plainDescription(store, "storeDistance"));
     return cell;
 }
 

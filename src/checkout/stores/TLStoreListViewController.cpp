@@ -155,7 +155,7 @@ std::optional<CGFloat> TLStoreListViewController::tableViewHeightForRowAtIndexPa
         return districtRowHeight;
     auto stores = JsonField::array(dataArray[static_cast<size_t>(indexPath.section())], "storeList");
     auto row = static_cast<size_t>(indexPath.row() - 1);
-    return storeRowHeight(row < stores.size() ? TLStoreRecord::text(stores[row], "storeAddress") : "");
+    return storeRowHeight(row < stores.size() ? JsonField::plainDescription(stores[row], "storeAddress") : "");
 }
 
 std::optional<CGFloat> TLStoreListViewController::tableViewHeightForHeaderInSection(UITableView&, long) { return 0; }
@@ -194,7 +194,7 @@ Ref<UITableViewCell> TLStoreListViewController::districtCell(UITableView& table,
     bool isExpanded = index < rowStatus.size() && rowStatus[index] == "1";
     auto content = cell->contentView();
     dynamicCast<UILabel>(content->viewWithTag(districtTitleTag))
-        ->setText(cityName + " - " + TLStoreRecord::text(dataArray[index], "divisionName"));
+        ->setText(cityName + " - " + JsonField::plainDescription(dataArray[index], "divisionName"));
     dynamicCast<UIImageView>(content->viewWithTag(districtChevronTag))
         ->setImage(UIImage::imageNamed(isExpanded ? "goodsDetail_jiantou_xia@2x" : "goodsDetail_jiantou"));
     return cell;
@@ -226,18 +226,18 @@ Ref<UITableViewCell> TLStoreListViewController::storeCell(UITableView& table, co
         storeListImage(content, "mendianPhone", CGRectZero)->tag = storeLocationIconTag + 1;
     }
     auto content = cell->contentView();
-    auto address = TLStoreRecord::text(store, "storeAddress");
+    auto address = JsonField::plainDescription(store, "storeAddress");
     double addressHeight = storeListAddressHeight(address);
     auto name = dynamicCast<UILabel>(content->viewWithTag(storeNameTag));
     name->setFrame(CGRectMake(15, 8, addressWidth + 20, 18));
-    name->setText(TLStoreRecord::text(store, "storeName"));
+    name->setText(JsonField::plainDescription(store, "storeName"));
     auto addressLabel = dynamicCast<UILabel>(content->viewWithTag(storeAddressTag));
     addressLabel->setFrame(CGRectMake(35, 32, addressWidth, addressHeight));
     addressLabel->setText(address);
     content->viewWithTag(storeLocationIconTag)->setHidden(address.empty());
     auto phone = dynamicCast<UILabel>(content->viewWithTag(storePhoneTag));
     phone->setFrame(CGRectMake(35, 38 + addressHeight, addressWidth, 17));
-    phone->setText("Tel:" + TLStoreRecord::text(store, "storeTel"));
+    phone->setText("Tel:" + JsonField::plainDescription(store, "storeTel"));
     content->viewWithTag(storeLocationIconTag + 1)->setFrame(CGRectMake(15, 40 + addressHeight, 12, 12));
     return cell;
 }

@@ -45,7 +45,8 @@ void TLStoreMapViewController::viewDidLoad()
     SBViewController::viewDidLoad();
     if (!dataArray.is_array())
         dataArray = Json::array();
-    createNavBarViewWithTitle(dataArray.empty() ? std::string() : TLStoreRecord::text(dataArray[0], "storeName"));
+    createNavBarViewWithTitle(
+        dataArray.empty() ? std::string() : JsonField::plainDescription(dataArray[0], "storeName"));
     createNavLeftBtnWithItem(
         std::string(), { self<TLStoreMapViewController>(), &TLStoreMapViewController::backTapped });
 
@@ -68,8 +69,8 @@ void TLStoreMapViewController::viewDidLoad()
             continue;
         auto pin = std::make_shared<Annotation>();
         pin->setCoordinate(*coordinate);
-        pin->setTitle(TLStoreRecord::text(store, "storeName"));
-        pin->setSubtitle(TLStoreRecord::text(store, "storeAddress"));
+        pin->setTitle(JsonField::plainDescription(store, "storeName"));
+        pin->setSubtitle(JsonField::plainDescription(store, "storeAddress"));
         pin->isCallOut = false;
         pin->intTag = static_cast<long>(index) + storeTagBase;
         pins.push_back(pin);

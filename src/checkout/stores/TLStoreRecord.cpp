@@ -8,17 +8,6 @@
 
 namespace TLStoreRecord {
 
-std::string text(const Json& record, std::string_view key)
-{
-    if (!record.is_object())
-        return {};
-    auto found = record.find(key);
-    // A dictionary or list where a text belongs is a faulty reply: shown as nothing, never as JSON text.
-    if (found == record.end() || found->is_null() || found->is_structured())
-        return {};
-    return found->is_string() ? found->get<std::string>() : JsonDescription::describe(*found);
-}
-
 std::optional<double> number(const Json& record, std::string_view key)
 {
     if (!record.is_object())

@@ -163,7 +163,7 @@ void TLStoreViewController::citiesArrived(const std::string& provinceCode, const
     auto cities = JsonField::array(reply, "divisionList");
     if (!cities.empty()) {
         for (auto& province : divisionArray) {
-            if (TLStoreRecord::text(province, "divisionCode") == provinceCode)
+            if (JsonField::plainDescription(province, "divisionCode") == provinceCode)
                 province["divisionList"] = cities;
         }
     }
@@ -175,7 +175,7 @@ void TLStoreViewController::citiesFailed(const std::string& provinceCode)
 {
     // The row was never rebuilt and still shows the province shut; the flag follows it, so the next tap asks again.
     for (auto& province : divisionArray) {
-        if (TLStoreRecord::text(province, "divisionCode") == provinceCode)
+        if (JsonField::plainDescription(province, "divisionCode") == provinceCode)
             province["isExpanded"] = "0";
     }
 }
@@ -190,7 +190,8 @@ void TLStoreViewController::updateData()
             { "divisionName", province.value("divisionName", Json("")) },
             { "isExpanded", province.value("isExpanded", Json("0")) } });
         auto cities = province.find("divisionList");
-        if (TLStoreRecord::text(province, "isExpanded") == "1" && cities != province.end() && cities->is_array()) {
+        if (JsonField::plainDescription(province, "isExpanded") == "1" && cities != province.end()
+            && cities->is_array()) {
             for (auto& city : *cities)
                 tempArray.push_back(city);
         }
@@ -286,7 +287,7 @@ Ref<UITableViewCell> TLStoreViewController::tableViewCellForRowAtIndexPath(
         row = finderRowAt(tempArray, indexPath.row());
         if (isProvinceRow(row)) {
             picture->setImage(
-                UIImage::imageNamed(TLStoreRecord::text(row, "isExpanded") == "1" ? "sanjiao3" : "sanjiao1"));
+                UIImage::imageNamed(JsonField::plainDescription(row, "isExpanded") == "1" ? "sanjiao3" : "sanjiao1"));
             picture->setFrame(CGRectMake(width - 40, (rowHeight - 8) / 2, 10, 8));
         } else {
             auto background = std::make_shared<UIView>();
@@ -297,7 +298,7 @@ Ref<UITableViewCell> TLStoreViewController::tableViewCellForRowAtIndexPath(
             picture->setFrame(CGRectMake(width - 30 - 8, (rowHeight - 13) / 2, 8, 13));
         }
     }
-    cell->textLabel()->setText(TLStoreRecord::text(row, "divisionName"));
+    cell->textLabel()->setText(JsonField::plainDescription(row, "divisionName"));
     return cell;
 }
 
@@ -323,18 +324,18 @@ void TLStoreViewController::tableViewDidSelectRowAtIndexPath(UITableView& table,
 
 void TLStoreViewController::toggleProvince(const Json& row)
 {
-    bool wasExpanded = TLStoreRecord::text(row, "isExpanded") == "1";
-    auto code = TLStoreRecord::text(row, "divisionCode");
+    bool wasExpanded = JsonField::plainDescription(row, "isExpanded") == "1";
+    auto code = JsonField::plainDescription(row, "divisionCode");
     Json* province = nullptr;
     for (auto& entry : divisionArray) {
-        if (TLStoreRecord::text(entry, "divisionCode") == code) {
+        if (JsonField::plainDescription(entry, "divisionCode") == code) {
             province = &entry;
             break;
         }
     }
     if (!province)
         return;
-    (*province)["isExpanded"] = TLStoreRecord::text(*province, "isExpanded") == "1" ? "0" : "1";
+    (*province)["isExpanded"] = JsonField::plainDescription(*province, "isExpanded") == "1" ? "0" : "1";
     if (wasExpanded || province->contains("divisionList")) {
         updateData();
         reloadTable();
@@ -346,8 +347,8 @@ void TLStoreViewController::toggleProvince(const Json& row)
 void TLStoreViewController::openCity(const Json& city)
 {
     auto list = std::make_shared<TLStoreListViewController>();
-    list->parentDivisionCode = TLStoreRecord::text(city, "divisionCode");
-    list->cityName = TLStoreRecord::text(city, "divisionName");
+    list->parentDivisionCode = JsonField::plainDescription(city, "divisionCode");
+    list->cityName = JsonField::plainDescription(city, "divisionName");
     list->prop27 = "我的途洛:城市列表";
     if (auto navigation = navigationController())
         navigation->pushViewController(list, true);

@@ -118,7 +118,7 @@ void TLFJNBTTianXieDingDanVC::requestSuccesss(const Json& reply)
     computeHeights();
     initTableView();
     initDiBuView();
-    if (auto message = text(reply, "successMessage"); !message.empty())
+    if (auto message = JsonField::plainDescription(reply, "successMessage"); !message.empty())
         showToastWithMessage(message);
 }
 
@@ -142,9 +142,9 @@ double TLFJNBTTianXieDingDanVC::addressHeight() const { return consigneeHeight(d
 
 double TLFJNBTTianXieDingDanVC::deliveryHeight() const
 {
-    bool hasMethod = !text(dictRusult_, "shippingMethod").empty();
-    bool hasG3pp = !text(dictRusult_, "shippingTimeG3pp").empty();
-    bool hasSmi = !text(dictRusult_, "shippingTimeSmi").empty();
+    bool hasMethod = !JsonField::plainDescription(dictRusult_, "shippingMethod").empty();
+    bool hasG3pp = !JsonField::plainDescription(dictRusult_, "shippingTimeG3pp").empty();
+    bool hasSmi = !JsonField::plainDescription(dictRusult_, "shippingTimeSmi").empty();
     if (hasMethod && hasG3pp && hasSmi)
         return 80;
     if (hasMethod && (hasG3pp || hasSmi))
@@ -157,20 +157,21 @@ double TLFJNBTTianXieDingDanVC::invoiceHeight() const
     if (!dictRusult_.contains("invoiceUnionInfo"))
         return 0;
     const auto& invoice = dictRusult_["invoiceUnionInfo"];
-    if (!text(invoice, "onInviceDesc").empty())
+    if (!JsonField::plainDescription(invoice, "onInviceDesc").empty())
         return 55;
     int filled = 0;
     for (auto* key : { "invoiceType", "invoiceHead", "invoiceContext" })
-        filled += text(invoice, key).empty() ? 0 : 1;
+        filled += JsonField::plainDescription(invoice, key).empty() ? 0 : 1;
     return filled == 3 ? 90 : filled == 2 ? 70 : 55;
 }
 
 std::vector<std::pair<std::string, std::string>> TLFJNBTTianXieDingDanVC::summaryLines() const
 {
     const auto& reply = dictRusult_;
-    auto lines = totalsLines(reply, text(reply, "isUseTuloPoint") == "Y", "使用积分", "availablePoint");
+    auto lines
+        = totalsLines(reply, JsonField::plainDescription(reply, "isUseTuloPoint") == "Y", "使用积分", "availablePoint");
     if (hasPositiveAmount(reply, "allowanceAmount"))
-        lines.emplace_back("节能补贴", "-¥" + text(reply, "allowanceAmount"));
+        lines.emplace_back("节能补贴", "-¥" + JsonField::plainDescription(reply, "allowanceAmount"));
     return lines;
 }
 

@@ -85,7 +85,7 @@ void TLFJNBTZhiFuFangShiVC::req_queryMobilePaymentMethods_URL()
 double TLFJNBTZhiFuFangShiVC::secondPaymentMethodCellHeight()
 {
     auto* method = selectedMethod();
-    auto code = method ? text(*method, "paymentMethod") : std::string();
+    auto code = method ? JsonField::plainDescription(*method, "paymentMethod") : std::string();
     if (code == instalmentCode)
         return 105;
     // Room for two options.
@@ -97,7 +97,7 @@ double TLFJNBTZhiFuFangShiVC::secondPaymentMethodCellHeight()
 void TLFJNBTZhiFuFangShiVC::secondPaymentMethodView(UITableViewCell& cell, double height)
 {
     auto* method = selectedMethod();
-    if (!method || text(*method, "paymentMethod") != instalmentCode) {
+    if (!method || JsonField::plainDescription(*method, "paymentMethod") != instalmentCode) {
         TLFZhiFuFangShiVC::secondPaymentMethodView(cell, height);
         return;
     }
@@ -114,7 +114,7 @@ Json* TLFJNBTZhiFuFangShiVC::instalmentBanks()
     if (!modelPaymentMethods_)
         return nullptr;
     for (auto& method : modelPaymentMethods_->paymentMethodArray) {
-        if (text(method, "paymentMethod") != instalmentCode)
+        if (JsonField::plainDescription(method, "paymentMethod") != instalmentCode)
             continue;
         auto* kinds = list(method, "secPaymentMethodArray");
         return kinds && !kinds->empty() ? list((*kinds)[0], "bankInfos") : nullptr;
@@ -130,9 +130,9 @@ void TLFJNBTZhiFuFangShiVC::fenQiFuKuan(UIView& panel, Json& secPayMethod)
     Json* bank = !secPayMethod.empty() ? firstSelected(list(secPayMethod[0], "bankInfos")) : nullptr;
     Json* rate = bank ? firstSelected(list(*bank, "rateInfos")) : nullptr;
     if (bank)
-        bankName = text(*bank, "label");
+        bankName = JsonField::plainDescription(*bank, "label");
     if (rate)
-        periods = text(*rate, "periods");
+        periods = JsonField::plainDescription(*rate, "periods");
     auto box = UIButton::buttonWithType(UIButtonType::Custom);
     box->setFrame(CGRectMake(10, 44, width - 100, 33));
     auto boxImage = UIImage::imageNamed("box_jiantou_up");
@@ -141,7 +141,8 @@ void TLFJNBTZhiFuFangShiVC::fenQiFuKuan(UIView& panel, Json& secPayMethod)
     box->addTarget(self<TLFJNBTZhiFuFangShiVC>(), &TLFJNBTZhiFuFangShiVC::bankQiShuBtn, UIControlEvents::TouchUpInside);
     panel.addSubview(box);
     // Before a choice the box asks for one.
-    auto shown = bank ? text(*bank, "label") + "/" + (rate ? text(*rate, "periods") : std::string()) + "期"
+    auto shown = bank ? JsonField::plainDescription(*bank, "label") + "/"
+            + (rate ? JsonField::plainDescription(*rate, "periods") : std::string()) + "期"
                       : std::string("请选择银行及期数");
     labelIn(*box, CGRectMake(15, 9, width - 130, 15), shown, UIFont::systemFontOfSize(15), grey(51));
     auto link = UIButton::buttonWithType(UIButtonType::Custom);
@@ -161,11 +162,11 @@ void TLFJNBTZhiFuFangShiVC::bankQiShuBtn(UIControl&)
     std::vector<std::vector<std::string>> rates;
     if (auto* records = instalmentBanks()) {
         for (auto& bank : *records) {
-            banks.push_back(text(bank, "label"));
+            banks.push_back(JsonField::plainDescription(bank, "label"));
             std::vector<std::string> numbers;
             if (auto* bankRates = list(bank, "rateInfos")) {
                 for (auto& rate : *bankRates)
-                    numbers.push_back(text(rate, "periods"));
+                    numbers.push_back(JsonField::plainDescription(rate, "periods"));
             }
             rates.push_back(numbers);
         }
@@ -191,13 +192,14 @@ void TLFJNBTZhiFuFangShiVC::pickerFinished(
     for (auto& bank : *banks) {
         if (!bank.is_object())
             continue;
-        if (text(bank, "label") != selFirstValue) {
+        if (JsonField::plainDescription(bank, "label") != selFirstValue) {
             bank["selected"] = "N";
             continue;
         }
         bank["selected"] = "Y";
         if (auto* rates = list(bank, "rateInfos"))
-            selectWhere(*rates, [&](const Json& rate) { return text(rate, "periods") == selSecondValue; });
+            selectWhere(*rates,
+                [&](const Json& rate) { return JsonField::plainDescription(rate, "periods") == selSecondValue; });
     }
     if (sbTableView)
         sbTableView->reloadData();
@@ -209,9 +211,9 @@ Json TLFJNBTZhiFuFangShiVC::bankParams()
     auto* bank = firstSelected(instalmentBanks());
     if (!bank)
         return params;
-    params["bankId"] = text(*bank, "bankId");
+    params["bankId"] = JsonField::plainDescription(*bank, "bankId");
     if (auto* rate = firstSelected(list(*bank, "rateInfos")))
-        params["period"] = text(*rate, "periods");
+        params["period"] = JsonField::plainDescription(*rate, "periods");
     return params;
 }
 
@@ -258,9 +260,9 @@ void TLFJNBTZhiFuFangShiVC::showActionSheet(const Json& reply)
     panel->setBackgroundColor(grey(242));
     const std::pair<const char*, std::string> lines[] = {
         { "分期期数:  ", periods },
-        { "分期服务费:   ￥", text(reply, "totalFee") },
-        { "首次还款:   ￥", text(reply, "firstPortion") },
-        { "此后每月还款:   ￥", text(reply, "eachPortion") },
+        { "分期服务费:   ￥", JsonField::plainDescription(reply, "totalFee") },
+        { "首次还款:   ￥", JsonField::plainDescription(reply, "firstPortion") },
+        { "此后每月还款:   ￥", JsonField::plainDescription(reply, "eachPortion") },
     };
     double y = 20;
     for (auto& [title, value] : lines) {
@@ -276,10 +278,10 @@ std::optional<Json> TLFJNBTZhiFuFangShiVC::saveParams()
     auto* method = selectedMethod();
     if (!method)
         return params;
-    auto code = text(*method, "paymentMethod");
+    auto code = JsonField::plainDescription(*method, "paymentMethod");
     params["payModeID"] = code;
     if (auto* kind = firstSelected(list(*method, "secPaymentMethodArray")))
-        params["subPayModeID"] = text(*kind, "paymentMethod");
+        params["subPayModeID"] = JsonField::plainDescription(*kind, "paymentMethod");
     if (code == instalmentCode && count(*method, "secPaymentMethodArray") > 0)
         params.update(bankParams());
     return params;

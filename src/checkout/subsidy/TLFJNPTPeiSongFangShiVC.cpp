@@ -84,7 +84,8 @@ void TLFJNPTPeiSongFangShiVC::receivedShippingInfo(const Json& reply)
             if (!methods)
                 continue;
             for (auto& method : *methods) {
-                if (text(method, "shippingMethod") == subsidyPickingUp && isY(method, "selected"))
+                if (JsonField::plainDescription(method, "shippingMethod") == subsidyPickingUp
+                    && isY(method, "selected"))
                     isTuloPickingUp = true;
             }
         }
@@ -113,7 +114,7 @@ double TLFJNPTPeiSongFangShiVC::peiSongFangShiCellHeight(const Json& group) cons
     for (auto& method : *methods) {
         if (!isY(method, "selected"))
             continue;
-        auto code = text(method, "shippingMethod");
+        auto code = JsonField::plainDescription(method, "shippingMethod");
         if (code == subsidyPickingUp)
             height += 23 + (hasSelectedStore(method) ? 38 : 0) + 13 + 15;
         else if (code == subsidyExpress)
@@ -128,13 +129,14 @@ void TLFJNPTPeiSongFangShiVC::shippingMethodBtn(UIControl& sender)
     auto* groups = options("shopCartDeliverInfoList");
     if (!button || !groups)
         return;
-    auto row = groupIndex(text(button->mdicParam(), "row"), groups->size());
+    auto row = groupIndex(JsonField::plainDescription(button->mdicParam(), "row"), groups->size());
     if (!row)
         return;
     auto& group = (*groups)[*row];
-    auto code = text(button->mdicParam(), "shippingMethod");
+    auto code = JsonField::plainDescription(button->mdicParam(), "shippingMethod");
     if (auto* methods = list(group, "shippingMethodArray"))
-        selectWhere(*methods, [&](const Json& method) { return text(method, "shippingMethod") == code; });
+        selectWhere(*methods,
+            [&](const Json& method) { return JsonField::plainDescription(method, "shippingMethod") == code; });
     if (code == subsidyPickingUp)
         isTuloPickingUp = true;
     else if (isY(group, "isTulo"))
@@ -147,7 +149,7 @@ void TLFJNPTPeiSongFangShiVC::phoneBtn(UIControl&)
     auto* confirm = confirmRecord();
     if (!confirm)
         return;
-    auto selected = text(*confirm, "selected");
+    auto selected = JsonField::plainDescription(*confirm, "selected");
     if (selected != "Y" && selected != "N")
         return;
     auto wanted = selected == "Y" ? "N" : "Y";
@@ -166,7 +168,7 @@ void TLFJNPTPeiSongFangShiVC::showMenDianActionTulo(UIControl&)
             if (!methods)
                 continue;
             for (auto& method : *methods) {
-                if (text(method, "shippingMethod") == subsidyPickingUp)
+                if (JsonField::plainDescription(method, "shippingMethod") == subsidyPickingUp)
                     tuloPickUpRow_ = static_cast<long>(index);
             }
         }
@@ -179,7 +181,7 @@ Json TLFJNPTPeiSongFangShiVC::shippingGroups() const
     auto records = TLFPeiSongFangShiVC::shippingGroups();
     auto* groups = options("shopCartDeliverInfoList");
     auto* confirm = confirmRecord();
-    auto callconfirm = confirm ? text(*confirm, "code") : std::string();
+    auto callconfirm = confirm ? JsonField::plainDescription(*confirm, "code") : std::string();
     for (size_t index = 0; index < records.size(); ++index) {
         auto& record = records[index];
         if (callconfirm == "Y" || callconfirm == "N")
@@ -298,7 +300,8 @@ void TLFJNPTPeiSongFangShiVC::tableViewDidSelectRowAtIndexPath(UITableView& tabl
                 continue;
             for (auto& method : *methods) {
                 auto* stores = list(method, "tuloStoreList");
-                if (text(method, "shippingMethod") != subsidyPickingUp || !stores || row >= stores->size())
+                if (JsonField::plainDescription(method, "shippingMethod") != subsidyPickingUp || !stores
+                    || row >= stores->size())
                     continue;
                 for (size_t index = 0; index < stores->size(); ++index) {
                     if ((*stores)[index].is_object())

@@ -2,7 +2,6 @@
 
 #include "platform/core/Json.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,11 +13,6 @@ namespace JSON {
 // The value's description; a single space when the key is missing, the value is null or its description is
 // "<null>".
 std::string tlfunStringForKey(const Json& dictionary, std::string_view key);
-// The whole number at the start of tlfunStringForKey (after leading blanks, with an optional sign); 0 when there
-// are no digits. A number beyond the 64-bit range gives its nearest limit.
-long long tlfunLongForKey(const Json& dictionary, std::string_view key);
-// tlfunLongForKey held to the 32-bit range.
-int32_t tlfunIntForKey(const Json& dictionary, std::string_view key);
 // The floating-point number at the start of tlfunStringForKey; 0 when there is none.
 double tlfunDoubleForKey(const Json& dictionary, std::string_view key);
 // True when the value's description, in lower case, is "1", "true" or "yes".

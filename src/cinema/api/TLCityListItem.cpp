@@ -21,9 +21,9 @@ Ref<TLCityListItem> TLCityListItem::itemWithDictionary(const Json& dictionary, b
     item->regionCode = JSON::tlfunStringForKey(dictionary, "regionCode");
     item->regionLetter = JSON::tlfunStringForKey(dictionary, "regionLetter");
     item->regionName = JSON::tlfunStringForKey(dictionary, "regionName");
-    item->regionLevel = JSON::tlfunIntForKey(dictionary, "regionLevel");
+    item->regionLevel = JsonField::intValue(dictionary, "regionLevel");
     item->regionHot = hotAsFlag ? (JSON::tlfunBoolForKey(dictionary, "regionHot") ? 1 : 0)
-                                : JSON::tlfunIntForKey(dictionary, "regionHot");
+                                : JsonField::intValue(dictionary, "regionHot");
     return item;
 }
 

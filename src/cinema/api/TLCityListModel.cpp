@@ -74,7 +74,7 @@ void TLCItyDetailModel::parse()
     if (!body.is_array())
         return;
     for (const auto& entry : body) {
-        if (entry.is_object() && JSON::tlfunIntForKey(entry, "regionLevel") == 2) {
+        if (entry.is_object() && JsonField::intValue(entry, "regionLevel") == 2) {
             cityDetail = TLCityListItem::itemWithDictionary(entry, false);
             return;
         }

@@ -25,8 +25,8 @@ Ref<TLHomeMovieListItem> TLHomeMovieListItem::itemWithDictionary(const Json& dic
     item->filmGrade = static_cast<float>(JSON::tlfunDoubleForKey(dictionary, "filmGrade"));
     item->filmDimensional = JSON::tlfunArrayForKey(dictionary, "filmDimensional");
     item->filmType = JSON::tlfunArrayForKey(dictionary, "filmType");
-    item->filmShowStatus = JSON::tlfunIntForKey(dictionary, "filmShowStatus");
-    item->filmFavoriteCount = JSON::tlfunIntForKey(dictionary, "filmFavoriteCount");
+    item->filmShowStatus = JsonField::intValue(dictionary, "filmShowStatus");
+    item->filmFavoriteCount = JsonField::intValue(dictionary, "filmFavoriteCount");
     item->hasColect = JSON::tlfunBoolForKey(dictionary, "filmFavoriteStatus");
     return item;
 }

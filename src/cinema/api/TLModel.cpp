@@ -21,9 +21,9 @@ void TLModel::initWithJSON(const Json& value)
     if (body.is_object()) {
         auto page = body.find("page");
         if (page != body.end() && page->is_object()) {
-            pageIndex = JSON::tlfunIntForKey(*page, "pageIndex");
-            pageSize = JSON::tlfunIntForKey(*page, "pageSize");
-            recordCount = JSON::tlfunLongForKey(*page, "recordCount");
+            pageIndex = JsonField::intValue(*page, "pageIndex");
+            pageSize = JsonField::intValue(*page, "pageSize");
+            recordCount = JsonField::longLongValue(*page, "recordCount");
         }
     }
     severTime = JSON::tlfunStringForKey(value, "timeSpan");

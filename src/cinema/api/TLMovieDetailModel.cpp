@@ -32,9 +32,9 @@ void TLMovieDetailModel::parse()
     item->filmReview = JSON::tlfunStringForKey(film, "filmReview");
     item->filmDimensional = JSON::tlfunArrayForKey(film, "filmDimensional");
     item->filmType = JSON::tlfunArrayForKey(film, "filmType");
-    item->filmShowStatus = JSON::tlfunIntForKey(film, "filmShowStatus");
+    item->filmShowStatus = JsonField::intValue(film, "filmShowStatus");
     item->filmShowDate = JSON::tlfunStringForKey(film, "filmShowDate");
-    item->filmFavoriteCount = JSON::tlfunIntForKey(film, "filmFavoriteCount");
+    item->filmFavoriteCount = JsonField::intValue(film, "filmFavoriteCount");
     item->filmFavoriteStatus = JSON::tlfunBoolForKey(film, "filmFavoriteStatus");
     item->filmDirector = JSON::tlfunStringForKey(film, "filmDirector");
     item->filmActor = JSON::tlfunStringForKey(film, "filmActor");
@@ -52,7 +52,7 @@ void TLMovieDetailModel::parse()
                     item->photoList.push_back(TLMoviePhotoListItem::itemWithDictionary(entry));
         auto page = photos->find("page");
         if (page != photos->end())
-            item->photoTotalNums = JSON::tlfunIntForKey(*page, "recordCount");
+            item->photoTotalNums = JsonField::intValue(*page, "recordCount");
     }
     detailItem = item;
 }

@@ -36,7 +36,7 @@ bool isDone(const Json& reply, const char* resultKey)
         return false;
     auto data = reply.is_object() ? reply.value("data", Json()) : Json();
     auto decoded = data.is_string() ? JsonDescription::parse(data.get<std::string>()).value_or(Json()) : Json();
-    return JSON::tlfunIntForKey(decoded, resultKey) == 1;
+    return JsonField::intValue(decoded, resultKey) == 1;
 }
 
 }

@@ -87,7 +87,7 @@ void TLYingPiaoListModel::parse()
         voucher->ticketMallPrice = JSON::tlfunDoubleForKey(entry, "ticketMallPrice");
         voucher->ticketPrice = JSON::tlfunDoubleForKey(entry, "ticketPrice");
         voucher->ticketDescription = JSON::tlfunStringForKey(entry, "ticketDescription");
-        voucher->ticketEnableDay = JSON::tlfunIntForKey(entry, "ticketEnableDay");
+        voucher->ticketEnableDay = JsonField::intValue(entry, "ticketEnableDay");
         voucher->ticketExpiresDate = JSON::tlfunStringForKey(entry, "ticketExpiresDate");
         voucher->ticketDimensional = JSON::tlfunArrayForKey(entry, "ticketDimensional");
         voucher->hasActive = JSON::tlfunBoolForKey(entry, "isPromotion");

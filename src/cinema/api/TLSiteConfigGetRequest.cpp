@@ -17,7 +17,7 @@ namespace {
 std::string siteLimit(const Json& payload, const char* group, const char* field)
 {
     auto section = payload.is_object() ? payload.value(group, Json()) : Json();
-    return std::to_string(std::clamp<long long>(JSON::tlfunLongForKey(section, field), 0, 99));
+    return std::to_string(std::clamp<long long>(JsonField::longLongValue(section, field), 0, 99));
 }
 
 }

@@ -45,8 +45,8 @@ void TLZuoWeiListModel::parse()
     paiqi->filmID = JSON::tlfunStringForKey(body, "filmID");
     paiqi->cinemaName = JSON::tlfunStringForKey(body, "cinemaName");
     paiqi->foretellDimensional = JSON::tlfunArrayForKey(body, "foretellDimensional");
-    hangNums = JSON::tlfunIntForKey(body, "seatRowCount");
-    lieNums = JSON::tlfunIntForKey(body, "seatColumnCount");
+    hangNums = JsonField::intValue(body, "seatRowCount");
+    lieNums = JsonField::intValue(body, "seatColumnCount");
     auto seats = JSON::tlfunArrayForKey(body, "seatList");
     if (!seats.is_array())
         return;
@@ -54,11 +54,11 @@ void TLZuoWeiListModel::parse()
         auto seat = std::make_shared<TLZuoWeiListItem>();
         seat->seatID = JSON::tlfunStringForKey(entry, "seatID");
         seat->seatName = seatLabel(JSON::tlfunStringForKey(entry, "seatName"));
-        seat->seatX = JSON::tlfunIntForKey(entry, "seatX");
-        seat->seatY = JSON::tlfunIntForKey(entry, "seatY");
-        seat->seatType = JSON::tlfunIntForKey(entry, "seatType");
-        seat->seatStatus = JSON::tlfunIntForKey(entry, "seatStatus");
-        seat->seatLock = JSON::tlfunIntForKey(entry, "seatLock");
+        seat->seatX = JsonField::intValue(entry, "seatX");
+        seat->seatY = JsonField::intValue(entry, "seatY");
+        seat->seatType = JsonField::intValue(entry, "seatType");
+        seat->seatStatus = JsonField::intValue(entry, "seatStatus");
+        seat->seatLock = JsonField::intValue(entry, "seatLock");
         itemArray.push_back(seat);
     }
 }

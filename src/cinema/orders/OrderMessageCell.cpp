@@ -51,6 +51,6 @@ void OrderMessageCell::setContent(const NSObject& order)
 {
     orderNOLabel->setText(JSON::tlfunStringForKey({ { "v", orderField(order, "siteOrderNo") } }, "v"));
     orderStateLabel->setText(
-        cinemaOrderStatusText(JSON::tlfunIntForKey({ { "v", orderField(order, "orderStatus") } }, "v")));
+        cinemaOrderStatusText(JsonField::intValue({ { "v", orderField(order, "orderStatus") } }, "v")));
     orderDateLabel->setText(JSON::tlfunStringForKey({ { "v", orderField(order, "createDate") } }, "v"));
 }

@@ -45,8 +45,8 @@ template <class Order> void readSharedFields(Order& order, const Json& entry)
     order.orderID = JSON::tlfunStringForKey(entry, "orderID");
     order.siteOrderNo = JSON::tlfunStringForKey(entry, "siteOrderNo");
     order.createDate = JSON::tlfunStringForKey(entry, "createDate");
-    order.payStatus = JSON::tlfunIntForKey(entry, "payStatus");
-    order.orderType = JSON::tlfunIntForKey(entry, "orderType");
+    order.payStatus = JsonField::intValue(entry, "payStatus");
+    order.orderType = JsonField::intValue(entry, "orderType");
     order.mobile = JSON::tlfunStringForKey(entry, "mobile");
     order.payTypeName = JSON::tlfunStringForKey(entry, "payTypeName");
     order.productTotal = JSON::tlfunStringForKey(entry, "productTotal");
@@ -88,7 +88,7 @@ void TLOrderListModel::parse()
             readSharedFields(*order, entry);
             order->partnerName = JSON::tlfunStringForKey(entry, "partnerName");
             order->balanceTotal = JSON::tlfunStringForKey(entry, "balanceTotal");
-            order->setOrderStatus(JSON::tlfunIntForKey(entry, "orderStatus"));
+            order->setOrderStatus(JsonField::intValue(entry, "orderStatus"));
             order->productList = productLines(entry, TLProductitem::Reader::OrderList);
             itemArray.push_back(order);
         }
@@ -109,7 +109,7 @@ void TLOrderDetailModel::parse()
         return;
     auto order = std::make_shared<TLOrderDetailItem>();
     readSharedFields(*order, body);
-    order->orderStatus = JSON::tlfunIntForKey(body, "orderStatus");
+    order->orderStatus = JsonField::intValue(body, "orderStatus");
     order->balanceTotal = JSON::tlfunStringForKey(body, "banlanceTotal");
     order->serverDate = JSON::tlfunStringForKey(body, "serverDate");
     if (auto end = serverTime(order->cancelOrderDate))

@@ -54,14 +54,14 @@ Ref<TLProductitem> TLProductitem::fromLine(const Json& line, Reader reader)
     item->productMarketPrice = JSON::tlfunStringForKey(line, "productMarketPrice");
     item->productMallPrice = JSON::tlfunStringForKey(line, "productMallPrice");
     item->productPrice = JSON::tlfunStringForKey(line, "productPrice");
-    item->productQuantity = JSON::tlfunIntForKey(line, "productQuantity");
+    item->productQuantity = JsonField::intValue(line, "productQuantity");
     item->productTotal = JSON::tlfunStringForKey(line, "productTotal");
     item->productExtend = JSON::tlfunStringForKey(line, "productExtend");
     item->cinemaName = JSON::tlfunStringForKey(line, "cinemaName");
     item->hallName = JSON::tlfunStringForKey(line, "hallName");
     item->foretellShowDate = JSON::tlfunStringForKey(line, "foretellShowDate");
     item->seatName = JSON::tlfunStringForKey(line, "seatName");
-    item->ticketEnableDay = JSON::tlfunIntForKey(line, "ticketEnableDay");
+    item->ticketEnableDay = JsonField::intValue(line, "ticketEnableDay");
     item->ticketExpiresDate = JSON::tlfunStringForKey(line, "ticketExpiresDate");
     if (reader != Reader::PriceCheck)
         item->ticketCode = decryptedCode(JSON::tlfunStringForKey(line, "ticketCode"));

@@ -118,7 +118,7 @@ void TLXZOrderQueRenVC::viewWillDisappear(bool animated)
 
 bool TLXZOrderQueRenVC::balanceAllowed() const
 {
-    return JSON::tlfunLongForKey(siteSettings(), "MovieShareMessage_canUseBanlanceKey") != 0;
+    return JsonField::longLongValue(siteSettings(), "MovieShareMessage_canUseBanlanceKey") != 0;
 }
 
 Json TLXZOrderQueRenVC::siteSettings() const
@@ -449,7 +449,7 @@ void TLXZOrderQueRenVC::trackPage()
 void TLXZOrderQueRenVC::openAfterSubmission(const Json& data)
 {
     auto orderID = JSON::tlfunStringForKey(data, "orderID");
-    if (JSON::tlfunLongForKey(data, "payStatus") == 1) {
+    if (JsonField::longLongValue(data, "payStatus") == 1) {
         MovieScreens::push(navigationController(), "TLPaySuccessVC",
             { { "paySuccessType", Value(1) }, { "orderId", Value(orderID) },
                 { "strLastVPageName", Value(strPageName) } });

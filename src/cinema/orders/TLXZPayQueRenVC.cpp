@@ -340,7 +340,7 @@ void TLXZPayQueRenVC::payResult(const Json& result)
         alert->show();
         return;
     }
-    if (JSON::tlfunLongForKey(result, "resultId") != 1)
+    if (JsonField::longLongValue(result, "resultId") != 1)
         return;
     // The kit only says so: the server's order decides, also for a claim that comes after the pay time ran out.
     checkPayment();

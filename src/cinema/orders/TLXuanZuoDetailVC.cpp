@@ -249,12 +249,12 @@ void TLXuanZuoDetailVC::requestFinished(const Json& result, TLFMovieBaseReq& req
         return;
     }
     if (smsRequest && request.method == smsRequest->method) {
-        bool sent = JSON::tlfunLongForKey(replyData(result), "notifyResult") == 1;
+        bool sent = JsonField::longLongValue(replyData(result), "notifyResult") == 1;
         TLBUITools::showToastWithView(view(), std::string(sent ? "发送成功" : "发送失败，请重试"), 1);
         return;
     }
     if (cancelRequest && request.method == cancelRequest->method) {
-        if (JSON::tlfunLongForKey(replyData(result), "cancelResult") == 1)
+        if (JsonField::longLongValue(replyData(result), "cancelResult") == 1)
             reportEndAndPop();
         else
             MovieToast::show("取消订单失败");

@@ -49,7 +49,7 @@ long maximum(const UIView& insideScreen)
         settings = root->movieShareMessageSetDic;
     if (!settings.is_object() || settings.empty())
         settings = TLBTool::getNSUserDefaultsValueForKey("MovieTotailSystemSet");
-    return JSON::tlfunLongForKey(settings, "MovieShareMessage_SeatMaxKey");
+    return JsonField::longLongValue(settings, "MovieShareMessage_SeatMaxKey");
 }
 
 void showRefusal(long maximum)

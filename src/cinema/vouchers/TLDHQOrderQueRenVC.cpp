@@ -63,8 +63,8 @@ double textHeight(const std::string& text, double size, double width)
 std::vector<std::string> DHQQueRenCell::quantityChoices(const Json& settings)
 {
     // An order is of one voucher at least: a missing or lower minimum (a missing key reads as 0) offers no 0.
-    long long min = std::max(1LL, JSON::tlfunLongForKey(settings, "MovieShareMessage_CouponMinKey"));
-    long long max = JSON::tlfunLongForKey(settings, "MovieShareMessage_CouponMaxKey");
+    long long min = std::max(1LL, JsonField::longLongValue(settings, "MovieShareMessage_CouponMinKey"));
+    long long max = JsonField::longLongValue(settings, "MovieShareMessage_CouponMaxKey");
     std::vector<std::string> choices;
     // A wheel of more than 99 rows is no choice a person makes: the site's range is cut there.
     for (long long quantity = min; quantity <= max && choices.size() < maxChoices; ++quantity)
@@ -242,7 +242,7 @@ void TLDHQOrderQueRenVC::trackPage()
 void TLDHQOrderQueRenVC::openAfterSubmission(const Json& data)
 {
     auto orderID = JSON::tlfunStringForKey(data, "orderID");
-    if (JSON::tlfunLongForKey(data, "payStatus") == 1) {
+    if (JsonField::longLongValue(data, "payStatus") == 1) {
         MovieScreens::push(navigationController(), "TLPaySuccessVC",
             { { "paySuccessType", Value(2) }, { "orderId", Value(orderID) },
                 { "strLastVPageName", Value(strPageName) } });

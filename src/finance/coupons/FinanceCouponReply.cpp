@@ -12,14 +12,4 @@ Json opened(const Json& reply)
     return TLJRPublicUnit::getJRResponseDecryptAES(sealed);
 }
 
-std::string text(const Json& data, const char* key)
-{
-    if (!data.is_object() || !data.contains(key))
-        return {};
-    const auto& value = data[key];
-    if (value.is_string())
-        return value.get<std::string>();
-    return value.is_number() ? value.dump() : std::string();
-}
-
 }

@@ -9,7 +9,5 @@ namespace FinanceCouponReply {
 
 // The decrypted business data of a finance reply; null when there is none.
 Json opened(const Json& reply);
-// The text at the key (a number written out); "" otherwise.
-std::string text(const Json& data, const char* key);
 
 }

@@ -33,7 +33,7 @@ void TLRFXActiveCheckCode::handleReqSuccResult()
     strTitle.clear();
     strContent.clear();
     if (reply.is_object() && reply.contains("title"))
-        strTitle = FinanceCouponReply::text(reply, "title");
+        strTitle = JsonField::textOrNumberAsJson(reply, "title");
     if (reply.is_object() && reply.contains("channels"))
-        strContent = FinanceCouponReply::text(reply, "channels");
+        strContent = JsonField::textOrNumberAsJson(reply, "channels");
 }

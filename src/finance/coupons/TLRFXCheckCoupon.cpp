@@ -23,6 +23,6 @@ void TLRFXCheckCoupon::handleReqSuccResult()
 {
     TLJRBaseRequest::handleReqSuccResult();
     auto reply = FinanceCouponReply::opened(idHandleredResult);
-    strOrderAmount = FinanceCouponReply::text(reply, "orderAmount");
-    strPayAmount = FinanceCouponReply::text(reply, "payAmount");
+    strOrderAmount = JsonField::textOrNumberAsJson(reply, "orderAmount");
+    strPayAmount = JsonField::textOrNumberAsJson(reply, "payAmount");
 }

@@ -46,7 +46,7 @@ namespace {
 
 }
 
-long long kindOf(const Json& item) { return JsonDescription::intValue(JumpSupport::valueFor(item, "activityType")); }
+long long kindOf(const Json& item) { return JsonField::intValue(item, "activityType"); }
 
 bool isListedKind(long long kind) { return (kind >= 0 && kind <= 3) || kind == 10 || (kind >= 12 && kind <= 16); }
 

@@ -22,9 +22,15 @@ std::string paddedPart(std::int64_t value)
 
 BrandSaleCountdown::~BrandSaleCountdown() { stop(); }
 
-std::int64_t BrandSaleCountdown::delayEndTimeOf(const Json& row) { return TLTimer::integerOf(row, "delayEndTime"); }
+std::int64_t BrandSaleCountdown::delayEndTimeOf(const Json& row)
+{
+    return JsonField::longLongValue(row, "delayEndTime");
+}
 
-std::int64_t BrandSaleCountdown::activityTypeOf(const Json& row) { return TLTimer::integerOf(row, "activityType"); }
+std::int64_t BrandSaleCountdown::activityTypeOf(const Json& row)
+{
+    return JsonField::longLongValue(row, "activityType");
+}
 
 std::string BrandSaleCountdown::countdownText(std::int64_t seconds)
 {

@@ -28,10 +28,7 @@ namespace {
         return amount.isNaN() ? Decimal::zero() : amount;
     }
 
-    long long promTypeOf(const Json& promotion)
-    {
-        return JsonDescription::intValue(JumpSupport::valueFor(promotion, "promType"));
-    }
+    long long promTypeOf(const Json& promotion) { return JsonField::intValue(promotion, "promType"); }
 
 }
 

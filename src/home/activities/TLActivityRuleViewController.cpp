@@ -19,22 +19,6 @@ TULO_REGISTER_CLASS(TLActivityRuleViewController, TULO_PROPERTY(prop27),
         return Value();
     }))
 
-namespace {
-
-std::string activityRuleText(const Json& dictionary, const char* key)
-{
-    if (!dictionary.is_object())
-        return {};
-    auto found = dictionary.find(key);
-    if (found == dictionary.end() || found->is_null())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    return found->is_number() ? found->dump() : std::string();
-}
-
-}
-
 void TLActivityRuleViewController::viewDidLoad()
 {
     SBViewController::viewDidLoad();
@@ -52,8 +36,8 @@ void TLActivityRuleViewController::initNecessaryViews()
     createNavBarViewWithTitle("活动规则");
     createNavLeftBtnWithItem(
         std::string(), { self<TLActivityRuleViewController>(), &TLActivityRuleViewController::btnClickBack });
-    activityName = activityRuleText(activityDict, "activityName");
-    activityDesc = activityRuleText(activityDict, "activityDesc");
+    activityName = JsonField::textOrNumberAsJson(activityDict, "activityName");
+    activityDesc = JsonField::textOrNumberAsJson(activityDict, "activityDesc");
     double width = ControlStyle::screenWidth();
     if (!titleLabel) {
         titleLabel = std::make_shared<UILabel>();

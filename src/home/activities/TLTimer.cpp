@@ -6,8 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-
 TULO_REGISTER_CLASS(TLTimer)
 
 namespace {
@@ -22,27 +20,11 @@ std::string twoDigits(long long value)
 
 TLTimer::~TLTimer() { stop(); }
 
-std::int64_t TLTimer::integerOf(const Json& row, const char* key)
-{
-    if (!row.is_object())
-        return 0;
-    auto found = row.find(key);
-    if (found == row.end())
-        return 0;
-    if (found->is_number())
-        return JsonNumber::integerOr<std::int64_t>(*found, 0);
-    if (found->is_boolean())
-        return found->get<bool>() ? 1 : 0;
-    if (found->is_string())
-        return std::strtoll(found->get_ref<const std::string&>().c_str(), nullptr, 10);
-    return 0;
-}
-
-std::int64_t TLTimer::delayTimeOf(const Json& goods) { return integerOf(goods, "delayTime"); }
+std::int64_t TLTimer::delayTimeOf(const Json& goods) { return JsonField::longLongValue(goods, "delayTime"); }
 
 bool TLTimer::isRunningRushBuy(const Json& goods)
 {
-    return integerOf(goods, "goodType") == 1 && integerOf(goods, "saleState") == 1;
+    return JsonField::longLongValue(goods, "goodType") == 1 && JsonField::longLongValue(goods, "saleState") == 1;
 }
 
 void TLTimer::start()

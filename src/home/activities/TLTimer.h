@@ -45,9 +45,6 @@ public:
 
     // "delayTime" of a goods as a signed number of seconds (number or decimal text; 0 otherwise).
     static std::int64_t delayTimeOf(const Json& goods);
-    // A value of a countdown row as a signed integer: a number (a fraction dropped), true as 1, or the leading
-    // decimal digits of a text; 0 when missing or of another kind.
-    static std::int64_t integerOf(const Json& row, const char* key);
 
 private:
     static bool isRunningRushBuy(const Json& goods);

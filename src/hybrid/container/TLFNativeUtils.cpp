@@ -21,21 +21,6 @@ namespace {
 
 constexpr const char* utilsHybridManager = "TLFHybridAppPodManager";
 
-// A dictionary value as text: a text as it is, a number as its description; "" for anything else.
-std::string utilsText(const Json& dictionary, const char* key)
-{
-    if (!dictionary.is_object())
-        return {};
-    auto found = dictionary.find(key);
-    if (found == dictionary.end())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    if (found->is_number() || found->is_boolean())
-        return Value(*found).description();
-    return {};
-}
-
 bool utilsIsNonEmptyDictionary(const Json& value) { return value.is_object() && !value.empty(); }
 
 // A bus completion that answers the page: a non-empty dictionary gives OK with it, anything else error {}.
@@ -170,14 +155,14 @@ void TLFNativeUtils::shareLink(WebPluginCommand& command)
     auto argument = command.argumentAtIndex(0);
     if (!utilsIsNonEmptyDictionary(argument))
         return;
-    auto title = utilsText(argument, "title");
-    auto shareDesc = utilsText(argument, "shareDesc");
-    auto shareUrl = utilsText(argument, "shareUrl");
+    auto title = JsonField::plainDescription(argument, "title");
+    auto shareDesc = JsonField::plainDescription(argument, "shareDesc");
+    auto shareUrl = JsonField::plainDescription(argument, "shareUrl");
     Json share = { { "title", title }, { "goodName", title },
         { "placeHolder", "我在 @途洛在线 " + shareDesc + " " + shareUrl }, { "shareUrl", shareUrl },
         { "strNoShareUrlPlaceHolder", "我在 @途洛在线 " + shareDesc + " " } };
     if (auto image = argument.find("shareImageUrl"); image != argument.end() && !image->is_null())
-        share["thumbImgUrlSet"] = Json::array({ utilsText(argument, "shareImageUrl") });
+        share["thumbImgUrlSet"] = Json::array({ JsonField::plainDescription(argument, "shareImageUrl") });
     auto screen = std::dynamic_pointer_cast<TLFBybirdMainVC>(viewController());
     if (!screen)
         return;
@@ -195,7 +180,8 @@ void TLFNativeUtils::getAddressFourArea(WebPluginCommand& command)
     }
     auto level = [&](const char* key) {
         auto entry = area.contains(key) ? area[key] : Json();
-        return Json { { "name", utilsText(entry, "divisionName") }, { "code", utilsText(entry, "divisionCode") } };
+        return Json { { "name", JsonField::plainDescription(entry, "divisionName") },
+            { "code", JsonField::plainDescription(entry, "divisionCode") } };
     };
     _callBackInMainThread(command, WebCommandStatus::OK,
         { { "province", level("provinceDict") }, { "city", level("cityDict") }, { "district", level("districtDict") },
@@ -229,7 +215,8 @@ void TLFNativeUtils::retrieveSData(WebPluginCommand& command)
         return;
     auto argument = command.argumentAtIndex(0);
     auto fail = [&] { _callBackInMainThread(command, WebCommandStatus::Error, Json::object()); };
-    if (!argument.is_object() || utilsText(argument, "product") != "1" || !argument["product"].is_string()) {
+    if (!argument.is_object() || JsonField::plainDescription(argument, "product") != "1"
+        || !argument["product"].is_string()) {
         fail();
         return;
     }
@@ -292,8 +279,8 @@ bool TLFNativeUtils::isDeviceToolScheme(const std::string& lowercasedScheme)
 void TLFNativeUtils::openDeviceTool(WebPluginCommand& command)
 {
     auto argument = command.argumentAtIndex(0);
-    auto type = Text::lowercase(utilsText(argument, "type"));
-    auto content = utilsText(argument, "content");
+    auto type = Text::lowercase(JsonField::plainDescription(argument, "type"));
+    auto content = JsonField::plainDescription(argument, "content");
     // Only the phone, message, mail and web schemes leave the app: a page may not start other apps.
     if (!utilsIsNonEmptyDictionary(argument) || type.empty() || content.empty() || !isDeviceToolScheme(type)) {
         _callBackInMainThread(command, WebCommandStatus::Error, Json::object());

@@ -10,38 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cctype>
-
 namespace LotteryPageSupport {
 
 bool has(const Json& parameters, const char* key)
 {
     return parameters.is_object() && parameters.contains(key) && !parameters.at(key).is_null();
-}
-
-long long integerValue(const Json& parameters, const char* key)
-{
-    if (!parameters.is_object() || !parameters.contains(key))
-        return 0;
-    const auto& value = parameters.at(key);
-    if (value.is_number())
-        return JsonNumber::integerOr<long long>(value, 0LL);
-    if (!value.is_string())
-        return 0;
-    const auto& raw = value.get_ref<const std::string&>();
-    size_t index = 0;
-    while (index < raw.size() && std::isspace(static_cast<unsigned char>(raw[index])))
-        ++index;
-    bool isNegative = false;
-    if (index < raw.size() && (raw[index] == '-' || raw[index] == '+'))
-        isNegative = raw[index++] == '-';
-    long long result = 0;
-    for (; index < raw.size() && std::isdigit(static_cast<unsigned char>(raw[index])); ++index) {
-        if (result > 922337203685477580LL)
-            break;
-        result = result * 10 + (raw[index] - '0');
-    }
-    return isNegative ? -result : result;
 }
 
 std::string decoded(const std::string& text) { return Text::percentUnescape(text).value_or(text); }
@@ -88,7 +61,7 @@ bool decideBySkipType(const std::string& URL, const Json& parameters, const std:
 {
     if (!has(parameters, "skipType"))
         return pageRules();
-    switch (integerValue(parameters, "skipType")) {
+    switch (JsonField::longLongValue(parameters, "skipType")) {
     case 1:
         return pageRules();
     case 2:

@@ -17,9 +17,6 @@ class UIViewController;
 namespace LotteryPageSupport {
 
 bool has(const Json& parameters, const char* key);
-// The integer value of a parameter as the platform reads a text: leading blanks, a sign, then digits; 0 for
-// anything else.
-long long integerValue(const Json& parameters, const char* key);
 // Percent-decoded UTF-8; the text itself when it does not decode.
 std::string decoded(const std::string& text);
 // Escapes what may not stand in a URL (blanks, non-ASCII text, "%"), keeping ":", "/", "?", "&", "=" and the

@@ -301,7 +301,7 @@ void TLCaipiaoOrderSuccessVC::payResult(const Json& result)
         showAlertWithMessage("支付出现异常！");
         return;
     }
-    if (LotteryPageSupport::integerValue(result, "resultId") != 1 || payFinished || _isConfirmingPayment)
+    if (JsonField::longLongValue(result, "resultId") != 1 || payFinished || _isConfirmingPayment)
         return;
     confirmPayment();
 }

@@ -28,7 +28,7 @@ bool TLWapCaipiaoJumpLogic::wapCaipiaoJumpLogicWithUrl(
     screen->loginReloadURL.clear();
     // The fresh load after a confirmed session goes through: when the cookie jar had no login cookies to hand
     // over, asking again would reload the page for ever.
-    if (LotteryPageSupport::integerValue(parameters, "nlg") == 1 && !LotteryPageSupport::hasLoginCookie(URL)
+    if (JsonField::longLongValue(parameters, "nlg") == 1 && !LotteryPageSupport::hasLoginCookie(URL)
         && !isLoginReload) {
         if (TLFBaseUserInfo::shared()->isLogined) {
             if (TLCsessionManager::sharedManager()->isNotExpired()) {
@@ -61,8 +61,8 @@ bool TLWapCaipiaoJumpLogic::wapCaipiaoToClientWithUrl(
             = LotteryPageSupport::escapedForURL(LotteryPageSupport::decoded(order.at("ReturnURL").get<std::string>()));
     }
     std::optional<int> mode;
-    auto gopay = LotteryPageSupport::integerValue(order, "gopay");
-    auto pfrom = LotteryPageSupport::integerValue(order, "pfrom");
+    auto gopay = JsonField::longLongValue(order, "gopay");
+    auto pfrom = JsonField::longLongValue(order, "pfrom");
     if (gopay == 1 && pfrom == 1)
         mode = 0;
     else if (gopay == 1 && pfrom == 2)

@@ -32,16 +32,6 @@ namespace fs = std::filesystem;
 // Written beside config.json by every install: what was installed, so that it can be checked later.
 constexpr const char* packageRecordName = "packageRecord.json";
 
-std::string storeJsonText(const Json& object, const char* key)
-{
-    if (!object.is_object() || !object.contains(key))
-        return {};
-    const auto& value = object.at(key);
-    if (value.is_string())
-        return value.get<std::string>();
-    return value.is_number() ? value.dump() : std::string();
-}
-
 std::optional<std::string> storeSha256(const fs::path& file)
 {
     auto bytes = FileIO::readFile(file.string());
@@ -101,8 +91,8 @@ bool storeWriteRecord(const fs::path& folder, const std::string& plugId)
     auto digests = storeFileDigests(folder);
     if (!digests)
         return false;
-    Json record = { { "id", plugId }, { "version", storeJsonText(config, "plugVersion") },
-        { "patchVersion", storeJsonText(config, "patchVersion") }, { "files", *digests } };
+    Json record = { { "id", plugId }, { "version", JsonField::textOrNumberAsJson(config, "plugVersion") },
+        { "patchVersion", JsonField::textOrNumberAsJson(config, "patchVersion") }, { "files", *digests } };
     return FileIO::writeFileAtomically((folder / packageRecordName).string(), record.dump(2));
 }
 
@@ -112,9 +102,10 @@ bool storeRecordHolds(const fs::path& folder, const std::string& plugId)
     auto config = TLFGetwwwPath::getBoxConfigContenthWithPath((folder / "config.json").string());
     if (!record || !record->is_object() || !config || !config->is_object())
         return false;
-    if (storeJsonText(*record, "id") != plugId
-        || storeJsonText(*record, "version") != storeJsonText(*config, "plugVersion")
-        || storeJsonText(*record, "patchVersion") != storeJsonText(*config, "patchVersion"))
+    if (JsonField::textOrNumberAsJson(*record, "id") != plugId
+        || JsonField::textOrNumberAsJson(*record, "version") != JsonField::textOrNumberAsJson(*config, "plugVersion")
+        || JsonField::textOrNumberAsJson(*record, "patchVersion")
+            != JsonField::textOrNumberAsJson(*config, "patchVersion"))
         return false;
     auto files = record->find("files");
     auto digests = storeFileDigests(folder);
@@ -134,8 +125,9 @@ bool storeLooksWhole(const fs::path& folder, const std::string& plugId)
 {
     auto record = TLFGetwwwPath::getBoxConfigContenthWithPath((folder / packageRecordName).string());
     auto config = TLFGetwwwPath::getBoxConfigContenthWithPath((folder / "config.json").string());
-    if (!record || !record->is_object() || !config || !config->is_object() || storeJsonText(*record, "id") != plugId
-        || storeJsonText(*record, "version") != storeJsonText(*config, "plugVersion"))
+    if (!record || !record->is_object() || !config || !config->is_object()
+        || JsonField::textOrNumberAsJson(*record, "id") != plugId
+        || JsonField::textOrNumberAsJson(*record, "version") != JsonField::textOrNumberAsJson(*config, "plugVersion"))
         return false;
     auto files = record->find("files");
     if (files == record->end() || !files->is_object())
@@ -166,7 +158,8 @@ std::pair<std::vector<StoreBuiltIn>, fs::path> storeBuiltIns()
     if (!manifest || !manifest->is_array())
         return { builtIns, {} };
     for (const auto& entry : *manifest) {
-        StoreBuiltIn builtIn { storeJsonText(entry, "plugId"), storeJsonText(entry, "plugVersion"),
+        StoreBuiltIn builtIn { JsonField::textOrNumberAsJson(entry, "plugId"),
+            JsonField::textOrNumberAsJson(entry, "plugVersion"),
             entry.is_object() && entry.value("isComponent", false) };
         if (TLFHybridTools::isSafePathSegment(builtIn.plugId) && TLFHybridTools::isSafePathSegment(builtIn.plugVersion))
             builtIns.push_back(std::move(builtIn));
@@ -269,14 +262,14 @@ bool storeVerifyUnpacked(const TLFFIleModel& model, const fs::path& unpackFolder
     auto config = TLFGetwwwPath::getBoxConfigContenthWithPath((unpackFolder / "config.json").string());
     if (!config || !config->is_object())
         return false;
-    auto version = storeJsonText(*config, "plugVersion");
+    auto version = JsonField::textOrNumberAsJson(*config, "plugVersion");
     if (model.downLoadType == 0) {
         auto sdk = config->find("supportSdk");
         std::error_code error;
         return version == model.fileVersion && sdk != config->end() && sdk->is_string()
             && sdk->get<std::string>() == versionSDK && fs::is_directory(unpackFolder / "src", error);
     }
-    auto patch = storeJsonText(*config, "patchVersion");
+    auto patch = JsonField::textOrNumberAsJson(*config, "patchVersion");
     return !model.patchVersion.empty() && !patch.empty()
         && TLFHybridTools::patchLevelValue(patch) == TLFHybridTools::patchLevelValue(model.patchVersion)
         && (version.empty() || version == model.fileVersion);
@@ -404,9 +397,9 @@ std::map<std::string, Ref<TLFHybridLocalMap>> TLFHybridTools::getLocalFileDictro
                 }
                 auto record = std::make_shared<TLFHybridLocalMap>();
                 record->setPd(name);
-                record->pv = storeJsonText(*config, "plugVersion");
+                record->pv = JsonField::textOrNumberAsJson(*config, "plugVersion");
                 record->isComponent = isComponent;
-                record->ppv = storeJsonText(*config, "patchVersion");
+                record->ppv = JsonField::textOrNumberAsJson(*config, "patchVersion");
                 installed[name + "_" + record->pv] = record;
             }
         }

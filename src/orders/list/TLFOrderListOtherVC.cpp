@@ -74,15 +74,6 @@ const std::vector<OtherOrderMenuGroup>& otherOrderMenu()
     return menu;
 }
 
-long long otherOrderInteger(const Json& value)
-{
-    if (value.is_number())
-        return JsonNumber::integerOr<long long>(value, 0LL);
-    if (value.is_string())
-        return std::strtoll(value.get_ref<const std::string&>().c_str(), nullptr, 10);
-    return 0;
-}
-
 // A bus call: the manager, the selector, then the navigation controller, the page name and the last argument.
 struct OtherOrderBusEntry {
     const char* name;
@@ -334,8 +325,8 @@ void TLFOrderListOtherVC::menuArrived(TLROrderOther& request)
     auto orderArray = reply.is_object() && reply.contains("orderArray") ? reply["orderArray"] : Json();
     if (orderArray.is_array()) {
         for (auto& entry : orderArray) {
-            if (entry.is_object() && otherOrderInteger(entry.value("orderType", Json())) == 8)
-                changeXDKNum(otherOrderInteger(entry.value("orderCount", Json())));
+            if (entry.is_object() && JsonField::longLongValue(entry, "orderType") == 8)
+                changeXDKNum(JsonField::longLongValue(entry, "orderCount"));
         }
         if (orderArray.size() > 2 && orderArray[2].is_object() && orderArray[2].value("url", Json()).is_string())
             TLBAppInfo::shared()->strAllOrderCaiPiaoUrl = orderArray[2]["url"].get<std::string>();

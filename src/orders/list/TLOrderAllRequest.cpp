@@ -12,16 +12,6 @@ TULO_REGISTER_CLASS(TLOrderAllRequest, TULO_PROPERTY(totalRecords))
 
 namespace {
 
-// A count given as a number or as the text of one; 0 for anything else.
-std::int64_t olderListCount(const Json& value)
-{
-    if (value.is_number())
-        return JsonNumber::integerOr<std::int64_t>(value, 0);
-    if (value.is_string())
-        return std::strtoll(value.get<std::string>().c_str(), nullptr, 10);
-    return 0;
-}
-
 }
 
 std::string TLOrderAllRequest::orderListURL()
@@ -38,7 +28,7 @@ void TLOrderAllRequest::handleReqSuccResult()
     Json duration = reply.contains("duration") ? reply["duration"] : Json();
     totalRecords = 0;
     if (auto info = reply.find("pageInfo"); info != reply.end() && info->is_object() && info->contains("totalRecords"))
-        totalRecords = olderListCount((*info)["totalRecords"]);
+        totalRecords = JsonDescription::longLongValue((*info)["totalRecords"]);
     models.clear();
     if (auto list = reply.find("orderlist"); list != reply.end() && list->is_array()) {
         for (auto& element : *list) {

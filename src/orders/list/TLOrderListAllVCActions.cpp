@@ -31,18 +31,6 @@ Ref<UIViewController> olderListScreen(const std::string& className)
     return std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(className));
 }
 
-std::string olderListOperationText(const Json& operation, const char* key)
-{
-    auto found = operation.find(key);
-    if (found == operation.end())
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    if (found->is_number_integer())
-        return JsonDescription::describe(*found);
-    return {};
-}
-
 }
 
 void TLOrderListAllVC::pushScreen(const Ref<UIViewController>& screen)
@@ -291,7 +279,7 @@ void TLOrderListAllVC::shuaXinLieBiao(const Json& operation)
     if (!operation.is_object())
         return;
     auto protectedSelf = self<TLOrderListAllVC>();
-    auto kind = olderListOperationText(operation, "operateType");
+    auto kind = JsonField::textOrInteger(operation, "operateType");
     // The order detail reports with its button codes and names the group "shippingGroupId".
     if (kind == "btn_del")
         kind = "1";
@@ -299,9 +287,9 @@ void TLOrderListAllVC::shuaXinLieBiao(const Json& operation)
         kind = "2";
     else if (kind == "btn_cel")
         kind = "3";
-    auto orderId = olderListOperationText(operation, "orderId");
-    auto shipId = operation.contains("shippingId") ? olderListOperationText(operation, "shippingId")
-                                                   : olderListOperationText(operation, "shippingGroupId");
+    auto orderId = JsonField::textOrInteger(operation, "orderId");
+    auto shipId = operation.contains("shippingId") ? JsonField::textOrInteger(operation, "shippingId")
+                                                   : JsonField::textOrInteger(operation, "shippingGroupId");
     auto found = std::find_if(models.begin(), models.end(), [&](auto& each) { return each->orderId == orderId; });
     if (found == models.end())
         return;

@@ -48,7 +48,7 @@ void TLNewRushBuyTimeView::start()
 
 void TLNewRushBuyTimeView::parserData()
 {
-    saleState = saturatingCast<int>(TLRushBuyGoodsEntry::integerOf(*dataDict, "rushBuyState"));
+    saleState = saturatingCast<int>(JsonField::longLongValue(*dataDict, "rushBuyState"));
     remainTime = TLRushBuyGoodsEntry::secondsOf(*dataDict, "delayTime");
     updateTimes();
     if (saleState > 2)

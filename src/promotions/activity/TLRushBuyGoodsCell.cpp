@@ -196,8 +196,8 @@ void TLRushBuyGoodsCell::fillQuantity(const Json& entry)
 
 void TLRushBuyGoodsCell::fillStockBar(const Json& entry)
 {
-    long long limit = TLRushBuyGoodsEntry::integerOf(entry, "limitNum");
-    long long remain = TLRushBuyGoodsEntry::integerOf(entry, "remainNum");
+    long long limit = JsonField::longLongValue(entry, "limitNum");
+    long long remain = JsonField::longLongValue(entry, "remainNum");
     if (remain < 1) {
         viewStockBar->setFrame(CGRectZero);
         return;
@@ -244,7 +244,7 @@ void TLRushBuyGoodsCell::fillPrices(const Json& entry)
 
 void TLRushBuyGoodsCell::fillStateImages(const Json& entry)
 {
-    long long state = TLRushBuyGoodsEntry::integerOf(entry, "rushBuyState");
+    long long state = JsonField::longLongValue(entry, "rushBuyState");
     auto badge = badgeName(state);
     if (!badge)
         return;

@@ -6,8 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-
 namespace TLRushBuyGoodsEntry {
 
 namespace {
@@ -32,40 +30,9 @@ std::vector<RushBuyEntry> entriesOf(const Json& list)
     return entries;
 }
 
-std::string textOf(const Json& entry, std::string_view key)
-{
-    auto value = valueOf(entry, key);
-    if (!value)
-        return {};
-    if (value->is_string())
-        return value->get<std::string>();
-    return value->is_number() ? value->dump() : std::string();
-}
-
-long long integerOf(const Json& entry, std::string_view key)
-{
-    auto value = valueOf(entry, key);
-    if (!value)
-        return 0;
-    if (value->is_number_integer())
-        return JsonNumber::integerOr(*value, 0LL);
-    if (value->is_number_float()) {
-        double number = value->get<double>();
-        // A time or count beyond the range is no reading at all here, not its nearest limit.
-        if (!(number > -9.2e18 && number < 9.2e18))
-            return 0;
-        return JsonNumber::integerOr(*value, 0LL);
-    }
-    if (value->is_boolean())
-        return value->get<bool>() ? 1 : 0;
-    if (value->is_string())
-        return std::strtoll(value->get_ref<const std::string&>().c_str(), nullptr, 10);
-    return 0;
-}
-
 long long secondsOf(const Json& entry, std::string_view key)
 {
-    long long seconds = integerOf(entry, key);
+    long long seconds = JsonField::longLongValue(entry, key);
     return seconds < 0 ? 0 : seconds;
 }
 
@@ -82,11 +49,15 @@ std::pair<std::string, std::string> priceParts(const std::string& twoDecimals)
     return { twoDecimals.substr(0, point), twoDecimals.substr(point + 1) };
 }
 
-std::string quantityPrefix(const Json& entry) { return integerOf(entry, "rushBuyState") != 0 ? "仅剩 : " : "限量 : "; }
+std::string quantityPrefix(const Json& entry)
+{
+    return JsonField::longLongValue(entry, "rushBuyState") != 0 ? "仅剩 : " : "限量 : ";
+}
 
 long long quantityCount(const Json& entry)
 {
-    return integerOf(entry, integerOf(entry, "rushBuyState") != 0 ? "remainNum" : "limitNum");
+    return JsonField::longLongValue(
+        entry, JsonField::longLongValue(entry, "rushBuyState") != 0 ? "remainNum" : "limitNum");
 }
 
 std::string discountText(const Json& entry)

@@ -17,11 +17,7 @@ namespace TLRushBuyGoodsEntry {
 
 // A shared entry for each element of the list; nothing for a value that is not an array.
 std::vector<RushBuyEntry> entriesOf(const Json& list);
-// A number (truncated) or the leading integer of a text; 0 for anything else or a missing key.
-long long integerOf(const Json& entry, std::string_view key);
-// A text as itself, a number as it prints; "" for anything else or a missing key.
-std::string textOf(const Json& entry, std::string_view key);
-// Seconds as integerOf reads them, a negative number as 0.
+// Seconds as JsonField::longLongValue reads them, a negative number as 0.
 long long secondsOf(const Json& entry, std::string_view key);
 // The amount with exactly two decimals ("99.00"), computed on the decimal type; 0.00 when missing or unreadable.
 std::string twoDecimalPrice(const Json& entry, std::string_view key);

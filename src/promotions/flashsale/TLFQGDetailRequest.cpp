@@ -57,7 +57,7 @@ void TLFQGDetailRequest::readInventory(const Json& reply)
         auto list = reply.find("stockList");
         if (list != reply.end() && list->is_array()) {
             for (auto& entry : *list) {
-                if (entry.is_object() && TLRushBuyGoodsEntry::textOf(entry, "skuID") == strCurrentSkuID) {
+                if (entry.is_object() && JsonField::textOrNumberAsJson(entry, "skuID") == strCurrentSkuID) {
                     line = entry;
                     break;
                 }
@@ -67,19 +67,19 @@ void TLFQGDetailRequest::readInventory(const Json& reply)
     bool isFreeDelivery = false;
     if (auto services = line.find("supportService"); services != line.end() && services->is_array()) {
         for (auto& service : *services) {
-            if (service.is_object() && TLRushBuyGoodsEntry::textOf(service, "serviceType") == "1")
+            if (service.is_object() && JsonField::textOrNumberAsJson(service, "serviceType") == "1")
                 isFreeDelivery = true;
         }
     }
     TLMQGDetailAddressDict address;
     address.address = addressAsked;
-    address.texts = Json { { "stockStateDesc", TLRushBuyGoodsEntry::textOf(line, "stockStateDesc") },
+    address.texts = Json { { "stockStateDesc", JsonField::textOrNumberAsJson(line, "stockStateDesc") },
         { "yunfei", isFreeDelivery ? "免运费" : "" }, { "isBbc", isBbc ? "Y" : "N" },
-        { "freightUH", TLRushBuyGoodsEntry::textOf(line, "freightUH") },
-        { "freightLH", TLRushBuyGoodsEntry::textOf(line, "freightLH") }, { "bbcShopName", strBbcShopName } };
+        { "freightUH", JsonField::textOrNumberAsJson(line, "freightUH") },
+        { "freightLH", JsonField::textOrNumberAsJson(line, "freightLH") }, { "bbcShopName", strBbcShopName } };
     if (line.contains("stockNum"))
-        frame->stockNum = TLRushBuyGoodsEntry::textOf(line, "stockNum");
-    frame->stockNumDesc = TLRushBuyGoodsEntry::textOf(line, "stockStateDesc");
+        frame->stockNum = JsonField::textOrNumberAsJson(line, "stockNum");
+    frame->stockNumDesc = JsonField::textOrNumberAsJson(line, "stockStateDesc");
     // Laying the delivery row out measures text: the page does it on the main thread (setMdicAddress).
     frame->updateAddressInfoWithoutKVO(address);
     modelDetailFrame = frame;

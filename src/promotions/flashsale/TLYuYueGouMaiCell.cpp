@@ -93,30 +93,30 @@ void TLYuYueGouMaiCell::initWithStyle(UITableViewCellStyle style, const std::str
 
 int TLYuYueGouMaiCell::promotionLines(const Json& goods)
 {
-    return (TLRushBuyGoodsEntry::textOf(goods, "promoDesc1").empty() ? 0 : 1)
-        + (TLRushBuyGoodsEntry::textOf(goods, "promoDesc2").empty() ? 0 : 1);
+    return (JsonField::textOrNumberAsJson(goods, "promoDesc1").empty() ? 0 : 1)
+        + (JsonField::textOrNumberAsJson(goods, "promoDesc2").empty() ? 0 : 1);
 }
 
 void TLYuYueGouMaiCell::setcellfordicwithdic(const Json& goods)
 {
     dicitem = goods;
-    yuyuerenshu->setText(TLRushBuyGoodsEntry::textOf(goods, "boughtNum") + "人预约");
-    if (auto picture = TLRushBuyGoodsEntry::textOf(goods, "skuThumbImgUrl"); !picture.empty())
+    yuyuerenshu->setText(JsonField::textOrNumberAsJson(goods, "boughtNum") + "人预约");
+    if (auto picture = JsonField::textOrNumberAsJson(goods, "skuThumbImgUrl"); !picture.empty())
         bigimage->setImageURL(picture);
-    yuyuejia->setText(TLRushBuyGoodsEntry::textOf(goods, "skuReservePriceDesc"));
+    yuyuejia->setText(JsonField::textOrNumberAsJson(goods, "skuReservePriceDesc"));
     namelabel->setText("");
     tittlelabelsec->setText("");
     tittlelabelthr->setText("");
     if (goods.is_object() && goods.contains("title"))
-        namelabel->setText(TLRushBuyGoodsEntry::textOf(goods, "title"));
+        namelabel->setText(JsonField::textOrNumberAsJson(goods, "title"));
     double x0 = yuyueX0();
     int lines = 0;
-    if (auto first = TLRushBuyGoodsEntry::textOf(goods, "promoDesc1"); !first.empty()) {
+    if (auto first = JsonField::textOrNumberAsJson(goods, "promoDesc1"); !first.empty()) {
         tittlelabelsec->setText(first);
         tittlelabelsec->setFrame(CGRectMake(x0 + 35, 305, 230, 24));
         lines = 1;
     }
-    if (auto second = TLRushBuyGoodsEntry::textOf(goods, "promoDesc2"); !second.empty()) {
+    if (auto second = JsonField::textOrNumberAsJson(goods, "promoDesc2"); !second.empty()) {
         tittlelabelthr->setText(second);
         tittlelabelthr->setFrame(CGRectMake(x0 + 35, lines == 1 ? 322 : 305, 230, 24));
         ++lines;
@@ -136,7 +136,7 @@ std::string TLYuYueGouMaiCell::timechangewith(std::int64_t seconds)
 
 std::string TLYuYueGouMaiCell::startText() const
 {
-    return timechangewith(TLRushBuyGoodsEntry::integerOf(dicitem, "rushbuyStartTime"));
+    return timechangewith(JsonField::longLongValue(dicitem, "rushbuyStartTime"));
 }
 
 void TLYuYueGouMaiCell::setcolorforandstand(std::int32_t code)

@@ -50,8 +50,8 @@ void TLYuYueModde::handleReqFailResult() { SBRequest::handleReqFailResult(); }
 
 int TLYuYueModde::statuepanduanwithdict(const Json& goods)
 {
-    auto user = TLRushBuyGoodsEntry::integerOf(goods, "userReserveState");
-    auto phase = TLRushBuyGoodsEntry::integerOf(goods, "reserveState");
+    auto user = JsonField::longLongValue(goods, "userReserveState");
+    auto phase = JsonField::longLongValue(goods, "reserveState");
     if (phase == 3 || phase < 1 || phase > 3)
         return 6;
     switch (user) {
@@ -72,8 +72,8 @@ int TLYuYueModde::statuepanduanwithdict(const Json& goods)
 
 long long TLYuYueModde::countdownOf(const Json& goods)
 {
-    auto reservation = TLRushBuyGoodsEntry::integerOf(goods, "reserveDelayEndTime");
-    return reservation >= 1 ? reservation : TLRushBuyGoodsEntry::integerOf(goods, "rushBuyDelayEndTime");
+    auto reservation = JsonField::longLongValue(goods, "reserveDelayEndTime");
+    return reservation >= 1 ? reservation : JsonField::longLongValue(goods, "rushBuyDelayEndTime");
 }
 
 void TLYuYueModde::mergeReply(const Json& reply)
@@ -94,7 +94,7 @@ void TLYuYueModde::mergeReply(const Json& reply)
         }
     }
     if (reply.contains("totalCount"))
-        totalcount = saturatingCast<std::int32_t>(TLRushBuyGoodsEntry::integerOf(reply, "totalCount"));
+        totalcount = saturatingCast<std::int32_t>(JsonField::longLongValue(reply, "totalCount"));
     auto clock = yuyuetimer.lock();
     if (loadType == afterLogin || loadType == refresh) {
         lastReplyReplacedList = true;

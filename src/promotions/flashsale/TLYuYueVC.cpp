@@ -357,8 +357,8 @@ void TLYuYueVC::tableViewDidSelectRowAtIndexPath(UITableView&, const NSIndexPath
     const auto& record = yuyuemodel->tablearray[static_cast<size_t>(row - 1)];
     yuyuemodel->islogin = yuyueIsLoggedIn();
     GoodsPage::open(navigationController(),
-        { .goodsNo = TLRushBuyGoodsEntry::textOf(record, "goodsNo"),
-            .skuId = TLRushBuyGoodsEntry::textOf(record, "skuID"),
+        { .goodsNo = JsonField::textOrNumberAsJson(record, "goodsNo"),
+            .skuId = JsonField::textOrNumberAsJson(record, "skuID"),
             .prop27 = "预约购买" });
 }
 
@@ -405,7 +405,7 @@ void TLYuYueVC::changes()
     const auto& record = yuyuemodel->tablearray[index];
     auto dialog = std::make_shared<CustomAlertView>();
     dialog->initWithdelegate(
-        self(), TLRushBuyGoodsEntry::textOf(record, "goodsNo"), TLRushBuyGoodsEntry::textOf(record, "skuID"));
+        self(), JsonField::textOrNumberAsJson(record, "goodsNo"), JsonField::textOrNumberAsJson(record, "skuID"));
     yuyuecustom = dialog;
     dialog->showView();
 }
@@ -431,8 +431,8 @@ void TLYuYueVC::addToCart()
     WeakRef<SBRequest> weakRequest = requestAddCart;
     requestAddCart->reqWithViewParamsUrl(
         view(),
-        { { "skuID", TLRushBuyGoodsEntry::textOf(record, "skuID") },
-            { "goodsNo", TLRushBuyGoodsEntry::textOf(record, "goodsNo") }, { "number", "1" } },
+        { { "skuID", JsonField::textOrNumberAsJson(record, "skuID") },
+            { "goodsNo", JsonField::textOrNumberAsJson(record, "goodsNo") }, { "number", "1" } },
         TLComUtilReqURL::getDefaultUrl() + "/mobile/order/cart/cartAdd.jsp",
         [weakSelf](TLBaseDataRequest& finished) {
             auto strongSelf = weakSelf.lock();
@@ -448,13 +448,13 @@ void TLYuYueVC::addToCart()
                 strongSelf->cartAlert->show();
                 return;
             }
-            auto reason = TLRushBuyGoodsEntry::textOf(reply, "failReason");
+            auto reason = JsonField::textOrNumberAsJson(reply, "failReason");
             TLBUITools::showAlertWithTitle("", reason.empty() ? std::string("加入购物车失败") : reason);
         },
         [weakSelf](TLBaseDataRequest& finished) {
             if (!weakSelf.lock())
                 return;
-            auto reason = TLRushBuyGoodsEntry::textOf(finished.idHandleredResult, "failReason");
+            auto reason = JsonField::textOrNumberAsJson(finished.idHandleredResult, "failReason");
             if (!reason.empty())
                 TLBUITools::showAlertWithMessage(reason, {}, std::string("确定"), std::nullopt);
         });

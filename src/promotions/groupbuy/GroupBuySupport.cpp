@@ -39,40 +39,6 @@ Json valueFor(const Json& dictionary, std::string_view key)
 
 bool isNonEmptyText(const Json& value) { return value.is_string() && !value.get_ref<const std::string&>().empty(); }
 
-long long longLongValue(const Json& value)
-{
-    if (value.is_boolean())
-        return value.get<bool>() ? 1 : 0;
-    if (value.is_number())
-        return JsonNumber::integerOr(value, 0LL);
-    if (!value.is_string())
-        return 0;
-    constexpr auto highest = std::numeric_limits<long long>::max();
-    constexpr auto lowest = std::numeric_limits<long long>::min();
-    const auto& characters = value.get_ref<const std::string&>();
-    size_t index = 0;
-    while (index < characters.size() && std::isspace(static_cast<unsigned char>(characters[index])))
-        ++index;
-    bool isNegative = false;
-    if (index < characters.size() && (characters[index] == '-' || characters[index] == '+'))
-        isNegative = characters[index++] == '-';
-    long long result = 0;
-    for (; index < characters.size() && std::isdigit(static_cast<unsigned char>(characters[index])); ++index) {
-        int digit = characters[index] - '0';
-        if (!isNegative && result > (highest - digit) / 10)
-            return highest;
-        if (isNegative && result < (lowest + digit) / 10)
-            return lowest;
-        result = result * 10 + (isNegative ? -digit : digit);
-    }
-    return result;
-}
-
-long long longLongValue(const Json& dictionary, std::string_view key)
-{
-    return longLongValue(valueFor(dictionary, key));
-}
-
 void setIfPresent(Json& dictionary, const std::string& key, const Json& value)
 {
     if (value.is_null())

@@ -27,10 +27,6 @@ SharedDict makeDict(const Json& contents = Json::object());
 bool isNonEmptyText(const Json& value);
 // The value under the key; null when absent or when the dictionary is no dictionary.
 Json valueFor(const Json& dictionary, std::string_view key);
-// The 64-bit value of a loose number: a number truncated toward zero, a string's leading integer after leading
-// blanks; beyond the 64-bit range the nearest limit, never an overflow; 0 for anything else.
-long long longLongValue(const Json& value);
-long long longLongValue(const Json& dictionary, std::string_view key);
 // A join's quantity: the count kept within 1 and `maximum` (the stock and the per-person limit, whichever is
 // lower); nothing when not even one may be bought, and buying is then off.
 std::optional<long long> quantityWithin(long long count, long long maximum);

@@ -41,9 +41,9 @@ bool originalPriceMissing(const Json& record)
 
 Ref<NSAttributedString> boughtText(const Json& record, const Ref<UIColor>& grey)
 {
-    if (GroupBuySupport::longLongValue(record, "saleState") == 0)
+    if (JsonField::longLongValue(record, "saleState") == 0)
         return NSMutableAttributedString::create("即将开团");
-    auto text = " " + std::to_string(GroupBuySupport::longLongValue(record, "boughtNum")) + "人已参团";
+    auto text = " " + std::to_string(JsonField::longLongValue(record, "boughtNum")) + "人已参团";
     auto attributed = NSMutableAttributedString::create(text);
     size_t length = Text::utf16Length(text);
     attributed->addAttribute(NSForegroundColorAttributeName, Value(grey), NSMakeRange(length - 4, 4));
@@ -59,7 +59,7 @@ double textWidth(const std::string& text, double fontSize, double limit, bool bo
 
 double boughtWidth(const Json& record)
 {
-    std::string text = GroupBuySupport::longLongValue(record, "saleState") == 0
+    std::string text = JsonField::longLongValue(record, "saleState") == 0
         ? "即将开团"
         : JsonField::textOrNumber(record, "boughtNum") + "人已参团";
     return textWidth(text, 12, 80) + 20;

@@ -183,7 +183,7 @@ bool TLFTGCategarySelect::isPanelOpen() const { return arrowButton && arrowButto
 void TLFTGCategarySelect::setscrvCategaryButtonStatus()
 {
     for (const auto& button : panelButtons())
-        button->setSelected(GroupBuySupport::longLongValue(button->mdicParam(), "index") == intSelectedIndex);
+        button->setSelected(JsonField::longLongValue(button->mdicParam(), "index") == intSelectedIndex);
 }
 
 void TLFTGCategarySelect::setOwnHeight(double height)
@@ -248,7 +248,7 @@ void TLFTGCategarySelect::buttonClicked(UIControl& sender)
             continue;
         }
         button->setSelected(true);
-        intSelectedIndex = GroupBuySupport::longLongValue(button->mdicParam(), "index");
+        intSelectedIndex = JsonField::longLongValue(button->mdicParam(), "index");
         if (categaryBar)
             categaryBar->automaticScrollDivider(static_cast<long>(intSelectedIndex));
         if (blockButtonClick)

@@ -43,23 +43,6 @@ std::string categoryOf(const Json& params)
     return value.is_string() ? value.get<std::string>() : value.is_number() ? value.dump() : std::string();
 }
 
-long long number(const Json& params, const char* key)
-{
-    if (!params.is_object() || !params.contains(key))
-        return 0;
-    const auto& value = params[key];
-    if (value.is_number())
-        return JsonNumber::integerOr<long long>(value, 0LL);
-    if (value.is_boolean())
-        return value.get<bool>() ? 1 : 0;
-    if (value.is_string())
-        try {
-            return std::stoll(value.get<std::string>());
-        } catch (...) {
-        }
-    return 0;
-}
-
 // The page's goods as they stand now: each remaining time is the one its countdown has reached, and the moment
 // is kept beside them, so that a page restored later counts on from the clock rather than from its load.
 Json countedList(const Json& list, const std::vector<Ref<TLMTGGoodsDetail>>& goods)
@@ -71,7 +54,7 @@ Json countedList(const Json& list, const std::vector<Ref<TLMTGGoodsDetail>>& goo
         auto& item = counted[index];
         if (!goods[index] || !item.is_object() || !item.contains("ramainTime"))
             continue;
-        auto left = number(Json { { "t", goods[index]->ramainTime } }, "t");
+        auto left = JsonDescription::longLongValue(Json(goods[index]->ramainTime));
         item["ramainTime"] = item["ramainTime"].is_number() ? Json(left) : Json(std::to_string(left));
     }
     return counted;
@@ -87,7 +70,7 @@ Json restoredList(const Json& list, double savedAt)
     for (auto& item : restored) {
         if (!item.is_object() || !item.contains("ramainTime"))
             continue;
-        auto left = std::max(0LL, number(item, "ramainTime") - passed);
+        auto left = std::max(0LL, JsonField::longLongValue(item, "ramainTime") - passed);
         item["ramainTime"] = item["ramainTime"].is_number() ? Json(left) : Json(std::to_string(left));
     }
     return restored;
@@ -104,7 +87,7 @@ void TLRTGGoodsList::handleReqSuccResult()
     totalCount = 0;
     if (!idHandleredResult.is_object())
         return;
-    totalCount = number(idHandleredResult, "totalCount");
+    totalCount = JsonField::longLongValue(idHandleredResult, "totalCount");
     if (auto list = idHandleredResult.find("todayGrouponBuyList"); list != idHandleredResult.end()) {
         if (list->is_array())
             rawList = *list;
@@ -166,14 +149,14 @@ void TLFTGSYListSub::refreshPageDataWithIndex(long long index, const Json& dataD
                         if (item)
                             maryData.push_back(item);
             }
-            totalCount = number(entry, "totalCount");
-            canLoadMore = number(entry, "canLoadMore") != 0;
+            totalCount = JsonField::longLongValue(entry, "totalCount");
+            canLoadMore = JsonField::longLongValue(entry, "canLoadMore") != 0;
             templeParams
                 = entry.contains("dicParams") && entry["dicParams"].is_object() ? entry["dicParams"] : Json::object();
-            page = std::max(1LL, number(templeParams, "currentPage"));
-            sortByClause = number(templeParams, "sortByClause");
-            sort = number(templeParams, "sort");
-            isBbc = number(templeParams, "isBbc");
+            page = std::max(1LL, JsonField::longLongValue(templeParams, "currentPage"));
+            sortByClause = JsonField::longLongValue(templeParams, "sortByClause");
+            sort = JsonField::longLongValue(templeParams, "sort");
+            isBbc = JsonField::longLongValue(templeParams, "isBbc");
             if (!sortBar && !arraySortList.empty()) {
                 // Made without resetting the values just restored.
                 auto clause = sortByClause;
@@ -353,7 +336,7 @@ void TLFTGSYListSub::failed(TLRTGGoodsList& reply)
             tabV->didLoadFinish();
         return;
     }
-    if (number(reply.dicParams, "currentPage") > 1) {
+    if (JsonField::longLongValue(reply.dicParams, "currentPage") > 1) {
         // The next pull-up asks for the page that failed again.
         page = std::max(1LL, page - 1);
         if (tabV)
@@ -405,7 +388,7 @@ void TLFTGSYListSub::sortBarClicked(const Json& entry, bool value)
         return;
     } else {
         sortName = name;
-        sortByClause = GroupBuySupport::longLongValue(entry, "sortId");
+        sortByClause = JsonField::longLongValue(entry, "sortId");
         sort = value ? 1 : 0;
     }
     // The parameters are built again from the new choice.
@@ -526,7 +509,7 @@ void TLFTGSYListSub::didupdataTimer()
     bool anyLeft = false;
     for (const auto& row : timer->dataArray)
         for (const auto& item : row)
-            if (item && number(Json { { "t", item->ramainTime } }, "t") > 0)
+            if (item && JsonDescription::longLongValue(Json(item->ramainTime)) > 0)
                 anyLeft = true;
     for (const auto& cell : tabV->visibleCells()) {
         auto row = std::dynamic_pointer_cast<TLGroupSYBaoKuanTuanCell>(cell);

@@ -198,7 +198,7 @@ void TLFTGShouYeVC::initCatergaryViewWithCategoryData(const std::vector<std::str
     };
     viewCategarySelect->blockButtonClick = [weakSelf](TLBButton& button) {
         if (auto strongSelf = weakSelf.lock()) {
-            auto index = GroupBuySupport::longLongValue(button.mdicParam(), "index");
+            auto index = JsonField::longLongValue(button.mdicParam(), "index");
             strongSelf->intLastScrollIndex = index;
             strongSelf->scrollToCurPageWithIndex(index);
         }

@@ -324,7 +324,7 @@ void TLGroupDetailVC1405::updataBuyingBtnState()
 {
     if (!canYuTuanGouButton)
         return;
-    long long saleState = GroupBuySupport::longLongValue(*currentSkuDict, "saleState");
+    long long saleState = JsonField::longLongValue(*currentSkuDict, "saleState");
     bool isEnabled = saleState == 1 && valueFor(addressDict.texts, "stockState") == "Y";
     canYuTuanGouButton->setEnabled(isEnabled);
     if (!isEnabled)

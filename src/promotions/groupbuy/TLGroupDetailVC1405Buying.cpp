@@ -117,7 +117,7 @@ long long TLGroupDetailVC1405::quantityLimit() const
     auto limit = std::numeric_limits<long long>::max();
     for (const auto& bound : { valueFor(shuXingDict, "stockNum"), valueFor(*currentSkuDict, "everyoneLimitBuyNum") })
         if (!bound.is_null())
-            limit = std::min(limit, GroupBuySupport::longLongValue(bound));
+            limit = std::min(limit, JsonDescription::longLongValue(bound));
     return limit;
 }
 
@@ -196,7 +196,7 @@ void TLGroupDetailVC1405::takeSheetCount()
 {
     const auto& shared = *skuBackDict;
     GroupBuySupport::setIfPresent(shuXingDict, "buyCount", valueFor(shared, "buyCount"));
-    buyCount = GroupBuySupport::longLongValue(shared, "buyCount");
+    buyCount = JsonField::longLongValue(shared, "buyCount");
 }
 
 void TLGroupDetailVC1405::skuActionSheetDidClose()
@@ -208,7 +208,7 @@ void TLGroupDetailVC1405::skuActionSheetDidClose()
     if (isSkuShowing_)
         shuXingDict["currentSkuAttributes"] = skuAttributesBeforeSheet_;
     isSkuShowing_ = false;
-    switch (GroupBuySupport::longLongValue(shared, "StockResutType")) {
+    switch (JsonField::longLongValue(shared, "StockResutType")) {
     case 0:
         currentSkuId = JsonField::textOrNumber(shared, "currentSkuId");
         buildSkuDataWith(currentSkuId == salePromoItemId.value_or("") ? std::string() : currentSkuId);
@@ -267,7 +267,7 @@ Json TLGroupDetailVC1405::tlPinGoodsDetailData() const
         { "goodsName", JsonField::textOrNumber(sku, "skuName") },
         { "goodsPrice", JsonField::textOrNumber(sku, "skuGrouponBuyPrice") },
         { "goodsShareUrl", JsonField::textOrNumber(sku, "csUrl") },
-        { "delayEndTime", GroupBuySupport::longLongValue(sku, "ramainTime") }, { "TLE_GoodsDetailStyle", 1 } };
+        { "delayEndTime", JsonField::longLongValue(sku, "ramainTime") }, { "TLE_GoodsDetailStyle", 1 } };
 }
 
 Ref<UIView> TLGroupDetailVC1405::makeKeFuEntry(const Json& goodsData)

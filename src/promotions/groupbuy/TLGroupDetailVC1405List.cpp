@@ -132,7 +132,7 @@ double TLGroupDetailVC1405::serviceHeight() const
     auto services = valueFor(fuWuDict, "supportService");
     if (services.is_array() && !services.empty()) {
         for (const auto& service : services) {
-            auto type = GroupBuySupport::longLongValue(service, "serviceType");
+            auto type = JsonField::longLongValue(service, "serviceType");
             if (type >= 0 && type <= 2)
                 return height + 26;
         }
@@ -163,7 +163,7 @@ double TLGroupDetailVC1405::specHeight() const
         return 54;
     auto shown = JsonField::textOrNumber(shuXingDict, "currentSkuAttributes");
     if (shuXingDict.contains("buyCount")) {
-        auto count = GroupBuySupport::longLongValue(shuXingDict, "buyCount") == 0
+        auto count = JsonField::longLongValue(shuXingDict, "buyCount") == 0
             ? std::string("1")
             : JsonField::textOrNumber(shuXingDict, "buyCount");
         shown = Text::trimWhitespaceAndNewlines(shown) + " " + count + "个";
@@ -175,7 +175,7 @@ double TLGroupDetailVC1405::reviewHeight() const
 {
     auto count = valueFor(pingJiaDict, "appraiseNum");
     auto newest = valueFor(pingJiaDict, "newestGoodAppraise");
-    bool hasReview = GroupBuySupport::isNonEmptyText(count) && GroupBuySupport::longLongValue(count) > 0
+    bool hasReview = GroupBuySupport::isNonEmptyText(count) && JsonDescription::longLongValue(count) > 0
         && newest.is_object() && GroupBuySupport::isNonEmptyText(valueFor(newest, "userName"));
     return hasReview ? 105 : 45;
 }
@@ -188,7 +188,7 @@ std::optional<CGFloat> TLGroupDetailVC1405::tableViewHeightForRowAtIndexPath(UIT
     case 10:
         return goodsInfoHeight();
     case 11:
-        return GroupBuySupport::longLongValue(*currentSkuDict, "saleState") == 1 ? 65.0 : 38.0;
+        return JsonField::longLongValue(*currentSkuDict, "saleState") == 1 ? 65.0 : 38.0;
     case 12:
         return serviceHeight();
     case 20:
@@ -234,7 +234,7 @@ Ref<UITableViewCell> TLGroupDetailVC1405::countdownCell(UITableView& table)
     cell->timeImage->setImage(UIImage::imageNamed("sysj-icon"));
     cell->numLabel->setText(
         std::to_string(JsonDescription::intValue(valueFor(*currentSkuDict, "boughtNum"))) + " 人已参团");
-    auto saleState = GroupBuySupport::longLongValue(*currentSkuDict, "saleState");
+    auto saleState = JsonField::longLongValue(*currentSkuDict, "saleState");
     if (saleState == 0) {
         cell->numImage->setHidden(true);
         cell->numLabel->setHidden(true);
@@ -417,7 +417,7 @@ void TLGroupDetailVC1405::tableViewDidSelectRowAtIndexPath(UITableView& table, c
     case 40: {
         auto shop = valueFor(dataDict, "bbcShopInfo");
         auto page = valueFor(shop, "fnShopUrl");
-        if (GroupBuySupport::longLongValue(shop, "shopType") == 1 && GroupBuySupport::isNonEmptyText(page)) {
+        if (JsonField::longLongValue(shop, "shopType") == 1 && GroupBuySupport::isNonEmptyText(page)) {
             // Only web addresses open; the dispatcher shows a store page natively.
             auto address = page.get<std::string>();
             if (Text::hasPrefix(Text::lowercase(address), "http://")

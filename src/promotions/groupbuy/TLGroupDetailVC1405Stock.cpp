@@ -132,7 +132,7 @@ void TLGroupDetailVC1405::dataAnalysis_inventoryInquiry_With(const Json& reply)
                 fuWuDict["supportService"] = services;
             fuWuDict["freightLH"] = JsonField::textOrNumber(entry, "freightLH");
             GroupBuySupport::setIfPresent(addressDict.texts, "stockState", valueFor(entry, "stockState"));
-            if (GroupBuySupport::longLongValue(*currentSkuDict, "saleState") == 2)
+            if (JsonField::longLongValue(*currentSkuDict, "saleState") == 2)
                 addressDict.texts["stockStateDesc"] = "暂不可送";
             else
                 GroupBuySupport::setIfPresent(addressDict.texts, "stockStateDesc", valueFor(entry, "stockStateDesc"));

@@ -113,7 +113,7 @@ void TLGroupItemsBigViewCell::updateViews()
     auto pictureURL = GroupBuySupport::valueFor(record, "grouponGoodsImgUrl");
     if (GroupBuySupport::isNonEmptyText(pictureURL))
         picture->setImageURL(pictureURL.get<std::string>());
-    auto state = GroupItemsCellSupport::stateText(GroupBuySupport::longLongValue(record, "saleState"));
+    auto state = GroupItemsCellSupport::stateText(JsonField::longLongValue(record, "saleState"));
     if (state.empty()) {
         imagePlaceView->removeFromSuperview();
     } else {
@@ -158,5 +158,5 @@ void TLGroupItemsBigViewCell::updateViews()
             CGRectMake(original->frame().origin.x + 2, CGRectGetMidY(original->frame()), originalWidth, 1));
     }
 
-    ziYinImageView->setHidden(GroupBuySupport::longLongValue(record, "isBbc") == 1);
+    ziYinImageView->setHidden(JsonField::longLongValue(record, "isBbc") == 1);
 }

@@ -103,11 +103,11 @@ void TLGroupItemsListCell::updateViews()
     const auto& record = dataDict;
     thumbImageView->setImageURL(JsonField::textOrNumber(record, "grouponGoodsImgUrl"));
     // The ribbon and the overlay are shown or taken away, never made again.
-    if (GroupBuySupport::longLongValue(record, "grouponGoodsMark") == 1)
+    if (JsonField::longLongValue(record, "grouponGoodsMark") == 1)
         thumbImageView->addSubview(firstReleaseView);
     else
         firstReleaseView->removeFromSuperview();
-    long long saleState = GroupBuySupport::longLongValue(record, "saleState");
+    long long saleState = JsonField::longLongValue(record, "saleState");
     auto state = GroupItemsCellSupport::stateText(saleState);
     if (state.empty()) {
         imagePlaceView->removeFromSuperview();
@@ -153,7 +153,7 @@ void TLGroupItemsListCell::updateViews()
     double boughtX = title.empty() ? 100 + 4 : CGRectGetMaxX(kuanShiLabel->frame()) + 7;
     boughtNumLabel->setFrame(CGRectMake(boughtX, badgeY + 2, GroupItemsCellSupport::boughtWidth(record), 14));
 
-    ziYinImageView->setHidden(GroupBuySupport::longLongValue(record, "isBbc") == 1);
+    ziYinImageView->setHidden(JsonField::longLongValue(record, "isBbc") == 1);
     auto mark = ziYinImageView->image();
     CGSize markSize = mark ? mark->size() : CGSizeMake(0, 0);
     ziYinImageView->setFrame(CGRectMake(width - 10 - markSize.width,

@@ -31,7 +31,7 @@ void TLGroupTimeView::parserData()
     saleState = JsonDescription::intValue(GroupBuySupport::valueFor(*dataDict, "saleState"));
     if (saleState > 1)
         return;
-    remainTime = GroupBuySupport::longLongValue(*dataDict, saleState != 0 ? "ramainTime" : "toBeginTime");
+    remainTime = JsonField::longLongValue(*dataDict, saleState != 0 ? "ramainTime" : "toBeginTime");
     if (remainTime < 0)
         remainTime = 0;
     if (remainTime == 0) {

@@ -67,7 +67,7 @@ void TLTGGoodsDetailDianPuCell::initWithStyle(UITableViewCellStyle style, const 
 void TLTGGoodsDetailDianPuCell::setBbcShopInfoDict(const Json& dictionary)
 {
     bbcShopInfoDict = dictionary.is_object() ? dictionary : Json::object();
-    bool isFlagship = GroupBuySupport::longLongValue(bbcShopInfoDict, "shopType") == 1;
+    bool isFlagship = JsonField::longLongValue(bbcShopInfoDict, "shopType") == 1;
     dianPuImgV->setImage(UIImage::imageNamed(isFlagship ? "icon_FNShop" : "dianpuhouse"));
     dianPuName->setText(JsonField::textOrNumber(bbcShopInfoDict, "bbcShopName"));
     dianPuScore->setText(JsonField::textOrNumber(bbcShopInfoDict, "shopLevel"));

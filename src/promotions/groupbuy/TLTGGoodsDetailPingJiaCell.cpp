@@ -69,7 +69,7 @@ void TLTGGoodsDetailPingJiaCell::setPingJiaDict(const Json& dictionary)
     auto count = GroupBuySupport::valueFor(pingJiaDict, "appraiseNum");
     auto countText = JsonField::textOrNumber(pingJiaDict, "appraiseNum");
     auto newest = GroupBuySupport::valueFor(pingJiaDict, "newestGoodAppraise");
-    if (GroupBuySupport::longLongValue(count) <= 0) {
+    if (JsonDescription::longLongValue(count) <= 0) {
         pingjiaBackView->setHidden(true);
     } else if (newest.is_object() && GroupBuySupport::isNonEmptyText(GroupBuySupport::valueFor(newest, "userName"))) {
         pingjiaBackView->setHidden(false);

@@ -36,9 +36,9 @@ void TLTGGoodsDetailShuLiangCell::initWithStyle(UITableViewCellStyle style, cons
 void TLTGGoodsDetailShuLiangCell::setShuLiangMDict(const Json& dictionary)
 {
     shuLiangMDict = dictionary.is_object() ? dictionary : Json::object();
-    long long maximum = GroupBuySupport::longLongValue(shuLiangMDict, "goodsMaxCount");
+    long long maximum = JsonField::longLongValue(shuLiangMDict, "goodsMaxCount");
     if (maximum != 0) {
-        showCount(GroupBuySupport::longLongValue(shuLiangMDict, "buyCount"));
+        showCount(JsonField::longLongValue(shuLiangMDict, "buyCount"));
         updateJiaJianBtnState();
     } else {
         tField->setText("1");
@@ -54,15 +54,15 @@ void TLTGGoodsDetailShuLiangCell::showCount(long long count) { tField->setText(s
 
 void TLTGGoodsDetailShuLiangCell::updateJiaJianBtnState()
 {
-    long long count = GroupBuySupport::longLongValue(Json(tField->text()));
-    long long maximum = GroupBuySupport::longLongValue(shuLiangMDict, "goodsMaxCount");
+    long long count = JsonDescription::longLongValue(Json(tField->text()));
+    long long maximum = JsonField::longLongValue(shuLiangMDict, "goodsMaxCount");
     decreaseBtn->setEnabled(count > 1);
     addGoodBtn->setEnabled(count < maximum);
 }
 
 void TLTGGoodsDetailShuLiangCell::decreaseBtnClick(UIControl&)
 {
-    long long count = GroupBuySupport::longLongValue(Json(tField->text()));
+    long long count = JsonDescription::longLongValue(Json(tField->text()));
     long long next = count < 3 ? 1 : count - 1;
     auto protectedSelf = self<TLTGGoodsDetailShuLiangCell>();
     showCount(next);
@@ -73,8 +73,8 @@ void TLTGGoodsDetailShuLiangCell::decreaseBtnClick(UIControl&)
 
 void TLTGGoodsDetailShuLiangCell::addGoodBtnClick(UIControl&)
 {
-    long long count = GroupBuySupport::longLongValue(Json(tField->text()));
-    long long maximum = GroupBuySupport::longLongValue(shuLiangMDict, "goodsMaxCount");
+    long long count = JsonDescription::longLongValue(Json(tField->text()));
+    long long maximum = JsonField::longLongValue(shuLiangMDict, "goodsMaxCount");
     long long next = count >= maximum ? maximum : count + 1;
     auto protectedSelf = self<TLTGGoodsDetailShuLiangCell>();
     showCount(next);

@@ -58,7 +58,7 @@ void TLTuanGouDetailFuWuCell::setFuWuDict(const Json& dictionary)
     double x = 20;
     double y = height + 15;
     for (const auto& service : services) {
-        long long type = GroupBuySupport::longLongValue(service, "serviceType");
+        long long type = JsonField::longLongValue(service, "serviceType");
         const char* name = iconName(type);
         if (!name) {
             x += 5;

@@ -51,8 +51,8 @@ void TLTuanGouDetailShuXingCell::setShuXingDict(const Json& dictionary)
             CGRectMake(20, 18, 50, 20), "数量：", GroupBuySupport::hexColor("84898B"), GroupBuySupport::systemFont(14));
         caption->tag = 1001;
         contentView()->addSubview(caption);
-        long long stock = GroupBuySupport::longLongValue(shuXingDict, "stockNum");
-        long long limit = GroupBuySupport::longLongValue(shuXingDict, "everyoneLimitBuyNum");
+        long long stock = JsonField::longLongValue(shuXingDict, "stockNum");
+        long long limit = JsonField::longLongValue(shuXingDict, "everyoneLimitBuyNum");
         auto self = this->self<TLTuanGouDetailShuXingCell>();
         auto stepper = GroupBuySupport::makeStepper(62, 10,
             TLBControlAction { self, &TLTuanGouDetailShuXingCell::decreaseBtnClick },
@@ -66,7 +66,7 @@ void TLTuanGouDetailShuXingCell::setShuXingDict(const Json& dictionary)
         _minus = stepper.minus;
         _plus = stepper.plus;
         auto allowed
-            = GroupBuySupport::quantityWithin(GroupBuySupport::longLongValue(buyCount), std::min(stock, limit));
+            = GroupBuySupport::quantityWithin(JsonDescription::longLongValue(buyCount), std::min(stock, limit));
         maxCount = std::max(std::min(stock, limit), 1LL);
         long long count = allowed.value_or(1);
         tField->setText(std::to_string(count));
@@ -91,7 +91,7 @@ void TLTuanGouDetailShuXingCell::setShuXingDict(const Json& dictionary)
     auto shown = attributes;
     if (shuXingDict.contains("buyCount")) {
         auto buyCount = shuXingDict["buyCount"];
-        auto count = GroupBuySupport::longLongValue(buyCount) == 0 ? std::string("1")
+        auto count = JsonDescription::longLongValue(buyCount) == 0 ? std::string("1")
                                                                    : JsonField::textOrNumber(shuXingDict, "buyCount");
         shown = Text::trimWhitespaceAndNewlines(attributes) + " " + count + "个";
     }
@@ -103,7 +103,7 @@ void TLTuanGouDetailShuXingCell::decreaseBtnClick(UIControl&)
 {
     if (!tField)
         return;
-    long long count = GroupBuySupport::longLongValue(Json(tField->text()));
+    long long count = JsonDescription::longLongValue(Json(tField->text()));
     if (count <= 1)
         return;
     auto protectedSelf = self<TLTuanGouDetailShuXingCell>();
@@ -120,7 +120,7 @@ void TLTuanGouDetailShuXingCell::addGoodBtnClick(UIControl&)
 {
     if (!tField)
         return;
-    long long count = GroupBuySupport::longLongValue(Json(tField->text()));
+    long long count = JsonDescription::longLongValue(Json(tField->text()));
     if (count >= maxCount)
         return;
     auto protectedSelf = self<TLTuanGouDetailShuXingCell>();

@@ -91,7 +91,7 @@ void TLTuanGouSkuSelectView::setSkuBackDict(const GroupBuySupport::SharedDict& d
     if (stock.is_object())
         setRegionDict(stock);
     if (shared.contains("buyCount"))
-        buyCount = GroupBuySupport::longLongValue(shared, "buyCount");
+        buyCount = JsonField::longLongValue(shared, "buyCount");
 }
 
 void TLTuanGouSkuSelectView::lookUpCurrentSku()
@@ -106,9 +106,9 @@ void TLTuanGouSkuSelectView::lookUpCurrentSku()
         auto name = valueFor(entry, "skuName");
         if (GroupBuySupport::isNonEmptyText(name))
             goodsNameLabel->setText(name.get<std::string>());
-        saleState = GroupBuySupport::longLongValue(entry, "saleState");
+        saleState = JsonField::longLongValue(entry, "saleState");
         if (entry.contains("everyoneLimitBuyNum"))
-            everyoneLimitBuyNum = GroupBuySupport::longLongValue(entry, "everyoneLimitBuyNum");
+            everyoneLimitBuyNum = JsonField::longLongValue(entry, "everyoneLimitBuyNum");
     }
 }
 
@@ -232,7 +232,7 @@ Ref<UITableViewCell> TLTuanGouSkuSelectView::tableViewCellForRowAtIndexPath(UITa
             cell->contentView()->subviews().back()->tag = hairlineTag;
         }
         long long stock = regionDict.is_object() && regionDict.contains("stockNum")
-            ? GroupBuySupport::longLongValue(regionDict, "stockNum")
+            ? JsonField::longLongValue(regionDict, "stockNum")
             : 1;
         long long maximum = stock < everyoneLimitBuyNum ? stock : everyoneLimitBuyNum;
         // A stock or limit below one turns buying off rather than becoming the quantity.

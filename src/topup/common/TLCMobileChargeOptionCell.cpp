@@ -98,7 +98,7 @@ void TLCMobileChargeOptionCell::setAryOptions(const std::vector<Ref<SBModel>>& o
         button->setStrJE(optionItemText(aryOptions[index], enumMCType == 1 ? "cnname" : "gdfn"));
         contentView()->addSubview(button);
         auto isDefault = aryOptions[index]
-            ? TLMCService::longLongValue(aryOptions[index]->valueForKey("isdef").jsonOr(Json()))
+            ? JsonDescription::longLongValue(aryOptions[index]->valueForKey("isdef").jsonOr(Json()))
             : 0;
         if (isDefault != 0) {
             if (enumMCType == 1)

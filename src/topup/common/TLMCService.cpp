@@ -117,15 +117,4 @@ void readFailure(const Json& reply, int& code, std::string& reason)
     reason = text.is_string() ? text.get<std::string>() : text.is_number() ? JsonDescription::describe(text) : "";
 }
 
-long long longLongValue(const Json& value)
-{
-    if (value.is_boolean())
-        return value.get<bool>() ? 1 : 0;
-    if (value.is_number())
-        return JsonNumber::integerOr<long long>(value, 0LL);
-    if (value.is_string())
-        return std::strtoll(value.get_ref<const std::string&>().c_str(), nullptr, 10);
-    return 0;
-}
-
 }

@@ -57,8 +57,4 @@ Json replyBody(const Json& reply);
 // A failed reply's "rpco" as an integer (0 without a reply) and its "failReason" as text (a number written out).
 void readFailure(const Json& reply, int& code, std::string& reason);
 
-// The loose readings of a reply or bus value: a number as itself (truncated), numeric text by its leading
-// number, 0 otherwise.
-long long longLongValue(const Json& value);
-
 }

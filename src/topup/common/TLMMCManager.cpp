@@ -41,7 +41,7 @@ Json argumentJson(const Values& arguments, size_t index)
 // A loose bus value read as an integer: a number, or numeric text.
 long long integerArgument(const Values& arguments, size_t index)
 {
-    return TLMCService::longLongValue(argumentJson(arguments, index));
+    return JsonDescription::longLongValue(argumentJson(arguments, index));
 }
 
 bool boolArgument(const Values& arguments, size_t index)
@@ -285,7 +285,7 @@ std::string TLMMCManager::transTimestampToFormatDate(const Json& timestamp)
 
 std::string TLMMCManager::transTimestampToFormatDate(const Json& timestamp, const std::string& format)
 {
-    auto seconds = static_cast<double>(TLMCService::longLongValue(timestamp));
+    auto seconds = static_cast<double>(JsonDescription::longLongValue(timestamp));
     if (seconds > 1.4e11)
         seconds /= 1000;
     NSDateFormatter formatter;
@@ -308,11 +308,11 @@ void TLMMCManager::pushTLFCashierVCFromNav(const Ref<UINavigationController>& na
     const std::string& buyNum, const std::string& totalPrice, const std::string& orderNo, const std::string& fromOrder,
     const std::string& pro27)
 {
-    auto sourceType = TLMCService::longLongValue(source);
-    auto orderSourceType = TLMCService::longLongValue(orderSource);
+    auto sourceType = JsonDescription::longLongValue(source);
+    auto orderSourceType = JsonDescription::longLongValue(orderSource);
     auto model = TLMCashierModel::cashierModel(2, orderId, static_cast<unsigned long long>(sourceType),
         static_cast<unsigned long long>(orderSourceType), transTimestampToFormatDate(orderDate));
-    auto fillOrder = TLMCService::longLongValue(fromFillOrder);
+    auto fillOrder = JsonDescription::longLongValue(fromFillOrder);
     WeakRef<UINavigationController> weakNav = nav;
     auto close = [fillOrder, weakNav](TLFCashierVC&) {
         auto navigation = weakNav.lock();
@@ -329,7 +329,7 @@ void TLMMCManager::pushTLFCashierVCFromNav(const Ref<UINavigationController>& na
             }
         }
     };
-    auto orderTime = TLMCService::longLongValue(orderDate);
+    auto orderTime = JsonDescription::longLongValue(orderDate);
     auto paySuccess = [orderSourceType, orderId, orderTime, pro27](
                           TLFCashierVC& cashier, const Ref<TLMCashierPayFinishedModel>& finished) {
         paidOrderFromNav(
@@ -346,7 +346,7 @@ void TLMMCManager::mobileVirtualMaiMa(const Ref<TLFCashierVC>& cashier, const Js
 {
     if (!cashier)
         return;
-    auto page = TLMCService::longLongValue(pageType);
+    auto page = JsonDescription::longLongValue(pageType);
     cashier->setBlockCashierDidAppearSuccess([page, buyNum, totalPrice, orderNo, fromOrder, pro27](const std::string&) {
         if (page < 1 || page > 3)
             return;

@@ -24,18 +24,15 @@ TULO_REGISTER_CLASS(TLMPhoneChargeDB)
 
 namespace {
 
-long long replyCode(const Json& reply)
-{
-    return reply.is_object() ? JsonDescription::intValue(reply.value("rpco", Json())) : 0;
-}
+long long replyCode(const Json& reply) { return JsonField::intValue(reply, "rpco"); }
 
 long long itemCid(const Ref<SBModel>& item)
 {
-    return item ? TLMCService::longLongValue(item->valueForKey("cid").jsonOr(Json())) : 0;
+    return item ? JsonDescription::longLongValue(item->valueForKey("cid").jsonOr(Json())) : 0;
 }
 long long itemIsDef(const Ref<SBModel>& item)
 {
-    return item ? TLMCService::longLongValue(item->valueForKey("isdef").jsonOr(Json())) : 0;
+    return item ? JsonDescription::longLongValue(item->valueForKey("isdef").jsonOr(Json())) : 0;
 }
 std::string itemPri(const Ref<SBModel>& item)
 {
@@ -197,7 +194,7 @@ void TLMPhoneChargeDB::getAllowChargeItemWithPhone(const std::string& phone, lon
         if (c != ' ')
             digits += c;
     }
-    reqItemAble->longlongPn = TLMCService::longLongValue(Json(digits));
+    reqItemAble->longlongPn = JsonDescription::longLongValue(Json(digits));
     reqItemAble->intRt = type;
     if (auto screen = owner())
         screen->hiddenWarningView();

@@ -66,7 +66,7 @@ void TLRMCGenOrderBaseRequest::handleReqSuccResult()
     model->toSelf(TLMCService::replyBody(idHandleredResult));
     modelGenOrder = model;
     longlongResponseTimestamp
-        = idHandleredResult.is_object() ? TLMCService::longLongValue(idHandleredResult.value("tsrp", Json())) : 0;
+        = idHandleredResult.is_object() ? JsonDescription::longLongValue(idHandleredResult.value("tsrp", Json())) : 0;
     forgetSecrets();
 }
 

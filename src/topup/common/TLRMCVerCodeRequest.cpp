@@ -38,7 +38,7 @@ void TLRMCPayPwdRequest::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
     auto body = TLMCService::replyBody(idHandleredResult);
-    intAset = body.is_object() ? TLMCService::longLongValue(body.value("aset", Json())) : 0;
+    intAset = body.is_object() ? JsonDescription::longLongValue(body.value("aset", Json())) : 0;
 }
 
 void TLRMCPayPwdRequest::handleReqFailResult()

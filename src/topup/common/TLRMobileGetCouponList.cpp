@@ -79,9 +79,9 @@ void TLRMobileGetCouponList::handleReqSuccResult()
             maryGetCouponList.push_back(batch);
         }
     }
-    intGetPage = TLMCService::longLongValue(body.value("curpg", Json()));
-    intCoupon = TLMCService::longLongValue(body.value("len", Json()));
-    intTpage = saturatingCast<int>(TLMCService::longLongValue(body.value("tpage", Json())));
+    intGetPage = JsonDescription::longLongValue(body.value("curpg", Json()));
+    intCoupon = JsonDescription::longLongValue(body.value("len", Json()));
+    intTpage = saturatingCast<int>(JsonDescription::longLongValue(body.value("tpage", Json())));
 }
 
 TLRMobileGetCoupon::TLRMobileGetCoupon() { TLMCService::configure(*this, true); }

@@ -419,7 +419,7 @@ void TLFPhoneGameChargeVC::req_URL_GameYunYing()
             self.maryFangShi.clear();
             if (platform->grtit.is_array()) {
                 for (const auto& mode : platform->grtit)
-                    self.maryFangShi.push_back(TLMCService::longLongValue(mode));
+                    self.maryFangShi.push_back(JsonDescription::longLongValue(mode));
             }
             if (self.maryFangShi.size() >= 2)
                 self.maryData.push_back("D");

@@ -19,7 +19,7 @@
 TULO_REGISTER_CLASS(TLFMobileChargeVC, TULO_PROPERTY(isJump), TULO_PROPERTY(enumJumpToType),
     TULO_PROPERTY(enumMainType), TULO_PROPERTY(strPhoneShow), TULO_PROPERTY(strPeople),
     TULO_METHOD("setEnumMainType:", [](TLFMobileChargeVC& self, const Values& arguments) -> Value {
-        self.setEnumMainType(arguments.empty() ? 0 : TLMCService::longLongValue(arguments[0].jsonOr(Json())));
+        self.setEnumMainType(arguments.empty() ? 0 : JsonDescription::longLongValue(arguments[0].jsonOr(Json())));
         return {};
     }))
 

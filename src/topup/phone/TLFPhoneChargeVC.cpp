@@ -272,7 +272,7 @@ void TLFPhoneChargeVC::btnOptionClick(TLCOptionBtn& sender)
     Ref<SBModel> item;
     if (index >= 0 && static_cast<size_t>(index) < modDB->maryShowItems.size())
         item = modDB->maryShowItems[static_cast<size_t>(index)];
-    intCid = item ? TLMCService::longLongValue(item->valueForKey("cid").jsonOr(Json())) : 0;
+    intCid = item ? JsonDescription::longLongValue(item->valueForKey("cid").jsonOr(Json())) : 0;
     strPrice = phoneItemText(item, "pri");
     strCnname = phoneItemText(item, "cnname");
     if (!isValidMobile(strPhone) || isAllItem) {

@@ -534,38 +534,74 @@ TEST(JsonField, EachRuleReadsEveryKindOfFieldAsItsNameSays)
         Json value;
         std::string text;
         std::string textOrNumber;
+        std::string textOrNumberAsJson;
+        std::string textOrInteger;
+        std::string textOrJson;
         std::string description;
+        std::string plainDescription;
         int intValue;
+        long long longLongValue;
         long long integer; // Fallback -1.
     };
+    constexpr auto intMax = std::numeric_limits<int>::max();
+    constexpr auto longMax = std::numeric_limits<long long>::max();
+    const std::string huge = "99999999999999999999";
+    const std::string hugeUnsigned = "18446744073709551615";
     const Row rows[] = {
-        { "a text", "12abc", "12abc", "12abc", "12abc", 12, -1 },
-        { "a text of digits", "42", "42", "42", "42", 42, -1 },
-        { "an integer", 42, "", "42", "42", 42, 42 },
-        { "a negative integer", -3, "", "-3", "-3", -3, -3 },
-        { "a fraction", 8.7, "", "8.7", "8.7", 8, 8 },
-        { "a huge number", 1e30, "", "1e+30", "1e+30", 2147483647, 9223372036854775807LL },
-        { "true", true, "", "", "1", 1, -1 },
-        { "null", nullptr, "", "", "", 0, -1 },
-        { "an object", Json { { "a", 1 } }, "", "", R"({"a":1})", 0, -1 },
-        { "an array", Json::array({ 1 }), "", "", "[1]", 0, -1 },
+        { "a text", "12abc", "12abc", "12abc", "12abc", "12abc", "12abc", "12abc", "12abc", 12, 12, -1 },
+        { "a text of digits", "42", "42", "42", "42", "42", "42", "42", "42", 42, 42, -1 },
+        { "a negative text", " -12.5", " -12.5", " -12.5", " -12.5", " -12.5", " -12.5", " -12.5", " -12.5", -12, -12,
+            -1 },
+        { "a text beyond every range", huge, huge, huge, huge, huge, huge, huge, huge, intMax, longMax, -1 },
+        { "an integer", 42, "", "42", "42", "42", "42", "42", "42", 42, 42, 42 },
+        { "a negative integer", -3, "", "-3", "-3", "-3", "-3", "-3", "-3", -3, -3, -3 },
+        { "an integer beyond the signed range", std::numeric_limits<unsigned long long>::max(), "", hugeUnsigned,
+            hugeUnsigned, hugeUnsigned, hugeUnsigned, hugeUnsigned, hugeUnsigned, intMax, longMax, longMax },
+        { "a fraction", 8.7, "", "8.7", "8.7", "", "8.7", "8.7", "8.7", 8, 8, 8 },
+        { "a whole fraction", 100.0, "", "100", "100.0", "", "100.0", "100", "100", 100, 100, 100 },
+        { "a huge number", 1e30, "", "1e+30", "1e+30", "", "1e+30", "1e+30", "1e+30", intMax, longMax, longMax },
+        { "true", true, "", "", "", "", "true", "1", "1", 1, 1, -1 },
+        { "false", false, "", "", "", "", "false", "0", "0", 0, 0, -1 },
+        { "null", nullptr, "", "", "", "", "", "", "", 0, 0, -1 },
+        { "an object", Json { { "a", 1 } }, "", "", "", "", R"({"a":1})", R"({"a":1})", "", 0, 0, -1 },
+        { "an array", Json::array({ 1 }), "", "", "", "", "[1]", "[1]", "", 0, 0, -1 },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Json reply { { "field", row.value } };
         EXPECT_EQ(JsonField::text(reply, "field"), row.text);
         EXPECT_EQ(JsonField::textOrNumber(reply, "field"), row.textOrNumber);
+        EXPECT_EQ(JsonField::textOrNumberAsJson(reply, "field"), row.textOrNumberAsJson);
+        EXPECT_EQ(JsonField::textOrInteger(reply, "field"), row.textOrInteger);
+        EXPECT_EQ(JsonField::textOrJson(reply, "field"), row.textOrJson);
         EXPECT_EQ(JsonField::description(reply, "field"), row.description);
+        // A null field is absent: the text given for absence, never "<null>".
+        EXPECT_EQ(JsonField::description(reply, "field", " "), row.value.is_null() ? " " : row.description);
+        EXPECT_EQ(JsonField::plainDescription(reply, "field"), row.plainDescription);
         EXPECT_EQ(JsonField::intValue(reply, "field"), row.intValue);
+        EXPECT_EQ(JsonField::longLongValue(reply, "field"), row.longLongValue);
         EXPECT_EQ(JsonField::integer<long long>(reply, "field", -1), row.integer);
         EXPECT_EQ(JsonField::find(reply, "field") == nullptr, row.value.is_null());
     }
-    for (const Json& notAnObject : { Json(), Json("field"), Json::array({ Json { { "field", "x" } } }), Json(1) }) {
+    // The texts of the lowest 64-bit value and one beyond it, which a reading by negation gets wrong.
+    EXPECT_EQ(JsonDescription::longLongValue("-9223372036854775808"), std::numeric_limits<long long>::min());
+    EXPECT_EQ(JsonDescription::longLongValue("-9223372036854775809"), std::numeric_limits<long long>::min());
+    EXPECT_EQ(JsonDescription::longLongValue("9223372036854775807"), longMax);
+    EXPECT_EQ(JsonDescription::longLongValue("+-5"), 0);
+    // A field of no object, and an object without the field: absent alike.
+    for (const Json& notAnObject :
+        { Json(), Json("field"), Json::array({ Json { { "field", "x" } } }), Json(1), Json { { "other", "x" } } }) {
         SCOPED_TRACE(notAnObject.dump());
         EXPECT_EQ(JsonField::text(notAnObject, "field"), "");
         EXPECT_EQ(JsonField::textOrNumber(notAnObject, "field"), "");
+        EXPECT_EQ(JsonField::textOrNumberAsJson(notAnObject, "field"), "");
+        EXPECT_EQ(JsonField::textOrInteger(notAnObject, "field"), "");
+        EXPECT_EQ(JsonField::textOrJson(notAnObject, "field"), "");
         EXPECT_EQ(JsonField::description(notAnObject, "field"), "");
+        EXPECT_EQ(JsonField::description(notAnObject, "field", " "), " ");
+        EXPECT_EQ(JsonField::plainDescription(notAnObject, "field"), "");
         EXPECT_EQ(JsonField::intValue(notAnObject, "field"), 0);
+        EXPECT_EQ(JsonField::longLongValue(notAnObject, "field"), 0);
         EXPECT_EQ(JsonField::integer<int>(notAnObject, "field", 7), 7);
         EXPECT_TRUE(JsonField::object(notAnObject, "field").empty());
         EXPECT_TRUE(JsonField::array(notAnObject, "field").empty());

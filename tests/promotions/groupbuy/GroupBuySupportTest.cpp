@@ -29,6 +29,6 @@ TEST(GroupBuySupport, NumbersOfAnyRangeReadWithoutWrapping)
         SCOPED_TRACE(row.json);
         auto dictionary = Json { { "n", Json::parse(row.json) } };
         EXPECT_EQ(JsonField::textOrNumber(dictionary, "n"), row.text);
-        EXPECT_EQ(GroupBuySupport::longLongValue(dictionary, "n"), row.integer);
+        EXPECT_EQ(JsonField::longLongValue(dictionary, "n"), row.integer);
     }
 }
