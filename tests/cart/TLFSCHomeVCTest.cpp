@@ -289,6 +289,57 @@ TEST_F(CartScreen, ChangedRowStaysInView)
     EXPECT_EQ(table.contentOffset().y, table.contentSize().height - height) << "clamped at the end";
 }
 
+TEST_F(CartScreen, GoodsAddedOnTheAddOnScreenComeToTheTopOnceOutsideEditMode)
+{
+    auto cart = openTabCart();
+    std::vector<Json> lines;
+    for (int index = 0; index < 12; ++index)
+        lines.push_back(lineJson("c" + std::to_string(index), "s" + std::to_string(index)));
+    applyReply(cart, cartWithShops({ shopJson("店铺一", lines) }));
+    auto& table = *cart->sbTableView;
+    table.layoutIfNeeded();
+    auto rowOf = [&](const std::string& sku) {
+        const auto& rows = cart->modelSCInfoComposed()->shopInfoList[0].rows;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (rows[row]->modelSCGoods() && rows[row]->modelSCGoods()->skuID == sku)
+                return static_cast<long>(row);
+        }
+        return -1L;
+    };
+    auto topOf = [&](long row) {
+        auto most = table.contentSize().height - table.frame().size.height;
+        return std::min(table.rectForRowAtIndexPath({ 0, row }).origin.y, most);
+    };
+    ASSERT_GT(rowOf("s6"), 2);
+
+    // In edit mode the goods wait; the first reload outside it brings them to the top.
+    cart->btnEditShopCart(nullptr);
+    cart->couDanAddedGoods("s6");
+    cart->reloadData();
+    drain();
+    EXPECT_EQ(table.contentOffset().y, 0);
+    cart->btnEditShopCart(nullptr);
+    drain();
+    EXPECT_EQ(table.contentOffset().y, topOf(rowOf("s6")));
+
+    // Only once: a later reload leaves the list where the person put it.
+    table.setContentOffset({ 0, 0 });
+    cart->reloadData();
+    drain();
+    EXPECT_EQ(table.contentOffset().y, 0);
+
+    // The first shop's second and third rows show from the top of the shop.
+    for (long row : { 1L, 2L }) {
+        auto sku = cart->modelSCInfoComposed()->shopInfoList[0].rows[static_cast<std::size_t>(row)]->modelSCGoods();
+        ASSERT_TRUE(sku);
+        table.setContentOffset({ 0, 300 });
+        cart->couDanAddedGoods(sku->skuID);
+        cart->reloadData();
+        drain();
+        EXPECT_EQ(table.contentOffset().y, topOf(0)) << "row " << row;
+    }
+}
+
 TEST_F(CartScreen, DeferredReloadReadsNothingPastTheLists)
 {
     auto cart = openTabCart();
