@@ -476,8 +476,7 @@ void TLFSCCouDanVC::goBack()
 {
     auto protectedSelf = self<TLFSCCouDanVC>();
     if (auto cart = dynamicCast<TLFSCHomeVC>(weakSCHomeVC.lock()); cart && isAddNewGoods2SC) {
-        cart->intFlag = 1;
-        cart->strCouDanSkuId = strCouDanSkuId;
+        cart->couDanAddedGoods(strCouDanSkuId);
     }
     if (auto navigation = navigationController())
         navigation->popViewControllerAnimated(true);

@@ -125,10 +125,10 @@ void TLFSCHomeVC::resetForTesting() { cartScreenMarks() = CartScreenMarks {}; }
 
 void TLFSCHomeVC::viewDidLoad()
 {
-    intFlag = 0;
+    intFlag = static_cast<long long>(TLSCCouDanScroll::None);
     isSupportShouShiBack = false;
     SBViewController::viewDidLoad();
-    isNeedLoadGuessLike = true;
+    _isNeedLoadGuessLike = true;
 }
 
 void TLFSCHomeVC::viewWillAppear(bool animated)
@@ -139,9 +139,9 @@ void TLFSCHomeVC::viewWillAppear(bool animated)
     requestSimultaneously4Normal_HaiWaiGou();
     // The tab cart asks on every appearance while no cart is pushed; pushed carts ask on their first only.
     auto& marks = cartScreenMarks();
-    if (isNeedLoadGuessLike) {
+    if (_isNeedLoadGuessLike) {
         marks.promotionAsked = false;
-        isNeedLoadGuessLike = false;
+        _isNeedLoadGuessLike = false;
     } else if (!TLBAppInfo::shared()->isFromNavPush) {
         marks.promotionAsked = false;
     }
@@ -178,14 +178,14 @@ void TLFSCHomeVC::didReceiveMemoryWarning() { SBViewController::didReceiveMemory
 
 void TLFSCHomeVC::initVariable()
 {
-    isEditing = false;
-    isNeedReloadProm = false;
-    isClickQJSWhileWaitHTTPCallBack = false;
-    isNeedJump2QJSWhileWillAppear = false;
-    isManualChoice = false;
+    _isEditing = false;
+    _isNeedReloadProm = false;
+    _isClickQJSWhileWaitHTTPCallBack = false;
+    _isNeedJump2QJSWhileWillAppear = false;
+    _isManualChoice = false;
     maryForComItemID.clear();
     hashTable4HeaderViews.clear();
-    isSwitch2ZhuoYa = TLBTool::getNSUserDefaultsBoolForKey(cartSwitchDefaultsKey);
+    _isSwitch2ZhuoYa = TLBTool::getNSUserDefaultsBoolForKey(cartSwitchDefaultsKey);
     maiMa = std::make_shared<TLFSCHomeMaiMa>();
 }
 
@@ -223,7 +223,6 @@ void TLFSCHomeVC::initMainViews()
     auto profileID = user ? user->profileID : std::string();
     if (!strUserid.empty() && strUserid != profileID) {
         // Another user: nothing of the previous cart may show while the new query runs.
-        std::lock_guard guard(lock);
         if (sbTableView) {
             sbTableView->removeFromSuperview();
             sbTableView = nullptr;
@@ -231,7 +230,7 @@ void TLFSCHomeVC::initMainViews()
         _modelSCInfoComposed = nullptr;
         modelSCInfoHaiWaiGou = nullptr;
         modelSCInfoNormal = nullptr;
-        isEmptyShopCart = true;
+        _isEmptyShopCart = true;
         if (auto bar = _viewZongJi.lock())
             bar->removeFromSuperview();
     }
@@ -262,25 +261,25 @@ void TLFSCHomeVC::btnBackClick(UIControl*)
 
 void TLFSCHomeVC::btnEditShopCart(UIControl*)
 {
-    if (isPullRefresh || isSCReqLoading)
+    if (_isPullRefresh || _isSCReqLoading)
         return;
-    if (!isEditing && operationsInFlight() != 0)
+    if (!_isEditing && operationsInFlight() != 0)
         return;
-    isEditing = !isEditing;
+    _isEditing = !_isEditing;
     if (superNavBarView) {
         if (auto edit = superNavBarView->btnRight())
-            edit->setTitle(isEditing ? "完成" : "编辑", UIControlState::Normal);
+            edit->setTitle(_isEditing ? "完成" : "编辑", UIControlState::Normal);
     }
     auto composed = _modelSCInfoComposed;
-    if (isEditing) {
+    if (_isEditing) {
         aryModelSCInfo = composed ? TLFSCGoodsPlugModel::goodsPlugAryWithModelArray(composed->shopInfoList)
                                   : std::vector<TLFSCShopRowList> {};
-        intModelSCInfoArrayCountOfInit = composed ? static_cast<long long>(composed->intMainItemsInSC) : 0;
+        _intModelSCInfoArrayCountOfInit = composed ? static_cast<long long>(composed->intMainItemsInSC) : 0;
         reloadData();
         return;
     }
     bool unchanged = operationsInFlight() == 0 && composed
-        && intModelSCInfoArrayCountOfInit == static_cast<long long>(composed->intMainItemsInSCOfEditing);
+        && _intModelSCInfoArrayCountOfInit == static_cast<long long>(composed->intMainItemsInSCOfEditing);
     if (unchanged)
         reloadData();
     else
@@ -290,7 +289,7 @@ void TLFSCHomeVC::btnEditShopCart(UIControl*)
 const std::vector<TLFSCShopRowList>& TLFSCHomeVC::shownList() const
 {
     static const std::vector<TLFSCShopRowList> none;
-    if (isEditing)
+    if (_isEditing)
         return aryModelSCInfo;
     return _modelSCInfoComposed ? _modelSCInfoComposed->shopInfoList : none;
 }
@@ -313,21 +312,21 @@ Ref<TLFSCGoodsPlugModel> TLFSCHomeVC::rowAtIndexPath(const NSIndexPath& indexPat
 
 std::optional<long> TLFSCHomeVC::numberOfSectionsInTableView(UITableView&)
 {
-    if (isEmptyShopCart)
+    if (_isEmptyShopCart)
         return 1;
     return static_cast<long>(shownList().size());
 }
 
 long TLFSCHomeVC::tableViewNumberOfRowsInSection(UITableView&, long section)
 {
-    if (isEmptyShopCart)
+    if (_isEmptyShopCart)
         return 1;
     return static_cast<long>(rowsInSection(section).size());
 }
 
 Ref<UITableViewCell> TLFSCHomeVC::tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
 {
-    if (isEmptyShopCart) {
+    if (_isEmptyShopCart) {
         auto cell = TLCSCHomeCartEmptyCell::scHomeCartEmptyCellInTableView(tableView, heightForEmptyCell());
         cell->setModelSCEmptyProm(modelSCEmptyProm);
         funcHomeEmptyCellResponseToEvents(cell);
@@ -339,7 +338,7 @@ Ref<UITableViewCell> TLFSCHomeVC::tableViewCellForRowAtIndexPath(UITableView& ta
 
 std::optional<CGFloat> TLFSCHomeVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
-    if (isEmptyShopCart)
+    if (_isEmptyShopCart)
         return heightForEmptyCell();
     auto row = rowAtIndexPath(indexPath);
     return row ? heightForCellWithGoodsPlugModel(*row) : 0;
@@ -349,11 +348,11 @@ std::optional<CGFloat> TLFSCHomeVC::tableViewHeightForHeaderInSection(UITableVie
 {
     bool loggedIn = isLoggedIn();
     if (section == 0) {
-        if (isEmptyShopCart)
+        if (_isEmptyShopCart)
             return loggedIn ? cartNearZeroHeight : cartLoginBannerHeight;
         return loggedIn ? 50 : 50 + cartLoginBannerHeight;
     }
-    if (isEmptyShopCart && loggedIn)
+    if (_isEmptyShopCart && loggedIn)
         return cartNearZeroHeight;
     return 60;
 }
@@ -364,12 +363,12 @@ Ref<UIView> TLFSCHomeVC::tableViewViewForHeaderInSection(UITableView&, long sect
     header->initHeaderView(static_cast<unsigned long>(std::max(section, 0L)));
     header->section = section;
     bool isShopAllSelected = false;
-    if (!isEmptyShopCart) {
+    if (!_isEmptyShopCart) {
         const auto& list = shownList();
         auto index = static_cast<std::size_t>(section);
         if (section >= 0 && index < list.size()) {
             auto info = _modelSCInfoComposed ? _modelSCInfoComposed->modelSCInfo() : nullptr;
-            if (isEditing)
+            if (_isEditing)
                 header->modelSCShopInfo = list[index].shop;
             else if (info && index < info->shopCartInfoList.size())
                 header->modelSCShopInfo = info->shopCartInfoList[index];
@@ -377,11 +376,11 @@ Ref<UIView> TLFSCHomeVC::tableViewViewForHeaderInSection(UITableView&, long sect
             if (_modelSCInfoComposed && index < _modelSCInfoComposed->aryShopMainGoodsCount.size())
                 mainCount = _modelSCInfoComposed->aryShopMainGoodsCount[index];
             isShopAllSelected
-                = TLFSCInfoPlugModel::checkShopGoodsIsAllSelected(list[index], mainCount, isEditing, false);
+                = TLFSCInfoPlugModel::checkShopGoodsIsAllSelected(list[index], mainCount, _isEditing, false);
         }
     }
     header->setupPuTongShoppingCartCellHeaderViewWithStatus(
-        isEmptyShopCart, isLoggedIn(), section, isEditing, isShopAllSelected, isManualChoice);
+        _isEmptyShopCart, isLoggedIn(), section, _isEditing, isShopAllSelected, _isManualChoice);
     funcHeaderViewResponseToEvents(header, section);
     std::erase_if(hashTable4HeaderViews, [](const auto& entry) { return entry.expired(); });
     hashTable4HeaderViews.push_back(header);
@@ -390,9 +389,9 @@ Ref<UIView> TLFSCHomeVC::tableViewViewForHeaderInSection(UITableView&, long sect
 
 bool TLFSCHomeVC::hasGuessLikeFooter(long section) const
 {
-    if (!modelGuessLike || isEditing)
+    if (!modelGuessLike || _isEditing)
         return false;
-    long last = isEmptyShopCart ? 0 : static_cast<long>(shownList().size()) - 1;
+    long last = _isEmptyShopCart ? 0 : static_cast<long>(shownList().size()) - 1;
     return section == last;
 }
 
@@ -400,7 +399,7 @@ std::optional<CGFloat> TLFSCHomeVC::tableViewHeightForFooterInSection(UITableVie
 {
     if (!hasGuessLikeFooter(section))
         return cartNearZeroHeight;
-    if (isEmptyShopCart)
+    if (_isEmptyShopCart)
         return cartGuessLikeHeight;
     return heightForLastFooterView();
 }
@@ -412,8 +411,8 @@ Ref<UIView> TLFSCHomeVC::tableViewViewForFooterInSection(UITableView&, long sect
     auto guessView = viewGuessView();
     guessView->setModelGuessLike(modelGuessLike);
     guessView->setFltFooterViewHeight(heightForLastFooterView());
-    guessView->showBtnNeed2Hide(isEmptyShopCart);
-    if (isEmptyShopCart) {
+    guessView->showBtnNeed2Hide(_isEmptyShopCart);
+    if (_isEmptyShopCart) {
         guessView->setFltFooterViewHeight(cartGuessLikeHeight);
         guessView->animation2ShowPromGoodsAuto(true);
     }
@@ -426,17 +425,18 @@ void TLFSCHomeVC::didBeginLoadData(PullRefreshView& view)
     // Pull type 0 is the pull-down header.
     if (view.pullType() != 0)
         return;
-    if (isEditing || operationsInFlight() != 0) {
+    if (_isEditing || operationsInFlight() != 0) {
         didLoadFinishTableView();
         return;
     }
-    isPullRefresh = true;
-    setPullInteraction(false);
+    setPullRefresh(true);
     requestSimultaneously4Normal_HaiWaiGouWithView(false);
 }
 
-void TLFSCHomeVC::setPullInteraction(bool enabled)
+void TLFSCHomeVC::setPullRefresh(bool isRefreshing)
 {
+    _isPullRefresh = isRefreshing;
+    bool enabled = !isRefreshing;
     if (sbTableView) {
         for (auto& cell : sbTableView->visibleCells()) {
             if (std::dynamic_pointer_cast<TLCSCHomeCell>(cell))
@@ -503,29 +503,29 @@ void TLFSCHomeVC::addSCModel(const Ref<TLMSCInfoModel>& model, bool isHaiWaiGou)
     auto info = composed ? composed->modelSCInfo() : nullptr;
     if (info) {
         bool isZhuoYa = info->isZhuoyaInterface == "Y";
-        if (isZhuoYa != isSwitch2ZhuoYa) {
-            isSwitch2ZhuoYa = isZhuoYa;
+        if (isZhuoYa != _isSwitch2ZhuoYa) {
+            _isSwitch2ZhuoYa = isZhuoYa;
             TLBTool::setNSUserDefaultsBool(isZhuoYa, cartSwitchDefaultsKey);
         }
-        if (isSwitch2ZhuoYa) {
+        if (_isSwitch2ZhuoYa) {
             const auto& group = info->goodsGroupType;
             info->isNeedShowGuanShui = group == "0" || group == "2";
             if (group == "0")
-                enumJieSuanType = TLSCJieSuanTypeBoth;
+                _enumJieSuanType = TLSCJieSuanTypeBoth;
             else if (group == "1")
-                enumJieSuanType = TLSCJieSuanTypeNormal;
+                _enumJieSuanType = TLSCJieSuanTypeNormal;
             else if (group == "2")
-                enumJieSuanType = TLSCJieSuanTypeHaiWaiGou;
+                _enumJieSuanType = TLSCJieSuanTypeHaiWaiGou;
             else if (group == "3")
-                enumJieSuanType = TLSCJieSuanTypeNone;
+                _enumJieSuanType = TLSCJieSuanTypeNone;
         } else {
             auto normal = modelSCInfoNormal ? modelSCInfoNormal->selectTotalCount : 0;
             auto haiWaiGou = modelSCInfoHaiWaiGou ? modelSCInfoHaiWaiGou->selectTotalCount : 0;
             info->isNeedShowGuanShui = haiWaiGou >= 1;
             if (normal >= 1)
-                enumJieSuanType = haiWaiGou >= 1 ? TLSCJieSuanTypeBoth : TLSCJieSuanTypeNormal;
+                _enumJieSuanType = haiWaiGou >= 1 ? TLSCJieSuanTypeBoth : TLSCJieSuanTypeNormal;
             else
-                enumJieSuanType = haiWaiGou >= 1 ? TLSCJieSuanTypeHaiWaiGou : TLSCJieSuanTypeNone;
+                _enumJieSuanType = haiWaiGou >= 1 ? TLSCJieSuanTypeHaiWaiGou : TLSCJieSuanTypeNone;
         }
     }
     setModelSCInfoComposed(composed);
@@ -555,7 +555,7 @@ Json TLFSCHomeVC::paramsForRequestAddGoods2CollectionOrDelete(bool isCollection)
                     entry["skuID"] = goods ? goods->skuID : std::string();
                 }
                 entry["commerceItemID"] = goods ? goods->commerceItemID : std::string();
-                (row->isHaiWaiGou && !isSwitch2ZhuoYa ? haiWaiGou : normal).push_back(std::move(entry));
+                (addressesOverseasCart(row->isHaiWaiGou) ? haiWaiGou : normal).push_back(std::move(entry));
                 aryCache2CollectionOrDeleteOfIndexPath.push_back(
                     NSIndexPath::indexPathForRow(rowIndex, static_cast<long>(section)));
                 count = row->intDaPeiGoodsCountInMainGoods;
@@ -582,7 +582,7 @@ Json TLFSCHomeVC::paramsForRequestAddGoods2CollectionOrDelete(bool isCollection)
         if (!kept.empty())
             aryCache2CollectionOrDeleteOfGoods.push_back(TLFSCShopRowList { list.shop, std::move(kept) });
     }
-    if (isSwitch2ZhuoYa) {
+    if (_isSwitch2ZhuoYa) {
         for (auto& entry : haiWaiGou)
             normal.push_back(std::move(entry));
         haiWaiGou = Json::array();
@@ -624,15 +624,15 @@ void TLFSCHomeVC::reloadDataWithSelected(bool isSelected)
 
     auto info = _modelSCInfoComposed ? _modelSCInfoComposed->modelSCInfo() : nullptr;
     auto bar = viewZongJi();
-    bar->setHidden(isEmptyShopCart);
+    bar->setHidden(_isEmptyShopCart);
     bar->setModelSCInfo(info);
-    isAllSelected = false;
+    _isAllSelected = false;
     static const std::vector<long> noCounts;
     const auto& mainCounts = _modelSCInfoComposed ? _modelSCInfoComposed->aryShopMainGoodsCount : noCounts;
-    isAllSelected = TLFSCInfoPlugModel::checkSCGoodsIsAllSelectedInArray(shownList(), mainCounts, isEditing);
-    bool isAnyoneSelected = TLFSCInfoPlugModel::checkSCGoodsIsAnyoneSelectedInArray(shownList(), isEditing);
-    bar->exchangeStatusOfZongJiView2Editing(isEditing, isAllSelected, isAnyoneSelected);
-    if (isSwitch2ZhuoYa) {
+    _isAllSelected = TLFSCInfoPlugModel::checkSCGoodsIsAllSelectedInArray(shownList(), mainCounts, _isEditing);
+    bool isAnyoneSelected = TLFSCInfoPlugModel::checkSCGoodsIsAnyoneSelectedInArray(shownList(), _isEditing);
+    bar->exchangeStatusOfZongJiView2Editing(_isEditing, _isAllSelected, isAnyoneSelected);
+    if (_isSwitch2ZhuoYa) {
         bar->setHiddenQuanXuan(modelSCInfoNormal && modelSCInfoNormal->isHiddenQuanXuan);
     } else {
         bool noOrdinaryShop = !modelSCInfoNormal || modelSCInfoNormal->shopCartInfoList.empty();
@@ -643,16 +643,8 @@ void TLFSCHomeVC::reloadDataWithSelected(bool isSelected)
         if (auto edit = superNavBarView->btnRight())
             edit->setHidden(!info || info->shopCartInfoList.empty());
     }
-    if (isClickQJSWhileWaitHTTPCallBack && inFlight == 1) {
-        // The last pending change has reported: the indicator's going continues the checkout. A change's own
-        // request indicator may have taken every indicator off the view already; then nothing will go, and the
-        // checkout continues now.
-        isClickQJSWhileWaitHTTPCallBack = false;
-        if (HUD.lock())
-            showIndicator(false);
-        else
-            continueCheckoutAfterIndicator();
-    }
+    if (_isClickQJSWhileWaitHTTPCallBack && inFlight == 1)
+        lastChangeReported();
 }
 
 void TLFSCHomeVC::updateTableViewVisualScope(bool isVisible)
@@ -691,9 +683,10 @@ void TLFSCHomeVC::updateTableViewVisualScope(bool isVisible)
 
 void TLFSCHomeVC::updateTableViewVisualScope4CouDanAddNewGoods()
 {
-    if (isEditing || intFlag != 1 || !_modelSCInfoComposed || _modelSCInfoComposed->shopInfoList.empty())
+    if (_isEditing || couDanScroll() != TLSCCouDanScroll::Pending || !_modelSCInfoComposed
+        || _modelSCInfoComposed->shopInfoList.empty())
         return;
-    intFlag = 2;
+    intFlag = static_cast<long long>(TLSCCouDanScroll::Done);
     const auto& lists = _modelSCInfoComposed->shopInfoList;
     for (std::size_t section = 0; section < lists.size(); ++section) {
         const auto& rows = lists[section].rows;
@@ -714,11 +707,10 @@ void TLFSCHomeVC::updateTableViewVisualScope4CouDanAddNewGoods()
 
 void TLFSCHomeVC::controlPushLoadFinish()
 {
-    if (!isPullRefresh)
+    if (!_isPullRefresh)
         return;
     didLoadFinishTableView();
-    isPullRefresh = false;
-    setPullInteraction(true);
+    setPullRefresh(false);
 }
 
 Ref<UITableViewCell> TLFSCHomeVC::getCellWithModelType(
@@ -779,7 +771,7 @@ double TLFSCHomeVC::heightForLastFooterView()
 {
     bool folded = viewGuessView()->isFolded();
     auto shops = _modelSCInfoComposed ? _modelSCInfoComposed->shopInfoList.size() : 0;
-    if (isEmptyShopCart || shops > 2 || shops == 0)
+    if (_isEmptyShopCart || shops > 2 || shops == 0)
         return folded ? cartGuessLikeFoldedHeight : cartGuessLikeHeight;
     auto count = static_cast<double>(shops);
     double rows = heightForAllCells();
@@ -819,8 +811,8 @@ void TLFSCHomeVC::resetTVEdgeInset()
     if (!sbTableView)
         return;
     bool tab = isTabCart();
-    double bottom = isEmptyShopCart ? (tab ? cartTabBarHeight : 0)
-                                    : (tab ? cartTotalsBarHeight + cartTabBarHeight : cartTotalsBarHeight);
+    double bottom = _isEmptyShopCart ? (tab ? cartTabBarHeight : 0)
+                                     : (tab ? cartTotalsBarHeight + cartTabBarHeight : cartTotalsBarHeight);
     auto inset = sbTableView->contentInset();
     inset.bottom = bottom;
     sbTableView->setContentInset(inset);
@@ -856,20 +848,72 @@ void TLFSCHomeVC::hudWasHidden(MBProgressHUD&)
 
 void TLFSCHomeVC::continueCheckoutAfterIndicator()
 {
-    if (!isNeedJump2QJSWhileWillAppear) {
-        isNeedJump2QJSWhileWillAppear = true;
+    if (!_isNeedJump2QJSWhileWillAppear) {
+        _isNeedJump2QJSWhileWillAppear = true;
         return;
     }
     auto info = _modelSCInfoComposed ? _modelSCInfoComposed->modelSCInfo() : nullptr;
-    if (isGouWuCheVc() && !isClickQJSWhileWaitHTTPCallBack && info && info->selectTotalCount != 0)
+    if (isGouWuCheVc() && !_isClickQJSWhileWaitHTTPCallBack && info && info->selectTotalCount != 0)
         quJieSuan();
 }
 
 void TLFSCHomeVC::endCheckoutWait()
 {
-    isClickQJSWhileWaitHTTPCallBack = false;
-    isNeedJump2QJSWhileWillAppear = false;
+    _isClickQJSWhileWaitHTTPCallBack = false;
+    _isNeedJump2QJSWhileWillAppear = false;
     showIndicator(false);
+}
+
+void TLFSCHomeVC::checkoutPressed()
+{
+    _isNeedJump2QJSWhileWillAppear = true;
+    if (!isLoggedIn()) {
+        login();
+        return;
+    }
+    if (operationsInFlight() != 0) {
+        showIndicator(true);
+        _isClickQJSWhileWaitHTTPCallBack = true;
+        return;
+    }
+    quJieSuan();
+}
+
+void TLFSCHomeVC::lastChangeReported()
+{
+    // The indicator's going continues the checkout. A change's own request indicator may have taken every
+    // indicator off the view already; then nothing will go, and the checkout continues now.
+    _isClickQJSWhileWaitHTTPCallBack = false;
+    if (HUD.lock())
+        showIndicator(false);
+    else
+        continueCheckoutAfterIndicator();
+}
+
+void TLFSCHomeVC::changeFailedWhileCheckoutWaits()
+{
+    if (!_isClickQJSWhileWaitHTTPCallBack)
+        return;
+    showIndicator(false);
+    _isClickQJSWhileWaitHTTPCallBack = false;
+}
+
+void TLFSCHomeVC::selectionChangedByHand()
+{
+    _isManualChoice = true;
+    reloadData();
+}
+
+void TLFSCHomeVC::couDanAddedGoods(const std::string& skuID)
+{
+    intFlag = static_cast<long long>(TLSCCouDanScroll::Pending);
+    strCouDanSkuId = skuID;
+}
+
+void TLFSCHomeVC::cartQueryEnded(bool hasView)
+{
+    if (hasView)
+        _isSCReqLoading = false;
 }
 
 void TLFSCHomeVC::showNoNetWarningView()
@@ -927,7 +971,7 @@ std::size_t TLFSCHomeVC::operationsInFlight() const
 void TLFSCHomeVC::quJieSuan()
 {
     auto base = TLComUtilReqURL::getDefaultUrl() + "/mobile";
-    switch (enumJieSuanType) {
+    switch (_enumJieSuanType) {
     case TLSCJieSuanTypeNormal:
         quJieSuanCheck(base + "/order/checkout/moveToCheckout.jsp", false);
         return;
@@ -950,7 +994,7 @@ void TLFSCHomeVC::showJieSuanChoiceSheet()
     auto ordinary = std::make_shared<TLMSCJieSuanSelectModel>();
     ordinary->isHaiWaiGou = false;
     ordinary->strShopName = "其它商品";
-    if (isSwitch2ZhuoYa && info) {
+    if (_isSwitch2ZhuoYa && info) {
         overseas->strCount = info->haiwaiCartSelectedCount;
         overseas->strAmount = info->haiwaiCartAmount;
         ordinary->strCount = info->normalCartSelectedCount;
@@ -1097,16 +1141,16 @@ void TLFSCHomeVC::setModelSCInfoComposed(const Ref<TLFSCInfoPlugModel>& model)
 {
     _modelSCInfoComposed = model;
     auto info = model ? model->modelSCInfo() : nullptr;
-    isEmptyShopCart = !info || info->shopCartInfoList.empty();
+    _isEmptyShopCart = !info || info->shopCartInfoList.empty();
     bool resetInset = false;
-    if (isShopCartStatusChange != isEmptyShopCart) {
-        isShopCartStatusChange = isEmptyShopCart;
+    if (_isShopCartStatusChange != _isEmptyShopCart) {
+        _isShopCartStatusChange = _isEmptyShopCart;
         resetInset = true;
     }
     auto& marks = cartScreenMarks();
     if (!marks.composedSinceDisappear) {
         marks.composedSinceDisappear = true;
-        isShopCartStatusChange = isEmptyShopCart;
+        _isShopCartStatusChange = _isEmptyShopCart;
         resetInset = true;
     }
     if (resetInset)
@@ -1149,7 +1193,7 @@ Ref<TLCSCHomeZongJiView> TLFSCHomeVC::viewZongJi()
         _viewZongJi = bar;
         funcZongJiViewResponseToEvents();
     }
-    if (isEmptyShopCart)
+    if (_isEmptyShopCart)
         bar->setHidden(true);
     return bar;
 }
@@ -1160,7 +1204,7 @@ Ref<TLCSCHomeGuessLikeView> TLFSCHomeVC::viewGuessView()
         _viewGuessView
             = TLBView::getWithFrame<TLCSCHomeGuessLikeView>(CGRect { 0, 0, CartViewSupport::cartScreenWidth(), 202 });
         funcHomeGuessLikeViewResponseToEvents(_viewGuessView);
-        if (isEmptyShopCart && modelGuessLike && sbTableView)
+        if (_isEmptyShopCart && modelGuessLike && sbTableView)
             sbTableView->reloadData();
     }
     return _viewGuessView;

@@ -9,7 +9,6 @@
 #include "platform/ui/NSIndexPath.h"
 
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -50,14 +49,24 @@ enum TLSCReqInfoType : unsigned long {
     TLSCReqInfoTypeAdd = 10,
 };
 
+// What `intFlag` holds: the scroll to the goods last added on the add-on screen.
+enum class TLSCCouDanScroll : long long {
+    None = 0,
+    Pending = 1, // The add-on screen added goods: the next reload scrolls to them.
+    Done = 2,
+};
+
 // The shopping cart screen: the server-side cart as one grouped table (a section per shop, a shop header per
 // section, guess-you-like under the last section) and the totals bar pinned to the bottom. It exists as the tab
 // cart, one instance the app shell keeps for the cart tab, and as pushed carts; the two differ in the tab bar,
 // the totals bar's position, the bottom insets and whether checkout pushes.
 //
 // Loading, layout and the checkout road live in TLFSCHomeVC.cpp, the cart operations and their reply handlers in
-// TLFSCHomeVCOperations.cpp, the reactions to row, header and bar events in TLFSCHomeVCCallBack.cpp. Main
-// thread; a cart reply is applied and the table reloaded under `lock`.
+// TLFSCHomeVCOperations.cpp, the reactions to row, header and bar events in TLFSCHomeVCCallBack.cpp.
+//
+// Main thread only: every reply handler, queue block and sheet block reaches the screen through the main queue,
+// so the screen's state needs no lock. Its flags are read through the accessors below and written only by the
+// screen's own transitions (each flag's comment names them), so that a change of state has one place to look.
 class TLFSCHomeVC : public SBViewController, public MBProgressHUDDelegate {
     TULO_OBJECT(TLFSCHomeVC, SBViewController)
 public:
@@ -105,13 +114,13 @@ public:
 
     // Cart operations. Every form ends in the full one; missing arguments are no parameters, no other
     // dictionary, no completion and the screen's root view.
-    void req_SCQueryInfo_URL_Type(unsigned long type, const Json& params, bool isHaiWaiGou);
-    void req_SCQueryInfo_URL_Type(unsigned long type, const Ref<UIView>& inView, bool isHaiWaiGou);
-    void req_SCQueryInfo_URL_Type(unsigned long type, const Json& params, Completion completion, bool isHaiWaiGou);
+    void req_SCQueryInfo_URL_Type(TLSCReqInfoType type, const Json& params, bool isHaiWaiGou);
+    void req_SCQueryInfo_URL_Type(TLSCReqInfoType type, const Ref<UIView>& inView, bool isHaiWaiGou);
+    void req_SCQueryInfo_URL_Type(TLSCReqInfoType type, const Json& params, Completion completion, bool isHaiWaiGou);
     void req_SCQueryInfo_URL_Type(
-        unsigned long type, const Json& params, const Json& otherDict, Completion completion, bool isHaiWaiGou);
-    void req_SCQueryInfo_URL_Type(unsigned long type, const Json& params, const Json& otherDict, Completion completion,
-        const Ref<UIView>& inView, bool isHaiWaiGou);
+        TLSCReqInfoType type, const Json& params, const Json& otherDict, Completion completion, bool isHaiWaiGou);
+    void req_SCQueryInfo_URL_Type(TLSCReqInfoType type, const Json& params, const Json& otherDict,
+        Completion completion, const Ref<UIView>& inView, bool isHaiWaiGou);
     // Reply handlers; each posts its work to the main queue.
     void handleReqSuccessEvent(TLFSCHomeRequest& request);
     void handleReqSuccessEventOfCollection(TLFSCHomeRequest& request, Completion completion);
@@ -217,32 +226,65 @@ public:
     Ref<TLFSCHomeMaiMa> maiMa;
     Json dict_superPageName;
 
-    // Flags.
-    bool isEditing { false };
-    bool isAllSelected { false };
-    bool isSwitch2ZhuoYa { false };
-    bool isEmptyShopCart { false };
-    bool isShopCartStatusChange { false };
-    bool isPullRefresh { false };
-    bool isSCReqLoading { false };
-    bool isClickQJSWhileWaitHTTPCallBack { false };
-    bool isNeedJump2QJSWhileWillAppear { false };
-    bool isManualChoice { false };
-    bool isNeedLoadGuessLike { false };
-    bool isNeedReloadProm { false };
-    long long intFlag { 0 }; // 0 none; 1 the add-on screen added goods, scroll to them; 2 done.
-    TLSCJieSuanType enumJieSuanType { TLSCJieSuanTypeNone };
-    long long intModelSCInfoArrayCountOfInit { 0 };
-
-    // Held while a reply is applied and the table reloaded, and while a user switch drops the models.
-    std::recursive_mutex lock;
+    // Flags, read-only: each comment names the transitions that write it. initVariable resets the per-appearance
+    // ones on every appearance.
+    bool isEditing() const { return _isEditing; } // btnEditShopCart.
+    bool isAllSelected() const { return _isAllSelected; } // reloadDataWithSelected.
+    bool isSwitch2ZhuoYa() const { return _isSwitch2ZhuoYa; } // initVariable (saved default), addSCModel (reply).
+    bool isEmptyShopCart() const { return _isEmptyShopCart; } // setModelSCInfoComposed, a user switch.
+    bool isPullRefresh() const { return _isPullRefresh; } // setPullRefresh.
+    bool isSCReqLoading() const { return _isSCReqLoading; } // The query of req_SCQueryInfo_URL_Type.
+    // The checkout wait: checkoutPressed, lastChangeReported, changeFailedWhileCheckoutWaits, endCheckoutWait and
+    // the indicator's going (continueCheckoutAfterIndicator).
+    bool isClickQJSWhileWaitHTTPCallBack() const { return _isClickQJSWhileWaitHTTPCallBack; }
+    bool isNeedJump2QJSWhileWillAppear() const { return _isNeedJump2QJSWhileWillAppear; }
+    bool isManualChoice() const { return _isManualChoice; } // selectionChangedByHand.
+    TLSCJieSuanType enumJieSuanType() const { return _enumJieSuanType; } // addSCModel.
+    // Set to Pending by the add-on screen (couDanAddedGoods), to None on load and Done by the scroll.
+    long long intFlag { 0 };
+    TLSCCouDanScroll couDanScroll() const { return static_cast<TLSCCouDanScroll>(intFlag); }
+    // The add-on screen added goods of that "skuID": the cart scrolls to them at its next reload.
+    void couDanAddedGoods(const std::string& skuID);
 
 private:
     bool hasGuessLikeFooter(long section) const;
-    // What a pull-to-refresh takes from the visible goods rows, the headers and the totals bar.
-    void setPullInteraction(bool enabled);
+    // Transitions of the checkout wait. The checkout button: with changes in flight the checkout waits behind
+    // the indicator until the last of them has reported.
+    void checkoutPressed();
+    // A change failed while the checkout waited: the indicator goes and, as its going does, lets the checkout on.
+    void changeFailedWhileCheckoutWaits();
+    // A goods, shop or select-all tick or untick by the user: marks the choice manual and redraws.
+    void selectionChangedByHand();
+    // A pull-to-refresh starts or ends: it takes the visible goods rows, the headers and the totals bar from the
+    // user while it runs.
+    void setPullRefresh(bool isRefreshing);
+    // The query with a loading view has answered, failed or met an expired session.
+    void cartQueryEnded(bool hasView);
+    // The last change in flight has reported while the checkout waited behind the indicator.
+    void lastChangeReported();
     // What the checkout indicator's going does: a checkout pressed while changes were in flight goes on.
     void continueCheckoutAfterIndicator();
+    // A cart reply, applied at once: the caller is already on the main queue.
+    void applyCartReply(TLFSCHomeRequest& request);
+    // A move or delete that the server took.
+    void editSucceeded(TLFSCHomeRequest& request, const Completion& completion, const char* toast);
+    // An operation addresses the overseas cart only while the two carts are apart.
+    bool addressesOverseasCart(bool isHaiWaiGou) const { return isHaiWaiGou && !_isSwitch2ZhuoYa; }
+
+    bool _isEditing { false };
+    bool _isAllSelected { false };
+    bool _isSwitch2ZhuoYa { false };
+    bool _isEmptyShopCart { false };
+    bool _isShopCartStatusChange { false }; // isEmptyShopCart at the last bottom-inset reset.
+    bool _isPullRefresh { false };
+    bool _isSCReqLoading { false };
+    bool _isClickQJSWhileWaitHTTPCallBack { false };
+    bool _isNeedJump2QJSWhileWillAppear { false };
+    bool _isManualChoice { false };
+    bool _isNeedLoadGuessLike { false }; // Until the first appearance.
+    bool _isNeedReloadProm { false }; // A reply was applied, or the query failed, since the screen appeared.
+    TLSCJieSuanType _enumJieSuanType { TLSCJieSuanTypeNone };
+    long long _intModelSCInfoArrayCountOfInit { 0 }; // Main goods when edit mode was entered.
 
     Ref<TLFSCInfoPlugModel> _modelSCInfoComposed;
     bool _isIndicatorForYanBao { false }; // The indicator shown is the warranty refresh's.

@@ -161,13 +161,11 @@ void TLFSCHomeVC::funcCellResponseToEvents(
         if (!TLFSCHomeNetWorkManager::scHomeNetWorkManager()->canAddRequest())
             return;
         goods->goodIsSelected = wasSelected ? "N" : "Y";
-        screen->isManualChoice = true;
-        screen->reloadData();
+        screen->selectionChangedByHand();
     };
     cell->blockBtnSelectProdForEditing = [weakScreen](const Ref<TLBButton>&, bool) {
         if (auto screen = weakScreen.lock()) {
-            screen->isManualChoice = true;
-            screen->reloadData();
+            screen->selectionChangedByHand();
         }
     };
     cell->blockBtnChangeCount = [weakScreen](const Json& params, bool isHaiWaiGou) {
@@ -400,7 +398,7 @@ void TLFSCHomeVC::funcHeaderViewResponseToEvents(const Ref<TLCSCHomeCellHeaderVi
         if (auto screen = weakScreen.lock())
             screen->login();
     };
-    if (isEmptyShopCart)
+    if (_isEmptyShopCart)
         return;
 
     headerView->blockTapGestureGoToShop = [weakScreen](long kind, const std::string& target, const std::string& name) {
@@ -600,8 +598,7 @@ void TLFSCHomeVC::funcZongJiViewResponseToEvents()
             return;
         for (const auto& goods : affected)
             goods->goodIsSelected = isSelected ? "Y" : "N";
-        screen->isManualChoice = true;
-        screen->reloadData();
+        screen->selectionChangedByHand();
     };
     bar->blockSCAllSelectedForEditing = [weakScreen](bool isSelected) {
         auto screen = weakScreen.lock();
@@ -615,8 +612,7 @@ void TLFSCHomeVC::funcZongJiViewResponseToEvents()
                     row->isSelectedCell = isSelected;
             }
         }
-        screen->isManualChoice = true;
-        screen->reloadData();
+        screen->selectionChangedByHand();
     };
     // One operation per cart that has ticked goods; the overseas one only while the carts are separate.
     auto sendTicked = [weakScreen](bool isCollection) {
@@ -624,10 +620,11 @@ void TLFSCHomeVC::funcZongJiViewResponseToEvents()
         if (!screen)
             return;
         auto params = screen->paramsForRequestAddGoods2CollectionOrDelete(isCollection);
-        unsigned long type = isCollection ? TLSCReqInfoTypeEditCollect : TLSCReqInfoTypeDelete;
+        auto type = isCollection ? TLSCReqInfoTypeEditCollect : TLSCReqInfoTypeDelete;
         if (params.is_object() && params.contains("kCollectionOrDeleteParams4Normal"))
             screen->req_SCQueryInfo_URL_Type(type, params["kCollectionOrDeleteParams4Normal"], false);
-        if (params.is_object() && params.contains("kCollectionOrDeleteParams4HaiWaiGou") && !screen->isSwitch2ZhuoYa)
+        if (params.is_object() && params.contains("kCollectionOrDeleteParams4HaiWaiGou")
+            && screen->addressesOverseasCart(true))
             screen->req_SCQueryInfo_URL_Type(type, params["kCollectionOrDeleteParams4HaiWaiGou"], true);
     };
     bar->blockMove2Collection = [weakScreen, sendTicked] {
@@ -642,21 +639,8 @@ void TLFSCHomeVC::funcZongJiViewResponseToEvents()
     };
     bar->blockDelete = [sendTicked] { sendTicked(false); };
     bar->blockSCQuJieSuan = [weakScreen] {
-        auto screen = weakScreen.lock();
-        if (!screen)
-            return;
-        screen->isNeedJump2QJSWhileWillAppear = true;
-        if (!screen->isLoggedIn()) {
-            screen->login();
-            return;
-        }
-        // Checkout waits behind the indicator until the last change in flight has reported.
-        if (screen->operationsInFlight() != 0) {
-            screen->showIndicator(true);
-            screen->isClickQJSWhileWaitHTTPCallBack = true;
-            return;
-        }
-        screen->quJieSuan();
+        if (auto screen = weakScreen.lock())
+            screen->checkoutPressed();
     };
 }
 

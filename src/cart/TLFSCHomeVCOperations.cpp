@@ -32,7 +32,7 @@ struct CartOpsPaths {
     const char* overseas;
 };
 
-std::optional<CartOpsPaths> cartOpsPaths(unsigned long type)
+std::optional<CartOpsPaths> cartOpsPaths(TLSCReqInfoType type)
 {
     switch (type) {
     case TLSCReqInfoTypeSelect:
@@ -77,49 +77,6 @@ void cartOpsShowCount(const TLFSCHomeRequest& request)
         application->performSelector("setBadgeNumber:", { Value(std::to_string(request.modelSCInfo->totalCount)) });
 }
 
-// Applies a cart reply at once; the callers are already on the main thread.
-void cartOpsApplyReply(TLFSCHomeVC& screen, TLFSCHomeRequest& request)
-{
-    cartOpsShowCount(request);
-    {
-        std::lock_guard guard(screen.lock);
-        screen.addSCModel(request.modelSCInfo, request.isHaiWaiGouRequest);
-        if (request.isSelectedRequest)
-            screen.reloadDataWithSelected(true);
-        else
-            screen.reloadData();
-        screen.isNeedReloadProm = true;
-        screen.controlPushLoadFinish();
-    }
-    // A fresh guess-you-like list after every cart reply.
-    screen.req_SCQueryInfo_URL_Type(TLSCReqInfoTypeGuessLike, Json(), false);
-    screen.maimaDataQueryHandle();
-    screen.hiddenNoNetWarningView();
-}
-
-// A move or delete that the server took. In edit mode the kept rows are shown and the refreshed cart waits
-// for edit mode to end; outside it the refreshed cart is applied before the completion runs.
-void cartOpsEditSucceeded(
-    TLFSCHomeVC& screen, TLFSCHomeRequest& request, const TLFSCHomeVC::Completion& completion, const char* toast)
-{
-    if (screen.isEditing) {
-        {
-            std::lock_guard guard(screen.lock);
-            screen.aryModelSCInfo = screen.aryCache2CollectionOrDeleteOfGoods;
-            if (auto composed = screen.modelSCInfoComposed())
-                TLFSCInfoPlugModel::updateMainItemsOfEditingStatusInArray(screen.aryModelSCInfo, *composed);
-            screen.reloadData();
-        }
-        if (screen.isAllSelected)
-            screen.btnEditShopCart(nullptr);
-        TLBUITools::showToastWithMessage(std::string(toast));
-    } else if (completion) {
-        cartOpsApplyReply(screen, request);
-        completion(false);
-    }
-    screen.hiddenNoNetWarningView();
-}
-
 // Runs the block on the main queue later, while the screen lives, with the request kept alive until then.
 void cartOpsLater(TLFSCHomeVC& screen, TLFSCHomeRequest& request,
     std::function<void(TLFSCHomeVC& screen, TLFSCHomeRequest& request)> block)
@@ -134,33 +91,33 @@ void cartOpsLater(TLFSCHomeVC& screen, TLFSCHomeRequest& request,
 
 }
 
-void TLFSCHomeVC::req_SCQueryInfo_URL_Type(unsigned long type, const Json& params, bool isHaiWaiGou)
+void TLFSCHomeVC::req_SCQueryInfo_URL_Type(TLSCReqInfoType type, const Json& params, bool isHaiWaiGou)
 {
     req_SCQueryInfo_URL_Type(type, params, Json(), nullptr, view(), isHaiWaiGou);
 }
 
-void TLFSCHomeVC::req_SCQueryInfo_URL_Type(unsigned long type, const Ref<UIView>& inView, bool isHaiWaiGou)
+void TLFSCHomeVC::req_SCQueryInfo_URL_Type(TLSCReqInfoType type, const Ref<UIView>& inView, bool isHaiWaiGou)
 {
     req_SCQueryInfo_URL_Type(type, Json(), Json(), nullptr, inView, isHaiWaiGou);
 }
 
 void TLFSCHomeVC::req_SCQueryInfo_URL_Type(
-    unsigned long type, const Json& params, Completion completion, bool isHaiWaiGou)
+    TLSCReqInfoType type, const Json& params, Completion completion, bool isHaiWaiGou)
 {
     req_SCQueryInfo_URL_Type(type, params, Json(), std::move(completion), view(), isHaiWaiGou);
 }
 
 void TLFSCHomeVC::req_SCQueryInfo_URL_Type(
-    unsigned long type, const Json& params, const Json& otherDict, Completion completion, bool isHaiWaiGou)
+    TLSCReqInfoType type, const Json& params, const Json& otherDict, Completion completion, bool isHaiWaiGou)
 {
     req_SCQueryInfo_URL_Type(type, params, otherDict, std::move(completion), view(), isHaiWaiGou);
 }
 
-void TLFSCHomeVC::req_SCQueryInfo_URL_Type(unsigned long type, const Json& params, const Json& otherDict,
+void TLFSCHomeVC::req_SCQueryInfo_URL_Type(TLSCReqInfoType type, const Json& params, const Json& otherDict,
     Completion completion, const Ref<UIView>& inView, bool isHaiWaiGou)
 {
     // The combined back end keeps overseas goods in the ordinary cart.
-    bool isOverseas = isHaiWaiGou && !isSwitch2ZhuoYa;
+    bool isOverseas = addressesOverseasCart(isHaiWaiGou);
     // The mark travels beside the parameters, so that the change and its follow-up query address one cart.
     TLFSCHomeParams marked(params, isOverseas);
     if (params.is_null())
@@ -172,7 +129,7 @@ void TLFSCHomeVC::req_SCQueryInfo_URL_Type(unsigned long type, const Json& param
     case TLSCReqInfoTypeQuery: {
         bool hasView = inView != nullptr;
         if (hasView)
-            isSCReqLoading = true;
+            _isSCReqLoading = true;
         auto request = isOverseas ? reqHWGSCNetInfo() : reqSCNetInfo();
         request->enumReqInfoType = TLSCReqInfoTypeQuery;
         request->isHaiWaiGouRequest = isOverseas;
@@ -182,8 +139,7 @@ void TLFSCHomeVC::req_SCQueryInfo_URL_Type(unsigned long type, const Json& param
                 auto screen = weakScreen.lock();
                 if (!screen)
                     return;
-                if (hasView)
-                    screen->isSCReqLoading = false;
+                screen->cartQueryEnded(hasView);
                 screen->controlPushLoadFinish();
             });
         });
@@ -194,8 +150,7 @@ void TLFSCHomeVC::req_SCQueryInfo_URL_Type(unsigned long type, const Json& param
                 auto* reply = dynamic_cast<TLFSCHomeRequest*>(&sent);
                 if (!screen || !reply)
                     return;
-                if (hasView)
-                    screen->isSCReqLoading = false;
+                screen->cartQueryEnded(hasView);
                 screen->handleReqSuccessEvent(*reply);
             },
             [weakScreen, hasView](TLBaseDataRequest& sent) {
@@ -203,10 +158,9 @@ void TLFSCHomeVC::req_SCQueryInfo_URL_Type(unsigned long type, const Json& param
                 auto* reply = dynamic_cast<TLFSCHomeRequest*>(&sent);
                 if (!screen || !reply)
                     return;
-                if (hasView)
-                    screen->isSCReqLoading = false;
+                screen->cartQueryEnded(hasView);
                 screen->handleReqFailedEvent(*reply);
-                screen->isNeedReloadProm = true;
+                screen->_isNeedReloadProm = true;
             });
         return;
     }
@@ -284,10 +238,7 @@ void TLFSCHomeVC::req_SCQueryInfo_URL_Type(unsigned long type, const Json& param
                     return;
                 }
                 TLBUITools::showToastWithMessage(std::string("移入收藏失败"));
-                if (screen->isClickQJSWhileWaitHTTPCallBack) {
-                    screen->showIndicator(false);
-                    screen->isClickQJSWhileWaitHTTPCallBack = false;
-                }
+                screen->changeFailedWhileCheckoutWaits();
             };
         } else {
             succeeded = [weakScreen, completion](TLFSCHomeRequest& request) {
@@ -333,7 +284,7 @@ void TLFSCHomeVC::req_SCQueryInfo_URL_Type(unsigned long type, const Json& param
                 if (sent && sent->responseObject().is_object())
                     model->toSelf(sent->responseObject());
                 screen->modelSCEmptyProm = model;
-                if (screen->isNeedReloadProm)
+                if (screen->_isNeedReloadProm)
                     screen->reloadData();
             })
             ->failed([weakScreen](const Ref<TLNetWorking>&, const Ref<HTTPRequestOperation>&) {
@@ -341,7 +292,7 @@ void TLFSCHomeVC::req_SCQueryInfo_URL_Type(unsigned long type, const Json& param
                 if (!screen)
                     return;
                 screen->modelSCEmptyProm = nullptr;
-                if (screen->isNeedReloadProm)
+                if (screen->_isNeedReloadProm)
                     screen->reloadData();
             })
             ->request();
@@ -355,8 +306,7 @@ void TLFSCHomeVC::req_SCQueryInfo_URL_Type(unsigned long type, const Json& param
 
 void TLFSCHomeVC::handleReqSuccessEvent(TLFSCHomeRequest& request)
 {
-    cartOpsLater(
-        *this, request, [](TLFSCHomeVC& screen, TLFSCHomeRequest& reply) { cartOpsApplyReply(screen, reply); });
+    cartOpsLater(*this, request, [](TLFSCHomeVC& screen, TLFSCHomeRequest& reply) { screen.applyCartReply(reply); });
 }
 
 void TLFSCHomeVC::handleReqSuccessEventOfCollection(TLFSCHomeRequest& request, Completion completion)
@@ -364,7 +314,7 @@ void TLFSCHomeVC::handleReqSuccessEventOfCollection(TLFSCHomeRequest& request, C
     if (!cartOpsIsYes(request.idHandleredResult, "isSuccess"))
         return;
     cartOpsLater(*this, request, [completion](TLFSCHomeVC& screen, TLFSCHomeRequest& reply) {
-        cartOpsEditSucceeded(screen, reply, completion, "移入收藏成功");
+        screen.editSucceeded(reply, completion, "移入收藏成功");
     });
 }
 
@@ -372,7 +322,7 @@ void TLFSCHomeVC::handleReqSuccessEventOfDelete(TLFSCHomeRequest& request, Compl
 {
     if (cartOpsIsYes(request.idHandleredResult, "isSuccess")) {
         cartOpsLater(*this, request, [completion](TLFSCHomeVC& screen, TLFSCHomeRequest& reply) {
-            cartOpsEditSucceeded(screen, reply, completion, "删除成功");
+            screen.editSucceeded(reply, completion, "删除成功");
         });
     }
     maimaDataQueryHandle();
@@ -386,9 +336,8 @@ void TLFSCHomeVC::handleReqFailedEvent(TLFSCHomeRequest& request, Completion com
         // An expired session ends a pending checkout without it: the user is logged out now.
         if (isExpired) {
             screen.endCheckoutWait();
-        } else if (screen.isClickQJSWhileWaitHTTPCallBack) {
-            screen.showIndicator(false);
-            screen.isClickQJSWhileWaitHTTPCallBack = false;
+        } else {
+            screen.changeFailedWhileCheckoutWaits();
         }
         const auto& result = reply.idHandleredResult;
         auto reason = result.is_object() ? result.find("failReason") : result.end();
@@ -396,7 +345,6 @@ void TLFSCHomeVC::handleReqFailedEvent(TLFSCHomeRequest& request, Completion com
             && result.value("isSuccess", Json()) == Json("N");
         if (isRefused && !isExpired) {
             TLBUITools::showToastWithMessage(reason->get<std::string>());
-            std::lock_guard guard(screen.lock);
             screen.controlPushLoadFinish();
             if (completion && isSelect)
                 completion(false);
@@ -419,3 +367,38 @@ void TLFSCHomeVC::handleReqFailedEvent(TLFSCHomeRequest& request, Completion com
 }
 
 void TLFSCHomeVC::handleReqFailedEvent(TLFSCHomeRequest& request) { handleReqFailedEvent(request, nullptr); }
+
+void TLFSCHomeVC::applyCartReply(TLFSCHomeRequest& request)
+{
+    cartOpsShowCount(request);
+    addSCModel(request.modelSCInfo, request.isHaiWaiGouRequest);
+    if (request.isSelectedRequest)
+        reloadDataWithSelected(true);
+    else
+        reloadData();
+    _isNeedReloadProm = true;
+    controlPushLoadFinish();
+    // A fresh guess-you-like list after every cart reply.
+    req_SCQueryInfo_URL_Type(TLSCReqInfoTypeGuessLike, Json(), false);
+    maimaDataQueryHandle();
+    hiddenNoNetWarningView();
+}
+
+// In edit mode the kept rows are shown and the refreshed cart waits for edit mode to end; outside it the refreshed
+// cart is applied before the completion runs.
+void TLFSCHomeVC::editSucceeded(TLFSCHomeRequest& request, const Completion& completion, const char* toast)
+{
+    if (_isEditing) {
+        aryModelSCInfo = aryCache2CollectionOrDeleteOfGoods;
+        if (auto composed = modelSCInfoComposed())
+            TLFSCInfoPlugModel::updateMainItemsOfEditingStatusInArray(aryModelSCInfo, *composed);
+        reloadData();
+        if (_isAllSelected)
+            btnEditShopCart(nullptr);
+        TLBUITools::showToastWithMessage(std::string(toast));
+    } else if (completion) {
+        applyCartReply(request);
+        completion(false);
+    }
+    hiddenNoNetWarningView();
+}

@@ -805,7 +805,7 @@ std::optional<Json> SBASIDataRequest::doSyncWithParams(const std::string& params
     auto reply = tlDataJSONSerializationToObject(request->responseData());
     if (request->error() || !reply || !reply->is_object())
         return std::nullopt;
-    if (getIsSuccess(reply, false) == 1)
+    if (getIsSuccess(reply, false) == TLRequestCheckResult::Failure)
         return std::nullopt;
     return reply;
 }

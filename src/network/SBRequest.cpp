@@ -75,32 +75,32 @@ void SBRequest::storeReply(Json reply)
     idResultModel = model;
 }
 
-long long SBRequest::getIsSuccess(std::optional<Json> reply, bool isIgnoreIsSuccess)
+TLRequestCheckResult SBRequest::getIsSuccess(std::optional<Json> reply, bool isIgnoreIsSuccess)
 {
     if (isIgnoreIsSuccess) {
         storeReply(std::move(reply).value_or(Json()));
-        return 0;
+        return TLRequestCheckResult::Success;
     }
     if (reply && reply->is_object() && !reply->empty()) {
         storeReply(std::move(*reply));
         const auto& stored = idHandleredResult;
         if (judgeIsSessionExpired(stored))
-            return 2;
+            return TLRequestCheckResult::SessionExpired;
         if (isTextEqual(stored, "isSuccess", "Y"))
-            return 0;
+            return TLRequestCheckResult::Success;
         auto reason = stored.find("failReason");
         if (reason == stored.end())
             showToastView(networkFailureMessage);
         else if (reason->is_string())
             showToastView(reason->get<std::string>());
-        return 1;
+        return TLRequestCheckResult::Failure;
     }
     if (reply && reply->is_array() && !reply->empty()) {
         idHandleredResult = std::move(*reply);
-        return 0;
+        return TLRequestCheckResult::Success;
     }
     showToastView(networkFailureMessage);
-    return 1;
+    return TLRequestCheckResult::Failure;
 }
 
 bool SBRequest::judgeIsSessionExpired(const Json& reply)

@@ -19,7 +19,7 @@ public:
 
     // Stores the reply (and its model) and answers 0 success, 1 failure (after the failure toast) or 2 expired
     // session (after the logout).
-    long long getIsSuccess(std::optional<Json> reply, bool isIgnoreIsSuccess) override;
+    TLRequestCheckResult getIsSuccess(std::optional<Json> reply, bool isIgnoreIsSuccess) override;
     // A toast of 1.5 seconds on the key window, on the main queue; none for an empty text, for a request set not
     // to show one or for one without an indicator view.
     void showToastView(const std::string& text);

@@ -325,11 +325,12 @@ void TLBaseDataRequest::notifyRequestDidSuccess(std::optional<Json> reply, long 
     auto protectedSelf = self<TLBaseDataRequest>();
     onMainQueue([protectedSelf, reply = std::move(reply), tag, isIgnoreIsSuccess]() mutable {
         auto answer = protectedSelf->getIsSuccess(std::move(reply), isIgnoreIsSuccess);
-        if (answer == 0 || answer == 1)
-            protectedSelf->reportOutcome(answer == 0, tag);
+        bool isExpired = answer == TLRequestCheckResult::SessionExpired;
+        if (!isExpired)
+            protectedSelf->reportOutcome(answer == TLRequestCheckResult::Success, tag);
         // An expired session runs no hook and no callback, but the indicator still goes and the send has ended.
         protectedSelf->endRequestNotification();
-        if (answer != 0 && answer != 1)
+        if (isExpired)
             protectedSelf->reportEnded();
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/network/TLRequestCheckResult.h"
+
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
@@ -72,9 +74,12 @@ public:
         const Json& upLoadFilemessage, const Ref<TLFRequestParam>& send)
     {
     }
-    // 0 success, 1 failure, 2 expired session; `reply` is nothing when none could be read.
-    // Takes the reply: a request keeps what it checked (a large page is not copied on the way).
-    virtual long long getIsSuccess(std::optional<Json> reply, bool isIgnoreIsSuccess) { return 0; }
+    // `reply` is nothing when none could be read. Takes the reply: a request keeps what it checked (a large page
+    // is not copied on the way).
+    virtual TLRequestCheckResult getIsSuccess(std::optional<Json> reply, bool isIgnoreIsSuccess)
+    {
+        return TLRequestCheckResult::Success;
+    }
     virtual void startRequestNotification() { }
     virtual void endRequestNotification() { }
     virtual void doReqHttpAll() { }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/network/TLRequestCheckResult.h"
+
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
 #include "platform/core/Result.h"
@@ -23,10 +25,6 @@ enum class TLNetMode : long long {
     Form = 0, // URL-encoded form body, query for GET.
     JSON = 1, // JSON body, query for GET; never signed.
 };
-
-// What the reply check answers. SessionExpired also stands for a reply that is not JSON: neither the success
-// nor the failure callback follows it.
-enum class TLRequestCheckResult : long long { Success = 0, Failure = 1, SessionExpired = 2 };
 
 // The transport of the block-based stack. It puts the mobile-API envelope on every send (device, time-stamp and
 // user-agent headers, the session cookies that may go to the URL, the signature "sn"), shapes the parameters

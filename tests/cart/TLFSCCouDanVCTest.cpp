@@ -401,7 +401,7 @@ TEST_F(CouDanScreen, AddingReportsOnlyAcceptedGoodsAndBackTellsTheCart)
     // "去购物车" from the cart goes back to it, which then scrolls to the goods.
     UIDriver::tap(bottom->btnSC.lock());
     drain(1);
-    EXPECT_EQ(cart->intFlag, 1);
+    EXPECT_EQ(cart->couDanScroll(), TLSCCouDanScroll::Pending);
     EXPECT_EQ(cart->strCouDanSkuId, "S2");
     EXPECT_EQ(navigation->topViewController(), cart);
     EXPECT_EQ(couDanDelegate->cartPushes, 0);

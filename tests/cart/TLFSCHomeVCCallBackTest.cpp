@@ -164,7 +164,7 @@ TEST_F(TLFSCHomeVCCallBackTest, TicksShowAtOnceAndComeBackWhenTheChangeFails)
             }
             EXPECT_EQ(selectedOf("1"), "N") << "shown at once";
             EXPECT_EQ(tick == Tick::Goods ? "Y" : "N", selectedOf("2"));
-            EXPECT_TRUE(screen->isManualChoice || tick == Tick::Shop);
+            EXPECT_TRUE(screen->isManualChoice() || tick == Tick::Shop);
             settle();
             EXPECT_EQ(bodies(cartOpsSelectPath), std::vector<Json> { expected });
             EXPECT_EQ(selectedOf("1"), "Y") << "put back";
@@ -208,7 +208,7 @@ TEST_F(TLFSCHomeVCCallBackTest, ATickTheQueueRefusesChangesNothing)
     cellOf("1")->blockBtnSelectProd(nullptr, false);
     EXPECT_FALSE(TLFSCHomeNetWorkManager::scHomeNetWorkManager()->canAddRequest());
     EXPECT_EQ(selectedOf("1"), "Y");
-    EXPECT_FALSE(screen->isManualChoice);
+    EXPECT_FALSE(screen->isManualChoice());
     letHeldRepliesGo(*isHolding);
     settle();
     EXPECT_TRUE(bodies(cartOpsSelectPath).empty());
@@ -253,7 +253,7 @@ TEST_F(TLFSCHomeVCCallBackTest, EditModeSendsOneOperationPerCartAndAGuestCannotM
         reply("/mobile/haiwaigou/cart/cartEditCollect.jsp", Json { { "isSuccess", "Y" } });
         openCart(true);
         screen->btnEditShopCart(nullptr);
-        ASSERT_TRUE(screen->isEditing);
+        ASSERT_TRUE(screen->isEditing());
         screen->viewZongJi()->blockSCAllSelectedForEditing(true);
         if (each.isMove)
             screen->viewZongJi()->blockMove2Collection();
@@ -285,14 +285,14 @@ TEST_F(TLFSCHomeVCCallBackTest, CheckoutWaitsForChangesInFlight)
     cellOf("1")->blockBtnSelectProd(nullptr, false);
     ASSERT_TRUE(TestSupport::runUntil([&] { return screen->operationsInFlight() > 0; }));
     screen->viewZongJi()->blockSCQuJieSuan();
-    EXPECT_TRUE(screen->isClickQJSWhileWaitHTTPCallBack);
+    EXPECT_TRUE(screen->isClickQJSWhileWaitHTTPCallBack());
     EXPECT_NE(screen->HUD.lock(), nullptr);
     EXPECT_TRUE(bodies("/mobile/order/checkout/moveToCheckout.jsp").empty());
     letHeldRepliesGo(*isHolding);
     settle();
     Clock::advance(1);
     settle();
-    EXPECT_FALSE(screen->isClickQJSWhileWaitHTTPCallBack) << "the last reply ends the wait";
+    EXPECT_FALSE(screen->isClickQJSWhileWaitHTTPCallBack()) << "the last reply ends the wait";
     EXPECT_EQ(screen->HUD.lock(), nullptr);
     EXPECT_EQ(bodies("/mobile/order/checkout/moveToCheckout.jsp").size(), 1u) << "and the checkout follows";
 
@@ -473,7 +473,7 @@ TEST_F(TLFSCHomeVCCallBackTest, AWarrantyRefreshTheQueueRefusesTakesTheIndicator
     // The sheet's close runs the refresh; the check comes before any of the held changes can report.
     Clock::advance(1);
     EXPECT_FALSE(TLFSCHomeNetWorkManager::scHomeNetWorkManager()->canAddRequest());
-    EXPECT_FALSE(screen->isClickQJSWhileWaitHTTPCallBack);
+    EXPECT_FALSE(screen->isClickQJSWhileWaitHTTPCallBack());
     auto indicator = screen->HUD.lock();
     EXPECT_TRUE(!indicator || indicator->isHidden() || indicator->alpha() < 0.1) << "not left swallowing touches";
     letHeldRepliesGo(*isHolding);

@@ -5,6 +5,9 @@
 #include "src/cart/TLMSCEmptyPromModel.h"
 #include "src/cart/TLMSCGoodsModel.h"
 #include "src/cart/TLMSCInfoModel.h"
+#include "src/cart/views/TLCSCHomeZongJiView.h"
+#include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/controls/TLBButton.h"
 
 #include "platform/ui/UILabel.h"
 
@@ -37,34 +40,44 @@ protected:
 TEST_F(TLFSCHomeVCOperationsTest, EachTypeGoesToItsPathWithItsParameters)
 {
     struct Case {
-        unsigned long type;
+        TLSCReqInfoType type;
         bool isHaiWaiGou;
-        bool isCombined;
+        bool isCombined; // The back end's cart reply says it keeps both kinds in one cart.
         std::vector<std::string> paths; // What the back end hears, in order.
     };
+    // Numbers no operation has: they send nothing.
+    auto unassigned = [](unsigned long value) { return static_cast<TLSCReqInfoType>(value); };
     const std::string order = "/mobile/order/cart/";
     const std::string overseas = "/mobile/haiwaigou/cart/";
     const Case cases[] = {
-        { 1, false, false, { order + "cartSelect.jsp", queryPath } },
-        { 1, true, false, { overseas + "cartSelect.jsp", overseasQueryPath } },
-        { 1, true, true, { order + "cartSelect.jsp", queryPath } },
-        { 2, true, false, { overseas + "cartModify.jsp", overseasQueryPath } },
-        { 3, false, false, { order + "cartEditCollect.jsp", queryPath } },
-        { 5, true, false, { overseas + "cartDel.jsp", overseasQueryPath } },
-        { 5, true, true, { order + "cartDel.jsp", queryPath } },
-        { 9, true, false, { overseas + "applyShopPromo.jsp", overseasQueryPath } },
-        { 10, false, false, { order + "cartAdd.jsp", queryPath } },
-        { 0, true, false, { overseasQueryPath } },
-        { 8, false, false, { order + "cartRecommend.jsp" } },
-        { 4, false, false, {} },
-        { 6, true, false, {} },
-        { 11, false, false, {} },
+        { TLSCReqInfoTypeSelect, false, false, { order + "cartSelect.jsp", queryPath } },
+        { TLSCReqInfoTypeSelect, true, false, { overseas + "cartSelect.jsp", overseasQueryPath } },
+        { TLSCReqInfoTypeSelect, true, true, { order + "cartSelect.jsp", queryPath } },
+        { TLSCReqInfoTypeModify, true, false, { overseas + "cartModify.jsp", overseasQueryPath } },
+        { TLSCReqInfoTypeEditCollect, false, false, { order + "cartEditCollect.jsp", queryPath } },
+        { TLSCReqInfoTypeDelete, true, false, { overseas + "cartDel.jsp", overseasQueryPath } },
+        { TLSCReqInfoTypeDelete, true, true, { order + "cartDel.jsp", queryPath } },
+        { TLSCReqInfoTypeApplyShopPromo, true, false, { overseas + "applyShopPromo.jsp", overseasQueryPath } },
+        { TLSCReqInfoTypeAdd, false, false, { order + "cartAdd.jsp", queryPath } },
+        { TLSCReqInfoTypeQuery, true, false, { overseasQueryPath } },
+        { TLSCReqInfoTypeQuery, true, true, { queryPath } },
+        { TLSCReqInfoTypeRecommend, false, false, { order + "cartRecommend.jsp" } },
+        { unassigned(4), false, false, {} },
+        { unassigned(6), true, false, {} },
+        { unassigned(11), false, false, {} },
     };
     int serial = 0;
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << "type " << each.type << (each.isHaiWaiGou ? " overseas" : "")
                                         << (each.isCombined ? " combined" : ""));
-        screen->isSwitch2ZhuoYa = each.isCombined;
+        // The form of the cart comes from the back end's reply to the screen's own query.
+        Json form { { "isZhuoyaInterface", each.isCombined ? "Y" : "N" } };
+        reply(queryPath, cartReply({}, form));
+        reply(overseasQueryPath, cartReply({}, form));
+        screen->requestSimultaneously4Normal_HaiWaiGou();
+        settle();
+        backEnd.clearRequests();
+
         Json params { { "n", std::to_string(++serial) } };
         screen->req_SCQueryInfo_URL_Type(each.type, params, each.isHaiWaiGou);
         settle();
@@ -127,22 +140,31 @@ TEST_F(TLFSCHomeVCOperationsTest, AnExpiredSessionEndsTheWaitsQuietly)
 {
     const Json expired { { "isSuccess", "N" }, { "isSessionExpired", "Y" }, { "failReason", "请重新登录" } };
 
+    open();
+    // A change pending behind checkout ends the wait; nothing is toasted and checkout does not follow.
+    logIn();
+    auto isHolding = std::make_shared<std::atomic<bool>>(true);
+    backEnd.route("POST", "/mobile/order/cart/cartDel.jsp", [isHolding, expired](const RecordedRequest&) {
+        return FakeReply { .body = expired.dump(), .isHeld = isHolding->load() };
+    });
+    screen->req_SCQueryInfo_URL_Type(TLSCReqInfoTypeDelete, Json { { "cartDelList", Json::array() } }, false);
+    ASSERT_TRUE(waitForPaths(1));
+    screen->viewZongJi()->blockSCQuJieSuan();
+    EXPECT_NE(screen->HUD.lock(), nullptr) << "the checkout waits behind the indicator";
+    *isHolding = false;
+    backEnd.releaseHeldReplies();
+    settle();
+    EXPECT_EQ(screen->HUD.lock(), nullptr);
+
     // A query with a loading view no longer leaves the screen loading, which kept the edit button dead.
+    auto editTitle = [&] { return UIDriver::textOf(screen->superNavBarView->btnRight()); };
     reply(queryPath, expired);
     screen->req_SCQueryInfo_URL_Type(TLSCReqInfoTypeQuery, screen->view(), false);
-    EXPECT_TRUE(screen->isSCReqLoading);
+    screen->btnEditShopCart(nullptr);
+    EXPECT_EQ(editTitle(), "编辑") << "no edit mode while the query loads";
     settle();
-    EXPECT_FALSE(screen->isSCReqLoading);
-
-    // A change pending behind checkout ends the wait; nothing is toasted and checkout does not follow.
-    reply("/mobile/order/cart/cartDel.jsp", expired);
-    screen->isNeedJump2QJSWhileWillAppear = true;
-    screen->isClickQJSWhileWaitHTTPCallBack = true;
-    screen->showIndicator(true);
-    screen->req_SCQueryInfo_URL_Type(TLSCReqInfoTypeDelete, Json { { "cartDelList", Json::array() } }, false);
-    settle();
-    EXPECT_FALSE(screen->isClickQJSWhileWaitHTTPCallBack);
-    EXPECT_EQ(screen->HUD.lock(), nullptr);
+    screen->btnEditShopCart(nullptr);
+    EXPECT_EQ(editTitle(), "完成");
     auto shown = toasts();
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "网络请求失败,请检查你的网络"), 0);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "请重新登录"), 0);
@@ -191,14 +213,15 @@ TEST_F(TLFSCHomeVCOperationsTest, EditModeDeletionShowsTheKeptRowsAndLeavesWhenA
     auto kept = TLFSCGoodsPlugModel::goodsPlugWithModel(goods, false);
     kept->enumModelType = TLFSCGoodsPlugModel::goodsRow;
     kept->isEditingCell = true;
-    screen->isEditing = true;
+    screen->btnEditShopCart(nullptr);
+    ASSERT_TRUE(screen->isEditing());
     screen->aryModelSCInfo.resize(2);
     screen->aryCache2CollectionOrDeleteOfGoods = { TLFSCShopRowList { nullptr, { kept } } };
     screen->req_SCQueryInfo_URL_Type(TLSCReqInfoTypeDelete, Json { { "cartDelList", "a" } }, false);
     settle();
     ASSERT_EQ(screen->aryModelSCInfo.size(), 1u);
     EXPECT_EQ(screen->aryModelSCInfo[0].rows, std::vector<Ref<TLFSCGoodsPlugModel>> { kept });
-    EXPECT_TRUE(screen->isEditing);
+    EXPECT_TRUE(screen->isEditing());
     EXPECT_EQ(screen->modelSCInfoNormal, nullptr) << "the refreshed cart waits for edit mode to end";
     EXPECT_TRUE(hasToast("删除成功"));
 
@@ -206,7 +229,7 @@ TEST_F(TLFSCHomeVCOperationsTest, EditModeDeletionShowsTheKeptRowsAndLeavesWhenA
     screen->aryCache2CollectionOrDeleteOfGoods.clear();
     screen->req_SCQueryInfo_URL_Type(TLSCReqInfoTypeDelete, Json { { "cartDelList", "b" } }, false);
     settle();
-    EXPECT_FALSE(screen->isEditing);
+    EXPECT_FALSE(screen->isEditing());
     EXPECT_TRUE(hasToast("删除成功"));
 }
 

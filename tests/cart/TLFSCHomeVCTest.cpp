@@ -124,7 +124,7 @@ TEST_F(CartScreen, RepliesSetCheckoutModeTariffAndTheCombinedSwitch)
         if (!row.overseas.is_null())
             cart->addSCModel(infoModel(row.overseas), true);
         cart->addSCModel(infoModel(row.ordinary), false);
-        EXPECT_EQ(cart->enumJieSuanType, row.mode);
+        EXPECT_EQ(cart->enumJieSuanType(), row.mode);
         EXPECT_EQ(cart->modelSCInfoComposed()->modelSCInfo()->isNeedShowGuanShui, row.tariff);
         closeCart();
     }
@@ -133,11 +133,11 @@ TEST_F(CartScreen, RepliesSetCheckoutModeTariffAndTheCombinedSwitch)
     auto cart = openTabCart();
     cart->addSCModel(infoModel(combined("2")), false);
     cart->addSCModel(infoModel(combined("9")), false);
-    EXPECT_EQ(cart->enumJieSuanType, TLSCJieSuanTypeHaiWaiGou);
+    EXPECT_EQ(cart->enumJieSuanType(), TLSCJieSuanTypeHaiWaiGou);
     EXPECT_TRUE(TLBTool::getNSUserDefaultsBoolForKey("kSCIsSwitch2ZhuoYa"));
-    cart->isSwitch2ZhuoYa = false;
-    cart->viewWillAppear(false);
-    EXPECT_TRUE(cart->isSwitch2ZhuoYa);
+    auto next = std::make_shared<TLFSCHomeVC>();
+    next->initVariable();
+    EXPECT_TRUE(next->isSwitch2ZhuoYa()) << "an appearance reads the saved switch";
     cart->addSCModel(infoModel({ { "isZhuoyaInterface", "N" } }), false);
     EXPECT_FALSE(TLBTool::getNSUserDefaultsBoolForKey("kSCIsSwitch2ZhuoYa"));
 }
@@ -173,10 +173,11 @@ TEST_F(CartScreen, EditModeParametersTakeTickedLinesWithTheirAccessories)
     main["peijianGoodsList"] = Json::array({ lineJson("a1", "sa1"), lineJson("a2", "sa2") });
     Json overseasLine = lineJson("h1", "sh1");
     overseasLine["isHaiWaiGoods"] = "Y";
-    applyReply(cart,
-        cartWithShops({ shopJson("店铺一", { main, lineJson("c2", "s2") }), shopJson("海外店", { overseasLine }) }));
+    auto shops
+        = cartWithShops({ shopJson("店铺一", { main, lineJson("c2", "s2") }), shopJson("海外店", { overseasLine }) });
+    applyReply(cart, shops);
     cart->btnEditShopCart(nullptr);
-    ASSERT_TRUE(cart->isEditing);
+    ASSERT_TRUE(cart->isEditing());
     EXPECT_EQ(UIDriver::textOf(cart->superNavBarView->btnRight()), "完成");
     // Tick the first main line and the overseas line.
     for (auto& list : cart->aryModelSCInfo) {
@@ -202,34 +203,48 @@ TEST_F(CartScreen, EditModeParametersTakeTickedLinesWithTheirAccessories)
     EXPECT_EQ(cart->aryCache2CollectionOrDeleteOfIndexPath.size(), 2u);
 
     // With the combined back end the overseas line goes with the ordinary ones; deletes name only the line.
-    cart->isSwitch2ZhuoYa = true;
+    shops["isZhuoyaInterface"] = "Y";
+    applyReply(cart, shops);
     EXPECT_EQ(cart->paramsForRequestAddGoods2CollectionOrDelete(false),
         (Json { { "kCollectionOrDeleteParams4Normal",
             { { "cartDelList", { { { "commerceItemID", "c1" } }, { { "commerceItemID", "h1" } } } } } } }));
 
     cart->btnEditShopCart(nullptr);
-    EXPECT_FALSE(cart->isEditing);
+    EXPECT_FALSE(cart->isEditing());
     EXPECT_EQ(UIDriver::textOf(cart->superNavBarView->btnRight()), "编辑");
 }
 
 TEST_F(CartScreen, EditButtonWaitsForRunningQueries)
 {
     auto cart = openTabCart();
-    applyReply(cart, cartWithShops({ shopJson("店铺一", { lineJson("c1", "s1") }) }));
-    cart->isSCReqLoading = true;
+    auto shops = cartWithShops({ shopJson("店铺一", { lineJson("c1", "s1") }) });
+    applyReply(cart, shops);
+    auto editTitle = [&] { return UIDriver::textOf(cart->superNavBarView->btnRight()); };
+    auto holdQuery = [&](bool isHeld) {
+        backEnd.route(
+            "POST", "/mobile/order/cart/cartQueryV2.jsp", FakeReply { .body = shops.dump(), .isHeld = isHeld });
+        if (!isHeld)
+            backEnd.releaseHeldReplies();
+    };
+    // A query with its loading view, then a pull-down, each still waiting for its reply.
+    for (bool isPull : { false, true }) {
+        SCOPED_TRACE(isPull ? "pull-down" : "loading view");
+        holdQuery(true);
+        if (isPull)
+            cart->didBeginLoadData(*cart->sbTableView->pullDownView);
+        else
+            cart->requestSimultaneously4Normal_HaiWaiGou();
+        ASSERT_TRUE(sentWithin(1));
+        cart->btnEditShopCart(nullptr);
+        EXPECT_EQ(editTitle(), "编辑");
+        holdQuery(false);
+        settle();
+    }
     cart->btnEditShopCart(nullptr);
-    EXPECT_FALSE(cart->isEditing);
-    cart->isSCReqLoading = false;
-    cart->isPullRefresh = true;
-    cart->btnEditShopCart(nullptr);
-    EXPECT_FALSE(cart->isEditing);
-    cart->isPullRefresh = false;
-    cart->btnEditShopCart(nullptr);
-    EXPECT_TRUE(cart->isEditing);
+    EXPECT_EQ(editTitle(), "完成");
     // The next appearance ends edit mode.
     cart->viewWillAppear(false);
-    EXPECT_FALSE(cart->isEditing);
-    EXPECT_EQ(UIDriver::textOf(cart->superNavBarView->btnRight()), "编辑");
+    EXPECT_EQ(editTitle(), "编辑");
 }
 
 TEST_F(CartScreen, ChangedRowStaysInView)
@@ -272,6 +287,57 @@ TEST_F(CartScreen, ChangedRowStaysInView)
     table.setContentOffset({ 0, 0 });
     keep("c11", true);
     EXPECT_EQ(table.contentOffset().y, table.contentSize().height - height) << "clamped at the end";
+}
+
+TEST_F(CartScreen, GoodsAddedOnTheAddOnScreenComeToTheTopOnceOutsideEditMode)
+{
+    auto cart = openTabCart();
+    std::vector<Json> lines;
+    for (int index = 0; index < 12; ++index)
+        lines.push_back(lineJson("c" + std::to_string(index), "s" + std::to_string(index)));
+    applyReply(cart, cartWithShops({ shopJson("店铺一", lines) }));
+    auto& table = *cart->sbTableView;
+    table.layoutIfNeeded();
+    auto rowOf = [&](const std::string& sku) {
+        const auto& rows = cart->modelSCInfoComposed()->shopInfoList[0].rows;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (rows[row]->modelSCGoods() && rows[row]->modelSCGoods()->skuID == sku)
+                return static_cast<long>(row);
+        }
+        return -1L;
+    };
+    auto topOf = [&](long row) {
+        auto most = table.contentSize().height - table.frame().size.height;
+        return std::min(table.rectForRowAtIndexPath({ 0, row }).origin.y, most);
+    };
+    ASSERT_GT(rowOf("s6"), 2);
+
+    // In edit mode the goods wait; the first reload outside it brings them to the top.
+    cart->btnEditShopCart(nullptr);
+    cart->couDanAddedGoods("s6");
+    cart->reloadData();
+    drain();
+    EXPECT_EQ(table.contentOffset().y, 0);
+    cart->btnEditShopCart(nullptr);
+    drain();
+    EXPECT_EQ(table.contentOffset().y, topOf(rowOf("s6")));
+
+    // Only once: a later reload leaves the list where the person put it.
+    table.setContentOffset({ 0, 0 });
+    cart->reloadData();
+    drain();
+    EXPECT_EQ(table.contentOffset().y, 0);
+
+    // The first shop's second and third rows show from the top of the shop.
+    for (long row : { 1L, 2L }) {
+        auto sku = cart->modelSCInfoComposed()->shopInfoList[0].rows[static_cast<std::size_t>(row)]->modelSCGoods();
+        ASSERT_TRUE(sku);
+        table.setContentOffset({ 0, 300 });
+        cart->couDanAddedGoods(sku->skuID);
+        cart->reloadData();
+        drain();
+        EXPECT_EQ(table.contentOffset().y, topOf(0)) << "row " << row;
+    }
 }
 
 TEST_F(CartScreen, DeferredReloadReadsNothingPastTheLists)
@@ -318,7 +384,10 @@ TEST_F(CartScreen, CheckoutRoadByReply)
         backEnd.route("POST", "/mobile/order/checkout/moveToCheckout.jsp", FakeReply { .body = row.reply.dump() });
         backEnd.route("POST", "/mobile/haiwaigou/checkout/moveToCheckout.jsp", FakeReply { .body = row.reply.dump() });
         auto cart = openPushedCart();
-        cart->enumJieSuanType = row.mode;
+        // The combined back end names the checkout mode by its group.
+        const char* group = row.mode == TLSCJieSuanTypeNormal ? "1" : row.mode == TLSCJieSuanTypeHaiWaiGou ? "2" : "3";
+        cart->addSCModel(infoModel({ { "isZhuoyaInterface", "Y" }, { "goodsGroupType", group } }), false);
+        backEnd.clearRequests();
         cart->quJieSuan();
         if (!*row.path) {
             drain(0.5);
@@ -363,7 +432,9 @@ TEST_F(CartScreen, CheckoutRefusalsAskForVerificationOrWarnOfAChangedCart)
 
 TEST_F(CartScreen, CheckoutWaitGoesOnOnlyWhenTheIndicatorLeavesWithGoodsSelected)
 {
-    backEnd.route("POST", "/mobile/order/checkout/moveToCheckout.jsp", FakeReply { .body = R"({"isSuccess":"N"})" });
+    const std::string checkPath = "/mobile/order/checkout/moveToCheckout.jsp";
+    const std::string modifyPath = "/mobile/order/cart/cartModify.jsp";
+    backEnd.route("POST", checkPath, FakeReply { .body = R"({"isSuccess":"N"})" });
     struct Case {
         const char* name;
         long long selected;
@@ -375,32 +446,34 @@ TEST_F(CartScreen, CheckoutWaitGoesOnOnlyWhenTheIndicatorLeavesWithGoodsSelected
         { "nothing selected", 0, false, false },
         { "operation expired", 1, true, false },
     };
+    auto checks = [&] {
+        auto sent = backEnd.requests();
+        return std::ranges::count_if(sent, [&](const RecordedRequest& request) { return request.path == checkPath; });
+    };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        backEnd.clearRequests();
-        auto cart = openPushedCart();
         Json reply = cartWithShops({ shopJson("店铺一", { lineJson("c1", "s1") }) });
         reply["selectTotalCount"] = row.selected;
-        applyReply(cart, reply);
-        cart->enumJieSuanType = TLSCJieSuanTypeNormal;
-        // The checkout event while one change is in flight.
-        cart->isNeedJump2QJSWhileWillAppear = true;
-        cart->isClickQJSWhileWaitHTTPCallBack = true;
-        cart->showIndicator(true);
+        backEnd.route("POST", "/mobile/order/cart/cartQueryV2.jsp", FakeReply { .body = reply.dump() });
+        backEnd.route("POST", modifyPath, FakeReply { .body = R"({"isSuccess":"Y"})", .isHeld = true });
+        logIn("u1");
+        auto cart = openPushedCart();
+        // The checkout button while a count change waits for its reply.
+        cart->req_SCQueryInfo_URL_Type(TLSCReqInfoTypeModify, Json { { "count", 2 } }, false);
+        ASSERT_TRUE(TestSupport::runUntil([&] { return cart->operationsInFlight() > 0; }));
+        cart->viewZongJi()->blockSCQuJieSuan();
         ASSERT_TRUE(cart->HUD.lock());
-        if (row.endedByExpiry) {
+        if (row.endedByExpiry)
             cart->endCheckoutWait();
-        } else {
-            cart->isClickQJSWhileWaitHTTPCallBack = false;
-            cart->showIndicator(false);
+        backEnd.route("POST", modifyPath, FakeReply { .body = R"({"isSuccess":"Y"})" });
+        backEnd.releaseHeldReplies();
+        for (int round = 0; round < 3; ++round) {
+            TestSupport::settleNetwork(5);
+            drain(0.5);
         }
-        drain(1);
         EXPECT_FALSE(cart->HUD.lock());
-        EXPECT_FALSE(cart->isClickQJSWhileWaitHTTPCallBack);
-        if (row.checks)
-            EXPECT_TRUE(sentWithin(1));
-        else
-            EXPECT_FALSE(sentWithin(1, 0.3));
+        EXPECT_EQ(checks(), row.checks ? 1 : 0);
+        backEnd.clearRequests();
         closeCart();
     }
 }

@@ -312,10 +312,7 @@ void TLFShouCangVC::shouCangSegment(TLFShouCangSegement&, long type)
     } else if (type == goodsTab) {
         btnGouWu->setHidden(cnt <= 0);
         sbTableView->setFrame(CGRectMake(0, 106, width, height - 106));
-        intCurrentPageProduct = 0;
-        intCurrentPageLike = 0;
-        isShowRecommend = false;
-        req_URL_Shangping();
+        restartGoods();
     }
 }
 
@@ -431,28 +428,13 @@ void TLFShouCangVC::reqSucc_URL_ShangPing(TLRShouCangShangPingRequest& request)
         }
         maryShangPingInfo.insert(maryShangPingInfo.end(), request.maryShangPing.begin(), request.maryShangPing.end());
         countMatches(request);
-        if (static_cast<long long>(maryShangPingInfo.size()) >= interCount) {
-            isLastPage = true;
-            if (isEditing) {
-                if (auto pullUp = pullUpView())
-                    pullUp->setHasMore(false);
-            } else {
-                isShowRecommend = true;
-                req_URL_ShouCangRecommed();
-            }
-        }
+        if (static_cast<long long>(maryShangPingInfo.size()) >= interCount)
+            goodsListCompleted();
     } else if (intCurrentPageProduct > 1 && !maryShangPingInfo.empty()) {
         // An empty later page means every favourite is loaded: the list stays, and paging ends as for a complete
         // list.
-        isLastPage = true;
         isDeleSucc = false;
-        if (isEditing) {
-            if (auto pullUp = pullUpView())
-                pullUp->setHasMore(false);
-        } else {
-            isShowRecommend = true;
-            req_URL_ShouCangRecommed();
-        }
+        goodsListCompleted();
     } else {
         maryShangPingInfo.clear();
         if (auto pullUp = pullUpView())
@@ -466,6 +448,18 @@ void TLFShouCangVC::reqSucc_URL_ShangPing(TLRShouCangShangPingRequest& request)
     if (sbTableView)
         sbTableView->didLoadFinish();
     isLoading = false;
+}
+
+void TLFShouCangVC::goodsListCompleted()
+{
+    isLastPage = true;
+    if (isEditing) {
+        if (auto pullUp = pullUpView())
+            pullUp->setHasMore(false);
+        return;
+    }
+    isShowRecommend = true;
+    req_URL_ShouCangRecommed();
 }
 
 void TLFShouCangVC::reqFail_URL_ShangPing(TLRShouCangShangPingRequest&)

@@ -214,6 +214,8 @@ private:
     // Starts the current tab again from page 1 (goods or shops).
     void restartCurrentTab();
     void restartGoods();
+    // Every favourite goods line is loaded: paging ends in edit mode, otherwise the recommendations follow.
+    void goodsListCompleted();
     void restartShops();
     Ref<PullRefreshView> pullUpView() const;
     // Filter steps of the goods reply.

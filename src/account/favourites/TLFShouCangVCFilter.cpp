@@ -197,9 +197,7 @@ void TLFShouCangVC::filterMakeSureClicked()
     viewFilterConList = nullptr;
     viewQuickFilter->deSelectCurrentSelectBtn();
     viewQuickFilter->updateSubViews();
-    intCurrentPageProduct = 0;
-    isShowRecommend = false;
-    req_URL_Shangping();
+    restartGoods();
 }
 
 void TLFShouCangVC::removeFilterConList()

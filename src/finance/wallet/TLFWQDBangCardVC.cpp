@@ -317,7 +317,7 @@ void TLFWQDBangCardVC::btnWQDPayProtocolClick(UIControl&)
 void TLFWQDBangCardVC::btnFinalSureClick(UIControl&)
 {
     // One binding at a time: a second tap while it runs sends nothing.
-    if (isBinding)
+    if (_isBinding)
         return;
     view()->endEditing(true);
     if (!reqSendCode || !reqSendCode->modCheckCode) {
@@ -335,10 +335,8 @@ void TLFWQDBangCardVC::btnFinalSureClick(UIControl&)
         // However a binding ends, an expired session included, the form may bind again.
         reqBindCard->addBlockRequestEnded([weakSelf = weakSelf<TLFWQDBangCardVC>()] {
             auto strongSelf = weakSelf.lock();
-            if (!strongSelf || !strongSelf->isBinding)
-                return;
-            strongSelf->isBinding = false;
-            strongSelf->isAllowEdit = true;
+            if (strongSelf && strongSelf->_isBinding)
+                strongSelf->bindingEnded(true);
         });
     }
     auto request = reqBindCard;
@@ -353,14 +351,14 @@ void TLFWQDBangCardVC::btnFinalSureClick(UIControl&)
     request->strPlatformCode = modBankInf->strPlatformCode;
     request->strFundCode = modBankInf->strFundCode;
     request->strApplicationNo = reqSendCode->modCheckCode->applicationNo;
-    isBinding = true;
+    _isBinding = true;
     WeakRef<TLFWQDBangCardVC> weakSelf = self<TLFWQDBangCardVC>();
     request->reqSuccess(
         [weakSelf](TLBaseDataRequest&, long long) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            strongSelf->isBinding = false;
+            strongSelf->bindingEnded(false);
             auto result = std::make_shared<TLFWQDResultVC>();
             auto tail = strongSelf->strCardNo.size() > 4
                 ? strongSelf->strCardNo.substr(strongSelf->strCardNo.size() - 4)
@@ -378,12 +376,18 @@ void TLFWQDBangCardVC::btnFinalSureClick(UIControl&)
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            strongSelf->isBinding = false;
-            strongSelf->isAllowEdit = true;
+            strongSelf->bindingEnded(true);
             auto reason
                 = done.idHandleredResult.is_object() ? done.idHandleredResult.value("failReason", Json()) : Json();
             strongSelf->showToastWithMessage(
                 reason.is_string() ? std::optional<std::string>(reason.get<std::string>()) : std::nullopt);
         },
         nullptr);
+}
+
+void TLFWQDBangCardVC::bindingEnded(bool isEditable)
+{
+    _isBinding = false;
+    if (isEditable)
+        isAllowEdit = true;
 }

@@ -79,11 +79,14 @@ public:
     Ref<TLFWQDBindCardReq> reqBindCard;
     Ref<TLFWQDHomeReq> reqWQDHome;
     std::string strPageName;
-    // True while a binding is on its way.
-    bool isBinding { false };
 
 private:
     void buildScreen();
     void recomputeSubmit();
+    // A binding has ended: the form may bind again, and with isEditable its fields may be changed again (a binding
+    // that succeeded keeps them as sent).
+    void bindingEnded(bool isEditable);
+
+    bool _isBinding { false }; // True while a binding is on its way.
     std::vector<Ref<TLCWQDTexfCell>> _rows;
 };

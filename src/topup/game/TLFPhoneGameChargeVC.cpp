@@ -185,14 +185,24 @@ void TLFPhoneGameChargeVC::initMainViews()
     if (!strGdId.empty()) {
         req_URL_GameDetail();
     } else if (SBReachability::currentNetworkStatus() != 0) {
-        isFromSelec = true;
-        req_URL_CMCMSAd();
-        jumpToSelectGame();
+        openGamePicker();
     } else {
-        isLoaded = false;
-        showNoNetwork(true);
+        loadEndedWithoutNetwork(true);
     }
     req_URL_CMCMSAd();
+}
+
+void TLFPhoneGameChargeVC::openGamePicker()
+{
+    isFromSelec = true;
+    req_URL_CMCMSAd();
+    jumpToSelectGame();
+}
+
+void TLFPhoneGameChargeVC::loadEndedWithoutNetwork(bool openPicker)
+{
+    isLoaded = false;
+    showNoNetwork(openPicker);
 }
 
 void TLFPhoneGameChargeVC::showNoNetwork(bool openPicker)
@@ -203,9 +213,7 @@ void TLFPhoneGameChargeVC::showNoNetwork(bool openPicker)
         if (!strongSelf)
             return;
         if (openPicker) {
-            strongSelf->isFromSelec = true;
-            strongSelf->req_URL_CMCMSAd();
-            strongSelf->jumpToSelectGame();
+            strongSelf->openGamePicker();
         } else {
             strongSelf->req_URL_GameDetail();
             strongSelf->req_URL_CMCMSAd();
@@ -241,15 +249,11 @@ void TLFPhoneGameChargeVC::categaryScrollBarDelegateScrollVCWithIndex(TLCategary
             req_URL_CMCMSAd();
         } else if (SBReachability::currentNetworkStatus() != 0) {
             hiddenWarningView();
-            if (!isFromSelec) {
-                isFromSelec = true;
-                req_URL_CMCMSAd();
-                jumpToSelectGame();
-            }
+            if (!isFromSelec)
+                openGamePicker();
         } else {
-            isLoaded = false;
             hiddenWarningView();
-            showNoNetwork(true);
+            loadEndedWithoutNetwork(true);
         }
     }
     if (auto super = entry())
@@ -310,8 +314,7 @@ void TLFPhoneGameChargeVC::req_URL_GameDetail()
     hiddenWarningView();
     if (SBReachability::currentNetworkStatus() == 0) {
         isFromSelec = false;
-        isLoaded = false;
-        showNoNetwork(false);
+        loadEndedWithoutNetwork(false);
         return;
     }
     if (!reqPGCDetail)
@@ -355,8 +358,7 @@ void TLFPhoneGameChargeVC::req_URL_GameDetail()
                 strongSelf->toastFailure(2, static_cast<TLFPhoneGameChargeDetailRequest&>(request).intResPonseCOde);
                 strongSelf->isFromSelec = false;
             } else {
-                strongSelf->isLoaded = false;
-                strongSelf->showNoNetwork(false);
+                strongSelf->loadEndedWithoutNetwork(false);
             }
         },
         [](TLBaseDataRequest&) {});

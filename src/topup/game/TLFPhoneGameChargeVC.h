@@ -158,6 +158,11 @@ private:
     void gamePicked(const Ref<TLMMCGameModel>& game, bool fromRow);
     void showOnlyGameRow();
     void showNoNetwork(bool openPicker);
+    // With no game remembered the picker opens, and the page shows what is picked there (isFromSelec).
+    void openGamePicker();
+    // The page could not load for want of a network: it loads again on the next show of its tab, and the warning
+    // retries with the picker or with the remembered game.
+    void loadEndedWithoutNetwork(bool openPicker);
     void toastFailure(long long kind, int code);
     // The guest amount: the unit price times the quantity, exactly.
     std::string guestAmount(const std::string& quantity) const;
