@@ -2,10 +2,11 @@
 // own orders, bets, seat locks, pay codes and finance holdings and coupons by their numbers (another member's answer
 // as unknown ones do), an order paid at the store waits for no online payment, the seeded orders come to what their own
 // lines cost, the single-item order's paid total counts the wallet's part, and store points converted on a fill order
-// leave the member only with its submitted order.
+// leave the member only with its submitted order; and the figures the demo's pictures state are those the store serves.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/CinemaRoutes.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPrepaid.h"
@@ -27,6 +28,7 @@
 #include "platform/core/ZipArchive.h"
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HTTPTransferEngine.h"
+#include "tests/demo/DemoPictureTables.h"
 #include "tests/demo/DemoShopFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -2940,4 +2942,116 @@ TEST_F(DemoShopLeftoversTest, AGiftsReceivePageNamesItsGoodsItsGiverAndWhereItSt
     logIn("tulo_demo");
     EXPECT_EQ(sent()[orderId].value("orderState", ""), "已退款");
     EXPECT_EQ(sent()["GS1004"].value("orderState", ""), seeds["GS1004"].value("orderState", ""));
+}
+
+namespace {
+
+// The figures words state, each written plainly ("9", "9.9", "300"): the numbers in digits, a trailing ".00" left
+// off, and a Chinese numeral before what it counts (五元, 两件, 五折).
+std::set<std::string> figuresIn(const std::string& words)
+{
+    static const std::regex figure("([0-9]+(\\.[0-9]+)?)|(一|二|两|三|四|五|六|七|八|九|十)(?=元|折|件|张|人)");
+    static const std::map<std::string, std::string> numerals { { "一", "1" }, { "二", "2" }, { "两", "2" },
+        { "三", "3" }, { "四", "4" }, { "五", "5" }, { "六", "6" }, { "七", "7" }, { "八", "8" }, { "九", "9" },
+        { "十", "10" } };
+    std::set<std::string> figures;
+    for (std::sregex_iterator match(words.begin(), words.end(), figure), end; match != end; ++match) {
+        if ((*match)[3].matched) {
+            figures.insert(numerals.at((*match)[3].str()));
+            continue;
+        }
+        auto number = (*match)[1].str();
+        if (number.find('.') != std::string::npos) {
+            number.erase(number.find_last_not_of('0') + 1);
+            if (number.back() == '.')
+                number.pop_back();
+        }
+        figures.insert(number);
+    }
+    return figures;
+}
+
+}
+
+// A demo picture's words state only figures (a price, a cut, a count) the store serves for what the picture shows:
+// each banner of the tables whose words hold one is held against the reply or page of its subject, and a banner with
+// a figure that no row here holds to the store fails, so that a new one is held to it as well.
+TEST_F(DemoShopLeftoversTest, EveryFigureADemoPictureStatesIsTheOneTheStoreServes)
+{
+    logIn();
+    auto names = [](const std::string& url, const std::string& picture) {
+        return url.size() >= picture.size() && url.compare(url.size() - picture.size(), picture.size(), picture) == 0;
+    };
+    // The cut every ticket of a marked showing takes on its order, when the cinema's adverts show the picture.
+    auto cinemaCut = [&](const std::string& picture) {
+        bool shown = false;
+        for (const auto& ad : cinema("ad_getList", Json::object()).value("list", Json::array()))
+            for (const char* key : { "adSmallImage", "adLargeImage" })
+                shown = shown || names(ad.value(key, ""), picture);
+        EXPECT_TRUE(shown) << "no cinema advert shows " << picture;
+        return std::string(DemoCinema::promotionCut);
+    };
+    struct Row {
+        const char* picture;
+        std::function<std::string()> served;
+    };
+    const Row rows[] = {
+        { "pictures/cinema/adlarge.png", [&] { return cinemaCut("pictures/cinema/adlarge.png"); } },
+        { "pictures/cinema/banner3.png", [&] { return cinemaCut("pictures/cinema/banner3.png"); } },
+        // The vouchers' activity: its first voucher, its price and its worth.
+        { "act/vouchers/banner.png",
+            [&] {
+                auto reply = call("/promotion/discountticket/discountTicket.jsp", { { "activityId", "ZK1" } });
+                EXPECT_TRUE(names(
+                    reply.value(Json::json_pointer("/activityInfo/activityImgUrl"), ""), "act/vouchers/banner.png"));
+                auto first = reply.value(Json::json_pointer("/discountTicketList/0"), Json::object());
+                return first.value("saleAmount", "") + " " + first.value("amount", "");
+            } },
+        // The search's promotion: the own shop's full reduction the fill order takes.
+        { "pictures/search/promotion.png",
+            [&] {
+                auto reply = call("/product/search/salesPromotionInfo.jsp");
+                EXPECT_TRUE(names(reply.value(Json::json_pointer("/salesPromotionInfo/imgUrl"), ""),
+                    "pictures/search/promotion.png"));
+                const auto& promotion = DemoCatalogue::storePromotion();
+                return std::string(promotion.threshold) + " " + promotion.reduction;
+            } },
+        // The home's group-buy banner: the page it opens, which sells the group buy by the pieces that make a group.
+        { "home/pictures/banner-groupbuy.png", [&] { return get("https://m.tulo.example/act/groupbuy.html"); } },
+        // The brand sale's first activity: its label and tag.
+        { "pictures/brandsale/A1-0.png",
+            [&] {
+                for (const auto& activity : call("/activities/activitiesList.jsp",
+                         { { "currentPage",
+                             1 } }).value("activityList", Json::array()))
+                    if (names(activity.value("activityImgUrl", ""), "pictures/brandsale/A1-0.png"))
+                        return activity.value("longLabel", "") + " " + activity.value("activityTag", "");
+                return std::string();
+            } },
+    };
+    std::map<std::string, std::string> drawn;
+    for (const auto& fields : DemoPictureTables::rows("demo-pictures.tsv"))
+        if (fields.size() >= 5 && fields[1] != "goods" && fields[1] != "captcha" && !figuresIn(fields[4]).empty())
+            drawn[fields[0]] = fields[4];
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.picture);
+        auto words = drawn.find(row.picture);
+        ASSERT_NE(words, drawn.end()) << "no figure in its words";
+        auto stated = figuresIn(words->second);
+        auto served = figuresIn(row.served());
+        for (const auto& figure : stated)
+            EXPECT_TRUE(served.contains(figure)) << words->second << ": " << figure << " is not what the store serves";
+        drawn.erase(words);
+    }
+    for (const auto& [picture, words] : drawn)
+        ADD_FAILURE() << picture << " states figures (" << words << ") that no row holds against the store";
+}
+
+// Each figure as its words write it, whatever the numeral.
+TEST(DemoPictureFigures, FiguresAreReadAsNumbersWhateverTheirNumeral)
+{
+    EXPECT_EQ(figuresIn("星酷券 9元买50元券"), (std::set<std::string> { "9", "50" }));
+    EXPECT_EQ(figuresIn("¥9.00 ¥9.90 9.9元"), (std::set<std::string> { "9", "9.9" }));
+    EXPECT_EQ(figuresIn("团购抢购 两件成团 低至五折 立减五元"), (std::set<std::string> { "2", "5" }));
+    EXPECT_TRUE(figuresIn("通兑券 一票多用").empty());
 }
