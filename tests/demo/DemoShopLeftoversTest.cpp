@@ -3018,6 +3018,14 @@ TEST_F(DemoShopLeftoversTest, EveryFigureADemoPictureStatesIsTheOneTheStoreServe
             } },
         // The home's group-buy banner: the page it opens, which sells the group buy by the pieces that make a group.
         { "home/pictures/banner-groupbuy.png", [&] { return get("https://m.tulo.example/act/groupbuy.html"); } },
+        // The draws' banner: what one chance of a draw costs.
+        { "pictures/finance/pages/draws.png",
+            [&] {
+                auto draws = opened(finance({ { "reqType", "P1000000001" } })).value("packageList", Json::array());
+                return draws.empty() ? std::string() : draws[0].value("yygoGradeAmount", "");
+            } },
+        // The top-up's first banner: the page it opens, which cuts the price of that face value.
+        { "pictures/topup/banner-1.png", [&] { return get("https://m.tulo.example/act/topup1.html"); } },
         // The brand sale's first activity: its label and tag.
         { "pictures/brandsale/A1-0.png",
             [&] {

@@ -162,9 +162,10 @@ Json rushBuySlotPage(DemoState& store, int index)
             rushBuyGoods(store, key + "-t2", 2, state, slot), rushBuyGoods(store, key + "-t3", 3, state, slot) });
     return { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) },
         { "templetList",
-            Json::array({ rushBuyGoodsFloor(key + "-three", 3, three), rushBuyPictureFloor(key + "-pic", "floor1.png"),
-                rushBuyGoodsFloor(
-                    key + "-list", 1, rushBuyGoodsRange(store, key, 0, rushBuyFirstGoods, state, slot)) }) } };
+            Json::array(
+                { rushBuyGoodsFloor(key + "-three", 3, three), rushBuyPictureFloor(key + "-pic", "rushbuy-floor.png"),
+                    rushBuyGoodsFloor(
+                        key + "-list", 1, rushBuyGoodsRange(store, key, 0, rushBuyFirstGoods, state, slot)) }) } };
 }
 
 // Brand sales: 13 running (two pages) and 3 coming at the channel's first ask.
@@ -231,7 +232,7 @@ Json rushBuyBrandPage(DemoState& store, long long status, int number, const std:
         goods.push_back(rushBuyGoods(store, key + "-g" + std::to_string(index + 1), index + 1, state, slot));
     return { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) },
         { "templetList",
-            Json::array({ rushBuyPictureFloor(key + "-pic", "floor2.png"),
+            Json::array({ rushBuyPictureFloor(key + "-pic", "rushbuy-brand-floor.png"),
                 rushBuyGoodsFloor(key + "-list", 1, std::move(goods)) }) } };
 }
 
