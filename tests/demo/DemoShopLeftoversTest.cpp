@@ -2,7 +2,8 @@
 // own orders, bets, seat locks, pay codes and finance holdings and coupons by their numbers (another member's answer
 // as unknown ones do), an order paid at the store waits for no online payment, the seeded orders come to what their own
 // lines cost, the single-item order's paid total counts the wallet's part, and store points converted on a fill order
-// leave the member only with its submitted order; and the figures the demo's pictures state are those the store serves.
+// leave the member only with its submitted order; and the demo's pictures state the figures and names the store
+// serves.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
@@ -42,6 +43,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -2996,7 +2998,9 @@ TEST_F(DemoShopLeftoversTest, EveryFigureADemoPictureStatesIsTheOneTheStoreServe
         std::function<std::string()> served;
     };
     const Row rows[] = {
-        { "pictures/cinema/adlarge.png", [&] { return cinemaCut("pictures/cinema/adlarge.png"); } },
+        { "pictures/cinema/adlarge-A1.png", [&] { return cinemaCut("pictures/cinema/adlarge-A1.png"); } },
+        { "pictures/cinema/adlarge-A2.png", [&] { return cinemaCut("pictures/cinema/adlarge-A2.png"); } },
+        { "pictures/cinema/adlarge-A3.png", [&] { return cinemaCut("pictures/cinema/adlarge-A3.png"); } },
         { "pictures/cinema/banner3.png", [&] { return cinemaCut("pictures/cinema/banner3.png"); } },
         // The vouchers' activity: its first voucher, its price and its worth.
         { "act/vouchers/banner.png",
@@ -3062,4 +3066,69 @@ TEST(DemoPictureFigures, FiguresAreReadAsNumbersWhateverTheirNumeral)
     EXPECT_EQ(figuresIn("¥9.00 ¥9.90 9.9元"), (std::set<std::string> { "9", "9.9" }));
     EXPECT_EQ(figuresIn("团购抢购 两件成团 低至五折 立减五元"), (std::set<std::string> { "2", "5" }));
     EXPECT_TRUE(figuresIn("通兑券 一票多用").empty());
+}
+
+// A picture the store serves under a name (a banner, an advert, a floor, a bank's logo, a prize) shows that name:
+// the words it is drawn with name what the reply names, so that no screen wears another's picture. A goods photo is
+// held only to a goods name (a section's name over a goods it opens is no name of the goods).
+TEST_F(DemoShopLeftoversTest, EveryNamedPictureTheStoreServesShowsWhatItNames)
+{
+    logIn();
+    std::map<std::string, std::pair<std::string, bool>> drawn; // the words, and whether a goods photo
+    for (const auto& fields : DemoPictureTables::rows("demo-pictures.tsv"))
+        if (fields.size() >= 5 && fields[1] != "captcha" && !fields[4].empty())
+            drawn["/" + fields[0]] = { fields[4], fields[1] == "goods" };
+    auto pathOf = [](const std::string& url) {
+        auto host = url.find("://");
+        auto path = host == std::string::npos ? std::string::npos : url.find('/', host + 3);
+        return path == std::string::npos ? std::string() : url.substr(path);
+    };
+    // Whether one of the drawn words is part of the name, or the name part of one.
+    auto shows = [](const std::string& words, const std::string& name) {
+        std::stringstream split(words);
+        for (std::string word; split >> word;)
+            if (name.find(word) != std::string::npos || word.find(name) != std::string::npos)
+                return true;
+        return false;
+    };
+    size_t checked = 0;
+    std::function<void(const Json&, const std::string&)> walk = [&](const Json& node, const std::string& from) {
+        if (node.is_object()) {
+            std::string name;
+            bool namesGoods = false;
+            for (const char* key : { "packageShowNm", "skuName", "promsName", "imgDesc", "displayName", "adName",
+                     "activityName", "bankName", "name" })
+                if (name.empty() && node.contains(key) && node[key].is_string()) {
+                    name = node[key].get<std::string>();
+                    namesGoods = std::string_view(key) == "packageShowNm" || std::string_view(key) == "skuName";
+                }
+            for (const char* key : { "imageUrl", "imgPath", "picUrl", "pul", "skuThumbImgUrl", "activityImgUrl",
+                     "adSmallImage", "adLargeImage", "logoBigUrl", "bankIcon" }) {
+                if (name.empty() || !node.contains(key) || !node[key].is_string())
+                    continue;
+                auto words = drawn.find(pathOf(node[key].get<std::string>()));
+                if (words == drawn.end() || (words->second.second && !namesGoods))
+                    continue;
+                ++checked;
+                EXPECT_TRUE(shows(words->second.first, name))
+                    << from << ": " << name << " wears " << words->first << " (" << words->second.first << ")";
+            }
+        }
+        if (node.is_structured())
+            for (const auto& child : node)
+                walk(child, from);
+    };
+    for (const char* key : { "homeAp2HmunFW6New", "channelVz8G5sR025z", "channelrushLbuyBN89", "channelRblSc9l32Dw",
+             "ntwqcqsVoeaGv2Flbni1uM", "channelaUvNI6fYjIH", "homePhtSqFsPgaH", "channelDCYpES5pt9x",
+             "exkfpupSLLTyl8P2df", "hppzwddidrrrgOQyB0AKSCBW", "znhhejpJ0p1dwq91kU", "golsovufuxpirEZywHvp4mPh",
+             "fphckwfbfnrtvHsunewiePUG2HUiQJ" })
+        walk(call("/promotion/promscms/promscms.jsp", { { "keyProms", key } }), std::string("the page ") + key);
+    for (const char* page : { "1", "2" })
+        walk(opened(finance({ { "reqType", "P1000000001" }, { "curPage", page } })), "the draws");
+    walk(cinema("ad_getList", Json::object()), "the cinema's adverts");
+    walk(crowdfunding({ { "reqType", "10000013" } }), "the crowdfunding's adverts");
+    walk(call("/activities/activitiesList.jsp", { { "currentPage", 1 } }), "the brand sales");
+    walk(wallet("myRichAccount.jsp"), "the wallet");
+    walk(wallet("availableBankListV2.jsp"), "the wallet's banks");
+    EXPECT_GT(checked, 60u);
 }

@@ -660,7 +660,8 @@ DEMO_CROWDFUNDING_REQUEST(10000013)
                             item(crowdfundingPicture("advert-topic"), "020", "m.tulo.example/act/zc/topic.html"),
                             item(crowdfundingPicture("advert-ZCT02"), "030", "ZCT02") } } },
                 { { "location", "030" },
-                    { "advertSubList", { item(crowdfundingProjectPicture(3), "010", "ZC20260003", "公益专场") } } },
+                    { "advertSubList",
+                        { item(crowdfundingPicture("advert-charity"), "010", "ZC20260003", "公益专场") } } },
                 { { "location", "020" }, { "advertSubList", grid } },
                 { { "location", "040" },
                     { "advertSubList", { item(crowdfundingPicture("advert-coming"), "040", "", "敬请期待") } } } } } }
