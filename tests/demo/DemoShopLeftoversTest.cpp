@@ -3127,7 +3127,8 @@ TEST_F(DemoShopLeftoversTest, EveryNamedPictureTheStoreServesShowsWhatItNames)
         walk(opened(finance({ { "reqType", "P1000000001" }, { "curPage", page } })), "the draws");
     walk(cinema("ad_getList", Json::object()), "the cinema's adverts");
     walk(crowdfunding({ { "reqType", "10000013" } }), "the crowdfunding's adverts");
-    walk(call("/activities/activitiesList.jsp", { { "currentPage", 1 } }), "the brand sales");
+    for (int page : { 1, 2 })
+        walk(call("/activities/activitiesList.jsp", { { "currentPage", page } }), "the brand sales");
     walk(wallet("myRichAccount.jsp"), "the wallet");
     walk(wallet("availableBankListV2.jsp"), "the wallet's banks");
     EXPECT_GT(checked, 60u);
