@@ -2977,7 +2977,8 @@ std::set<std::string> figuresIn(const std::string& words)
 
 // A demo picture's words state only figures (a price, a cut, a count) the store serves for what the picture shows:
 // each banner of the tables whose words hold one is held against the reply or page of its subject, and a banner with
-// a figure that no row here holds to the store fails, so that a new one is held to it as well.
+// a figure that no row here holds to the store fails, so that a new one is held to it as well. (Goods and logos carry
+// names, whose digits are no figures: "1号买手", "4K智能电视".)
 TEST_F(DemoShopLeftoversTest, EveryFigureADemoPictureStatesIsTheOneTheStoreServes)
 {
     logIn();
@@ -3043,7 +3044,7 @@ TEST_F(DemoShopLeftoversTest, EveryFigureADemoPictureStatesIsTheOneTheStoreServe
     };
     std::map<std::string, std::string> drawn;
     for (const auto& fields : DemoPictureTables::rows("demo-pictures.tsv"))
-        if (fields.size() >= 5 && fields[1] != "goods" && fields[1] != "captcha" && !figuresIn(fields[4]).empty())
+        if (fields.size() >= 5 && (fields[1] == "banner" || fields[1] == "tile") && !figuresIn(fields[4]).empty())
             drawn[fields[0]] = fields[4];
     for (const auto& row : rows) {
         SCOPED_TRACE(row.picture);
