@@ -4,6 +4,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "tests/demo/DemoPictureTables.h"
 #include "tests/demo/DemoShopFixture.h"
 
 #include "platform/net/FormEncoding.h"
@@ -15,8 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -59,29 +58,12 @@ size_t coloursOf(const std::string& path)
 std::map<std::string, std::string> drawnGoodsWords()
 {
     std::map<std::string, std::string> words;
-    auto tables
-        = std::filesystem::path(DemoStore::optionsFromSettings().dataFolder) / ".." / ".." / "scripts" / "artwork";
-    auto read = [&](const char* file, auto&& take) {
-        std::ifstream table(tables / file);
-        EXPECT_TRUE(table.good()) << (tables / file);
-        for (std::string line; std::getline(table, line);) {
-            if (line.empty() || line[0] == '#')
-                continue;
-            std::vector<std::string> fields;
-            std::stringstream row(line);
-            for (std::string field; std::getline(row, field, '\t');)
-                fields.push_back(field);
-            take(fields);
-        }
-    };
-    read("demo-pictures.tsv", [&](const std::vector<std::string>& fields) {
+    for (const auto& fields : DemoPictureTables::rows("demo-pictures.tsv"))
         if (fields.size() >= 5 && fields[1] == "goods")
             words["/" + fields[0]] = fields[4];
-    });
-    read("demo-goods.tsv", [&](const std::vector<std::string>& fields) {
+    for (const auto& fields : DemoPictureTables::rows("demo-goods.tsv"))
         if (fields.size() >= 4)
             words["/pictures/goods/" + fields[0] + ".png"] = fields[3];
-    });
     return words;
 }
 

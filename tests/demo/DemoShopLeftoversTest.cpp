@@ -2,10 +2,12 @@
 // own orders, bets, seat locks, pay codes and finance holdings and coupons by their numbers (another member's answer
 // as unknown ones do), an order paid at the store waits for no online payment, the seeded orders come to what their own
 // lines cost, the single-item order's paid total counts the wallet's part, and store points converted on a fill order
-// leave the member only with its submitted order.
+// leave the member only with its submitted order; and the demo's pictures state the figures and names the store
+// serves.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/CinemaRoutes.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPrepaid.h"
@@ -27,6 +29,7 @@
 #include "platform/core/ZipArchive.h"
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HTTPTransferEngine.h"
+#include "tests/demo/DemoPictureTables.h"
 #include "tests/demo/DemoShopFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -40,6 +43,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -2940,4 +2944,193 @@ TEST_F(DemoShopLeftoversTest, AGiftsReceivePageNamesItsGoodsItsGiverAndWhereItSt
     logIn("tulo_demo");
     EXPECT_EQ(sent()[orderId].value("orderState", ""), "已退款");
     EXPECT_EQ(sent()["GS1004"].value("orderState", ""), seeds["GS1004"].value("orderState", ""));
+}
+
+namespace {
+
+// The figures words state, each written plainly ("9", "9.9", "300"): the numbers in digits, a trailing ".00" left
+// off, and a Chinese numeral before what it counts (五元, 两件, 五折).
+std::set<std::string> figuresIn(const std::string& words)
+{
+    static const std::regex figure("([0-9]+(\\.[0-9]+)?)|(一|二|两|三|四|五|六|七|八|九|十)(?=元|折|件|张|人)");
+    static const std::map<std::string, std::string> numerals { { "一", "1" }, { "二", "2" }, { "两", "2" },
+        { "三", "3" }, { "四", "4" }, { "五", "5" }, { "六", "6" }, { "七", "7" }, { "八", "8" }, { "九", "9" },
+        { "十", "10" } };
+    std::set<std::string> figures;
+    for (std::sregex_iterator match(words.begin(), words.end(), figure), end; match != end; ++match) {
+        if ((*match)[3].matched) {
+            figures.insert(numerals.at((*match)[3].str()));
+            continue;
+        }
+        auto number = (*match)[1].str();
+        if (number.find('.') != std::string::npos) {
+            number.erase(number.find_last_not_of('0') + 1);
+            if (number.back() == '.')
+                number.pop_back();
+        }
+        figures.insert(number);
+    }
+    return figures;
+}
+
+}
+
+// A demo picture's words state only figures (a price, a cut, a count) the store serves for what the picture shows:
+// each banner of the tables whose words hold one is held against the reply or page of its subject, and a banner with
+// a figure that no row here holds to the store fails, so that a new one is held to it as well. (Goods and logos carry
+// names, whose digits are no figures: "1号买手", "4K智能电视".)
+TEST_F(DemoShopLeftoversTest, EveryFigureADemoPictureStatesIsTheOneTheStoreServes)
+{
+    logIn();
+    auto names = [](const std::string& url, const std::string& picture) {
+        return url.size() >= picture.size() && url.compare(url.size() - picture.size(), picture.size(), picture) == 0;
+    };
+    // The cut every ticket of a marked showing takes on its order, when the cinema's adverts show the picture.
+    auto cinemaCut = [&](const std::string& picture) {
+        bool shown = false;
+        for (const auto& ad : cinema("ad_getList", Json::object()).value("list", Json::array()))
+            for (const char* key : { "adSmallImage", "adLargeImage" })
+                shown = shown || names(ad.value(key, ""), picture);
+        EXPECT_TRUE(shown) << "no cinema advert shows " << picture;
+        return std::string(DemoCinema::promotionCut);
+    };
+    struct Row {
+        const char* picture;
+        std::function<std::string()> served;
+    };
+    const Row rows[] = {
+        { "pictures/cinema/adlarge-A1.png", [&] { return cinemaCut("pictures/cinema/adlarge-A1.png"); } },
+        { "pictures/cinema/adlarge-A2.png", [&] { return cinemaCut("pictures/cinema/adlarge-A2.png"); } },
+        { "pictures/cinema/adlarge-A3.png", [&] { return cinemaCut("pictures/cinema/adlarge-A3.png"); } },
+        { "pictures/cinema/banner3.png", [&] { return cinemaCut("pictures/cinema/banner3.png"); } },
+        // The vouchers' activity: its first voucher, its price and its worth.
+        { "act/vouchers/banner.png",
+            [&] {
+                auto reply = call("/promotion/discountticket/discountTicket.jsp", { { "activityId", "ZK1" } });
+                EXPECT_TRUE(names(
+                    reply.value(Json::json_pointer("/activityInfo/activityImgUrl"), ""), "act/vouchers/banner.png"));
+                auto first = reply.value(Json::json_pointer("/discountTicketList/0"), Json::object());
+                return first.value("saleAmount", "") + " " + first.value("amount", "");
+            } },
+        // The search's promotion: the own shop's full reduction the fill order takes.
+        { "pictures/search/promotion.png",
+            [&] {
+                auto reply = call("/product/search/salesPromotionInfo.jsp");
+                EXPECT_TRUE(names(reply.value(Json::json_pointer("/salesPromotionInfo/imgUrl"), ""),
+                    "pictures/search/promotion.png"));
+                const auto& promotion = DemoCatalogue::storePromotion();
+                return std::string(promotion.threshold) + " " + promotion.reduction;
+            } },
+        // The home's group-buy banner: the page it opens, which sells the group buy by the pieces that make a group.
+        { "home/pictures/banner-groupbuy.png", [&] { return get("https://m.tulo.example/act/groupbuy.html"); } },
+        // The draws' banner: what one chance of a draw costs.
+        { "pictures/finance/pages/draws.png",
+            [&] {
+                auto draws = opened(finance({ { "reqType", "P1000000001" } })).value("packageList", Json::array());
+                return draws.empty() ? std::string() : draws[0].value("yygoGradeAmount", "");
+            } },
+        // The top-up's first banner: the page it opens, which cuts the price of that face value.
+        { "pictures/topup/banner-1.png", [&] { return get("https://m.tulo.example/act/topup1.html"); } },
+        // The brand sale's first activity: its label and tag.
+        { "pictures/brandsale/A1-0.png",
+            [&] {
+                for (const auto& activity : call("/activities/activitiesList.jsp",
+                         { { "currentPage",
+                             1 } }).value("activityList", Json::array()))
+                    if (names(activity.value("activityImgUrl", ""), "pictures/brandsale/A1-0.png"))
+                        return activity.value("longLabel", "") + " " + activity.value("activityTag", "");
+                return std::string();
+            } },
+    };
+    std::map<std::string, std::string> drawn;
+    for (const auto& fields : DemoPictureTables::rows("demo-pictures.tsv"))
+        if (fields.size() >= 5 && (fields[1] == "banner" || fields[1] == "tile") && !figuresIn(fields[4]).empty())
+            drawn[fields[0]] = fields[4];
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.picture);
+        auto words = drawn.find(row.picture);
+        ASSERT_NE(words, drawn.end()) << "no figure in its words";
+        auto stated = figuresIn(words->second);
+        auto served = figuresIn(row.served());
+        for (const auto& figure : stated)
+            EXPECT_TRUE(served.contains(figure)) << words->second << ": " << figure << " is not what the store serves";
+        drawn.erase(words);
+    }
+    for (const auto& [picture, words] : drawn)
+        ADD_FAILURE() << picture << " states figures (" << words << ") that no row holds against the store";
+}
+
+// Each figure as its words write it, whatever the numeral.
+TEST(DemoPictureFigures, FiguresAreReadAsNumbersWhateverTheirNumeral)
+{
+    EXPECT_EQ(figuresIn("星酷券 9元买50元券"), (std::set<std::string> { "9", "50" }));
+    EXPECT_EQ(figuresIn("¥9.00 ¥9.90 9.9元"), (std::set<std::string> { "9", "9.9" }));
+    EXPECT_EQ(figuresIn("团购抢购 两件成团 低至五折 立减五元"), (std::set<std::string> { "2", "5" }));
+    EXPECT_TRUE(figuresIn("通兑券 一票多用").empty());
+}
+
+// A picture the store serves under a name (a banner, an advert, a floor, a bank's logo, a prize) shows that name:
+// the words it is drawn with name what the reply names, so that no screen wears another's picture. A goods photo is
+// held only to a goods name (a section's name over a goods it opens is no name of the goods).
+TEST_F(DemoShopLeftoversTest, EveryNamedPictureTheStoreServesShowsWhatItNames)
+{
+    logIn();
+    std::map<std::string, std::pair<std::string, bool>> drawn; // the words, and whether a goods photo
+    for (const auto& fields : DemoPictureTables::rows("demo-pictures.tsv"))
+        if (fields.size() >= 5 && fields[1] != "captcha" && !fields[4].empty())
+            drawn["/" + fields[0]] = { fields[4], fields[1] == "goods" };
+    auto pathOf = [](const std::string& url) {
+        auto host = url.find("://");
+        auto path = host == std::string::npos ? std::string::npos : url.find('/', host + 3);
+        return path == std::string::npos ? std::string() : url.substr(path);
+    };
+    // Whether one of the drawn words is part of the name, or the name part of one.
+    auto shows = [](const std::string& words, const std::string& name) {
+        std::stringstream split(words);
+        for (std::string word; split >> word;)
+            if (name.find(word) != std::string::npos || word.find(name) != std::string::npos)
+                return true;
+        return false;
+    };
+    size_t checked = 0;
+    std::function<void(const Json&, const std::string&)> walk = [&](const Json& node, const std::string& from) {
+        if (node.is_object()) {
+            std::string name;
+            bool namesGoods = false;
+            for (const char* key : { "packageShowNm", "skuName", "promsName", "imgDesc", "displayName", "adName",
+                     "activityName", "bankName", "name" })
+                if (name.empty() && node.contains(key) && node[key].is_string()) {
+                    name = node[key].get<std::string>();
+                    namesGoods = std::string_view(key) == "packageShowNm" || std::string_view(key) == "skuName";
+                }
+            for (const char* key : { "imageUrl", "imgPath", "picUrl", "pul", "skuThumbImgUrl", "activityImgUrl",
+                     "adSmallImage", "adLargeImage", "logoBigUrl", "bankIcon" }) {
+                if (name.empty() || !node.contains(key) || !node[key].is_string())
+                    continue;
+                auto words = drawn.find(pathOf(node[key].get<std::string>()));
+                if (words == drawn.end() || (words->second.second && !namesGoods))
+                    continue;
+                ++checked;
+                EXPECT_TRUE(shows(words->second.first, name))
+                    << from << ": " << name << " wears " << words->first << " (" << words->second.first << ")";
+            }
+        }
+        if (node.is_structured())
+            for (const auto& child : node)
+                walk(child, from);
+    };
+    for (const char* key : { "homeAp2HmunFW6New", "channelVz8G5sR025z", "channelrushLbuyBN89", "channelRblSc9l32Dw",
+             "ntwqcqsVoeaGv2Flbni1uM", "channelaUvNI6fYjIH", "homePhtSqFsPgaH", "channelDCYpES5pt9x",
+             "exkfpupSLLTyl8P2df", "hppzwddidrrrgOQyB0AKSCBW", "znhhejpJ0p1dwq91kU", "golsovufuxpirEZywHvp4mPh",
+             "fphckwfbfnrtvHsunewiePUG2HUiQJ" })
+        walk(call("/promotion/promscms/promscms.jsp", { { "keyProms", key } }), std::string("the page ") + key);
+    for (const char* page : { "1", "2" })
+        walk(opened(finance({ { "reqType", "P1000000001" }, { "curPage", page } })), "the draws");
+    walk(cinema("ad_getList", Json::object()), "the cinema's adverts");
+    walk(crowdfunding({ { "reqType", "10000013" } }), "the crowdfunding's adverts");
+    for (int page : { 1, 2 })
+        walk(call("/activities/activitiesList.jsp", { { "currentPage", page } }), "the brand sales");
+    walk(wallet("myRichAccount.jsp"), "the wallet");
+    walk(wallet("availableBankListV2.jsp"), "the wallet's banks");
+    EXPECT_GT(checked, 60u);
 }

@@ -266,10 +266,10 @@ TEST_F(WalletBindTest, TheBankListPagesAndHandsBackTheBankWithItsCodes)
     settle();
     ASSERT_EQ(list->maryBanks.size(), 5u);
     EXPECT_FALSE(list->sbTableView->pullUpView->hasMore()) << "one page";
-    auto noLogo = std::dynamic_pointer_cast<TLCBankAbleCell>(
+    auto noLimit = std::dynamic_pointer_cast<TLCBankAbleCell>(
         list->tableViewCellForRowAtIndexPath(*list->sbTableView, NSIndexPath::indexPathForRow(3, 0)));
-    EXPECT_EQ(noLogo->labBankName->text(), "山城银行");
-    EXPECT_EQ(noLogo->labLimit->text(), "");
+    EXPECT_EQ(noLimit->labBankName->text(), "山城银行");
+    EXPECT_EQ(noLimit->labLimit->text(), "");
 
     // A later page that fails steps the page back.
     list->didBeginLoadData(*list->sbTableView->pullUpView);

@@ -1019,12 +1019,12 @@ DEMO_STORE_ROUTES(airTickets)
         auto params = airParams(call);
         auto code = params.is_object() ? params.value("code", std::string()) : std::string();
         Json promotion { { "aid", 1 }, { "name", "春运特惠" },
-            { "pul", "https://mobile.tulo.example/home/pictures/banner1.png" },
+            { "pul", "https://mobile.tulo.example/pictures/airtickets/ad-spring.png" },
             { "plk", "https://m.tulo.example/act/page/air-spring.html" } };
         if (code == "app_syjdt")
             return airSuccess(Json::array({ promotion,
                 { { "aid", 2 }, { "name", "会员专享" },
-                    { "pul", "https://mobile.tulo.example/home/pictures/banner1.png" },
+                    { "pul", "https://mobile.tulo.example/pictures/airtickets/ad-member.png" },
                     { "plk", "https://m.tulo.example/member/club.html" } } }));
         if (code == "app_gg")
             return airSuccess(Json::array({ promotion }));

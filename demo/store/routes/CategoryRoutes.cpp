@@ -159,7 +159,7 @@ Json catalogueFirstLevel(const CatalogueCategory& category)
     bool hasBanner = std::string(category.id) == "c100";
     return { { "goodsTypeId", category.id }, { "goodsTypeName", DemoCatalogue::categoryName(category.id) },
         { "goodsTypeLongName", category.longName },
-        { "imageUrl", hasBanner ? "https://m.tulo.example/pictures/search/promotion.png" : "" },
+        { "imageUrl", hasBanner ? "https://m.tulo.example/pictures/search/phone-festival.png" : "" },
         { "shareDesc", hasBanner ? "途洛手机节，好货低价" : "" },
         { "activityHtmlUrl", hasBanner ? "https://m.tulo.example/act/page/phone-festival.html" : "" },
         { "activityTitle", hasBanner ? "途洛手机节" : "" } };

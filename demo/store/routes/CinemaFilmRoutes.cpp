@@ -212,8 +212,8 @@ Json demoAd(size_t index, bool withDescription)
         { "adUrl", std::string("https://m.tulo.example/act/page/cinema-") + demoAds[index].id + ".html" },
         { "adSmallImage", demoPicture("banner" + std::to_string(index + 1) + ".png") },
         { "adMiddleImage", demoPicture("banner" + std::to_string(index + 1) + ".png") },
-        { "adLargeImage", demoPicture("adlarge.png") }, { "adStartDate", DemoClock::day(-7) },
-        { "adEndDate", DemoClock::day(30) }, { "adExtend", "" } };
+        { "adLargeImage", demoPicture(std::string("adlarge-") + demoAds[index].id + ".png") },
+        { "adStartDate", DemoClock::day(-7) }, { "adEndDate", DemoClock::day(30) }, { "adExtend", "" } };
     if (withDescription)
         ad["adDescription"] = std::string("<p>") + demoAds[index].name + "：活动期间在途洛在线选座购票，"
             + DemoCinema::promotionRule() + "。</p><p><a href=\"https://m.tulo.example/act/page/cinema-"

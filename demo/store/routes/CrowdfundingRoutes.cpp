@@ -35,9 +35,10 @@ constexpr size_t crowdfundingPageSize = 10;
 // How long an unpaid support order holds its place in its tier: then it is cancelled.
 constexpr double crowdfundingPaySeconds = 30 * 60;
 
-Json crowdfundingPicture(int number)
+// A picture of the crowdfunding's own by its name: an advert's, a sponsor's logo, a reward's.
+Json crowdfundingPicture(const std::string& name)
 {
-    return std::string(crowdfundingPictures) + "banner" + std::to_string(1 + number % 3) + ".png";
+    return std::string(crowdfundingPictures) + "crowdfunding/" + name + ".png";
 }
 
 // A project's own picture: its name over its sign.
@@ -94,7 +95,9 @@ Json crowdfundingSeededTiers(int number)
     long limitedSupporters = before(2 * number + 35);
     long fullPlaces = 50 - number;
     long closedPlaces = 20 - number / 2;
-    auto picture = [](int shown) { return Json { { "gradeImgPath", crowdfundingPicture(shown) } }; };
+    // A reward shows the project's goods, and the bag the first full reward adds to it.
+    auto picture = [](const Json& path) { return Json { { "gradeImgPath", path } }; };
+    auto own = crowdfundingProjectPicture(number);
     auto goods = [](const char* count) {
         return Json::array({ { { "goodsCount", count }, { "goodsName", "回报商品" } } });
     };
@@ -110,19 +113,19 @@ Json crowdfundingSeededTiers(int number)
             { "gradeAmount", DemoFinance::money(Decimal::fromInteger(limited)) }, { "isNoLimit", "Y" },
             { "limitCount", "100" }, { "supportCount", std::to_string(limitedSupporters) },
             { "supportLeftCount", left(100, limitedSupporters) }, { "returnContent", "首发版一份，附赠收纳袋。" },
-            { "gradeImgList", { picture(1), picture(2) } }, { "gradeReturn", goods("1") }, { "sendDate", "30" },
-            { "chance", "" } },
+            { "gradeImgList", { picture(own), picture(crowdfundingPicture("reward-bag")) } },
+            { "gradeReturn", goods("1") }, { "sendDate", "30" }, { "chance", "" } },
         { { "gradeNo", "G3" }, { "gradeNm", amountName(full) }, { "gradeType", "020" },
             { "gradeAmount", DemoFinance::money(Decimal::fromInteger(full)) }, { "isNoLimit", "Y" },
             { "limitCount", std::to_string(fullPlaces) }, { "supportCount", std::to_string(before(fullPlaces)) },
             { "supportLeftCount", left(fullPlaces, before(fullPlaces)) }, { "returnContent", "双份首发版。" },
-            { "gradeImgList", { picture(3) } }, { "gradeReturn", goods("2") }, { "sendDate", "45" },
+            { "gradeImgList", { picture(own) } }, { "gradeReturn", goods("2") }, { "sendDate", "45" },
             { "chance", "010" } },
         { { "gradeNo", "G4" }, { "gradeNm", amountName(999) }, { "gradeType", "030" }, { "gradeAmount", "999.00" },
             { "isNoLimit", "Y" }, { "limitCount", std::to_string(closedPlaces) },
             { "supportCount", std::to_string(before(closedPlaces)) },
             { "supportLeftCount", left(closedPlaces, before(closedPlaces)) }, { "returnContent", "限量典藏版。" },
-            { "gradeImgList", { picture(1) } }, { "gradeReturn", goods("1") }, { "sendDate", "60" },
+            { "gradeImgList", { picture(own) } }, { "gradeReturn", goods("1") }, { "sendDate", "60" },
             { "chance", "020" } },
         { { "gradeNo", "G5" }, { "gradeNm", "无私支持" }, { "gradeType", "040" }, { "gradeAmount", "" },
             { "isNoLimit", "N" }, { "limitCount", "0" }, { "supportCount", std::to_string(before(number % 4 + 5)) },
@@ -617,12 +620,22 @@ Json& crowdfundingFollowed(DemoState& state)
     return followed;
 }
 
+// The sponsor a project names: the odd projects' the workshop, the even ones' the charity, each with its own logo.
+Json crowdfundingCompanyInfo(DemoState& state, int number)
+{
+    bool isFirst = number % 2 != 0;
+    return { { "companyNo", isFirst ? "C001" : "C002" }, { "companyNm", isFirst ? "途洛创新工坊" : "山野公益社" },
+        { "companyImgPath", crowdfundingPicture(isFirst ? "company-C001" : "company-C002") },
+        { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, isFirst).projects) } };
+}
 }
 
 DEMO_CROWDFUNDING_REQUEST(10000013)
 {
-    auto item = [](int number, const char* type, const std::string& content, const std::string& caption = "") {
-        return Json { { "imgPath", crowdfundingPicture(number) }, { "imgDesc", caption }, { "advertType", type },
+    // Each advert shows what it opens: a project its picture, the topic, a category and the coming projects their
+    // own.
+    auto item = [](const Json& picture, const char* type, const std::string& content, const std::string& caption = "") {
+        return Json { { "imgPath", picture }, { "imgDesc", caption }, { "advertType", type },
             { "advertContent", content } };
     };
     static const char* shortcuts[]
@@ -631,21 +644,28 @@ DEMO_CROWDFUNDING_REQUEST(10000013)
     for (int index = 0; index < 9; ++index) {
         // The last shortcut names no category: it opens every project.
         std::string content = index < 9 - 1 ? crowdfundingCategories[index % 3].code : "";
-        auto shortcut = item(index, "030", content, shortcuts[index]);
         // Each shortcut its own sign, the picture the home asks for.
-        shortcut["imgPath"] = std::string(crowdfundingPictures) + "zc/shortcut-" + std::to_string(index) + "_62.png";
-        grid.push_back(shortcut);
+        grid.push_back(item(std::string(crowdfundingPictures) + "zc/shortcut-" + std::to_string(index) + "_62.png",
+            "030", content, shortcuts[index]));
     }
-    return { .data = { { "advertList",
-                 { { { "location", "050" },
-                       { "advertSubList", { item(3, "050", "m.tulo.example/act/zc/topic.html", "活动专题") } } },
-                     { { "location", "010" },
-                         { "advertSubList",
-                             { item(1, "010", "ZC20260001"), item(2, "020", "m.tulo.example/act/zc/topic.html"),
-                                 item(3, "030", "ZCT02") } } },
-                     { { "location", "030" }, { "advertSubList", { item(2, "010", "ZC20260003", "公益专场") } } },
-                     { { "location", "020" }, { "advertSubList", grid } },
-                     { { "location", "040" }, { "advertSubList", { item(1, "040", "", "敬请期待") } } } } } } };
+    return {
+        .data = { { "advertList",
+            { { { "location", "050" },
+                  { "advertSubList",
+                      { item(crowdfundingPicture("advert-topic"), "050", "m.tulo.example/act/zc/topic.html",
+                          "活动专题") } } },
+                { { "location", "010" },
+                    { "advertSubList",
+                        { item(crowdfundingProjectPicture(1), "010", "ZC20260001"),
+                            item(crowdfundingPicture("advert-topic"), "020", "m.tulo.example/act/zc/topic.html"),
+                            item(crowdfundingPicture("advert-ZCT02"), "030", "ZCT02") } } },
+                { { "location", "030" },
+                    { "advertSubList",
+                        { item(crowdfundingPicture("advert-charity"), "010", "ZC20260003", "公益专场") } } },
+                { { "location", "020" }, { "advertSubList", grid } },
+                { { "location", "040" },
+                    { "advertSubList", { item(crowdfundingPicture("advert-coming"), "040", "", "敬请期待") } } } } } }
+    };
 }
 
 DEMO_CROWDFUNDING_REQUEST(10000001)
@@ -703,7 +723,7 @@ DEMO_CROWDFUNDING_REQUEST(10000014)
     auto figures = crowdfundingCompanyFigures(state, isFirst);
     return { .data = { { "companyNm", isFirst ? "途洛创新工坊" : "山野公益社" },
                  { "companyDesc", isFirst ? "专注智能硬件与生活美学的众筹发起团队。" : "" },
-                 { "companyImgPath", crowdfundingPicture(isFirst ? 1 : 2) },
+                 { "companyImgPath", crowdfundingPicture(isFirst ? "company-C001" : "company-C002") },
                  { "supplierCount", std::to_string(figures.projects) },
                  { "supportCount", std::to_string(figures.supporters) },
                  { "attentionCount", std::to_string(figures.followers) }, { "companyConnPhone", "400-820-0000" },
@@ -721,12 +741,7 @@ DEMO_CROWDFUNDING_REQUEST(10000002)
         { "clickCount", std::to_string(crowdfundingLikes(state, number)) },
         { "imgPaths", { crowdfundingProjectPicture(number) } },
         { "packageWapUrl", "https://m.tulo.example/zc/" + packageNo + ".html" },
-        { "companyInfo",
-            { { "companyNo", number % 2 ? "C001" : "C002" },
-                { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },
-                { "companyImgPath", crowdfundingPicture(1) },
-                { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, number % 2).projects) } } },
-        { "gradeInfo", crowdfundingTiers(state, packageNo) },
+        { "companyInfo", crowdfundingCompanyInfo(state, number) }, { "gradeInfo", crowdfundingTiers(state, packageNo) },
         { "showInfo",
             { { "packageProTitle", "已达" }, { "packageProUnit", "%" }, { "packageFinishAmountTitle", "已筹" },
                 { "packageFinishAmountUnit", "¥" }, { "leftTmTitle", "剩余" }, { "leftTmUnit", "天" },
@@ -741,18 +756,12 @@ DEMO_CROWDFUNDING_REQUEST(10000003)
     if (project.is_null())
         return { .data = Json::object(), .resDesc = "项目不存在" };
     auto number = std::stoi(packageNo.substr(6));
-    return { .data
-        = { { "packageNo", packageNo }, { "packageSnm", project["packageSnm"] },
-            { "packageWapUrl", "https://m.tulo.example/act/zc/" + packageNo + ".html" },
-            { "supportCount", project["supportCount"] }, { "attentionCount", project["attentionCount"] },
-            { "clickCount", std::to_string(crowdfundingLikes(state, number)) }, { "beginTm", project["beginTm"] },
-            { "expireTm", project["expireTm"] },
-            { "companyInfo",
-                { { "companyNo", number % 2 ? "C001" : "C002" },
-                    { "companyNm", number % 2 ? "途洛创新工坊" : "山野公益社" },
-                    { "companyImgPath", crowdfundingPicture(1) },
-                    { "supplierCount", std::to_string(crowdfundingCompanyFigures(state, number % 2).projects) } } },
-            { "packageDetailList", Json::array() } } };
+    return { .data = { { "packageNo", packageNo }, { "packageSnm", project["packageSnm"] },
+                 { "packageWapUrl", "https://m.tulo.example/act/zc/" + packageNo + ".html" },
+                 { "supportCount", project["supportCount"] }, { "attentionCount", project["attentionCount"] },
+                 { "clickCount", std::to_string(crowdfundingLikes(state, number)) }, { "beginTm", project["beginTm"] },
+                 { "expireTm", project["expireTm"] }, { "companyInfo", crowdfundingCompanyInfo(state, number) },
+                 { "packageDetailList", Json::array() } } };
 }
 
 DEMO_CROWDFUNDING_REQUEST(10000004)

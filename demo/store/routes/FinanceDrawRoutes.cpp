@@ -31,6 +31,8 @@ constexpr const char* drawFixedOrderNo = "DB20261219001";
 constexpr const char* drawRevealing = "DB002";
 constexpr double drawRevealSeconds = 5;
 constexpr long long drawPageSize = 10;
+// Each draw's prize has a picture of its own, named by the draw's number.
+constexpr const char* drawPictures = "https://mobile.tulo.example/pictures/finance/draws/";
 
 struct DemoDraw {
     const char* packageNo;
@@ -152,9 +154,9 @@ Json drawOf(const DemoDraw& draw, DemoState& state)
     char rate[16];
     std::snprintf(rate, sizeof rate, "%.2f", total > 0 ? static_cast<double>(total - left) / total : 0.0);
     Json goods { { "packageNo", draw.packageNo }, { "packageShowNm", draw.name }, { "packageNm", draw.name },
-        { "imgPath", std::string("https://mobile.tulo.example/home/pictures/banner1.png") },
-        { "totalNum", draw.totalNum }, { "leftNum", std::to_string(left) }, { "finishRate", rate },
-        { "yygoGradeAmount", "1" }, { "apiPackageStat", draw.state } };
+        { "imgPath", std::string(drawPictures) + draw.packageNo + ".png" }, { "totalNum", draw.totalNum },
+        { "leftNum", std::to_string(left) }, { "finishRate", rate }, { "yygoGradeAmount", "1" },
+        { "apiPackageStat", draw.state } };
     if (std::string(draw.packageNo) == drawRevealing) {
         auto rest = drawRevealAt(state) - drawNow();
         goods["apiPackageStat"] = rest > 0 ? "030" : "040";

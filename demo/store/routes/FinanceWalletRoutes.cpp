@@ -1087,14 +1087,13 @@ DemoReply bankMap(const DemoCall&, DemoState&, std::map<std::string, std::string
     return cashierAnswer(false, "暂不支持该银行卡", {}, keys);
 }
 
-// The banks whose debit cards the cashier takes, in display order, each with its own logo but one, which has none.
+// The banks whose debit cards the cashier takes, in display order, each with its own logo.
 DemoReply quickBanks(const DemoCall&, DemoState&, std::map<std::string, std::string>&, const CashierKeys& keys)
 {
     Json banks = Json::array();
     for (const auto& [code, name] : std::vector<std::pair<std::string, std::string>> { { "TLB", "途洛银行" },
              { "JNB", "江南银行" }, { "HBB", "海滨银行" }, { "SCB", "山城银行" }, { "PYB", "平原银行" } }) {
-        auto logo
-            = code == "SCB" ? std::string() : "https://mobile.tulo.example/pictures/finance/bank/" + code + ".png";
+        auto logo = "https://mobile.tulo.example/pictures/finance/bank/" + code + ".png";
         banks.push_back(
             { { "bankCode", code }, { "bankName", name }, { "logoBigUrl", logo }, { "logoSmallUrl", logo } });
     }

@@ -118,11 +118,11 @@ Json rushBuyGoodsRange(
 Json rushBuyChannelPage(DemoState& state)
 {
     Json banners = Json::array({
-        { { "imageUrl", std::string(rushBuyPictures) + "banner1.png" }, { "keyProms", rushBuyBannerKey },
+        { { "imageUrl", std::string(rushBuyPictures) + "rushbuy-sale.png" }, { "keyProms", rushBuyBannerKey },
             { "promsName", "限时抢购专场" } },
-        { { "imageUrl", std::string(rushBuyPictures) + "banner2.png" }, { "productID", "R-qgSlot1-g3" },
+        { { "imageUrl", std::string(rushBuyPictures) + "rushbuy-hot.png" }, { "productID", "R-qgSlot1-g3" },
             { "promsName", "今日爆款" } },
-        { { "imageUrl", std::string(rushBuyPictures) + "banner3.png" }, { "plugId", "demoRushBuyPlug" },
+        { { "imageUrl", std::string(rushBuyPictures) + "rushbuy-guide.png" }, { "plugId", "demoRushBuyPlug" },
             { "promsName", "抢购攻略" } },
     });
     Json slots = Json::array();
@@ -131,14 +131,13 @@ Json rushBuyChannelPage(DemoState& state)
         slots.push_back({ { "keyProms", rushBuySlotPrefix + std::to_string(index) },
             { "rushBuyStartDate", rushBuyTime(slot.start) }, { "rushBuyEndDate", rushBuyTime(slot.end) } });
     }
-    Json columns = Json::array({
-        { { "promsType", 52 }, { "promsName", "精品速抢" },
-            { "defaultImageUrl", std::string(rushBuyPictures) + "icon.png" },
-            { "selectImageUrl", std::string(rushBuyPictures) + "ball.png" } },
-        { { "promsType", 53 }, { "promsName", "品牌疯抢" },
-            { "defaultImageUrl", std::string(rushBuyPictures) + "icon.png" },
-            { "selectImageUrl", std::string(rushBuyPictures) + "ball.png" } },
-    });
+    // Each tab its own sign, grey as its title while another is chosen and red as its title once chosen.
+    auto column = [](long long type, const char* name, const std::string& picture) {
+        return Json { { "promsType", type }, { "promsName", name },
+            { "defaultImageUrl", "https://mobile.tulo.example/pictures/rushbuy/" + picture + ".png" },
+            { "selectImageUrl", "https://mobile.tulo.example/pictures/rushbuy/" + picture + "-selected.png" } };
+    };
+    Json columns = Json::array({ column(52, "精品速抢", "tab-goods"), column(53, "品牌疯抢", "tab-brands") });
     return { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) },
         { "templetList",
             Json::array({ { { "templetCode", "focusPhotoListTemplet" }, { "templetId", "qgBanners" },
@@ -163,9 +162,10 @@ Json rushBuySlotPage(DemoState& store, int index)
             rushBuyGoods(store, key + "-t2", 2, state, slot), rushBuyGoods(store, key + "-t3", 3, state, slot) });
     return { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) },
         { "templetList",
-            Json::array({ rushBuyGoodsFloor(key + "-three", 3, three), rushBuyPictureFloor(key + "-pic", "floor1.png"),
-                rushBuyGoodsFloor(
-                    key + "-list", 1, rushBuyGoodsRange(store, key, 0, rushBuyFirstGoods, state, slot)) }) } };
+            Json::array(
+                { rushBuyGoodsFloor(key + "-three", 3, three), rushBuyPictureFloor(key + "-pic", "rushbuy-floor.png"),
+                    rushBuyGoodsFloor(
+                        key + "-list", 1, rushBuyGoodsRange(store, key, 0, rushBuyFirstGoods, state, slot)) }) } };
 }
 
 // Brand sales: 13 running (two pages) and 3 coming at the channel's first ask.
@@ -202,7 +202,8 @@ Json rushBuyBrand(DemoState& store, long long status, int number)
             { "skuThumbImgUrl", bean["skuThumbImgUrl"] } });
     }
     const char* names[] = { "家电", "美妆", "母婴", "数码", "服饰" };
-    return { { "brandImg", std::string(rushBuyPictures) + (number % 2 ? "banner2.png" : "banner1.png") },
+    // A brand sale's ground shows the sign of the kind of goods its message names.
+    return { { "brandImg", std::string(rushBuyPictures) + "rushbuy-brand-" + std::to_string(number % 5) + ".png" },
         { "promMsg", std::string(names[number % 5]) + "品牌日" + std::to_string(number + 1) }, { "idType", "1" },
         { "key", key }, { "shopId", "" }, { "remainingTime", std::to_string(remaining) },
         { "dynamicFlag", isDynamic ? 1 : 0 }, { "startDate", rushBuyTime(slot.start) },
@@ -231,7 +232,7 @@ Json rushBuyBrandPage(DemoState& store, long long status, int number, const std:
         goods.push_back(rushBuyGoods(store, key + "-g" + std::to_string(index + 1), index + 1, state, slot));
     return { { "isSuccess", "Y" }, { "serverTime", rushBuyTime(rushBuyNow()) },
         { "templetList",
-            Json::array({ rushBuyPictureFloor(key + "-pic", "floor2.png"),
+            Json::array({ rushBuyPictureFloor(key + "-pic", "rushbuy-brand-floor.png"),
                 rushBuyGoodsFloor(key + "-list", 1, std::move(goods)) }) } };
 }
 

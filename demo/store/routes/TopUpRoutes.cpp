@@ -364,10 +364,12 @@ std::optional<Json> contentPage(const std::string& keyProms)
     if (keyProms != "channelRblSc9l32Dw")
         return std::nullopt;
     Json banners = Json::array();
+    // Each banner shows a picture of its own, with its name.
     for (size_t index = 0; index < std::size(topUpBanners); ++index) {
         const auto& banner = topUpBanners[index];
         banners.push_back(
-            { { "imageUrl", "https://mobile.tulo.example/home/pictures/banner1.png" }, { "keyProms", banner.keyProms },
+            { { "imageUrl", "https://mobile.tulo.example/pictures/topup/banner-" + std::to_string(index + 1) + ".png" },
+                { "keyProms", banner.keyProms },
                 { "promsUrl", "https://m.tulo.example/act/topup" + std::to_string(index + 1) + ".html" },
                 { "promsName", banner.name }, { "startDate", DemoClock::day(-7) }, { "endDate", DemoClock::day(30) },
                 { "plugId", banner.plugId } });
