@@ -1243,10 +1243,10 @@ std::string freeFreightTip(const Decimal& amount)
 // A run before the cart's own goods had pictures of their own kept the store's picture of an unknown goods in the
 // lines it recorded (fill orders, orders, after-sales): each such line of a goods the store knows shows that goods'
 // picture, as the pages show it now.
-DEMO_STATE_MEND(cartGoodsPictures)
+DEMO_STATE_MIGRATION(cartGoodsPictures, 1)
 {
+    auto& sections = state.keptSections();
     const auto unknown = DemoCatalogue::pictureOf(Json::object());
-    std::vector<std::string> mended;
     std::function<bool(Json&)> mend = [&](Json& node) {
         bool isMended = false;
         if (node.is_object()) {
@@ -1269,9 +1269,8 @@ DEMO_STATE_MEND(cartGoodsPictures)
         return isMended;
     };
     for (auto& [name, section] : sections)
-        if (section.dump().find(unknown) != std::string::npos && mend(section))
-            mended.push_back(name);
-    return mended;
+        if (section.dump().find(unknown) != std::string::npos)
+            mend(section);
 }
 
 DEMO_STORE_ROUTES(cart)

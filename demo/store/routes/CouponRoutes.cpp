@@ -1,7 +1,8 @@
 // The member's coupons and the ways to get more: the wallet's three lists and their counts, activation by number,
 // code and picture captcha, the goods page's coupon sheet taking a coupon, the coupon centre's page giving each of
-// its coupons once, the coupon collecting activity and the shake game with its draws, take-up and rules. Each member's wallet is its own, kept in the "coupons" section; the
-// shake game's draws are each member's (a guest's, its device's) of the day on the app's clock.
+// its coupons once, the coupon collecting activity and the shake game with its draws, take-up and rules. Each member's
+// wallet is its own, kept in the "coupons" section; the shake game's draws are each member's (a guest's, its device's)
+// of the day on the app's clock.
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
@@ -325,9 +326,9 @@ Json couponDemoCollectingTags()
     auto coupon = [](const std::string& id, const std::string& name, const std::string& amount,
                       const std::string& state, const std::string& colour, const std::string& covered = "全场") {
         return Json { { "couponId", id }, { "promoId", "PR-" + id }, { "couponType", couponDemoCollectingKind },
-            { "couponName", name },
-            { "desc", covered + "满" + std::to_string(std::stoi(amount) * 10) + "元可用" }, { "couponAmount", amount },
-            { "fetchState", state }, { "couponBgColor", colour }, { "fetchFontColor", "#FFFFFF" } };
+            { "couponName", name }, { "desc", covered + "满" + std::to_string(std::stoi(amount) * 10) + "元可用" },
+            { "couponAmount", amount }, { "fetchState", state }, { "couponBgColor", colour },
+            { "fetchFontColor", "#FFFFFF" } };
     };
     return Json::array({
         { { "tagName", "全场券" },
@@ -380,7 +381,6 @@ Json couponDemoCollectingTagsFor(DemoState& state, const std::string& user)
     }
     return tags;
 }
-
 
 // The coupon centre's coupons, each a wallet coupon a member takes once: its rule is the one the fill order's chooser
 // reads from its description ("满N元"), and it is valid from the day it is taken for `couponDemoCentreDays` days on
@@ -451,8 +451,8 @@ DemoReply couponDemoCentre(const DemoCall& call, DemoState& state)
         return couponDemoCentrePage(state, call.user, "请先登录后领取优惠券");
     if (couponDemoCentreTaken(state, call.user, *offer))
         return couponDemoCentrePage(state, call.user, std::string("您已领取过") + offer->title + "，每人限领1张");
-    auto coupon = couponDemoCoupon("1", offer->amount, "蓝券", offer->desc, couponDemoDayStart(0),
-        couponDemoDayEnd(couponDemoCentreDays));
+    auto coupon = couponDemoCoupon(
+        "1", offer->amount, "蓝券", offer->desc, couponDemoDayStart(0), couponDemoDayEnd(couponDemoCentreDays));
     coupon["ticketID"] = offer->id;
     coupon["source"] = "领券中心";
     coupon["isNew"] = "Y";
@@ -512,9 +512,9 @@ void DemoMember::addCoupon(DemoState& state, const std::string& user, CouponKind
     // its first name, of the red coupons, which state files of earlier runs hold).
     auto number = DemoJson::number(wallet, "redCouponsMade", 0) + 1;
     wallet["redCouponsMade"] = number;
-    auto coupon = kind == CouponKind::Blue  ? couponDemoGotNow("1", amount, "蓝券", desc)
-        : kind == CouponKind::Discount       ? couponDemoGotNow("1", amount, "星库券", desc)
-                                             : couponDemoGotNow("0", amount, "红券", desc);
+    auto coupon = kind == CouponKind::Blue ? couponDemoGotNow("1", amount, "蓝券", desc)
+        : kind == CouponKind::Discount     ? couponDemoGotNow("1", amount, "星库券", desc)
+                                           : couponDemoGotNow("0", amount, "红券", desc);
     coupon["ticketID"] = "MD" + std::to_string(number);
     coupon["source"] = source;
     coupon["isNew"] = "Y";
@@ -526,8 +526,9 @@ constexpr const char* couponDemoSharedLists[] = { "added", "used" };
 // A state file of an earlier run kept one list of the coupons got and used for the demo's members ("added", "used"
 // at the top of the section) and the registered accounts' lists under "newAccounts": the shared lists were the demo
 // member's, with the seeded coupons, and each account's its own, without them.
-DEMO_STATE_MEND(coupons)
+DEMO_STATE_MIGRATION(coupons, 1)
 {
+    auto& sections = state.keptSections();
     auto found = sections.find("coupons");
     if (found == sections.end()
         || !DemoMember::keepAsMembers(found->second, couponDemoSharedLists, [](Json kept, bool isShared) {
@@ -537,8 +538,7 @@ DEMO_STATE_MEND(coupons)
                        = kept.is_object() && kept.contains(list) && kept[list].is_array() ? kept[list] : Json::array();
                return wallet;
            }))
-        return {};
-    return { "coupons" };
+        return;
 }
 
 DEMO_STORE_ROUTES(coupons)
@@ -612,8 +612,9 @@ DEMO_STORE_ROUTES(coupons)
             // the validity the sheet gave it; one from a goods page covers that goods alone, as the sheet said.
             const auto* goods = DemoCatalogue::shopCouponGoods(code);
             auto coupon = couponDemoCoupon("2", offered->amount, "店铺券",
-                goods ? "限" + DemoCatalogue::goodsNameOf(*goods) + "使用，满" + offered->threshold + "元可用"
-                      : std::string(std::string(offered->shop) == "bbc" ? "云川数码旗舰店" : DemoCatalogue::ownShopName())
+                goods
+                    ? "限" + DemoCatalogue::goodsNameOf(*goods) + "使用，满" + offered->threshold + "元可用"
+                    : std::string(std::string(offered->shop) == "bbc" ? "云川数码旗舰店" : DemoCatalogue::ownShopName())
                         + "商品满" + offered->threshold + "元可用",
                 couponDemoDayStart(DemoCatalogue::shopCouponFromDays),
                 couponDemoDayEnd(DemoCatalogue::shopCouponToDays));

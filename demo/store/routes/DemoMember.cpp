@@ -69,13 +69,13 @@ Json demoMemberEmptyFunds()
 // A state file of an earlier run kept one funds record for the demo's members, at the top of the section, and the
 // registered accounts' records under "newAccounts": the shared record was the demo member's, and each account's its
 // own.
-DEMO_STATE_MEND(funds)
+DEMO_STATE_MIGRATION(funds, 1)
 {
+    auto& sections = state.keptSections();
     auto found = sections.find("funds");
     if (found == sections.end()
         || !DemoMember::keepAsMembers(found->second, demoMemberKeys, [](Json kept, bool) { return kept; }))
-        return {};
-    return { "funds" };
+        return;
 }
 
 namespace DemoMember {

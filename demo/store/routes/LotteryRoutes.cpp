@@ -222,9 +222,8 @@ std::string lotteryDemoOrdersOf(DemoState& state, const std::string& user)
         auto draw = lotteryDemoDrawOfOrder(order);
         auto row = lotteryDemoIsPaid(state, user, orderId, order)
             ? "已付金额 ¥" + lotteryDemoWholeOf(order) + " 第" + draw.issue + "期 "
-                + (DemoClock::now() >= draw.drawAt
-                        ? "已开奖 " + lotteryDemoDrawnNumbers(draw.issue) + " 未中奖"
-                        : std::string("待开奖"))
+                + (DemoClock::now() >= draw.drawAt ? "已开奖 " + lotteryDemoDrawnNumbers(draw.issue) + " 未中奖"
+                                                   : std::string("待开奖"))
             : lotteryDemoHasLapsed(state, user, orderId, order)
             ? "应付金额 ¥" + DemoJson::string(order, "payAmount") + " 已取消"
             : "应付金额 ¥" + DemoJson::string(order, "payAmount") + " 待支付";
@@ -325,8 +324,9 @@ DEMO_STORE_ROUTES(lottery)
                 ? (call.field("pt") == "1" ? lotteryDemoPage("近期开奖", lotteryDemoRecentDraws())
                                            : lotteryDemoPage("玩法介绍", "<p>第" + lotteryDemoIssue() + "期</p>"))
                 : lotteryDemoPage("双色球选号",
-                    "<p>" + lotteryDemoPickText() + "</p><a href=\"/index.php?ctl=lottery&act=betting&lott_id=1001"
-                    "&issue="
+                    "<p>" + lotteryDemoPickText()
+                        + "</p><a href=\"/index.php?ctl=lottery&act=betting&lott_id=1001"
+                          "&issue="
                         + lotteryDemoIssue() + "&nlg=1\">去投注</a>");
         } else if ((act == "betting" || act == "placeBet") && call.user.empty()) {
             // A bet is paid from the person's balance: a guest places no order.
@@ -391,13 +391,13 @@ bool demoLotteryOrderIsCancelled(DemoState& state, const std::string& orderId, c
 
 // A bet kept before bets had a deadline never ran out of time: it gets the deadline a bet placed now gets, and notes
 // what the balance paid of it, for its cancellation to give back.
-DEMO_STATE_MEND(lottery)
+DEMO_STATE_MIGRATION(lottery, 1)
 {
+    auto& sections = state.keptSections();
     auto found = sections.find("lottery");
     if (found == sections.end() || !found->second.is_object() || !found->second.contains("orders")
         || !found->second["orders"].is_object())
-        return {};
-    bool isMended = false;
+        return;
     for (auto& [orderId, order] : found->second["orders"].items()) {
         if (!order.is_object() || order.contains("deadline"))
             continue;
@@ -405,9 +405,7 @@ DEMO_STATE_MEND(lottery)
         auto paid = Decimal::fromString(DemoJson::string(order, "balancePaid"));
         if (!DemoJson::string(order, "user").empty() && !paid.isNaN() && !paid.isZero())
             order["took"] = DemoMember::Taken { .balance = paid }.record();
-        isMended = true;
     }
-    return isMended ? std::vector<std::string> { "lottery" } : std::vector<std::string> {};
 }
 
 // A bet unpaid at its deadline gives back what the balance paid of it, once, dated by the deadline; a paid one keeps
