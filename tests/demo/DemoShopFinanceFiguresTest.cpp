@@ -921,7 +921,7 @@ TEST_F(DemoShopFinanceFiguresTest,
                 order.erase("balanceLapsed");
             }
     });
-    start();
+    restartFromEarlierRun();
     EXPECT_EQ(payable("ZCO202612190000003"), "该订单已超过补款时限");
     EXPECT_EQ(payable(first), "");
 }

@@ -420,6 +420,8 @@ TEST_F(DemoShopModulesTest, APaidBetShowsItsDrawsNumbersOnceTheAppsClockPassesTh
                 state.section("lottery")["orders"][orderId].erase("drawAt");
             }
         });
+        if (row.isKeptWithoutIssue)
+            restartFromEarlierRun();
         providerPays(orderId);
         moveTo(row.drawAt - 60);
         auto waiting = mine();

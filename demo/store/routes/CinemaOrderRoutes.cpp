@@ -232,12 +232,10 @@ double demoOrdersBase(DemoState& state)
 }
 
 // The store's own orders the member cancelled, by the member's profile id: every member with the store's orders has
-// its own copies of them under the same ids. An earlier run's file kept one list for the whole store, which was the
-// demo member's.
+// its own copies of them under the same ids.
 Json& demoCancelledOrders(DemoState& state, const std::string& member)
 {
-    return DemoMember::ownList(
-        state.section("cinemaOrders"), "cancelled", member, DemoCinema::profileIDOf(DemoMember::seedOwner));
+    return DemoMember::ownList(state.section("cinemaOrders"), "cancelled", member);
 }
 
 bool demoOrderCancelled(DemoState& state, const std::string& member, const std::string& orderID)
@@ -1079,7 +1077,8 @@ std::string demoMemberOrdersPage(DemoState& state, const std::string& user)
             auto line = lines.empty() ? Json::object() : lines.front();
             // Short lines, each whole on a phone's width: the film with the order's state, the place, the show and
             // its seats, the amount.
-            auto film = DemoJson::text(line, "productName") + " " + demoStatusText(DemoJson::integer(order, "orderStatus", 0LL));
+            auto film = DemoJson::text(line, "productName") + " "
+                + demoStatusText(DemoJson::integer(order, "orderStatus", 0LL));
             body += "<p><a href=\"" + std::string(channel) + "\">" + film + "</a></p>";
             std::string place = DemoJson::text(line, "cinemaName");
             if (DemoJson::integer(order, "orderType", 2) == 2) {
@@ -1100,6 +1099,15 @@ std::string demoMemberOrdersPage(DemoState& state, const std::string& user)
         + body + "</body>\n</html>\n";
 }
 
+}
+
+// An earlier run's file kept one list of the store's cancelled orders for the whole store, which was the demo
+// member's.
+DEMO_STATE_MIGRATION(cinemaCancelled, 1)
+{
+    auto& sections = state.keptSections();
+    if (auto found = sections.find("cinemaOrders"); found != sections.end())
+        DemoMember::keepListAsOwn(found->second, "cancelled", DemoCinema::profileIDOf(DemoMember::seedOwner));
 }
 
 DEMO_STORE_ROUTES(cinemaOrderPage)

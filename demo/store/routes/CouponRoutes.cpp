@@ -541,6 +541,16 @@ DEMO_STATE_MIGRATION(coupons, 1)
         return;
 }
 
+// An earlier run's file kept one list of the coupons collected from the sheet, and one of those taken, for the whole
+// store: they were the demo member's.
+DEMO_STATE_MIGRATION(couponLists, 1)
+{
+    auto& sections = state.keptSections();
+    for (const auto& [name, key] : { std::pair { "couponSheet", "collected" }, std::pair { "collecting", "taken" } })
+        if (auto found = sections.find(name); found != sections.end())
+            DemoMember::keepListAsOwn(found->second, key);
+}
+
 DEMO_STORE_ROUTES(coupons)
 {
     // The wallet.

@@ -80,14 +80,18 @@ DEMO_STATE_MIGRATION(funds, 1)
 
 namespace DemoMember {
 
-Json& ownList(Json& section, const char* key, const std::string& member, const std::string& seedKey)
+void keepListAsOwn(Json& section, const char* key, const std::string& seedKey)
+{
+    if (section.is_object() && section.contains(key) && section[key].is_array())
+        section[key] = Json { { seedKey, section[key] } };
+}
+
+Json& ownList(Json& section, const char* key, const std::string& member)
 {
     TULO_CHECK(!member.empty());
     if (!section.is_object())
         section = Json::object();
     auto& lists = section[key];
-    if (lists.is_array())
-        lists = Json { { seedKey, lists } };
     if (!lists.is_object())
         lists = Json::object();
     auto& mine = lists[member];

@@ -21,10 +21,12 @@ namespace DemoMember {
 // this member's, and are read as this member's.
 constexpr const char* seedOwner = "tulo_demo";
 
-// The member's own list at `key` of a state section (ids it took, cancelled, ...), made on first use. A file of an
-// earlier run kept one list there for the whole store: it was the demo member's (named `seedKey` there), and becomes
-// that member's. A guest keeps no list: the member is never empty.
-Json& ownList(Json& section, const char* key, const std::string& member, const std::string& seedKey = seedOwner);
+// The member's own list at `key` of a state section (ids it took, cancelled, ...), made on first use. A guest keeps no
+// list: the member is never empty.
+Json& ownList(Json& section, const char* key, const std::string& member);
+// A step of the migration of an earlier run's file, which kept one list at `key` for the whole store: it was the demo
+// member's (named `seedKey` there), and becomes that member's own.
+void keepListAsOwn(Json& section, const char* key, const std::string& seedKey = seedOwner);
 
 // A section of an earlier run's state file that kept one record for the demo's members (the `sharedKeys` at its top)
 // and the registered accounts' records under "newAccounts": each becomes its member's own under "members" (the shared
