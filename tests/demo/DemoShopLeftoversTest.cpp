@@ -301,7 +301,7 @@ TEST_F(DemoShopLeftoversTest, EveryUploadTheStoreKeepsReadsBackAfterARestartAndO
             if (upload.older)
                 addresses.emplace_back(upload.kind, upload.older(state));
     });
-    start();
+    restartFromEarlierRun();
     logIn();
     for (const auto& [kind, address] : addresses)
         EXPECT_EQ(get(address), photo) << kind << ", an earlier run's, after a restart";

@@ -552,18 +552,11 @@ Json giftPurchase(const Json& item)
 }
 
 // The store's next gift order number: one count for every member, so that no two members' gifts share a number (the
-// payment provider knows an order by its number alone). An earlier run counted each member's own: the count starts
-// above the highest of those.
+// payment provider knows an order by its number alone).
 long long giftNextNumber(DemoState& state)
 {
     auto& numbering = state.section("giftNumbers");
-    auto last = DemoJson::integer(numbering, "last", -1LL);
-    if (last < 0) {
-        last = 0;
-        for (const auto& [name, member] : state.section(giftSection).items())
-            if (member.is_object())
-                last = std::max(last, DemoJson::integer(member, "counter", 0LL));
-    }
+    auto last = std::max(0LL, DemoJson::integer(numbering, "last", 0LL));
     numbering["last"] = last + 1;
     return last + 1;
 }
@@ -919,14 +912,25 @@ std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state)
 
 }
 
-// A sent gift kept before gifts had their one deadline has none, and showed a dimmed pay button at 00:00:00: it
-// gets the deadline a gift sent now gets, so that it can be paid or cancelled as any other.
+// The gifts of a file of an earlier run, in the shape the pages read now: a sent gift kept before gifts had their one
+// deadline has none, and showed a dimmed pay button at 00:00:00: it gets the deadline a gift sent now gets, so that it
+// can be paid or cancelled as any other. An earlier run counted each member's gift numbers apart: the store's one
+// count starts above the highest of those.
 DEMO_STATE_MIGRATION(gifts, 1)
 {
     auto& sections = state.keptSections();
     auto found = sections.find(giftSection);
     if (found == sections.end() || !found->second.is_object())
         return;
+    if (auto numbering = sections.find("giftNumbers");
+        numbering == sections.end() || !numbering->second.is_object() || !numbering->second.contains("last")) {
+        long long last = 0;
+        for (const auto& [name, member] : found->second.items())
+            if (member.is_object())
+                last = std::max(last, DemoJson::integer(member, "counter", 0LL));
+        if (last > 0)
+            state.section("giftNumbers")["last"] = last;
+    }
     // The unpaid seeds an earlier run put at the cashier were priced with the freight of its time.
     if (auto orders = sections.find("orders"); orders != sections.end() && orders->second.is_object()) {
         for (auto& [member, waiting] : orders->second.items()) {
