@@ -238,6 +238,8 @@ TEST_F(DemoTwoMembersTest, AVoucherOrderAfterAnEarlierRunsNumbersTakesANewNumber
         state.section("vouchers")["buyer01"]
             = { { "orders", { { "ZK9001", { { "orderId", "ZK9001" } } } } }, { "next", 2 } };
     });
+    restartFromEarlierRun();
+    logIn("buyer01");
     auto bought
         = call("/discountTicket/cart/discountTicketPurchase.jsp", { { "skuID", "ZKQ50" }, { "goodsNo", "G-ZKQ50" } });
     ASSERT_TRUE(succeeded(bought)) << bought.dump();

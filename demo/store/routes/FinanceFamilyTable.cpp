@@ -94,13 +94,10 @@ Json FinanceFamilyTable::trades(DemoState& state, const std::string& user) const
     auto seeds
         = ownsSeeds ? DemoFinance::ownedSeeds(data().value("trades", Json::array()), state, user) : Json::array();
     auto now = DemoClock::now();
-    // Each owner's seeds awaiting payment become its orders on its own first ask (an earlier state file's one ask for
-    // the whole store was the demo member's).
+    // Each owner's seeds awaiting payment become its orders on its own first ask.
     auto& asked = run["seedsAsked"];
     if (!asked.is_object())
         asked = Json::object();
-    if (run.contains("tradesAsked") && !asked.contains(DemoMember::seedOwner))
-        asked[DemoMember::seedOwner] = run["tradesAsked"];
     if (ownsSeeds && !asked.contains(user)) {
         asked[user] = now;
         for (auto& seed : seeds) {
@@ -108,8 +105,8 @@ Json FinanceFamilyTable::trades(DemoState& state, const std::string& user) const
                 continue;
             Json order { { "orderType", orderType }, { "payLimitNote", seedPayLimitNote } };
             order.update(seedOrderFields);
-            DemoFinance::adoptPendingSeed(
-                run["orders"], seed, user, now - DemoFinance::seedsAge() + seed["leftSeconds"].get<double>(), paySeconds, order);
+            DemoFinance::adoptPendingSeed(run["orders"], seed, user,
+                now - DemoFinance::seedsAge() + seed["leftSeconds"].get<double>(), paySeconds, order);
         }
     }
     Json trades = Json::array();
@@ -130,9 +127,8 @@ Json FinanceFamilyTable::trades(DemoState& state, const std::string& user) const
         trades.insert(trades.begin(), trade);
     }
     // Newest first by the time each was placed: an adopted seed's number no longer sorts it below the run's own.
-    std::stable_sort(trades.begin(), trades.end(), [](const Json& a, const Json& b) {
-        return DemoJson::string(a, "buyTime") > DemoJson::string(b, "buyTime");
-    });
+    std::stable_sort(trades.begin(), trades.end(),
+        [](const Json& a, const Json& b) { return DemoJson::string(a, "buyTime") > DemoJson::string(b, "buyTime"); });
     for (auto& trade : seeds)
         if (!trade.contains("leftSeconds"))
             trades.push_back(trade);
@@ -162,8 +158,8 @@ Json FinanceFamilyTable::holdings(DemoState& state, const std::string& user) con
             { "orderMoney", DemoJson::string(order, "payMoney") }, { "orderMoneyUnit", "元" },
             { "userProfit", DemoFinance::money(profit) }, { "userProfitUnit", "元" },
             { "packageStat", stat == "B003" ? "02" : "01" }, { "packageStatNm", stat == "B003" ? "已到期" : "持有中" },
-            { "contractUrlWap", contractFolder },
-            { "contractUrl", "/contract.html?orderNo=" + orderNo }, { "isYuyueOrder", "010" } };
+            { "contractUrlWap", contractFolder }, { "contractUrl", "/contract.html?orderNo=" + orderNo },
+            { "isYuyueOrder", "010" } };
         DemoFinance::setHoldingMaturity(holding, order, period);
         holdings.insert(holdings.begin(), holding);
     }
@@ -183,8 +179,7 @@ std::string DemoFinance::adoptPendingSeed(
         return orderNo;
     order.update({ { "orderMoney", seed["orderAmount"] }, { "payMoney", seed["orderAmount"] },
         { "packageNo", seed["packageNo"] }, { "packageNm", seed["packageNm"] },
-        { "buyTime", DemoClock::fullTime(placedAt) }, { "deadline", deadline }, { "seed", true },
-        { "user", user } });
+        { "buyTime", DemoClock::fullTime(placedAt) }, { "deadline", deadline }, { "seed", true }, { "user", user } });
     orders[orderNo] = std::move(order);
     return orderNo;
 }
