@@ -24,8 +24,9 @@ namespace {
 // list without its older completed orders, its pick-up order without the way it goes, its overseas order taxed a flat
 // 30.00, a gift listed as an order and its three-package order among the older list's own; its after-sales records with
 // the address book's phone in a step written to the second, a button the store has no road behind and an exchange's
-// end on a return; and the fresh member given the demo member's orders, applications and pending refund. "DEADLINE"
-// stands for a moment an hour ahead of the test's clock.
+// end on a return; a kept goods without its time; the guest's cart with a seeded line; and the fresh member given the
+// demo member's orders, applications, pending refund and a seeded goods. "DEADLINE" stands for a moment an hour ahead
+// of the test's clock.
 constexpr const char* earlierRunState = R"({
   "orderlist": {
     "tulo_demo": [
@@ -58,6 +59,14 @@ constexpr const char* earlierRunState = R"({
     ],
     "tulo_fresh": [ { "orderId": "5100000103", "isSeed": true, "payAmount": "59.00" } ]
   },
+  "favourites": {
+    "users": {
+      "tulo_demo": [ { "goodsNo": "P1003", "skuID": "1003001", "favoriteId": "FAV9" } ],
+      "tulo_fresh": [ { "goodsNo": "P1011", "skuID": "1011001", "favoriteId": "FAV1",
+                        "collectionTime": "2026-12-29 10:00:00" } ]
+    }
+  },
+  "cart": { "guest": { "lines": [ { "skuID": "1000004", "count": 1, "selected": true } ] } },
   "returns": {
     "tulo_demo": {
       "seedApplications": [
@@ -208,12 +217,27 @@ TEST_F(DemoStateMigrationTest, AnEarlierRunsFileShowsWhatItShowedBeforeOnEveryPa
                     captions.push_back(button.value("value", ""));
                 return captions == Json::array({ "进度查询", "邮费返现" });
             } },
+        { "a goods kept before the time was noted counts as kept yesterday", "tulo_demo",
+            [this] {
+                auto goods = call("/profile/userCollectionList.jsp", { { "currentPage", "1" }, { "pageSize", "50" } })
+                                 .value("goodsList", Json::array());
+                return goods.size() == 1
+                    && goods[0].value("collectionTime", "") == DemoClock::day(-1, "%Y-%m-%d 10:00:00");
+            } },
+        { "the guest's cart holds none of the demo's lines", "",
+            [this] { return call("/order/cart/cartCountQuery.jsp").value("totalCount", -1LL) == 0; } },
         { "the fresh member has none of the store's orders", "tulo_fresh",
             [this] { return listed("/profile/order/newUserOrderListView.jsp").empty(); } },
         { "nor its applications", "tulo_fresh",
             [this] {
                 return call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } })
                     .value("returnRequestList", Json::array())
+                    .empty();
+            } },
+        { "nor its goods", "tulo_fresh",
+            [this] {
+                return call("/profile/userCollectionList.jsp", { { "currentPage", "1" }, { "pageSize", "50" } })
+                    .value("goodsList", Json::array())
                     .empty();
             } },
         { "nor its refund to the balance", "tulo_fresh",
@@ -227,7 +251,9 @@ TEST_F(DemoStateMigrationTest, AnEarlierRunsFileShowsWhatItShowedBeforeOnEveryPa
     for (bool isRestarted : { false, true }) {
         for (const auto& row : rows) {
             SCOPED_TRACE(std::string(row.what) + (isRestarted ? ", after a restart" : ""));
-            logIn(row.member);
+            session.clear();
+            if (*row.member)
+                logIn(row.member);
             EXPECT_TRUE(row.holds());
         }
         EXPECT_EQ(fileVersion(), DemoState::currentVersion()) << "saved with the current version";

@@ -71,8 +71,8 @@ Json addressBookSeeds()
         addressBookSeeded(addressBookRecord("3", "王五", "13700001111", "310104", "", "漕溪北路88号", false)) });
 }
 
-// A book an earlier run seeded for a member that starts empty loses the store's addresses it never changed (an
-// address the member edited is its own by now), once.
+// A step of the migration of an earlier run's file: a book it seeded for a member that starts empty loses the store's
+// addresses it never changed (an address the member edited is its own by now), once.
 void addressBookDropSeeds(Json& book)
 {
     if (!book.is_object() || book.value("ownOnly", false) || !book.contains("addresses")

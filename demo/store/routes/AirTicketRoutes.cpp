@@ -516,9 +516,9 @@ Json airSeedItinerary(int deliver)
     return itinerary;
 }
 
-// An earlier run seeded the orders of a member that starts empty too. Once ("ownOnly"), those go: the orders without a
-// contact (which every order the member places has) made in the seeding's second, the member's first; a seed the
-// member paid stays, as its payment does.
+// A step of the migration of an earlier run's file, which seeded the orders of a member that starts empty too. Once
+// ("ownOnly"), those go: the orders without a contact (which every order the member places has) made in the seeding's
+// second, the member's first; a seed the member paid stays, as its payment does.
 void airDropEarlierSeeds(DemoState& state, Json& booking, const std::string& user)
 {
     if (!DemoMember::dropsEarlierSeedsNow(state, booking["ownOnly"], user))

@@ -32,6 +32,7 @@ void keepListAsOwn(Json& section, const char* key, const std::string& seedKey = 
 // and the registered accounts' records under "newAccounts": each becomes its member's own under "members" (the shared
 // one the demo member's), made by `own` from the kept record and whether it was the shared one; a member's record
 // already there stays. Whether the section changed.
+// A step of the migration of an earlier run's file.
 bool keepAsMembers(Json& section, std::span<const char* const> sharedKeys, Json (*own)(Json kept, bool isShared));
 
 // Whether the user's account was made during the run (a phone registration, a store member card's binding).
@@ -79,6 +80,7 @@ bool hasPaidAnOrder(DemoState& state, const std::string& user);
 // Whether an earlier run's seeds go now from a record of a member that starts empty (an earlier run may have seeded
 // it): the first time that member asks, which `marks` (one flag per member, kept beside the record) then holds, so
 // that they go once and what the member adds afterwards stays.
+// A step of the migration of an earlier run's file.
 bool dropsEarlierSeedsNow(DemoState& state, Json& marks, const std::string& user);
 
 // The user's funds record ("balance", "balanceAuthorized", "balanceRecords", "withdrawals", "storePoints",

@@ -101,8 +101,7 @@ void voucherIssue(DemoState& state, const std::string& user, Json& record, const
 }
 
 // The next voucher order's number: the store's, one sequence for every member, since the payment provider and the
-// wallet know an order by its number alone. A file of an earlier run numbered each member's orders from ZK9001 on
-// its own, so the sequence starts above every number any member holds.
+// wallet know an order by its number alone; from ZK9001 on.
 std::string voucherNextOrderId(DemoState& state)
 {
     auto& numbers = state.section("voucherNumbers");

@@ -101,8 +101,8 @@ Json favouriteShopRow(DemoState& state, const DemoCatalogue::Shop& shop)
         { "shopGoodsList", std::move(goods) } };
 }
 
-// An earlier run seeded the goods of a member that starts empty: those seeds go (a seed's time is the seeds' ten
-// o'clock, or none in a file older still), what the member kept itself stays.
+// A step of the migration of an earlier run's file, which seeded the goods of a member that starts empty: those seeds
+// go (a seed's time is the seeds' ten o'clock, or none in a file older still), what the member kept itself stays.
 void favouriteDropSeeds(Json& kept)
 {
     auto isSeed = [](const Json& entry) {
@@ -173,12 +173,8 @@ Json::iterator favouriteFind(Json& kept, const std::string& goodsNo, const std::
     return kept.end();
 }
 
-// When a goods was kept; one kept before the store wrote the time down counts as kept yesterday.
-std::string favouriteTime(const Json& kept)
-{
-    auto time = DemoJson::text(kept, "collectionTime");
-    return time.empty() ? DemoClock::day(-1, "%Y-%m-%d 10:00:00") : time;
-}
+// When a goods was kept.
+std::string favouriteTime(const Json& kept) { return DemoJson::text(kept, "collectionTime"); }
 
 // A kept goods as the favourites list shows it: as its goods page shows that SKU, with the page's promotions and
 // how much its price dropped since it was kept (nothing known for one kept before the store noted its price).
@@ -346,7 +342,8 @@ long long shopFollowersOf(DemoState& state, const std::string& shopId)
 // The favourites of a file of an earlier run, in the shape the lists read now. An earlier run seeded the goods and the
 // shops of a member that starts empty too: its goods still as seeded go, and its shops while the list is still as
 // seeded, once (a member the run had already dropped them for is marked so beside the records); what the member kept
-// itself stays. A shop the store no longer has (an older file kept some) goes from every list.
+// itself stays. A goods kept before the store wrote the time down counts as kept yesterday. A shop the store no longer
+// has (an older file kept some) goes from every list.
 DEMO_STATE_MIGRATION(favourites, 1)
 {
     auto& sections = state.keptSections();
@@ -360,8 +357,14 @@ DEMO_STATE_MIGRATION(favourites, 1)
     };
     if (section.contains("users") && section["users"].is_object())
         for (auto& [member, kept] : section["users"].items())
-            if (kept.is_array() && isDroppedNow("ownGoods", member))
-                favouriteDropSeeds(kept);
+            if (kept.is_array()) {
+                if (isDroppedNow("ownGoods", member))
+                    favouriteDropSeeds(kept);
+                // One kept before the store wrote the time down counts as kept yesterday.
+                for (auto& entry : kept)
+                    if (entry.is_object() && DemoJson::text(entry, "collectionTime").empty())
+                        entry["collectionTime"] = DemoClock::day(-1, "%Y-%m-%d 10:00:00");
+            }
     if (section.contains("shops") && section["shops"].is_object())
         for (auto& [member, kept] : section["shops"].items()) {
             if (!kept.is_array())

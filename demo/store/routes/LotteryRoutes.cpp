@@ -161,7 +161,8 @@ std::string lotteryDemoPage(const std::string& title, const std::string& body)
         + "</body></html>\n";
 }
 
-// The number an earlier run gave the bet of that count, before orders were numbered by the day they were placed.
+// The number an earlier run gave the bet of that count, before orders were numbered by the day they were placed (for
+// the migration of its file).
 std::string lotteryDemoKeptOrderId(long long number)
 {
     auto digits = std::to_string(number);

@@ -213,6 +213,7 @@ std::pair<std::string, std::string> orderListOverseasSeedFigures()
 
 // A file of an earlier run taxed that order at a flat 30.00 (268.00 in all): while it waits unpaid, it and its cashier
 // entry take the rule's figures, which is what its payment will then charge. A paid one keeps what it was paid.
+// A step of the migration of an earlier run's file.
 void orderListMendOverseasSeed(Json& list, Json& placed, bool isPaid)
 {
     auto [tax, total] = orderListOverseasSeedFigures();
@@ -263,6 +264,7 @@ Json orderListPickUpSeedDelivery()
 
 // A list kept before that order's record said it is picked up went its way by courier while its detail named the
 // store: it goes by the store, as its detail says.
+// A step of the migration of an earlier run's file.
 void orderListMendPickUpSeed(Json& list)
 {
     if (!list.is_array())
@@ -281,6 +283,7 @@ const std::set<std::string>& orderListSeedIds();
 
 // A list kept before the store's own unpaid orders were dated by their deadline said they were placed days before
 // their time to pay began: each still unpaid is dated by its deadline (never later than now).
+// A step of the migration of an earlier run's file.
 void orderListDateUnpaidSeeds(Json& list)
 {
     if (!list.is_array())
@@ -371,8 +374,8 @@ Json orderListAfterSalesSeeds()
 }
 
 // The orders every user starts with, newest first.
-// The three-package order: in the order list, where every list and counter finds it; a file of an earlier run kept
-// it in the older list's own orders.
+// The three-package order: in the order list, where every list and counter finds it (a file of an earlier run kept it
+// in the older list's own orders, and brings it over as it is migrated).
 constexpr const char* orderListThreePackageSeedId = "5100000201";
 Json orderListThreePackageSeed();
 
@@ -684,6 +687,7 @@ Json orderListSeedsOf(DemoState& state, const std::string& user, Json records)
 
 // Drops the store's own orders from a list of a member whose history they are not: a file of an earlier run gave
 // them to every member, and the cashier kept entries for their unpaid ones.
+// A step of the migration of an earlier run's file.
 void orderListDropSeeds(Json& list, Json& placed)
 {
     auto isSeed = [](const Json& record) {
@@ -999,6 +1003,7 @@ void orderListSplitWhenSent(Json& record)
 // A file of an earlier run kept the three-package order among the older list's own: it moves to the order list as it
 // stood there (after the other split order), and a list kept before the older list was ever opened gains it new. One
 // deleted for good from the older list stays gone.
+// A step of the migration of an earlier run's file.
 void orderListTakeThreePackageSeed(DemoState& state, const std::string& user, Json& older, Json& mine)
 {
     auto isIt = [](const Json& each) {
