@@ -811,10 +811,19 @@ void DemoState::migrate()
     std::stable_sort(steps.begin(), steps.end(), [](const auto& one, const auto& other) {
         return std::tie(one.version, one.name) < std::tie(other.version, other.name);
     });
-    for (const auto& step : steps)
-        if (step.version > impl.fileVersion)
-            step.migration(*this);
-    impl.fileVersion = current;
+    auto from = std::exchange(impl.fileVersion, current);
+    // A step that breaks off on a record it cannot read (a hand-edited file) leaves the whole state as the file kept
+    // it, for this run: the file is not written, and the next run tries again.
+    try {
+        for (const auto& step : steps)
+            if (step.version > from)
+                step.migration(*this);
+    } catch (const std::exception& error) {
+        impl.sections = std::move(before);
+        Log::warning(
+            std::string("Demo store: the state file could not be brought to the current version: ") + error.what());
+        return;
+    }
     // A step that looked for a section the file did not keep leaves none behind.
     std::map<std::string, Json> changed;
     for (auto it = impl.sections.begin(); it != impl.sections.end();) {

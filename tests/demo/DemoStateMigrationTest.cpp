@@ -20,13 +20,13 @@
 
 namespace {
 
-// The records a run before versions kept, small, in the older shapes the store still reads: the demo member's order
-// list without its older completed orders, its pick-up order without the way it goes, its overseas order taxed a flat
-// 30.00, a gift listed as an order and its three-package order among the older list's own; its after-sales records with
-// the address book's phone in a step written to the second, a button the store has no road behind and an exchange's
-// end on a return; a kept goods without its time; the guest's cart with a seeded line; and the fresh member given the
-// demo member's orders, applications, pending refund and a seeded goods. "DEADLINE" stands for a moment an hour ahead
-// of the test's clock.
+// The records a run before versions kept, small, in the older shapes the store brings up to date: the demo member's
+// order list without its older completed orders, its pick-up order without the way it goes, its overseas order taxed a
+// flat 30.00, a gift listed as an order and its three-package order among the older list's own; its after-sales records
+// with the address book's phone in a step written to the second, a button the store has no road behind and an
+// exchange's end on a return; a kept goods without its time; the guest's cart with a seeded line; a bet without a
+// deadline, count or draw; and the fresh member given the demo member's orders, applications, pending refund and a
+// seeded goods. "DEADLINE" stands for a moment an hour ahead of the test's clock.
 constexpr const char* earlierRunState = R"({
   "orderlist": {
     "tulo_demo": [
@@ -67,6 +67,8 @@ constexpr const char* earlierRunState = R"({
     }
   },
   "cart": { "guest": { "lines": [ { "skuID": "1000004", "count": 1, "selected": true } ] } },
+  "lottery": { "orderCount": 1,
+               "orders": { "CP2026121700001": { "user": "tulo_demo", "payAmount": "8.00", "balancePaid": "0.00" } } },
   "returns": {
     "tulo_demo": {
       "seedApplications": [
@@ -99,13 +101,12 @@ protected:
     {
     }
 
-    // The store started on a file holding those records, at that version.
-    void startOnFile(int version)
+    // The store started on a file holding those records (or others), at that version.
+    void startOnFile(int version, std::string text = earlierRunState)
     {
         store.reset();
         for (const char* suffix : { "", "-wal", "-shm", "-journal" })
             std::filesystem::remove(stateFile + suffix);
-        std::string text = earlierRunState;
         auto deadline = std::to_string(static_cast<long long>(Clock::now()) + 3600);
         for (auto at = text.find("\"DEADLINE\""); at != std::string::npos; at = text.find("\"DEADLINE\""))
             text.replace(at, std::strlen("\"DEADLINE\""), deadline);
@@ -132,6 +133,11 @@ protected:
         for (const auto& order : list.value("orderlist", Json::array()))
             ids.insert(order.value("orderId", ""));
         return ids;
+    }
+
+    std::string betState()
+    {
+        return call("/lottery/queryOrderPayState.jsp", { { "orderId", "CP2026121700001" } }).value("payState", "");
     }
 
     Json returnRecord(const std::string& id)
@@ -226,6 +232,8 @@ TEST_F(DemoStateMigrationTest, AnEarlierRunsFileShowsWhatItShowedBeforeOnEveryPa
             } },
         { "the guest's cart holds none of the demo's lines", "",
             [this] { return call("/order/cart/cartCountQuery.jsp").value("totalCount", -1LL) == 0; } },
+        { "a bet kept without a deadline waits for its payment", "tulo_demo",
+            [this] { return betState() == "unpaid"; } },
         { "the fresh member has none of the store's orders", "tulo_fresh",
             [this] { return listed("/profile/order/newUserOrderListView.jsp").empty(); } },
         { "nor its applications", "tulo_fresh",
@@ -274,6 +282,31 @@ TEST_F(DemoStateMigrationTest, AFileAtTheCurrentVersionIsNotMigratedAgain)
                        .value("returnRequestHistoryList", Json::array());
     EXPECT_NE(history.dump().find("13812345678"), std::string::npos) << history.dump();
     EXPECT_EQ(fileVersion(), DemoState::currentVersion());
+}
+
+// A file is brought up to date at the store's first call, on the app's clock as the run has set it by then (a run of
+// the app sets the phone's clock after its store started): a bet the migration gives its deadline has its whole time
+// to pay from then.
+TEST_F(DemoStateMigrationTest, AnEarlierRunsFileIsBroughtUpToDateOnTheAppsClockAtTheFirstCall)
+{
+    startOnFile(0);
+    Clock::advance(2 * 3600);
+    logIn("tulo_demo");
+    EXPECT_EQ(betState(), "unpaid");
+    Clock::advance(3600);
+    EXPECT_EQ(betState(), "cancelled") << "its hour to pay ran from the first call";
+}
+
+// A file with a record no step can read (a hand-edited one) is read as it stands for the run: the store answers, and
+// the file keeps its version for the next run to try again.
+TEST_F(DemoStateMigrationTest, AFileNoStepCanReadIsReadAsItStandsAndTriedAgainNextRun)
+{
+    startOnFile(0, R"({ "crowdfunding": { "orders": [ { "orderNo": "ZCO1", "seeded": "yes" } ] } })");
+    logIn("tulo_demo");
+    EXPECT_FALSE(call("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 } })
+                     .value("orderlist", Json::array())
+                     .empty());
+    EXPECT_EQ(fileVersion(), 0);
 }
 
 // A new file takes the current version at the store's first call, so that a later run never takes its records for an
