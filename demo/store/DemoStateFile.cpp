@@ -107,7 +107,16 @@ std::optional<DemoStateFile::Session> DemoStateFile::session()
     return Session { query.column(0), query.column(1) };
 }
 
-bool DemoStateFile::save(const std::map<std::string, Json>& changedSections, const std::optional<Session>& session)
+int DemoStateFile::version()
+{
+    Statement query(_impl->database, "PRAGMA user_version");
+    if (!query.statement || sqlite().step(query.statement) != SQLITE_ROW)
+        return 0;
+    return static_cast<int>(sqlite().columnInt64(query.statement, 0));
+}
+
+bool DemoStateFile::save(const std::map<std::string, Json>& changedSections, const std::optional<Session>& session,
+    std::optional<int> version)
 {
     auto* database = _impl->database;
     if (!demoStateExecute(database, "BEGIN IMMEDIATE"))
@@ -131,6 +140,9 @@ bool DemoStateFile::save(const std::map<std::string, Json>& changedSections, con
             && (session->value.empty() || (write.bind(1, session->value) && write.bind(2, session->user)))
             && sqlite().step(write.statement) == SQLITE_DONE;
     }
+    // The header's version is written with the transaction, so the records and the shape they are in stay one.
+    if (version && isWritten)
+        isWritten = demoStateExecute(database, ("PRAGMA user_version = " + std::to_string(*version)).c_str());
     if (!isWritten) {
         Log::warning(std::string("Demo store state file: a write failed: ") + sqlite().errmsg(database));
         demoStateExecute(database, "ROLLBACK");

@@ -8,8 +8,9 @@
 #include <string>
 
 // The SQLite file the demo store keeps its state in between runs: each part of the state (a route set's section)
-// as the text of its JSON under its name, and the one live session. Every save is one transaction: it is written
-// whole or not at all. Not thread-safe: the store serialises its calls.
+// as the text of its JSON under its name, the one live session, and the version of the records' shape the file was
+// last brought to (the file's "user_version", 0 in a file written before the shape had versions). Every save is one
+// transaction: it is written whole or not at all. Not thread-safe: the store serialises its calls.
 class DemoStateFile {
 public:
     struct Session {
@@ -26,10 +27,12 @@ public:
     // The parts kept; a part whose text does not parse is left out (and logged).
     std::map<std::string, Json> sections();
     std::optional<Session> session();
+    int version();
 
-    // Writes the changed parts (null removes one) and, when given, the session (an empty value ends it), in one
-    // transaction; false, with nothing written, when any write failed.
-    bool save(const std::map<std::string, Json>& changedSections, const std::optional<Session>& session);
+    // Writes the changed parts (null removes one) and, when given, the session (an empty value ends it) and the
+    // version, in one transaction; false, with nothing written, when any write failed.
+    bool save(const std::map<std::string, Json>& changedSections, const std::optional<Session>& session,
+        std::optional<int> version = std::nullopt);
 
 private:
     struct Impl;

@@ -30,6 +30,7 @@
 #include <random>
 #include <set>
 #include <sys/stat.h>
+#include <tuple>
 
 namespace {
 
@@ -669,6 +670,9 @@ struct DemoState::Impl {
     std::string sessionUser;
 
     std::unique_ptr<DemoStateFile> file;
+    // The version of the records' shape the file was written in; the state is brought to the current one before the
+    // first call.
+    int fileVersion { 0 };
     // During a call: the sections it touched as they were before (null: absent), and the session.
     bool isChanging { false };
     std::map<std::string, Json> sectionsBefore;
@@ -735,11 +739,31 @@ template <class Entry> std::vector<Entry>& demoRegistered()
 
 }
 
-bool DemoState::registerLoadMend(LoadMend mend)
+namespace {
+
+struct DemoMigrationStep {
+    int version;
+    std::string name;
+    DemoState::Migration migration;
+};
+
+}
+
+bool DemoState::registerMigration(int version, const char* name, Migration migration)
 {
-    demoRegistered<LoadMend>().push_back(mend);
+    demoRegistered<DemoMigrationStep>().push_back({ version, name, migration });
     return true;
 }
+
+int DemoState::currentVersion()
+{
+    int version = 1;
+    for (const auto& step : demoRegistered<DemoMigrationStep>())
+        version = std::max(version, step.version);
+    return version;
+}
+
+std::map<std::string, Json>& DemoState::keptSections() { return _impl->sections; }
 
 bool DemoState::registerSettlement(Settlement settlement)
 {
@@ -761,26 +785,67 @@ bool DemoState::keepIn(const std::string& path)
     if (!file)
         return false;
     _impl->sections = file->sections();
-    // A file of an earlier run may keep passwords in the clear: they are kept hashed from now on. Other records it
-    // kept in an older form are mended the same way, once.
-    std::map<std::string, Json> mended;
+    // A file of an earlier run may keep passwords in the clear: they are kept hashed from now on, whatever the file's
+    // version says, so that no clear password outlives a load.
+    std::map<std::string, Json> hashed;
     for (const auto& name : DemoPasswords::hashClearPasswords(_impl->sections))
-        mended[name] = _impl->sections[name];
-    for (auto mend : demoRegistered<LoadMend>()) {
-        for (const auto& name : mend(_impl->sections))
-            mended[name] = _impl->sections[name];
-    }
-    if (!mended.empty() && !file->save(mended, std::nullopt))
-        Log::warning("Demo store: the older records of the state file could not be mended in it");
+        hashed[name] = _impl->sections[name];
+    if (!hashed.empty() && !file->save(hashed, std::nullopt))
+        Log::warning("Demo store: the clear passwords of the state file could not be hashed in it");
     auto session = file->session().value_or(DemoStateFile::Session {});
     _impl->sessionValue = session.value;
     _impl->sessionUser = session.user;
+    _impl->fileVersion = file->version();
     _impl->file = std::move(file);
     return true;
 }
 
+void DemoState::migrate()
+{
+    auto& impl = *_impl;
+    auto current = currentVersion();
+    if (!impl.file || impl.fileVersion >= current)
+        return;
+    auto before = impl.sections;
+    auto steps = demoRegistered<DemoMigrationStep>();
+    std::stable_sort(steps.begin(), steps.end(), [](const auto& one, const auto& other) {
+        return std::tie(one.version, one.name) < std::tie(other.version, other.name);
+    });
+    auto from = std::exchange(impl.fileVersion, current);
+    // A step that breaks off on a record it cannot read (a hand-edited file) leaves the whole state as the file kept
+    // it, for this run: the file is not written, and the next run tries again.
+    try {
+        for (const auto& step : steps)
+            if (step.version > from)
+                step.migration(*this);
+    } catch (const std::exception& error) {
+        impl.sections = std::move(before);
+        Log::warning(
+            std::string("Demo store: the state file could not be brought to the current version: ") + error.what());
+        return;
+    }
+    // A step that looked for a section the file did not keep leaves none behind.
+    std::map<std::string, Json> changed;
+    for (auto it = impl.sections.begin(); it != impl.sections.end();) {
+        auto found = before.find(it->first);
+        if (found == before.end() && it->second == Json::object()) {
+            it = impl.sections.erase(it);
+            continue;
+        }
+        if (found == before.end() || found->second != it->second)
+            changed[it->first] = it->second;
+        ++it;
+    }
+    for (const auto& [name, value] : before)
+        if (!impl.sections.contains(name))
+            changed[name] = Json();
+    if (!impl.file->save(changed, std::nullopt, current))
+        Log::warning("Demo store: the state file could not be brought to the current version");
+}
+
 void DemoState::beginChange()
 {
+    migrate();
     _impl->isChanging = true;
     _impl->sectionsBefore.clear();
     _impl->sessionBefore = { _impl->sessionValue, _impl->sessionUser };

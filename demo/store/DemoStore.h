@@ -142,11 +142,16 @@ public:
     // Keeps the state in that SQLite file from now on, continuing from what it holds (created when missing); false,
     // with the state kept for the run only, when the file cannot be used.
     bool keepIn(const std::string& path);
-    // A mend of the records that state files of earlier runs kept in an older form (without a field later runs
-    // write), run on a file's parts as the state is loaded from it: it answers the names of the parts it changed,
-    // which are written back to the file. Registered at load, by DEMO_STATE_MEND.
-    using LoadMend = std::vector<std::string> (*)(std::map<std::string, Json>& sections);
-    static bool registerLoadMend(LoadMend mend);
+    // The state file keeps the version of the records' shape it was written in. A file of an older version is brought
+    // to the current one once, before the store's first call of the run (so on the app's clock), by the steps of each
+    // later version in turn, and saved with the current version; the routes read the current shape alone. A step is
+    // registered at load, by DEMO_STATE_MIGRATION in the route file of the records it changes; the steps of one
+    // version run in the order of their names, and the current version is the highest a step is registered for.
+    using Migration = void (*)(DemoState& state);
+    static bool registerMigration(int version, const char* name, Migration migration);
+    static int currentVersion();
+    // Every section as the state holds it, by name, for a step of the migration that walks them or must not make one.
+    std::map<std::string, Json>& keptSections();
     // What the app's clock brings about by itself for a member (an order whose time ran out is cancelled and what it
     // took from the member given back), done at the start of each of that member's calls and within its change, so
     // that every page of the call sees it done. Registered at load, by DEMO_CLOCK_SETTLEMENT.
@@ -161,6 +166,9 @@ public:
     void endChange(bool isComplete);
 
 private:
+    // Brings the records of an older file to the current version, once; nothing for a file already there or none.
+    void migrate();
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };
@@ -260,13 +268,14 @@ private:
         = DemoStore::registerRouteSet(#name, &demoStoreRoutes_##name);                                                 \
     static void demoStoreRoutes_##name(DemoStore& store)
 
-// A mend of the state an earlier run kept (see DemoState::LoadMend), in the route file of the records it mends:
-//     DEMO_STATE_MEND(gifts) { ... return changedSectionNames; }
-#define DEMO_STATE_MEND(name)                                                                                          \
-    static std::vector<std::string> demoStateMend_##name(std::map<std::string, Json>& sections);                       \
-    [[maybe_unused]] static const bool demoStateMendRegistered_##name                                                  \
-        = DemoState::registerLoadMend(&demoStateMend_##name);                                                          \
-    static std::vector<std::string> demoStateMend_##name(std::map<std::string, Json>& sections)
+// A step that brings the records of a state file of an earlier version to `version` (see DemoState::Migration), in
+// the route file of the records it changes:
+//     DEMO_STATE_MIGRATION(gifts, 1) { ... state.section("gifts") ... }
+#define DEMO_STATE_MIGRATION(name, version)                                                                            \
+    static void demoStateMigration_##name(DemoState& state);                                                           \
+    [[maybe_unused]] static const bool demoStateMigrationRegistered_##name                                             \
+        = DemoState::registerMigration(version, #name, &demoStateMigration_##name);                                    \
+    static void demoStateMigration_##name(DemoState& state)
 
 // A settlement of what the clock brings about (see DemoState::Settlement), in the route file of the records it moves:
 //     DEMO_CLOCK_SETTLEMENT(orders) { ... }

@@ -147,7 +147,10 @@ TEST_F(DemoOrderStoriesTest, AReceiptEndsItsOrdersWayWhenItIsConfirmed)
         order["state"] = "shipped";
     });
     ASSERT_EQ(tracking("5100000111").size(), 2U);
-    ASSERT_EQ(postForm("https://mobile.tulo.example/mobile/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", "5100000111" } }, session).value("isSuccess", ""), "Y");
+    ASSERT_EQ(postForm("https://mobile.tulo.example/mobile/order/orderprocessing/confirmReceiveOrderNew.jsp",
+                  { { "orderId", "5100000111" } }, session)
+                  .value("isSuccess", ""),
+        "Y");
     auto confirmedAt = DemoClock::text("%Y-%m-%d %H:%M:%S");
     Clock::advance(24 * 3600);
     auto steps = tracking("5100000111");
@@ -176,8 +179,8 @@ TEST_F(DemoOrderStoriesTest, ACinemaOrdersListedAmountIsWhatItsDetailSaysItCameT
     auto detail = cinema("order_get", { { "orderID", orderID } });
     ASSERT_NE(detail.value("discountTotal", "0.00"), "0.00") << "an activity showtime: " << detail.dump();
     Json listed;
-    for (const auto& order : cinema("order_getList", { { "pageIndex", "1" }, { "pageSize", "50" } })
-             .value("list", Json::array()))
+    for (const auto& order :
+        cinema("order_getList", { { "pageIndex", "1" }, { "pageSize", "50" } }).value("list", Json::array()))
         if (order.value("orderID", "") == orderID)
             listed = order;
     ASSERT_TRUE(listed.is_object());
@@ -265,8 +268,8 @@ TEST_F(DemoOrderStoriesTest, EveryOrdersDetailOffersWhatItsListRowOffers)
             EXPECT_EQ(head.value("state", ""), status);
             EXPECT_EQ(head.value("appraisal", false), codes.contains("btn_ars"));
             EXPECT_EQ(head.value("orderConfirm", false), codes.contains("btn_cfm"));
-            EXPECT_EQ(head.value("payOrderNow", false), codes.contains("btn_pay") || codes.contains("btn_fpay")
-                    || codes.contains("btn_dpay"));
+            EXPECT_EQ(head.value("payOrderNow", false),
+                codes.contains("btn_pay") || codes.contains("btn_fpay") || codes.contains("btn_dpay"));
         };
         for (const auto& row : rows) {
             auto orderId = row.value("orderId", "");
@@ -303,7 +306,8 @@ TEST_F(DemoOrderStoriesTest, AnOrdersChangeStartsFromTheDeliveryDaysItsDetailSho
     };
     // A dated slot of same-day delivery is one of the page's options too.
     auto slot = DemoClock::shownDay(1) + " 09:00-15:00";
-    for (std::string chosen : { std::string(), std::string("只工作日送货"), std::string("工作日、双休日与节假日均可送货"), slot }) {
+    for (std::string chosen :
+        { std::string(), std::string("只工作日送货"), std::string("工作日、双休日与节假日均可送货"), slot }) {
         SCOPED_TRACE(chosen);
         changeOrder("5100000103", [&](Json& order) { order["delivery"] = { { "time", chosen } }; });
         if (!chosen.empty())
@@ -404,8 +408,9 @@ TEST_F(DemoOrderStoriesTest, APickUpOrderWaitsAtItsStoreUntilCollectedOrItsKeepi
         });
     auto refundOf = [&](const char* orderId) {
         std::string amount;
-        for (const auto& record : call("/profile/return/newRefundRecordList.jsp", { { "currentPage", "1" } })
-                 .value("refundOrderResult", Json::array()))
+        for (const auto& record : call("/profile/return/newRefundRecordList.jsp",
+                 { { "currentPage",
+                     "1" } }).value("refundOrderResult", Json::array()))
             if (record.value("associatedOrderId", "") == orderId)
                 amount += record["refundOrderHistory"].value("refundType", "") + " "
                     + record["refundOrderHistory"].value("refundAmmount", "");
@@ -425,8 +430,8 @@ TEST_F(DemoOrderStoriesTest, APickUpOrderWaitsAtItsStoreUntilCollectedOrItsKeepi
         std::string lastStep;
         std::string refund;
     };
-    const auto keptUntil = static_cast<double>(
-        DemoOrderList::pickUpArrivedAfterSeconds + DemoOrderList::pickUpKeptDays * 86400);
+    const auto keptUntil
+        = static_cast<double>(DemoOrderList::pickUpArrivedAfterSeconds + DemoOrderList::pickUpKeptDays * 86400);
     const auto received = static_cast<double>(DemoOrderList::autoReceivedAfterSeconds);
     const Row rows[] = {
         { "uncollected, a minute before the store's keeping time ends", keptUntil - 60, "5100000107", "已出库",
@@ -485,8 +490,8 @@ TEST_F(DemoOrderStoriesTest, AReceivedOrderGivesTheMemberThePointsItsDetailPromi
     ASSERT_GT(promised(byItself), 0);
     Clock::advance(static_cast<double>(DemoOrderList::shippedAfterSeconds) + 60);
     EXPECT_EQ(points(), held) << "nothing is given while the goods are on their way";
-    ASSERT_EQ(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", confirmed } })
-                  .value("isSuccess", ""),
+    ASSERT_EQ(
+        call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", confirmed } }).value("isSuccess", ""),
         "Y");
     EXPECT_EQ(points(), held + promised(confirmed));
     Clock::advance(static_cast<double>(DemoOrderList::autoReceivedAfterSeconds));
@@ -606,8 +611,8 @@ TEST_F(DemoOrderStoriesTest, AnUnpaidOrderWasPlacedWhenItsTimeToPayBegan)
     // The chat's list has pages of its own size: every page is read.
     auto rowOf = [&](const char* path, const std::string& orderId) {
         for (long long page = 1;; ++page) {
-            auto reply = call(path,
-                { { "orderType", 1 }, { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", page } });
+            auto reply = call(
+                path, { { "orderType", 1 }, { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", page } });
             for (const auto& order : reply.value("orderlist", Json::array()))
                 if (order.value("orderId", "") == orderId)
                     return order;
@@ -626,9 +631,12 @@ TEST_F(DemoOrderStoriesTest, AnUnpaidOrderWasPlacedWhenItsTimeToPayBegan)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
-        if (row.isKeptDated)
+        if (row.isKeptDated) {
             for (const auto* orderId : unpaid)
                 changeOrder(orderId, [](Json& order) { order["submitTime"] = "2025-12-30 10:00:00"; });
+            restartFromEarlierRun();
+            logIn();
+        }
         Clock::advance(row.later);
         for (const auto* orderId : unpaid) {
             SCOPED_TRACE(orderId);
@@ -698,8 +706,8 @@ TEST_F(DemoOrderStoriesTest, TheThreePackageOrderIsInEveryListAndCounter)
     auto pages = [&](const char* path, long long status) {
         Json all = Json::array();
         for (long long page = 1;; ++page) {
-            auto reply = call(path,
-                { { "orderType", 1 }, { "orderStatus", status }, { "pageSize", 100 }, { "currentPage", page } });
+            auto reply = call(
+                path, { { "orderType", 1 }, { "orderStatus", status }, { "pageSize", 100 }, { "currentPage", page } });
             for (auto& order : reply.value("orderlist", Json::array()))
                 all.push_back(order);
             if (page >= DemoJson::integer(reply.value("pageInfo", Json::object()), "pagecount", 1LL))
@@ -752,6 +760,7 @@ TEST_F(DemoOrderStoriesTest, TheThreePackageOrderIsInEveryListAndCounter)
             else
                 state.section("olderorderlist")["tulo_demo"] = row.older;
         });
+        restartFromEarlierRun();
         auto listed = pages("/profile/order/newUserOrderListView.jsp", 1);
         auto expected = row.isListed ? 1 : 0;
         EXPECT_EQ(countOf(listed), expected);
@@ -759,7 +768,8 @@ TEST_F(DemoOrderStoriesTest, TheThreePackageOrderIsInEveryListAndCounter)
         EXPECT_EQ(countOf(pages("/profile/order/getCSCOrderList.jsp", 1)), 3 * expected);
         auto toReceive = pages("/profile/order/newUserOrderListView.jsp", 3);
         EXPECT_EQ(countOf(toReceive), expected);
-        EXPECT_EQ(call("/profile/userProfileB.jsp").value("readyConfirmOrderNum", ""), std::to_string(toReceive.size()));
+        EXPECT_EQ(
+            call("/profile/userProfileB.jsp").value("readyConfirmOrderNum", ""), std::to_string(toReceive.size()));
         if (row.isListed)
             EXPECT_EQ(stateOf(orderId, "6100000202"), row.secondPackage);
         if (!row.older.is_array() || !row.older.empty()) {
@@ -795,17 +805,20 @@ TEST_F(DemoOrderStoriesTest, ASplitOrderShowsAllItsPackagesInEveryTabOneOfThemBe
             std::string orderId;
             store->changeState([&](DemoState& state) { orderId = DemoOrderList::seedNumber(state, member, row.seed); });
             if (std::string(row.what).ends_with("received now")) {
-                auto first = call("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 3 }, { "pageSize", 100 } });
+                auto first
+                    = call("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 3 }, { "pageSize", 100 } });
                 std::string shipId;
                 for (const auto& order : first.value("orderlist", Json::array()))
                     if (order.value("orderId", "") == orderId)
                         shipId = order["ships"][0].value("shipId", "");
-                ASSERT_EQ(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId }, { "sgId", shipId } })
+                ASSERT_EQ(call("/order/orderprocessing/confirmReceiveOrderNew.jsp",
+                              { { "orderId", orderId }, { "sgId", shipId } })
                               .value("isSuccess", ""),
                     "Y");
             }
             for (long long tab : { 1, 2, 3, 5 }) {
-                auto page = call("/profile/order/newUserOrderListView.jsp", { { "orderStatus", tab }, { "pageSize", 100 } });
+                auto page
+                    = call("/profile/order/newUserOrderListView.jsp", { { "orderStatus", tab }, { "pageSize", 100 } });
                 const Json* listed = nullptr;
                 for (const auto& order : page["orderlist"])
                     if (order.value("orderId", "") == orderId)
@@ -822,7 +835,8 @@ TEST_F(DemoOrderStoriesTest, ASplitOrderShowsAllItsPackagesInEveryTabOneOfThemBe
             }
             // The older list shows it whole in the same tabs.
             for (long long tab : { 3, 5 }) {
-                auto page = call("/profile/order/userOrderListView.jsp", { { "orderStatus", tab }, { "pageSize", 100 } });
+                auto page
+                    = call("/profile/order/userOrderListView.jsp", { { "orderStatus", tab }, { "pageSize", 100 } });
                 size_t packages = 0;
                 for (const auto& order : page.value("orderlist", Json::array()))
                     if (order.value("orderId", "") == orderId)

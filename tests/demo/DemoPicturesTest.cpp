@@ -326,7 +326,7 @@ TEST_F(DemoPicturesShopTest, AnEarlierRunsLinesShowTheGoodsOwnPictureAfterAResta
         state.section("orderlist")["tulo_demo"][0]["orderProducts"][0]["imageurl"]
             = DemoCatalogue::pictureOf(Json::object());
     });
-    start();
+    restartFromEarlierRun();
     session = call("/test/login.jsp", { { "loginName", "tulo_demo" } }).value("session", "");
     EXPECT_EQ(firstLine().value("imageurl", ""), goodsPagePicture(skuID));
 }

@@ -325,7 +325,7 @@ TEST_F(DemoSeedsTest, AnEarlierRunsSeedsOfAMemberThatStartsEmptyGoButWhatItDidIt
         for (const auto& row : rows)
             row.earlierRun(state);
     });
-    start();
+    restartFromEarlierRun();
     logIn("tulo_fresh");
     for (const auto& row : rows) {
         SCOPED_TRACE(row.modules[0]);

@@ -921,7 +921,7 @@ TEST_F(DemoShopFinanceFiguresTest,
                 order.erase("balanceLapsed");
             }
     });
-    start();
+    restartFromEarlierRun();
     EXPECT_EQ(payable("ZCO202612190000003"), "该订单已超过补款时限");
     EXPECT_EQ(payable(first), "");
 }
@@ -1967,7 +1967,7 @@ TEST_F(DemoShopFinanceFiguresTest,
             { "buyTime", DemoClock::text("%Y-%m-%d %H:%M:%S", -60) }, { "deadline", DemoClock::now() + 600 },
             { "payLimitNote", "请在30分钟内完成支付" }, { "seed", true } };
     });
-    start();
+    restartFromEarlierRun();
     auto pendingOf = [&](const char* user) {
         logIn(user);
         std::vector<std::string> pending;
@@ -2088,7 +2088,7 @@ TEST_F(DemoShopFinanceFiguresTest, AnEarlierStatesAskedPendingP2PSeedsPayOnTheir
 {
     // A state file written before the pending seeds were orders: asked for a while ago, no order behind them.
     store->changeState([](DemoState& state) { state.section("financeP2P")["tradesAsked"] = DemoClock::now() - 10; });
-    start();
+    restartFromEarlierRun();
     logIn();
     auto trades = finance({ { "reqType", "P200000010" }, { "startIndex", "1" }, { "pageSize", "50" } });
     auto waiting = rowOf(trades, "orderList", "leftTime", "55");

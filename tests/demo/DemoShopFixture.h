@@ -3,6 +3,7 @@
 // A demo store of the test's own, on a state file in the test's sandbox, started as the app's run starts it (the
 // calls go unsigned), with a test route that logs a name in and answers its session.
 
+#include "demo/store/DemoStateFile.h"
 #include "demo/store/DemoStore.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TuloJSON.h"
@@ -64,6 +65,18 @@ protected:
         store->installInTransferEngine();
     }
 
+    // Starts the store again on the test's state file as a run before the records' shape had versions left it: what
+    // the test wrote in an older shape is then brought up to date, as a file of an earlier run is.
+    void restartFromEarlierRun()
+    {
+        HTTPTransferEngine::shared().resetForTesting();
+        store.reset();
+        auto file = DemoStateFile::open(stateFile);
+        ASSERT_TRUE(file && file->save({}, std::nullopt, 0));
+        file.reset();
+        start();
+    }
+
     // A call of a store page at the address: a POST of its body as the app's form sends it, in the member's session
     // when there is one; the reply's object, or an empty one when the reply is none.
     static Json postForm(const std::string& url, const Json& body, const std::string& session)
@@ -80,8 +93,8 @@ protected:
     // A multipart upload of these bytes as the form's "file" to that address, its text fields in the query, in the
     // member's session. Signed as the app's pipeline signs a form ("sn" and "key" over the text fields) when
     // `isSigned`.
-    static Json uploadForm(const std::string& url, const Json& fields, const std::string& bytes, bool isSigned,
-        const std::string& session)
+    static Json uploadForm(
+        const std::string& url, const Json& fields, const std::string& bytes, bool isSigned, const std::string& session)
     {
         std::string query;
         for (const auto& [name, value] : fields.items())

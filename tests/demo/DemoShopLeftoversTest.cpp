@@ -305,7 +305,7 @@ TEST_F(DemoShopLeftoversTest, EveryUploadTheStoreKeepsReadsBackAfterARestartAndO
             if (upload.older)
                 addresses.emplace_back(upload.kind, upload.older(state));
     });
-    start();
+    restartFromEarlierRun();
     logIn();
     for (const auto& [kind, address] : addresses)
         EXPECT_EQ(get(address), photo) << kind << ", an earlier run's, after a restart";
@@ -791,7 +791,7 @@ TEST_F(DemoShopLeftoversTest, AMembersChangeOfItsCopyOfARecordLeavesAnotherMembe
             if (kind.older)
                 kind.older(state);
     });
-    start();
+    restartFromEarlierRun();
     for (size_t index = 0; index < std::size(kinds); ++index) {
         const auto& kind = kinds[index];
         if (!kind.older)
@@ -999,7 +999,7 @@ TEST_F(DemoShopLeftoversTest,
         state.section("coupons")["newAccounts"]["13700002473"]["added"]
             = Json::array({ { { "ticketID", "T-kept" }, { "ticketAmount", "5" } } });
     });
-    start();
+    restartFromEarlierRun();
     logIn("13700002473");
     EXPECT_EQ(figures(), "5.00 100闪星 0/0 券1 余额5.00 未使用1");
 }

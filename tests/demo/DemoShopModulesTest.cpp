@@ -420,6 +420,8 @@ TEST_F(DemoShopModulesTest, APaidBetShowsItsDrawsNumbersOnceTheAppsClockPassesTh
                 state.section("lottery")["orders"][orderId].erase("drawAt");
             }
         });
+        if (row.isKeptWithoutIssue)
+            restartFromEarlierRun();
         providerPays(orderId);
         moveTo(row.drawAt - 60);
         auto waiting = mine();
@@ -432,7 +434,8 @@ TEST_F(DemoShopModulesTest, APaidBetShowsItsDrawsNumbersOnceTheAppsClockPassesTh
         auto numbers = recent.substr(drawn, recent.find("</p>", drawn) - drawn);
         numbers = numbers.substr(numbers.find("红球"));
         auto shown = mine();
-        EXPECT_NE(shown.find(orderId + " 双色球 4注 已付金额 ¥8.00 第" + row.issue + "期 已开奖 " + numbers + " 未中奖"),
+        EXPECT_NE(
+            shown.find(orderId + " 双色球 4注 已付金额 ¥8.00 第" + row.issue + "期 已开奖 " + numbers + " 未中奖"),
             std::string::npos)
             << shown << recent;
     }
@@ -806,8 +809,8 @@ TEST_F(DemoShopModulesTest, AFlightIsSoldOnlyUntilItLeaves)
 TEST_F(DemoShopModulesTest, ACabinsSeatsLeftAreWhatEveryMembersOrdersLeaveOfItsStock)
 {
     auto day = DemoClock::day(1);
-    Json travels = Json::array(
-        { { { "depCity", "BJS" }, { "flightNo", "3901" }, { "cabin", "Y" }, { "subCabin", "M" }, { "depDate", day } } });
+    Json travels = Json::array({ { { "depCity", "BJS" }, { "flightNo", "3901" }, { "cabin", "Y" }, { "subCabin", "M" },
+        { "depDate", day } } });
     auto adults = [](int count, int first) {
         Json list = Json::array();
         for (int index = 0; index < count; ++index)
@@ -947,7 +950,8 @@ TEST_F(DemoShopModulesTest, EachRouteFliesBetweenItsOwnCitiesAirportsAndSellsIts
     EXPECT_EQ(leg.value("cfcsm", "") + leg.value("qfjcm", "") + leg.value("qfhzl", ""), "广州白云机场T2");
     EXPECT_EQ(leg.value("ddcsm", "") + leg.value("ddjcm", "") + leg.value("ddhzl", ""), "成都双流机场T2");
     auto money = [](const Json& value) {
-        return DemoCatalogue::moneyText(Decimal::fromString(value.is_string() ? value.get<std::string>() : value.dump()));
+        return DemoCatalogue::moneyText(
+            Decimal::fromString(value.is_string() ? value.get<std::string>() : value.dump()));
     };
     EXPECT_EQ(money(detail["payTotal"]), money(priced["yfje"]));
 
@@ -1308,7 +1312,8 @@ TEST_F(DemoShopModulesTest, AVoucherOrderIsOfItsVoucherAtThePanelsPrice)
 {
     logIn();
     std::map<std::string, Json> panel;
-    auto listed = cinema("ticket_getList", { { "cinemaID", "C201" }, { "pageSize", "20" } }).value("list", Json::array());
+    auto listed
+        = cinema("ticket_getList", { { "cinemaID", "C201" }, { "pageSize", "20" } }).value("list", Json::array());
     for (const auto& voucher : listed)
         panel[voucher.value("ticketName", "")] = voucher;
     ASSERT_FALSE(panel.empty());
@@ -1651,21 +1656,23 @@ TEST_F(DemoShopModulesTest, AGuestsCartIsThePhonesOwnAndJoinsTheMembersCartAtLog
         bool earlierSeededGuest;
         long long memberOwn;
     };
-    for (const auto& row : { Row { "the demo member", "tulo_demo", false, demoOwn },
-             Row { "a new account", "tulo_fresh", false, 0 },
-             Row { "an earlier run's seeded guest cart", "tulo_fresh", true, 0 } }) {
+    for (const auto& row :
+        { Row { "the demo member", "tulo_demo", false, demoOwn }, Row { "a new account", "tulo_fresh", false, 0 },
+            Row { "an earlier run's seeded guest cart", "tulo_fresh", true, 0 } }) {
         SCOPED_TRACE(row.what);
         session.clear();
         store->changeState([&](DemoState& state) {
             state.section("cart").erase("guest");
             state.section("cart")["users"].erase(row.member);
             if (row.earlierSeededGuest)
-                state.section("cart")["guest"] = { { "lines", {
-                    { { "skuID", "1000004" }, { "count", 1 }, { "selected", true } } } } };
+                state.section("cart")["guest"]
+                    = { { "lines", { { { "skuID", "1000004" }, { "count", 1 }, { "selected", true } } } } };
         });
+        if (row.earlierSeededGuest)
+            restartFromEarlierRun();
         EXPECT_EQ(count(), 0) << "the phone's cart holds nothing the guest did not add";
-        ASSERT_EQ(call("/order/cart/cartAdd.jsp", { { "skuID", "2000001" }, { "number", 2 } }).value("totalCount", 0LL),
-            2);
+        ASSERT_EQ(
+            call("/order/cart/cartAdd.jsp", { { "skuID", "2000001" }, { "number", 2 } }).value("totalCount", 0LL), 2);
         EXPECT_EQ(count(), 2);
         logIn(row.member);
         EXPECT_EQ(count(), row.memberOwn + 2);

@@ -340,7 +340,7 @@ TEST_F(DemoShopOrdersTest, AGiftCostsItsGoodsAndTheStoresOneFreightRuleFromItsFi
             if (order.value("orderId", "") == "GS1001")
                 order["orderAmount"] = order["payAmount"] = "509.00";
     });
-    start();
+    restartFromEarlierRun();
     EXPECT_EQ(cashier("GS1001"), listedAmount("GS1001"));
     EXPECT_EQ(cashier("GS1001"), "499.00");
 }
@@ -434,7 +434,7 @@ TEST_F(DemoShopOrdersTest, AGiftAnEarlierRunKeptWithoutADeadlineGetsANewGiftsAtT
         return std::make_pair(std::string(), std::string());
     };
     auto bottom = [&] { return at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/bottomMes"); };
-    start();
+    restartFromEarlierRun();
     EXPECT_EQ(left(), std::make_pair(std::string("3600"), std::string("Y")));
     EXPECT_EQ(bottom(), "请在1小时内完成支付");
     Clock::advance(600);
@@ -671,7 +671,7 @@ TEST_F(DemoShopOrdersTest, APresaleOrderAnEarlierRunKeptPaidInWholeByItsDepositA
         }
         state.section("payKits")["paid"][orderId] = true;
     });
-    start();
+    restartFromEarlierRun();
     auto order = listed(orderId);
     EXPECT_EQ(order.value("orderStatus", ""), "定金已支付");
     EXPECT_NE(order.value("depositDoneTip", "").find("尾款支付时间"), std::string::npos) << order.dump();
@@ -2009,6 +2009,7 @@ TEST_F(DemoShopOrdersTest, EveryAfterSalesRecordNamesItsGoodsNumberAsItsOrderDoe
                     for (auto& application : state.section("returns")["tulo_demo"]["applications"])
                         application.erase("productid");
                 });
+                restartFromEarlierRun();
             } },
     };
     for (const auto& row : rows) {

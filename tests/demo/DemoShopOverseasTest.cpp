@@ -32,9 +32,8 @@ protected:
     }
     void emptyCart()
     {
-        store->changeState([](DemoState& state) {
-            state.section("cart")["users"]["tulo_demo"]["lines"] = Json::array();
-        });
+        store->changeState(
+            [](DemoState& state) { state.section("cart")["users"]["tulo_demo"]["lines"] = Json::array(); });
     }
 
     // The tax of one piece its goods page states: "税费 ¥28.32（税率11.9%）/件", or the range of its versions'
@@ -80,7 +79,8 @@ protected:
         };
         walk(home, false);
         // The overseas search.
-        HTTPTransfer search { .URL = "https://search.tulo.example/p/wapSearch?from=searchEngineService", .method = "POST" };
+        HTTPTransfer search { .URL = "https://search.tulo.example/p/wapSearch?from=searchEngineService",
+            .method = "POST" };
         search.headers.set("Content-Type", "application/x-www-form-urlencoded");
         search.body = FormEncoding::urlEncoded({ { "body", Json { { "market", "21" }, { "pageSize", 100 } }.dump() } });
         auto found = Json::parse(HTTPTransferEngine::shared().performSynchronously(search).body, nullptr, false);
@@ -189,8 +189,8 @@ TEST_F(DemoShopOverseasTest, EveryVersionOfAnOverseasGoodsFitsOneOrderSentEither
                         Json::array({ { { "shippingGroupId", "HW2" }, { "shippingMethod", method } },
                             { { "businessType", "7" } } }) } })));
                 auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } });
-                auto freight = Decimal::fromString(method == DemoOverseas::directMethod ? DemoOverseas::directFreight
-                                                                                       : DemoOverseas::bondedFreight);
+                auto freight = Decimal::fromString(
+                    method == DemoOverseas::directMethod ? DemoOverseas::directFreight : DemoOverseas::bondedFreight);
                 EXPECT_EQ(fill.value("rateAmount", ""), DemoCatalogue::moneyText(tax)) << fill.dump();
                 EXPECT_EQ(Decimal::fromString(fill.value("payAmount", "")), Decimal::fromString(price) + tax + freight);
                 auto submitted = call("/order/checkout/submitOrder.jsp", { { "businessType", "7" } });
@@ -234,13 +234,13 @@ TEST_F(DemoShopOverseasTest, TheStoresOwnOverseasOrderIsTaxedByTheRule)
                     if (order.value("orderId", "") == "5100000108")
                         order["payAmount"] = order["orderAmount"] = "268.00";
             });
-            start();
+            restartFromEarlierRun();
             logIn();
         }
         auto detail = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", "5100000108" } });
         EXPECT_EQ(at(detail, "/headInfo/orderHeadInfo/total"), total) << detail.dump();
-        EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", "5100000108" } }),
-                      "/cashierHeadInfo/payAmount"),
+        EXPECT_EQ(
+            at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", "5100000108" } }), "/cashierHeadInfo/payAmount"),
             total);
         EXPECT_NE(detail.dump().find(DemoCatalogue::moneyText(tax)), std::string::npos) << detail.dump();
     }

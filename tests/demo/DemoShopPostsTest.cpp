@@ -9,8 +9,8 @@
 
 #include "platform/core/Clock.h"
 
-#include "tests/demo/DemoShopFixture.h"
 #include "tests/demo/DemoSharedOrdersFeed.h"
+#include "tests/demo/DemoShopFixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -49,8 +49,9 @@ protected:
     {
         Json all = Json::array();
         for (long long page = 1, pages = 1; page <= pages; ++page) {
-            auto data = call("/activities/jxpd/jxpdShareOrderReplyList.jsp", { { "shareId", shareId }, { "pageNo", page } })
-                            .value("data", Json());
+            auto data
+                = call("/activities/jxpd/jxpdShareOrderReplyList.jsp", { { "shareId", shareId }, { "pageNo", page } })
+                      .value("data", Json());
             pages = data.value("totalPage", 0LL);
             for (const auto& reply : data.value("replyList", Json::array()))
                 all.push_back(reply);
@@ -72,9 +73,10 @@ TEST_F(DemoShopPostsTest, AReviewShowsOnlyPicturesTheStoresUploaderKept)
         };
         // Two of the member's, one of another member's, one an earlier run kept without its uploader.
         state.section("appraise")["pictures"] = Json::array({ Json { { "user", "tulo_demo" }, { "picture", bytes(0) } },
-            Json { { "user", "tulo_demo" }, { "picture", bytes(1) } }, Json { { "user", "buyer01" }, { "picture", bytes(2) } },
-            bytes(3) });
+            Json { { "user", "tulo_demo" }, { "picture", bytes(1) } },
+            Json { { "user", "buyer01" }, { "picture", bytes(2) } }, bytes(3) });
     });
+    restartFromEarlierRun();
     const std::string one = std::string(keptPhoto) + "1";
     const std::string two = std::string(keptPhoto) + "2";
     struct Row {
@@ -125,8 +127,8 @@ TEST_F(DemoShopPostsTest, AReviewShowsOnlyPicturesTheStoresUploaderKept)
     // The uploader records whose picture it kept: another member's upload is refused in the demo member's review.
     const std::string photo = "\xFF\xD8\xFF\xE0 a photo";
     auto upload = [&] {
-        return uploadForm("https://mobile.tulo.example/mobile/profile/appraise/appraisePicUploader.jsp",
-            Json::object(), photo, true, session)
+        return uploadForm("https://mobile.tulo.example/mobile/profile/appraise/appraisePicUploader.jsp", Json::object(),
+            photo, true, session)
             .value(Json::json_pointer("/picUrls/0"), "");
     };
     auto mine = upload();
@@ -155,8 +157,8 @@ TEST_F(DemoShopPostsTest, AWrittenReviewTakesAnIdNoOtherReviewHolds)
     store->changeState([&](DemoState& state) {
         for (const auto& shelf : DemoCatalogue::shelfGoods()) {
             auto sku = shelf.entry.value("skuID", "");
-            if (shelf.reviews > 3 && !shelf.isRecommended && !shelf.isOverseas && !shelf.isMarketplace
-                && shelf.inStock && DemoCatalogue::cartGoodsOfSku(sku) && !DemoCatalogue::cartRefusal(sku, state, "tulo_demo")) {
+            if (shelf.reviews > 3 && !shelf.isRecommended && !shelf.isOverseas && !shelf.isMarketplace && shelf.inStock
+                && DemoCatalogue::cartGoodsOfSku(sku) && !DemoCatalogue::cartRefusal(sku, state, "tulo_demo")) {
                 skuID = sku;
                 reviewedGoods = shelf.entry.value("goodsNo", "");
                 break;
@@ -172,7 +174,8 @@ TEST_F(DemoShopPostsTest, AWrittenReviewTakesAnIdNoOtherReviewHolds)
     ASSERT_FALSE(orderId.empty());
     store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
     Clock::advance(static_cast<double>(DemoOrderList::shippedAfterSeconds) + 60);
-    ASSERT_EQ(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } }).value("isSuccess", ""),
+    ASSERT_EQ(
+        call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } }).value("isSuccess", ""),
         "Y");
 
     auto waiting = call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array());
@@ -220,9 +223,9 @@ TEST_F(DemoShopPostsTest, AWrittenReviewTakesAnIdNoOtherReviewHolds)
     for (const auto& post : feed())
         shareIds.insert(post.value("shareId", ""));
     for (const auto& goodsNo : goodsReviewed)
-        EXPECT_TRUE(std::any_of(shareIds.begin(), shareIds.end(),
-            [&](const std::string& id) { return id.rfind("S" + goodsNo + "-", 0) == 0; }))
-            << goodsNo;
+        EXPECT_TRUE(std::any_of(shareIds.begin(), shareIds.end(), [&](const std::string& id) {
+            return id.rfind("S" + goodsNo + "-", 0) == 0;
+        })) << goodsNo;
     for (const auto& id : shareIds)
         EXPECT_EQ(shareIds.count(id), 1u) << id;
 }
@@ -272,10 +275,12 @@ TEST_F(DemoShopPostsTest, EverySeededGiftIsItsOwnCatalogueGoodsFromAMemberOfTheD
     for (const Row row : { Row { "tulo_demo", "途洛买家" }, Row { "buyer01", "途洛小演" } }) {
         SCOPED_TRACE(row.member);
         logIn(row.member);
-        auto sent = call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 50 } })
-                        .value("sendGiftList", Json::array());
-        auto received = call("/profile/sendgift/receiveGiftOrderList.jsp", { { "pageSize", 50 } })
-                            .value("receiveGiftList", Json::array());
+        auto sent = call("/profile/sendgift/sendGiftOrderList.jsp",
+            { { "pageSize",
+                50 } }).value("sendGiftList", Json::array());
+        auto received = call("/profile/sendgift/receiveGiftOrderList.jsp",
+            { { "pageSize",
+                50 } }).value("receiveGiftList", Json::array());
         ASSERT_GE(sent.size(), 12u);
         ASSERT_GE(received.size(), 11u);
         std::set<std::string> goodsSeen;
@@ -378,8 +383,7 @@ TEST_F(DemoShopPostsTest, AReceivedGiftIsTheGiftInItsGiversSentList)
         const char* giver;
     };
     std::set<std::string> everyNumber;
-    for (const Row row :
-        { Row { "tulo_demo", "途洛小演", "buyer01" }, Row { "buyer01", "途洛买家", "tulo_demo" } }) {
+    for (const Row row : { Row { "tulo_demo", "途洛小演", "buyer01" }, Row { "buyer01", "途洛买家", "tulo_demo" } }) {
         SCOPED_TRACE(row.receiver);
         logIn(row.receiver);
         auto received = list("/profile/sendgift/receiveGiftOrderList.jsp", "receiveGiftList");
@@ -403,8 +407,8 @@ TEST_F(DemoShopPostsTest, AReceivedGiftIsTheGiftInItsGiversSentList)
             auto detail = call("/profile/sendgift/giftOrderDetailInfo.jsp", { { "orderId", orderId } });
             auto parcel = detail.value(Json::json_pointer("/shippingInfoModel/0"), Json::object());
             EXPECT_EQ(parcel.value("receiptor", ""), row.receiverName);
-            EXPECT_EQ(parcel.value("shippingState", ""),
-                gift.value("orderState", "") == "已完成" ? "已签收" : "已发货");
+            EXPECT_EQ(
+                parcel.value("shippingState", ""), gift.value("orderState", "") == "已完成" ? "已签收" : "已发货");
         }
         EXPECT_EQ(sent[confirmed].value("orderState", ""), "已完成");
         auto page = DemoShopMemberFixture::page("https://m.tulo.example/gift/receive.html?orderId=" + confirmed);
@@ -447,7 +451,8 @@ TEST_F(DemoShopPostsTest, TheAddOnListSortsByTheReviewsEachGoodsHolds)
         auto reviews = call("/product/goodsAppraise.jsp",
             { { "goodsNo", goods.value("goodsNo", "") }, { "appraiseType", 0 }, { "currentPage", 1 },
                 { "pageSize", 1 } });
-        EXPECT_EQ(reviews.value(Json::json_pointer("/appraiseNumArray/0"), Json()), goods.value("evaluatecount", Json()));
+        EXPECT_EQ(
+            reviews.value(Json::json_pointer("/appraiseNumArray/0"), Json()), goods.value("evaluatecount", Json()));
     }
 }
 }
@@ -477,14 +482,16 @@ TEST_F(DemoShopPostsTest, AGiftSentInTheRunIsInTheGiftsListOnlyAtItsFillOrdersAm
         return false;
     };
     auto before = figures();
-    auto goods = call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 50 } })
-                     .value(Json::json_pointer("/sendGiftList/3/productInfos/0"), Json::object());
+    auto goods = call("/profile/sendgift/sendGiftOrderList.jsp",
+        { { "pageSize",
+            50 } }).value(Json::json_pointer("/sendGiftList/3/productInfos/0"), Json::object());
     ASSERT_TRUE(succeeded(call("/gift/checkout/sendGiftCheck.jsp",
         { { "goodsNo", goods.value("productID", "") }, { "skuID", goods.value("skuid", "") }, { "buyCount", "2" } })));
     auto fillOrder = call("/gift/checkout/sendGiftPurchase.jsp").value("orderAmount", "");
     ASSERT_FALSE(fillOrder.empty());
-    auto orderId = call("/gift/order/submitOrder.jsp", { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
-                       .value("orderId", "");
+    auto orderId
+        = call("/gift/order/submitOrder.jsp", { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
+              .value("orderId", "");
     ASSERT_FALSE(orderId.empty());
     EXPECT_EQ(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } })
                   .value(Json::json_pointer("/cashierHeadInfo/payAmount"), Json()),
@@ -498,8 +505,9 @@ TEST_F(DemoShopPostsTest, AGiftSentInTheRunIsInTheGiftsListOnlyAtItsFillOrdersAm
                 state.section("orderlist")["buyer01"].push_back(
                     { { "orderId", orderId }, { "orderStatus", "已支付" }, { "orderProducts", Json::array() } });
             });
-        auto sent = call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 50 } })
-                        .value(Json::json_pointer("/sendGiftList/0"), Json::object());
+        auto sent = call("/profile/sendgift/sendGiftOrderList.jsp",
+            { { "pageSize",
+                50 } }).value(Json::json_pointer("/sendGiftList/0"), Json::object());
         EXPECT_EQ(sent.value("orderId", ""), orderId);
         EXPECT_EQ(sent.value("orderAmount", ""), fillOrder);
         EXPECT_EQ(sent.value("orderState", "") == "待支付", !isPaid);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "demo/store/DemoStateFile.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/OrderListData.h"
 #include "src/network/SBRequest.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,12 +54,35 @@ protected:
     // The route `logIn` logs in by, without the login sheet's ciphers.
     static void addTestLogin(DemoStore& store)
     {
-        store.route("POST", "/mobile/test/login.jsp", DemoStore::Access::Anyone,
-            [](const DemoCall& call, DemoState& state) {
+        store.route(
+            "POST", "/mobile/test/login.jsp", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
                 auto reply = DemoReply::json({ { "isSuccess", "Y" } });
                 reply.setCookies.push_back(state.logIn(call.body().value("loginName", "")));
                 return reply;
             });
+    }
+
+    // Starts the store again from a state file that holds what the store holds now, as a run before the records'
+    // shape had versions left it: what the test wrote in an older shape is then brought up to date, as a file of an
+    // earlier run is. The session ends with the run.
+    void restartFromEarlierRun()
+    {
+        std::map<std::string, Json> sections;
+        store->changeState([&](DemoState& state) { sections = state.keptSections(); });
+        HTTPTransferEngine::shared().resetForTesting();
+        store.reset();
+        auto path = (TestSupport::sandboxRoot() / "demo-earlier-run.sqlite3").string();
+        std::filesystem::remove(path);
+        auto file = DemoStateFile::open(path);
+        ASSERT_TRUE(file && file->save(sections, std::nullopt, 0));
+        file.reset();
+        auto options = DemoStore::optionsFromSettings();
+        options.stateFile = path;
+        store = std::make_unique<DemoStore>(options);
+        addTestLogin(*store);
+        addTestRoutes(*store);
+        ASSERT_TRUE(store->start());
+        store->installInTransferEngine();
     }
 
     // Routes a test adds to the store before it starts.

@@ -108,10 +108,11 @@ TEST_F(DemoTwoMembersTest, EachMemberHoldsTheSeededOrdersUnderNumbersOfItsOwn)
         };
         take(call("/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 100 } }));
         take(call("/profile/order/userOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 100 } }));
-        take(call("/profile/order/userOrderListView.jsp",
-            { { "orderStatus", 1 }, { "pageSize", 100 }, { "orderType", 8 } }));
-        for (const auto& record :
-            call("/profile/return/newReturnApplyRecords.jsp", { { "pageSize", 50 } }).value("returnRequestList", Json::array()))
+        take(call(
+            "/profile/order/userOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 100 }, { "orderType", 8 } }));
+        for (const auto& record : call("/profile/return/newReturnApplyRecords.jsp",
+                 { { "pageSize",
+                     50 } }).value("returnRequestList", Json::array()))
             held.insert(record.value("returnOrderId", ""));
         held.erase("");
         return held;
@@ -122,8 +123,8 @@ TEST_F(DemoTwoMembersTest, EachMemberHoldsTheSeededOrdersUnderNumbersOfItsOwn)
     auto buyerNumbers = numbers();
     ASSERT_EQ(buyerNumbers.size(), demoNumbers.size());
     std::vector<std::string> shared;
-    std::set_intersection(demoNumbers.begin(), demoNumbers.end(), buyerNumbers.begin(), buyerNumbers.end(),
-        std::back_inserter(shared));
+    std::set_intersection(
+        demoNumbers.begin(), demoNumbers.end(), buyerNumbers.begin(), buyerNumbers.end(), std::back_inserter(shared));
     EXPECT_TRUE(shared.empty()) << shared.size() << " numbers held by both, the first " << shared.front();
 
     auto numberOf = [&](const char* member, const char* seed) {
@@ -151,7 +152,8 @@ TEST_F(DemoTwoMembersTest, EachMemberHoldsTheSeededOrdersUnderNumbersOfItsOwn)
             start();
         for (const auto& screen : screens) {
             SCOPED_TRACE(std::string(screen.what) + (isRestarted ? ", after a restart" : ""));
-            for (const auto& [member, other] : { std::pair { "tulo_demo", "buyer01" }, std::pair { "buyer01", "tulo_demo" } }) {
+            for (const auto& [member, other] :
+                { std::pair { "tulo_demo", "buyer01" }, std::pair { "buyer01", "tulo_demo" } }) {
                 logIn(member);
                 auto ask = [&](const char* whose) {
                     Json body { { screen.orderKey, numberOf(whose, screen.seed) } };
@@ -182,7 +184,7 @@ TEST_F(DemoTwoMembersTest, EachMemberHoldsTheSeededOrdersUnderNumbersOfItsOwn)
                        [](const Json& order) { return order.value("orderId", "").starts_with("52"); }),
             kept.end());
     });
-    start();
+    restartFromEarlierRun();
     logIn("buyer01");
     EXPECT_EQ(numberOf("buyer01", "5100000104"), "5100000104");
     EXPECT_TRUE(succeeded(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", "5100000104" } })));
@@ -196,8 +198,8 @@ TEST_F(DemoTwoMembersTest, VoucherOrdersAreNumberedByTheStoreForEveryMember)
         const char* member;
         const char* skuID;
     };
-    const Case cases[] = { { "tulo_demo", "ZKQ50" }, { "buyer01", "ZKQ50" }, { "buyer01", "ZKQ100" },
-        { "tulo_demo", "ZKQ200" } };
+    const Case cases[]
+        = { { "tulo_demo", "ZKQ50" }, { "buyer01", "ZKQ50" }, { "buyer01", "ZKQ100" }, { "tulo_demo", "ZKQ200" } };
     std::set<std::string> numbers;
     std::map<std::string, std::string> paidBy;
     for (const auto& row : cases) {
@@ -233,10 +235,13 @@ TEST_F(DemoTwoMembersTest, AVoucherOrderAfterAnEarlierRunsNumbersTakesANewNumber
         state.section("vouchers")["tulo_demo"]
             = { { "orders", { { "ZK9001", { { "orderId", "ZK9001" } } }, { "ZK9002", { { "orderId", "ZK9002" } } } } },
                   { "next", 3 } };
-        state.section("vouchers")["buyer01"] = { { "orders", { { "ZK9001", { { "orderId", "ZK9001" } } } } },
-            { "next", 2 } };
+        state.section("vouchers")["buyer01"]
+            = { { "orders", { { "ZK9001", { { "orderId", "ZK9001" } } } } }, { "next", 2 } };
     });
-    auto bought = call("/discountTicket/cart/discountTicketPurchase.jsp", { { "skuID", "ZKQ50" }, { "goodsNo", "G-ZKQ50" } });
+    restartFromEarlierRun();
+    logIn("buyer01");
+    auto bought
+        = call("/discountTicket/cart/discountTicketPurchase.jsp", { { "skuID", "ZKQ50" }, { "goodsNo", "G-ZKQ50" } });
     ASSERT_TRUE(succeeded(bought)) << bought.dump();
     EXPECT_EQ(bought.value("orderId", ""), "ZK9003");
 }

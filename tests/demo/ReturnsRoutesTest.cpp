@@ -389,6 +389,8 @@ TEST_F(ReturnsRoutesTest, AnEarlierRunsOrderListGainsTheOrdersItsAfterSalesName)
                        [](const Json& order) { return order.value("orderId", "").starts_with("52000003"); }),
             mine.end());
     });
+    restartFromEarlierRun();
+    ASSERT_TRUE(logIn("tulo_demo"));
     EXPECT_EQ(listed(), fresh);
     EXPECT_EQ(listed(), fresh);
 }
@@ -631,6 +633,7 @@ TEST_F(ReturnsRoutesTest, TheStoresOwnHistoryIsTheDemoMembersAlone)
         for (auto& refund : state.section("returns")["tulo_fresh"]["balanceRefunds"])
             refund["paid"] = false;
     });
+    restartFromEarlierRun();
     const std::pair<const char*, Json> lists[] = {
         { "/profile/order/newUserOrderListView.jsp",
             { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } } },
@@ -773,6 +776,8 @@ TEST_F(ReturnsRoutesTest, TheReviewsStepNamesTheServicesLineNotTheMembersPhone)
                 history[0]["historyDes"] = "审核通过，请寄回商品并填写物流信息，客服电话13812345678";
         }
     });
+    restartFromEarlierRun();
+    ASSERT_TRUE(logIn("tulo_demo"));
     for (const auto& id : ids) {
         SCOPED_TRACE(id);
         auto history = call("/profile/return/newReturnOrderProgress.jsp",
@@ -807,6 +812,8 @@ TEST_F(ReturnsRoutesTest, EveryRefundedPickUpOffersItsProgressAlone)
             if (application.value("returnRequestId", "") == "6200000103")
                 application["buttons"] = { "进度查询", "邮费返现", "查看物流", "联系客服", "再次申请" };
     });
+    restartFromEarlierRun();
+    ASSERT_TRUE(logIn("tulo_demo"));
     size_t refunded = 0;
     for (const auto& record : list()) {
         if (record.value("returnRequestState", "") != "退款成功")

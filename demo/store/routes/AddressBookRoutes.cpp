@@ -71,8 +71,8 @@ Json addressBookSeeds()
         addressBookSeeded(addressBookRecord("3", "王五", "13700001111", "310104", "", "漕溪北路88号", false)) });
 }
 
-// A book an earlier run seeded for a member that starts empty loses the store's addresses it never changed (an
-// address the member edited is its own by now), once.
+// A step of the migration of an earlier run's file: a book it seeded for a member that starts empty loses the store's
+// addresses it never changed (an address the member edited is its own by now), once.
 void addressBookDropSeeds(Json& book)
 {
     if (!book.is_object() || book.value("ownOnly", false) || !book.contains("addresses")
@@ -102,8 +102,6 @@ void addressBookDropSeeds(Json& book)
 Json& addressBookOf(const std::string& user, DemoState& state)
 {
     auto& book = state.section("addressBook")[user.empty() ? std::string("guest") : user];
-    if (!user.empty() && DemoMember::startsEmpty(state, user))
-        addressBookDropSeeds(book);
     if ((!book.is_object() || !book.contains("addresses")) && !user.empty() && DemoMember::startsEmpty(state, user)) {
         // A new or fresh account has only the addresses it saves.
         book = Json { { "nextId", 1 }, { "addresses", Json::array() }, { "ownOnly", true } };
@@ -304,6 +302,19 @@ Json DemoMember::checkoutConsignee(DemoState& state, const std::string& user)
     auto& book = kept.is_object() && kept.contains("checkout") ? kept : addressBookOf(user, state);
     auto consignee = addressBookCheckout(book);
     return consignee.is_object() ? addressBookShown(consignee) : Json();
+}
+
+// The address books of a file of an earlier run: each of a member that starts empty loses the store's addresses it
+// never changed, once.
+DEMO_STATE_MIGRATION(addressBooks, 1)
+{
+    auto& sections = state.keptSections();
+    auto found = sections.find("addressBook");
+    if (found == sections.end() || !found->second.is_object())
+        return;
+    for (auto& [member, book] : found->second.items())
+        if (member != "guest" && DemoMember::startsEmpty(state, member))
+            addressBookDropSeeds(book);
 }
 
 DEMO_STORE_ROUTES(addressBook)

@@ -427,9 +427,7 @@ Json airSeedPassengers()
             { "birthDay", "2018-01-01" } } });
 }
 
-// The member's stored passengers, seeded on first use; a member that starts empty has only those it adds. An earlier
-// run gave the seeds to such a member too: those it never changed go, once ("ownOnly"), and the ids go on from where
-// they were.
+// The member's stored passengers, seeded on first use; a member that starts empty has only those it adds.
 Json& airPassengers(DemoState& state, const std::string& user)
 {
     auto& members = state.section("airPassengers");
@@ -438,12 +436,6 @@ Json& airPassengers(DemoState& state, const std::string& user)
         members[user] = { { "next", 1 }, { "list", Json::array() }, { "ownOnly", true } };
     } else if (!members.contains(user)) {
         members[user] = { { "next", 4 }, { "list", airSeedPassengers() } };
-    } else if (auto& mine = members[user]; startsEmpty && mine.is_object() && !mine.value("ownOnly", false)) {
-        mine["ownOnly"] = true;
-        auto seeds = airSeedPassengers();
-        if (auto& list = mine["list"]; list.is_array())
-            for (auto each = list.begin(); each != list.end();)
-                each = std::find(seeds.begin(), seeds.end(), *each) != seeds.end() ? list.erase(each) : each + 1;
     }
     return members[user];
 }
@@ -524,9 +516,9 @@ Json airSeedItinerary(int deliver)
     return itinerary;
 }
 
-// An earlier run seeded the orders of a member that starts empty too. Once ("ownOnly"), those go: the orders without a
-// contact (which every order the member places has) made in the seeding's second, the member's first; a seed the
-// member paid stays, as its payment does.
+// A step of the migration of an earlier run's file, which seeded the orders of a member that starts empty too. Once
+// ("ownOnly"), those go: the orders without a contact (which every order the member places has) made in the seeding's
+// second, the member's first; a seed the member paid stays, as its payment does.
 void airDropEarlierSeeds(DemoState& state, Json& booking, const std::string& user)
 {
     if (!DemoMember::dropsEarlierSeedsNow(state, booking["ownOnly"], user))
@@ -586,10 +578,8 @@ bool airHasLanded(const Json& order)
 Json& airOrders(DemoState& state, const std::string& user)
 {
     auto& booking = state.section("airBooking");
-    if (DemoMember::startsEmpty(state, user)) {
+    if (DemoMember::startsEmpty(state, user))
         booking["seeded"][user] = true;
-        airDropEarlierSeeds(state, booking, user);
-    }
     if (!booking.value("seeded", Json::object()).value(user, false)) {
         booking["seeded"][user] = true;
         auto passengers = airPassengers(state, user)["list"];
@@ -992,6 +982,35 @@ bool demoAirOrderIsCancelled(DemoState& state, const std::string& user, const st
     auto& orders = airOrders(state, user);
     return !orderId.empty() && orders.contains(orderId) && airText(orders[orderId], "user") == user
         && DemoJson::integer(orders[orderId], "status", 0) == airCancelled;
+}
+
+// The air records of a file of an earlier run, which gave the seeds to a member that starts empty too: once
+// ("ownOnly"), the passengers it never changed go, the ids going on from where they were, and so do the seeded orders
+// it never paid.
+DEMO_STATE_MIGRATION(airTickets, 1)
+{
+    auto& sections = state.keptSections();
+    if (auto found = sections.find("airPassengers"); found != sections.end() && found->second.is_object()) {
+        auto seeds = airSeedPassengers();
+        for (auto& [member, mine] : found->second.items()) {
+            if (!mine.is_object() || mine.value("ownOnly", false) || !DemoMember::startsEmpty(state, member))
+                continue;
+            mine["ownOnly"] = true;
+            if (auto& list = mine["list"]; list.is_array())
+                for (auto each = list.begin(); each != list.end();)
+                    each = std::find(seeds.begin(), seeds.end(), *each) != seeds.end() ? list.erase(each) : each + 1;
+        }
+    }
+    auto found = sections.find("airBooking");
+    if (found == sections.end() || !found->second.is_object() || !found->second.contains("orders")
+        || !found->second["orders"].is_object())
+        return;
+    std::set<std::string> members;
+    for (const auto& [identifier, order] : found->second["orders"].items())
+        members.insert(airText(order, "user"));
+    for (const auto& member : members)
+        if (!member.empty() && DemoMember::startsEmpty(state, member))
+            airDropEarlierSeeds(state, found->second, member);
 }
 
 DEMO_STORE_ROUTES(airTickets)

@@ -90,11 +90,11 @@ Json appraiseWaiting(const DemoCall& call, DemoState& state)
     return list;
 }
 
-// A kept picture's bytes: each is kept with its uploader ("user", "picture"); earlier runs kept the bare upload.
+// A kept picture's bytes: each is kept with its uploader ("user", "picture").
 std::optional<std::string> appraisePictureBytes(const Json& kept)
 {
     auto picture = kept.is_object() ? kept.find("picture") : kept.end();
-    return DemoJson::uploadBytes(picture != kept.end() ? *picture : kept);
+    return picture != kept.end() ? DemoJson::uploadBytes(*picture) : std::nullopt;
 }
 
 // Whether an address is one the review picture uploader gave this user: this store's upload path with the number of
@@ -175,8 +175,7 @@ DemoReply appraiseSubmit(const DemoCall& call, DemoState& state)
     if (!written.is_array())
         written = Json::array();
     written.insert(written.begin(),
-        Json { { "appraiseId", appraiseId },
-            { "gradeName", DemoMember::gradeName(call, state) },
+        Json { { "appraiseId", appraiseId }, { "gradeName", DemoMember::gradeName(call, state) },
             { "gradeImage", std::string(appraisePictureHost) + "/pictures/product/level.png" },
             { "memberIcon", std::string(appraisePictureHost) + "/pictures/product/avatar.png" },
             { "appraiseName", DemoAppraise::shownName(call.user) }, { "title", "" }, { "appraiseAdvantage", "" },
@@ -249,6 +248,20 @@ Json writtenReviews(DemoState& state, const std::string& goodsNo)
     return found != written.end() && found->is_array() ? *found : Json::array();
 }
 
+}
+
+// An earlier run kept the review pictures as the bare uploads, without their uploader: each is kept as a picture of
+// nobody's.
+DEMO_STATE_MIGRATION(appraisePictures, 1)
+{
+    auto& sections = state.keptSections();
+    auto found = sections.find(appraiseSection);
+    if (found == sections.end() || !found->second.is_object() || !found->second.contains("pictures")
+        || !found->second["pictures"].is_array())
+        return;
+    for (auto& kept : found->second["pictures"])
+        if (!kept.is_object() || !kept.contains("picture"))
+            kept = Json { { "picture", kept } };
 }
 
 DEMO_STORE_ROUTES(appraise)

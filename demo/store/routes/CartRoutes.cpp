@@ -198,7 +198,6 @@ void cartTakeGuestLines(Json& section, Json& lines)
     if (!section.contains("guest") || !section["guest"].is_object())
         return;
     auto& guest = section["guest"];
-    cartDropEarlierSeeds(guest);
     for (const auto& line : guest.value("lines", Json::array())) {
         auto count = DemoJson::integer(line, "count", 0LL);
         if (count > 0)
@@ -208,7 +207,7 @@ void cartTakeGuestLines(Json& section, Json& lines)
 }
 
 // An earlier run gave the demo's own lines to a guest or a member that starts empty too: once ("ownOnly"), a line still
-// as seeded goes, one whose count the member changed is its own.
+// as seeded goes, one whose count the member changed is its own. A step of the migration of an earlier run's file.
 void cartDropEarlierSeeds(Json& cart)
 {
     if (cart.value("ownOnly", false))
@@ -239,8 +238,6 @@ Json& cartLinesOf(const DemoCall& call, DemoState& state)
         cart = { { "lines", Json::array() }, { "ownOnly", true } };
     else if (!cart.is_object())
         cart = { { "lines", cartSeedLines() } };
-    else if (startsEmpty)
-        cartDropEarlierSeeds(cart);
     if (!call.user.empty())
         cartTakeGuestLines(section, cart["lines"]);
     return cart["lines"];
@@ -1243,10 +1240,10 @@ std::string freeFreightTip(const Decimal& amount)
 // A run before the cart's own goods had pictures of their own kept the store's picture of an unknown goods in the
 // lines it recorded (fill orders, orders, after-sales): each such line of a goods the store knows shows that goods'
 // picture, as the pages show it now.
-DEMO_STATE_MEND(cartGoodsPictures)
+DEMO_STATE_MIGRATION(cartGoodsPictures, 1)
 {
+    auto& sections = state.keptSections();
     const auto unknown = DemoCatalogue::pictureOf(Json::object());
-    std::vector<std::string> mended;
     std::function<bool(Json&)> mend = [&](Json& node) {
         bool isMended = false;
         if (node.is_object()) {
@@ -1269,9 +1266,25 @@ DEMO_STATE_MEND(cartGoodsPictures)
         return isMended;
     };
     for (auto& [name, section] : sections)
-        if (section.dump().find(unknown) != std::string::npos && mend(section))
-            mended.push_back(name);
-    return mended;
+        if (section.dump().find(unknown) != std::string::npos)
+            mend(section);
+}
+
+// The carts of a file of an earlier run: the guest's and those of the members that start empty lose the demo's own
+// lines they still hold as seeded.
+DEMO_STATE_MIGRATION(carts, 1)
+{
+    auto& sections = state.keptSections();
+    auto found = sections.find("cart");
+    if (found == sections.end() || !found->second.is_object())
+        return;
+    auto& section = found->second;
+    if (section.contains("guest") && section["guest"].is_object())
+        cartDropEarlierSeeds(section["guest"]);
+    if (section.contains("users") && section["users"].is_object())
+        for (auto& [member, cart] : section["users"].items())
+            if (cart.is_object() && DemoMember::startsEmpty(state, member))
+                cartDropEarlierSeeds(cart);
 }
 
 DEMO_STORE_ROUTES(cart)

@@ -232,12 +232,10 @@ double demoOrdersBase(DemoState& state)
 }
 
 // The store's own orders the member cancelled, by the member's profile id: every member with the store's orders has
-// its own copies of them under the same ids. An earlier run's file kept one list for the whole store, which was the
-// demo member's.
+// its own copies of them under the same ids.
 Json& demoCancelledOrders(DemoState& state, const std::string& member)
 {
-    return DemoMember::ownList(
-        state.section("cinemaOrders"), "cancelled", member, DemoCinema::profileIDOf(DemoMember::seedOwner));
+    return DemoMember::ownList(state.section("cinemaOrders"), "cancelled", member);
 }
 
 bool demoOrderCancelled(DemoState& state, const std::string& member, const std::string& orderID)
@@ -431,13 +429,10 @@ DemoShowing demoShowingOf(DemoState& state, const std::string& foretellID, doubl
 }
 
 // The showing an order of the run recorded when it was placed, so that its film, cinema, time and prices stay what
-// its confirmation showed however the programme's days move on; an order of an earlier state file without the record
-// reads the programme.
-DemoShowing demoRecordedShowing(DemoState& state, const Json& order)
+// its confirmation showed however the programme's days move on.
+DemoShowing demoRecordedShowing(const Json& order)
 {
-    auto recorded = order.value("showing", Json());
-    if (!recorded.is_object())
-        return demoShowingOf(state, DemoJson::text(order, "foretellID"), order.value("created", demoNow()) + 3 * 3600);
+    auto recorded = order.value("showing", Json::object());
     DemoShowing showing;
     showing.price = DemoJson::text(recorded, "price");
     showing.mallPrice = DemoJson::text(recorded, "mallPrice");
@@ -618,7 +613,7 @@ Json demoSavedRecord(DemoState& state, Json& order)
         }
         lineOfVouchers = voucher;
     }
-    auto showing = demoRecordedShowing(state, order);
+    auto showing = demoRecordedShowing(order);
     Json line { { "productID", order["foretellID"] }, { "productName", showing.filmName },
         { "cinemaName", showing.cinemaName }, { "hallName", showing.hallName }, { "seatName", order["seatName"] },
         { "foretellShowDate", showing.showDate }, { "productQuantity", order["quantity"] },
@@ -1079,7 +1074,8 @@ std::string demoMemberOrdersPage(DemoState& state, const std::string& user)
             auto line = lines.empty() ? Json::object() : lines.front();
             // Short lines, each whole on a phone's width: the film with the order's state, the place, the show and
             // its seats, the amount.
-            auto film = DemoJson::text(line, "productName") + " " + demoStatusText(DemoJson::integer(order, "orderStatus", 0LL));
+            auto film = DemoJson::text(line, "productName") + " "
+                + demoStatusText(DemoJson::integer(order, "orderStatus", 0LL));
             body += "<p><a href=\"" + std::string(channel) + "\">" + film + "</a></p>";
             std::string place = DemoJson::text(line, "cinemaName");
             if (DemoJson::integer(order, "orderType", 2) == 2) {
@@ -1100,6 +1096,24 @@ std::string demoMemberOrdersPage(DemoState& state, const std::string& user)
         + body + "</body>\n</html>\n";
 }
 
+}
+
+// The cinema orders of a file of an earlier run: its one list of the store's cancelled orders for the whole store was
+// the demo member's, and an order kept without the showing it was placed for records the programme's showing of its
+// id as it is now.
+DEMO_STATE_MIGRATION(cinemaOrders, 1)
+{
+    auto& sections = state.keptSections();
+    if (auto found = sections.find("cinemaOrders"); found != sections.end())
+        DemoMember::keepListAsOwn(found->second, "cancelled", DemoCinema::profileIDOf(DemoMember::seedOwner));
+    auto found = sections.find("cinemaSavedOrders");
+    if (found == sections.end() || !found->second.is_object() || !found->second.contains("orders")
+        || !found->second["orders"].is_array())
+        return;
+    for (auto& order : found->second["orders"])
+        if (order.is_object() && !order.value("showing", Json()).is_object())
+            order["showing"] = demoShowingRecord(demoShowingOf(
+                state, DemoJson::text(order, "foretellID"), order.value("created", demoNow()) + 3 * 3600));
 }
 
 DEMO_STORE_ROUTES(cinemaOrderPage)

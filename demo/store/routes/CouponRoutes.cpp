@@ -526,8 +526,9 @@ constexpr const char* couponDemoSharedLists[] = { "added", "used" };
 // A state file of an earlier run kept one list of the coupons got and used for the demo's members ("added", "used"
 // at the top of the section) and the registered accounts' lists under "newAccounts": the shared lists were the demo
 // member's, with the seeded coupons, and each account's its own, without them.
-DEMO_STATE_MEND(coupons)
+DEMO_STATE_MIGRATION(coupons, 1)
 {
+    auto& sections = state.keptSections();
     auto found = sections.find("coupons");
     if (found == sections.end()
         || !DemoMember::keepAsMembers(found->second, couponDemoSharedLists, [](Json kept, bool isShared) {
@@ -537,8 +538,17 @@ DEMO_STATE_MEND(coupons)
                        = kept.is_object() && kept.contains(list) && kept[list].is_array() ? kept[list] : Json::array();
                return wallet;
            }))
-        return {};
-    return { "coupons" };
+        return;
+}
+
+// An earlier run's file kept one list of the coupons collected from the sheet, and one of those taken, for the whole
+// store: they were the demo member's.
+DEMO_STATE_MIGRATION(couponLists, 1)
+{
+    auto& sections = state.keptSections();
+    for (const auto& [name, key] : { std::pair { "couponSheet", "collected" }, std::pair { "collecting", "taken" } })
+        if (auto found = sections.find(name); found != sections.end())
+            DemoMember::keepListAsOwn(found->second, key);
 }
 
 DEMO_STORE_ROUTES(coupons)

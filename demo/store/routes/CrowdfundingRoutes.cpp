@@ -229,10 +229,6 @@ Json& crowdfundingOrders(DemoState& state)
         section["seeded"] = true;
         auto seeds = crowdfundingSeededOrders();
         orders.insert(orders.begin(), seeds.begin(), seeds.end());
-        // An earlier run's unpaid orders were kept without a deadline: they wait from now as a new one would.
-        for (auto& order : orders)
-            if (DemoJson::string(order, "orderStat") == "010" && !order.contains("deadline"))
-                order["deadline"] = DemoClock::now() + crowdfundingPaySeconds;
     }
     return orders;
 }
@@ -288,9 +284,8 @@ CrowdfundingSupport crowdfundingPaidSupport(DemoState& state, const std::string&
             ++support.heldByTier[DemoJson::string(order, "gradeNo")];
         if (!crowdfundingOrderIsPaid(state, order))
             continue;
-        // The support itself, not its freight, is raised; an order of an earlier run kept only its whole amount.
-        auto amount = DemoFinance::moneyOf(
-            DemoJson::string(order, order.contains("purchaseAmount") ? "purchaseAmount" : "orderAmount"));
+        // The support itself, not its freight, is raised.
+        auto amount = DemoFinance::moneyOf(DemoJson::string(order, "purchaseAmount"));
         if (!amount.isNaN())
             support.amount = support.amount.add(amount);
         ++support.supporters;
@@ -321,16 +316,13 @@ long crowdfundingFollowers(DemoState& state, int number)
     return followers;
 }
 
-// The likes a project was given in the run. An earlier run kept the whole figure, counted from 36.
+// The likes a project was given in the run.
 long crowdfundingRunLikes(DemoState& state, const std::string& packageNo)
 {
     auto& section = state.section("crowdfunding");
     if (!section.contains("counts") || !section["counts"].is_object() || !section["counts"].contains(packageNo))
         return 0;
-    const auto& counts = section["counts"][packageNo];
-    if (counts.contains("likes"))
-        return static_cast<long>(DemoJson::integer(counts, "likes", 0LL));
-    return std::max(0L, std::atol(DemoJson::string(counts, "clickCount").c_str()) - 36);
+    return static_cast<long>(DemoJson::integer(section["counts"][packageNo], "likes", 0LL));
 }
 
 // A project's likes: those it had before the run and the run's.
@@ -588,16 +580,11 @@ Json crowdfundingMyOrders(DemoState& state)
     return mine;
 }
 
-// The demo member's third seeded order as state files of the earliest numbering kept it (eighteen characters, before
-// the seeds were dated by their day): those files hold it under this number and without the "balanceLapsed" flag.
-constexpr const char* crowdfundingOlderLapsedSeed = "ZCO202612190000003";
-
 // Why the caller's order cannot be paid (again) now, in the service's words; nothing when it can. The demo member's
 // third order is past its time for the balance.
 std::optional<std::string> crowdfundingPayRefusal(DemoState& state, const Json& order)
 {
-    if (order.value("balanceLapsed", false)
-        || (order.value("seeded", false) && DemoJson::string(order, "orderNo") == crowdfundingOlderLapsedSeed))
+    if (order.value("balanceLapsed", false))
         return "该订单已超过补款时限";
     auto stat = crowdfundingOrderStat(state, order);
     if (stat == "020")
@@ -1063,6 +1050,34 @@ DemoReply crowdfundingWebPage(const DemoCall& call, DemoState& state)
     return DemoActivityPages::reply(title, body);
 }
 
+}
+
+// The support orders of a file of an earlier run, in the shape the pages read now: an unpaid order kept without a
+// deadline waits from now as a new one would; one that kept only its whole amount raised that amount; the likes kept
+// as the whole figure (counted from 36) are the run's; and the demo member's third seeded order under the earliest
+// numbering (eighteen characters, before the seeds were dated by their day) is past its time for the balance.
+DEMO_STATE_MIGRATION(crowdfunding, 1)
+{
+    auto& sections = state.keptSections();
+    auto found = sections.find("crowdfunding");
+    if (found == sections.end() || !found->second.is_object())
+        return;
+    auto& section = found->second;
+    if (section.contains("orders") && section["orders"].is_array())
+        for (auto& order : section["orders"]) {
+            if (!order.is_object())
+                continue;
+            if (DemoJson::string(order, "orderStat") == "010" && !order.contains("deadline"))
+                order["deadline"] = DemoClock::now() + crowdfundingPaySeconds;
+            if (!order.contains("purchaseAmount"))
+                order["purchaseAmount"] = DemoJson::string(order, "orderAmount");
+            if (order.value("seeded", false) && DemoJson::string(order, "orderNo") == "ZCO202612190000003")
+                order["balanceLapsed"] = true;
+        }
+    if (section.contains("counts") && section["counts"].is_object())
+        for (auto& [packageNo, counts] : section["counts"].items())
+            if (counts.is_object() && !counts.contains("likes"))
+                counts = { { "likes", std::max(0L, std::atol(DemoJson::string(counts, "clickCount").c_str()) - 36) } };
 }
 
 DEMO_STORE_ROUTES(crowdfundingPages)

@@ -69,25 +69,29 @@ Json demoMemberEmptyFunds()
 // A state file of an earlier run kept one funds record for the demo's members, at the top of the section, and the
 // registered accounts' records under "newAccounts": the shared record was the demo member's, and each account's its
 // own.
-DEMO_STATE_MEND(funds)
+DEMO_STATE_MIGRATION(funds, 1)
 {
+    auto& sections = state.keptSections();
     auto found = sections.find("funds");
     if (found == sections.end()
         || !DemoMember::keepAsMembers(found->second, demoMemberKeys, [](Json kept, bool) { return kept; }))
-        return {};
-    return { "funds" };
+        return;
 }
 
 namespace DemoMember {
 
-Json& ownList(Json& section, const char* key, const std::string& member, const std::string& seedKey)
+void keepListAsOwn(Json& section, const char* key, const std::string& seedKey)
+{
+    if (section.is_object() && section.contains(key) && section[key].is_array())
+        section[key] = Json { { seedKey, section[key] } };
+}
+
+Json& ownList(Json& section, const char* key, const std::string& member)
 {
     TULO_CHECK(!member.empty());
     if (!section.is_object())
         section = Json::object();
     auto& lists = section[key];
-    if (lists.is_array())
-        lists = Json { { seedKey, lists } };
     if (!lists.is_object())
         lists = Json::object();
     auto& mine = lists[member];

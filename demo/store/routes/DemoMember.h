@@ -21,15 +21,18 @@ namespace DemoMember {
 // this member's, and are read as this member's.
 constexpr const char* seedOwner = "tulo_demo";
 
-// The member's own list at `key` of a state section (ids it took, cancelled, ...), made on first use. A file of an
-// earlier run kept one list there for the whole store: it was the demo member's (named `seedKey` there), and becomes
-// that member's. A guest keeps no list: the member is never empty.
-Json& ownList(Json& section, const char* key, const std::string& member, const std::string& seedKey = seedOwner);
+// The member's own list at `key` of a state section (ids it took, cancelled, ...), made on first use. A guest keeps no
+// list: the member is never empty.
+Json& ownList(Json& section, const char* key, const std::string& member);
+// A step of the migration of an earlier run's file, which kept one list at `key` for the whole store: it was the demo
+// member's (named `seedKey` there), and becomes that member's own.
+void keepListAsOwn(Json& section, const char* key, const std::string& seedKey = seedOwner);
 
 // A section of an earlier run's state file that kept one record for the demo's members (the `sharedKeys` at its top)
 // and the registered accounts' records under "newAccounts": each becomes its member's own under "members" (the shared
 // one the demo member's), made by `own` from the kept record and whether it was the shared one; a member's record
 // already there stays. Whether the section changed.
+// A step of the migration of an earlier run's file.
 bool keepAsMembers(Json& section, std::span<const char* const> sharedKeys, Json (*own)(Json kept, bool isShared));
 
 // Whether the user's account was made during the run (a phone registration, a store member card's binding).
@@ -77,6 +80,7 @@ bool hasPaidAnOrder(DemoState& state, const std::string& user);
 // Whether an earlier run's seeds go now from a record of a member that starts empty (an earlier run may have seeded
 // it): the first time that member asks, which `marks` (one flag per member, kept beside the record) then holds, so
 // that they go once and what the member adds afterwards stays.
+// A step of the migration of an earlier run's file.
 bool dropsEarlierSeedsNow(DemoState& state, Json& marks, const std::string& user);
 
 // The user's funds record ("balance", "balanceAuthorized", "balanceRecords", "withdrawals", "storePoints",

@@ -101,21 +101,13 @@ void voucherIssue(DemoState& state, const std::string& user, Json& record, const
 }
 
 // The next voucher order's number: the store's, one sequence for every member, since the payment provider and the
-// wallet know an order by its number alone. A file of an earlier run numbered each member's orders from ZK9001 on
-// its own, so the sequence starts above every number any member holds.
+// wallet know an order by its number alone; from ZK9001 on.
 std::string voucherNextOrderId(DemoState& state)
 {
     auto& numbers = state.section("voucherNumbers");
     auto last = DemoJson::integer(numbers, "last", 0LL);
-    if (last == 0) {
+    if (last == 0)
         last = 9000;
-        for (const auto& [user, record] : state.section("vouchers").items()) {
-            auto orders = record.is_object() ? record.value("orders", Json::object()) : Json::object();
-            for (const auto& [orderId, order] : orders.items())
-                if (orderId.starts_with("ZK"))
-                    last = std::max(last, std::atoll(orderId.c_str() + 2));
-        }
-    }
     numbers["last"] = last + 1;
     return "ZK" + std::to_string(last + 1);
 }
@@ -179,6 +171,26 @@ std::optional<DemoReply> voucherRefusal(const DemoCall& call, DemoState& state, 
         { orderKey, unpaid }, { "payAmount", DemoJson::text(order, "payAmount") } });
 }
 
+}
+
+// A file of an earlier run numbered each member's voucher orders from ZK9001 on its own: the store's one sequence
+// starts above every number any member holds.
+DEMO_STATE_MIGRATION(voucherNumbers, 1)
+{
+    auto& sections = state.keptSections();
+    auto vouchers = sections.find("vouchers");
+    if (vouchers == sections.end() || !vouchers->second.is_object()
+        || DemoJson::integer(state.section("voucherNumbers"), "last", 0LL) != 0)
+        return;
+    long long last = 0;
+    for (const auto& [user, record] : vouchers->second.items()) {
+        auto orders = record.is_object() ? record.value("orders", Json::object()) : Json::object();
+        for (const auto& [orderId, order] : orders.items())
+            if (orderId.starts_with("ZK"))
+                last = std::max(last, std::atoll(orderId.c_str() + 2));
+    }
+    if (last > 9000)
+        state.section("voucherNumbers")["last"] = last;
 }
 
 DEMO_STORE_ROUTES(discountVouchers)

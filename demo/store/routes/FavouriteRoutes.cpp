@@ -101,8 +101,8 @@ Json favouriteShopRow(DemoState& state, const DemoCatalogue::Shop& shop)
         { "shopGoodsList", std::move(goods) } };
 }
 
-// An earlier run seeded the goods of a member that starts empty: those seeds go (a seed's time is the seeds' ten
-// o'clock, or none in a file older still), what the member kept itself stays.
+// A step of the migration of an earlier run's file, which seeded the goods of a member that starts empty: those seeds
+// go (a seed's time is the seeds' ten o'clock, or none in a file older still), what the member kept itself stays.
 void favouriteDropSeeds(Json& kept)
 {
     auto isSeed = [](const Json& entry) {
@@ -125,8 +125,6 @@ Json& favouritesOf(DemoState& state, const std::string& user)
     auto& section = state.section(favouritesSection);
     auto& kept = section["users"][user];
     bool startsEmpty = DemoMember::startsEmpty(state, user);
-    if (DemoMember::dropsEarlierSeedsNow(state, section["ownGoods"], user) && kept.is_array())
-        favouriteDropSeeds(kept);
     if (!kept.is_array()) {
         kept = Json::array();
         // A new or fresh account keeps only what it adds.
@@ -148,32 +146,21 @@ Json& favouritesOf(DemoState& state, const std::string& user)
     return kept;
 }
 
-// The user's favourite shops, each {"merchantId"}: seeded on first use with every shop of the catalogue. A shop the
-// store no longer has (an older file kept some) is dropped.
+// Every shop of the catalogue, as a member's favourite shops are seeded.
+Json favouriteShopSeeds()
+{
+    Json all = Json::array();
+    for (const auto& shop : DemoCatalogue::shops())
+        all.push_back({ { "merchantId", shop.id } });
+    return all;
+}
+
+// The user's favourite shops, each {"merchantId"}: seeded on first use with every shop of the catalogue.
 Json& shopsOf(DemoState& state, const std::string& user)
 {
-    auto& section = state.section(favouritesSection);
-    auto& kept = section["shops"][user];
-    auto seeds = [] {
-        Json all = Json::array();
-        for (const auto& shop : DemoCatalogue::shops())
-            all.push_back({ { "merchantId", shop.id } });
-        return all;
-    };
-    bool startsEmpty = DemoMember::startsEmpty(state, user);
-    // An earlier run gave every shop to a member that starts empty: a list still as seeded goes, one the member
-    // changed is its own.
-    if (DemoMember::dropsEarlierSeedsNow(state, section["ownShops"], user) && kept == seeds())
-        kept = Json::array();
+    auto& kept = state.section(favouritesSection)["shops"][user];
     if (!kept.is_array())
-        kept = startsEmpty ? Json::array() : seeds();
-    Json known = Json::array();
-    for (const auto& shop : kept) {
-        if (DemoCatalogue::shopOf(DemoJson::text(shop, "merchantId")))
-            known.push_back({ { "merchantId", DemoJson::text(shop, "merchantId") } });
-    }
-    if (known != kept)
-        kept = std::move(known);
+        kept = DemoMember::startsEmpty(state, user) ? Json::array() : favouriteShopSeeds();
     return kept;
 }
 
@@ -186,12 +173,8 @@ Json::iterator favouriteFind(Json& kept, const std::string& goodsNo, const std::
     return kept.end();
 }
 
-// When a goods was kept; one kept before the store wrote the time down counts as kept yesterday.
-std::string favouriteTime(const Json& kept)
-{
-    auto time = DemoJson::text(kept, "collectionTime");
-    return time.empty() ? DemoClock::day(-1, "%Y-%m-%d 10:00:00") : time;
-}
+// When a goods was kept.
+std::string favouriteTime(const Json& kept) { return DemoJson::text(kept, "collectionTime"); }
 
 // A kept goods as the favourites list shows it: as its goods page shows that SKU, with the page's promotions and
 // how much its price dropped since it was kept (nothing known for one kept before the store noted its price).
@@ -281,8 +264,8 @@ DemoReply shopsList(const DemoCall& call, DemoState& state)
     const auto& kept = shopsOf(state, call.user);
     Json list = Json::array();
     for (long long index = (page - 1) * size; index < std::min<long long>(page * size, kept.size()); ++index)
-        list.push_back(favouriteShopRow(
-            state, *DemoCatalogue::shopOf(DemoJson::text(kept[static_cast<size_t>(index)], "merchantId"))));
+        if (const auto* shop = DemoCatalogue::shopOf(DemoJson::text(kept[static_cast<size_t>(index)], "merchantId")))
+            list.push_back(favouriteShopRow(state, *shop));
     return DemoReply::json(
         { { "isSuccess", "Y" }, { "shopsList", list }, { "totalCount", std::to_string(kept.size()) } });
 }
@@ -354,6 +337,48 @@ long long shopFollowersOf(DemoState& state, const std::string& shopId)
     return seeded + favouriteShopKeepers(state, shopId);
 }
 
+}
+
+// The favourites of a file of an earlier run, in the shape the lists read now. An earlier run seeded the goods and the
+// shops of a member that starts empty too: its goods still as seeded go, and its shops while the list is still as
+// seeded, once (a member the run had already dropped them for is marked so beside the records); what the member kept
+// itself stays. A goods kept before the store wrote the time down counts as kept yesterday. A shop the store no longer
+// has (an older file kept some) goes from every list.
+DEMO_STATE_MIGRATION(favourites, 1)
+{
+    auto& sections = state.keptSections();
+    auto found = sections.find(favouritesSection);
+    if (found == sections.end() || !found->second.is_object())
+        return;
+    auto& section = found->second;
+    auto isDroppedNow = [&](const char* marks, const std::string& member) {
+        return DemoMember::startsEmpty(state, member)
+            && !(section.contains(marks) && section[marks].is_object() && section[marks].value(member, false));
+    };
+    if (section.contains("users") && section["users"].is_object())
+        for (auto& [member, kept] : section["users"].items())
+            if (kept.is_array()) {
+                if (isDroppedNow("ownGoods", member))
+                    favouriteDropSeeds(kept);
+                // One kept before the store wrote the time down counts as kept yesterday.
+                for (auto& entry : kept)
+                    if (entry.is_object() && DemoJson::text(entry, "collectionTime").empty())
+                        entry["collectionTime"] = DemoClock::day(-1, "%Y-%m-%d 10:00:00");
+            }
+    if (section.contains("shops") && section["shops"].is_object())
+        for (auto& [member, kept] : section["shops"].items()) {
+            if (!kept.is_array())
+                continue;
+            if (isDroppedNow("ownShops", member) && kept == favouriteShopSeeds()) {
+                kept = Json::array();
+                continue;
+            }
+            Json known = Json::array();
+            for (const auto& shop : kept)
+                if (DemoCatalogue::shopOf(DemoJson::text(shop, "merchantId")))
+                    known.push_back({ { "merchantId", DemoJson::text(shop, "merchantId") } });
+            kept = std::move(known);
+        }
 }
 
 DEMO_STORE_ROUTES(favourites)

@@ -138,13 +138,10 @@ Json FinanceFamilyTable::trades(DemoState& state, const std::string& user) const
     auto seeds
         = ownsSeeds ? DemoFinance::ownedSeeds(data().value("trades", Json::array()), state, user) : Json::array();
     auto now = DemoClock::now();
-    // Each owner's seeds awaiting payment become its orders on its own first ask (an earlier state file's one ask for
-    // the whole store was the demo member's).
+    // Each owner's seeds awaiting payment become its orders on its own first ask.
     auto& asked = run["seedsAsked"];
     if (!asked.is_object())
         asked = Json::object();
-    if (run.contains("tradesAsked") && !asked.contains(DemoMember::seedOwner))
-        asked[DemoMember::seedOwner] = run["tradesAsked"];
     if (ownsSeeds && !asked.contains(user)) {
         asked[user] = now;
         for (auto& seed : seeds) {

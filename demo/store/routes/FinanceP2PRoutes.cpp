@@ -275,8 +275,11 @@ void DemoFinance::matureRunOrders(DemoState& state)
             if (balance) {
                 setWalletBalance(state, owner, money(moneyOf(*balance).add(repaid)));
                 addWalletTrade(state, owner,
-                    { .typeCode = "2", .typeName = "到期回款", .amount = repaid,
-                        .belongsTo = DemoJson::string(order, "packageNm"), .at = at });
+                    { .typeCode = "2",
+                        .typeName = "到期回款",
+                        .amount = repaid,
+                        .belongsTo = DemoJson::string(order, "packageNm"),
+                        .at = at });
             } else if (!order.contains("repaidTo")) {
                 // No wallet to take it: back on what paid.
                 auto channel = DemoJson::string(order, "payChannel");
@@ -339,8 +342,8 @@ DEMO_FINANCE_REQUEST(P200000005)
     auto stat = DemoJson::string(figures, "packageStat");
     if (stat == "05" || stat == "A1") {
         figures["packageStat"] = "05";
-        if (auto refusal = DemoFinance::newcomerRefusal(
-                state, Json { { "packageNo", packageNo } }, DemoFinance::callerLoginName()))
+        if (auto refusal
+            = DemoFinance::newcomerRefusal(state, Json { { "packageNo", packageNo } }, DemoFinance::callerLoginName()))
             return { .data = figures, .resDesc = *refusal };
         return { .data = figures };
     }
@@ -424,15 +427,12 @@ Json p2pTrades(DemoState& state, const std::string& user)
 {
     auto& run = state.section("financeP2P");
     if (DemoFinance::ownsSeeds(state, user)) {
-        // Each owner's unpaid seeds count down from its own first ask (an earlier state file's one ask for the whole
-        // store was the demo member's), and are its orders of the run from then on, so that the cashier pays them.
-        // A state file whose seeds were asked for but not yet made orders makes them now, on the same countdown.
+        // Each owner's unpaid seeds count down from its own first ask, and are its orders of the run from then on, so
+        // that the cashier pays them. A state file whose seeds were asked for but not yet made orders makes them now,
+        // on the same countdown.
         auto& seedsAsked = run["seedsAsked"];
         if (!seedsAsked.is_object())
             seedsAsked = Json::object();
-        if (run.contains("tradesAsked") && run["tradesAsked"].is_number()
-            && !seedsAsked.contains(DemoMember::seedOwner))
-            seedsAsked[DemoMember::seedOwner] = run["tradesAsked"];
         if (!seedsAsked.contains(user) || !seedsAsked[user].is_number())
             seedsAsked[user] = p2pNow() - DemoFinance::seedsAge();
         auto asked = seedsAsked[user].get<double>();
@@ -594,6 +594,27 @@ DEMO_FINANCE_REQUEST(P200000012)
 }
 
 // The contract page of a holding.
+// An earlier state file asked for the finance families' seeded trades once for the whole store ("tradesAsked"): that
+// ask was the demo member's.
+DEMO_STATE_MIGRATION(financeSeedsAsked, 1)
+{
+    auto& sections = state.keptSections();
+    for (const auto* family : { "financeP2P", "financeBill", "financeFixedIncome" }) {
+        auto found = sections.find(family);
+        if (found == sections.end() || !found->second.is_object() || !found->second.contains("tradesAsked"))
+            continue;
+        auto& run = found->second;
+        // The P2P trades took only a moment for it.
+        if (std::string(family) == "financeP2P" && !run["tradesAsked"].is_number())
+            continue;
+        auto& asked = run["seedsAsked"];
+        if (!asked.is_object())
+            asked = Json::object();
+        if (!asked.contains(DemoMember::seedOwner))
+            asked[DemoMember::seedOwner] = run["tradesAsked"];
+    }
+}
+
 DEMO_STORE_ROUTES(financeP2PContract)
 {
     store.route("GET", "/p2p/contract.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {

@@ -151,13 +151,18 @@ DemoReply fundsDemoStoreExchange(const DemoCall& call, DemoState& state)
 // How many of each blue coupon one account may exchange, as the activity's rules say ("每个账号每种蓝券限兑3张").
 constexpr long long fundsDemoBlueLimit = 3;
 
-// The member's own exchanges of the blue coupons, {coupon id: count}. A state file of an earlier run kept a copy of
-// the activity's coupons in the member's record instead, whose counts started from the store's (12 of BC01 and 5 of
-// BC02 for every member): the member's own are what it counted beyond those.
+// The member's own exchanges of the blue coupons, {coupon id: count}.
 Json fundsDemoBlueExchanges(const Json& funds)
 {
-    if (auto own = funds.value("blueExchanged", Json()); own.is_object())
-        return own;
+    auto own = funds.value("blueExchanged", Json());
+    return own.is_object() ? own : Json::object();
+}
+
+// A step of the migration of an earlier run's file, which kept a copy of the activity's coupons in the member's record,
+// whose counts started from the store's (12 of BC01 and 5 of BC02 for every member): the member's own exchanges are
+// what it counted beyond those.
+Json fundsDemoKeptBlueExchanges(const Json& funds)
+{
     static const std::map<std::string, long long> startedFrom { { "BC01", 12 }, { "BC02", 5 } };
     Json own = Json::object();
     for (const auto& coupon : funds.value("blueCoupons", Json::array())) {
@@ -230,7 +235,6 @@ DemoReply fundsDemoBlueExchange(const DemoCall& call, DemoState& state)
         funds["bluePoints"] = std::to_string(points - price);
         own[couponId] = exchanged + 1;
         funds["blueExchanged"] = std::move(own);
-        funds.erase("blueCoupons");
         DemoMember::addCoupon(state, call.user, DemoMember::CouponKind::Blue, DemoJson::text(coupon, "couponAmount"),
             DemoJson::string(coupon, "desc"), "积分兑换蓝券");
         return fundsDemoSuccess();
@@ -238,6 +242,24 @@ DemoReply fundsDemoBlueExchange(const DemoCall& call, DemoState& state)
     return DemoReply::failure("该优惠券已兑完");
 }
 
+}
+
+// A state file of an earlier run kept a copy of the activity's blue coupons in each member's funds record: the member
+// keeps its own exchanges instead. Runs after the funds records became the members' own (by its name).
+DEMO_STATE_MIGRATION(fundsBlueExchanges, 1)
+{
+    auto& sections = state.keptSections();
+    auto found = sections.find("funds");
+    if (found == sections.end() || !found->second.is_object() || !found->second.contains("members")
+        || !found->second["members"].is_object())
+        return;
+    for (auto& [member, funds] : found->second["members"].items()) {
+        if (!funds.is_object() || !funds.contains("blueCoupons"))
+            continue;
+        if (!funds.value("blueExchanged", Json()).is_object())
+            funds["blueExchanged"] = fundsDemoKeptBlueExchanges(funds);
+        funds.erase("blueCoupons");
+    }
 }
 
 DEMO_STORE_ROUTES(funds)

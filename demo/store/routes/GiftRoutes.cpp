@@ -552,18 +552,11 @@ Json giftPurchase(const Json& item)
 }
 
 // The store's next gift order number: one count for every member, so that no two members' gifts share a number (the
-// payment provider knows an order by its number alone). An earlier run counted each member's own: the count starts
-// above the highest of those.
+// payment provider knows an order by its number alone).
 long long giftNextNumber(DemoState& state)
 {
     auto& numbering = state.section("giftNumbers");
-    auto last = DemoJson::integer(numbering, "last", -1LL);
-    if (last < 0) {
-        last = 0;
-        for (const auto& [name, member] : state.section(giftSection).items())
-            if (member.is_object())
-                last = std::max(last, DemoJson::integer(member, "counter", 0LL));
-    }
+    auto last = std::max(0LL, DemoJson::integer(numbering, "last", 0LL));
     numbering["last"] = last + 1;
     return last + 1;
 }
@@ -919,16 +912,26 @@ std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state)
 
 }
 
-// A sent gift kept before gifts had their one deadline has none, and showed a dimmed pay button at 00:00:00: it
-// gets the deadline a gift sent now gets, so that it can be paid or cancelled as any other.
-DEMO_STATE_MEND(gifts)
+// The gifts of a file of an earlier run, in the shape the pages read now: a sent gift kept before gifts had their one
+// deadline has none, and showed a dimmed pay button at 00:00:00: it gets the deadline a gift sent now gets, so that it
+// can be paid or cancelled as any other. An earlier run counted each member's gift numbers apart: the store's one
+// count starts above the highest of those.
+DEMO_STATE_MIGRATION(gifts, 1)
 {
+    auto& sections = state.keptSections();
     auto found = sections.find(giftSection);
     if (found == sections.end() || !found->second.is_object())
-        return {};
-    bool isMended = false;
+        return;
+    if (auto numbering = sections.find("giftNumbers");
+        numbering == sections.end() || !numbering->second.is_object() || !numbering->second.contains("last")) {
+        long long last = 0;
+        for (const auto& [name, member] : found->second.items())
+            if (member.is_object())
+                last = std::max(last, DemoJson::integer(member, "counter", 0LL));
+        if (last > 0)
+            state.section("giftNumbers")["last"] = last;
+    }
     // The unpaid seeds an earlier run put at the cashier were priced with the freight of its time.
-    bool isCashierMended = false;
     if (auto orders = sections.find("orders"); orders != sections.end() && orders->second.is_object()) {
         for (auto& [member, waiting] : orders->second.items()) {
             if (!waiting.is_array())
@@ -941,10 +944,7 @@ DEMO_STATE_MEND(gifts)
                         continue;
                     Json priced { { "productInfos", giftSeedGoods(pieces) } };
                     giftPriced(priced);
-                    if (order.value("orderAmount", Json()) == priced["orderAmount"])
-                        continue;
                     order["orderAmount"] = order["payAmount"] = priced["orderAmount"];
-                    isCashierMended = true;
                 }
             }
         }
@@ -953,28 +953,18 @@ DEMO_STATE_MEND(gifts)
         if (!user.is_object() || !user.contains("sent") || !user["sent"].is_array())
             continue;
         for (auto& sent : user["sent"]) {
-            if (sent.is_object() && !sent.contains("deadline")) {
+            if (sent.is_object() && !sent.contains("deadline"))
                 sent["deadline"] = DemoOrderList::payDeadline();
-                isMended = true;
-            }
             // A gift kept before its goods carried pictures shows its goods page's picture.
             if (!sent.is_object() || !sent.contains("productInfos") || !sent["productInfos"].is_array())
                 continue;
             for (auto& product : sent["productInfos"]) {
-                if (product.is_object() && DemoJson::text(product, "imgUrl").empty()) {
+                if (product.is_object() && DemoJson::text(product, "imgUrl").empty())
                     product["imgUrl"] = DemoCatalogue::pictureOf({ { "goodsNo", DemoJson::text(product, "productID") },
                         { "skuID", DemoJson::text(product, "skuid") } });
-                    isMended = true;
-                }
             }
         }
     }
-    std::vector<std::string> mended;
-    if (isMended)
-        mended.push_back(giftSection);
-    if (isCashierMended)
-        mended.push_back("orders");
-    return mended;
 }
 
 DEMO_STORE_ROUTES(gifts)

@@ -232,13 +232,11 @@ std::vector<Activity> activities(DemoState& state)
     // the shop its goods' page names; each sells a SKU of its own, so that no two rows of a list read alike.
     static const Row rows[] = { { "TG1", "1001001", "黑色", "M", "79.00" }, { "TG2", "1001005", "白色", "L", "59.00" },
         { "TG3", "1001004", "白色", "M", "75.00" }, { "TG4", "1001002", "黑色", "L", "75.00" } };
-    // The calendar runs from the store's first showing, kept across a restart; a store kept before it had one started
-    // its third activity's delay at that showing.
+    // The calendar runs from the store's first showing, kept across a restart.
     auto& section = state.section("groupBuy");
     auto now = channelNow();
     if (!section.contains("shownAt"))
-        section["shownAt"]
-            = section.contains("startsAt") ? DemoJson::integer(section, "startsAt", now) - channelStartDelay : now;
+        section["shownAt"] = now;
     auto shownAt = DemoJson::integer(section, "shownAt", now);
     if (!section.contains("startsAt"))
         section["startsAt"] = shownAt + channelStartDelay;
@@ -299,6 +297,18 @@ std::optional<Json> contentPage(const std::string& keyProms, DemoState& state)
     return channelPage(state);
 }
 
+}
+
+// A store kept before the channel's calendar had its first showing started its third activity's delay at that
+// showing.
+DEMO_STATE_MIGRATION(groupBuyChannel, 1)
+{
+    auto& sections = state.keptSections();
+    auto found = sections.find("groupBuy");
+    if (found == sections.end() || !found->second.is_object() || found->second.contains("shownAt")
+        || !found->second.contains("startsAt"))
+        return;
+    found->second["shownAt"] = DemoJson::integer(found->second, "startsAt", 0LL) - channelStartDelay;
 }
 
 DEMO_STORE_ROUTES(groupBuyChannel)

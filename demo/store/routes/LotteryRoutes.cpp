@@ -36,7 +36,7 @@ constexpr const char* lotteryDemoBalancePart = "2.00";
 // What a bet of that many costs: each bet at the lottery's one price.
 Decimal lotteryDemoPriceOf(int bets) { return Decimal::fromString(lotteryDemoBetPrice) * Decimal::fromInteger(bets); }
 
-// The bets an order was placed for (a bet of an earlier run recorded none: it was of four).
+// The bets an order was placed for.
 int lotteryDemoBetsOf(const Json& order) { return DemoJson::integer(order, "bets", lotteryDemoBets); }
 
 // What the order costs as it was placed: what was left to pay and what the balance paid of it.
@@ -135,14 +135,10 @@ std::string lotteryDemoDrawnNumbers(const std::string& issue)
     return text + " 蓝球 " + lotteryDemoBallText(blue);
 }
 
-// The draw the order's bets are for: the one it recorded, or (a bet of an earlier run) the one on sale when it was
-// placed, an hour to pay before its deadline.
+// The draw the order's bets are for, as it recorded it.
 LotteryDemoDraw lotteryDemoDrawOfOrder(const Json& order)
 {
-    if (auto issue = DemoJson::string(order, "issue"); !issue.empty())
-        return { issue, order.value("drawAt", 0.0) };
-    return lotteryDemoDrawOnSale(
-        static_cast<double>(DemoJson::integer(order, "deadline", 0LL) - DemoOrderList::paySeconds));
+    return { DemoJson::string(order, "issue"), order.value("drawAt", 0.0) };
 }
 
 std::string lotteryDemoPickText()
@@ -165,7 +161,8 @@ std::string lotteryDemoPage(const std::string& title, const std::string& body)
         + "</body></html>\n";
 }
 
-// The number an earlier run gave the bet of that count, before orders were numbered by the day they were placed.
+// The number an earlier run gave the bet of that count, before orders were numbered by the day they were placed (for
+// the migration of its file).
 std::string lotteryDemoKeptOrderId(long long number)
 {
     auto digits = std::to_string(number);
@@ -179,19 +176,19 @@ std::string lotteryDemoWholeYuan(const std::string& amount)
     return amount.ends_with(".00") ? whole : amount;
 }
 
-// Whether the order is paid: by the provider before its deadline (an order of an earlier run has none).
+// Whether the order is paid: by the provider before its deadline.
 bool lotteryDemoIsPaid(DemoState& state, const std::string& user, const std::string& orderId, const Json& order)
 {
     if (!demoPayKitsIsPaid(state, user, orderId))
         return false;
     auto paidAt = demoPayKitsPaidAt(state, user, orderId);
-    return !order.contains("deadline") || !paidAt || *paidAt < DemoJson::integer(order, "deadline", 0LL);
+    return !paidAt || *paidAt < DemoJson::integer(order, "deadline", 0LL);
 }
 
 // Unpaid at its deadline, the order is cancelled.
 bool lotteryDemoHasLapsed(DemoState& state, const std::string& user, const std::string& orderId, const Json& order)
 {
-    return order.contains("deadline") && !lotteryDemoIsPaid(state, user, orderId, order)
+    return !lotteryDemoIsPaid(state, user, orderId, order)
         && static_cast<long long>(Clock::now()) >= DemoJson::integer(order, "deadline", 0LL);
 }
 
@@ -222,9 +219,8 @@ std::string lotteryDemoOrdersOf(DemoState& state, const std::string& user)
         auto draw = lotteryDemoDrawOfOrder(order);
         auto row = lotteryDemoIsPaid(state, user, orderId, order)
             ? "已付金额 ¥" + lotteryDemoWholeOf(order) + " 第" + draw.issue + "期 "
-                + (DemoClock::now() >= draw.drawAt
-                        ? "已开奖 " + lotteryDemoDrawnNumbers(draw.issue) + " 未中奖"
-                        : std::string("待开奖"))
+                + (DemoClock::now() >= draw.drawAt ? "已开奖 " + lotteryDemoDrawnNumbers(draw.issue) + " 未中奖"
+                                                   : std::string("待开奖"))
             : lotteryDemoHasLapsed(state, user, orderId, order)
             ? "应付金额 ¥" + DemoJson::string(order, "payAmount") + " 已取消"
             : "应付金额 ¥" + DemoJson::string(order, "payAmount") + " 待支付";
@@ -268,8 +264,6 @@ std::string lotteryDemoPlacedBet(DemoState& state, const std::string& user, cons
     auto number = std::atoll(bet.c_str());
     if (number >= 1 && number <= DemoJson::integer(section, "orderCount", 0LL)) {
         auto orderId = DemoJson::string(section.value("bets", Json::object()), std::to_string(number).c_str());
-        if (orderId.empty())
-            orderId = lotteryDemoKeptOrderId(number);
         auto order = section.value("orders", Json::object()).value(orderId, Json());
         if (order.is_object() && DemoJson::string(order, "user") == user)
             return orderId;
@@ -325,8 +319,9 @@ DEMO_STORE_ROUTES(lottery)
                 ? (call.field("pt") == "1" ? lotteryDemoPage("近期开奖", lotteryDemoRecentDraws())
                                            : lotteryDemoPage("玩法介绍", "<p>第" + lotteryDemoIssue() + "期</p>"))
                 : lotteryDemoPage("双色球选号",
-                    "<p>" + lotteryDemoPickText() + "</p><a href=\"/index.php?ctl=lottery&act=betting&lott_id=1001"
-                    "&issue="
+                    "<p>" + lotteryDemoPickText()
+                        + "</p><a href=\"/index.php?ctl=lottery&act=betting&lott_id=1001"
+                          "&issue="
                         + lotteryDemoIssue() + "&nlg=1\">去投注</a>");
         } else if ((act == "betting" || act == "placeBet") && call.user.empty()) {
             // A bet is paid from the person's balance: a guest places no order.
@@ -389,25 +384,51 @@ bool demoLotteryOrderIsCancelled(DemoState& state, const std::string& orderId, c
     return DemoJson::string(order, "user") == user && lotteryDemoHasLapsed(state, user, orderId, order);
 }
 
-// A bet kept before bets had a deadline never ran out of time: it gets the deadline a bet placed now gets, and notes
-// what the balance paid of it, for its cancellation to give back.
-DEMO_STATE_MEND(lottery)
+// The bets of a file of an earlier run, in the shape the pages read now:
+// - a bet kept before bets had a deadline never ran out of time: it gets the deadline a bet placed now gets, and
+//   notes what the balance paid of it, for its cancellation to give back;
+// - a bet that recorded no count was of four, and one that recorded no draw is for the draw on sale when it was
+//   placed, an hour to pay before its deadline;
+// - a bet numbered before orders were numbered by the day they were placed keeps the number it was given then.
+DEMO_STATE_MIGRATION(lottery, 1)
 {
+    auto& sections = state.keptSections();
     auto found = sections.find("lottery");
     if (found == sections.end() || !found->second.is_object() || !found->second.contains("orders")
         || !found->second["orders"].is_object())
-        return {};
-    bool isMended = false;
-    for (auto& [orderId, order] : found->second["orders"].items()) {
-        if (!order.is_object() || order.contains("deadline"))
+        return;
+    auto& section = found->second;
+    for (auto& [orderId, order] : section["orders"].items()) {
+        if (!order.is_object())
             continue;
-        order["deadline"] = DemoOrderList::payDeadline();
-        auto paid = Decimal::fromString(DemoJson::string(order, "balancePaid"));
-        if (!DemoJson::string(order, "user").empty() && !paid.isNaN() && !paid.isZero())
-            order["took"] = DemoMember::Taken { .balance = paid }.record();
-        isMended = true;
+        if (!order.contains("deadline")) {
+            order["deadline"] = DemoOrderList::payDeadline();
+            auto paid = Decimal::fromString(DemoJson::string(order, "balancePaid"));
+            if (!DemoJson::string(order, "user").empty() && !paid.isNaN() && !paid.isZero())
+                order["took"] = DemoMember::Taken { .balance = paid }.record();
+        }
+        if (!order.contains("bets"))
+            order["bets"] = lotteryDemoBets;
+        if (DemoJson::string(order, "issue").empty()) {
+            auto draw = lotteryDemoDrawOnSale(
+                static_cast<double>(DemoJson::integer(order, "deadline", 0LL) - DemoOrderList::paySeconds));
+            order["issue"] = draw.issue;
+            order["drawAt"] = draw.drawAt;
+        }
     }
-    return isMended ? std::vector<std::string> { "lottery" } : std::vector<std::string> {};
+    auto& numbered = section["bets"];
+    if (!numbered.is_object())
+        numbered = Json::object();
+    // Those numbers had five digits.
+    auto counted = std::min(DemoJson::integer(section, "orderCount", 0LL), 99999LL);
+    for (long long number = 1; number <= counted; ++number) {
+        auto key = std::to_string(number);
+        if (DemoJson::string(numbered, key.c_str()).empty()
+            && section["orders"].contains(lotteryDemoKeptOrderId(number)))
+            numbered[key] = lotteryDemoKeptOrderId(number);
+    }
+    if (numbered.empty())
+        section.erase("bets");
 }
 
 // A bet unpaid at its deadline gives back what the balance paid of it, once, dated by the deadline; a paid one keeps

@@ -213,6 +213,7 @@ std::pair<std::string, std::string> orderListOverseasSeedFigures()
 
 // A file of an earlier run taxed that order at a flat 30.00 (268.00 in all): while it waits unpaid, it and its cashier
 // entry take the rule's figures, which is what its payment will then charge. A paid one keeps what it was paid.
+// A step of the migration of an earlier run's file.
 void orderListMendOverseasSeed(Json& list, Json& placed, bool isPaid)
 {
     auto [tax, total] = orderListOverseasSeedFigures();
@@ -263,6 +264,7 @@ Json orderListPickUpSeedDelivery()
 
 // A list kept before that order's record said it is picked up went its way by courier while its detail named the
 // store: it goes by the store, as its detail says.
+// A step of the migration of an earlier run's file.
 void orderListMendPickUpSeed(Json& list)
 {
     if (!list.is_array())
@@ -281,6 +283,7 @@ const std::set<std::string>& orderListSeedIds();
 
 // A list kept before the store's own unpaid orders were dated by their deadline said they were placed days before
 // their time to pay began: each still unpaid is dated by its deadline (never later than now).
+// A step of the migration of an earlier run's file.
 void orderListDateUnpaidSeeds(Json& list)
 {
     if (!list.is_array())
@@ -371,8 +374,8 @@ Json orderListAfterSalesSeeds()
 }
 
 // The orders every user starts with, newest first.
-// The three-package order: in the order list, where every list and counter finds it; a file of an earlier run kept
-// it in the older list's own orders.
+// The three-package order: in the order list, where every list and counter finds it (a file of an earlier run kept it
+// in the older list's own orders, and brings it over as it is migrated).
 constexpr const char* orderListThreePackageSeedId = "5100000201";
 Json orderListThreePackageSeed();
 
@@ -384,9 +387,9 @@ Json orderListSeeds()
 
     // The television with two years of extended warranty bought with it, which its total counts.
     auto television = orderListGoods(0, 1);
-    television["extendedWarranty"] = Json::array({ { { "imgUrl", DemoCatalogue::warrantyPicture() }, { "name", "电视延保2年" }, { "price", "199.00" },
-        { "quantity", "1" }, { "skuid", "W100" }, { "productID", "W1" }, { "productid", "W1" },
-        { "subtotal", "199.00" }, { "activityId", "" } } });
+    television["extendedWarranty"] = Json::array({ { { "imgUrl", DemoCatalogue::warrantyPicture() },
+        { "name", "电视延保2年" }, { "price", "199.00" }, { "quantity", "1" }, { "skuid", "W100" },
+        { "productID", "W1" }, { "productid", "W1" }, { "subtotal", "199.00" }, { "activityId", "" } } });
     auto unpaidGoods = Json::array({ television, orderListGift(3) });
     auto unpaid = orderListRecord("5100000101", OrderListState::Unpaid, unpaidGoods, orderListGoodsTotal(unpaidGoods));
     orderListAwaitPayment(unpaid, deadline);
@@ -633,8 +636,8 @@ std::string orderListInSeries(const std::string& seed, long long series)
 }
 
 // The member's series: none for the demo member, whose copy is the seeds' own; the position among the store's other
-// accounts for an account; the next one free for any other member. A list an earlier run kept under the seeds' own
-// numbers keeps them, so that every record naming them still finds its order. Kept in the state once chosen.
+// accounts for an account; the next one free for any other member. Kept in the state once chosen (a list an earlier
+// run kept under the seeds' own numbers was given series 0 as its file was brought up to date).
 long long orderListSeedSeries(DemoState& state, const std::string& user)
 {
     if (user.empty() || user == DemoMember::seedOwner)
@@ -645,27 +648,20 @@ long long orderListSeedSeries(DemoState& state, const std::string& user)
     if (auto found = kept.find(user); found != kept.end() && found->is_number_integer())
         return JsonNumber::integerOr(*found, 0LL);
     long long series = 0;
-    const auto& lists = state.section("orderlist");
-    auto listed = lists.is_object() ? lists.find(user) : lists.end();
-    bool isKeptEarlier = listed != lists.end() && listed->is_array()
-        && std::any_of(listed->begin(), listed->end(),
-            [](const Json& order) { return orderListSeedIds().contains(DemoJson::text(order, "orderId")); });
-    if (!isKeptEarlier) {
-        long long position = 0;
-        for (const auto& account : DemoJson::dataFile("/account/demoAccount.json").value("accounts", Json::array())) {
-            auto name = DemoJson::string(account, "loginName");
-            if (name == DemoMember::seedOwner)
-                continue;
-            ++position;
-            if (name == user)
-                series = position;
-        }
-        if (series == 0) {
-            series = position + 1;
-            for (const auto& [other, taken] : kept.items())
-                if (taken.is_number_integer())
-                    series = std::max(series, saturatingAdd(JsonNumber::integerOr(taken, 0LL), 1LL));
-        }
+    long long position = 0;
+    for (const auto& account : DemoJson::dataFile("/account/demoAccount.json").value("accounts", Json::array())) {
+        auto name = DemoJson::string(account, "loginName");
+        if (name == DemoMember::seedOwner)
+            continue;
+        ++position;
+        if (name == user)
+            series = position;
+    }
+    if (series == 0) {
+        series = position + 1;
+        for (const auto& [other, taken] : kept.items())
+            if (taken.is_number_integer())
+                series = std::max(series, saturatingAdd(JsonNumber::integerOr(taken, 0LL), 1LL));
     }
     kept[user] = series;
     return series;
@@ -691,6 +687,7 @@ Json orderListSeedsOf(DemoState& state, const std::string& user, Json records)
 
 // Drops the store's own orders from a list of a member whose history they are not: a file of an earlier run gave
 // them to every member, and the cashier kept entries for their unpaid ones.
+// A step of the migration of an earlier run's file.
 void orderListDropSeeds(Json& list, Json& placed)
 {
     auto isSeed = [](const Json& record) {
@@ -1006,6 +1003,7 @@ void orderListSplitWhenSent(Json& record)
 // A file of an earlier run kept the three-package order among the older list's own: it moves to the order list as it
 // stood there (after the other split order), and a list kept before the older list was ever opened gains it new. One
 // deleted for good from the older list stays gone.
+// A step of the migration of an earlier run's file.
 void orderListTakeThreePackageSeed(DemoState& state, const std::string& user, Json& older, Json& mine)
 {
     auto isIt = [](const Json& each) {
@@ -1033,45 +1031,19 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
 {
     auto& mine = state.section("orderlist")[call.user];
     auto& placed = state.section("orders")[call.user];
-    bool isSeedOwner = DemoOrderList::holdsStoreHistory(state, call.user);
-    if (!mine.is_array() && !isSeedOwner) {
+    if (!mine.is_array())
         // A new account, or one that starts empty, has only the orders it places.
-        mine = Json::array();
-    } else if (!mine.is_array()) {
-        mine = orderListSeedsOf(state, call.user, orderListSeeds());
-    } else if (!isSeedOwner) {
-        orderListDropSeeds(mine, placed);
-    }
+        mine = DemoOrderList::holdsStoreHistory(state, call.user) ? orderListSeedsOf(state, call.user, orderListSeeds())
+                                                                  : Json::array();
     // The store's own unpaid orders wait at the cashier as a checkout's order would, so that the pay button the list
-    // offers leads to a cashier that knows them (also for a list kept before they did).
+    // offers leads to a cashier that knows them.
     orderListPlaceSeeds(mine, placed);
-    if (isSeedOwner) {
-        orderListDateUnpaidSeeds(mine);
-        orderListMendPickUpSeed(mine);
-    }
-    if (isSeedOwner)
-        orderListMendOverseasSeed(mine, placed,
-            demoPayKitsIsPaid(state, call.user, DemoOrderList::seedNumber(state, call.user, orderListOverseasSeed)));
-    // A list kept before the member's older completed orders were in it gains them at its end.
-    if (isSeedOwner) {
-        auto older = orderListSeedsOf(state, call.user, orderListAfterSalesSeeds());
-        bool known = std::any_of(mine.begin(), mine.end(), [&](const Json& each) {
-            return std::any_of(older.begin(), older.end(),
-                [&](const Json& seed) { return each.value("orderId", "") == seed.value("orderId", ""); });
-        });
-        for (auto& order : older)
-            if (!known)
-                mine.push_back(std::move(order));
-    }
-    if (isSeedOwner)
-        orderListTakeThreePackageSeed(state, call.user, state.section("olderorderlist")[call.user], mine);
     if (!placed.is_array())
         return mine;
     for (const auto& order : placed) {
         auto orderId = DemoJson::text(order, "orderId");
         // Gifts, seeded or sent in the run, wait at the cashier; the gifts' own list shows them (a gift goes to the
-        // friends who claim it, so it is no parcel of the member's to receive). An earlier run listed the run's
-        // gifts here too, as rows of no goods.
+        // friends who claim it, so it is no parcel of the member's to receive), and no row of this list does.
         if (order.value("isGift", false)) {
             mine.erase(std::remove_if(mine.begin(), mine.end(),
                            [&](const Json& each) { return each.value("orderId", "") == orderId; }),
@@ -1474,14 +1446,9 @@ Json prepaidCardSeeds()
 Json& olderListOwnOrders(const DemoCall& call, DemoState& state)
 {
     bool isSeedOwner = DemoOrderList::holdsStoreHistory(state, call.user);
-    // The order list takes what of the older list's own an earlier run's file kept that is its now.
-    if (isSeedOwner)
-        orderListOrders(call, state);
     auto& mine = state.section("olderorderlist")[call.user];
     if (!mine.is_array())
         mine = isSeedOwner ? orderListSeedsOf(state, call.user, olderListSeeds()) : Json::array();
-    else if (!isSeedOwner)
-        orderListDropSeeds(mine, state.section("orders")[call.user]);
     for (auto& record : mine)
         orderListReceiveWhenDue(record);
     return mine;
@@ -1495,10 +1462,7 @@ Json& prepaidCardOrders(const DemoCall& call, DemoState& state)
     bool isSeedOwner = DemoOrderList::holdsStoreHistory(state, call.user);
     if (!mine.is_array())
         mine = isSeedOwner ? orderListSeedsOf(state, call.user, prepaidCardSeeds()) : Json::array();
-    else if (!isSeedOwner)
-        orderListDropSeeds(mine, placed);
     orderListPlaceSeeds(mine, placed);
-    orderListDateUnpaidSeeds(mine);
     for (auto& record : mine) {
         auto orderId = DemoJson::text(record, "orderId");
         for (const auto& order : JsonShape::arrayOrEmpty(placed))
@@ -1924,26 +1888,95 @@ DemoReply orderListOtherMenu(const DemoCall&, DemoState&)
 
 }
 
+// The order lists of a file of an earlier run, in the shape the lists read now:
+// - the store's own orders go from the lists of a member whose history they are not (an earlier run gave them to
+//   every member), with the cashier's entries of their unpaid ones;
+// - the store's own unpaid orders, of the order list and the prepaid cards', are dated by their deadline (a list kept
+//   before said they were placed days before their time to pay began); of the demo member's history, the pick-up seed
+//   is collected at the store its detail names, the overseas seed still unpaid is taxed by the rule (an earlier run
+//   taxed it a flat 30.00, 268.00 in all), the older completed orders join a list kept before they were in it, and the
+//   three-package order comes over from the older list;
+DEMO_STATE_MIGRATION(orderLists, 1)
+{
+    auto& sections = state.keptSections();
+    // First of all, before any seed is numbered here or by the after-sales records' step (which runs later, by its
+    // name): a member other than the demo member whose list an earlier run kept under the seeds' own numbers keeps
+    // them, so that every record naming them still finds its order.
+    if (auto lists = sections.find("orderlist"); lists != sections.end() && lists->second.is_object())
+        for (const auto& [member, list] : lists->second.items()) {
+            if (member == DemoMember::seedOwner || !list.is_array()
+                || !std::any_of(list.begin(), list.end(),
+                    [](const Json& order) { return orderListSeedIds().contains(DemoJson::text(order, "orderId")); }))
+                continue;
+            auto& series = state.section("orderNumbers")["seedSeries"];
+            if (!series.is_object())
+                series = Json::object();
+            if (!series.contains(member))
+                series[member] = 0;
+        }
+    auto membersOf = [&](const char* name) {
+        std::vector<std::string> members;
+        if (auto found = sections.find(name); found != sections.end() && found->second.is_object())
+            for (const auto& [member, list] : found->second.items())
+                if (list.is_array())
+                    members.push_back(member);
+        return members;
+    };
+    auto placedOf = [&](const std::string& member) -> Json* {
+        auto found = sections.find("orders");
+        if (found == sections.end() || !found->second.is_object() || !found->second.contains(member))
+            return nullptr;
+        return &found->second[member];
+    };
+    for (const char* name : { "orderlist", "olderorderlist", "prepaidcardorders" })
+        for (const auto& member : membersOf(name))
+            if (!DemoOrderList::holdsStoreHistory(state, member)) {
+                Json none;
+                auto* placed = placedOf(member);
+                orderListDropSeeds(sections[name][member], placed ? *placed : none);
+            }
+    for (const auto& member : membersOf("prepaidcardorders"))
+        orderListDateUnpaidSeeds(sections["prepaidcardorders"][member]);
+    for (const auto& member : membersOf("orderlist")) {
+        auto& mine = sections["orderlist"][member];
+        auto* placed = placedOf(member);
+        if (DemoOrderList::holdsStoreHistory(state, member)) {
+            orderListDateUnpaidSeeds(mine);
+            orderListMendPickUpSeed(mine);
+            Json none;
+            orderListMendOverseasSeed(mine, placed ? *placed : none,
+                demoPayKitsIsPaid(state, member, DemoOrderList::seedNumber(state, member, orderListOverseasSeed)));
+            auto older = orderListSeedsOf(state, member, orderListAfterSalesSeeds());
+            bool known = std::any_of(mine.begin(), mine.end(), [&](const Json& each) {
+                return std::any_of(older.begin(), older.end(),
+                    [&](const Json& seed) { return each.value("orderId", "") == seed.value("orderId", ""); });
+            });
+            for (auto& order : older)
+                if (!known)
+                    mine.push_back(std::move(order));
+            orderListTakeThreePackageSeed(state, member, state.section("olderorderlist")[member], mine);
+            if (state.section("olderorderlist")[member].is_null())
+                state.section("olderorderlist").erase(member);
+        }
+    }
+}
+
 // An order kept before every order had its one deadline has none: the pages then counted from whenever they were
 // asked, so its time to pay never ran out and its placing moved with each look. It gets the deadline an order placed
 // now gets.
-DEMO_STATE_MEND(orders)
+DEMO_STATE_MIGRATION(orders, 1)
 {
+    auto& sections = state.keptSections();
     auto found = sections.find("orders");
     if (found == sections.end() || !found->second.is_object())
-        return {};
-    bool isMended = false;
+        return;
     for (auto& [user, orders] : found->second.items()) {
         if (!orders.is_array())
             continue;
-        for (auto& order : orders) {
-            if (order.is_object() && !order.contains("deadline")) {
+        for (auto& order : orders)
+            if (order.is_object() && !order.contains("deadline"))
                 order["deadline"] = DemoOrderList::payDeadline();
-                isMended = true;
-            }
-        }
     }
-    return isMended ? std::vector<std::string> { "orders" } : std::vector<std::string> {};
 }
 
 // The order list's record of that order, or nothing.

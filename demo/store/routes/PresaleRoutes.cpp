@@ -483,11 +483,12 @@ long long bookedMembers(DemoState& state)
 // A presale order kept before its deposit and its balance were paid apart has no balance window, and the payment that
 // took its deposit was kept as the whole order's. It gets the window its placing gives, and a deposit paid is noted
 // as taken, so that the order asks its balance rather than passing for paid.
-DEMO_STATE_MEND(presaleBalance)
+DEMO_STATE_MIGRATION(presaleBalance, 1)
 {
+    auto& sections = state.keptSections();
     auto orders = sections.find("orders");
     if (orders == sections.end() || !orders->second.is_object())
-        return {};
+        return;
     auto payKits = sections.find("payKits");
     auto kept = [&](const char* key) -> Json* {
         if (payKits == sections.end() || !payKits->second.is_object())
@@ -495,8 +496,6 @@ DEMO_STATE_MEND(presaleBalance)
         auto found = payKits->second.find(key);
         return found != payKits->second.end() && found->is_object() ? &*found : nullptr;
     };
-    bool isOrdersMended = false;
-    bool isPayKitsMended = false;
     for (auto& [user, list] : orders->second.items()) {
         if (!list.is_array())
             continue;
@@ -507,7 +506,6 @@ DEMO_STATE_MEND(presaleBalance)
             auto placedAt
                 = DemoJson::integer(order, "deadline", DemoOrderList::payDeadline()) - DemoOrderList::paySeconds;
             DemoPresale::placeWindow(order, placedAt);
-            isOrdersMended = true;
             auto* paid = kept("paid");
             bool isPaidByProvider = paid && paid->value(orderId, false);
             if (!order.value("isPaid", false) && !isPaidByProvider)
@@ -523,13 +521,6 @@ DEMO_STATE_MEND(presaleBalance)
                 if (auto* marks = kept(key))
                     marks->erase(orderId);
             }
-            isPayKitsMended = true;
         }
     }
-    std::vector<std::string> changed;
-    if (isOrdersMended)
-        changed.push_back("orders");
-    if (isPayKitsMended)
-        changed.push_back("payKits");
-    return changed;
 }

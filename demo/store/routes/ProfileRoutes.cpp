@@ -34,22 +34,11 @@ Json& profileOf(DemoState& state, const std::string& user)
 DemoReply profileSuccess() { return DemoReply::json(Json { { "isSuccess", "Y" } }); }
 
 // Each member's picture by its number ({ "user", "bytes" }): its address carries the number, never the login name.
-// An earlier run's file kept one picture for the whole store ("avatar"): the demo member's, number 0, which the
-// addresses of that run (without a number) still show.
 Json& profileAvatars(DemoState& state)
 {
-    auto& section = state.section("profile");
-    auto& avatars = section["avatars"];
+    auto& avatars = state.section("profile")["avatars"];
     if (!avatars.is_object())
         avatars = Json::object();
-    if (section.contains("avatar")) {
-        auto older = section["avatar"];
-        section.erase("avatar");
-        if (older.is_object() && !avatars.contains("0")) {
-            older["user"] = DemoMember::seedOwner;
-            avatars["0"] = older;
-        }
-    }
     return avatars;
 }
 
@@ -191,6 +180,26 @@ Json& pushSwitches(DemoState& state)
     return switches;
 }
 
+}
+
+// An earlier run's file kept one picture for the whole store ("avatar"): the demo member's, number 0, which the
+// addresses of that run (without a number) still show.
+DEMO_STATE_MIGRATION(profileAvatar, 1)
+{
+    auto& sections = state.keptSections();
+    auto found = sections.find("profile");
+    if (found == sections.end() || !found->second.is_object() || !found->second.contains("avatar"))
+        return;
+    auto& section = found->second;
+    auto older = section["avatar"];
+    section.erase("avatar");
+    auto& avatars = section["avatars"];
+    if (!avatars.is_object())
+        avatars = Json::object();
+    if (older.is_object() && !avatars.contains("0")) {
+        older["user"] = DemoMember::seedOwner;
+        avatars["0"] = older;
+    }
 }
 
 DEMO_STORE_ROUTES(profile)

@@ -41,9 +41,8 @@ constexpr const char* returnsSection = "returns";
 // The key comes from the platform's seeded sequence, so a walk that uploads shows the same address on every run.
 constexpr const char* returnsUploadPath = "/pictures/returns/upload.jpg";
 // The after-sales team's line that the review's steps name. A mobile line, the only kind the progress page makes a
-// dialling link of; it must never be a member's own number (earlier runs' files wrote the address book's phone).
+// dialling link of; it must never be a member's own number.
 constexpr const char* returnsServiceLine = "18600008200";
-constexpr const char* returnsOlderServiceText = "客服电话13812345678";
 
 std::string returnsServiceText(const char* text) { return std::string(text) + "，客服电话" + returnsServiceLine; }
 
@@ -437,11 +436,10 @@ Decimal returnsBalancePart(const Json& application)
 }
 
 // The way an application's goods go back, by its method's code: "1" the store's courier picks them up at the
-// member's, "2" and "3" the member sends them by courier. An application the run sent before its method was kept
-// asked for the page's default, a pick-up.
+// member's, "2" and "3" the member sends them by courier.
 std::string returnsMethodOf(const Json& application)
 {
-    auto method = application.value("returnMethod", application.contains("submittedAt") ? "1" : "");
+    auto method = application.value("returnMethod", "");
     return method == "2" || method == "3" ? method : "1";
 }
 
@@ -456,21 +454,13 @@ std::string returnsApprovalText(const Json& application)
 }
 
 // When the goods of an approved application left the member: as the return shipment was set, else, for a pick-up,
-// as the store's courier called; 0 while they wait for either. A shipment an earlier run set without its time counts
-// from now.
-double returnsSentAt(Json& application)
+// as the store's courier called; 0 while they wait for either.
+double returnsSentAt(const Json& application)
 {
-    if (application.value("shipmentSet", false)) {
-        if (!application.contains("shipmentAt"))
-            application["shipmentAt"] = DemoClock::now();
+    if (application.value("shipmentSet", false))
         return std::max(application.value("shipmentAt", 0.0), application.value("approvedAt", 0.0));
-    }
-    // An application the run sent before its method was kept asked for the page's default, a pick-up.
-    auto method = application.value("returnMethod", application.contains("submittedAt") ? "1" : "");
-    // One an earlier run approved kept only the time it was written at: its review's, two hours after its sending.
-    double submitted = application.value("submittedAt", 0.0);
-    double approved = application.value("approvedAt", submitted > 0 ? submitted + returnsReviewSeconds : 0.0);
-    return method == "1" && approved > 0 ? approved + returnsPickUpSeconds : 0;
+    double approved = application.value("approvedAt", 0.0);
+    return returnsIsPickUp(application) && approved > 0 ? approved + returnsPickUpSeconds : 0;
 }
 
 // A refunded return takes back the 闪星 its order gave for the goods that came back, one for each whole ten yuan
@@ -702,14 +692,16 @@ void seedApplicationsPlace(DemoState& state, const std::string& user, Json& seed
     }
 }
 
+void returnsCompleteSeeds(DemoState& state, const std::string& user, Json& seeds);
+
 // The member's applications as the store keeps them: the run's, newest first, then the store's own on first use.
 Json& applicationsOf(DemoState& state, const std::string& user)
 {
     auto& mine = state.section(returnsSection)[user];
     auto& seeds = mine["seedApplications"];
     // The store's own applications are the demo member's history: an account that starts empty has applied for
-    // nothing (a file of an earlier run gave them to every member).
-    if (!DemoOrderList::holdsStoreHistory(state, user))
+    // nothing.
+    if (!seeds.is_array() && !DemoOrderList::holdsStoreHistory(state, user))
         seeds = Json::array();
     if (!seeds.is_array()) {
         auto seed = [](const char* id, const char* type, const char* stateText, const char* time,
@@ -720,12 +712,24 @@ Json& applicationsOf(DemoState& state, const std::string& user)
         seeds = Json::array({ seed("6200000101", "1", "审核通过", "2026-11-22 10:12:00", { "进度查询", "邮费返现" }),
             seed("6200000102", "2", "待审核", "2026-11-21 16:40:00", { "进度查询", "取消申请" }),
             seed("6200000103", "1", returnsRefunded, "2026-11-05 09:00:00", { "进度查询", "邮费返现" }) });
+        returnsCompleteSeeds(state, user, seeds);
     }
-    // The returns behind the store's own refunds, priced as their refunds were paid (a file of an earlier run kept
-    // none of them).
-    bool isSeedOwner = DemoOrderList::holdsStoreHistory(state, user);
+    seedApplicationsPlace(state, user, seeds);
+    auto& own = mine["applications"];
+    if (!own.is_array())
+        own = Json::array();
+    returnsAdvance(state, user, mine);
+    return mine;
+}
+
+// The demo member's seeded applications made whole: the returns behind the store's own refunds, priced as their
+// refunds were paid, and each naming its goods of the member's order as the order list keeps it. A new list is made so;
+// so is one a file of an earlier run kept (without the returns of the refunds, naming goods of another order, an
+// exchange's end written on a return, the completed return priced only once the records were looked at).
+void returnsCompleteSeeds(DemoState& state, const std::string& user, Json& seeds)
+{
     for (const auto& refund : seedRefunds) {
-        if (!isSeedOwner || !seeds.is_array() || std::any_of(seeds.begin(), seeds.end(), [&](const Json& application) {
+        if (std::any_of(seeds.begin(), seeds.end(), [&](const Json& application) {
                 return application.value("returnRequestId", "") == refund.applicationId;
             }))
             continue;
@@ -735,8 +739,6 @@ Json& applicationsOf(DemoState& state, const std::string& user)
             { "refundRecordId", refund.refundId }, { "quantity", 1 }, { "balanceOwed", true },
             { "refund", seedRefundPriced(refund) } });
     }
-    // Each names its goods of the member's order as the order list keeps it; a file of an earlier run named goods of
-    // another order, and is read the same way.
     auto name = [&](Json& application, const char* orderId, size_t goods) {
         auto product = returnsGoods(goods, 1);
         application["orderId"] = DemoOrderList::seedNumber(state, user, orderId);
@@ -747,7 +749,7 @@ Json& applicationsOf(DemoState& state, const std::string& user)
     };
     for (auto& application : seeds) {
         auto id = application.value("returnRequestId", "");
-        // A return ends refunded, as its refund record says (a file of an earlier run wrote an exchange's end).
+        // A return ends refunded, as its refund record says.
         if (application.value("returnType", "1") == "1" && application.value("state", "") == returnsDone)
             application["state"] = returnsRefunded;
         for (const auto& [seedId, goods] : seedApplicationGoods)
@@ -757,7 +759,7 @@ Json& applicationsOf(DemoState& state, const std::string& user)
             if (id == refund.applicationId) {
                 name(application, refund.orderId, refund.goods);
                 // Priced and recorded by its refund from the start, so that its order counts it before anyone
-                // looked at the records (an earlier run's file priced the completed return on that look).
+                // looked at the records.
                 if (!application.contains("refundRecordId")) {
                     application["refundRecordId"] = refund.refundId;
                     application["quantity"] = 1;
@@ -766,24 +768,10 @@ Json& applicationsOf(DemoState& state, const std::string& user)
                 }
             }
     }
-    seedApplicationsPlace(state, user, seeds);
-    auto& own = mine["applications"];
-    if (!own.is_array())
-        own = Json::array();
-    returnsAdvance(state, user, mine);
-    return mine;
 }
 
-// The number of the goods an application is for, as its order names it; an earlier run's application kept none, and
-// its goods' number is the catalogue's of its SKU.
-std::string applicationGoodsNo(const Json& application)
-{
-    auto goodsNo = DemoJson::string(application, "productid");
-    if (!goodsNo.empty())
-        return goodsNo;
-    const auto* goods = DemoCatalogue::cartGoodsOfSku(DemoJson::string(application, "skuid"));
-    return goods ? DemoJson::string(*goods, "goodsNo") : std::string();
-}
+// The number of the goods an application is for, as its order names it.
+std::string applicationGoodsNo(const Json& application) { return DemoJson::string(application, "productid"); }
 
 Json& pricedApplicationsOf(const DemoCall& call, DemoState& state);
 
@@ -793,13 +781,10 @@ DemoReply returnRecords(const DemoCall& call, DemoState& state)
     Json records = Json::array();
     auto add = [&records](const Json& application) {
         Json buttons = Json::array();
-        // Goods the store's courier collects cost the member no postage to claim back. The store offers only what
-        // it does (an earlier run's file gave a refunded return a waybill, a service chat and a second application
-        // it has none of, which the list showed as buttons that did nothing).
+        // Goods the store's courier collects cost the member no postage to claim back.
         bool isPickUp = returnsIsPickUp(application);
         for (const auto& caption : application.value("buttons", Json::array()))
-            if ((caption == "进度查询" || caption == "取消申请" || caption == "邮费返现")
-                && (!isPickUp || caption != "邮费返现"))
+            if (!isPickUp || caption != "邮费返现")
                 buttons.push_back({ { "name", caption }, { "value", caption } });
         records.push_back({ { "returnRequestId", application.value("returnRequestId", "") },
             { "returnRequestType", application.value("returnType", "") }, { "exchangeType", "" },
@@ -850,22 +835,13 @@ constexpr double returnsRefundSeconds = 3600;
 Json* balanceRefundsOf(DemoState& state, const std::string& user, bool isLook)
 {
     auto& everyone = state.section(returnsSection);
-    // A file of an earlier run owed the store's pending refund to every member who looked: only the demo member's
-    // balance has it coming.
-    auto dropStoresOwn = [&](Json& refunds) {
-        if (refunds.is_object() && refunds.contains(seedPendingRefund)
-            && !refunds[seedPendingRefund].value("paid", false) && !DemoOrderList::holdsStoreHistory(state, user))
-            refunds.erase(seedPendingRefund);
-    };
     if (!isLook) {
         auto mine = everyone.is_object() ? everyone.find(user) : everyone.end();
         if (!everyone.is_object() || mine == everyone.end() || !mine->is_object() || !mine->contains("balanceRefunds"))
             return nullptr;
-        dropStoresOwn((*mine)["balanceRefunds"]);
         return &(*mine)["balanceRefunds"];
     }
     auto& refunds = balanceRefundsMade(state, user);
-    dropStoresOwn(refunds);
     // Once in the member's records, the store's pending refund stays there, paid or not.
     if (!refunds.contains(seedPendingRefund) && DemoOrderList::holdsStoreHistory(state, user))
         refunds[seedPendingRefund] = { { "orderId", DemoOrderList::seedNumber(state, user, seedRefunds[1].orderId) },
@@ -1172,31 +1148,16 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
     auto type = application->value("returnType", "1");
     auto stateText = application->value("state", "");
     bool approved = isReturnsApproved(stateText);
-    // The way its goods go back, as it was applied for (one of an earlier run kept none: the page's pick-up).
+    // The way its goods go back, as it was applied for.
     auto method = returnsMethodOf(*application);
     Json history = Json::array(
         { returnsStep("提交申请", "您的售后申请已提交，等待审核", application->value("time", "").c_str()) });
-    if (approved && application->contains("history") && (*application)["history"].is_array()) {
+    if (approved && application->contains("history") && (*application)["history"].is_array())
         history = (*application)["history"];
-        for (auto& entry : history) {
-            // Kept by an earlier run, perhaps to the second.
-            entry["historyDateTimeStr"] = DemoJson::string(entry, "historyDateTimeStr").substr(0, 16);
-            auto text = DemoJson::string(entry, "historyDes");
-            if (auto at = text.find(returnsOlderServiceText); at != std::string::npos)
-                entry["historyDes"] = text.replace(
-                    at, std::strlen(returnsOlderServiceText), std::string("客服电话") + returnsServiceLine);
-        }
-    } else if (approved && application->contains("approvedTime"))
+    else if (approved)
         history = Json::array({ returnsStep("审核通过", returnsApprovalText(*application).c_str(),
                                     application->value("approvedTime", "").c_str()),
             returnsStep("提交申请", "您的售后申请已提交，等待审核", application->value("time", "").c_str()) });
-    else if (approved)
-        history
-            = Json::array({ returnsStep("审核通过", returnsServiceText("审核通过，请寄回商品并填写物流信息").c_str(),
-                                "2026-11-23 09:15:00"),
-                returnsStep("客服联系", "客服已与您电话联系", "2026-11-22 16:30:00"),
-                returnsStep("商品检测", "售后人员已确认问题", "2026-11-22 14:02:00"),
-                returnsStep("提交申请", "您的售后申请已提交，等待审核", "2026-11-22 10:12:00") });
     bool shipped = application->value("shipmentSet", false);
     // An application of the store's own (one the run did not submit) is written as of the store's data day; the
     // steps it took in the run are the run's.
@@ -1491,6 +1452,85 @@ void addCancellationRefund(DemoState& state, const std::string& user, const std:
                     { "status", "退款成功" } } } });
 }
 
+}
+
+// The after-sales records of a file of an earlier run, in the shape the pages read now:
+// - the store's own applications and its pending refund to the balance are the demo member's history alone (an
+//   earlier run gave them to every member who looked), and the demo member's seeded applications are made whole;
+// - a shipment set without its time counts from now, and a return approved with only the time it was written at was
+//   approved two hours after its sending;
+// - the steps kept are written to the minute and name the after-sales line (earlier runs wrote the address book's
+//   phone); one approved without any steps or review time shows the steps the store wrote for it then;
+// - an application names the goods' number of its SKU, and offers only the buttons the store serves (an earlier run
+//   gave a refunded return a waybill, a service chat and a second application, buttons that did nothing).
+DEMO_STATE_MIGRATION(returns, 1)
+{
+    auto& sections = state.keptSections();
+    auto found = sections.find(returnsSection);
+    if (found == sections.end() || !found->second.is_object())
+        return;
+    const std::string olderServiceText = "客服电话13812345678";
+    std::vector<std::string> members;
+    for (const auto& [member, mine] : found->second.items())
+        if (mine.is_object())
+            members.push_back(member);
+    for (const auto& member : members) {
+        auto& mine = sections[returnsSection][member];
+        bool isSeedOwner = DemoOrderList::holdsStoreHistory(state, member);
+        if (auto& seeds = mine["seedApplications"]; seeds.is_array())
+            isSeedOwner ? returnsCompleteSeeds(state, member, seeds) : void(seeds = Json::array());
+        else
+            mine.erase("seedApplications");
+        if (auto& refunds = mine["balanceRefunds"]; !isSeedOwner && refunds.is_object()
+            && refunds.contains(seedPendingRefund) && !refunds[seedPendingRefund].value("paid", false))
+            refunds.erase(seedPendingRefund);
+        else if (refunds.is_null())
+            mine.erase("balanceRefunds");
+        for (const char* key : { "applications", "seedApplications" }) {
+            if (!mine.contains(key) || !mine[key].is_array())
+                continue;
+            for (auto& application : mine[key]) {
+                if (!application.is_object())
+                    continue;
+                if (application.value("shipmentSet", false) && !application.contains("shipmentAt"))
+                    application["shipmentAt"] = DemoClock::now();
+                double submitted = application.value("submittedAt", 0.0);
+                auto stateText = application.value("state", "");
+                if (stateText == returnsApproved && !application.contains("approvedAt") && submitted > 0)
+                    application["approvedAt"] = submitted + returnsReviewSeconds;
+                if (auto& history = application["history"]; history.is_array()) {
+                    for (auto& entry : history) {
+                        entry["historyDateTimeStr"] = DemoJson::string(entry, "historyDateTimeStr").substr(0, 16);
+                        auto text = DemoJson::string(entry, "historyDes");
+                        if (auto at = text.find(olderServiceText); at != std::string::npos)
+                            entry["historyDes"] = text.replace(
+                                at, olderServiceText.size(), std::string("客服电话") + returnsServiceLine);
+                    }
+                } else if (isReturnsApproved(stateText) && submitted > 0 && !application.contains("approvedTime")) {
+                    history = Json::array(
+                        { returnsStep("审核通过", returnsServiceText("审核通过，请寄回商品并填写物流信息").c_str(),
+                              "2026-11-23 09:15:00"),
+                            returnsStep("客服联系", "客服已与您电话联系", "2026-11-22 16:30:00"),
+                            returnsStep("商品检测", "售后人员已确认问题", "2026-11-22 14:02:00"),
+                            returnsStep("提交申请", "您的售后申请已提交，等待审核", "2026-11-22 10:12:00") });
+                } else {
+                    application.erase("history");
+                }
+                if (DemoJson::string(application, "productid").empty())
+                    if (const auto* goods = DemoCatalogue::cartGoodsOfSku(DemoJson::string(application, "skuid")))
+                        application["productid"] = DemoJson::string(*goods, "goodsNo");
+                if (auto& buttons = application["buttons"]; buttons.is_array())
+                    buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
+                                      [](const Json& caption) {
+                                          return caption != "进度查询" && caption != "取消申请"
+                                              && caption != "邮费返现";
+                                      }),
+                        buttons.end());
+                else
+                    application.erase("buttons");
+            }
+        }
+    }
 }
 
 DEMO_STORE_ROUTES(returns)

@@ -121,25 +121,10 @@ Json scanPayGoods(const std::vector<ScanTillLine>& lines, Decimal& total)
 }
 
 // The pay codes the member scanned, by pay entity ({ "amount", "orders" }): a code at the till is scanned by each
-// member for its own copies of the orders. An earlier run's file kept each code once for the whole store, naming its
-// member ("user"); it becomes that member's.
+// member for its own copies of the orders.
 Json& scanPayCodesOf(DemoState& state, const std::string& user)
 {
-    auto& section = state.section("scanPay");
-    std::vector<std::string> older;
-    for (const auto& [pentityId, code] : section.items()) {
-        if (pentityId != "members" && code.is_object())
-            older.push_back(pentityId);
-    }
-    for (const auto& pentityId : older) {
-        auto code = section[pentityId];
-        section.erase(pentityId);
-        auto owner = DemoJson::string(code, "user");
-        code.erase("user");
-        if (!owner.empty())
-            section["members"][owner][pentityId] = code;
-    }
-    auto& mine = section["members"][user];
+    auto& mine = state.section("scanPay")["members"][user];
     if (!mine.is_object())
         mine = Json::object();
     return mine;
@@ -174,9 +159,9 @@ Json scanPayJoinOrders(const DemoCall& call, DemoState& state, const ScanPayEnti
         auto goods = scanPayGoods(lines, total);
         sum = sum.add(total);
         auto amount = DemoCatalogue::moneyText(total);
-        placed.push_back({ { "orderId", orderId }, { "orderAmount", amount }, { "payAmount", amount },
-            { "goods", std::move(goods) }, { "paymentMethodDesc", "在线支付" },
-            { "deadline", DemoOrderList::payDeadline() } });
+        placed.push_back(
+            { { "orderId", orderId }, { "orderAmount", amount }, { "payAmount", amount }, { "goods", std::move(goods) },
+                { "paymentMethodDesc", "在线支付" }, { "deadline", DemoOrderList::payDeadline() } });
         orders.push_back(orderId);
     }
     codes[entity.pentityId] = { { "amount", DemoCatalogue::moneyText(sum) }, { "orders", orders } };
@@ -191,9 +176,9 @@ DemoReply scanPayOrders(const DemoCall& call, DemoState& state)
         if (pentityId != entity.pentityId)
             continue;
         auto code = scanPayJoinOrders(call, state, entity);
-        return DemoReply::json({ { "isSuccess", "Y" }, { "pentityId", pentityId },
-            { "orderList", code.value("orders", Json::array()) }, { "orderAmount", DemoJson::string(code, "amount") },
-            { "round", "R-" + pentityId } });
+        return DemoReply::json(
+            { { "isSuccess", "Y" }, { "pentityId", pentityId }, { "orderList", code.value("orders", Json::array()) },
+                { "orderAmount", DemoJson::string(code, "amount") }, { "round", "R-" + pentityId } });
     }
     return DemoReply::failure("支付码已失效");
 }
@@ -262,6 +247,29 @@ std::optional<std::string> demoScanPayAmount(DemoState& state, const std::string
     if (!codes.contains(pentityId))
         return std::nullopt;
     return DemoJson::string(codes[pentityId], "amount");
+}
+
+// An earlier run's file kept each scanned pay code once for the whole store, naming its member ("user"); it becomes
+// that member's.
+DEMO_STATE_MIGRATION(scanPay, 1)
+{
+    auto& sections = state.keptSections();
+    auto found = sections.find("scanPay");
+    if (found == sections.end() || !found->second.is_object())
+        return;
+    auto& section = found->second;
+    std::vector<std::string> older;
+    for (const auto& [pentityId, code] : section.items())
+        if (pentityId != "members" && code.is_object())
+            older.push_back(pentityId);
+    for (const auto& pentityId : older) {
+        auto code = section[pentityId];
+        section.erase(pentityId);
+        auto owner = DemoJson::string(code, "user");
+        code.erase("user");
+        if (!owner.empty())
+            section["members"][owner][pentityId] = code;
+    }
 }
 
 DEMO_STORE_ROUTES(scan)

@@ -276,7 +276,8 @@ std::string topUpCodePicture()
 
 // An earlier run gave the sample orders to a member that starts empty too: once ("ownOnly"), those go (their serials
 // lie above the run's; the phone and data samples top up the sample number; a file older still numbered them by the
-// day 2026-11-00), but a sample the member paid stays, as its payment does.
+// day 2026-11-00), but a sample the member paid stays, as its payment does. A step of the migration of an earlier run's
+// file.
 void topUpDropEarlierSeeds(DemoState& state, const std::string& user)
 {
     auto& section = state.section("topUp");
@@ -379,7 +380,6 @@ std::optional<Json> contentPage(const std::string& keyProms)
 
 Json& orders(DemoState& state, const std::string& user)
 {
-    topUpDropEarlierSeeds(state, user);
     auto& section = state.section("topUp");
     auto& list = section["orders"][user];
     if (!list.is_array())
@@ -525,7 +525,6 @@ Json topUpHistory(DemoState& state, const std::string& user)
         if (!number.empty() && std::find(numbers.begin(), numbers.end(), Json(number)) == numbers.end())
             numbers.push_back(number);
     };
-    topUpDropEarlierSeeds(state, user);
     const auto& section = state.section("topUp");
     auto orders = section.value("orders", Json::object()).value(user, Json::array());
     std::vector<std::pair<long long, std::string>> placed;
@@ -540,6 +539,22 @@ Json topUpHistory(DemoState& state, const std::string& user)
     return numbers;
 }
 
+}
+
+// The top-up orders of a file of an earlier run, which gave the sample orders to a member that starts empty too: they
+// go, once, but a sample the member paid stays.
+DEMO_STATE_MIGRATION(topUp, 1)
+{
+    auto& sections = state.keptSections();
+    auto found = sections.find("topUp");
+    if (found == sections.end() || !found->second.is_object() || !found->second.contains("orders")
+        || !found->second["orders"].is_object())
+        return;
+    std::vector<std::string> members;
+    for (const auto& [member, list] : found->second["orders"].items())
+        members.push_back(member);
+    for (const auto& member : members)
+        topUpDropEarlierSeeds(state, member);
 }
 
 DEMO_STORE_ROUTES(topUp)
