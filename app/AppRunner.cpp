@@ -172,6 +172,48 @@ std::string describedCover(const Ref<UIView>& cover)
     return std::string(cover->className()) + (shows.empty() ? std::string() : " showing " + shows);
 }
 
+// The text's first characters (code points) on one line, its breaks as spaces, with "…" when it had more.
+std::string cutToCharacters(const std::string& text, size_t characters)
+{
+    std::string cut;
+    size_t seen = 0;
+    for (char byte : text) {
+        bool startsACharacter = (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        if (startsACharacter && seen++ == characters)
+            return cut + "…";
+        cut += byte == '\n' || byte == '\r' ? ' ' : byte;
+    }
+    return cut;
+}
+
+// What took a tap at the text, when that is not the view showing the text as its own: the label the taker answers to,
+// or else what it is and shows (a control laid over the text, a row holding it among other texts). Empty when the
+// text is all the taker shows, as a button's title or a row's only line.
+std::string whatTookTheTap(std::string_view text, const Ref<UIView>& shown, const Ref<UIView>& taker)
+{
+    if (!taker || taker == shown)
+        return {};
+    auto& label = taker->accessibilityLabel;
+    if (!label.empty())
+        return label == text ? std::string() : label;
+    auto texts = UIDriver::visibleTexts(taker);
+    bool holdsTheText = shown->isDescendantOfView(taker);
+    if (holdsTheText && texts.size() == 1)
+        return {};
+    if (!holdsTheText && texts.empty())
+        return std::string(taker->className()) + " laid over it";
+    // One short line: the first texts, each cut to a few characters, tell the row or control apart.
+    constexpr size_t namedTexts = 2;
+    constexpr size_t namedCharacters = 12;
+    std::string shows;
+    for (size_t index = 0; index < texts.size() && index < namedTexts; ++index)
+        shows += (shows.empty() ? "" : ", ")
+            + ("\"" + cutToCharacters(std::string(trimmed(texts[index])), namedCharacters) + "\"");
+    if (texts.size() > namedTexts)
+        shows += " …";
+    return std::string(taker->className()) + (shows.empty() ? std::string() : " showing " + shows);
+}
+
 // A toast as the texts show it: identical toasts stacked at one place are one line with a count.
 struct ToastLine {
     std::string text;
@@ -610,6 +652,21 @@ Ref<UIView> fieldOfFormRow(const Ref<UIView>& copy)
 
 std::string AppRunner::tap(std::string_view text)
 {
+    _tookTheTap.clear();
+    auto problem = tapShown(text);
+    if (problem.empty() && !_tookTheTap.empty())
+        _out << "[tapped " << _tookTheTap << "]\n";
+    _tookTheTap.clear();
+    return problem;
+}
+
+void AppRunner::noteWhatTakesTheTap(std::string_view text, const Ref<UIView>& shown, const Ref<UIView>& taker)
+{
+    _tookTheTap = whatTookTheTap(text, shown, taker);
+}
+
+std::string AppRunner::tapShown(std::string_view text)
+{
     // Only a view that takes a tap is tapped (a control, a cell, a view with a tap gesture): a plain label, such as
     // a sheet's title, is passed over for the control that shows the same text.
     if (auto inTheWay = UIDriver::alertInTheWay(); !inTheWay)
@@ -632,8 +689,13 @@ std::string AppRunner::tap(std::string_view text)
             isShown = true;
             if (auto field = fieldOfFormRow(copy); field && UIDriver::tap(field))
                 return true;
-            if (UIDriver::takesTap(copy) && UIDriver::tap(copy))
+            auto taker = UIDriver::tapReceiver(copy);
+            if (!taker)
+                continue;
+            noteWhatTakesTheTap(text, copy, taker);
+            if (UIDriver::tap(copy))
                 return true;
+            _tookTheTap.clear();
         }
         return false;
     };
@@ -731,8 +793,12 @@ std::optional<std::string> AppRunner::tapThroughCover(std::string_view text)
             continue;
         auto shown = findAllShowing(root, text);
         for (auto copy = shown.rbegin(); copy != shown.rend(); ++copy) {
-            if (UIDriver::isVisible(*copy) && UIDriver::tapThrough(*copy))
+            if (!UIDriver::isVisible(*copy))
+                continue;
+            noteWhatTakesTheTap(text, *copy, UIDriver::coverOf(*copy));
+            if (UIDriver::tapThrough(*copy))
                 return std::string();
+            _tookTheTap.clear();
         }
     }
     return std::nullopt;
@@ -807,8 +873,12 @@ std::optional<std::string> AppRunner::tapPicture(std::string_view name)
         if (listed != name)
             continue;
         auto status = UIDriver::tap(view);
-        if (!status && UIDriver::tapThrough(view))
+        if (status)
             return std::string();
+        noteWhatTakesTheTap(name, view, UIDriver::coverOf(view));
+        if (UIDriver::tapThrough(view))
+            return std::string();
+        _tookTheTap.clear();
         return failure(status);
     }
     return std::nullopt;

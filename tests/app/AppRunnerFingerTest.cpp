@@ -607,8 +607,9 @@ TEST_F(AppRunnerFingerTest, BackUnderACoverFailsNamingIt)
 
 namespace {
 
-// What a finger at a text would press: each row lays its views on the screen, then taps by the text; the sound case
-// presses the control a finger there meets, the others are refused with what lies there.
+// What a finger at a text would press: each row lays its views on the screen, then taps by the text; the sound cases
+// press the control a finger there meets and name it when it is not the text's own (a control laid over the text, a
+// row or button holding other texts too), the others are refused with what lies there.
 TEST_F(AppRunnerFingerTest, ATextTapGoesWhereAFingerAtTheTextWouldAndSaysWhatTookIt)
 {
     // A row that selects itself when tapped anywhere but on the control laid over its text.
@@ -626,20 +627,59 @@ TEST_F(AppRunnerFingerTest, ATextTapGoesWhereAFingerAtTheTextWouldAndSaysWhatToo
         const char* name;
         std::function<void()> lay;
         const char* command;
+        // The refusal, or else the line naming what took the tap ("" for none).
         const char* refusal;
         std::vector<std::string> pressed;
+        const char* said { "" };
+    };
+    // A button laid inside a row, or on the screen when none is given.
+    auto buttonIn = [&](const Ref<UIView>& host, CGRect frame, const std::string& tapName) {
+        auto made = button(frame, tapName);
+        if (host) {
+            made->removeFromSuperview();
+            host->addSubview(made);
+        }
+        return made;
     };
     const Row rows[] {
         { "a transparent button laid over the text in its row",
             [&] {
                 auto line = row(80);
                 addLabel(CGRectMake(200, 20, 30, 15), "延保", line);
-                auto over = button(CGRectMake(0, 0, 1, 1), "warranty");
-                over->removeFromSuperview();
-                over->setFrame(CGRectMake(195, 20, 53, 15));
-                line->addSubview(over);
+                buttonIn(line, CGRectMake(195, 20, 53, 15), "warranty");
             },
-            "tap 延保", nullptr, { "warranty" } },
+            "tap 延保", nullptr, { "warranty" }, "[tapped UIButton laid over it]" },
+        { "a button known by its label laid over its caption",
+            [&] {
+                addLabel(CGRectMake(200, 100, 30, 15), "优惠", content);
+                buttonIn(nullptr, CGRectMake(195, 95, 53, 25), "offers")->accessibilityLabel = "修改优惠";
+            },
+            "tap 优惠", nullptr, { "offers" }, "[tapped 修改优惠]" },
+        { "a button's own title",
+            [&] {
+                buttonIn(nullptr, CGRectMake(20, 200, 280, 42), "submit")->setTitle("提交", UIControlState::Normal);
+            },
+            "tap 提交", nullptr, { "submit" } },
+        { "a label that is all a button shows",
+            [&] {
+                addLabel(CGRectMake(10, 10, 60, 20), "去结算", buttonIn(nullptr, CGRectMake(200, 500, 100, 40), "pay"));
+            },
+            "tap 去结算", nullptr, { "pay" } },
+        { "a label inside a button that shows a count beside it",
+            [&] {
+                auto orders = buttonIn(nullptr, CGRectMake(0, 300, 80, 60), "unpaid");
+                addLabel(CGRectMake(10, 35, 60, 20), "待支付", orders);
+                addLabel(CGRectMake(50, 5, 20, 15), "6", orders);
+            },
+            "tap 待支付", nullptr, { "unpaid" }, "[tapped UIButton showing \"待支付\", \"6\"]" },
+        { "a label on a row that shows more",
+            [&] {
+                auto line = row(150);
+                addLabel(CGRectMake(10, 5, 200, 15), "商城公告", line);
+                addLabel(CGRectMake(10, 24, 200, 15), "点击查看您的商城公告", line);
+                addLabel(CGRectMake(250, 5, 60, 15), "12-31 09:00", line);
+            },
+            "tap 商城公告", nullptr, { "row" }, "[tapped UIView showing \"商城公告\", \"点击查看您的商城公告\" …]" },
         { "the disabled button a form shows until it is filled in, under the bar's title of the same text",
             [&] {
                 addLabel(CGRectMake(80, 27, 160, 30), "登录", content);
@@ -682,6 +722,10 @@ TEST_F(AppRunnerFingerTest, ATextTapGoesWhereAFingerAtTheTextWouldAndSaysWhatToo
             EXPECT_TRUE(shows(output, each.refusal)) << output;
         else
             EXPECT_EQ(output.find("error:"), std::string::npos) << output;
+        if (*each.said)
+            EXPECT_TRUE(shows(output, each.said)) << output;
+        else
+            EXPECT_EQ(output.find("[tapped"), std::string::npos) << output;
         EXPECT_EQ(tapped, each.pressed);
     }
 }
