@@ -159,6 +159,17 @@ std::vector<Ref<UIView>> findAllShowing(const Ref<UIView>& root, std::string_vie
     return found;
 }
 
+// The visible text fields under the root whose placeholder is the text, shown or typed over.
+std::vector<Ref<UIView>> fieldsWithPlaceholder(const Ref<UIView>& root, std::string_view text)
+{
+    std::vector<Ref<UIView>> fields;
+    for (auto& view : UIDriver::findAllByClass(root, "UITextField")) {
+        if (trimmed(std::static_pointer_cast<UITextField>(view)->placeholder()) == text && UIDriver::isVisible(view))
+            fields.push_back(view);
+    }
+    return fields;
+}
+
 // A cover as a person knows it: its class and the first texts it shows.
 std::string describedCover(const Ref<UIView>& cover)
 {
@@ -750,7 +761,7 @@ std::string AppRunner::tapShown(std::string_view text)
             }
         }
     }
-    if (isShown) {
+    if (isShown || !fieldsWithPlaceholder(window(), text).empty()) {
         if (auto cover = coverOver(text))
             return *cover;
         // A finger there presses a control that waits to be enabled (a form's button before the form is filled in).
@@ -768,16 +779,25 @@ std::string AppRunner::tapShown(std::string_view text)
 // a tap closes): the person is told what is in the way, by the texts it shows, rather than that nothing takes a tap.
 std::optional<std::string> AppRunner::coverOver(std::string_view text)
 {
-    for (auto& copy : findAllShowing(window(), text)) {
+    // A field is known by its placeholder also once typed into, when the text no longer shows it.
+    auto copies = findAllShowing(window(), text);
+    auto fields = fieldsWithPlaceholder(window(), text);
+    copies.insert(copies.end(), fields.begin(), fields.end());
+    for (auto& copy : copies) {
         if (!UIDriver::isVisible(copy))
             continue;
         if (UIDriver::liesUnderTheKeyboard(copy))
             return "\"" + std::string(text) + "\" lies under the keyboard: close the keyboard first";
+        // A loading indicator laid over the screen while it reloads swallows every touch but the way back.
+        auto layer = UIDriver::whatLiesOver(copy);
+        if (auto indicator = std::dynamic_pointer_cast<MBProgressHUD>(layer);
+            indicator && indicator->mode() != MBProgressHUDMode::Text)
+            return "\"" + std::string(text)
+                + "\" lies under the loading indicator, which takes every touch until it goes: wait for it first";
         auto cover = UIDriver::coverOf(copy);
         if (!cover)
             return std::nullopt;
         // Named as the person sees it: the panel or layer laid over the text, of which the control is a part.
-        auto layer = UIDriver::whatLiesOver(copy);
         return "\"" + std::string(text) + "\" lies under a " + describedCover(layer ? layer : cover)
             + ", which takes the tap: tap that first";
     }
@@ -850,9 +870,8 @@ std::optional<std::string> AppRunner::tapFieldByPlaceholderOrLabel(std::string_v
         if (!root)
             continue;
         // A field that something covers is left to the ways after this one (the control over it, its label).
-        for (auto& view : UIDriver::findAllByClass(root, "UITextField")) {
-            auto field = std::static_pointer_cast<UITextField>(view);
-            if (UIDriver::isVisible(field) && trimmed(field->placeholder()) == text && UIDriver::tap(field))
+        for (auto& field : fieldsWithPlaceholder(root, text)) {
+            if (UIDriver::tap(field))
                 return std::string();
         }
         for (auto& label : findAllShowing(root, text)) {

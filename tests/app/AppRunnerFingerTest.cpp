@@ -746,6 +746,44 @@ TEST_F(AppRunnerFingerTest, TypeGoesOnlyToTheFieldAFingerFocused)
     EXPECT_EQ(field->text(), "2");
 }
 
+// A screen that reloads (a captcha being fetched) lays its loading indicator over its fields: a finger on the password
+// presses the indicator, so the field takes no focus and no keys until the indicator goes; a reload that replaces the
+// focused field leaves the keys nowhere until the new one is tapped.
+TEST_F(AppRunnerFingerTest, AFieldOfAReloadingScreenTakesKeysOnlyOnceAFingerReachesIt)
+{
+    auto password = addField(CGRectMake(10, 120, 300, 30), "密码", content);
+    password->setText("Tulo");
+    button(CGRectMake(20, 200, 280, 42), "login")->setTitle("登录", UIControlState::Normal);
+    MBProgressHUD::showHUDAddedTo(content, false);
+
+    for (auto* command : { "tap 密码", "tap 登录" }) {
+        auto refused = run(command);
+        EXPECT_TRUE(shows(refused,
+            std::string("error: \"") + (command + 4)
+                + "\" lies under the loading indicator, which takes every touch until it goes: wait for it first"))
+            << refused;
+    }
+    EXPECT_TRUE(shows(run("type 2026"), "error: no field is focused: tap the field first"));
+    EXPECT_EQ(password->text(), "Tulo");
+    EXPECT_TRUE(tapped.empty());
+
+    MBProgressHUD::hideAllHUDsForView(content, false);
+    run("tap 密码");
+    EXPECT_EQ(run("type 2026").find("error:"), std::string::npos);
+    EXPECT_EQ(password->text(), "Tulo2026");
+
+    // The reload builds its rows anew: the focused field leaves the window, which ends its editing, and one like it
+    // takes its place.
+    password->removeFromSuperview();
+    auto rebuilt = addField(CGRectMake(10, 120, 300, 30), "密码", content);
+    auto nowhere = run("type 1");
+    EXPECT_TRUE(shows(nowhere, "error: no field is focused: tap the field first")) << nowhere;
+    run("tap 密码");
+    EXPECT_EQ(run("type 1").find("error:"), std::string::npos);
+    EXPECT_EQ(rebuilt->text(), "1");
+    EXPECT_EQ(password->text(), "Tulo2026");
+}
+
 // A name `texts` lists presses that picture: the name alone the first listed, "NAME 2" the second, whichever lies in
 // front.
 TEST_F(AppRunnerFingerTest, APictureNameAndItsNumberPressThePictureListedUnderThem)
