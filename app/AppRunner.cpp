@@ -903,6 +903,28 @@ std::optional<std::string> AppRunner::tapPicture(std::string_view name)
     return std::nullopt;
 }
 
+std::string AppRunner::pickPhotoOnTheScreen(size_t number)
+{
+    // A photo of the library is named by its address's last part, as `texts` lists it.
+    const std::string photoName = "asset.JPG";
+    std::vector<Ref<UIView>> photos;
+    for (auto& [name, view] : listedPictures()) {
+        if (name == photoName || name.starts_with(photoName + " "))
+            photos.push_back(view);
+    }
+    if (photos.empty())
+        return "no photo picker or photo grid shows";
+    if (number > photos.size())
+        return "the screen shows " + std::to_string(photos.size()) + " photos of the library, not "
+            + std::to_string(number);
+    auto& photo = photos[number - 1];
+    for (auto& [label, control] : listedLabelledControls()) {
+        if (control == photo || control->isDescendantOfView(photo))
+            return failure(UIDriver::tap(control));
+    }
+    return failure(UIDriver::tap(photo));
+}
+
 std::string AppRunner::type(std::string_view text)
 {
     Ref<UIView> input = std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder());

@@ -119,6 +119,9 @@ private:
     // account tab's gear), by that label, as `texts` lists them and `tap LABEL` presses them; the back arrow, which
     // `back` presses, is left out.
     std::vector<std::pair<std::string, Ref<UIView>>> listedLabelledControls();
+    // `photo pick N` on a photo grid of the app's own: a finger on the N-th of the library's photos `texts` lists
+    // ("asset.JPG", "asset.JPG 2" …), on its selection circle where it has one (a tap elsewhere on the photo opens it).
+    std::string pickPhotoOnTheScreen(size_t number);
     // A long press: a finger held on the first visible view showing the text.
     std::string hold(std::string_view text);
     std::string chooseIndex(std::string_view title);

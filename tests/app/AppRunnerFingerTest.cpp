@@ -933,3 +933,50 @@ TEST_F(AppRunnerFingerTest, ATextThatIsAPopUpsTitleAndItsFieldsPlaceholderTapsTh
 }
 
 }
+
+namespace {
+
+// `photo pick N` on a photo grid of the app's own is a finger on the N-th photo of the library the screen shows: on
+// its selection circle where it has one (the rest of the photo opens it), else on the photo.
+TEST_F(AppRunnerFingerTest, PhotoPickPressesTheNthPhotoOfAGridAsAFingerWould)
+{
+    EXPECT_TRUE(shows(run("photo pick 1"), "error: no photo picker or photo grid shows"));
+
+    // A grid whose photos open when tapped and are ticked by the circle in their corner.
+    for (int index = 0; index < 2; ++index) {
+        auto photo = std::make_shared<UIImageView>();
+        photo->initWithFrame(CGRectMake(10 + index * 80, 100, 70, 70));
+        photo->setImage(downloaded("assets-library://asset/asset.JPG?id=" + std::to_string(index + 1)));
+        photo->userInteractionEnabled = true;
+        auto press = std::make_shared<UITapGestureRecognizer>();
+        press->addTarget(
+            WeakRef<NSObject> {}, [this, index, weakPhoto = WeakRef<UIView>(photo)](UIGestureRecognizer& recognizer) {
+                auto point = recognizer.locationInView(weakPhoto.lock());
+                tapped.push_back((point.x >= 45 && point.y <= 25 ? "tick " : "open ") + std::to_string(index + 1));
+            });
+        photo->addGestureRecognizer(press);
+        auto circle = std::make_shared<UIImageView>();
+        circle->initWithFrame(CGRectMake(45, 0, 25, 25));
+        circle->setImage(UIImage::imageNamed("ZXKF_weixuanzhong"));
+        circle->accessibilityLabel = "ZXKF_weixuanzhong";
+        photo->addSubview(circle);
+        content->addSubview(photo);
+    }
+    EXPECT_EQ(run("photo pick 2").find("error:"), std::string::npos);
+    EXPECT_TRUE(shows(run("photo pick 3"), "error: the screen shows 2 photos of the library, not 3"));
+    EXPECT_EQ(tapped, (std::vector<std::string> { "tick 2" }));
+
+    // A grid whose photo buttons are picked by a tap anywhere on them.
+    auto grid = content->subviews();
+    for (auto& view : grid)
+        view->removeFromSuperview();
+    tapped.clear();
+    for (int index = 0; index < 2; ++index)
+        button(CGRectMake(10 + index * 80, 100, 70, 70), "photo " + std::to_string(index + 1))
+            ->setImage(
+                downloaded("assets-library://asset/asset.JPG?id=" + std::to_string(index + 1)), UIControlState::Normal);
+    EXPECT_EQ(run("photo pick 1").find("error:"), std::string::npos);
+    EXPECT_EQ(tapped, (std::vector<std::string> { "photo 1" }));
+}
+
+}
