@@ -925,15 +925,24 @@ std::string AppRunner::pickPhotoOnTheScreen(size_t number)
     return failure(UIDriver::tap(photo));
 }
 
+namespace {
+
+// The field of the alert on top that asks for a text: it takes the keys while no field of the screen is focused (it
+// lies in no window).
+Ref<UITextField> alertFieldTakingKeys(const Ref<UIView>& focused)
+{
+    auto alert = AlertPresenter::shared().topAlert();
+    return !focused && alert ? alert->alertTextField() : nullptr;
+}
+
+}
+
 std::string AppRunner::type(std::string_view text)
 {
     Ref<UIView> input = std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder());
-    // An alert that asks for a text takes what is typed while it is on top (its field lies in no window).
-    if (auto alert = std::dynamic_pointer_cast<UIAlertView>(AlertPresenter::shared().topAlert()); !input && alert) {
-        if (auto field = alert->textFieldAtIndex(0)) {
-            field->setText(field->text() + std::string(text));
-            return "";
-        }
+    if (auto field = alertFieldTakingKeys(input)) {
+        field->setText(field->text() + std::string(text));
+        return "";
     }
     // Keys go to the field a finger (or the screen) made the focused one, and to no other: a person taps the field
     // first, and a field no one sees takes nothing.
@@ -959,6 +968,18 @@ std::string AppRunner::deleteBackward(std::string_view argument)
             return "delete takes a number of key presses, or none to empty the field";
     }
     Ref<UIView> input = std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder());
+    if (auto field = alertFieldTakingKeys(input)) {
+        // Each press takes the last character (code point); held, the key empties the field.
+        auto text = field->text();
+        for (int count = 0; !text.empty() && (times < 0 || count < times); ++count) {
+            auto end = text.size() - 1;
+            while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+                --end;
+            text.erase(end);
+        }
+        field->setText(text);
+        return "";
+    }
     if (!input)
         return "no focused text field to delete in";
     return failure(UIDriver::deleteBackward(input, times));

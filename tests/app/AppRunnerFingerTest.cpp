@@ -13,6 +13,7 @@
 #include "platform/kits/AlipaySDK.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
@@ -782,6 +783,24 @@ TEST_F(AppRunnerFingerTest, AFieldOfAReloadingScreenTakesKeysOnlyOnceAFingerReac
     EXPECT_EQ(run("type 1").find("error:"), std::string::npos);
     EXPECT_EQ(rebuilt->text(), "1");
     EXPECT_EQ(password->text(), "Tulo2026");
+}
+
+// An alert that asks for a text takes the keys while it is on top: what is typed, and the delete key, one character a
+// press or held until the field is empty.
+TEST_F(AppRunnerFingerTest, AnAlertsFieldTakesTheKeysAndTheDeleteKey)
+{
+    auto alert = std::make_shared<UIAlertView>();
+    alert->initWithTitle("请输入支付密码", "", {}, std::string("取消"), { "确定" });
+    alert->alertViewStyle = UIAlertViewStyle::PlainTextInput;
+    alert->show();
+    auto field = alert->textFieldAtIndex(0);
+
+    for (auto& [command, left] : std::vector<std::pair<std::string, std::string>> {
+             { "type 密码123", "密码123" }, { "delete 2", "密码1" }, { "delete 1", "密码" }, { "delete", "" } }) {
+        EXPECT_EQ(run(command).find("error:"), std::string::npos) << command;
+        EXPECT_EQ(field->text(), left) << command;
+    }
+    run("alert 取消");
 }
 
 // A name `texts` lists presses that picture: the name alone the first listed, "NAME 2" the second, whichever lies in
