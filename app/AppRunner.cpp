@@ -35,6 +35,7 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/SwipeBackNavigation.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
@@ -46,6 +47,7 @@
 #include "platform/ui/UIPickerView.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIScrollView.h"
+#include "platform/ui/UITabBarController.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextView.h"
 #include "platform/ui/UIViewController.h"
@@ -1172,6 +1174,15 @@ std::string AppRunner::back()
     if (auto inTheWay = UIDriver::alertInTheWay(); !inTheWay)
         return failure(inTheWay);
     auto navigation = this->navigation();
+    // A screen that holds stacks of its own (the finance centre's tabs) is left by the stack in front while that has
+    // gone past its first screen: its top screen's arrow, or its swipe back.
+    while (auto tabs
+        = std::dynamic_pointer_cast<UITabBarController>(navigation ? navigation->topViewController() : nullptr)) {
+        auto inner = std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController());
+        if (!inner || inner->viewControllers().size() < 2)
+            break;
+        navigation = inner;
+    }
     // The first screen of a sheet leaves by the close button where the back arrow would be.
     bool isSheetsFirst
         = navigation && navigation->viewControllers().size() == 1 && navigation->presentingViewController();
@@ -1208,12 +1219,19 @@ std::string AppRunner::back()
     }
     if (std::dynamic_pointer_cast<UIControl>(button))
         return pressBackArrow(button);
-    // A screen without a back button leaves by the edge swipe, which a finger makes on whatever lies over the screen.
+    // A screen without a back button leaves by the edge swipe, which a finger makes on whatever lies over the screen,
+    // where the app lets that screen be swiped back (a payment's result is left only by what it shows).
     if (auto screen = navigation->topViewController(); screen && screen->isViewLoaded()) {
         if (auto problem = coverOverTheWayBack(screen->view()); !problem.empty())
             return problem;
     }
-    navigation->popViewControllerAnimated(true);
+    auto& swipe = SwipeBackNavigation::shared();
+    if (!swipe.isEnabled()) {
+        navigation->popViewControllerAnimated(true);
+        return {};
+    }
+    if (!swipe.swipeBack(*navigation))
+        return "the screen shows no back arrow and takes no swipe back: leave it by what it shows";
     return {};
 }
 

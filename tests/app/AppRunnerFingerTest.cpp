@@ -13,6 +13,7 @@
 #include "platform/kits/AlipaySDK.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/SwipeBackNavigation.h"
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISwitch.h"
+#include "platform/ui/UITabBarController.h"
 #include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UIViewController.h"
@@ -841,6 +843,35 @@ TEST_F(AppRunnerFingerTest, BackPressesOnlyTheArrowOfTheScreenInFront)
 }
 
 namespace {
+
+// A screen without an arrow is left by the swipe back only where the app allows it: a payment's result in a stack of
+// the finance centre's tabs refuses, and nothing behind it is reached; a screen that allows it is swiped back.
+TEST_F(AppRunnerFingerTest, BackSwipesOnlyWhereTheAppAllowsItInTheStackInFront)
+{
+    auto result = std::make_shared<UIViewController>();
+    SwipeBackNavigation::shared().enable(SwipeBackGestureMode::LeftEdgePan, nullptr,
+        [&result](UIViewController& screen) { return &screen != result.get(); });
+    auto tabs = std::make_shared<UITabBarController>();
+    auto stack = std::make_shared<UINavigationController>();
+    stack->initWithRootViewController(std::make_shared<UIViewController>());
+    tabs->setViewControllers({ stack });
+    runner->navigation()->pushViewController(tabs, false);
+    run("texts");
+    stack->pushViewController(result, false);
+    run("texts");
+
+    EXPECT_TRUE(
+        shows(run("back"), "error: the screen shows no back arrow and takes no swipe back: leave it by what it shows"));
+    EXPECT_EQ(stack->topViewController(), result);
+    EXPECT_EQ(runner->navigation()->topViewController(), tabs);
+
+    auto allowed = std::make_shared<UIViewController>();
+    stack->pushViewController(allowed, false);
+    run("texts");
+    EXPECT_EQ(run("back").find("error:"), std::string::npos);
+    EXPECT_EQ(stack->topViewController(), result);
+    SwipeBackNavigation::shared().resetForTesting();
+}
 
 // A hand-off to another app sends the app to the background, as a phone does: the screen's texts name the app that
 // is open, a finger reaches nothing of the app until it comes back, and the other app's answer (or the end of a call)
