@@ -553,6 +553,10 @@ std::vector<std::pair<std::string, Ref<UIView>>> AppRunner::listedPictures()
     Ref<UIView> tabBar;
     if (_root == AppRunnerRoot::Shell)
         tabBar = TPTabBarManager::share()->toorBarView;
+    // The labelled controls `texts` lists as buttons, by what a finger there presses.
+    std::vector<Ref<UIView>> listedTakers;
+    for (auto& [label, control] : listedLabelledControls())
+        listedTakers.push_back(UIDriver::tapReceiver(control));
     std::vector<std::pair<std::string, Ref<UIView>>> listed;
     auto add = [&](const Ref<UIView>& root) {
         if (!root)
@@ -560,10 +564,18 @@ std::vector<std::pair<std::string, Ref<UIView>>> AppRunner::listedPictures()
         for (auto& picture : UIDriver::tappablePictures(root)) {
             if (tabBar && picture.view->isDescendantOfView(tabBar))
                 continue;
+            // A labelled control speaks for the pictures in it or under it (a row's tick under its transparent
+            // toggle): `texts` lists it by the label. A picture that takes the tap of a label inside it (a photo
+            // with its circle) stays.
             bool isLabelled = false;
             for (auto each = picture.view; each && !isLabelled; each = each->superview())
                 isLabelled = !each->accessibilityLabel.empty();
-            if (!isLabelled)
+            auto taker = UIDriver::tapReceiver(picture.view);
+            if (!taker)
+                taker = UIDriver::coverOf(picture.view);
+            bool isListedAsAButton = taker && !taker->accessibilityLabel.empty()
+                && std::find(listedTakers.begin(), listedTakers.end(), taker) != listedTakers.end();
+            if (!isLabelled && !isListedAsAButton)
                 listed.emplace_back(picture.name, picture.view);
         }
     };

@@ -948,12 +948,22 @@ TEST_F(AppRunnerFingerTest, AControlKnownByItsLabelIsListedByIt)
         content->addSubview(photo);
     }
 
+    // A row's tick under the transparent toggle laid over it: the toggle's label speaks for the tick.
+    auto tick = std::make_shared<UIImageView>();
+    tick->initWithFrame(CGRectMake(285, 410, 22, 22));
+    tick->setImage(UIImage::imageNamed("icon_duigou0101"));
+    content->addSubview(tick);
+    button(CGRectMake(270, 399, 50, 44), "balance")->accessibilityLabel = "使用余额";
+
     auto listed = run("texts");
-    EXPECT_TRUE(shows(listed, "[button 关闭]\n[button 拍照]\n[button 未选中]\n[button 未选中 2]\n---")) << listed;
+    EXPECT_TRUE(
+        shows(listed, "[button 关闭]\n[button 拍照]\n[button 未选中]\n[button 未选中 2]\n[button 使用余额]\n---"))
+        << listed;
     EXPECT_EQ(listed.find("[picture guanbi]"), std::string::npos) << listed;
-    for (auto* line : { "tap 拍照", "tap 关闭", "tap 未选中 2", "tap 未选中" })
+    EXPECT_EQ(listed.find("[picture icon_duigou0101]"), std::string::npos) << listed;
+    for (auto* line : { "tap 拍照", "tap 关闭", "tap 未选中 2", "tap 未选中", "tap 使用余额" })
         EXPECT_EQ(run(line).find("error:"), std::string::npos) << line;
-    EXPECT_EQ(tapped, (std::vector<std::string> { "shutter", "close", "photo 2", "photo 1" }));
+    EXPECT_EQ(tapped, (std::vector<std::string> { "shutter", "close", "photo 2", "photo 1", "balance" }));
 }
 
 }
