@@ -35,6 +35,7 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/SwipeBackNavigation.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
@@ -46,6 +47,7 @@
 #include "platform/ui/UIPickerView.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIScrollView.h"
+#include "platform/ui/UITabBarController.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextView.h"
 #include "platform/ui/UIViewController.h"
@@ -159,6 +161,17 @@ std::vector<Ref<UIView>> findAllShowing(const Ref<UIView>& root, std::string_vie
     return found;
 }
 
+// The visible text fields under the root whose placeholder is the text, shown or typed over.
+std::vector<Ref<UIView>> fieldsWithPlaceholder(const Ref<UIView>& root, std::string_view text)
+{
+    std::vector<Ref<UIView>> fields;
+    for (auto& view : UIDriver::findAllByClass(root, "UITextField")) {
+        if (trimmed(std::static_pointer_cast<UITextField>(view)->placeholder()) == text && UIDriver::isVisible(view))
+            fields.push_back(view);
+    }
+    return fields;
+}
+
 // A cover as a person knows it: its class and the first texts it shows.
 std::string describedCover(const Ref<UIView>& cover)
 {
@@ -170,6 +183,48 @@ std::string describedCover(const Ref<UIView>& cover)
     if (lines.size() > namedTexts)
         shows += " …";
     return std::string(cover->className()) + (shows.empty() ? std::string() : " showing " + shows);
+}
+
+// The text's first characters (code points) on one line, its breaks as spaces, with "…" when it had more.
+std::string cutToCharacters(const std::string& text, size_t characters)
+{
+    std::string cut;
+    size_t seen = 0;
+    for (char byte : text) {
+        bool startsACharacter = (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        if (startsACharacter && seen++ == characters)
+            return cut + "…";
+        cut += byte == '\n' || byte == '\r' ? ' ' : byte;
+    }
+    return cut;
+}
+
+// What took a tap at the text, when that is not the view showing the text as its own: the label the taker answers to,
+// or else what it is and shows (a control laid over the text, a row holding it among other texts). Empty when the
+// text is all the taker shows, as a button's title or a row's only line.
+std::string whatTookTheTap(std::string_view text, const Ref<UIView>& shown, const Ref<UIView>& taker)
+{
+    if (!taker || taker == shown)
+        return {};
+    auto& label = taker->accessibilityLabel;
+    if (!label.empty())
+        return label == text ? std::string() : label;
+    auto texts = UIDriver::visibleTexts(taker);
+    bool holdsTheText = shown->isDescendantOfView(taker);
+    if (holdsTheText && texts.size() == 1)
+        return {};
+    if (!holdsTheText && texts.empty())
+        return std::string(taker->className()) + " laid over it";
+    // One short line: the first texts, each cut to a few characters, tell the row or control apart.
+    constexpr size_t namedTexts = 2;
+    constexpr size_t namedCharacters = 12;
+    std::string shows;
+    for (size_t index = 0; index < texts.size() && index < namedTexts; ++index)
+        shows += (shows.empty() ? "" : ", ")
+            + ("\"" + cutToCharacters(std::string(trimmed(texts[index])), namedCharacters) + "\"");
+    if (texts.size() > namedTexts)
+        shows += " …";
+    return std::string(taker->className()) + (shows.empty() ? std::string() : " showing " + shows);
 }
 
 // A toast as the texts show it: identical toasts stacked at one place are one line with a count.
@@ -498,6 +553,10 @@ std::vector<std::pair<std::string, Ref<UIView>>> AppRunner::listedPictures()
     Ref<UIView> tabBar;
     if (_root == AppRunnerRoot::Shell)
         tabBar = TPTabBarManager::share()->toorBarView;
+    // The labelled controls `texts` lists as buttons, by what a finger there presses.
+    std::vector<Ref<UIView>> listedTakers;
+    for (auto& [label, control] : listedLabelledControls())
+        listedTakers.push_back(UIDriver::tapReceiver(control));
     std::vector<std::pair<std::string, Ref<UIView>>> listed;
     auto add = [&](const Ref<UIView>& root) {
         if (!root)
@@ -505,10 +564,18 @@ std::vector<std::pair<std::string, Ref<UIView>>> AppRunner::listedPictures()
         for (auto& picture : UIDriver::tappablePictures(root)) {
             if (tabBar && picture.view->isDescendantOfView(tabBar))
                 continue;
+            // A labelled control speaks for the pictures in it or under it (a row's tick under its transparent
+            // toggle): `texts` lists it by the label. A picture that takes the tap of a label inside it (a photo
+            // with its circle) stays.
             bool isLabelled = false;
             for (auto each = picture.view; each && !isLabelled; each = each->superview())
                 isLabelled = !each->accessibilityLabel.empty();
-            if (!isLabelled)
+            auto taker = UIDriver::tapReceiver(picture.view);
+            if (!taker)
+                taker = UIDriver::coverOf(picture.view);
+            bool isListedAsAButton = taker && !taker->accessibilityLabel.empty()
+                && std::find(listedTakers.begin(), listedTakers.end(), taker) != listedTakers.end();
+            if (!isLabelled && !isListedAsAButton)
                 listed.emplace_back(picture.name, picture.view);
         }
     };
@@ -610,6 +677,21 @@ Ref<UIView> fieldOfFormRow(const Ref<UIView>& copy)
 
 std::string AppRunner::tap(std::string_view text)
 {
+    _tookTheTap.clear();
+    auto problem = tapShown(text);
+    if (problem.empty() && !_tookTheTap.empty())
+        _out << "[tapped " << _tookTheTap << "]\n";
+    _tookTheTap.clear();
+    return problem;
+}
+
+void AppRunner::noteWhatTakesTheTap(std::string_view text, const Ref<UIView>& shown, const Ref<UIView>& taker)
+{
+    _tookTheTap = whatTookTheTap(text, shown, taker);
+}
+
+std::string AppRunner::tapShown(std::string_view text)
+{
     // Only a view that takes a tap is tapped (a control, a cell, a view with a tap gesture): a plain label, such as
     // a sheet's title, is passed over for the control that shows the same text.
     if (auto inTheWay = UIDriver::alertInTheWay(); !inTheWay)
@@ -632,8 +714,13 @@ std::string AppRunner::tap(std::string_view text)
             isShown = true;
             if (auto field = fieldOfFormRow(copy); field && UIDriver::tap(field))
                 return true;
-            if (UIDriver::takesTap(copy) && UIDriver::tap(copy))
+            auto taker = UIDriver::tapReceiver(copy);
+            if (!taker)
+                continue;
+            noteWhatTakesTheTap(text, copy, taker);
+            if (UIDriver::tap(copy))
                 return true;
+            _tookTheTap.clear();
         }
         return false;
     };
@@ -688,7 +775,7 @@ std::string AppRunner::tap(std::string_view text)
             }
         }
     }
-    if (isShown) {
+    if (isShown || !fieldsWithPlaceholder(window(), text).empty()) {
         if (auto cover = coverOver(text))
             return *cover;
         // A finger there presses a control that waits to be enabled (a form's button before the form is filled in).
@@ -706,16 +793,25 @@ std::string AppRunner::tap(std::string_view text)
 // a tap closes): the person is told what is in the way, by the texts it shows, rather than that nothing takes a tap.
 std::optional<std::string> AppRunner::coverOver(std::string_view text)
 {
-    for (auto& copy : findAllShowing(window(), text)) {
+    // A field is known by its placeholder also once typed into, when the text no longer shows it.
+    auto copies = findAllShowing(window(), text);
+    auto fields = fieldsWithPlaceholder(window(), text);
+    copies.insert(copies.end(), fields.begin(), fields.end());
+    for (auto& copy : copies) {
         if (!UIDriver::isVisible(copy))
             continue;
         if (UIDriver::liesUnderTheKeyboard(copy))
             return "\"" + std::string(text) + "\" lies under the keyboard: close the keyboard first";
+        // A loading indicator laid over the screen while it reloads swallows every touch but the way back.
+        auto layer = UIDriver::whatLiesOver(copy);
+        if (auto indicator = std::dynamic_pointer_cast<MBProgressHUD>(layer);
+            indicator && indicator->mode() != MBProgressHUDMode::Text)
+            return "\"" + std::string(text)
+                + "\" lies under the loading indicator, which takes every touch until it goes: wait for it first";
         auto cover = UIDriver::coverOf(copy);
         if (!cover)
             return std::nullopt;
         // Named as the person sees it: the panel or layer laid over the text, of which the control is a part.
-        auto layer = UIDriver::whatLiesOver(copy);
         return "\"" + std::string(text) + "\" lies under a " + describedCover(layer ? layer : cover)
             + ", which takes the tap: tap that first";
     }
@@ -731,8 +827,12 @@ std::optional<std::string> AppRunner::tapThroughCover(std::string_view text)
             continue;
         auto shown = findAllShowing(root, text);
         for (auto copy = shown.rbegin(); copy != shown.rend(); ++copy) {
-            if (UIDriver::isVisible(*copy) && UIDriver::tapThrough(*copy))
+            if (!UIDriver::isVisible(*copy))
+                continue;
+            noteWhatTakesTheTap(text, *copy, UIDriver::coverOf(*copy));
+            if (UIDriver::tapThrough(*copy))
                 return std::string();
+            _tookTheTap.clear();
         }
     }
     return std::nullopt;
@@ -784,9 +884,8 @@ std::optional<std::string> AppRunner::tapFieldByPlaceholderOrLabel(std::string_v
         if (!root)
             continue;
         // A field that something covers is left to the ways after this one (the control over it, its label).
-        for (auto& view : UIDriver::findAllByClass(root, "UITextField")) {
-            auto field = std::static_pointer_cast<UITextField>(view);
-            if (UIDriver::isVisible(field) && trimmed(field->placeholder()) == text && UIDriver::tap(field))
+        for (auto& field : fieldsWithPlaceholder(root, text)) {
+            if (UIDriver::tap(field))
                 return std::string();
         }
         for (auto& label : findAllShowing(root, text)) {
@@ -807,22 +906,57 @@ std::optional<std::string> AppRunner::tapPicture(std::string_view name)
         if (listed != name)
             continue;
         auto status = UIDriver::tap(view);
-        if (!status && UIDriver::tapThrough(view))
+        if (status)
             return std::string();
+        noteWhatTakesTheTap(name, view, UIDriver::coverOf(view));
+        if (UIDriver::tapThrough(view))
+            return std::string();
+        _tookTheTap.clear();
         return failure(status);
     }
     return std::nullopt;
 }
 
+std::string AppRunner::pickPhotoOnTheScreen(size_t number)
+{
+    // A photo of the library is named by its address's last part, as `texts` lists it.
+    const std::string photoName = "asset.JPG";
+    std::vector<Ref<UIView>> photos;
+    for (auto& [name, view] : listedPictures()) {
+        if (name == photoName || name.starts_with(photoName + " "))
+            photos.push_back(view);
+    }
+    if (photos.empty())
+        return "no photo picker or photo grid shows";
+    if (number > photos.size())
+        return "the screen shows " + std::to_string(photos.size()) + " photos of the library, not "
+            + std::to_string(number);
+    auto& photo = photos[number - 1];
+    for (auto& [label, control] : listedLabelledControls()) {
+        if (control == photo || control->isDescendantOfView(photo))
+            return failure(UIDriver::tap(control));
+    }
+    return failure(UIDriver::tap(photo));
+}
+
+namespace {
+
+// The field of the alert on top that asks for a text: it takes the keys while no field of the screen is focused (it
+// lies in no window).
+Ref<UITextField> alertFieldTakingKeys(const Ref<UIView>& focused)
+{
+    auto alert = AlertPresenter::shared().topAlert();
+    return !focused && alert ? alert->alertTextField() : nullptr;
+}
+
+}
+
 std::string AppRunner::type(std::string_view text)
 {
     Ref<UIView> input = std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder());
-    // An alert that asks for a text takes what is typed while it is on top (its field lies in no window).
-    if (auto alert = std::dynamic_pointer_cast<UIAlertView>(AlertPresenter::shared().topAlert()); !input && alert) {
-        if (auto field = alert->textFieldAtIndex(0)) {
-            field->setText(field->text() + std::string(text));
-            return "";
-        }
+    if (auto field = alertFieldTakingKeys(input)) {
+        field->setText(field->text() + std::string(text));
+        return "";
     }
     // Keys go to the field a finger (or the screen) made the focused one, and to no other: a person taps the field
     // first, and a field no one sees takes nothing.
@@ -848,6 +982,18 @@ std::string AppRunner::deleteBackward(std::string_view argument)
             return "delete takes a number of key presses, or none to empty the field";
     }
     Ref<UIView> input = std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder());
+    if (auto field = alertFieldTakingKeys(input)) {
+        // Each press takes the last character (code point); held, the key empties the field.
+        auto text = field->text();
+        for (int count = 0; !text.empty() && (times < 0 || count < times); ++count) {
+            auto end = text.size() - 1;
+            while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+                --end;
+            text.erase(end);
+        }
+        field->setText(text);
+        return "";
+    }
     if (!input)
         return "no focused text field to delete in";
     return failure(UIDriver::deleteBackward(input, times));
@@ -1040,6 +1186,15 @@ std::string AppRunner::back()
     if (auto inTheWay = UIDriver::alertInTheWay(); !inTheWay)
         return failure(inTheWay);
     auto navigation = this->navigation();
+    // A screen that holds stacks of its own (the finance centre's tabs) is left by the stack in front while that has
+    // gone past its first screen: its top screen's arrow, or its swipe back.
+    while (auto tabs
+        = std::dynamic_pointer_cast<UITabBarController>(navigation ? navigation->topViewController() : nullptr)) {
+        auto inner = std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController());
+        if (!inner || inner->viewControllers().size() < 2)
+            break;
+        navigation = inner;
+    }
     // The first screen of a sheet leaves by the close button where the back arrow would be.
     bool isSheetsFirst
         = navigation && navigation->viewControllers().size() == 1 && navigation->presentingViewController();
@@ -1076,12 +1231,19 @@ std::string AppRunner::back()
     }
     if (std::dynamic_pointer_cast<UIControl>(button))
         return pressBackArrow(button);
-    // A screen without a back button leaves by the edge swipe, which a finger makes on whatever lies over the screen.
+    // A screen without a back button leaves by the edge swipe, which a finger makes on whatever lies over the screen,
+    // where the app lets that screen be swiped back (a payment's result is left only by what it shows).
     if (auto screen = navigation->topViewController(); screen && screen->isViewLoaded()) {
         if (auto problem = coverOverTheWayBack(screen->view()); !problem.empty())
             return problem;
     }
-    navigation->popViewControllerAnimated(true);
+    auto& swipe = SwipeBackNavigation::shared();
+    if (!swipe.isEnabled()) {
+        navigation->popViewControllerAnimated(true);
+        return {};
+    }
+    if (!swipe.swipeBack(*navigation))
+        return "the screen shows no back arrow and takes no swipe back: leave it by what it shows";
     return {};
 }
 

@@ -92,7 +92,12 @@ private:
     // What a command answered, once what it started has run (settle).
     std::string settledAfter(std::string problem);
     void report(const std::string& problem);
+    // A tap by what the screen shows; when what takes it is not the view showing the text as its own (a control laid
+    // over the text, a row holding it among others), a line "[tapped …]" names it before the screen's texts.
     std::string tap(std::string_view text);
+    std::string tapShown(std::string_view text);
+    // What takes the tap about to be made at the shown text, as the line names it (nothing for the text's own view).
+    void noteWhatTakesTheTap(std::string_view text, const Ref<UIView>& shown, const Ref<UIView>& taker);
     // The ways `tap` reaches what a person sees but no control shows as its own text, in the order tap tries them.
     // Each answers nullopt when it finds nothing, else what the tap gave.
     std::optional<std::string> tapThroughCover(std::string_view text);
@@ -114,6 +119,9 @@ private:
     // account tab's gear), by that label, as `texts` lists them and `tap LABEL` presses them; the back arrow, which
     // `back` presses, is left out.
     std::vector<std::pair<std::string, Ref<UIView>>> listedLabelledControls();
+    // `photo pick N` on a photo grid of the app's own: a finger on the N-th of the library's photos `texts` lists
+    // ("asset.JPG", "asset.JPG 2" …), on its selection circle where it has one (a tap elsewhere on the photo opens it).
+    std::string pickPhotoOnTheScreen(size_t number);
     // A long press: a finger held on the first visible view showing the text.
     std::string hold(std::string_view text);
     std::string chooseIndex(std::string_view title);
@@ -174,4 +182,6 @@ private:
     // Whether the share, login or payment waiting now has sent the app away already.
     bool _isHandOffNoticed { false };
     size_t _placedCallCount { 0 };
+    // What took the tap under way, when the screen's texts say so; "" when the text's own view takes it.
+    std::string _tookTheTap;
 };

@@ -184,7 +184,8 @@ const std::vector<AppRunner::Verb>& AppRunner::verbs()
         { "photo", { "take|pick N|cancel" }, "", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) {
                 auto shown = runner.window();
-                return runner.settledAfter(shown ? photoVerb(argument, *shown) : "no window shows");
+                auto pickOnTheScreen = [&runner](size_t number) { return runner.pickPhotoOnTheScreen(number); };
+                return runner.settledAfter(shown ? photoVerb(argument, *shown, pickOnTheScreen) : "no window shows");
             } },
         { "crop", { "" }, "", VerbReach::TheScreen,
             [](Runner& runner, Argument) {

@@ -1,12 +1,9 @@
 #include "app/PhotoVerb.h"
 
-#include "platform/core/ClassRegistry.h"
 #include "platform/ui/ImageCropViewController.h"
 #include "platform/ui/UIImagePickerController.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIWindow.h"
-
-#include <nlohmann/json.hpp>
 
 #include <charconv>
 
@@ -30,7 +27,8 @@ Ref<UIViewController> topOf(const Ref<UIViewController>& controller)
 
 }
 
-std::string photoVerb(std::string_view action, const UIWindow& window)
+std::string photoVerb(
+    std::string_view action, const UIWindow& window, const std::function<std::string(size_t)>& pickOnTheScreen)
 {
     auto front = frontController(window);
     auto picker = std::dynamic_pointer_cast<UIImagePickerController>(front);
@@ -57,12 +55,7 @@ std::string photoVerb(std::string_view action, const UIWindow& window)
             return "the picker shows no photos: the app may not see them (photo cancel leaves)";
         if (picker)
             return picker->pickPhotoAtIndex(number - 1) ? std::string() : "the library has no such photo";
-        auto grid = topOf(front);
-        if (!grid || !ClassRegistry::shared().findInstanceMethod(grid->className(), "clickedIndex:"))
-            return "no photo picker shows: on a photo grid of the app's own, a finger taps the photo's circle (texts "
-                   "lists it)";
-        ClassRegistry::shared().performOn(*grid, "clickedIndex:", { Value(static_cast<long long>(number - 1)) });
-        return {};
+        return pickOnTheScreen(static_cast<size_t>(number));
     }
     return "photo needs take, pick N or cancel";
 }

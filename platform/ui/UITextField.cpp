@@ -12,6 +12,7 @@
 #include "platform/ui/UITouch.h"
 
 #include <algorithm>
+#include <utility>
 
 TULO_REGISTER_CLASS(UITextField)
 
@@ -187,6 +188,7 @@ bool UITextField::becomeFirstResponder()
 {
     if (isFirstResponder())
         return true;
+    _becomesFirstResponderInAWindow = !window() && isEnabled();
     if (!canBecomeFirstResponder())
         return false;
     auto protectedSelf = self<UITextField>();
@@ -210,8 +212,16 @@ bool UITextField::becomeFirstResponder()
     return true;
 }
 
+void UITextField::didMoveToWindow()
+{
+    UIControl::didMoveToWindow();
+    if (window() && std::exchange(_becomesFirstResponderInAWindow, false))
+        becomeFirstResponder();
+}
+
 bool UITextField::resignFirstResponder()
 {
+    _becomesFirstResponderInAWindow = false;
     if (!isFirstResponder())
         return true;
     auto protectedSelf = self<UITextField>();

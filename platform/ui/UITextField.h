@@ -32,7 +32,9 @@ public:
 // A one-line text input.
 //
 // Editing: the field becomes first responder when tapped or asked (becomeFirstResponder; it must be enabled
-// and in a window, and the delegate may refuse), which brings the keyboard up. It then sends EditingDidBegin,
+// and in a window, and the delegate may refuse), which brings the keyboard up. Asked before it is in a window (a
+// screen's viewWillAppear, before the screen's view is installed), it answers false and becomes first responder
+// once it moves into one, unless resignFirstResponder was asked meanwhile. It then sends EditingDidBegin,
 // and posts UITextFieldTextDidBeginEditingNotification after the delegate's textFieldDidBeginEditing;
 // resigning does the same for the end. Each edit by a key (TextInput) sends EditingChanged and then posts
 // UITextFieldTextDidChangeNotification. The return key asks textFieldShouldReturn and, unless refused, sends
@@ -108,6 +110,7 @@ public:
     bool canBecomeFirstResponder() const override;
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
+    void didMoveToWindow() override;
     void touchesEnded(const UITouchSet& touches, const UIEvent* event) override;
 
     void setSelectedRange(NSRange range) override;
@@ -137,4 +140,6 @@ private:
     Ref<UIView> _rightView;
     UITextFieldViewMode _rightViewMode { UITextFieldViewMode::Never };
     Ref<UIButton> _clearButton;
+    // Asked to become first responder while in no window.
+    bool _becomesFirstResponderInAWindow { false };
 };

@@ -26,15 +26,7 @@
 #include <cmath>
 
 TULO_REGISTER_CLASS(TLFAlbumListVC, TULO_PROPERTY(enterMode), TULO_PROPERTY(intLeftCont))
-TULO_REGISTER_CLASS(TLFPhotoListVC, TULO_PROPERTY(strAlbumName), TULO_PROPERTY(intLeftCount),
-    // The runner's "photo pick N": the album's photo N, counted from 0 here.
-    TULO_METHOD("clickedIndex:", [](TLFPhotoListVC& self, const Values& arguments) {
-        auto* index = arguments.empty() ? nullptr : arguments[0].json();
-        auto item = index && index->is_number_integer() ? JsonNumber::integer<long long>(*index) : std::nullopt;
-        if (item && *item >= 0)
-            self.clickedItem(static_cast<size_t>(*item) + 1);
-        return Value();
-    }))
+TULO_REGISTER_CLASS(TLFPhotoListVC, TULO_PROPERTY(strAlbumName), TULO_PROPERTY(intLeftCount))
 
 namespace {
 

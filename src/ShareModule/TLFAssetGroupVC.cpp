@@ -13,18 +13,10 @@
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UITableViewCell.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 
-TULO_REGISTER_CLASS(TLFAssetGroupVC, TULO_PROPERTY(urlOfGroup), TULO_PROPERTY(strGroupName),
-    TULO_METHOD("clickedIndex:", [](TLFAssetGroupVC& self, const Values& arguments) {
-        auto* index = arguments.empty() ? nullptr : arguments[0].json();
-        if (index && index->is_number_integer())
-            self.clickedIndex(JsonNumber::integerOr(*index, 0LL));
-        return Value();
-    }))
+TULO_REGISTER_CLASS(TLFAssetGroupVC, TULO_PROPERTY(urlOfGroup), TULO_PROPERTY(strGroupName))
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include "platform/kits/AlipaySDK.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/SwipeBackNavigation.h"
+#include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISwitch.h"
+#include "platform/ui/UITabBarController.h"
 #include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UIViewController.h"
@@ -607,8 +610,9 @@ TEST_F(AppRunnerFingerTest, BackUnderACoverFailsNamingIt)
 
 namespace {
 
-// What a finger at a text would press: each row lays its views on the screen, then taps by the text; the sound case
-// presses the control a finger there meets, the others are refused with what lies there.
+// What a finger at a text would press: each row lays its views on the screen, then taps by the text; the sound cases
+// press the control a finger there meets and name it when it is not the text's own (a control laid over the text, a
+// row or button holding other texts too), the others are refused with what lies there.
 TEST_F(AppRunnerFingerTest, ATextTapGoesWhereAFingerAtTheTextWouldAndSaysWhatTookIt)
 {
     // A row that selects itself when tapped anywhere but on the control laid over its text.
@@ -626,20 +630,59 @@ TEST_F(AppRunnerFingerTest, ATextTapGoesWhereAFingerAtTheTextWouldAndSaysWhatToo
         const char* name;
         std::function<void()> lay;
         const char* command;
+        // The refusal, or else the line naming what took the tap ("" for none).
         const char* refusal;
         std::vector<std::string> pressed;
+        const char* said { "" };
+    };
+    // A button laid inside a row, or on the screen when none is given.
+    auto buttonIn = [&](const Ref<UIView>& host, CGRect frame, const std::string& tapName) {
+        auto made = button(frame, tapName);
+        if (host) {
+            made->removeFromSuperview();
+            host->addSubview(made);
+        }
+        return made;
     };
     const Row rows[] {
         { "a transparent button laid over the text in its row",
             [&] {
                 auto line = row(80);
                 addLabel(CGRectMake(200, 20, 30, 15), "延保", line);
-                auto over = button(CGRectMake(0, 0, 1, 1), "warranty");
-                over->removeFromSuperview();
-                over->setFrame(CGRectMake(195, 20, 53, 15));
-                line->addSubview(over);
+                buttonIn(line, CGRectMake(195, 20, 53, 15), "warranty");
             },
-            "tap 延保", nullptr, { "warranty" } },
+            "tap 延保", nullptr, { "warranty" }, "[tapped UIButton laid over it]" },
+        { "a button known by its label laid over its caption",
+            [&] {
+                addLabel(CGRectMake(200, 100, 30, 15), "优惠", content);
+                buttonIn(nullptr, CGRectMake(195, 95, 53, 25), "offers")->accessibilityLabel = "修改优惠";
+            },
+            "tap 优惠", nullptr, { "offers" }, "[tapped 修改优惠]" },
+        { "a button's own title",
+            [&] {
+                buttonIn(nullptr, CGRectMake(20, 200, 280, 42), "submit")->setTitle("提交", UIControlState::Normal);
+            },
+            "tap 提交", nullptr, { "submit" } },
+        { "a label that is all a button shows",
+            [&] {
+                addLabel(CGRectMake(10, 10, 60, 20), "去结算", buttonIn(nullptr, CGRectMake(200, 500, 100, 40), "pay"));
+            },
+            "tap 去结算", nullptr, { "pay" } },
+        { "a label inside a button that shows a count beside it",
+            [&] {
+                auto orders = buttonIn(nullptr, CGRectMake(0, 300, 80, 60), "unpaid");
+                addLabel(CGRectMake(10, 35, 60, 20), "待支付", orders);
+                addLabel(CGRectMake(50, 5, 20, 15), "6", orders);
+            },
+            "tap 待支付", nullptr, { "unpaid" }, "[tapped UIButton showing \"待支付\", \"6\"]" },
+        { "a label on a row that shows more",
+            [&] {
+                auto line = row(150);
+                addLabel(CGRectMake(10, 5, 200, 15), "商城公告", line);
+                addLabel(CGRectMake(10, 24, 200, 15), "点击查看您的商城公告", line);
+                addLabel(CGRectMake(250, 5, 60, 15), "12-31 09:00", line);
+            },
+            "tap 商城公告", nullptr, { "row" }, "[tapped UIView showing \"商城公告\", \"点击查看您的商城公告\" …]" },
         { "the disabled button a form shows until it is filled in, under the bar's title of the same text",
             [&] {
                 addLabel(CGRectMake(80, 27, 160, 30), "登录", content);
@@ -682,6 +725,10 @@ TEST_F(AppRunnerFingerTest, ATextTapGoesWhereAFingerAtTheTextWouldAndSaysWhatToo
             EXPECT_TRUE(shows(output, each.refusal)) << output;
         else
             EXPECT_EQ(output.find("error:"), std::string::npos) << output;
+        if (*each.said)
+            EXPECT_TRUE(shows(output, each.said)) << output;
+        else
+            EXPECT_EQ(output.find("[tapped"), std::string::npos) << output;
         EXPECT_EQ(tapped, each.pressed);
     }
 }
@@ -700,6 +747,62 @@ TEST_F(AppRunnerFingerTest, TypeGoesOnlyToTheFieldAFingerFocused)
     field->setHidden(true);
     EXPECT_TRUE(shows(run("type 3"), "error: the focused UITextField cannot be seen: tap the field first"));
     EXPECT_EQ(field->text(), "2");
+}
+
+// A screen that reloads (a captcha being fetched) lays its loading indicator over its fields: a finger on the password
+// presses the indicator, so the field takes no focus and no keys until the indicator goes; a reload that replaces the
+// focused field leaves the keys nowhere until the new one is tapped.
+TEST_F(AppRunnerFingerTest, AFieldOfAReloadingScreenTakesKeysOnlyOnceAFingerReachesIt)
+{
+    auto password = addField(CGRectMake(10, 120, 300, 30), "密码", content);
+    password->setText("Tulo");
+    button(CGRectMake(20, 200, 280, 42), "login")->setTitle("登录", UIControlState::Normal);
+    MBProgressHUD::showHUDAddedTo(content, false);
+
+    for (auto* command : { "tap 密码", "tap 登录" }) {
+        auto refused = run(command);
+        EXPECT_TRUE(shows(refused,
+            std::string("error: \"") + (command + 4)
+                + "\" lies under the loading indicator, which takes every touch until it goes: wait for it first"))
+            << refused;
+    }
+    EXPECT_TRUE(shows(run("type 2026"), "error: no field is focused: tap the field first"));
+    EXPECT_EQ(password->text(), "Tulo");
+    EXPECT_TRUE(tapped.empty());
+
+    MBProgressHUD::hideAllHUDsForView(content, false);
+    run("tap 密码");
+    EXPECT_EQ(run("type 2026").find("error:"), std::string::npos);
+    EXPECT_EQ(password->text(), "Tulo2026");
+
+    // The reload builds its rows anew: the focused field leaves the window, which ends its editing, and one like it
+    // takes its place.
+    password->removeFromSuperview();
+    auto rebuilt = addField(CGRectMake(10, 120, 300, 30), "密码", content);
+    auto nowhere = run("type 1");
+    EXPECT_TRUE(shows(nowhere, "error: no field is focused: tap the field first")) << nowhere;
+    run("tap 密码");
+    EXPECT_EQ(run("type 1").find("error:"), std::string::npos);
+    EXPECT_EQ(rebuilt->text(), "1");
+    EXPECT_EQ(password->text(), "Tulo2026");
+}
+
+// An alert that asks for a text takes the keys while it is on top: what is typed, and the delete key, one character a
+// press or held until the field is empty.
+TEST_F(AppRunnerFingerTest, AnAlertsFieldTakesTheKeysAndTheDeleteKey)
+{
+    auto alert = std::make_shared<UIAlertView>();
+    alert->initWithTitle("请输入支付密码", "", {}, std::string("取消"), { "确定" });
+    alert->alertViewStyle = UIAlertViewStyle::PlainTextInput;
+    alert->show();
+    auto field = alert->textFieldAtIndex(0);
+
+    for (auto& [command, left] : std::vector<std::pair<std::string, std::string>> {
+             { "type 密码123", "密码123" }, { "delete 2", "密码1" }, { "delete 1", "密码" }, { "delete", "" } }) {
+        EXPECT_EQ(run(command).find("error:"), std::string::npos) << command;
+        EXPECT_EQ(field->text(), left) << command;
+    }
+    run("alert 取消");
 }
 
 // A name `texts` lists presses that picture: the name alone the first listed, "NAME 2" the second, whichever lies in
@@ -740,6 +843,35 @@ TEST_F(AppRunnerFingerTest, BackPressesOnlyTheArrowOfTheScreenInFront)
 }
 
 namespace {
+
+// A screen without an arrow is left by the swipe back only where the app allows it: a payment's result in a stack of
+// the finance centre's tabs refuses, and nothing behind it is reached; a screen that allows it is swiped back.
+TEST_F(AppRunnerFingerTest, BackSwipesOnlyWhereTheAppAllowsItInTheStackInFront)
+{
+    auto result = std::make_shared<UIViewController>();
+    SwipeBackNavigation::shared().enable(SwipeBackGestureMode::LeftEdgePan, nullptr,
+        [&result](UIViewController& screen) { return &screen != result.get(); });
+    auto tabs = std::make_shared<UITabBarController>();
+    auto stack = std::make_shared<UINavigationController>();
+    stack->initWithRootViewController(std::make_shared<UIViewController>());
+    tabs->setViewControllers({ stack });
+    runner->navigation()->pushViewController(tabs, false);
+    run("texts");
+    stack->pushViewController(result, false);
+    run("texts");
+
+    EXPECT_TRUE(
+        shows(run("back"), "error: the screen shows no back arrow and takes no swipe back: leave it by what it shows"));
+    EXPECT_EQ(stack->topViewController(), result);
+    EXPECT_EQ(runner->navigation()->topViewController(), tabs);
+
+    auto allowed = std::make_shared<UIViewController>();
+    stack->pushViewController(allowed, false);
+    run("texts");
+    EXPECT_EQ(run("back").find("error:"), std::string::npos);
+    EXPECT_EQ(stack->topViewController(), result);
+    SwipeBackNavigation::shared().resetForTesting();
+}
 
 // A hand-off to another app sends the app to the background, as a phone does: the screen's texts name the app that
 // is open, a finger reaches nothing of the app until it comes back, and the other app's answer (or the end of a call)
@@ -816,12 +948,22 @@ TEST_F(AppRunnerFingerTest, AControlKnownByItsLabelIsListedByIt)
         content->addSubview(photo);
     }
 
+    // A row's tick under the transparent toggle laid over it: the toggle's label speaks for the tick.
+    auto tick = std::make_shared<UIImageView>();
+    tick->initWithFrame(CGRectMake(285, 410, 22, 22));
+    tick->setImage(UIImage::imageNamed("icon_duigou0101"));
+    content->addSubview(tick);
+    button(CGRectMake(270, 399, 50, 44), "balance")->accessibilityLabel = "使用余额";
+
     auto listed = run("texts");
-    EXPECT_TRUE(shows(listed, "[button 关闭]\n[button 拍照]\n[button 未选中]\n[button 未选中 2]\n---")) << listed;
+    EXPECT_TRUE(
+        shows(listed, "[button 关闭]\n[button 拍照]\n[button 未选中]\n[button 未选中 2]\n[button 使用余额]\n---"))
+        << listed;
     EXPECT_EQ(listed.find("[picture guanbi]"), std::string::npos) << listed;
-    for (auto* line : { "tap 拍照", "tap 关闭", "tap 未选中 2", "tap 未选中" })
+    EXPECT_EQ(listed.find("[picture icon_duigou0101]"), std::string::npos) << listed;
+    for (auto* line : { "tap 拍照", "tap 关闭", "tap 未选中 2", "tap 未选中", "tap 使用余额" })
         EXPECT_EQ(run(line).find("error:"), std::string::npos) << line;
-    EXPECT_EQ(tapped, (std::vector<std::string> { "shutter", "close", "photo 2", "photo 1" }));
+    EXPECT_EQ(tapped, (std::vector<std::string> { "shutter", "close", "photo 2", "photo 1", "balance" }));
 }
 
 }
@@ -848,6 +990,53 @@ TEST_F(AppRunnerFingerTest, ATextThatIsAPopUpsTitleAndItsFieldsPlaceholderTapsTh
     EXPECT_EQ(run("type 123456").find("error:"), std::string::npos);
     EXPECT_EQ(code->text(), "123456");
     EXPECT_EQ(groundTaps, 0);
+}
+
+}
+
+namespace {
+
+// `photo pick N` on a photo grid of the app's own is a finger on the N-th photo of the library the screen shows: on
+// its selection circle where it has one (the rest of the photo opens it), else on the photo.
+TEST_F(AppRunnerFingerTest, PhotoPickPressesTheNthPhotoOfAGridAsAFingerWould)
+{
+    EXPECT_TRUE(shows(run("photo pick 1"), "error: no photo picker or photo grid shows"));
+
+    // A grid whose photos open when tapped and are ticked by the circle in their corner.
+    for (int index = 0; index < 2; ++index) {
+        auto photo = std::make_shared<UIImageView>();
+        photo->initWithFrame(CGRectMake(10 + index * 80, 100, 70, 70));
+        photo->setImage(downloaded("assets-library://asset/asset.JPG?id=" + std::to_string(index + 1)));
+        photo->userInteractionEnabled = true;
+        auto press = std::make_shared<UITapGestureRecognizer>();
+        press->addTarget(
+            WeakRef<NSObject> {}, [this, index, weakPhoto = WeakRef<UIView>(photo)](UIGestureRecognizer& recognizer) {
+                auto point = recognizer.locationInView(weakPhoto.lock());
+                tapped.push_back((point.x >= 45 && point.y <= 25 ? "tick " : "open ") + std::to_string(index + 1));
+            });
+        photo->addGestureRecognizer(press);
+        auto circle = std::make_shared<UIImageView>();
+        circle->initWithFrame(CGRectMake(45, 0, 25, 25));
+        circle->setImage(UIImage::imageNamed("ZXKF_weixuanzhong"));
+        circle->accessibilityLabel = "ZXKF_weixuanzhong";
+        photo->addSubview(circle);
+        content->addSubview(photo);
+    }
+    EXPECT_EQ(run("photo pick 2").find("error:"), std::string::npos);
+    EXPECT_TRUE(shows(run("photo pick 3"), "error: the screen shows 2 photos of the library, not 3"));
+    EXPECT_EQ(tapped, (std::vector<std::string> { "tick 2" }));
+
+    // A grid whose photo buttons are picked by a tap anywhere on them.
+    auto grid = content->subviews();
+    for (auto& view : grid)
+        view->removeFromSuperview();
+    tapped.clear();
+    for (int index = 0; index < 2; ++index)
+        button(CGRectMake(10 + index * 80, 100, 70, 70), "photo " + std::to_string(index + 1))
+            ->setImage(
+                downloaded("assets-library://asset/asset.JPG?id=" + std::to_string(index + 1)), UIControlState::Normal);
+    EXPECT_EQ(run("photo pick 1").find("error:"), std::string::npos);
+    EXPECT_EQ(tapped, (std::vector<std::string> { "photo 1" }));
 }
 
 }

@@ -99,7 +99,8 @@ void TLFPTTianXieDingDanVC::drawOnlinePointRow(UIView& panel, double height)
     bool isUsable = decimalOf(_detail, "availablePoint").integerValue() >= 1;
     auto image = isUseOnlinePoint ? "icon_duigou0102" : isUsable ? "icon_duigou0101" : "icon_duigou0103";
     tickIn(panel, (height - 22) / 2, image);
-    auto button = toggleIn(panel, height, weakScreen, weakAction(weakScreen, &TLFPTTianXieDingDanVC::useOnLineClick));
+    auto button = toggleIn(
+        panel, height, weakScreen, weakAction(weakScreen, &TLFPTTianXieDingDanVC::useOnLineClick), "使用闪星");
     button->setEnabled(isUseOnlinePoint || isUsable);
 }
 
@@ -114,7 +115,8 @@ void TLFPTTianXieDingDanVC::drawStorePointRow(UIView& panel, double height)
         UIFont::systemFontOfSize(13), grey(51));
     tickIn(panel, (45.0 - 22) / 2, isStorePointExpanded ? "icon_duigou0102" : "icon_duigou0101");
     auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
-    auto tick = toggleIn(panel, 45, weakScreen, weakAction(weakScreen, &TLFPTTianXieDingDanVC::useStorePointClick));
+    auto tick = toggleIn(
+        panel, 45, weakScreen, weakAction(weakScreen, &TLFPTTianXieDingDanVC::useStorePointClick), "使用门店积分");
     tick->tag = 3 * 1000 + 3;
     if (!isStorePointExpanded || height < 93)
         return;
@@ -144,7 +146,7 @@ void TLFPTTianXieDingDanVC::drawBalanceRow(UIView& panel, double height)
         UIFont::systemFontOfSize(13), grey(51));
     tickIn(panel, (height - 22) / 2, isUseBalance ? "icon_duigou0102" : "icon_duigou0101");
     auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
-    toggleIn(panel, height, weakScreen, weakAction(weakScreen, &TLFPTTianXieDingDanVC::useBalanceClick));
+    toggleIn(panel, height, weakScreen, weakAction(weakScreen, &TLFPTTianXieDingDanVC::useBalanceClick), "使用余额");
 }
 
 void TLFPTTianXieDingDanVC::drawWqdRow(UIView& panel, double height)
@@ -161,7 +163,8 @@ void TLFPTTianXieDingDanVC::drawWqdRow(UIView& panel, double height)
         bool isTicked = isUseWqd && decimalOf(_detail, "usedWqdAmount") > Decimal::zero();
         tickIn(panel, (height - 22) / 2, isTicked ? "icon_duigou0102" : "icon_duigou0101");
         auto weakScreen = weakSelf<TLFPTTianXieDingDanVC>();
-        toggleIn(panel, height, weakScreen, weakAction(weakScreen, &TLFPTTianXieDingDanVC::useWenQianDaiClick));
+        toggleIn(panel, height, weakScreen, weakAction(weakScreen, &TLFPTTianXieDingDanVC::useWenQianDaiClick),
+            "使用稳钱袋");
     } else if (support == "N") {
         tickIn(panel, (height - 22) / 2, "icon_duigou0103");
     }

@@ -108,6 +108,30 @@ TEST_F(UITextFieldTest, TappingBeginsEditingAndEndEditingEndsIt)
             "event end", UITextFieldTextDidEndEditingNotification, UIKeyboardWillHideNotification }));
 }
 
+// A screen asks its field to become first responder as it is about to appear, before its view is in the window: the
+// field begins editing once it is; a resign asked meanwhile, or a field that never gets a window, leaves no focus.
+TEST_F(UITextFieldTest, AFieldAskedBeforeItIsInAWindowBeginsEditingOnceItIs)
+{
+    auto screen = std::make_shared<UIView>();
+    screen->initWithFrame(CGRectMake(0, 0, 320, 568));
+    auto search = std::make_shared<UITextField>();
+    search->initWithFrame(CGRectMake(10, 30, 300, 30));
+    screen->addSubview(search);
+
+    EXPECT_FALSE(search->becomeFirstResponder());
+    EXPECT_FALSE(search->isFirstResponder());
+    window->addSubview(screen);
+    EXPECT_TRUE(search->isFirstResponder());
+    EXPECT_TRUE(Keyboard::shared().isVisible());
+
+    EXPECT_TRUE(search->resignFirstResponder());
+    screen->removeFromSuperview();
+    EXPECT_FALSE(search->becomeFirstResponder());
+    EXPECT_TRUE(search->resignFirstResponder());
+    window->addSubview(screen);
+    EXPECT_FALSE(search->isFirstResponder());
+}
+
 TEST_F(UITextFieldTest, TypingAsksOncePerCharacterAndAVetoKeepsTheText)
 {
     ASSERT_TRUE(UIDriver::showKeyboard(field));
