@@ -66,7 +66,10 @@ public:
     bool _isLoadMoreFailed { false };
 
 private:
+    // The page's three transitions, the only writers of _isLoading: a page is asked (send), a page arrived (the
+    // footer shows while goods remain), a page failed.
     void send(bool first);
+    void pageArrived();
     void pageFailed(bool first);
     size_t goodsCount() const { return dataMArray.size(); }
 };
