@@ -97,6 +97,11 @@ private:
     enum class Page { First, Next, Refresh };
     // Stops the bar's spinner and pops the screen.
     void close();
+    // The paging flags' only writers: a first page or a refresh starts paging again, a full page lets the footer
+    // ask for the next, and each next page's end says whether it failed and whether more may follow.
+    void restartPages();
+    void pagesMayContinue(const Json& list);
+    void nextPageEnded(bool failed, bool hasMore);
     void send(Page page, const Json& params);
     void takeFirstPage(const Json& reply);
     void takeNextPage(const Json& reply, bool succeeded);
