@@ -182,7 +182,7 @@ void TLActivityNormalListVC1407::requestData()
 
 void TLActivityNormalListVC1407::requestMoreData()
 {
-    isLoading = true;
+    _isLoading = true;
     pageIndex += 1;
     Json params { { "currentPage", std::to_string(pageIndex) }, { "pageSize", pageSize } };
     addActivityKeys(params, paramDict);
@@ -229,7 +229,7 @@ void TLActivityNormalListVC1407::send(Page page, const Json& params)
         auto reply = succeeded ? sent->idHandleredResult : Json();
         // A first page or a refresh calls off a next page still on its way, which then never clears the flag.
         if (page != Page::Next)
-            strongSelf->isLoading = false;
+            strongSelf->_isLoading = false;
         switch (page) {
         case Page::First:
             if (succeeded)
@@ -314,7 +314,7 @@ void TLActivityNormalListVC1407::takeNextPage(const Json& reply, bool succeeded)
         }
         drawTableView();
     }
-    isLoading = false;
+    _isLoading = false;
 }
 
 void TLActivityNormalListVC1407::takeRefresh(const Json& reply, bool succeeded)
@@ -576,7 +576,7 @@ void TLActivityNormalListVC1407::tableViewDidSelectRowAtIndexPath(UITableView& t
 
 void TLActivityNormalListVC1407::tableViewWillDisplayCell(UITableView&, UITableViewCell&, const NSIndexPath& indexPath)
 {
-    if (indexPath.row() == allRowNum - 2 && showIndicator && !isLoading && !isLoadMoreFailed)
+    if (indexPath.row() == allRowNum - 2 && showIndicator && !_isLoading && !isLoadMoreFailed)
         requestMoreData();
 }
 

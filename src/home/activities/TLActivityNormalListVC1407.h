@@ -83,10 +83,8 @@ public:
     Ref<UIControl> shouQiButton;
     Ref<UIActivityIndicatorView> activityIndicatorView;
     std::int32_t pageIndex { 0 };
-    bool showIndicator { false };
-    bool shouldUpdateTable { false };
-    bool isLoading { false };
-    bool isLoadMoreFailed { false };
+    // A next page is on its way.
+    bool isLoading() const { return _isLoading; }
     long allRowNum { 0 };
     long selectRow { notFound };
     std::string activityNameStr;
@@ -111,4 +109,10 @@ private:
     void buildHeader();
 
     ActivityRulesPanel _rulesPanel;
+
+    bool showIndicator { false };
+    bool shouldUpdateTable { false };
+    // Set by requestMoreData, cleared when a next page ends or a first page or refresh calls it off.
+    bool _isLoading { false };
+    bool isLoadMoreFailed { false };
 };
