@@ -106,6 +106,16 @@ protected:
         window->layoutIfNeeded();
     }
 
+    // The list's last row, the footer, as the person sees it once scrolled into sight.
+    std::string footerText()
+    {
+        long last = list->tView->numberOfRowsInSection(0) - 1;
+        list->tView->scrollToRowAtIndexPath(NSIndexPath(0, last), UITableViewScrollPosition::Bottom, false);
+        window->layoutIfNeeded();
+        auto cell = list->tView->cellForRowAtIndexPath(NSIndexPath(0, last));
+        return cell ? cell->textLabel()->text() : std::string();
+    }
+
     Ref<TLActivityGoodsGridItemView> item(long row, long tag)
     {
         auto cell = list->tView->cellForRowAtIndexPath(NSIndexPath(0, row));
@@ -167,16 +177,13 @@ TEST_F(ActivityListTest, FullPagesLoadTheNextUntilAShortOne)
 {
     answer(goodsPage(10));
     open();
-    EXPECT_TRUE(list->showIndicator);
     answer(goodsPage(3, 11));
-    list->tView->scrollToRowAtIndexPath(NSIndexPath(0, 5), UITableViewScrollPosition::Bottom, false);
-    window->layoutIfNeeded();
+    EXPECT_EQ(footerText(), "加载中...");
     settle([this] { return list->goodslist.size() == 13; });
     window->layoutIfNeeded();
     auto bodies = bodiesTo(activityPath);
     ASSERT_EQ(bodies.size(), 2u);
     EXPECT_EQ(bodies[1]["currentPage"], "2");
-    EXPECT_FALSE(list->showIndicator);
     EXPECT_EQ(list->tView->numberOfRowsInSection(0), 8);
     list->tView->scrollToRowAtIndexPath(NSIndexPath(0, 7), UITableViewScrollPosition::Bottom, false);
     window->layoutIfNeeded();
@@ -191,9 +198,8 @@ TEST_F(ActivityListTest, AFailedNextPageEndsTheListAndKeepsTheGoods)
     open();
     backEnd.route("POST", activityPath, FakeReply { .status = 500, .body = "" });
     list->requestMoreData();
-    settle([this] { return !list->isLoading; });
-    EXPECT_TRUE(list->isLoadMoreFailed);
-    EXPECT_FALSE(list->showIndicator);
+    settle([this] { return !list->isLoading(); });
+    EXPECT_EQ(footerText(), "没有更多商品了");
     EXPECT_EQ(list->goodslist.size(), 10u);
     EXPECT_EQ(list->pageIndex, 2);
 }
@@ -286,7 +292,7 @@ TEST_F(ActivityListTest, ARefreshThatCallsANextPageOffLetsTheListPageAgain)
     answer(goodsPage(10, 21));
     list->updateData();
     ASSERT_TRUE(settle([this] { return !list->goodslist.empty() && list->goodslist[0]["goodsNo"] == "G21"; }));
-    EXPECT_FALSE(list->isLoading) << "the list can page again";
+    EXPECT_FALSE(list->isLoading()) << "the list can page again";
 }
 
 TEST_F(ActivityListTest, ANewDayRefreshesOrClosesAndAsksTheOpener)
@@ -303,7 +309,11 @@ TEST_F(ActivityListTest, ANewDayRefreshesOrClosesAndAsksTheOpener)
     settle([this] { return list->goodslist.size() == 10 && list->goodslist[0]["goodsNo"] == "G21"; });
     EXPECT_EQ(bodiesTo(activityPath).back(),
         (Json { { "activityId", "A1" }, { "activityType", "0" }, { "currentPage", "1" }, { "pageSize", 10 } }));
-    EXPECT_TRUE(list->shouldUpdateTable);
+    // A full page refreshed: the next page is asked at the end of the list and shown.
+    answer(goodsPage(10, 31));
+    EXPECT_EQ(footerText(), "加载中...");
+    ASSERT_TRUE(settle([this] { return list->goodslist.size() == 20; }));
+    EXPECT_EQ(bodiesTo(activityPath).back()["currentPage"], "2");
 
     reply(activityPath, { { "isSuccess", "Y" }, { "goodsList", Json::array() } });
     TLComUtil::setDayCheckDate(NSDate::dateWithTimeIntervalSinceNow(-2 * 86400));

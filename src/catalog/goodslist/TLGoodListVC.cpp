@@ -835,7 +835,6 @@ void TLGoodListVC::scrollViewDidScroll(UIScrollView& scrollView)
     double contentHeight = scrollView.contentSize().height;
     if (offset.y + tableHeight > contentHeight && !isLoading && !_pageGuard.isHeld()
         && _query->currentPage < totalPage) {
-        isLoading = true;
         _query->currentPage += 1;
         requestWithAddMore(true);
     }

@@ -137,6 +137,7 @@ public:
     std::vector<Ref<NSObject>> maryFilterConList;
     std::int32_t totalPage { 0 };
     std::int32_t totalCount { 0 };
+    // A page on its way: set by requestWithAddMore, cleared only by finishRequest.
     bool isLoading { false };
     bool isBigPromo { false };
     bool isNotNewSearch { false };

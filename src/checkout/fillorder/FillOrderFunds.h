@@ -84,8 +84,8 @@ inline Ref<TLCusomAlertView> showLockedWalletAlert(
     return alert;
 }
 
-// The wallet's switch and its change. `isUsing` is the switch, `request` the change's slot, and the SMS parts the
-// code dialogue a change that passed the code closes.
+// The wallet's switch and its change. `isUsing` is the switch, written only by applyWallet's success; `request` is the
+// change's slot, and the SMS parts the code dialogue a change that passed the code closes.
 template <class Screen> struct WalletParts {
     bool Screen::*isUsing;
     Ref<TLFApplyWqdRequest> Screen::*request;
@@ -103,7 +103,7 @@ template <class Screen> struct WalletParts {
 // dialogue opened later starts a single one); either way the order is read again. A failure changes nothing.
 template <class Screen> void applyWallet(Screen& screen, const WalletParts<Screen>& parts, const std::string& opType)
 {
-    screen.*parts.sms.isSending = false;
+    WalletSmsCode::endSending(screen, parts.sms);
     auto isUsing = parts.isUsing;
     auto sms = parts.sms;
     sendChange<Screen, TLFApplyWqdRequest>(

@@ -27,13 +27,18 @@ template <class Screen> struct Parts {
     Ref<UILabel> Screen::*countdownLabel;
     long Screen::*seconds;
     Ref<NSTimer> Screen::*timer;
-    // True from a tap on the send button until the countdown ends or a request fails: the button's guard.
+    // True from a tap on the send button until the countdown ends or a request fails: the button's guard, written
+    // only by requestCode and endSending.
     bool Screen::*isSending;
     Ref<TLFSendAndCheckWqdSMSRequest> Screen::*request;
     // Applies the wallet with the operation type the server asks for ("1" once the code passed).
     void (Screen::*applyWallet)(const std::string& opType);
     long fullSeconds;
 };
+
+// The send button may be tapped again: the countdown ended, a request of the dialogue failed or the wallet is being
+// applied.
+template <class Screen> void endSending(Screen& screen, const Parts<Screen>& parts) { screen.*parts.isSending = false; }
 
 // Ends the countdown: the seconds start again from full, the timer stops and the send button may be tapped.
 template <class Screen> void stopCountdown(Screen& screen, const Parts<Screen>& parts)
@@ -43,7 +48,7 @@ template <class Screen> void stopCountdown(Screen& screen, const Parts<Screen>& 
         timer->invalidate();
         timer = nullptr;
     }
-    screen.*parts.isSending = false;
+    endSending(screen, parts);
 }
 
 // The send button: once per countdown, hides itself behind the countdown, starts the timer (it holds the screen
@@ -63,25 +68,24 @@ template <class Screen> void requestCode(Screen& screen, const Parts<Screen>& pa
         label->setAttributedText(FillOrderRowSupport::smsCountdownText(screen.*parts.seconds));
     if (auto& timer = screen.*parts.timer)
         timer->invalidate();
-    screen.*parts.timer
-        = NSTimer::scheduledTimerWithTimeInterval(1, true, [weakScreen = screen.template weakSelf<Screen>()](NSTimer& timer) {
-              auto strongScreen = weakScreen.lock();
-              if (!strongScreen) {
-                  timer.invalidate();
-                  return;
-              }
-              strongScreen->handleTime();
-          });
+    screen.*parts.timer = NSTimer::scheduledTimerWithTimeInterval(
+        1, true, [weakScreen = screen.template weakSelf<Screen>()](NSTimer& timer) {
+            auto strongScreen = weakScreen.lock();
+            if (!strongScreen) {
+                timer.invalidate();
+                return;
+            }
+            strongScreen->handleTime();
+        });
 
     auto request = std::make_shared<TLFSendAndCheckWqdSMSRequest>();
     auto current = keepAsLatestRequest(screen.template self<Screen>(), parts.request, request);
-    auto isSending = parts.isSending;
     request->reqWithViewParamsUrlIsHTTPS(
         screen.*parts.alert, Json { { "opType", "1" } }, std::string(), overHttps,
         [current](TLBaseDataRequest&) { current(); },
-        [current, isSending](TLBaseDataRequest&) {
+        [current, parts](TLBaseDataRequest&) {
             if (auto strongScreen = current())
-                (*strongScreen).*isSending = false;
+                endSending(*strongScreen, parts);
         });
 }
 
@@ -123,9 +127,9 @@ template <class Screen> void checkCode(Screen& screen, const Parts<Screen>& part
             if (auto strongScreen = current())
                 ((*strongScreen).*applyWallet)("1");
         },
-        [current, isSending = parts.isSending](TLBaseDataRequest&) {
+        [current, parts](TLBaseDataRequest&) {
             if (auto strongScreen = current())
-                (*strongScreen).*isSending = false;
+                endSending(*strongScreen, parts);
         });
 }
 

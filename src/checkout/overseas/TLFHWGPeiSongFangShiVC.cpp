@@ -362,7 +362,6 @@ Ref<UITableViewCell> TLFHWGPeiSongFangShiVC::tableViewCellForRowAtIndexPath(
         if (!group)
             break;
         if (isY(*group, "isTulo")) {
-            isTuloShop = true;
             peiSongFangShiView(*cell, height, true, *group, row);
         } else {
             diSanFangPSFangShiView(*cell, height, row == 0 && !isTuloShop, *group, row);

@@ -147,5 +147,11 @@ private:
     void handleSubmitFailure(const Json& reply);
     void balanceFinished(bool isApply, bool isSuccess, const Json& reply);
     void snapToRunningBalanceRequest();
+    // An apply or a cancel of the balance starts here unless one runs (the switch then follows the running one) and
+    // ends in balanceFinished: the only writers of isLoading_.
+    bool startBalanceRequest();
+    // Puts the balance switch, and the position the next reload shows, where the screen decides; with the finger's
+    // own flip (useBalanceClick) the only writer of switchUseBalanceFlag_.
+    void putBalanceSwitch(bool on, bool animated);
     void showSetPasswordPrompt(long tag);
 };

@@ -203,18 +203,30 @@ void TLYuShouTianXieDingDanVC::useBalanceClick(UIControl& sender)
 void TLYuShouTianXieDingDanVC::snapToRunningBalanceRequest()
 {
     // One apply or cancel at a time: the switch, and the position the next reload shows, follow the running one.
-    switchUseBalanceFlag_ = requestVirtualAccountPay_ != nullptr;
+    putBalanceSwitch(requestVirtualAccountPay_ != nullptr, true);
+}
+
+bool TLYuShouTianXieDingDanVC::startBalanceRequest()
+{
+    if (isLoading_) {
+        snapToRunningBalanceRequest();
+        return false;
+    }
+    isLoading_ = true;
+    return true;
+}
+
+void TLYuShouTianXieDingDanVC::putBalanceSwitch(bool on, bool animated)
+{
+    switchUseBalanceFlag_ = on;
     if (switchUseBalance_)
-        switchUseBalance_->setOn(switchUseBalanceFlag_, true);
+        switchUseBalance_->setOn(on, animated);
 }
 
 void TLYuShouTianXieDingDanVC::checkBalancePwd()
 {
-    if (isLoading_) {
-        snapToRunningBalanceRequest();
+    if (!startBalanceRequest())
         return;
-    }
-    isLoading_ = true;
     auto request = std::make_shared<TLYSTXDD_VirtualAccountPayRequest>();
     // An apply that ends unanswered (an expired session) puts the switch back as a refusal does.
     auto current = keepAsLatestRequest(self<TLYuShouTianXieDingDanVC>(),
@@ -241,11 +253,8 @@ void TLYuShouTianXieDingDanVC::checkBalancePwd()
 
 void TLYuShouTianXieDingDanVC::cancelBalance()
 {
-    if (isLoading_) {
-        snapToRunningBalanceRequest();
+    if (!startBalanceRequest())
         return;
-    }
-    isLoading_ = true;
     auto request = std::make_shared<TLYSTXDD_CancelVirtualAccountPayRequest>();
     auto current = keepAsLatestRequest(self<TLYuShouTianXieDingDanVC>(),
         &TLYuShouTianXieDingDanVC::requestCancelVirtualAccountPay_, request, [](TLYuShouTianXieDingDanVC& screen) {
@@ -278,9 +287,7 @@ void TLYuShouTianXieDingDanVC::balanceFinished(bool isApply, bool isSuccess, con
     if (JsonField::plainDescription(reply, "isSessionExpired") != "Y")
         showToastWithMessage(reason.empty() ? std::string("网络请求失败,请检查你的网络") : reason);
     // The switch goes back to where it was, and so does the position the next reload shows.
-    switchUseBalanceFlag_ = !isApply;
-    if (switchUseBalance_)
-        switchUseBalance_->setOn(switchUseBalanceFlag_, true);
+    putBalanceSwitch(!isApply, true);
 }
 
 void TLYuShouTianXieDingDanVC::showSetPasswordPrompt(long tag)

@@ -128,9 +128,7 @@ void TLYuShouTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
         auto encrypted = encryptedPayPassword(strPassword_);
         if (!encrypted) {
             showAlertWithTitle("提示", "请输入支付密码");
-            switchUseBalanceFlag_ = false;
-            if (switchUseBalance_)
-                switchUseBalance_->setOn(false, false);
+            putBalanceSwitch(false, false);
             return;
         }
         params["payPassword"] = *encrypted;
@@ -215,9 +213,6 @@ void TLYuShouTianXieDingDanVC::customAlertViewClickedButtonAtIndex(TLCusomAlertV
         pushScreen(setPayPasswordScreen(mdicTianXieDingDan_));
         return;
     }
-    if (alert.tag == balancePasswordTag) {
-        switchUseBalanceFlag_ = false;
-        if (switchUseBalance_)
-            switchUseBalance_->setOn(false, false);
-    }
+    if (alert.tag == balancePasswordTag)
+        putBalanceSwitch(false, false);
 }

@@ -163,10 +163,15 @@ void TLActivityNormalListVC1407::activityRuleBtnClick(UIControl&)
 }
 
 // Requests. Every request of the screen replaces the one in flight, whose blocks are then never called.
-void TLActivityNormalListVC1407::requestData()
+void TLActivityNormalListVC1407::restartPages()
 {
     shouldUpdateTable = false;
     pageIndex = 1;
+}
+
+void TLActivityNormalListVC1407::requestData()
+{
+    restartPages();
     Json params { { "currentPage", "1" }, { "pageSize", pageSize } };
     addActivityKeys(params, paramDict);
     auto htmlUrl = JumpSupport::valueFor(paramDict, "activityHtmlUrl");
@@ -177,7 +182,7 @@ void TLActivityNormalListVC1407::requestData()
 
 void TLActivityNormalListVC1407::requestMoreData()
 {
-    isLoading = true;
+    _isLoading = true;
     pageIndex += 1;
     Json params { { "currentPage", std::to_string(pageIndex) }, { "pageSize", pageSize } };
     addActivityKeys(params, paramDict);
@@ -189,8 +194,7 @@ void TLActivityNormalListVC1407::requestMoreData()
 
 void TLActivityNormalListVC1407::updateData()
 {
-    shouldUpdateTable = false;
-    pageIndex = 1;
+    restartPages();
     if (selectRow == notFound || !allActivityDictArray.is_array()
         || static_cast<size_t>(selectRow) >= allActivityDictArray.size())
         return;
@@ -225,7 +229,7 @@ void TLActivityNormalListVC1407::send(Page page, const Json& params)
         auto reply = succeeded ? sent->idHandleredResult : Json();
         // A first page or a refresh calls off a next page still on its way, which then never clears the flag.
         if (page != Page::Next)
-            strongSelf->isLoading = false;
+            strongSelf->_isLoading = false;
         switch (page) {
         case Page::First:
             if (succeeded)
@@ -261,10 +265,7 @@ void TLActivityNormalListVC1407::takeFirstPage(const Json& reply)
     auto list = JumpSupport::valueFor(reply, "goodsList");
     if (list.is_array()) {
         goodslist = list;
-        if (list.size() == pageSize) {
-            showIndicator = true;
-            shouldUpdateTable = true;
-        }
+        pagesMayContinue(list);
     }
     takeActivityInfo(reply);
     if (dictionaryFor(reply, "activityExtendAttr").is_object()) {
@@ -283,32 +284,37 @@ void TLActivityNormalListVC1407::takeFirstPage(const Json& reply)
     }
 }
 
+void TLActivityNormalListVC1407::pagesMayContinue(const Json& list)
+{
+    if (list.size() == pageSize) {
+        showIndicator = true;
+        shouldUpdateTable = true;
+    }
+}
+
+void TLActivityNormalListVC1407::nextPageEnded(bool failed, bool hasMore)
+{
+    isLoadMoreFailed = failed;
+    showIndicator = hasMore;
+}
+
 void TLActivityNormalListVC1407::takeNextPage(const Json& reply, bool succeeded)
 {
     if (shouldUpdateTable) {
-        if (!succeeded) {
-            isLoadMoreFailed = true;
-            showIndicator = false;
-        } else if (reply.is_object()) {
-            isLoadMoreFailed = true;
+        if (succeeded && reply.is_object()) {
             auto list = JumpSupport::valueFor(reply, "goodsList");
-            if (list.is_array() && !list.empty()) {
-                isLoadMoreFailed = false;
-                showIndicator = list.size() == pageSize;
+            bool brought = list.is_array() && !list.empty();
+            nextPageEnded(false, brought && list.size() == pageSize);
+            if (brought)
                 for (auto& goods : list)
                     goodslist.push_back(goods);
-            } else {
-                showIndicator = false;
-                isLoadMoreFailed = false;
-            }
             takeActivityInfo(reply);
         } else {
-            isLoadMoreFailed = true;
-            showIndicator = false;
+            nextPageEnded(true, false);
         }
         drawTableView();
     }
-    isLoading = false;
+    _isLoading = false;
 }
 
 void TLActivityNormalListVC1407::takeRefresh(const Json& reply, bool succeeded)
@@ -317,10 +323,7 @@ void TLActivityNormalListVC1407::takeRefresh(const Json& reply, bool succeeded)
     if (succeeded && reply.is_object() && list.is_array() && !list.empty()) {
         sendBCL();
         goodslist = list;
-        if (list.size() == pageSize) {
-            showIndicator = true;
-            shouldUpdateTable = true;
-        }
+        pagesMayContinue(list);
         if (tView)
             tView->reloadData();
         return;
@@ -573,7 +576,7 @@ void TLActivityNormalListVC1407::tableViewDidSelectRowAtIndexPath(UITableView& t
 
 void TLActivityNormalListVC1407::tableViewWillDisplayCell(UITableView&, UITableViewCell&, const NSIndexPath& indexPath)
 {
-    if (indexPath.row() == allRowNum - 2 && showIndicator && !isLoading && !isLoadMoreFailed)
+    if (indexPath.row() == allRowNum - 2 && showIndicator && !_isLoading && !isLoadMoreFailed)
         requestMoreData();
 }
 

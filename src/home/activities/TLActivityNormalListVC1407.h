@@ -83,10 +83,8 @@ public:
     Ref<UIControl> shouQiButton;
     Ref<UIActivityIndicatorView> activityIndicatorView;
     std::int32_t pageIndex { 0 };
-    bool showIndicator { false };
-    bool shouldUpdateTable { false };
-    bool isLoading { false };
-    bool isLoadMoreFailed { false };
+    // A next page is on its way.
+    bool isLoading() const { return _isLoading; }
     long allRowNum { 0 };
     long selectRow { notFound };
     std::string activityNameStr;
@@ -97,6 +95,11 @@ private:
     enum class Page { First, Next, Refresh };
     // Stops the bar's spinner and pops the screen.
     void close();
+    // The paging flags' only writers: a first page or a refresh starts paging again, a full page lets the footer
+    // ask for the next, and each next page's end says whether it failed and whether more may follow.
+    void restartPages();
+    void pagesMayContinue(const Json& list);
+    void nextPageEnded(bool failed, bool hasMore);
     void send(Page page, const Json& params);
     void takeFirstPage(const Json& reply);
     void takeNextPage(const Json& reply, bool succeeded);
@@ -106,4 +109,10 @@ private:
     void buildHeader();
 
     ActivityRulesPanel _rulesPanel;
+
+    bool showIndicator { false };
+    bool shouldUpdateTable { false };
+    // Set by requestMoreData, cleared when a next page ends or a first page or refresh calls it off.
+    bool _isLoading { false };
+    bool isLoadMoreFailed { false };
 };

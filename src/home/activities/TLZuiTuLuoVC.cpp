@@ -164,11 +164,16 @@ void TLZuiTuLuoVC::req_BestTuloActivityGoods_URL()
         [finish](TLBaseDataRequest&, long long) { finish(false); }, [](TLBaseDataRequest&) {});
 }
 
+void TLZuiTuLuoVC::pageEnded()
+{
+    isLoading = false;
+    rHeaderView->refreshScrollViewDataSourceDidFinishedLoading(*tableView);
+}
+
 void TLZuiTuLuoVC::reqSucc_URL_BestTuloActivityGoods(const Json& reply)
 {
     auto protectedSelf = self<TLZuiTuLuoVC>();
-    isLoading = false;
-    rHeaderView->refreshScrollViewDataSourceDidFinishedLoading(*tableView);
+    pageEnded();
     notNetView->setHidden(true);
     dataDict = reply.is_object() ? reply : Json::object();
     if (page == 1)
@@ -197,8 +202,7 @@ void TLZuiTuLuoVC::reqSucc_URL_BestTuloActivityGoods(const Json& reply)
 void TLZuiTuLuoVC::reqFail_URL_BestTuloActivityGoods(const Json& reply)
 {
     isLoadMoreFinished = true;
-    isLoading = false;
-    rHeaderView->refreshScrollViewDataSourceDidFinishedLoading(*tableView);
+    pageEnded();
     if (page > 1)
         --page;
     auto reason = JumpSupport::nonEmptyText(reply, "failReason");
@@ -225,7 +229,6 @@ void TLZuiTuLuoVC::loadMore()
 
 void TLZuiTuLuoVC::refreshHeaderDidTriggerRefresh(PullDownRefreshHeaderView&)
 {
-    isLoading = true;
     page = 1;
     req_BestTuloActivityGoods_URL();
 }

@@ -111,6 +111,9 @@ public:
     Json selectedGoods;
 
 private:
+    // A page's answer or failure ends the load, and the pull-down header with it; req_BestTuloActivityGoods_URL
+    // starts it: the only writers of isLoading.
+    void pageEnded();
     // The index of the goods with the same key values in `dataArray`; nothing when it has gone.
     std::optional<size_t> indexOfGoods(const Json& goods, std::initializer_list<const char*> keys) const;
     bool isRushBuy(const Json& goods) const;

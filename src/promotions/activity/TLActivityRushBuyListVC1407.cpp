@@ -236,7 +236,6 @@ void TLActivityRushBuyListVC1407::firstPageEnded()
         initTable();
     else
         showNoDataView();
-    _isRefresh = false;
 }
 
 void TLActivityRushBuyListVC1407::nextPageArrived(const Json& reply)

@@ -86,6 +86,7 @@ public:
     bool isLoading { false };
     bool shouldUpdateTable { false };
     bool isLoadMoreFailed { false };
+    // The pull-down header's spinner: set by requestData, cleared only by doneLoadingData.
     bool _isRefresh { false };
     int pastTime { 0 }; // Seconds since the table was last drawn from a reply.
     Ref<NSTimer> pastTimer;

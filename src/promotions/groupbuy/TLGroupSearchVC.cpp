@@ -151,20 +151,19 @@ void TLGroupSearchVC::searchModuleCancel()
 
 void TLGroupSearchVC::req_TodayGroupOn_URL()
 {
-    _isLoading = true;
     _currentPage = 1;
     send(true);
 }
 
 void TLGroupSearchVC::req_TodayGroupOn_More_URL()
 {
-    _isLoading = true;
     _currentPage += 1;
     send(false);
 }
 
 void TLGroupSearchVC::send(bool first)
 {
+    _isLoading = true;
     if (reqGroupSearchList)
         reqGroupSearchList->cancelRequest();
     reqGroupSearchList = nullptr;
@@ -211,6 +210,12 @@ void TLGroupSearchVC::pageFailed(bool first)
         tableView->reloadData();
 }
 
+void TLGroupSearchVC::pageArrived()
+{
+    _showIndicator = static_cast<long long>(goodsCount()) < _totalCount;
+    _isLoading = false;
+}
+
 void TLGroupSearchVC::reqSucc_URL_TodayGroupOn(TLRTGGoodsList& request)
 {
     if (request.idHandleredResult.is_object()) {
@@ -219,8 +224,7 @@ void TLGroupSearchVC::reqSucc_URL_TodayGroupOn(TLRTGGoodsList& request)
         for (const auto& goods : request.rawList)
             dataMArray.push_back(goods);
     }
-    _showIndicator = static_cast<long long>(goodsCount()) < _totalCount;
-    _isLoading = false;
+    pageArrived();
     if (superNavBarView)
         superNavBarView->setIdNavTitle(keyWord + " ( " + std::to_string(_totalCount) + " )");
     TLTuanGouMaiMa::TuanGouSearchResultBCL(
@@ -252,8 +256,7 @@ void TLGroupSearchVC::reqSucc_URL_TodayGroupOn_More(TLRTGGoodsList& request)
     }
     if (_isLoadMoreFailed)
         _currentPage -= 1;
-    _showIndicator = static_cast<long long>(goodsCount()) < _totalCount;
-    _isLoading = false;
+    pageArrived();
     WeakRef<TLGroupSearchVC> weakSelf = self<TLGroupSearchVC>();
     DispatchQueue::main()->async([weakSelf] {
         if (auto strongSelf = weakSelf.lock())

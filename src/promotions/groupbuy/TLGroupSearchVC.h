@@ -61,12 +61,19 @@ public:
     bool searchMode { false };
     int _currentPage { 0 };
     int _totalCount { 0 };
+    // A page is on its way.
+    bool isLoading() const { return _isLoading; }
+
+private:
+    // The page's three transitions, the only writers of _isLoading and _showIndicator: a page is asked (send), a
+    // page arrived (the footer shows while goods remain), a page failed. _isLoadMoreFailed is also cleared by a tap
+    // on the footer (loadMore).
+    void send(bool first);
+    void pageArrived();
+    void pageFailed(bool first);
+
     bool _isLoading { false };
     bool _showIndicator { false };
     bool _isLoadMoreFailed { false };
-
-private:
-    void send(bool first);
-    void pageFailed(bool first);
     size_t goodsCount() const { return dataMArray.size(); }
 };

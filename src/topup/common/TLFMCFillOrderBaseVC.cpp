@@ -437,7 +437,6 @@ void TLFMCFillOrderBaseVC::alertViewClickedButtonAtIndex(UIAlertView& alertView,
         btnClickBack(*viewFillOrderBottom->btnToPay);
         break;
     case tagCouponExpired:
-        isSelectCoupon = false;
         selctCoupon(std::make_shared<TLMMobileUseCouponInfoModel>());
         break;
     case tagPriceChange:

@@ -56,19 +56,26 @@ protected:
     void search(const std::string& keyword)
     {
         screen->searchModule->searchTextFinish(*screen->searchModule->searchBar, keyword);
-        settle([&] { return !screen->_isLoading; });
+        settle([&] { return !screen->isLoading(); });
         drain();
         window->layoutIfNeeded();
     }
     // Scrolls to the end so the load-more row shows, and waits for what it asks.
     void scrollToEnd()
     {
-        GroupBuyWindowTest::scrollToEnd(screen->tableView, [&] { return !screen->_isLoading; });
+        GroupBuyWindowTest::scrollToEnd(screen->tableView, [&] { return !screen->isLoading(); });
     }
     Ref<TLLoadMoreCell> loadMoreRow()
     {
         return std::dynamic_pointer_cast<TLLoadMoreCell>(screen->tableView->cellForRowAtIndexPath(
             NSIndexPath::indexPathForRow(static_cast<long>(screen->dataMArray.size()), 0)));
+    }
+    // What the footer row offers the person, with the table laid out as it stands.
+    unsigned long footerState()
+    {
+        screen->tableView->layoutIfNeeded();
+        auto row = loadMoreRow();
+        return row ? row->cellState() : TLLoadMoreCell::stateNone;
     }
     std::vector<Json> sent() { return bodiesTo(searchPath); }
 
@@ -106,7 +113,7 @@ TEST_F(GroupBuySearch, OpensOnThePanelAndLoadsEveryPageOfTheMatches)
 
     // A keyword tapped in the history is tracked as such.
     screen->searchModuleFinish("手机", true);
-    settle([&] { return !screen->_isLoading; });
+    settle([&] { return !screen->isLoading(); });
     EXPECT_EQ(trackedPages(),
         (std::vector<std::string> { "团购:搜索结果页:团购搜索:有结果:手机:1", "团购:搜索结果页:团购搜索:有结果:手机:2",
             "团购:搜索结果页:团购搜索:有结果:手机:3", "团购:搜索结果页:搜索历史:有结果:手机:1" }));
@@ -118,22 +125,20 @@ TEST_F(GroupBuySearch, AnEmptyOrFailedNextPageWaitsForATapOnTheSamePage)
     search("手机");
     scrollToEnd();
     EXPECT_EQ(screen->_currentPage, 1);
-    EXPECT_TRUE(screen->_isLoadMoreFailed);
-    ASSERT_TRUE(loadMoreRow());
-    EXPECT_EQ(loadMoreRow()->cellState(), TLLoadMoreCell::stateTapToLoad);
+    EXPECT_EQ(footerState(), TLLoadMoreCell::stateTapToLoad);
     scrollToEnd();
     EXPECT_EQ(sent().size(), 2u);
 
     backEnd.route("POST", searchPath, FakeReply { .status = 500, .body = "{}" });
     screen->loadMore();
-    settle([&] { return !screen->_isLoading; });
+    settle([&] { return !screen->isLoading(); });
     drain();
-    EXPECT_FALSE(screen->_isLoading);
+    EXPECT_FALSE(screen->isLoading());
     EXPECT_EQ(screen->_currentPage, 1);
-    EXPECT_TRUE(screen->_isLoadMoreFailed);
+    EXPECT_EQ(footerState(), TLLoadMoreCell::stateTapToLoad);
     serve(25);
     screen->loadMore();
-    settle([&] { return !screen->_isLoading; });
+    settle([&] { return !screen->isLoading(); });
     auto bodies = sent();
     EXPECT_EQ(bodies.back().value("currentPage", 0), 2);
     EXPECT_EQ(screen->dataMArray.size(), 20u);
@@ -141,13 +146,14 @@ TEST_F(GroupBuySearch, AnEmptyOrFailedNextPageWaitsForATapOnTheSamePage)
     // The waiting state outlives a new search: its row waits for a tap instead of loading by itself.
     serve(25, { 3 });
     screen->loadMore();
-    settle([&] { return !screen->_isLoading; });
-    EXPECT_TRUE(screen->_isLoadMoreFailed);
+    settle([&] { return !screen->isLoading(); });
+    scrollToEnd();
+    EXPECT_EQ(footerState(), TLLoadMoreCell::stateTapToLoad);
     serve(25);
     search("手机");
-    EXPECT_TRUE(screen->_isLoadMoreFailed);
     EXPECT_EQ(screen->dataMArray.size(), 10u);
     scrollToEnd();
+    EXPECT_EQ(footerState(), TLLoadMoreCell::stateTapToLoad);
     EXPECT_EQ(sent().back().value("currentPage", 0), 1);
 }
 
@@ -184,7 +190,7 @@ TEST_F(GroupBuySearch, AFailedFirstPageEndsTheLoading)
 {
     backEnd.route("POST", searchPath, FakeReply { .status = 500, .body = "{}" });
     screen->searchModule->searchTextFinish(*screen->searchModule->searchBar, "手机");
-    EXPECT_TRUE(settle([&] { return !screen->_isLoading; }));
+    EXPECT_TRUE(settle([&] { return !screen->isLoading(); }));
     EXPECT_EQ(sent().size(), 1u);
 }
 
