@@ -807,7 +807,11 @@ void lintStretch(Walk& walk, const UIView& view, const std::string& path)
             walk.findings.push_back({ "stretched-frame", path, detail });
         }
     }
-    if ((isStretchedAcross && capsOverlapAcross) || (isStretchedDown && capsOverlapDown)) {
+    // A cap as wide (or tall) as the picture leaves it only its edge to draw out: a band of its border's colour.
+    bool capIsWholeAcross = std::max(caps.left, caps.right) >= size.width - 0.01;
+    bool capIsWholeDown = std::max(caps.top, caps.bottom) >= size.height - 0.01;
+    if ((isStretchedAcross && (capsOverlapAcross || capIsWholeAcross))
+        || (isStretchedDown && (capsOverlapDown || capIsWholeDown))) {
         char detail[128];
         std::snprintf(detail, sizeof detail, "caps %g+%g, %g+%g of a %gx%g picture drawn %gx%g", caps.left, caps.right,
             caps.top, caps.bottom, size.width, size.height, bounds.size.width, bounds.size.height);

@@ -319,6 +319,17 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 frame(CGRectMake(10, 90, 12, 12), 30);
             },
             Rules { "broken-stretch" } },
+        { "a box stretched from a left cap as wide as its picture draws out only its edge; a wider picture stretches",
+            [](UIView& root) {
+                for (auto [y, pixels] : { std::pair { 10.0, 60 }, { 60.0, 120 } }) {
+                    auto box = UIButton::buttonWithType(UIButtonType::Custom);
+                    box->setFrame(CGRectMake(10, y, 200, 34));
+                    auto art = UIImage::imageWithBitmap(std::make_shared<Bitmap>(pixels, 60, RGBA { 0, 0, 0, 255 }), 2);
+                    box->setBackgroundImage(art->stretchableImageWithLeftCapWidth(30, 10), UIControlState::Normal);
+                    root.addSubview(box);
+                }
+            },
+            Rules { "broken-stretch" } },
         { "pale text on white, and grey on red",
             [](UIView& root) {
                 label(root, CGRectMake(10, 10, 100, 20), "128456")
