@@ -184,6 +184,9 @@ Ref<UITableViewCell> TLQRScan_HistoryVC::recordCell(const Json& record)
 
     auto codeLabel = TLBLabel::getWithFrame(CGRectMake(94, 10, width - 124, 20), code,
         TLBExtension::tlColorWithHexString("#333333"), UIFont::systemFontOfSize(16));
+    // A scanned link longer than the row keeps its start and its end (the host and the goods it names), cut in the
+    // middle, rather than losing the goods to a cut at the end.
+    codeLabel->setLineBreakMode(NSLineBreakMode::ByTruncatingMiddle);
     content->addSubview(codeLabel);
     if (!productPage) {
         content->addSubview(TLBLabel::getWithFrame(CGRectMake(94, 35, width - 124, 20),
