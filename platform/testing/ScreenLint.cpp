@@ -472,6 +472,41 @@ void judgeContrast(Walk& walk, const UILabel& label, const std::string& path, co
     walk.findings.push_back({ "low-contrast", path, detail });
 }
 
+// Whether a text drawn beside the label, in the same parent, ends on the label's first line where the label's first
+// character begins: the words a lone closing mark closes, drawn by another view (a page's link and the "。" after it).
+bool followsWordsOnItsLine(const UILabel& label, const TextLayout& layout)
+{
+    auto parent = label.superview();
+    if (!parent || layout.lines().empty())
+        return false;
+    // A label draws its lines centred in its height.
+    auto topOf = [](const UILabel& text, const TextLayout& lines) {
+        return text.frame().origin.y + (text.frame().size.height - std::ceil(lines.size().height)) / 2;
+    };
+    auto& first = layout.lines().front();
+    CGRect start { { label.frame().origin.x + first.rect.origin.x, topOf(label, layout) + first.rect.origin.y },
+        { 0, first.rect.size.height } };
+    auto endsAtStart = [&](const UILabel& words, CGPoint offset) {
+        auto wordsLayout = words.layoutInBounds();
+        if (&words == &label || wordsLayout.lines().empty() || words.isHidden())
+            return false;
+        auto& last = wordsLayout.lines().back();
+        double right = offset.x + words.frame().origin.x + last.rect.origin.x + last.rect.size.width;
+        double top = offset.y + topOf(words, wordsLayout) + last.rect.origin.y;
+        double overlap = std::min(top + last.rect.size.height, CGRectGetMaxY(start)) - std::max(top, start.origin.y);
+        return std::abs(right - start.origin.x) <= slack && overlap > start.size.height / 2;
+    };
+    for (auto& sibling : parent->subviews()) {
+        if (auto* words = dynamic_cast<const UILabel*>(sibling.get()); words && endsAtStart(*words, CGPointZero))
+            return true;
+        auto* button = dynamic_cast<UIButton*>(sibling.get());
+        if (button && !button->isHidden() && button->titleLabel()
+            && endsAtStart(*button->titleLabel(), button->frame().origin))
+            return true;
+    }
+    return false;
+}
+
 // A line wrapped where no reader breaks one: a line that starts with a mark closing what came before ("。", "，",
 // "）" …), or a number split across two lines ("10:0" over "0"). A line the text itself breaks is as written.
 void lintLineBreaks(Walk& walk, const UILabel& label, const TextLayout& layout, const std::string& path)
@@ -483,7 +518,8 @@ void lintLineBreaks(Walk& walk, const UILabel& label, const TextLayout& layout, 
     // A text that is a closing mark alone stands where the words it closes are not: a full-width one, which never
     // starts a text ("." is the start of a price's cents).
     static const std::u16string fullWidthMarks = u"。，、；！？）」』》】";
-    if (!characters.empty() && fullWidthMarks.find(characters.front()) != std::u16string::npos) {
+    if (!characters.empty() && fullWidthMarks.find(characters.front()) != std::u16string::npos
+        && !followsWordsOnItsLine(label, layout)) {
         walk.findings.push_back(
             { "broken-line", path, "a text starts with a closing mark: \"" + layout.displayedText() + "\"" });
         return;

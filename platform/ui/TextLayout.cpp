@@ -290,15 +290,16 @@ void Typesetter::wrap(const Paragraph& paragraph, size_t paragraphIndex, std::ve
                 lastBreak = i + 1;
                 continue;
             }
-            bool keepsWithPrevious = cluster.staysWithPrevious && !breaksAnywhere;
-            if (i > start && (cluster.isWide || breaksAnywhere) && !keepsWithPrevious)
+            // Wrapping by characters breaks between any two, but still not before a closing mark: a line that
+            // starts with "，" or "！" reads as broken whatever the mode.
+            if (i > start && (cluster.isWide || breaksAnywhere) && !cluster.staysWithPrevious)
                 lastBreak = std::max(lastBreak, i);
             if (i > start && width + cluster.advance > available + tolerance) {
                 end = lastBreak > start ? lastBreak : i;
                 break;
             }
             width += cluster.advance;
-            bool nextStaysHere = i + 1 < paragraph.end && _clusters[i + 1].staysWithPrevious && !breaksAnywhere;
+            bool nextStaysHere = i + 1 < paragraph.end && _clusters[i + 1].staysWithPrevious;
             if (cluster.isWide && !nextStaysHere)
                 lastBreak = i + 1;
         }

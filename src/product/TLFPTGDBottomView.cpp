@@ -107,6 +107,13 @@ const std::vector<BarLayout>& barLayouts()
     return layouts;
 }
 
+// A long title on a bar button narrower than it shrinks to fit, rather than losing its middle to an ellipsis.
+void shrinkTitleToFit(TLBButton& button)
+{
+    button.titleLabel()->adjustsFontSizeToFitWidth = true;
+    button.titleLabel()->minimumScaleFactor = 0.75;
+}
+
 const BarLayout* barLayoutForMask(long long mask)
 {
     for (const auto& layout : barLayouts()) {
@@ -453,7 +460,7 @@ Ref<TLBButton> TLFPTGDBottomView::btnJieNengBuTie()
 {
     if (!_btnJieNengBuTie) {
         _btnJieNengBuTie = makeActionButton("参加节能补贴", Bar::subsidy);
-        _btnJieNengBuTie->titleLabel()->adjustsFontSizeToFitWidth = true;
+        shrinkTitleToFit(*_btnJieNengBuTie);
     }
     return _btnJieNengBuTie;
 }
@@ -462,7 +469,7 @@ Ref<TLBButton> TLFPTGDBottomView::btnXuanZeQiTaShuXing()
 {
     if (!_btnXuanZeQiTaShuXing) {
         _btnXuanZeQiTaShuXing = makeActionButton("看看其他规格属性", Bar::otherSpecifications);
-        _btnXuanZeQiTaShuXing->titleLabel()->adjustsFontSizeToFitWidth = true;
+        shrinkTitleToFit(*_btnXuanZeQiTaShuXing);
     }
     return _btnXuanZeQiTaShuXing;
 }

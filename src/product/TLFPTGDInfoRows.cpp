@@ -79,8 +79,8 @@ void TLFPTGDShuiFeiCell::handleData(const Ref<NSObject>& data)
     labShuiFei_->setText(text);
     auto frame = labShuiFei_->frame();
     double widest = ControlStyle::screenWidth() - frame.origin.x - 7 - imgvDetail_->frame().size.width - 10;
-    frame.size.width = TLBUITools::getTextFrameWithText(text, labShuiFei_->font(), CGSizeMake(widest, frame.size.height),
-        NSLineBreakMode::ByCharWrapping)
+    frame.size.width = TLBUITools::getTextFrameWithText(
+        text, labShuiFei_->font(), CGSizeMake(widest, frame.size.height), NSLineBreakMode::ByCharWrapping)
                            .width;
     labShuiFei_->setFrame(frame);
     auto icon = imgvDetail_->frame();
@@ -98,8 +98,9 @@ void TLFPTGDCongMingGouCell::initWithStyle(UITableViewCellStyle style, const std
 {
     TLFPTGoodsDetailBaseCell::initWithStyle(style, reuseIdentifier);
     infoPaleRow(*this, "ptgd_icon_sheng");
-    labCongMingGouDes_ = TLBLabel::getWithFrame(CGRectMake(27, 0, ControlStyle::screenWidth() - 22 - 5 - 10, infoRowHeight),
-        "", ControlStyle::midGrey(), UIFont::systemFontOfSize(12));
+    labCongMingGouDes_
+        = TLBLabel::getWithFrame(CGRectMake(27, 0, ControlStyle::screenWidth() - 22 - 5 - 10, infoRowHeight), "",
+            ControlStyle::midGrey(), UIFont::systemFontOfSize(12));
     contentView()->addSubview(labCongMingGouDes_);
     addRightArrowIcon();
 }
@@ -164,8 +165,8 @@ void TLFPTGDSongZhiCell::handleData(const Ref<NSObject>& data)
     infoRedTail(*labPeiSong_, text, 0, model ? Text::utf16Length(model->strStockStateDesc) : 0,
         ControlStyle::rgbColor(162, 164, 166));
     auto frame = labPeiSong_->frame();
-    frame.size.height = TLBUITools::getTextFrameWithText(text, labPeiSong_->font(),
-        CGSizeMake(frame.size.width, infoHugeHeight), NSLineBreakMode::ByCharWrapping)
+    frame.size.height = TLBUITools::getTextFrameWithText(
+        text, labPeiSong_->font(), CGSizeMake(frame.size.width, infoHugeHeight), NSLineBreakMode::ByCharWrapping)
                             .height;
     labPeiSong_->setFrame(frame);
 
@@ -204,11 +205,12 @@ void TLFPTGDShopInfoCell::initWithStyle(UITableViewCellStyle style, const std::s
     auto grey = ControlStyle::rgbColor(162, 164, 166);
     imgvShopLogo_ = TLBImageView::getTypeI20WithFrame(CGRectMake(10, 12, 70, 35));
     contentView()->addSubview(imgvShopLogo_);
-    labShopName_ = TLBLabel::getWithFrame(
-        CGRectMake(87, 12, screenW - 87 - 62 - 10 - 20, 20), "", ControlStyle::darkGrey(), UIFont::systemFontOfSize(15));
+    labShopName_ = TLBLabel::getWithFrame(CGRectMake(87, 12, screenW - 87 - 62 - 10 - 20, 20), "",
+        ControlStyle::darkGrey(), UIFont::systemFontOfSize(15));
     contentView()->addSubview(labShopName_);
     starView_ = std::make_shared<TLStarView>();
-    starView_->initWithFrame(CGRectMake(87, 32, 75, 13), CGSizeMake(15, 13), "x1", "x3", 5, 5, [](long long, TLStarView&) { });
+    starView_->initWithFrame(
+        CGRectMake(87, 32, 75, 13), CGSizeMake(15, 13), "x1", "x3", 5, 5, [](long long, TLStarView&) {});
     starView_->userInteractionEnabled = false;
     contentView()->addSubview(starView_);
     btnJinDian_ = TLBButton::getTypeB40WithFrame(CGRectMake(screenW - 10 - 62, 15, 62, 28),
@@ -259,8 +261,11 @@ void TLFPTGDShopInfoCell::handleData(const Ref<NSObject>& data)
         return;
     starView_->resetSelectIndex(JsonDescription::floatValue(Json(shop->shopLevel)));
     if (shop->shopType == 1) {
+        // The self-run store's sign, whole in the middle of the logo's box, not drawn out to the box's shape.
+        imgvShopLogo_->contentMode = UIViewContentMode::ScaleAspectFit;
         imgvShopLogo_->setImage(UIImage::imageNamed("icon_store_varevu"));
     } else {
+        imgvShopLogo_->contentMode = UIViewContentMode::ScaleToFill;
         imgvShopLogo_->setPlaceholderImage(UIImage::imageNamed("icon_store_tulo"));
         imgvShopLogo_->setImageURL(shop->bbcShopImgURL);
     }

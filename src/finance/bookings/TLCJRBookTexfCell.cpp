@@ -17,6 +17,9 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
 
+#include <algorithm>
+#include <cmath>
+
 TULO_REGISTER_CLASS(TLCJRBookTexfCell)
 
 namespace {
@@ -53,6 +56,10 @@ void TLCJRBookTexfCell::initWithStyle(
     btnAllCheck->setTitle("  全投", UIControlState::Normal);
     btnAllCheck->setTitleColor(black, UIControlState::Normal);
     btnAllCheck->titleLabel()->setFont(UIFont::systemFontOfSize(13));
+    // As wide as its box and its title, which the box beside it would otherwise cut to an ellipsis; its right edge
+    // stays at the margin.
+    double allCheckWidth = std::max(55.0, std::ceil(btnAllCheck->sizeThatFits(CGSizeZero).width));
+    btnAllCheck->setFrame(CGRect { width - 15 - allCheckWidth, 0, allCheckWidth, 45 });
     btnAllCheck->setHidden(true);
     contentView()->addSubview(btnAllCheck);
 

@@ -745,6 +745,16 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 auto font = UIFont::systemFontOfSize(14);
                 label(root, CGRectMake(10, 10, 40, 20), "。");
                 label(root, CGRectMake(60, 10, 200, 20), "详见规则。");
+                // A link drawn as a button and the mark closing its sentence laid just after its title, on its line.
+                auto link = UIButton::buttonWithType(UIButtonType::Custom);
+                link->setFrame(CGRectMake(10, 150, 300, 30));
+                link->setTitle("活动页", UIControlState::Normal);
+                link->setTitleColor(UIColor::blueColor(), UIControlState::Normal);
+                link->titleLabel()->setFont(font);
+                link->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::Left);
+                root.addSubview(link);
+                link->layoutIfNeeded();
+                label(root, CGRectMake(10 + TextMetrics::sizeWithFont("活动页", font).width, 150, 20, 30), "。");
                 auto time = label(
                     root, CGRectMake(10, 40, std::ceil(TextMetrics::sizeWithFont("10:0", font).width), 40), "10:00");
                 time->numberOfLines = 0;

@@ -297,22 +297,34 @@ TEST(TextLayout, LinesGiveCharacterIndexesAtPoints)
     EXPECT_EQ(emoji.characterIndexAtPoint({ 30, 5 }), 3u);
 }
 
-// A mark that closes what came before never starts a line: the character it follows moves down with it. Wrapping by
-// characters breaks anywhere, as asked.
+// A mark that closes what came before never starts a line: the character it follows moves down with it, in wrapping
+// by words and by characters alike. Wrapping by characters still breaks inside a run of letters or digits.
 TEST(TextLayout, AClosingMarkNeverStartsAWrappedLine)
 {
     auto font = UIFont::systemFontOfSize(14);
-    // Four ideographs fit the line; the comma after them would be the next line's first character.
+    // Four ideographs fit the line; the mark after them would be the next line's first character.
     TextLayout::Options options;
     options.width = std::ceil(TextMetrics::sizeWithFont("肩宽衣长", font).width);
-    TextLayout words("肩宽衣长，袖长", font, options);
-    ASSERT_EQ(words.lines().size(), 2u);
-    EXPECT_EQ(words.lines()[1].text, "长，袖长");
-    options.lineBreakMode = NSLineBreakMode::ByCharWrapping;
+    struct Case {
+        NSLineBreakMode mode;
+        const char* text;
+        const char* secondLine;
+    } cases[] = {
+        { NSLineBreakMode::ByWordWrapping, "肩宽衣长，袖长", "长，袖长" },
+        { NSLineBreakMode::ByCharWrapping, "肩宽衣长，袖长", "长，袖长" },
+        { NSLineBreakMode::ByCharWrapping, "肩宽衣长！", "长！" },
+        { NSLineBreakMode::ByCharWrapping, "肩宽衣长。）", "长。）" },
+    };
     options.overrideLineBreakMode = true;
-    TextLayout characters("肩宽衣长，袖长", font, options);
-    ASSERT_EQ(characters.lines().size(), 2u);
-    EXPECT_EQ(characters.lines()[1].text, "，袖长");
+    for (auto& test : cases) {
+        options.lineBreakMode = test.mode;
+        TextLayout layout(test.text, font, options);
+        ASSERT_EQ(layout.lines().size(), 2u) << test.text;
+        EXPECT_EQ(layout.lines()[1].text, test.secondLine) << test.text;
+    }
+    options.lineBreakMode = NSLineBreakMode::ByCharWrapping;
+    options.width = std::ceil(TextMetrics::sizeWithFont("abcd", font).width);
+    EXPECT_EQ(TextLayout("abcdefg", font, options).lines()[1].text, "efg");
 }
 
 TEST(TextLayout, ParagraphStylesSpaceAlignAndTruncate)
