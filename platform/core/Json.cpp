@@ -603,42 +603,40 @@ std::string text(const Json& value, std::string_view key)
     return found && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+namespace {
+
+    // A text field as it is; any other value as `written` writes it ("" for none); "" when absent.
+    template <typename Written> std::string textOr(const Json& value, std::string_view key, Written written)
+    {
+        auto* found = JsonField::find(value, key);
+        if (!found)
+            return {};
+        return found->is_string() ? found->get<std::string>() : written(*found);
+    }
+
+}
+
 std::string textOrNumber(const Json& value, std::string_view key)
 {
-    auto* found = find(value, key);
-    if (!found)
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    return found->is_number() ? JsonDescription::describe(*found) : std::string();
+    return textOr(value, key,
+        [](const Json& found) { return found.is_number() ? JsonDescription::describe(found) : std::string(); });
 }
 
 std::string textOrNumberAsJson(const Json& value, std::string_view key)
 {
-    auto* found = find(value, key);
-    if (!found)
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    return found->is_number() ? found->dump() : std::string();
+    return textOr(value, key, [](const Json& found) { return found.is_number() ? found.dump() : std::string(); });
 }
 
 std::string textOrInteger(const Json& value, std::string_view key)
 {
-    auto* found = find(value, key);
-    if (!found)
-        return {};
-    if (found->is_string())
-        return found->get<std::string>();
-    return found->is_number_integer() ? found->dump() : std::string();
+    return textOr(
+        value, key, [](const Json& found) { return found.is_number_integer() ? found.dump() : std::string(); });
 }
 
 std::string textOrJson(const Json& value, std::string_view key)
 {
-    auto* found = find(value, key);
-    if (!found)
-        return {};
-    return found->is_string() ? found->get<std::string>() : found->dump(-1, ' ', false, Json::error_handler_t::replace);
+    return textOr(
+        value, key, [](const Json& found) { return found.dump(-1, ' ', false, Json::error_handler_t::replace); });
 }
 
 std::string description(const Json& value, std::string_view key) { return description(value, key, {}); }

@@ -75,7 +75,8 @@ TEST(CachedCast, AnswersAsDynamicCastForEveryClassAndPlace)
     // Each kind of object several times over, with the answers for the others kept meanwhile.
     for (int round = 0; round < 3; ++round) {
         for (auto& object : objects) {
-            SCOPED_TRACE(typeid(*object).name());
+            const Root& shown = *object;
+            SCOPED_TRACE(typeid(shown).name());
             EXPECT_EQ(cachedDynamicCast<Speaking>(object.get()), dynamic_cast<Speaking*>(object.get()));
             EXPECT_EQ(cachedDynamicCast<Counting>(object.get()), dynamic_cast<Counting*>(object.get()));
             EXPECT_EQ(cachedDynamicCast<Shared>(object.get()), dynamic_cast<Shared*>(object.get()));
