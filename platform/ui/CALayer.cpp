@@ -466,6 +466,25 @@ Ref<CALayer> CALayer::presentationLayer()
     return _presentation;
 }
 
+CALayer::AtRest CALayer::atRest() const
+{
+    AtRest rest { position, transform, opacity };
+    bool holds = std::any_of(_animations.begin(), _animations.end(), [](auto& entry) {
+        return !entry.second->_isRunning && entry.second->_didFinish && holdsItsEnd(*entry.second);
+    });
+    if (!holds)
+        return rest;
+    CALayer shown;
+    shown.position = position;
+    shown.transform = transform;
+    shown.opacity = opacity;
+    for (auto& [key, animation] : _animations) {
+        if (!animation->_isRunning && animation->_didFinish && holdsItsEnd(*animation))
+            applyInFlight(*animation, animation->activeDuration(), *this, shown);
+    }
+    return { shown.position, shown.transform, shown.opacity };
+}
+
 Ref<CALayer> CALayer::modelLayer() const
 {
     if (auto model = _model.lock())

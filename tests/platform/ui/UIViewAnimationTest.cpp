@@ -3,6 +3,7 @@
 #include "platform/ui/CAAnimation.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/CATextLayer.h"
+#include "platform/ui/LayerRenderer.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIView.h"
 
@@ -353,4 +354,27 @@ TEST(CALayerAnimation, AKeptAnimationWithAForwardFillHoldsItsLastFrame)
         EXPECT_DOUBLE_EQ(figure->presentationLayer()->transform.m42, row.shownY);
         EXPECT_DOUBLE_EQ(figure->transform.m42, 0) << "the model stays where it was";
     }
+}
+
+// The drawing shows a view where a finished animation holding its last frame left it, not where its frame says.
+TEST(CALayerAnimation, AViewIsDrawnWhereAHeldAnimationLeftIt)
+{
+    auto screen = std::make_shared<UIView>();
+    screen->initWithFrame(CGRectMake(0, 0, 20, 40));
+    screen->setBackgroundColor(UIColor::whiteColor());
+    auto figure = std::make_shared<UIView>();
+    figure->initWithFrame(CGRectMake(0, 30, 10, 10));
+    figure->setBackgroundColor(UIColor::redColor());
+    screen->addSubview(figure);
+    auto rise = CABasicAnimation::animationWithKeyPath("transform.translation.y");
+    rise->toValue = -30.0;
+    rise->duration = 0.2;
+    rise->removedOnCompletion = false;
+    rise->fillMode = kCAFillModeForwards;
+    figure->layer()->addAnimation(rise, "rise");
+    Clock::advance(0.3);
+    auto picture = LayerRenderer::renderView(*screen, 1, LayerRenderer::Texts::Left);
+    EXPECT_EQ(picture.pixel(5, 5).red, 255);
+    EXPECT_EQ(picture.pixel(5, 5).green, 0);
+    EXPECT_EQ(picture.pixel(5, 35).green, 255) << "its frame's place shows the ground";
 }
