@@ -861,10 +861,13 @@ void lintPastItsCell(Walk& walk, const UILabel& label, const std::string& path, 
             break;
     }
     auto box = cell->convertRectToView(cell->bounds(), nullptr);
+    auto lines = inkOf(label);
     auto ink = textBox(label);
-    if (CGRectIsNull(ink) || CGRectIsEmpty(box))
+    if (lines.empty() || CGRectIsNull(ink) || CGRectIsEmpty(box))
         return;
-    if (CGRectGetMaxY(ink) - CGRectGetMaxY(box) > slack || box.origin.y - ink.origin.y > slack)
+    // A line's box is taller than its glyphs: a quarter of it past the edge is ink past it.
+    double allowed = std::max(slack, lines.front().size.height / 4);
+    if (CGRectGetMaxY(ink) - CGRectGetMaxY(box) > allowed || box.origin.y - ink.origin.y > allowed)
         walk.findings.push_back(
             { "past-its-cell", path, "its words at " + describe(ink) + ", its cell at " + describe(box) });
 }
@@ -1194,12 +1197,26 @@ void lintAboveVeils(Walk& walk)
     for (auto& veil : walk.veils) {
         auto colour = veil.view->backgroundColor();
         bool isDark = colour && colour->red() < 0.3 && colour->green() < 0.3 && colour->blue() < 0.3;
-        bool holdsPopUp = std::any_of(veil.view->subviews().begin(), veil.view->subviews().end(),
-            [](const Ref<UIView>& subview) { return isDrawn(*subview); });
+        // A button's own title and picture are no pop-up: a backdrop that closes at a tap lays its pop-up beside it.
+        bool holdsPopUp = !dynamic_cast<UIButton*>(veil.view.get())
+            && std::any_of(veil.view->subviews().begin(), veil.view->subviews().end(),
+                [](const Ref<UIView>& subview) { return isDrawn(*subview); });
         if (!isDark || !holdsPopUp || veil.isPlacedElsewhere
             || veil.shown.size.width * veil.shown.size.height < screenArea * 0.9)
             continue;
         auto parent = veil.view->superview();
+        // A veil laid first in a layer of its own (a share sheet's dimming, its panel beside it) dims what lies under
+        // that layer: what the layer draws after it is the pop-up. A veil laid over a page's own views is judged.
+        bool isOverPage = false;
+        if (parent) {
+            for (auto& sibling : parent->subviews()) {
+                if (sibling == veil.view)
+                    break;
+                isOverPage = isOverPage || isDrawn(*sibling);
+            }
+        }
+        if (!isOverPage)
+            continue;
         // A layer laid over the whole screen after the veil (a first-use guide over every pop-up) is a screen of its
         // own over both, not a float.
         auto isOverAll = [&](const UIView& view) {

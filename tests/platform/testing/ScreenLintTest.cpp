@@ -889,11 +889,18 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 auto guide = plainView(root.bounds(), nullptr);
                 root.addSubview(guide);
                 pictureOf(*guide, guide->bounds(), markedPicture(RGBA { 240, 240, 240, 255 }));
-                // A veil with nothing in it (a sheet's dimming, its panel laid beside it) is not judged.
-                auto dimming = plainView(root.bounds(), UIColor::colorWithWhite(0, 0.4));
+                // A veil with nothing in it (a sheet's dimming, its panel laid beside it) is not judged, nor one laid
+                // first in a layer of its own, whose panel the layer lays after it.
                 auto other = screen();
-                other->addSubview(dimming);
+                pictureOf(*other, CGRectMake(0, 0, 320, 100), markedPicture(RGBA { 200, 200, 200, 255 }));
+                other->addSubview(plainView(other->bounds(), UIColor::colorWithWhite(0, 0.4)));
                 pictureOf(*other, CGRectMake(0, 368, 320, 200), markedPicture(RGBA { 255, 255, 255, 255 }));
+                auto sheet = plainView(other->bounds(), nullptr);
+                other->addSubview(sheet);
+                auto dimming = plainView(sheet->bounds(), UIColor::colorWithWhite(0, 0.4));
+                sheet->addSubview(dimming);
+                dimming->addSubview(plainView(CGRectMake(0, 0, 320, 368), nullptr));
+                pictureOf(*sheet, CGRectMake(0, 368, 320, 200), markedPicture(RGBA { 255, 255, 255, 255 }));
                 EXPECT_TRUE(ScreenLint::findingsOf(other, CGSizeMake(320, 568)).empty());
             },
             Rules { "above-veil" } },
