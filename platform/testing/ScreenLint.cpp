@@ -118,6 +118,16 @@ std::string describe(const CGRect& rect)
 
 bool isDrawn(const UIView& view) { return !view.isHidden() && view.alpha() >= faintestAlpha; }
 
+// The list cell a view lies in (a table's row, a collection's item), if any.
+const UIView* cellOf(const UIView& view)
+{
+    for (auto* above = &view; above; above = above->superview().get()) {
+        if (above->isKindOfClass("UITableViewCell") || above->isKindOfClass("UICollectionViewCell"))
+            return above;
+    }
+    return nullptr;
+}
+
 // Where a label's lines are drawn on the screen, not its frame's empty ends: a label draws its lines centred in its
 // height, as the renderer does.
 // Where a line's ink lies, from the line's start: spaces put before a text to leave room for a tag laid over its start
@@ -878,6 +888,31 @@ void lintPagePictures(Walk& walk, UIWebView& page, const std::string& path)
             std::to_string(asked) + " pictures in the page, " + std::to_string(drawn) + " drawn" });
 }
 
+// A list cell's text whose words run past the cell's top or foot, into the row or the section beside it, where nothing
+// clips them: the next row's ground is drawn over them or they run into its content.
+void lintPastItsCell(Walk& walk, const UILabel& label, const std::string& path, bool isPlacedElsewhere)
+{
+    auto* cell = cellOf(label);
+    if (!cell || isPlacedElsewhere)
+        return;
+    for (auto* above = label.superview().get(); above; above = above->superview().get()) {
+        if (above->clipsToBounds())
+            return;
+        if (above == cell)
+            break;
+    }
+    auto box = cell->convertRectToView(cell->bounds(), nullptr);
+    auto lines = inkOf(label);
+    auto ink = textBox(label);
+    if (lines.empty() || CGRectIsNull(ink) || CGRectIsEmpty(box))
+        return;
+    // A line's box is taller than its glyphs: a quarter of it past the edge is ink past it.
+    double allowed = std::max(slack, lines.front().size.height / 4);
+    if (CGRectGetMaxY(ink) - CGRectGetMaxY(box) > allowed || box.origin.y - ink.origin.y > allowed)
+        walk.findings.push_back(
+            { "past-its-cell", path, "its words at " + describe(ink) + ", its cell at " + describe(box) });
+}
+
 void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::string& path, bool isPlacedElsewhere = false,
     CGRect fixedClip = everywhere)
 {
@@ -923,6 +958,7 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
                 && (ink.size.width - kept.size.width > slack || ink.size.height - kept.size.height > slack)
                 && !label->truncatesOnPurpose())
                 walk.findings.push_back({ "clipped-text", path, "shows " + describe(kept) + " of " + describe(ink) });
+            lintPastItsCell(walk, *label, path, isPlacedElsewhere);
         }
         if (auto imageView = dynamicCast<UIImageView>(view);
             imageView && isLeaf && imageView->bounds().size.width > slack && imageView->bounds().size.height > slack) {
@@ -1063,9 +1099,12 @@ void lintOverlaps(Walk& walk)
 
 // Whether a picture belongs to a bar, a panel or a backdrop laid across the screen over the text's branch (a tab bar's
 // icons over a list scrolled under it, a totals bar's button, a sheet's panel): the text runs under that ground, which
-// hides it as the bar does.
+// hides it as the bar does. A band across a list cell that holds the text too (the grey gap a cell ends with before
+// the next section) scrolls with the text: the words run into it where the cell's content was laid too low.
 bool isInBarOver(const UILabel& text, const UIView& picture, const CGRect& screen)
 {
+    if (auto* cell = cellOf(text); cell && cellOf(picture) == cell)
+        return false;
     for (auto* branch = &picture; branch; branch = branch->superview().get()) {
         if (branch->convertRectToView(branch->bounds(), nullptr).size.width >= screen.size.width * 0.9)
             return true;
@@ -1112,10 +1151,33 @@ void lintCoveredTexts(Walk& walk)
             }
         }
         for (auto& picture : walk.pictures) {
-            // A bar's or a backdrop's picture across the screen is a ground that content scrolls under, and a
-            // progress indicator passes over a screen while it loads.
+            // A sign laid beside the text in the same parent and drawn before it (a chosen chip's tick in its corner,
+            // a tag before a name) lies under part of the words: the text is drawn across the sign and a person
+            // reads neither. A picture under all of the text is its ground.
+            // A ground a little shorter than the line, across all of it, is still the text's ground.
+            if (picture.order < text.order && !picture.isPlacedElsewhere
+                && picture.view->superview() == text.label->superview()) {
+                for (auto& line : lines) {
+                    auto overlap = CGRectIntersection(line, picture.shown);
+                    if (CGRectIsNull(overlap) || overlap.size.width <= slack || overlap.size.height <= slack
+                        || overlap.size.width >= line.size.width - slack)
+                        continue;
+                    auto [inked, area] = inkedPixelsOf(*picture.view, overlap);
+                    if (inked < std::max(2, area / 10))
+                        continue;
+                    walk.findings.push_back({ "covered-text", text.path, "drawn across " + picture.path });
+                    break;
+                }
+                continue;
+            }
+            // A bar's or a backdrop's picture across the screen is a ground that content scrolls under, a progress
+            // indicator passes over a screen while it loads, and a panel drawn as a picture that holds views of its
+            // own (a menu's rows) hides the page under it, as a plain panel does.
+            bool holdsViews = dynamic_cast<UIImageView*>(picture.view.get())
+                && std::any_of(picture.view->subviews().begin(), picture.view->subviews().end(),
+                    [](const Ref<UIView>& subview) { return isDrawn(*subview); });
             if (picture.order <= text.order || text.label->isDescendantOfView(picture.view) || picture.isPlacedElsewhere
-                || isInIndicator(*picture.view) || isInBarOver(*text.label, *picture.view, walk.screen))
+                || isInIndicator(*picture.view) || isInBarOver(*text.label, *picture.view, walk.screen) || holdsViews)
                 continue;
             // A picture opaque over all of the text hides it, as a bar or a card laid over it does.
             if (CGRectContainsRect(picture.shown, ink)) {
@@ -1156,6 +1218,72 @@ void lintBlankPictures(Walk& walk)
         if (!holdsText && isOneColour(ImagePixels::pixelsOf(*image)))
             walk.findings.push_back({ "blank-picture", picture.path,
                 (image->name().empty() ? std::string() : image->name() + " ") + "at " + describe(picture.shown) });
+    }
+}
+
+// A modal veil (a translucent dark view over the screen that holds its pop-up) dims all that lies under it: a view
+// of the page laid after it (a floating ball, a badge added later) shows bright above the veil and its pop-up, as if
+// it answered while the pop-up waits. A toast or a progress indicator passes over whatever shows.
+void lintAboveVeils(Walk& walk)
+{
+    auto isPassing = [](const UIView& view) {
+        for (auto* above = &view; above; above = above->superview().get()) {
+            std::string_view name = above->className();
+            if (name == "MBProgressHUD" || name.find("Toast") != std::string_view::npos)
+                return true;
+        }
+        return false;
+    };
+    double screenArea = walk.screen.size.width * walk.screen.size.height;
+    for (auto& veil : walk.veils) {
+        auto colour = veil.view->backgroundColor();
+        bool isDark = colour && colour->red() < 0.3 && colour->green() < 0.3 && colour->blue() < 0.3;
+        // A button's own title and picture are no pop-up: a backdrop that closes at a tap lays its pop-up beside it.
+        bool holdsPopUp = !dynamic_cast<UIButton*>(veil.view.get())
+            && std::any_of(veil.view->subviews().begin(), veil.view->subviews().end(),
+                [](const Ref<UIView>& subview) { return isDrawn(*subview); });
+        if (!isDark || !holdsPopUp || veil.isPlacedElsewhere
+            || veil.shown.size.width * veil.shown.size.height < screenArea * 0.9)
+            continue;
+        auto parent = veil.view->superview();
+        // A veil laid first in a layer of its own (a share sheet's dimming, its panel beside it) dims what lies under
+        // that layer: what the layer draws after it is the pop-up. A veil laid over a page's own views is judged.
+        bool isOverPage = false;
+        if (parent) {
+            for (auto& sibling : parent->subviews()) {
+                if (sibling == veil.view)
+                    break;
+                isOverPage = isOverPage || isDrawn(*sibling);
+            }
+        }
+        if (!isOverPage)
+            continue;
+        // A layer laid over the whole screen after the veil (a first-use guide over every pop-up) is a screen of its
+        // own over both, not a float.
+        auto isOverAll = [&](const UIView& view) {
+            for (auto* branch = &view; branch && branch->superview(); branch = branch->superview().get()) {
+                if (branch->superview() == parent) {
+                    auto place = branch->convertRectToView(branch->bounds(), nullptr);
+                    return place.size.width * place.size.height >= screenArea * 0.9;
+                }
+            }
+            return false;
+        };
+        auto judge = [&](const UIView& view, size_t order, const CGRect& shown, const std::string& path) {
+            if (order <= veil.order || view.isDescendantOfView(veil.view) || !parent || !view.isDescendantOfView(parent)
+                || view.window() != veil.view->window() || isPassing(view) || !CGRectIntersectsRect(shown, veil.shown)
+                || isOverAll(view))
+                return false;
+            walk.findings.push_back({ "above-veil", path, "drawn over the veil " + veil.path });
+            return true;
+        };
+        // One finding a veil: the first view seen over it.
+        bool isFound = false;
+        for (auto& picture : walk.pictures)
+            isFound = isFound
+                || (!picture.isPlacedElsewhere && judge(*picture.view, picture.order, picture.shown, picture.path));
+        for (auto& text : walk.texts)
+            isFound = isFound || (!text.isPlacedElsewhere && judge(*text.label, text.order, text.shown, text.path));
     }
 }
 
@@ -1244,6 +1372,7 @@ std::vector<LintFinding> ScreenLint::findingsOf(const Ref<UIView>& root, CGSize 
     lintCoveredTexts(walk);
     lintBlankPictures(walk);
     lintFaintSigns(walk);
+    lintAboveVeils(walk);
     lintAlerts(walk);
     return walk.findings;
 }
@@ -1271,6 +1400,7 @@ std::vector<LintFinding> ScreenLint::findingsOfScreen()
     lintBlankPictures(walk);
     lintFaintSigns(walk);
     lintBlankScreen(walk);
+    lintAboveVeils(walk);
     lintAlerts(walk);
     return walk.findings;
 }

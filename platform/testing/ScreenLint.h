@@ -13,13 +13,15 @@
 // 3:1, a picture or a ground the tree does not give read off the screen drawn without its texts), a text cut by a
 // parent that clips it where nothing scrolls, a picture stretched with caps that leave it no middle to stretch, a
 // shaped picture stretched out of proportion without caps or a sign or word stretched to several times its size, a
-// picture or a plain view drawn over part of a text, a sign or photo of one colour, a disabled button drawn as when
-// enabled, a web page that draws fewer pictures than it holds, a system alert that asks for a text without a field
-// to be seen, and a screen blank between its bar and its foot.
+// picture or a plain view drawn over part of a text (a band of its own cell included) or a text drawn across part of a
+// sign beside it, a list cell's text running past the cell, a view laid bright over a modal veil, a sign or photo of
+// one colour, a disabled button drawn as when enabled, a web page that draws fewer pictures than it holds, a system
+// alert that asks for a text without a field to be seen, and a screen blank between its bar and its foot.
 struct LintFinding {
-    // "cut-text", "broken-line", "overlapping-texts", "past-the-edge", "missing-picture", "stand-in-picture",
-    // "low-contrast", "broken-stretch", "stretched-frame", "stretched-glyph", "covered-text", "clipped-text",
-    // "blank-picture", "faint-sign", "disabled-looks-live", "page-pictures", "alert-without-field" or "blank-screen".
+    // "cut-text", "broken-line", "overlapping-texts", "past-the-edge", "past-its-cell", "missing-picture",
+    // "stand-in-picture", "low-contrast", "broken-stretch", "stretched-frame", "stretched-glyph", "covered-text",
+    // "clipped-text", "blank-picture", "faint-sign", "disabled-looks-live", "page-pictures", "above-veil",
+    // "alert-without-field" or "blank-screen".
     std::string rule;
     // The view's path from its window: class names with their index among their siblings, and a label's text.
     std::string path;

@@ -344,17 +344,30 @@ std::optional<T> layerKeyframeValue(const CAKeyframeAnimation& animation, double
 
 }
 
+namespace {
+
+// Whether a finished animation kept on its layer goes on showing its last frame: one whose fill runs forwards.
+bool holdsItsEnd(const CAAnimation& animation)
+{
+    return !animation.removedOnCompletion
+        && (animation.fillMode == kCAFillModeForwards || animation.fillMode == kCAFillModeBoth)
+        && std::isfinite(animation.activeDuration());
+}
+
+}
+
 void CALayer::applyInFlight(const CAAnimation& animation, double elapsed, const CALayer& model, CALayer& target)
 {
     if (auto* group = dynamic_cast<const CAAnimationGroup*>(&animation)) {
-        // A group cuts its animations at its own end.
+        // A group cuts its animations at its own end; at that end each shows where its last pass left it.
         if (elapsed > group->activeDuration())
             return;
         double pass = group->duration > 0 ? group->duration : 0.25;
-        double within = std::fmod(elapsed, pass);
+        bool isAtEnd = elapsed >= group->activeDuration() && elapsed > 0;
+        double within = isAtEnd ? pass : std::fmod(elapsed, pass);
         for (auto& child : group->animations) {
             if (child)
-                applyInFlight(*child, within, model, target);
+                applyInFlight(*child, isAtEnd ? std::min(within, child->activeDuration()) : within, model, target);
         }
         return;
     }
@@ -373,8 +386,19 @@ void CALayer::applyInFlight(const CAAnimation& animation, double elapsed, const 
             auto to = layerPointValue(basic->toValue).value_or(model.position);
             position = mixPoints(from, to, *fraction);
         } else {
+            // A value not given is the layer's own (an offset or a turn of none, a scale of one).
+            auto own = property->keyPath == "opacity" ? std::optional<double>(model.opacity)
+                : property->keyPath.starts_with("transform.translation")
+                    || property->keyPath.starts_with("transform.rotation")
+                ? std::optional<double>(0)
+                : property->keyPath == "transform.scale" ? std::optional<double>(1)
+                                                         : std::nullopt;
             auto from = layerNumberValue(basic->fromValue);
             auto to = layerNumberValue(basic->toValue);
+            if (!from)
+                from = own;
+            if (!to)
+                to = own;
             if (from && to)
                 number = mixNumbers(*from, *to, *fraction);
         }
@@ -399,6 +423,10 @@ void CALayer::applyInFlight(const CAAnimation& animation, double elapsed, const 
     else if (property->keyPath == "transform.rotation.z" || property->keyPath == "transform.rotation")
         target.transform = CATransform3DMakeAffineTransform(
             CGAffineTransformRotate(CATransform3DGetAffineTransform(model.transform), *number));
+    else if (property->keyPath == "transform.translation.y")
+        target.transform = CATransform3DTranslate(model.transform, 0, *number, 0);
+    else if (property->keyPath == "transform.translation.x")
+        target.transform = CATransform3DTranslate(model.transform, *number, 0, 0);
     else if (property->keyPath == "sublayerTransform.translation.y")
         target.sublayerTransform.m42 = *number;
 }
@@ -426,6 +454,8 @@ Ref<CALayer> CALayer::presentationLayer()
     for (auto& [key, animation] : _animations) {
         if (animation->_isRunning)
             applyInFlight(*animation, now - animation->_startTime, *this, shown);
+        else if (animation->_didFinish && holdsItsEnd(*animation))
+            applyInFlight(*animation, animation->activeDuration(), *this, shown);
     }
     shown._sublayers.clear();
     for (auto& sublayer : _sublayers) {
@@ -434,6 +464,25 @@ Ref<CALayer> CALayer::presentationLayer()
         shown._sublayers.push_back(presented);
     }
     return _presentation;
+}
+
+CALayer::AtRest CALayer::atRest() const
+{
+    AtRest rest { position, transform, opacity };
+    bool holds = std::any_of(_animations.begin(), _animations.end(), [](auto& entry) {
+        return !entry.second->_isRunning && entry.second->_didFinish && holdsItsEnd(*entry.second);
+    });
+    if (!holds)
+        return rest;
+    CALayer shown;
+    shown.position = position;
+    shown.transform = transform;
+    shown.opacity = opacity;
+    for (auto& [key, animation] : _animations) {
+        if (!animation->_isRunning && animation->_didFinish && holdsItsEnd(*animation))
+            applyInFlight(*animation, animation->activeDuration(), *this, shown);
+    }
+    return { shown.position, shown.transform, shown.opacity };
 }
 
 Ref<CALayer> CALayer::modelLayer() const

@@ -81,6 +81,15 @@ public:
     // the sublayers' presentation layers. One object per layer, brought up to date by each call, so presentation
     // layers compare equal across calls.
     Ref<CALayer> presentationLayer();
+    // Where the layer rests on screen when no animation is in flight: its position, transform and opacity with the
+    // last frames of its finished animations that are kept and fill forwards (a figure left raised), else the
+    // model's.
+    struct AtRest {
+        CGPoint position;
+        CATransform3D transform;
+        double opacity;
+    };
+    AtRest atRest() const;
     // The layer a presentation layer shows; the layer itself for one that is no presentation layer.
     Ref<CALayer> modelLayer() const;
     // The farthest descendant (or this layer) that contains the point, given in the superlayer's coordinates;

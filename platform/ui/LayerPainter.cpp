@@ -55,13 +55,15 @@ CGAffineTransform then(const CGAffineTransform& first, const CGAffineTransform& 
 }
 
 // From a layer's own coordinates (its bounds) to its superlayer's.
+// A layer is drawn where it rests: a finished animation that holds its last frame moves it there.
 CGAffineTransform layerToSuperlayer(const CALayer& layer)
 {
     CGPoint anchor { layer.bounds.origin.x + layer.anchorPoint.x * layer.bounds.size.width,
         layer.bounds.origin.y + layer.anchorPoint.y * layer.bounds.size.height };
+    auto rest = layer.atRest();
     return then(
-        then(CGAffineTransformMakeTranslation(-anchor.x, -anchor.y), CATransform3DGetAffineTransform(layer.transform)),
-        CGAffineTransformMakeTranslation(layer.position.x, layer.position.y));
+        then(CGAffineTransformMakeTranslation(-anchor.x, -anchor.y), CATransform3DGetAffineTransform(rest.transform)),
+        CGAffineTransformMakeTranslation(rest.position.x, rest.position.y));
 }
 
 namespace {
@@ -470,7 +472,7 @@ void LayerPainter::paintImage(
 
 void LayerPainter::paintLayer(CALayer& layer, UIView* view, const CGAffineTransform& toDevice, float parentOpacity)
 {
-    float opacity = parentOpacity * static_cast<float>(layer.opacity);
+    float opacity = parentOpacity * static_cast<float>(layer.atRest().opacity);
     // A view already being painted further out is reached again only through a snapshot of its ancestor.
     if (layer.hidden || opacity <= faintestOpacity || _canvas.isClippedOut()
         || (view && (_painting.contains(view) || _leftOut.contains(view))))

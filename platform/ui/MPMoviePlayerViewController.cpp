@@ -2,6 +2,7 @@
 
 #include "platform/core/Registration.h"
 #include "platform/ui/SystemScreenBar.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"

@@ -119,7 +119,19 @@ constexpr double webTextFontSize = 15; // Points: the font the page's text is me
 constexpr double webMaximumZoomScale = 4;
 constexpr double webBulletWidth = 12; // Points a list item's marker takes in its indent.
 constexpr double webBulletSide = 5; // Points across the marker's dot.
-constexpr double webBodyMargin = 8; // Points round the body of a page without styles, as a browser leaves.
+
+// A browser's look for a page without styles of its own, in the points of the page's text: 8 round the body, headings
+// of twice, one and a half and one and a sixth the text's size, a line's height between paragraphs.
+const WebPageStyle::StyleSheet& webDefaultSheet()
+{
+    static const auto sheet
+        = WebPageStyle::StyleSheet::parse("body { margin: 8px; }\n"
+                                          "h1 { font-size: 30px; font-weight: bold; margin: 20px 0; }\n"
+                                          "h2 { font-size: 22px; font-weight: bold; margin: 18px 0; }\n"
+                                          "h3 { font-size: 17px; font-weight: bold; margin: 17px 0; }\n"
+                                          "p { margin: 15px 0; }\n");
+    return sheet;
+}
 constexpr const char* urlErrorDomain = "NSURLErrorDomain";
 
 // Whether a text is only marks that close a sentence or a clause ("。", "，", "）" …), which never start a line.
@@ -658,12 +670,12 @@ void UIWebView::layOutPage()
     for (auto subviews = _documentView->subviews(); auto& view : subviews)
         view->removeFromSuperview();
     auto width = bounds().size.width;
-    // The page's own styles, where it has any; a page without keeps the web view's plain look.
+    // The page's own styles, where it has any; a page without has a browser's own look: a margin round its body,
+    // headings larger and bold, and headings and paragraphs set apart by their margins.
     auto sheet = WebPageStyle::StyleSheet::ofPage(html);
-    auto body = sheet.styleOf("body", "");
-    // A page without styles of its own has a browser's margin round its body.
     if (sheet.empty())
-        body.margin = WebPageStyle::Edges { webBodyMargin, webBodyMargin, webBodyMargin, webBodyMargin };
+        sheet = webDefaultSheet();
+    auto body = sheet.styleOf("body", "");
     auto inset = [](const WebPageStyle::Style& style, auto side) {
         return (style.margin.*side).value_or(0) + (style.padding.*side).value_or(0);
     };

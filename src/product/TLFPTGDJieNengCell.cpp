@@ -38,19 +38,20 @@ void TLFPTGDJieNengCell::initWithStyle(UITableViewCellStyle style, const std::st
     auto font = UIFont::systemFontOfSize(11);
     double titleW = TextMetrics::sizeWithFont(title, font).width;
     double w = titleW + 25;
-    btnJieNengBuTieXuZhi_ = TLBButton::getWithFrame(
-        CGRectMake(ControlStyle::screenWidth() - 10 - w, 0, w, jieNengRowHeight),
-        TLBControlAction { self<TLFPTGDJieNengCell>(), &TLFPTGDJieNengCell::btnJieNengBuTieXuZhiClicked });
+    btnJieNengBuTieXuZhi_
+        = TLBButton::getWithFrame(CGRectMake(ControlStyle::screenWidth() - 10 - w, 0, w, jieNengRowHeight),
+            TLBControlAction { self<TLFPTGDJieNengCell>(), &TLFPTGDJieNengCell::btnJieNengBuTieXuZhiClicked });
     btnJieNengBuTieXuZhi_->setTitle(title, UIControlState::Normal);
     btnJieNengBuTieXuZhi_->setTitleColor(ControlStyle::placeholderGrey(), UIControlState::Normal);
     btnJieNengBuTieXuZhi_->titleLabel()->setFont(font);
     auto image = UIImage::imageNamed("mendiandenglu");
     btnJieNengBuTieXuZhi_->setImage(image, UIControlState::Normal);
     double imageW = image ? image->size().width : 0;
-    // The title at the left edge, the image centred 7.5 from the right edge.
+    // The title at the left edge, the image centred 7.5 from the right edge. The button lays its image first and its
+    // title after it, the two centred: the image starts where the pair does.
     double titleLeft = (w - titleW - imageW) / 2;
     btnJieNengBuTieXuZhi_->setTitleEdgeInsets(UIEdgeInsetsMake(0, -titleLeft - imageW, 0, titleLeft + imageW));
-    double imageCentre = titleLeft + titleW + imageW / 2;
+    double imageCentre = titleLeft + imageW / 2;
     double imageShift = (w - 7.5) - imageCentre;
     btnJieNengBuTieXuZhi_->setImageEdgeInsets(UIEdgeInsetsMake(0, imageShift, 0, -imageShift));
     contentView()->addSubview(btnJieNengBuTieXuZhi_);

@@ -161,7 +161,8 @@ TEST(TLFInvoiceInfoCell, LayoutAndHeightByTypeAndDisplayFlag)
              { "2", "Y", 16 + 30, false, false }, // Blank room and the gap band only.
              { "2", "N", 16 + 30, true, false },
              { "", "N", 16 + 30, true, false }, // Built as ordinary, sized as another type.
-             { "1", "Y", 7 * 16 + 1 + 110, true, true },
+             // Eleven pairs, an empty one keeping its title's line.
+             { "1", "Y", 11 * 16 + 1 + 110, true, true },
          }) {
         SCOPED_TRACE(type.dump() + isShowInvoice);
         auto model = modelWith({ { "/invoiceInfo/type", type }, { "/invoiceInfo/isShowInvoice", isShowInvoice },
@@ -179,9 +180,14 @@ TEST(TLFInvoiceInfoCell, LayoutAndHeightByTypeAndDisplayFlag)
                          modelWith({ { "/invoiceInfo/type", "2" }, { "/invoiceInfo/content", "" } })),
         0);
 
-    // A long company name wraps, and the long layout grows with it.
+    // A long company name wraps to a second line, and the long layout grows by it; the last pair ends inside the
+    // cell, above its gap band.
     auto company = modelWith({ { "/invoiceInfo/type", "1" }, { "/invoiceInfo/companyName", cjk(30) } });
-    EXPECT_DOUBLE_EQ(TLFInvoiceInfoCell::getCellHeightModel(company), 7 * 16 + 1 + 110 + 32);
+    double companyHeight = TLFInvoiceInfoCell::getCellHeightModel(company);
+    EXPECT_DOUBLE_EQ(companyHeight, 11 * 16 + 1 + 110 + 16);
+    auto companyCell = builtCell<TLFInvoiceInfoCell>(company);
+    ASSERT_TRUE(companyCell->labRecMobile);
+    EXPECT_LE(CGRectGetMaxY(companyCell->labRecMobile->frame()), companyHeight - 10);
 }
 
 // A VAT invoice kept without its mailing details: each empty field still keeps its title's line, so no two titles

@@ -25,6 +25,7 @@ namespace {
 
 constexpr const char* channelPageKey = "ntwqcqsVoeaGv2Flbni1uM";
 constexpr const char* channelPictures = "https://m.tulo.example/pictures/product/";
+constexpr const char* bannerPictures = "https://mobile.tulo.example/home/pictures/";
 
 // The T-shirt's white SKUs show the white picture, every other its black one.
 std::string channelPicture(const std::string& skuID)
@@ -76,11 +77,13 @@ Json channelPage(DemoState& state)
     Json carousel = Json::array();
     for (size_t k = 0; k < 6 && !hot.empty(); ++k)
         carousel.push_back(hot[k % hot.size()]);
-    Json banners = Json::array({ { { "imageUrl", std::string(channelPictures) + "P1001-black.png" },
+    // The banners are drawn for the banner's wide strip, their words whole in it; a square goods photo filling the
+    // strip would be cut through its words.
+    Json banners = Json::array({ { { "imageUrl", std::string(bannerPictures) + "banner-groupbuy.png" },
                                      { "keyProms", "demo" }, { "promsName", "团购专场" } },
-        { { "imageUrl", std::string(channelPictures) + "P1001-white.png" },
+        { { "imageUrl", std::string(bannerPictures) + "banner-tshirt.png" },
             { "promsUrl", "https://m.tulo.example/groupon/TG1.html" }, { "promsName", "品牌团购" } },
-        { { "imageUrl", std::string(channelPictures) + "P1001-white.png" } } });
+        { { "imageUrl", std::string(bannerPictures) + "banner-groupbuy.png" } } });
     // A brand group's picture opens the brand's page (its "promsUrl"): the floor's taps go to a web page, never to a
     // goods page by the item.
     Json photos = Json::array();

@@ -207,6 +207,42 @@ std::string lotteryDemoRecentDraws()
     return rows;
 }
 
+// When the issue on sale closes and is drawn, on its day ("2026-01-01 20:00截止销售，21:15开奖").
+std::string lotteryDemoSaleTimes()
+{
+    auto draw = lotteryDemoDrawOnSale(DemoClock::now());
+    return DemoClock::textAt(draw.drawAt, "%Y-%m-%d") + " 20:00截止销售，21:15开奖";
+}
+
+// The hall: the lottery on sale with its issue, when its sales close, the last draw and the price of a bet.
+std::string lotteryDemoHall()
+{
+    auto last = lotteryDemoLastDraw(DemoClock::now());
+    return "<h1>彩票大厅</h1><h2>正在销售</h2><a href=\"" + lotteryDemoPickLink() + "\">双色球</a><p>第"
+        + lotteryDemoIssue() + "期 " + lotteryDemoSaleTimes() + "</p><p>每周二、四、日开奖，2元一注</p>"
+        + "<p class=\"note\">上期第" + last.issue + "期开奖号码：" + lotteryDemoDrawnNumbers(last.issue) + "</p>";
+}
+
+// The number picking: the rule of a bet, the numbers picked, when the issue closes, and the way on to the bet.
+std::string lotteryDemoPicking()
+{
+    return "<h1>双色球 第" + lotteryDemoIssue() + "期</h1><p>选6个红球（01-33）和1个蓝球（01-16）为一注，每注2元。</p>"
+        + "<h2>已选号码</h2><p class=\"figure\">" + lotteryDemoPickText() + "</p><p class=\"note\">"
+        + lotteryDemoSaleTimes() + "</p><a class=\"btn\" href=\"/index.php?ctl=lottery&act=betting&lott_id=1001&issue="
+        + lotteryDemoIssue() + "&nlg=1\">去投注</a>";
+}
+
+// How the lottery is played: a bet, the draws and the prizes by what a bet matches.
+std::string lotteryDemoRules()
+{
+    return "<h1>双色球玩法介绍</h1><p>第" + lotteryDemoIssue()
+        + "期</p><p>每注由6个红球号码和1个蓝球号码组成：红球从01-33中选6个，蓝球从01-16中选1个，每注2元。</p>"
+          "<p>每周二、四、日21:15开奖，当日20:00截止销售。</p><h2>奖级</h2>"
+          "<p>一等奖：6个红球+蓝球，奖金浮动</p><p>二等奖：6个红球，奖金浮动</p><p>三等奖：5个红球+蓝球，3000元</p>"
+          "<p>四等奖：5个红球，或4个红球+蓝球，200元</p><p>五等奖：4个红球，或3个红球+蓝球，10元</p>"
+          "<p>六等奖：2个以下红球+蓝球，5元</p><p class=\"note\">奖金在开奖后派发到账户。</p>";
+}
+
 // The member's bets of the run, newest first: paid ones wait for the draw at the whole price, the others for payment
 // of what the balance left until their deadline, then are cancelled.
 std::string lotteryDemoOrdersOf(DemoState& state, const std::string& user)
@@ -312,27 +348,24 @@ DEMO_STORE_ROUTES(lottery)
         auto act = call.field("act").value_or("");
         std::string page;
         if (act == "index") {
-            page = lotteryDemoPage("彩票大厅",
-                "<h1>彩票大厅</h1><a href=\"" + lotteryDemoPickLink() + "\">双色球</a><p>每周二、四、日开奖</p>");
+            page = lotteryDemoPage("彩票大厅", lotteryDemoHall());
         } else if (act == "pick") {
-            page = call.field("pt")
-                ? (call.field("pt") == "1" ? lotteryDemoPage("近期开奖", lotteryDemoRecentDraws())
-                                           : lotteryDemoPage("玩法介绍", "<p>第" + lotteryDemoIssue() + "期</p>"))
-                : lotteryDemoPage("双色球选号",
-                    "<p>" + lotteryDemoPickText()
-                        + "</p><a href=\"/index.php?ctl=lottery&act=betting&lott_id=1001"
-                          "&issue="
-                        + lotteryDemoIssue() + "&nlg=1\">去投注</a>");
+            page = call.field("pt") ? (call.field("pt") == "1"
+                           ? lotteryDemoPage("近期开奖", "<h1>双色球 近期开奖</h1>" + lotteryDemoRecentDraws())
+                           : lotteryDemoPage("玩法介绍", lotteryDemoRules()))
+                                    : lotteryDemoPage("双色球选号", lotteryDemoPicking());
         } else if ((act == "betting" || act == "placeBet") && call.user.empty()) {
             // A bet is paid from the person's balance: a guest places no order.
-            page = lotteryDemoPage("投注确认", "<p>请先登录后再投注</p>");
+            page = lotteryDemoPage("投注确认", "<h1>投注确认</h1><p>请先登录后再投注</p>");
         } else if (act == "betting") {
             // Showing the bet places nothing: its confirmation does. The bet's price is the one its order records and
             // its payment asks.
             page = lotteryDemoPage("投注确认",
-                "<p>" + std::to_string(lotteryDemoBets) + "注 共"
+                "<h1>投注确认</h1><p>双色球 第" + lotteryDemoIssue() + "期</p><p class=\"figure\">"
+                    + lotteryDemoPickText() + "</p><p>" + std::to_string(lotteryDemoBets) + "注 共"
                     + lotteryDemoWholeYuan(DemoCatalogue::moneyText(lotteryDemoPriceOf(lotteryDemoBets)))
-                    + "元</p><a href=\"" + lotteryDemoBetLink(state) + "\">确认投注</a>");
+                    + "元</p><p class=\"note\">账户余额先行抵扣，余下的金额在支付页支付。</p><a class=\"btn\" href=\""
+                    + lotteryDemoBetLink(state) + "\">确认投注</a>");
         } else if (act == "placeBet") {
             // The confirmation places the bet and leads on to its order, which the app opens natively.
             auto orderId = lotteryDemoPlacedBet(state, call.user, call.field("bet").value_or(""));
@@ -340,9 +373,9 @@ DEMO_STORE_ROUTES(lottery)
                 .contentType = "text/html; charset=utf-8",
                 .headers = { { "Location", lotteryDemoOrderLink(call.host, state, orderId) } } };
         } else if (act == "myLottery") {
-            page = lotteryDemoPage("我的彩票", lotteryDemoOrdersOf(state, call.user));
+            page = lotteryDemoPage("我的彩票", "<h1>我的彩票</h1>" + lotteryDemoOrdersOf(state, call.user));
         } else {
-            page = lotteryDemoPage("彩票", "<p>彩票</p>");
+            page = lotteryDemoPage("彩票", "<h1>途洛彩票</h1><p>页面不存在，请返回彩票大厅。</p>");
         }
         return DemoReply { .contentType = "text/html; charset=utf-8", .body = page };
     });

@@ -118,7 +118,7 @@ void TLFAccountInfoConcernCell::initMainViews()
     auto iconFrame = imgvSmile->frame();
     labNoConcern = TLBLabel::getWithFrame(
         CGRectMake(std::floor(iconFrame.origin.x + iconFrame.size.width) + 5, 77, textWidth, 20), text,
-        ControlStyle::rgbColor(204, 204, 204), UIFont::systemFontOfSize(12));
+        ControlStyle::rgbColor(153, 153, 153), UIFont::systemFontOfSize(12));
     auto grey = ControlStyle::rgbColor(102, 102, 102);
     auto range = Text::rangeOfString(text, settingWord);
     labNoConcern->setTextColor(grey, UIFont::systemFontOfSize(12), range);

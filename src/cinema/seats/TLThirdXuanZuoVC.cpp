@@ -134,8 +134,8 @@ void TLThirdXuanZuoVC::createViews()
     TotalPriceLabel = seatScreenLabel(CGRectMake(75, 0, 200, 50), 15, ControlStyle::rgbColor(239, 48, 48));
     TotalPriceLabel->setText(totalText(0, 0));
     footView->addSubview(TotalPriceLabel);
-    configerButton = TLBButton::getTypeB20WithFrame(CGRectMake(size.width - 105, 5, 90, 40),
-        TLBControlAction { self_, &TLThirdXuanZuoVC::ConfirmClick }, "确定");
+    configerButton = TLBButton::getTypeB20WithFrame(
+        CGRectMake(size.width - 105, 5, 90, 40), TLBControlAction { self_, &TLThirdXuanZuoVC::ConfirmClick }, "确定");
     configerButton->tag = confirmTag;
     if (auto image = UIImage::imageNamed("myTulo_yuYue_gray_btn"))
         configerButton->setBackgroundImage(image->stretchableImageWithLeftCapWidth(40, 17), UIControlState::Disabled);
@@ -233,14 +233,17 @@ void TLThirdXuanZuoVC::setContentForHeadView(const Ref<TLPaiQiItem>& showtime)
         return;
     double width = seatScreenSize().width;
     char price[64];
-    std::snprintf(price, sizeof price, "¥ %s/1张", TLBMoneyCompute::twoPlaces(Decimal::fromDouble(showtime->foretellPrice)).c_str());
+    std::snprintf(price, sizeof price, "¥ %s/1张",
+        TLBMoneyCompute::twoPlaces(Decimal::fromDouble(showtime->foretellPrice)).c_str());
     priceLabel->setText(price);
     headLabel->setText(showTimeText(showtime->foretellShowDate, showDateName) + "  " + showtime->foretellName);
     subLabel->setText(showtime->hallName + "屏幕");
 
     CGSize bounds = CGSizeMake(100000, 15);
-    double p = TextMetrics::sizeWithFont(priceLabel->text(), priceLabel->font(), bounds, priceLabel->lineBreakMode()).width;
-    double h = TextMetrics::sizeWithFont(headLabel->text(), headLabel->font(), bounds, headLabel->lineBreakMode()).width;
+    double p
+        = TextMetrics::sizeWithFont(priceLabel->text(), priceLabel->font(), bounds, priceLabel->lineBreakMode()).width;
+    double h
+        = TextMetrics::sizeWithFont(headLabel->text(), headLabel->font(), bounds, headLabel->lineBreakMode()).width;
     CGRect head = headLabel->frame();
     if (p + 12 + h <= width) {
         head.origin.x = (width - h - p - 12) / 2;
@@ -377,8 +380,7 @@ void TLThirdXuanZuoVC::changeChangeBtnCiClick(UIControl&)
     sheet->showInView(view(), nullptr);
 }
 
-void TLThirdXuanZuoVC::reflashZuoWeiView(
-    const std::string& showtimeID, const std::string& dayName, std::int32_t index)
+void TLThirdXuanZuoVC::reflashZuoWeiView(const std::string& showtimeID, const std::string& dayName, std::int32_t index)
 {
     auto protectedSelf = self<TLThirdXuanZuoVC>();
     dateIndex = index;
@@ -394,6 +396,8 @@ void TLThirdXuanZuoVC::reflashZuoWeiView(
     TotalPriceLabel->setText(totalText(0, 0));
     if (auto label = std::dynamic_pointer_cast<UILabel>(seatListView->viewWithTag(seatStripLabelTag)))
         label->setText("");
+    // No seat is picked on the new map: the strip that names the picks goes with them.
+    seatListView->setHidden(true);
     configerButton->setEnabled(false);
 }
 

@@ -278,8 +278,10 @@ double TLZCXQDangWeiCell::getCellHeight(const Ref<TLZCXQGradeInfo>& tier)
 {
     if (!tier)
         return 0;
+    // The height of what the tier's kind lays out: a reward tier shows its sending time (and its pictures) even
+    // without reward goods listed, and its supporters line below them stays inside the cell.
     auto text = detailTextHeight(tier->returnContent, UIFont::systemFontOfSize(12), financeScreenWidth() - 30);
-    if (tier->gradeReturn.empty() || tier->gradeType == "040")
+    if (tier->gradeType == "040")
         return text + 112;
     return text + (!tier->gradeImgList.empty() ? 226 : 151);
 }

@@ -341,7 +341,12 @@ void TLFShouYeVC::showFloatBallViewWithModel(const Ref<TLMPromsCMSFloatBall>& mo
         viewFloatBall->initWithFrame(CGRect { screen.width - TLFFloatBallView::side,
             screen.height / 3 * 2 - TLFFloatBallView::side / 2, TLFFloatBallView::side, TLFFloatBallView::side });
         viewFloatBall->vcRoot = self<UIViewController>();
-        view()->addSubview(viewFloatBall);
+        // Just above the floors: a pop-up laid over the page before the ball came (the start picture, the money
+        // rain) keeps its dimming veil over the ball, as over the rest of the page.
+        if (collectionView && collectionView->superview() == view())
+            view()->insertSubviewAboveSubview(viewFloatBall, collectionView);
+        else
+            view()->addSubview(viewFloatBall);
     }
     viewFloatBall->setModelBall(model);
 }

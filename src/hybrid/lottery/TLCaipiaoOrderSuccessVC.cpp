@@ -29,6 +29,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 TULO_REGISTER_CLASS(TLCaipiaoOrderSuccessVC, TULO_PROPERTY(payFinished), TULO_PROPERTY(payTypeIndex),
@@ -198,7 +199,7 @@ std::optional<std::string> TLCaipiaoOrderSuccessVC::tableViewTitleForHeaderInSec
 std::optional<CGFloat> TLCaipiaoOrderSuccessVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& path)
 {
     if (path.section() == 0)
-        return summaryHeight;
+        return summaryRowHeight();
     return payFinished ? 0 : 40;
 }
 
@@ -226,6 +227,27 @@ Ref<UITableViewCell> TLCaipiaoOrderSuccessVC::tableViewCellForRowAtIndexPath(UIT
     return cell;
 }
 
+std::string TLCaipiaoOrderSuccessVC::summaryHeading() const
+{
+    return payFinished ? "订单支付成功" : _isConfirmingPayment ? TLPayNotConfirmedAlert::title : "";
+}
+
+double TLCaipiaoOrderSuccessVC::summaryLinesTop() const
+{
+    double width = std::floor(UIScreen::mainScreen()->bounds().size.width - 85);
+    auto heading = summaryHeading();
+    double headingHeight
+        = heading.empty() ? 0 : TLBExtension::tlHeightWithFont(heading, UIFont::boldSystemFontOfSize(14), width);
+    return std::floor(headingHeight + 5 + std::floor(headingHeight + 15));
+}
+
+double TLCaipiaoOrderSuccessVC::summaryRowHeight() const
+{
+    // Each line 17 points high, 22 apart, and 10 below the last.
+    auto count = static_cast<double>(summaryLines().size());
+    return std::max(summaryHeight, summaryLinesTop() + count * 22 - 5 + 10);
+}
+
 Ref<UITableViewCell> TLCaipiaoOrderSuccessVC::summaryCell()
 {
     auto cell = std::make_shared<UITableViewCell>();
@@ -240,7 +262,7 @@ Ref<UITableViewCell> TLCaipiaoOrderSuccessVC::summaryCell()
         content->addSubview(image);
     }
     auto headingFont = UIFont::boldSystemFontOfSize(14);
-    std::string heading = payFinished ? "订单支付成功" : _isConfirmingPayment ? TLPayNotConfirmedAlert::title : "";
+    auto heading = summaryHeading();
     double headingHeight = heading.empty() ? 0 : TLBExtension::tlHeightWithFont(heading, headingFont, width);
     auto headingLabel = TLBLabel::getWithFrame(
         CGRect { { 55, 10 }, { width, headingHeight } }, heading, orderPageColor(255, 102, 0), headingFont);
@@ -251,7 +273,7 @@ Ref<UITableViewCell> TLCaipiaoOrderSuccessVC::summaryCell()
     auto subline = TLBLabel::getWithFrame(CGRect { { 55, sublineY }, { width, sublineFont->lineHeight() } },
         payFinished ? "正在为您出票,恭喜您早日中大奖~" : "", orderPageColor(153, 153, 153), sublineFont);
     content->addSubview(subline);
-    double y = std::floor(headingHeight + 5 + sublineY);
+    double y = summaryLinesTop();
     auto lineFont = UIFont::boldSystemFontOfSize(14);
     for (const auto& line : summaryLines()) {
         auto label

@@ -42,6 +42,11 @@ public:
 
     // The summary's detail lines, in order, as shown.
     std::vector<std::string> summaryLines() const;
+    // The summary's heading (the payment's state, or none), where its lines start and the row's height: at least
+    // summaryHeight, and tall enough for every line above the next section.
+    std::string summaryHeading() const;
+    double summaryLinesTop() const;
+    double summaryRowHeight() const;
     // The pay order the dispatcher gets for the chosen row.
     Json payOrder() const;
     // "¥" and the amount with two decimals; an amount that is not a number counts as 0.

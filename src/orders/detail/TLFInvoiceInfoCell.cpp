@@ -55,12 +55,22 @@ double TLFInvoiceInfoCell::getCellHeightModel(const Ref<NSObject>& model)
         return sum > 0 ? sum + 20 : 0;
     }
     if (invoice.type == "1") {
+        // Each pair as tall as its content at the width its label gets beside its own title, as the cell lays it
+        // out: a pair counted narrower than drawn would push the last ones under the gap that ends the cell.
         auto font = systemFont(13);
-        double width = screenWidth() - title.width - 15;
-        return 7 * title.height + 2 * onePixel() + 110 + std::ceil(measure(invoice.companyName, font, width).height)
-            + std::ceil(measure(invoice.registeredAddr, font, width).height)
-            + std::ceil(measure(invoice.taxpayerBank, font, width).height)
-            + measure(invoice.shippingAddress, font, width).height;
+        auto pair = [&](const std::string& content, double titleWidth = 0) {
+            double width = titleWidth > 0 ? titleWidth : title.width;
+            return std::max(measureCeil(content, font, screenWidth() - 28 - width).height, title.height);
+        };
+        auto widthOf = [&](const char* caption) { return std::ceil(measure(caption, font, screenWidth()).width); };
+        double pairs = pair(invoice.invoiceTypeStr) + pair(invoice.content) + pair(invoice.companyName)
+            + pair(invoice.taxpayerNo, widthOf("纳税人识别号:")) + pair(invoice.registeredAddr)
+            + pair(invoice.registeredPhone) + pair(invoice.taxpayerBank) + pair(invoice.account)
+            + pair(invoice.shippingAddress, widthOf("发票邮寄地址:")) + pair(invoice.shippingName, widthOf("收件人:"))
+            + pair(PersonalNumberMask::phone(invoice.shippingPhone));
+        // 10 above, 5 between pairs, 20 and a divider before the company and before the mailing address, 10 below
+        // and the gap band.
+        return pairs + 2 * onePixel() + 110;
     }
     return invoice.content.empty() ? 0 : title.height + 30;
 }

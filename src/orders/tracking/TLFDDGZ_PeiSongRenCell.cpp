@@ -40,7 +40,8 @@ void TLFDDGZ_PeiSongRenCell::setupView()
     auto captionSize = measureCeil("派送员", systemFont(12), unlimited, 20);
     _caption = label(CGRectMake(captionX, 10, captionSize.width, 20), "派送员", rgb(153, 153, 153), 12);
     contentView()->addSubview(_caption);
-    labSender = label(CGRectMake(captionX, CGRectGetMaxY(_caption->frame()) + 2, 100, 30), {}, rgb(51, 51, 51), 15);
+    // The name's line keeps above the grey band that ends the cell: the band is the gap before the next section.
+    labSender = label(CGRectMake(captionX, CGRectGetMaxY(_caption->frame()) + 2, 100, 20), {}, rgb(51, 51, 51), 15);
     contentView()->addSubview(labSender);
     TLBControlAction call { self<TLFDDGZ_PeiSongRenCell>(), &TLFDDGZ_PeiSongRenCell::phoneCall };
     btnPhone = TLBButton::getWithFrame(CGRectZero, call);
@@ -72,13 +73,13 @@ void TLFDDGZ_PeiSongRenCell::setupCell(const Json& data, double height)
 
     auto name = JsonField::text(data, "deliveryStaffName");
     auto nameFrame = labSender->frame();
-    nameFrame.size.width = measureCeil(name, systemFont(15), width - nameFrame.origin.x, 30).width;
+    nameFrame.size.width = measureCeil(name, systemFont(15), width - nameFrame.origin.x, 20).width;
     labSender->setFrame(nameFrame);
     labSender->setText(name);
 
     auto number = JsonField::text(data, "deliveryStaffPhone");
     double numberX = CGRectGetMaxX(nameFrame) + 10;
-    double numberWidth = std::ceil(measure(number, systemFont(15), unlimited, 30).width);
+    double numberWidth = std::ceil(measure(number, systemFont(15), unlimited, 20).width);
     btnPhone->setFrame(CGRectMake(numberX, nameFrame.origin.y, numberWidth, nameFrame.size.height));
     btnPhone->setTitle(number, UIControlState::Normal);
     btnPhone->mdicParam() = Json { { "tag", number } };

@@ -49,6 +49,7 @@ namespace {
 
 constexpr const char* detailPlainCellIdentifier = "TLDSLWDingDanXiangQing_Cell";
 constexpr const char* detailCountdownCellIdentifier = "TLDSLWDingDanXiangQingShengYuTime_Cell";
+constexpr double detailCountdownHeight = 33; // Points: the countdown's panel and its row.
 constexpr double detailTableTop = 64;
 constexpr double detailBottomBarHeight = 52;
 constexpr long detailFixedSections = 8;
@@ -440,7 +441,8 @@ std::optional<CGFloat> TLDSLWDingDanXiangQing::tableViewHeightForRowAtIndexPath(
         case 1:
             return order.isSplit == "N" && !strOrderHistoryTime_.empty() ? 18.0 : 0.0;
         case 2:
-            return detailIsYes(order.isShowRemainingPayTime) ? 23.0 : 0.0;
+            // As tall as the countdown's panel: a lower row would cut its squares under the next row.
+            return detailIsYes(order.isShowRemainingPayTime) ? detailCountdownHeight : 0.0;
         default:
             return 25.0;
         }
@@ -485,7 +487,7 @@ Ref<UITableViewCell> TLDSLWDingDanXiangQing::statusCell(UITableView& table, long
 {
     auto& order = *modelOrderDetail_;
     if (row == 2) {
-        auto cell = plainCell(table, 33, detailCountdownCellIdentifier);
+        auto cell = plainCell(table, detailCountdownHeight, detailCountdownCellIdentifier);
         if (detailIsYes(order.isShowRemainingPayTime))
             drawTimerView(*cell->contentView()->subviews().front());
         return cell;

@@ -175,8 +175,8 @@ void TLFTGSYBaoKuanTuan::setModel(const Ref<NSObject>& model)
     double inner = columnWidth() - 16;
     imageGoods->setImageURL(fields.picture);
     imaVziYing->setHidden(!fields.selfRun);
-    // The name starts after the tag when the tag shows.
-    lableText->setText(fields.selfRun ? "          " + fields.name : fields.name);
+    // The name starts after the tag when the tag shows, a few points clear of it.
+    lableText->setText(fields.selfRun ? "           " + fields.name : fields.name);
     applySaleState(fields.saleState);
     lablePrice->setText(fields.price);
 

@@ -344,12 +344,17 @@ CGRect TLBButtonType31::titleRectForContentRect(const CGRect&) const
 
 CGRect TLBButtonType31::imageRectForContentRect(const CGRect&) const { return CGRectMake(0, 0, 21, 21); }
 
+// The tick sits in the top left corner; while it shows, the title is centred in the room beside it, clear of it.
 CGRect TLBButtonSmallType31::titleRectForContentRect(const CGRect&) const
 {
-    return CGRectMake(0, 0, frame().size.width, frame().size.height);
+    double left = imageForState(state()) ? cornerTickSide : 0;
+    return CGRectMake(left, 0, frame().size.width - left, frame().size.height);
 }
 
-CGRect TLBButtonSmallType31::imageRectForContentRect(const CGRect&) const { return CGRectMake(0, 0, 13, 13); }
+CGRect TLBButtonSmallType31::imageRectForContentRect(const CGRect&) const
+{
+    return CGRectMake(0, 0, cornerTickSide, cornerTickSide);
+}
 
 TLBButtonType51::Rects TLBButtonType51::layoutRects() const
 {

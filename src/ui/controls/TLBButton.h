@@ -181,27 +181,27 @@ private:
 
 // Redeclares the factories in a subclass of TLBButton (see ControlFactory.h); B31, B51 and B52 make their own
 // classes wherever they are called and are not redeclared.
-#define TLB_BUTTON_FACTORIES(ClassName)                                                                              \
-public:                                                                                                              \
-    TLB_FORWARD_FACTORY(TLBButton, ClassName, getWithFrame, (const CGRect& frame), (frame))                          \
-    TLB_FORWARD_FACTORY(TLBButton, ClassName, getWithFrame,                                                          \
-        (const CGRect& frame, const TLBControlAction& action), (frame, action))                                      \
-    TLB_BUTTON_STYLE_FACTORY(ClassName, 10)                                                                          \
-    TLB_BUTTON_STYLE_FACTORY(ClassName, 20)                                                                          \
-    TLB_BUTTON_STYLE_FACTORY(ClassName, 21)                                                                          \
-    TLB_BUTTON_STYLE_FACTORY(ClassName, 22)                                                                          \
-    TLB_BUTTON_STYLE_FACTORY(ClassName, 23)                                                                          \
-    TLB_BUTTON_STYLE_FACTORY(ClassName, 30)                                                                          \
-    TLB_BUTTON_STYLE_FACTORY(ClassName, 32)                                                                          \
-    TLB_BUTTON_STYLE_FACTORY(ClassName, 40)                                                                          \
-    TLB_BUTTON_STYLE_FACTORY(ClassName, 41)                                                                          \
-    TLB_BUTTON_STYLE_FACTORY(ClassName, 60)                                                                          \
-    TLB_BUTTON_STYLE_FACTORY(ClassName, 70)                                                                          \
-                                                                                                                     \
+#define TLB_BUTTON_FACTORIES(ClassName)                                                                                \
+public:                                                                                                                \
+    TLB_FORWARD_FACTORY(TLBButton, ClassName, getWithFrame, (const CGRect& frame), (frame))                            \
+    TLB_FORWARD_FACTORY(                                                                                               \
+        TLBButton, ClassName, getWithFrame, (const CGRect& frame, const TLBControlAction& action), (frame, action))    \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 10)                                                                            \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 20)                                                                            \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 21)                                                                            \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 22)                                                                            \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 23)                                                                            \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 30)                                                                            \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 32)                                                                            \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 40)                                                                            \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 41)                                                                            \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 60)                                                                            \
+    TLB_BUTTON_STYLE_FACTORY(ClassName, 70)                                                                            \
+                                                                                                                       \
 private:
 
-#define TLB_BUTTON_STYLE_FACTORY(ClassName, code)                                                                    \
-    TLB_FORWARD_FACTORY(TLBButton, ClassName, getTypeB##code##WithFrame,                                             \
+#define TLB_BUTTON_STYLE_FACTORY(ClassName, code)                                                                      \
+    TLB_FORWARD_FACTORY(TLBButton, ClassName, getTypeB##code##WithFrame,                                               \
         (const CGRect& frame, const TLBControlAction& action, const std::string& title), (frame, action, title))
 
 // The B31 look: the title over the whole button, the 21-point badge at the top left.
@@ -218,6 +218,7 @@ class TLBButtonSmallType31 : public TLBButton {
     TULO_OBJECT(TLBButtonSmallType31, TLBButton)
     TLB_BUTTON_FACTORIES(TLBButtonSmallType31)
 public:
+    static constexpr double cornerTickSide = 13; // Points.
     CGRect titleRectForContentRect(const CGRect& contentRect) const override;
     CGRect imageRectForContentRect(const CGRect& contentRect) const override;
 };

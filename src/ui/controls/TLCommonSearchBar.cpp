@@ -62,8 +62,9 @@ void TLCommonSearchBar::initMixedBarWithFrame(const CGRect& frame, const Ref<TLC
     typeButton->setFrame(CGRectMake(0, 0, typeButtonWidth, barHeight));
     typeButton->adjustsImageWhenHighlighted = false;
     typeButton->titleLabel()->setFont(UIFont::systemFontOfSize(13));
-    typeButton->setTitleEdgeInsets(UIEdgeInsetsMake(0, 0, 0, 19));
-    typeButton->setImageEdgeInsets(UIEdgeInsetsMake(0, 42, -2, 0));
+    // The title and its arrow side by side in the round, the arrow clear of the title's last character.
+    typeButton->setTitleEdgeInsets(UIEdgeInsetsMake(0, 0, 0, 23));
+    typeButton->setImageEdgeInsets(UIEdgeInsetsMake(0, 50, -2, 0));
     typeButton->setTitleColor(ControlStyle::red(), UIControlState::Normal);
     typeButton->setTitle("商品", UIControlState::Normal);
     typeButton->setImage(UIImage::imageNamed("icon_Arrow2_new"), UIControlState::Normal);

@@ -141,7 +141,19 @@ TEST(CrowdfundingTierCell, PicturesHeightsAndAReusedCell)
     reward->returnContent = "回报";
     reward->gradeReturn.clear();
     reward->gradeImgList.clear();
+    auto kind = reward->gradeType;
+    reward->gradeType = "040";
     auto base = TLZCXQDangWeiCell::getCellHeight(reward) - 112;
+    reward->gradeType = kind;
+    // A reward tier without reward goods listed still shows its sending time, and its supporters line stays inside
+    // the cell.
+    EXPECT_DOUBLE_EQ(TLZCXQDangWeiCell::getCellHeight(reward), base + 151);
+    {
+        auto bare = tierCell();
+        bare->setCellContent(reward, "030");
+        EXPECT_FALSE(bare->labDWHuiBao->isHidden());
+        EXPECT_LE(CGRectGetMaxY(bare->labDWZhiChi->frame()), TLZCXQDangWeiCell::getCellHeight(reward));
+    }
     auto goods = std::make_shared<TLZCXQRepayInfo>();
     goods->goodsCount = "2";
     reward->gradeReturn = { goods };

@@ -16,6 +16,7 @@
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
+#include "platform/ui/UITableViewCell.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextView.h"
 #include "platform/ui/UIWindow.h"
@@ -629,6 +630,10 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                             pixels->setPixel(x, y, RGBA { 239, 48, 48, 255 });
                     return UIImage::imageWithBitmap(pixels, 2);
                 }());
+                // A menu's panel drawn as a picture, holding its rows, hides the page's words under it.
+                label(root, CGRectMake(10, 200, 300, 20), "选6个红球和1个蓝球为一注，每注2元");
+                auto menu = pictureOf(root, CGRectMake(200, 190, 110, 80), markedPicture(RGBA { 60, 60, 60, 255 }));
+                label(*menu, CGRectMake(10, 10, 90, 20), "近期开奖")->setTextColor(UIColor::whiteColor());
             },
             Rules { "covered-text" } },
         { "white words on a pale picture, and on a red one",
@@ -849,6 +854,79 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 }
             },
             Rules { "alert-without-field" } },
+        { "a cell's words run under the grey band its cell ends with, beside a cell whose words keep above it",
+            [](UIView& root) {
+                for (auto [y, height] : { std::pair { 100.0, 30.0 }, { 200.0, 20.0 } }) {
+                    auto cell = std::make_shared<UITableViewCell>();
+                    cell->initWithStyle(UITableViewCellStyle::Default, "courier");
+                    cell->setFrame(CGRectMake(0, y, 320, 62));
+                    root.addSubview(cell);
+                    label(*cell->contentView(), CGRectMake(67, 10, 60, 20), "派送员");
+                    label(*cell->contentView(), CGRectMake(67, 32, 200, height), "张师傅 13900001111")
+                        ->setFont(UIFont::systemFontOfSize(15));
+                    cell->contentView()->addSubview(plainView(CGRectMake(0, 52, 320, 10), hex("f2f2f2")));
+                }
+                // A bar across the screen laid over a list's rows is the screen's, not the cell's.
+                auto cell = std::make_shared<UITableViewCell>();
+                cell->initWithStyle(UITableViewCellStyle::Default, "row");
+                cell->setFrame(CGRectMake(0, 480, 320, 62));
+                root.addSubview(cell);
+                label(*cell->contentView(), CGRectMake(15, 20, 200, 20), "北京站已发出");
+                root.addSubview(plainView(CGRectMake(0, 490, 320, 78), hex("f2f2f2")));
+            },
+            Rules { "covered-text" } },
+        { "a cell's words laid past its foot into the next row, beside a cell that holds its words",
+            [](UIView& root) {
+                for (auto [y, top] : { std::pair { 100.0, 30.0 }, { 200.0, 10.0 } }) {
+                    auto cell = std::make_shared<UITableViewCell>();
+                    cell->initWithStyle(UITableViewCellStyle::Default, "row");
+                    cell->setFrame(CGRectMake(0, y, 320, 44));
+                    root.addSubview(cell);
+                    label(*cell->contentView(), CGRectMake(15, top, 200, 24), "包裹已到达北京分拣中心");
+                }
+            },
+            Rules { "past-its-cell" } },
+        { "a chip's tick drawn before its title and across its first character, beside one clear of it and a ground "
+          "under all of a text",
+            [](UIView& root) {
+                for (auto [y, titleX] : { std::pair { 10.0, 8.0 }, { 60.0, 15.0 } }) {
+                    auto chip = plainView(CGRectMake(10, y, 80, 25), nullptr);
+                    root.addSubview(chip);
+                    pictureOf(*chip, CGRectMake(0, 0, 13, 13), markedPicture(RGBA { 239, 48, 48, 255 }));
+                    label(*chip, CGRectMake(titleX, 0, 60, 25), "家用电器")->setFont(UIFont::systemFontOfSize(11));
+                }
+                auto badge = plainView(CGRectMake(10, 110, 80, 25), nullptr);
+                root.addSubview(badge);
+                pictureOf(*badge, badge->bounds(), markedPicture(RGBA { 239, 48, 48, 255 }));
+                label(*badge, CGRectMake(10, 0, 60, 25), "家用电器")->setTextColor(UIColor::whiteColor());
+            },
+            Rules { "covered-text" } },
+        { "a floating ball laid after a pop-up's dimming veil shows above it, beside one laid before it",
+            [](UIView& root) {
+                pictureOf(root, CGRectMake(260, 100, 60, 60), markedPicture(RGBA { 239, 48, 48, 255 }));
+                auto veil = plainView(root.bounds(), UIColor::colorWithWhite(0, 0.5));
+                root.addSubview(veil);
+                pictureOf(*veil, CGRectMake(40, 150, 240, 320), markedPicture(RGBA { 255, 250, 240, 255 }));
+                pictureOf(root, CGRectMake(260, 350, 60, 60), markedPicture(RGBA { 239, 48, 48, 255 }));
+                // A first-use guide laid over the whole screen after the veil is a screen of its own over both.
+                auto guide = plainView(root.bounds(), nullptr);
+                root.addSubview(guide);
+                pictureOf(*guide, guide->bounds(), markedPicture(RGBA { 240, 240, 240, 255 }));
+                // A veil with nothing in it (a sheet's dimming, its panel laid beside it) is not judged, nor one laid
+                // first in a layer of its own, whose panel the layer lays after it.
+                auto other = screen();
+                pictureOf(*other, CGRectMake(0, 0, 320, 100), markedPicture(RGBA { 200, 200, 200, 255 }));
+                other->addSubview(plainView(other->bounds(), UIColor::colorWithWhite(0, 0.4)));
+                pictureOf(*other, CGRectMake(0, 368, 320, 200), markedPicture(RGBA { 255, 255, 255, 255 }));
+                auto sheet = plainView(other->bounds(), nullptr);
+                other->addSubview(sheet);
+                auto dimming = plainView(sheet->bounds(), UIColor::colorWithWhite(0, 0.4));
+                sheet->addSubview(dimming);
+                dimming->addSubview(plainView(CGRectMake(0, 0, 320, 368), nullptr));
+                pictureOf(*sheet, CGRectMake(0, 368, 320, 200), markedPicture(RGBA { 255, 255, 255, 255 }));
+                EXPECT_TRUE(ScreenLint::findingsOf(other, CGSizeMake(320, 568)).empty());
+            },
+            Rules { "above-veil" } },
         { "a hidden view is not seen",
             [](UIView& root) {
                 label(root, CGRectMake(10, 10, 20, 20), "一段很长很长的文字")->setHidden(true);

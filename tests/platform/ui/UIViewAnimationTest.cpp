@@ -3,6 +3,7 @@
 #include "platform/ui/CAAnimation.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/CATextLayer.h"
+#include "platform/ui/LayerRenderer.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIView.h"
 
@@ -311,4 +312,69 @@ TEST(CALayerAnimation, ASublayerTranslationRollsItsPassesAndSettlesOnTheModelVal
     Clock::advance(0.3);
     EXPECT_TRUE(roll->didFinish());
     EXPECT_DOUBLE_EQ(column->presentationLayer()->sublayerTransform.m42, 0);
+}
+
+// A finished animation kept on its layer with a forward fill goes on showing its last frame (a figure raised out of
+// its envelope stays raised), alone or in a group; one that is let go, or that fills nothing, shows the model again.
+TEST(CALayerAnimation, AKeptAnimationWithAForwardFillHoldsItsLastFrame)
+{
+    struct Case {
+        const char* name;
+        bool isGrouped;
+        bool isRemovedOnCompletion;
+        const char* fillMode;
+        double shownY;
+    } cases[] = {
+        { "alone, kept and filled forwards", false, false, kCAFillModeForwards, -80 },
+        { "in a group kept and filled forwards", true, false, kCAFillModeForwards, -80 },
+        { "filling both ways", false, false, kCAFillModeBoth, -80 },
+        { "let go at its end", false, true, kCAFillModeForwards, 0 },
+        { "kept but filling nothing", false, false, kCAFillModeRemoved, 0 },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto figure = CALayer::layer();
+        auto rise = CABasicAnimation::animationWithKeyPath("transform.translation.y");
+        rise->toValue = -80.0;
+        rise->duration = 0.2;
+        Ref<CAAnimation> added = rise;
+        if (row.isGrouped) {
+            auto group = CAAnimationGroup::animation();
+            group->animations = { rise };
+            group->duration = 0.2;
+            added = group;
+        }
+        added->removedOnCompletion = row.isRemovedOnCompletion;
+        added->fillMode = row.fillMode;
+        figure->addAnimation(added, "rise");
+        Clock::advance(0.1);
+        EXPECT_NEAR(figure->presentationLayer()->transform.m42, -40, 0.01);
+        Clock::advance(0.2);
+        EXPECT_TRUE(added->didFinish());
+        EXPECT_DOUBLE_EQ(figure->presentationLayer()->transform.m42, row.shownY);
+        EXPECT_DOUBLE_EQ(figure->transform.m42, 0) << "the model stays where it was";
+    }
+}
+
+// The drawing shows a view where a finished animation holding its last frame left it, not where its frame says.
+TEST(CALayerAnimation, AViewIsDrawnWhereAHeldAnimationLeftIt)
+{
+    auto screen = std::make_shared<UIView>();
+    screen->initWithFrame(CGRectMake(0, 0, 20, 40));
+    screen->setBackgroundColor(UIColor::whiteColor());
+    auto figure = std::make_shared<UIView>();
+    figure->initWithFrame(CGRectMake(0, 30, 10, 10));
+    figure->setBackgroundColor(UIColor::redColor());
+    screen->addSubview(figure);
+    auto rise = CABasicAnimation::animationWithKeyPath("transform.translation.y");
+    rise->toValue = -30.0;
+    rise->duration = 0.2;
+    rise->removedOnCompletion = false;
+    rise->fillMode = kCAFillModeForwards;
+    figure->layer()->addAnimation(rise, "rise");
+    Clock::advance(0.3);
+    auto picture = LayerRenderer::renderView(*screen, 1, LayerRenderer::Texts::Left);
+    EXPECT_EQ(picture.pixel(5, 5).red, 255);
+    EXPECT_EQ(picture.pixel(5, 5).green, 0);
+    EXPECT_EQ(picture.pixel(5, 35).green, 255) << "its frame's place shows the ground";
 }

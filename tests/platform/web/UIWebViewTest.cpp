@@ -225,9 +225,9 @@ TEST_F(UIWebViewTest, APageGivesItsTextsHeightAsContentUnlessASizeIsSet)
     webView->loadHTMLString("<p>短</p>", "");
     ASSERT_TRUE(waitForEndings(2));
     EXPECT_EQ(webView->scrollView()->contentSize(), (CGSize { 320, 2000 }));
-    // A page without styles has a browser's 8-point margin above and below its line.
+    // A page without styles has a browser's 8-point margin round its body and a line's height round its paragraph.
     webView->setPageContentSize(std::nullopt);
-    EXPECT_EQ(webView->scrollView()->contentSize(), (CGSize { 320, 34 }));
+    EXPECT_EQ(webView->scrollView()->contentSize(), (CGSize { 320, 8 + 15 + 18 + 15 + 8 }));
 }
 
 // Hears the scroll view's messages in place of the web view's own handling.
@@ -367,14 +367,15 @@ TEST_F(UIWebViewTest, APageDrawsItsPicturesInTheFlowAndKeepsAClosingMarkBesideIt
     }));
     auto shown = pictures();
     double below = CGRectGetMaxY(UIDriver::findByText(webView, "前言")->frame());
-    EXPECT_EQ(shown[0]->frame(), (CGRect { { 8, below }, { 40, 20 } }));
-    EXPECT_EQ(shown[1]->frame(), (CGRect { { 8, below + 20 }, { 100, 50 } }));
+    // The paragraphs holding pictures are a line's height apart, as a browser sets them.
+    EXPECT_EQ(shown[0]->frame(), (CGRect { { 8, below + 15 }, { 40, 20 } }));
+    EXPECT_EQ(shown[1]->frame(), (CGRect { { 8, below + 50 }, { 100, 50 } }));
     EXPECT_FALSE(shown[1]->image()) << "a picture that is not there";
-    EXPECT_EQ(shown[2]->frame(), (CGRect { { 8, below + 70 }, { 304, 47.5 } }));
+    EXPECT_EQ(shown[2]->frame(), (CGRect { { 8, below + 115 }, { 304, 47.5 } }));
     auto link = UIDriver::findByText(webView, "规则");
     auto mark = UIDriver::findByText(webView, "。");
     ASSERT_TRUE(link && mark);
-    EXPECT_GE(link->frame().origin.y, below + 117.5);
+    EXPECT_GE(link->frame().origin.y, below + 162.5);
     EXPECT_EQ(mark->frame().origin.y, link->frame().origin.y);
     EXPECT_GT(mark->frame().origin.x, link->frame().origin.x);
 }

@@ -130,15 +130,19 @@ TEST_F(WebPageStyleLayoutTest, AStyledPageHasItsMarginsHeadingsListsAndButtons)
     EXPECT_EQ(button->frame().origin.x, 16);
 }
 
-// A page without styles of its own keeps the plain look inside a browser's 8-point margin round its body.
-TEST_F(WebPageStyleLayoutTest, APageWithoutStylesKeepsThePlainLookInsideABrowsersMargin)
+// A page without styles of its own has a browser's look: an 8-point margin round its body, its heading twice the
+// text's size in bold, and a line's height of margin round its paragraphs.
+TEST_F(WebPageStyleLayoutTest, APageWithoutStylesHasABrowsersLook)
 {
     show("<h1>运费说明</h1><p>满99元免运费。</p><a href=\"/cart.html\">去购物车</a>");
-    EXPECT_EQ(frameOf("运费说明"), (CGRect { { 8, 8 }, { 304, 18 } }));
-    EXPECT_EQ(frameOf("满99元免运费。").origin.y, 26);
+    EXPECT_EQ(frameOf("运费说明"), (CGRect { { 8, 28 }, { 304, 36 } }));
+    auto heading = std::dynamic_pointer_cast<UILabel>(UIDriver::findByText(webView, "运费说明"));
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->font()->pointSize(), 30);
+    EXPECT_EQ(frameOf("满99元免运费。").origin.y, 28 + 36 + 20);
     auto link = UIDriver::findByText(webView, "去购物车");
     ASSERT_TRUE(link);
-    EXPECT_EQ(link->frame(), (CGRect { { 8, 44 }, { 304, 30 } }));
+    EXPECT_EQ(link->frame(), (CGRect { { 8, 84 + 18 + 15 }, { 304, 30 } }));
     EXPECT_EQ(webView->scrollView()->subviews().front()->subviews().size(), 3u) << "no markers, no grounds";
 }
 

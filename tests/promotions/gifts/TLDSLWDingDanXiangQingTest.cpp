@@ -7,8 +7,8 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/foundation/TLBTool.h"
 #include "src/orders/detail/TLFDingDanXiangQingVC.h"
-#include "src/payment/TLMCashierModel.h"
 #include "src/payment/TLFCashierVC.h"
+#include "src/payment/TLMCashierModel.h"
 #include "src/product/TLFPTGoodsDetailController.h"
 #include "src/promotions/gifts/TLSLWOrderDetailModel.h"
 #include "src/ui/base/SBNavigationBarView.h"
@@ -204,7 +204,7 @@ TEST_F(GiftOrderDetailTest, TheCountdownFollowsTheClockAndStops)
     for (auto& test : cases) {
         SCOPED_TRACE(test.remaining);
         open(giftDetailReply({ { "remainingPayTime", test.remaining } }));
-        EXPECT_EQ(rowHeight(1, 2), 23);
+        EXPECT_EQ(rowHeight(1, 2), 33) << "the countdown's row holds its squares whole";
         Clock::advance(1);
         EXPECT_EQ(figures(), test.afterOne);
         Clock::advance(1);

@@ -253,7 +253,7 @@ TEST_F(GroupBuyChannelViews, HotTileShowsTagsBadgesAndPricesOfEitherKind)
     tile->initWithFrame(CGRectMake(0, 0, 160, 261));
     tile->setModel(contentGoods("I1", "59.00", "0.00", 0, "N"));
     EXPECT_FALSE(tile->imaVziYing->isHidden());
-    EXPECT_EQ(tile->lableText->text(), "          好物I1");
+    EXPECT_EQ(tile->lableText->text(), "           好物I1");
     EXPECT_EQ(tile->lablePrice->text(), "¥ 59.00");
     EXPECT_EQ(tile->lableDate->text(), " 未开始");
     EXPECT_FALSE(tile->lableDate->isHidden());
