@@ -78,11 +78,11 @@ Json channelPage(DemoState& state)
     for (size_t k = 0; k < 6 && !hot.empty(); ++k)
         carousel.push_back(hot[k % hot.size()]);
     // The banners are drawn for the banner's wide strip, their words whole in it; a square goods photo filling the
-    // strip would be cut through its words.
+    // strip would be cut through its words. Each is named by what its picture says.
     Json banners = Json::array({ { { "imageUrl", std::string(bannerPictures) + "banner-groupbuy.png" },
-                                     { "keyProms", "demo" }, { "promsName", "团购专场" } },
+                                     { "keyProms", "demo" }, { "promsName", "团购抢购" } },
         { { "imageUrl", std::string(bannerPictures) + "banner-tshirt.png" },
-            { "promsUrl", "https://m.tulo.example/groupon/TG1.html" }, { "promsName", "品牌团购" } },
+            { "promsUrl", "https://m.tulo.example/groupon/TG1.html" }, { "promsName", "T恤团购" } },
         { { "imageUrl", std::string(bannerPictures) + "banner-groupbuy.png" } } });
     // A brand group's picture opens the brand's page (its "promsUrl"): the floor's taps go to a web page, never to a
     // goods page by the item.
