@@ -26,7 +26,19 @@
 
 namespace {
 
-using CartScreen = CartScreenTest;
+class CartScreen : public CartScreenTest {
+protected:
+    // The tab's cart with one shop of twelve goods lines, "c0"…"c11" (SKUs "s0"…"s11"): more than one screen holds.
+    Ref<TLFSCHomeVC> openCartOfTwelveLines()
+    {
+        auto cart = openTabCart();
+        std::vector<Json> lines;
+        for (int index = 0; index < 12; ++index)
+            lines.push_back(lineJson("c" + std::to_string(index), "s" + std::to_string(index)));
+        applyReply(cart, cartWithShops({ shopJson("店铺一", lines) }));
+        return cart;
+    }
+};
 
 TEST_F(CartScreen, TabAndPushedCartsDifferInInsetsBarBackButtonAndTabBar)
 {
@@ -249,11 +261,7 @@ TEST_F(CartScreen, EditButtonWaitsForRunningQueries)
 
 TEST_F(CartScreen, ChangedRowStaysInView)
 {
-    auto cart = openTabCart();
-    std::vector<Json> lines;
-    for (int index = 0; index < 12; ++index)
-        lines.push_back(lineJson("c" + std::to_string(index), "s" + std::to_string(index)));
-    applyReply(cart, cartWithShops({ shopJson("店铺一", lines) }));
+    auto cart = openCartOfTwelveLines();
     auto& table = *cart->sbTableView;
     table.layoutIfNeeded();
     auto height = table.frame().size.height;
@@ -291,11 +299,7 @@ TEST_F(CartScreen, ChangedRowStaysInView)
 
 TEST_F(CartScreen, GoodsAddedOnTheAddOnScreenComeToTheTopOnceOutsideEditMode)
 {
-    auto cart = openTabCart();
-    std::vector<Json> lines;
-    for (int index = 0; index < 12; ++index)
-        lines.push_back(lineJson("c" + std::to_string(index), "s" + std::to_string(index)));
-    applyReply(cart, cartWithShops({ shopJson("店铺一", lines) }));
+    auto cart = openCartOfTwelveLines();
     auto& table = *cart->sbTableView;
     table.layoutIfNeeded();
     auto rowOf = [&](const std::string& sku) {
