@@ -765,6 +765,12 @@ int DemoState::currentVersion()
 
 std::map<std::string, Json>& DemoState::keptSections() { return _impl->sections; }
 
+Json* DemoState::keptObject(const std::string& name)
+{
+    auto found = _impl->sections.find(name);
+    return found != _impl->sections.end() && found->second.is_object() ? &found->second : nullptr;
+}
+
 bool DemoState::registerSettlement(Settlement settlement)
 {
     demoRegistered<Settlement>().push_back(settlement);

@@ -152,6 +152,8 @@ public:
     static int currentVersion();
     // Every section as the state holds it, by name, for a step of the migration that walks them or must not make one.
     std::map<std::string, Json>& keptSections();
+    // The kept section of that name when it is an object, else null: a step never makes a section it reads.
+    Json* keptObject(const std::string& name);
     // What the app's clock brings about by itself for a member (an order whose time ran out is cancelled and what it
     // took from the member given back), done at the start of each of that member's calls and within its change, so
     // that every page of the call sees it done. Registered at load, by DEMO_CLOCK_SETTLEMENT.

@@ -308,11 +308,10 @@ Json DemoMember::checkoutConsignee(DemoState& state, const std::string& user)
 // never changed, once.
 DEMO_STATE_MIGRATION(addressBooks, 1)
 {
-    auto& sections = state.keptSections();
-    auto found = sections.find("addressBook");
-    if (found == sections.end() || !found->second.is_object())
+    auto* found = state.keptObject("addressBook");
+    if (!found)
         return;
-    for (auto& [member, book] : found->second.items())
+    for (auto& [member, book] : found->items())
         if (member != "guest" && DemoMember::startsEmpty(state, member))
             addressBookDropSeeds(book);
 }

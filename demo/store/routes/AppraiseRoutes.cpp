@@ -254,12 +254,10 @@ Json writtenReviews(DemoState& state, const std::string& goodsNo)
 // nobody's.
 DEMO_STATE_MIGRATION(appraisePictures, 1)
 {
-    auto& sections = state.keptSections();
-    auto found = sections.find(appraiseSection);
-    if (found == sections.end() || !found->second.is_object() || !found->second.contains("pictures")
-        || !found->second["pictures"].is_array())
+    auto* found = state.keptObject(appraiseSection);
+    if (!found || !found->contains("pictures") || !(*found)["pictures"].is_array())
         return;
-    for (auto& kept : found->second["pictures"])
+    for (auto& kept : (*found)["pictures"])
         if (!kept.is_object() || !kept.contains("picture"))
             kept = Json { { "picture", kept } };
 }

@@ -1274,11 +1274,10 @@ DEMO_STATE_MIGRATION(cartGoodsPictures, 1)
 // lines they still hold as seeded.
 DEMO_STATE_MIGRATION(carts, 1)
 {
-    auto& sections = state.keptSections();
-    auto found = sections.find("cart");
-    if (found == sections.end() || !found->second.is_object())
+    auto* kept = state.keptObject("cart");
+    if (!kept)
         return;
-    auto& section = found->second;
+    auto& section = *kept;
     if (section.contains("guest") && section["guest"].is_object())
         cartDropEarlierSeeds(section["guest"]);
     if (section.contains("users") && section["users"].is_object())

@@ -1058,11 +1058,10 @@ DemoReply crowdfundingWebPage(const DemoCall& call, DemoState& state)
 // numbering (eighteen characters, before the seeds were dated by their day) is past its time for the balance.
 DEMO_STATE_MIGRATION(crowdfunding, 1)
 {
-    auto& sections = state.keptSections();
-    auto found = sections.find("crowdfunding");
-    if (found == sections.end() || !found->second.is_object())
+    auto* kept = state.keptObject("crowdfunding");
+    if (!kept)
         return;
-    auto& section = found->second;
+    auto& section = *kept;
     if (section.contains("orders") && section["orders"].is_array())
         for (auto& order : section["orders"]) {
             if (!order.is_object())

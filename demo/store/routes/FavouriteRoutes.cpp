@@ -346,11 +346,10 @@ long long shopFollowersOf(DemoState& state, const std::string& shopId)
 // has (an older file kept some) goes from every list.
 DEMO_STATE_MIGRATION(favourites, 1)
 {
-    auto& sections = state.keptSections();
-    auto found = sections.find(favouritesSection);
-    if (found == sections.end() || !found->second.is_object())
+    auto* kept = state.keptObject(favouritesSection);
+    if (!kept)
         return;
-    auto& section = found->second;
+    auto& section = *kept;
     auto isDroppedNow = [&](const char* marks, const std::string& member) {
         return DemoMember::startsEmpty(state, member)
             && !(section.contains(marks) && section[marks].is_object() && section[marks].value(member, false));

@@ -248,12 +248,10 @@ DemoReply fundsDemoBlueExchange(const DemoCall& call, DemoState& state)
 // keeps its own exchanges instead. Runs after the funds records became the members' own (by its name).
 DEMO_STATE_MIGRATION(fundsBlueExchanges, 1)
 {
-    auto& sections = state.keptSections();
-    auto found = sections.find("funds");
-    if (found == sections.end() || !found->second.is_object() || !found->second.contains("members")
-        || !found->second["members"].is_object())
+    auto* found = state.keptObject("funds");
+    if (!found || !found->contains("members") || !(*found)["members"].is_object())
         return;
-    for (auto& [member, funds] : found->second["members"].items()) {
+    for (auto& [member, funds] : (*found)["members"].items()) {
         if (!funds.is_object() || !funds.contains("blueCoupons"))
             continue;
         if (!funds.value("blueExchanged", Json()).is_object())

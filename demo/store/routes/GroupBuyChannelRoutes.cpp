@@ -306,12 +306,10 @@ std::optional<Json> contentPage(const std::string& keyProms, DemoState& state)
 // showing.
 DEMO_STATE_MIGRATION(groupBuyChannel, 1)
 {
-    auto& sections = state.keptSections();
-    auto found = sections.find("groupBuy");
-    if (found == sections.end() || !found->second.is_object() || found->second.contains("shownAt")
-        || !found->second.contains("startsAt"))
+    auto* found = state.keptObject("groupBuy");
+    if (!found || found->contains("shownAt") || !found->contains("startsAt"))
         return;
-    found->second["shownAt"] = DemoJson::integer(found->second, "startsAt", 0LL) - channelStartDelay;
+    (*found)["shownAt"] = DemoJson::integer(*found, "startsAt", 0LL) - channelStartDelay;
 }
 
 DEMO_STORE_ROUTES(groupBuyChannel)

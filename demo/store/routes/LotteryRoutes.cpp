@@ -425,12 +425,10 @@ bool demoLotteryOrderIsCancelled(DemoState& state, const std::string& orderId, c
 // - a bet numbered before orders were numbered by the day they were placed keeps the number it was given then.
 DEMO_STATE_MIGRATION(lottery, 1)
 {
-    auto& sections = state.keptSections();
-    auto found = sections.find("lottery");
-    if (found == sections.end() || !found->second.is_object() || !found->second.contains("orders")
-        || !found->second["orders"].is_object())
+    auto* found = state.keptObject("lottery");
+    if (!found || !found->contains("orders") || !(*found)["orders"].is_object())
         return;
-    auto& section = found->second;
+    auto& section = *found;
     for (auto& [orderId, order] : section["orders"].items()) {
         if (!order.is_object())
             continue;

@@ -1966,11 +1966,10 @@ DEMO_STATE_MIGRATION(orderLists, 1)
 // now gets.
 DEMO_STATE_MIGRATION(orders, 1)
 {
-    auto& sections = state.keptSections();
-    auto found = sections.find("orders");
-    if (found == sections.end() || !found->second.is_object())
+    auto* found = state.keptObject("orders");
+    if (!found)
         return;
-    for (auto& [user, orders] : found->second.items()) {
+    for (auto& [user, orders] : found->items()) {
         if (!orders.is_array())
             continue;
         for (auto& order : orders)

@@ -186,11 +186,10 @@ Json& pushSwitches(DemoState& state)
 // addresses of that run (without a number) still show.
 DEMO_STATE_MIGRATION(profileAvatar, 1)
 {
-    auto& sections = state.keptSections();
-    auto found = sections.find("profile");
-    if (found == sections.end() || !found->second.is_object() || !found->second.contains("avatar"))
+    auto* found = state.keptObject("profile");
+    if (!found || !found->contains("avatar"))
         return;
-    auto& section = found->second;
+    auto& section = *found;
     auto older = section["avatar"];
     section.erase("avatar");
     auto& avatars = section["avatars"];

@@ -253,11 +253,10 @@ std::optional<std::string> demoScanPayAmount(DemoState& state, const std::string
 // that member's.
 DEMO_STATE_MIGRATION(scanPay, 1)
 {
-    auto& sections = state.keptSections();
-    auto found = sections.find("scanPay");
-    if (found == sections.end() || !found->second.is_object())
+    auto* kept = state.keptObject("scanPay");
+    if (!kept)
         return;
-    auto& section = found->second;
+    auto& section = *kept;
     std::vector<std::string> older;
     for (const auto& [pentityId, code] : section.items())
         if (pentityId != "members" && code.is_object())

@@ -545,13 +545,11 @@ Json topUpHistory(DemoState& state, const std::string& user)
 // go, once, but a sample the member paid stays.
 DEMO_STATE_MIGRATION(topUp, 1)
 {
-    auto& sections = state.keptSections();
-    auto found = sections.find("topUp");
-    if (found == sections.end() || !found->second.is_object() || !found->second.contains("orders")
-        || !found->second["orders"].is_object())
+    auto* found = state.keptObject("topUp");
+    if (!found || !found->contains("orders") || !(*found)["orders"].is_object())
         return;
     std::vector<std::string> members;
-    for (const auto& [member, list] : found->second["orders"].items())
+    for (const auto& [member, list] : (*found)["orders"].items())
         members.push_back(member);
     for (const auto& member : members)
         topUpDropEarlierSeeds(state, member);
