@@ -79,12 +79,6 @@ long long longLongOfText(std::string_view text)
     return isNegative ? static_cast<long long>(0 - magnitude) : static_cast<long long>(magnitude);
 }
 
-int intOfText(std::string_view text)
-{
-    return static_cast<int>(
-        std::clamp<long long>(longLongOfText(text), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 double doubleOfText(std::string_view text)
 {
     auto number = leadingNumber(text, true);
@@ -202,23 +196,6 @@ bool boolValue(const Json& value)
     return value.is_string() && boolValue(std::string_view(value.get_ref<const std::string&>()));
 }
 
-int intValue(const Json& value)
-{
-    switch (value.type()) {
-    case Json::value_t::boolean:
-        return value.get<bool>() ? 1 : 0;
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-    case Json::value_t::number_float:
-        // A number beyond the 32-bit range reads as its nearest limit, as a text does, never as its low bits.
-        return JsonNumber::integerOr(value, 0);
-    case Json::value_t::string:
-        return intOfText(value.get_ref<const std::string&>());
-    default:
-        return 0;
-    }
-}
-
 long long longLongValue(const Json& value)
 {
     switch (value.type()) {
@@ -233,6 +210,14 @@ long long longLongValue(const Json& value)
     default:
         return 0;
     }
+}
+
+// The loose integer as an int: a value beyond the 32-bit range reads as its nearest limit, as a text does, never as
+// its low bits.
+int intValue(const Json& value)
+{
+    return static_cast<int>(
+        std::clamp<long long>(longLongValue(value), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 float floatValue(const Json& value)
