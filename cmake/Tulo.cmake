@@ -337,9 +337,11 @@ function(tulo_link_whole target)
     target_link_options(${target} PRIVATE "SHELL:-Wl,--whole-archive ${archives} -Wl,--no-whole-archive")
 endfunction()
 
-# tulo_tests(NAME LABELS platform core LIBS tulo_core ... SOURCES ...): one GoogleTest executable.
+# tulo_tests(NAME LABELS platform core LIBS tulo_core ... SOURCES ... [SHARDS N]): one GoogleTest executable.
+# A program whose tests together take much longer than its slowest one runs as N ctest entries (NAME_1of_N, ...),
+# each GoogleTest's own shard of it, so that ctest spreads it over the cores like the others.
 function(tulo_tests name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
     tulo_unity_sources(sources tests_${name} ${ARG_SOURCES})
     add_executable(tests_${name} ${sources})
     target_include_directories(tests_${name} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -347,9 +349,20 @@ function(tulo_tests name)
     # GoogleTest comes with tulo_test_main, the one copy in the program.
     tulo_link_whole(tests_${name} ${ARG_LIBS} tulo_testing tulo_test_main)
     tulo_use_pch(tests_${name} FROM tulo_pch_tests)
-    # One ctest test per library's executable; ctest runs the executables in parallel.
-    add_test(NAME ${name} COMMAND tests_${name} --gtest_brief=1)
+    # One ctest test per library's executable (or per shard of it); ctest runs them in parallel.
     math(EXPR timeout "600 * ${TULO_TEST_TIME_SCALE}")
-    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${timeout}
-        ENVIRONMENT "TULO_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
+    set(environment "TULO_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
+    if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+        add_test(NAME ${name} COMMAND tests_${name} --gtest_brief=1)
+        set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${timeout} ENVIRONMENT "${environment}")
+        return()
+    endif()
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(index RANGE ${last})
+        math(EXPR shown "${index} + 1")
+        set(test ${name}_${shown}of${ARG_SHARDS})
+        add_test(NAME ${test} COMMAND tests_${name} --gtest_brief=1)
+        set_tests_properties(${test} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${timeout}
+            ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+    endforeach()
 endfunction()

@@ -3,8 +3,6 @@
 // the numbers (1e99, -1e99, 2^64 - 1, NaN written as text, digits beyond any integer).
 #include "fuzz/FuzzInput.h"
 
-#include "src/shell/ShellSupport.h"
-
 #include "platform/core/Json.h"
 #include "platform/core/Saturating.h"
 
@@ -17,7 +15,7 @@ namespace {
 
 void readEvery(const Json& value, int depth)
 {
-    auto number = ShellSupport::integerValue(value);
+    auto number = JsonDescription::longLongValue(value);
     // A sum of two values read from outside stays within range.
     (void)saturatingAdd(number, number);
     (void)saturatingMultiply(number, number);
@@ -37,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     for (const char* key : { "sT", "spt", "curIndex" }) {
         if (payload->is_object() && payload->contains(key)) {
-            auto number = ShellSupport::integerValue((*payload)[key]);
+            auto number = JsonDescription::longLongValue((*payload)[key]);
             if ((*payload)[key].is_boolean() && number != 0 && number != 1)
                 std::abort();
         }

@@ -1,50 +1,62 @@
-// Replies as they arrive: parsed, mapped into reply models (nested models and arrays included), described and
-// written back. Nothing may crash, hang or overflow the stack, whatever the bytes.
+// Replies as they arrive: parsed, then mapped into every reply model the app registers (nested models and arrays
+// included), described and written back, as the request pipeline does with the model a request names. Nothing may
+// crash, hang or overflow the stack, whatever the bytes.
 #include "fuzz/FuzzInput.h"
 
 #include "src/foundation/ConvertModel.h"
-#include "src/foundation/SBModel.h"
+#include "src/foundation/ModelVusk.h"
 #include "src/foundation/TuloJSON.h"
 
+#include "platform/core/ClassRegistry.h"
 #include "platform/core/Json.h"
-#include "platform/core/Registration.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 namespace {
 
-class FuzzItem : public SBModel {
-    TULO_OBJECT(FuzzItem, SBModel)
-public:
-    std::string name;
-    int count { 0 };
-    unsigned short small { 0 };
-    double price { 0 };
-    bool isOn { false };
-    Json extra;
-    Ref<FuzzItem> child;
-    std::vector<Ref<FuzzItem>> items;
-};
-
+// Every registered class a reply maps into, found once.
+const std::vector<std::string>& replyModelNames()
+{
+    static const auto names = [] {
+        std::vector<std::string> found;
+        auto& registry = ClassRegistry::shared();
+        for (auto& name : registry.classNames()) {
+            if (name != "ModelVusk" && registry.isSubclass(name, "ModelVusk"))
+                found.push_back(name);
+        }
+        // A registry without models would let every input pass unmapped: the harness is then broken.
+        if (found.empty())
+            std::abort();
+        return found;
+    }();
+    return names;
 }
 
-TULO_REGISTER_CLASS(FuzzItem, TULO_PROPERTY(name), TULO_PROPERTY(count), TULO_PROPERTY(small), TULO_PROPERTY(price),
-    TULO_PROPERTY(isOn), TULO_PROPERTY_CLASS(extra, "NSDictionary"), TULO_PROPERTY(child), TULO_PROPERTY(items))
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::string text(FuzzInput::text(data, size));
     auto reply = JsonDescription::parse(text);
-    auto container = TuloJSON::JSONValue(text);
+    (void)TuloJSON::JSONValue(text);
     if (!reply)
         return 0;
     (void)JsonDescription::describe(*reply);
     (void)TuloJSON::prettyJSONString(*reply);
-    auto model = std::make_shared<FuzzItem>();
-    model->toSelf(*reply);
-    (void)ModelVusk::instanceArrayWithKeyValuesArray<FuzzItem>(*reply);
-    auto converted = std::make_shared<FuzzItem>();
-    ConvertModel::convertDataFromDictionary(*converted, *reply);
-    (void)ConvertModel::convertModelToDicionary(*model);
+    auto& registry = ClassRegistry::shared();
+    for (auto& name : replyModelNames()) {
+        auto model = std::dynamic_pointer_cast<ModelVusk>(registry.create(name));
+        if (!model)
+            continue;
+        model->toSelf(*reply);
+        (void)ConvertModel::convertModelToDicionary(*model);
+        (void)ModelVusk::instanceArrayWithKeyValuesArray(name, *reply);
+        auto converted = registry.create(name);
+        ConvertModel::convertDataFromDictionary(*converted, *reply);
+    }
     return 0;
 }

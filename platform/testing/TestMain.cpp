@@ -59,6 +59,19 @@ class PerTestEnvironment final : public testing::EmptyTestEventListener {
         // A test's stand-ins in place of the program's own classes, and what they heard, end with it.
         ScreenStandIns::endOfTest();
         ScreenStandIns::reset();
+        resetAppSingletons();
+    }
+
+    // The app's own singletons that a test may leave changed (a member logged in), reached by name as the
+    // platform reaches the app: each program resets those of them it links, so no test starts from another's.
+    static void resetAppSingletons()
+    {
+        static constexpr const char* singletons[] = { "TLFUserInfo" };
+        auto& registry = ClassRegistry::shared();
+        for (const char* name : singletons) {
+            if (registry.find(name) && registry.respondsToClassCall(name, "resetForTesting"))
+                registry.perform(name, "resetForTesting", {});
+        }
     }
 
     void OnTestStart(const testing::TestInfo& info) override

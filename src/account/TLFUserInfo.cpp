@@ -103,7 +103,9 @@ Value textOrNothing(const std::string& text) { return text.empty() ? Value() : V
 
 }
 
-TULO_REGISTER_CLASS(TLFUserInfo, TULO_SHARED(&TLFUserInfo::shared), TULO_PROPERTY(baseInfo), TULO_PROPERTY(profileID),
+TULO_REGISTER_CLASS(TLFUserInfo, TULO_SHARED(&TLFUserInfo::shared),
+    TULO_CLASS_METHOD("resetForTesting", [](const Values&) { TLFUserInfo::resetForTesting(); return Value(); }),
+    TULO_PROPERTY(baseInfo), TULO_PROPERTY(profileID),
     TULO_PROPERTY(loginName), TULO_PROPERTY(points), TULO_PROPERTY(shanxingAmount), TULO_PROPERTY(shanxingActivity),
     TULO_PROPERTY(xdkcounts), TULO_PROPERTY(nikeName), TULO_PROPERTY(storePoints), TULO_PROPERTY(balance),
     TULO_PROPERTY(balanceAuthorized), TULO_PROPERTY(mobile), TULO_PROPERTY(email), TULO_PROPERTY(gradeName),

@@ -216,16 +216,18 @@ std::vector<Ref<MBProfressHUD_SubLoadingView>>& spareLoadingViewsOfThread()
 
 Ref<MBProfressHUD_SubLoadingView> MBProfressHUD_SubLoadingView::makeForIndicator(const CGRect& frame)
 {
+    // The one given back last comes first: the indicator that just went is the one the next request reuses,
+    // whatever older spares are kept.
     auto& spares = spareLoadingViewsOfThread();
     auto found
-        = std::find_if(spares.begin(), spares.end(), [&](auto& spare) { return spare->bounds().size == frame.size; });
-    if (found == spares.end()) {
+        = std::find_if(spares.rbegin(), spares.rend(), [&](auto& spare) { return spare->bounds().size == frame.size; });
+    if (found == spares.rend()) {
         auto loading = std::make_shared<MBProfressHUD_SubLoadingView>();
         loading->initWithFrame(frame);
         return loading;
     }
     auto loading = std::move(*found);
-    spares.erase(found);
+    spares.erase(std::next(found).base());
     loading->prepareForReuse(frame);
     loading->startAnimation();
     return loading;
