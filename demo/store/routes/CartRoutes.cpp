@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -593,9 +594,10 @@ Json cartQueryReply(const Json& lines, bool isCombined, bool withOrdinary, bool 
 }
 
 // One side of the cart (ordinary or overseas): what a change on the path reaches.
-bool cartLineOnSide(const DemoCall& call, const Json& line, bool overseasPath)
+// Whether the member's carts are separate is asked once for all the lines of a reply: its answer reads a data file.
+bool cartLineOnSide(bool isSeparateForm, const Json& line, bool overseasPath)
 {
-    if (!cartIsSeparateForm(call))
+    if (!isSeparateForm)
         return true;
     const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
     return goods && (((*goods)["shop"] == "haiwai") == overseasPath);
@@ -607,8 +609,9 @@ bool cartLineOnSide(const DemoCall& call, const Json& line, bool overseasPath)
 long long cartBadgeCount(const DemoCall& call, const Json& lines)
 {
     long long total = 0;
+    bool isSeparateForm = cartIsSeparateForm(call);
     for (const auto& line : lines)
-        if (cartLineOnSide(call, line, false))
+        if (cartLineOnSide(isSeparateForm, line, false))
             total += cartLinePieces(line);
     return total;
 }
@@ -645,8 +648,9 @@ DemoReply cartSelect(const DemoCall& call, DemoState& state, bool overseasPath)
     const auto& status = params["checkStatus"];
     if (status.is_number()) {
         bool selected = JsonDescription::intValue(status) == 1;
+        bool isSeparateForm = cartIsSeparateForm(call);
         for (auto& line : lines) {
-            if (cartLineOnSide(call, line, overseasPath))
+            if (cartLineOnSide(isSeparateForm, line, overseasPath))
                 line["selected"] = selected && cartLineSelectable(line);
         }
         return DemoReply::json({ { "isSuccess", "Y" } });
@@ -932,11 +936,16 @@ const Json& cartDemoLines() { return cartDemoGoods(); }
 
 const Json* cartGoodsOfSku(const std::string& skuID)
 {
-    for (const auto& goods : cartGoods()) {
-        if (goods.value("skuID", "") == skuID)
-            return &goods;
-    }
-    return nullptr;
+    // Every cart reply asks this of each line and each promotion's goods: the fixed list is indexed once, the first
+    // goods of a SKU kept as a search from the front would find it.
+    static const auto bySku = [] {
+        std::unordered_map<std::string, const Json*> index;
+        for (const auto& goods : cartGoods())
+            index.try_emplace(goods.value("skuID", ""), &goods);
+        return index;
+    }();
+    auto found = bySku.find(skuID);
+    return found == bySku.end() ? nullptr : found->second;
 }
 
 std::string goodsNameOf(const Json& goods)

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace {
 
@@ -556,13 +557,22 @@ Json goodsPageReservation(const std::string& skuID, const std::string& user, Dem
 
 bool isPresaleSku(const std::string& skuID)
 {
-    for (const auto& product : productDemoCatalogue())
-        for (const auto& sku : product.skus)
-            if (sku["skuID"] == skuID) {
+    // Asked for every goods of every cart reply: the fixed catalogue's answers are found once, the first SKU of an
+    // ID deciding as a search from the front would.
+    static const auto presaleOfSku = [] {
+        std::unordered_map<std::string, bool> index;
+        for (const auto& product : productDemoCatalogue())
+            for (const auto& sku : product.skus) {
+                if (!sku.contains("skuID") || !sku["skuID"].is_string())
+                    continue;
                 const auto& presale = sku["item"].value("preSellInfo", Json());
-                return presale.is_object() && !DemoJson::text(presale, "presellId").empty();
+                index.try_emplace(sku["skuID"].get<std::string>(),
+                    presale.is_object() && !DemoJson::text(presale, "presellId").empty());
             }
-    return false;
+        return index;
+    }();
+    auto found = presaleOfSku.find(skuID);
+    return found != presaleOfSku.end() && found->second;
 }
 
 namespace {
