@@ -484,8 +484,9 @@ int main(int argc, char** argv)
     }
     std::filesystem::remove(storeFigures);
     double launchSeconds = median(launch);
+    // Shown, not held to a goal: the start's whole CPU time (the row after) is the goal.
     rows.push_back({ "tulo_app loading share of start",
-        launchSeconds > 0 ? std::optional(100 * median(loading) / launchSeconds) : std::nullopt, "%", 5,
+        launchSeconds > 0 ? std::optional(100 * median(loading) / launchSeconds) : std::nullopt, "%", std::nullopt,
         formatted(1000 * median(loading)) + " of " + formatted(1000 * launchSeconds) + " ms cpu" });
     // The start a person feels runs no demo store: its part, as the same starts measured it (its set-up, and its
     // threads' TLS and answers), is taken out and named.

@@ -223,26 +223,6 @@ if(TULO_STATIC_LIBRARIES AND TULO_MIMALLOC)
     find_package(mimalloc CONFIG REQUIRED)
 endif()
 
-# tulo_load_at_run_time(SOURCE file MODULE pkg-config-module DEFINE NAME): the one source that loads a system
-# library through RuntimeLibrary sees the module's headers and NAME, its soname, and the library is not linked.
-function(tulo_load_at_run_time)
-    cmake_parse_arguments(ARG "" "SOURCE;MODULE;DEFINE" "" ${ARGN})
-    string(MAKE_C_IDENTIFIER ${ARG_MODULE} prefix)
-    string(TOUPPER "TULO_RUNTIME_${prefix}" prefix)
-    pkg_check_modules(${prefix} REQUIRED ${ARG_MODULE})
-    list(GET ${prefix}_LIBRARIES 0 name)
-    find_library(${prefix}_PATH NAMES ${name} HINTS ${${prefix}_LIBRARY_DIRS} REQUIRED)
-    file(REAL_PATH ${${prefix}_PATH} file)
-    execute_process(COMMAND objdump -p ${file} OUTPUT_VARIABLE dynamic)
-    string(REGEX MATCH "SONAME +([^\n]+)" found "${dynamic}")
-    if(NOT CMAKE_MATCH_1)
-        message(FATAL_ERROR "No soname in ${file}")
-    endif()
-    set_source_files_properties(${ARG_SOURCE} PROPERTIES
-        COMPILE_DEFINITIONS "${ARG_DEFINE}=\"${CMAKE_MATCH_1}\""
-        INCLUDE_DIRECTORIES "${${prefix}_INCLUDE_DIRS}")
-endfunction()
-
 # An optimised build compiles for speed only the libraries the screens and the network path run hot in: the platform
 # below them, the app's shared views and envelope, and the home, goods, cart and order pages. The other features and
 # the demo store compile for size: a walk through them touches pages of code, not loops, and their compact code keeps

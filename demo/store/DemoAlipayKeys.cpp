@@ -19,38 +19,37 @@ DemoAlipayKeys& DemoAlipayKeys::shared()
 DemoAlipayKeys::DemoAlipayKeys()
     : _impl(std::make_unique<Impl>())
 {
-    _impl->key = crypto().evpPkeyQKeygen(nullptr, nullptr, "RSA", size_t { 2048 });
+    _impl->key = EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", size_t { 2048 });
     if (!_impl->key) {
         Log::error("DemoAlipayKeys: could not make the run's key pair");
         return;
     }
     unsigned char* der = nullptr;
-    int length = crypto().i2dPubkey(_impl->key, &der);
+    int length = i2d_PUBKEY(_impl->key, &der);
     if (length > 0 && der)
         _publicKey = Encoding::base64Encode(std::string_view(reinterpret_cast<const char*>(der), length));
-    crypto().cryptoFree(der, OPENSSL_FILE, OPENSSL_LINE);
+    OPENSSL_free(der);
 }
 
 DemoAlipayKeys::~DemoAlipayKeys()
 {
     if (_impl && _impl->key)
-        crypto().evpPkeyFree(_impl->key);
+        EVP_PKEY_free(_impl->key);
 }
 
 std::string DemoAlipayKeys::sign(std::string_view text) const
 {
     if (!_impl->key)
         return {};
-    std::unique_ptr<EVP_MD_CTX, decltype(CryptoLibrary::evpMdCtxFree)> context(
-        crypto().evpMdCtxNew(), crypto().evpMdCtxFree);
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     size_t length = 0;
-    if (!context || crypto().evpDigestSignInit(context.get(), nullptr, crypto().evpSha1(), nullptr, _impl->key) != 1
-        || crypto().evpDigestSign(
+    if (!context || EVP_DigestSignInit(context.get(), nullptr, EVP_sha1(), nullptr, _impl->key) != 1
+        || EVP_DigestSign(
                context.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(text.data()), text.size())
             != 1)
         return {};
     std::vector<unsigned char> signature(length);
-    if (crypto().evpDigestSign(
+    if (EVP_DigestSign(
             context.get(), signature.data(), &length, reinterpret_cast<const unsigned char*>(text.data()), text.size())
         != 1)
         return {};

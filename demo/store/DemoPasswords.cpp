@@ -53,9 +53,9 @@ std::optional<ParsedHash> parse(const std::string& kept)
 std::optional<std::string> derive(const std::string& password, const std::string& salt, int iterations)
 {
     std::string digest(hashBytes, '\0');
-    if (crypto().pkcs5Pbkdf2Hmac(password.data(), static_cast<int>(password.size()),
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
             reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), iterations,
-            crypto().evpSha256(), static_cast<int>(digest.size()), reinterpret_cast<unsigned char*>(digest.data()))
+            EVP_sha256(), static_cast<int>(digest.size()), reinterpret_cast<unsigned char*>(digest.data()))
         != 1)
         return std::nullopt;
     return digest;
@@ -68,7 +68,7 @@ namespace DemoPasswords {
 std::string hash(const std::string& password)
 {
     std::string salt(saltBytes, '\0');
-    if (crypto().randBytes(reinterpret_cast<unsigned char*>(salt.data()), static_cast<int>(salt.size())) != 1) {
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), static_cast<int>(salt.size())) != 1) {
         Log::warning("Demo store: no salt could be made for a password");
         return {};
     }
@@ -87,7 +87,7 @@ bool matches(const std::string& kept, const std::string& password)
     if (!parsed)
         return false;
     auto digest = derive(password, parsed->salt, parsed->iterations);
-    return digest && crypto().cryptoMemcmp(digest->data(), parsed->digest.data(), hashBytes) == 0;
+    return digest && CRYPTO_memcmp(digest->data(), parsed->digest.data(), hashBytes) == 0;
 }
 
 std::string strength(const std::string& password)

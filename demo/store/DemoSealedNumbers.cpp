@@ -33,7 +33,7 @@ bool holdsNumber(const std::string& key)
 std::string randomBytes(size_t count)
 {
     std::string bytes(count, '\0');
-    if (crypto().randBytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(count)) != 1)
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(count)) != 1)
         return {};
     return bytes;
 }
@@ -57,8 +57,8 @@ std::string hmac(const std::string& key, std::string_view text)
 {
     std::array<unsigned char, 32> digest {};
     unsigned int length = 0;
-    crypto().hmac(crypto().evpSha256(), key.data(), static_cast<int>(key.size()),
-        reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data(), &length);
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()),
+        text.size(), digest.data(), &length);
     return std::string(reinterpret_cast<const char*>(digest.data()), length);
 }
 
@@ -66,25 +66,24 @@ std::string hmac(const std::string& key, std::string_view text)
 std::optional<std::string> counterMode(const std::string& key, const std::string& counter, std::string_view text)
 {
     struct CipherDeleter {
-        void operator()(EVP_CIPHER* cipher) const { crypto().evpCipherFree(cipher); }
+        void operator()(EVP_CIPHER* cipher) const { EVP_CIPHER_free(cipher); }
     };
     struct ContextDeleter {
-        void operator()(EVP_CIPHER_CTX* context) const { crypto().evpCipherCtxFree(context); }
+        void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
     };
-    static const std::unique_ptr<EVP_CIPHER, CipherDeleter> cipher(
-        crypto().evpCipherFetch(nullptr, "AES-256-CTR", nullptr));
-    std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter> context(crypto().evpCipherCtxNew());
+    static const std::unique_ptr<EVP_CIPHER, CipherDeleter> cipher(EVP_CIPHER_fetch(nullptr, "AES-256-CTR", nullptr));
+    std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter> context(EVP_CIPHER_CTX_new());
     if (!cipher || !context
-        || !crypto().evpCipherInitEx2(context.get(), cipher.get(), reinterpret_cast<const unsigned char*>(key.data()),
+        || !EVP_CipherInit_ex2(context.get(), cipher.get(), reinterpret_cast<const unsigned char*>(key.data()),
             reinterpret_cast<const unsigned char*>(counter.data()), 1, nullptr))
         return std::nullopt;
     std::string out(text.size() + 16, '\0');
     int written = 0;
     int finalWritten = 0;
     auto* bytes = reinterpret_cast<unsigned char*>(out.data());
-    if (!crypto().evpCipherUpdate(context.get(), bytes, &written, reinterpret_cast<const unsigned char*>(text.data()),
+    if (!EVP_CipherUpdate(context.get(), bytes, &written, reinterpret_cast<const unsigned char*>(text.data()),
             static_cast<int>(text.size()))
-        || !crypto().evpCipherFinalEx(context.get(), bytes + written, &finalWritten))
+        || !EVP_CipherFinal_ex(context.get(), bytes + written, &finalWritten))
         return std::nullopt;
     out.resize(static_cast<size_t>(written + finalWritten));
     return out;
@@ -112,7 +111,7 @@ std::string open(const std::string& text)
     auto body = decoded->substr(0, decoded->size() - tagBytes);
     auto tag = decoded->substr(decoded->size() - tagBytes);
     auto expected = hmac(hmac(key, "authenticate"), body).substr(0, tagBytes);
-    if (crypto().cryptoMemcmp(tag.data(), expected.data(), tagBytes) != 0)
+    if (CRYPTO_memcmp(tag.data(), expected.data(), tagBytes) != 0)
         return {};
     return counterMode(hmac(key, "encipher"), body.substr(0, counterBytes), std::string_view(body).substr(counterBytes))
         .value_or("");

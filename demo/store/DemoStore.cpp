@@ -246,8 +246,8 @@ std::string demoSignature(const std::string& key, const std::string& data, const
     auto text = Encoding::base64Encode((data.size() > 7 ? data : "") + "@" + scn + "@" + tsp + "@" + path);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned length = 0;
-    crypto().hmac(crypto().evpSha1(), key.data(), static_cast<int>(key.size()),
-        reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest, &length);
+    HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()),
+        text.size(), digest, &length);
     return Encoding::hexEncode(std::string_view(reinterpret_cast<const char*>(digest), length));
 }
 
@@ -272,7 +272,7 @@ std::string demoQueryWithoutSignature(const std::string& query)
 
 bool demoSameText(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() && crypto().cryptoMemcmp(a.data(), b.data(), a.size()) == 0;
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 // The data folder with its links resolved, kept for the folder last asked about: every file reply needs it, and

@@ -1,45 +1,15 @@
 #include "platform/core/SQLiteLibrary.h"
 
 #include "platform/core/NSFileManager.h"
-#include "platform/core/RuntimeLibrary.h"
+#include "platform/core/SQLiteStatement.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-const SQLiteLibrary& sqlite()
-{
-    return RuntimeLibrary::loadRequired<SQLiteLibrary>(
-        TULO_SQLITE_LIBRARY, "database library", [](const RuntimeLibrary& library, SQLiteLibrary& functions) {
-            return library.resolve("sqlite3_open_v2", functions.openV2)
-                && library.resolve("sqlite3_close", functions.close)
-                && library.resolve("sqlite3_close_v2", functions.closeV2)
-                && library.resolve("sqlite3_busy_timeout", functions.busyTimeout)
-                && library.resolve("sqlite3_exec", functions.exec) && library.resolve("sqlite3_free", functions.free)
-                && library.resolve("sqlite3_errmsg", functions.errmsg)
-                && library.resolve("sqlite3_changes", functions.changes)
-                && library.resolve("sqlite3_get_autocommit", functions.getAutocommit)
-                && library.resolve("sqlite3_file_control", functions.fileControl)
-                && library.resolve("sqlite3_prepare_v2", functions.prepareV2)
-                && library.resolve("sqlite3_step", functions.step)
-                && library.resolve("sqlite3_finalize", functions.finalize)
-                && library.resolve("sqlite3_reset", functions.reset)
-                && library.resolve("sqlite3_clear_bindings", functions.clearBindings)
-                && library.resolve("sqlite3_bind_text", functions.bindText)
-                && library.resolve("sqlite3_bind_int64", functions.bindInt64)
-                && library.resolve("sqlite3_bind_null", functions.bindNull)
-                && library.resolve("sqlite3_column_count", functions.columnCount)
-                && library.resolve("sqlite3_column_name", functions.columnName)
-                && library.resolve("sqlite3_column_type", functions.columnType)
-                && library.resolve("sqlite3_column_int64", functions.columnInt64)
-                && library.resolve("sqlite3_column_text", functions.columnText)
-                && library.resolve("sqlite3_column_bytes", functions.columnBytes);
-        });
-}
-
 namespace {
 
-bool isFileName(const std::string& path) { return !path.empty() && path != ":memory:" && path.rfind("file:", 0) != 0; }
+bool namesAFile(const std::string& path) { return !path.empty() && path != ":memory:" && path.rfind("file:", 0) != 0; }
 
 // The journals go with the file: one left beside a new database would be played back into it.
 void moveStoreAside(const std::string& path, std::string_view store)
@@ -54,28 +24,21 @@ constexpr int checkBusyTimeoutMilliseconds = 2000;
 // file busy, say) tells nothing about it.
 bool isDamaged(sqlite3* handle)
 {
-    sqlite().busyTimeout(handle, checkBusyTimeoutMilliseconds);
-    sqlite3_stmt* statement = nullptr;
-    int status = sqlite().prepareV2(handle, "PRAGMA quick_check", -1, &statement, nullptr);
-    bool damaged = sqliteIsDamage(status);
-    if (status == SQLITE_OK) {
-        status = sqlite().step(statement);
-        if (status == SQLITE_ROW) {
-            auto* verdict = reinterpret_cast<const char*>(sqlite().columnText(statement, 0));
-            damaged = !verdict || std::string_view(verdict) != "ok";
-        } else {
-            damaged = sqliteIsDamage(status);
-        }
-    }
-    sqlite().finalize(statement);
-    return damaged;
+    sqlite3_busy_timeout(handle, checkBusyTimeoutMilliseconds);
+    SQLiteStatement check(handle, "PRAGMA quick_check");
+    if (!check)
+        return sqliteIsDamage(check.status());
+    int status = check.step();
+    if (status != SQLITE_ROW)
+        return sqliteIsDamage(status);
+    return check.optionalText(0) != "ok";
 }
 
 }
 
 int sqliteOpenOwnerOnly(const std::string& path, sqlite3** handle, int flags)
 {
-    if (isFileName(path)) {
+    if (namesAFile(path)) {
         if (flags & SQLITE_OPEN_CREATE) {
             int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
             if (descriptor >= 0)
@@ -87,7 +50,7 @@ int sqliteOpenOwnerOnly(const std::string& path, sqlite3** handle, int flags)
                 FileIO::restrictToOwner(file);
         }
     }
-    return sqlite().openV2(path.c_str(), handle, flags, nullptr);
+    return sqlite3_open_v2(path.c_str(), handle, flags, nullptr);
 }
 
 bool sqliteIsDamage(int status)
@@ -99,7 +62,7 @@ bool sqliteIsDamage(int status)
 int sqliteOpenStore(const std::string& path, sqlite3** handle, int flags, std::string_view store)
 {
     struct stat found { };
-    bool isThere = isFileName(path) && ::lstat(path.c_str(), &found) == 0;
+    bool isThere = namesAFile(path) && ::lstat(path.c_str(), &found) == 0;
     // A folder, a link or anything else that is no file cannot hold the store: it goes aside like a damaged file.
     if (isThere && !S_ISREG(found.st_mode)) {
         moveStoreAside(path, store);
@@ -110,8 +73,8 @@ int sqliteOpenStore(const std::string& path, sqlite3** handle, int flags, std::s
         FileIO::warnStoreStartsEmpty(store, path, "was found empty");
     int status = sqliteOpenOwnerOnly(path, handle, flags);
     bool cannotOpen = (status & 0xff) == SQLITE_CANTOPEN && isThere;
-    if (sqliteIsDamage(status) || cannotOpen || (status == SQLITE_OK && isFileName(path) && isDamaged(*handle))) {
-        sqlite().closeV2(*handle);
+    if (sqliteIsDamage(status) || cannotOpen || (status == SQLITE_OK && namesAFile(path) && isDamaged(*handle))) {
+        sqlite3_close_v2(*handle);
         *handle = nullptr;
         moveStoreAside(path, store);
         status = sqliteOpenOwnerOnly(path, handle, flags);
@@ -121,8 +84,8 @@ int sqliteOpenStore(const std::string& path, sqlite3** handle, int flags, std::s
 
 void sqliteSetDamagedStoreAside(sqlite3*& handle, const std::string& path, std::string_view store)
 {
-    sqlite().closeV2(handle);
+    sqlite3_close_v2(handle);
     handle = nullptr;
-    if (isFileName(path))
+    if (namesAFile(path))
         moveStoreAside(path, store);
 }

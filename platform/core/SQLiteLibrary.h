@@ -5,39 +5,6 @@
 #include <string>
 #include <string_view>
 
-// SQLite's functions, loaded with the first database a run opens instead of with the program: the library's own
-// start-up (some sixteen hundred symbols bound at load) would otherwise be paid before main on every start.
-struct SQLiteLibrary {
-    decltype(&sqlite3_open_v2) openV2 { nullptr };
-    decltype(&sqlite3_close) close { nullptr };
-    decltype(&sqlite3_close_v2) closeV2 { nullptr };
-    decltype(&sqlite3_busy_timeout) busyTimeout { nullptr };
-    decltype(&sqlite3_exec) exec { nullptr };
-    decltype(&sqlite3_free) free { nullptr };
-    decltype(&sqlite3_errmsg) errmsg { nullptr };
-    decltype(&sqlite3_changes) changes { nullptr };
-    decltype(&sqlite3_get_autocommit) getAutocommit { nullptr };
-    decltype(&sqlite3_file_control) fileControl { nullptr };
-    decltype(&sqlite3_prepare_v2) prepareV2 { nullptr };
-    decltype(&sqlite3_step) step { nullptr };
-    decltype(&sqlite3_finalize) finalize { nullptr };
-    decltype(&sqlite3_reset) reset { nullptr };
-    decltype(&sqlite3_clear_bindings) clearBindings { nullptr };
-    decltype(&sqlite3_bind_text) bindText { nullptr };
-    decltype(&sqlite3_bind_int64) bindInt64 { nullptr };
-    decltype(&sqlite3_bind_null) bindNull { nullptr };
-    decltype(&sqlite3_column_count) columnCount { nullptr };
-    decltype(&sqlite3_column_name) columnName { nullptr };
-    decltype(&sqlite3_column_type) columnType { nullptr };
-    decltype(&sqlite3_column_int64) columnInt64 { nullptr };
-    decltype(&sqlite3_column_text) columnText { nullptr };
-    decltype(&sqlite3_column_bytes) columnBytes { nullptr };
-};
-
-// The library, loaded with the first call, whichever thread makes it. Without it no store of the app can work,
-// so a run that cannot load it stops, naming the library.
-const SQLiteLibrary& sqlite();
-
 // Opens a database as sqlite3_open_v2 does, with its file readable and writable by the owner alone: a store holds the
 // user's data. A missing file is made with mode 0600 before SQLite opens it (SQLite gives its journals the mode of the
 // database), and a file or journal an earlier run left wider is narrowed. ":memory:", "" and "file:" names open as

@@ -23,25 +23,14 @@ constexpr const char* schema = "CREATE TABLE IF NOT EXISTS conversations (chatte
 constexpr const char* messageColumns = "messageId, chatter, sender, receiver, isGroup, groupSender, timestamp, "
                                        "deliveryState, isRead, isReadAcked, isOffline, encrypted, ext, bodies";
 
-std::string columnText(sqlite3_stmt* statement, int column)
+Json parsedColumn(const SQLiteStatement& statement, int column)
 {
-    auto* text = reinterpret_cast<const char*>(sqlite().columnText(statement, column));
-    return text ? text : "";
-}
-
-Json parsedColumn(sqlite3_stmt* statement, int column)
-{
-    if (sqlite().columnType(statement, column) == SQLITE_NULL)
+    if (statement.isNull(column))
         return nullptr;
-    return JsonDescription::parse(columnText(statement, column)).value_or(Json());
+    return JsonDescription::parse(statement.text(column)).value_or(Json());
 }
 
 std::string storedJson(const Json& value) { return value.dump(); }
-
-struct Statement {
-    sqlite3_stmt* handle { nullptr };
-    ~Statement() { sqlite().finalize(handle); }
-};
 
 constexpr std::string_view chatStoreName = "chat message store";
 
@@ -55,16 +44,16 @@ sqlite3* openWithSchema(const std::string& path)
         if (sqliteOpenStore(
                 name, &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, chatStoreName)
             != SQLITE_OK) {
-            sqlite().closeV2(handle);
+            sqlite3_close_v2(handle);
             Log::warning("Chat kit: the message store cannot be opened");
             return nullptr;
         }
-        sqlite().busyTimeout(handle, 2000);
-        int status = sqlite().exec(handle, schema, nullptr, nullptr, nullptr);
+        sqlite3_busy_timeout(handle, 2000);
+        int status = sqlite3_exec(handle, schema, nullptr, nullptr, nullptr);
         if (status == SQLITE_OK)
             return handle;
         if (!sqliteIsDamage(status)) {
-            sqlite().closeV2(handle);
+            sqlite3_close_v2(handle);
             break;
         }
         sqliteSetDamagedStoreAside(handle, name, chatStoreName);
@@ -106,61 +95,42 @@ bool EMChatStore::startsAnewOnDamageLocked(int status) const
     return true;
 }
 
-EMChatStore::~EMChatStore() { sqlite().closeV2(_handle); }
-
-namespace {
-
-bool bindAll(sqlite3_stmt* statement, const std::vector<std::variant<std::string, long long>>& values)
-{
-    for (size_t index = 0; index < values.size(); ++index) {
-        int position = static_cast<int>(index + 1);
-        int status = std::holds_alternative<std::string>(values[index])
-            ? sqlite().bindText(statement, position, std::get<std::string>(values[index]).c_str(), -1, SQLITE_TRANSIENT)
-            : sqlite().bindInt64(statement, position, std::get<long long>(values[index]));
-        if (status != SQLITE_OK)
-            return false;
-    }
-    return true;
-}
-
-}
+EMChatStore::~EMChatStore() { sqlite3_close_v2(_handle); }
 
 bool EMChatStore::runLocked(const std::string& sql, const std::vector<Binding>& values, bool mustChange) const
 {
-    Statement statement;
-    int status = sqlite().prepareV2(_handle, sql.c_str(), -1, &statement.handle, nullptr);
-    if (startsAnewOnDamageLocked(status) || status != SQLITE_OK || !bindAll(statement.handle, values))
+    SQLiteStatement statement(_handle, sql);
+    if (startsAnewOnDamageLocked(statement.status()) || !statement.bindAll(values))
         return false;
-    status = sqlite().step(statement.handle);
+    int status = statement.step();
     if (startsAnewOnDamageLocked(status) || status != SQLITE_DONE)
         return false;
-    return !mustChange || sqlite().changes(_handle) > 0;
+    return !mustChange || sqlite3_changes(_handle) > 0;
 }
 
 std::vector<Ref<EMMessage>> EMChatStore::selectMessagesLocked(
     const std::string& sql, const std::vector<Binding>& values) const
 {
     std::vector<Ref<EMMessage>> messages;
-    Statement statement;
-    int status = sqlite().prepareV2(_handle, sql.c_str(), -1, &statement.handle, nullptr);
-    if (startsAnewOnDamageLocked(status) || status != SQLITE_OK || !bindAll(statement.handle, values))
+    SQLiteStatement row(_handle, sql);
+    if (startsAnewOnDamageLocked(row.status()) || !row.bindAll(values))
         return messages;
     auto weakStore = std::const_pointer_cast<EMChatStore>(shared_from_this());
-    while ((status = sqlite().step(statement.handle)) == SQLITE_ROW) {
+    int status;
+    while ((status = row.step()) == SQLITE_ROW) {
         auto message = std::make_shared<EMMessage>();
-        auto* row = statement.handle;
-        message->messageId = columnText(row, 0);
-        message->conversationChatter = columnText(row, 1);
-        message->from = columnText(row, 2);
-        message->to = columnText(row, 3);
-        message->isGroup = sqlite().columnInt64(row, 4) != 0;
-        message->groupSenderName = columnText(row, 5);
-        message->timestamp = sqlite().columnInt64(row, 6);
-        message->deliveryState = sqlite().columnInt64(row, 7);
-        message->isRead = sqlite().columnInt64(row, 8) != 0;
-        message->isReadAcked = sqlite().columnInt64(row, 9) != 0;
-        message->isOfflineMessage = sqlite().columnInt64(row, 10) != 0;
-        message->requireEncryption = sqlite().columnInt64(row, 11) != 0;
+        message->messageId = row.text(0);
+        message->conversationChatter = row.text(1);
+        message->from = row.text(2);
+        message->to = row.text(3);
+        message->isGroup = row.integer(4) != 0;
+        message->groupSenderName = row.text(5);
+        message->timestamp = row.integer(6);
+        message->deliveryState = row.integer(7);
+        message->isRead = row.integer(8) != 0;
+        message->isReadAcked = row.integer(9) != 0;
+        message->isOfflineMessage = row.integer(10) != 0;
+        message->requireEncryption = row.integer(11) != 0;
         message->ext = parsedColumn(row, 12);
         auto bodies = parsedColumn(row, 13);
         if (bodies.is_array()) {
@@ -181,14 +151,12 @@ std::vector<EMChatStore::ConversationRow> EMChatStore::conversations() const
 {
     std::lock_guard lock(_lock);
     std::vector<ConversationRow> rows;
-    Statement statement;
-    int status = sqlite().prepareV2(
-        _handle, "SELECT chatter, isGroup, ext FROM conversations ORDER BY chatter", -1, &statement.handle, nullptr);
-    if (startsAnewOnDamageLocked(status) || status != SQLITE_OK)
+    SQLiteStatement row(_handle, "SELECT chatter, isGroup, ext FROM conversations ORDER BY chatter");
+    if (startsAnewOnDamageLocked(row.status()) || !row)
         return rows;
-    while ((status = sqlite().step(statement.handle)) == SQLITE_ROW)
-        rows.push_back({ columnText(statement.handle, 0), sqlite().columnInt64(statement.handle, 1) != 0,
-            parsedColumn(statement.handle, 2) });
+    int status;
+    while ((status = row.step()) == SQLITE_ROW)
+        rows.push_back({ row.text(0), row.integer(1) != 0, parsedColumn(row, 2) });
     if (startsAnewOnDamageLocked(status))
         return {};
     return rows;
@@ -299,15 +267,14 @@ std::vector<Ref<EMMessage>> EMChatStore::loadMessages(
 long long EMChatStore::unreadCount(const std::string& chatter) const
 {
     std::lock_guard lock(_lock);
-    Statement statement;
-    int status = sqlite().prepareV2(_handle, "SELECT COUNT(*) FROM messages WHERE chatter = ? AND isRead = 0 AND sender != ?",
-        -1, &statement.handle, nullptr);
-    if (startsAnewOnDamageLocked(status) || status != SQLITE_OK || !bindAll(statement.handle, { chatter, _owner }))
+    SQLiteStatement statement(
+        _handle, "SELECT COUNT(*) FROM messages WHERE chatter = ? AND isRead = 0 AND sender != ?");
+    if (startsAnewOnDamageLocked(statement.status()) || !statement.bindAll({ chatter, _owner }))
         return 0;
-    status = sqlite().step(statement.handle);
+    int status = statement.step();
     if (startsAnewOnDamageLocked(status) || status != SQLITE_ROW)
         return 0;
-    return sqlite().columnInt64(statement.handle, 0);
+    return statement.integer(0);
 }
 
 void EMChatStore::markAllRead(const std::string& chatter, bool isRead)

@@ -2,12 +2,12 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/NSObject.h"
+#include "platform/core/SQLiteStatement.h"
 
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 class EMMessage;
@@ -65,7 +65,7 @@ private:
     void startAnewLocked() const;
     // Notes a statement's status; true when it found the file damaged, which then started anew.
     bool startsAnewOnDamageLocked(int status) const;
-    using Binding = std::variant<std::string, long long>;
+    using Binding = SQLiteStatement::Value;
     std::vector<Ref<EMMessage>> selectMessagesLocked(const std::string& sql, const std::vector<Binding>& values) const;
     // Runs one statement with its values bound; false when it failed or, with `mustChange`, changed no row.
     bool runLocked(const std::string& sql, const std::vector<Binding>& values, bool mustChange = false) const;

@@ -10,21 +10,21 @@ TULO_REGISTER_CLASS(RSADataVerifier)
 
 namespace {
 
-using RsaKeyPointer = std::unique_ptr<EVP_PKEY, decltype(CryptoLibrary::evpPkeyFree)>;
+using RsaKeyPointer = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 
 RsaKeyPointer rsaPublicKeyOf(const std::string& der)
 {
     const auto* cursor = reinterpret_cast<const unsigned char*>(der.data());
-    EVP_PKEY* key = crypto().d2iPubkey(nullptr, &cursor, static_cast<long>(der.size()));
+    EVP_PKEY* key = d2i_PUBKEY(nullptr, &cursor, static_cast<long>(der.size()));
     if (!key) {
         cursor = reinterpret_cast<const unsigned char*>(der.data());
-        key = crypto().d2iPublicKey(EVP_PKEY_RSA, nullptr, &cursor, static_cast<long>(der.size()));
+        key = d2i_PublicKey(EVP_PKEY_RSA, nullptr, &cursor, static_cast<long>(der.size()));
     }
-    if (key && crypto().evpPkeyGetBaseId(key) != EVP_PKEY_RSA) {
-        crypto().evpPkeyFree(key);
+    if (key && EVP_PKEY_get_base_id(key) != EVP_PKEY_RSA) {
+        EVP_PKEY_free(key);
         key = nullptr;
     }
-    return RsaKeyPointer(key, crypto().evpPkeyFree);
+    return RsaKeyPointer(key, EVP_PKEY_free);
 }
 
 }
@@ -44,11 +44,10 @@ bool RSADataVerifier::verifyString(std::string_view text, std::string_view base6
     auto key = rsaPublicKeyOf(_derKey);
     if (!key)
         return false;
-    std::unique_ptr<EVP_MD_CTX, decltype(CryptoLibrary::evpMdCtxFree)> context(
-        crypto().evpMdCtxNew(), crypto().evpMdCtxFree);
-    if (!context || crypto().evpDigestVerifyInit(context.get(), nullptr, crypto().evpSha1(), nullptr, key.get()) != 1)
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!context || EVP_DigestVerifyInit(context.get(), nullptr, EVP_sha1(), nullptr, key.get()) != 1)
         return false;
-    return crypto().evpDigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature->data()),
-               signature->size(), reinterpret_cast<const unsigned char*>(text.data()), text.size())
+    return EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature->data()), signature->size(),
+               reinterpret_cast<const unsigned char*>(text.data()), text.size())
         == 1;
 }

@@ -1,7 +1,6 @@
 #include "platform/kits/ZBarImageScanner.h"
 
 #include "platform/core/Registration.h"
-#include "platform/core/RuntimeLibrary.h"
 #include "platform/ui/Bitmap.h"
 
 #include <zbar.h>
@@ -14,65 +13,19 @@ using namespace zbar;
 
 TULO_REGISTER_CLASS(ZBarImageScanner)
 
-namespace {
-
-// The decoder's functions, loaded with its library when the first scanner is made.
-struct ZBarLibrary {
-    decltype(&zbar_image_scanner_create) imageScannerCreate { nullptr };
-    decltype(&zbar_image_scanner_destroy) imageScannerDestroy { nullptr };
-    decltype(&zbar_image_scanner_set_config) imageScannerSetConfig { nullptr };
-    decltype(&zbar_image_create) imageCreate { nullptr };
-    decltype(&zbar_image_destroy) imageDestroy { nullptr };
-    decltype(&zbar_image_set_format) imageSetFormat { nullptr };
-    decltype(&zbar_image_set_size) imageSetSize { nullptr };
-    decltype(&zbar_image_set_data) imageSetData { nullptr };
-    decltype(&zbar_scan_image) scanImage { nullptr };
-    decltype(&zbar_image_first_symbol) imageFirstSymbol { nullptr };
-    decltype(&zbar_symbol_next) symbolNext { nullptr };
-    decltype(&zbar_symbol_get_type) symbolGetType { nullptr };
-    decltype(&zbar_symbol_get_data) symbolGetData { nullptr };
-    decltype(&zbar_symbol_get_data_length) symbolGetDataLength { nullptr };
-};
-
-// The decoder, or nothing when its library cannot be loaded: a scanner then finds no code.
-const ZBarLibrary* zbarLibrary()
-{
-    return RuntimeLibrary::loadOnce<ZBarLibrary>(
-        TULO_ZBAR_LIBRARY, [](const RuntimeLibrary& library, ZBarLibrary& functions) {
-            return library.resolve("zbar_image_scanner_create", functions.imageScannerCreate)
-                && library.resolve("zbar_image_scanner_destroy", functions.imageScannerDestroy)
-                && library.resolve("zbar_image_scanner_set_config", functions.imageScannerSetConfig)
-                && library.resolve("zbar_image_create", functions.imageCreate)
-                && library.resolve("zbar_image_destroy", functions.imageDestroy)
-                && library.resolve("zbar_image_set_format", functions.imageSetFormat)
-                && library.resolve("zbar_image_set_size", functions.imageSetSize)
-                && library.resolve("zbar_image_set_data", functions.imageSetData)
-                && library.resolve("zbar_scan_image", functions.scanImage)
-                && library.resolve("zbar_image_first_symbol", functions.imageFirstSymbol)
-                && library.resolve("zbar_symbol_next", functions.symbolNext)
-                && library.resolve("zbar_symbol_get_type", functions.symbolGetType)
-                && library.resolve("zbar_symbol_get_data", functions.symbolGetData)
-                && library.resolve("zbar_symbol_get_data_length", functions.symbolGetDataLength);
-        });
-}
-
-}
-
 struct ZBarImageScanner::Decoder {
     Decoder()
-        : library(zbarLibrary())
-        , scanner(library ? library->imageScannerCreate() : nullptr)
+        : scanner(zbar_image_scanner_create())
     {
     }
     ~Decoder()
     {
         if (scanner)
-            library->imageScannerDestroy(scanner);
+            zbar_image_scanner_destroy(scanner);
     }
     Decoder(const Decoder&) = delete;
     Decoder& operator=(const Decoder&) = delete;
 
-    const ZBarLibrary* library;
     zbar_image_scanner_t* scanner;
 };
 
@@ -87,7 +40,8 @@ void ZBarImageScanner::setSymbology(ZBarSymbolType symbology, ZBarConfig config,
 {
     if (!_decoder->scanner)
         return;
-    _decoder->library->imageScannerSetConfig(_decoder->scanner, static_cast<zbar_symbol_type_t>(symbology), static_cast<zbar_config_t>(config), value);
+    zbar_image_scanner_set_config(
+        _decoder->scanner, static_cast<zbar_symbol_type_t>(symbology), static_cast<zbar_config_t>(config), value);
 }
 
 ZBarSymbolSet ZBarImageScanner::scanImage(const Bitmap& picture)
@@ -105,18 +59,17 @@ ZBarSymbolSet ZBarImageScanner::scanImage(const Bitmap& picture)
                 = static_cast<uint8_t>(luma);
         }
     }
-    const auto& zbar = *_decoder->library;
-    zbar_image_t* image = zbar.imageCreate();
-    zbar.imageSetFormat(image, zbar_fourcc('Y', '8', '0', '0'));
-    zbar.imageSetSize(image, static_cast<unsigned>(picture.width()), static_cast<unsigned>(picture.height()));
-    zbar.imageSetData(image, grey.data(), grey.size(), nullptr);
+    zbar_image_t* image = zbar_image_create();
+    zbar_image_set_format(image, zbar_fourcc('Y', '8', '0', '0'));
+    zbar_image_set_size(image, static_cast<unsigned>(picture.width()), static_cast<unsigned>(picture.height()));
+    zbar_image_set_data(image, grey.data(), grey.size(), nullptr);
     ZBarSymbolSet symbols;
-    if (zbar.scanImage(_decoder->scanner, image) > 0) {
-        for (auto* symbol = zbar.imageFirstSymbol(image); symbol; symbol = zbar.symbolNext(symbol)) {
-            symbols.push_back({ static_cast<ZBarSymbolType>(zbar.symbolGetType(symbol)),
-                std::string(zbar.symbolGetData(symbol), zbar.symbolGetDataLength(symbol)) });
+    if (zbar_scan_image(_decoder->scanner, image) > 0) {
+        for (auto* symbol = zbar_image_first_symbol(image); symbol; symbol = zbar_symbol_next(symbol)) {
+            symbols.push_back({ static_cast<ZBarSymbolType>(zbar_symbol_get_type(symbol)),
+                std::string(zbar_symbol_get_data(symbol), zbar_symbol_get_data_length(symbol)) });
         }
     }
-    zbar.imageDestroy(image);
+    zbar_image_destroy(image);
     return symbols;
 }

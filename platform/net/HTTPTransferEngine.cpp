@@ -11,7 +11,6 @@
 #include "platform/core/NSFileManager.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/PacedWork.h"
-#include "platform/core/RuntimeLibrary.h"
 #include "platform/core/Text.h"
 #include "platform/net/NSURLCache.h"
 #include "platform/net/ParsedURL.h"
@@ -38,67 +37,6 @@
 #include <vector>
 
 namespace {
-
-// libcurl's functions, loaded with the library by the network thread when it starts: the library and the two dozen
-// it needs (TLS, name encodings, compression, directory and Kerberos clients) would otherwise cost the dynamic loader
-// a share of every start before main; loaded here, that work runs beside the main thread laying out the first screen.
-struct CurlLibrary {
-    decltype(&curl_global_init) globalInit { nullptr };
-    decltype(&curl_version_info) versionInfo { nullptr };
-    decltype(&curl_easy_strerror) easyStrerror { nullptr };
-    decltype(&curl_easy_init) easyInit { nullptr };
-    decltype(&curl_easy_cleanup) easyCleanup { nullptr };
-    decltype(&curl_easy_setopt) easySetopt { nullptr };
-    decltype(&curl_easy_getinfo) easyGetinfo { nullptr };
-    decltype(&curl_slist_append) slistAppend { nullptr };
-    decltype(&curl_slist_free_all) slistFreeAll { nullptr };
-    decltype(&curl_multi_init) multiInit { nullptr };
-    decltype(&curl_multi_setopt) multiSetopt { nullptr };
-    decltype(&curl_multi_cleanup) multiCleanup { nullptr };
-    decltype(&curl_multi_add_handle) multiAddHandle { nullptr };
-    decltype(&curl_multi_remove_handle) multiRemoveHandle { nullptr };
-    decltype(&curl_multi_perform) multiPerform { nullptr };
-    decltype(&curl_multi_info_read) multiInfoRead { nullptr };
-    decltype(&curl_multi_timeout) multiTimeout { nullptr };
-    decltype(&curl_multi_poll) multiPoll { nullptr };
-    decltype(&curl_multi_wakeup) multiWakeup { nullptr };
-    decltype(&curl_share_init) shareInit { nullptr };
-    decltype(&curl_share_setopt) shareSetopt { nullptr };
-    decltype(&curl_share_cleanup) shareCleanup { nullptr };
-};
-
-// The library, loaded with the first call (whichever thread makes it), or nothing when it cannot be loaded.
-const CurlLibrary* curlLibrary()
-{
-    return RuntimeLibrary::loadOnce<CurlLibrary>(
-        TULO_CURL_LIBRARY, [](const RuntimeLibrary& library, CurlLibrary& functions) {
-            return library.resolve("curl_global_init", functions.globalInit)
-                && library.resolve("curl_version_info", functions.versionInfo)
-                && library.resolve("curl_easy_strerror", functions.easyStrerror)
-                && library.resolve("curl_easy_init", functions.easyInit)
-                && library.resolve("curl_easy_cleanup", functions.easyCleanup)
-                && library.resolve("curl_easy_setopt", functions.easySetopt)
-                && library.resolve("curl_easy_getinfo", functions.easyGetinfo)
-                && library.resolve("curl_slist_append", functions.slistAppend)
-                && library.resolve("curl_slist_free_all", functions.slistFreeAll)
-                && library.resolve("curl_multi_init", functions.multiInit)
-                && library.resolve("curl_multi_setopt", functions.multiSetopt)
-                && library.resolve("curl_multi_cleanup", functions.multiCleanup)
-                && library.resolve("curl_multi_add_handle", functions.multiAddHandle)
-                && library.resolve("curl_multi_remove_handle", functions.multiRemoveHandle)
-                && library.resolve("curl_multi_perform", functions.multiPerform)
-                && library.resolve("curl_multi_info_read", functions.multiInfoRead)
-                && library.resolve("curl_multi_timeout", functions.multiTimeout)
-                && library.resolve("curl_multi_poll", functions.multiPoll)
-                && library.resolve("curl_multi_wakeup", functions.multiWakeup)
-                && library.resolve("curl_share_init", functions.shareInit)
-                && library.resolve("curl_share_setopt", functions.shareSetopt)
-                && library.resolve("curl_share_cleanup", functions.shareCleanup);
-        });
-}
-
-// The library, for code that runs only once the network thread has loaded it.
-const CurlLibrary& curl() { return *curlLibrary(); }
 
 constexpr long connectionsPerHost = 4;
 // How often the network thread looks at the platform clock while transfers run: a manual clock moved by a test
@@ -129,8 +67,15 @@ constexpr double defaultPacedLatencySeconds = 0.1;
 // Redirects one transfer follows; the next one fails it, as a browser gives up on a loop.
 constexpr size_t maximumRedirects = 10;
 
+class DeliveryList;
+
 // What the network thread and the queue the handlers run on share for one transfer.
 struct Delivery {
+    // Set at the start, then only read: the transfer's number and the list it stays on until its completion has run
+    // or it is cancelled.
+    std::uint64_t id { 0 };
+    DeliveryList* list { nullptr };
+    bool isActive { true }; // guarded by the list's mutex; false once its completion is on its queue
     Ref<DispatchQueue> queue;
     std::recursive_mutex mutex; // Held while a handler runs, so cancel waits for one already running.
     bool isCancelled { false }; // guarded by mutex
@@ -181,26 +126,47 @@ std::string describeTransfer(const void* delivery)
     return delivery ? static_cast<const Delivery*>(delivery)->name() : std::string("a transfer that has ended");
 }
 
-// The deliveries of the transfers started and not yet ended. IDs are handed out in increasing order under the
+// The deliveries of the transfers started whose completion has not run, and how many of them are active (their
+// completion not yet on its queue). A transfer leaves when its completion starts to run or when it is cancelled, so
+// that a cancel stops a completion already on its queue too. IDs are handed out in increasing order under the
 // engine's lock, so appending keeps the list sorted by them; the list's room serves the next transfers, where a map
-// would make a node for each.
+// would make a node for each. Any thread.
 class DeliveryList {
 public:
-    void add(std::uint64_t id, std::shared_ptr<Delivery> delivery) { _entries.emplace_back(id, std::move(delivery)); }
+    void add(std::shared_ptr<Delivery> delivery)
+    {
+        std::lock_guard lock(_mutex);
+        delivery->list = this;
+        _entries.emplace_back(delivery->id, std::move(delivery));
+        ++_activeCount;
+    }
     // The delivery of that transfer, taken off the list; nullptr when it is not on it.
     std::shared_ptr<Delivery> take(std::uint64_t id)
     {
+        std::lock_guard lock(_mutex);
         auto found = std::lower_bound(_entries.begin(), _entries.end(), id,
             [](const Entry& entry, std::uint64_t wanted) { return entry.first < wanted; });
         if (found == _entries.end() || found->first != id)
             return nullptr;
         auto delivery = std::move(found->second);
         _entries.erase(found);
+        endActiveLocked(*delivery);
         return delivery;
     }
-    size_t size() const { return _entries.size(); }
+    // Its completion is on its queue: it no longer counts as active, and stays for a cancel until the completion runs.
+    void endActive(Delivery& delivery)
+    {
+        std::lock_guard lock(_mutex);
+        endActiveLocked(delivery);
+    }
+    size_t activeCount() const
+    {
+        std::lock_guard lock(_mutex);
+        return _activeCount;
+    }
     std::vector<std::uint64_t> ids() const
     {
+        std::lock_guard lock(_mutex);
         std::vector<std::uint64_t> ids;
         ids.reserve(_entries.size());
         for (const auto& entry : _entries)
@@ -209,8 +175,16 @@ public:
     }
 
 private:
+    void endActiveLocked(Delivery& delivery)
+    {
+        if (std::exchange(delivery.isActive, false))
+            --_activeCount;
+    }
+
     using Entry = std::pair<std::uint64_t, std::shared_ptr<Delivery>>;
-    std::vector<Entry> _entries;
+    mutable std::mutex _mutex;
+    std::vector<Entry> _entries; // guarded by _mutex
+    size_t _activeCount { 0 }; // guarded by _mutex
 };
 
 // Posts the held blocks as one and stops holding.
@@ -298,7 +272,10 @@ void deliverResponse(const std::shared_ptr<Delivery>& delivery, NSHTTPURLRespons
 
 void deliverCompletion(const std::shared_ptr<Delivery>& delivery, HTTPTransferResult result)
 {
-    deliver(delivery, [result = std::move(result)](HTTPTransferHandlers& handlers) mutable {
+    deliver(delivery, [delivery = delivery.get(), result = std::move(result)](HTTPTransferHandlers& handlers) mutable {
+        // From here a cancel has nothing left to stop.
+        if (delivery->list)
+            delivery->list->take(delivery->id);
         // The handlers go with the completion, so whatever they hold is released once it has run.
         auto finished = std::move(handlers);
         handlers = {};
@@ -363,7 +340,7 @@ Error errorForCode(CURLcode code, const char* detail)
 {
     Error error;
     error.code = static_cast<int>(code);
-    error.message = (detail && *detail) ? detail : curl().easyStrerror(code);
+    error.message = (detail && *detail) ? detail : curl_easy_strerror(code);
     switch (code) {
     case CURLE_OPERATION_TIMEDOUT:
         error.kind = ErrorKind::TimedOut;
@@ -422,15 +399,15 @@ struct Share {
     CURLSH* handle { nullptr };
     Share()
     {
-        handle = curl().shareInit();
+        handle = curl_share_init();
         if (!handle)
             return;
-        curl().shareSetopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        curl_share_setopt(handle, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
     }
     ~Share()
     {
         if (handle)
-            curl().shareCleanup(handle);
+            curl_share_cleanup(handle);
     }
     Share(const Share&) = delete;
     Share& operator=(const Share&) = delete;
@@ -480,6 +457,8 @@ struct HTTPTransferEngine::Impl {
         std::shared_ptr<Delivery> delivery;
         double deadline { 0 };
         long long maximumBodyBytes { defaultMaximumReplyBytes };
+        // The reply of the local responder, delivered as one from the network would be, in place of sending.
+        std::optional<HTTPTransferResult> answer;
     };
 
     Impl();
@@ -488,14 +467,17 @@ struct HTTPTransferEngine::Impl {
     // Ends the network thread; transfers started afterwards never run, and cancelling stays safe.
     void stop();
     void run();
-    // Loads the library and makes the multi handle, on the network thread; false when either cannot be had.
+    // Makes the multi handle, on the network thread; false when it cannot be had.
     bool startLibrary();
-    // Without the library: ends every transfer started with an error until the engine stops.
+    // Without a multi handle: ends every transfer started with an error until the engine stops.
     void failUntilStopped();
     // Wakes the network thread to look at the queues.
     void wake();
     void begin(StartCommand command);
     bool serveFromCache(StartCommand& command);
+    // A reply had whole at once (the URL cache's, the local responder's): its head, bytes and end reach the queue as
+    // one block, as a short reply from the network does, and the transfer ends.
+    void deliverWhole(const std::shared_ptr<Delivery>& delivery, HTTPTransferResult result);
     void configure(Active& active);
     // Sends the next request of a redirect whose reply has ended; an error when it may not be followed.
     std::optional<Error> followRedirect(Active& active);
@@ -508,7 +490,8 @@ struct HTTPTransferEngine::Impl {
     void discard(Active& active);
     // Discards a transfer stopped before its end, with whatever it still held for its queue.
     void drop(Active& active);
-    void forget(TransferID id);
+    // The transfer's completion is on its queue: it stops counting as active, and its paced work ends.
+    void forget(Delivery& delivery);
     static void headLine(Active& active, std::string_view line);
     // Posts the heads held for longer than heldHeadTime; whether some are still held.
     bool releaseLateHeads();
@@ -517,7 +500,7 @@ struct HTTPTransferEngine::Impl {
     static size_t onHeader(char* data, size_t size, size_t count, void* context);
     static size_t onBody(char* data, size_t size, size_t count, void* context);
 
-    // Set once by the network thread when it has loaded the library; until then (or without it) nothing to wake.
+    // Set once by the network thread when it has made it; until then (or without it) nothing to wake.
     std::atomic<CURLM*> multi { nullptr };
     std::condition_variable withoutLibrary; // Wakes failUntilStopped; waited on with mutex.
     std::thread thread;
@@ -527,7 +510,7 @@ struct HTTPTransferEngine::Impl {
     TransferID nextID { 1 }; // guarded by mutex
     std::deque<StartCommand> starts; // guarded by mutex
     std::vector<TransferID> cancels; // guarded by mutex
-    DeliveryList deliveries; // guarded by mutex; started, not yet ended
+    DeliveryList deliveries; // started, completion not yet run
     std::string certificateAuthorityFile; // guarded by mutex
     std::string extraAuthoritiesPEM; // guarded by mutex
     // The base authorities and the extra ones in one PEM file, in a folder of this process's own; empty without
@@ -573,11 +556,9 @@ HTTPTransferEngine::Impl::Impl()
     // handler that stops the network thread, which therefore runs first. Started on the network thread, a program
     // that ends at once could run that clean-up while the thread is still inside the start, which then uses the
     // locks the clean-up freed.
-    // The cryptography library first, so that its start (without a clean-up at exit) is the one the TLS library's
-    // start finds made.
-    crypto();
-    if (const auto* library = curlLibrary())
-        library->globalInit(CURL_GLOBAL_DEFAULT);
+    // The cryptography library has started as the program loaded (CryptoLibrary.cpp), without a clean-up at exit: the
+    // TLS library's start finds it made.
+    curl_global_init(CURL_GLOBAL_DEFAULT);
     thread = std::thread([this] { run(); });
 }
 
@@ -585,7 +566,7 @@ HTTPTransferEngine::Impl::~Impl()
 {
     stop();
     if (CURLM* handle = multi)
-        curl().multiCleanup(handle);
+        curl_multi_cleanup(handle);
 }
 
 void HTTPTransferEngine::Impl::stop()
@@ -608,27 +589,24 @@ void HTTPTransferEngine::Impl::stop()
 
 bool HTTPTransferEngine::Impl::startLibrary()
 {
-    const auto* library = curlLibrary();
-    if (!library)
-        return false;
     // Should starting the library have registered its TLS library's clean-up to run at exit, this thread must end
     // before it does, or the per-thread state that library keeps for this thread outlives the key that frees it.
     // Handlers run in the reverse order of registration, so this one, registered afterwards, stops the thread first.
     static std::once_flag stopsBeforeTheLibrary;
     std::call_once(stopsBeforeTheLibrary, [] { std::atexit([] { HTTPTransferEngine::shared()._impl->stop(); }); });
-    multi = library->multiInit();
+    multi = curl_multi_init();
     if (!multi)
         return false;
     // At most as many connections to one host as the phone's URL loading system opens; more transfers wait for one of
     // them and go over it when it is free. A burst of a screen's pictures then reuses a few connections rather than
     // opening one each, and every new connection over TLS costs a handshake.
-    library->multiSetopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, connectionsPerHost);
+    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, connectionsPerHost);
     return true;
 }
 
 void HTTPTransferEngine::Impl::failUntilStopped()
 {
-    Log::error("The network library could not be loaded; every transfer fails.");
+    Log::error("The network library could not be started; every transfer fails.");
     std::unique_lock lock(mutex);
     while (true) {
         withoutLibrary.wait(lock, [this] { return isStopping || !starts.empty(); });
@@ -641,9 +619,9 @@ void HTTPTransferEngine::Impl::failUntilStopped()
         lock.unlock();
         for (auto& command : failed) {
             HTTPTransferResult result;
-            result.error = Error { ErrorKind::Transport, "The network library could not be loaded.", 0 };
+            result.error = Error { ErrorKind::Transport, "The network library could not be started.", 0 };
             deliverCompletion(command.delivery, std::move(result));
-            forget(command.id);
+            forget(*command.delivery);
         }
         lock.lock();
     }
@@ -651,10 +629,10 @@ void HTTPTransferEngine::Impl::failUntilStopped()
 
 void HTTPTransferEngine::Impl::wake()
 {
-    // Before the network thread has its handle it has yet to look at the queues; without the library it waits on
+    // Before the network thread has its handle it has yet to look at the queues; without one it waits on
     // the condition instead.
     if (CURLM* handle = multi)
-        curl().multiWakeup(handle);
+        curl_multi_wakeup(handle);
     else
         withoutLibrary.notify_all();
 }
@@ -690,13 +668,13 @@ void HTTPTransferEngine::Impl::run()
         }
 
         int running = 0;
-        curl().multiPerform(multi, &running);
+        curl_multi_perform(multi, &running);
         int queued = 0;
-        while (CURLMsg* message = curl().multiInfoRead(multi, &queued)) {
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
             if (message->msg != CURLMSG_DONE)
                 continue;
             Active* active = nullptr;
-            curl().easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &active);
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &active);
             if (!active)
                 continue;
             CURLcode code = message->data.result;
@@ -731,7 +709,7 @@ void HTTPTransferEngine::Impl::run()
         long waitMilliseconds = idlePollMilliseconds;
         if (!actives.empty()) {
             long suggested = -1;
-            curl().multiTimeout(multi, &suggested);
+            curl_multi_timeout(multi, &suggested);
             waitMilliseconds = suggested < 0 ? clockPollMilliseconds : std::min(suggested, clockPollMilliseconds);
         }
         if (releaseLateHeads())
@@ -739,7 +717,7 @@ void HTTPTransferEngine::Impl::run()
         counted.reset();
         if (actives.empty())
             HeapTrim::releaseThreadFreePagesWhenIdle();
-        curl().multiPoll(multi, nullptr, 0, static_cast<int>(waitMilliseconds), nullptr);
+        curl_multi_poll(multi, nullptr, 0, static_cast<int>(waitMilliseconds), nullptr);
     }
     for (auto& [id, active] : actives)
         drop(*active);
@@ -752,7 +730,7 @@ void HTTPTransferEngine::Impl::run()
 void HTTPTransferEngine::Impl::releaseIdleHandles()
 {
     for (CURL* easy : idleHandles)
-        curl().easyCleanup(easy);
+        curl_easy_cleanup(easy);
     idleHandles.clear();
 }
 
@@ -777,11 +755,11 @@ void HTTPTransferEngine::Impl::takeSettings()
     for (const auto& entry : table) {
         auto line = entry.host + ":" + std::to_string(entry.port) + ":" + entry.address + ":"
             + std::to_string(entry.connectPort);
-        lines = curl().slistAppend(lines, line.c_str());
+        lines = curl_slist_append(lines, line.c_str());
     }
     // Transfers still running keep the lines they started with.
     connectTo
-        = lines ? std::shared_ptr<curl_slist>(lines, [](curl_slist* list) { curl().slistFreeAll(list); }) : nullptr;
+        = lines ? std::shared_ptr<curl_slist>(lines, [](curl_slist* list) { curl_slist_free_all(list); }) : nullptr;
 }
 
 void HTTPTransferEngine::Impl::begin(StartCommand command)
@@ -790,6 +768,10 @@ void HTTPTransferEngine::Impl::begin(StartCommand command)
         std::lock_guard lock(command.delivery->mutex);
         if (command.delivery->isCancelled)
             return;
+    }
+    if (command.answer) {
+        deliverWhole(command.delivery, std::move(*command.answer));
+        return;
     }
     std::optional<ParsedURL> parsedHere;
     const ParsedURL* url = command.transfer.parsedURL.get();
@@ -801,14 +783,14 @@ void HTTPTransferEngine::Impl::begin(StartCommand command)
         HTTPTransferResult result;
         result.error = Error { ErrorKind::InvalidInput, "Not an http or https URL.", 0 };
         deliverCompletion(command.delivery, std::move(result));
-        forget(command.id);
+        forget(*command.delivery);
         return;
     }
     if (needsRefusedLookup(*url)) {
         HTTPTransferResult result;
         result.error = Error { ErrorKind::Transport, "Could not resolve the host.", 0 };
         deliverCompletion(command.delivery, std::move(result));
-        forget(command.id);
+        forget(*command.delivery);
         return;
     }
     if (serveFromCache(command))
@@ -828,7 +810,7 @@ void HTTPTransferEngine::Impl::begin(StartCommand command)
         active->isKeptHandle = true;
         idleHandles.pop_back();
     } else {
-        active->easy = curl().easyInit();
+        active->easy = curl_easy_init();
         if (active->easy)
             configureHandle(active->easy);
     }
@@ -836,11 +818,11 @@ void HTTPTransferEngine::Impl::begin(StartCommand command)
         HTTPTransferResult result;
         result.error = Error { ErrorKind::Transport, "The transfer could not be set up.", 0 };
         deliverCompletion(active->delivery, std::move(result));
-        forget(active->id);
+        forget(*active->delivery);
         return;
     }
     configure(*active);
-    curl().multiAddHandle(multi, active->easy);
+    curl_multi_add_handle(multi, active->easy);
     auto id = active->id;
     actives.emplace(id, std::move(active));
 }
@@ -872,83 +854,94 @@ bool HTTPTransferEngine::Impl::serveFromCache(StartCommand& command)
     result.body = std::move(cached->data);
     result.bytesReceived = static_cast<long long>(result.body.size());
     result.isFromCache = true;
-    deliverResponse(command.delivery, result.response, true);
-    deliverBytes(command.delivery, result.bytesReceived);
-    deliverCompletion(command.delivery, std::move(result));
-    forget(command.id);
+    deliverWhole(command.delivery, std::move(result));
     return true;
+}
+
+void HTTPTransferEngine::Impl::deliverWhole(const std::shared_ptr<Delivery>& delivery, HTTPTransferResult result)
+{
+    if (delivery->timesOutOnTheClock) {
+        result = {};
+        result.error = timedOutError();
+    }
+    if (delivery->queue) {
+        delivery->isHolding = true;
+        delivery->held.reserve(3);
+    }
+    deliverResponse(delivery, result.response, true);
+    deliverBytes(delivery, result.bytesReceived);
+    // The completion is on its queue before the transfer stops counting as active, as for a reply from the network.
+    deliverCompletion(delivery, std::move(result));
+    forget(*delivery);
 }
 
 void HTTPTransferEngine::Impl::configureHandle(CURL* easy)
 {
-    const auto& library = curl();
-    library.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
-    library.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // Redirects are followed here, hop by hop, so that each request carries the cookies of its own URL (curl would
     // send the first request's fields to every hop).
-    library.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     // Loopback never goes through a proxy named in the environment.
-    library.easySetopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
 
-    library.easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    library.easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     // The key exchange's groups in the order a phone's TLS stack offers them, the fast ones first: a machine's
     // default order can put P-384 first, whose key share costs twenty times an X25519 one on every new connection.
     // Every group stays offered, so no server is refused.
-    library.easySetopt(easy, CURLOPT_SSL_EC_CURVES, "X25519:P-256:P-384:P-521");
+    curl_easy_setopt(easy, CURLOPT_SSL_EC_CURVES, "X25519:P-256:P-384:P-521");
     // The authorities come from one file (the system's, or the one set), never from a folder: curl keeps a file's
     // authorities parsed from one connection to the next, and with a folder or a text it parses the whole file again
     // for every connection, which costs more than the rest of a short exchange.
-    library.easySetopt(easy, CURLOPT_CAPATH, static_cast<char*>(nullptr));
+    curl_easy_setopt(easy, CURLOPT_CAPATH, static_cast<char*>(nullptr));
     if (!authorities.empty())
-        library.easySetopt(easy, CURLOPT_CAINFO, authorities.c_str());
+        curl_easy_setopt(easy, CURLOPT_CAINFO, authorities.c_str());
     if (!authoritiesPEM.empty()) {
         // curl copies the blob.
         curl_blob blob { authoritiesPEM.data(), authoritiesPEM.size(), CURL_BLOB_COPY };
-        library.easySetopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
     }
     // The lines and the share live as long as their settings, and a handle is kept only under the settings it was
     // made under (the transfer holds them too, for when the settings change while it runs).
     if (connectTo)
-        library.easySetopt(easy, CURLOPT_CONNECT_TO, connectTo.get());
+        curl_easy_setopt(easy, CURLOPT_CONNECT_TO, connectTo.get());
     if (share)
-        library.easySetopt(easy, CURLOPT_SHARE, share->handle);
-    library.easySetopt(easy, CURLOPT_HEADERFUNCTION, &Impl::onHeader);
-    library.easySetopt(easy, CURLOPT_WRITEFUNCTION, &Impl::onBody);
+        curl_easy_setopt(easy, CURLOPT_SHARE, share->handle);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::onHeader);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::onBody);
 }
 
 void HTTPTransferEngine::Impl::configure(Active& active)
 {
-    // Looked up once: a transfer sets some ten options of its own.
-    const auto& library = curl();
     CURL* easy = active.easy;
     const auto& transfer = active.transfer;
-    library.easySetopt(easy, CURLOPT_URL, transfer.URL.c_str());
-    library.easySetopt(easy, CURLOPT_PRIVATE, &active);
-    library.easySetopt(easy, CURLOPT_ERRORBUFFER, active.errorBuffer);
+    curl_easy_setopt(easy, CURLOPT_URL, transfer.URL.c_str());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &active);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, active.errorBuffer);
     active.connectTo = connectTo;
     active.share = share;
-    library.easySetopt(easy, CURLOPT_HEADERDATA, &active);
-    library.easySetopt(easy, CURLOPT_WRITEDATA, &active);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &active);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &active);
 
     // A kept handle still has the last transfer's method: back to a plain GET (no body, not a HEAD), and no
     // method of its own, before this one's.
     if (active.isKeptHandle) {
-        library.easySetopt(easy, CURLOPT_HTTPGET, 1L);
-        library.easySetopt(easy, CURLOPT_CUSTOMREQUEST, static_cast<char*>(nullptr));
-        library.easySetopt(easy, CURLOPT_FRESH_CONNECT, 0L);
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, static_cast<char*>(nullptr));
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 0L);
     }
     const std::string& method = transfer.method;
     if (method == "GET") {
-        library.easySetopt(easy, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     } else if (method == "HEAD") {
-        library.easySetopt(easy, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
     } else {
         if (method != "POST")
-            library.easySetopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
         if (method == "POST" || !transfer.body.empty()) {
-            library.easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
-            library.easySetopt(easy, CURLOPT_POSTFIELDS, transfer.body.data());
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.data());
         }
     }
 
@@ -991,14 +984,14 @@ void HTTPTransferEngine::Impl::configure(Active& active)
         list[index].next = index + 1 < lines ? &list[index + 1] : nullptr;
         line += std::strlen(line) + 1;
     }
-    library.easySetopt(easy, CURLOPT_HTTPHEADER, list.data());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list.data());
 }
 
 std::optional<Error> HTTPTransferEngine::Impl::followRedirect(Active& active)
 {
     active.isRedirecting = false;
     char* redirectURL = nullptr;
-    curl().easyGetinfo(active.easy, CURLINFO_REDIRECT_URL, &redirectURL);
+    curl_easy_getinfo(active.easy, CURLINFO_REDIRECT_URL, &redirectURL);
     if (!redirectURL || !*redirectURL)
         return Error { ErrorKind::Transport, "A redirect's Location could not be read.", 0 };
     std::string next = redirectURL;
@@ -1047,11 +1040,11 @@ std::optional<Error> HTTPTransferEngine::Impl::followRedirect(Active& active)
     active.pendingStatus = 0;
     active.pendingHeaders.clear();
     active.errorBuffer[0] = '\0';
-    curl().multiRemoveHandle(multi, active.easy);
+    curl_multi_remove_handle(multi, active.easy);
     // The handle still holds the last hop's method.
     active.isKeptHandle = true;
     configure(active);
-    curl().multiAddHandle(multi, active.easy);
+    curl_multi_add_handle(multi, active.easy);
     return std::nullopt;
 }
 
@@ -1099,7 +1092,7 @@ void HTTPTransferEngine::Impl::headLine(Active& active, std::string_view line)
         active.response.allHeaderFields = std::move(active.pendingHeaders);
         active.pendingHeaders.clear();
         char* effectiveURL = nullptr;
-        curl().easyGetinfo(active.easy, CURLINFO_EFFECTIVE_URL, &effectiveURL);
+        curl_easy_getinfo(active.easy, CURLINFO_EFFECTIVE_URL, &effectiveURL);
         active.response.URL = effectiveURL ? effectiveURL : active.transfer.URL;
         describeBody(active.response);
         if (!openDownload(active))
@@ -1204,7 +1197,7 @@ void HTTPTransferEngine::Impl::finish(Active& active, std::optional<Error> error
     // The completion is on its queue before the transfer stops counting as active, so that whoever waits for no
     // active transfers finds the completion already queued. The handle is put away after: its queue need not wait.
     deliverCompletion(active.delivery, std::move(result));
-    forget(active.id);
+    forget(*active.delivery);
     discard(active);
 }
 
@@ -1219,15 +1212,15 @@ bool HTTPTransferEngine::Impl::goAgainOnNewConnection(Active& active, CURLcode c
     // life (a kept handle's count is never reset) and never when the body was still being sent. A connection of the
     // transfer's own that dies is the server's doing, not a stale connection's.
     long newConnections = -1;
-    curl().easyGetinfo(active.easy, CURLINFO_NUM_CONNECTS, &newConnections);
+    curl_easy_getinfo(active.easy, CURLINFO_NUM_CONNECTS, &newConnections);
     if (newConnections != 0)
         return false;
     active.hasGoneAgain = true;
     active.pendingHeaders.clear();
     active.errorBuffer[0] = '\0';
-    curl().multiRemoveHandle(multi, active.easy);
-    curl().easySetopt(active.easy, CURLOPT_FRESH_CONNECT, 1L);
-    curl().multiAddHandle(multi, active.easy);
+    curl_multi_remove_handle(multi, active.easy);
+    curl_easy_setopt(active.easy, CURLOPT_FRESH_CONNECT, 1L);
+    curl_multi_add_handle(multi, active.easy);
     return true;
 }
 
@@ -1261,17 +1254,17 @@ void HTTPTransferEngine::Impl::discard(Active& active)
         active.file = nullptr;
     }
     if (active.easy) {
-        curl().multiRemoveHandle(multi, active.easy);
+        curl_multi_remove_handle(multi, active.easy);
         // A handle of the current settings is kept with the options they share (it stays with the current share);
         // its connections stay with the multi handle either way. What pointed into this transfer goes, so that no
         // kept handle points at memory freed with it.
         bool keeps = active.generation == seenGeneration && idleHandles.size() < keptHandles;
         if (keeps) {
-            curl().easySetopt(active.easy, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
-            curl().easySetopt(active.easy, CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr));
+            curl_easy_setopt(active.easy, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
+            curl_easy_setopt(active.easy, CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr));
             idleHandles.push_back(active.easy);
         } else {
-            curl().easyCleanup(active.easy);
+            curl_easy_cleanup(active.easy);
         }
         active.easy = nullptr;
     }
@@ -1294,15 +1287,10 @@ bool HTTPTransferEngine::Impl::needsRefusedLookup(const ParsedURL& url)
     });
 }
 
-void HTTPTransferEngine::Impl::forget(TransferID id)
+void HTTPTransferEngine::Impl::forget(Delivery& delivery)
 {
-    std::shared_ptr<Delivery> delivery;
-    {
-        std::lock_guard lock(mutex);
-        delivery = deliveries.take(id);
-    }
-    if (delivery)
-        PacedWork::end(delivery->activity);
+    deliveries.endActive(delivery);
+    PacedWork::end(delivery.activity);
 }
 
 HTTPTransferEngine& HTTPTransferEngine::shared()
@@ -1369,55 +1357,19 @@ HTTPTransferEngine::TransferID HTTPTransferEngine::start(
     {
         std::lock_guard lock(_impl->mutex);
         id = _impl->nextID++;
-        _impl->deliveries.add(id, delivery);
+        delivery->id = id;
+        _impl->deliveries.add(delivery);
         responder = _impl->localResponder;
     }
-    if (responder) {
-        if (auto result = (*responder)(transfer)) {
-            describeBody(result->response);
-            // The head, its bytes and the end go to the queue as one block, as a short reply from the network does,
-            // each step skipped once the transfer is cancelled (a handler may cancel it). The answer counts as
-            // running until its completion runs, so that a cancel made meanwhile (a screen that goes right after
-            // asking) still stops it, as it would stop a transfer on its way.
-            auto* impl = _impl.get();
-            auto answer = [impl, id, delivery, result = std::move(*result)]() mutable {
-                {
-                    std::lock_guard lock(delivery->mutex);
-                    if (delivery->isCancelled)
-                        return;
-                    if (auto& handler = delivery->handlers.didReceiveResponse) {
-                        auto held = handler;
-                        held(headForHandler(result.response, delivery->completionReadsOnlyStatus));
-                    }
-                }
-                {
-                    std::lock_guard lock(delivery->mutex);
-                    if (delivery->isCancelled)
-                        return;
-                    if (auto& handler = delivery->handlers.didReceiveBytes; handler && result.bytesReceived > 0) {
-                        auto held = handler;
-                        held(result.bytesReceived);
-                    }
-                }
-                std::lock_guard lock(delivery->mutex);
-                if (delivery->isCancelled)
-                    return;
-                impl->forget(id);
-                auto finished = std::move(delivery->handlers);
-                delivery->handlers = {};
-                if (finished.didComplete)
-                    finished.didComplete(std::move(result));
-            };
-            if (delivery->queue)
-                delivery->queue->async(std::move(answer));
-            else
-                answer();
-            return id;
-        }
-    }
+    // The responder answers on this thread; its reply then goes the way of every other, through the network thread,
+    // so that it reaches the queue (and a cancel stops it) as a reply from the network would.
+    std::optional<HTTPTransferResult> answer = responder ? (*responder)(transfer) : std::nullopt;
+    if (answer)
+        describeBody(answer->response);
     {
         std::lock_guard lock(_impl->mutex);
-        _impl->starts.push_back({ id, std::move(transfer), std::move(delivery), deadline, maximumBodyBytes });
+        _impl->starts.push_back(
+            { id, std::move(transfer), std::move(delivery), deadline, maximumBodyBytes, std::move(answer) });
     }
     _impl->wake();
     return id;
@@ -1425,12 +1377,11 @@ HTTPTransferEngine::TransferID HTTPTransferEngine::start(
 
 void HTTPTransferEngine::cancel(TransferID transfer)
 {
-    std::shared_ptr<Delivery> delivery;
+    auto delivery = _impl->deliveries.take(transfer);
+    if (!delivery)
+        return;
     {
         std::lock_guard lock(_impl->mutex);
-        delivery = _impl->deliveries.take(transfer);
-        if (!delivery)
-            return;
         _impl->cancels.push_back(transfer);
     }
     PacedWork::end(delivery->activity);
@@ -1545,8 +1496,7 @@ void HTTPTransferEngine::Impl::rebuildTrustedAuthoritiesLocked()
     // The file replaces curl's file of authorities, so it carries the base ones too.
     std::string base = certificateAuthorityFile;
     if (base.empty()) {
-        const auto* library = curlLibrary();
-        auto* version = library ? library->versionInfo(CURLVERSION_NOW) : nullptr;
+        auto* version = curl_version_info(CURLVERSION_NOW);
         if (version && version->cainfo)
             base = version->cainfo;
     }
@@ -1598,11 +1548,7 @@ std::string HTTPTransferEngine::certificateAuthorityFile() const
     return _impl->certificateAuthorityFile;
 }
 
-size_t HTTPTransferEngine::activeTransferCount() const
-{
-    std::lock_guard lock(_impl->mutex);
-    return _impl->deliveries.size();
-}
+size_t HTTPTransferEngine::activeTransferCount() const { return _impl->deliveries.activeCount(); }
 
 void HTTPTransferEngine::setRefusesNameLookupsForTesting(bool refuses)
 {
@@ -1612,12 +1558,7 @@ void HTTPTransferEngine::setRefusesNameLookupsForTesting(bool refuses)
 
 void HTTPTransferEngine::resetForTesting()
 {
-    std::vector<TransferID> running;
-    {
-        std::lock_guard lock(_impl->mutex);
-        running = _impl->deliveries.ids();
-    }
-    for (auto id : running)
+    for (auto id : _impl->deliveries.ids())
         cancel(id);
     setExtraCertificateAuthorityFile({});
     setCertificateAuthorityFile({});

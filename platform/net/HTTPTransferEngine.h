@@ -97,8 +97,8 @@ public:
     // thread and must return at once.
     TransferID start(
         HTTPTransfer transfer, HTTPTransferHandlers handlers, Ref<DispatchQueue> queue = DispatchQueue::main());
-    // Stops the transfer: none of its handlers starts after this returns, and a download file keeps what it
-    // received. An unknown or finished transfer is ignored.
+    // Stops the transfer: none of its handlers starts after this returns (a completion already on its queue included),
+    // and a download file keeps what it received. An unknown transfer, or one whose completion has run, is ignored.
     void cancel(TransferID transfer);
 
     // Carries out the transfer on the calling thread's behalf and answers once it has ended. From the main

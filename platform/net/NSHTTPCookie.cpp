@@ -3,7 +3,6 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
-#include "platform/core/RuntimeLibrary.h"
 #include "platform/core/Text.h"
 #include "platform/net/HTTPHeaders.h"
 #include "platform/net/ParsedURL.h"
@@ -24,22 +23,6 @@ TULO_REGISTER_CLASS(NSHTTPCookie)
 namespace {
 
 constexpr const char* trueText = "TRUE";
-
-// The public suffix list's functions, loaded with its library (and the name-encoding libraries it needs) when the
-// first cookie names a domain: a run that sets no domain cookie never loads them.
-struct PublicSuffixLibrary {
-    decltype(&psl_builtin) builtin { nullptr };
-    decltype(&psl_is_public_suffix2) isPublicSuffix { nullptr };
-};
-
-const PublicSuffixLibrary* publicSuffixLibrary()
-{
-    return RuntimeLibrary::loadOnce<PublicSuffixLibrary>(
-        TULO_PSL_LIBRARY, [](const RuntimeLibrary& library, PublicSuffixLibrary& functions) {
-            return library.resolve("psl_builtin", functions.builtin)
-                && library.resolve("psl_is_public_suffix2", functions.isPublicSuffix);
-        });
-}
 
 bool isFlagSet(const Json& properties, const char* key)
 {
@@ -520,10 +503,9 @@ bool NSHTTPCookie::isPublicSuffix(std::string_view domain)
     if (domain.find('.') == std::string_view::npos)
         return true;
     // The list built into the library: a fixed table that needs no file at run time and is never freed. Without
-    // the library every domain counts as a public suffix, so no cookie is shared across a domain's hosts.
-    static const PublicSuffixLibrary* library = publicSuffixLibrary();
-    static const psl_ctx_t* list = library ? library->builtin() : nullptr;
-    return !list || library->isPublicSuffix(list, std::string(domain).c_str(), PSL_TYPE_ANY) != 0;
+    // one every domain counts as a public suffix, so no cookie is shared across a domain's hosts.
+    static const psl_ctx_t* list = psl_builtin();
+    return !list || psl_is_public_suffix2(list, std::string(domain).c_str(), PSL_TYPE_ANY) != 0;
 }
 
 std::vector<Ref<NSHTTPCookie>> NSHTTPCookie::cookiesOverTheLimits(const std::vector<Ref<NSHTTPCookie>>& oldestFirst)

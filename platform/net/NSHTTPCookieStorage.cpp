@@ -11,7 +11,7 @@ TULO_REGISTER_CLASS(NSHTTPCookieStorage)
 
 namespace {
 
-std::string withoutLeadingDot(const std::string& domain)
+std::string lowercaseWithoutLeadingDot(const std::string& domain)
 {
     auto lower = Text::lowercase(domain);
     return !lower.empty() && lower.front() == '.' ? lower.substr(1) : lower;
@@ -105,9 +105,9 @@ void NSHTTPCookieStorage::setCookieLocked(const Ref<NSHTTPCookie>& cookie, bool 
         return;
     }
     _cookies.push_back(cookie);
-    auto domain = withoutLeadingDot(cookie->domain());
+    auto domain = lowercaseWithoutLeadingDot(cookie->domain());
     auto sameDomain = std::count_if(_cookies.begin(), _cookies.end(),
-        [&](const Ref<NSHTTPCookie>& stored) { return withoutLeadingDot(stored->domain()) == domain; });
+        [&](const Ref<NSHTTPCookie>& stored) { return lowercaseWithoutLeadingDot(stored->domain()) == domain; });
     if (static_cast<size_t>(sameDomain) <= NSHTTPCookie::maximumPerDomain
         && _cookies.size() <= NSHTTPCookie::maximumCount)
         return;
@@ -135,8 +135,8 @@ void NSHTTPCookieStorage::deleteCookie(const NSHTTPCookie& cookie)
 
 size_t NSHTTPCookieStorage::deleteCookiesForDomain(const std::string& domain)
 {
-    auto wanted = withoutLeadingDot(domain);
+    auto wanted = lowercaseWithoutLeadingDot(domain);
     std::lock_guard lock(_mutex);
-    return std::erase_if(
-        _cookies, [&](const Ref<NSHTTPCookie>& stored) { return withoutLeadingDot(stored->domain()) == wanted; });
+    return std::erase_if(_cookies,
+        [&](const Ref<NSHTTPCookie>& stored) { return lowercaseWithoutLeadingDot(stored->domain()) == wanted; });
 }

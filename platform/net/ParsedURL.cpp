@@ -1,111 +1,86 @@
 #include "platform/net/ParsedURL.h"
 
-#include "platform/core/Text.h"
+#include <curl/curl.h>
 
 #include <arpa/inet.h>
 #include <charconv>
+#include <memory>
 
 namespace {
 
-bool isSchemeCharacter(char character, bool isFirst)
+struct URLHandleCleanup {
+    void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
+};
+using URLHandle = std::unique_ptr<CURLU, URLHandleCleanup>;
+
+// One part of the URL as libcurl read it, or nothing when the URL has none.
+std::optional<std::string> part(CURLU* handle, CURLUPart which)
 {
-    if (isalpha(static_cast<unsigned char>(character)))
-        return true;
-    return !isFirst
-        && (isdigit(static_cast<unsigned char>(character)) || character == '+' || character == '-' || character == '.');
+    char* value = nullptr;
+    if (curl_url_get(handle, which, &value, 0) != CURLUE_OK || !value)
+        return std::nullopt;
+    std::string text(value);
+    curl_free(value);
+    return text;
 }
 
-int defaultPort(const std::string& scheme)
+void lowercaseASCII(std::string& text)
 {
-    if (scheme == "http")
-        return 80;
-    if (scheme == "https")
-        return 443;
-    return 0;
+    for (char& character : text) {
+        if (character >= 'A' && character <= 'Z')
+            character = static_cast<char>(character - 'A' + 'a');
+    }
 }
 
 }
 
 std::optional<ParsedURL> ParsedURL::parse(std::string_view text)
 {
+    // libcurl reads a C string: a NUL inside would end the URL it reads before the one asked about.
+    if (text.empty() || text.find('\0') != std::string_view::npos)
+        return std::nullopt;
+    URLHandle handle(curl_url());
+    std::string owned(text);
+    // The flags the transfer itself reads its URL with, so that what is checked is what is fetched: any scheme,
+    // the path's dot segments resolved, no guessing of a missing scheme.
+    if (!handle || curl_url_set(handle.get(), CURLUPART_URL, owned.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+        return std::nullopt;
     ParsedURL url;
-    auto colon = text.find("://");
-    if (colon == std::string_view::npos || colon == 0)
+    auto scheme = part(handle.get(), CURLUPART_SCHEME);
+    if (!scheme)
         return std::nullopt;
-    for (size_t index = 0; index < colon; ++index) {
-        if (!isSchemeCharacter(text[index], index == 0))
-            return std::nullopt;
-    }
-    // The scheme's characters are ASCII, checked above.
-    url.scheme.assign(text.substr(0, colon));
-    for (char& character : url.scheme) {
-        if (character >= 'A' && character <= 'Z')
-            character = static_cast<char>(character - 'A' + 'a');
-    }
-    auto rest = text.substr(colon + 3);
-
-    auto fragmentStart = rest.find('#');
-    if (fragmentStart != std::string_view::npos) {
-        url.fragment = std::string(rest.substr(fragmentStart + 1));
-        rest = rest.substr(0, fragmentStart);
-    }
-    auto queryStart = rest.find('?');
-    if (queryStart != std::string_view::npos) {
-        url.query = std::string(rest.substr(queryStart + 1));
-        rest = rest.substr(0, queryStart);
-    }
-    auto pathStart = rest.find('/');
-    auto authority = rest.substr(0, pathStart);
-    if (pathStart != std::string_view::npos)
-        url.path.assign(rest.substr(pathStart));
-
-    auto userEnd = authority.rfind('@');
-    if (userEnd != std::string_view::npos)
-        authority = authority.substr(userEnd + 1);
-
-    std::string_view portText;
-    if (!authority.empty() && authority.front() == '[') {
-        auto close = authority.find(']');
-        if (close == std::string_view::npos)
-            return std::nullopt;
-        url.host.assign(authority.substr(1, close - 1));
-        auto afterHost = authority.substr(close + 1);
-        if (!afterHost.empty()) {
-            if (afterHost.front() != ':')
-                return std::nullopt;
-            portText = afterHost.substr(1);
-        }
-    } else {
-        auto portStart = authority.rfind(':');
-        url.host.assign(authority.substr(0, portStart));
-        if (portStart != std::string_view::npos)
-            portText = authority.substr(portStart + 1);
-    }
-    if (url.host.empty())
+    url.scheme = std::move(*scheme);
+    lowercaseASCII(url.scheme);
+    auto host = part(handle.get(), CURLUPART_HOST);
+    // A file's URL names no host ("file:///path"); every other needs one.
+    if (!host && url.scheme == "file")
+        host = std::string();
+    if (!host || (host->empty() && url.scheme != "file"))
         return std::nullopt;
-    for (char character : url.host) {
-        if (static_cast<unsigned char>(character) <= ' ' || character == '/' || character == '\\')
+    if (host->size() >= 2 && host->front() == '[' && host->back() == ']')
+        *host = host->substr(1, host->size() - 2);
+    // The transfer refuses a name outside ASCII (it converts none to its ASCII form), so a check refuses it too: an
+    // international name that folds into another ("ｇｏｏｄ.com") never passes for the one it spells.
+    for (char character : *host) {
+        if (static_cast<unsigned char>(character) >= 0x80)
             return std::nullopt;
     }
-    // A host is ASCII but for an international name: lowered in place, without the copy of the case mapping.
-    bool isASCII = true;
-    for (char& character : url.host) {
-        isASCII = isASCII && static_cast<unsigned char>(character) < 0x80;
-        if (character >= 'A' && character <= 'Z')
-            character = static_cast<char>(character - 'A' + 'a');
-    }
-    if (!isASCII)
-        url.host = Text::lowercase(url.host);
+    lowercaseASCII(*host);
+    url.host = std::move(*host);
 
-    url.port = defaultPort(url.scheme);
-    if (!portText.empty()) {
-        int port = 0;
-        auto [end, error] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
-        if (error != std::errc() || end != portText.data() + portText.size() || port <= 0 || port > 65535)
+    url.port = url.scheme == "http" ? 80 : url.scheme == "https" ? 443 : 0;
+    if (auto port = part(handle.get(), CURLUPART_PORT)) {
+        int number = 0;
+        auto [end, error] = std::from_chars(port->data(), port->data() + port->size(), number);
+        if (error != std::errc() || end != port->data() + port->size() || number <= 0 || number > 65535)
             return std::nullopt;
-        url.port = port;
+        url.port = number;
         url.hasExplicitPort = true;
     }
+    if (auto path = part(handle.get(), CURLUPART_PATH); path && !path->empty())
+        url.path = std::move(*path);
+    url.query = part(handle.get(), CURLUPART_QUERY);
+    url.fragment = part(handle.get(), CURLUPART_FRAGMENT);
     return url;
 }
 

@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
-// The parts of an absolute URL that the HTTP clients and the cookie rules need. Scheme and host are
-// lower-cased; the path keeps its escapes and is "/" when the URL has none; query and fragment exclude their
-// "?" and "#". A port absent from the text is the scheme's default (80 for http, 443 for https, else 0).
+// The parts of an absolute URL that the HTTP clients, the cookie rules and every check on a URL need, as libcurl's
+// URL parser reads them: the parser the transfer itself reads the URL with, so that a check and the fetch never
+// disagree on where a URL leads (user info, a backslash, escapes and dot segments, an international name). Scheme
+// and host are lower-cased; the path keeps its escapes, has its dot segments resolved and is "/" when the URL has none; query and fragment exclude their "?" and "#". A port absent
+// from the text is the scheme's default (80 for http, 443 for https, else 0).
 struct ParsedURL {
     std::string scheme {};
     std::string host {}; // An IPv6 literal keeps no brackets.
@@ -16,7 +18,9 @@ struct ParsedURL {
     std::optional<std::string> query {};
     std::optional<std::string> fragment {};
 
-    // Nothing for text that is not "scheme://host..." with a non-empty host and a valid port.
+    // Nothing for text that is not "scheme://host..." with a non-empty host (a file's URL, "file:///path", has none)
+    // and a valid port, or that libcurl would not fetch (a space or a control character unescaped, a host name
+    // outside ASCII).
     static std::optional<ParsedURL> parse(std::string_view text);
 
     bool isHTTPS() const { return scheme == "https"; }

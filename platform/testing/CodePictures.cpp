@@ -1,6 +1,5 @@
 #include "platform/testing/CodePictures.h"
 
-#include "platform/core/RuntimeLibrary.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/UIImage.h"
 
@@ -46,22 +45,6 @@ Ref<UIImage> barsPicture(const std::vector<bool>& modules)
     return UIImage::imageWithBitmap(picture);
 }
 
-// The encoder's functions, loaded with its library when the first QR code is drawn.
-struct QREncodeLibrary {
-    decltype(&QRcode_encodeData) encodeData { nullptr };
-    decltype(&QRcode_free) free { nullptr };
-};
-
-// The encoder, or nothing when its library cannot be loaded: no QR code is drawn then.
-const QREncodeLibrary* qrencodeLibrary()
-{
-    return RuntimeLibrary::loadOnce<QREncodeLibrary>(
-        TULO_QRENCODE_LIBRARY, [](const RuntimeLibrary& library, QREncodeLibrary& functions) {
-            return library.resolve("QRcode_encodeData", functions.encodeData)
-                && library.resolve("QRcode_free", functions.free);
-        });
-}
-
 void appendPattern(std::vector<bool>& modules, std::string_view pattern)
 {
     for (char module : pattern)
@@ -74,13 +57,10 @@ namespace CodePictures {
 
 Ref<UIImage> qrCode(std::string_view text)
 {
-    auto* encoder = qrencodeLibrary();
-    if (!encoder)
-        return nullptr;
     std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-        encoder->encodeData(
+        QRcode_encodeData(
             static_cast<int>(text.size()), reinterpret_cast<const unsigned char*>(text.data()), 0, QR_ECLEVEL_M),
-        encoder->free);
+        QRcode_free);
     if (!code)
         return nullptr;
     int quiet = 4;

@@ -2,12 +2,13 @@
 
 #include "platform/core/CryptoLibrary.h"
 #include "platform/core/HeapTrim.h"
-#include "platform/core/RuntimeLibrary.h"
+#include "platform/core/Log.h"
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HTTPHeaders.h"
 #include "platform/testing/FakeServer.h"
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
 
 #include <atomic>
 #include <chrono>
@@ -118,52 +119,49 @@ struct Credentials {
     Credentials& operator=(const Credentials&) = delete;
     ~Credentials()
     {
-        crypto().x509Free(server);
-        crypto().evpPkeyFree(serverKey);
-        crypto().x509Free(authority);
-        crypto().evpPkeyFree(authorityKey);
+        X509_free(server);
+        EVP_PKEY_free(serverKey);
+        X509_free(authority);
+        EVP_PKEY_free(authorityKey);
     }
 };
 
 bool addExtension(X509* certificate, X509* issuer, int nid, const char* value)
 {
-    const auto& openssl = crypto();
     X509V3_CTX context;
     context.db = nullptr; // X509V3_set_ctx_nodb
-    openssl.x509v3SetCtx(&context, issuer, certificate, nullptr, nullptr, 0);
-    X509_EXTENSION* extension = openssl.x509v3ExtConfNid(nullptr, &context, nid, value);
+    X509V3_set_ctx(&context, issuer, certificate, nullptr, nullptr, 0);
+    X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
     if (!extension)
         return false;
-    bool added = openssl.x509AddExt(certificate, extension, -1) == 1;
-    openssl.x509ExtensionFree(extension);
+    bool added = X509_add_ext(certificate, extension, -1) == 1;
+    X509_EXTENSION_free(extension);
     return added;
 }
 
 X509* makeCertificate(EVP_PKEY* key, const std::string& commonName, X509* issuer, EVP_PKEY* issuerKey, long serial)
 {
-    const auto& openssl = crypto();
-    X509* certificate = openssl.x509New();
+    X509* certificate = X509_new();
     if (!certificate)
         return nullptr;
-    openssl.x509SetVersion(certificate, 2);
-    openssl.asn1IntegerSet(openssl.x509GetSerialNumber(certificate), serial);
+    X509_set_version(certificate, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), serial);
     // The TLS library checks validity against real time, whatever the test's clock says.
-    openssl.x509GmtimeAdj(openssl.x509GetmNotBefore(certificate), -24 * 3600);
-    openssl.x509GmtimeAdj(openssl.x509GetmNotAfter(certificate), 30 * 24 * 3600);
-    openssl.x509SetPubkey(certificate, key);
-    X509_NAME* name = openssl.x509GetSubjectName(certificate);
-    openssl.x509NameAddEntryByTxt(
+    X509_gmtime_adj(X509_getm_notBefore(certificate), -24 * 3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 30 * 24 * 3600);
+    X509_set_pubkey(certificate, key);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(
         name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName.c_str()), -1, -1, 0);
-    openssl.x509SetIssuerName(certificate, issuer ? openssl.x509GetSubjectName(issuer) : name);
+    X509_set_issuer_name(certificate, issuer ? X509_get_subject_name(issuer) : name);
     return certificate;
 }
 
 bool makeCredentials(Credentials& credentials, const std::vector<std::string>& hostNames)
 {
     static std::atomic<long> serial { 1 };
-    const auto& openssl = crypto();
-    credentials.authorityKey = openssl.evpPkeyQKeygen(nullptr, nullptr, "EC", "P-256");
-    credentials.serverKey = openssl.evpPkeyQKeygen(nullptr, nullptr, "EC", "P-256");
+    credentials.authorityKey = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256");
+    credentials.serverKey = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256");
     if (!credentials.authorityKey || !credentials.serverKey)
         return false;
 
@@ -175,7 +173,7 @@ bool makeCredentials(Credentials& credentials, const std::vector<std::string>& h
     if (!addExtension(authority, authority, NID_basic_constraints, "critical,CA:TRUE")
         || !addExtension(authority, authority, NID_key_usage, "critical,keyCertSign,cRLSign")
         || !addExtension(authority, authority, NID_subject_key_identifier, "hash")
-        || openssl.x509Sign(authority, credentials.authorityKey, openssl.evpSha256()) == 0)
+        || X509_sign(authority, credentials.authorityKey, EVP_sha256()) == 0)
         return false;
 
     std::string alternativeNames;
@@ -195,20 +193,24 @@ bool makeCredentials(Credentials& credentials, const std::vector<std::string>& h
         && addExtension(server, authority, NID_ext_key_usage, "serverAuth")
         && addExtension(server, authority, NID_authority_key_identifier, "keyid")
         && (alternativeNames.empty() || addExtension(server, authority, NID_subject_alt_name, alternativeNames.c_str()))
-        && openssl.x509Sign(server, credentials.authorityKey, openssl.evpSha256()) != 0;
+        && X509_sign(server, credentials.authorityKey, EVP_sha256()) != 0;
 }
 
-// The server module's entry, loaded with the module when the first server starts.
-struct FakeServerModule {
-    FakeServerStartFunction start { nullptr };
-};
-
-const FakeServerModule* fakeServerModule()
+// The server module's entry, loaded with the module when the first server starts (a plug-in of ours built beside the
+// program, not a system library); nothing when it cannot be loaded, with the reason logged.
+FakeServerStartFunction fakeServerStart()
 {
-    return RuntimeLibrary::loadOnce<FakeServerModule>(
-        TULO_FAKE_SERVER_MODULE, [](const RuntimeLibrary& library, FakeServerModule& functions) {
-            return library.resolve(fakeServerStartName, functions.start);
-        });
+    static const FakeServerStartFunction start = []() -> FakeServerStartFunction {
+        void* module = dlopen(TULO_FAKE_SERVER_MODULE, RTLD_NOW | RTLD_LOCAL);
+        void* entry = module ? dlsym(module, fakeServerStartName) : nullptr;
+        if (!entry) {
+            const char* reason = dlerror();
+            Log::warning(std::string("Could not load the fake server: ") + (reason ? reason : "unknown reason"));
+            return nullptr;
+        }
+        return reinterpret_cast<FakeServerStartFunction>(entry);
+    }();
+    return start;
 }
 
 bool writeCertificate(X509* certificate, const std::string& path)
@@ -216,7 +218,7 @@ bool writeCertificate(X509* certificate, const std::string& path)
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file)
         return false;
-    bool written = crypto().pemWriteX509(file, certificate) == 1;
+    bool written = PEM_write_X509(file, certificate) == 1;
     return std::fclose(file) == 0 && written;
 }
 
@@ -367,8 +369,8 @@ bool FakeBackEnd::start()
 {
     if (_impl->server)
         return true;
-    const auto* module = fakeServerModule();
-    if (!module)
+    auto startServer = fakeServerStart();
+    if (!startServer)
         return false;
     {
         std::lock_guard lock(_impl->mutex);
@@ -395,7 +397,7 @@ bool FakeBackEnd::start()
         settings.certificate = credentials.server;
         settings.key = credentials.serverKey;
     }
-    _impl->server.reset(module->start(settings));
+    _impl->server.reset(startServer(settings));
     if (!_impl->server)
         return false;
     _impl->port = _impl->server->port();

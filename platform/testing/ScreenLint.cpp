@@ -823,7 +823,7 @@ void lintStretch(Walk& walk, const UIView& view, const std::string& path)
         }
     }
     if ((isStretchedAcross && capsOverlapAcross) || (isStretchedDown && capsOverlapDown)) {
-        char detail[128];
+        char detail[256];
         std::snprintf(detail, sizeof detail, "caps %g+%g, %g+%g of a %gx%g picture drawn %gx%g", caps.left, caps.right,
             caps.top, caps.bottom, size.width, size.height, bounds.size.width, bounds.size.height);
         walk.findings.push_back({ "broken-stretch", path, detail });

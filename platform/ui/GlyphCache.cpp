@@ -1,7 +1,6 @@
 #include "platform/ui/GlyphCache.h"
 
 #include "platform/core/Log.h"
-#include "platform/core/RuntimeLibrary.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -24,38 +23,6 @@ constexpr const char* glyphCacheFallbackPath = "/usr/share/fonts/truetype/dejavu
 // Beyond this many glyphs the cache starts again, so a long run with many texts stays small.
 constexpr size_t glyphCacheLimit = 20000;
 
-// The rasteriser's functions, loaded with its library when the first text is drawn: most runs draw none.
-struct FreeTypeLibrary {
-    decltype(&FT_Init_FreeType) initFreeType { nullptr };
-    decltype(&FT_Done_FreeType) doneFreeType { nullptr };
-    decltype(&FT_New_Face) newFace { nullptr };
-    decltype(&FT_Done_Face) doneFace { nullptr };
-    decltype(&FT_Get_Char_Index) getCharIndex { nullptr };
-    decltype(&FT_Set_Char_Size) setCharSize { nullptr };
-    decltype(&FT_Load_Glyph) loadGlyph { nullptr };
-    decltype(&FT_Outline_Embolden) outlineEmbolden { nullptr };
-    decltype(&FT_Outline_Transform) outlineTransform { nullptr };
-    decltype(&FT_Render_Glyph) renderGlyph { nullptr };
-};
-
-// The rasteriser, or nothing when its library cannot be loaded: texts are not drawn then.
-const FreeTypeLibrary* freeTypeLibrary()
-{
-    return RuntimeLibrary::loadOnce<FreeTypeLibrary>(
-        TULO_FREETYPE_LIBRARY, [](const RuntimeLibrary& library, FreeTypeLibrary& functions) {
-            return library.resolve("FT_Init_FreeType", functions.initFreeType)
-                && library.resolve("FT_Done_FreeType", functions.doneFreeType)
-                && library.resolve("FT_New_Face", functions.newFace)
-                && library.resolve("FT_Done_Face", functions.doneFace)
-                && library.resolve("FT_Get_Char_Index", functions.getCharIndex)
-                && library.resolve("FT_Set_Char_Size", functions.setCharSize)
-                && library.resolve("FT_Load_Glyph", functions.loadGlyph)
-                && library.resolve("FT_Outline_Embolden", functions.outlineEmbolden)
-                && library.resolve("FT_Outline_Transform", functions.outlineTransform)
-                && library.resolve("FT_Render_Glyph", functions.renderGlyph);
-        });
-}
-
 bool isFile(const char* path)
 {
     std::error_code error;
@@ -65,16 +32,15 @@ bool isFile(const char* path)
 }
 
 struct GlyphCache::Faces {
-    const FreeTypeLibrary* freeType { freeTypeLibrary() };
     FT_Library library { nullptr };
     std::vector<FT_Face> faces;
 
     ~Faces()
     {
         for (auto face : faces)
-            freeType->doneFace(face);
+            FT_Done_Face(face);
         if (library)
-            freeType->doneFreeType(library);
+            FT_Done_FreeType(library);
     }
 };
 
@@ -87,8 +53,7 @@ GlyphCache& GlyphCache::shared()
 GlyphCache::GlyphCache()
     : _faces(std::make_unique<Faces>())
 {
-    auto* freeType = _faces->freeType;
-    if (!freeType || freeType->initFreeType(&_faces->library)) {
+    if (FT_Init_FreeType(&_faces->library)) {
         _faces->library = nullptr;
         Log::warning("GlyphCache: FreeType did not start; texts are not drawn");
         return;
@@ -102,7 +67,7 @@ GlyphCache::GlyphCache()
     }
     for (auto& path : candidates) {
         FT_Face face = nullptr;
-        if (freeType->newFace(_faces->library, path.c_str(), 0, &face) == 0) {
+        if (FT_New_Face(_faces->library, path.c_str(), 0, &face) == 0) {
             _faces->faces.push_back(face);
             _fontPath = path;
             break;
@@ -112,7 +77,7 @@ GlyphCache::GlyphCache()
         Log::warning("GlyphCache: no CJK font found (scripts/bootstrap installs one); texts are not drawn");
     FT_Face fallback = nullptr;
     if (!_fontPath.empty() && isFile(glyphCacheFallbackPath)
-        && freeType->newFace(_faces->library, glyphCacheFallbackPath, 0, &fallback) == 0)
+        && FT_New_Face(_faces->library, glyphCacheFallbackPath, 0, &fallback) == 0)
         _faces->faces.push_back(fallback);
 }
 
@@ -129,29 +94,28 @@ const GlyphCache::Glyph* GlyphCache::glyph(char32_t character, double pixelSize,
     if (_glyphs.size() >= glyphCacheLimit)
         _glyphs.clear();
 
-    auto* freeType = _faces->freeType;
     FT_Face face = _faces->faces.front();
-    FT_UInt index = freeType->getCharIndex(face, character);
+    FT_UInt index = FT_Get_Char_Index(face, character);
     for (size_t i = 1; index == 0 && i < _faces->faces.size(); ++i) {
-        if (FT_UInt other = freeType->getCharIndex(_faces->faces[i], character)) {
+        if (FT_UInt other = FT_Get_Char_Index(_faces->faces[i], character)) {
             face = _faces->faces[i];
             index = other;
         }
     }
     Glyph glyph;
-    if (freeType->setCharSize(face, 0, size, 72, 72) == 0
-        && freeType->loadGlyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) == 0) {
+    if (FT_Set_Char_Size(face, 0, size, 72, 72) == 0
+        && FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) == 0) {
         FT_GlyphSlot slot = face->glyph;
         if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
             // The font has one weight: bold and italic are made from its outlines.
             if (style == Style::Bold)
-                freeType->outlineEmbolden(&slot->outline, std::max(32L, size / 24));
+                FT_Outline_Embolden(&slot->outline, std::max(32L, size / 24));
             if (style == Style::Italic) {
                 FT_Matrix shear { 0x10000, 0x3800, 0, 0x10000 };
-                freeType->outlineTransform(&slot->outline, &shear);
+                FT_Outline_Transform(&slot->outline, &shear);
             }
         }
-        if (freeType->renderGlyph(slot, FT_RENDER_MODE_NORMAL) == 0) {
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0) {
             auto& bitmap = slot->bitmap;
             glyph.left = slot->bitmap_left;
             glyph.top = slot->bitmap_top;

@@ -1,6 +1,5 @@
 #include "platform/ui/HTMLText.h"
 
-#include "platform/core/RuntimeLibrary.h"
 #include "platform/core/Text.h"
 
 #include <libxml/HTMLparser.h>
@@ -13,34 +12,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
 
 namespace {
 
-// The parser's functions, loaded with its library when the first markup is read: most runs read none.
-struct LibXml2Library {
-    decltype(&htmlReadMemory) readMemory { nullptr };
-    decltype(&xmlFreeDoc) freeDoc { nullptr };
-    decltype(&xmlGetProp) getProp { nullptr };
-    // The library's deallocator is a variable of it, not a function.
-    xmlFreeFunc* free { nullptr };
-};
-
-// The parser, started, or nothing when its library cannot be loaded: markup then reads as no text.
-const LibXml2Library* libxml2Library()
+// The parser, started once, whichever thread reads the first markup.
+void startParser()
 {
-    return RuntimeLibrary::loadOnce<LibXml2Library>(
-        TULO_LIBXML2_LIBRARY, [](const RuntimeLibrary& library, LibXml2Library& functions) {
-            decltype(&xmlInitParser) initParser = nullptr;
-            bool complete = library.resolve("xmlInitParser", initParser)
-                && library.resolve("htmlReadMemory", functions.readMemory)
-                && library.resolve("xmlFreeDoc", functions.freeDoc) && library.resolve("xmlGetProp", functions.getProp)
-                && library.resolve("xmlFree", functions.free);
-            if (complete)
-                initParser();
-            return complete;
-        });
+    static std::once_flag started;
+    std::call_once(started, [] { xmlInitParser(); });
 }
 
 using HTMLTextRun = HTMLText::Run;
@@ -140,12 +122,11 @@ private:
 
     static std::optional<std::string> attribute(xmlNode* node, const char* name)
     {
-        auto* parser = libxml2Library();
-        auto* value = parser->getProp(node, reinterpret_cast<const xmlChar*>(name));
+        auto* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
         if (!value)
             return std::nullopt;
         std::string text = reinterpret_cast<const char*>(value);
-        (*parser->free)(value);
+        xmlFree(value);
         return text;
     }
 
@@ -228,13 +209,11 @@ std::vector<HTMLTextRun> htmlTextRuns(const std::string& html)
 {
     if (html.empty())
         return {};
-    auto* parser = libxml2Library();
-    if (!parser)
-        return {};
+    startParser();
     // Malformed markup is reported nowhere: the parser recovers, and server text is often sloppy.
     constexpr int options = HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING;
     std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
-        parser->readMemory(html.data(), static_cast<int>(html.size()), nullptr, "UTF-8", options), parser->freeDoc);
+        htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr, "UTF-8", options), xmlFreeDoc);
     if (!document)
         return {};
     HTMLTextWriter writer;

@@ -1,7 +1,5 @@
 #include "platform/web/ScriptPatchEngine.h"
 
-#include "platform/core/RuntimeLibrary.h"
-
 #include <JavaScriptCore/JavaScript.h>
 
 #include <memory>
@@ -10,42 +8,6 @@
 #include <vector>
 
 namespace {
-
-// The engine's functions, loaded with its library on the first start.
-struct ScriptPatchLibrary {
-    decltype(&JSContextGroupCreate) contextGroupCreate { nullptr };
-    decltype(&JSGlobalContextCreateInGroup) globalContextCreateInGroup { nullptr };
-    decltype(&JSGlobalContextRelease) globalContextRelease { nullptr };
-    decltype(&JSContextGetGlobalObject) contextGetGlobalObject { nullptr };
-    decltype(&JSEvaluateScript) evaluateScript { nullptr };
-    decltype(&JSObjectGetProperty) objectGetProperty { nullptr };
-    decltype(&JSValueIsUndefined) valueIsUndefined { nullptr };
-    decltype(&JSValueToStringCopy) valueToStringCopy { nullptr };
-    decltype(&JSStringCreateWithUTF8CString) stringCreateWithUTF8CString { nullptr };
-    decltype(&JSStringGetMaximumUTF8CStringSize) stringGetMaximumUTF8CStringSize { nullptr };
-    decltype(&JSStringGetUTF8CString) stringGetUTF8CString { nullptr };
-    decltype(&JSStringRelease) stringRelease { nullptr };
-};
-
-// The engine, or nothing when its library cannot be loaded.
-const ScriptPatchLibrary* scriptPatchLibrary()
-{
-    return RuntimeLibrary::loadOnce<ScriptPatchLibrary>(
-        TULO_JAVASCRIPTCORE_LIBRARY, [](const RuntimeLibrary& library, ScriptPatchLibrary& functions) {
-            return library.resolve("JSContextGroupCreate", functions.contextGroupCreate)
-                && library.resolve("JSGlobalContextCreateInGroup", functions.globalContextCreateInGroup)
-                && library.resolve("JSGlobalContextRelease", functions.globalContextRelease)
-                && library.resolve("JSContextGetGlobalObject", functions.contextGetGlobalObject)
-                && library.resolve("JSEvaluateScript", functions.evaluateScript)
-                && library.resolve("JSObjectGetProperty", functions.objectGetProperty)
-                && library.resolve("JSValueIsUndefined", functions.valueIsUndefined)
-                && library.resolve("JSValueToStringCopy", functions.valueToStringCopy)
-                && library.resolve("JSStringCreateWithUTF8CString", functions.stringCreateWithUTF8CString)
-                && library.resolve("JSStringGetMaximumUTF8CStringSize", functions.stringGetMaximumUTF8CStringSize)
-                && library.resolve("JSStringGetUTF8CString", functions.stringGetUTF8CString)
-                && library.resolve("JSStringRelease", functions.stringRelease);
-        });
-}
 
 struct ScriptPatchState {
     std::mutex mutex;
@@ -64,28 +26,27 @@ ScriptPatchState& scriptPatchState()
 }
 
 struct ScriptPatchStringRelease {
-    void operator()(OpaqueJSString* text) const { scriptPatchLibrary()->stringRelease(text); }
+    void operator()(OpaqueJSString* text) const { JSStringRelease(text); }
 };
 using ScriptPatchString = std::unique_ptr<OpaqueJSString, ScriptPatchStringRelease>;
 
 ScriptPatchString scriptPatchString(const std::string& text)
 {
     // The engine reads the text up to its first NUL.
-    return ScriptPatchString(scriptPatchLibrary()->stringCreateWithUTF8CString(text.c_str()));
+    return ScriptPatchString(JSStringCreateWithUTF8CString(text.c_str()));
 }
 
 std::string scriptPatchUTF8(JSStringRef text)
 {
-    auto* engine = scriptPatchLibrary();
-    std::vector<char> buffer(engine->stringGetMaximumUTF8CStringSize(text));
-    size_t written = engine->stringGetUTF8CString(text, buffer.data(), buffer.size());
+    std::vector<char> buffer(JSStringGetMaximumUTF8CStringSize(text));
+    size_t written = JSStringGetUTF8CString(text, buffer.data(), buffer.size());
     return std::string(buffer.data(), written > 0 ? written - 1 : 0);
 }
 
 void scriptPatchReleaseLocked(ScriptPatchState& state)
 {
     if (state.context) {
-        scriptPatchLibrary()->globalContextRelease(state.context);
+        JSGlobalContextRelease(state.context);
         state.context = nullptr;
     }
 }
@@ -98,12 +59,9 @@ void ScriptPatchEngine::startEngine()
     std::lock_guard lock(state.mutex);
     scriptPatchReleaseLocked(state);
     ++state.starts;
-    auto* engine = scriptPatchLibrary();
-    if (!engine)
-        return;
     if (!state.group)
-        state.group = engine->contextGroupCreate();
-    state.context = engine->globalContextCreateInGroup(state.group, nullptr);
+        state.group = JSContextGroupCreate();
+    state.context = JSGlobalContextCreateInGroup(state.group, nullptr);
 }
 
 bool ScriptPatchEngine::evaluateScript(const std::string& script)
@@ -115,7 +73,7 @@ bool ScriptPatchEngine::evaluateScript(const std::string& script)
         return false;
     auto text = scriptPatchString(script);
     JSValueRef exception = nullptr;
-    scriptPatchLibrary()->evaluateScript(state.context, text.get(), nullptr, nullptr, 1, &exception);
+    JSEvaluateScript(state.context, text.get(), nullptr, nullptr, 1, &exception);
     return exception == nullptr;
 }
 
@@ -125,18 +83,17 @@ std::optional<std::string> ScriptPatchEngine::globalTextForTesting(const std::st
     std::lock_guard lock(state.mutex);
     if (!state.context)
         return std::nullopt;
-    auto* engine = scriptPatchLibrary();
     auto property = scriptPatchString(name);
-    JSObjectRef global = engine->contextGetGlobalObject(state.context);
+    JSObjectRef global = JSContextGetGlobalObject(state.context);
     JSValueRef exception = nullptr;
-    JSValueRef value = engine->objectGetProperty(state.context, global, property.get(), &exception);
-    if (exception || !value || engine->valueIsUndefined(state.context, value))
+    JSValueRef value = JSObjectGetProperty(state.context, global, property.get(), &exception);
+    if (exception || !value || JSValueIsUndefined(state.context, value))
         return std::nullopt;
-    JSStringRef text = engine->valueToStringCopy(state.context, value, &exception);
+    JSStringRef text = JSValueToStringCopy(state.context, value, &exception);
     if (!text)
         return std::nullopt;
     auto result = scriptPatchUTF8(text);
-    engine->stringRelease(text);
+    JSStringRelease(text);
     return result;
 }
 

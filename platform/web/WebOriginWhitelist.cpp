@@ -1,49 +1,45 @@
 #include "platform/web/WebOriginWhitelist.h"
 
 #include "platform/core/Text.h"
+#include "platform/net/ParsedURL.h"
 
 #include <algorithm>
-#include <charconv>
+#include <string_view>
 #include <optional>
 
 namespace {
 
-struct WhitelistURLParts {
-    std::string scheme;
-    std::string host;
-    int port { -1 };
-    std::string path;
+// A pattern's wildcards ("*" for a scheme or a host, "*." before a domain) and a scheme left out are no URL: they are
+// put aside, and the rest is read by the one URL parser, as the URLs it is matched against are.
+struct PatternText {
+    std::optional<std::string> scheme; // Nothing: the entry names none.
+    bool isAnyHost { false };
+    bool matchesSubdomains { false };
+    std::optional<ParsedURL> url;
 };
 
-// Scheme, host, port and path of a URL or pattern text; the port is -1 when the text names none.
-std::optional<WhitelistURLParts> whitelistParts(const std::string& text)
+PatternText readPattern(std::string_view entry)
 {
-    auto schemeEnd = text.find("://");
-    if (schemeEnd == std::string::npos || schemeEnd == 0)
-        return std::nullopt;
-    WhitelistURLParts parts;
-    parts.scheme = Text::lowercase(text.substr(0, schemeEnd));
-    auto rest = text.substr(schemeEnd + 3);
-    auto authorityEnd = rest.find_first_of("/?#");
-    auto authority = rest.substr(0, authorityEnd);
-    parts.path = authorityEnd == std::string::npos ? "" : rest.substr(authorityEnd);
-    parts.path = parts.path.substr(0, parts.path.find_first_of("?#"));
-    if (auto at = authority.rfind('@'); at != std::string::npos)
-        authority = authority.substr(at + 1);
-    if (auto colon = authority.rfind(':'); colon != std::string::npos && authority.find(']') == std::string::npos) {
-        int port = 0;
-        auto digits = authority.substr(colon + 1);
-        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
-        if (error != std::errc() || end != digits.data() + digits.size())
-            return std::nullopt;
-        parts.port = port;
-        authority = authority.substr(0, colon);
+    PatternText pattern;
+    constexpr std::string_view separator = "://";
+    if (auto end = entry.find(separator); end != std::string_view::npos) {
+        pattern.scheme = Text::lowercase(entry.substr(0, end));
+        entry.remove_prefix(end + separator.size());
     }
-    parts.host = Text::lowercase(authority);
-    return parts;
+    if (entry.starts_with("*.")) {
+        pattern.matchesSubdomains = true;
+        entry.remove_prefix(2);
+    } else if (entry.empty() || entry.starts_with("*") || entry.starts_with("/") || entry.starts_with(":")) {
+        // A scheme alone, or a host of "*", allows every host: a stand-in name carries the port and path, if any.
+        pattern.isAnyHost = true;
+        if (entry.starts_with("*"))
+            entry.remove_prefix(1);
+        pattern.url = ParsedURL::parse("http://any.invalid" + std::string(entry));
+        return pattern;
+    }
+    pattern.url = ParsedURL::parse("http://" + std::string(entry));
+    return pattern;
 }
-
-int whitelistDefaultPort(const std::string& scheme) { return scheme == "https" ? 443 : scheme == "http" ? 80 : 0; }
 
 }
 
@@ -58,31 +54,29 @@ WebOriginWhitelist::WebOriginWhitelist(const std::vector<std::string>& entries)
             _patterns.push_back(pattern);
             continue;
         }
-        auto parts = whitelistParts(entry.find("://") == std::string::npos ? "http://" + entry : entry);
-        if (!parts)
+        auto text = readPattern(entry);
+        if (!text.url)
             continue;
-        if (entry.find("://") == std::string::npos)
+        if (!text.scheme)
             pattern.schemes = { "http", "https" };
-        else if (parts->scheme != "*")
-            pattern.schemes = { parts->scheme };
-        if (parts->host.starts_with("*.")) {
-            pattern.matchesSubdomains = true;
-            pattern.host = parts->host.substr(2);
-        } else if (parts->host != "*") {
-            pattern.host = parts->host;
-        }
-        pattern.port = parts->port;
-        pattern.path = parts->path == "/" ? "" : parts->path;
+        else if (*text.scheme != "*")
+            pattern.schemes = { *text.scheme };
+        if (!text.isAnyHost)
+            pattern.host = text.url->host;
+        pattern.matchesSubdomains = text.matchesSubdomains;
+        pattern.port = text.url->hasExplicitPort ? text.url->port : -1;
+        pattern.path = text.url->path == "/" ? "" : text.url->path;
         _patterns.push_back(std::move(pattern));
     }
 }
 
 bool WebOriginWhitelist::URLIsAllowed(const std::string& URL) const
 {
-    auto parts = whitelistParts(URL);
+    // Read as the fetch reads it: the host a check sees is the host the page comes from.
+    auto parts = ParsedURL::parse(URL);
     if (!parts)
         return false;
-    auto port = parts->port >= 0 ? parts->port : whitelistDefaultPort(parts->scheme);
+    auto port = parts->port;
     for (auto& pattern : _patterns) {
         if (!pattern.schemes.empty()
             && std::find(pattern.schemes.begin(), pattern.schemes.end(), parts->scheme) == pattern.schemes.end())

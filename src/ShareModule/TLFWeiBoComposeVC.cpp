@@ -140,7 +140,7 @@ void TLFWeiBoComposeVC::finishPost(bool isSuccess, const std::string& message)
     const auto protectedSelf = self<TLFWeiBoComposeVC>();
     hideSubmitIndicator();
     auto result = std::make_shared<TLFAuthShareResult>();
-    result->initWithIsSuccessed(isSuccess, isSuccess ? 0 : TLFAuthShareFailUnknown, "");
+    result->initWithIsSuccessed(isSuccess, isSuccess ? 0LL : static_cast<long long>(TLFAuthShareFailUnknown), "");
     TLBUITools::showToastWithMessage(message);
     TLShareHelperDelegate::report(shareDelegate.lock(), result, appType());
     if (!isSuccess)

@@ -418,7 +418,7 @@ void TLShareHelper::messageComposeViewController(
     auto protectedSelf = self<TLShareHelper>();
     auto outcome = std::make_shared<TLFAuthShareResult>();
     bool isSent = result == MessageComposeResult::Sent;
-    outcome->initWithIsSuccessed(isSent, isSent ? 0 : TLFAuthShareFailUnknown, "");
+    outcome->initWithIsSuccessed(isSent, isSent ? 0LL : static_cast<long long>(TLFAuthShareFailUnknown), "");
     const char* message = isSent ? "发送成功" : result == MessageComposeResult::Cancelled ? "取消发送" : "发送失败";
     TLBUITools::showAlertWithTitle("", message);
     TLShareHelperDelegate::report(shareDelegate(), outcome, TLShareAppType::SMS);

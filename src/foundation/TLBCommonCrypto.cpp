@@ -73,10 +73,9 @@ std::optional<std::string> cipherBytes(const TLBCryptoInput& value, CipherEncodi
 OSSL_LIB_CTX* legacyContext()
 {
     static OSSL_LIB_CTX* context = [] {
-        const auto& openssl = crypto();
-        auto* made = openssl.libCtxNew();
-        if (made && (!openssl.providerLoad(made, "legacy") || !openssl.providerLoad(made, "default"))) {
-            openssl.libCtxFree(made);
+        auto* made = OSSL_LIB_CTX_new();
+        if (made && (!OSSL_PROVIDER_load(made, "legacy") || !OSSL_PROVIDER_load(made, "default"))) {
+            OSSL_LIB_CTX_free(made);
             made = nullptr;
         }
         return made;
@@ -85,10 +84,10 @@ OSSL_LIB_CTX* legacyContext()
 }
 
 struct CipherDeleter {
-    void operator()(EVP_CIPHER* cipher) const { crypto().evpCipherFree(cipher); }
+    void operator()(EVP_CIPHER* cipher) const { EVP_CIPHER_free(cipher); }
 };
 struct CipherContextDeleter {
-    void operator()(EVP_CIPHER_CTX* context) const { crypto().evpCipherCtxFree(context); }
+    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
 };
 
 // The fetched cipher of a key size and mode, kept for the process.
@@ -96,11 +95,11 @@ const EVP_CIPHER* cipherFor(KeySize keySize)
 {
     static const auto ciphers = [] {
         std::vector<std::unique_ptr<EVP_CIPHER, CipherDeleter>> made;
-        made.emplace_back(crypto().evpCipherFetch(nullptr, "AES-128-ECB", nullptr));
-        made.emplace_back(crypto().evpCipherFetch(nullptr, "AES-192-ECB", nullptr));
-        made.emplace_back(crypto().evpCipherFetch(nullptr, "AES-256-ECB", nullptr));
-        made.emplace_back(legacyContext() ? crypto().evpCipherFetch(legacyContext(), "DES-CBC", nullptr) : nullptr);
-        made.emplace_back(crypto().evpCipherFetch(nullptr, "DES-EDE3-CBC", nullptr));
+        made.emplace_back(EVP_CIPHER_fetch(nullptr, "AES-128-ECB", nullptr));
+        made.emplace_back(EVP_CIPHER_fetch(nullptr, "AES-192-ECB", nullptr));
+        made.emplace_back(EVP_CIPHER_fetch(nullptr, "AES-256-ECB", nullptr));
+        made.emplace_back(legacyContext() ? EVP_CIPHER_fetch(legacyContext(), "DES-CBC", nullptr) : nullptr);
+        made.emplace_back(EVP_CIPHER_fetch(nullptr, "DES-EDE3-CBC", nullptr));
         return made;
     }();
     auto index = static_cast<size_t>(keySize);
@@ -133,21 +132,21 @@ std::optional<std::string> runCipher(
     auto* cipher = cipherFor(keySize);
     if (!cipher)
         return std::nullopt;
-    std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter> context(crypto().evpCipherCtxNew());
+    std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter> context(EVP_CIPHER_CTX_new());
     if (!context)
         return std::nullopt;
     auto* keyBytes = reinterpret_cast<const unsigned char*>(key.data());
     auto* ivBytes = iv.empty() ? nullptr : reinterpret_cast<const unsigned char*>(iv.data());
-    if (!crypto().evpCipherInitEx2(context.get(), cipher, keyBytes, ivBytes, direction == Direction::Encrypt, nullptr))
+    if (!EVP_CipherInit_ex2(context.get(), cipher, keyBytes, ivBytes, direction == Direction::Encrypt, nullptr))
         return std::nullopt;
     std::string result(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
     int written = 0;
     int finalWritten = 0;
     auto* out = reinterpret_cast<unsigned char*>(result.data());
-    if (!crypto().evpCipherUpdate(context.get(), out, &written, reinterpret_cast<const unsigned char*>(input.data()),
+    if (!EVP_CipherUpdate(context.get(), out, &written, reinterpret_cast<const unsigned char*>(input.data()),
             static_cast<int>(input.size())))
         return std::nullopt;
-    if (!crypto().evpCipherFinalEx(context.get(), out + written, &finalWritten))
+    if (!EVP_CipherFinal_ex(context.get(), out + written, &finalWritten))
         return std::nullopt;
     result.resize(static_cast<size_t>(written + finalWritten));
     return result;
@@ -221,7 +220,7 @@ std::optional<std::string> digest(const EVP_MD* type, std::string_view bytes)
 {
     unsigned char result[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (!crypto().evpDigest(bytes.data(), bytes.size(), result, &length, type, nullptr))
+    if (!EVP_Digest(bytes.data(), bytes.size(), result, &length, type, nullptr))
         return std::nullopt;
     return std::string(reinterpret_cast<const char*>(result), length);
 }
@@ -232,7 +231,7 @@ std::optional<std::string> digest(DigestFunction function, std::string_view byte
 // than the digest of a short text. Null when the library has none.
 const EVP_MD* fetchedSha1()
 {
-    static EVP_MD* const sha1 = crypto().evpMdFetch(nullptr, "SHA1", nullptr);
+    static EVP_MD* const sha1 = EVP_MD_fetch(nullptr, "SHA1", nullptr);
     return sha1;
 }
 
@@ -242,7 +241,7 @@ std::optional<std::string> hmacKeyBlock(const EVP_MD* sha1, std::string_view key
     constexpr size_t blockBytes = 64;
     std::string block(blockBytes, '\0');
     if (key.size() > blockBytes) {
-        auto hashed = sha1 ? digest(sha1, key) : digest(crypto().evpSha1(), key);
+        auto hashed = sha1 ? digest(sha1, key) : digest(EVP_sha1(), key);
         if (!hashed)
             return std::nullopt;
         block.replace(0, hashed->size(), *hashed);
@@ -251,6 +250,11 @@ std::optional<std::string> hmacKeyBlock(const EVP_MD* sha1, std::string_view key
     }
     return block;
 }
+
+#ifndef OPENSSL_NO_DEPRECATED_3_0
+// The library marks the plain SHA-1 calls deprecated; they stay for as long as it has them (see hmacSha1).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
 // The SHA-1 states of one key after its two padded blocks, as plain structures: a MAC copies them, where a digest
 // context's copy allocates the provider's state anew and every step goes through the digest interface's dispatch.
@@ -265,8 +269,7 @@ bool absorbPaddedKey(SHA_CTX& state, std::string block, char pad)
 {
     for (auto& byte : block)
         byte = static_cast<char>(byte ^ pad);
-    const auto& openssl = crypto();
-    return openssl.sha1Init(&state) && openssl.sha1Update(&state, block.data(), block.size());
+    return SHA1_Init(&state) && SHA1_Update(&state, block.data(), block.size());
 }
 
 // The thread's states, or `spare` once the thread's cache has ended.
@@ -291,26 +294,30 @@ bool plainHmacSha1(const EVP_MD* sha1, std::string_view key, std::string_view te
     auto* state = plainHmacKeyState(sha1, key, spare);
     if (!state)
         return false;
-    const auto& openssl = crypto();
     unsigned char innerDigest[SHA_DIGEST_LENGTH];
     SHA_CTX work = state->inner;
-    if (!openssl.sha1Update(&work, text.data(), text.size()) || !openssl.sha1Final(innerDigest, &work))
+    if (!SHA1_Update(&work, text.data(), text.size()) || !SHA1_Final(innerDigest, &work))
         return false;
     work = state->outer;
-    return openssl.sha1Update(&work, innerDigest, sizeof innerDigest) && openssl.sha1Final(result, &work);
+    return SHA1_Update(&work, innerDigest, sizeof innerDigest) && SHA1_Final(result, &work);
 }
+
+#pragma GCC diagnostic pop
+#endif
 
 // HMAC-SHA1 (RFC 2104) from the key's padded states, kept per thread: every signed request signs with the same key,
 // and the library's own HMAC looks up the MAC and the digest on every call, several times the cost of the MAC itself.
 // A library without the plain SHA-1 calls gets its own HMAC. The 20 bytes go to `result`.
 bool hmacSha1(std::string_view key, std::string_view text, unsigned char* result)
 {
-    if (crypto().sha1Init)
-        return plainHmacSha1(fetchedSha1(), key, text, result);
+#ifndef OPENSSL_NO_DEPRECATED_3_0
+    return plainHmacSha1(fetchedSha1(), key, text, result);
+#else
     unsigned int length = 0;
-    return crypto().hmac(crypto().evpSha1(), key.data(), static_cast<int>(key.size()),
+    return HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()),
                reinterpret_cast<const unsigned char*>(text.data()), text.size(), result, &length)
         && length == SHA_DIGEST_LENGTH;
+#endif
 }
 
 std::optional<std::string> hmacSha1(std::string_view key, std::string_view text)
@@ -538,7 +545,7 @@ std::optional<std::string> TLBCommonCrypto::md5Encrypt(
     auto bytes = value.bytes();
     if (!bytes)
         return std::nullopt;
-    auto md5 = digest(crypto().evpMd5, *bytes);
+    auto md5 = digest(EVP_md5, *bytes);
     if (!md5)
         return std::nullopt;
     std::string kept;
@@ -569,7 +576,7 @@ std::optional<std::string> TLBCommonCrypto::md5Encrypt(Input value)
 
 std::string TLBCommonCrypto::md5EncryptLower32(std::string_view text)
 {
-    auto md5 = digest(crypto().evpMd5, text.substr(0, text.find('\0')));
+    auto md5 = digest(EVP_md5, text.substr(0, text.find('\0')));
     return md5 ? Encoding::hexEncode(*md5, Encoding::HexCase::Lower) : std::string();
 }
 
@@ -580,7 +587,7 @@ std::optional<std::string> TLBCommonCrypto::sha1Encrypt(Input value, CipherEncod
     auto bytes = value.bytes();
     if (!bytes)
         return std::nullopt;
-    auto sha1 = digest(crypto().evpSha1, *bytes);
+    auto sha1 = digest(EVP_sha1, *bytes);
     if (!sha1)
         return std::nullopt;
     return output(std::move(*sha1), encoding, format);

@@ -6,6 +6,7 @@
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Registration.h"
 #include "platform/core/SQLiteLibrary.h"
+#include "platform/core/SQLiteStatement.h"
 #include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -38,7 +39,7 @@ constexpr std::string_view userLoginColumns = "username,userpwd,Levelname,PhotoU
 // The columns an old remembered-login table may have and still be migrated.
 constexpr size_t lastOldLayoutColumnCount = 5;
 
-using Binding = std::variant<std::string, long long, std::nullptr_t>;
+using Binding = SQLiteStatement::Value;
 
 struct Rows {
     std::vector<std::string> columns;
@@ -62,10 +63,10 @@ public:
     {
         sqlite3* handle = nullptr;
         if (sqliteOpenStore(path, &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, storeName(path)) != SQLITE_OK) {
-            sqlite().closeV2(handle);
+            sqlite3_close_v2(handle);
             return nullptr;
         }
-        sqlite().busyTimeout(handle, busyTimeoutMilliseconds);
+        sqlite3_busy_timeout(handle, busyTimeoutMilliseconds);
         return std::unique_ptr<Database>(new Database(handle, path));
     }
 
@@ -93,23 +94,23 @@ public:
     bool isStillAtItsPath()
     {
         int hasMoved = 0;
-        return sqlite().fileControl(_handle, "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved) == SQLITE_OK && !hasMoved;
+        return sqlite3_file_control(_handle, "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved) == SQLITE_OK && !hasMoved;
     }
 
     // Ends a transaction a failed step left open; false when the connection cannot leave it.
     bool endOpenTransaction()
     {
-        if (sqlite().getAutocommit(_handle))
+        if (sqlite3_get_autocommit(_handle))
             return true;
         execute("ROLLBACK");
-        return sqlite().getAutocommit(_handle) != 0;
+        return sqlite3_get_autocommit(_handle) != 0;
     }
 
     ~Database()
     {
         finalizeKept();
         if (_handle)
-            sqlite().closeV2(_handle);
+            sqlite3_close_v2(_handle);
     }
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -119,8 +120,7 @@ public:
         auto statement = prepare(sql, bindings);
         if (!statement)
             return false;
-        int status;
-        while ((status = sqlite().step(statement.get())) == SQLITE_ROW) { }
+        int status = statement->run();
         noteDamage(status);
         return status == SQLITE_DONE;
     }
@@ -131,16 +131,14 @@ public:
         if (!statement)
             return std::nullopt;
         Rows rows;
-        int columnCount = sqlite().columnCount(statement.get());
+        int columnCount = statement->columnCount();
         for (int column = 0; column < columnCount; ++column)
-            rows.columns.emplace_back(sqlite().columnName(statement.get(), column));
+            rows.columns.push_back(statement->columnName(column));
         int status;
-        while ((status = sqlite().step(statement.get())) == SQLITE_ROW) {
+        while ((status = statement->step()) == SQLITE_ROW) {
             auto& row = rows.values.emplace_back();
-            for (int column = 0; column < columnCount; ++column) {
-                auto* text = reinterpret_cast<const char*>(sqlite().columnText(statement.get(), column));
-                row.push_back(TLSqlite::safeStringWithUTF8String(text));
-            }
+            for (int column = 0; column < columnCount; ++column)
+                row.push_back(statement->optionalText(column));
         }
         noteDamage(status);
         if (status != SQLITE_DONE)
@@ -176,74 +174,65 @@ private:
     // A statement kept by its text for the connection's life: preparing one (its schema read, its plan made)
     // costs several times what running one of the app's does, and the app runs the same few again and again.
     struct KeptStatement {
-        sqlite3_stmt* statement { nullptr };
+        SQLiteStatement statement;
         bool isInUse { false };
     };
     // The statements' texts are the code's own, so they are few; past this many a statement is made for its one use.
     static constexpr std::size_t mostKeptStatements = 64;
 
-    // Ends a use: a kept statement is reset, its bindings cleared (no read stays open between operations, no bound
-    // text is held), and it waits for its text again; any other is finalized.
-    struct StatementRelease {
-        KeptStatement* kept { nullptr };
-        void operator()(sqlite3_stmt* statement) const
+    // Ends the use of a kept statement: it is reset, its bindings cleared (no read stays open between operations, no
+    // bound text is held), and it waits for its text again.
+    struct KeptRelease {
+        void operator()(KeptStatement* kept) const
         {
-            if (!kept) {
-                sqlite().finalize(statement);
-                return;
-            }
-            sqlite().reset(statement);
-            sqlite().clearBindings(statement);
+            kept->statement.reset();
             kept->isInUse = false;
         }
     };
-    using Statement = std::unique_ptr<sqlite3_stmt, StatementRelease>;
 
-    void finalizeKept()
-    {
-        for (auto& [sql, kept] : _kept)
-            sqlite().finalize(kept.statement);
-        _kept.clear();
-    }
+    // A statement lent for one operation: a kept one goes back to its place, any other is finalized.
+    class Statement {
+    public:
+        Statement() = default;
+        explicit Statement(KeptStatement& kept)
+            : _kept(&kept)
+        {
+            kept.isInUse = true;
+        }
+        explicit Statement(SQLiteStatement&& own)
+            : _own(std::move(own))
+        {
+        }
+
+        explicit operator bool() const { return _kept || _own; }
+        SQLiteStatement* operator->() { return _kept ? &_kept->statement : &_own; }
+
+    private:
+        std::unique_ptr<KeptStatement, KeptRelease> _kept;
+        SQLiteStatement _own;
+    };
+
+    void finalizeKept() { _kept.clear(); }
 
     Statement prepare(const std::string& sql, const std::vector<Binding>& bindings)
     {
-        KeptStatement* kept = nullptr;
-        sqlite3_stmt* raw = nullptr;
+        Statement statement;
         auto found = _kept.find(sql);
         if (found != _kept.end() && !found->second.isInUse) {
-            kept = &found->second;
-            raw = kept->statement;
+            statement = Statement(found->second);
         } else {
-            int prepared = sqlite().prepareV2(_handle, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr);
-            if (prepared != SQLITE_OK) {
-                noteDamage(prepared);
-                sqlite().finalize(raw);
-                return nullptr;
+            SQLiteStatement prepared(_handle, sql);
+            if (!prepared) {
+                noteDamage(prepared.status());
+                return {};
             }
-            if (raw && found == _kept.end() && _kept.size() < mostKeptStatements)
-                kept = &_kept.emplace(sql, KeptStatement { raw }).first->second;
+            if (found == _kept.end() && _kept.size() < mostKeptStatements)
+                statement = Statement(_kept.emplace(sql, KeptStatement { std::move(prepared) }).first->second);
+            else
+                statement = Statement(std::move(prepared));
         }
-        if (kept)
-            kept->isInUse = true;
-        Statement statement(raw, StatementRelease { kept });
-        for (size_t index = 0; index < bindings.size(); ++index) {
-            int position = static_cast<int>(index) + 1;
-            int status = std::visit(
-                [&](const auto& value) {
-                    using Type = std::decay_t<decltype(value)>;
-                    if constexpr (std::is_same_v<Type, std::string>)
-                        return sqlite().bindText(
-                            raw, position, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-                    else if constexpr (std::is_same_v<Type, long long>)
-                        return sqlite().bindInt64(raw, position, value);
-                    else
-                        return sqlite().bindNull(raw, position);
-                },
-                bindings[index]);
-            if (status != SQLITE_OK)
-                return nullptr;
-        }
+        if (!statement->bindAll(bindings))
+            return {};
         return statement;
     }
 

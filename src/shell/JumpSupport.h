@@ -70,12 +70,12 @@ namespace JumpSupport {
 // Hands the link model (a new TLFSchemeModel given these keys; absent values become "") to a new TLFSchemeVC
 // with the root screen: a recognised store page opens natively, any other page in the web page screen.
 struct SchemeLink {
-    std::string strURL;
-    std::optional<std::string> strTitle;
-    std::optional<std::string> strFrom;
-    std::optional<std::string> strProp27;
-    std::optional<std::string> strShareDesc;
-    std::optional<Json> dicWebBCL;
+    std::string strURL {};
+    std::optional<std::string> strTitle {};
+    std::optional<std::string> strFrom {};
+    std::optional<std::string> strProp27 {};
+    std::optional<std::string> strShareDesc {};
+    std::optional<Json> dicWebBCL {};
 };
 void openSchemeLink(const Ref<UIViewController>& root, const SchemeLink& link);
 

@@ -403,7 +403,7 @@ bool TL3rdAppJumpLogic::checkBackTo3rdApp()
 
 bool TL3rdAppJumpLogic::checkIsBestPayOpenURL(const std::string& URL)
 {
-    if (lowerCased(writtenSchemeOf(URL)) != "bestpay4tuloeshop")
+    if (std::string_view(lowerCased(writtenSchemeOf(URL))) != "bestpay4tuloeshop")
         return false;
     Value::Callback ignored = [](const Values&) { return Value(); };
     ShellSupport::perform(
@@ -413,7 +413,7 @@ bool TL3rdAppJumpLogic::checkIsBestPayOpenURL(const std::string& URL)
 
 bool TL3rdAppJumpLogic::checkIsUnionPayOpenURL(const std::string& URL)
 {
-    if (lowerCased(writtenSchemeOf(URL)) != "unionpay4tuloeshop")
+    if (std::string_view(lowerCased(writtenSchemeOf(URL))) != "unionpay4tuloeshop")
         return false;
     // The pay flow stores its block on the control before it starts; the result goes on to it.
     Value::Callback completion = [](const Values& arguments) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
+#include "platform/core/SQLiteStatement.h"
 #include "platform/core/Sandbox.h"
 #include "platform/kits/EMChatStore.h"
 #include "platform/testing/FileDamage.h"
@@ -88,12 +89,12 @@ std::string integrity(const std::string& path)
 {
     sqlite3* database = nullptr;
     sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* statement = nullptr;
     std::string verdict = "unreadable";
-    if (sqlite3_prepare_v2(database, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK
-        && sqlite3_step(statement) == SQLITE_ROW)
-        verdict = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    sqlite3_finalize(statement);
+    {
+        SQLiteStatement check(database, "PRAGMA integrity_check");
+        if (check.step() == SQLITE_ROW)
+            verdict = check.text(0);
+    }
     sqlite3_close(database);
     return verdict;
 }

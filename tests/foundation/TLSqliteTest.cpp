@@ -4,6 +4,7 @@
 #include "src/foundation/TLBTool.h"
 
 #include "platform/core/NSBundle.h"
+#include "platform/core/SQLiteStatement.h"
 
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
@@ -38,12 +39,12 @@ size_t rowCount(const std::string& path, const char* sql)
 {
     sqlite3* database = nullptr;
     sqlite3_open(path.c_str(), &database);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
     size_t count = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        ++count;
-    sqlite3_finalize(statement);
+    {
+        SQLiteStatement statement(database, sql);
+        while (statement.step() == SQLITE_ROW)
+            ++count;
+    }
     sqlite3_close(database);
     return count;
 }

@@ -930,9 +930,7 @@ Json airOrderDetail(const std::string& identifier, const Json& order, const std:
         insured += DemoJson::integer(passenger, "insuranceCount", 0LL);
         Json numbers = Json::array();
         for (size_t leg = 0; isTicketed && leg < flights.size(); ++leg) {
-            char number[32];
-            std::snprintf(number, sizeof number, "999-%s%d%zu", identifier.substr(2).c_str(), index, leg);
-            numbers.push_back(number);
+            numbers.push_back("999-" + identifier.substr(2) + std::to_string(index) + std::to_string(leg));
         }
         travellers.push_back({ { "certId", std::to_string(DemoJson::integer(passenger, "certId", 0)) },
             { "certName", airText(passenger, "certName") }, { "certType", DemoJson::integer(passenger, "certType", 1) },

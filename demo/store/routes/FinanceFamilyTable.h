@@ -35,10 +35,10 @@ struct FinanceFamilyTable {
     // An order checked against the minimum, the limit and what is left, with the coupon sent, then taken from what
     // is left: the refusal in the service's words, or the order's number with what it pays and what is left.
     struct Placed {
-        DemoFinance::Answer refusal;
-        std::string orderNo;
-        std::string pay;
-        Decimal remaining;
+        DemoFinance::Answer refusal {};
+        std::string orderNo {};
+        std::string pay {};
+        Decimal remaining {};
     };
     Placed placeOrder(const Json& product, const Json& params, DemoState& state) const;
     // The member's trades, newest first: the member's orders of the run, then the seeds the member owns. A seed

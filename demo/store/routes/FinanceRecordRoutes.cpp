@@ -152,7 +152,7 @@ DEMO_FINANCE_REQUEST(P400000002)
     auto firstMonth = thisMonth + 1 - paid;
     Json list = Json::array();
     for (long long month = 0; month < count; ++month) {
-        char date[16];
+        char date[48];
         std::snprintf(date, sizeof date, "%04lld-%02lld-", (firstMonth + month) / 12, (firstMonth + month) % 12 + 1);
         auto isLast = month == count - 1;
         auto amount = isLast ? DemoFinance::money(Decimal::fromString(DemoJson::string(holding, "principal"))

@@ -85,7 +85,7 @@ std::string financeSealed(const std::string& text, const std::string& aesKey)
 
 bool financeSameText(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() && crypto().cryptoMemcmp(a.data(), b.data(), a.size()) == 0;
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 // The parameters of a sound envelope; nothing for a missing field, a wrong sign or a text that does not open.

@@ -100,7 +100,7 @@ std::string hybridDemoArchiveDigest(const std::string& archive)
 {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned length = 0;
-    crypto().evpDigest(archive.data(), archive.size(), digest, &length, crypto().evpMd5(), nullptr);
+    EVP_Digest(archive.data(), archive.size(), digest, &length, EVP_md5(), nullptr);
     return Encoding::hexEncode(std::string_view(reinterpret_cast<const char*>(digest), length));
 }
 
@@ -110,7 +110,7 @@ std::string hybridDemoListSignature(const std::string& list)
     std::string keyText = key.is_string() ? key.get<std::string>() : std::string();
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned length = 0;
-    crypto().hmac(crypto().evpSha1(), keyText.data(), static_cast<int>(keyText.size()),
+    HMAC(EVP_sha1(), keyText.data(), static_cast<int>(keyText.size()),
         reinterpret_cast<const unsigned char*>(list.data()), list.size(), digest, &length);
     static const char* hexDigits = "0123456789abcdef";
     std::string text;

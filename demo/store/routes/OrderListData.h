@@ -145,12 +145,12 @@ std::vector<Decimal> shares(const Decimal& total, const std::vector<Decimal>& we
 // submission shares it out: its goods, its freight and its shop's own promotions in; what it is given of the order's
 // other deductions (coupons, points), what it then costs, and its part of each way the order was paid.
 struct ShipPart {
-    Decimal goods;
-    Decimal freight;
-    Decimal promotion;
-    Decimal deduction;
-    Decimal cost;
-    std::vector<Decimal> payments;
+    Decimal goods {};
+    Decimal freight {};
+    Decimal promotion {};
+    Decimal deduction {};
+    Decimal cost {};
+    std::vector<Decimal> payments {};
 };
 // Shares the order's other deductions by what each shipment's goods and freight come to after its promotions, then
 // each payment (in the order given, the last the one paid online) by what each shipment costs. The costs add up to

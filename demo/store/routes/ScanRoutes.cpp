@@ -215,7 +215,7 @@ std::string scanMd5Upper(const std::string& text)
 {
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest {};
     unsigned int length = 0;
-    crypto().evpDigest(text.data(), text.size(), digest.data(), &length, crypto().evpMd5(), nullptr);
+    EVP_Digest(text.data(), text.size(), digest.data(), &length, EVP_md5(), nullptr);
     std::string hex;
     for (unsigned int index = 0; index < length; ++index) {
         char pair[3];

@@ -29,7 +29,7 @@ std::string demoActivationSign(const Json& body)
     text += key.is_string() ? key.get<std::string>() : std::string();
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned length = 0;
-    crypto().evpDigest(text.data(), text.size(), digest, &length, crypto().evpMd5(), nullptr);
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
     return Encoding::hexEncode(
         std::string_view(reinterpret_cast<const char*>(digest), length), Encoding::HexCase::Upper);
 }

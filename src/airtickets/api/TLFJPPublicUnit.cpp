@@ -6,6 +6,7 @@
 
 #include "platform/core/NSBundle.h"
 #include "platform/net/NSHTTPCookie.h"
+#include "platform/net/ParsedURL.h"
 #include "platform/ui/UIScrollView.h"
 
 #include <nlohmann/json.hpp>
@@ -73,9 +74,8 @@ std::optional<std::string> TLFJPPublicUnit::webLink(const std::string& plk)
     }
     if (link.empty() || link == "#")
         return std::nullopt;
-    std::string scheme = link.substr(0, link.find(':'));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-    if ((scheme != "http" && scheme != "https") || link.compare(scheme.size(), 3, "://") != 0)
+    auto url = ParsedURL::parse(link);
+    if (!url || !url->isHTTP())
         return std::nullopt;
     return link;
 }

@@ -444,20 +444,21 @@ void TLFZXKFBaseChatVC::copyMenuAction()
 
 void TLFZXKFBaseChatVC::deleteMenuAction()
 {
-    auto row = _longPressedMessageId.empty() ? std::nullopt : rowOfMessageId(_longPressedMessageId);
+    auto found = _longPressedMessageId.empty() ? std::nullopt : rowOfMessageId(_longPressedMessageId);
     _longPressedMessageId.clear();
-    if (!row)
+    if (!found)
         return;
-    auto model = std::get<Ref<MessageModel>>(maryDataSource[*row]);
+    const size_t row = *found;
+    auto model = std::get<Ref<MessageModel>>(maryDataSource[row]);
     if (conversation)
         conversation->removeMessageWithId(model->messageId());
     std::erase_if(
         maryEMmessages, [&](const Ref<EMMessage>& message) { return message->messageId == model->messageId(); });
-    std::vector<size_t> gone { *row };
-    bool isLast = *row + 1 == maryDataSource.size();
-    bool nextIsText = !isLast && std::holds_alternative<std::string>(maryDataSource[*row + 1]);
-    if (*row > 0 && std::holds_alternative<std::string>(maryDataSource[*row - 1]) && (isLast || nextIsText))
-        gone.insert(gone.begin(), *row - 1);
+    std::vector<size_t> gone { row };
+    bool isLast = row + 1 == maryDataSource.size();
+    bool nextIsText = !isLast && std::holds_alternative<std::string>(maryDataSource[row + 1]);
+    if (row > 0 && std::holds_alternative<std::string>(maryDataSource[row - 1]) && (isLast || nextIsText))
+        gone.insert(gone.begin(), row - 1);
     std::vector<NSIndexPath> paths;
     for (auto index : gone)
         paths.push_back(NSIndexPath::indexPathForRow(static_cast<long>(index), 0));

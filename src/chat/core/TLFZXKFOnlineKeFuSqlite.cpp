@@ -6,6 +6,7 @@
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Registration.h"
 #include "platform/core/SQLiteLibrary.h"
+#include "platform/core/SQLiteStatement.h"
 #include "platform/kits/EaseMob.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ constexpr const char* robotChatter = "vedavevar";
 Ref<TLFZXKFOnlineKeFuSqlite> onlineKeFuInstance;
 
 struct ChatStateConnectionCloser {
-    void operator()(sqlite3* handle) const { sqlite().closeV2(handle); }
+    void operator()(sqlite3* handle) const { sqlite3_close_v2(handle); }
 };
 using ChatStateConnection = std::unique_ptr<sqlite3, ChatStateConnectionCloser>;
 
@@ -39,12 +40,12 @@ ChatStateConnection openChatState()
     sqlite3* handle = nullptr;
     auto path = chatStateFile();
     if (sqliteOpenStore(path, &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, chatStateStore) != SQLITE_OK) {
-        sqlite().closeV2(handle);
+        sqlite3_close_v2(handle);
         return nullptr;
     }
-    sqlite().busyTimeout(handle, 2000);
+    sqlite3_busy_timeout(handle, 2000);
     ChatStateConnection connection(handle);
-    int status = sqlite().exec(handle,
+    int status = sqlite3_exec(handle,
         "CREATE TABLE IF NOT EXISTS ChatState (id INTEGER PRIMARY KEY, companyId TEXT, state TEXT)", nullptr, nullptr,
         nullptr);
     if (status != SQLITE_OK) {
@@ -57,33 +58,24 @@ ChatStateConnection openChatState()
 
 // Runs the statement with its texts bound; each row's columns go to `row`. False when any step failed.
 bool runChatState(const std::string& sql, const std::vector<std::string>& texts,
-    const std::function<void(sqlite3_stmt&)>& row = nullptr)
+    const std::function<void(const SQLiteStatement&)>& row = nullptr)
 {
     auto connection = openChatState();
     if (!connection)
         return false;
-    sqlite3_stmt* statement = nullptr;
-    int status = sqlite().prepareV2(connection.get(), sql.c_str(), -1, &statement, nullptr);
-    if (status == SQLITE_OK) {
-        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(statement, sqlite().finalize);
-        for (size_t index = 0; index < texts.size(); ++index)
-            sqlite().bindText(statement, static_cast<int>(index + 1), texts[index].c_str(), -1, SQLITE_TRANSIENT);
-        while ((status = sqlite().step(statement)) == SQLITE_ROW) {
+    int status;
+    {
+        SQLiteStatement statement(connection.get(), sql);
+        status = statement.bindAll({ texts.begin(), texts.end() }) ? statement.step() : statement.status();
+        for (; status == SQLITE_ROW; status = statement.step()) {
             if (row)
-                row(*statement);
+                row(statement);
         }
     }
     if (sqliteIsDamage(status))
         setChatStateAside(connection);
     return status == SQLITE_DONE;
 }
-
-std::string columnText(sqlite3_stmt& statement, int column)
-{
-    auto* text = sqlite().columnText(&statement, column);
-    return text ? reinterpret_cast<const char*>(text) : std::string();
-}
-
 }
 
 TULO_REGISTER_CLASS(TLFZXKFOnlineKeFuSqlite, TULO_SHARED(&TLFZXKFOnlineKeFuSqlite::shareOnlineKeFuSqlite))
@@ -114,7 +106,7 @@ bool TLFZXKFOnlineKeFuSqlite::isHasCompanyStateInTable(const std::string& compan
 {
     bool found = false;
     runChatState("SELECT id FROM ChatState WHERE companyId = ? LIMIT 1", { companyId },
-        [&found](sqlite3_stmt&) { found = true; });
+        [&found](const SQLiteStatement&) { found = true; });
     return found;
 }
 
@@ -132,7 +124,7 @@ std::optional<std::vector<std::pair<std::string, std::string>>> TLFZXKFOnlineKeF
 {
     std::vector<std::pair<std::string, std::string>> rows;
     bool isRead = runChatState("SELECT companyId, state FROM ChatState ORDER BY id", {},
-        [&rows](sqlite3_stmt& statement) { rows.emplace_back(columnText(statement, 0), columnText(statement, 1)); });
+        [&rows](const SQLiteStatement& row) { rows.emplace_back(row.text(0), row.text(1)); });
     if (!isRead || rows.empty())
         return std::nullopt;
     return rows;

@@ -152,8 +152,7 @@ bool TLFHotpatchTool::textMatchesDigest(const std::string& script, const std::st
         return false;
     auto computed = Text::lowercase(TLBCommonCrypto::md5Encrypt(TLBCryptoInput::data(script)).value_or(""));
     auto expected = Text::lowercase(digest);
-    return computed.size() == expected.size()
-        && crypto().cryptoMemcmp(computed.data(), expected.data(), expected.size()) == 0;
+    return computed.size() == expected.size() && CRYPTO_memcmp(computed.data(), expected.data(), expected.size()) == 0;
 }
 
 bool TLFHotpatchTool::deletePath(const std::string& path)

@@ -4,6 +4,8 @@
 #include "src/hybrid/lottery/LotteryPageSupport.h"
 #include "src/hybrid/lottery/TLWapCaipiaoJumpLogic.h"
 
+#include "platform/net/ParsedURL.h"
+
 bool TLCaiPiaoURLHandle::handleWithRequest(const std::string& URL, const Ref<TLCaipiaoVC>& screen)
 {
     auto parameters = TLBTool::getParameterWithURL(URL);
@@ -25,8 +27,8 @@ bool TLCaiPiaoURLHandle::wapJumpLogicWithUrl(
 {
     // The address without its scheme: the host (and port) followed by "/index.php".
     auto address = LotteryPageSupport::lotteryAddress();
-    if (auto scheme = address.find("://"); scheme != std::string::npos)
-        address = address.substr(scheme + 3);
+    if (auto url = ParsedURL::parse(address))
+        address = url->host + (url->hasExplicitPort ? ":" + std::to_string(url->port) : "") + url->path;
     if (address.empty() || URL.find(address) == std::string::npos)
         return true;
     return TLWapCaipiaoJumpLogic::wapCaipiaoJumpLogicWithUrl(URL, parameters, screen);

@@ -118,7 +118,7 @@ void TLFCheckNewConfigReq::checkSign(const std::optional<std::string>& list)
     auto digest = TLBCommonCrypto::hmacEncrypt(signedText, key);
     auto expected = Text::lowercase(digest.value_or(""));
     isSignTrue = !expected.empty() && expected.size() == sign.size()
-        && crypto().cryptoMemcmp(expected.data(), sign.data(), sign.size()) == 0;
+        && CRYPTO_memcmp(expected.data(), sign.data(), sign.size()) == 0;
 }
 
 void TLFCheckNewConfigReq::addDownLoadUrl(TLFHybridServerPlugModel& entry)

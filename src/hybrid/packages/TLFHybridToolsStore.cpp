@@ -37,16 +37,16 @@ std::optional<std::string> storeSha256(const fs::path& file)
     auto bytes = FileIO::readFile(file.string());
     if (!bytes)
         return std::nullopt;
-    EVP_MD_CTX* context = crypto().evpMdCtxNew();
-    if (!context || crypto().evpDigestInitEx(context, crypto().evpSha256(), nullptr) != 1) {
-        crypto().evpMdCtxFree(context);
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
+    if (!context || EVP_DigestInit_ex(context, EVP_sha256(), nullptr) != 1) {
+        EVP_MD_CTX_free(context);
         return std::nullopt;
     }
-    crypto().evpDigestUpdate(context, bytes->data(), bytes->size());
+    EVP_DigestUpdate(context, bytes->data(), bytes->size());
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned length = 0;
-    bool isDone = crypto().evpDigestFinalEx(context, digest, &length) == 1;
-    crypto().evpMdCtxFree(context);
+    bool isDone = EVP_DigestFinal_ex(context, digest, &length) == 1;
+    EVP_MD_CTX_free(context);
     if (!isDone)
         return std::nullopt;
     static const char* hexDigits = "0123456789abcdef";
@@ -254,7 +254,7 @@ bool storeArchiveMatchesDigest(const std::string& archive, const std::string& di
     auto computed = Text::lowercase(TLBCommonCrypto::md5Encrypt(TLBCryptoInput::data(*bytes)).value_or(""));
     auto expected = Text::lowercase(digest);
     return !computed.empty() && computed.size() == expected.size()
-        && crypto().cryptoMemcmp(computed.data(), expected.data(), expected.size()) == 0;
+        && CRYPTO_memcmp(computed.data(), expected.data(), expected.size()) == 0;
 }
 
 bool storeVerifyUnpacked(const TLFFIleModel& model, const fs::path& unpackFolder, const std::string& versionSDK)

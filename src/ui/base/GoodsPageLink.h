@@ -15,15 +15,15 @@ class UIViewController;
 // What the goods page is opened with, under the page's own key names. A value left out is not set, so the page
 // keeps its default. The page belongs to a library above most of its openers, so it is made by class name.
 struct GoodsPageLink {
-    std::optional<unsigned long long> enumPageSource; // 0 default, 1 shop pages, 2 cart and its add-on page.
-    std::optional<std::string> goodsNo;
-    std::optional<std::string> skuId;
-    std::optional<std::string> strModelId;
-    std::optional<std::string> strRecommendPostion;
-    std::optional<std::string> strZPHActivityId;
-    std::optional<std::string> strActivityId;
-    std::optional<bool> isYuShou;
-    std::optional<std::string> prop27;
+    std::optional<unsigned long long> enumPageSource {}; // 0 default, 1 shop pages, 2 cart and its add-on page.
+    std::optional<std::string> goodsNo {};
+    std::optional<std::string> skuId {};
+    std::optional<std::string> strModelId {};
+    std::optional<std::string> strRecommendPostion {};
+    std::optional<std::string> strZPHActivityId {};
+    std::optional<std::string> strActivityId {};
+    std::optional<bool> isYuShou {};
+    std::optional<std::string> prop27 {};
 
     // The keys the link sets and their values, in the order they are set.
     std::vector<std::pair<std::string, Value>> keys() const;

@@ -30,7 +30,7 @@ sqlite3* openWithARow(const std::string& path, const char* journalMode)
     EXPECT_EQ(sqliteOpenOwnerOnly(path, &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), SQLITE_OK);
     auto statements = std::string("PRAGMA journal_mode = ") + journalMode
         + "; CREATE TABLE IF NOT EXISTS t (v TEXT); INSERT INTO t VALUES ('x');";
-    EXPECT_EQ(sqlite().exec(handle, statements.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(handle, statements.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     return handle;
 }
 
@@ -71,7 +71,7 @@ TEST(OwnerOnlyFiles, EveryWriterOfThePlatformMakesItsFileForTheOwnerAlone)
         { "database", folder + "/f.sqlite3",
             [](auto& path) {
                 auto* handle = openWithARow(path, "DELETE");
-                return sqlite().closeV2(handle) == SQLITE_OK;
+                return sqlite3_close_v2(handle) == SQLITE_OK;
             } },
     };
     for (const auto& writer : writers) {
@@ -84,7 +84,7 @@ TEST(OwnerOnlyFiles, EveryWriterOfThePlatformMakesItsFileForTheOwnerAlone)
     auto* handle = openWithARow(folder + "/g.sqlite3", "WAL");
     for (const char* file : { "/g.sqlite3", "/g.sqlite3-wal", "/g.sqlite3-shm" })
         EXPECT_EQ(modeOf(folder + file), 0600u) << file;
-    sqlite().closeV2(handle);
+    sqlite3_close_v2(handle);
     ::umask(previousMask);
     NSUserDefaults::resetForTesting();
 }
@@ -123,7 +123,7 @@ TEST(OwnerOnlyFiles, FilesAnEarlierRunLeftReadableAreNarrowedWhenTheAppOpensThem
     auto settings = Sandbox::preferencesPath() + "/com.tulo.app.json";
     ASSERT_TRUE(FileIO::writeFileAtomically(settings, R"({"gesture":"秘密"})", FileAccess::Normal));
     auto database = folder + "/store.sqlite3";
-    sqlite().closeV2(openWithARow(database, "WAL"));
+    sqlite3_close_v2(openWithARow(database, "WAL"));
     for (const auto& path : { settings, database, database + "-wal", database + "-shm", folder + "/part" }) {
         if (!FileIO::fileStamp(path)) {
             ASSERT_TRUE(FileIO::writeFileAtomically(path, "x"));
@@ -139,7 +139,7 @@ TEST(OwnerOnlyFiles, FilesAnEarlierRunLeftReadableAreNarrowedWhenTheAppOpensThem
     std::fclose(appended);
     for (const auto& path : { settings, database, database + "-wal", database + "-shm", folder + "/part" })
         EXPECT_EQ(modeOf(path), 0600u) << path;
-    sqlite().closeV2(handle);
+    sqlite3_close_v2(handle);
     NSUserDefaults::resetForTesting();
 }
 

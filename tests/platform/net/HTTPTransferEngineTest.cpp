@@ -431,24 +431,27 @@ TEST_F(HTTPTransferEngineTest, TheEndSeesTheWholeHeadUnlessItReadsOnlyTheStatus)
     }
     // The transfers above stop counting as active just after their completions are queued (on the network thread).
     ASSERT_TRUE(TestSupport::runUntil([] { return HTTPTransferEngine::shared().activeTransferCount() == 0; }));
-    // A local answer cancelled by its head's handler goes no further, and stops counting as running.
-    std::vector<std::string> order;
-    HTTPTransferEngine::TransferID id = 0;
-    HTTPTransferHandlers handlers;
-    handlers.didReceiveResponse = [&](NSHTTPURLResponse&&) {
-        order.push_back("response");
-        HTTPTransferEngine::shared().cancel(id);
-    };
-    handlers.didReceiveBytes = [&](long long) { order.push_back("bytes"); };
-    handlers.didComplete = [&](HTTPTransferResult) { order.push_back("complete"); };
-    HTTPTransfer local = get(url("/local"));
-    id = HTTPTransferEngine::shared().start(std::move(local), std::move(handlers), DispatchQueue::main());
-    ASSERT_TRUE(TestSupport::runUntil([&] { return !order.empty(); }));
-    NSRunLoop::mainRunLoop().runOnce();
-    EXPECT_EQ(order, std::vector<std::string> { "response" });
-    EXPECT_EQ(HTTPTransferEngine::shared().activeTransferCount(), 0u);
+    // A short reply cancelled by its head's handler goes no further, though its bytes and end came with the head, and
+    // stops counting as running: from the network as from the local responder.
+    for (const char* path : { "/whole", "/local" }) {
+        SCOPED_TRACE(path);
+        std::vector<std::string> order;
+        HTTPTransferEngine::TransferID id = 0;
+        HTTPTransferHandlers handlers;
+        handlers.didReceiveResponse = [&](NSHTTPURLResponse&&) {
+            order.push_back("response");
+            HTTPTransferEngine::shared().cancel(id);
+        };
+        handlers.didReceiveBytes = [&](long long) { order.push_back("bytes"); };
+        handlers.didComplete = [&](HTTPTransferResult) { order.push_back("complete"); };
+        id = HTTPTransferEngine::shared().start(get(url(path)), std::move(handlers), DispatchQueue::main());
+        ASSERT_TRUE(TestSupport::runUntil([&] { return !order.empty(); }));
+        NSRunLoop::mainRunLoop().runOnce();
+        EXPECT_EQ(order, std::vector<std::string> { "response" });
+        EXPECT_EQ(HTTPTransferEngine::shared().activeTransferCount(), 0u);
+    }
 
-    // Of several running, a cancel stops only the one it names.
+    // Of several running, a cancel stops only the one it names, whether its completion is already on its queue or not.
     std::vector<int> ended;
     std::vector<HTTPTransferEngine::TransferID> ids;
     for (int index = 0; index < 4; ++index) {
@@ -456,11 +459,11 @@ TEST_F(HTTPTransferEngineTest, TheEndSeesTheWholeHeadUnlessItReadsOnlyTheStatus)
         counted.didComplete = [&ended, index](HTTPTransferResult) { ended.push_back(index); };
         ids.push_back(HTTPTransferEngine::shared().start(get(url("/local")), std::move(counted), DispatchQueue::main()));
     }
-    EXPECT_EQ(HTTPTransferEngine::shared().activeTransferCount(), 4u);
+    EXPECT_LE(HTTPTransferEngine::shared().activeTransferCount(), 4u);
     HTTPTransferEngine::shared().cancel(ids[2]);
     HTTPTransferEngine::shared().cancel(ids[2]);
     HTTPTransferEngine::shared().cancel(ids[0]);
-    EXPECT_EQ(HTTPTransferEngine::shared().activeTransferCount(), 2u);
+    EXPECT_LE(HTTPTransferEngine::shared().activeTransferCount(), 2u);
     ASSERT_TRUE(TestSupport::runUntil([&] { return ended.size() == 2; }));
     NSRunLoop::mainRunLoop().runOnce();
     EXPECT_EQ(ended, (std::vector<int> { 1, 3 }));
@@ -675,35 +678,4 @@ TEST_F(HTTPTransferEngineTest, BaseCacheKeepsOnlySuccessfulGets)
     cache.storeCachedResponse(ok, NSURLRequest { .URL = "http://h/c" });
     EXPECT_FALSE(cache.cachedResponseForRequest(request));
     EXPECT_EQ(cache.currentMemoryUsage(), 10u);
-}
-
-// Without libcurl every transfer ends with an error that says why. A child process finds, first on its library
-// path, a file by libcurl's name that is no library.
-TEST(HTTPTransferEngineDeathTest, WithoutTheLibraryEveryTransferFailsSayingSo)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const char* previous = std::getenv("LD_LIBRARY_PATH");
-    std::string kept = previous ? previous : "";
-    // The child runs this body again without a sandbox (a death test's child gets no per-test set-up) and with
-    // the library path it inherited: only the parent makes the stand-in.
-    if (!TestSupport::sandboxRoot().empty()) {
-        auto folder = TestSupport::sandboxRoot() / "no-curl";
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / TULO_CURL_LIBRARY) << "not a library";
-        ::setenv("LD_LIBRARY_PATH", folder.c_str(), 1);
-    }
-    auto transfersFail = [] {
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            auto result = transferToEnd(get("http://127.0.0.1:9/"));
-            if (!result.error || result.error->kind != ErrorKind::Transport
-                || result.error->message != "The network library could not be loaded.")
-                std::exit(1);
-        }
-        std::exit(0);
-    };
-    EXPECT_EXIT(transfersFail(), testing::ExitedWithCode(0), "could not be loaded");
-    if (previous)
-        ::setenv("LD_LIBRARY_PATH", kept.c_str(), 1);
-    else
-        ::unsetenv("LD_LIBRARY_PATH");
 }
