@@ -603,8 +603,34 @@ namespace {
 
 std::string textOrNumber(const Json& value, std::string_view key)
 {
-    return textOr(value, key,
-        [](const Json& found) { return found.is_number() ? JsonDescription::describe(found) : std::string(); });
+    return textOr(value, key, [](const Json& found) {
+        if (!found.is_number())
+            return std::string();
+        // A whole number past what a double holds exactly is an identifier (an order number beyond the 64-bit
+        // range, which the parser keeps as floating): its digits, never an exponent a person cannot read back.
+        if (found.is_number_float()) {
+            double number = found.get<double>();
+            if (std::isfinite(number) && number == std::trunc(number) && std::fabs(number) >= 9007199254740992.0) {
+                // The shortest digits that read back as this double, then the zeros its exponent stands for.
+                char scientific[64];
+                auto written = std::to_chars(
+                    scientific, scientific + sizeof(scientific), number, std::chars_format::scientific);
+                std::string_view text(scientific, static_cast<size_t>(written.ptr - scientific));
+                auto exponentAt = text.find('e');
+                int exponent = 0;
+                std::from_chars(text.data() + exponentAt + (text[exponentAt + 1] == '+' ? 2 : 1),
+                    text.data() + text.size(), exponent);
+                std::string digits;
+                for (char character : text.substr(0, exponentAt))
+                    if (character != '.')
+                        digits += character;
+                auto significant = static_cast<int>(digits.size()) - (digits.front() == '-' ? 1 : 0);
+                if (written.ec == std::errc() && exponent >= significant - 1)
+                    return digits + std::string(static_cast<size_t>(exponent - (significant - 1)), '0');
+            }
+        }
+        return JsonDescription::describe(found);
+    });
 }
 
 std::string textOrNumberAsJson(const Json& value, std::string_view key)
