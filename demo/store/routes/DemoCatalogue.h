@@ -181,7 +181,7 @@ Json productCartGoods();
 // What the goods page shows of that SKU of the goods (defined with the goods-page routes): "goodsNo", "skuID",
 // "name", "price", "shownPrice" (as `goodsPageSkus`), "picture", "shop" ("tulo", "bbc", "haiwai"; "" for a goods of no
 // shop), "isOnSale" and "isAvailable" ("Y"/"N"), "goodsType" (its type code as text, "0" for an ordinary goods),
-// "promotions" (the labels of the promotions it carries, "满减", "满赠"...) and "promList" (those promotions as the
+// "teleId" and "teleInfo" (a contract phone's plan and its words; "" for other goods), "promotions" (the labels of the promotions it carries, "满减", "满赠"...) and "promList" (those promotions as the
 // page carries them, each {"promId", "promType", "promLabel", "promDesc"}). Null for a SKU the goods page does not sell
 // under that number.
 Json goodsPageSku(const std::string& goodsNo, const std::string& skuID);
@@ -194,6 +194,12 @@ Json cartSelectedOverseasLines(const std::string& user, DemoState& state);
 // The lines of the user's ordinary checkout (defined with the checkout routes), each {"skuID", "count"}: the ones
 // moved to it, else the cart's selection. The delivery screens show these goods.
 Json checkoutLines(const std::string& user, DemoState& state);
+// Puts a purchase at once of the goods page into the user's ordinary checkout (defined with the checkout routes), in
+// place of what it held: the one line {"skuID", "count"} of that business type ("8" goods, "9" and "10" gift cards,
+// "11" a contract phone with its `contract` {"mobileNumber", "setMealName", "area"}). Its fill order, its submission
+// and the order hold that line alone, and the cart stays as it was.
+void checkoutBuyNow(
+    const std::string& user, DemoState& state, const std::string& businessType, const Json& line, const Json& contract);
 // The consignee an order keeps of its fill order's "address" (defined with the checkout routes): the name, the full
 // mobile number of the address book (the order pages mask it) and the address in one line.
 Json orderConsignee(const std::string& user, DemoState& state, const Json& detail);

@@ -697,7 +697,8 @@ Json goodsPageSku(const std::string& goodsNo, const std::string& skuID)
             { "shop", goods->shop },
             { "isOnSale", goods->state == "Y" || item.value("onSale", "Y") == "N" ? "N" : "Y" },
             { "isAvailable", item.value("stockState", "Y") == "N" ? "N" : "Y" },
-            { "goodsType", goodsType.empty() ? "0" : goodsType }, { "promotions", std::move(promotions) },
+            { "goodsType", goodsType.empty() ? "0" : goodsType }, { "teleId", DemoJson::text(item, "teleId") },
+            { "teleInfo", DemoJson::text(item, "teleInfo") }, { "promotions", std::move(promotions) },
             { "promList", std::move(promList) } };
     }
     return nullptr;
