@@ -182,9 +182,14 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
                     && DemoJson::text(warranty, "warrantyProId") == DemoJson::text(line, "warranty"))
                     entry["extendedWarranty"]
                         = Json::array({ { { "imgUrl", DemoCatalogue::warrantyPicture() }, { "name", DemoJson::text(warranty, "displayName") },
-                            { "price", warranty["price"] }, { "quantity", "1" }, { "skuid", warranty["warrantySkuId"] },
-                            { "productID", warranty["warrantyProId"] }, { "productid", warranty["warrantyProId"] },
-                            { "subtotal", warranty["price"] }, { "activityId", "" } } });
+                            { "price", warranty["price"] },
+                            { "quantity", std::to_string(DemoCatalogue::warrantyPiecesOf(line)) },
+                            { "skuid", warranty["warrantySkuId"] }, { "productID", warranty["warrantyProId"] },
+                            { "productid", warranty["warrantyProId"] },
+                            { "subtotal",
+                                DemoCatalogue::moneyText(checkoutDecimal(DemoJson::text(warranty, "price"))
+                                    * Decimal::fromInteger(DemoCatalogue::warrantyPiecesOf(line))) },
+                            { "activityId", "" } } });
             // The gifts of each gift promotion its goods reached, under the first of those goods.
             for (const auto& standing : giftStandings)
                 if (standing.isReached() && standing.skuID == DemoJson::text(*goods, "skuID"))
@@ -320,6 +325,14 @@ std::optional<std::string> checkoutRefusal(const Json& lines, DemoState& state, 
         auto skuID = DemoJson::text(line, "skuID");
         if (auto refusal = DemoCatalogue::cartRefusal(skuID, state, user, 0))
             return refusal;
+        // A bundle's goods is sold at the bundle's price only with the goods it goes with.
+        const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
+        if (goods && goods->contains("bundleOf")
+            && std::none_of(lines.begin(), lines.end(), [goods](const Json& other) {
+                   const auto* with = DemoCatalogue::cartGoodsOfSku(DemoJson::text(other, "skuID"));
+                   return with && DemoJson::text(*with, "goodsNo") == DemoJson::text(*goods, "bundleWith");
+               }))
+            return "搭配商品须与主商品一同结算";
         auto counted = line.is_object() && line.contains("count") ? "count" : "goodsCount";
         if (!skuID.empty() && line.is_object() && line.contains(counted))
             if (auto refusal = DemoCatalogue::cartCountRefusal(skuID, DemoJson::integer(line, counted, 0LL)))

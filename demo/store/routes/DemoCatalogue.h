@@ -130,8 +130,12 @@ const Json* cartGoodsOfSku(const std::string& skuID);
 // list of goods, a coupon for the goods or an activity that names its own variant shows.
 std::string goodsNameOf(const Json& goods);
 // What a line of the cart, or an entry of its selected lines, comes to: its goods' price times its count, with the
-// price of the warranty it chose ("warranty"). The one figure the cart's totals, the fill order and its order read.
+// price of the warranty it chose ("warranty") for the pieces it covers. The one figure the cart's totals, the fill
+// order and its order read.
 Decimal lineAmountOf(const Json& line);
+// The pieces of a line that its warranty covers: its "warrantyQuantity", never more than the line's count (a count
+// lowered since) nor fewer than one (a line kept before warranties named their pieces).
+long long warrantyPiecesOf(const Json& line);
 // The SKUs of a goods the goods page defines itself (defined with the goods-page routes), its default first, each
 // {"skuID", "name" (the goods'), "price", "shownPrice", "isSellable" (on sale and in stock), "attributes" [{"name",
 // "value"}]}: the one source of that goods' names and prices for the lists, which show "shownPrice", the price the
@@ -178,6 +182,10 @@ const ShelfGoods* listedGoods(const std::string& goodsNo);
 Json goodsPageReservation(const std::string& skuID, const std::string& user, DemoState& state);
 // The goods-page goods that the cart can take as well (defined with the goods-page routes).
 Json productCartGoods();
+// The goods of the bundles the goods pages offer (defined with the goods-page routes), each as `cartGoods` holds it
+// at the bundle's price, with "bundleOf" the bundle's id and "bundleWith" the goods number of the goods it is sold
+// with: the cart takes them only with that goods, through its bundle.
+Json productBundleGoods();
 // What the goods page shows of that SKU of the goods (defined with the goods-page routes): "goodsNo", "skuID",
 // "name", "price", "shownPrice" (as `goodsPageSkus`), "picture", "shop" ("tulo", "bbc", "haiwai"; "" for a goods of no
 // shop), "isOnSale" and "isAvailable" ("Y"/"N"), "goodsType" (its type code as text, "0" for an ordinary goods),
