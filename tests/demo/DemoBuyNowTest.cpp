@@ -130,9 +130,13 @@ TEST_F(DemoBuyNowTest, APurchaseAtOnceIsRefusedInTrueWordsAndStaysApartFromTheCa
         EXPECT_EQ(call("/order/cart/cartSingleAdd.jsp", row.sent).value("failReason", ""), row.refusal);
     }
 
-    // The cart's fill order, opened with a purchase at once left open, is the cart's.
     Json buyNow { { "goodsNo", "P1011" }, { "skuID", "1011001" }, { "buyCount", 1 }, { "businessType", 8 } };
     ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp", buyNow)));
+    // A clerk's number the store does not know recommends no order.
+    EXPECT_EQ(call("/order/checkout/submitOrder.jsp", { { "businessType", 8 }, { "refereeNo", "87654321" } })
+                  .value("failReason", ""),
+        "推荐人编号不存在");
+    // The cart's fill order, opened with a purchase at once left open, is the cart's.
     auto cartFill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", 1 } });
     ASSERT_TRUE(succeeded(cartFill)) << cartFill.dump();
     EXPECT_GT(cartFill["shopGoodsList"].size(), 1u);

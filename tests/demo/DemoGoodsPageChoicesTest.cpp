@@ -50,7 +50,7 @@ TEST_F(DemoGoodsPageChoicesTest, TheGoodsOfABundleGoIntoTheCartAtTheBundlesPrice
     auto cart = call("/order/cart/cartQueryV2.jsp");
     EXPECT_EQ(fieldOfLine(cart, "skuID", "1011001", "totalPrice"), "9998.00");
     EXPECT_EQ(fieldOfLine(cart, "skuID", "9200002", "skuName"), "电视挂架 搭配装");
-    EXPECT_EQ(fieldOfLine(cart, "skuID", "9200002", "totalPrice"), "39.80");
+    EXPECT_EQ(fieldOfLine(cart, "skuID", "9200002", "totalPrice"), "19.90");
     // The goods page shows what the bundle saves once, in its own words.
     auto page = call("/product/newInventoryInquiry.jsp",
         { { "goodsList", Json::array({ { { "goodsNo", "P1011" }, { "skuID", "1011001" } } }) } });

@@ -874,10 +874,14 @@ DemoReply cartAdd(const DemoCall& call, DemoState& state)
         return DemoReply::failure("购买数量有误");
     auto number = *asked;
     // The line the pieces join may hold no more than any line may (a count already over it needs no sum).
-    long long held = 0;
-    for (const auto& line : cartLinesOf(call, state))
-        if (line.value("skuID", "") == skuID)
-            held += DemoJson::integer(line, "count", 0LL);
+    auto heldOf = [&](const std::string& sku) {
+        long long pieces = 0;
+        for (const auto& line : cartLinesOf(call, state))
+            if (line.value("skuID", "") == sku)
+                pieces += DemoJson::integer(line, "count", 0LL);
+        return pieces;
+    };
+    auto held = heldOf(skuID);
     if (auto refusal = DemoCatalogue::cartCountRefusal(skuID, number > cartMaxBuyQuantity ? number : held + number))
         return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", *refusal } });
     // The pieces asked for count against a per-person limit at once, so a first add of more than it is refused here
@@ -897,6 +901,11 @@ DemoReply cartAdd(const DemoCall& call, DemoState& state)
             return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", "延保数量有误" } });
         warrantyPieces = *covered;
     }
+    for (const auto* each : bundled) {
+        auto bundledSku = DemoJson::text(*each, "skuID");
+        if (auto refusal = DemoCatalogue::cartCountRefusal(bundledSku, heldOf(bundledSku) + 1))
+            return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", *refusal } });
+    }
     auto& lines = cartLinesOf(call, state);
     Json* joined = nullptr;
     for (auto& line : lines) {
@@ -915,15 +924,16 @@ DemoReply cartAdd(const DemoCall& call, DemoState& state)
         (*joined)["warrantyQuantity"] = warrantyPieces + (isSame ? DemoCatalogue::warrantyPiecesOf(*joined) : 0);
         (*joined)["warranty"] = warranty;
     }
-    // One of each goods of the bundle chosen goes with each piece, at the bundle's price.
+    // One of each goods of the bundle chosen goes with the add, at the bundle's price: the goods page shows the
+    // bundle's pieces and their saving so, whatever the goods' count.
     for (const auto* each : bundled) {
         auto bundledSku = DemoJson::text(*each, "skuID");
         auto line = std::find_if(lines.begin(), lines.end(),
             [&bundledSku](const Json& held) { return DemoJson::text(held, "skuID") == bundledSku; });
         if (line == lines.end())
-            lines.push_back({ { "skuID", bundledSku }, { "count", number }, { "selected", true } });
+            lines.push_back({ { "skuID", bundledSku }, { "count", 1 }, { "selected", true } });
         else
-            (*line)["count"] = DemoJson::integer(*line, "count", 0LL) + number;
+            (*line)["count"] = DemoJson::integer(*line, "count", 0LL) + 1;
     }
     return DemoReply::json(
         { { "isSuccess", "Y" }, { "isSubmit", "Y" }, { "totalCount", cartBadgeCount(call, lines) } });

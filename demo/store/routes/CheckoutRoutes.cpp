@@ -426,6 +426,10 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     auto buyNow = DemoJson::text(checkoutOf(call, state), "buyNow");
     if (buyNow == "11" && DemoJson::text(checkoutOf(call, state).value("contract", Json::object()), "chargesWay").empty())
         return DemoReply::failure("请选择入网当月资费");
+    // The store clerk who recommended the order is one the store knows; the order keeps the clerk's number.
+    auto referee = DemoJson::text(body, "refereeNo");
+    if (!referee.empty() && referee != checkoutSetting("refereeNo"))
+        return DemoReply::failure("推荐人编号不存在");
     // An electronic card goes to the mobile number its fill order names, which the order keeps.
     std::string cardMobile;
     if (buyNow == "10") {
@@ -543,6 +547,8 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         orders.back()["contract"] = checkoutContractBean(checkoutOf(call, state));
     if (!cardMobile.empty())
         orders.back()["cardMobile"] = cardMobile;
+    if (!referee.empty())
+        orders.back()["refereeNo"] = referee;
     if (buyNow.empty())
         DemoCatalogue::cartRemoveOrderedLines(call.user, state, ordered);
     state.section("checkout").erase(call.user);
