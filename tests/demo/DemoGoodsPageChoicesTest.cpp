@@ -93,3 +93,31 @@ TEST_F(DemoGoodsPageChoicesTest, AChoiceTheGoodsDoesNotOfferIsRefusedAndLeavesTh
         "该商品仅限搭配购买，请在主商品页选择");
     EXPECT_EQ(call("/order/cart/cartQueryV2.jsp"), before);
 }
+
+// The goods page's checks before its subsidy and presale fill orders read the goods and count they are sent.
+TEST_F(DemoGoodsPageChoicesTest, TheSubsidyAndPresaleChecksReadTheGoodsTheyAreSent)
+{
+    struct Row {
+        const char* name;
+        const char* path;
+        Json sent;
+        const char* refusal;
+    };
+    const Row rows[] = {
+        { "the subsidy of the air conditioner", "/order/cart/validateAllowance.jsp",
+            { { "goodsNo", "P1012" }, { "skuID", "1012001" }, { "buyCount", "1" } }, "" },
+        { "the subsidy of a goods without one", "/order/cart/validateAllowance.jsp",
+            { { "goodsNo", "P1011" }, { "skuID", "1011001" }, { "buyCount", "1" } }, "该商品不参加节能补贴" },
+        { "the subsidy of no piece", "/order/cart/validateAllowance.jsp",
+            { { "goodsNo", "P1012" }, { "skuID", "1012001" }, { "buyCount", "0" } }, "购买数量有误" },
+        { "the presale of the laptop", "/presell/cart/presellCheck.jsp",
+            { { "goodsNo", "P1006" }, { "skuID", "1006001" }, { "preSellItemId", "PS2026" }, { "buyCount", 1 } }, "" },
+        { "a presale of a goods not on presale", "/presell/cart/presellCheck.jsp",
+            { { "goodsNo", "P1011" }, { "skuID", "1011001" }, { "preSellItemId", "PS2026" }, { "buyCount", 1 } },
+            "该商品不在预售中" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(refusalOf(call(row.path, row.sent)), row.refusal);
+    }
+}

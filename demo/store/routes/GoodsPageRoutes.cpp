@@ -1,4 +1,4 @@
-// The goods page's checks before a purchase leaves it (buy now, gift, energy-saving subsidy). The buy-now check
+// The goods page's checks before a purchase leaves it (buy now, energy-saving subsidy). The buy-now check
 // answers from the catalogue the page itself reads: what the page shows off sale or out of stock, or what the cart
 // would refuse (a reserved goods before its rush), is not bought either. A buy-now that passes puts its goods alone
 // into the member's checkout, of the business type the goods page sells it by: the fill order, its submission and
@@ -18,7 +18,6 @@ std::string goodsPageBodyText(const Json& body, const char* key)
     return body.is_object() && body.contains(key) ? DemoJson::text(body, key) : "";
 }
 
-DemoReply goodsPageCheckPassed(const DemoCall&, DemoState&) { return DemoReply::json({ { "isSuccess", "Y" } }); }
 
 // The business type the goods page buys that SKU by: 9 a physical gift card, 10 an electronic one, 11 a contract
 // phone, 8 any other goods.
@@ -98,5 +97,18 @@ DEMO_STORE_ROUTES(goodsPage)
                 contract);
             return DemoReply::json({ { "isSuccess", "Y" } });
         });
-    store.route("POST", "/mobile/order/cart/validateAllowance.jsp", DemoStore::Access::Anyone, goodsPageCheckPassed);
+    // The subsidy is of a goods its page offers it on, bought in whole pieces.
+    store.route("POST", "/mobile/order/cart/validateAllowance.jsp", DemoStore::Access::Anyone,
+        [](const DemoCall& call, DemoState&) {
+            auto body = call.body();
+            auto sku = DemoCatalogue::goodsPageSku(goodsPageBodyText(body, "goodsNo"), goodsPageBodyText(body, "skuID"));
+            if (DemoJson::text(sku, "hasSubsidy") != "Y")
+                return DemoReply::failure("该商品不参加节能补贴");
+            auto count = DemoJson::piecesAsked(body, "buyCount");
+            if (!count)
+                return DemoReply::failure("购买数量有误");
+            if (auto refusal = DemoCatalogue::cartCountRefusal(DemoJson::text(sku, "skuID"), *count))
+                return DemoReply::failure(*refusal);
+            return DemoReply::json({ { "isSuccess", "Y" } });
+        });
 }

@@ -705,7 +705,10 @@ Json goodsPageSku(const std::string& goodsNo, const std::string& skuID)
             { "isOnSale", goods->state == "Y" || item.value("onSale", "Y") == "N" ? "N" : "Y" },
             { "isAvailable", item.value("stockState", "Y") == "N" ? "N" : "Y" },
             { "goodsType", goodsType.empty() ? "0" : goodsType }, { "teleId", DemoJson::text(item, "teleId") },
-            { "teleInfo", DemoJson::text(item, "teleInfo") }, { "promotions", std::move(promotions) },
+            { "teleInfo", DemoJson::text(item, "teleInfo") },
+            { "hasSubsidy",
+                goods->inventory.value(Json::json_pointer("/extras/subsidyInfo/isBuTie"), Json()) == "Y" ? "Y" : "N" },
+            { "promotions", std::move(promotions) },
             { "promList", std::move(promList) } };
     }
     return nullptr;
