@@ -46,7 +46,7 @@ TEST_F(DemoBuyNowTest, EachWayOfBuyingOneGoodsOrdersThatGoodsAloneAndLeavesTheCa
         { "an electronic gift card", "10", { { "goodsNo", "P1010" }, { "skuID", "1010001" }, { "buyCount", 1 } },
             "1010001", 1, "200.00" },
         { "a contract phone", "11",
-            { { "goodsNo", "P1008" }, { "skuID", "1008001" }, { "buyCount", 1 }, { "mobileNumber", "13912345678" },
+            { { "goodsNo", "P1008" }, { "skuID", "1008001" }, { "buyCount", 1 }, { "mobileNumber", "18601231000" },
                 { "buyWay", "TP2026" }, { "setMeal", "TP2026" }, { "netInArea", "110100" } },
             "1008001", 1, "1999.00" },
     };
@@ -76,7 +76,7 @@ TEST_F(DemoBuyNowTest, EachWayOfBuyingOneGoodsOrdersThatGoodsAloneAndLeavesTheCa
             submitting["mobileNum"]
                 = TLBCommonCrypto::desEncrypt("13800138000", TLBCommonCrypto::keyOfPhone()).value_or("");
         if (std::string(row.businessType) == "11") {
-            EXPECT_EQ(at(detail, "/identificationBean/mobileNumber"), "13912345678");
+            EXPECT_EQ(at(detail, "/identificationBean/mobileNumber"), "18601231000");
             EXPECT_EQ(at(detail, "/identificationBean/setMealName"), "月租58元，含通话500分钟");
             ASSERT_TRUE(succeeded(call("/order/checkout/saveOperatorIdenInfo.jsp",
                 { { "idCardRealName", "张三" }, { "idCardNumber", "110101199003071234" }, { "selectChargesWay", "1" },
@@ -117,9 +117,13 @@ TEST_F(DemoBuyNowTest, APurchaseAtOnceIsRefusedInTrueWordsAndStaysApartFromTheCa
             { { "goodsNo", "P1008" }, { "skuID", "1008001" }, { "buyCount", 1 }, { "businessType", 11 },
                 { "buyWay", "TP2026" }, { "setMeal", "TP2026" } },
             "请选择手机号码" },
+        { "a contract phone on a number its picker does not offer",
+            { { "goodsNo", "P1008" }, { "skuID", "1008001" }, { "buyCount", 1 }, { "businessType", 11 },
+                { "mobileNumber", "13912345678" }, { "buyWay", "TP2026" }, { "setMeal", "TP2026" } },
+            "该号码不可选，请重新选择" },
         { "a contract phone on another plan",
             { { "goodsNo", "P1008" }, { "skuID", "1008001" }, { "buyCount", 1 }, { "businessType", 11 },
-                { "mobileNumber", "13912345678" }, { "buyWay", "TP1" }, { "setMeal", "TP1" } },
+                { "mobileNumber", "18601231000" }, { "buyWay", "TP1" }, { "setMeal", "TP1" } },
             "该套餐不可办理，请重新选择" },
         { "a goods the store does not sell",
             { { "goodsNo", "P404" }, { "skuID", "404" }, { "buyCount", 1 }, { "businessType", 8 } },

@@ -180,6 +180,8 @@ const ShelfGoods* listedGoods(const std::string& goodsNo);
 // "rushBuyDelayEndTime"... on the store's clock); null for a SKU whose page carries none (defined with the goods-page
 // routes).
 Json goodsPageReservation(const std::string& skuID, const std::string& user, DemoState& state);
+// Whether a contract phone's number picker offers that number (defined with the goods-page routes).
+bool isOfferedTeleNumber(const std::string& number);
 // The goods-page goods that the cart can take as well (defined with the goods-page routes).
 Json productCartGoods();
 // The goods of the bundles the goods pages offer (defined with the goods-page routes), each as `cartGoods` holds it

@@ -37,8 +37,8 @@ std::variant<Json, std::string> goodsPageContract(const Json& body, const Json& 
     auto number = goodsPageBodyText(body, "mobileNumber");
     if (number.empty())
         return std::string("请选择手机号码");
-    if (!DemoJson::isMobileNumber(number))
-        return std::string("手机号码有误");
+    if (!DemoJson::isMobileNumber(number) || !DemoCatalogue::isOfferedTeleNumber(number))
+        return std::string("该号码不可选，请重新选择");
     auto plan = DemoJson::text(sku, "teleId");
     if (goodsPageBodyText(body, "setMeal") != plan || goodsPageBodyText(body, "buyWay") != plan)
         return std::string("该套餐不可办理，请重新选择");

@@ -548,6 +548,12 @@ Json productTeleNumbers()
 
 namespace DemoCatalogue {
 
+bool isOfferedTeleNumber(const std::string& number)
+{
+    const auto numbers = productTeleNumbers();
+    return std::find(numbers.begin(), numbers.end(), Json(number)) != numbers.end();
+}
+
 Json goodsPageReservation(const std::string& skuID, const std::string& user, DemoState& state)
 {
     for (const auto& product : productDemoCatalogue()) {
