@@ -57,8 +57,8 @@ TEST_F(DemoGoodsPageChoicesTest, TheGoodsOfABundleGoIntoTheCartAtTheBundlesPrice
     EXPECT_EQ(fieldOfLine(page, "skuID", "9200002", "savePriceDesc"), "￥9.10");
 
     // Without the television the bundle's price is not the checkout's.
-    ASSERT_TRUE(succeeded(
-        call("/order/cart/cartDel.jsp", { { "cartDelList", Json::array({ { { "commerceItemID", "ci1011001" } } }) } })));
+    ASSERT_TRUE(succeeded(call(
+        "/order/cart/cartDel.jsp", { { "cartDelList", Json::array({ { { "commerceItemID", "ci1011001" } } }) } })));
     EXPECT_EQ(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } }).value("failReason", ""),
         "搭配商品须与主商品一同结算");
 }

@@ -94,7 +94,10 @@ Json checkoutContractBean(const Json& record)
 }
 
 // Whether the call's business type is a purchase at once of the goods page, whose checkout holds its one goods.
-bool checkoutIsBuyNowType(const std::string& type) { return type == "8" || type == "9" || type == "10" || type == "11"; }
+bool checkoutIsBuyNowType(const std::string& type)
+{
+    return type == "8" || type == "9" || type == "10" || type == "11";
+}
 
 // The refusal of a call of a fill order that is not the checkout held: a purchase at once whose goods were since
 // replaced (by another purchase at once, or the cart's checkout). A call of the cart's fill order finds the cart's
@@ -180,16 +183,15 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
                 (*goods).value("line", Json::object()).value("canSelectWarrantyInfos", Json::array()))
                 if (!DemoJson::text(line, "warranty").empty()
                     && DemoJson::text(warranty, "warrantyProId") == DemoJson::text(line, "warranty"))
-                    entry["extendedWarranty"]
-                        = Json::array({ { { "imgUrl", DemoCatalogue::warrantyPicture() }, { "name", DemoJson::text(warranty, "displayName") },
-                            { "price", warranty["price"] },
-                            { "quantity", std::to_string(DemoCatalogue::warrantyPiecesOf(line)) },
-                            { "skuid", warranty["warrantySkuId"] }, { "productID", warranty["warrantyProId"] },
-                            { "productid", warranty["warrantyProId"] },
-                            { "subtotal",
-                                DemoCatalogue::moneyText(checkoutDecimal(DemoJson::text(warranty, "price"))
-                                    * Decimal::fromInteger(DemoCatalogue::warrantyPiecesOf(line))) },
-                            { "activityId", "" } } });
+                    entry["extendedWarranty"] = Json::array({ { { "imgUrl", DemoCatalogue::warrantyPicture() },
+                        { "name", DemoJson::text(warranty, "displayName") }, { "price", warranty["price"] },
+                        { "quantity", std::to_string(DemoCatalogue::warrantyPiecesOf(line)) },
+                        { "skuid", warranty["warrantySkuId"] }, { "productID", warranty["warrantyProId"] },
+                        { "productid", warranty["warrantyProId"] },
+                        { "subtotal",
+                            DemoCatalogue::moneyText(checkoutDecimal(DemoJson::text(warranty, "price"))
+                                * Decimal::fromInteger(DemoCatalogue::warrantyPiecesOf(line))) },
+                        { "activityId", "" } } });
             // The gifts of each gift promotion its goods reached, under the first of those goods.
             for (const auto& standing : giftStandings)
                 if (standing.isReached() && standing.skuID == DemoJson::text(*goods, "skuID"))
@@ -424,7 +426,8 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     auto body = checkoutBody(call);
     // A purchase at once orders its own goods: the cart keeps its lines, selected or not.
     auto buyNow = DemoJson::text(checkoutOf(call, state), "buyNow");
-    if (buyNow == "11" && DemoJson::text(checkoutOf(call, state).value("contract", Json::object()), "chargesWay").empty())
+    if (buyNow == "11"
+        && DemoJson::text(checkoutOf(call, state).value("contract", Json::object()), "chargesWay").empty())
         return DemoReply::failure("请选择入网当月资费");
     // The store clerk who recommended the order is one the store knows; the order keeps the clerk's number.
     auto referee = DemoJson::text(body, "refereeNo");

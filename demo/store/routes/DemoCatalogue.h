@@ -192,9 +192,9 @@ Json productBundleGoods();
 // "name", "price", "shownPrice" (as `goodsPageSkus`), "picture", "shop" ("tulo", "bbc", "haiwai"; "" for a goods of no
 // shop), "isOnSale" and "isAvailable" ("Y"/"N"), "goodsType" (its type code as text, "0" for an ordinary goods),
 // "teleId" and "teleInfo" (a contract phone's plan and its words; "" for other goods), "hasSubsidy" ("Y" for a goods
-// the energy-saving subsidy is offered on), "promotions" (the labels of the promotions it carries, "满减", "满赠"...) and "promList" (those promotions as the
-// page carries them, each {"promId", "promType", "promLabel", "promDesc"}). Null for a SKU the goods page does not sell
-// under that number.
+// the energy-saving subsidy is offered on), "promotions" (the labels of the promotions it carries, "满减", "满赠"...)
+// and "promList" (those promotions as the page carries them, each {"promId", "promType", "promLabel", "promDesc"}).
+// Null for a SKU the goods page does not sell under that number.
 Json goodsPageSku(const std::string& goodsNo, const std::string& skuID);
 
 // The checkout's view of the user's cart (defined with the cart routes): the selected lines of the ordinary shops,

@@ -18,7 +18,6 @@ std::string goodsPageBodyText(const Json& body, const char* key)
     return body.is_object() && body.contains(key) ? DemoJson::text(body, key) : "";
 }
 
-
 // The business type the goods page buys that SKU by: 9 a physical gift card, 10 an electronic one, 11 a contract
 // phone, 8 any other goods.
 std::string goodsPageBuyType(const Json& sku)
@@ -83,7 +82,8 @@ DEMO_STORE_ROUTES(goodsPage)
             if (auto refusal = goodsPageBuyRefusal(call, state))
                 return DemoReply::failure(*refusal);
             auto body = call.body();
-            auto sku = DemoCatalogue::goodsPageSku(goodsPageBodyText(body, "goodsNo"), goodsPageBodyText(body, "skuID"));
+            auto sku
+                = DemoCatalogue::goodsPageSku(goodsPageBodyText(body, "goodsNo"), goodsPageBodyText(body, "skuID"));
             auto type = goodsPageBuyType(sku);
             Json contract;
             if (type == "11") {
@@ -101,7 +101,8 @@ DEMO_STORE_ROUTES(goodsPage)
     store.route("POST", "/mobile/order/cart/validateAllowance.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState&) {
             auto body = call.body();
-            auto sku = DemoCatalogue::goodsPageSku(goodsPageBodyText(body, "goodsNo"), goodsPageBodyText(body, "skuID"));
+            auto sku
+                = DemoCatalogue::goodsPageSku(goodsPageBodyText(body, "goodsNo"), goodsPageBodyText(body, "skuID"));
             if (DemoJson::text(sku, "hasSubsidy") != "Y")
                 return DemoReply::failure("该商品不参加节能补贴");
             auto count = DemoJson::piecesAsked(body, "buyCount");

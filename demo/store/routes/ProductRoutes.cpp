@@ -714,8 +714,7 @@ Json goodsPageSku(const std::string& goodsNo, const std::string& skuID)
             { "teleInfo", DemoJson::text(item, "teleInfo") },
             { "hasSubsidy",
                 goods->inventory.value(Json::json_pointer("/extras/subsidyInfo/isBuTie"), Json()) == "Y" ? "Y" : "N" },
-            { "promotions", std::move(promotions) },
-            { "promList", std::move(promList) } };
+            { "promotions", std::move(promotions) }, { "promList", std::move(promList) } };
     }
     return nullptr;
 }
@@ -744,8 +743,8 @@ Json productCartGoods()
                 product.inventory.value("featureInfo", Json::object()).value("warrantyList", Json::array()))
                 warranties.push_back({ { "commerceItemId", "" }, { "warrantyType", DemoJson::text(warranty, "type") },
                     { "displayName", warranty["displayName"] }, { "warrantyProId", warranty["warrantyProId"] },
-                    { "warrantySkuId", warranty["warrantySkuId"] }, { "warrantyQuantity", "1" },
-                    { "selected", "N" }, { "price", warranty["price"] } });
+                    { "warrantySkuId", warranty["warrantySkuId"] }, { "warrantyQuantity", "1" }, { "selected", "N" },
+                    { "price", warranty["price"] } });
             if (!warranties.empty())
                 entry["line"] = { { "hasBuyWarranty", "Y" }, { "canSelectWarrantyInfos", std::move(warranties) } };
             goods.push_back(std::move(entry));
@@ -767,7 +766,6 @@ Json productBundleGoods()
     }
     return goods;
 }
-
 }
 
 DEMO_STORE_ROUTES(product)
