@@ -93,6 +93,11 @@ TEST_F(DemoBuyNowTest, EachWayOfBuyingOneGoodsOrdersThatGoodsAloneAndLeavesTheCa
         ASSERT_EQ(lines.size(), 1u) << order.dump();
         EXPECT_EQ(at(order, "/orderDetailInfoModel/productInfos/0/skuid"), row.skuID) << order.dump();
         EXPECT_EQ(at(order, "/orderDetailInfoModel/productInfos/0/quantity"), std::to_string(row.count));
+        // The contract phone's order keeps its number and the fee chosen.
+        if (std::string(row.businessType) == "11") {
+            EXPECT_EQ(at(order, "/orderDetailInfoModel/productInfos/0/cardNoContract/contractPhoneNo"), "18601231000");
+            EXPECT_EQ(at(order, "/orderDetailInfoModel/productInfos/0/cardNoContract/contractFee"), "全月套餐");
+        }
         EXPECT_EQ(cart(), before);
     }
 }
