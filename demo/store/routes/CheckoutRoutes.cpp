@@ -1,7 +1,8 @@
 // The demo store's ordinary checkout of the run: the goods the cart moved to checkout, the address book's
 // consignee, the payment, delivery and invoice the option screens saved, and every payment aid, with the amounts
 // recomputed in decimal on every read. The submission checks the pay password, adds the order to the run's orders
-// and takes its lines out of the cart. The pay password and the wallet's SMS code come from
+// and takes its lines out of the cart. A purchase at once of the goods page is this checkout too, holding that one
+// goods alone: its order leaves the cart as it was. The pay password and the wallet's SMS code come from
 // demo/data/checkout/checkoutDemo.json and are never logged.
 
 #include "demo/store/DemoStore.h"
