@@ -583,6 +583,11 @@ std::optional<long long> wholeCount(std::string_view digits)
     return std::stoll(std::string(digits));
 }
 
+bool isMobileNumber(std::string_view text)
+{
+    return text.size() == 11 && text.front() == '1' && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 std::optional<long long> piecesAsked(const Json& value, const char* key)
 {
     if (!value.is_object() || !value.contains(key))
@@ -644,6 +649,11 @@ DemoReply DemoReply::failure(const std::string& reason, const std::string& failC
     if (!failCode.empty())
         reply["failCode"] = failCode;
     return json(reply);
+}
+
+DemoReply DemoReply::sessionExpired()
+{
+    return json({ { "isSuccess", "N" }, { "failReason", "请先登录" }, { "isSessionExpired", "Y" } });
 }
 
 bool DemoReply::isRefusal() const
@@ -1201,10 +1211,7 @@ FakeReply DemoStore::Impl::serve(const RecordedRequest& request)
                 reply = fileReply(call);
             } else if (found->access == Access::LoggedIn && call.user.empty()) {
                 Log::warning("Demo store refused " + call.shown() + ": no login session");
-                reply = DemoReply::failure("请先登录");
-                auto failure = JsonDescription::parse(reply.body).value_or(Json::object());
-                failure["isSessionExpired"] = "Y";
-                reply.body = failure.dump();
+                reply = DemoReply::sessionExpired();
             } else {
                 reply = runRoute(found->handler, call);
             }

@@ -59,6 +59,8 @@ std::optional<long long> wholeCount(std::string_view digits);
 // one, and, with `most`, of at most that many.
 std::optional<long long> piecesAsked(const Json& value, const char* key);
 std::optional<long long> piecesAsked(const Json& value, const char* key, long long most);
+// Whether the text is a mobile number of the country: eleven digits, the first a 1.
+bool isMobileNumber(std::string_view text);
 // The JSON value of a file of the data folder, by its path below it ("/home/promscms.json"); null when the file is
 // missing or holds no JSON.
 Json dataFile(const std::string& path);
@@ -119,6 +121,8 @@ struct DemoReply {
     static DemoReply json(const Json& value);
     // The mobile API's failure: "isSuccess" "N" with the reason the app shows.
     static DemoReply failure(const std::string& reason, const std::string& failCode = "");
+    // The failure of a call that needs a login and carries no live session: "请先登录", the session expired.
+    static DemoReply sessionExpired();
     // Whether the reply refuses the call: its changes of the state are then put back.
     bool isRefusal() const;
 };

@@ -288,7 +288,7 @@ TEST_F(DemoPicturesShopTest, EveryPageShowsAGoodsWithItsGoodsPagesPicture)
                 return call("/product/newInventoryInquiry.jsp",
                     { { "goodsList", Json::array({ { { "goodsNo", "P1011" }, { "skuID", "1011001" } } }) } });
             },
-            { "9100001", "9100002", "9100003" } },
+            { "9200001", "9200002", "9200003" } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

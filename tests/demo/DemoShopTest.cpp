@@ -3491,11 +3491,11 @@ TEST_F(DemoShopTest, EveryGoodsNameNamesOneGoodsAtOnePrice)
                         { { "goodsList",
                             Json::array({ { { "goodsNo", goods.value("goodsNo", "") },
                                 { "skuID", goods.value("skuID", "") } } }) } });
+                    // A goods of a bundle is sold at the bundle's price, the one its sheet shows.
                     for (const auto& suit :
                         page.value(Json::json_pointer("/data/promotionBundle/suits"), Json::array()))
                         list.push_back({ suit.value("name", ""), suit.value("productID", ""), suit.value("skuID", ""),
-                            DemoCatalogue::moneyText(Decimal::fromString(money(suit.value("matchpriceDesc", "")))
-                                + Decimal::fromString(money(suit.value("savePrice", "")))) });
+                            money(suit.value("matchpriceDesc", "")) });
                 }
                 EXPECT_FALSE(list.empty());
                 return list;

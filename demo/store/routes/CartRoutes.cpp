@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <unordered_map>
+#include <variant>
 
 namespace {
 
@@ -322,8 +323,10 @@ Json cartSelectedLines(const Json& lines)
         Json entry { { "skuID", line["skuID"] }, { "count", DemoJson::integer(line, "count", 0LL) } };
         if (!DemoJson::text(line, "promId").empty())
             entry["promId"] = line["promId"];
-        if (!DemoJson::text(line, "warranty").empty())
+        if (!DemoJson::text(line, "warranty").empty()) {
             entry["warranty"] = line["warranty"];
+            entry["warrantyQuantity"] = DemoCatalogue::warrantyPiecesOf(line);
+        }
         selected.push_back(std::move(entry));
         // The accessories the cart shows under the line are bought with it.
         for (auto& accessory : cartAccessoryLinesOf(*goods))
@@ -344,8 +347,8 @@ struct CartSums {
 // The cart line id of a goods line's warranty.
 std::string cartWarrantyItemId(const Json& goods) { return "wci" + goods.value("skuID", std::string()); }
 
-// A line that carries a warranty ("warranty": its "warrantyProId") shows it chosen, lists it among its info lines
-// and adds its price to the line's total.
+// A line that carries a warranty ("warranty": its "warrantyProId") shows it chosen for the pieces it covers, lists it
+// among its info lines and adds its price for those pieces to the line's total.
 void cartApplyWarranty(Json& reply, const Json& line)
 {
     auto chosen = line.value("warranty", std::string());
@@ -356,10 +359,14 @@ void cartApplyWarranty(Json& reply, const Json& line)
             continue;
         warranty["selected"] = "Y";
         warranty["commerceItemId"] = cartWarrantyItemId(reply);
+        auto pieces = DemoCatalogue::warrantyPiecesOf(line);
+        warranty["warrantyQuantity"] = std::to_string(pieces);
         auto price = cartDecimal(warranty["price"]);
         reply["hasBuyWarranty"] = "Y";
         reply["warrantyPromList"] = Json::array({ { { "promLabel", "延保" },
-            { "promDesc", warranty.value("displayName", "") + " ¥" + DemoCatalogue::moneyText(price) } } });
+            { "promDesc",
+                warranty.value("displayName", "") + " ¥" + DemoCatalogue::moneyText(price)
+                    + (pieces > 1 ? " ×" + std::to_string(pieces) : std::string()) } } });
     }
 }
 
@@ -738,6 +745,18 @@ DemoReply cartApplyShopPromo(const DemoCall& call, DemoState& state)
     return DemoReply::json({ { "isSuccess", "Y" } });
 }
 
+// The warranty of the goods' line that the call names by "warrantyProId" and "warrantySkuId"; "" for one the line does
+// not offer.
+std::string cartOfferedWarranty(const Json& goods, const Json& params)
+{
+    auto proId = DemoJson::text(params, "warrantyProId");
+    for (const auto& warranty : goods.value("line", Json::object()).value("canSelectWarrantyInfos", Json::array()))
+        if (!proId.empty() && DemoJson::text(warranty, "warrantyProId") == proId
+            && DemoJson::text(warranty, "warrantySkuId") == DemoJson::text(params, "warrantySkuId"))
+            return proId;
+    return {};
+}
+
 // Exchange-buy: "prdAndSkus" lists "productId_skuId" pairs of the promotion "pId", at most its "maxNum"; the pairs
 // replace what was taken before.
 DemoReply cartAddExchangeGoods(const DemoCall& call, DemoState& state, const Json& params)
@@ -783,16 +802,66 @@ DemoReply cartAddExchangeGoods(const DemoCall& call, DemoState& state, const Jso
     return DemoReply::json({ { "isSuccess", "Y" } });
 }
 
-// Adds the goods to the cart, or raises its line; the reply names the refusal of an unknown or refused SKU.
+// The goods of the bundle that a goods page's add names ("pId", and "prdAndSkus": the goods' own "goodsNo_skuID" pair
+// first, then one pair per goods of its bundle chosen), or the refusal of a bundle that is not the goods' or of a pair
+// that is not of it.
+std::variant<std::vector<const Json*>, std::string> cartBundleGoodsOf(const Json& goods, const Json& params)
+{
+    auto pId = DemoJson::text(params, "pId");
+    auto goodsNo = DemoJson::text(goods, "goodsNo");
+    std::vector<const Json*> offered;
+    for (const auto& each : DemoCatalogue::cartGoods())
+        if (!pId.empty() && DemoJson::text(each, "bundleOf") == pId && DemoJson::text(each, "bundleWith") == goodsNo)
+            offered.push_back(&each);
+    if (offered.empty())
+        return std::string("该促销已结束");
+    std::vector<const Json*> chosen;
+    auto text = DemoJson::text(params, "prdAndSkus");
+    bool isFirst = true;
+    for (std::size_t start = 0; start <= text.size();) {
+        auto end = std::min(text.find(',', start), text.size());
+        auto pair = text.substr(start, end - start);
+        start = end + 1;
+        if (isFirst) {
+            isFirst = false;
+            if (pair != goodsNo + "_" + DemoJson::text(goods, "skuID"))
+                return std::string("搭配商品有误");
+            continue;
+        }
+        auto found = std::find_if(offered.begin(), offered.end(), [&pair](const Json* each) {
+            return pair == DemoJson::text(*each, "goodsNo") + "_" + DemoJson::text(*each, "skuID");
+        });
+        if (found == offered.end() || std::find(chosen.begin(), chosen.end(), *found) != chosen.end())
+            return std::string("搭配商品有误");
+        chosen.push_back(*found);
+    }
+    if (chosen.empty())
+        return std::string("请选择搭配商品");
+    return chosen;
+}
+
+// Adds the goods to the cart, or raises its line, with the warranty and the goods of its bundle chosen with it; the
+// reply names the refusal of an unknown or refused SKU.
 DemoReply cartAdd(const DemoCall& call, DemoState& state)
 {
     auto params = call.body();
-    if (params.is_object() && params.contains("prdAndSkus"))
+    if (!params.is_object())
+        params = Json::object();
+    // The cart's exchange-buy names its promotion; a goods page's bundle names the goods' bundle.
+    const auto* exchange = DemoCatalogue::promotionOf(DemoJson::text(params, "pId"));
+    if (params.contains("prdAndSkus") && exchange && !exchange->exchanges.empty())
         return cartAddExchangeGoods(call, state, params);
-    auto skuID = params.is_object() ? params.value("skuID", "") : "";
+    auto skuID = params.value("skuID", "");
     const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
     if (!goods)
         return DemoReply::failure("该商品不存在或已下架");
+    std::vector<const Json*> bundled;
+    if (params.contains("prdAndSkus")) {
+        auto found = cartBundleGoodsOf(*goods, params);
+        if (auto* refusal = std::get_if<std::string>(&found))
+            return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", *refusal } });
+        bundled = std::get<std::vector<const Json*>>(found);
+    }
     if (goods->contains("refuse")) {
         return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", (*goods)["refuse"] } });
     }
@@ -801,31 +870,75 @@ DemoReply cartAdd(const DemoCall& call, DemoState& state)
     if (goods->contains("exchangeOf"))
         return DemoReply::json(
             { { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", "该商品仅限换购，请在购物车中参加换购" } });
+    if (goods->contains("bundleOf"))
+        return DemoReply::json(
+            { { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", "该商品仅限搭配购买，请在主商品页选择" } });
     auto asked = DemoJson::piecesAsked(params, "number");
     if (!asked)
         return DemoReply::failure("购买数量有误");
     auto number = *asked;
     // The line the pieces join may hold no more than any line may (a count already over it needs no sum).
-    long long held = 0;
-    for (const auto& line : cartLinesOf(call, state))
-        if (line.value("skuID", "") == skuID)
-            held += DemoJson::integer(line, "count", 0LL);
+    auto heldOf = [&](const std::string& sku) {
+        long long pieces = 0;
+        for (const auto& line : cartLinesOf(call, state))
+            if (line.value("skuID", "") == sku)
+                pieces += DemoJson::integer(line, "count", 0LL);
+        return pieces;
+    };
+    auto held = heldOf(skuID);
     if (auto refusal = DemoCatalogue::cartCountRefusal(skuID, number > cartMaxBuyQuantity ? number : held + number))
         return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", *refusal } });
     // The pieces asked for count against a per-person limit at once, so a first add of more than it is refused here
     // rather than at the checkout.
     if (auto refusal = DemoCatalogue::cartRefusal(skuID, state, call.user, number))
         return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", *refusal } });
+    // The warranty chosen with the goods covers the pieces it names, at most those added with it.
+    std::string warranty;
+    long long warrantyPieces = 0;
+    if (params.contains("warrantyProId")) {
+        warranty = cartOfferedWarranty(*goods, params);
+        if (warranty.empty())
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", "该商品不支持此延保" } });
+        auto covered = DemoJson::piecesAsked(params, "warrantyQuantity", number);
+        if (!covered)
+            return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", "延保数量有误" } });
+        warrantyPieces = *covered;
+    }
+    for (const auto* each : bundled) {
+        auto bundledSku = DemoJson::text(*each, "skuID");
+        if (auto refusal = DemoCatalogue::cartCountRefusal(bundledSku, heldOf(bundledSku) + 1))
+            return DemoReply::json({ { "isSuccess", "Y" }, { "isSubmit", "N" }, { "failReason", *refusal } });
+    }
     auto& lines = cartLinesOf(call, state);
-    bool raised = false;
+    Json* joined = nullptr;
     for (auto& line : lines) {
         if (line.value("skuID", "") == skuID) {
             line["count"] = DemoJson::integer(line, "count", 0LL) + number;
-            raised = true;
+            joined = &line;
         }
     }
-    if (!raised)
+    if (!joined) {
         lines.push_back({ { "skuID", skuID }, { "count", number }, { "selected", true } });
+        joined = &lines.back();
+    }
+    if (!warranty.empty()) {
+        // Pieces already covered by the same warranty stay covered; another warranty takes its place.
+        bool isSame = DemoJson::text(*joined, "warranty") == warranty;
+        (*joined)["warrantyQuantity"] = warrantyPieces + (isSame ? DemoCatalogue::warrantyPiecesOf(*joined) : 0);
+        (*joined)["warranty"] = warranty;
+    }
+    // One of each goods of the bundle chosen goes with the add, at the bundle's price: the goods page shows the
+    // bundle's pieces and their saving so, whatever the goods' count.
+    for (const auto* each : bundled) {
+        auto bundledSku = DemoJson::text(*each, "skuID");
+        auto line = std::find_if(lines.begin(), lines.end(),
+            [&bundledSku](const Json& held) { return DemoJson::text(held, "skuID") == bundledSku; });
+        if (line == lines.end())
+            lines.push_back({ { "skuID", bundledSku }, { "count", 1 }, { "selected", true } });
+        else
+            (*line)["count"] = DemoJson::integer(*line, "count", 0LL) + 1;
+    }
     return DemoReply::json(
         { { "isSuccess", "Y" }, { "isSubmit", "Y" }, { "totalCount", cartBadgeCount(call, lines) } });
 }
@@ -850,20 +963,19 @@ DemoReply cartAddWarranty(const DemoCall& call, DemoState& state)
         return DemoReply::failure("该延保已不在购物车中");
     }
     auto mainItemId = params.value("mainItemId", std::string());
-    auto proId = params.value("warrantyProId", std::string());
     for (auto& line : lines) {
         const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", ""));
         if (!goods || "ci" + line.value("skuID", std::string()) != mainItemId)
             continue;
-        const auto& offered = (*goods)["line"].value("canSelectWarrantyInfos", Json::array());
-        for (const auto& warranty : offered) {
-            if (warranty.value("warrantyProId", "") == proId
-                && warranty.value("warrantySkuId", "") == params.value("warrantySkuId", std::string())) {
-                line["warranty"] = proId;
-                return DemoReply::json({ { "isSuccess", "Y" } });
-            }
-        }
-        return DemoReply::failure("该商品不支持此延保");
+        auto warranty = cartOfferedWarranty(*goods, params);
+        if (warranty.empty())
+            return DemoReply::failure("该商品不支持此延保");
+        auto covered = DemoJson::piecesAsked(params, "warrantyQuantity", DemoJson::integer(line, "count", 1LL));
+        if (!covered)
+            return DemoReply::failure("延保数量有误");
+        line["warranty"] = warranty;
+        line["warrantyQuantity"] = *covered;
+        return DemoReply::json({ { "isSuccess", "Y" } });
     }
     return DemoReply::failure("商品已不在购物车中");
 }
@@ -927,6 +1039,8 @@ const Json& cartGoods()
         for (const auto& exchanged : cartExchangeGoods())
             if (isLater(exchanged))
                 all.push_back(exchanged);
+        for (auto& bundled : productBundleGoods())
+            all.push_back(std::move(bundled));
         return all;
     }();
     return goods;
@@ -965,8 +1079,14 @@ Decimal lineAmountOf(const Json& line)
         return amount;
     for (const auto& warranty : (*goods)["line"].value("canSelectWarrantyInfos", Json::array()))
         if (DemoJson::text(warranty, "warrantyProId") == chosen)
-            return amount + cartDecimal(warranty["price"]);
+            return amount + cartDecimal(warranty["price"]) * Decimal::fromInteger(warrantyPiecesOf(line));
     return amount;
+}
+
+long long warrantyPiecesOf(const Json& line)
+{
+    auto count = std::max(1LL, DemoJson::integer(line, "count", 1LL));
+    return std::clamp(DemoJson::integer(line, "warrantyQuantity", 1LL), 1LL, count);
 }
 
 Json cartSelectedOrdinaryLines(const std::string& user, DemoState& state)
@@ -1088,7 +1208,8 @@ std::vector<const Promotion*> promotionsOf(const Json& goods)
     std::vector<const Promotion*> shopWide;
     auto shop = DemoJson::text(goods, "shop");
     // The cart's promotions are not the presale's, which sells by its own price.
-    if (goods.contains("exchangeOf") || (shop != "tulo" && shop != "bbc")
+    // Nor does a goods sold at an exchange's or a bundle's own price carry any.
+    if (goods.contains("exchangeOf") || goods.contains("bundleOf") || (shop != "tulo" && shop != "bbc")
         || isPresaleSku(DemoJson::text(goods, "skuID")))
         return {};
     auto goodsNo = DemoJson::text(goods, "goodsNo");

@@ -1,7 +1,8 @@
 // The demo store's ordinary checkout of the run: the goods the cart moved to checkout, the address book's
 // consignee, the payment, delivery and invoice the option screens saved, and every payment aid, with the amounts
 // recomputed in decimal on every read. The submission checks the pay password, adds the order to the run's orders
-// and takes its lines out of the cart. The pay password and the wallet's SMS code come from
+// and takes its lines out of the cart. A purchase at once of the goods page is this checkout too, holding that one
+// goods alone: its order leaves the cart as it was. The pay password and the wallet's SMS code come from
 // demo/data/checkout/checkoutDemo.json and are never logged.
 
 #include "demo/store/DemoStore.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,13 +62,58 @@ constexpr const char* checkoutAnyDayText = "工作日、双休日与节假日均
 // The store points one ordinary order converts at most.
 constexpr long long checkoutStorePointsPerOrder = 200;
 
-// The user's checkout state: the lines moved to checkout and the aids applied.
-Json& checkoutOf(const DemoCall& call, DemoState& state)
+// The user's checkout state: the lines moved to checkout and the aids applied; for a purchase at once of the goods
+// page, its business type ("buyNow") and a contract phone's "contract".
+Json& checkoutOf(const std::string& user, DemoState& state)
 {
-    auto& record = state.section("checkout")[call.user];
+    auto& record = state.section("checkout")[user];
     if (!record.is_object())
         record = Json { { "coupons", Json::array() } };
     return record;
+}
+
+Json& checkoutOf(const DemoCall& call, DemoState& state) { return checkoutOf(call.user, state); }
+
+// The first month's fees a contract phone's number may start on.
+const Json& checkoutChargesWays()
+{
+    static const Json ways = Json::array(
+        { { { "wayName", "全月套餐" }, { "wayCode", "1" } }, { { "wayName", "半月套餐" }, { "wayCode", "2" } } });
+    return ways;
+}
+
+// The contract of a phone bought at once as its fill order shows it, with the first month's fee chosen so far.
+Json checkoutContractBean(const Json& record)
+{
+    auto bean = record.value("contract", Json::object());
+    bean["chargesWays"] = checkoutChargesWays();
+    for (const auto& way : checkoutChargesWays())
+        if (DemoJson::text(way, "wayCode") == DemoJson::text(bean, "chargesWay"))
+            bean["selectChargesWayName"] = way["wayName"];
+    bean.erase("chargesWay");
+    return bean;
+}
+
+// Whether the call's business type is a purchase at once of the goods page, whose checkout holds its one goods.
+bool checkoutIsBuyNowType(const std::string& type)
+{
+    return type == "8" || type == "9" || type == "10" || type == "11";
+}
+
+// The refusal of a call of a fill order that is not the checkout held: a purchase at once whose goods were since
+// replaced (by another purchase at once, or the cart's checkout). A call of the cart's fill order finds the cart's
+// goods again, whatever purchase at once was left open before it.
+std::optional<std::string> checkoutTypeRefusal(const DemoCall& call, DemoState& state)
+{
+    auto body = call.body();
+    auto type = body.is_object() ? DemoJson::text(body, "businessType") : std::string();
+    auto& record = checkoutOf(call, state);
+    auto held = DemoJson::text(record, "buyNow");
+    if (checkoutIsBuyNowType(type))
+        return held == type ? std::nullopt : std::optional<std::string>("结算商品已失效，请返回重新购买");
+    if (!held.empty())
+        state.section("checkout").erase(call.user);
+    return std::nullopt;
 }
 
 Json checkoutLines(const DemoCall& call, DemoState& state) { return DemoCatalogue::checkoutLines(call.user, state); }
@@ -137,11 +184,15 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
                 (*goods).value("line", Json::object()).value("canSelectWarrantyInfos", Json::array()))
                 if (!DemoJson::text(line, "warranty").empty()
                     && DemoJson::text(warranty, "warrantyProId") == DemoJson::text(line, "warranty"))
-                    entry["extendedWarranty"]
-                        = Json::array({ { { "imgUrl", DemoCatalogue::warrantyPicture() }, { "name", DemoJson::text(warranty, "displayName") },
-                            { "price", warranty["price"] }, { "quantity", "1" }, { "skuid", warranty["warrantySkuId"] },
-                            { "productID", warranty["warrantyProId"] }, { "productid", warranty["warrantyProId"] },
-                            { "subtotal", warranty["price"] }, { "activityId", "" } } });
+                    entry["extendedWarranty"] = Json::array({ { { "imgUrl", DemoCatalogue::warrantyPicture() },
+                        { "name", DemoJson::text(warranty, "displayName") }, { "price", warranty["price"] },
+                        { "quantity", std::to_string(DemoCatalogue::warrantyPiecesOf(line)) },
+                        { "skuid", warranty["warrantySkuId"] }, { "productID", warranty["warrantyProId"] },
+                        { "productid", warranty["warrantyProId"] },
+                        { "subtotal",
+                            DemoCatalogue::moneyText(checkoutDecimal(DemoJson::text(warranty, "price"))
+                                * Decimal::fromInteger(DemoCatalogue::warrantyPiecesOf(line))) },
+                        { "activityId", "" } } });
             // The gifts of each gift promotion its goods reached, under the first of those goods.
             for (const auto& standing : giftStandings)
                 if (standing.isReached() && standing.skuID == DemoJson::text(*goods, "skuID"))
@@ -160,6 +211,8 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
 
     Json detail { { "isSuccess", "Y" }, { "shopGoodsList", goodsList }, { "shopCartInfoList", shops },
         { "orderProdCount", count }, { "orderAmount", DemoCatalogue::moneyText(orderAmount) } };
+    if (DemoJson::text(record, "buyNow") == "11")
+        detail["identificationBean"] = checkoutContractBean(record);
 
     if (auto address = DemoMember::checkoutConsignee(state, call.user); address.is_object())
         detail["address"] = address;
@@ -275,6 +328,14 @@ std::optional<std::string> checkoutRefusal(const Json& lines, DemoState& state, 
         auto skuID = DemoJson::text(line, "skuID");
         if (auto refusal = DemoCatalogue::cartRefusal(skuID, state, user, 0))
             return refusal;
+        // A bundle's goods is sold at the bundle's price only with the goods it goes with.
+        const auto* goods = DemoCatalogue::cartGoodsOfSku(skuID);
+        if (goods && goods->contains("bundleOf")
+            && std::none_of(lines.begin(), lines.end(), [goods](const Json& other) {
+                   const auto* with = DemoCatalogue::cartGoodsOfSku(DemoJson::text(other, "skuID"));
+                   return with && DemoJson::text(*with, "goodsNo") == DemoJson::text(*goods, "bundleWith");
+               }))
+            return "搭配商品须与主商品一同结算";
         auto counted = line.is_object() && line.contains("count") ? "count" : "goodsCount";
         if (!skuID.empty() && line.is_object() && line.contains(counted))
             if (auto refusal = DemoCatalogue::cartCountRefusal(skuID, DemoJson::integer(line, counted, 0LL)))
@@ -361,7 +422,26 @@ Json checkoutShips(const DemoCall& call, DemoState& state, const Json& detail, c
 
 DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
 {
+    if (auto refusal = checkoutTypeRefusal(call, state))
+        return DemoReply::failure(*refusal);
     auto body = checkoutBody(call);
+    // A purchase at once orders its own goods: the cart keeps its lines, selected or not.
+    auto buyNow = DemoJson::text(checkoutOf(call, state), "buyNow");
+    if (buyNow == "11"
+        && DemoJson::text(checkoutOf(call, state).value("contract", Json::object()), "chargesWay").empty())
+        return DemoReply::failure("请选择入网当月资费");
+    // The store clerk who recommended the order is one the store knows; the order keeps the clerk's number.
+    auto referee = DemoJson::text(body, "refereeNo");
+    if (!referee.empty() && referee != checkoutSetting("refereeNo"))
+        return DemoReply::failure("推荐人编号不存在");
+    // An electronic card goes to the mobile number its fill order names, which the order keeps.
+    std::string cardMobile;
+    if (buyNow == "10") {
+        cardMobile = TLBCommonCrypto::desDecrypt(DemoJson::text(body, "mobileNum"), TLBCommonCrypto::keyOfPhone())
+                         .value_or(std::string());
+        if (!DemoJson::isMobileNumber(cardMobile))
+            return DemoReply::failure("请输入正确的手机号");
+    }
     // The subsidy purchase, while it is the current checkout, is ordered at its own fill order's figures.
     auto* subsidy = DemoSubsidy::currentCheckout(call, state);
     bool isSubsidy = subsidy != nullptr;
@@ -464,7 +544,17 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         return DemoReply::failure("门店积分不足");
     if (isSubsidy)
         DemoSubsidy::ordered(call, state, orderId);
-    DemoCatalogue::cartRemoveOrderedLines(call.user, state, ordered);
+    if (!buyNow.empty())
+        orders.back()["businessType"] = buyNow;
+    // The phone's contract is the order's: its number, plan, area and first month's fee.
+    if (buyNow == "11")
+        orders.back()["contract"] = checkoutContractBean(checkoutOf(call, state));
+    if (!cardMobile.empty())
+        orders.back()["cardMobile"] = cardMobile;
+    if (!referee.empty())
+        orders.back()["refereeNo"] = referee;
+    if (buyNow.empty())
+        DemoCatalogue::cartRemoveOrderedLines(call.user, state, ordered);
     state.section("checkout").erase(call.user);
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
 }
@@ -509,6 +599,15 @@ Json orderConsignee(const std::string& user, DemoState& state, const Json& detai
         { "region", region }, { "street", DemoJson::text(address, "address") } };
 }
 
+void checkoutBuyNow(
+    const std::string& user, DemoState& state, const std::string& businessType, const Json& line, const Json& contract)
+{
+    auto& record = checkoutOf(user, state);
+    record = Json { { "lines", Json::array({ line }) }, { "coupons", Json::array() }, { "buyNow", businessType } };
+    if (contract.is_object())
+        record["contract"] = contract;
+}
+
 Json checkoutLines(const std::string& user, DemoState& state)
 {
     auto& record = state.section("checkout")[user];
@@ -534,7 +633,11 @@ DEMO_STORE_ROUTES(checkout)
             return checkoutOk();
         });
     store.route("POST", "/mobile/order/checkoutV2/mobileCheckoutDetailV2.jsp", Access::LoggedIn,
-        [](const DemoCall& call, DemoState& state) { return DemoReply::json(checkoutDetail(call, state)); });
+        [](const DemoCall& call, DemoState& state) {
+            if (auto refusal = checkoutTypeRefusal(call, state))
+                return DemoReply::failure(*refusal);
+            return DemoReply::json(checkoutDetail(call, state));
+        });
     checkoutFlagRoute(store, "/order/checkout/virtualAccountPay.jsp", "balance", true);
     checkoutFlagRoute(store, "/order/checkout/cancelVirtualAccountPay.jsp", "balance", false);
     store.route("POST", "/mobile/order/checkout/sendAndCheckWqdSMS.jsp", Access::LoggedIn,
@@ -587,10 +690,20 @@ DEMO_STORE_ROUTES(checkout)
     store.route("POST", "/mobile/order/checkoutV2/pointConvert.jsp", Access::LoggedIn, checkoutConvertStorePoints);
     store.route("POST", "/mobile/order/checkout/applyCoupon.jsp", Access::LoggedIn, checkoutApplyRedTickets);
     store.route("POST", "/mobile/order/checkout/saveOperatorIdenInfo.jsp", Access::LoggedIn,
-        [](const DemoCall& call, DemoState&) {
+        [](const DemoCall& call, DemoState& state) {
             auto body = checkoutBody(call);
             if (DemoJson::text(body, "idCardRealName").empty() || DemoJson::text(body, "idCardNumber").size() != 18)
                 return DemoReply::failure("请填写正确的机主身份信息");
+            // The owner's name and number are checked, never kept; the first month's fee is the contract's.
+            auto& record = checkoutOf(call, state);
+            if (DemoJson::text(record, "buyNow") != "11")
+                return DemoReply::failure("结算商品已失效，请返回重新购买");
+            auto way = DemoJson::text(body, "selectChargesWay");
+            const auto& ways = checkoutChargesWays();
+            if (std::none_of(ways.begin(), ways.end(),
+                    [&way](const Json& each) { return DemoJson::text(each, "wayCode") == way; }))
+                return DemoReply::failure("请选择入网当月资费");
+            record["contract"]["chargesWay"] = way;
             return checkoutOk();
         });
     store.route("POST", "/mobile/order/checkout/submitOrder.jsp", Access::LoggedIn, checkoutSubmit);

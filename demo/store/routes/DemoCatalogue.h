@@ -130,8 +130,12 @@ const Json* cartGoodsOfSku(const std::string& skuID);
 // list of goods, a coupon for the goods or an activity that names its own variant shows.
 std::string goodsNameOf(const Json& goods);
 // What a line of the cart, or an entry of its selected lines, comes to: its goods' price times its count, with the
-// price of the warranty it chose ("warranty"). The one figure the cart's totals, the fill order and its order read.
+// price of the warranty it chose ("warranty") for the pieces it covers. The one figure the cart's totals, the fill
+// order and its order read.
 Decimal lineAmountOf(const Json& line);
+// The pieces of a line that its warranty covers: its "warrantyQuantity", never more than the line's count (a count
+// lowered since) nor fewer than one (a line kept before warranties named their pieces).
+long long warrantyPiecesOf(const Json& line);
 // The SKUs of a goods the goods page defines itself (defined with the goods-page routes), its default first, each
 // {"skuID", "name" (the goods'), "price", "shownPrice", "isSellable" (on sale and in stock), "attributes" [{"name",
 // "value"}]}: the one source of that goods' names and prices for the lists, which show "shownPrice", the price the
@@ -176,14 +180,21 @@ const ShelfGoods* listedGoods(const std::string& goodsNo);
 // "rushBuyDelayEndTime"... on the store's clock); null for a SKU whose page carries none (defined with the goods-page
 // routes).
 Json goodsPageReservation(const std::string& skuID, const std::string& user, DemoState& state);
+// Whether a contract phone's number picker offers that number (defined with the goods-page routes).
+bool isOfferedTeleNumber(const std::string& number);
 // The goods-page goods that the cart can take as well (defined with the goods-page routes).
 Json productCartGoods();
+// The goods of the bundles the goods pages offer (defined with the goods-page routes), each as `cartGoods` holds it
+// at the bundle's price, with "bundleOf" the bundle's id and "bundleWith" the goods number of the goods it is sold
+// with: the cart takes them only with that goods, through its bundle.
+Json productBundleGoods();
 // What the goods page shows of that SKU of the goods (defined with the goods-page routes): "goodsNo", "skuID",
 // "name", "price", "shownPrice" (as `goodsPageSkus`), "picture", "shop" ("tulo", "bbc", "haiwai"; "" for a goods of no
 // shop), "isOnSale" and "isAvailable" ("Y"/"N"), "goodsType" (its type code as text, "0" for an ordinary goods),
-// "promotions" (the labels of the promotions it carries, "满减", "满赠"...) and "promList" (those promotions as the
-// page carries them, each {"promId", "promType", "promLabel", "promDesc"}). Null for a SKU the goods page does not sell
-// under that number.
+// "teleId" and "teleInfo" (a contract phone's plan and its words; "" for other goods), "hasSubsidy" ("Y" for a goods
+// the energy-saving subsidy is offered on), "promotions" (the labels of the promotions it carries, "满减", "满赠"...)
+// and "promList" (those promotions as the page carries them, each {"promId", "promType", "promLabel", "promDesc"}).
+// Null for a SKU the goods page does not sell under that number.
 Json goodsPageSku(const std::string& goodsNo, const std::string& skuID);
 
 // The checkout's view of the user's cart (defined with the cart routes): the selected lines of the ordinary shops,
@@ -194,6 +205,12 @@ Json cartSelectedOverseasLines(const std::string& user, DemoState& state);
 // The lines of the user's ordinary checkout (defined with the checkout routes), each {"skuID", "count"}: the ones
 // moved to it, else the cart's selection. The delivery screens show these goods.
 Json checkoutLines(const std::string& user, DemoState& state);
+// Puts a purchase at once of the goods page into the user's ordinary checkout (defined with the checkout routes), in
+// place of what it held: the one line {"skuID", "count"} of that business type ("8" goods, "9" and "10" gift cards,
+// "11" a contract phone with its `contract` {"mobileNumber", "setMealName", "area"}). Its fill order, its submission
+// and the order hold that line alone, and the cart stays as it was.
+void checkoutBuyNow(
+    const std::string& user, DemoState& state, const std::string& businessType, const Json& line, const Json& contract);
 // The consignee an order keeps of its fill order's "address" (defined with the checkout routes): the name, the full
 // mobile number of the address book (the order pages mask it) and the address in one line.
 Json orderConsignee(const std::string& user, DemoState& state, const Json& detail);

@@ -55,9 +55,12 @@ Json orderDetailGoods(const Json& products, const std::string& orderId)
         if (product.value("isShowCardNoContractInfo", "N") == "Y") {
             const auto& contract = product.value("cardNoContractInfo", Json::object());
             row["isShowContract"] = "Y";
+            // The fee its order chose; the store's seeded contract phone's is its plan's monthly fee.
+            auto fee = DemoJson::text(contract, "contractFee");
             row["cardNoContract"] = { { "contractName", DemoJson::text(contract, "contractName") },
                 { "contractPhoneNo", DemoJson::text(contract, "phoneNo") },
-                { "contractCity", DemoJson::text(contract, "cityName") }, { "contractFee", "128元/月" } };
+                { "contractCity", DemoJson::text(contract, "cityName") },
+                { "contractFee", fee.empty() ? std::string("128元/月") : fee } };
         }
         goods.push_back(row);
     }

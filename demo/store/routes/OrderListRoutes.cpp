@@ -1091,6 +1091,14 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             // The extended warranty the line was bought with, as its fill order sold it (rows as the detail shows).
             if (auto warranty = goods.value("extendedWarranty", Json()); warranty.is_array())
                 product["extendedWarranty"] = std::move(warranty);
+            // A phone bought under a contract shows the plan, the number, its city and the first month's fee chosen.
+            if (const auto contract = order.value("contract", Json()); contract.is_object()) {
+                product["isShowCardNoContractInfo"] = "Y";
+                product["cardNoContractInfo"] = { { "contractName", DemoJson::text(contract, "setMealName") },
+                    { "phoneNo", DemoJson::text(contract, "mobileNumber") },
+                    { "cityName", DemoJson::text(contract, "area") },
+                    { "contractFee", DemoJson::text(contract, "selectChargesWayName") } };
+            }
             products.push_back(std::move(product));
         }
         // The gifts its fill order listed, ¥0 lines of their own.

@@ -300,7 +300,12 @@ DEMO_STORE_ROUTES(presale)
     using Access = DemoStore::Access;
     store.route(
         "POST", "/mobile/presell/cart/presellCheck.jsp", Access::Anyone, [](const DemoCall& call, DemoState& state) {
-            auto count = DemoJson::piecesAsked(presaleBody(call), "buyCount");
+            // The goods page's check names the presale's goods and the presale itself.
+            auto body = presaleBody(call);
+            if (DemoJson::text(body, "skuID") != DemoPresale::skuID
+                || DemoJson::text(body, "preSellItemId") != DemoPresale::presellId)
+                return DemoReply::failure("该商品不在预售中");
+            auto count = DemoJson::piecesAsked(body, "buyCount");
             if (!count)
                 return DemoReply::failure("购买数量有误");
             if (auto refusal = DemoPresale::bookingRefusal(call, state, *count))

@@ -173,18 +173,21 @@ const Json& productRichInventory()
         ]
     },
     "promotionBundle": {"pid": "B2026", "suits": [
-        {"productID": "A91001", "skuID": "9100001", "name": "高清HDMI线 1.5米",
-         "matchpriceDesc": "￥9.90", "savePrice": "10.00", "savePriceDesc": "已省10.00"},
-        {"productID": "A91002", "skuID": "9100002", "name": "电视挂架",
-         "matchpriceDesc": "￥19.90", "savePrice": "9.10", "savePriceDesc": "已省9.10"},
-        {"productID": "A91003", "skuID": "9100003", "name": "屏幕清洁套装",
-         "matchpriceDesc": "￥5.90", "savePrice": "4.00", "savePriceDesc": "已省4.00"}
+        {"productID": "A92001", "skuID": "9200001", "name": "高清HDMI线 1.5米 搭配装", "matchprice": "9.90",
+         "matchpriceDesc": "￥9.90", "savePrice": "10.00", "savePriceDesc": "￥10.00", "pictureOf": "A91001"},
+        {"productID": "A92002", "skuID": "9200002", "name": "电视挂架 搭配装", "matchprice": "19.90",
+         "matchpriceDesc": "￥19.90", "savePrice": "9.10", "savePriceDesc": "￥9.10", "pictureOf": "A91002"},
+        {"productID": "A92003", "skuID": "9200003", "name": "屏幕清洁套装 搭配装", "matchprice": "5.90",
+         "matchpriceDesc": "￥5.90", "savePrice": "4.00", "savePriceDesc": "￥4.00", "pictureOf": "A91003"}
     ]},
     "extras": {"quickBuy": "Y"}
 })json");
-        // Each goods of the bundle shows its own goods page's picture.
-        for (auto& suit : inventory["promotionBundle"]["suits"])
-            suit["imgUrl"] = productPicture(DemoJson::string(suit, "productID"));
+        // Each goods of the bundle, a goods of its own sold at the bundle's price, shows the picture of the goods it is
+        // a set of.
+        for (auto& suit : inventory["promotionBundle"]["suits"]) {
+            suit["imgUrl"] = productPicture(DemoJson::string(suit, "pictureOf"));
+            suit.erase("pictureOf");
+        }
         return inventory;
     }();
     return parsed;
@@ -362,6 +365,9 @@ std::vector<ProductDemoGoods> makeProductDemoCatalogue()
                 { "skuID", accessory.value("skuID", "") }, { "skuName", accessory.value("skuName", "") },
                 { "price", accessory.value("originalPrice", "") }, { "shop", "tulo" } });
     }
+    // The goods of the bundles, at the bundle's price, show the picture of the goods they are sets of.
+    for (auto& bundled : DemoCatalogue::productBundleGoods())
+        offered.push_back(std::move(bundled));
     for (const auto& more : offered) {
         auto goodsNo = DemoJson::string(more, "goodsNo");
         if (goodsNo.empty() || isKnown(goodsNo))
@@ -369,7 +375,8 @@ std::vector<ProductDemoGoods> makeProductDemoCatalogue()
         goods.push_back({ .goodsNo = goodsNo,
             .name = DemoJson::string(more, "skuName"),
             .shop = DemoJson::string(more, "shop"),
-            .skus = Json::array({ productSku(more["skuID"], Json::array(), more["price"]) }) });
+            .skus = Json::array({ productSku(more["skuID"], Json::array(), more["price"]) }),
+            .picture = DemoJson::string(more, "picture") });
     }
     return goods;
 }
@@ -542,6 +549,12 @@ Json productTeleNumbers()
 
 namespace DemoCatalogue {
 
+bool isOfferedTeleNumber(const std::string& number)
+{
+    const auto numbers = productTeleNumbers();
+    return std::find(numbers.begin(), numbers.end(), Json(number)) != numbers.end();
+}
+
 Json goodsPageReservation(const std::string& skuID, const std::string& user, DemoState& state)
 {
     for (const auto& product : productDemoCatalogue()) {
@@ -707,8 +720,11 @@ Json goodsPageSku(const std::string& goodsNo, const std::string& skuID)
             { "shop", goods->shop },
             { "isOnSale", goods->state == "Y" || item.value("onSale", "Y") == "N" ? "N" : "Y" },
             { "isAvailable", item.value("stockState", "Y") == "N" ? "N" : "Y" },
-            { "goodsType", goodsType.empty() ? "0" : goodsType }, { "promotions", std::move(promotions) },
-            { "promList", std::move(promList) } };
+            { "goodsType", goodsType.empty() ? "0" : goodsType }, { "teleId", DemoJson::text(item, "teleId") },
+            { "teleInfo", DemoJson::text(item, "teleInfo") },
+            { "hasSubsidy",
+                goods->inventory.value(Json::json_pointer("/extras/subsidyInfo/isBuTie"), Json()) == "Y" ? "Y" : "N" },
+            { "promotions", std::move(promotions) }, { "promList", std::move(promList) } };
     }
     return nullptr;
 }
@@ -716,8 +732,12 @@ Json goodsPageSku(const std::string& goodsNo, const std::string& skuID)
 Json productCartGoods()
 {
     Json goods = Json::array();
+    // The goods of the bundles the cart knows as such (productBundleGoods), sold only with theirs.
+    const auto bundled = productBundleGoods();
     for (const auto& product : productDemoCatalogue()) {
-        if (product.state == "Y" || product.shop.empty())
+        if (product.state == "Y" || product.shop.empty()
+            || std::any_of(bundled.begin(), bundled.end(),
+                [&product](const Json& each) { return DemoJson::text(each, "goodsNo") == product.goodsNo; }))
             continue;
         for (const auto& sku : product.skus) {
             Json entry = { { "skuID", sku["skuID"] }, { "goodsNo", product.goodsNo },
@@ -727,12 +747,35 @@ Json productCartGoods()
                 entry["appliedRate"] = DemoOverseas::defaultRate;
             if (sku["item"].value("onSale", "Y") == "N")
                 entry["refuse"] = "该商品已下架，无法加入购物车";
+            // The warranties its page offers, its cart line offers too, at the same prices.
+            Json warranties = Json::array();
+            for (const auto& warranty :
+                product.inventory.value("featureInfo", Json::object()).value("warrantyList", Json::array()))
+                warranties.push_back({ { "commerceItemId", "" }, { "warrantyType", DemoJson::text(warranty, "type") },
+                    { "displayName", warranty["displayName"] }, { "warrantyProId", warranty["warrantyProId"] },
+                    { "warrantySkuId", warranty["warrantySkuId"] }, { "warrantyQuantity", "1" }, { "selected", "N" },
+                    { "price", warranty["price"] } });
+            if (!warranties.empty())
+                entry["line"] = { { "hasBuyWarranty", "Y" }, { "canSelectWarrantyInfos", std::move(warranties) } };
             goods.push_back(std::move(entry));
         }
     }
     return goods;
 }
 
+Json productBundleGoods()
+{
+    Json goods = Json::array();
+    for (const auto& product : productOwnGoods()) {
+        const auto bundle = product.inventory.value("promotionBundle", Json::object());
+        for (const auto& suit : bundle.value("suits", Json::array()))
+            goods.push_back({ { "skuID", suit["skuID"] }, { "goodsNo", suit["productID"] }, { "skuName", suit["name"] },
+                { "price", suit["matchprice"] }, { "shop", product.shop }, { "picture", suit["imgUrl"] },
+                { "group", "own-" + product.goodsNo }, { "bundleOf", bundle["pid"] }, { "bundleWith", product.goodsNo },
+                { "line", { { "canModify", "N" } } } });
+    }
+    return goods;
+}
 }
 
 DEMO_STORE_ROUTES(product)

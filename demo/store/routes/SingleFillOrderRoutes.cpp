@@ -371,13 +371,8 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
 
 DemoReply singleAdd(const DemoCall& call, DemoState& state, const std::string& type)
 {
-    if (call.user.empty()) {
-        auto reply = DemoReply::failure("请先登录");
-        auto failure = JsonDescription::parse(reply.body).value_or(Json::object());
-        failure["isSessionExpired"] = "Y";
-        reply.body = failure.dump();
-        return reply;
-    }
+    if (call.user.empty())
+        return DemoReply::sessionExpired();
     auto body = singleBody(call);
     auto activity = DemoJson::text(body, "salePromoItem");
     auto sold = singleSold(state, type, DemoJson::text(body, "skuID"), activity);

@@ -626,7 +626,9 @@ void TLFPTTianXieDingDanVC::showChargesWays()
 {
     feeSheet = std::make_shared<UIActionSheet>();
     feeSheet->initWithTitle(std::string(), self<TLFPTTianXieDingDanVC>(), "取消", std::nullopt, {});
-    const auto* ways = list(_detail.value("identificationBean", Json()), "chargesWays");
+    // The list lives in the contract record held here, not in a copy gone by the next line.
+    const auto bean = _detail.value("identificationBean", Json());
+    const auto* ways = list(bean, "chargesWays");
     if (ways) {
         for (auto& way : *ways) {
             if (auto name = JsonField::plainDescription(way, "wayName"); !name.empty())

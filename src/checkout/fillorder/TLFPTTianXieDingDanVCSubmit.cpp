@@ -101,7 +101,9 @@ bool TLFPTTianXieDingDanVC::passesSubmitChecks()
 void TLFPTTianXieDingDanVC::saveInfoDXHYJ()
 {
     std::string wayCode;
-    if (const auto* ways = list(_detail.value("identificationBean", Json()), "chargesWays")) {
+    // The list lives in the contract record held here, not in a copy gone by the next line.
+    const auto bean = _detail.value("identificationBean", Json());
+    if (const auto* ways = list(bean, "chargesWays")) {
         for (auto& way : *ways) {
             if (JsonField::plainDescription(way, "wayName") == strDangYueZiFei) {
                 wayCode = JsonField::plainDescription(way, "wayCode");
