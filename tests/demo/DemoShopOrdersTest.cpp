@@ -364,7 +364,7 @@ TEST_F(DemoShopOrdersTest, ShowingTheBettingPagePlacesNoBetConfirmingItPlacesOne
     EXPECT_NE(placed.response.URL.find("/order_success.html?"), std::string::npos) << placed.response.URL;
     // The same confirmation again (a reload) leads to the same order and takes nothing more.
     EXPECT_EQ(page(confirm).response.URL, placed.response.URL);
-    EXPECT_EQ(balance(), DemoCatalogue::moneyText(Decimal::fromString(before) - Decimal::fromString("2")));
+    EXPECT_EQ(balance(), DemoCatalogue::moneyText(Decimal::fromString(before) - Decimal::fromString("1")));
     EXPECT_NE(mine().find(DemoFinance::recordNumber("CP", 1, 5)), std::string::npos) << mine();
     EXPECT_EQ(mine().find(DemoFinance::recordNumber("CP", 2, 5)), std::string::npos) << mine();
 }
@@ -1240,7 +1240,7 @@ TEST_F(DemoShopOrdersTest, TheUnpaidCountIsTheUnpaidTabOverRestartsAndALapse)
 }
 
 // A lottery bet waits for the rest of its price until the one deadline every order has: at it, the bet is cancelled on
-// the member's lottery page, the pay step refuses it and the 2.00 the balance paid comes back once with its record;
+// the member's lottery page, the pay step refuses it and the 1.00 the balance paid comes back once with its record;
 // a payment made in time keeps it, also when it is noticed only after the deadline.
 TEST_F(DemoShopOrdersTest, ALotteryBetUnpaidAtItsDeadlineIsCancelledAndGivesBackItsBalance)
 {
@@ -1267,7 +1267,7 @@ TEST_F(DemoShopOrdersTest, ALotteryBetUnpaidAtItsDeadlineIsCancelledAndGivesBack
         auto before = Decimal::fromString(balance());
         std::string orderId;
         store->changeState([&](DemoState& state) { orderId = demoLotteryPlaceOrder(state, "tulo_demo"); });
-        ASSERT_EQ(balance(), DemoCatalogue::moneyText(before - Decimal::fromString("2")));
+        ASSERT_EQ(balance(), DemoCatalogue::moneyText(before - Decimal::fromString("1")));
         if (row.isPaidFirst) {
             Clock::advance(DemoOrderList::paySeconds - 1);
             ASSERT_EQ(pay(orderId).value("isSuccess", ""), "Y");
@@ -1280,9 +1280,9 @@ TEST_F(DemoShopOrdersTest, ALotteryBetUnpaidAtItsDeadlineIsCancelledAndGivesBack
             EXPECT_NE(line.find(row.shown), std::string::npos) << line;
             bool isCancelled = std::string(row.shown) == "已取消";
             EXPECT_EQ(pay(orderId).value("failReason", "") == "订单已取消", isCancelled);
-            EXPECT_EQ(balance(), DemoCatalogue::moneyText(before - Decimal::fromString(row.givesBack ? "0" : "2")));
+            EXPECT_EQ(balance(), DemoCatalogue::moneyText(before - Decimal::fromString(row.givesBack ? "0" : "1")));
             EXPECT_EQ(balanceReturns(orderId),
-                row.givesBack ? std::vector<std::string> { "+2.00" } : std::vector<std::string> {});
+                row.givesBack ? std::vector<std::string> { "+1.00" } : std::vector<std::string> {});
         }
     }
 }

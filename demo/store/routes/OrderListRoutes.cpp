@@ -1876,13 +1876,17 @@ DemoReply orderListOfflineReport(const DemoCall& call, DemoState& state)
     return orderListOk();
 }
 
-// The other-orders menu: one entry the store offers, and the count of prepaid-card orders.
+// The other-orders menu: the entries the store offers, of which the app shows the first (the member's lottery bets, on
+// the lottery's own page, as nothing else of the app lists them), and the count of prepaid-card orders.
 DemoReply orderListOtherMenu(const DemoCall&, DemoState&)
 {
     return DemoReply::json({ { "isSuccess", "Y" },
         { "orderMenuList",
-            Json::array({ { { "orderName", "电影票订单" }, { "orderIcon", "icon_dingdan_film" },
-                { "orderUrl", "https://m.tulo.example/movie_orders.html" }, { "intOrderCount", 0 } } }) },
+            Json::array({ { { "orderName", "彩票订单" }, { "orderIcon", "icon_dingdan_game" },
+                              { "orderUrl", "https://m.tulo.example/index.php?ctl=lottery&act=myLottery" },
+                              { "intOrderCount", 0 } },
+                { { "orderName", "电影票订单" }, { "orderIcon", "icon_dingdan_film" },
+                    { "orderUrl", "https://m.tulo.example/movie_orders.html" }, { "intOrderCount", 0 } } }) },
         { "orderArray", Json::array({ { { "orderType", "8" }, { "orderCount", 2 } } }) } });
 }
 
