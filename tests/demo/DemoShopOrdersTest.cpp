@@ -711,6 +711,24 @@ TEST_F(DemoShopOrdersTest, TheRecycleBinShowsTheAmountTheListShowed)
     }
 }
 
+// The list says its amount was paid only for money taken: an order waiting for its payment or cancelled before it was
+// paid shows what it costs, a paid one, also once cancelled, what was paid.
+TEST_F(DemoShopOrdersTest, TheListSaysPaidOnlyForMoneyTaken)
+{
+    logIn();
+    auto paidFlag = [&](const std::string& orderId) { return listed(orderId).value("isShowActualPayAmount", ""); };
+    auto waiting = order("1000001").second;
+    auto paid = order("1000002").second;
+    EXPECT_EQ(paidFlag(waiting), "N");
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", paid); });
+    EXPECT_EQ(paidFlag(paid), "Y");
+    for (const auto& orderId : { waiting, paid })
+        ASSERT_EQ(
+            call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }).value("isSuccess", ""), "Y");
+    EXPECT_EQ(paidFlag(waiting), "N") << "cancelled unpaid";
+    EXPECT_EQ(paidFlag(paid), "Y") << "cancelled after it was paid";
+}
+
 // A paid order cancelled before its goods left shows in its list, its detail and the chat's order card what it cost
 // the member, which is what goes back, and its detail no longer promises 闪星: paid whole from the balance, or in part
 // and the rest by WeChat, whose offer took its part off.

@@ -1224,13 +1224,18 @@ void orderListDropReviewButton(Json& buttons, const std::set<std::string>& waiti
 
 // The amount both lists show: a paid order what it cost the member, the balance's part included, also once it is
 // cancelled and that goes back; an unpaid one what is left to pay.
-std::string orderListShownAmount(const Json& record, OrderListState state)
+// Whether the member has paid the order: online, or on delivery or at a store once it was received.
+bool orderListIsPaidFor(const Json& record, OrderListState state)
 {
     bool isPaid = state == OrderListState::Paid || state == OrderListState::Shipped
         || state == OrderListState::Completed || (state == OrderListState::Cancelled && record.contains("paidAt"));
     // Paid on delivery or at a store, it asks what is left to pay until it is received.
-    if (DemoOrderList::isPaidAtStore(record) && state != OrderListState::Completed)
-        isPaid = false;
+    return isPaid && !(DemoOrderList::isPaidAtStore(record) && state != OrderListState::Completed);
+}
+
+std::string orderListShownAmount(const Json& record, OrderListState state)
+{
+    bool isPaid = orderListIsPaidFor(record, state);
     if (auto paidTotal = DemoJson::text(record, "paidTotal"); isPaid && !paidTotal.empty())
         return paidTotal;
     return DemoJson::text(record, "restAmmount");
@@ -1308,6 +1313,8 @@ Json orderListReplyOrder(
             order["orderButtons"].push_back(orderListButton("btn_cel"));
     }
     order["restAmmount"] = orderListShownAmount(record, state);
+    // The amount is what was paid only once it was: an unpaid, cancelled or on-delivery one shows what it costs.
+    order["isShowActualPayAmount"] = orderListIsPaidFor(record, state) ? "Y" : "N";
     order.erase("paidTotal");
     order.erase("isPaidAtStore");
     for (auto& product : order["orderProducts"])
