@@ -711,6 +711,42 @@ TEST_F(DemoShopOrdersTest, TheRecycleBinShowsTheAmountTheListShowed)
     }
 }
 
+// The delete the list offers is the delete the store takes: the received parcel of the three-package order, whose
+// other parcels are on their way, offers none (the store keeps the order until all are received); every order or
+// parcel of the member's list that offers it is deleted, and every one that does not is refused.
+TEST_F(DemoShopOrdersTest, TheListOffersADeleteOnlyWhereTheStoreTakesIt)
+{
+    logIn();
+    auto offersDelete = [](const Json& buttons) {
+        for (const auto& button : buttons)
+            if (button.value("buttonCode", "") == "btn_del")
+                return true;
+        return false;
+    };
+    auto list = call("/profile/order/newUserOrderListView.jsp",
+        { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
+                    .value("orderlist", Json::array());
+    ASSERT_FALSE(list.empty());
+    int offered = 0;
+    bool isSplitListed = false;
+    for (const auto& order : list) {
+        auto orderId = order.value("orderId", "");
+        SCOPED_TRACE(orderId);
+        bool isOffered = offersDelete(order.value("orderButtons", Json::array()));
+        for (const auto& ship : order.value("ships", Json::array()))
+            isOffered = isOffered || offersDelete(ship.value("shipButtons", Json::array()));
+        if (orderId == "5100000201") {
+            isSplitListed = true;
+            EXPECT_FALSE(isOffered) << "one parcel received, two on their way";
+        }
+        offered += isOffered ? 1 : 0;
+        auto deleted = call("/profile/order/orderOperate.jsp", { { "orderId", orderId }, { "operateType", "1" } });
+        EXPECT_EQ(deleted.value("isSuccess", "") == "Y", isOffered) << deleted.dump();
+    }
+    EXPECT_GT(offered, 0);
+    EXPECT_TRUE(isSplitListed);
+}
+
 // The list says its amount was paid only for money taken: an order waiting for its payment or cancelled before it was
 // paid shows what it costs, a paid one, also once cancelled, what was paid.
 TEST_F(DemoShopOrdersTest, TheListSaysPaidOnlyForMoneyTaken)

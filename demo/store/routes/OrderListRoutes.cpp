@@ -1208,6 +1208,20 @@ long long orderListPieces(const Json& products)
 }
 
 // The order as the list reply shows it: status texts, buttons by state, and the time left to pay.
+// Whether the member may delete the order to the recycle bin: once it is cancelled, or completed in each of its
+// parcels.
+bool orderListIsDeletable(const Json& order)
+{
+    auto current = orderListStateOf(order);
+    if (order.value("isShip", "N") == "Y") {
+        bool isDone = true;
+        for (const auto& ship : order.value("ships", Json::array()))
+            isDone = isDone && orderListStateOf(ship) == OrderListState::Completed;
+        current = isDone ? OrderListState::Completed : current;
+    }
+    return current == OrderListState::Completed || current == OrderListState::Cancelled;
+}
+
 void orderListRemoveButton(Json& buttons, const char* code)
 {
     buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
@@ -1296,6 +1310,9 @@ Json orderListReplyOrder(
             ship["shipStatus"]
                 = orderListShownWord(DemoOrderList::shownStatusText(ship, &record), refundedOf(record, &ship));
             ship["shipButtons"] = orderListButtons(shipState, false);
+            // A parcel is deleted with its order: it offers the delete only once the order may go.
+            if (!orderListIsDeletable(record))
+                orderListRemoveButton(ship["shipButtons"], "btn_del");
             orderListDropReviewButton(ship["shipButtons"], waitingForReview, ship.value("shipId", ""));
             if (ship.value("hasActivation", false))
                 ship["shipButtons"].push_back(orderListButton("btn_act"));
@@ -1634,14 +1651,7 @@ DemoReply orderListOperate(const DemoCall& call, DemoState& state)
         if (!order)
             continue;
         if (operation == 1) {
-            auto current = orderListStateOf(*order);
-            if (order->value("isShip", "N") == "Y") {
-                bool isDone = true;
-                for (const auto& ship : (*order)["ships"])
-                    isDone = isDone && orderListStateOf(ship) == OrderListState::Completed;
-                current = isDone ? OrderListState::Completed : current;
-            }
-            if (current != OrderListState::Completed && current != OrderListState::Cancelled)
+            if (!orderListIsDeletable(*order))
                 return DemoReply::failure("该订单当前状态不能删除");
             (*order)["inBin"] = true;
             return orderListOk();
