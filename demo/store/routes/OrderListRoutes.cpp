@@ -2331,9 +2331,9 @@ long long secondsUntil(long long deadline) { return std::max(0LL, deadline - ord
 std::string payWindowText(long long remainingSeconds)
 {
     auto minutes = (std::max(0LL, remainingSeconds) + 59) / 60;
-    if (minutes >= 60 && minutes % 60 == 0)
-        return std::to_string(minutes / 60) + "小时";
-    return std::to_string(minutes) + "分钟";
+    if (minutes < 60)
+        return std::to_string(minutes) + "分钟";
+    return std::to_string(minutes / 60) + "小时" + (minutes % 60 == 0 ? "" : std::to_string(minutes % 60) + "分钟");
 }
 
 Json chosenInvoice(DemoState& state, const std::string& user, const std::string& singleType)
