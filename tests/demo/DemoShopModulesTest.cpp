@@ -477,13 +477,15 @@ TEST_F(DemoShopModulesTest, ALotteryBetCostsWhatItsPageSaysAndItsPaidBetIsListed
         field("pay") + ".00");
 
     auto mine = [&] { return page("https://m.tulo.example/index.php?ctl=lottery&act=myLottery"); };
-    EXPECT_NE(mine().find(orderId + " 双色球 " + std::to_string(bets) + "注 应付金额 ¥" + field("pay") + ".00 待支付"), std::string::npos)
+    EXPECT_NE(mine().find(orderId + " 双色球 " + std::to_string(bets) + "注 应付金额 ¥" + field("pay") + ".00 待支付"),
+        std::string::npos)
         << mine();
     providerPays(orderId);
     // It waits for the draw of the issue its confirmation named.
     auto issueAt = betting.find("&issue=", betting.find("act=placeBet")) + 7;
     auto issue = betting.substr(issueAt, betting.find('&', issueAt) - issueAt);
-    EXPECT_NE(mine().find(orderId + " 双色球 " + std::to_string(bets) + "注 已付金额 ¥" + std::to_string(whole) + ".00 第" + issue + "期 待开奖"),
+    EXPECT_NE(mine().find(orderId + " 双色球 " + std::to_string(bets) + "注 已付金额 ¥" + std::to_string(whole)
+                  + ".00 第" + issue + "期 待开奖"),
         std::string::npos)
         << mine();
     logIn("tulo_fresh");

@@ -723,8 +723,8 @@ TEST_F(DemoShopOrdersTest, TheListOffersADeleteOnlyWhereTheStoreTakesIt)
                 return true;
         return false;
     };
-    auto list = call("/profile/order/newUserOrderListView.jsp",
-        { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
+    auto list = call(
+        "/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
                     .value("orderlist", Json::array());
     ASSERT_FALSE(list.empty());
     int offered = 0;

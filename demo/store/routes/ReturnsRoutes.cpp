@@ -1279,7 +1279,8 @@ bool isPostageAmount(const std::string& fee)
 }
 
 // A claim: the page's check value for this member's application, an offered company, a number of 1 to 15
-// characters, a fee of 0.01 to 99999.99 (no claim of nothing) and one or two waybill photos the uploader issued for the application.
+// characters, a fee of 0.01 to 99999.99 (no claim of nothing) and one or two waybill photos the uploader issued for the
+// application.
 DemoReply submitPostage(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
