@@ -32,7 +32,8 @@ bool isStoreWebHost(const std::string& host)
 {
     if (host.empty())
         return false;
-    for (const auto& site : { TLComUtilReqURL::wapDefaultUrl(), ServiceHosts::settingForEnvironment("TLComUtil.host.wapPages") })
+    for (const auto& site :
+        { TLComUtilReqURL::wapDefaultUrl(), ServiceHosts::settingForEnvironment("TLComUtil.host.wapPages") })
         if (PayChannelSupport::lowercasedHostOf(site) == host)
             return true;
     return false;
@@ -101,8 +102,13 @@ void TLWalletPayVC::viewWillAppear(bool animated)
     TLBUITools::showBottomView(false);
 }
 
-bool TLWalletPayVC::webViewShouldStartLoadWithRequest(UIWebView&, const NSURLRequest& request, UIWebViewNavigationType)
+bool TLWalletPayVC::webViewShouldStartLoadWithRequest(
+    UIWebView&, const NSURLRequest& request, UIWebViewNavigationType type)
 {
+    bool isPersonsSend = type == UIWebViewNavigationType::LinkClicked || type == UIWebViewNavigationType::FormSubmitted
+        || type == UIWebViewNavigationType::FormResubmitted;
+    if (isPersonsSend && !_sendGuard.take())
+        return false;
     if (showsIndicatorPerAddress())
         tuloShowHUD(true, true, "");
     auto [key, value] = successParameter();
@@ -113,9 +119,17 @@ bool TLWalletPayVC::webViewShouldStartLoadWithRequest(UIWebView&, const NSURLReq
     return true;
 }
 
-void TLWalletPayVC::webViewDidFinishLoad(UIWebView&) { tuloShowHUD(false); }
+void TLWalletPayVC::webViewDidFinishLoad(UIWebView&)
+{
+    _sendGuard.release();
+    tuloShowHUD(false);
+}
 
-void TLWalletPayVC::webViewDidFailLoadWithError(UIWebView&, const UIWebViewError&) { tuloShowHUD(false); }
+void TLWalletPayVC::webViewDidFailLoadWithError(UIWebView&, const UIWebViewError&)
+{
+    _sendGuard.release();
+    tuloShowHUD(false);
+}
 
 void TLWalletPayVC::btnClickBack(UIControl&)
 {

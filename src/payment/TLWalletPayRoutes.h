@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/TLBTapGuard.h"
 #include "src/payment/TLPayRoute.h"
 #include "src/ui/base/SBViewController.h"
 
@@ -57,6 +58,9 @@ protected:
 
 private:
     bool _isClosed { false };
+    // A tap on the wallet's page that sends (its confirmation link, its form) while the page it asked for is still
+    // on its way sends nothing more: one intention, one payment call.
+    TLBTapGuard _sendGuard;
 };
 
 // The Baidu wallet's direct pay page: a GET of the page with the server's query text.

@@ -22,6 +22,7 @@
 #include "src/airtickets/booking/TLFJPYouJiTypeVC.h"
 #include "src/airtickets/orders/TLFJPOrderDetailCardCell.h"
 #include "src/network/TLCNetworkManager.h"
+#include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCSwitch.h"
@@ -744,6 +745,54 @@ TEST_F(AirPassengerPickerTest, NineAreChosenAtMostAndATenthHandedInIsRefusedOnLe
     // Handed-in passengers missing from the stored list come back as they were handed in.
     EXPECT_EQ(returned[0].size(), 9u);
     EXPECT_EQ(returned[0][0], handedIn[0]);
+}
+
+// A passenger renamed and saved in the picker goes back to the fill order renamed, as the fill order's own record (its
+// insurance as the order chose it); one whose editor was left unsaved goes back as it was.
+TEST_F(AirPassengerPickerTest, ASavedEditReachesTheFillOrdersRecordAndAnUnsavedOneDoesNot)
+{
+    storePassengers(2);
+    auto handedIn = passengers({ { "乘客1", 1 }, { "乘客2", 1 } });
+    for (size_t index = 0; index < handedIn.size(); ++index) {
+        handedIn[index]->certId = static_cast<std::int32_t>(index + 1);
+        handedIn[index]->gmbx = false;
+    }
+    auto picker = openPicker(handedIn);
+    auto rename = [&](long section, const char* name, bool isSaved) {
+        row(*picker, section)->editAddress();
+        UIViewController::finishTransitionsInFlight();
+        auto editor = std::dynamic_pointer_cast<TLFJPModifyDengJiRenVC>(navigation->topViewController());
+        ASSERT_TRUE(editor);
+        Clock::advance(0);
+        editor->tableView()->layoutIfNeeded();
+        auto nameField = editor->fieldWithTag(TLFJPModifyDengJiRenVC::nameFieldTag);
+        ASSERT_TRUE(nameField);
+        nameField->setText("");
+        ASSERT_TRUE(UIDriver::typeText(nameField, name));
+        nameField->resignFirstResponder();
+        Clock::advance(2);
+        if (isSaved) {
+            ASSERT_TRUE(UIDriver::tapText(window, "保存").ok());
+        } else {
+            ASSERT_TRUE(UIDriver::tap(UIDriver::findByTag(editor->view(), SBNavigationBarView::leftButtonTag)).ok());
+            Clock::advance(0);
+            ASSERT_TRUE(UIDriver::tapAlertButton("确定").ok());
+        }
+        settle();
+        UIViewController::finishTransitionsInFlight();
+        ASSERT_EQ(navigation->topViewController(), picker);
+    };
+    rename(0, "乘客甲", true);
+    rename(1, "乘客乙", false);
+    UIControl sender;
+    picker->btnClickBack(sender);
+    ASSERT_EQ(returned.size(), 1u);
+    ASSERT_EQ(returned[0].size(), 2u);
+    EXPECT_EQ(returned[0][0], handedIn[0]);
+    EXPECT_EQ(returned[0][1], handedIn[1]);
+    EXPECT_EQ(handedIn[0]->certName, "乘客甲");
+    EXPECT_FALSE(handedIn[0]->gmbx);
+    EXPECT_EQ(handedIn[1]->certName, "乘客2");
 }
 
 TEST_F(AirPassengerPickerTest, DeletingAChosenPassengerRemovesItFromTheChoice)

@@ -270,9 +270,10 @@ TEST_F(AirPassengerEditorTest, EditingUpdatesTheRecordAndAFailureStaysWithItsOwn
     open(record);
     EXPECT_TRUE(shows("修改登机人"));
     EXPECT_TRUE(shows("护照"));
-    // A passport takes any birthday.
+    // A passport takes any birthday; the record handed in takes it only once it is saved.
     chooseBirthday("1981-01-02");
-    EXPECT_EQ(record->birthDay, "1981-01-02");
+    EXPECT_EQ(field(TLFJPModifyDengJiRenVC::birthdayFieldTag)->text(), "1981-01-02");
+    EXPECT_EQ(record->birthDay, "1980-05-06");
 
     failSaves = true;
     save();
@@ -281,6 +282,7 @@ TEST_F(AirPassengerEditorTest, EditingUpdatesTheRecordAndAFailureStaysWithItsOwn
     EXPECT_TRUE(shows("修改登机人失败"));
     EXPECT_FALSE(shows("服务器繁忙，请稍后再试"));
     EXPECT_EQ(navigation->topViewController(), editor);
+    EXPECT_EQ(record->birthDay, "1980-05-06") << "a failed save changes nothing";
     Clock::advance(2);
 
     failSaves = false;
@@ -296,6 +298,50 @@ TEST_F(AirPassengerEditorTest, EditingUpdatesTheRecordAndAFailureStaysWithItsOwn
     EXPECT_FALSE(body.contains("sex"));
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].object(), record);
+    EXPECT_EQ(record->birthDay, "1981-01-02");
+    EXPECT_EQ(record->certName, "Smith/John");
+}
+
+// Entries left unsaved, refused ones among them, leave the record handed in as it was, whichever way the editor is
+// left; the record the opener shows and books is never a half-made edit.
+TEST_F(AirPassengerEditorTest, EntriesLeftUnsavedLeaveTheRecordAsItWas)
+{
+    struct Row {
+        const char* name;
+        bool failsTheSave; // A save is tried first and the store refuses it.
+    } rows[] = { { "left with back", false }, { "left after a refused save", true } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto record = std::make_shared<TLFJPDengJiRenModel>();
+        record->certId = 12;
+        record->certName = "张三";
+        record->certType = 1;
+        record->certNum = "110101199001011234";
+        record->birthDay = "1990-01-01";
+        open(record);
+        editor->tableView()->layoutIfNeeded();
+        ASSERT_TRUE(field(TLFJPModifyDengJiRenVC::nameFieldTag));
+        field(TLFJPModifyDengJiRenVC::nameFieldTag)->setText("");
+        type(TLFJPModifyDengJiRenVC::nameFieldTag, "李大");
+        field(TLFJPModifyDengJiRenVC::numberFieldTag)->setText("");
+        type(TLFJPModifyDengJiRenVC::numberFieldTag, row.failsTheSave ? "110101199002281234" : "110101199002301234");
+        Clock::advance(2);
+        if (row.failsTheSave) {
+            failSaves = true;
+            save();
+            EXPECT_TRUE(TestSupport::settleNetwork());
+            Clock::advance(2);
+            failSaves = false;
+        }
+        auto back = UIDriver::findByTag(editor->view(), SBNavigationBarView::leftButtonTag);
+        ASSERT_TRUE(UIDriver::tap(back));
+        Clock::advance(0);
+        ASSERT_TRUE(UIDriver::tapAlertButton("确定"));
+        UIViewController::finishTransitionsInFlight();
+        EXPECT_EQ(std::tuple(record->certName, record->certNum, record->birthDay),
+            std::tuple(std::string("张三"), std::string("110101199001011234"), std::string("1990-01-01")));
+        EXPECT_TRUE(heard.empty());
+    }
 }
 
 TEST_F(AirPassengerEditorTest, AShortIdentityNumberRefusesEveryBirthdayAndLeavingAsksFirst)

@@ -846,3 +846,17 @@ TEST_F(DemoOrderStoriesTest, ASplitOrderShowsAllItsPackagesInEveryTabOneOfThemBe
         }
     }
 }
+
+// The time left to pay reads in hours and minutes, never as thousands of minutes (a presale balance has days to go).
+TEST(DemoOrderListPayWindow, TheTimeLeftReadsInHoursAndMinutes)
+{
+    struct Row {
+        long long seconds;
+        const char* text;
+    } rows[] = { { 0, "0分钟" }, { 1, "1分钟" }, { 3000, "50分钟" }, { 3540, "59分钟" }, { 3541, "1小时" },
+        { 3600, "1小时" }, { 3601, "1小时1分钟" }, { 4318 * 60, "71小时58分钟" }, { 72 * 3600, "72小时" } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.seconds);
+        EXPECT_EQ(DemoOrderList::payWindowText(row.seconds), row.text);
+    }
+}

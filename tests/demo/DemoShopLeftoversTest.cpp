@@ -63,6 +63,32 @@ protected:
     {
         return post(leftoversMobileHost + path, body);
     }
+    // A call of the quick-pay cashier in its sealed, signed envelope; its "isSuccess" and "resDesc", and the pairs
+    // of its "rspInfo".
+    std::map<std::string, std::string> quickPayCashier(
+        const std::string& path, const std::vector<std::pair<std::string, std::string>>& pairs)
+    {
+        auto aes = DemoFinance::cashierKey(session, "TLFYBPPublicUnit.aesKeyPositions");
+        auto md5 = DemoFinance::cashierKey(session, "TLFYBPPublicUnit.md5KeyPositions");
+        std::string text;
+        for (const auto& [name, value] : pairs)
+            text += (text.empty() ? "" : "&") + name + "=" + value;
+        text += "&securitySign=" + TLBCommonCrypto::md5Encrypt(text + "&key=" + md5).value_or("");
+        auto sealed = TLBCommonCrypto::aesEncrypt(
+            text, aes, TLBCommonCrypto::KeySize::AES256, TLBCommonCrypto::CipherEncoding::Base64)
+                          .value_or("");
+        auto reply = Json::parse(get("https://cashier.tulo.example" + path + "?reqInfo=" + sealed), nullptr, false);
+        auto opened = TLBCommonCrypto::aesDecrypt(
+            reply.value("rspInfo", ""), aes, TLBCommonCrypto::KeySize::AES256, TLBCommonCrypto::CipherEncoding::Base64)
+                          .value_or("");
+        std::map<std::string, std::string> fields;
+        for (const auto& pair : Text::componentsSeparatedByString(opened, "&"))
+            if (auto equals = pair.find('='); equals != std::string::npos)
+                fields[pair.substr(0, equals)] = pair.substr(equals + 1);
+        fields["isSuccess"] = reply.value("isSuccess", "");
+        fields["resDesc"] = reply.value("resDesc", "");
+        return fields;
+    }
     Json post(const std::string& url, const Json& body)
     {
         HTTPTransfer transfer { .URL = url, .method = "POST" };
@@ -1992,30 +2018,6 @@ TEST_F(DemoShopLeftoversTest, ADepositKeepsToItsCardsSingleAndDailyLimits)
 TEST_F(DemoShopLeftoversTest, ACardPaymentKeepsToItsCardsSingleAndDailyLimits)
 {
     startAfresh();
-    auto aes = DemoFinance::cashierKey(session, "TLFYBPPublicUnit.aesKeyPositions");
-    auto md5 = DemoFinance::cashierKey(session, "TLFYBPPublicUnit.md5KeyPositions");
-    // A call of the quick-pay cashier in its sealed, signed envelope; its "isSuccess" and "resDesc", and the pairs
-    // of its "rspInfo".
-    auto cashier = [&](const std::string& path, const std::vector<std::pair<std::string, std::string>>& pairs) {
-        std::string text;
-        for (const auto& [name, value] : pairs)
-            text += (text.empty() ? "" : "&") + name + "=" + value;
-        text += "&securitySign=" + TLBCommonCrypto::md5Encrypt(text + "&key=" + md5).value_or("");
-        auto sealed = TLBCommonCrypto::aesEncrypt(
-            text, aes, TLBCommonCrypto::KeySize::AES256, TLBCommonCrypto::CipherEncoding::Base64)
-                          .value_or("");
-        auto reply = Json::parse(get("https://cashier.tulo.example" + path + "?reqInfo=" + sealed), nullptr, false);
-        auto opened = TLBCommonCrypto::aesDecrypt(
-            reply.value("rspInfo", ""), aes, TLBCommonCrypto::KeySize::AES256, TLBCommonCrypto::CipherEncoding::Base64)
-                          .value_or("");
-        std::map<std::string, std::string> fields;
-        for (const auto& pair : Text::componentsSeparatedByString(opened, "&"))
-            if (auto equals = pair.find('='); equals != std::string::npos)
-                fields[pair.substr(0, equals)] = pair.substr(equals + 1);
-        fields["isSuccess"] = reply.value("isSuccess", "");
-        fields["resDesc"] = reply.value("resDesc", "");
-        return fields;
-    };
     int placed = 0;
     auto pay = [&](const char* cardSerial, const char* amount) {
         auto orderNo = "LIMIT" + std::to_string(++placed);
@@ -2023,10 +2025,10 @@ TEST_F(DemoShopLeftoversTest, ACardPaymentKeepsToItsCardsSingleAndDailyLimits)
             state.section("financeBill")["orders"][orderNo] = { { "payMoney", amount }, { "orderMoney", amount },
                 { "user", "tulo_demo" }, { "deadline", Clock::now() + 1800 } };
         });
-        auto code
-            = cashier("/sendvalidatecode/secondsend.dhtml", { { "cashierNo", orderNo }, { "cardSerial", cardSerial } });
+        auto code = quickPayCashier(
+            "/sendvalidatecode/secondsend.dhtml", { { "cashierNo", orderNo }, { "cardSerial", cardSerial } });
         EXPECT_EQ(code["isSuccess"], "Y") << code["resDesc"];
-        auto paid = cashier("/secondpayapi/secondpay.dhtml",
+        auto paid = quickPayCashier("/secondpayapi/secondpay.dhtml",
             { { "cashierNo", orderNo }, { "cardSerial", cardSerial }, { "transNo", code["transNo"] },
                 { "validateCode", NSBundle::mainBundle()->setting("DemoStore.walletPayCode").get<std::string>() } });
         std::optional<Json> order;
@@ -2070,6 +2072,30 @@ TEST_F(DemoShopLeftoversTest, ACardPaymentKeepsToItsCardsSingleAndDailyLimits)
         EXPECT_EQ(reply["resDesc"], row.refusal ? row.refusal : "");
         EXPECT_EQ(state, row.refusal ? "B001" : "B002");
     }
+}
+
+// A fixed-income order past its pay time is closed at the card cashier: asked for a code it says so and texts none, and
+// a payment with a code sent in time, the right one, hears that the order is closed, not that the code is wrong.
+TEST_F(DemoShopLeftoversTest, AnOrderPastItsPayTimeSaysSoBeforeAnyCode)
+{
+    startAfresh();
+    store->changeState([&](DemoState& state) {
+        state.section("financeFixedIncome")["orders"]["GS-LATE"] = { { "payMoney", "1000.00" },
+            { "orderMoney", "1000.00" }, { "user", "tulo_demo" }, { "deadline", Clock::now() + 1800 } };
+    });
+    auto code = quickPayCashier(
+        "/sendvalidatecode/secondsend.dhtml", { { "cashierNo", "GS-LATE" }, { "cardSerial", "QP0002" } });
+    ASSERT_EQ(code["isSuccess"], "Y") << code["resDesc"];
+    Clock::advance(1800);
+    auto paid = quickPayCashier("/secondpayapi/secondpay.dhtml",
+        { { "cashierNo", "GS-LATE" }, { "cardSerial", "QP0002" }, { "transNo", code["transNo"] },
+            { "validateCode", NSBundle::mainBundle()->setting("DemoStore.walletPayCode").get<std::string>() } });
+    EXPECT_EQ(
+        std::pair(paid["isSuccess"], paid["resDesc"]), std::pair(std::string("N"), std::string("订单已超过支付时限")));
+    auto again = quickPayCashier(
+        "/sendvalidatecode/secondsend.dhtml", { { "cashierNo", "GS-LATE" }, { "cardSerial", "QP0002" } });
+    EXPECT_EQ(std::pair(again["isSuccess"], again["resDesc"]),
+        std::pair(std::string("N"), std::string("订单已超过支付时限")));
 }
 
 // The draw order waiting at the cashier is numbered by the day it was placed on the app's clock and keeps its number

@@ -425,7 +425,7 @@ TEST_F(DemoShopModulesTest, APaidBetShowsItsDrawsNumbersOnceTheAppsClockPassesTh
         providerPays(orderId);
         moveTo(row.drawAt - 60);
         auto waiting = mine();
-        EXPECT_NE(waiting.find(orderId + " 双色球 4注 已付金额 ¥8.00 第" + row.issue + "期 待开奖"), std::string::npos)
+        EXPECT_NE(waiting.find(orderId + " 双色球 1注 已付金额 ¥2.00 第" + row.issue + "期 待开奖"), std::string::npos)
             << waiting;
         moveTo(row.drawAt);
         auto recent = page("https://m.tulo.example/index.php?ctl=lottery&act=pick&lott_id=1001&pt=1");
@@ -435,7 +435,7 @@ TEST_F(DemoShopModulesTest, APaidBetShowsItsDrawsNumbersOnceTheAppsClockPassesTh
         numbers = numbers.substr(numbers.find("红球"));
         auto shown = mine();
         EXPECT_NE(
-            shown.find(orderId + " 双色球 4注 已付金额 ¥8.00 第" + row.issue + "期 已开奖 " + numbers + " 未中奖"),
+            shown.find(orderId + " 双色球 1注 已付金额 ¥2.00 第" + row.issue + "期 已开奖 " + numbers + " 未中奖"),
             std::string::npos)
             << shown << recent;
     }
@@ -459,8 +459,16 @@ TEST_F(DemoShopModulesTest, ALotteryBetCostsWhatItsPageSaysAndItsPaidBetIsListed
     auto orderId = field("orderId");
     ASSERT_FALSE(orderId.empty());
     auto whole = std::atoi(field("pay").c_str()) + std::atoi(field("paied").c_str());
-    // A 双色球 bet costs 2 yuan: the page's bets at that price, on the page, the order and its payment alike.
+    // A 双色球 bet costs 2 yuan: the bets the page shows, one line of numbers each, at that price, on the page, the
+    // order and its payment alike.
     auto bets = std::atoi(field("num").c_str());
+    ASSERT_NE(betting.find("<p class=\"figure\">"), std::string::npos) << betting;
+    auto figure = betting.substr(betting.find("<p class=\"figure\">"));
+    figure = figure.substr(0, figure.find("</p>"));
+    int lines = 0;
+    for (auto at = figure.find("红球"); at != std::string::npos; at = figure.find("红球", at + 1))
+        ++lines;
+    EXPECT_EQ(bets, lines) << betting;
     EXPECT_EQ(whole, bets * 2) << link;
     EXPECT_NE(betting.find(std::to_string(bets) + "注 共" + std::to_string(whole) + "元"), std::string::npos)
         << betting;
@@ -469,13 +477,15 @@ TEST_F(DemoShopModulesTest, ALotteryBetCostsWhatItsPageSaysAndItsPaidBetIsListed
         field("pay") + ".00");
 
     auto mine = [&] { return page("https://m.tulo.example/index.php?ctl=lottery&act=myLottery"); };
-    EXPECT_NE(mine().find(orderId + " 双色球 4注 应付金额 ¥" + field("pay") + ".00 待支付"), std::string::npos)
+    EXPECT_NE(mine().find(orderId + " 双色球 " + std::to_string(bets) + "注 应付金额 ¥" + field("pay") + ".00 待支付"),
+        std::string::npos)
         << mine();
     providerPays(orderId);
     // It waits for the draw of the issue its confirmation named.
     auto issueAt = betting.find("&issue=", betting.find("act=placeBet")) + 7;
     auto issue = betting.substr(issueAt, betting.find('&', issueAt) - issueAt);
-    EXPECT_NE(mine().find(orderId + " 双色球 4注 已付金额 ¥" + std::to_string(whole) + ".00 第" + issue + "期 待开奖"),
+    EXPECT_NE(mine().find(orderId + " 双色球 " + std::to_string(bets) + "注 已付金额 ¥" + std::to_string(whole)
+                  + ".00 第" + issue + "期 待开奖"),
         std::string::npos)
         << mine();
     logIn("tulo_fresh");

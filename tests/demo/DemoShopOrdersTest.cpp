@@ -364,7 +364,7 @@ TEST_F(DemoShopOrdersTest, ShowingTheBettingPagePlacesNoBetConfirmingItPlacesOne
     EXPECT_NE(placed.response.URL.find("/order_success.html?"), std::string::npos) << placed.response.URL;
     // The same confirmation again (a reload) leads to the same order and takes nothing more.
     EXPECT_EQ(page(confirm).response.URL, placed.response.URL);
-    EXPECT_EQ(balance(), DemoCatalogue::moneyText(Decimal::fromString(before) - Decimal::fromString("2")));
+    EXPECT_EQ(balance(), DemoCatalogue::moneyText(Decimal::fromString(before) - Decimal::fromString("1")));
     EXPECT_NE(mine().find(DemoFinance::recordNumber("CP", 1, 5)), std::string::npos) << mine();
     EXPECT_EQ(mine().find(DemoFinance::recordNumber("CP", 2, 5)), std::string::npos) << mine();
 }
@@ -709,6 +709,60 @@ TEST_F(DemoShopOrdersTest, TheRecycleBinShowsTheAmountTheListShowed)
         EXPECT_EQ(binned.value("orderPrice", ""), shown);
         EXPECT_EQ(binned.value(Json::json_pointer("/shipGroups/0/shipPrice"), ""), shown);
     }
+}
+
+// The delete the list offers is the delete the store takes: the received parcel of the three-package order, whose
+// other parcels are on their way, offers none (the store keeps the order until all are received); every order or
+// parcel of the member's list that offers it is deleted, and every one that does not is refused.
+TEST_F(DemoShopOrdersTest, TheListOffersADeleteOnlyWhereTheStoreTakesIt)
+{
+    logIn();
+    auto offersDelete = [](const Json& buttons) {
+        for (const auto& button : buttons)
+            if (button.value("buttonCode", "") == "btn_del")
+                return true;
+        return false;
+    };
+    auto list = call(
+        "/profile/order/newUserOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
+                    .value("orderlist", Json::array());
+    ASSERT_FALSE(list.empty());
+    int offered = 0;
+    bool isSplitListed = false;
+    for (const auto& order : list) {
+        auto orderId = order.value("orderId", "");
+        SCOPED_TRACE(orderId);
+        bool isOffered = offersDelete(order.value("orderButtons", Json::array()));
+        for (const auto& ship : order.value("ships", Json::array()))
+            isOffered = isOffered || offersDelete(ship.value("shipButtons", Json::array()));
+        if (orderId == "5100000201") {
+            isSplitListed = true;
+            EXPECT_FALSE(isOffered) << "one parcel received, two on their way";
+        }
+        offered += isOffered ? 1 : 0;
+        auto deleted = call("/profile/order/orderOperate.jsp", { { "orderId", orderId }, { "operateType", "1" } });
+        EXPECT_EQ(deleted.value("isSuccess", "") == "Y", isOffered) << deleted.dump();
+    }
+    EXPECT_GT(offered, 0);
+    EXPECT_TRUE(isSplitListed);
+}
+
+// The list says its amount was paid only for money taken: an order waiting for its payment or cancelled before it was
+// paid shows what it costs, a paid one, also once cancelled, what was paid.
+TEST_F(DemoShopOrdersTest, TheListSaysPaidOnlyForMoneyTaken)
+{
+    logIn();
+    auto paidFlag = [&](const std::string& orderId) { return listed(orderId).value("isShowActualPayAmount", ""); };
+    auto waiting = order("1000001").second;
+    auto paid = order("1000002").second;
+    EXPECT_EQ(paidFlag(waiting), "N");
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", paid); });
+    EXPECT_EQ(paidFlag(paid), "Y");
+    for (const auto& orderId : { waiting, paid })
+        ASSERT_EQ(
+            call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } }).value("isSuccess", ""), "Y");
+    EXPECT_EQ(paidFlag(waiting), "N") << "cancelled unpaid";
+    EXPECT_EQ(paidFlag(paid), "Y") << "cancelled after it was paid";
 }
 
 // A paid order cancelled before its goods left shows in its list, its detail and the chat's order card what it cost
@@ -1240,7 +1294,7 @@ TEST_F(DemoShopOrdersTest, TheUnpaidCountIsTheUnpaidTabOverRestartsAndALapse)
 }
 
 // A lottery bet waits for the rest of its price until the one deadline every order has: at it, the bet is cancelled on
-// the member's lottery page, the pay step refuses it and the 2.00 the balance paid comes back once with its record;
+// the member's lottery page, the pay step refuses it and the 1.00 the balance paid comes back once with its record;
 // a payment made in time keeps it, also when it is noticed only after the deadline.
 TEST_F(DemoShopOrdersTest, ALotteryBetUnpaidAtItsDeadlineIsCancelledAndGivesBackItsBalance)
 {
@@ -1267,7 +1321,7 @@ TEST_F(DemoShopOrdersTest, ALotteryBetUnpaidAtItsDeadlineIsCancelledAndGivesBack
         auto before = Decimal::fromString(balance());
         std::string orderId;
         store->changeState([&](DemoState& state) { orderId = demoLotteryPlaceOrder(state, "tulo_demo"); });
-        ASSERT_EQ(balance(), DemoCatalogue::moneyText(before - Decimal::fromString("2")));
+        ASSERT_EQ(balance(), DemoCatalogue::moneyText(before - Decimal::fromString("1")));
         if (row.isPaidFirst) {
             Clock::advance(DemoOrderList::paySeconds - 1);
             ASSERT_EQ(pay(orderId).value("isSuccess", ""), "Y");
@@ -1280,9 +1334,9 @@ TEST_F(DemoShopOrdersTest, ALotteryBetUnpaidAtItsDeadlineIsCancelledAndGivesBack
             EXPECT_NE(line.find(row.shown), std::string::npos) << line;
             bool isCancelled = std::string(row.shown) == "已取消";
             EXPECT_EQ(pay(orderId).value("failReason", "") == "订单已取消", isCancelled);
-            EXPECT_EQ(balance(), DemoCatalogue::moneyText(before - Decimal::fromString(row.givesBack ? "0" : "2")));
+            EXPECT_EQ(balance(), DemoCatalogue::moneyText(before - Decimal::fromString(row.givesBack ? "0" : "1")));
             EXPECT_EQ(balanceReturns(orderId),
-                row.givesBack ? std::vector<std::string> { "+2.00" } : std::vector<std::string> {});
+                row.givesBack ? std::vector<std::string> { "+1.00" } : std::vector<std::string> {});
         }
     }
 }

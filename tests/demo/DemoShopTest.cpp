@@ -1839,8 +1839,8 @@ TEST_F(DemoShopTest, ALotteryBetTakesFromTheBalanceWhatItsPaymentPageSaysWasPaid
         const char* balanceBefore;
         const char* balanceAfter;
     };
-    for (const auto& each : { Case { "tulo_demo", "&pay=6&paied=2", "1280.50", "1278.50" },
-             Case { "13900001111", "&pay=8&paied=0", "0.00", "0.00" } }) {
+    for (const auto& each : { Case { "tulo_demo", "&pay=1&paied=1", "1280.50", "1279.50" },
+             Case { "13900001111", "&pay=2&paied=0", "0.00", "0.00" } }) {
         SCOPED_TRACE(each.account);
         sessionCookie = "SCN";
         if (std::string(each.account).starts_with("139"))

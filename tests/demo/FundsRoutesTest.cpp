@@ -28,6 +28,7 @@ TEST_F(FundsRoutesTest, AWithdrawalOpensItsEnvelopeChecksItAndLocksTheAmount)
     ASSERT_TRUE(logIn("tulo_demo"));
     EXPECT_EQ(withdraw("30.5", "000000").value("failReason", ""), "支付密码错误");
     EXPECT_EQ(withdraw("1280.51").value("failReason", ""), "提现金额有误");
+    EXPECT_EQ(withdraw("10.005").value("failReason", ""), "提现金额有误") << "no part of a fen";
     auto forged = TLFAccountStreamAddSecret::encryptTiXianDict({ { "amount", "1" } });
     forged["sign"] = "0" + forged["sign"].get<std::string>();
     EXPECT_EQ(call("/profile/account/saveEncashInfo.jsp", forged).value("failReason", ""), "请求签名错误");

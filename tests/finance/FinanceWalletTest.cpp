@@ -264,10 +264,11 @@ TEST_F(WalletPayTest, ACodeThenAPaymentDebitsTheWalletInDecimal)
     EXPECT_FALSE(sendAndWait(*pay));
     EXPECT_EQ(walletBalance(*store), "11345.67");
 
-    // The seeded order whose pay time is over is closed: the wallet does not pay it.
+    // The seeded order whose pay time is over is closed: the wallet texts no code for it and, whatever code comes,
+    // does not pay it.
     pay->strCashierNo = sendCode->strCashierNo = DemoFinance::seededNumber("JR201612180090");
-    ASSERT_TRUE(sendAndWait(*sendCode));
-    pay->strTransNo = sendCode->modWQDCheckCode->transNo;
+    EXPECT_FALSE(sendAndWait(*sendCode));
+    EXPECT_EQ(sendCode->idHandleredResult.value("resDesc", std::string()), "订单已超过支付时限");
     EXPECT_FALSE(sendAndWait(*pay));
     EXPECT_EQ(pay->idHandleredResult.value("resDesc", std::string()), "订单已超过支付时限");
     EXPECT_EQ(walletBalance(*store), "11345.67");

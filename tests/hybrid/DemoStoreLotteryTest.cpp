@@ -62,7 +62,7 @@ TEST(DemoStoreLottery, FromTheHallToThePaymentPageAndBack)
     auto page = orderPage();
     ASSERT_TRUE(page);
     page->view()->layoutIfNeeded();
-    for (const char* text : { "确认付款", "余额已付 : ¥2.00", "应付金额 : ¥6.00", "支付宝钱包支付", "微信支付",
+    for (const char* text : { "确认付款", "余额已付 : ¥1.00", "应付金额 : ¥1.00", "支付宝钱包支付", "微信支付",
              "银联在线支付", "百度钱包" }) {
         SCOPED_TRACE(text);
         EXPECT_TRUE(UIDriver::findByText(page->view(), text));
@@ -85,7 +85,7 @@ TEST(DemoStoreLottery, FromTheHallToThePaymentPageAndBack)
     paid->view()->layoutIfNeeded();
     EXPECT_TRUE(paid->payFinished);
     EXPECT_EQ(paid->dataDict.value("orderId", std::string()), orderId);
-    EXPECT_TRUE(UIDriver::findByText(paid->view(), "已付金额 : ¥8.00"));
+    EXPECT_TRUE(UIDriver::findByText(paid->view(), "已付金额 : ¥2.00"));
     EXPECT_FALSE(UIDriver::findByText(paid->view(), "去支付"));
 
     HTTPTransferEngine::shared().resetForTesting();

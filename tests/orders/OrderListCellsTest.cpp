@@ -381,6 +381,9 @@ TEST(OrderListMenuCell, PresaleCaptionsTipsAndHeights)
         { "final payment", { { "isShowDepositAmount", "N" }, { "isShowBalanceAmount", "Y" } }, "尾款:￥70.00" },
         { "paid amount", { { "isShowDepositAmount", "N" }, { "isShowActualPayAmount", "Y" } }, "实付:￥100.00" },
         { "not presale", { { "ordertype", "1" } }, "实付:￥100.00" },
+        // Money not taken (an order waiting for its payment or paid on delivery, a cancelled one) is no "实付".
+        { "not paid", { { "ordertype", "1" }, { "isShowActualPayAmount", "N" } }, "应付:￥100.00" },
+        { "presale deposit not paid", { { "isShowActualPayAmount", "N" } }, "定金:￥30.00" },
     };
     for (auto& each : cases) {
         SCOPED_TRACE(each.name);

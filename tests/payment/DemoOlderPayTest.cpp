@@ -79,7 +79,7 @@ TEST_F(DemoOlderPayTest, EachPayPathAnswersTheRunsLotteryOrdersUntilPaid)
         EXPECT_TRUE(call(row.path, { { "payType", "4" }, { "orderId", "CP0" } }).is_null()) << "unknown order";
     }
     EXPECT_EQ(call("/pay/alipay/alipayV12.jsp", { { "payType", "4" }, { "orderId", orderId } }).value("total_fee", ""),
-        "6.00");
+        "1.00");
 
     store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "buyer01", orderId); });
     EXPECT_TRUE(call("/pay/weixinpay/WeixinPay.jsp", { { "payType", "4" }, { "orderId", orderId } }).is_null())
@@ -92,7 +92,7 @@ TEST_F(DemoOlderPayTest, WalletConfirmationPaysAndReturnsToTheStoreResultPage)
     auto query = call("/pay/baidupay/baidupay.jsp", { { "payType", "4" }, { "orderId", orderId } }).value("sign", "");
     auto page = get("https://wallet-partner.tulo.example/api/0/pay/0/wapdirect?" + query);
     EXPECT_NE(page.body.find("确认支付"), std::string::npos);
-    EXPECT_NE(page.body.find("¥6"), std::string::npos);
+    EXPECT_NE(page.body.find("¥1"), std::string::npos);
     EXPECT_FALSE(isPaid(orderId));
 
     auto confirmed = get("https://wallet-partner.tulo.example/api/0/pay/0/confirm?order_no=" + orderId);

@@ -81,9 +81,10 @@ TEST(TLWalletPayVC, OnlyTheStoreResultPageCounts)
         const char* value;
         std::optional<std::string> result;
     } cases[] = {
-        { "https://m.tulo.test/pay/baidupay_success.html?order=1&pay_result=1", "baidupay_success.html", "pay_result", "1",
-            "success" },
-        { "https://M.TULO.TEST/baidupay_success.html?pay_result=0", "baidupay_success.html", "pay_result", "1", "fail" },
+        { "https://m.tulo.test/pay/baidupay_success.html?order=1&pay_result=1", "baidupay_success.html", "pay_result",
+            "1", "success" },
+        { "https://M.TULO.TEST/baidupay_success.html?pay_result=0", "baidupay_success.html", "pay_result", "1",
+            "fail" },
         { "https://m.tulo.test/pingan_pay_result.html?resCode=00001", "pingan_pay_result.html", "resCode", "0000",
             "fail" },
         { "https://m.tulo.test/pingan_pay_result.html?a=b&resCode=0000", "pingan_pay_result.html", "resCode", "0000",
@@ -191,13 +192,45 @@ TEST_F(WalletPayTest, PingAnPostsTheFormOnce)
     EXPECT_EQ(wallet.requests().size(), 1u);
 }
 
+// The wallet's confirmation tapped twice before its page arrives is sent once; once it has arrived, a tap sends again.
+TEST_F(WalletPayTest, PingAnConfirmationTappedTwiceIsSentOnce)
+{
+    Json reply { { "isSuccess", "Y" }, { "mercOrderNo", "L1" } };
+    wallet.route("POST", "/revOrder",
+        FakeReply { .contentType = "text/html",
+            .body
+            = "<html><title>平安壹钱包</title><a href=\"/revOrder/confirm?mercOrderNo=L1\">确认支付</a></html>" });
+    wallet.route("GET", "/revOrder/confirm",
+        FakeReply { .contentType = "text/html",
+            .body
+            = "<html><title>支付处理中</title><a href=\"/revOrder/confirm?mercOrderNo=L1\">重新确认</a></html>" });
+    auto page = pay("6", pingAnPath, reply);
+    ASSERT_TRUE(std::dynamic_pointer_cast<TLPingAnPayVC>(page));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return page->webView->pageTitle() == "平安壹钱包"; }));
+    auto confirmations = [&] {
+        size_t count = 0;
+        for (const auto& request : wallet.requests())
+            count += request.path == "/revOrder/confirm" ? 1 : 0;
+        return count;
+    };
+    // Two taps on the link before the page it asked for has come.
+    ASSERT_TRUE(UIDriver::tapText(page->view(), "确认支付").ok());
+    ASSERT_TRUE(UIDriver::tapText(page->view(), "确认支付").ok());
+    ASSERT_TRUE(TestSupport::runUntil([&] { return page->webView->pageTitle() == "支付处理中"; }));
+    settle();
+    EXPECT_EQ(confirmations(), 1u);
+    // Once it has come, its page's own link sends again.
+    ASSERT_TRUE(UIDriver::tapText(page->view(), "重新确认").ok());
+    ASSERT_TRUE(TestSupport::runUntil([&] { return confirmations() == 2u; }));
+}
+
 TEST_F(WalletPayTest, AnUntrustedWalletCertificateShowsNothing)
 {
-    FakeBackEnd untrusted(FakeBackEnd::Options { .transport = FakeBackEnd::Transport::HTTPS,
-        .certificateHostNames = { "wallet-b.pay.example" } });
+    FakeBackEnd untrusted(FakeBackEnd::Options {
+        .transport = FakeBackEnd::Transport::HTTPS, .certificateHostNames = { "wallet-b.pay.example" } });
     ASSERT_TRUE(untrusted.start());
-    untrusted.route("POST", "/revOrder",
-        FakeReply { .contentType = "text/html", .body = "<html><title>壹钱包</title></html>" });
+    untrusted.route(
+        "POST", "/revOrder", FakeReply { .contentType = "text/html", .body = "<html><title>壹钱包</title></html>" });
     HTTPTransferEngine::shared().setResolveTable({ { "wallet-b.pay.example", 443, "127.0.0.1", untrusted.port() } });
     NSBundle::mainBundle()->setSettingForTesting("TLPingAnPay.host.wallet.production", "https://wallet-b.pay.example");
     auto page = pay("6", pingAnPath, { { "isSuccess", "Y" }, { "mercOrderNo", "O1" } });

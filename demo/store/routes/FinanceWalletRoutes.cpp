@@ -201,6 +201,18 @@ bool payTimeOver(const Json& order) { return DemoJson::string(order, "failType")
 
 constexpr const char* payTimeOverText = "订单已超过支付时限";
 
+// Why the cashier takes no payment of the order, if it does not: gone, paid, or past its pay time. A code is checked
+// only for an order that can be paid, so that a closed one says it is closed, also to a right code.
+std::optional<std::string> cashierRefusal(DemoState& state, const std::string& user, const std::string& orderNo)
+{
+    auto order = cashierOrder(state, orderNo, user);
+    if (!order.is_object() || DemoFinance::walletPaidOrders(state, user).contains(orderNo))
+        return "订单不存在或已支付";
+    if (payTimeOver(order))
+        return payTimeOverText;
+    return std::nullopt;
+}
+
 void addStatement(DemoState& state, const std::string& user, const std::string& typeCode, const Decimal& signedAmount);
 
 DemoReply sendCode(
@@ -212,6 +224,8 @@ DemoReply sendCode(
         return cashierAnswer(false, "稳钱袋未开通", {}, keys);
     if (pairs["bankCode"] != DemoJson::string(wallet, "bankCode"))
         return cashierAnswer(false, "银行编码有误", {}, keys);
+    if (auto refusal = cashierRefusal(state, call.user, pairs["cashierNo"]))
+        return cashierAnswer(false, *refusal, {}, keys);
     auto transNo = "WQD" + std::to_string(static_cast<long long>(Clock::now() * 1000));
     record["codes"][call.user]
         = { { "transNo", transNo }, { "sentAt", Clock::now() }, { "cashierNo", pairs["cashierNo"] } };
@@ -229,6 +243,8 @@ DemoReply confirmPay(
             { { "isSuccess", "N" }, { "version", "0.1" }, { "resDesc", reason }, { "rtnTime", serverTime() } }, keys);
     };
     auto& record = walletRecord(state, call.user);
+    if (auto refusal = cashierRefusal(state, call.user, pairs["cashierNo"]))
+        return refuse(*refusal);
     auto code = record["codes"].value(call.user, Json());
     if (!code.is_object() || DemoJson::string(code, "transNo") != pairs["transNo"]
         || Clock::now() - code.value("sentAt", 0.0) > codeSeconds
@@ -238,10 +254,6 @@ DemoReply confirmPay(
         return refuse("支付密码错误");
     auto orderNo = pairs["cashierNo"];
     auto order = cashierOrder(state, orderNo, call.user);
-    if (!order.is_object() || DemoFinance::walletPaidOrders(state, call.user).contains(orderNo))
-        return refuse("订单不存在或已支付");
-    if (payTimeOver(order))
-        return refuse(payTimeOverText);
     DemoFinance::settleWalletIncome(state, call.user);
     auto& wallet = record["wallets"][call.user];
     auto balance = Decimal::fromString(DemoJson::string(wallet, "balance"));
@@ -959,6 +971,8 @@ DemoReply secondSend(
         [&](const Json& card) { return DemoJson::string(card, "cardSerial") == pairs["cardSerial"]; });
     if (!known)
         return cashierAnswer(false, "银行卡不存在", {}, keys);
+    if (auto refusal = cashierRefusal(state, call.user, pairs["cashierNo"]))
+        return cashierAnswer(false, *refusal, {}, keys);
     auto transNo = "QP" + std::to_string(static_cast<long long>(Clock::now() * 1000));
     walletRecord(state, call.user)["cardCodes"][call.user] = { { "transNo", transNo }, { "sentAt", Clock::now() },
         { "cashierNo", pairs["cashierNo"] }, { "cardSerial", pairs["cardSerial"] } };
@@ -1030,6 +1044,8 @@ DemoReply secondPay(
         const auto& codes = record[kind];
         return codes.is_object() ? codes.value(call.user, Json()) : Json();
     };
+    if (auto refusal = cashierRefusal(state, call.user, pairs["cashierNo"]))
+        return cashierAnswer(false, *refusal, {}, keys);
     auto bound = codeOf("cardCodes");
     auto first = codeOf("firstCodes");
     bool isFirst = !matches(bound) && matches(first);
@@ -1037,10 +1053,6 @@ DemoReply secondPay(
         return cashierAnswer(false, "验证码错误", {}, keys);
     auto orderNo = pairs["cashierNo"];
     auto order = cashierOrder(state, orderNo, call.user);
-    if (!order.is_object() || DemoFinance::walletPaidOrders(state, call.user).contains(orderNo))
-        return cashierAnswer(false, "订单不存在或已支付", {}, keys);
-    if (payTimeOver(order))
-        return cashierAnswer(false, payTimeOverText, {}, keys);
     auto card = isFirst ? first["card"] : Json();
     for (const auto& bound : quickPayCards(state, call.user))
         if (!isFirst && DemoJson::string(bound, "cardSerial") == pairs["cardSerial"])

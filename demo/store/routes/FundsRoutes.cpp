@@ -78,7 +78,9 @@ DemoReply fundsDemoWithdraw(const DemoCall& call, DemoState& state)
     auto& funds = DemoMember::funds(state, call.user);
     auto amount = Decimal::fromString(DemoJson::string(form, "amount"));
     auto balance = Decimal::fromString(DemoJson::string(funds, "balance"));
-    if (amount.isNaN() || amount <= Decimal::zero() || amount > balance)
+    // An amount is yuan and fen: no part of a fen is taken.
+    if (amount.isNaN() || amount <= Decimal::zero() || amount > balance
+        || amount.roundedToScale(2, RoundingMode::Down) != amount)
         return DemoReply::failure("提现金额有误");
     bool isCompany = DemoJson::string(form, "type") == "companyBankAccount";
     auto account = DemoJson::string(form, "bankAccount");

@@ -28,16 +28,19 @@
 
 namespace {
 
-// The betting page's bet: four 双色球 bets of 2 yuan each; the member's balance pays 2 yuan of it.
-constexpr int lotteryDemoBets = 4;
+// The betting page's bet: the one line of 双色球 numbers the pick page offers, one bet of 2 yuan; the member's balance
+// pays 1 yuan of it, the rest is paid on the payment page.
+constexpr int lotteryDemoBets = 1;
 constexpr const char* lotteryDemoBetPrice = "2.00";
-constexpr const char* lotteryDemoBalancePart = "2.00";
+constexpr const char* lotteryDemoBalancePart = "1.00";
+// What a bet kept by an earlier run without a count was placed for: four bets.
+constexpr int lotteryDemoKeptBets = 4;
 
 // What a bet of that many costs: each bet at the lottery's one price.
 Decimal lotteryDemoPriceOf(int bets) { return Decimal::fromString(lotteryDemoBetPrice) * Decimal::fromInteger(bets); }
 
 // The bets an order was placed for.
-int lotteryDemoBetsOf(const Json& order) { return DemoJson::integer(order, "bets", lotteryDemoBets); }
+int lotteryDemoBetsOf(const Json& order) { return DemoJson::integer(order, "bets", lotteryDemoKeptBets); }
 
 // What the order costs as it was placed: what was left to pay and what the balance paid of it.
 std::string lotteryDemoWholeOf(const Json& order)
@@ -373,7 +376,10 @@ DEMO_STORE_ROUTES(lottery)
                 .contentType = "text/html; charset=utf-8",
                 .headers = { { "Location", lotteryDemoOrderLink(call.host, state, orderId) } } };
         } else if (act == "myLottery") {
-            page = lotteryDemoPage("我的彩票", "<h1>我的彩票</h1>" + lotteryDemoOrdersOf(state, call.user));
+            // A web page is not pulled to refresh: its own link reads the bets again, a drawn one with its numbers.
+            page = lotteryDemoPage("我的彩票",
+                "<h1>我的彩票</h1>" + lotteryDemoOrdersOf(state, call.user)
+                    + "<a class=\"btn\" href=\"/index.php?ctl=lottery&act=myLottery\">刷新</a>");
         } else {
             page = lotteryDemoPage("彩票", "<h1>途洛彩票</h1><p>页面不存在，请返回彩票大厅。</p>");
         }
@@ -439,7 +445,7 @@ DEMO_STATE_MIGRATION(lottery, 1)
                 order["took"] = DemoMember::Taken { .balance = paid }.record();
         }
         if (!order.contains("bets"))
-            order["bets"] = lotteryDemoBets;
+            order["bets"] = lotteryDemoKeptBets;
         if (DemoJson::string(order, "issue").empty()) {
             auto draw = lotteryDemoDrawOnSale(
                 static_cast<double>(DemoJson::integer(order, "deadline", 0LL) - DemoOrderList::paySeconds));

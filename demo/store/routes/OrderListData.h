@@ -132,7 +132,8 @@ std::string nextOrderId(DemoState& state);
 // The moment by which an order placed now must be paid, on the app's clock (seconds since 1970): every order's
 // one deadline, which the cashier, the list's countdown and the detail read.
 long long payDeadline();
-// The time left to pay as the cashier words it ("1小时", "59分钟"), whole minutes rounded up.
+// The time left to pay as the cashier words it, in hours and minutes a person reads ("1小时", "59分钟",
+// "71小时58分钟"), whole minutes rounded up.
 std::string payWindowText(long long remainingSeconds);
 // Seconds left until that deadline; 0 once it passed.
 long long secondsUntil(long long deadline);

@@ -1216,6 +1216,20 @@ long long orderListPieces(const Json& products)
 }
 
 // The order as the list reply shows it: status texts, buttons by state, and the time left to pay.
+// Whether the member may delete the order to the recycle bin: once it is cancelled, or completed in each of its
+// parcels.
+bool orderListIsDeletable(const Json& order)
+{
+    auto current = orderListStateOf(order);
+    if (order.value("isShip", "N") == "Y") {
+        bool isDone = true;
+        for (const auto& ship : order.value("ships", Json::array()))
+            isDone = isDone && orderListStateOf(ship) == OrderListState::Completed;
+        current = isDone ? OrderListState::Completed : current;
+    }
+    return current == OrderListState::Completed || current == OrderListState::Cancelled;
+}
+
 void orderListRemoveButton(Json& buttons, const char* code)
 {
     buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
@@ -1232,13 +1246,18 @@ void orderListDropReviewButton(Json& buttons, const std::set<std::string>& waiti
 
 // The amount both lists show: a paid order what it cost the member, the balance's part included, also once it is
 // cancelled and that goes back; an unpaid one what is left to pay.
-std::string orderListShownAmount(const Json& record, OrderListState state)
+// Whether the member has paid the order: online, or on delivery or at a store once it was received.
+bool orderListIsPaidFor(const Json& record, OrderListState state)
 {
     bool isPaid = state == OrderListState::Paid || state == OrderListState::Shipped
         || state == OrderListState::Completed || (state == OrderListState::Cancelled && record.contains("paidAt"));
     // Paid on delivery or at a store, it asks what is left to pay until it is received.
-    if (DemoOrderList::isPaidAtStore(record) && state != OrderListState::Completed)
-        isPaid = false;
+    return isPaid && !(DemoOrderList::isPaidAtStore(record) && state != OrderListState::Completed);
+}
+
+std::string orderListShownAmount(const Json& record, OrderListState state)
+{
+    bool isPaid = orderListIsPaidFor(record, state);
     if (auto paidTotal = DemoJson::text(record, "paidTotal"); isPaid && !paidTotal.empty())
         return paidTotal;
     return DemoJson::text(record, "restAmmount");
@@ -1299,6 +1318,9 @@ Json orderListReplyOrder(
             ship["shipStatus"]
                 = orderListShownWord(DemoOrderList::shownStatusText(ship, &record), refundedOf(record, &ship));
             ship["shipButtons"] = orderListButtons(shipState, false);
+            // A parcel is deleted with its order: it offers the delete only once the order may go.
+            if (!orderListIsDeletable(record))
+                orderListRemoveButton(ship["shipButtons"], "btn_del");
             orderListDropReviewButton(ship["shipButtons"], waitingForReview, ship.value("shipId", ""));
             if (ship.value("hasActivation", false))
                 ship["shipButtons"].push_back(orderListButton("btn_act"));
@@ -1316,6 +1338,8 @@ Json orderListReplyOrder(
             order["orderButtons"].push_back(orderListButton("btn_cel"));
     }
     order["restAmmount"] = orderListShownAmount(record, state);
+    // The amount is what was paid only once it was: an unpaid, cancelled or on-delivery one shows what it costs.
+    order["isShowActualPayAmount"] = orderListIsPaidFor(record, state) ? "Y" : "N";
     order.erase("paidTotal");
     order.erase("isPaidAtStore");
     for (auto& product : order["orderProducts"])
@@ -1635,14 +1659,7 @@ DemoReply orderListOperate(const DemoCall& call, DemoState& state)
         if (!order)
             continue;
         if (operation == 1) {
-            auto current = orderListStateOf(*order);
-            if (order->value("isShip", "N") == "Y") {
-                bool isDone = true;
-                for (const auto& ship : (*order)["ships"])
-                    isDone = isDone && orderListStateOf(ship) == OrderListState::Completed;
-                current = isDone ? OrderListState::Completed : current;
-            }
-            if (current != OrderListState::Completed && current != OrderListState::Cancelled)
+            if (!orderListIsDeletable(*order))
                 return DemoReply::failure("该订单当前状态不能删除");
             (*order)["inBin"] = true;
             return orderListOk();
@@ -1884,13 +1901,17 @@ DemoReply orderListOfflineReport(const DemoCall& call, DemoState& state)
     return orderListOk();
 }
 
-// The other-orders menu: one entry the store offers, and the count of prepaid-card orders.
+// The other-orders menu: the entries the store offers, of which the app shows the first (the member's lottery bets, on
+// the lottery's own page, as nothing else of the app lists them), and the count of prepaid-card orders.
 DemoReply orderListOtherMenu(const DemoCall&, DemoState&)
 {
     return DemoReply::json({ { "isSuccess", "Y" },
         { "orderMenuList",
-            Json::array({ { { "orderName", "电影票订单" }, { "orderIcon", "icon_dingdan_film" },
-                { "orderUrl", "https://m.tulo.example/movie_orders.html" }, { "intOrderCount", 0 } } }) },
+            Json::array({ { { "orderName", "彩票订单" }, { "orderIcon", "icon_dingdan_game" },
+                              { "orderUrl", "https://m.tulo.example/index.php?ctl=lottery&act=myLottery" },
+                              { "intOrderCount", 0 } },
+                { { "orderName", "电影票订单" }, { "orderIcon", "icon_dingdan_film" },
+                    { "orderUrl", "https://m.tulo.example/movie_orders.html" }, { "intOrderCount", 0 } } }) },
         { "orderArray", Json::array({ { { "orderType", "8" }, { "orderCount", 2 } } }) } });
 }
 
@@ -2318,9 +2339,9 @@ long long secondsUntil(long long deadline) { return std::max(0LL, deadline - ord
 std::string payWindowText(long long remainingSeconds)
 {
     auto minutes = (std::max(0LL, remainingSeconds) + 59) / 60;
-    if (minutes >= 60 && minutes % 60 == 0)
-        return std::to_string(minutes / 60) + "小时";
-    return std::to_string(minutes) + "分钟";
+    if (minutes < 60)
+        return std::to_string(minutes) + "分钟";
+    return std::to_string(minutes / 60) + "小时" + (minutes % 60 == 0 ? "" : std::to_string(minutes % 60) + "分钟");
 }
 
 Json chosenInvoice(DemoState& state, const std::string& user, const std::string& singleType)

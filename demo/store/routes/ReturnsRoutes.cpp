@@ -1275,11 +1275,12 @@ bool isPostageAmount(const std::string& fee)
         return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
     return !whole.empty() && whole.size() <= 5 && digits(whole) && (whole == "0" || whole[0] != '0')
-        && decimals.size() <= 2 && digits(decimals);
+        && decimals.size() <= 2 && digits(decimals) && fee.find_first_not_of("0.") != std::string::npos;
 }
 
 // A claim: the page's check value for this member's application, an offered company, a number of 1 to 15
-// characters, a fee of 0 to 99999.99 and one or two waybill photos the uploader issued for the application.
+// characters, a fee of 0.01 to 99999.99 (no claim of nothing) and one or two waybill photos the uploader issued for the
+// application.
 DemoReply submitPostage(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
@@ -1298,7 +1299,7 @@ DemoReply submitPostage(const DemoCall& call, DemoState& state)
         return DemoReply::failure("请输入正确快递单号");
     auto fee = DemoJson::text(body, "expressFee");
     if (!isPostageAmount(fee))
-        return DemoReply::failure("请输入快递费用");
+        return DemoReply::failure(fee.empty() ? "请输入快递费用" : "请输入正确快递费用");
     auto& issuedPhotos = state.section(returnsSection)[call.user]["waybillPhotos"];
     Json photos = Json::array();
     auto list = DemoJson::text(body, "csrExchImagesStr");

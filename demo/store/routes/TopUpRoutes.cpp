@@ -13,6 +13,7 @@
 #include "demo/store/routes/DemoCouponChooser.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/FinanceRoutes.h"
+#include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
 #include "platform/core/Clock.h"
@@ -348,8 +349,8 @@ DemoReply topUpBannerPage(size_t number)
                 "<p>充值成功后1-10分钟到账；如遇运营商维护，请稍后再试。</p>";
         break;
     default:
-        body += "<p>下单后请在" + std::to_string(topUpPaySeconds / 60)
-            + "分钟内完成支付，超时订单自动取消，所用话费券退回账户。</p>"
+        body += "<p>下单后请在" + DemoOrderList::payWindowText(topUpPaySeconds)
+            + "内完成支付，超时订单自动取消，所用话费券退回账户。</p>"
               "<p>充值成功后1-10分钟到账；如遇运营商维护，请稍后再试。</p>";
         break;
     }

@@ -4,6 +4,7 @@
 #include "src/account/funds/FundsSupport.h"
 #include "src/account/funds/TLFAccountTiXianForm.h"
 #include "src/foundation/TLBAppInfo.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/network/SBRequest.h"
 #include "src/ui/base/SBViewController.h"
@@ -378,12 +379,10 @@ bool TLFAccountStreamTwoStepView::checkIsCanIntoThrid()
         toast("提现金额不能大于余额!");
         return false;
     }
-    // The whole balance may be taken with its fen, as the placeholder offers it; any other amount keeps to one
-    // decimal.
-    auto parts = Text::componentsSeparatedByString(amountText, ".");
-    bool isWholeBalance = amount == balance;
-    if (parts.size() > 2 || (!isWholeBalance && parts.size() == 2 && Text::utf16Length(parts[1]) > 1)) {
-        toast("提现金额小数点后只能有一位！");
+    // Any amount within the balance is taken to the fen, the whole balance the placeholder offers among them.
+    auto parts = Text::componentsSeparatedByString(trimmed, ".");
+    if (parts.size() > 2 || (parts.size() == 2 && Text::utf16Length(parts[1]) > 2)) {
+        toast("提现金额小数点后只能有两位！");
         return false;
     }
     return true;
@@ -406,7 +405,9 @@ void TLFAccountStreamTwoStepView::nextStepClick(UIControl&)
     form->labBankChooseBankText = currentBankName();
     form->labBankNumText = TLAccountViews::textOf(textfCardNumber);
     form->textfCardNameText = TLAccountViews::textOf(textfCardName);
-    form->textfMoneyText = TLAccountViews::textOf(textfMoney);
+    // The amount as the confirmation shows it and the application sends it: "01000" is 1000.00 yuan.
+    form->textfMoneyText = TLBMoneyCompute::twoPlaces(
+        Decimal::fromString(leadingAmount(TLAccountViews::trimmed(TLAccountViews::textOf(textfMoney)))));
     auto protectedSelf = self<TLFAccountStreamTwoStepView>();
     blockTwoStepClick();
 }

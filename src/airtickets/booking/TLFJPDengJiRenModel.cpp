@@ -23,6 +23,25 @@ void TLFJPDengJiRenModel::toSelfWithInsurance(const Json& reply)
     gmbx = JsonDescription::intValue(count) > 0;
 }
 
+Ref<TLFJPDengJiRenModel> TLFJPDengJiRenModel::copy() const
+{
+    auto copied = std::make_shared<TLFJPDengJiRenModel>();
+    copied->takeStoredFields(*this);
+    copied->gmbx = gmbx;
+    return copied;
+}
+
+void TLFJPDengJiRenModel::takeStoredFields(const TLFJPDengJiRenModel& saved)
+{
+    ageType = saved.ageType;
+    birthDay = saved.birthDay;
+    certId = saved.certId;
+    certName = saved.certName;
+    certType = saved.certType;
+    sex = saved.sex;
+    certNum = saved.certNum;
+}
+
 Json TLFJPDengJiRenModel::getParams() const
 {
     Json params { { "ageType", ageType }, { "certId", certId }, { "certType", certType }, { "gmbx", gmbx } };

@@ -22,6 +22,11 @@ public:
     // The passenger as the price calculation and order creation send it; absent texts are left out, "sex" never
     // goes.
     Json getParams() const;
+    // A record of its own with every field of this one: what an editor changes until its save succeeds.
+    Ref<TLFJPDengJiRenModel> copy() const;
+    // Takes what the member's stored passenger holds from a saved record (name, certificate, birthday, sex, age class);
+    // the insurance stays this record's own, the choice of the order it stands in.
+    void takeStoredFields(const TLFJPDengJiRenModel& saved);
 
     std::int32_t ageType { 0 };
     std::string birthDay;

@@ -189,6 +189,9 @@ void TLFJPModifyDengJiRenVC::viewDidLoad()
     SBViewController::viewDidLoad();
     if (!model)
         model = std::make_shared<TLFJPDengJiRenModel>();
+    // The entries go into a copy: the record handed in, which its opener shows and books, changes only once the
+    // store has saved them.
+    _draft = model->copy();
     dicDJR = Json::object();
     failTag = noFailTag;
     createNavBarViewWithTitle(std::string(pageType == 1 ? "新增登机人" : "修改登机人"));
@@ -265,9 +268,9 @@ Ref<UITableViewCell> TLFJPModifyDengJiRenVC::tableViewCellForRowAtIndexPath(
     field->removeTarget(nullptr, UIControlEvents::EditingChanged);
     if (section == 2)
         field->addTarget(owner, &TLFJPModifyDengJiRenVC::numberChanged, UIControlEvents::EditingChanged);
-    // An edit starts with the record's values; entries go into the record, so a redrawn row keeps them.
+    // An edit starts with the record's values; entries go into the copy, so a redrawn row keeps them.
     const std::string values[]
-        = { model->certName, TLFJPDengJiRenModel::certTypeText(model->certType), model->certNum, model->birthDay };
+        = { _draft->certName, TLFJPDengJiRenModel::certTypeText(_draft->certType), _draft->certNum, _draft->birthDay };
     field->setText(values[section]);
     return cell;
 }
@@ -299,7 +302,7 @@ void TLFJPModifyDengJiRenVC::leaveField(UITextField& field)
         return;
     if (field.tag == nameFieldTag) {
         dicDJR["certName"] = text;
-        model->certName = text;
+        _draft->certName = text;
         isTxtFinish = isValidName(text);
         if (!isTxtFinish) {
             showToastWithMessage(std::string("请输入正确的姓名"), 1.5f);
@@ -310,8 +313,8 @@ void TLFJPModifyDengJiRenVC::leaveField(UITextField& field)
     if (field.tag != numberFieldTag)
         return;
     dicDJR["certNum"] = text;
-    model->certNum = text;
-    if (model->certType != 1) {
+    _draft->certNum = text;
+    if (_draft->certType != 1) {
         isTxtFinish = true;
         return;
     }
@@ -324,7 +327,7 @@ void TLFJPModifyDengJiRenVC::leaveField(UITextField& field)
     if (birthday && isPossibleDate(*birthday)) {
         if (auto birthdayField = fieldWithTag(birthdayFieldTag))
             birthdayField->setText(*birthday);
-        model->birthDay = *birthday;
+        _draft->birthDay = *birthday;
         isTxtFinish = true;
     } else {
         showToastWithMessage(std::string("请输入正确的身份证出生日期"), 1.5f);
@@ -339,7 +342,7 @@ void TLFJPModifyDengJiRenVC::numberChanged(UIControl& control)
     if (!field || !isIdentityCardShown() || Text::utf16Length(field->text()) != 18)
         return;
     auto number = field->text();
-    model->certNum = number;
+    _draft->certNum = number;
     if (!checkIdentityCard(number))
         return;
     auto birthday = birthdayOfCertNum(number);
@@ -393,7 +396,7 @@ void TLFJPModifyDengJiRenVC::pickerFinished(CustomPickerView& picker)
     if (auto field = fieldWithTag(typeFieldTag))
         field->setText(TLFJPDengJiRenModel::certTypeText(code));
     dicDJR["certType"] = code;
-    model->certType = code;
+    _draft->certType = code;
 }
 
 void TLFJPModifyDengJiRenVC::pickerCancled(CustomPickerView& picker)
@@ -430,8 +433,8 @@ void TLFJPModifyDengJiRenVC::datePickerFinished(CustomDatePicker& picker)
     _datePicker = nullptr;
     if (chosen.empty())
         return;
-    if (model->certType == 1 && !model->certNum.empty()) {
-        auto derived = Text::utf16Length(model->certNum) >= 15 ? birthdayOfCertNum(model->certNum) : std::nullopt;
+    if (_draft->certType == 1 && !_draft->certNum.empty()) {
+        auto derived = Text::utf16Length(_draft->certNum) >= 15 ? birthdayOfCertNum(_draft->certNum) : std::nullopt;
         if (!derived || *derived != chosen) {
             showAlertWithMessage(birthdayMismatch);
             return;
@@ -440,7 +443,7 @@ void TLFJPModifyDengJiRenVC::datePickerFinished(CustomDatePicker& picker)
     if (auto field = fieldWithTag(birthdayFieldTag))
         field->setText(chosen);
     dicDJR["birthDay"] = chosen;
-    model->birthDay = chosen;
+    _draft->birthDay = chosen;
 }
 
 void TLFJPModifyDengJiRenVC::datePickerCancled(CustomDatePicker& picker)
@@ -514,17 +517,17 @@ void TLFJPModifyDengJiRenVC::saveBtnClicked(UIControl&)
             return;
         }
     }
-    if (!isValidName(model->certName)) {
+    if (!isValidName(_draft->certName)) {
         showToastWithMessage(std::string("请输入正确的姓名"), 1.5f);
         return;
     }
     bool isIdentity = isIdentityCardShown();
-    if (isIdentity && !checkIdentityCard(model->certNum))
+    if (isIdentity && !checkIdentityCard(_draft->certNum))
         return;
-    if (isIdentity && Text::utf16Length(model->certNum) >= 15) {
+    if (isIdentity && Text::utf16Length(_draft->certNum) >= 15) {
         auto shown = fieldWithTag(birthdayFieldTag)->text();
         dicDJR["birthDay"] = shown;
-        if (birthdayOfCertNum(model->certNum) != shown) {
+        if (birthdayOfCertNum(_draft->certNum) != shown) {
             showAlertWithMessage(birthdayMismatch);
             return;
         }
@@ -566,12 +569,12 @@ void TLFJPModifyDengJiRenVC::sendModify()
 {
     _reqModify = std::make_shared<TLFJPModifyDJRRequest>();
     _reqModify->setIsNotShowToastView(true);
-    _reqModify->certId = std::to_string(model->certId);
-    _reqModify->certName = model->certName;
-    _reqModify->sex = model->sex;
-    _reqModify->certType = std::to_string(model->certType);
-    _reqModify->certNum = model->certNum;
-    _reqModify->birthDay = model->birthDay;
+    _reqModify->certId = std::to_string(_draft->certId);
+    _reqModify->certName = _draft->certName;
+    _reqModify->sex = _draft->sex;
+    _reqModify->certType = std::to_string(_draft->certType);
+    _reqModify->certNum = _draft->certNum;
+    _reqModify->birthDay = _draft->birthDay;
     WeakRef<TLFJPModifyDengJiRenVC> weakSelf = self<TLFJPModifyDengJiRenVC>();
     auto request = _reqModify;
     request->reqVirtualWithViewHttpReqTypeParamsUrl(
@@ -582,13 +585,14 @@ void TLFJPModifyDengJiRenVC::sendModify()
                 return;
             strongSelf->_reqModify = nullptr;
             auto data = TLFJPPublicUnit::dataOfReply(answered.idHandleredResult);
-            auto& record = *strongSelf->model;
+            auto& record = *strongSelf->_draft;
             if (data.is_object()) {
                 record.certName = JsonField::textOrNumber(data, "certName");
                 record.certType = JsonDescription::intValue(data.value("certType", Json()));
                 record.certNum = JsonField::textOrNumber(data, "certNum");
                 record.birthDay = JsonField::textOrNumber(data, "birthDay");
             }
+            strongSelf->model->takeStoredFields(record);
             strongSelf->finishSave(Value(std::static_pointer_cast<NSObject>(strongSelf->model)));
         },
         [weakSelf](TLBaseDataRequest& answered) {

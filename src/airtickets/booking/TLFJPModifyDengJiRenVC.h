@@ -45,8 +45,9 @@ private:
 
 // Adds (page type 1) or edits (page type 0) a stored passenger: name, certificate type and number, birthday. The
 // entries are checked (the name pattern, the identity card and the birthday it holds) before the add or update
-// request; a save runs once however often "保存" is tapped. After a save `modifyBlock` hears the reply's "data" (add)
-// or the updated record (edit) and the screen closes. Main thread.
+// request; a save runs once however often "保存" is tapped. The entries change a copy: the record handed in as `model`
+// takes them only once its update succeeds, so leaving unsaved leaves it as it was. After a save `modifyBlock` hears
+// the reply's "data" (add) or the updated record (edit) and the screen closes. Main thread.
 class TLFJPModifyDengJiRenVC : public SBViewController,
                                public UITextFieldDelegate,
                                public UIAlertViewDelegate,
@@ -126,6 +127,8 @@ private:
     Ref<TLBTableView> _table;
     Ref<TLFJPAddDJRRequest> _reqAdd;
     Ref<TLFJPModifyDJRRequest> _reqModify;
+    // The entries of the screen, on a copy of `model` until a save succeeds.
+    Ref<TLFJPDengJiRenModel> _draft;
     Ref<CustomPickerView> _typePicker;
     Ref<CustomDatePicker> _datePicker;
 };

@@ -131,6 +131,7 @@ void TLFJPSelectDengJIRenVC::checkSelectArray(const Ref<TLFJPDengJiRenModel>& sa
 {
     if (!saved)
         return;
+    _savedCertIds.insert(saved->certId);
     auto found = std::find_if(selectArray.begin(), selectArray.end(), sameAs(saved));
     if (found != selectArray.end())
         *found = saved;
@@ -148,8 +149,12 @@ void TLFJPSelectDengJIRenVC::btnClickBack(UIControl&)
     if (selectDengJiRenBlock) {
         for (auto& chosen : selectArray) {
             auto handedIn = std::find_if(selectArrayOut.begin(), selectArrayOut.end(), sameAs(chosen));
-            if (handedIn != selectArrayOut.end())
-                chosen = *handedIn;
+            if (handedIn == selectArrayOut.end())
+                continue;
+            // The fill order's own record goes back (it keeps the order's insurance), with what was saved here.
+            if (*handedIn != chosen && _savedCertIds.contains(chosen->certId))
+                (*handedIn)->takeStoredFields(*chosen);
+            chosen = *handedIn;
         }
         selectDengJiRenBlock(selectArray);
     }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <vector>
 
 class TLBTableView;
@@ -57,4 +58,6 @@ private:
     Ref<TLBTableView> _table;
     Ref<TLFJPSelectDJRRequest> selectDJRRequest;
     Ref<TLFJPDeleteDJRRequest> deleteRequest;
+    // The passengers whose edit the store saved while the picker was open.
+    std::set<std::int32_t> _savedCertIds;
 };

@@ -181,6 +181,10 @@ void TLFOrderListMenuCell::updateViews()
 
     std::string caption = "实付";
     std::string amount = isOrder ? order.restAmmount : modelShip->shippingActualPayAmount;
+    // Only money taken is "实付": an order the store says was not paid (waiting for its payment, paid on delivery,
+    // cancelled unpaid) shows what it asks, as the top-up orders say "应付款" until they are paid.
+    if (order.isShowActualPayAmount == "N")
+        caption = "应付";
     if (order.ordertype == "5") {
         if (order.isShowDepositAmount == "Y") {
             caption = "定金";

@@ -22,6 +22,7 @@
 #include "src/ui/controls/TLCWarningView.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
@@ -201,6 +202,11 @@ void TLFWdtlTHHCashBackVC::btnClickSubmit(UIControl*)
     }
     if (strExpressFree.empty()) {
         showToastWithMessage(std::string("请输入快递费用"));
+        return;
+    }
+    // Postage of nothing is no claim.
+    if (auto fee = Decimal::fromString(strExpressFree); fee.isNaN() || fee <= Decimal::zero()) {
+        showToastWithMessage(std::string("请输入正确快递费用"));
         return;
     }
     if (!uploadImgvCell) {

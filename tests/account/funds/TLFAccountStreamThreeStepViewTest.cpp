@@ -50,8 +50,9 @@ TEST_F(TLFAccountStreamThreeStepViewTest, TheRecordsShowForConfirmationAndGoOutI
 {
     openWithdrawal("100");
     passStepOne();
-    passStepTwo("12.");
-    EXPECT_EQ(third().labBankMoney->text(), "12元");
+    // The amount as typed, a leading zero and a point without a decimal, confirms and goes as yuan and fen.
+    passStepTwo("012.");
+    EXPECT_EQ(third().labBankMoney->text(), "12.00元");
     EXPECT_EQ(third().labBankNum->text(), " 6222 0200 1234 5678");
     EXPECT_TRUE(shows("开户姓名:"));
     third().textfPassWord->setText("135790");
@@ -61,7 +62,7 @@ TEST_F(TLFAccountStreamThreeStepViewTest, TheRecordsShowForConfirmationAndGoOutI
     submit();
     EXPECT_EQ(lastApplication(),
         (Json { { "type", "personalBankAccount" }, { "bankCode", "ICBC" }, { "bankName", "中国工商银行" },
-            { "bankAccount", "6222020012345678" }, { "accountName", "途洛小演" }, { "amount", "12." },
+            { "bankAccount", "6222020012345678" }, { "accountName", "途洛小演" }, { "amount", "12.00" },
             { "virAccountPW", "135790" }, { "captcha", "7364" } }));
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(withdrawal->intBuZhou, 4);

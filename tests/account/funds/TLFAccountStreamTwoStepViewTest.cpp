@@ -67,9 +67,9 @@ TEST_F(TLFAccountStreamTwoStepViewTest, AmountsAreDigitsWithOnePointAndAtMostThe
         const char* message;
     };
     for (auto row : { Row { "0", "请输入正确金额" }, Row { ".5", "请输入正确金额" }, Row { "", "请输入正确金额" },
-             Row { "12abc", "请输入正确金额" }, Row { "12.55", "提现金额小数点后只能有一位！" },
-             Row { "1.2.3", "提现金额小数点后只能有一位！" }, Row { "100.1", "提现金额不能大于余额!" },
-             Row { "12.", "" }, Row { "100", "" }, Row { " 12 ", "" } }) {
+             Row { "12abc", "请输入正确金额" }, Row { "12.55", "" }, Row { "12.555", "提现金额小数点后只能有两位！" },
+             Row { "1.2.3", "提现金额小数点后只能有两位！" }, Row { "100.1", "提现金额不能大于余额!" },
+             Row { "12.", "" }, Row { "100", "" }, Row { " 12 ", "" }, Row { " 12.50 ", "" } }) {
         SCOPED_TRACE(row.amount);
         EXPECT_EQ(next(" 6222 0200 1234 5678", "途洛小演", row.amount), row.message);
     }
@@ -81,17 +81,17 @@ TEST_F(TLFAccountStreamTwoStepViewTest, AmountsAreDigitsWithOnePointAndAtMostThe
     EXPECT_EQ(second().textfMoney->text(), "1.25");
 }
 
-TEST_F(TLFAccountStreamTwoStepViewTest, TheWholeBalanceItOffersIsTakenWithItsFen)
+TEST_F(TLFAccountStreamTwoStepViewTest, AnyAmountWithinTheBalanceIsTakenToTheFen)
 {
     struct Row {
         const char* balance;
         const char* amount;
         const char* message;
     };
-    // The balance and the amount are compared as decimals; only the whole balance may carry two decimals.
+    // The balance and the amount are compared as decimals; any amount within it may carry two decimals.
     for (auto row : { Row { "1280.50", "1280.50", "" }, Row { "1280.50", "1280.5", "" },
-             Row { "1280.50", "1280.51", "提现金额不能大于余额!" },
-             Row { "1280.50", "1280.49", "提现金额小数点后只能有一位！" }, Row { "1280.55", "1280.55", "" },
+             Row { "1280.50", "1280.51", "提现金额不能大于余额!" }, Row { "1280.50", "1280.49", "" },
+             Row { "1280.50", "1280.40", "" }, Row { "1280.50", "1000.00", "" }, Row { "1280.55", "1280.55", "" },
              Row { "1000.00", "999.9", "" }, Row { "abc", "1", "提现金额不能大于余额!" } }) {
         SCOPED_TRACE(std::string(row.balance) + " " + row.amount);
         openWithdrawal(row.balance);

@@ -95,7 +95,7 @@ protected:
     {
         screen->maryExpressInfo.at(0)->isSelected = "Y";
         screen->setStrExpressNO("SF1");
-        screen->setStrExpressFree("0");
+        screen->setStrExpressFree("8");
         row<UITableViewCell>(screen, "uploadPicture");
         auto slots = screen->imageSlots();
         for (size_t index = 0; index < states.size() && index < slots.size(); ++index) {
@@ -163,6 +163,12 @@ TEST_F(CashBackTest, TheChecksStopInOrderAndTheClaimCarriesThePhotosInSlotOrder)
     expectToast("请输入正确快递单号");
     screen->setStrExpressNO("123456789012345");
     expectToast("请输入快递费用");
+    // Postage of nothing is no claim.
+    for (const char* nothing : { "0.00", "0", "." }) {
+        SCOPED_TRACE(nothing);
+        screen->setStrExpressFree(nothing);
+        expectToast("请输入正确快递费用");
+    }
     screen->setStrExpressFree("12.");
     fill(screen, { TLFAddPhotoImgv::uploaded, TLFAddPhotoImgv::failed });
     screen->maryExpressInfo[0]->isSelected = "N";
