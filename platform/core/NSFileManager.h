@@ -71,7 +71,8 @@ enum class FileDurability {
     Cache,
 };
 // Writes to a new temporary file beside the target, flushes it to disk (unless a cache) and renames it over the
-// target, so readers see the old or the new content, never a part.
+// target, so readers see the old or the new content, never a part. A folder at the target moves aside to
+// PATH.damaged, with a warning, and the file is written in its place.
 bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAccess = FileAccess::OwnerOnly,
     FileDurability = FileDurability::Flushed);
 // Opens a file for writing as a stream (truncated, or appended to), mode 0600 whether new or kept from an earlier run;
@@ -88,6 +89,9 @@ bool moveDamagedAside(
     const std::string& path, std::string_view store, std::initializer_list<std::string_view> companionSuffixes = {});
 // The one warning of a store that lost what it held: "`store`: PATH `what` and the `store` starts empty".
 void warnStoreStartsEmpty(std::string_view store, const std::string& path, std::string_view what);
+// How warnings name a file: by its place under the app's root ("Library/Preferences/x.json"), else by its name, so
+// that no log carries the machine's folders.
+std::string shownPath(const std::string& path);
 
 // What tells one state of a file (or folder) from another without reading it: caches keep it with what they made
 // from the file and use that only while the stamp is unchanged.

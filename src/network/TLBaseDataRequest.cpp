@@ -320,10 +320,23 @@ void TLBaseDataRequest::startDirect(Start start, const Ref<UIView>& view, const 
 
 // Reporting.
 
+RequestFailure TLBaseDataRequest::failure() const
+{
+    std::lock_guard lock(_failureMutex);
+    return _failure;
+}
+
+void TLBaseDataRequest::setFailure(RequestFailure failure)
+{
+    std::lock_guard lock(_failureMutex);
+    _failure = std::move(failure);
+}
+
 void TLBaseDataRequest::notifyRequestDidSuccess(std::optional<Json> reply, long long tag, bool isIgnoreIsSuccess)
 {
     auto protectedSelf = self<TLBaseDataRequest>();
     onMainQueue([protectedSelf, reply = std::move(reply), tag, isIgnoreIsSuccess]() mutable {
+        protectedSelf->setFailure({});
         auto answer = protectedSelf->getIsSuccess(std::move(reply), isIgnoreIsSuccess);
         bool isExpired = answer == TLRequestCheckResult::SessionExpired;
         if (!isExpired)
@@ -339,6 +352,7 @@ void TLBaseDataRequest::notifyRequestDidFailed(long long tag)
 {
     auto protectedSelf = self<TLBaseDataRequest>();
     DispatchQueue::global()->async([protectedSelf, tag] {
+        protectedSelf->setFailure(RequestFailure::network());
         protectedSelf->getIsSuccess(std::nullopt, false);
         protectedSelf->handleReqFailResult();
         protectedSelf->handleReqFailResult(tag);

@@ -70,7 +70,7 @@ Json restoredList(const Json& list, double savedAt)
     for (auto& item : restored) {
         if (!item.is_object() || !item.contains("ramainTime"))
             continue;
-        auto left = std::max(0LL, JsonField::longLongValue(item, "ramainTime") - passed);
+        auto left = std::max(0LL, saturatingSubtract(JsonField::longLongValue(item, "ramainTime"), passed));
         item["ramainTime"] = item["ramainTime"].is_number() ? Json(left) : Json(std::to_string(left));
     }
     return restored;

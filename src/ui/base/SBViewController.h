@@ -16,6 +16,8 @@
 #include <type_traits>
 #include <vector>
 
+struct RequestFailure;
+
 // The base of every screen. Its own life cycle does little: a grey background, the tab bar manager's
 // presenting screen (`pushRootVC`) while the screen is shown, the status bar hidden while a full-screen page
 // is shown. Around it, parts a screen makes on demand: the custom navigation bar, a default table, a
@@ -195,6 +197,10 @@ public:
         const Ref<UIView>& view, WarningButtonBlock refresh);
     void showLoadDataFailedOnSelfAndReload(WarningButtonBlock reload);
     void showLoadDataFailedOnView(const Ref<UIView>& view, WarningButtonBlock reload);
+    // The view for a load that failed, below the bar, by why it failed: the store's refusal in its own words with no
+    // reload, since asking again gets the same answer; a reply that could not be read as the load failure; a network
+    // failure as the no-network view while the phone has no network, else as the load failure. The last two reload.
+    void showRequestFailureOnSelf(const RequestFailure& failure, WarningButtonBlock reload);
     void showEmptyViewOnSelf();
     void showEmptyViewWithImg(const Ref<UIImage>& image, const std::optional<std::string>& message);
     void showEmptyViewWithImg(

@@ -2,6 +2,8 @@
 
 #include "src/ui/base/SBViewController.h"
 
+#include "src/network/RequestFailure.h"
+#include "src/network/TLCNetworkManager.h"
 #include "src/ui/controls/TLCWarningView.h"
 
 #include "platform/core/NSBundle.h"
@@ -92,6 +94,18 @@ void SBViewController::showLoadDataFailedOnView(const Ref<UIView>& view, Warning
         warningText("WarningLoadFail.Title"), view, std::move(reload));
     warningView->setAryBtns(reloadButton());
     showWarningView(warningView, view, view->bounds());
+}
+
+void SBViewController::showRequestFailureOnSelf(const RequestFailure& failure, WarningButtonBlock reload)
+{
+    if (failure.isRefused()) {
+        showWarningViewWithImg(UIImage::imageNamed("warning_noResult"), std::nullopt, failure.reason, {}, nullptr);
+        return;
+    }
+    if (failure.kind == RequestFailure::Kind::Network && !TLCNetworkManager::shareManager()->isConneted())
+        showNoNetOnSelfWithRrefresh(std::move(reload));
+    else
+        showLoadDataFailedOnSelfAndReload(std::move(reload));
 }
 
 void SBViewController::showEmptyViewOnSelf()

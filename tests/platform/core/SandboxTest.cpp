@@ -87,7 +87,9 @@ TEST(FileIO, ReadingWhatIsNoReadableFileAnswersNothingAndSaysSo)
         auto read = FileIO::readFile(folder + "/" + row.name);
         auto log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(read, row.read);
-        EXPECT_EQ(log.find(folder + "/" + row.name) != std::string::npos, row.isLogged) << log;
+        // Named by its place under the app's root: no log carries the machine's folders.
+        EXPECT_EQ(log.find(std::string(" Documents/") + row.name) != std::string::npos, row.isLogged) << log;
+        EXPECT_EQ(log.find(Sandbox::root()), std::string::npos) << log;
     }
 }
 
