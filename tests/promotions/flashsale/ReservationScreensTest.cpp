@@ -30,6 +30,9 @@
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 constexpr const char* yyCodePath = "/mobile/profile/generateMobileVerifictioncode.jsp";
@@ -240,6 +243,15 @@ TEST_F(ReservationTest, RowsGrowWithTheirPromotionLinesAndPaintTheirState)
     cell->setcolorforandstand(9);
     EXPECT_EQ(cell->yuyuebutton->titleForState(UIControlState::Normal), "已结束");
     EXPECT_EQ(cell->labtimestart->text(), "10月30日 12:30已开抢");
+
+    // A start time at or past the end of the range is read as that end, and the eight hours stop there too.
+    constexpr auto latest = std::numeric_limits<std::int64_t>::max();
+    for (Json start : { Json(9.3e18), Json(1e300), Json(latest) }) {
+        SCOPED_TRACE(start.dump());
+        cell->dicitem = { { "rushbuyStartTime", start } };
+        cell->setcolorforandstand(3);
+        EXPECT_EQ(cell->labtimestart->text(), TLYuYueGouMaiCell::timechangewith(latest - 28800) + "已开抢");
+    }
 }
 
 class ReservationListTest : public ReservationTest {
