@@ -1,5 +1,6 @@
 #include "src/promotions/groupbuy/TLFTGSYListSub.h"
 
+#include "src/foundation/ReplyList.h"
 #include "src/promotions/groupbuy/GroupBuySupport.h"
 #include "src/promotions/groupbuy/TLFTGSYSortBar.h"
 #include "src/promotions/groupbuy/TLGroupSYBaoKuanTuanCell.h"
@@ -89,8 +90,8 @@ void TLRTGGoodsList::handleReqSuccResult()
         return;
     totalCount = JsonField::longLongValue(idHandleredResult, "totalCount");
     if (auto list = idHandleredResult.find("todayGrouponBuyList"); list != idHandleredResult.end()) {
-        if (list->is_array())
-            rawList = *list;
+        // Row for row with the models, which dictionaries alone make.
+        rawList = ReplyList::objectsOf(*list);
         if (auto goods = ModelVusk::instanceArrayWithKeyValuesArray<TLMTGGoodsDetail>(*list))
             for (auto& item : *goods)
                 if (item)

@@ -290,6 +290,15 @@ TEST_F(ReservationListTest, RowHeightsFollowThePromotionLines)
     EXPECT_EQ(heights, (std::vector<double> { 115, 379, 396, 413 }));
 }
 
+// An entry of the list that is no goods record makes no row: a blank card would show nothing and answer nothing.
+TEST_F(ReservationListTest, EntriesThatAreNoRecordsMakeNoRows)
+{
+    auto list = openList(Json::array({ yyGoods("S1", 0, 1, 100, 200), "S2", 7, nullptr,
+        Json::array({ yyGoods("S3", 0, 1, 100, 200) }), yyGoods("S4", 0, 1, 100, 200) }));
+    // The rule row, then one row for each record.
+    EXPECT_EQ(list->tableViewNumberOfRowsInSection(*list->tableview, 0), 3);
+}
+
 TEST_F(ReservationListTest, ALoginCarriesTheRowsActionOnByItsNewState)
 {
     struct Case {
