@@ -2,6 +2,19 @@
 
 #include "platform/core/Text.h"
 
+#include <utility>
+
+namespace {
+
+// Main thread only, as the callbacks it describes.
+RequestFailure& requestFailureBeingReported()
+{
+    static auto* failure = new RequestFailure;
+    return *failure;
+}
+
+}
+
 RequestFailure RequestFailure::ofReply(const Json& reply)
 {
     auto reason = JsonField::text(reply, "failReason");
@@ -24,3 +37,12 @@ std::string RequestFailure::message() const
     }
     return {};
 }
+
+RequestFailure RequestFailure::beingReported() { return requestFailureBeingReported(); }
+
+RequestFailure::Reporting::Reporting(RequestFailure failure)
+    : _previous(std::exchange(requestFailureBeingReported(), std::move(failure)))
+{
+}
+
+RequestFailure::Reporting::~Reporting() { requestFailureBeingReported() = std::move(_previous); }

@@ -25,4 +25,21 @@ struct RequestFailure {
 
     static constexpr const char* networkMessage = "网络请求失败,请检查你的网络";
     static constexpr const char* unreadableMessage = "服务器开小差儿了，请稍后再试";
+
+    // The failure a request's failure callback is reporting while it runs, so that the failure view a screen shows
+    // from there tells what the store said; Kind::None outside such a callback. Main thread.
+    static RequestFailure beingReported();
+    // Held by the request stacks around their failure callbacks; scopes nest.
+    class Reporting;
+};
+
+class RequestFailure::Reporting {
+public:
+    explicit Reporting(RequestFailure failure);
+    ~Reporting();
+    Reporting(const Reporting&) = delete;
+    Reporting& operator=(const Reporting&) = delete;
+
+private:
+    RequestFailure _previous;
 };

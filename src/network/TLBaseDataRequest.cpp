@@ -357,6 +357,7 @@ void TLBaseDataRequest::notifyRequestDidFailed(long long tag)
         protectedSelf->handleReqFailResult();
         protectedSelf->handleReqFailResult(tag);
         onMainQueue([protectedSelf, tag] {
+            RequestFailure::Reporting reporting(protectedSelf->failure());
             if (protectedSelf->blockRequestFailed_)
                 protectedSelf->blockRequestFailed_(*protectedSelf);
             if (protectedSelf->blockRequestFailedNew_)
@@ -386,6 +387,7 @@ void TLBaseDataRequest::reportOutcome(bool isSuccess, long long tag)
                 if (request.blockRequestFinishNew_)
                     request.blockRequestFinishNew_(request, tag);
             } else {
+                RequestFailure::Reporting reporting(request.failure());
                 if (request.blockRequestFailed_)
                     request.blockRequestFailed_(request);
                 if (request.blockRequestFailedNew_)

@@ -170,12 +170,14 @@ TLNetWorkBase::Success TLNetWorking::instanceSuccess(Callback success, Callback 
             if (success)
                 success(strongSelf, operation);
             break;
-        case TLRequestCheckResult::Failure:
+        case TLRequestCheckResult::Failure: {
             strongSelf->keepReply(*operation, reply);
             strongSelf->netWorkFailedPreHandle();
+            RequestFailure::Reporting reporting(RequestFailure::ofReply(strongSelf->responseObject()));
             if (failed)
                 failed(strongSelf, operation);
             break;
+        }
         case TLRequestCheckResult::SessionExpired:
             break;
         }
@@ -193,6 +195,10 @@ TLNetWorkBase::Failure TLNetWorking::instanceFailure(Callback failed)
         checkFailedTransfer(operation);
         strongSelf->_responseObject = operation->sharedResponseObject();
         strongSelf->netWorkFailedPreHandle();
+        const auto& error = operation->error();
+        RequestFailure::Reporting reporting(error && error->kind == ErrorKind::BadReply
+                ? RequestFailure { RequestFailure::Kind::Unreadable, {} }
+                : RequestFailure::network());
         if (failed)
             failed(strongSelf, operation);
         strongSelf->reportEnded();

@@ -172,7 +172,8 @@ public:
 
     // Warning views: each replaces the current one (on top of its host); a button tap removes the view and
     // then calls the block with the button's index. Below the bar means (0, 64) with the view's width and its
-    // height less 64.
+    // height less 64. The no-network and load-failed views, asked for from a failure callback that reports the
+    // store's refusal, show the store's words instead, with no reload: sending again gets the same answer.
     void showNoNetOnSelfWithRrefresh(WarningButtonBlock refresh);
     // The no-network view whose button runs the screen's reload again (with the given arguments), while the
     // screen lives: the view holds the screen weakly, so a closed screen is neither kept nor reloaded.
@@ -247,6 +248,8 @@ private:
     void ensureDefaultTableView();
     CGRect viewFrameBelowBar();
     void showWarningView(const Ref<TLCWarningView>& warningView, const Ref<UIView>& host, const CGRect& frame);
+    // The view of the refusal a failure callback is reporting, when it is one; false otherwise.
+    bool showReportedRefusal(const Ref<UIView>& host, const CGRect& frame);
     Ref<TLCWarningView> makeWarningView(const Ref<UIImage>& icon, const std::optional<std::string>& title,
         const std::optional<std::string>& message, const Ref<UIView>& host, WarningButtonBlock block);
 

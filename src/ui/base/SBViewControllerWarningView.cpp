@@ -55,8 +55,21 @@ void SBViewController::showNoNetOnSelfWithRrefresh(WarningButtonBlock refresh)
     showNoNetOnSelfWithFrame(viewFrameBelowBar(), std::move(refresh));
 }
 
+bool SBViewController::showReportedRefusal(const Ref<UIView>& host, const CGRect& frame)
+{
+    auto failure = RequestFailure::beingReported();
+    if (!failure.isRefused() || !host)
+        return false;
+    hiddenWarningView();
+    auto warningView = makeWarningView(UIImage::imageNamed("warning_noResult"), std::nullopt, failure.reason, host, nullptr);
+    showWarningView(warningView, host, frame);
+    return true;
+}
+
 void SBViewController::showNoNetOnSelfWithFrame(const CGRect& frame, WarningButtonBlock refresh)
 {
+    if (showReportedRefusal(view(), frame))
+        return;
     hiddenWarningView();
     auto warningView = makeWarningView(UIImage::imageNamed("icon_wuwangluo"), std::nullopt,
         warningText("WarningNoNet.Message"), view(), std::move(refresh));
@@ -67,6 +80,8 @@ void SBViewController::showNoNetOnSelfWithFrame(const CGRect& frame, WarningButt
 void SBViewController::showNoNetWithTitle(const std::optional<std::string>&, const std::optional<std::string>& message,
     const Ref<UIView>& view, WarningButtonBlock refresh)
 {
+    if (view && showReportedRefusal(view, view->bounds()))
+        return;
     hiddenWarningView();
     if (!view)
         return;
@@ -78,6 +93,8 @@ void SBViewController::showNoNetWithTitle(const std::optional<std::string>&, con
 
 void SBViewController::showLoadDataFailedOnSelfAndReload(WarningButtonBlock reload)
 {
+    if (showReportedRefusal(view(), viewFrameBelowBar()))
+        return;
     hiddenWarningView();
     auto warningView = makeWarningView(UIImage::imageNamed("icon_jaizaishibai"), std::nullopt,
         warningText("WarningLoadFail.Title"), view(), std::move(reload));
@@ -87,6 +104,8 @@ void SBViewController::showLoadDataFailedOnSelfAndReload(WarningButtonBlock relo
 
 void SBViewController::showLoadDataFailedOnView(const Ref<UIView>& view, WarningButtonBlock reload)
 {
+    if (view && showReportedRefusal(view, view->bounds()))
+        return;
     hiddenWarningView();
     if (!view)
         return;
@@ -99,7 +118,8 @@ void SBViewController::showLoadDataFailedOnView(const Ref<UIView>& view, Warning
 void SBViewController::showRequestFailureOnSelf(const RequestFailure& failure, WarningButtonBlock reload)
 {
     if (failure.isRefused()) {
-        showWarningViewWithImg(UIImage::imageNamed("warning_noResult"), std::nullopt, failure.reason, {}, nullptr);
+        RequestFailure::Reporting reporting(failure);
+        showReportedRefusal(view(), viewFrameBelowBar());
         return;
     }
     if (failure.kind == RequestFailure::Kind::Network && !TLCNetworkManager::shareManager()->isConneted())
