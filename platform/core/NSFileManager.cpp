@@ -21,12 +21,6 @@ void logFailure(std::string_view what, const std::string& path, const std::strin
     Log::warning(std::string("files: ") + std::string(what) + " " + FileIO::shownPath(path) + ": " + reason);
 }
 
-bool isFolder(const std::string& path)
-{
-    struct stat status { };
-    return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 bool moveFolderAside(const std::string& path)
 {
     auto aside = path + ".damaged";
@@ -285,7 +279,7 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAc
     bool renamed = written && ::rename(temporaryPath.c_str(), path.c_str()) == 0;
     // A folder where the file belongs (a disk check's repair, an archive's entry) would refuse every write for good:
     // it goes aside as a damaged file does, and the file takes its place.
-    if (written && !renamed && (errno == EISDIR || errno == ENOTEMPTY || errno == EEXIST) && isFolder(path)
+    if (written && !renamed && (errno == EISDIR || errno == ENOTEMPTY || errno == EEXIST) && FileIO::isFolder(path)
         && moveFolderAside(path))
         renamed = ::rename(temporaryPath.c_str(), path.c_str()) == 0;
     if (!renamed) {
@@ -388,6 +382,12 @@ std::string shownPath(const std::string& path)
         return path.substr(root.size() + 1);
     auto slash = path.find_last_of('/');
     return slash == std::string::npos || slash + 1 == path.size() ? path : path.substr(slash + 1);
+}
+
+bool isFolder(const std::string& path)
+{
+    struct stat status { };
+    return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 std::optional<std::uint64_t> fileSize(const std::string& path)

@@ -81,6 +81,8 @@ std::FILE* openOwnerOnlyForWriting(const std::string& path, bool appends);
 // Takes the group's and others' rights from a file an earlier run wrote wider; false when it is missing or stays wide.
 bool restrictToOwner(const std::string& path);
 std::optional<std::uint64_t> fileSize(const std::string& path);
+// Whether a folder (not a link to one) is at the path: where a file belongs, a store moves it aside.
+bool isFolder(const std::string& path);
 // What a store does with a file it cannot read: the file moves out of the way to PATH.damaged (replacing what an
 // earlier damage left there), so that the store starts anew while the damaged bytes stay for a look, and a warning
 // says that `store` starts empty. The files that belong with it (a database's journals, named by their suffixes) move

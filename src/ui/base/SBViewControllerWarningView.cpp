@@ -55,20 +55,24 @@ void SBViewController::showNoNetOnSelfWithRrefresh(WarningButtonBlock refresh)
     showNoNetOnSelfWithFrame(viewFrameBelowBar(), std::move(refresh));
 }
 
-bool SBViewController::showReportedRefusal(const Ref<UIView>& host, const CGRect& frame)
+bool SBViewController::showReportedRefusal(const Ref<UIView>& host, const CGRect& frame, WarningButtonBlock reload)
 {
     auto failure = RequestFailure::beingReported();
     if (!failure.isRefused() || !host)
         return false;
     hiddenWarningView();
-    auto warningView = makeWarningView(UIImage::imageNamed("warning_noResult"), std::nullopt, failure.reason, host, nullptr);
+    bool offersReload = static_cast<bool>(reload);
+    auto warningView = makeWarningView(
+        UIImage::imageNamed("warning_noResult"), std::nullopt, failure.reason, host, std::move(reload));
+    if (offersReload)
+        warningView->setAryBtns(reloadButton());
     showWarningView(warningView, host, frame);
     return true;
 }
 
 void SBViewController::showNoNetOnSelfWithFrame(const CGRect& frame, WarningButtonBlock refresh)
 {
-    if (showReportedRefusal(view(), frame))
+    if (showReportedRefusal(view(), frame, refresh))
         return;
     hiddenWarningView();
     auto warningView = makeWarningView(UIImage::imageNamed("icon_wuwangluo"), std::nullopt,
@@ -80,7 +84,7 @@ void SBViewController::showNoNetOnSelfWithFrame(const CGRect& frame, WarningButt
 void SBViewController::showNoNetWithTitle(const std::optional<std::string>&, const std::optional<std::string>& message,
     const Ref<UIView>& view, WarningButtonBlock refresh)
 {
-    if (view && showReportedRefusal(view, view->bounds()))
+    if (view && showReportedRefusal(view, view->bounds(), refresh))
         return;
     hiddenWarningView();
     if (!view)
@@ -93,7 +97,7 @@ void SBViewController::showNoNetWithTitle(const std::optional<std::string>&, con
 
 void SBViewController::showLoadDataFailedOnSelfAndReload(WarningButtonBlock reload)
 {
-    if (showReportedRefusal(view(), viewFrameBelowBar()))
+    if (showReportedRefusal(view(), viewFrameBelowBar(), reload))
         return;
     hiddenWarningView();
     auto warningView = makeWarningView(UIImage::imageNamed("icon_jaizaishibai"), std::nullopt,
@@ -104,7 +108,7 @@ void SBViewController::showLoadDataFailedOnSelfAndReload(WarningButtonBlock relo
 
 void SBViewController::showLoadDataFailedOnView(const Ref<UIView>& view, WarningButtonBlock reload)
 {
-    if (view && showReportedRefusal(view, view->bounds()))
+    if (view && showReportedRefusal(view, view->bounds(), reload))
         return;
     hiddenWarningView();
     if (!view)
@@ -119,7 +123,7 @@ void SBViewController::showRequestFailureOnSelf(const RequestFailure& failure, W
 {
     if (failure.isRefused()) {
         RequestFailure::Reporting reporting(failure);
-        showReportedRefusal(view(), viewFrameBelowBar());
+        showReportedRefusal(view(), viewFrameBelowBar(), nullptr);
         return;
     }
     if (failure.kind == RequestFailure::Kind::Network && !TLCNetworkManager::shareManager()->isConneted())

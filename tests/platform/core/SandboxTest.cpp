@@ -131,3 +131,17 @@ TEST(NSFileManager, ManagesFilesAndFolders)
     EXPECT_FALSE(manager->contentsOfDirectoryAtPath(caches));
     EXPECT_FALSE(manager->attributesOfItemAtPath(caches));
 }
+
+// Removing what is not there fails, as the platform's removal does, but is no fault to report: a cache cleared twice
+// has nothing left to clear.
+TEST(NSFileManager, RemovingWhatIsNotThereSaysNothing)
+{
+    auto manager = NSFileManager::defaultManager();
+    auto path = Sandbox::cachesPath() + "/TuloCaches";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(manager->removeItemAtPath(path));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_TRUE(manager->createDirectoryAtPath(path + "/ImageCache"));
+    EXPECT_TRUE(manager->removeItemAtPath(path));
+    EXPECT_FALSE(fs::exists(path));
+}

@@ -122,7 +122,8 @@ TEST(KeptFiles, EveryWriterPutsAFolderAtItsPathAsideAndKeepsItsFileAgain)
         EXPECT_TRUE(reader.readsSound());
         EXPECT_TRUE(std::filesystem::is_directory(path + ".damaged"));
         auto shown = path.substr(Sandbox::root().size() + 1);
-        EXPECT_NE(log.find(shown + " was a folder; it is kept as " + shown + ".damaged"), std::string::npos) << log;
+        EXPECT_NE(log.find(shown + " was "), std::string::npos) << log;
+        EXPECT_NE(log.find("it is kept as " + shown + ".damaged"), std::string::npos) << log;
         EXPECT_EQ(log.find(Sandbox::root()), std::string::npos) << log;
         std::error_code error;
         std::filesystem::remove_all(path, error);

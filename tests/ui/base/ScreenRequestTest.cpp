@@ -184,20 +184,19 @@ TEST_F(ScreenRequestTest, RetryFromTheNoNetworkViewSendsAgain)
 
 }
 
-// A screen that shows the no-network view for any failure of its load shows the store's words for a refusal, with no
-// reload that would be refused again; a failure a reload may mend keeps its reload.
-TEST_F(ScreenRequestTest, TheNoNetworkViewOfARefusalSaysTheStoresWordsWithNoReload)
+// A screen that shows the no-network view for any failure of its load shows the store's words for a refusal in that
+// view, never the network's; its reload stays, as a refusal may be for now ("服务繁忙").
+TEST_F(ScreenRequestTest, TheNoNetworkViewOfARefusalSaysTheStoresWords)
 {
     struct Row {
         const char* name;
         FakeReply reply;
-        const char* shown;
-        bool offersReload;
+        const char* said; // By the view; nothing for its own text.
     };
     const Row rows[] = {
-        { "refused", { .body = R"({"isSuccess":"N","failReason":"该商品已下架"})" }, "该商品已下架", false },
-        { "refused without words", { .body = R"({"isSuccess":"N"})" }, "重新加载", true },
-        { "server error", { .status = 500, .body = "" }, "重新加载", true },
+        { "refused", { .body = R"({"isSuccess":"N","failReason":"服务繁忙"})" }, "服务繁忙" },
+        { "refused without words", { .body = R"({"isSuccess":"N"})" }, nullptr },
+        { "server error", { .status = 500, .body = "" }, nullptr },
     };
     screen->isNoNetForEveryFailure = true;
     for (const auto& row : rows) {
@@ -210,8 +209,11 @@ TEST_F(ScreenRequestTest, TheNoNetworkViewOfARefusalSaysTheStoresWordsWithNoRelo
         // The failure view itself says it (a toast may say it too).
         ASSERT_TRUE(screen->superViewWarning);
         auto said = screen->superViewWarning->strSubHeading().value_or("");
-        EXPECT_EQ(said == row.shown, !row.offersReload) << said;
-        EXPECT_EQ(isShowing("重新加载"), row.offersReload);
+        if (row.said)
+            EXPECT_EQ(said, row.said);
+        else
+            EXPECT_NE(said, "服务繁忙");
+        EXPECT_TRUE(isShowing("重新加载"));
     }
     // Outside a failure's callback the view is the no-network one, as asked.
     screen->showNoNetOnSelfWithRrefresh(nullptr);
