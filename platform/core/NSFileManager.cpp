@@ -350,8 +350,8 @@ bool moveDamagedAside(
     if (renamed != 0) {
         if (errno == ENOENT)
             return true;
-        Log::warning(std::string(store) + ": " + shownPath(path) + " is damaged and could not be moved aside: "
-            + std::strerror(errno));
+        Log::warning(std::string(store) + ": " + shownPath(path)
+            + " is damaged and could not be moved aside: " + std::strerror(errno));
         return false;
     }
     for (auto suffix : companionSuffixes) {

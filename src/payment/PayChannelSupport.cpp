@@ -33,15 +33,15 @@ void PayChannelSupport::sendPayInfo(
             if (success)
                 success(sent ? sent->responseObject() : Json());
         })
-        ->failed([failed = std::move(failed)](
-                     const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>& operation) {
-            if (!failed)
-                return;
-            // A reply that came but is no JSON is still a reply: an empty one, which names no way to pay.
-            bool isUnreadable = operation && operation->error() && operation->error()->kind == ErrorKind::BadReply;
-            Json reply = sent ? sent->responseObject() : Json();
-            failed(reply.is_null() && isUnreadable ? Json::object() : reply);
-        })
+        ->failed(
+            [failed = std::move(failed)](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>& operation) {
+                if (!failed)
+                    return;
+                // A reply that came but is no JSON is still a reply: an empty one, which names no way to pay.
+                bool isUnreadable = operation && operation->error() && operation->error()->kind == ErrorKind::BadReply;
+                Json reply = sent ? sent->responseObject() : Json();
+                failed(reply.is_null() && isUnreadable ? Json::object() : reply);
+            })
         ->request();
 }
 

@@ -655,26 +655,24 @@ DEMO_CROWDFUNDING_REQUEST(10000013)
         grid.push_back(item(std::string(crowdfundingPictures) + "zc/shortcut-" + std::to_string(index) + "_62.png",
             "030", content, shortcuts[index]));
     }
-    return {
-        .data = { { "advertList",
-            { { { "location", "050" },
-                  { "advertSubList",
-                      { item(crowdfundingPicture("advert-topic"), "050", "m.tulo.example/act/zc/topic.html",
-                          "活动专题") } } },
-                { { "location", "010" },
-                    { "advertSubList",
-                        { item(crowdfundingProjectPicture(1), "010", "ZC20260001"),
-                            item(crowdfundingPicture("advert-topic"), "020", "m.tulo.example/act/zc/topic.html"),
-                            item(crowdfundingPicture("advert-ZCT02"), "030", "ZCT02") } } },
-                { { "location", "030" },
-                    { "advertSubList",
-                        { item(crowdfundingPicture("advert-charity"), "010", "ZC20260003", "公益专场") } } },
-                { { "location", "020" }, { "advertSubList", grid } },
-                { { "location", "040" },
-                    { "advertSubList",
-                        { item(crowdfundingPicture("advert-coming"), "030",
-                            crowdfundingCategories[crowdfundingComingCategory].code, "敬请期待") } } } } } }
-    };
+    return { .data = { { "advertList",
+                 { { { "location", "050" },
+                       { "advertSubList",
+                           { item(crowdfundingPicture("advert-topic"), "050", "m.tulo.example/act/zc/topic.html",
+                               "活动专题") } } },
+                     { { "location", "010" },
+                         { "advertSubList",
+                             { item(crowdfundingProjectPicture(1), "010", "ZC20260001"),
+                                 item(crowdfundingPicture("advert-topic"), "020", "m.tulo.example/act/zc/topic.html"),
+                                 item(crowdfundingPicture("advert-ZCT02"), "030", "ZCT02") } } },
+                     { { "location", "030" },
+                         { "advertSubList",
+                             { item(crowdfundingPicture("advert-charity"), "010", "ZC20260003", "公益专场") } } },
+                     { { "location", "020" }, { "advertSubList", grid } },
+                     { { "location", "040" },
+                         { "advertSubList",
+                             { item(crowdfundingPicture("advert-coming"), "030",
+                                 crowdfundingCategories[crowdfundingComingCategory].code, "敬请期待") } } } } } } };
 }
 
 DEMO_CROWDFUNDING_REQUEST(10000001)

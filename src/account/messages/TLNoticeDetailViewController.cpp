@@ -72,8 +72,8 @@ void TLNoticeDetailViewController::startNetRequest()
         },
         [weakSelf](TLBaseDataRequest& failed, long long) {
             if (auto strongSelf = weakSelf.lock())
-                strongSelf->showRequestFailureOnSelf(failed.failure(),
-                    reloadWhileAlive(strongSelf, &TLNoticeDetailViewController::startNetRequest));
+                strongSelf->showRequestFailureOnSelf(
+                    failed.failure(), reloadWhileAlive(strongSelf, &TLNoticeDetailViewController::startNetRequest));
         },
         nullptr);
 }
