@@ -109,8 +109,12 @@ void Keychain::loadLocked() const
         ::chmod(_filePath.c_str(), 0600);
     }
     auto text = FileIO::readFile(_filePath);
-    if (!text)
+    if (!text) {
+        // A folder in its place would refuse every write: it goes aside now, as a file it cannot read does.
+        if (FileIO::isFolder(_filePath))
+            FileIO::moveDamagedAside(_filePath, "keychain");
         return;
+    }
     auto parsed = JsonDescription::parse(*text);
     const Json* items = nullptr;
     if (parsed && parsed->is_object()) {

@@ -1,6 +1,7 @@
 #include "platform/core/NSFileManager.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Sandbox.h"
 
 #include <algorithm>
 #include <atomic>
@@ -17,7 +18,21 @@ namespace {
 
 void logFailure(std::string_view what, const std::string& path, const std::string& reason)
 {
-    Log::warning(std::string("files: ") + std::string(what) + " " + path + ": " + reason);
+    Log::warning(std::string("files: ") + std::string(what) + " " + FileIO::shownPath(path) + ": " + reason);
+}
+
+bool moveFolderAside(const std::string& path)
+{
+    auto aside = path + ".damaged";
+    std::error_code error;
+    fs::remove_all(aside, error);
+    if (::rename(path.c_str(), aside.c_str()) != 0) {
+        logFailure("could not move aside the folder at", path, std::strerror(errno));
+        return false;
+    }
+    Log::warning("files: " + FileIO::shownPath(path) + " was a folder; it is kept as " + FileIO::shownPath(aside)
+        + " and the file is written in its place");
+    return true;
 }
 
 bool writeAll(int descriptor, std::string_view bytes)
@@ -80,10 +95,13 @@ bool NSFileManager::removeItemAtPath(const std::string& path) const
 {
     std::error_code error;
     auto removed = fs::remove_all(path, error);
-    if (error || removed == 0 || removed == static_cast<std::uintmax_t>(-1)) {
-        logFailure("could not remove", path, error ? error.message() : "nothing there");
+    if (error || removed == static_cast<std::uintmax_t>(-1)) {
+        logFailure("could not remove", path, error ? error.message() : "unknown error");
         return false;
     }
+    // Nothing there is the platform's failure too, but no fault to report: a cache cleared twice has nothing left.
+    if (removed == 0)
+        return false;
     return true;
 }
 
@@ -258,7 +276,13 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAc
     bool written = writeAll(descriptor, bytes) && (durability == FileDurability::Cache || ::fsync(descriptor) == 0);
     int savedError = errno;
     written = (::close(descriptor) == 0) && written;
-    if (!written || ::rename(temporaryPath.c_str(), path.c_str()) != 0) {
+    bool renamed = written && ::rename(temporaryPath.c_str(), path.c_str()) == 0;
+    // A folder where the file belongs (a disk check's repair, an archive's entry) would refuse every write for good:
+    // it goes aside as a damaged file does, and the file takes its place.
+    if (written && !renamed && (errno == EISDIR || errno == ENOTEMPTY || errno == EEXIST) && FileIO::isFolder(path)
+        && moveFolderAside(path))
+        renamed = ::rename(temporaryPath.c_str(), path.c_str()) == 0;
+    if (!renamed) {
         savedError = written ? errno : savedError;
         ::unlink(temporaryPath.c_str());
         logFailure("could not write", path, std::strerror(savedError));
@@ -326,8 +350,8 @@ bool moveDamagedAside(
     if (renamed != 0) {
         if (errno == ENOENT)
             return true;
-        Log::warning(
-            std::string(store) + ": " + path + " is damaged and could not be moved aside: " + std::strerror(errno));
+        Log::warning(std::string(store) + ": " + shownPath(path)
+            + " is damaged and could not be moved aside: " + std::strerror(errno));
         return false;
     }
     for (auto suffix : companionSuffixes) {
@@ -340,14 +364,30 @@ bool moveDamagedAside(
         else
             ::unlink(companion.c_str()); // A journal left beside the new file would be played back into it.
     }
-    warnStoreStartsEmpty(store, path, "was damaged; it is kept as " + aside);
+    warnStoreStartsEmpty(store, path, "was damaged; it is kept as " + shownPath(aside));
     return true;
 }
 
 void warnStoreStartsEmpty(std::string_view store, const std::string& path, std::string_view what)
 {
-    Log::warning(std::string(store) + ": " + path + " " + std::string(what) + " and the " + std::string(store)
-        + " starts empty");
+    Log::warning(std::string(store) + ": " + shownPath(path) + " " + std::string(what) + " and the "
+        + std::string(store) + " starts empty");
+}
+
+std::string shownPath(const std::string& path)
+{
+    auto root = Sandbox::root();
+    if (!root.empty() && path.size() > root.size() + 1 && path.compare(0, root.size(), root) == 0
+        && path[root.size()] == '/')
+        return path.substr(root.size() + 1);
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos || slash + 1 == path.size() ? path : path.substr(slash + 1);
+}
+
+bool isFolder(const std::string& path)
+{
+    struct stat status { };
+    return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 std::optional<std::uint64_t> fileSize(const std::string& path)

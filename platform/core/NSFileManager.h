@@ -71,7 +71,8 @@ enum class FileDurability {
     Cache,
 };
 // Writes to a new temporary file beside the target, flushes it to disk (unless a cache) and renames it over the
-// target, so readers see the old or the new content, never a part.
+// target, so readers see the old or the new content, never a part. A folder at the target moves aside to
+// PATH.damaged, with a warning, and the file is written in its place.
 bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAccess = FileAccess::OwnerOnly,
     FileDurability = FileDurability::Flushed);
 // Opens a file for writing as a stream (truncated, or appended to), mode 0600 whether new or kept from an earlier run;
@@ -80,6 +81,8 @@ std::FILE* openOwnerOnlyForWriting(const std::string& path, bool appends);
 // Takes the group's and others' rights from a file an earlier run wrote wider; false when it is missing or stays wide.
 bool restrictToOwner(const std::string& path);
 std::optional<std::uint64_t> fileSize(const std::string& path);
+// Whether a folder (not a link to one) is at the path: where a file belongs, a store moves it aside.
+bool isFolder(const std::string& path);
 // What a store does with a file it cannot read: the file moves out of the way to PATH.damaged (replacing what an
 // earlier damage left there), so that the store starts anew while the damaged bytes stay for a look, and a warning
 // says that `store` starts empty. The files that belong with it (a database's journals, named by their suffixes) move
@@ -88,6 +91,9 @@ bool moveDamagedAside(
     const std::string& path, std::string_view store, std::initializer_list<std::string_view> companionSuffixes = {});
 // The one warning of a store that lost what it held: "`store`: PATH `what` and the `store` starts empty".
 void warnStoreStartsEmpty(std::string_view store, const std::string& path, std::string_view what);
+// How warnings name a file: by its place under the app's root ("Library/Preferences/x.json"), else by its name, so
+// that no log carries the machine's folders.
+std::string shownPath(const std::string& path);
 
 // What tells one state of a file (or folder) from another without reading it: caches keep it with what they made
 // from the file and use that only while the stamp is unchanged.

@@ -55,8 +55,12 @@ Domain& loadedDomainLocked(const std::string& name)
     domain.isLoaded = true;
     domain.filePath = Sandbox::preferencesPath() + "/" + name + ".json";
     auto text = FileIO::readFile(domain.filePath);
-    if (!text)
+    if (!text) {
+        // A folder in its place would refuse every write: it goes aside now, as a file it cannot read does.
+        if (FileIO::isFolder(domain.filePath))
+            FileIO::moveDamagedAside(domain.filePath, "user defaults domain");
         return domain;
+    }
     // Settings hold the user's data (the gesture code among them): a file an earlier run left readable by others is
     // narrowed before anything is read from it.
     FileIO::restrictToOwner(domain.filePath);

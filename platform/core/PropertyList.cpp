@@ -241,7 +241,7 @@ std::optional<Json> readFile(const std::string& path)
         return std::nullopt;
     auto value = parseXml(*text);
     if (!value)
-        Log::warning("property list: could not read " + path);
+        Log::warning("property list: could not read " + FileIO::shownPath(path));
     return value;
 }
 
@@ -249,7 +249,7 @@ bool writeFile(const std::string& path, const Json& value)
 {
     auto text = toXml(value);
     if (!text) {
-        Log::warning("property list: a null value cannot be written to " + path);
+        Log::warning("property list: a null value cannot be written to " + FileIO::shownPath(path));
         return false;
     }
     return FileIO::writeFileAtomically(path, *text);

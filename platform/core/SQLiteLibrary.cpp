@@ -68,9 +68,10 @@ int sqliteOpenStore(const std::string& path, sqlite3** handle, int flags, std::s
         moveStoreAside(path, store);
         isThere = false;
     }
-    // SQLite never leaves a store's file at no bytes once its tables are made: an empty one lost what it held.
+    // A store's file opened here never stays at no bytes (below): an empty one lost what it held.
     if (isThere && found.st_size == 0)
         FileIO::warnStoreStartsEmpty(store, path, "was found empty");
+    bool isNew = !isThere || found.st_size == 0;
     int status = sqliteOpenOwnerOnly(path, handle, flags);
     bool cannotOpen = (status & 0xff) == SQLITE_CANTOPEN && isThere;
     if (sqliteIsDamage(status) || cannotOpen || (status == SQLITE_OK && namesAFile(path) && isDamaged(*handle))) {
@@ -78,7 +79,12 @@ int sqliteOpenStore(const std::string& path, sqlite3** handle, int flags, std::s
         *handle = nullptr;
         moveStoreAside(path, store);
         status = sqliteOpenOwnerOnly(path, handle, flags);
+        isNew = true;
     }
+    // SQLite leaves a new database at no bytes until its first table, which a store may never make (a guest's
+    // remembered login): its header is written now, so that a file found empty later is one that lost what it held.
+    if (status == SQLITE_OK && isNew && isFileName(path) && (flags & SQLITE_OPEN_READWRITE))
+        sqlite().exec(*handle, "PRAGMA application_id = 1414288460", nullptr, nullptr, nullptr);
     return status;
 }
 

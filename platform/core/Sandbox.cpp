@@ -58,7 +58,7 @@ std::string ensureFolder(std::string path)
     ensureRoot(Sandbox::root());
     FileIO::createOwnerOnlyDirectories(path, error);
     if (error)
-        Log::warning("sandbox: could not create " + path + ": " + error.message());
+        Log::warning("sandbox: could not create " + FileIO::shownPath(path) + ": " + error.message());
     return path;
 }
 

@@ -80,6 +80,9 @@ void TLFTencentWeiBoShareManager::onSuccessLogin()
 
 void TLFTencentWeiBoShareManager::onFailureLogin(const Ref<TCWBError>& error)
 {
+    // Leaving the authorisation page is the person's answer, not a failure to tell them of.
+    if (error && error->isAuthorisationCancelled())
+        return;
     auto alert = std::make_shared<UIAlertView>();
     alert->initWithTitle(error ? error->domain : std::string(TCWBError::sdkDomain),
         error ? std::to_string(error->code) : std::string(), {}, std::string("确定"), {});

@@ -24,7 +24,6 @@ TULO_REGISTER_CLASS(SBRequest)
 
 namespace {
 
-constexpr const char* networkFailureMessage = "网络请求失败,请检查你的网络";
 constexpr double toastSeconds = 1.5;
 
 bool isTextEqual(const Json& dictionary, const char* key, const char* text)
@@ -88,18 +87,25 @@ TLRequestCheckResult SBRequest::getIsSuccess(std::optional<Json> reply, bool isI
             return TLRequestCheckResult::SessionExpired;
         if (isTextEqual(stored, "isSuccess", "Y"))
             return TLRequestCheckResult::Success;
+        auto failure = RequestFailure::ofReply(stored);
+        setFailure(failure);
+        // A reason that is no text is the store's choice to say nothing.
         auto reason = stored.find("failReason");
-        if (reason == stored.end())
-            showToastView(networkFailureMessage);
-        else if (reason->is_string())
-            showToastView(reason->get<std::string>());
+        if (reason == stored.end() || reason->is_string())
+            showToastView(failure.message());
         return TLRequestCheckResult::Failure;
     }
     if (reply && reply->is_array() && !reply->empty()) {
         idHandleredResult = std::move(*reply);
         return TLRequestCheckResult::Success;
     }
-    showToastView(networkFailureMessage);
+    // Nothing readable: the transport's failure was set before the check; a reply that came is one it cannot read.
+    auto failure = this->failure();
+    if (failure.kind != RequestFailure::Kind::Network) {
+        failure = { RequestFailure::Kind::Unreadable, {} };
+        setFailure(failure);
+    }
+    showToastView(failure.message());
     return TLRequestCheckResult::Failure;
 }
 

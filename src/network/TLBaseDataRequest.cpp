@@ -320,10 +320,23 @@ void TLBaseDataRequest::startDirect(Start start, const Ref<UIView>& view, const 
 
 // Reporting.
 
+RequestFailure TLBaseDataRequest::failure() const
+{
+    std::lock_guard lock(_failureMutex);
+    return _failure;
+}
+
+void TLBaseDataRequest::setFailure(RequestFailure failure)
+{
+    std::lock_guard lock(_failureMutex);
+    _failure = std::move(failure);
+}
+
 void TLBaseDataRequest::notifyRequestDidSuccess(std::optional<Json> reply, long long tag, bool isIgnoreIsSuccess)
 {
     auto protectedSelf = self<TLBaseDataRequest>();
     onMainQueue([protectedSelf, reply = std::move(reply), tag, isIgnoreIsSuccess]() mutable {
+        protectedSelf->setFailure({});
         auto answer = protectedSelf->getIsSuccess(std::move(reply), isIgnoreIsSuccess);
         bool isExpired = answer == TLRequestCheckResult::SessionExpired;
         if (!isExpired)
@@ -339,10 +352,12 @@ void TLBaseDataRequest::notifyRequestDidFailed(long long tag)
 {
     auto protectedSelf = self<TLBaseDataRequest>();
     DispatchQueue::global()->async([protectedSelf, tag] {
+        protectedSelf->setFailure(RequestFailure::network());
         protectedSelf->getIsSuccess(std::nullopt, false);
         protectedSelf->handleReqFailResult();
         protectedSelf->handleReqFailResult(tag);
         onMainQueue([protectedSelf, tag] {
+            RequestFailure::Reporting reporting(protectedSelf->failure());
             if (protectedSelf->blockRequestFailed_)
                 protectedSelf->blockRequestFailed_(*protectedSelf);
             if (protectedSelf->blockRequestFailedNew_)
@@ -372,6 +387,7 @@ void TLBaseDataRequest::reportOutcome(bool isSuccess, long long tag)
                 if (request.blockRequestFinishNew_)
                     request.blockRequestFinishNew_(request, tag);
             } else {
+                RequestFailure::Reporting reporting(request.failure());
                 if (request.blockRequestFailed_)
                     request.blockRequestFailed_(request);
                 if (request.blockRequestFailedNew_)

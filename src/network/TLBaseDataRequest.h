@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/network/RequestFailure.h"
 #include "src/network/TLRequestCheckResult.h"
 
 #include "platform/core/DispatchQueue.h"
@@ -189,6 +190,8 @@ public:
     void setDelegate(const WeakRef<TLBaseDataRequestDelegate>& delegate);
 
     const std::string& strRequestURL() const { return strRequestURL_; }
+    // Why the send whose failure callback is running failed (Kind::None after a success). Main thread.
+    RequestFailure failure() const;
 
     bool isNotShowToastView { false };
     bool isMask { false };
@@ -208,6 +211,8 @@ public:
     std::function<void()> blockHuiHuaGuoQi;
 
 protected:
+    // The reply check says why a send failed; the transport's failure is set as Network before the check runs.
+    void setFailure(RequestFailure failure);
     // Runs the ended blocks (main thread).
     void reportEnded();
     // The delegate when none was set; SBRequest answers itself.
@@ -261,4 +266,6 @@ private:
     std::once_flag _queueMade;
     Ref<DispatchQueue> _queue; // Set once, by serialQueue.
     std::atomic<std::uint64_t> _cancels { 0 }; // Any thread.
+    mutable std::mutex _failureMutex;
+    RequestFailure _failure; // Guarded by _failureMutex.
 };

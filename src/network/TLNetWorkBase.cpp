@@ -3,6 +3,7 @@
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TuloJSON.h"
 #include "src/network/MobileAPIEnvelope.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequestUIHooks.h"
 #include "src/network/SessionOut.h"
 #include "src/network/TLBCommonCryptoTulo.h"
@@ -321,9 +322,10 @@ TLRequestCheckResult TLNetWorkBase::checkState4Result(const Value& result, bool 
 {
     if (ignore4Success)
         return TLRequestCheckResult::Success;
+    // Nothing in hand is the transport's failure; a reply that came and cannot be read is not the network's fault.
     auto networkToast = [&] {
         if (isShowToastView4NetWorkState)
-            showToastInView(view, networkFailureMessage);
+            showToastInView(view, result.isNothing() ? networkFailureMessage : RequestFailure::unreadableMessage);
     };
 
     auto operation = result.objectAs<HTTPRequestOperation>();

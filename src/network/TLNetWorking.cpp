@@ -1,6 +1,7 @@
 #include "src/network/TLNetWorking.h"
 
 #include "src/foundation/TLBTapGuard.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/TLNetWork.h"
 
 #include "platform/core/NSFileManager.h"
@@ -32,6 +33,13 @@ TLRequestCheckResult checkOperation(const Ref<HTTPRequestOperation>& operation, 
 // A transport failure: the check of nothing shows the network toast when toasts are on.
 void checkFailedTransfer(const Ref<HTTPRequestOperation>& operation)
 {
+    // A reply that came but is no JSON is the store's trouble, not the network's.
+    const auto& error = operation->error();
+    if (error && error->kind == ErrorKind::BadReply) {
+        if (TLNetWork::isShowToastView4NetWorkState(*operation))
+            TLNetWorkBase::showToastInView(TLNetWork::viewIndicator(*operation), RequestFailure::unreadableMessage);
+        return;
+    }
     TLNetWorkBase::checkState4Result(Value(), false, TLNetWork::viewIndicator(*operation),
         TLNetWork::isShowToastView4NetWorkState(*operation), TLNetWork::sessionTimeoutBlock(*operation));
 }
@@ -162,12 +170,14 @@ TLNetWorkBase::Success TLNetWorking::instanceSuccess(Callback success, Callback 
             if (success)
                 success(strongSelf, operation);
             break;
-        case TLRequestCheckResult::Failure:
+        case TLRequestCheckResult::Failure: {
             strongSelf->keepReply(*operation, reply);
             strongSelf->netWorkFailedPreHandle();
+            RequestFailure::Reporting reporting(RequestFailure::ofReply(strongSelf->responseObject()));
             if (failed)
                 failed(strongSelf, operation);
             break;
+        }
         case TLRequestCheckResult::SessionExpired:
             break;
         }
@@ -185,6 +195,10 @@ TLNetWorkBase::Failure TLNetWorking::instanceFailure(Callback failed)
         checkFailedTransfer(operation);
         strongSelf->_responseObject = operation->sharedResponseObject();
         strongSelf->netWorkFailedPreHandle();
+        const auto& error = operation->error();
+        RequestFailure::Reporting reporting(error && error->kind == ErrorKind::BadReply
+                ? RequestFailure { RequestFailure::Kind::Unreadable, {} }
+                : RequestFailure::network());
         if (failed)
             failed(strongSelf, operation);
         strongSelf->reportEnded();

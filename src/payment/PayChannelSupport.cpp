@@ -8,9 +8,9 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/NSNotificationCenter.h"
-#include "platform/ui/UIViewController.h"
-
+#include "platform/net/HTTPRequestOperation.h"
 #include "platform/net/ParsedURL.h"
+#include "platform/ui/UIViewController.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,10 +33,15 @@ void PayChannelSupport::sendPayInfo(
             if (success)
                 success(sent ? sent->responseObject() : Json());
         })
-        ->failed([failed = std::move(failed)](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>&) {
-            if (failed)
-                failed(sent ? sent->responseObject() : Json());
-        })
+        ->failed(
+            [failed = std::move(failed)](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>& operation) {
+                if (!failed)
+                    return;
+                // A reply that came but is no JSON is still a reply: an empty one, which names no way to pay.
+                bool isUnreadable = operation && operation->error() && operation->error()->kind == ErrorKind::BadReply;
+                Json reply = sent ? sent->responseObject() : Json();
+                failed(reply.is_null() && isUnreadable ? Json::object() : reply);
+            })
         ->request();
 }
 
@@ -57,8 +62,11 @@ std::optional<std::string> PayChannelSupport::keyText(const Json& sdkInfo) { ret
 
 void PayChannelSupport::showFailedReply(const Json& reply)
 {
+    // Only a send that got no reply failed on the network; one that came without words is unusable.
     auto reason = JsonField::text(reply, "failReason");
-    TLBUITools::showAlertWithTitle("", reason.empty() ? failedRequestText : reason);
+    if (reason.empty())
+        reason = reply.is_null() ? failedRequestText : unusableReplyText;
+    TLBUITools::showAlertWithTitle("", reason);
 }
 
 void PayChannelSupport::showUnusableReply() { TLBUITools::showAlertWithTitle("", unusableReplyText); }

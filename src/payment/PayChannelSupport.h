@@ -26,8 +26,8 @@ inline constexpr const char* unsupportedText = "暂不支持该支付方式，�
 
 using ReplyBlock = std::function<void(const Json& reply)>;
 // Sends "/pay/payInfo.jsp" with the pay model's parameters, the loading indicator on the screen's view and no
-// failure toast of the pipeline's own; the failure block receives the failure's reply (null when none). An
-// expired session ends in the pipeline and calls neither.
+// failure toast of the pipeline's own; the failure block receives the failure's reply (null when none came, an
+// empty object for one that was no JSON). An expired session ends in the pipeline and calls neither.
 void sendPayInfo(
     const TLMCashierPayModel& model, const Ref<UIViewController>& fromVC, ReplyBlock success, ReplyBlock failed);
 

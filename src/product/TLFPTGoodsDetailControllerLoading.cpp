@@ -207,15 +207,12 @@ void TLFPTGoodsDetailController::req_URL_ProductShow()
             if (auto strongSelf = latest())
                 strongSelf->reqSucc_URL_ProductShow(static_cast<TLRPTGDProductShow&>(finished));
         },
-        [latest](TLBaseDataRequest&) {
+        [latest](TLBaseDataRequest& failed) {
             auto strongSelf = latest();
             if (!strongSelf)
                 return;
             auto retry = reloadWhileAlive(strongSelf, &TLFPTGoodsDetailController::req_URL_ProductShow);
-            if (!strongSelf->goodsNo.empty() && TLCNetworkManager::shareManager()->isConneted())
-                strongSelf->showLoadDataFailedOnSelfAndReload(retry);
-            else
-                strongSelf->showNoNetOnSelfWithRrefresh(retry);
+            strongSelf->showRequestFailureOnSelf(failed.failure(), retry);
             strongSelf->bringNavigationBarToFront();
         });
 }

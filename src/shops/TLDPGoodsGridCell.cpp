@@ -38,6 +38,9 @@ std::string TLDPGoodsGridCell::priceText(const Json& good)
 {
     auto lowest = JsonField::description(good, "lowestSalePrice");
     auto highest = JsonField::description(good, "highestSalePrice");
+    // One bound alone is the price: a range with a missing end would read "￥-99" or "￥59-".
+    if (lowest.empty() != highest.empty())
+        return "￥" + (lowest.empty() ? highest : lowest);
     auto low = Decimal::fromString(lowest);
     auto high = Decimal::fromString(highest);
     bool isEqual = low.isNaN() || high.isNaN() ? lowest == highest : low == high;

@@ -90,9 +90,9 @@ TEST_F(AirTicketDemoRoutesTest, FlightsForEveryRouteButOneAndLowFaresForTheDaysA
     db->addHBListToViewList();
     EXPECT_EQ(db->hb.size(), 8u);
     EXPECT_EQ(db->cfcs + db->ddcs + db->cfrq, "BJSCAN2026-01-02");
-    // Three named airlines and one the dictionary does not name.
+    // Every airline of the flights is named by the dictionary.
     EXPECT_EQ(db->arrayHkgs.size(), 5u);
-    EXPECT_EQ(std::count(db->arrayHkgs.begin(), db->arrayHkgs.end(), ""), 1);
+    EXPECT_EQ(std::count(db->arrayHkgs.begin(), db->arrayHkgs.end(), ""), 0);
 
     search->arrCity = "BHY";
     EXPECT_FALSE(sendVirtual(*search));

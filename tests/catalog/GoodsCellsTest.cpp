@@ -81,6 +81,11 @@ TEST_F(GoodsCellsTest, PriceTextInBothCells)
         { R"({"lowestSalePrice": 9223372036854775808, "highestSalePrice": 9223372036854775808})",
             "￥9223372036854775808" },
         { R"({"lowestSalePrice": -9223372036854775809, "highestSalePrice": -9223372036854775809})", "暂无价格" },
+        // One bound alone is the price.
+        { R"({"highestSalePrice": 99})", "￥99" },
+        { R"({"lowestSalePrice": "59", "highestSalePrice": null})", "￥59" },
+        { R"({"lowestSalePrice": "NaN", "highestSalePrice": "59"})", "￥59" },
+        { R"({"highestSalePrice": 0})", "暂无价格" },
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.entry);

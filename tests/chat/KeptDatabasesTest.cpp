@@ -209,11 +209,14 @@ TEST_F(KeptDatabasesTest, ADamagedFileFoundAtOpeningIsSetAsideAndTheStoreStartsA
             // An emptied file is an empty database to SQLite: nothing of it is worth keeping, and it is no fault.
             bool isKeptAside = kind != Damage::Emptied;
             EXPECT_EQ(std::filesystem::exists(path + ".damaged"), isKeptAside);
+            // Warnings name the file by its place under the app's root, never by the machine's folders.
+            auto shown = path.substr(Sandbox::root().size() + 1);
             EXPECT_EQ(
-                log.find(path + " was damaged; it is kept as " + path + ".damaged") != std::string::npos, isKeptAside)
+                log.find(shown + " was damaged; it is kept as " + shown + ".damaged") != std::string::npos, isKeptAside)
                 << log;
+            EXPECT_EQ(log.find(Sandbox::root()), std::string::npos) << log;
             // It lost what it held all the same, which is said.
-            EXPECT_EQ(log.find(path + " was found empty") != std::string::npos, kind == Damage::Emptied) << log;
+            EXPECT_EQ(log.find(shown + " was found empty") != std::string::npos, kind == Damage::Emptied) << log;
             chatStore.reset();
         }
     }
@@ -240,9 +243,32 @@ TEST_F(KeptDatabasesTest, APathThatHoldsNoFileIsSetAsideAndTheStoreStartsAnew)
             EXPECT_TRUE(database.readsBack(1000));
             EXPECT_EQ(integrity(path), "ok");
             EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path + ".damaged")));
-            EXPECT_NE(log.find(path + " was damaged; it is kept as " + path + ".damaged"), std::string::npos) << log;
+            auto shown = path.substr(Sandbox::root().size() + 1);
+            EXPECT_NE(log.find(shown + " was damaged; it is kept as " + shown + ".damaged"), std::string::npos) << log;
             chatStore.reset();
         }
+    }
+}
+
+// A store only read (a guest's remembered login) leaves a file of its own, which the next start finds as it was
+// left: nothing is said of it.
+TEST_F(KeptDatabasesTest, AStoreOnlyReadIsNotFoundEmptyAtTheNextStart)
+{
+    std::shared_ptr<EMChatStore> chatStore;
+    for (const auto& database : keptDatabases(chatStore)) {
+        SCOPED_TRACE(database.name);
+        useNewRoot();
+        EXPECT_FALSE(database.readsBack(0));
+        chatStore.reset();
+        TLFZXKFOnlineKeFuSqlite::resetForTesting();
+        auto path = database.path();
+        if (std::filesystem::exists(path))
+            EXPECT_GT(std::filesystem::file_size(path), 0u);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(database.readsBack(0));
+        auto log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.find("found empty"), std::string::npos) << log;
+        chatStore.reset();
     }
 }
 
@@ -265,7 +291,7 @@ TEST_F(KeptDatabasesTest, DamageMetInUseFailsThatCallAndTheNextStartsOnANewFile)
             EXPECT_TRUE(database.readsBack(1001));
             EXPECT_EQ(integrity(path), "ok");
             EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
-            EXPECT_NE(log.find(path + " was damaged"), std::string::npos) << log;
+            EXPECT_NE(log.find(path.substr(Sandbox::root().size() + 1) + " was damaged"), std::string::npos) << log;
             chatStore.reset();
         }
     }

@@ -236,6 +236,7 @@ TEST_F(DemoMessageCentreTest, APromotionsNoticeTellsThatPromotion)
             ASSERT_TRUE(succeeded(notice)) << notice.dump();
             EXPECT_NE(notice.value("annContent", "").find(item.value("body", "?")), std::string::npos)
                 << notice.dump();
+            EXPECT_EQ(notice.value("annSummary", ""), item.value("title", "?"));
             ++checked;
         }
     }

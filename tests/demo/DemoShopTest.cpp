@@ -2640,14 +2640,21 @@ TEST_F(DemoShopTest, AShopsHomeCountsItsListsGoodsAndShowsTheMembersOwnShopCoupo
 {
     const std::string shopId = "80001";
     auto home = [&] { return transfer("https://m.tulo.example/shop-" + shopId + ".html", "GET", Json()).body; };
-    // Each list link of the home: its category and the count it shows.
+    // Each list link of the home: its category and the count it shows. The whole shop opens the goods list; each area
+    // a page of its own ("/shop/area/SHOP-CATEGORY.html").
+    const std::string areaPrefix = "/shop/area/" + shopId + "-";
     auto shownCounts = [&](const std::string& page) {
         std::map<std::string, std::string> counts;
-        for (size_t at = page.find("catId="); at != std::string::npos; at = page.find("catId=", at + 1)) {
-            auto catId = page.substr(at + 6, page.find('&', at) - at - 6);
+        auto count = [&](const std::string& catId, size_t at) {
             auto open = page.find("（", at);
             auto close = page.find("）", open);
             counts[catId] = page.substr(open + std::string("（").size(), close - open - std::string("（").size());
+        };
+        for (size_t at = page.find("catId="); at != std::string::npos; at = page.find("catId=", at + 1))
+            count(page.substr(at + 6, page.find('&', at) - at - 6), at);
+        for (size_t at = page.find(areaPrefix); at != std::string::npos; at = page.find(areaPrefix, at + 1)) {
+            auto start = at + areaPrefix.size();
+            count(page.substr(start, page.find(".html", start) - start), at);
         }
         return counts;
     };
@@ -2663,7 +2670,13 @@ TEST_F(DemoShopTest, AShopsHomeCountsItsListsGoodsAndShowsTheMembersOwnShopCoupo
         for (const auto& leaf : first.value("goodsTypeList", Json::array({ first }))) {
             auto catId = leaf.value("goodsTypeId", "");
             SCOPED_TRACE(catId);
-            EXPECT_EQ(counts[catId], std::to_string(searched({ { "merchantId", shopId }, { "catId", catId } }).size()));
+            auto listed = searched({ { "merchantId", shopId }, { "catId", catId } });
+            EXPECT_EQ(counts[catId], std::to_string(listed.size()));
+            // The area's page is titled by its name and lists its goods, each opening its goods page.
+            auto area = transfer("https://m.tulo.example" + areaPrefix + catId + ".html", "GET", Json()).body;
+            EXPECT_NE(area.find("<h1>" + leaf.value("goodsTypeName", "?") + "专区</h1>"), std::string::npos) << area;
+            for (const auto& goods : listed)
+                EXPECT_NE(area.find("/product-" + goods.goodsNo + "-"), std::string::npos) << goods.goodsNo;
             ++leaves;
         }
     }

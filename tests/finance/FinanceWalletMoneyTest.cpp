@@ -718,7 +718,7 @@ TEST_F(WalletCardsTest, TheDepositFormLiftsItsCodeFieldClearOfTheKeyboard)
     code->resignFirstResponder();
 }
 
-TEST_F(WalletCardsTest, AFailureWithoutAReasonShowsTheNetworkTextOnceNeverAnEmptyToast)
+TEST_F(WalletCardsTest, AFailureWithoutAReasonIsToldOnceAsAnUnreadableReplyNeverAnEmptyToast)
 {
     auto refuseWithoutReason = [this](const char* path) {
         store->route("POST", std::string("/mobile/profile/richTreasure/") + path, DemoStore::Access::LoggedIn,
@@ -733,7 +733,8 @@ TEST_F(WalletCardsTest, AFailureWithoutAReasonShowsTheNetworkTextOnceNeverAnEmpt
                 texts.push_back(toast->textLable->text());
         return texts;
     };
-    const std::string network = "网络请求失败,请检查你的网络";
+    // A refusal without words is no network failure: the pipeline's text for a reply it could not read says it.
+    const std::string unreadable = "服务器开小差儿了，请稍后再试";
     UIControl sender;
     struct Step {
         const char* name;
@@ -786,7 +787,7 @@ TEST_F(WalletCardsTest, AFailureWithoutAReasonShowsTheNetworkTextOnceNeverAnEmpt
         step.fail();
         settle();
         // The pipeline and the screen both tell the failure: one toast says it.
-        EXPECT_EQ(toastTexts(), std::vector<std::string> { network });
+        EXPECT_EQ(toastTexts(), std::vector<std::string> { unreadable });
         nav->popToRootViewControllerAnimated(false);
         Clock::advance(3);
         settle();

@@ -141,27 +141,44 @@ TEST_F(SBRequestTest, EmptyURLSendsAndReportsNothing)
 
 TEST_F(SBRequestTest, ReplyCheckDecidesTheRoadAndTheToast)
 {
+    // Only a send that got no success status failed on the network; a reply that came without words could not be read.
     const std::string networkFailure = "toast 网络请求失败,请检查你的网络 1.5";
+    const std::string unreadable = "toast 服务器开小差儿了，请稍后再试 1.5";
     struct Row {
         std::string name;
         FakeReply reply;
         std::vector<std::string> log;
         std::vector<std::string> ui;
+        std::string failure; // Why the screen is told it failed.
     };
     const Row rows[] = {
         { "success", { .body = R"({"isSuccess":"Y","n":1})" }, { "hook success", "success" },
-            { "show indicator", "hide indicator" } },
+            { "show indicator", "hide indicator" }, "none" },
         { "refused with reason", { .body = R"({"isSuccess":"N","failReason":"库存不足"})" },
-            { "hook failure", "failure" }, { "show indicator", "toast 库存不足 1.5", "hide indicator" } },
+            { "hook failure", "failure" }, { "show indicator", "toast 库存不足 1.5", "hide indicator" },
+            "refused 库存不足" },
         { "refused without reason", { .body = R"({"isSuccess":"N"})" }, { "hook failure", "failure" },
-            { "show indicator", networkFailure, "hide indicator" } },
+            { "show indicator", unreadable, "hide indicator" }, "unreadable" },
         { "reason that is no text", { .body = R"({"isSuccess":"N","failReason":5})" }, { "hook failure", "failure" },
-            { "show indicator", "hide indicator" } },
-        { "array", { .body = "[1,2]" }, { "hook success", "success" }, { "show indicator", "hide indicator" } },
+            { "show indicator", "hide indicator" }, "unreadable" },
+        { "array", { .body = "[1,2]" }, { "hook success", "success" }, { "show indicator", "hide indicator" }, "none" },
         { "not JSON", { .contentType = "text/html", .body = "<html>busy</html>" }, { "hook failure", "failure" },
-            { "show indicator", networkFailure, "hide indicator" } },
+            { "show indicator", unreadable, "hide indicator" }, "unreadable" },
         { "HTTP 500", { .status = 500, .body = R"({"isSuccess":"Y"})" }, { "hook failure", "failure" },
-            { "show indicator", networkFailure, "hide indicator" } },
+            { "show indicator", networkFailure, "hide indicator" }, "network" },
+    };
+    auto told = [](const RequestFailure& failure) -> std::string {
+        switch (failure.kind) {
+        case RequestFailure::Kind::None:
+            return "none";
+        case RequestFailure::Kind::Network:
+            return "network";
+        case RequestFailure::Kind::Refused:
+            return "refused " + failure.reason;
+        case RequestFailure::Kind::Unreadable:
+            return "unreadable";
+        }
+        return "?";
     };
     // Each row's request stays with its screen; one that went away would take down the next row's indicator.
     std::vector<Ref<ProbeRequest>> requests;
@@ -177,6 +194,7 @@ TEST_F(SBRequestTest, ReplyCheckDecidesTheRoadAndTheToast)
         ASSERT_TRUE(TestSupport::runUntil([&] { return ui->count("hide indicator") == 1; }));
         EXPECT_EQ(log->entries(), row.log);
         EXPECT_EQ(ui->entries(), row.ui);
+        EXPECT_EQ(told(request->failure()), row.failure);
         if (row.name == "success") {
             EXPECT_EQ(request->idHandleredResult["n"], 1);
         }

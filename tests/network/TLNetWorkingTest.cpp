@@ -158,7 +158,9 @@ TEST_F(TLNetWorkingTest, EveryHopOfARedirectCarriesTheJarsCookiesForItsOwnURL)
 
 TEST_F(TLNetWorkingTest, ReplyCheckDecidesTheCallbackAndTheToast)
 {
+    // Only a send that got no success status failed on the network; a reply that came without words could not be read.
     const std::string network = "toast 1 网络请求失败,请检查你的网络 1.5";
+    const std::string unreadable = "toast 1 服务器开小差儿了，请稍后再试 1.5";
     struct Case {
         std::string name;
         FakeReply reply;
@@ -174,15 +176,15 @@ TEST_F(TLNetWorkingTest, ReplyCheckDecidesTheCallbackAndTheToast)
         { "reason not a text", { .body = R"({"isSuccess":"N","failReason":5})" },
             { "show 1", "hide 1", R"(failure {"failReason":5,"isSuccess":"N"})" } },
         { "fail code", { .body = R"({"isSuccess":"N","failCode":"E001"})" },
-            { "show 1", "hide 1", R"(failure {"failCode":"E001","isSuccess":"N"})", network } },
+            { "show 1", "hide 1", R"(failure {"failCode":"E001","isSuccess":"N"})", unreadable } },
         { "session expired", { .body = R"({"isSessionExpired":"Y","isSuccess":"Y"})" },
             { "show 1", "hide 1", "session expired" } },
         { "array", { .body = "[1]" }, { "show 1", "hide 1", "success [1]" } },
-        { "empty array", { .body = "[]" }, { "show 1", "hide 1", "failure []", network } },
-        { "empty dictionary", { .body = "{}" }, { "show 1", "hide 1", "failure {}", network } },
+        { "empty array", { .body = "[]" }, { "show 1", "hide 1", "failure []", unreadable } },
+        { "empty dictionary", { .body = "{}" }, { "show 1", "hide 1", "failure {}", unreadable } },
         { "not JSON", { .contentType = "text/html", .body = "<html>" },
-            { "show 1", "hide 1", "failure null", network } },
-        { "empty 200", { .body = "" }, { "show 1", "hide 1", "failure null", network } },
+            { "show 1", "hide 1", "failure null", unreadable } },
+        { "empty 200", { .body = "" }, { "show 1", "hide 1", "failure null", unreadable } },
         { "server error", { .status = 500, .body = R"({"isSuccess":"Y"})" },
             { "show 1", "hide 1", "failure null", network } },
     };
@@ -258,7 +260,7 @@ TEST_F(TLNetWorkingTest, ClassLevelSendsCheckTheReplyAlone)
     ASSERT_TRUE(waitForEntry("failure"));
     EXPECT_EQ(log,
         (std::vector<std::string> {
-            "show 1", "hide 1", R"(failure {"isSuccess":"N"})", "toast 1 网络请求失败,请检查你的网络 1.5" }));
+            "show 1", "hide 1", R"(failure {"isSuccess":"N"})", "toast 1 服务器开小差儿了，请稍后再试 1.5" }));
 
     TLNetWorking::classNetWorkWithMethod(
         TLNetMethod::GetWithBody, url("/mobile/list/goods.jsp"), goodsParameters, record("success"), record("failure"));

@@ -106,6 +106,10 @@ TEST_F(PayChannelsTest, UnusableOrFailedRepliesAlertAndReportNothing)
         { "WeChat key empty", "WEIXINPAY", payInfo(Json::object()), 200, "提示|支付异常，请重试" },
         { "failure with a reason", "ALIPAY", { { "isSuccess", "N" }, { "failReason", "订单已关闭" } }, 200,
             "提示|订单已关闭" },
+        // A reply that came without words is no network failure.
+        { "failure without a reason", "ALIPAY", { { "isSuccess", "N" } }, 200, "提示|支付异常，请重试" },
+        { "failure with a code alone", "UNIONPAY", { { "isSuccess", "N" }, { "failCode", "E01" } }, 200,
+            "提示|支付异常，请重试" },
         { "server error", "UNIONPAY", Json::object(), 500, "提示|网络请求失败,请检查你的网络" },
     };
     for (auto& row : cases) {

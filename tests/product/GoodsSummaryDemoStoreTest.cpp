@@ -38,13 +38,15 @@ TEST_F(GoodsSummaryDemoStoreTest, EachCaseOfTheDetailsShows)
 {
     auto shirt = tabTexts("P1001");
     EXPECT_NE(shirt[0].find("<head><meta name=\"viewport\""), std::string::npos);
-    EXPECT_NE(shirt[0].find("了解品牌故事"), std::string::npos);
+    EXPECT_NE(shirt[0].find("品牌故事：Tulo优选"), std::string::npos);
+    // The page opens no link of its text: the introduction offers none.
+    EXPECT_EQ(shirt[0].find("<a "), std::string::npos);
     EXPECT_NE(shirt[1].find("P1001"), std::string::npos);
     EXPECT_NE(shirt[2].find("纯棉休闲T恤 ×1"), std::string::npos) << "the box holds the shirt itself";
 
     auto earphones = tabTexts("P1002");
     EXPECT_EQ(earphones[0].find("viewport"), std::string::npos) << "no head: shown as it came";
-    EXPECT_NE(earphones[0].find("了解品牌故事"), std::string::npos);
+    EXPECT_NE(earphones[0].find("品牌故事：Tulo优选"), std::string::npos);
 
     auto cooker = tabTexts("P1003");
     EXPECT_EQ(cooker[2], "<font style='font-size:15px;'>暂无商品介绍</font></br>");

@@ -352,7 +352,7 @@ TEST_F(WeiboShareManagersTest, TencentAuthorisesThenPostsTheLogoForAPictureObjec
     EXPECT_EQ(picker->friendsHeadUrlArray, (std::vector<std::string> { "http://app.qlogo.example/h/1/50" }));
 }
 
-TEST_F(WeiboShareManagersTest, TencentCancelledAuthorisationIsAnAlertAndLeavesTheBarHidden)
+TEST_F(WeiboShareManagersTest, TencentCancelledAuthorisationSaysNothingAndLeavesTheBarHidden)
 {
     auto manager = std::dynamic_pointer_cast<TLFTencentWeiBoShareManager>(
         makeManager("TLFTencentWeiBoShareManager", "好物", Json::array()));
@@ -362,9 +362,6 @@ TEST_F(WeiboShareManagersTest, TencentCancelledAuthorisationIsAnAlertAndLeavesTh
     ASSERT_TRUE(presented);
     std::dynamic_pointer_cast<TCWBAuthorizeViewController>(presented->topViewController())->onButtonCancel();
     Clock::advance(1);
-    auto alert = AlertPresenter::shared().topAlert();
-    ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->alertTitle(), "TCSDKErrorDomain");
-    EXPECT_EQ(alert->alertMessage(), "101");
+    EXPECT_FALSE(AlertPresenter::shared().topAlert());
     EXPECT_EQ(navigation->topViewController(), root);
 }

@@ -189,6 +189,8 @@ TEST(TLDPGoodsGridCell, PricesAndBadges)
         // The same number as floating point, two prices as decimals.
         { { { "lowestSalePrice", "0.1" }, { "highestSalePrice", "0.1000000000000000001" } },
             "￥0.1-0.1000000000000000001" },
+        { { { "highestSalePrice", "99" } }, "￥99" },
+        { { { "lowestSalePrice", 59 }, { "highestSalePrice", "" } }, "￥59" },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.good.dump());

@@ -40,11 +40,23 @@ std::string centreDemoNoticeId(int number)
     return "N" + std::string(3 - std::min<size_t>(3, text.size()), '0') + text;
 }
 
-// Newest first: notice 16 is the newest, of yesterday, and each before it a day older.
+// The promotion message whose push opens the notice, newest notice for the first message; 0 for a notice no
+// promotion opens.
+int centreDemoPromotionOfNotice(int number)
+{
+    int promotion = centreDemoNoticeCount - number + 1;
+    return promotion <= centreDemoPromotionPages * centreDemoPromotionPageSize ? promotion : 0;
+}
+
+// Newest first: notice 16 is the newest, of yesterday, and each before it a day older. A notice that a promotion's
+// push opens is titled as that promotion, so the page the message opens says what the message said.
 Json centreDemoNotice(int number)
 {
+    int promotion = centreDemoPromotionOfNotice(number);
     return { { "newsId", centreDemoNoticeId(number) },
-        { "annSummary", "途洛商城公告第" + std::to_string(number) + "号" },
+        { "annSummary",
+            promotion > 0 ? "限时优惠第" + std::to_string(promotion) + "期"
+                          : "途洛商城公告第" + std::to_string(number) + "号" },
         { "annTime", DemoClock::day(number - centreDemoNoticeCount - 1, "%Y-%m-%d 09:00") } };
 }
 
@@ -349,8 +361,7 @@ DEMO_STORE_ROUTES(accountCentre)
             auto notice = centreDemoNotice(number);
             notice["isSuccess"] = "Y";
             // The notice a promotion's push opens tells that promotion, as the message promised.
-            int promotion = centreDemoNoticeCount - number + 1;
-            notice["annContent"] = promotion <= centreDemoPromotionPages * centreDemoPromotionPageSize
+            notice["annContent"] = centreDemoPromotionOfNotice(number) > 0
                 ? "<html><body><p>" + centreDemoPromotionBody() + "</p>"
                     + "<p><a href=\"https://m.tulo.example/cart-promotion.html\">查看活动</a></p></body></html>"
                 : "<html><body><p>尊敬的用户：途洛商城将于本周末进行系统升级，届时部分服务暂停。</p>"

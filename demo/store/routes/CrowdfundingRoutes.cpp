@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -54,11 +55,21 @@ struct CrowdfundingCategory {
     const char* name;
 };
 
+// One for each shortcut of the home's grid but the last (every project), in its order: each shortcut opens the
+// category of its own name.
 const CrowdfundingCategory crowdfundingCategories[] = {
     { "ZCT01", "智能硬件" },
     { "ZCT02", "生活美学" },
     { "ZCT03", "公益助农" },
+    { "ZCT04", "新品首发" },
+    { "ZCT05", "即将上线" },
+    { "ZCT06", "人气之选" },
+    { "ZCT07", "家乡好物" },
+    { "ZCT08", "设计师" },
 };
+constexpr size_t crowdfundingCategoryCount = std::size(crowdfundingCategories);
+// The category of the projects not yet taking support, which the home's "敬请期待" opens.
+constexpr size_t crowdfundingComingCategory = 4;
 
 // The start of the day of the run's first crowdfunding call, kept with the state: every project's calendar is written
 // from it, so that an end comes nearer as the app's clock moves (the runner's `wait`) and stays where it was across a
@@ -84,6 +95,15 @@ constexpr const char* crowdfundingDonation = "10.00";
 // supporters before the run, and what they paid is what it had raised; a project only announced has none yet.
 // Every fifth project is only announced: it opens some days after the run's first crowdfunding call.
 bool crowdfundingIsAnnounced(int number) { return number % 5 == 0; }
+
+// The announced projects are the coming category's; the others go round the rest in turn.
+const CrowdfundingCategory& crowdfundingCategoryOf(int number)
+{
+    if (crowdfundingIsAnnounced(number))
+        return crowdfundingCategories[crowdfundingComingCategory];
+    size_t index = static_cast<size_t>(number - 1) % (crowdfundingCategoryCount - 1);
+    return crowdfundingCategories[index < crowdfundingComingCategory ? index : index + 1];
+}
 
 Json crowdfundingSeededTiers(int number)
 {
@@ -347,7 +367,7 @@ Json crowdfundingProjects(DemoState& state)
     Json projects = Json::array();
     for (int index = 0; index < 23; ++index) {
         int number = index + 1;
-        const auto& category = crowdfundingCategories[index % 3];
+        const auto& category = crowdfundingCategoryOf(number);
         bool isAnnounced = crowdfundingIsAnnounced(number);
         bool hasEnded = !isAnnounced && number % 7 == 0;
         // Raised before the run (by its tiers' supporters) and the progress that made, as percent of the goal.
@@ -630,29 +650,29 @@ DEMO_CROWDFUNDING_REQUEST(10000013)
     Json grid = Json::array();
     for (int index = 0; index < 9; ++index) {
         // The last shortcut names no category: it opens every project.
-        std::string content = index < 9 - 1 ? crowdfundingCategories[index % 3].code : "";
+        std::string content = index < 9 - 1 ? crowdfundingCategories[index].code : "";
         // Each shortcut its own sign, the picture the home asks for.
         grid.push_back(item(std::string(crowdfundingPictures) + "zc/shortcut-" + std::to_string(index) + "_62.png",
             "030", content, shortcuts[index]));
     }
-    return {
-        .data = { { "advertList",
-            { { { "location", "050" },
-                  { "advertSubList",
-                      { item(crowdfundingPicture("advert-topic"), "050", "m.tulo.example/act/zc/topic.html",
-                          "活动专题") } } },
-                { { "location", "010" },
-                    { "advertSubList",
-                        { item(crowdfundingProjectPicture(1), "010", "ZC20260001"),
-                            item(crowdfundingPicture("advert-topic"), "020", "m.tulo.example/act/zc/topic.html"),
-                            item(crowdfundingPicture("advert-ZCT02"), "030", "ZCT02") } } },
-                { { "location", "030" },
-                    { "advertSubList",
-                        { item(crowdfundingPicture("advert-charity"), "010", "ZC20260003", "公益专场") } } },
-                { { "location", "020" }, { "advertSubList", grid } },
-                { { "location", "040" },
-                    { "advertSubList", { item(crowdfundingPicture("advert-coming"), "040", "", "敬请期待") } } } } } }
-    };
+    return { .data = { { "advertList",
+                 { { { "location", "050" },
+                       { "advertSubList",
+                           { item(crowdfundingPicture("advert-topic"), "050", "m.tulo.example/act/zc/topic.html",
+                               "活动专题") } } },
+                     { { "location", "010" },
+                         { "advertSubList",
+                             { item(crowdfundingProjectPicture(1), "010", "ZC20260001"),
+                                 item(crowdfundingPicture("advert-topic"), "020", "m.tulo.example/act/zc/topic.html"),
+                                 item(crowdfundingPicture("advert-ZCT02"), "030", "ZCT02") } } },
+                     { { "location", "030" },
+                         { "advertSubList",
+                             { item(crowdfundingPicture("advert-charity"), "010", "ZC20260003", "公益专场") } } },
+                     { { "location", "020" }, { "advertSubList", grid } },
+                     { { "location", "040" },
+                         { "advertSubList",
+                             { item(crowdfundingPicture("advert-coming"), "030",
+                                 crowdfundingCategories[crowdfundingComingCategory].code, "敬请期待") } } } } } } };
 }
 
 DEMO_CROWDFUNDING_REQUEST(10000001)

@@ -162,7 +162,8 @@ std::string goodsSummaryIntroduction(const std::string& goodsNo)
     auto name = DemoCatalogue::goodsPageName(goodsNo);
     std::string body = "<body><h3>商品介绍</h3><p>" + (name.empty() ? std::string() : name + "：")
         + "由Tulo严选，正品保障。精选材质，做工细致，适合日常使用。</p>"
-          "<p><a href=\"https://m.tulo.example/brand/story.html\">了解品牌故事</a></p>"
+          // The introduction's links open nothing on the goods page: the brand's story is told here in words.
+          "<p>品牌故事：Tulo优选是途洛的自有品牌，从选品、质检到售后全程把关，只做简单好用的日常好物。</p>"
           "<p><img src=\""
         + goodsSummaryPicture(goodsNo) + "\" /></p></body>";
     // The earphones' introduction came without a head: it is shown as it is.

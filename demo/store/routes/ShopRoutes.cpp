@@ -121,10 +121,13 @@ DemoReply shopHomePage(const DemoShop& shop, DemoState& state, const std::string
         std::map<std::string, size_t> counts;
         for (const auto* listed : goods)
             ++counts[DemoCatalogue::shopCategoryOf(*listed)];
+        // An area is a page of its own, titled by its name: a goods list opened from a page's link is titled
+        // 全部商品 whatever it holds.
         for (const auto& top : shopCategoryTree(shop.id)) {
             for (const auto& category : top.value("goodsTypeList", Json::array({ top }))) {
                 auto catId = DemoJson::string(category, "goodsTypeId");
-                body += listLink(catId, DemoJson::string(category, "goodsTypeName") + "专区", counts[catId]);
+                body += pageLink(base + "/shop/area/" + id + "-" + catId + ".html",
+                    DemoJson::string(category, "goodsTypeName") + "专区（" + std::to_string(counts[catId]) + "）");
             }
         }
     }
@@ -212,6 +215,33 @@ namespace {
 
 // A shop's promotion page ("/act/shop/<id>.html"): the promotions of the shop's own set, each with its rule and the
 // goods of the shop's home that carry it, at their goods pages' prices.
+// One area of a shop's goods ("/shop/area/SHOP-CATEGORY.html"): its name as the title and its goods, each opening the
+// goods page.
+DemoReply shopAreaPage(const DemoCall& call, DemoState&)
+{
+    auto name = DemoActivityPages::nameOf(call.path);
+    auto dash = name.find('-');
+    const auto* shop = dash == std::string::npos ? nullptr : DemoCatalogue::shopOf(name.substr(0, dash));
+    if (!shop)
+        return DemoActivityPages::notFound();
+    auto catId = name.substr(dash + 1);
+    std::string title;
+    for (const auto& top : shopCategoryTree(shop->id))
+        for (const auto& category : top.value("goodsTypeList", Json::array({ top })))
+            if (DemoJson::string(category, "goodsTypeId") == catId)
+                title = DemoJson::string(category, "goodsTypeName") + "专区";
+    if (title.empty())
+        return DemoActivityPages::notFound();
+    std::string body = "<h1>" + title + "</h1>";
+    for (const auto* listed : DemoCatalogue::shopGoods(shop->id)) {
+        if (DemoCatalogue::shopCategoryOf(*listed) != catId || listed->skus.empty())
+            continue;
+        body += DemoActivityPages::goodsRow(DemoJson::string(listed->entry, "goodsNo"),
+            DemoJson::string(listed->skus[0], "skuID"), DemoJson::string(listed->entry, "goodsName"));
+    }
+    return DemoActivityPages::reply(title, body);
+}
+
 DemoReply shopPromotionPage(const DemoCall& call, DemoState&)
 {
     auto id = DemoActivityPages::nameOf(call.path);
@@ -248,6 +278,7 @@ DemoReply shopPromotionPage(const DemoCall& call, DemoState&)
 DEMO_STORE_ROUTES(shops)
 {
     store.routeBelow("GET", "/act/shop/", DemoStore::Access::Anyone, shopPromotionPage);
+    store.routeBelow("GET", "/shop/area/", DemoStore::Access::Anyone, shopAreaPage);
     store.route("GET", "/shop/self.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
         const auto& name = DemoCatalogue::ownShopName();
         return shelfShopPage("tulo", DemoCatalogue::shopLogo(""), name, name + "正品，满99元免运费，全国联保，7天无理由退货。");

@@ -2,12 +2,13 @@
 
 #include "src/ui/controls/TLBLabel.h"
 
+#include "platform/core/Json.h"
 #include "platform/core/NSBundle.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIScreen.h"
 
-#include <cctype>
+#include <nlohmann/json.hpp>
 
 namespace AccountCentreLayout {
 
@@ -28,19 +29,8 @@ Ref<TLBLabel> label(const CGRect& frame, const std::string& text, const Ref<UICo
 
 long long integerValue(std::string_view text)
 {
-    size_t index = 0;
-    while (index < text.size() && std::isspace(static_cast<unsigned char>(text[index])))
-        ++index;
-    bool isNegative = false;
-    if (index < text.size() && (text[index] == '-' || text[index] == '+'))
-        isNegative = text[index++] == '-';
-    long long value = 0;
-    for (; index < text.size() && std::isdigit(static_cast<unsigned char>(text[index])); ++index) {
-        if (value > (9223372036854775807LL - 9) / 10)
-            break;
-        value = value * 10 + (text[index] - '0');
-    }
-    return isNegative ? -value : value;
+    // A count past the 64-bit range reads as the range's end, never as its first digits.
+    return JsonDescription::longLongValue(Json(std::string(text)));
 }
 
 Ref<UIImage> bundleImage(const std::string& name, const std::string& type)

@@ -18,7 +18,8 @@ Ref<UIColor> rgb(double red, double green, double blue);
 Ref<UIColor> entryTextColor();
 Ref<TLBLabel> label(const CGRect& frame, const std::string& text, const Ref<UIColor>& color, const Ref<UIFont>& font,
     NSTextAlignment alignment = NSTextAlignment::Left);
-// The platform's integerValue of a text: its leading whole number after leading whitespace, 0 when there is none.
+// The platform's integerValue of a text: its leading whole number after leading whitespace, 0 when there is none,
+// the nearest limit past the 64-bit range.
 long long integerValue(std::string_view text);
 // A bundle picture by its file name and type, as the cells load theirs.
 Ref<UIImage> bundleImage(const std::string& name, const std::string& type = "png");

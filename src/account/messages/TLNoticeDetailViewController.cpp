@@ -1,5 +1,7 @@
 #include "src/account/messages/TLNoticeDetailViewController.h"
 
+#include "src/foundation/ReplyId.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/shell/TLFSchemeModel.h"
@@ -26,6 +28,7 @@ TULO_REGISTER_CLASS(
 namespace {
 
 constexpr double noticeDetailTitleLimit = 200;
+constexpr const char* noNoticeText = "公告不存在";
 
 }
 
@@ -49,6 +52,11 @@ void TLNoticeDetailViewController::startNetRequest()
 {
     if (reqNoticeDetail)
         reqNoticeDetail->cancelRequest();
+    // A push that names no notice (blank, 0) asks for nothing: the page says so, as the store says of an unknown id.
+    if (!ReplyId::idText(Json(newsid))) {
+        showRequestFailureOnSelf({ RequestFailure::Kind::Refused, noNoticeText }, nullptr);
+        return;
+    }
     reqNoticeDetail = std::make_shared<SBRequest>();
     reqNoticeDetail->setReqUrl(TLComUtilReqURL::getDefaultUrl() + "/mobile" + detailPath);
     reqNoticeDetail->setReqParams(Json { { "newsId", newsid } });
@@ -62,7 +70,12 @@ void TLNoticeDetailViewController::startNetRequest()
             if (strongSelf && reply.is_object() && !reply.empty())
                 strongSelf->refreshView(reply);
         },
-        nullptr, nullptr);
+        [weakSelf](TLBaseDataRequest& failed, long long) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->showRequestFailureOnSelf(
+                    failed.failure(), reloadWhileAlive(strongSelf, &TLNoticeDetailViewController::startNetRequest));
+        },
+        nullptr);
 }
 
 void TLNoticeDetailViewController::refreshView(const Json& notice)

@@ -16,6 +16,16 @@ std::string priceText(const Json& entry)
         auto price = entry.is_object() && entry.contains(key) ? TLBMoneyCompute::amountOf(entry[key]) : Decimal::zero();
         return price.isNaN() ? Decimal::zero() : price;
     };
+    // An entry with one bound shows that one: a range with a missing end would read "￥-99" or "￥59-".
+    auto isThere = [&](const char* key) {
+        return entry.is_object() && entry.contains(key) && !TLBMoneyCompute::amountOf(entry[key]).isNaN()
+            && !JsonField::description(entry, key).empty();
+    };
+    bool hasLowest = isThere("lowestSalePrice");
+    if (hasLowest != isThere("highestSalePrice")) {
+        const char* key = hasLowest ? "lowestSalePrice" : "highestSalePrice";
+        return priceOf(key) <= Decimal::zero() ? "暂无价格" : "￥" + JsonField::description(entry, key);
+    }
     auto lowest = priceOf("lowestSalePrice");
     auto highest = priceOf("highestSalePrice");
     if (lowest != highest)

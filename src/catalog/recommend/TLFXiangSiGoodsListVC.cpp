@@ -6,6 +6,7 @@
 #include "src/catalog/recommend/TLRBigDataRecommend.h"
 #include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/area/TLLocationManager.h"
+#include "src/foundation/ReplyList.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/ServiceHosts.h"
 #include "src/network/TLNetRequestModel.h"
@@ -135,10 +136,8 @@ void TLFXiangSiGoodsListVC::updateTable(const Json& goods)
 {
     if (page == 1)
         *_muData = Json::array();
-    if (goods.is_array()) {
-        for (const auto& entry : goods)
-            _muData->push_back(entry);
-    }
+    for (const auto& entry : ReplyList::objectsOf(goods))
+        _muData->push_back(entry);
     // The empty view belongs to a list with nothing in it: a later empty page leaves the goods shown.
     if (_muData->empty()) {
         showEmptyViewWithImg(

@@ -3,6 +3,7 @@
 #include "src/analytics/tables/TLMyTuloBCL.h"
 #include "src/checkout/stores/TLStoreMapViewController.h"
 #include "src/checkout/stores/TLStoreRecord.h"
+#include "src/foundation/ReplyList.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -263,7 +264,7 @@ void TLStoreListViewController::rightBtnClick(UIControl&)
 {
     Json stores = Json::array();
     for (auto& district : dataArray) {
-        for (auto& store : JsonField::array(district, "storeList"))
+        for (auto& store : ReplyList::objectsOf(JsonField::array(district, "storeList")))
             stores.push_back(store);
     }
     if (!stores.empty())

@@ -213,13 +213,13 @@ void TLFQHDetailVC::req_URL_QHGoodInf(bool isCheck)
             strongSelf->modQHGoonInf = static_cast<TLRQHDetail&>(request).modQHGoonInf;
             strongSelf->productAnswered(isCheck);
         },
-        [weakSelf, isCheck](TLBaseDataRequest&, long long) {
+        [weakSelf, isCheck](TLBaseDataRequest& failed, long long) {
             if (auto strongSelf = weakSelf.lock())
-                strongSelf->productFailed(isCheck);
+                strongSelf->productFailed(isCheck, failed.failure());
         },
         [weakSelf, isCheck](TLBaseDataRequest&) {
             if (auto strongSelf = weakSelf.lock())
-                strongSelf->productFailed(isCheck);
+                strongSelf->productFailed(isCheck, RequestFailure::network());
         });
 }
 
@@ -270,7 +270,7 @@ void TLFQHDetailVC::productAnswered(bool isCheck)
     sbTableView->setTableHeaderView(viewImgs);
 }
 
-void TLFQHDetailVC::productFailed(bool isCheck)
+void TLFQHDetailVC::productFailed(bool isCheck, const RequestFailure& failure)
 {
     if (isCheck) {
         // The page stays as it was; the sheet goes back to the product it showed.
@@ -283,7 +283,7 @@ void TLFQHDetailVC::productFailed(bool isCheck)
     sbTableView->setHidden(true);
     viewBottom->setHidden(true);
     WeakRef<TLFQHDetailVC> weakSelf = self<TLFQHDetailVC>();
-    showNoNetOnSelfWithRrefresh([weakSelf](long) {
+    showRequestFailureOnSelf(failure, [weakSelf](long) {
         if (auto strongSelf = weakSelf.lock()) {
             strongSelf->req_URL_QHGoodInf(false);
             strongSelf->req_URL_QHDetailFloorAD();

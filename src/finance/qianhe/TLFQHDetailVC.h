@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+struct RequestFailure;
 class TLBLabel;
 class TLCQHDetailBottomV;
 class TLCQHDetailImgV;
@@ -87,7 +88,8 @@ public:
 
 private:
     void productAnswered(bool isCheck);
-    void productFailed(bool isCheck);
+    // The page's product could not be had: the store's refusal in its words, else the reload.
+    void productFailed(bool isCheck, const RequestFailure& failure);
     bool floorHasPictures() const;
 
     // A login sheet this page opened is waiting: one login, however often reported, goes on once.

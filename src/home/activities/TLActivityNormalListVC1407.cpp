@@ -1,6 +1,7 @@
 #include "src/home/activities/TLActivityNormalListVC1407.h"
 
 #include "src/analytics/tables/TLActivityMaiMa.h"
+#include "src/foundation/ReplyList.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/foundation/TLBExtensionView.h"
 #include "src/foundation/TLComUtil.h"
@@ -306,7 +307,7 @@ void TLActivityNormalListVC1407::takeNextPage(const Json& reply, bool succeeded)
             bool brought = list.is_array() && !list.empty();
             nextPageEnded(false, brought && list.size() == pageSize);
             if (brought)
-                for (auto& goods : list)
+                for (auto& goods : ReplyList::objectsOf(list))
                     goodslist.push_back(goods);
             takeActivityInfo(reply);
         } else {

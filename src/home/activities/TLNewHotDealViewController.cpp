@@ -1,5 +1,6 @@
 #include "src/home/activities/TLNewHotDealViewController.h"
 
+#include "src/foundation/ReplyList.h"
 #include "src/foundation/TLComUtil.h"
 #include "src/network/Reachability.h"
 #include "src/network/SBRequest.h"
@@ -130,7 +131,7 @@ void TLNewHotDealViewController::take(Load load, const Json& reply, bool succeed
     if (load == Load::More) {
         if (hasEntries) {
             showIndicator = list.size() == pageSize;
-            for (auto& entry : list)
+            for (auto& entry : ReplyList::objectsOf(list))
                 dataArray.push_back(entry);
         } else if (succeeded) {
             showIndicator = false;

@@ -3,6 +3,7 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFLoginTool.h"
 #include "src/analytics/tables/TLHomeBCL150106.h"
+#include "src/foundation/ReplyList.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/foundation/TLBaseAppInfo.h"
@@ -180,7 +181,7 @@ void TLZuiTuLuoVC::reqSucc_URL_BestTuloActivityGoods(const Json& reply)
         dataArray = Json::array();
     auto goods = zuiTuLuoList(reply, "bestTuloGoodsList");
     if (!goods.empty()) {
-        for (auto& each : goods)
+        for (auto& each : ReplyList::objectsOf(goods))
             dataArray.push_back(each);
         if (!timer) {
             timer = std::make_shared<TLTimer>();

@@ -1,5 +1,6 @@
 #include "src/home/activities/TL_ZPH_DaoHangReq.h"
 
+#include "src/foundation/ReplyList.h"
 #include "src/network/TLComUtilReqURL.h"
 
 #include "platform/core/Registration.h"
@@ -48,9 +49,6 @@ void TL_ZPH_DaPaiDangReq::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
     auto& reply = idHandleredResult;
-    Json list = Json::array();
-    if (reply.is_object() && reply.contains("activityList") && reply["activityList"].is_array())
-        for (auto& item : reply["activityList"])
-            list.push_back(item);
-    maryData = std::move(list);
+    maryData = reply.is_object() && reply.contains("activityList") ? ReplyList::objectsOf(reply["activityList"])
+                                                                   : Json::array();
 }

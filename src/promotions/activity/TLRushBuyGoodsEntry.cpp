@@ -1,5 +1,6 @@
 #include "src/promotions/activity/TLRushBuyGoodsEntry.h"
 
+#include "src/foundation/ReplyList.h"
 #include "src/foundation/TLBMoneyCompute.h"
 
 #include "platform/core/Decimal.h"
@@ -23,10 +24,8 @@ namespace {
 std::vector<RushBuyEntry> entriesOf(const Json& list)
 {
     std::vector<RushBuyEntry> entries;
-    if (!list.is_array())
-        return entries;
-    for (auto& element : list)
-        entries.push_back(std::make_shared<Json>(element));
+    for (auto& element : ReplyList::objectsOf(list))
+        entries.push_back(std::make_shared<Json>(std::move(element)));
     return entries;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/NSDate.h"
 #include "platform/core/NSDateFormatter.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Saturating.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -127,11 +128,13 @@ void TLYuYueGouMaiCell::setcellfordicwithdic(const Json& goods)
 
 std::string TLYuYueGouMaiCell::timechangewith(std::int64_t seconds)
 {
-    // The store's times are China's: eight hours are added and the result written as UTC.
+    // The store's times are China's: eight hours are added and the result written as UTC. A time at the end of the
+    // range stays there rather than overflowing.
     NSDateFormatter formatter;
     formatter.setDateFormat("MM月dd日 HH:mm");
     formatter.setTimeZone("UTC");
-    return formatter.stringFromDate(NSDate::dateWithTimeIntervalSince1970(static_cast<double>(seconds + 28800)));
+    return formatter.stringFromDate(
+        NSDate::dateWithTimeIntervalSince1970(static_cast<double>(saturatingAdd<std::int64_t>(seconds, 28800))));
 }
 
 std::string TLYuYueGouMaiCell::startText() const

@@ -1,6 +1,7 @@
 #include "src/promotions/flashsale/TLYuYueModde.h"
 
 #include "src/account/TLFBaseUserInfo.h"
+#include "src/foundation/ReplyList.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/promotions/activity/TLRushBuyGoodsEntry.h"
 #include "src/promotions/flashsale/TLYuYueTimer.h"
@@ -106,7 +107,7 @@ void TLYuYueModde::mergeReply(const Json& reply)
         }
     }
     std::vector<long long> countdowns;
-    for (auto& goods : reply["goodsList"]) {
+    for (auto& goods : ReplyList::objectsOf(reply["goodsList"])) {
         tablearray.push_back(goods);
         countdowns.push_back(countdownOf(goods));
         tablestatue.push_back(std::to_string(statuepanduanwithdict(goods)));

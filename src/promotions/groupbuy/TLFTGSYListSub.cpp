@@ -1,5 +1,6 @@
 #include "src/promotions/groupbuy/TLFTGSYListSub.h"
 
+#include "src/foundation/ReplyList.h"
 #include "src/promotions/groupbuy/GroupBuySupport.h"
 #include "src/promotions/groupbuy/TLFTGSYSortBar.h"
 #include "src/promotions/groupbuy/TLGroupSYBaoKuanTuanCell.h"
@@ -70,7 +71,7 @@ Json restoredList(const Json& list, double savedAt)
     for (auto& item : restored) {
         if (!item.is_object() || !item.contains("ramainTime"))
             continue;
-        auto left = std::max(0LL, JsonField::longLongValue(item, "ramainTime") - passed);
+        auto left = std::max(0LL, saturatingSubtract(JsonField::longLongValue(item, "ramainTime"), passed));
         item["ramainTime"] = item["ramainTime"].is_number() ? Json(left) : Json(std::to_string(left));
     }
     return restored;
@@ -89,8 +90,8 @@ void TLRTGGoodsList::handleReqSuccResult()
         return;
     totalCount = JsonField::longLongValue(idHandleredResult, "totalCount");
     if (auto list = idHandleredResult.find("todayGrouponBuyList"); list != idHandleredResult.end()) {
-        if (list->is_array())
-            rawList = *list;
+        // Row for row with the models, which dictionaries alone make.
+        rawList = ReplyList::objectsOf(*list);
         if (auto goods = ModelVusk::instanceArrayWithKeyValuesArray<TLMTGGoodsDetail>(*list))
             for (auto& item : *goods)
                 if (item)

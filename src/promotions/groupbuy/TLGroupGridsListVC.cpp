@@ -1,5 +1,6 @@
 #include "src/promotions/groupbuy/TLGroupGridsListVC.h"
 
+#include "src/foundation/ReplyList.h"
 #include "src/promotions/groupbuy/GroupBuySupport.h"
 #include "src/promotions/groupbuy/TLGroupDetailVC1405.h"
 
@@ -185,7 +186,7 @@ void TLGroupGridsListVC::morePageArrived(const Json& reply)
             if (list.is_array() && !list.empty()) {
                 isLoadMoreFailed = false;
                 showIndicator = static_cast<long long>(list.size()) == pageSize;
-                for (const auto& goods : list)
+                for (const auto& goods : ReplyList::objectsOf(list))
                     listArray.push_back(goods);
             } else {
                 showIndicator = false;

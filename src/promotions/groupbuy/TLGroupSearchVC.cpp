@@ -1,5 +1,6 @@
 #include "src/promotions/groupbuy/TLGroupSearchVC.h"
 
+#include "src/foundation/ReplyList.h"
 #include "src/promotions/groupbuy/GroupBuySupport.h"
 #include "src/promotions/groupbuy/TLFTGSYListSub.h"
 #include "src/promotions/groupbuy/TLGroupDetailVC1405.h"
@@ -220,9 +221,7 @@ void TLGroupSearchVC::reqSucc_URL_TodayGroupOn(TLRTGGoodsList& request)
 {
     if (request.idHandleredResult.is_object()) {
         _totalCount = saturatingCast<int>(request.totalCount);
-        dataMArray = Json::array();
-        for (const auto& goods : request.rawList)
-            dataMArray.push_back(goods);
+        dataMArray = ReplyList::objectsOf(request.rawList);
     }
     pageArrived();
     if (superNavBarView)
@@ -249,7 +248,7 @@ void TLGroupSearchVC::reqSucc_URL_TodayGroupOn_More(TLRTGGoodsList& request)
         bool brought = !request.rawList.empty();
         TLTuanGouMaiMa::TuanGouSearchResultBCL(Json(prop27), Json(keyWord), searchMode ? 1 : 0, brought, _currentPage);
         _totalCount = saturatingCast<int>(request.totalCount);
-        for (const auto& goods : request.rawList)
+        for (const auto& goods : ReplyList::objectsOf(request.rawList))
             dataMArray.push_back(goods);
         if (brought)
             _isLoadMoreFailed = false;

@@ -16,6 +16,8 @@
 #include <type_traits>
 #include <vector>
 
+struct RequestFailure;
+
 // The base of every screen. Its own life cycle does little: a grey background, the tab bar manager's
 // presenting screen (`pushRootVC`) while the screen is shown, the status bar hidden while a full-screen page
 // is shown. Around it, parts a screen makes on demand: the custom navigation bar, a default table, a
@@ -170,7 +172,8 @@ public:
 
     // Warning views: each replaces the current one (on top of its host); a button tap removes the view and
     // then calls the block with the button's index. Below the bar means (0, 64) with the view's width and its
-    // height less 64.
+    // height less 64. The no-network and load-failed views, asked for from a failure callback that reports the
+    // store's refusal, show the store's words instead (with the reload: a refusal may be for now, as "服务繁忙").
     void showNoNetOnSelfWithRrefresh(WarningButtonBlock refresh);
     // The no-network view whose button runs the screen's reload again (with the given arguments), while the
     // screen lives: the view holds the screen weakly, so a closed screen is neither kept nor reloaded.
@@ -195,6 +198,11 @@ public:
         const Ref<UIView>& view, WarningButtonBlock refresh);
     void showLoadDataFailedOnSelfAndReload(WarningButtonBlock reload);
     void showLoadDataFailedOnView(const Ref<UIView>& view, WarningButtonBlock reload);
+    // The view for a load that failed, below the bar, by why it failed: the store's refusal in its own words with no
+    // reload, for a screen whose refusal is final (a goods that is gone); a reply that could not be read as the load
+    // failure; a network failure as the no-network view while the phone has no network, else as the load failure.
+    // The last two reload.
+    void showRequestFailureOnSelf(const RequestFailure& failure, WarningButtonBlock reload);
     void showEmptyViewOnSelf();
     void showEmptyViewWithImg(const Ref<UIImage>& image, const std::optional<std::string>& message);
     void showEmptyViewWithImg(
@@ -241,6 +249,9 @@ private:
     void ensureDefaultTableView();
     CGRect viewFrameBelowBar();
     void showWarningView(const Ref<TLCWarningView>& warningView, const Ref<UIView>& host, const CGRect& frame);
+    // The view of the refusal a failure callback is reporting, when it is one, with the reload when one is given;
+    // false otherwise.
+    bool showReportedRefusal(const Ref<UIView>& host, const CGRect& frame, WarningButtonBlock reload);
     Ref<TLCWarningView> makeWarningView(const Ref<UIImage>& icon, const std::optional<std::string>& title,
         const std::optional<std::string>& message, const Ref<UIView>& host, WarningButtonBlock block);
 

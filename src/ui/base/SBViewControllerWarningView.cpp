@@ -2,6 +2,8 @@
 
 #include "src/ui/base/SBViewController.h"
 
+#include "src/network/RequestFailure.h"
+#include "src/network/TLCNetworkManager.h"
 #include "src/ui/controls/TLCWarningView.h"
 
 #include "platform/core/NSBundle.h"
@@ -53,8 +55,25 @@ void SBViewController::showNoNetOnSelfWithRrefresh(WarningButtonBlock refresh)
     showNoNetOnSelfWithFrame(viewFrameBelowBar(), std::move(refresh));
 }
 
+bool SBViewController::showReportedRefusal(const Ref<UIView>& host, const CGRect& frame, WarningButtonBlock reload)
+{
+    auto failure = RequestFailure::beingReported();
+    if (!failure.isRefused() || !host)
+        return false;
+    hiddenWarningView();
+    bool offersReload = static_cast<bool>(reload);
+    auto warningView = makeWarningView(
+        UIImage::imageNamed("warning_noResult"), std::nullopt, failure.reason, host, std::move(reload));
+    if (offersReload)
+        warningView->setAryBtns(reloadButton());
+    showWarningView(warningView, host, frame);
+    return true;
+}
+
 void SBViewController::showNoNetOnSelfWithFrame(const CGRect& frame, WarningButtonBlock refresh)
 {
+    if (showReportedRefusal(view(), frame, refresh))
+        return;
     hiddenWarningView();
     auto warningView = makeWarningView(UIImage::imageNamed("icon_wuwangluo"), std::nullopt,
         warningText("WarningNoNet.Message"), view(), std::move(refresh));
@@ -65,6 +84,8 @@ void SBViewController::showNoNetOnSelfWithFrame(const CGRect& frame, WarningButt
 void SBViewController::showNoNetWithTitle(const std::optional<std::string>&, const std::optional<std::string>& message,
     const Ref<UIView>& view, WarningButtonBlock refresh)
 {
+    if (view && showReportedRefusal(view, view->bounds(), refresh))
+        return;
     hiddenWarningView();
     if (!view)
         return;
@@ -76,6 +97,8 @@ void SBViewController::showNoNetWithTitle(const std::optional<std::string>&, con
 
 void SBViewController::showLoadDataFailedOnSelfAndReload(WarningButtonBlock reload)
 {
+    if (showReportedRefusal(view(), viewFrameBelowBar(), reload))
+        return;
     hiddenWarningView();
     auto warningView = makeWarningView(UIImage::imageNamed("icon_jaizaishibai"), std::nullopt,
         warningText("WarningLoadFail.Title"), view(), std::move(reload));
@@ -85,6 +108,8 @@ void SBViewController::showLoadDataFailedOnSelfAndReload(WarningButtonBlock relo
 
 void SBViewController::showLoadDataFailedOnView(const Ref<UIView>& view, WarningButtonBlock reload)
 {
+    if (view && showReportedRefusal(view, view->bounds(), reload))
+        return;
     hiddenWarningView();
     if (!view)
         return;
@@ -92,6 +117,19 @@ void SBViewController::showLoadDataFailedOnView(const Ref<UIView>& view, Warning
         warningText("WarningLoadFail.Title"), view, std::move(reload));
     warningView->setAryBtns(reloadButton());
     showWarningView(warningView, view, view->bounds());
+}
+
+void SBViewController::showRequestFailureOnSelf(const RequestFailure& failure, WarningButtonBlock reload)
+{
+    if (failure.isRefused()) {
+        RequestFailure::Reporting reporting(failure);
+        showReportedRefusal(view(), viewFrameBelowBar(), nullptr);
+        return;
+    }
+    if (failure.kind == RequestFailure::Kind::Network && !TLCNetworkManager::shareManager()->isConneted())
+        showNoNetOnSelfWithRrefresh(std::move(reload));
+    else
+        showLoadDataFailedOnSelfAndReload(std::move(reload));
 }
 
 void SBViewController::showEmptyViewOnSelf()

@@ -1,5 +1,7 @@
 #include "src/ui/base/TLToast.h"
 
+#include "src/network/RequestFailure.h"
+
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
@@ -85,6 +87,8 @@ void TLToast::initWithView(const Ref<UIView>& view, const std::string& text, flo
     layer()->cornerRadius = 6;
     setBackgroundColor(UIColor::colorWithWhite(0, 0.8));
     setAlpha(0);
+    // A message only: a tap on the button it lies over is the button's.
+    userInteractionEnabled = false;
 
     textLable = std::make_shared<UILabel>();
     textLable->initWithFrame(CGRectMake(
@@ -114,8 +118,12 @@ bool TLToast::isRequestFailureToldByTheOther() const
         auto view = std::move(pending.back());
         pending.pop_back();
         auto* toast = dynamic_cast<TLToast*>(view.get());
+        // A screen's own network text after the pipeline told that failure in other words (the store's, or that the
+        // reply could not be read) would contradict it: the pipeline's stays.
         if (toast && toast != this && toast->_isShowing && toast->isRequestFailure != isRequestFailure
-            && toast->textLable && toast->textLable->text() == text)
+            && toast->textLable
+            && (toast->textLable->text() == text
+                || (toast->isRequestFailure && text == RequestFailure::networkMessage)))
             return true;
         pending.insert(pending.end(), view->subviews().begin(), view->subviews().end());
     }

@@ -9,7 +9,8 @@
 // The app's short message: a dark rounded box of white text centred on a view, fading in, staying for the
 // caller's time and fading out. Toasts are neither queued nor replaced; each lives on its own clock, with one
 // exception: a failed request is told once. The request pipeline's toast and its screen's own toast of the same
-// text, while the first has not begun to fade, make one toast (whichever comes first stays).
+// text, while the first has not begun to fade, make one toast (whichever comes first stays); so do the pipeline's
+// toast and a later one of the screen's with the network text, which says no more than the pipeline's words.
 //
 // Use: `auto toast = std::make_shared<TLToast>(); toast->initWithView(view, text, 1.5f); toast->show();` — the
 // view keeps the toast until it has faded out, so nobody needs to hold it.

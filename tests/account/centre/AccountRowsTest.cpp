@@ -56,7 +56,9 @@ TEST_F(AccountRowsTest, OrderCountsShowInBubblesSizedToTheirText)
         bool isShown;
         std::string text;
     };
-    const Case cases[] { { "0", false, "" }, { "", false, "" }, { "abc", false, "" }, { "5", true, "5" },
+    // A count past the 64-bit range is its end, never its first digits (ten times less).
+    const Case cases[] { { "0", false, "" }, { "", false, "" }, { "abc", false, "" }, { "-3", false, "" },
+        { "9223372036854775808", true, "9223372036854775807" }, { " 7件", true, "7" }, { "5", true, "5" },
         { "12", true, "12" }, { "123456", true, "123456" } };
     auto font = UIFont::systemFontOfSize(12);
     for (auto& row : cases) {

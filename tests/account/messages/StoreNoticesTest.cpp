@@ -121,3 +121,23 @@ TEST_F(StoreNoticesTest, ANoticeShowsItsTextWithLinksThatOpenNothing)
     EXPECT_EQ(detail->webContent->request().URL, "about:blank");
     EXPECT_EQ(detail->webContent->history().size(), 1u);
 }
+
+// A notice a push or the list names that the store does not have says so, with nothing to reload: an id that names
+// nothing is not asked for at all, an unknown one is refused in the store's words.
+TEST_F(StoreNoticesTest, ANoticeThatIsNotThereSaysSoWithNoReload)
+{
+    backEnd.route("POST", noticeDetailPath,
+        FakeReply { .body = Json { { "isSuccess", "N" }, { "failReason", "公告不存在" } }.dump() });
+    for (const char* id : { "", "0", "N999" }) {
+        SCOPED_TRACE(id);
+        auto detail = std::make_shared<TLNoticeDetailViewController>();
+        detail->newsid = id;
+        navigation = CentreTests::show(window, detail);
+        CentreTests::settle();
+        EXPECT_TRUE(CentreTests::showsText(window, "公告不存在"));
+        EXPECT_FALSE(UIDriver::findByText(window, "重新加载"));
+    }
+    auto asked = backEnd.requestsTo(noticeDetailPath);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(CentreTests::bodyOf(asked[0]), (Json { { "newsId", "N999" } }));
+}

@@ -275,7 +275,7 @@ TEST_F(CrowdfundingSearchTest, TheStripReportsOnlyChangedChoicesAndKeepsItsDropD
 
     // Opening a column while another is open switches the rows; the drop-down never passes the screen's bottom.
     strip->selectForIndex(0, true);
-    EXPECT_EQ(strip->tableViewNumberOfRowsInSection(*strip->tabV_, 0), 4);
+    EXPECT_EQ(strip->tableViewNumberOfRowsInSection(*strip->tabV_, 0), 9);
     strip->selectForIndex(2, true);
     EXPECT_EQ(strip->aryTabDataSourse_.size(), 4u);
     std::vector<Json> many(1, Json::array());

@@ -110,13 +110,12 @@ TEST_F(QianHeProductPage, AFailedFirstLoadHidesThePageUntilItsReloadAsksForBothA
 {
     bool failing = true;
     answer = [&](const std::string& kind, const Json&) -> std::optional<DemoReply> {
-        return failing && kind == "10000003" ? std::optional(refusal("服务繁忙")) : std::nullopt;
+        return failing && kind == "10000003" ? std::optional(DemoReply { .status = 503 }) : std::nullopt;
     };
     auto page = openProduct("P1001", "1001001");
     EXPECT_TRUE(page->sbTableView->isHidden());
     EXPECT_TRUE(page->viewBottom->isHidden());
     EXPECT_TRUE(page->superNavBarView->btnRight()->isHidden());
-    EXPECT_FALSE(shows("服务繁忙")) << "the service's words are no toast here";
 
     failing = false;
     store->takeReceivedLines();
@@ -130,6 +129,20 @@ TEST_F(QianHeProductPage, AFailedFirstLoadHidesThePageUntilItsReloadAsksForBothA
     };
     EXPECT_EQ(count("\"reqType\":\"10000003\""), 1);
     EXPECT_EQ(count(detailKey), 1);
+}
+
+// The service's refusal is its last word on the product: the page says it, once, and offers no reload that would
+// only be refused again.
+TEST_F(QianHeProductPage, ARefusedProductSaysTheServicesWordsWithNoReload)
+{
+    answer = [&](const std::string& kind, const Json&) -> std::optional<DemoReply> {
+        return kind == "10000003" ? std::optional(refusal("该商品已下架")) : std::nullopt;
+    };
+    auto page = openProduct("P1001", "1001001");
+    EXPECT_TRUE(page->sbTableView->isHidden());
+    EXPECT_TRUE(shows("该商品已下架"));
+    EXPECT_FALSE(shows("网络请求失败，请检查您的网络设置"));
+    EXPECT_FALSE(UIDriver::findByText(window, "重新加载"));
 }
 
 TEST_F(QianHeProductPage, ASkuReloadKeepsThePeriodOfTheSameLengthOrTakesTheFirst)

@@ -92,10 +92,15 @@ TEST(Keychain, NeitherDescriptionsNorTheFileShowTheData)
 
 TEST(Keychain, AChangeThatCannotBeStoredIsUndone)
 {
-    // A folder where the file should be makes every write fail.
-    std::filesystem::create_directories(keychainFile());
+    // A root that lies under a file can hold no keychain: every write fails.
+    auto root = Sandbox::root();
+    ASSERT_TRUE(FileIO::writeFileAtomically(root + "/plain", "x"));
+    Sandbox::setRoot(root + "/plain/phone");
+    Keychain::resetForTesting();
     EXPECT_FALSE(Keychain::shared().upsert({ "DeviceFingerprinting", "", "value", {} }));
     EXPECT_FALSE(Keychain::shared().item("DeviceFingerprinting", ""));
+    Sandbox::setRoot(root);
+    Keychain::resetForTesting();
 }
 
 TEST(Keychain, AnUnreadableFileReadsAsEmptyAndIsKeptAside)

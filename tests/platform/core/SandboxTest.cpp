@@ -87,7 +87,9 @@ TEST(FileIO, ReadingWhatIsNoReadableFileAnswersNothingAndSaysSo)
         auto read = FileIO::readFile(folder + "/" + row.name);
         auto log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(read, row.read);
-        EXPECT_EQ(log.find(folder + "/" + row.name) != std::string::npos, row.isLogged) << log;
+        // Named by its place under the app's root: no log carries the machine's folders.
+        EXPECT_EQ(log.find(std::string(" Documents/") + row.name) != std::string::npos, row.isLogged) << log;
+        EXPECT_EQ(log.find(Sandbox::root()), std::string::npos) << log;
     }
 }
 
@@ -128,4 +130,18 @@ TEST(NSFileManager, ManagesFilesAndFolders)
     EXPECT_FALSE(manager->removeItemAtPath(caches));
     EXPECT_FALSE(manager->contentsOfDirectoryAtPath(caches));
     EXPECT_FALSE(manager->attributesOfItemAtPath(caches));
+}
+
+// Removing what is not there fails, as the platform's removal does, but is no fault to report: a cache cleared twice
+// has nothing left to clear.
+TEST(NSFileManager, RemovingWhatIsNotThereSaysNothing)
+{
+    auto manager = NSFileManager::defaultManager();
+    auto path = Sandbox::cachesPath() + "/TuloCaches";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(manager->removeItemAtPath(path));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_TRUE(manager->createDirectoryAtPath(path + "/ImageCache"));
+    EXPECT_TRUE(manager->removeItemAtPath(path));
+    EXPECT_FALSE(fs::exists(path));
 }

@@ -106,3 +106,29 @@ TEST(KeptFiles, EveryReaderFallsBackToItsDefaultOverADamagedFile)
     NSUserDefaults::resetForTesting();
     Keychain::resetForTesting();
 }
+
+// A folder where a kept file belongs would refuse every later write, and the file would never be kept again: the
+// first write puts it aside, says so without naming the machine's folders, and the file is kept from then on.
+TEST(KeptFiles, EveryWriterPutsAFolderAtItsPathAsideAndKeepsItsFileAgain)
+{
+    for (const auto& reader : keptFileReaders()) {
+        SCOPED_TRACE(reader.name);
+        auto path = reader.path();
+        ASSERT_TRUE(FileDamages::apply(path, FileDamage::Folder));
+        testing::internal::CaptureStderr();
+        bool isWritten = reader.write();
+        auto log = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(isWritten);
+        EXPECT_TRUE(reader.readsSound());
+        EXPECT_TRUE(std::filesystem::is_directory(path + ".damaged"));
+        auto shown = path.substr(Sandbox::root().size() + 1);
+        EXPECT_NE(log.find(shown + " was "), std::string::npos) << log;
+        EXPECT_NE(log.find("it is kept as " + shown + ".damaged"), std::string::npos) << log;
+        EXPECT_EQ(log.find(Sandbox::root()), std::string::npos) << log;
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+        std::filesystem::remove_all(path + ".damaged", error);
+    }
+    NSUserDefaults::resetForTesting();
+    Keychain::resetForTesting();
+}

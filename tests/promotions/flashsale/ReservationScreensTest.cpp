@@ -30,6 +30,9 @@
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIWindow.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 constexpr const char* yyCodePath = "/mobile/profile/generateMobileVerifictioncode.jsp";
@@ -240,6 +243,15 @@ TEST_F(ReservationTest, RowsGrowWithTheirPromotionLinesAndPaintTheirState)
     cell->setcolorforandstand(9);
     EXPECT_EQ(cell->yuyuebutton->titleForState(UIControlState::Normal), "已结束");
     EXPECT_EQ(cell->labtimestart->text(), "10月30日 12:30已开抢");
+
+    // A start time at or past the end of the range is read as that end, and the eight hours stop there too.
+    constexpr auto latest = std::numeric_limits<std::int64_t>::max();
+    for (Json start : { Json(9.3e18), Json(1e300), Json(latest) }) {
+        SCOPED_TRACE(start.dump());
+        cell->dicitem = { { "rushbuyStartTime", start } };
+        cell->setcolorforandstand(3);
+        EXPECT_EQ(cell->labtimestart->text(), TLYuYueGouMaiCell::timechangewith(latest - 28800) + "已开抢");
+    }
 }
 
 class ReservationListTest : public ReservationTest {
@@ -276,6 +288,15 @@ TEST_F(ReservationListTest, RowHeightsFollowThePromotionLines)
         heights.push_back(
             *list->tableViewHeightForRowAtIndexPath(*list->tableview, NSIndexPath::indexPathForRow(index, 0)));
     EXPECT_EQ(heights, (std::vector<double> { 115, 379, 396, 413 }));
+}
+
+// An entry of the list that is no goods record makes no row: a blank card would show nothing and answer nothing.
+TEST_F(ReservationListTest, EntriesThatAreNoRecordsMakeNoRows)
+{
+    auto list = openList(Json::array({ yyGoods("S1", 0, 1, 100, 200), "S2", 7, nullptr,
+        Json::array({ yyGoods("S3", 0, 1, 100, 200) }), yyGoods("S4", 0, 1, 100, 200) }));
+    // The rule row, then one row for each record.
+    EXPECT_EQ(list->tableViewNumberOfRowsInSection(*list->tableview, 0), 3);
 }
 
 TEST_F(ReservationListTest, ALoginCarriesTheRowsActionOnByItsNewState)

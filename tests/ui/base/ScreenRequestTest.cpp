@@ -7,6 +7,7 @@
 #include "src/ui/base/RequestUIHooks.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
+#include "src/ui/controls/TLCWarningView.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
@@ -41,6 +42,8 @@ public:
     int successes { 0 };
     int failures { 0 };
     int reloads { 0 };
+    // Shows the no-network view for any failure, as most screens do.
+    bool isNoNetForEveryFailure { false };
 
     void load()
     {
@@ -59,7 +62,7 @@ public:
                     return;
                 ++strongSelf->failures;
                 // No reply at all means the network, not the back end, failed.
-                if (failed.idHandleredResult.is_null()) {
+                if (failed.idHandleredResult.is_null() || strongSelf->isNoNetForEveryFailure) {
                     strongSelf->showNoNetOnSelfWithRrefresh([weakScreen](long) {
                         if (auto screen = weakScreen.lock())
                             screen->noNetReflash();
@@ -179,4 +182,40 @@ TEST_F(ScreenRequestTest, RetryFromTheNoNetworkViewSendsAgain)
     EXPECT_EQ(backEnd.requests().size(), 2u);
 }
 
+}
+
+// A screen that shows the no-network view for any failure of its load shows the store's words for a refusal in that
+// view, never the network's; its reload stays, as a refusal may be for now ("服务繁忙").
+TEST_F(ScreenRequestTest, TheNoNetworkViewOfARefusalSaysTheStoresWords)
+{
+    struct Row {
+        const char* name;
+        FakeReply reply;
+        const char* said; // By the view; nothing for its own text.
+    };
+    const Row rows[] = {
+        { "refused", { .body = R"({"isSuccess":"N","failReason":"服务繁忙"})" }, "服务繁忙" },
+        { "refused without words", { .body = R"({"isSuccess":"N"})" }, nullptr },
+        { "server error", { .status = 500, .body = "" }, nullptr },
+    };
+    screen->isNoNetForEveryFailure = true;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        backEnd.route("POST", "/mobile/order.jsp", row.reply);
+        int failures = screen->failures;
+        screen->load();
+        ASSERT_TRUE(TestSupport::runUntil([&] { return screen->failures == failures + 1; }, 5));
+        settle();
+        // The failure view itself says it (a toast may say it too).
+        ASSERT_TRUE(screen->superViewWarning);
+        auto said = screen->superViewWarning->strSubHeading().value_or("");
+        if (row.said)
+            EXPECT_EQ(said, row.said);
+        else
+            EXPECT_NE(said, "服务繁忙");
+        EXPECT_TRUE(isShowing("重新加载"));
+    }
+    // Outside a failure's callback the view is the no-network one, as asked.
+    screen->showNoNetOnSelfWithRrefresh(nullptr);
+    EXPECT_TRUE(isShowing("重新加载"));
 }

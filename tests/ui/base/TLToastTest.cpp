@@ -111,6 +111,18 @@ TEST_F(TLToastTest, ToastsOverlapAndEachGoesOnItsOwnTime)
     EXPECT_FALSE(second->superview());
 }
 
+TEST_F(TLToastTest, ATapWhereItLiesReachesTheViewUnderIt)
+{
+    auto button = std::make_shared<UIView>();
+    button->initWithFrame(CGRectMake(0, 150, 320, 100));
+    view->addSubview(button);
+    auto shown = toast("提交成功");
+    shown->show();
+    Clock::advance(0.6);
+    ASSERT_EQ(shown->superview(), view);
+    EXPECT_EQ(window->hitTest(shown->center(), nullptr), button);
+}
+
 TEST_F(TLToastTest, AFailedRequestIsToldOnceByThePipelineAndItsScreen)
 {
     auto show = [&](const Ref<UIView>& host, const char* text, bool isRequestFailure) {

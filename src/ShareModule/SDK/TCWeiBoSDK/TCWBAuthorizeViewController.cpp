@@ -82,6 +82,5 @@ void TCWBAuthorizeViewController::viewDidDisappear(bool animated)
         return;
     if (returnCode)
         return target->authorizeDidSucceedWithAccessToken(*this, *returnCode);
-    target->authorizeDidFailuredWithError(
-        *this, err ? err : TCWBError::errorWithDomain(TCWBError::sdkDomain, 101, Json { { "TCSDKErrorCodeKey", "203" } }));
+    target->authorizeDidFailuredWithError(*this, err ? err : TCWBError::authorisationCancelled());
 }

@@ -16,6 +16,16 @@ Ref<TCWBError> TCWBError::errorWithDomain(std::string domain, long long code, Js
     return error;
 }
 
+Ref<TCWBError> TCWBError::authorisationCancelled()
+{
+    return errorWithDomain(sdkDomain, 101, Json { { "TCSDKErrorCodeKey", "203" } });
+}
+
+bool TCWBError::isAuthorisationCancelled() const
+{
+    return domain == sdkDomain && code == 101 && JsonField::text(userInfo, "TCSDKErrorCodeKey") == "203";
+}
+
 void TCWBParams::merge(const Json& entries)
 {
     if (!entries.is_object())

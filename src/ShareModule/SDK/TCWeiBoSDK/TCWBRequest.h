@@ -21,6 +21,9 @@ public:
     static constexpr const char* sdkDomain = "TCSDKErrorDomain";
 
     static Ref<TCWBError> errorWithDomain(std::string domain, long long code, Json userInfo = Json());
+    // What the authorisation page reports when the person leaves it without answering.
+    static Ref<TCWBError> authorisationCancelled();
+    bool isAuthorisationCancelled() const;
 
     std::string domain { sdkDomain };
     long long code { 0 };

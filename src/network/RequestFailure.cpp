@@ -1,0 +1,48 @@
+#include "src/network/RequestFailure.h"
+
+#include "platform/core/Text.h"
+
+#include <utility>
+
+namespace {
+
+// Main thread only, as the callbacks it describes.
+RequestFailure& requestFailureBeingReported()
+{
+    static auto* failure = new RequestFailure;
+    return *failure;
+}
+
+}
+
+RequestFailure RequestFailure::ofReply(const Json& reply)
+{
+    auto reason = JsonField::text(reply, "failReason");
+    if (Text::trimWhitespaceAndNewlines(reason).empty())
+        return { Kind::Unreadable, {} };
+    return { Kind::Refused, std::move(reason) };
+}
+
+std::string RequestFailure::message() const
+{
+    switch (kind) {
+    case Kind::None:
+        return {};
+    case Kind::Network:
+        return networkMessage;
+    case Kind::Refused:
+        return reason;
+    case Kind::Unreadable:
+        return unreadableMessage;
+    }
+    return {};
+}
+
+RequestFailure RequestFailure::beingReported() { return requestFailureBeingReported(); }
+
+RequestFailure::Reporting::Reporting(RequestFailure failure)
+    : _previous(std::exchange(requestFailureBeingReported(), std::move(failure)))
+{
+}
+
+RequestFailure::Reporting::~Reporting() { requestFailureBeingReported() = std::move(_previous); }
