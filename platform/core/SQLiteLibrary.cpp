@@ -83,8 +83,8 @@ int sqliteOpenStore(const std::string& path, sqlite3** handle, int flags, std::s
     }
     // SQLite leaves a new database at no bytes until its first table, which a store may never make (a guest's
     // remembered login): its header is written now, so that a file found empty later is one that lost what it held.
-    if (status == SQLITE_OK && isNew && isFileName(path) && (flags & SQLITE_OPEN_READWRITE))
-        sqlite().exec(*handle, "PRAGMA application_id = 1414288460", nullptr, nullptr, nullptr);
+    if (status == SQLITE_OK && isNew && namesAFile(path) && (flags & SQLITE_OPEN_READWRITE))
+        sqlite3_exec(*handle, "PRAGMA application_id = 1414288460", nullptr, nullptr, nullptr);
     return status;
 }
 
