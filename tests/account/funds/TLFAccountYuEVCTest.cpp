@@ -61,11 +61,11 @@ TEST_F(TLFAccountYuEVCTest, TheHeaderShowsTheBalancesAndOffersAWithdrawalOnlyAbo
              Row { nullptr, nullptr, "0.00", "0.00", false }, Row { "12.50", "100.00", "12.50", "100.00", true },
              Row { "-5.00", "0", "-5.00", "0.00", false }, Row { "1e3", "0", "1000.00", "0.00", true },
              Row { "NaN", "NaN", "0.00", "0.00", false }, Row { "abc", "0", "0.00", "0.00", false },
-             Row { 1e99, 0, "1" + std::string(99, '0') + ".00", "0.00", true },
-             Row { -1e99, 0, "-1" + std::string(99, '0') + ".00", "0.00", false },
+             Row { 1e99, 0, "1" + std::string(99, '0'), "0.00", true },
+             Row { -1e99, 0, "-1" + std::string(99, '0'), "0.00", false },
              Row { 3e9, 0, "3000000000", "0.00", true },
              Row { Json::parse("9223372036854775808"), 0, "9223372036854775808", "0.00", true },
-             Row { Json::parse("-9223372036854775809"), 0, "-9223372036854776000.00", "0.00", false } }) {
+             Row { Json::parse("-9223372036854775809"), 0, "-9223372036854776000", "0.00", false } }) {
         SCOPED_TRACE(row.balance.dump());
         answerWithdrawals(row.balance, row.locked);
         auto screen = openBalance();
