@@ -2368,3 +2368,14 @@ long long payRemaining(const Json& record)
 }
 
 }
+
+// An order of the member's lists (a gift's and a top-up's among them) takes no payment once it is cancelled, by the
+// member or when its time to pay ran out.
+DEMO_PAY_CHECK(listedOrders)
+{
+    DemoCall call;
+    call.user = user;
+    if (DemoOrderList::isCancelled(call, state, orderId))
+        return std::string(DemoOrderList::cancelledMessage);
+    return std::nullopt;
+}
