@@ -6,6 +6,7 @@
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/payment/CashierCellSupport.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -81,10 +82,12 @@ void TLSYTSongLiWuPaySucVC::req_giftOrderPaySucess_URL()
 
 void TLSYTSongLiWuPaySucVC::reqSucc_URL_GiftOrderPaySucess(const Json& reply)
 {
+    // "E002": the store holds no payment of the gift, whatever the pay app said.
     if (JsonField::text(reply, "failCode") == "E002") {
-        reqFail_URL_giftOrderPaySucess();
+        showPaymentNotConfirmed();
         return;
     }
+    TLPayNotConfirmedAlert::dismissShown();
     hiddenWarningView();
     createNavBarViewWithTitle("支付成功");
     strSendGiftUrl = JsonField::text(reply, "sendGiftUrl");
@@ -92,6 +95,23 @@ void TLSYTSongLiWuPaySucVC::reqSucc_URL_GiftOrderPaySucess(const Json& reply)
     strGreetingWords = JsonField::text(reply, "greetingWords");
     initMainViews();
     TLSYTOrderScuBCL1505::orderPaySuccessOrderType(giftPaySuccessOrderType, Json(prop27));
+}
+
+void TLSYTSongLiWuPaySucVC::showPaymentNotConfirmed()
+{
+    hiddenWarningView();
+    createNavBarViewWithTitle(TLPayNotConfirmedAlert::title);
+    WeakRef<TLSYTSongLiWuPaySucVC> weakSelf = self<TLSYTSongLiWuPaySucVC>();
+    // The sent gifts list the gift in the store's state, 待支付 while its payment is not there.
+    TLPayNotConfirmedAlert::showWith(
+        [weakSelf] {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->req_giftOrderPaySucess_URL();
+        },
+        [weakSelf] {
+            if (auto strongSelf = weakSelf.lock())
+                pushToMyTulo(501, strongSelf->prop27, "SYTSongLiWuPaySuc");
+        });
 }
 
 void TLSYTSongLiWuPaySucVC::reqFail_URL_giftOrderPaySucess()

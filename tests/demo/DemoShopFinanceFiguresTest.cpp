@@ -2511,7 +2511,8 @@ TEST_F(DemoShopFinanceFiguresTest, ADrawPaidAtTheCashierIsTheMembersOwnOrderAtWh
         auto waiting = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", linked } });
         EXPECT_EQ(waiting.value("cashierHeadInfo", Json::object()).value("orderSubmitMes", ""),
             "订单提交成功，订单号：" + own);
-        EXPECT_EQ(fieldOfLine(waiting, "payTal", "102", "promotion"), DemoWeixinOffer::promise());
+        EXPECT_EQ(fieldOfLine(waiting, "payTal", "102", "promotion"),
+            DemoWeixinOffer::promise(waiting.value("cashierHeadInfo", Json::object()).value("payAmount", "")));
         ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", linked }, { "payTal", row.payTal } })));
         store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, row.member, linked); });
         auto paid = desk();

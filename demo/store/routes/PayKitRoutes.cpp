@@ -237,11 +237,14 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
         amount = DemoWeixinOffer::charge(amount);
     payKitMarks(state, call.user)[payKitTradesMark][orderId][payTal]
         = { { "stage", payKitStageOf(state, call.user, orderId) }, { "amount", amount } };
+    // Every pay app's answer lands on the store's result page, which says what the store holds: a pay app's word of
+    // success is only a claim.
+    Json resultPage { { "activityAsk", "支付结果" }, { "address", demoPayKitsResultAddress(call, state, orderId) },
+        { "remarks", "" } };
     if (payTal == "101") {
         return DemoReply::json(payKitInfo(
             "partner=\"2088000000000000\"&out_trade_no=\"" + orderId + "\"&subject=\"途洛订单\"&sign_type=\"RSA\"",
-            { { "activityAsk", "支付结果" }, { "address", demoPayKitsResultAddress(call, state, orderId) },
-                { "remarks", "" } }));
+            resultPage));
     }
     if (payTal == "102") {
         // The amount WeChat takes is recorded with the request: the provider's word then pays that much.
@@ -249,10 +252,11 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
         return DemoReply::json(
             payKitInfo({ { "appId", "wxdemo" }, { "partnerId", "1900000109" }, { "prepayId", "wx" + orderId },
                 { "nonceStr", "demo-nonce" }, { "timeStamp", static_cast<long long>(std::floor(Clock::now())) },
-                { "packageValue", "Sign=WXPay" }, { "sign", "demo-sign" } }));
+                { "packageValue", "Sign=WXPay" }, { "sign", "demo-sign" } },
+            resultPage));
     }
     if (payTal == "103")
-        return DemoReply::json(payKitInfo(std::stoll(demoPayKitsTradeNumber(state, call.user, orderId))));
+        return DemoReply::json(payKitInfo(std::stoll(demoPayKitsTradeNumber(state, call.user, orderId)), resultPage));
     if (payTal == "106") {
         return DemoReply::json(
             payKitInfo(payKitSetting("TLCmbNetPay.host.bank.production") + "/netpayment/pay?orderId=" + orderId));
@@ -298,14 +302,24 @@ DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
         isPaid = true;
         amount = depositPaid;
     }
-    auto title = std::string(isPaid ? "支付成功" : "订单未支付") + " ¥" + amount;
+    // A cancelled order (its time to pay ran out) pays no more: the page says so, and what the store gave back of a
+    // payment it refused.
+    DemoCall asking;
+    asking.user = owner;
+    bool isCancelled = !isPaid && DemoOrderList::isCancelled(asking, state, orderId);
+    auto refunded = demoPayKitsRefunded(state, owner, orderId);
+    auto heading = std::string(isPaid ? "支付成功" : isCancelled ? DemoOrderList::cancelledMessage : "订单未支付");
+    auto tip = !balanceTip.empty() ? "<p>" + balanceTip + "</p>"
+        : isPaid                   ? std::string("<p>我们将尽快为您发货，您可在我的订单中查看物流进度。</p>")
+        : isCancelled              ? std::string("<p>订单已取消，不能再支付。</p>")
+                                   : std::string("<p>支付结果确认中，如已付款请稍后在我的订单中查看。</p>");
+    if (refunded)
+        tip += "<p>已退款：¥" + *refunded + "，原路退回</p>";
+    auto title = heading + " ¥" + amount;
     // The order's number and amount, and the ways on: the order list, or back to shopping.
-    reply.body = "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><h1>"
-        + (isPaid ? "支付成功" : "订单未支付") + "</h1><p>订单号：" + orderId + "</p><p>" + (isPaid ? "实付" : "应付")
-        + "金额：¥" + amount + "</p>"
-        + (!balanceTip.empty() ? "<p>" + balanceTip + "</p>"
-                : isPaid ? std::string("<p>我们将尽快为您发货，您可在我的订单中查看物流进度。</p>")
-                         : std::string("<p>支付结果确认中，如已付款请稍后在我的订单中查看。</p>"))
+    reply.body = "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><h1>" + heading
+        + "</h1><p>订单号：" + orderId + "</p><p>" + (isPaid ? "实付" : isCancelled ? "订单" : "应付") + "金额：¥"
+        + amount + "</p>" + tip
         + "<p><a class=\"btn\" href=\"https://m.tulo.example/my_order.html\">查看订单</a></p>"
           "<p><a class=\"btn-plain\" href=\"https://m.tulo.example/index.html\">再逛逛</a></p></body></html>";
     return reply;
@@ -572,13 +586,18 @@ namespace {
 
 }
 
-std::string promise() { return std::string("微信支付立减") + weixinOfferAmount + "元"; }
+
 
 std::string charge(const std::string& amount)
 {
     auto least = Decimal::fromString("0.01");
     auto charged = Decimal::fromString(amount) - Decimal::fromString(weixinOfferAmount);
     return DemoCatalogue::moneyText(charged < least ? least : charged);
+}
+
+std::string promise(const std::string& amount)
+{
+    return std::string("微信支付立减") + weixinOfferAmount + "元，实付¥" + charge(amount);
 }
 
 bool holdsFor(DemoState& state, const std::string& user, const std::string& orderId)

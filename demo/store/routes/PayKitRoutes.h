@@ -59,8 +59,9 @@ std::string demoPayKitsOrderOfTrade(DemoState& state, const std::string& number)
 // WeChat's offer at the cashier: its row promises it and its payment takes it off, by this one rule.
 namespace DemoWeixinOffer {
 
-// The row's words: "微信支付立减2元".
-std::string promise();
+// The row's words for an order of the amount (a money text): the offer and what WeChat then takes,
+// "微信支付立减2元，实付¥7079.80", so that the amount a person confirms by choosing it is the amount taken.
+std::string promise(const std::string& amount);
 // What WeChat charges for an order of the amount (a money text): the offer off, never below one fen.
 std::string charge(const std::string& amount);
 // Whether the offer holds for the member's order. A top-up's pay result page shows the amount the cashier asked,
