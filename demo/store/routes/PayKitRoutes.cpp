@@ -303,10 +303,12 @@ DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
         amount = depositPaid;
     }
     // A cancelled order (its time to pay ran out) pays no more: the page says so, and what the store gave back of a
-    // payment it refused.
+    // payment it refused. An earlier run's file may hold a payment booked after the order's time ran out: the order
+    // is cancelled all the same, and the page says what the order says.
     DemoCall asking;
     asking.user = owner;
-    bool isCancelled = !isPaid && DemoOrderList::isCancelled(asking, state, orderId);
+    bool isCancelled = DemoOrderList::isCancelled(asking, state, orderId);
+    isPaid = isPaid && !isCancelled;
     auto refunded = demoPayKitsRefunded(state, owner, orderId);
     auto heading = std::string(isPaid ? "支付成功" : isCancelled ? DemoOrderList::cancelledMessage : "订单未支付");
     auto tip = !balanceTip.empty() ? "<p>" + balanceTip + "</p>"
