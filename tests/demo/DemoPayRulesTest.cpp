@@ -120,8 +120,7 @@ TEST_F(DemoPayRulesTest, ATradePaysOneStageOfOneOrderOnce)
             "定金已支付" },
         { "a second pay app after the order is paid", false, { "101", "102" }, "101", 0, "102", "订单已支付", true,
             "已支付" },
-        { "a pay app after the order's time ran out", false, { "101" }, "", 3700, "101", "订单已取消", true,
-            "已取消" },
+        { "a pay app after the order's time ran out", false, { "101" }, "", 3700, "101", "订单已取消", true, "已取消" },
         { "a pay app within the order's time", false, { "102", "101" }, "", 3500, "101", "", false, "已支付" },
         { "the deposit, its one trade", true, { "103" }, "", 0, "103", "", false, "定金已支付" },
     };
@@ -129,7 +128,8 @@ TEST_F(DemoPayRulesTest, ATradePaysOneStageOfOneOrderOnce)
         SCOPED_TRACE(row.name);
         auto orderId = place(row.isPresale);
         ASSERT_FALSE(orderId.empty());
-        auto asked = at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount");
+        auto asked
+            = at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount");
         for (const auto* payTal : row.opened)
             ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", payTal } })));
         if (*row.firstPaid) {
@@ -147,7 +147,8 @@ TEST_F(DemoPayRulesTest, ATradePaysOneStageOfOneOrderOnce)
         EXPECT_EQ(at(shown, "/headInfo/orderHeadInfo/state"), row.state);
         // A cancelled order says what came back of a payment made after it was cancelled.
         if (std::string(row.state) == "已取消")
-            EXPECT_EQ(at(shown, "/headInfo/orderHeadInfo/orderStatusTip"), "订单取消后收到的付款¥" + charged + "已原路退回");
+            EXPECT_EQ(
+                at(shown, "/headInfo/orderHeadInfo/orderStatusTip"), "订单取消后收到的付款¥" + charged + "已原路退回");
         // The order is not offered again by a new trade once it takes no payment.
         if (*row.refusal && std::string(row.refusal) != "交易已关闭")
             EXPECT_FALSE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } })));
@@ -167,7 +168,8 @@ TEST_F(DemoPayRulesTest, ThePresaleBalanceIsPaidOnlyByATradeOfItsOwn)
     EXPECT_FALSE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } })));
     Clock::advance(2 * 86400 + 60);
     EXPECT_EQ(pay(orderId, "102").refusalBooked.value_or(""), "交易已关闭");
-    auto balance = at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount");
+    auto balance
+        = at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount");
     EXPECT_EQ(balance, "1899.00");
     ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } })));
     EXPECT_FALSE(pay(orderId, "101").refusalBooked.has_value());
@@ -196,7 +198,8 @@ TEST_F(DemoPayRulesTest, AClaimPaysNothing)
         if (sent.value("orderState", "") == "待支付")
             gift = sent.value("orderId", "");
     ASSERT_FALSE(gift.empty()) << gifts.dump();
-    EXPECT_EQ(call("/profile/sendgift/giftOrderPaySucess.jsp", { { "pentityId", gift } }).value("failCode", ""), "E002");
+    EXPECT_EQ(
+        call("/profile/sendgift/giftOrderPaySucess.jsp", { { "pentityId", gift } }).value("failCode", ""), "E002");
     pay(gift, "101");
     EXPECT_EQ(call("/profile/sendgift/giftOrderPaySucess.jsp", { { "pentityId", gift } }).value("failCode", ""), "");
 }

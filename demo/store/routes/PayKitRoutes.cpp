@@ -178,7 +178,8 @@ void payKitRefund(DemoState& state, const std::string& user, const std::string& 
     auto& refund = payKitMarks(state, user)[payKitRefundsMark][orderId];
     auto earlier = Decimal::fromString(DemoJson::string(refund, "amount"));
     auto total = Decimal::fromString(amount) + (earlier.isNaN() ? Decimal::zero() : earlier);
-    refund = { { "amount", DemoCatalogue::moneyText(total) }, { "at", static_cast<long long>(std::floor(Clock::now())) } };
+    refund
+        = { { "amount", DemoCatalogue::moneyText(total) }, { "at", static_cast<long long>(std::floor(Clock::now())) } };
 }
 
 // The key of the order's result page, made when first asked: the page opens in a web view that carries no session,
@@ -249,8 +250,8 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
     if (payTal == "102") {
         // The amount WeChat takes is recorded with the request: the provider's word then pays that much.
         payKitMarks(state, call.user)["weixinCharge"][orderId] = amount;
-        return DemoReply::json(
-            payKitInfo({ { "appId", "wxdemo" }, { "partnerId", "1900000109" }, { "prepayId", "wx" + orderId },
+        return DemoReply::json(payKitInfo(
+            { { "appId", "wxdemo" }, { "partnerId", "1900000109" }, { "prepayId", "wx" + orderId },
                 { "nonceStr", "demo-nonce" }, { "timeStamp", static_cast<long long>(std::floor(Clock::now())) },
                 { "packageValue", "Sign=WXPay" }, { "sign", "demo-sign" } },
             resultPage));
@@ -312,16 +313,19 @@ DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
     auto refunded = demoPayKitsRefunded(state, owner, orderId);
     auto heading = std::string(isPaid ? "支付成功" : isCancelled ? DemoOrderList::cancelledMessage : "订单未支付");
     auto tip = !balanceTip.empty() ? "<p>" + balanceTip + "</p>"
-        : isPaid                   ? std::string("<p>我们将尽快为您发货，您可在我的订单中查看物流进度。</p>")
-        : isCancelled              ? std::string("<p>订单已取消，不能再支付。</p>")
-                                   : std::string("<p>支付结果确认中，如已付款请稍后在我的订单中查看。</p>");
+        : isPaid ? std::string("<p>我们将尽快为您发货，您可在我的订单中查看物流进度。</p>")
+        : isCancelled ? std::string("<p>订单已取消，不能再支付。</p>")
+                      : std::string("<p>支付结果确认中，如已付款请稍后在我的订单中查看。</p>");
     if (refunded)
         tip += "<p>已退款：¥" + *refunded + "，原路退回</p>";
     auto title = heading + " ¥" + amount;
     // The order's number and amount, and the ways on: the order list, or back to shopping.
     reply.body = "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><h1>" + heading
-        + "</h1><p>订单号：" + orderId + "</p><p>" + (isPaid ? "实付" : isCancelled ? "订单" : "应付") + "金额：¥"
-        + amount + "</p>" + tip
+        + "</h1><p>订单号：" + orderId + "</p><p>"
+        + (isPaid             ? "实付"
+                : isCancelled ? "订单"
+                              : "应付")
+        + "金额：¥" + amount + "</p>" + tip
         + "<p><a class=\"btn\" href=\"https://m.tulo.example/my_order.html\">查看订单</a></p>"
           "<p><a class=\"btn-plain\" href=\"https://m.tulo.example/index.html\">再逛逛</a></p></body></html>";
     return reply;
@@ -587,8 +591,6 @@ namespace {
     constexpr const char* weixinOfferAmount = "2";
 
 }
-
-
 
 std::string charge(const std::string& amount)
 {
