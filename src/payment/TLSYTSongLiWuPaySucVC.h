@@ -30,6 +30,8 @@ public:
     std::string strSendGiftUrl;
     std::string strMemo;
     std::string strGreetingWords;
+    // What the payment took, as the store says; "" when it did not say.
+    std::string strPayAmount;
 
 private:
     void reqSucc_URL_GiftOrderPaySucess(const Json& reply);

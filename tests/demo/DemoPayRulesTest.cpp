@@ -201,7 +201,9 @@ TEST_F(DemoPayRulesTest, AClaimPaysNothing)
     EXPECT_EQ(
         call("/profile/sendgift/giftOrderPaySucess.jsp", { { "pentityId", gift } }).value("failCode", ""), "E002");
     pay(gift, "101");
-    EXPECT_EQ(call("/profile/sendgift/giftOrderPaySucess.jsp", { { "pentityId", gift } }).value("failCode", ""), "");
+    auto paid = call("/profile/sendgift/giftOrderPaySucess.jsp", { { "pentityId", gift } });
+    EXPECT_EQ(paid.value("failCode", ""), "");
+    EXPECT_FALSE(paid.value("payAmount", "").empty()) << "the page shows what the payment took";
 }
 
 }

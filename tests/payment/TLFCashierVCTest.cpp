@@ -398,7 +398,7 @@ TEST_F(TLSYTSongLiWuPaySucVCTest, AFailCodeSaysThePaymentIsBeingConfirmedUntilAs
 
     backEnd.route("POST", giftPath,
         FakeReply { .body = Json { { "isSuccess", "Y" }, { "sendGiftUrl", "https://m.tulo.test/gift/1" },
-                        { "memo", "送你一份礼物" }, { "greetingWords", "生日快乐" } }
+                        { "memo", "送你一份礼物" }, { "greetingWords", "生日快乐" }, { "payAmount", "497" } }
                                 .dump() });
     ASSERT_TRUE(UIDriver::tapAlertButton(TLPayNotConfirmedAlert::checkAgainTitle));
     ASSERT_TRUE(waitForBodies(giftPath, 2));
@@ -406,6 +406,7 @@ TEST_F(TLSYTSongLiWuPaySucVCTest, AFailCodeSaysThePaymentIsBeingConfirmedUntilAs
     settle();
     EXPECT_FALSE(page->superViewWarning);
     EXPECT_TRUE(shows("您已成功购买礼物！"));
+    EXPECT_TRUE(shows("实付金额：¥497.00")) << "the amount the store says was paid";
     EXPECT_FALSE(shows(TLPayNotConfirmedAlert::title));
     EXPECT_EQ(trackedStates(), std::vector<std::string> { "支付流程:礼物:支付成功页" });
 

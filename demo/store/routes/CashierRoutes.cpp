@@ -207,6 +207,9 @@ DEMO_STORE_ROUTES(cashier)
                 return DemoReply::json({ { "isSuccess", "Y" }, { "failCode", "E002" } });
             auto reply = DemoGifts::shared(call, state, orderId);
             reply["isSuccess"] = "Y";
+            // What the payment took, which the page shows with its words.
+            if (auto taken = demoPayKitsTaken(state, call.user, orderId))
+                reply["payAmount"] = *taken;
             return DemoReply::json(reply);
         });
 }

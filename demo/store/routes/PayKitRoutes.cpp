@@ -554,6 +554,17 @@ std::optional<std::string> demoPayKitsPaidAmount(DemoState& state, const std::st
     return paid.get<std::string>();
 }
 
+std::optional<std::string> demoPayKitsTaken(DemoState& state, const std::string& user, const std::string& orderId)
+{
+    if (!payKitIsPaid(state, user, orderId))
+        return std::nullopt;
+    if (auto charged = demoPayKitsPaidAmount(state, user, orderId))
+        return charged;
+    DemoCall asking;
+    asking.user = user;
+    return payKitOrderAmount(asking, state, orderId);
+}
+
 std::string demoPayKitsChannel(DemoState& state, const std::string& user, const std::string& orderId)
 {
     auto channel = payKitMark(state, user, "channel", orderId);

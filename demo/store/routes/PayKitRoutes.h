@@ -37,6 +37,9 @@ std::optional<long long> demoPayKitsPaidAt(DemoState& state, const std::string& 
 // The amount the run's payment provider took for the member's order: the cashier's amount less the offer of
 // WeChat's when WeChat paid it; nothing for an order that no offer changed.
 std::optional<std::string> demoPayKitsPaidAmount(DemoState& state, const std::string& user, const std::string& orderId);
+// What the provider took for the member's order it marked paid (a money text): WeChat's amount where its offer
+// changed it, else what the cashier asked; nothing for an order it did not mark.
+std::optional<std::string> demoPayKitsTaken(DemoState& state, const std::string& user, const std::string& orderId);
 // The pay channel ("payTal": "101" Alipay, "102" WeChat, "103" UnionPay...) the member last asked to pay the order
 // by; empty when none was asked.
 std::string demoPayKitsChannel(DemoState& state, const std::string& user, const std::string& orderId);
