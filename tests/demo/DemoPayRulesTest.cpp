@@ -191,6 +191,10 @@ TEST_F(DemoPayRulesTest, AClaimPaysNothing)
     EXPECT_NE(page.find("<h1>订单未支付</h1>"), std::string::npos) << page;
     EXPECT_NE(page.find("支付结果确认中"), std::string::npos);
     EXPECT_EQ(at(detail(orderId), "/headInfo/orderHeadInfo/state"), "待支付");
+    // The group buy's result page says the order is paid: it is given for a paid order only.
+    EXPECT_FALSE(succeeded(call("/profile/order/fightGroupPaySuccess.jsp", { { "pentityId", orderId } })));
+    pay(orderId, "102");
+    EXPECT_TRUE(succeeded(call("/profile/order/fightGroupPaySuccess.jsp", { { "pentityId", orderId } })));
 
     auto gifts = call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", "1" } });
     std::string gift;

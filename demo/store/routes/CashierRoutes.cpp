@@ -186,9 +186,14 @@ DEMO_STORE_ROUTES(cashier)
             auto orderId = DemoJson::string(call.body(), "pentityId");
             // The success page of the member's own order only; another member's is as unknown as any number.
             const auto& orders = DemoOrderList::orders(call, state);
-            if (std::none_of(orders.begin(), orders.end(),
-                    [&](const Json& order) { return DemoJson::text(order, "orderId") == orderId; }))
+            auto found = std::find_if(orders.begin(), orders.end(),
+                [&](const Json& order) { return DemoJson::text(order, "orderId") == orderId; });
+            if (found == orders.end())
                 return DemoReply::failure("订单不存在");
+            // The page says the order is paid: only the store's paid is, a pay app's word of it is a claim.
+            auto status = DemoOrderList::statusText(*found);
+            if (status != "已支付" && status != "已出库" && status != "已完成")
+                return DemoReply::failure("订单尚未支付成功");
             return DemoReply::json(
                 { { "isSuccess", "Y" }, { "url", "https://m.tulo.example/pintuan/success.html?orderId=" + orderId } });
         });
