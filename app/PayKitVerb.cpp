@@ -120,15 +120,15 @@ std::string answerPendingPayment(std::string_view action, DemoStore* store,
             orderId = olderDispatcherOrder();
         if (orderId.empty())
             return "the waiting payment names no order";
-        // The store closes every other trade of an order once one has paid it: the pay app left open takes no
-        // second payment and says it failed.
-        bool isPaidAlready = false;
+        // The store takes no payment it would not book (the order paid, cancelled or out of time, or this trade's
+        // stage paid by another): the pay app takes no money and says it failed.
+        bool isRefused = false;
         if (store) {
-            store->changeState([&](DemoState& state) {
-                isPaidAlready = demoPayKitsIsPaid(state, demoPayKitsPayer(state, orderId), orderId);
+            store->changeState([&, payTal = codes.payTal](DemoState& state) {
+                isRefused = demoPayKitsRefusal(state, demoPayKitsPayer(state, orderId), orderId, payTal).has_value();
             });
         }
-        if (isPaidAlready) {
+        if (isRefused) {
             outcome = 2;
         } else {
             FakePaymentProvider provider;

@@ -10,6 +10,8 @@
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/net/HTTPRequestOperation.h"
 #include "platform/net/ParsedURL.h"
+#include "platform/ui/AlertPresenter.h"
+#include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIViewController.h"
 
 #include <nlohmann/json.hpp>
@@ -72,6 +74,18 @@ void PayChannelSupport::showFailedReply(const Json& reply)
 void PayChannelSupport::showUnusableReply() { TLBUITools::showAlertWithTitle("", unusableReplyText); }
 
 void PayChannelSupport::showUnsupported() { TLBUITools::showAlertWithTitle("", unsupportedText); }
+
+void PayChannelSupport::dismissStaleResultAlerts()
+{
+    // A copy: dismissing takes the alert off the presenter's list.
+    auto shown = AlertPresenter::shared().visibleAlerts();
+    for (const auto& presented : shown) {
+        auto alert = std::dynamic_pointer_cast<UIAlertView>(presented);
+        if (alert && alert->title.ends_with("支付结果")
+            && (alert->message == cancelledText || alert->message == failedText))
+            alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex, false);
+    }
+}
 
 std::string PayChannelSupport::lowercasedHostOf(const std::string& url)
 {

@@ -42,6 +42,9 @@ std::optional<std::string> keyText(const Json& sdkInfo);
 void showFailedReply(const Json& reply);
 void showUnusableReply();
 void showUnsupported();
+// Takes away the channels' alerts of a cancelled or failed payment still shown ("支付宝支付结果: 您已取消支付"): once a
+// payment of the order succeeded they speak of a payment that no longer matters.
+void dismissStaleResultAlerts();
 
 // The host of a URL in lower case; "" for text that is no URL.
 std::string lowercasedHostOf(const std::string& url);

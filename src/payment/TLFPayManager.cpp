@@ -162,6 +162,7 @@ bool TLFPayManager::takesResult(unsigned payment, const Ref<TLMCashierResultMode
         return false;
     if (!isSuccess)
         return true;
+    PayChannelSupport::dismissStaleResultAlerts();
     // The order's success ends every payment begun for it: what the others still say is dropped.
     for (auto& kept : _replaced) {
         if (auto channel = std::dynamic_pointer_cast<PayChannel>(kept.channel))

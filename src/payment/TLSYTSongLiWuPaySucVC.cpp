@@ -3,9 +3,11 @@
 #include "src/ShareModule/TLShareHelper.h"
 #include "src/analytics/gateway/TLAppCount.h"
 #include "src/analytics/tables/TLSYTOrderScuBCL1505.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/payment/CashierCellSupport.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -81,17 +83,37 @@ void TLSYTSongLiWuPaySucVC::req_giftOrderPaySucess_URL()
 
 void TLSYTSongLiWuPaySucVC::reqSucc_URL_GiftOrderPaySucess(const Json& reply)
 {
+    // "E002": the store holds no payment of the gift, whatever the pay app said.
     if (JsonField::text(reply, "failCode") == "E002") {
-        reqFail_URL_giftOrderPaySucess();
+        showPaymentNotConfirmed();
         return;
     }
+    TLPayNotConfirmedAlert::dismissShown();
     hiddenWarningView();
     createNavBarViewWithTitle("支付成功");
     strSendGiftUrl = JsonField::text(reply, "sendGiftUrl");
     strMemo = JsonField::text(reply, "memo");
     strGreetingWords = JsonField::text(reply, "greetingWords");
+    strPayAmount = JsonField::textOrNumber(reply, "payAmount");
     initMainViews();
     TLSYTOrderScuBCL1505::orderPaySuccessOrderType(giftPaySuccessOrderType, Json(prop27));
+}
+
+void TLSYTSongLiWuPaySucVC::showPaymentNotConfirmed()
+{
+    hiddenWarningView();
+    createNavBarViewWithTitle(TLPayNotConfirmedAlert::title);
+    WeakRef<TLSYTSongLiWuPaySucVC> weakSelf = self<TLSYTSongLiWuPaySucVC>();
+    // The sent gifts list the gift in the store's state, 待支付 while its payment is not there.
+    TLPayNotConfirmedAlert::showWith(
+        [weakSelf] {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->req_giftOrderPaySucess_URL();
+        },
+        [weakSelf] {
+            if (auto strongSelf = weakSelf.lock())
+                pushToMyTulo(501, strongSelf->prop27, "SYTSongLiWuPaySuc");
+        });
 }
 
 void TLSYTSongLiWuPaySucVC::reqFail_URL_giftOrderPaySucess()
@@ -105,7 +127,7 @@ void TLSYTSongLiWuPaySucVC::initMainViews()
         old->removeFromSuperview();
     auto width = screenWidth();
     auto container = std::make_shared<UIView>();
-    container->initWithFrame(CGRectMake(0, screenHeight() * 174 / 568, width, 250));
+    container->initWithFrame(CGRectMake(0, screenHeight() * 174 / 568, width, strPayAmount.empty() ? 250 : 272));
     container->setBackgroundColor(UIColor::clearColor());
     view()->addSubview(container);
     _contentView = container;
@@ -119,8 +141,14 @@ void TLSYTSongLiWuPaySucVC::initMainViews()
             ->setTextAlignment(NSTextAlignment::Center);
     };
     centred(130, 20, "您已成功购买礼物！", 17, rgb(51, 51, 51));
-    centred(156, 15, "快分享到微信让朋友来领取礼物吧", 14, rgb(51, 51, 51));
-    auto share = TLBButton::getWithFrame(CGRectMake((width - 192) / 2, 185 - 41.0 / 2, 192, 41),
+    // The amount paid, when the store gave it: a result that leaves out the money tells less than the order holds.
+    double below = 0; // Points the lines under the amount move down.
+    if (!strPayAmount.empty()) {
+        centred(156, 15, "实付金额：¥" + TLBMoneyCompute::twoPlaces(strPayAmount), 14, rgb(239, 48, 48));
+        below = 22;
+    }
+    centred(156 + below, 15, "快分享到微信让朋友来领取礼物吧", 14, rgb(51, 51, 51));
+    auto share = TLBButton::getWithFrame(CGRectMake((width - 192) / 2, 185 + below - 41.0 / 2, 192, 41),
         TLBControlAction { self<TLSYTSongLiWuPaySucVC>(), &TLSYTSongLiWuPaySucVC::btnGetGiftClick });
     share->setTitle("快喊好友来领取礼物吧", UIControlState::Normal);
     share->setTitleColor(UIColor::whiteColor(), UIControlState::Normal);
@@ -128,7 +156,7 @@ void TLSYTSongLiWuPaySucVC::initMainViews()
     share->setBackgroundColor(rgb(239, 48, 48));
     share->layer()->cornerRadius = 5;
     container->addSubview(share);
-    centred(236, 13, "对方收到礼物后，会短信通知您", 13, rgb(153, 153, 153));
+    centred(236 + below, 13, "对方收到礼物后，会短信通知您", 13, rgb(153, 153, 153));
 }
 
 void TLSYTSongLiWuPaySucVC::btnGetGiftClick(UIControl&)

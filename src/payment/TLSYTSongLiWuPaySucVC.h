@@ -30,10 +30,15 @@ public:
     std::string strSendGiftUrl;
     std::string strMemo;
     std::string strGreetingWords;
+    // What the payment took, as the store says; "" when it did not say.
+    std::string strPayAmount;
 
 private:
     void reqSucc_URL_GiftOrderPaySucess(const Json& reply);
     void reqFail_URL_giftOrderPaySucess();
+    // The store does not hold the gift as paid: the title says its payment is being confirmed, and the alert offers
+    // to ask again or to open the sent gifts.
+    void showPaymentNotConfirmed();
     void initMainViews();
 
     std::string _orderId;

@@ -418,11 +418,13 @@ TEST_F(AirOrderPaymentTest, ThePaySuccessShowsTheFirstAdAndOpensOnlyItsWebLink)
         { { "aid", 2 }, { "name", "第二个" }, { "plk", "https://m.tulo.example/act/other.html" } } });
     auto success = std::make_shared<TLFJPOrderPaySuccessVC>();
     success->orderPayInfo = paidOrder(Json::array({ confirmationFlight(1, "北京", "上海", "MU5101") }));
+    success->orderPayInfo->payCount = "1250.5";
     success->strPageName = "机票支付流程:支付成功页:单程:北京-上海:东方航空MU5101";
     navigation->pushViewController(success, false);
     settle();
     ASSERT_EQ(success->sbTableView->numberOfRowsInSection(0), 5);
     auto texts = UIDriver::visibleTexts(member.window);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "实付金额：￥1250.50"), texts.end()) << "the amount paid shows";
     EXPECT_NE(std::find(texts.begin(), texts.end(), "机票返券"), texts.end());
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "第二个"), texts.end());
 

@@ -1321,7 +1321,7 @@ TEST_F(DemoShopFinanceFiguresTest,
     EXPECT_EQ(cashier("tulo_demo"), "10.00") << "whatever amount the call carried";
     EXPECT_EQ(confirmed(), "订单尚未支付");
     store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", "DB20261219001"); });
-    EXPECT_EQ(confirmed(), "您已成功参与笔记本电脑的夺宝，共10人次，请耐心等待揭晓");
+    EXPECT_EQ(confirmed(), "您已成功参与笔记本电脑的夺宝，共10人次，实付¥10.00，请耐心等待揭晓");
     EXPECT_EQ(cashier("tulo_demo"), "10.00 paid") << "the desk confirms it and asks nothing more";
     EXPECT_EQ(left("DB004"), "5990") << "the paid chances are taken";
     EXPECT_EQ(left("DB001"), "1800") << "another draw keeps its own";
@@ -1331,7 +1331,7 @@ TEST_F(DemoShopFinanceFiguresTest,
     EXPECT_EQ(refused.value("resDesc", ""), "您有一笔已支付的夺宝订单，请等待揭晓后再参与") << refused.dump();
     EXPECT_EQ(refused.value("enablePlaceOrder", ""), "0");
     EXPECT_EQ(cashier("tulo_demo"), "10.00 paid") << "a paid order stays as it was paid";
-    EXPECT_EQ(confirmed(), "您已成功参与笔记本电脑的夺宝，共10人次，请耐心等待揭晓");
+    EXPECT_EQ(confirmed(), "您已成功参与笔记本电脑的夺宝，共10人次，实付¥10.00，请耐心等待揭晓");
     EXPECT_FALSE(finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" } }).contains("resDesc"))
         << "the pop-up itself still opens";
 
@@ -2511,7 +2511,8 @@ TEST_F(DemoShopFinanceFiguresTest, ADrawPaidAtTheCashierIsTheMembersOwnOrderAtWh
         auto waiting = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", linked } });
         EXPECT_EQ(waiting.value("cashierHeadInfo", Json::object()).value("orderSubmitMes", ""),
             "订单提交成功，订单号：" + own);
-        EXPECT_EQ(fieldOfLine(waiting, "payTal", "102", "promotion"), DemoWeixinOffer::promise());
+        EXPECT_EQ(fieldOfLine(waiting, "payTal", "102", "promotion"),
+            DemoWeixinOffer::promise(waiting.value("cashierHeadInfo", Json::object()).value("payAmount", "")));
         ASSERT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", linked }, { "payTal", row.payTal } })));
         store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, row.member, linked); });
         auto paid = desk();

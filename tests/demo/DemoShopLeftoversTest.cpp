@@ -485,6 +485,8 @@ TEST_F(DemoShopLeftoversTest, AMembersNumbersOpenPayAndChangeNothingForAnotherMe
                     state.section("orders")["tulo_demo"].push_back(
                         { { "orderId", number }, { "ordertype", "3" }, { "orderAmount", "89.00" },
                             { "payAmount", "89.00" }, { "goods", Json::array() }, { "deadline", 4e9 } });
+                    // Its page says it is paid, which only a paid order's does.
+                    demoPayKitsMarkPaid(state, "tulo_demo", number);
                 });
             },
             [&](bool) {

@@ -346,6 +346,8 @@ TEST_F(DemoShopPostsTest, AGiftGoesWithTheWordsItsGiverWrote)
         body["templateId"] = "1";
         auto orderId = call("/gift/order/submitOrder.jsp", body).value("orderId", "");
         ASSERT_FALSE(orderId.empty());
+        // The pay result shows once the gift is paid.
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "buyer01", orderId); });
         EXPECT_EQ(
             call("/profile/sendgift/giftOrderPaySucess.jsp", { { "pentityId", orderId } }).value("greetingWords", ""),
             row.words);

@@ -3768,7 +3768,7 @@ TEST_F(DemoShopTest, WeChatsOfferIsTakenOnEveryActivityRoadWhoseCashierPromisesI
     auto payByWeixin = [&](const std::string& orderId) {
         auto asked
             = at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount");
-        EXPECT_EQ(weixinRow(orderId), DemoWeixinOffer::promise());
+        EXPECT_EQ(weixinRow(orderId), DemoWeixinOffer::promise(asked));
         EXPECT_TRUE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "102" } })));
         store->changeState(
             [&](DemoState& state) { demoPayKitsMarkPaid(state, demoPayKitsPayer(state, orderId), orderId); });

@@ -540,3 +540,24 @@ TEST_F(PayChannelsTest, ASuccessInThePayAppLeftStillEndsTheCashierOnce)
         }
     }
 }
+
+// The current payment's cancel is told with an alert; once the payment left behind in the other pay app succeeds, the
+// order is paid and the alert, which says the payment was cancelled, goes with the cashier.
+TEST_F(PayChannelsTest, ASuccessTakesAwayTheCancelAlertOfTheOrdersOtherPayment)
+{
+    AlipaySDK::defaultService()->payScript = { "9000", "", "", PayKitScript::Delivery::ThroughReturnURL };
+    routePayInfo(payInfo(Json("partner=\"2088\"&out_trade_no=\"O100\"")));
+    pay("ALIPAY");
+    NSNotificationCenter::defaultCenter().postNotificationName("applicationDidBecomeActive");
+    routePayInfo(payInfo(Json { { "appId", "wxdemo" }, { "partnerId", "1" }, { "prepayId", "wxO100" },
+        { "nonceStr", "3" }, { "timeStamp", "4" }, { "packageValue", "5" }, { "sign", "6" } }));
+    pay("WEIXINPAY");
+    WXApi::shared()->payScript = { "-2", "", "", PayKitScript::Delivery::ThroughReturnURL };
+    openReturnURL(WXApi::shared()->paymentReturnURL());
+    settle();
+    ASSERT_EQ(AlertPresenter::shared().visibleAlerts().size(), 1u);
+    openReturnURL(AlipaySDK::defaultService()->paymentReturnURL());
+    settle();
+    EXPECT_TRUE(AlertPresenter::shared().visibleAlerts().empty());
+    takeHeard();
+}

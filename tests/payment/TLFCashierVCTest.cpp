@@ -4,6 +4,7 @@
 #include "src/payment/TLMCashierModel.h"
 #include "src/payment/TLMCashierPayModel.h"
 #include "src/payment/TLMCashierResultModel.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/payment/TLSYTSongLiWuPaySucVC.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/base/SBNavigationController.h"
@@ -384,24 +385,29 @@ protected:
     }
 };
 
-TEST_F(TLSYTSongLiWuPaySucVCTest, AFailCodeShowsTheNoNetworkViewUntilAReloadBringsTheContent)
+// "E002": the store holds no payment of the gift, whatever the pay app said, and the page says so rather than that
+// the network failed; asking again once it is paid brings the content.
+TEST_F(TLSYTSongLiWuPaySucVCTest, AFailCodeSaysThePaymentIsBeingConfirmedUntilAskingAgainBringsTheContent)
 {
     auto page = openGift("G1", { { "isSuccess", "Y" }, { "failCode", "E002" }, { "sendGiftUrl", "https://g/1" } });
     ASSERT_FALSE(bodiesTo(giftPath).empty());
     EXPECT_EQ(bodiesTo(giftPath)[0], (Json { { "pentityId", "G1" } }));
-    EXPECT_TRUE(page->superViewWarning);
+    EXPECT_FALSE(page->superViewWarning);
     EXPECT_FALSE(shows("您已成功购买礼物！"));
+    EXPECT_TRUE(shows(TLPayNotConfirmedAlert::title));
 
     backEnd.route("POST", giftPath,
         FakeReply { .body = Json { { "isSuccess", "Y" }, { "sendGiftUrl", "https://m.tulo.test/gift/1" },
-                        { "memo", "送你一份礼物" }, { "greetingWords", "生日快乐" } }
+                        { "memo", "送你一份礼物" }, { "greetingWords", "生日快乐" }, { "payAmount", "497" } }
                                 .dump() });
-    ASSERT_TRUE(UIDriver::tapText(window, "重新加载"));
+    ASSERT_TRUE(UIDriver::tapAlertButton(TLPayNotConfirmedAlert::checkAgainTitle));
     ASSERT_TRUE(waitForBodies(giftPath, 2));
     TestSupport::settleNetwork();
     settle();
     EXPECT_FALSE(page->superViewWarning);
     EXPECT_TRUE(shows("您已成功购买礼物！"));
+    EXPECT_TRUE(shows("实付金额：¥497.00")) << "the amount the store says was paid";
+    EXPECT_FALSE(shows(TLPayNotConfirmedAlert::title));
     EXPECT_EQ(trackedStates(), std::vector<std::string> { "支付流程:礼物:支付成功页" });
 
     ASSERT_TRUE(UIDriver::tapText(window, "快喊好友来领取礼物吧"));
@@ -466,7 +472,7 @@ TEST_F(TLSYTSongLiWuPaySucVCTest, TheTitleSaysPaidOnlyOnceTheStoreConfirmedIt)
     EXPECT_FALSE(shows("支付成功"));
     backEnd.route("POST", giftPath,
         FakeReply { .body = Json { { "isSuccess", "Y" }, { "sendGiftUrl", "https://m.tulo.test/gift/1" } }.dump() });
-    ASSERT_TRUE(UIDriver::tapText(window, "重新加载"));
+    ASSERT_TRUE(UIDriver::tapAlertButton(TLPayNotConfirmedAlert::checkAgainTitle));
     ASSERT_TRUE(waitForBodies(giftPath, 2));
     TestSupport::settleNetwork();
     settle();

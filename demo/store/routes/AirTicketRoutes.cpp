@@ -1317,3 +1317,23 @@ DEMO_STORE_ROUTES(airTickets)
         return airSuccess(places);
     });
 }
+
+// An air order takes its payment within its half hour only: cancelled, or unpaid past it, it pays no more. Read as
+// kept: a member who never opened the air tickets has no seeds to make for a payment of another module.
+DEMO_PAY_CHECK(airOrders)
+{
+    const auto& booking = state.section("airBooking");
+    if (!booking.contains("orders") || !booking["orders"].is_object())
+        return std::nullopt;
+    const auto& orders = booking["orders"];
+    auto found = orders.find(orderId);
+    if (found == orders.end() || airText(*found, "user") != user)
+        return std::nullopt;
+    int status = DemoJson::integer(*found, "status", 0);
+    auto now = static_cast<long long>(Clock::now());
+    if (status == airCancelled)
+        return std::string("订单已取消");
+    if (status == airUnpaid && now >= DemoJson::integer(*found, "payBefore", now + 1))
+        return std::string("订单已超时取消");
+    return std::nullopt;
+}

@@ -48,12 +48,13 @@ Json cashierPayRow(const char* payTal, const char* code, const char* name, const
         { "promotion", "" }, { "promotionColor", "" }, { "limitShow", "" }, { "remarks", "" } };
 }
 
-Json cashierPayList(bool hasWeixinOffer)
+// The channels of an order asking `amount` (a money text).
+Json cashierPayList(bool hasWeixinOffer, const std::string& amount)
 {
     Json alipay = cashierPayRow("101", "ALIPAY", "支付宝", "", true);
     Json weixin = cashierPayRow("102", "WEIXINPAY", "微信");
     if (hasWeixinOffer) {
-        weixin["promotion"] = DemoWeixinOffer::promise();
+        weixin["promotion"] = DemoWeixinOffer::promise(amount);
         weixin["promotionColor"] = "#FF6600";
     }
     return Json::array({ alipay, weixin, cashierPayRow("103", "UNIONPAY", "银联在线"),
@@ -150,7 +151,7 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
                 { "imgUrl", DemoCatalogue::pictureAddress("/pictures/pay/daifu.png") },
                 { "payForAnotherUrl", "https://m.tulo.example/pay/another.html?orderId=" + orderId } } } };
     if (payType == "1")
-        desk["payList"] = cashierPayList(DemoWeixinOffer::holdsFor(state, call.user, orderId));
+        desk["payList"] = cashierPayList(DemoWeixinOffer::holdsFor(state, call.user, orderId), amount);
     if (payType == "3" && (method == "tuloStore" || method == "storePick")) {
         // The store the order's fill order chose to pay at; an order placed before it kept one, the account's.
         auto store = order.value("payStore", Json());
@@ -185,9 +186,14 @@ DEMO_STORE_ROUTES(cashier)
             auto orderId = DemoJson::string(call.body(), "pentityId");
             // The success page of the member's own order only; another member's is as unknown as any number.
             const auto& orders = DemoOrderList::orders(call, state);
-            if (std::none_of(orders.begin(), orders.end(),
-                    [&](const Json& order) { return DemoJson::text(order, "orderId") == orderId; }))
+            auto found = std::find_if(orders.begin(), orders.end(),
+                [&](const Json& order) { return DemoJson::text(order, "orderId") == orderId; });
+            if (found == orders.end())
                 return DemoReply::failure("订单不存在");
+            // The page says the order is paid: only the store's paid is, a pay app's word of it is a claim.
+            auto status = DemoOrderList::statusText(*found);
+            if (status != "已支付" && status != "已出库" && status != "已完成")
+                return DemoReply::failure("订单尚未支付成功");
             return DemoReply::json(
                 { { "isSuccess", "Y" }, { "url", "https://m.tulo.example/pintuan/success.html?orderId=" + orderId } });
         });
@@ -197,13 +203,18 @@ DEMO_STORE_ROUTES(cashier)
             // Only the member's own gift has a page to share; another member's is as unknown as any number.
             if (orderId != "E002" && !DemoGifts::isSentOrder(call, state, orderId))
                 return DemoReply::failure("订单不存在");
-            // "E002": the store has no payment of the order, as a walk's switch may say of every gift order.
+            // "E002": the store has no payment of the order (a pay app's word of one is only a claim), as a walk's
+            // switch may say of every gift order.
             auto switched = DemoOrderStates::of(state, "gifts");
-            if (orderId == "E002"
-                || (switched != DemoOrderStates::State::AsStored && switched != DemoOrderStates::State::Paid))
+            bool isPaid = switched == DemoOrderStates::State::Paid
+                || (switched == DemoOrderStates::State::AsStored && demoPayKitsIsPaid(state, call.user, orderId));
+            if (orderId == "E002" || !isPaid)
                 return DemoReply::json({ { "isSuccess", "Y" }, { "failCode", "E002" } });
             auto reply = DemoGifts::shared(call, state, orderId);
             reply["isSuccess"] = "Y";
+            // What the payment took, which the page shows with its words.
+            if (auto taken = demoPayKitsTaken(state, call.user, orderId))
+                reply["payAmount"] = *taken;
             return DemoReply::json(reply);
         });
 }

@@ -1147,3 +1147,19 @@ DEMO_CLOCK_SETTLEMENT(cinemaOrders)
         DemoMember::giveBack(state, user, DemoJson::text(order, "orderID"), order, std::min(at, demoNow()));
     }
 }
+
+// A seat or voucher order of the run takes a payment only while it waits for one: not once cancelled, nor once its
+// time to pay ran out (the seats' lock then let go of them).
+DEMO_PAY_CHECK(cinemaOrders)
+{
+    for (const auto& order : demoSavedSection(state)["orders"]) {
+        if (DemoJson::text(order, "siteOrderNo") != orderId
+            || (order.contains("user") && DemoJson::string(order, "user") != user) || order.value("paid", false))
+            continue;
+        if (order.value("cancelled", false))
+            return std::string("订单已取消");
+        if (demoNow() >= order.value("created", demoNow()) + demoPayWindow(order))
+            return std::string("订单已超时取消");
+    }
+    return std::nullopt;
+}

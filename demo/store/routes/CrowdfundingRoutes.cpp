@@ -1103,3 +1103,21 @@ DEMO_STORE_ROUTES(crowdfundingPages)
 {
     store.routeBelow("GET", "/act/zc/", DemoStore::Access::Anyone, crowdfundingWebPage);
 }
+
+// A support order's trade pays it only while it waits for its payment: not once it is cancelled, deleted or past its
+// deadline, nor once another trade paid it. Read as kept: a trade exists only for an order already listed.
+DEMO_PAY_CHECK(crowdfundingTrades)
+{
+    const auto& section = state.section("crowdfunding");
+    if (!section.contains("trades") || !section["trades"].is_object() || !section["trades"].contains(orderId)
+        || !section.contains("orders") || !section["orders"].is_array())
+        return std::nullopt;
+    auto orderNo = DemoJson::string(section["trades"][orderId], "orderNo");
+    for (const auto& order : section["orders"]) {
+        if (DemoJson::string(order, "orderNo") != orderNo || DemoJson::string(order, "member") != user
+            || DemoJson::string(order, "orderStat") != "010" || crowdfundingOrderWaits(state, order))
+            continue;
+        return std::string(crowdfundingOrderIsPaid(state, order) ? "订单已支付" : "订单已取消");
+    }
+    return std::nullopt;
+}

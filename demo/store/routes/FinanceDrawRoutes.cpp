@@ -365,9 +365,17 @@ DEMO_FINANCE_REQUEST(P1000000016)
     auto orderTime = paidAt ? DemoClock::fullTime(static_cast<double>(*paidAt)) : DemoClock::text("%Y-%m-%d %H:%M:%S");
     goods["lotteryInfo"] = { { "orderNo", DemoFinance::drawOrderNoOf(state, DemoFinance::callerLoginName()) },
         { "totalBuyLotteryTimes", times }, { "orderTime", orderTime } };
-    return { .data
-        = { { "desc", std::string("您已成功参与") + draw->name + "的夺宝，共" + times + "人次，请耐心等待揭晓" },
-            { "packageInfo", goods } } };
+    // What the payment took, under whichever of the order's numbers it was paid, in the words the page shows.
+    std::string taken;
+    for (const auto& number : { DemoFinance::drawOrderNoOf(state, DemoFinance::callerLoginName()),
+             DemoFinance::drawOrderNo(state), std::string(drawFixedOrderNo) })
+        if (auto amount
+            = taken.empty() ? demoPayKitsTaken(state, DemoFinance::callerLoginName(), number) : std::nullopt)
+            taken = *amount;
+    return { .data = { { "desc",
+                           std::string("您已成功参与") + draw->name + "的夺宝，共" + times + "人次，"
+                               + (taken.empty() ? std::string() : "实付¥" + taken + "，") + "请耐心等待揭晓" },
+                 { "packageInfo", goods } } };
 }
 
 // The order's way on the app's clock: placed (the seeded one at 10:00 of the day its number names), then paid when

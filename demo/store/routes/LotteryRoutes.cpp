@@ -503,3 +503,11 @@ std::optional<std::string> demoLotteryOrderAmount(DemoState& state, const std::s
         return std::nullopt;
     return order.value("payAmount", std::string());
 }
+
+// A bet unpaid at its deadline is cancelled, and its payment is refused from then on.
+DEMO_PAY_CHECK(lotteryOrders)
+{
+    if (demoLotteryOrderIsCancelled(state, orderId, user))
+        return std::string(DemoOrderList::cancelledMessage);
+    return std::nullopt;
+}

@@ -12,6 +12,7 @@
 #include "demo/store/routes/DemoReturns.h"
 #include "demo/store/routes/OrderChangeData.h"
 #include "demo/store/routes/OrderListData.h"
+#include "demo/store/routes/PayKitRoutes.h"
 
 #include "platform/core/Decimal.h"
 
@@ -310,6 +311,10 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     if (!giftParcel)
         if (auto word = DemoReturns::refundedStatus(call, state, order, part.group); !word.empty())
             head.update({ { "state", word }, { "showReturnBtn", false } });
+    // A payment made after it was cancelled was not booked: the store gave it back, and the detail says so.
+    if (DemoJson::text(head, "state") == "已取消" && !part.group)
+        if (auto given = demoPayKitsRefunded(state, call.user, orderId))
+            head["orderStatusTip"] = "订单取消后收到的付款¥" + *given + "已原路退回";
     if (record.value("isUncollected", false))
         head["orderStatusTip"] = "商品在门店保留" + std::to_string(DemoOrderList::pickUpKeptDays)
             + "天未提货，订单已取消" + (DemoOrderList::isPaidAtStore(order) ? "" : "，已付款项已原路退回");

@@ -2397,3 +2397,23 @@ long long payRemaining(const Json& record)
 }
 
 }
+
+// An order of the member's lists (a gift's and a top-up's among them) takes no payment once it is cancelled, by the
+// member or when its time to pay ran out.
+DEMO_PAY_CHECK(listedOrders)
+{
+    // Only an order the cashier knows: asking of another module's order would make the member's lists (and their
+    // seeds' deadlines) before the member first looks at them.
+    const auto& placed = state.section("orders");
+    auto mine = placed.find(user);
+    bool isPlaced = mine != placed.end() && mine->is_array()
+        && std::any_of(
+            mine->begin(), mine->end(), [&](const Json& order) { return DemoJson::text(order, "orderId") == orderId; });
+    if (!isPlaced && DemoTopUp::cashierOrder(user, orderId, state).is_null())
+        return std::nullopt;
+    DemoCall call;
+    call.user = user;
+    if (DemoOrderList::isCancelled(call, state, orderId))
+        return std::string(DemoOrderList::cancelledMessage);
+    return std::nullopt;
+}

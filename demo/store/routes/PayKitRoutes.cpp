@@ -24,6 +24,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,6 +57,12 @@ std::string payKitSetting(const char* name)
 
 // The provider's marks that name an order by number, each kept per member.
 constexpr const char* payKitOrderMarks[] = { "paid", "paidAt", "paidAmount", "channel", "weixinCharge" };
+// The trades a member opened for an order, by channel, each with the stage of the order it pays and its amount
+// ({ "stage", "amount" }), and the refunds of payments the store refused ({ "amount", "at" }): kept per member too.
+constexpr const char* payKitTradesMark = "openTrades";
+constexpr const char* payKitRefundsMark = "refunds";
+// The words of a payment by a trade whose stage the order has left.
+constexpr const char* payKitClosedTrade = "交易已关闭";
 // The provider's notes of one member's current payment.
 constexpr const char* payKitMemberNotes[] = { "instalmentOrder", "codeSentFor" };
 
@@ -123,6 +130,58 @@ bool payKitIsPaid(DemoState& state, const std::string& user, const std::string& 
     return mark.is_boolean() && mark.get<bool>();
 }
 
+std::vector<DemoPayCheck>& payKitChecks()
+{
+    static std::vector<DemoPayCheck> checks;
+    return checks;
+}
+
+// The stage of the member's order that a payment pays now: a presale order's deposit, then its balance; any other
+// order as a whole.
+std::string payKitStageOf(DemoState& state, const std::string& user, const std::string& orderId)
+{
+    const auto& everyone = state.section("orders");
+    auto mine = everyone.find(user);
+    if (mine == everyone.end() || !mine->is_array())
+        return "order";
+    for (const auto& order : *mine) {
+        if (DemoJson::string(order, "orderId") == orderId && DemoJson::text(order, "ordertype") == "5")
+            return order.value("isDepositPaid", false) ? "balance" : "deposit";
+    }
+    return "order";
+}
+
+// Why the member's order takes no payment now, whatever the channel: paid, or its module refuses it.
+std::optional<std::string> payKitOrderRefusal(DemoState& state, const std::string& user, const std::string& orderId)
+{
+    if (payKitIsPaid(state, user, orderId))
+        return std::string("订单已支付");
+    for (auto check : payKitChecks()) {
+        if (auto refusal = check(state, user, orderId))
+            return refusal;
+    }
+    return std::nullopt;
+}
+
+// Gives back what the channel took for a payment the store refused, adding to what was given back before.
+void payKitRefund(DemoState& state, const std::string& user, const std::string& orderId, const std::string& payTal)
+{
+    auto trade = payKitMark(state, user, payKitTradesMark, orderId);
+    auto amount = trade.is_object() && trade.contains(payTal) ? DemoJson::string(trade[payTal], "amount") : "";
+    if (amount.empty()) {
+        DemoCall asking;
+        asking.user = user;
+        amount = payKitOrderAmount(asking, state, orderId).value_or("");
+    }
+    if (amount.empty())
+        return;
+    auto& refund = payKitMarks(state, user)[payKitRefundsMark][orderId];
+    auto earlier = Decimal::fromString(DemoJson::string(refund, "amount"));
+    auto total = Decimal::fromString(amount) + (earlier.isNaN() ? Decimal::zero() : earlier);
+    refund
+        = { { "amount", DemoCatalogue::moneyText(total) }, { "at", static_cast<long long>(std::floor(Clock::now())) } };
+}
+
 // The key of the order's result page, made when first asked: the page opens in a web view that carries no session,
 // so its address carries the key instead of letting anyone read an order by its number.
 std::string payKitResultKey(const DemoCall& call, DemoState& state, const std::string& orderId)
@@ -161,11 +220,10 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
         return DemoReply::failure("订单不存在");
     if (asked != orderId)
         demoPayKitsNotePayer(state, call.user, asked);
-    if (payKitIsPaid(state, call.user, orderId))
-        return DemoReply::failure("订单已支付");
-    // A cancelled order is not paid any more, whatever page still offers it.
-    if (DemoOrderList::isCancelled(call, state, orderId))
-        return DemoReply::failure(DemoOrderList::cancelledMessage);
+    // A paid order, or one its module no longer takes a payment for (cancelled, its time run out), opens no trade,
+    // whatever page still offers it.
+    if (auto refusal = payKitOrderRefusal(state, call.user, orderId))
+        return DemoReply::failure(*refusal);
     // A presale order's balance is paid only in its balance window.
     if (auto refusal = DemoPresale::balanceRefusal(state, call.user, orderId))
         return DemoReply::failure(*refusal);
@@ -173,24 +231,33 @@ DemoReply payKitPayInfo(const DemoCall& call, DemoState& state)
     // The provider pays the channel asked last: an offer holds only when its own channel pays.
     demoPayKitsNotePayer(state, call.user, orderId);
     payKitMarks(state, call.user)["channel"][orderId] = payTal;
+    // The trade pays the stage the order is at, at the amount the channel takes: once that stage is paid by another
+    // trade, this one takes nothing more.
+    auto amount = payKitOrderAmount(call, state, orderId).value_or("0");
+    if (payTal == "102" && DemoWeixinOffer::holdsFor(state, call.user, orderId))
+        amount = DemoWeixinOffer::charge(amount);
+    payKitMarks(state, call.user)[payKitTradesMark][orderId][payTal]
+        = { { "stage", payKitStageOf(state, call.user, orderId) }, { "amount", amount } };
+    // Every pay app's answer lands on the store's result page, which says what the store holds: a pay app's word of
+    // success is only a claim.
+    Json resultPage { { "activityAsk", "支付结果" }, { "address", demoPayKitsResultAddress(call, state, orderId) },
+        { "remarks", "" } };
     if (payTal == "101") {
         return DemoReply::json(payKitInfo(
             "partner=\"2088000000000000\"&out_trade_no=\"" + orderId + "\"&subject=\"途洛订单\"&sign_type=\"RSA\"",
-            { { "activityAsk", "支付结果" }, { "address", demoPayKitsResultAddress(call, state, orderId) },
-                { "remarks", "" } }));
+            resultPage));
     }
     if (payTal == "102") {
         // The amount WeChat takes is recorded with the request: the provider's word then pays that much.
-        auto amount = payKitOrderAmount(call, state, orderId).value_or("0");
-        payKitMarks(state, call.user)["weixinCharge"][orderId]
-            = DemoWeixinOffer::holdsFor(state, call.user, orderId) ? DemoWeixinOffer::charge(amount) : amount;
-        return DemoReply::json(
-            payKitInfo({ { "appId", "wxdemo" }, { "partnerId", "1900000109" }, { "prepayId", "wx" + orderId },
+        payKitMarks(state, call.user)["weixinCharge"][orderId] = amount;
+        return DemoReply::json(payKitInfo(
+            { { "appId", "wxdemo" }, { "partnerId", "1900000109" }, { "prepayId", "wx" + orderId },
                 { "nonceStr", "demo-nonce" }, { "timeStamp", static_cast<long long>(std::floor(Clock::now())) },
-                { "packageValue", "Sign=WXPay" }, { "sign", "demo-sign" } }));
+                { "packageValue", "Sign=WXPay" }, { "sign", "demo-sign" } },
+            resultPage));
     }
     if (payTal == "103")
-        return DemoReply::json(payKitInfo(std::stoll(demoPayKitsTradeNumber(state, call.user, orderId))));
+        return DemoReply::json(payKitInfo(std::stoll(demoPayKitsTradeNumber(state, call.user, orderId)), resultPage));
     if (payTal == "106") {
         return DemoReply::json(
             payKitInfo(payKitSetting("TLCmbNetPay.host.bank.production") + "/netpayment/pay?orderId=" + orderId));
@@ -236,14 +303,29 @@ DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
         isPaid = true;
         amount = depositPaid;
     }
-    auto title = std::string(isPaid ? "支付成功" : "订单未支付") + " ¥" + amount;
+    // A cancelled order (its time to pay ran out) pays no more: the page says so, and what the store gave back of a
+    // payment it refused. An earlier run's file may hold a payment booked after the order's time ran out: the order
+    // is cancelled all the same, and the page says what the order says.
+    DemoCall asking;
+    asking.user = owner;
+    bool isCancelled = DemoOrderList::isCancelled(asking, state, orderId);
+    isPaid = isPaid && !isCancelled;
+    auto refunded = demoPayKitsRefunded(state, owner, orderId);
+    auto heading = std::string(isPaid ? "支付成功" : isCancelled ? DemoOrderList::cancelledMessage : "订单未支付");
+    auto tip = !balanceTip.empty() ? "<p>" + balanceTip + "</p>"
+        : isPaid ? std::string("<p>我们将尽快为您发货，您可在我的订单中查看物流进度。</p>")
+        : isCancelled ? std::string("<p>订单已取消，不能再支付。</p>")
+                      : std::string("<p>支付结果确认中，如已付款请稍后在我的订单中查看。</p>");
+    if (refunded)
+        tip += "<p>已退款：¥" + *refunded + "，原路退回</p>";
+    auto title = heading + " ¥" + amount;
     // The order's number and amount, and the ways on: the order list, or back to shopping.
-    reply.body = "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><h1>"
-        + (isPaid ? "支付成功" : "订单未支付") + "</h1><p>订单号：" + orderId + "</p><p>" + (isPaid ? "实付" : "应付")
-        + "金额：¥" + amount + "</p>"
-        + (!balanceTip.empty() ? "<p>" + balanceTip + "</p>"
-                : isPaid ? std::string("<p>我们将尽快为您发货，您可在我的订单中查看物流进度。</p>")
-                         : std::string("<p>支付结果确认中，如已付款请稍后在我的订单中查看。</p>"))
+    reply.body = "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><h1>" + heading
+        + "</h1><p>订单号：" + orderId + "</p><p>"
+        + (isPaid             ? "实付"
+                : isCancelled ? "订单"
+                              : "应付")
+        + "金额：¥" + amount + "</p>" + tip
         + "<p><a class=\"btn\" href=\"https://m.tulo.example/my_order.html\">查看订单</a></p>"
           "<p><a class=\"btn-plain\" href=\"https://m.tulo.example/index.html\">再逛逛</a></p></body></html>";
     return reply;
@@ -270,7 +352,7 @@ DemoReply payKitBankHtml(const std::string& body, const std::string& payStatus =
 std::optional<std::pair<std::string, std::string>> payKitBankOrder(DemoState& state, const std::string& orderId)
 {
     auto payer = demoPayKitsPayer(state, orderId);
-    if (payer.empty() || payKitIsPaid(state, payer, orderId))
+    if (payer.empty() || demoPayKitsRefusal(state, payer, orderId, "106"))
         return std::nullopt;
     DemoCall asking;
     asking.user = payer;
@@ -347,6 +429,8 @@ DemoReply payKitDoublePay(const DemoCall& call, DemoState& state)
         return DemoReply::failure("请先获取验证码");
     // The instalment payment is the server's own: it confirms the member's order it was opened for.
     auto orderId = DemoJson::string(mine, "instalmentOrder");
+    if (auto refusal = orderId.empty() ? std::nullopt : demoPayKitsRefusal(state, call.user, orderId))
+        return DemoReply::failure(*refusal);
     if (!orderId.empty())
         demoPayKitsMarkPaid(state, call.user, orderId);
     return DemoReply::json({ { "isSuccess", "Y" } });
@@ -380,14 +464,50 @@ DEMO_STORE_ROUTES(payKits)
     store.route("POST", "/mobile/pay/doublePay.jsp", DemoStore::Access::LoggedIn, payKitDoublePay);
 }
 
+std::optional<std::string> demoPayKitsRefusal(
+    DemoState& state, const std::string& user, const std::string& asked, const std::string& payTal)
+{
+    if (user.empty() || asked.empty())
+        return std::string("订单不存在");
+    auto orderId = DemoFinance::drawOwnOrderNo(state, user, asked);
+    if (auto refusal = payKitOrderRefusal(state, user, orderId))
+        return refusal;
+    auto channel = payTal.empty() ? demoPayKitsChannel(state, user, orderId) : payTal;
+    auto trades = payKitMark(state, user, payKitTradesMark, orderId);
+    if (trades.is_object() && trades.contains(channel)
+        && DemoJson::string(trades[channel], "stage") != payKitStageOf(state, user, orderId))
+        return std::string(payKitClosedTrade);
+    // A presale balance is paid only while its time is open.
+    return DemoPresale::balanceRefusal(state, user, orderId);
+}
+
+std::optional<std::string> demoPayKitsRefunded(DemoState& state, const std::string& user, const std::string& orderId)
+{
+    auto refund = payKitMark(state, user, payKitRefundsMark, orderId);
+    auto amount = DemoJson::string(refund, "amount");
+    return amount.empty() ? std::nullopt : std::optional<std::string>(amount);
+}
+
+bool demoPayKitsRegisterCheck(DemoPayCheck check)
+{
+    payKitChecks().push_back(check);
+    return true;
+}
+
 // The payment provider of a run: the user paid for the order in the other app.
-void demoPayKitsMarkPaid(DemoState& state, const std::string& user, const std::string& asked, const std::string& paidBy)
+std::optional<std::string> demoPayKitsMarkPaid(
+    DemoState& state, const std::string& user, const std::string& asked, const std::string& paidBy)
 {
     // Nobody's payment is nobody's order.
     if (user.empty() || asked.empty())
-        return;
+        return std::string("订单不存在");
     // A number every member's draw pages link is the member's own draw order.
     auto orderId = DemoFinance::drawOwnOrderNo(state, user, asked);
+    // The money is already taken: a payment the store does not book goes back.
+    if (auto refusal = demoPayKitsRefusal(state, user, orderId, paidBy)) {
+        payKitRefund(state, user, orderId, paidBy.empty() ? demoPayKitsChannel(state, user, orderId) : paidBy);
+        return refusal;
+    }
     auto& mine = payKitMarks(state, user);
     // The member may have asked another app since: the order's pages name the one that paid, at its own amount.
     if (!paidBy.empty())
@@ -408,13 +528,14 @@ void demoPayKitsMarkPaid(DemoState& state, const std::string& user, const std::s
             if (mine[kept].is_object())
                 mine[kept].erase(orderId);
         }
-        return;
+        return std::nullopt;
     }
     mine["paid"][orderId] = true;
     // When, on the app's clock: a paid order moves on from then.
     mine["paidAt"][orderId] = static_cast<long long>(std::floor(Clock::now()));
     if (isWeixin)
         mine["paidAmount"][orderId] = charge;
+    return std::nullopt;
 }
 
 std::optional<long long> demoPayKitsPaidAt(DemoState& state, const std::string& user, const std::string& orderId)
@@ -431,6 +552,17 @@ std::optional<std::string> demoPayKitsPaidAmount(DemoState& state, const std::st
     if (!paid.is_string())
         return std::nullopt;
     return paid.get<std::string>();
+}
+
+std::optional<std::string> demoPayKitsTaken(DemoState& state, const std::string& user, const std::string& orderId)
+{
+    if (!payKitIsPaid(state, user, orderId))
+        return std::nullopt;
+    if (auto charged = demoPayKitsPaidAmount(state, user, orderId))
+        return charged;
+    DemoCall asking;
+    asking.user = user;
+    return payKitOrderAmount(asking, state, orderId);
 }
 
 std::string demoPayKitsChannel(DemoState& state, const std::string& user, const std::string& orderId)
@@ -471,13 +603,16 @@ namespace {
 
 }
 
-std::string promise() { return std::string("微信支付立减") + weixinOfferAmount + "元"; }
-
 std::string charge(const std::string& amount)
 {
     auto least = Decimal::fromString("0.01");
     auto charged = Decimal::fromString(amount) - Decimal::fromString(weixinOfferAmount);
     return DemoCatalogue::moneyText(charged < least ? least : charged);
+}
+
+std::string promise(const std::string& amount)
+{
+    return std::string("微信支付立减") + weixinOfferAmount + "元，实付¥" + charge(amount);
 }
 
 bool holdsFor(DemoState& state, const std::string& user, const std::string& orderId)

@@ -9,10 +9,26 @@ class DemoState;
 // The demo's payment provider. Order numbers are not the store's alone: every member older than the seeding of new
 // accounts holds its own copies of the seeded orders under the same numbers, so each mark is the member's who paid.
 // Call these inside DemoStore::changeState.
+// The store's refusal of a payment of the member's order by that channel ("payTal"; empty for whichever it asked last)
+// now: the order is paid, its module says it takes no payment (cancelled, its time run out), or the channel's trade
+// was opened for a stage the order has left (a deposit already paid); nothing when the payment would pay it. A pay
+// app asks this before it takes the money and answers a failure on a refusal.
+std::optional<std::string> demoPayKitsRefusal(
+    DemoState& state, const std::string& user, const std::string& orderId, const std::string& payTal = {});
 // Marks the member's order paid, as the payment service does once the member paid in the other app: by the channel
-// ("payTal") that paid, or, when none is named, by the one the member asked to pay by last.
-void demoPayKitsMarkPaid(
+// ("payTal") that paid, or, when none is named, by the one the member asked to pay by last. A payment the store
+// refuses (as demoPayKitsRefusal words it) is not booked: the money taken goes back the way it came, recorded as the
+// order's refund, and the refusal is answered.
+std::optional<std::string> demoPayKitsMarkPaid(
     DemoState& state, const std::string& user, const std::string& orderId, const std::string& paidBy = {});
+// The amount (a money text) the store gave back for a payment of the member's order it refused; nothing when none.
+std::optional<std::string> demoPayKitsRefunded(DemoState& state, const std::string& user, const std::string& orderId);
+// A module's word on paying one of its member's orders now: nothing when the module holds no such order or the order
+// waits for its payment, else the refusal in the store's words ("订单已取消"). Registered at load, by DEMO_PAY_CHECK in
+// the route file of the module's orders; demoPayKitsRefusal asks every one.
+using DemoPayCheck
+    = std::optional<std::string> (*)(DemoState& state, const std::string& user, const std::string& orderId);
+bool demoPayKitsRegisterCheck(DemoPayCheck check);
 // Whether the run's payment provider marked the member's order paid.
 bool demoPayKitsIsPaid(DemoState& state, const std::string& user, const std::string& orderId);
 // When the provider marked it paid, on the app's clock (whole seconds since 1970); nothing for an order it did not
@@ -21,6 +37,9 @@ std::optional<long long> demoPayKitsPaidAt(DemoState& state, const std::string& 
 // The amount the run's payment provider took for the member's order: the cashier's amount less the offer of
 // WeChat's when WeChat paid it; nothing for an order that no offer changed.
 std::optional<std::string> demoPayKitsPaidAmount(DemoState& state, const std::string& user, const std::string& orderId);
+// What the provider took for the member's order it marked paid (a money text): WeChat's amount where its offer
+// changed it, else what the cashier asked; nothing for an order it did not mark.
+std::optional<std::string> demoPayKitsTaken(DemoState& state, const std::string& user, const std::string& orderId);
 // The pay channel ("payTal": "101" Alipay, "102" WeChat, "103" UnionPay...) the member last asked to pay the order
 // by; empty when none was asked.
 std::string demoPayKitsChannel(DemoState& state, const std::string& user, const std::string& orderId);
@@ -43,8 +62,9 @@ std::string demoPayKitsOrderOfTrade(DemoState& state, const std::string& number)
 // WeChat's offer at the cashier: its row promises it and its payment takes it off, by this one rule.
 namespace DemoWeixinOffer {
 
-// The row's words: "微信支付立减2元".
-std::string promise();
+// The row's words for an order of the amount (a money text): the offer and what WeChat then takes,
+// "微信支付立减2元，实付¥7079.80", so that the amount a person confirms by choosing it is the amount taken.
+std::string promise(const std::string& amount);
 // What WeChat charges for an order of the amount (a money text): the offer off, never below one fen.
 std::string charge(const std::string& amount);
 // Whether the offer holds for the member's order. A top-up's pay result page shows the amount the cashier asked,
@@ -52,3 +72,12 @@ std::string charge(const std::string& amount);
 bool holdsFor(DemoState& state, const std::string& user, const std::string& orderId);
 
 }
+
+// A module's check of payments of its orders (see DemoPayCheck), in the route file of those orders:
+//     DEMO_PAY_CHECK(cinemaOrders) { ... return "订单已取消"; ... }
+#define DEMO_PAY_CHECK(name)                                                                                           \
+    static std::optional<std::string> demoPayCheck_##name(                                                             \
+        DemoState& state, const std::string& user, const std::string& orderId);                                        \
+    [[maybe_unused]] static const bool demoPayCheckRegistered_##name = demoPayKitsRegisterCheck(&demoPayCheck_##name); \
+    static std::optional<std::string> demoPayCheck_##name(                                                             \
+        DemoState& state, const std::string& user, const std::string& orderId)

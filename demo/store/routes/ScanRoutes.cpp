@@ -280,3 +280,22 @@ DEMO_STORE_ROUTES(scan)
     store.route("POST", "/mobile/pay/payNotify.jsp", DemoStore::Access::LoggedIn, scanPayNotify);
     store.route("POST", "/mobile/profile/twoDimensionCodeLogin.jsp", DemoStore::Access::LoggedIn, scanComputerLogin);
 }
+
+// A pay code's payment pays all its orders together: once one of them is cancelled (its time to pay ran out), the
+// code takes no payment.
+DEMO_PAY_CHECK(scanPayCodes)
+{
+    if (user.empty())
+        return std::nullopt;
+    const auto& members = state.section("scanPay")["members"];
+    if (!members.is_object() || !members.contains(user) || !members[user].is_object()
+        || !members[user].contains(orderId))
+        return std::nullopt;
+    DemoCall call;
+    call.user = user;
+    for (const auto& each : members[user][orderId].value("orders", Json::array())) {
+        if (each.is_string() && DemoOrderList::isCancelled(call, state, each.get<std::string>()))
+            return std::string(DemoOrderList::cancelledMessage);
+    }
+    return std::nullopt;
+}

@@ -58,6 +58,10 @@ void TLQRScan_OrderSuccessVC::viewWillAppear(bool animated)
 {
     SBViewController::viewWillAppear(animated);
     TLBUITools::showBottomView(false);
+    // Once per result: the page appears again after a screen or alert above it goes, and one rating question is
+    // enough.
+    if (pingFenLogic)
+        return;
     pingFenLogic = std::make_shared<TLPingFenLogic>();
     pingFenLogic->checkPingFenLogic();
 }

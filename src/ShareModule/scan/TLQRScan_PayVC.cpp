@@ -125,15 +125,19 @@ void TLQRScan_PayVC::payResult(const Json& result)
         showAlertWithMessage("支付出现异常！");
         return;
     }
-    if (JsonField::intValue(result, "resultId") == 1)
-        fanKuiPayStatusInfo();
+    if (JsonField::intValue(result, "resultId") != 1)
+        return;
+    // The payment that answered names its channel: the row chosen since may be another's.
+    auto payId = JsonField::longLongValue(result, "payId");
+    _paidRow = payId == payIdOfRow(1) ? 1 : payId == payIdOfRow(0) ? 0 : payType;
+    fanKuiPayStatusInfo();
 }
 
 void TLQRScan_PayVC::fanKuiPayStatusInfo()
 {
     auto user = TLFUserInfo::shared();
     req_PayNotify_URL(Json { { "pentityId", JsonField::textOrNumber(dicOrderInfo, "pentityId") },
-        { "payId", std::to_string(payIdOfRow(payType)) }, { "profileID", user ? user->profileID : std::string() },
+        { "payId", std::to_string(payIdOfRow(_paidRow)) }, { "profileID", user ? user->profileID : std::string() },
         { "payType", 0 }, { "status", 0 }, { "key", JsonField::textOrNumber(dicOrderInfo, "round") } });
 }
 
@@ -153,7 +157,7 @@ void TLQRScan_PayVC::req_PayNotify_URL(const Json& params)
             if (!strongSelf)
                 return;
             auto success = std::make_shared<TLQRScan_OrderSuccessVC>();
-            success->intPayType = strongSelf->payType;
+            success->intPayType = strongSelf->_paidRow;
             success->dicOrderInfo = strongSelf->dicOrderInfo;
             if (auto navigation = strongSelf->navigationController())
                 navigation->pushViewController(success, true);

@@ -38,4 +38,8 @@ public:
     Json dicOrderInfo;
     Ref<UITableView> tView;
     Ref<SBRequest> reqPayNotify;
+
+private:
+    // The row of the channel whose payment answered, which the store is told of and the result page names.
+    long _paidRow { 0 };
 };

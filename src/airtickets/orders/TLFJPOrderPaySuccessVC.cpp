@@ -6,6 +6,7 @@
 #include "src/airtickets/orders/TLFJPOrderSucInfoModel.h"
 #include "src/foundation/Date.h"
 #include "src/foundation/TLBCommonTool.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -197,11 +198,13 @@ Ref<UITableViewCell> TLFJPOrderPaySuccessVC::tableViewCellForRowAtIndexPath(UITa
     }
     case 1: {
         double y = 18;
-        for (const auto* line : { &lab1, &lab2, &lab3, &lab4 }) {
+        // The amount paid under the order's number: a result that leaves out the money tells less than the order.
+        auto paid = "实付金额：￥" + TLBMoneyCompute::twoPlaces(orderPayInfo ? orderPayInfo->payCount : std::string());
+        for (const auto* line : { &lab1, &paid, &lab2, &lab3, &lab4 }) {
             content.addSubview(successLabel(CGRectMake(15, y, width - 30, 16), *line));
             y += 20;
         }
-        content.addSubview(successImage(CGRectMake(15, 105.5, width - 30, 0.5), "line"));
+        content.addSubview(successImage(CGRectMake(15, 125.5, width - 30, 0.5), "line"));
         break;
     }
     case 3: {
@@ -239,11 +242,12 @@ std::optional<CGFloat> TLFJPOrderPaySuccessVC::tableViewHeightForRowAtIndexPath(
     case 0:
         return 95;
     case 1:
-        return 106;
+        return 126;
     case 2:
         return 0.01;
     case 3:
-        return ControlStyle::screenHeight() - 300;
+        // The buttons' row takes what the amount's line added to the order's lines, so the ad below stays in view.
+        return ControlStyle::screenHeight() - 320;
     default:
         return 35;
     }

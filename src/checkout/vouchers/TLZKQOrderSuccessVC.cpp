@@ -304,8 +304,17 @@ void TLZKQOrderSuccessVC::payResult(const Json& result)
         showAlertWithMessage("支付出现异常！");
         return;
     }
-    if (ZheKouQuanSupport::integerValue(JsonField::textOrNumber(result, "resultId")) == 1)
-        confirmPaid();
+    if (ZheKouQuanSupport::integerValue(JsonField::textOrNumber(result, "resultId")) != 1)
+        return;
+    // The payment that answered names its channel: the row chosen since may be another's.
+    auto payId = JsonField::textOrNumber(result, "payId");
+    _paidName.clear();
+    for (const auto& channel : voucherPayChannels)
+        if (payId == channel.payId)
+            _paidName = channel.name;
+    if (_paidName.empty() && payTypeIndex >= 0 && payTypeIndex < static_cast<long long>(payTypeList.size()))
+        _paidName = payTypeList[static_cast<size_t>(payTypeIndex)];
+    confirmPaid();
 }
 
 void TLZKQOrderSuccessVC::confirmPaid()
@@ -351,9 +360,7 @@ void TLZKQOrderSuccessVC::showPaySuccess()
     success->title = "支付成功";
     success->dataDict = dataDict;
     success->isOnlinePay = isOnlinePay;
-    success->payType = payTypeIndex >= 0 && payTypeIndex < static_cast<long long>(payTypeList.size())
-        ? payTypeList[static_cast<size_t>(payTypeIndex)]
-        : std::string();
+    success->payType = _paidName;
     if (auto navigation = navigationController())
         navigation->pushViewController(success, true);
 }

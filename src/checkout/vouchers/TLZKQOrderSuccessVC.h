@@ -68,6 +68,8 @@ public:
 private:
     void requestPromotions();
     void confirmPaid();
+    // The name of the channel whose payment answered, which the result page names.
+    std::string _paidName;
     // The store did not say paid: the pay app's claim is not taken for payment.
     void showPaymentNotConfirmed();
     void showPaySuccess();

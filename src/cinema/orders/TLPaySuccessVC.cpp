@@ -145,7 +145,8 @@ void TLPaySuccessVC::requestFinished(const Json& result, TLFMovieBaseReq& reques
         cell->senContentyingPiaoInfo(*line, mobile);
         bought = cell;
     }
-    auto summary = ZhiFuXinXiCell::summaryCell(detailItem, 2, 0);
+    // The amount paid shows too: a result that leaves out the money tells the person less than the order holds.
+    auto summary = ZhiFuXinXiCell::summaryCell(detailItem, 1, 0);
     cellArray = { success, bought, summary };
     for (auto& cell : cellArray)
         cell->setBackgroundColor(UIColor::whiteColor());

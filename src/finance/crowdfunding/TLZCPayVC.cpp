@@ -38,7 +38,7 @@ TULO_REGISTER_CLASS(TLZCPayVC, TULO_PROPERTY(prop27), TULO_PROPERTY_CLASS(dicOrd
         screen.SetZhiFuStyle(arguments.empty() ? 0 : JsonDescription::intValue(arguments[0].jsonOr(Json())));
         return Value();
     }))
-TULO_REGISTER_CLASS(TLZCPayResultVC, TULO_PROPERTY(prop27), TULO_PROPERTY(strPayType))
+TULO_REGISTER_CLASS(TLZCPayResultVC, TULO_PROPERTY(prop27), TULO_PROPERTY(strPayType), TULO_PROPERTY(strPaidAmount))
 
 namespace {
 
@@ -350,6 +350,7 @@ void TLZCPayVC::showPaySuccess()
     auto success = std::make_shared<TLZCPayResultVC>();
     success->prop27 = "购物流程:众筹:订单成功页";
     success->strPayType = "在线支付:" + getPayStringWithZFPay(enumPaySelected);
+    success->strPaidAmount = TLBMoneyCompute::twoPlaces(JsonField::description(dicOrder, "orderPrice"));
     if (auto nav = navigationController())
         nav->pushViewController(success, true);
 }
@@ -391,6 +392,16 @@ void TLZCPayResultVC::viewDidLoad()
     thanks->setFrame(CGRect {
         (width - thanks->frame().size.width) / 2, 115, thanks->frame().size.width, thanks->frame().size.height });
     view()->addSubview(thanks);
+    // The amount paid, under the thanks: a result that leaves out the money tells less than the order holds.
+    auto paid = std::make_shared<UILabel>();
+    paid->initWithFrame(CGRectZero);
+    paid->setFont(UIFont::systemFontOfSize(14));
+    paid->setTextColor(ControlStyle::rgbColor(51, 51, 51));
+    paid->setText("实付金额：￥" + strPaidAmount);
+    paid->sizeToFit();
+    paid->setFrame(CGRect { (width - paid->frame().size.width) / 2, CGRectGetMaxY(thanks->frame()) + 12,
+        paid->frame().size.width, paid->frame().size.height });
+    view()->addSubview(paid);
     auto done = std::make_shared<UILabel>();
     done->initWithFrame(CGRectZero);
     done->setFont(UIFont::boldSystemFontOfSize(18));
@@ -405,7 +416,7 @@ void TLZCPayResultVC::viewDidLoad()
     tick->setImage(UIImage::imageNamed("pay_success"));
     view()->addSubview(tick);
     auto buttonWidth = (width - 60) / 2;
-    auto y = CGRectGetMaxY(thanks->frame()) + 30;
+    auto y = CGRectGetMaxY(paid->frame()) + 30;
     auto mine = TLBButton::getTypeB40WithFrame(CGRect { 20, y, buttonWidth, 35 },
         TLBControlAction { target, &TLZCPayResultVC::supportButtonClick }, "我的金融");
     view()->addSubview(mine);

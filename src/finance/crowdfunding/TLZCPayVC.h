@@ -95,4 +95,6 @@ public:
     void btnClickBack(UIControl& sender);
 
     std::string strPayType;
+    // The amount paid, two decimals, which the page shows.
+    std::string strPaidAmount;
 };

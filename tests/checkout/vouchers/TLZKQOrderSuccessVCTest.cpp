@@ -235,6 +235,19 @@ TEST_F(ZKQOrderSuccessTest, OnlyAnOrderTheStoreHasPaidLeadsToSuccess)
     EXPECT_EQ(success->payType, "微信支付");
 }
 
+// A payment begun by one channel may answer after another row was chosen: the result names the one that paid.
+TEST_F(ZKQOrderSuccessTest, TheResultNamesThePayAppThatPaidNotTheRowChosenLast)
+{
+    open(onlineOrder());
+    ASSERT_TRUE(UIDriver::selectRow(page->tView, NSIndexPath::indexPathForRow(2, 1)).ok());
+    reply(payOrderPath, R"({"isSuccess": "Y", "orderProcess": "3"})");
+    page->payResult(Json { { "resultId", 1 }, { "payId", "1" }, { "payType", "1" } });
+    waitForPath(payOrderPath, 1);
+    auto success = std::dynamic_pointer_cast<TLPayOrderSuccessVC>(navigation->topViewController());
+    ASSERT_NE(success, nullptr);
+    EXPECT_EQ(success->payType, "支付宝");
+}
+
 TEST_F(ZKQOrderSuccessTest, TheWaysOut)
 {
     auto back = [this] {

@@ -98,6 +98,21 @@ TEST_F(ScanPayTest, TheSuccessScreenWaitsForTheStoresConfirmation)
     EXPECT_EQ(navigation->viewControllers().size(), 1u) << "back leaves the whole scan flow";
 }
 
+// The person may pick another row after starting a payment: the store is told of, and the result names, the channel
+// whose payment answered.
+TEST_F(ScanPayTest, TheResultNamesThePayAppThatPaidNotTheRowChosenLast)
+{
+    open(order(1));
+    reply(notifyPath, { { "isSuccess", "Y" } });
+    choose(1);
+    pay->payResult({ { "resultId", 1 }, { "payId", "1" }, { "payType", "1" }, { "pentityId", "PE1" } });
+    settle();
+    ASSERT_FALSE(calls(notifyPath).empty());
+    EXPECT_EQ(calls(notifyPath).back().value("payId", ""), "1");
+    ASSERT_EQ(topClass(), "TLQRScan_OrderSuccessVC");
+    EXPECT_TRUE(shows("支付方式 : 在线支付(支付宝)"));
+}
+
 TEST_F(ScanPayTest, OtherResultsStayOnThePayScreen)
 {
     open(order(1));
