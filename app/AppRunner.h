@@ -82,10 +82,11 @@ private:
     std::string answerOtherApp(std::string_view argument);
     // A hand-off to another app (a pay app, a share's or a login's, the dialler) sends the app to the background, as a
     // phone does: it stays there, and the screen's texts name the app that is open, until `kit` answers that app or
-    // the person comes back (`background`). A share or payment the person came back from without an answer sends the
-    // app away no more.
+    // the person comes back (`background`). Every hand-off brings its app to the front, also over one the person left
+    // waiting; a share or payment the person came back from without an answer sends the app away no more.
     void noticeHandOff();
     void returnFromTheOtherApp();
+    // "ACTION [APP]": the answer of the app in front, or of the app named (one the person goes back to).
     std::string answerOtherAppsKit(std::string_view argument);
 
     void settle();
@@ -179,8 +180,10 @@ private:
     std::shared_ptr<RunnerSlowRoutes> _slowRoutes;
     // The app a hand-off opened, as the phone names it; "" while the app is in front.
     std::string _openApp;
-    // Whether the share, login or payment waiting now has sent the app away already.
-    bool _isHandOffNoticed { false };
+    // Whether the app in front is a pay app with a payment waiting, rather than a share or a login.
+    bool _isOpenAppPaying { false };
+    // The hand-offs each kit had made by the last command, pay apps first (payKitHandOffs, shareKitHandOffs).
+    std::vector<size_t> _handOffSends;
     size_t _placedCallCount { 0 };
     // What took the tap under way, when the screen's texts say so; "" when the text's own view takes it.
     std::string _tookTheTap;

@@ -165,7 +165,7 @@ const std::vector<AppRunner::Verb>& AppRunner::verbs()
             [](Runner& runner, Argument argument) { return runner.widget(argument); } },
         { "grant", { "PERMISSION" }, "", VerbReach::Anywhere,
             [](Runner&, Argument argument) { return grantPermission(argument); } },
-        { "kit", { "pay|claim|ok|cancel|fail" }, "", VerbReach::Anywhere,
+        { "kit", { "pay|claim|ok|cancel|fail [APP]" }, "", VerbReach::Anywhere,
             [](Runner& runner, Argument argument) { return runner.answerOtherApp(argument); } },
         { "compose", { "send|cancel|fail" }, "", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) { return runner.settledAfter(answerMessageComposer(argument)); } },
@@ -281,25 +281,32 @@ bool AppRunner::run(std::string_view line)
 
 void AppRunner::noticeHandOff()
 {
-    auto waiting = payAppWaiting();
-    if (waiting.empty())
-        waiting = shareOrLoginAppWaiting();
-    if (waiting.empty())
-        _isHandOffNoticed = false;
+    // A kit that has handed off once more, and waits, has brought its app to the front: the newest such, pay apps
+    // first.
+    auto payKits = payKitHandOffs();
+    auto kits = shareKitHandOffs();
+    size_t payKitCount = payKits.size();
+    kits.insert(kits.begin(), payKits.begin(), payKits.end());
+    std::optional<size_t> opened;
+    for (size_t index = 0; index < kits.size(); ++index) {
+        bool isNew = index >= _handOffSends.size() || kits[index].sends > _handOffSends[index];
+        if (isNew && kits[index].sends > 0 && kits[index].isWaiting && !opened)
+            opened = index;
+    }
+    _handOffSends.clear();
+    for (auto& kit : kits)
+        _handOffSends.push_back(kit.sends);
     // A call the person confirmed opens the dialler.
     auto calls = UIApplication::sharedApplication()->placedCalls().size();
     bool isDialling = calls > _placedCallCount;
     _placedCallCount = calls;
-    if (!_openApp.empty())
+    if (!isDialling && !opened)
         return;
-    if (isDialling) {
-        _openApp = "电话";
-    } else if (!waiting.empty() && !_isHandOffNoticed) {
-        _isHandOffNoticed = true;
-        _openApp = waiting;
-    } else {
+    bool wasInFront = _openApp.empty();
+    _openApp = isDialling ? std::string("电话") : kits[*opened].app;
+    _isOpenAppPaying = !isDialling && *opened < payKitCount;
+    if (!wasInFront)
         return;
-    }
     TestApp::enterBackground();
     settle();
 }
@@ -337,6 +344,9 @@ std::string AppRunner::answerOtherApp(std::string_view argument)
 
 std::string AppRunner::answerOtherAppsKit(std::string_view argument)
 {
+    auto space = argument.find(' ');
+    auto action = argument.substr(0, space);
+    auto named = space == std::string_view::npos ? std::string_view() : trimmed(argument.substr(space + 1));
     auto openWith = [this](const char* sourceApp) {
         return [this, sourceApp](const std::string& url) {
             auto answer = TestApp::openURL(url, sourceApp);
@@ -344,13 +354,41 @@ std::string AppRunner::answerOtherAppsKit(std::string_view argument)
             return answer;
         };
     };
-    // A payment waiting takes the answer first; a share or a login waiting takes "ok" and what is left.
-    std::optional<std::string> answered;
-    if (argument == "ok" || (!isPaymentWaiting() && argument != "pay" && argument != "claim"))
-        answered = answerWaitingShareOrLogin(argument, openWith("com.demo.socialapp"));
-    if (argument == "ok" && !answered)
-        answered = "no share or login is waiting for the other app";
-    return answered ? *answered : answerPendingPayment(argument, _store, openWith("com.demo.payapp"));
+    auto isWaitingIn = [](const std::vector<KitHandOff>& kits, std::string_view app) {
+        return std::any_of(kits.begin(), kits.end(),
+            [app](const KitHandOff& kit) { return kit.isWaiting && (app.empty() || kit.app == app); });
+    };
+    auto payKits = payKitHandOffs();
+    auto shareKits = shareKitHandOffs();
+    // Only the app in front hears the person; one left behind is answered by going back to it, which names it.
+    bool isPayment = false;
+    std::string app(named);
+    if (app.empty()) {
+        if (_openApp.empty()) {
+            for (auto* kits : { &payKits, &shareKits }) {
+                for (auto& kit : *kits) {
+                    if (kit.isWaiting)
+                        return "no other app is open: " + kit.app + " waits behind the app, and kit " + std::string(action)
+                            + " " + kit.app + " answers there";
+                }
+            }
+            return "no other app is open, and nothing waits in one";
+        }
+        app = _openApp;
+        isPayment = _isOpenAppPaying;
+    } else if (app == _openApp) {
+        isPayment = _isOpenAppPaying;
+    } else {
+        // An app of both kinds (微信, 支付宝) behind the app: a payment waiting there, unless only a share or login does,
+        // or the answer is a share's own.
+        isPayment = isWaitingIn(payKits, app) && (action != "ok" || !isWaitingIn(shareKits, app));
+        if (!isPayment && !isWaitingIn(shareKits, app))
+            return "nothing waits in " + app;
+    }
+    if (isPayment)
+        return answerPendingPayment(action, _store, openWith("com.demo.payapp"), app);
+    auto answered = answerWaitingShareOrLogin(action, openWith("com.demo.socialapp"), app);
+    return answered.value_or("no share or login is waiting in " + app);
 }
 
 // The demo store answers a module's orders in that state from now on ("off": as the run left them).

@@ -11,6 +11,8 @@
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/kits/AlipaySDK.h"
+#include "platform/kits/PayReq.h"
+#include "platform/kits/WXApi.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/SwipeBackNavigation.h"
@@ -918,6 +920,49 @@ TEST_F(AppRunnerFingerTest, AHandOffToAnotherAppSendsTheAppAwayUntilItIsAnswered
 }
 
 namespace {
+
+// Every hand-off brings its app to the front, also one the person made before and came back from; `kit` answers the
+// app in front, and a payment left waiting in an app behind is answered only by naming that app.
+TEST_F(AppRunnerFingerTest, EveryHandOffBringsItsAppToTheFrontAndKitAnswersTheAppInFront)
+{
+    auto alipay = button(CGRectMake(10, 80, 300, 40), "alipay");
+    alipay->setTitle("支付宝支付", UIControlState::Normal);
+    alipay->addTarget(
+        WeakRef<NSObject> {},
+        [](UIControl&) { AlipaySDK::defaultService()->payOrder("order", "TuloEShop", [](const Json&) {}); },
+        UIControlEvents::TouchUpInside);
+    auto weChat = button(CGRectMake(10, 140, 300, 40), "wechat");
+    weChat->setTitle("微信支付", UIControlState::Normal);
+    weChat->addTarget(
+        WeakRef<NSObject> {},
+        [](UIControl&) { WXApi::shared()->sendReq(std::make_shared<PayReq>(), [](int, const std::string&) {}); },
+        UIControlEvents::TouchUpInside);
+
+    EXPECT_TRUE(shows(run("tap 支付宝支付"), "[app] 支付宝 is open\n---"));
+    run("background 0");
+    EXPECT_TRUE(shows(run("tap 支付宝支付"), "[app] 支付宝 is open\n---"));
+    run("background 0");
+    EXPECT_TRUE(shows(run("tap 微信支付"), "[app] 微信 is open\n---"));
+    // The app in front hears the person: WeChat's script takes the answer, Alipay's is left as it was.
+    run("kit cancel");
+    EXPECT_EQ(WXApi::shared()->payScript.code, "-2");
+    EXPECT_EQ(AlipaySDK::defaultService()->payScript.code, "9000");
+
+    run("background 0");
+    for (auto& [command, answer] : std::vector<std::pair<std::string, std::string>> {
+             { "kit pay", "error: no other app is open: 支付宝 waits behind the app, and kit pay 支付宝 answers there" },
+             { "kit pay 银联", "error: nothing waits in 银联" },
+             { "kit ok QQ", "error: nothing waits in QQ" },
+         }) {
+        SCOPED_TRACE(command);
+        EXPECT_TRUE(shows(run(command), answer));
+    }
+    run("kit fail 支付宝");
+    EXPECT_EQ(AlipaySDK::defaultService()->payScript.code, "4000");
+    AlipaySDK::defaultService()->resetForTesting();
+    WXApi::shared()->resetForTesting();
+    EXPECT_TRUE(shows(run("kit cancel"), "error: no other app is open, and nothing waits in one"));
+}
 
 // A control that shows no text is listed by the label it answers to, and pressed by it; a control the label's view
 // lies in is listed once.
