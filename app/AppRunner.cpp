@@ -941,12 +941,59 @@ std::string AppRunner::pickPhotoOnTheScreen(size_t number)
 
 namespace {
 
-// The field of the alert on top that asks for a text: it takes the keys while no field of the screen is focused (it
-// lies in no window).
-Ref<UITextField> alertFieldTakingKeys(const Ref<UIView>& focused)
+// The field of the alert on top that asks for a text: it takes the keys while the alert is on top, whatever field of
+// the screen was focused before (it lies in no window).
+Ref<UITextField> alertFieldTakingKeys()
 {
     auto alert = AlertPresenter::shared().topAlert();
-    return !focused && alert ? alert->alertTextField() : nullptr;
+    return alert ? alert->alertTextField() : nullptr;
+}
+
+// The keys of a keyboard that has no letters, by the keyboard's name; nothing for a keyboard with every key.
+std::optional<std::pair<std::string_view, std::string_view>> keysOfAPad(UIKeyboardType type)
+{
+    using Keys = std::pair<std::string_view, std::string_view>;
+    switch (type) {
+    case UIKeyboardType::NumberPad:
+        return Keys { "number pad", "0123456789" };
+    case UIKeyboardType::DecimalPad:
+        return Keys { "decimal pad", "0123456789." };
+    case UIKeyboardType::PhonePad:
+        return Keys { "phone pad", "0123456789+*#,;" };
+    default:
+        return std::nullopt;
+    }
+}
+
+// The first character of the text that the input's keyboard has no key for, as the problem; "" when every one has a
+// key. A field that shows a keypad of its own in place of the keyboard is typed into through it, not checked here.
+std::string keyMissingFromTheKeyboard(const Ref<UIView>& input, std::string_view text)
+{
+    auto* traits = dynamic_cast<TextInput*>(input.get());
+    auto pad = traits && !traits->inputView ? keysOfAPad(traits->keyboardType) : std::nullopt;
+    if (!pad)
+        return {};
+    for (size_t at = 0; at < text.size();) {
+        size_t length = 1;
+        while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+            ++length;
+        auto character = text.substr(at, length);
+        if (length > 1 || pad->second.find(character) == std::string_view::npos)
+            return "the field's " + std::string(pad->first) + " has no key for \"" + std::string(character)
+                + "\": it types only " + std::string(pad->second);
+        at += length;
+    }
+    return {};
+}
+
+// An alert on top takes the keyboard with every touch: keys reach no field of the screen under it, and the alert
+// itself only when it asks for a text. The problem, naming the alert, or "".
+std::string keysUnderAnAlert()
+{
+    auto alert = AlertPresenter::shared().topAlert();
+    if (!alert || alert->alertTextField())
+        return {};
+    return failure(UIDriver::alertInTheWay());
 }
 
 }
@@ -954,7 +1001,11 @@ Ref<UITextField> alertFieldTakingKeys(const Ref<UIView>& focused)
 std::string AppRunner::type(std::string_view text)
 {
     Ref<UIView> input = std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder());
-    if (auto field = alertFieldTakingKeys(input)) {
+    if (auto problem = keysUnderAnAlert(); !problem.empty())
+        return problem;
+    if (auto field = alertFieldTakingKeys()) {
+        if (auto missing = keyMissingFromTheKeyboard(field, text); !missing.empty())
+            return missing;
         field->setText(field->text() + std::string(text));
         return "";
     }
@@ -964,6 +1015,8 @@ std::string AppRunner::type(std::string_view text)
         return "no field is focused: tap the field first";
     if (!UIDriver::isVisible(input))
         return "the focused " + std::string(input->className()) + " cannot be seen: tap the field first";
+    if (auto missing = keyMissingFromTheKeyboard(input, text); !missing.empty())
+        return missing;
     auto typed = failure(UIDriver::typeText(input, text));
     // What the keys set off at the end of their turn (a search bar's report of the text) is done before the screen is
     // read, as a person sees it once the typing stops.
@@ -982,7 +1035,9 @@ std::string AppRunner::deleteBackward(std::string_view argument)
             return "delete takes a number of key presses, or none to empty the field";
     }
     Ref<UIView> input = std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder());
-    if (auto field = alertFieldTakingKeys(input)) {
+    if (auto problem = keysUnderAnAlert(); !problem.empty())
+        return problem;
+    if (auto field = alertFieldTakingKeys()) {
         // Each press takes the last character (code point); held, the key empties the field.
         auto text = field->text();
         for (int count = 0; !text.empty() && (times < 0 || count < times); ++count) {
@@ -1003,6 +1058,8 @@ std::string AppRunner::deleteBackward(std::string_view argument)
 std::string AppRunner::pressReturn()
 {
     auto input = std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder());
+    if (auto problem = keysUnderAnAlert(); !problem.empty())
+        return problem;
     if (!input)
         return "no focused text field to press return in";
     return failure(UIDriver::pressReturn(input));
@@ -1028,6 +1085,10 @@ std::string AppRunner::scroll(std::string_view argument)
     auto dy = parseNumber(argument);
     if (!dy)
         return "scroll needs a number of points, such as \"scroll 200\"";
+    // A finger scrolls only what it reaches: a system alert, a sheet or a pop-up over the list takes it, as it takes
+    // a drag.
+    if (auto inTheWay = UIDriver::alertInTheWay(); !inTheWay)
+        return failure(inTheWay);
     for (auto& view : UIDriver::findAllByClass(window(), "UIScrollView")) {
         if (!isVerticalScrollView(view))
             continue;
@@ -1040,6 +1101,13 @@ std::string AppRunner::scroll(std::string_view argument)
         // A view whose content fits has nowhere to go: a list above it (a tab's page) is what a finger moves.
         if (highest <= lowest && offset.y <= lowest)
             continue;
+        // A toast is small and goes by itself: the finger goes beside it.
+        auto cover = UIDriver::whatLiesOver(view);
+        auto indicator = std::dynamic_pointer_cast<MBProgressHUD>(cover);
+        bool isToast = (cover && cover->isKindOfClass("TLToast"))
+            || (indicator && indicator->mode() == MBProgressHUDMode::Text);
+        if (cover && !isToast)
+            return "the list lies under a " + describedCover(cover) + ", which takes the finger: close that first";
         offset.y = std::clamp(offset.y + *dy, lowest, highest);
         return failure(UIDriver::scrollTo(scrollView, offset));
     }

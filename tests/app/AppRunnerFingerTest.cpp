@@ -357,6 +357,88 @@ TEST_F(AppRunnerFingerTest, WhatLiesUnderTheShownKeyboardIsOutOfReachUntilItClos
     EXPECT_EQ(pager->contentOffset().x, 320);
 }
 
+// What lies over the screen takes the finger and the keyboard: a system alert refuses the keys, the return key and a
+// scroll of the list under it, and a sheet laid over the list refuses the scroll, naming what is in the way.
+TEST_F(AppRunnerFingerTest, AnAlertOrASheetOverTheScreenTakesTheScrollAndTheKeys)
+{
+    auto list = std::make_shared<UIScrollView>();
+    list->initWithFrame(CGRectMake(0, 64, 320, 504));
+    list->setContentSize(CGSizeMake(320, 2000));
+    content->addSubview(list);
+    auto field = addField(CGRectMake(10, 20, 300, 30), "用户名", list);
+    run("tap 用户名");
+    run("type tulo");
+
+    auto alert = std::make_shared<UIAlertView>();
+    alert->initWithTitle("通知", "帮助中心", {}, std::string("确定"), {});
+    alert->show();
+    const std::string refusal = "error: the alert \"通知\" is in the way until it is answered (确定)";
+    for (auto* command : { "type 1", "delete", "return", "scroll 200" }) {
+        SCOPED_TRACE(command);
+        EXPECT_TRUE(shows(run(command), refusal)) << out.str();
+    }
+    EXPECT_EQ(field->text(), "tulo");
+    EXPECT_EQ(list->contentOffset().y, 0);
+    run("alert 确定");
+
+    auto sheet = std::make_shared<UIView>();
+    sheet->initWithFrame(CGRectMake(0, 0, 320, 568));
+    sheet->userInteractionEnabled = true;
+    addLabel(CGRectMake(0, 400, 320, 40), "分享到", sheet);
+    content->addSubview(sheet);
+    EXPECT_TRUE(shows(run("scroll 200"),
+        "error: the list lies under a UIView showing \"分享到\", which takes the finger: close that first"));
+    EXPECT_EQ(list->contentOffset().y, 0);
+    sheet->removeFromSuperview();
+    EXPECT_EQ(run("scroll 200").find("error:"), std::string::npos);
+    EXPECT_EQ(list->contentOffset().y, 200);
+}
+
+// The keys are the field's keyboard's: a number pad, a decimal pad or a phone pad has no letters and no emoji, and a
+// text with a key the keyboard lacks types nothing, naming the keyboard; an alert's field too.
+TEST_F(AppRunnerFingerTest, TypeTakesOnlyTheKeysOfTheFieldsKeyboard)
+{
+    auto field = addField(CGRectMake(10, 80, 300, 30), "手机号", content);
+    struct Row {
+        UIKeyboardType keyboard;
+        const char* typed;
+        const char* refusal;
+    };
+    const Row rows[] {
+        { UIKeyboardType::NumberPad, "139abc", "the field's number pad has no key for \"a\": it types only 0123456789" },
+        { UIKeyboardType::NumberPad, "139😀", "the field's number pad has no key for \"😀\": it types only 0123456789" },
+        { UIKeyboardType::NumberPad, "139", "" },
+        { UIKeyboardType::DecimalPad, "12.5", "" },
+        { UIKeyboardType::DecimalPad, "12,5",
+            "the field's decimal pad has no key for \",\": it types only 0123456789." },
+        { UIKeyboardType::PhonePad, "+86 1", "the field's phone pad has no key for \" \": it types only 0123456789+*#,;" },
+        { UIKeyboardType::Default, "abc😀", "" },
+    };
+    run("tap 手机号");
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        field->keyboardType = row.keyboard;
+        field->setText("");
+        auto typed = run(std::string("type ") + row.typed);
+        if (*row.refusal) {
+            EXPECT_TRUE(shows(typed, std::string("error: ") + row.refusal)) << typed;
+            EXPECT_EQ(field->text(), "");
+        } else {
+            EXPECT_EQ(typed.find("error:"), std::string::npos) << typed;
+            EXPECT_EQ(field->text(), row.typed);
+        }
+    }
+
+    auto alert = std::make_shared<UIAlertView>();
+    alert->initWithTitle("重新发送兑换码至手机", "", {}, std::string("取消"), { "确定" });
+    alert->alertViewStyle = UIAlertViewStyle::PlainTextInput;
+    alert->show();
+    alert->textFieldAtIndex(0)->keyboardType = UIKeyboardType::NumberPad;
+    EXPECT_TRUE(shows(run("type 139abc"), "error: the field's number pad has no key for \"a\": it types only 0123456789"));
+    EXPECT_EQ(alert->textFieldAtIndex(0)->text(), "");
+    run("alert 取消");
+}
+
 // A keypad of the field's own stands where the keyboard's keys would: its keys are listed and take taps.
 TEST_F(AppRunnerFingerTest, AFieldsOwnKeypadIsListedAndTakesTaps)
 {
