@@ -458,6 +458,10 @@ void AppRunner::printTexts(ListsPictures listsPictures)
         _out << "[alert] " << alert->alertTitle();
         if (!alert->alertMessage().empty())
             _out << (alert->alertTitle().empty() ? "" : ": ") << alert->alertMessage();
+        // The field of an alert that asks for a text shows what it holds (what was filled in before, what was typed;
+        // a secret as bullets), or its placeholder while empty.
+        if (auto field = alert->alertTextField())
+            _out << " [field " << field->displayedText() << "]";
         for (auto& button : alert->alertButtonTitles())
             _out << " [" << button << "]";
         _out << '\n';
@@ -811,6 +815,10 @@ std::optional<std::string> AppRunner::coverOver(std::string_view text)
         auto cover = UIDriver::coverOf(copy);
         if (!cover)
             return std::nullopt;
+        // The tab bar stands over the foot of every tab's screen: what lies under it comes above it by a scroll.
+        if (auto tabBar = _root == AppRunnerRoot::Shell ? TPTabBarManager::share()->toorBarView : nullptr;
+            tabBar && (cover == tabBar || cover->isDescendantOfView(tabBar)))
+            return "\"" + std::string(text) + "\" lies under the tab bar: scroll to bring it above the bar";
         // Named as the person sees it: the panel or layer laid over the text, of which the control is a part.
         return "\"" + std::string(text) + "\" lies under a " + describedCover(layer ? layer : cover)
             + ", which takes the tap: tap that first";
@@ -1353,6 +1361,8 @@ std::string AppRunner::background(std::string_view argument)
     auto seconds = parseNumber(argument);
     if (!seconds || *seconds < 0)
         return "background needs a number of seconds, such as \"background 30\"";
+    if (*seconds > longestBackgroundSeconds)
+        return "background leaves the app at most a year (31622400 seconds); " + std::string(argument) + " is more";
     // The clock jumps while the app is away: nothing fires on the way, timers that came due fire once on return. From
     // another app a hand-off opened, the person comes back without its answer.
     if (_openApp.empty()) {
@@ -1617,6 +1627,17 @@ std::string AppRunner::tab(std::string_view argument)
     auto buttons = runnerTabButtons(_root);
     if (buttons.empty())
         return "no tab bar on screen";
+    // A screen presented over the tabs (the login sheet) covers the bar, which has left the window.
+    if (!buttons.front()->window()) {
+        Ref<UIViewController> front;
+        if (auto root = window() ? window()->rootViewController() : nullptr)
+            for (front = root->presentedViewController(); front && front->presentedViewController();)
+                front = front->presentedViewController();
+        if (auto sheet = std::dynamic_pointer_cast<UINavigationController>(front))
+            front = sheet->topViewController();
+        return "the tab bar lies under the screen presented over it"
+            + (front ? " (" + std::string(front->className()) + ")" : std::string()) + ": close that first";
+    }
     size_t position = 0;
     auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), position);
     if (error != std::errc() || end != argument.data() + argument.size() || position < 1 || position > buttons.size())

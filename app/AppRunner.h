@@ -62,6 +62,8 @@ public:
 
     // The longest `wait` in seconds of the app's clock; longer waits are written in days ("wait 31d").
     static constexpr double longestWaitSeconds = 600;
+    // The longest stay in the background, in seconds of the app's clock: a year of 366 days.
+    static constexpr double longestBackgroundSeconds = 366.0 * 24 * 3600;
 
     Ref<UIWindow> window() const;
     // A panel that shows in a window of its own over the app (the key window, when it is another visible

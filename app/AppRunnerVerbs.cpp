@@ -23,6 +23,7 @@
 #include "platform/ui/UIWindow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <vector>
@@ -68,8 +69,12 @@ std::string locateVerb(std::string_view argument)
     }
     double latitude = 0;
     double longitude = 0;
-    if (std::sscanf(std::string(argument).c_str(), "%lf %lf", &latitude, &longitude) != 2)
+    char rest = 0;
+    if (std::sscanf(std::string(argument).c_str(), "%lf %lf %c", &latitude, &longitude, &rest) != 2)
         return "locate needs LAT LON or fail";
+    // A place on the earth: a latitude beyond a pole or a longitude past the date line is no position a device has.
+    if (!(std::abs(latitude) <= 90) || !(std::abs(longitude) <= 180))
+        return "locate needs a latitude from -90 to 90 and a longitude from -180 to 180";
     CLLocationManager::setAutomaticFix(CLLocationCoordinate2D { latitude, longitude });
     return "";
 }

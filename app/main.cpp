@@ -82,6 +82,12 @@ int main(int argc, char** argv)
 
     std::ifstream script;
     if (scriptPath) {
+        // A folder opens as a file that reads nothing: the run would end at once as if every command had passed.
+        std::error_code error;
+        if (std::filesystem::is_directory(*scriptPath, error)) {
+            std::cerr << "tulo_app: " << *scriptPath << " is a folder, not a script\n";
+            return 1;
+        }
         script.open(*scriptPath);
         if (!script) {
             std::cerr << "tulo_app: cannot read " << *scriptPath << '\n';

@@ -887,6 +887,43 @@ TEST_F(AppRunnerFingerTest, AnAlertsFieldTakesTheKeysAndTheDeleteKey)
         EXPECT_EQ(field->text(), left) << command;
     }
     run("alert 取消");
+
+    // What the field holds shows on the alert as the phone shows it: filled in before, typed, or a secret as bullets.
+    auto resend = std::make_shared<UIAlertView>();
+    resend->initWithTitle("重新发送兑换码至手机", "", {}, std::string("取消"), { "确定" });
+    resend->alertViewStyle = UIAlertViewStyle::PlainTextInput;
+    resend->show();
+    resend->textFieldAtIndex(0)->setText("13800001234");
+    EXPECT_TRUE(shows(run("texts"), "[alert] 重新发送兑换码至手机 [field 13800001234] [取消] [确定]"));
+    run("delete 4");
+    EXPECT_TRUE(shows(run("type 9"), "[alert] 重新发送兑换码至手机 [field 13800009] [取消] [确定]"));
+    resend->alertViewStyle = UIAlertViewStyle::SecureTextInput;
+    auto secret = run("texts");
+    EXPECT_TRUE(shows(secret, "[alert] 重新发送兑换码至手机 [field ••••••••] [取消] [确定]")) << secret;
+    run("alert 取消");
+}
+
+// Numbers no device or person gives are refused with words, and change nothing.
+TEST_F(AppRunnerFingerTest, NumbersOutsideWhatAPhoneTakesAreRefused)
+{
+    struct Row {
+        const char* command;
+        const char* refusal;
+    };
+    const Row rows[] {
+        { "locate 999 999", "locate needs a latitude from -90 to 90 and a longitude from -180 to 180" },
+        { "locate 31.2 200", "locate needs a latitude from -90 to 90 and a longitude from -180 to 180" },
+        { "locate nan 121", "locate needs a latitude from -90 to 90 and a longitude from -180 to 180" },
+        { "locate 31.2 121.4 east", "locate needs LAT LON or fail" },
+        { "background 1e12", "background leaves the app at most a year (31622400 seconds); 1e12 is more" },
+    };
+    double before = Clock::now();
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.command);
+        EXPECT_TRUE(shows(run(row.command), std::string("error: ") + row.refusal)) << out.str();
+    }
+    EXPECT_EQ(Clock::now(), before);
+    EXPECT_EQ(run("locate -33.9 151.2").find("error:"), std::string::npos);
 }
 
 // A name `texts` lists presses that picture: the name alone the first listed, "NAME 2" the second, whichever lies in

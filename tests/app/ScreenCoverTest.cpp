@@ -19,6 +19,7 @@
 #include "platform/core/PacedWork.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/ui/AlertPresenter.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UINavigationController.h"
@@ -246,6 +247,36 @@ TEST_F(ScreenCoverTest, ACoverOverTheAppGoesWithItsScreen)
         navigation->popToRootViewControllerAnimated(false);
         run("texts");
     }
+}
+
+}
+
+namespace {
+
+// The tab bar stands over the foot of a tab's screen: a text there is brought above it by a scroll, as a person does,
+// and a screen presented over the tabs covers the bar itself.
+TEST_F(ScreenCoverTest, TheTabBarCoversTheFootOfATabsScreenAndASheetCoversTheBar)
+{
+    auto screen = std::make_shared<CoverOwner>();
+    runner->navigation()->pushViewController(screen, false);
+    run("texts");
+    auto foot = UIButton::buttonWithType(UIButtonType::Custom);
+    foot->setFrame(CGRectMake(10, 540, 300, 24));
+    foot->setTitle("底部按钮", UIControlState::Normal);
+    screen->view()->addSubview(foot);
+    auto underTheBar = run("tap 底部按钮");
+    EXPECT_NE(underTheBar.find("error: \"底部按钮\" lies under the tab bar: scroll to bring it above the bar\n"),
+        std::string::npos)
+        << underTheBar;
+
+    auto sheet = std::make_shared<UINavigationController>();
+    sheet->initWithRootViewController(std::make_shared<CoverOwner>());
+    runner->navigation()->presentViewController(sheet, false, nullptr);
+    auto tab = run("tab 2");
+    EXPECT_NE(tab.find("error: the tab bar lies under the screen presented over it (CoverOwner): close that first\n"),
+        std::string::npos)
+        << tab;
+    sheet->dismissViewControllerAnimated(false, nullptr);
 }
 
 }
