@@ -793,6 +793,12 @@ std::string AppRunner::tapShown(std::string_view text)
     return "no visible view shows \"" + std::string(text) + "\"";
 }
 
+bool AppRunner::isInTheTabBar(const Ref<UIView>& view) const
+{
+    auto tabBar = _root == AppRunnerRoot::Shell ? TPTabBarManager::share()->toorBarView : nullptr;
+    return view && tabBar && (view == tabBar || view->isDescendantOfView(tabBar));
+}
+
 // What lies over the first visible copy of the text and would take a finger put there (a guide over the screen that
 // a tap closes): the person is told what is in the way, by the texts it shows, rather than that nothing takes a tap.
 std::optional<std::string> AppRunner::coverOver(std::string_view text)
@@ -816,8 +822,7 @@ std::optional<std::string> AppRunner::coverOver(std::string_view text)
         if (!cover)
             return std::nullopt;
         // The tab bar stands over the foot of every tab's screen: what lies under it comes above it by a scroll.
-        if (auto tabBar = _root == AppRunnerRoot::Shell ? TPTabBarManager::share()->toorBarView : nullptr;
-            tabBar && (cover == tabBar || cover->isDescendantOfView(tabBar)))
+        if (isInTheTabBar(cover))
             return "\"" + std::string(text) + "\" lies under the tab bar: scroll to bring it above the bar";
         // Named as the person sees it: the panel or layer laid over the text, of which the control is a part.
         return "\"" + std::string(text) + "\" lies under a " + describedCover(layer ? layer : cover)
@@ -837,7 +842,11 @@ std::optional<std::string> AppRunner::tapThroughCover(std::string_view text)
         for (auto copy = shown.rbegin(); copy != shown.rend(); ++copy) {
             if (!UIDriver::isVisible(*copy))
                 continue;
-            noteWhatTakesTheTap(text, *copy, UIDriver::coverOf(*copy));
+            // A text under the tab bar is not meant for a tab: the person scrolls it above the bar.
+            auto cover = UIDriver::coverOf(*copy);
+            if (isInTheTabBar(cover))
+                continue;
+            noteWhatTakesTheTap(text, *copy, cover);
             if (UIDriver::tapThrough(*copy))
                 return std::string();
             _tookTheTap.clear();
@@ -1630,9 +1639,14 @@ std::string AppRunner::tab(std::string_view argument)
     // A screen presented over the tabs (the login sheet) covers the bar, which has left the window.
     if (!buttons.front()->window()) {
         Ref<UIViewController> front;
-        if (auto root = window() ? window()->rootViewController() : nullptr)
-            for (front = root->presentedViewController(); front && front->presentedViewController();)
-                front = front->presentedViewController();
+        for (auto presenter : { std::static_pointer_cast<UIViewController>(TPTabBarManager::share()->curNavController()),
+                 window() ? window()->rootViewController() : nullptr }) {
+            for (auto each = presenter ? presenter->presentedViewController() : nullptr; each && !front;
+                 each = each->presentedViewController()) {
+                if (!each->presentedViewController())
+                    front = each;
+            }
+        }
         if (auto sheet = std::dynamic_pointer_cast<UINavigationController>(front))
             front = sheet->topViewController();
         return "the tab bar lies under the screen presented over it"

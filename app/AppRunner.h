@@ -105,6 +105,7 @@ private:
     // Each answers nullopt when it finds nothing, else what the tap gave.
     std::optional<std::string> tapThroughCover(std::string_view text);
     std::optional<std::string> coverOver(std::string_view text);
+    bool isInTheTabBar(const Ref<UIView>& view) const;
     // Lays out the app's window and a panel's, as the screen is laid out at every turn of a phone's run loop.
     void layOutScreen();
     std::optional<std::string> tapFieldByPlaceholderOrLabel(std::string_view text);

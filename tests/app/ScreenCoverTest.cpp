@@ -270,10 +270,10 @@ TEST_F(ScreenCoverTest, TheTabBarCoversTheFootOfATabsScreenAndASheetCoversTheBar
         << underTheBar;
 
     auto sheet = std::make_shared<UINavigationController>();
-    sheet->initWithRootViewController(std::make_shared<CoverOwner>());
+    sheet->initWithRootViewController(std::make_shared<SBViewController>());
     runner->navigation()->presentViewController(sheet, false, nullptr);
     auto tab = run("tab 2");
-    EXPECT_NE(tab.find("error: the tab bar lies under the screen presented over it (CoverOwner): close that first\n"),
+    EXPECT_NE(tab.find("error: the tab bar lies under the screen presented over it (SBViewController): close that first\n"),
         std::string::npos)
         << tab;
     sheet->dismissViewControllerAnimated(false, nullptr);
