@@ -689,6 +689,34 @@ std::string AppRunner::tap(std::string_view text)
     return problem;
 }
 
+std::string AppRunner::doubleTap(std::string_view text)
+{
+    layOutScreen();
+    auto shownAt = [this, text]() -> std::optional<CGPoint> {
+        for (auto& root : { panelWindow(), window() }) {
+            if (!root)
+                continue;
+            for (auto& copy : findAllShowing(root, text)) {
+                if (!UIDriver::isVisible(copy))
+                    continue;
+                auto bounds = copy->bounds();
+                return copy->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
+            }
+        }
+        return std::nullopt;
+    };
+    auto place = shownAt();
+    if (auto problem = tap(text); !problem.empty())
+        return problem;
+    layOutScreen();
+    if (!place || shownAt())
+        return tap(text);
+    auto front = panelWindow();
+    if (!front || !CGRectContainsPoint(front->frame(), *place))
+        front = window();
+    return failure(UIDriver::tapAt(front, front->convertPointFromView(*place, nullptr)));
+}
+
 void AppRunner::noteWhatTakesTheTap(std::string_view text, const Ref<UIView>& shown, const Ref<UIView>& taker)
 {
     _tookTheTap = whatTookTheTap(text, shown, taker);

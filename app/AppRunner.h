@@ -99,6 +99,9 @@ private:
     // over the text, a row holding it among others), a line "[tapped …]" names it before the screen's texts.
     std::string tap(std::string_view text);
     std::string tapShown(std::string_view text);
+    // Two quick taps of one finger: the second comes before anything the first started has answered, at the place the
+    // first landed, whatever the first made that place show (a like's count in place of 赞).
+    std::string doubleTap(std::string_view text);
     // What takes the tap about to be made at the shown text, as the line names it (nothing for the text's own view).
     void noteWhatTakesTheTap(std::string_view text, const Ref<UIView>& shown, const Ref<UIView>& taker);
     // The ways `tap` reaches what a person sees but no control shows as its own text, in the order tap tries them.

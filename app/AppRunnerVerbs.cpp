@@ -126,11 +126,7 @@ const std::vector<AppRunner::Verb>& AppRunner::verbs()
                 return runner.tap(argument);
             } },
         { "doubletap", { "TEXT" }, "a text", VerbReach::TheScreen,
-            [](Runner& runner, Argument argument) {
-                // Two quick taps: the second comes before anything the first started has answered.
-                auto problem = runner.tap(argument);
-                return problem.empty() ? runner.tap(argument) : problem;
-            } },
+            [](Runner& runner, Argument argument) { return runner.doubleTap(argument); } },
         { "tapat", { "CLASS X Y" }, "", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) { return runner.tapAt(argument); } },
         { "hold", { "TEXT" }, "a text", VerbReach::TheScreen,

@@ -357,6 +357,26 @@ TEST_F(AppRunnerFingerTest, WhatLiesUnderTheShownKeyboardIsOutOfReachUntilItClos
     EXPECT_EQ(pager->contentOffset().x, 320);
 }
 
+// A double tap is two taps at one place: the second lands where the first did, also once the first changed what shows
+// there (a like's count in place of 赞).
+TEST_F(AppRunnerFingerTest, ADoubleTapTapsThePlaceTheFirstTapLandedTwice)
+{
+    auto like = button(CGRectMake(10, 80, 100, 40), "like");
+    like->setTitle("赞", UIControlState::Normal);
+    int likes = 0;
+    like->addTarget(
+        WeakRef<NSObject> {},
+        [&likes, weakLike = WeakRef<UIButton>(like)](UIControl&) {
+            if (auto strongLike = weakLike.lock())
+                strongLike->setTitle(std::to_string(++likes), UIControlState::Normal);
+        },
+        UIControlEvents::TouchUpInside);
+    auto both = run("doubletap 赞");
+    EXPECT_EQ(both.find("error:"), std::string::npos) << both;
+    EXPECT_EQ(tapped, (std::vector<std::string> { "like", "like" }));
+    EXPECT_EQ(like->titleForState(UIControlState::Normal), "2");
+}
+
 // What lies over the screen takes the finger and the keyboard: a system alert refuses the keys, the return key and a
 // scroll of the list under it, and a sheet laid over the list refuses the scroll, naming what is in the way.
 TEST_F(AppRunnerFingerTest, AnAlertOrASheetOverTheScreenTakesTheScrollAndTheKeys)
