@@ -40,6 +40,7 @@
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
@@ -227,6 +228,60 @@ std::string whatTookTheTap(std::string_view text, const Ref<UIView>& shown, cons
     return std::string(taker->className()) + (shows.empty() ? std::string() : " showing " + shows);
 }
 
+// Whether the view hides all the window shows before it in the tree: visible, opaque to the last of its ancestors, and
+// laid over the whole window (a photo viewer over the feed it was opened from).
+bool hidesTheWindowBehind(const Ref<UIView>& view, const UIWindow& window)
+{
+    auto fill = view->backgroundColor();
+    if (!fill || fill->patternImage() || fill->alpha() < 1)
+        return false;
+    auto shown = view->convertRectToView(view->bounds(), nullptr);
+    for (auto each = view; each; each = each->superview()) {
+        if (each->isHidden() || each->alpha() < 1)
+            return false;
+        if (each != view && each->clipsToBounds())
+            shown = CGRectIntersection(shown, each->convertRectToView(each->bounds(), nullptr));
+    }
+    auto whole = window.bounds();
+    if (!CGRectContainsRect(shown, whole))
+        return false;
+    // A sheet that shows a picture of the screen as big as the screen (a snapshot it shrinks or dims) lets the person
+    // see what it lies over.
+    for (auto& subview : view->subviews()) {
+        if (subview->isKindOfClass("UIImageView") && !subview->isHidden() && subview->bounds().size == whole.size)
+            return false;
+    }
+    return true;
+}
+
+// The parts of the window a person sees: all of it, or the frontmost view that hides what lies behind it and what
+// comes after that view in the tree, in tree order.
+std::vector<Ref<UIView>> partsInFront(const Ref<UIWindow>& window)
+{
+    if (!window)
+        return {};
+    Ref<UIView> front;
+    std::function<void(const Ref<UIView>&)> walk = [&](const Ref<UIView>& view) {
+        if (view->isHidden() || view->alpha() <= 0)
+            return;
+        if (view != window && hidesTheWindowBehind(view, *window))
+            front = view;
+        for (auto& subview : view->subviews())
+            walk(subview);
+    };
+    walk(window);
+    if (!front)
+        return { window };
+    std::vector<Ref<UIView>> parts { front };
+    for (auto child = front; child != window && child->superview(); child = child->superview()) {
+        auto siblings = child->superview()->subviews();
+        auto after = std::find(siblings.begin(), siblings.end(), child);
+        if (after != siblings.end())
+            parts.insert(parts.end(), std::next(after), siblings.end());
+    }
+    return parts;
+}
+
 // A toast as the texts show it: identical toasts stacked at one place are one line with a count.
 struct ToastLine {
     std::string text;
@@ -390,7 +445,11 @@ void AppRunner::printTexts(ListsPictures listsPictures)
     settle();
     layOutScreen();
     auto window = this->window();
-    auto lines = UIDriver::visibleTexts(window);
+    std::vector<std::string> lines;
+    for (auto& part : partsInFront(window)) {
+        auto partLines = UIDriver::visibleTexts(part);
+        lines.insert(lines.end(), partLines.begin(), partLines.end());
+    }
     if (auto panel = panelWindow()) {
         auto panelLines = UIDriver::visibleTexts(panel);
         lines.insert(lines.end(), panelLines.begin(), panelLines.end());
@@ -1311,8 +1370,24 @@ std::string AppRunner::back()
     // The first screen of a sheet leaves by the close button where the back arrow would be.
     bool isSheetsFirst
         = navigation && navigation->viewControllers().size() == 1 && navigation->presentingViewController();
-    if (!navigation || (navigation->viewControllers().size() < 2 && !isSheetsFirst))
+    if (!navigation || (navigation->viewControllers().size() < 2 && !isSheetsFirst)) {
+        // A view laid over the whole screen that is no screen of its own (a photo viewer) is what is in front: it is
+        // left by what it offers, not by a way back.
+        auto parts = partsInFront(window());
+        auto front = parts.empty() ? nullptr : parts.front();
+        auto isScreensOwn = [](const Ref<UIView>& view) {
+            return static_cast<bool>(std::dynamic_pointer_cast<UIViewController>(view->nextResponder()));
+        };
+        // Named by the outermost view of what lies over the screen, as the person knows it.
+        while (front && front != window() && !isScreensOwn(front) && front->superview()
+            && front->superview() != window() && !isScreensOwn(front->superview())
+            && CGRectContainsRect(front->superview()->convertRectToView(front->superview()->bounds(), nullptr),
+                window()->bounds()))
+            front = front->superview();
+        if (front && front != window() && !isScreensOwn(front))
+            return "the screen lies under a " + describedCover(front) + ", which takes the touch: close that first";
         return "already at the first screen";
+    }
     // The screen's own back button, so that the screen does what it does on leaving (cancelling its requests),
     // pressed by a finger: whatever lies over it takes the touch instead (the loading indicator leaves the bar's
     // back button free).

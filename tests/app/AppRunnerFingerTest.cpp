@@ -551,7 +551,8 @@ TEST_F(AppRunnerFingerTest, APictureUnderAFullScreenViewerIsNotListedButTheViewe
 {
     button(CGRectMake(15, 150, 180, 180), "thumbnail")
         ->setBackgroundImage(downloaded("https://img.tulo.example/show/still4.png"), UIControlState::Normal);
-    // The post's large picture over the whole screen, on black.
+    addLabel(CGRectMake(15, 340, 280, 30), "尺码标准，穿着合身。", content);
+    // The post's large picture over the whole screen, on black: the post's text lies hidden behind it.
     auto viewer = layerClosedByATap(UIColor::blackColor());
     auto large = std::make_shared<UIImageView>();
     large->initWithImage(downloaded("https://img.tulo.example/show/poster6.png"));
@@ -561,6 +562,7 @@ TEST_F(AppRunnerFingerTest, APictureUnderAFullScreenViewerIsNotListedButTheViewe
     auto listed = run("texts");
     EXPECT_TRUE(shows(listed, "[picture poster6.png]\n---")) << listed;
     EXPECT_EQ(listed.find("still4.png"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("尺码标准"), std::string::npos) << listed;
     EXPECT_EQ(run("tap poster6.png").find("error:"), std::string::npos);
     EXPECT_EQ(viewer->superview(), nullptr);
     EXPECT_TRUE(tapped.empty());
