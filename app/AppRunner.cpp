@@ -1266,6 +1266,39 @@ std::string AppRunner::swipe()
     return "no scroll view that pages sideways on screen";
 }
 
+std::string AppRunner::swipeRow(std::string_view text)
+{
+    if (auto inTheWay = UIDriver::alertInTheWay(); !inTheWay)
+        return failure(inTheWay);
+    layOutScreen();
+    for (auto& root : { panelWindow(), window() }) {
+        if (!root)
+            continue;
+        for (auto& copy : findAllShowing(root, text)) {
+            if (!UIDriver::isVisible(copy))
+                continue;
+            auto row = copy;
+            while (row && !row->isKindOfClass("UITableViewCell"))
+                row = row->superview();
+            if (!row)
+                continue;
+            if (UIDriver::liesUnderTheKeyboard(copy))
+                return "\"" + std::string(text) + "\" lies under the keyboard: close the keyboard first";
+            // From the row's right part to its left, as a thumb swipes it, in steps a finger's movement is seen in.
+            constexpr double stepPoints = 10;
+            auto bounds = row->bounds();
+            double y = CGRectGetMidY(bounds);
+            std::vector<CGPoint> points;
+            for (double x = bounds.size.width * 0.8; x >= bounds.size.width * 0.2; x -= stepPoints)
+                points.push_back(CGPointMake(x, y));
+            auto answer = failure(UIDriver::pan(row, points));
+            settle();
+            return answer;
+        }
+    }
+    return "no row of a list shows \"" + std::string(text) + "\"";
+}
+
 std::string AppRunner::pan(std::string_view argument)
 {
     auto words = Text::componentsSeparatedByString(std::string(argument), " ");

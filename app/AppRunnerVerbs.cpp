@@ -143,7 +143,10 @@ const std::vector<AppRunner::Verb>& AppRunner::verbs()
         { "pull", { "up|down [POINTS]" }, "", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) { return runner.pull(argument); } },
         { "back", { "" }, "", VerbReach::TheScreen, [](Runner& runner, Argument) { return runner.back(); } },
-        { "swipe", { "" }, "", VerbReach::TheScreen, [](Runner& runner, Argument) { return runner.swipe(); } },
+        { "swipe", { "", "ROW" }, "", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) {
+                return argument.empty() ? runner.swipe() : runner.swipeRow(argument);
+            } },
         { "pan", { "CLASS X,Y X,Y ..." }, "", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) { return runner.pan(argument); } },
         { "wait", { "SECONDS [TEXT]", "DAYSd" }, "", VerbReach::Anywhere,

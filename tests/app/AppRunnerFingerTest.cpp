@@ -27,6 +27,8 @@
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISwitch.h"
 #include "platform/ui/UITabBarController.h"
+#include "platform/ui/UITableView.h"
+#include "platform/ui/UITableViewCell.h"
 #include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UIViewController.h"
@@ -355,6 +357,46 @@ TEST_F(AppRunnerFingerTest, WhatLiesUnderTheShownKeyboardIsOutOfReachUntilItClos
         EXPECT_EQ(run(line).find("error:"), std::string::npos) << line;
     EXPECT_EQ(tapped, (std::vector<std::string> { "beside", "under" }));
     EXPECT_EQ(pager->contentOffset().x, 320);
+}
+
+// Rows a data source can delete, by their texts: a delete removes the row.
+class DeletableRows final : public UITableViewDataSource, public UITableViewDelegate {
+public:
+    std::vector<std::string> texts { "张三", "李四", "张小宝" };
+    long tableViewNumberOfRowsInSection(UITableView&, long) override { return static_cast<long>(texts.size()); }
+    Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView&, const NSIndexPath& path) override
+    {
+        auto cell = std::make_shared<UITableViewCell>();
+        cell->initWithStyle(UITableViewCellStyle::Default, "row");
+        cell->textLabel()->setText(texts[static_cast<size_t>(path.row())]);
+        return cell;
+    }
+    std::optional<bool> tableViewCanEditRowAtIndexPath(UITableView&, const NSIndexPath&) override { return true; }
+    void tableViewCommitEditingStyle(UITableView& table, UITableViewCellEditingStyle, const NSIndexPath& path) override
+    {
+        texts.erase(texts.begin() + path.row());
+        table.deleteRowsAtIndexPaths({ path }, UITableViewRowAnimation::Automatic);
+    }
+};
+
+// `swipe ROW` is a finger swiping the row to the left: a list that deletes its rows shows the row's 删除, which a tap
+// presses; a tap elsewhere takes it away.
+TEST_F(AppRunnerFingerTest, ASwipeOnARowShowsItsDeleteButton)
+{
+    auto rows = std::make_shared<DeletableRows>();
+    auto table = std::make_shared<UITableView>();
+    table->initWithFrame(CGRectMake(0, 64, 320, 400));
+    table->setDataSource(rows);
+    table->setDelegate(rows);
+    content->addSubview(table);
+
+    auto swiped = run("swipe 李四");
+    EXPECT_TRUE(shows(swiped, "张三\n李四\n删除\n张小宝\n---")) << swiped;
+    EXPECT_EQ(run("tap 张三").find("删除"), std::string::npos);
+    run("swipe 李四");
+    EXPECT_EQ(run("tap 删除").find("error:"), std::string::npos);
+    EXPECT_EQ(rows->texts, (std::vector<std::string> { "张三", "张小宝" }));
+    EXPECT_TRUE(shows(run("swipe 王五"), "error: no row of a list shows \"王五\""));
 }
 
 // A double tap is two taps at one place: the second lands where the first did, also once the first changed what shows
