@@ -1664,8 +1664,16 @@ std::string AppRunner::hold(std::string_view text)
     // A finger held on the first visible view showing the text, long enough for a long press to begin.
     window()->layoutIfNeeded();
     for (auto& copy : findAllShowing(window(), text)) {
-        if (UIDriver::isVisible(copy))
-            return failure(UIDriver::longPress(copy, 1));
+        if (!UIDriver::isVisible(copy))
+            continue;
+        auto held = UIDriver::longPress(copy, 1);
+        // A text that takes no touches of its own (a chat bubble's words over the bubble's picture) leaves the finger
+        // to what lies under it in the view holding it, which hears the long press.
+        if (!held && !copy->userInteractionEnabled) {
+            if (auto holder = copy->superview(); holder && UIDriver::longPress(holder, 1))
+                return {};
+        }
+        return failure(held);
     }
     // A picture that shows no text (a photo's bubble) by its bundle image name, front first, as a tap finds it.
     auto pictured = UIDriver::findAllByImageName(window(), text);

@@ -23,6 +23,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UILongPressGestureRecognizer.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISwitch.h"
@@ -397,6 +398,31 @@ TEST_F(AppRunnerFingerTest, ASwipeOnARowShowsItsDeleteButton)
     EXPECT_EQ(run("tap 删除").find("error:"), std::string::npos);
     EXPECT_EQ(rows->texts, (std::vector<std::string> { "张三", "张小宝" }));
     EXPECT_TRUE(shows(run("swipe 王五"), "error: no row of a list shows \"王五\""));
+}
+
+// A text that takes no touches of its own lies over the picture of its bubble: a finger held on it is held on the
+// bubble, whose long press offers the menu.
+TEST_F(AppRunnerFingerTest, AHoldOnATextThatTakesNoTouchesIsAHoldOnWhatHoldsIt)
+{
+    auto bubble = std::make_shared<UIView>();
+    bubble->initWithFrame(CGRectMake(100, 100, 200, 50));
+    auto picture = std::make_shared<UIImageView>();
+    picture->initWithFrame(bubble->bounds());
+    picture->userInteractionEnabled = true;
+    bubble->addSubview(picture);
+    auto words = addLabel(CGRectMake(10, 10, 180, 30), "复制我", bubble);
+    words->userInteractionEnabled = false;
+    int presses = 0;
+    auto press = std::make_shared<UILongPressGestureRecognizer>();
+    press->addTarget(WeakRef<NSObject> {}, [&presses](UIGestureRecognizer& recognizer) {
+        presses += recognizer.state() == UIGestureRecognizerState::Began;
+    });
+    bubble->addGestureRecognizer(press);
+    content->addSubview(bubble);
+
+    auto held = run("hold 复制我");
+    EXPECT_EQ(held.find("error:"), std::string::npos) << held;
+    EXPECT_EQ(presses, 1);
 }
 
 // A double tap is two taps at one place: the second lands where the first did, also once the first changed what shows
