@@ -1277,13 +1277,22 @@ std::string AppRunner::swipeRow(std::string_view text)
         for (auto& copy : findAllShowing(root, text)) {
             if (!UIDriver::isVisible(copy))
                 continue;
-            auto row = copy;
-            while (row && !row->isKindOfClass("UITableViewCell"))
-                row = row->superview();
-            if (!row)
-                continue;
             if (UIDriver::liesUnderTheKeyboard(copy))
                 return "\"" + std::string(text) + "\" lies under the keyboard: close the keyboard first";
+            // The finger on the text moves what holds it sideways: a strip or pager of entries inside a row (a
+            // channel's quick entries), else the row itself.
+            Ref<UIView> row = copy;
+            for (; row && !row->isKindOfClass("UITableViewCell"); row = row->superview()) {
+                auto strip = std::dynamic_pointer_cast<UIScrollView>(row);
+                if (strip && row != copy && strip->scrollEnabled
+                    && strip->contentSize().width > strip->bounds().size.width) {
+                    auto answer = failure(UIDriver::drag(strip, CGPointMake(-strip->bounds().size.width, 0)));
+                    settle();
+                    return answer;
+                }
+            }
+            if (!row)
+                continue;
             // From the row's right part to its left, as a thumb swipes it, in steps a finger's movement is seen in.
             constexpr double stepPoints = 10;
             auto bounds = row->bounds();

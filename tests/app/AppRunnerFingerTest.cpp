@@ -569,6 +569,34 @@ TEST_F(AppRunnerFingerTest, SwipeMovesThePagerRatherThanAStripAboveIt)
     EXPECT_EQ(strip->contentOffset().x, 0);
 }
 
+// `swipe TEXT` swipes where the text is: a strip of entries in a row of the page moves, the page's pager around it
+// stays.
+TEST_F(AppRunnerFingerTest, ASwipeOnATextMovesTheStripHoldingIt)
+{
+    auto pager = std::make_shared<UIScrollView>();
+    pager->initWithFrame(CGRectMake(0, 64, 320, 400));
+    pager->setContentSize(CGSizeMake(640, 400));
+    pager->pagingEnabled = true;
+    content->addSubview(pager);
+    auto row = std::make_shared<UITableViewCell>();
+    row->initWithStyle(UITableViewCellStyle::Default, "entries");
+    row->setFrame(CGRectMake(0, 0, 320, 100));
+    pager->addSubview(row);
+    auto strip = std::make_shared<UIScrollView>();
+    strip->initWithFrame(CGRectMake(0, 0, 320, 80));
+    strip->setContentSize(CGSizeMake(960, 0));
+    strip->pagingEnabled = true;
+    row->contentView()->addSubview(strip);
+    addLabel(CGRectMake(20, 10, 60, 30), "手机充值", strip);
+    addLabel(CGRectMake(340, 10, 60, 30), "摇一摇", strip);
+
+    auto swiped = run("swipe 手机充值");
+    EXPECT_EQ(swiped.find("error:"), std::string::npos) << swiped;
+    EXPECT_EQ(strip->contentOffset().x, 320);
+    EXPECT_EQ(pager->contentOffset().x, 0);
+    EXPECT_TRUE(shows(swiped, "摇一摇")) << swiped;
+}
+
 TEST_F(AppRunnerFingerTest, AWaitForATextEndsOnTheFirstLookThatShowsIt)
 {
     // A banner that turns to its second page three seconds from now, as the home banner does with the clock.
