@@ -365,6 +365,8 @@ AppRunner::AppRunner(std::ostream& out, AppRunnerRoot root, DemoStore* store)
 
 AppRunner::~AppRunner()
 {
+    if (_bookingLog && _store)
+        _store->setBookingObserver(nullptr);
     if (PacedWork::isOn()) {
         PacedWork::stop();
         HTTPTransferEngine::shared().setPacedLatency({});

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class BookingLog;
 class DemoStore;
 class RunnerAppDelegate;
 class RunnerSlowRoutes;
@@ -59,6 +60,9 @@ public:
     // (for a runner over another loopback back end), and gives the device a phone's processors, memory and storage in
     // place of the machine's. Needs the manual clock.
     void paceNetwork();
+    // Keeps, in that file, the touches and looks of the run and every call of it that changed the demo store's records
+    // (BookingLog); the problem, or "".
+    std::string logBookingsTo(const std::string& path);
 
     // The longest `wait` in seconds of the app's clock; longer waits are written in days ("wait 31d").
     static constexpr double longestWaitSeconds = 600;
@@ -87,6 +91,7 @@ private:
     // the person comes back (`background`). Every hand-off brings its app to the front, also over one the person left
     // waiting; a share or payment the person came back from without an answer sends the app away no more.
     void noticeHandOff();
+    void noteInTheBookingLog(const Verb& verb, std::string_view line);
     void returnFromTheOtherApp();
     // "ACTION [APP]": the answer of the app in front, or of the app named (one the person goes back to).
     std::string answerOtherAppsKit(std::string_view argument);
@@ -195,4 +200,6 @@ private:
     size_t _placedCallCount { 0 };
     // What took the tap under way, when the screen's texts say so; "" when the text's own view takes it.
     std::string _tookTheTap;
+    std::shared_ptr<BookingLog> _bookingLog;
+    int _lineNumber { 0 };
 };

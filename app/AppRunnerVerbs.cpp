@@ -1,5 +1,6 @@
 #include "app/AppRunner.h"
 
+#include "app/BookingLog.h"
 #include "app/ContactVerb.h"
 #include "app/PayKitVerb.h"
 #include "app/PhotoVerb.h"
@@ -17,6 +18,7 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIMenuController.h"
 #include "platform/ui/UIMotionEvents.h"
 #include "platform/ui/UIPasteboard.h"
@@ -250,6 +252,7 @@ std::string AppRunner::helpText()
 
 bool AppRunner::run(std::string_view line)
 {
+    ++_lineNumber;
     line = trimmed(line);
     if (line.empty() || line.front() == '#') {
         _out << "---" << std::endl;
@@ -267,8 +270,10 @@ bool AppRunner::run(std::string_view line)
         report(std::string(word) + " needs " + std::string(verb->needs));
     else if (verb->reach == VerbReach::TheScreen && !_openApp.empty())
         report(_openApp + " is open over the app: kit answers it, or background SECONDS comes back to the app");
-    else
+    else {
+        noteInTheBookingLog(*verb, line);
         report(verb->handler(*this, argument));
+    }
     noticeHandOff();
     auto end = verb == table.end() ? VerbEnd::ShowsTheScreen : verb->end;
     if (end == VerbEnd::ShowsNothing || end == VerbEnd::EndsTheRun) {
@@ -281,6 +286,33 @@ bool AppRunner::run(std::string_view line)
     // only repeat.
     printTexts(end == VerbEnd::ListsPictures ? ListsPictures::Yes : ListsPictures::No);
     return true;
+}
+
+void AppRunner::noteInTheBookingLog(const Verb& verb, std::string_view line)
+{
+    if (!_bookingLog)
+        return;
+    std::string screen;
+    if (auto front = navigation() ? navigation()->topViewController() : nullptr)
+        screen = front->className();
+    // A touch of the screen, or of the other app in front, may send what the store books; a look reads what it holds.
+    if (verb.reach == VerbReach::TheScreen || verb.name == "kit")
+        _bookingLog->notePress(_lineNumber, std::string(line), screen);
+    else if (verb.name == "texts" || verb.name == "requests")
+        _bookingLog->noteLook(_lineNumber, std::string(line), screen);
+}
+
+std::string AppRunner::logBookingsTo(const std::string& path)
+{
+    if (!_store)
+        return "the bookings are the demo store's: none runs";
+    _bookingLog = BookingLog::open(path);
+    if (!_bookingLog)
+        return "cannot write " + path;
+    _store->setBookingObserver([log = _bookingLog](const std::string& call, const std::vector<std::string>& sections) {
+        log->noteBooking(call, sections);
+    });
+    return {};
 }
 
 void AppRunner::noticeHandOff()
