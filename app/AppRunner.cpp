@@ -2,6 +2,7 @@
 
 #include "app/ContactVerb.h"
 #include "app/RunnerSupport.h"
+#include "app/ScreenInFront.h"
 #include "app/ShareKitVerb.h"
 #include "demo/store/DemoAlipayKeys.h"
 #include "demo/store/DemoChatPeer.h"
@@ -228,60 +229,6 @@ std::string whatTookTheTap(std::string_view text, const Ref<UIView>& shown, cons
     return std::string(taker->className()) + (shows.empty() ? std::string() : " showing " + shows);
 }
 
-// Whether the view hides all the window shows before it in the tree: visible, opaque to the last of its ancestors, and
-// laid over the whole window (a photo viewer over the feed it was opened from).
-bool hidesTheWindowBehind(const Ref<UIView>& view, const UIWindow& window)
-{
-    auto fill = view->backgroundColor();
-    if (!fill || fill->patternImage() || fill->alpha() < 1)
-        return false;
-    auto shown = view->convertRectToView(view->bounds(), nullptr);
-    for (auto each = view; each; each = each->superview()) {
-        if (each->isHidden() || each->alpha() < 1)
-            return false;
-        if (each != view && each->clipsToBounds())
-            shown = CGRectIntersection(shown, each->convertRectToView(each->bounds(), nullptr));
-    }
-    auto whole = window.bounds();
-    if (!CGRectContainsRect(shown, whole))
-        return false;
-    // A sheet that shows a picture of the screen as big as the screen (a snapshot it shrinks or dims) lets the person
-    // see what it lies over.
-    for (auto& subview : view->subviews()) {
-        if (subview->isKindOfClass("UIImageView") && !subview->isHidden() && subview->bounds().size == whole.size)
-            return false;
-    }
-    return true;
-}
-
-// The parts of the window a person sees: all of it, or the frontmost view that hides what lies behind it and what
-// comes after that view in the tree, in tree order.
-std::vector<Ref<UIView>> partsInFront(const Ref<UIWindow>& window)
-{
-    if (!window)
-        return {};
-    Ref<UIView> front;
-    std::function<void(const Ref<UIView>&)> walk = [&](const Ref<UIView>& view) {
-        if (view->isHidden() || view->alpha() <= 0)
-            return;
-        if (view != window && hidesTheWindowBehind(view, *window))
-            front = view;
-        for (auto& subview : view->subviews())
-            walk(subview);
-    };
-    walk(window);
-    if (!front)
-        return { window };
-    std::vector<Ref<UIView>> parts { front };
-    for (auto child = front; child != window && child->superview(); child = child->superview()) {
-        auto siblings = child->superview()->subviews();
-        auto after = std::find(siblings.begin(), siblings.end(), child);
-        if (after != siblings.end())
-            parts.insert(parts.end(), std::next(after), siblings.end());
-    }
-    return parts;
-}
-
 // A toast as the texts show it: identical toasts stacked at one place are one line with a count.
 struct ToastLine {
     std::string text;
@@ -448,7 +395,7 @@ void AppRunner::printTexts(ListsPictures listsPictures)
     layOutScreen();
     auto window = this->window();
     std::vector<std::string> lines;
-    for (auto& part : partsInFront(window)) {
+    for (auto& part : ScreenInFront::partsInFront(window)) {
         auto partLines = UIDriver::visibleTexts(part);
         lines.insert(lines.end(), partLines.begin(), partLines.end());
     }
@@ -1055,43 +1002,6 @@ Ref<UITextField> alertFieldTakingKeys()
     return alert ? alert->alertTextField() : nullptr;
 }
 
-// The keys of a keyboard that has no letters, by the keyboard's name; nothing for a keyboard with every key.
-std::optional<std::pair<std::string_view, std::string_view>> keysOfAPad(UIKeyboardType type)
-{
-    using Keys = std::pair<std::string_view, std::string_view>;
-    switch (type) {
-    case UIKeyboardType::NumberPad:
-        return Keys { "number pad", "0123456789" };
-    case UIKeyboardType::DecimalPad:
-        return Keys { "decimal pad", "0123456789." };
-    case UIKeyboardType::PhonePad:
-        return Keys { "phone pad", "0123456789+*#,;" };
-    default:
-        return std::nullopt;
-    }
-}
-
-// The first character of the text that the input's keyboard has no key for, as the problem; "" when every one has a
-// key. A field that shows a keypad of its own in place of the keyboard is typed into through it, not checked here.
-std::string keyMissingFromTheKeyboard(const Ref<UIView>& input, std::string_view text)
-{
-    auto* traits = dynamic_cast<TextInput*>(input.get());
-    auto pad = traits && !traits->inputView ? keysOfAPad(traits->keyboardType) : std::nullopt;
-    if (!pad)
-        return {};
-    for (size_t at = 0; at < text.size();) {
-        size_t length = 1;
-        while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
-            ++length;
-        auto character = text.substr(at, length);
-        if (length > 1 || pad->second.find(character) == std::string_view::npos)
-            return "the field's " + std::string(pad->first) + " has no key for \"" + std::string(character)
-                + "\": it types only " + std::string(pad->second);
-        at += length;
-    }
-    return {};
-}
-
 // An alert on top takes the keyboard with every touch: keys reach no field of the screen under it, and the alert
 // itself only when it asks for a text. The problem, naming the alert, or "".
 std::string keysUnderAnAlert()
@@ -1110,7 +1020,7 @@ std::string AppRunner::type(std::string_view text)
     if (auto problem = keysUnderAnAlert(); !problem.empty())
         return problem;
     if (auto field = alertFieldTakingKeys()) {
-        if (auto missing = keyMissingFromTheKeyboard(field, text); !missing.empty())
+        if (auto missing = ScreenInFront::keyMissingFromTheKeyboard(field, text); !missing.empty())
             return missing;
         field->setText(field->text() + std::string(text));
         return "";
@@ -1121,7 +1031,7 @@ std::string AppRunner::type(std::string_view text)
         return "no field is focused: tap the field first";
     if (!UIDriver::isVisible(input))
         return "the focused " + std::string(input->className()) + " cannot be seen: tap the field first";
-    if (auto missing = keyMissingFromTheKeyboard(input, text); !missing.empty())
+    if (auto missing = ScreenInFront::keyMissingFromTheKeyboard(input, text); !missing.empty())
         return missing;
     auto typed = failure(UIDriver::typeText(input, text));
     // What the keys set off at the end of their turn (a search bar's report of the text) is done before the screen is
@@ -1417,7 +1327,7 @@ std::string AppRunner::back()
     if (!navigation || (navigation->viewControllers().size() < 2 && !isSheetsFirst)) {
         // A view laid over the whole screen that is no screen of its own (a photo viewer) is what is in front: it is
         // left by what it offers, not by a way back.
-        auto parts = partsInFront(window());
+        auto parts = ScreenInFront::partsInFront(window());
         auto front = parts.empty() ? nullptr : parts.front();
         auto isScreensOwn = [](const Ref<UIView>& view) {
             return static_cast<bool>(std::dynamic_pointer_cast<UIViewController>(view->nextResponder()));
