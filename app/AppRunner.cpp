@@ -1120,8 +1120,8 @@ std::string AppRunner::scroll(std::string_view argument)
         // A toast is small and goes by itself: the finger goes beside it.
         auto cover = UIDriver::whatLiesOver(view);
         auto indicator = std::dynamic_pointer_cast<MBProgressHUD>(cover);
-        bool isToast = (cover && cover->isKindOfClass("TLToast"))
-            || (indicator && indicator->mode() == MBProgressHUDMode::Text);
+        bool isToast
+            = (cover && cover->isKindOfClass("TLToast")) || (indicator && indicator->mode() == MBProgressHUDMode::Text);
         if (cover && !isToast)
             return "the list lies under a " + describedCover(cover) + ", which takes the finger: close that first";
         offset.y = std::clamp(offset.y + *dy, lowest, highest);
@@ -1335,8 +1335,8 @@ std::string AppRunner::back()
         // Named by the outermost view of what lies over the screen, as the person knows it.
         while (front && front != window() && !isScreensOwn(front) && front->superview()
             && front->superview() != window() && !isScreensOwn(front->superview())
-            && CGRectContainsRect(front->superview()->convertRectToView(front->superview()->bounds(), nullptr),
-                window()->bounds()))
+            && CGRectContainsRect(
+                front->superview()->convertRectToView(front->superview()->bounds(), nullptr), window()->bounds()))
             front = front->superview();
         if (front && front != window() && !isScreensOwn(front))
             return "the screen lies under a " + describedCover(front) + ", which takes the touch: close that first";
@@ -1704,8 +1704,9 @@ std::string AppRunner::tab(std::string_view argument)
     // A screen presented over the tabs (the login sheet) covers the bar, which has left the window.
     if (!buttons.front()->window()) {
         Ref<UIViewController> front;
-        for (auto presenter : { std::static_pointer_cast<UIViewController>(TPTabBarManager::share()->curNavController()),
-                 window() ? window()->rootViewController() : nullptr }) {
+        for (auto presenter :
+            { std::static_pointer_cast<UIViewController>(TPTabBarManager::share()->curNavController()),
+                window() ? window()->rootViewController() : nullptr }) {
             for (auto each = presenter ? presenter->presentedViewController() : nullptr; each && !front;
                  each = each->presentedViewController()) {
                 if (!each->presentedViewController())

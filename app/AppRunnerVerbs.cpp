@@ -18,9 +18,9 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIApplication.h"
-#include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIMenuController.h"
 #include "platform/ui/UIMotionEvents.h"
+#include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIPasteboard.h"
 #include "platform/ui/UIWindow.h"
 
@@ -404,8 +404,8 @@ std::string AppRunner::answerOtherAppsKit(std::string_view argument)
             for (auto* kits : { &payKits, &shareKits }) {
                 for (auto& kit : *kits) {
                     if (kit.isWaiting)
-                        return "no other app is open: " + kit.app + " waits behind the app, and kit " + std::string(action)
-                            + " " + kit.app + " answers there";
+                        return "no other app is open: " + kit.app + " waits behind the app, and kit "
+                            + std::string(action) + " " + kit.app + " answers there";
                 }
             }
             return "no other app is open, and nothing waits in one";
@@ -415,8 +415,8 @@ std::string AppRunner::answerOtherAppsKit(std::string_view argument)
     } else if (app == _openApp) {
         isPayment = _isOpenAppPaying;
     } else {
-        // An app of both kinds (微信, 支付宝) behind the app: a payment waiting there, unless only a share or login does,
-        // or the answer is a share's own.
+        // An app of both kinds (微信, 支付宝) behind the app: a payment waiting there, unless only a share or login
+        // does, or the answer is a share's own.
         isPayment = isWaitingIn(payKits, app) && (action != "ok" || !isWaitingIn(shareKits, app));
         if (!isPayment && !isWaitingIn(shareKits, app))
             return "nothing waits in " + app;

@@ -36,7 +36,8 @@ void BookingLog::write(const std::vector<std::string>& fields)
     std::string line;
     for (auto field : fields) {
         // A tab or a line break inside a field would end it: written as spaces.
-        std::replace_if(field.begin(), field.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+        std::replace_if(
+            field.begin(), field.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
         line += (line.empty() ? "" : "\t") + field;
     }
     _file << line << '\n';

@@ -43,8 +43,9 @@ std::vector<KitHandOff> shareKitHandOffs()
     // A login asked for and a message handed over each open the other app; a payment is the pay apps' own.
     auto sendsIn = [](const std::vector<std::string>& calls, std::initializer_list<std::string_view> sends) {
         return static_cast<size_t>(std::count_if(calls.begin(), calls.end(), [&sends](const std::string& call) {
-            return call != "sendReq:PayReq"
-                && std::any_of(sends.begin(), sends.end(), [&call](std::string_view send) { return call.starts_with(send); });
+            return call != "sendReq:PayReq" && std::any_of(sends.begin(), sends.end(), [&call](std::string_view send) {
+                return call.starts_with(send);
+            });
         }));
     };
     return { { "微信", sendsIn(weChat->calls, { "sendAuthReq:", "sendReq:" }),

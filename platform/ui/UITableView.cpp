@@ -6,10 +6,10 @@
 #include "platform/core/Registration.h"
 #include "platform/ui/SubviewSlot.h"
 #include "platform/ui/UIButton.h"
-#include "platform/ui/UISwipeGestureRecognizer.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UISwipeGestureRecognizer.h"
 #include "platform/ui/UITouch.h"
 
 #include <algorithm>
@@ -1146,8 +1146,8 @@ void UITableView::showDeleteConfirmation(const NSIndexPath& indexPath)
         title = delegate->tableViewTitleForDeleteConfirmationButtonForRowAtIndexPath(*this, indexPath).value_or(title);
     auto button = UIButton::buttonWithType(UIButtonType::Custom);
     auto bounds = cell->bounds();
-    button->setFrame(CGRectMake(bounds.size.width - tableDeleteConfirmationWidth, 0, tableDeleteConfirmationWidth,
-        bounds.size.height));
+    button->setFrame(CGRectMake(
+        bounds.size.width - tableDeleteConfirmationWidth, 0, tableDeleteConfirmationWidth, bounds.size.height));
     button->setBackgroundColor(UIColor::redColor());
     button->setTitle(title, UIControlState::Normal);
     button->setTitleColor(UIColor::whiteColor(), UIControlState::Normal);

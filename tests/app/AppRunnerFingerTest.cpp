@@ -493,13 +493,15 @@ TEST_F(AppRunnerFingerTest, TypeTakesOnlyTheKeysOfTheFieldsKeyboard)
         const char* refusal;
     };
     const Row rows[] {
-        { UIKeyboardType::NumberPad, "139abc", "the field's number pad has no key for \"a\": it types only 0123456789" },
+        { UIKeyboardType::NumberPad, "139abc",
+            "the field's number pad has no key for \"a\": it types only 0123456789" },
         { UIKeyboardType::NumberPad, "139😀", "the field's number pad has no key for \"😀\": it types only 0123456789" },
         { UIKeyboardType::NumberPad, "139", "" },
         { UIKeyboardType::DecimalPad, "12.5", "" },
         { UIKeyboardType::DecimalPad, "12,5",
             "the field's decimal pad has no key for \",\": it types only 0123456789." },
-        { UIKeyboardType::PhonePad, "+86 1", "the field's phone pad has no key for \" \": it types only 0123456789+*#,;" },
+        { UIKeyboardType::PhonePad, "+86 1",
+            "the field's phone pad has no key for \" \": it types only 0123456789+*#,;" },
         { UIKeyboardType::Default, "abc😀", "" },
     };
     run("tap 手机号");
@@ -522,7 +524,8 @@ TEST_F(AppRunnerFingerTest, TypeTakesOnlyTheKeysOfTheFieldsKeyboard)
     alert->alertViewStyle = UIAlertViewStyle::PlainTextInput;
     alert->show();
     alert->textFieldAtIndex(0)->keyboardType = UIKeyboardType::NumberPad;
-    EXPECT_TRUE(shows(run("type 139abc"), "error: the field's number pad has no key for \"a\": it types only 0123456789"));
+    EXPECT_TRUE(
+        shows(run("type 139abc"), "error: the field's number pad has no key for \"a\": it types only 0123456789"));
     EXPECT_EQ(alert->textFieldAtIndex(0)->text(), "");
     run("alert 取消");
 }
@@ -1186,11 +1189,12 @@ TEST_F(AppRunnerFingerTest, EveryHandOffBringsItsAppToTheFrontAndKitAnswersTheAp
     EXPECT_EQ(AlipaySDK::defaultService()->payScript.code, "9000");
 
     run("background 0");
-    for (auto& [command, answer] : std::vector<std::pair<std::string, std::string>> {
-             { "kit pay", "error: no other app is open: 支付宝 waits behind the app, and kit pay 支付宝 answers there" },
-             { "kit pay 银联", "error: nothing waits in 银联" },
-             { "kit ok QQ", "error: nothing waits in QQ" },
-         }) {
+    for (auto& [command, answer] :
+        std::vector<std::pair<std::string, std::string>> {
+            { "kit pay", "error: no other app is open: 支付宝 waits behind the app, and kit pay 支付宝 answers there" },
+            { "kit pay 银联", "error: nothing waits in 银联" },
+            { "kit ok QQ", "error: nothing waits in QQ" },
+        }) {
         SCOPED_TRACE(command);
         EXPECT_TRUE(shows(run(command), answer));
     }

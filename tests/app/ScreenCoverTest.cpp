@@ -19,8 +19,8 @@
 #include "platform/core/PacedWork.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/ui/AlertPresenter.h"
-#include "platform/ui/UIButton.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
@@ -273,7 +273,8 @@ TEST_F(ScreenCoverTest, TheTabBarCoversTheFootOfATabsScreenAndASheetCoversTheBar
     sheet->initWithRootViewController(std::make_shared<SBViewController>());
     runner->navigation()->presentViewController(sheet, false, nullptr);
     auto tab = run("tab 2");
-    EXPECT_NE(tab.find("error: the tab bar lies under the screen presented over it (SBViewController): close that first\n"),
+    EXPECT_NE(
+        tab.find("error: the tab bar lies under the screen presented over it (SBViewController): close that first\n"),
         std::string::npos)
         << tab;
     sheet->dismissViewControllerAnimated(false, nullptr);

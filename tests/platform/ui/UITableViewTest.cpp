@@ -2,8 +2,8 @@
 
 #include "platform/core/Clock.h"
 #include "platform/testing/UIDriver.h"
-#include "platform/ui/UIButton.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIWindow.h"
 
@@ -650,8 +650,8 @@ TEST_F(UITableViewTest, ASwipeToTheLeftShowsTheRowsDeleteButton)
     table->layoutIfNeeded();
     auto swipe = [&](long row) {
         auto cell = table->cellForRowAtIndexPath(NSIndexPath(0, row));
-        EXPECT_TRUE(UIDriver::pan(cell, { CGPointMake(260, 22), CGPointMake(200, 22), CGPointMake(120, 24),
-            CGPointMake(60, 24) }));
+        EXPECT_TRUE(UIDriver::pan(
+            cell, { CGPointMake(260, 22), CGPointMake(200, 22), CGPointMake(120, 24), CGPointMake(60, 24) }));
         return table->indexPathForDeleteConfirmation();
     };
     EXPECT_EQ(swipe(2), std::nullopt);
@@ -665,7 +665,8 @@ TEST_F(UITableViewTest, ASwipeToTheLeftShowsTheRowsDeleteButton)
     auto control = UIButton::buttonWithType(UIButtonType::Custom);
     bool isPressed = false;
     control->setFrame(CGRectMake(0, 0, 200, 44));
-    control->addTarget(WeakRef<NSObject> {}, [&isPressed](UIControl&) { isPressed = true; }, UIControlEvents::TouchUpInside);
+    control->addTarget(
+        WeakRef<NSObject> {}, [&isPressed](UIControl&) { isPressed = true; }, UIControlEvents::TouchUpInside);
     table->cellForRowAtIndexPath(NSIndexPath(0, 4))->contentView()->addSubview(control);
     ASSERT_TRUE(UIDriver::tapAt(table, CGPointMake(100, 4 * 44 + 22)));
     EXPECT_FALSE(isPressed);
