@@ -7,6 +7,7 @@
 #include "src/orders/returns/THHCompanyPicker.h"
 #include "src/orders/tracking/TLFDingDanGenZongVC.h"
 #include "src/product/TLFPTGDHistoryView.h"
+#include "src/shell/TPTabBarManager.h"
 #include "src/promotions/flashsale/CustomAlertView.h"
 #include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/base/SBViewController.h"
@@ -59,6 +60,9 @@ class ScreenCoverTest : public RunnerOverBackEnd {
 protected:
     void SetUp() override
     {
+        // Each test launches the app anew: nothing of an earlier launch (its windows, its tab bar) stays.
+        UIApplication::sharedApplication()->resetForTesting();
+        TPTabBarManager::resetForTesting();
         PacedWork::start(pacedAwaitLimitSeconds);
         startRunner(AppRunnerRoot::Shell);
         ASSERT_TRUE(runner);
