@@ -2,6 +2,7 @@
 
 #include "app/ContactVerb.h"
 #include "app/RunnerSupport.h"
+#include "app/ScreenInFront.h"
 #include "app/ShareKitVerb.h"
 #include "demo/store/DemoAlipayKeys.h"
 #include "demo/store/DemoChatPeer.h"
@@ -40,6 +41,7 @@
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
@@ -310,6 +312,8 @@ AppRunner::AppRunner(std::ostream& out, AppRunnerRoot root, DemoStore* store)
 
 AppRunner::~AppRunner()
 {
+    if (_bookingLog && _store)
+        _store->setBookingObserver(nullptr);
     if (PacedWork::isOn()) {
         PacedWork::stop();
         HTTPTransferEngine::shared().setPacedLatency({});
@@ -390,7 +394,11 @@ void AppRunner::printTexts(ListsPictures listsPictures)
     settle();
     layOutScreen();
     auto window = this->window();
-    auto lines = UIDriver::visibleTexts(window);
+    std::vector<std::string> lines;
+    for (auto& part : ScreenInFront::partsInFront(window)) {
+        auto partLines = UIDriver::visibleTexts(part);
+        lines.insert(lines.end(), partLines.begin(), partLines.end());
+    }
     if (auto panel = panelWindow()) {
         auto panelLines = UIDriver::visibleTexts(panel);
         lines.insert(lines.end(), panelLines.begin(), panelLines.end());
@@ -458,6 +466,10 @@ void AppRunner::printTexts(ListsPictures listsPictures)
         _out << "[alert] " << alert->alertTitle();
         if (!alert->alertMessage().empty())
             _out << (alert->alertTitle().empty() ? "" : ": ") << alert->alertMessage();
+        // The field of an alert that asks for a text shows what it holds (what was filled in before, what was typed;
+        // a secret as bullets), or its placeholder while empty.
+        if (auto field = alert->alertTextField())
+            _out << " [field " << field->displayedText() << "]";
         for (auto& button : alert->alertButtonTitles())
             _out << " [" << button << "]";
         _out << '\n';
@@ -685,6 +697,34 @@ std::string AppRunner::tap(std::string_view text)
     return problem;
 }
 
+std::string AppRunner::doubleTap(std::string_view text)
+{
+    layOutScreen();
+    auto shownAt = [this, text]() -> std::optional<CGPoint> {
+        for (auto& root : { panelWindow(), window() }) {
+            if (!root)
+                continue;
+            for (auto& copy : findAllShowing(root, text)) {
+                if (!UIDriver::isVisible(copy))
+                    continue;
+                auto bounds = copy->bounds();
+                return copy->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
+            }
+        }
+        return std::nullopt;
+    };
+    auto place = shownAt();
+    if (auto problem = tap(text); !problem.empty())
+        return problem;
+    layOutScreen();
+    if (!place || shownAt())
+        return tap(text);
+    auto front = panelWindow();
+    if (!front || !CGRectContainsPoint(front->frame(), *place))
+        front = window();
+    return failure(UIDriver::tapAt(front, front->convertPointFromView(*place, nullptr)));
+}
+
 void AppRunner::noteWhatTakesTheTap(std::string_view text, const Ref<UIView>& shown, const Ref<UIView>& taker)
 {
     _tookTheTap = whatTookTheTap(text, shown, taker);
@@ -789,6 +829,12 @@ std::string AppRunner::tapShown(std::string_view text)
     return "no visible view shows \"" + std::string(text) + "\"";
 }
 
+bool AppRunner::isInTheTabBar(const Ref<UIView>& view) const
+{
+    auto tabBar = _root == AppRunnerRoot::Shell ? TPTabBarManager::share()->toorBarView : nullptr;
+    return view && tabBar && (view == tabBar || view->isDescendantOfView(tabBar));
+}
+
 // What lies over the first visible copy of the text and would take a finger put there (a guide over the screen that
 // a tap closes): the person is told what is in the way, by the texts it shows, rather than that nothing takes a tap.
 std::optional<std::string> AppRunner::coverOver(std::string_view text)
@@ -811,6 +857,9 @@ std::optional<std::string> AppRunner::coverOver(std::string_view text)
         auto cover = UIDriver::coverOf(copy);
         if (!cover)
             return std::nullopt;
+        // The tab bar stands over the foot of every tab's screen: what lies under it comes above it by a scroll.
+        if (isInTheTabBar(cover))
+            return "\"" + std::string(text) + "\" lies under the tab bar: scroll to bring it above the bar";
         // Named as the person sees it: the panel or layer laid over the text, of which the control is a part.
         return "\"" + std::string(text) + "\" lies under a " + describedCover(layer ? layer : cover)
             + ", which takes the tap: tap that first";
@@ -829,7 +878,11 @@ std::optional<std::string> AppRunner::tapThroughCover(std::string_view text)
         for (auto copy = shown.rbegin(); copy != shown.rend(); ++copy) {
             if (!UIDriver::isVisible(*copy))
                 continue;
-            noteWhatTakesTheTap(text, *copy, UIDriver::coverOf(*copy));
+            // A text under the tab bar is not meant for a tab: the person scrolls it above the bar.
+            auto cover = UIDriver::coverOf(*copy);
+            if (isInTheTabBar(cover))
+                continue;
+            noteWhatTakesTheTap(text, *copy, cover);
             if (UIDriver::tapThrough(*copy))
                 return std::string();
             _tookTheTap.clear();
@@ -941,12 +994,22 @@ std::string AppRunner::pickPhotoOnTheScreen(size_t number)
 
 namespace {
 
-// The field of the alert on top that asks for a text: it takes the keys while no field of the screen is focused (it
-// lies in no window).
-Ref<UITextField> alertFieldTakingKeys(const Ref<UIView>& focused)
+// The field of the alert on top that asks for a text: it takes the keys while the alert is on top, whatever field of
+// the screen was focused before (it lies in no window).
+Ref<UITextField> alertFieldTakingKeys()
 {
     auto alert = AlertPresenter::shared().topAlert();
-    return !focused && alert ? alert->alertTextField() : nullptr;
+    return alert ? alert->alertTextField() : nullptr;
+}
+
+// An alert on top takes the keyboard with every touch: keys reach no field of the screen under it, and the alert
+// itself only when it asks for a text. The problem, naming the alert, or "".
+std::string keysUnderAnAlert()
+{
+    auto alert = AlertPresenter::shared().topAlert();
+    if (!alert || alert->alertTextField())
+        return {};
+    return failure(UIDriver::alertInTheWay());
 }
 
 }
@@ -954,7 +1017,11 @@ Ref<UITextField> alertFieldTakingKeys(const Ref<UIView>& focused)
 std::string AppRunner::type(std::string_view text)
 {
     Ref<UIView> input = std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder());
-    if (auto field = alertFieldTakingKeys(input)) {
+    if (auto problem = keysUnderAnAlert(); !problem.empty())
+        return problem;
+    if (auto field = alertFieldTakingKeys()) {
+        if (auto missing = ScreenInFront::keyMissingFromTheKeyboard(field, text); !missing.empty())
+            return missing;
         field->setText(field->text() + std::string(text));
         return "";
     }
@@ -964,6 +1031,8 @@ std::string AppRunner::type(std::string_view text)
         return "no field is focused: tap the field first";
     if (!UIDriver::isVisible(input))
         return "the focused " + std::string(input->className()) + " cannot be seen: tap the field first";
+    if (auto missing = ScreenInFront::keyMissingFromTheKeyboard(input, text); !missing.empty())
+        return missing;
     auto typed = failure(UIDriver::typeText(input, text));
     // What the keys set off at the end of their turn (a search bar's report of the text) is done before the screen is
     // read, as a person sees it once the typing stops.
@@ -982,7 +1051,9 @@ std::string AppRunner::deleteBackward(std::string_view argument)
             return "delete takes a number of key presses, or none to empty the field";
     }
     Ref<UIView> input = std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder());
-    if (auto field = alertFieldTakingKeys(input)) {
+    if (auto problem = keysUnderAnAlert(); !problem.empty())
+        return problem;
+    if (auto field = alertFieldTakingKeys()) {
         // Each press takes the last character (code point); held, the key empties the field.
         auto text = field->text();
         for (int count = 0; !text.empty() && (times < 0 || count < times); ++count) {
@@ -1003,6 +1074,8 @@ std::string AppRunner::deleteBackward(std::string_view argument)
 std::string AppRunner::pressReturn()
 {
     auto input = std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder());
+    if (auto problem = keysUnderAnAlert(); !problem.empty())
+        return problem;
     if (!input)
         return "no focused text field to press return in";
     return failure(UIDriver::pressReturn(input));
@@ -1028,6 +1101,10 @@ std::string AppRunner::scroll(std::string_view argument)
     auto dy = parseNumber(argument);
     if (!dy)
         return "scroll needs a number of points, such as \"scroll 200\"";
+    // A finger scrolls only what it reaches: a system alert, a sheet or a pop-up over the list takes it, as it takes
+    // a drag.
+    if (auto inTheWay = UIDriver::alertInTheWay(); !inTheWay)
+        return failure(inTheWay);
     for (auto& view : UIDriver::findAllByClass(window(), "UIScrollView")) {
         if (!isVerticalScrollView(view))
             continue;
@@ -1040,6 +1117,13 @@ std::string AppRunner::scroll(std::string_view argument)
         // A view whose content fits has nowhere to go: a list above it (a tab's page) is what a finger moves.
         if (highest <= lowest && offset.y <= lowest)
             continue;
+        // A toast is small and goes by itself: the finger goes beside it.
+        auto cover = UIDriver::whatLiesOver(view);
+        auto indicator = std::dynamic_pointer_cast<MBProgressHUD>(cover);
+        bool isToast
+            = (cover && cover->isKindOfClass("TLToast")) || (indicator && indicator->mode() == MBProgressHUDMode::Text);
+        if (cover && !isToast)
+            return "the list lies under a " + describedCover(cover) + ", which takes the finger: close that first";
         offset.y = std::clamp(offset.y + *dy, lowest, highest);
         return failure(UIDriver::scrollTo(scrollView, offset));
     }
@@ -1092,6 +1176,48 @@ std::string AppRunner::swipe()
         }
     }
     return "no scroll view that pages sideways on screen";
+}
+
+std::string AppRunner::swipeRow(std::string_view text)
+{
+    if (auto inTheWay = UIDriver::alertInTheWay(); !inTheWay)
+        return failure(inTheWay);
+    layOutScreen();
+    for (auto& root : { panelWindow(), window() }) {
+        if (!root)
+            continue;
+        for (auto& copy : findAllShowing(root, text)) {
+            if (!UIDriver::isVisible(copy))
+                continue;
+            if (UIDriver::liesUnderTheKeyboard(copy))
+                return "\"" + std::string(text) + "\" lies under the keyboard: close the keyboard first";
+            // The finger on the text moves what holds it sideways: a strip or pager of entries inside a row (a
+            // channel's quick entries), else the row itself.
+            Ref<UIView> row = copy;
+            for (; row && !row->isKindOfClass("UITableViewCell"); row = row->superview()) {
+                auto strip = std::dynamic_pointer_cast<UIScrollView>(row);
+                if (strip && row != copy && strip->scrollEnabled
+                    && strip->contentSize().width > strip->bounds().size.width) {
+                    auto answer = failure(UIDriver::drag(strip, CGPointMake(-strip->bounds().size.width, 0)));
+                    settle();
+                    return answer;
+                }
+            }
+            if (!row)
+                continue;
+            // From the row's right part to its left, as a thumb swipes it, in steps a finger's movement is seen in.
+            constexpr double stepPoints = 10;
+            auto bounds = row->bounds();
+            double y = CGRectGetMidY(bounds);
+            std::vector<CGPoint> points;
+            for (double x = bounds.size.width * 0.8; x >= bounds.size.width * 0.2; x -= stepPoints)
+                points.push_back(CGPointMake(x, y));
+            auto answer = failure(UIDriver::pan(row, points));
+            settle();
+            return answer;
+        }
+    }
+    return "no row of a list shows \"" + std::string(text) + "\"";
 }
 
 std::string AppRunner::pan(std::string_view argument)
@@ -1198,8 +1324,24 @@ std::string AppRunner::back()
     // The first screen of a sheet leaves by the close button where the back arrow would be.
     bool isSheetsFirst
         = navigation && navigation->viewControllers().size() == 1 && navigation->presentingViewController();
-    if (!navigation || (navigation->viewControllers().size() < 2 && !isSheetsFirst))
+    if (!navigation || (navigation->viewControllers().size() < 2 && !isSheetsFirst)) {
+        // A view laid over the whole screen that is no screen of its own (a photo viewer) is what is in front: it is
+        // left by what it offers, not by a way back.
+        auto parts = ScreenInFront::partsInFront(window());
+        auto front = parts.empty() ? nullptr : parts.front();
+        auto isScreensOwn = [](const Ref<UIView>& view) {
+            return static_cast<bool>(std::dynamic_pointer_cast<UIViewController>(view->nextResponder()));
+        };
+        // Named by the outermost view of what lies over the screen, as the person knows it.
+        while (front && front != window() && !isScreensOwn(front) && front->superview()
+            && front->superview() != window() && !isScreensOwn(front->superview())
+            && CGRectContainsRect(
+                front->superview()->convertRectToView(front->superview()->bounds(), nullptr), window()->bounds()))
+            front = front->superview();
+        if (front && front != window() && !isScreensOwn(front))
+            return "the screen lies under a " + describedCover(front) + ", which takes the touch: close that first";
         return "already at the first screen";
+    }
     // The screen's own back button, so that the screen does what it does on leaving (cancelling its requests),
     // pressed by a finger: whatever lies over it takes the touch instead (the loading indicator leaves the bar's
     // back button free).
@@ -1285,6 +1427,8 @@ std::string AppRunner::background(std::string_view argument)
     auto seconds = parseNumber(argument);
     if (!seconds || *seconds < 0)
         return "background needs a number of seconds, such as \"background 30\"";
+    if (*seconds > longestBackgroundSeconds)
+        return "background leaves the app at most a year (31622400 seconds); " + std::string(argument) + " is more";
     // The clock jumps while the app is away: nothing fires on the way, timers that came due fire once on return. From
     // another app a hand-off opened, the person comes back without its answer.
     if (_openApp.empty()) {
@@ -1441,8 +1585,16 @@ std::string AppRunner::hold(std::string_view text)
     // A finger held on the first visible view showing the text, long enough for a long press to begin.
     window()->layoutIfNeeded();
     for (auto& copy : findAllShowing(window(), text)) {
-        if (UIDriver::isVisible(copy))
-            return failure(UIDriver::longPress(copy, 1));
+        if (!UIDriver::isVisible(copy))
+            continue;
+        auto held = UIDriver::longPress(copy, 1);
+        // A text that takes no touches of its own (a chat bubble's words over the bubble's picture) leaves the finger
+        // to what lies under it in the view holding it, which hears the long press.
+        if (!held && !copy->userInteractionEnabled) {
+            if (auto holder = copy->superview(); holder && UIDriver::longPress(holder, 1))
+                return {};
+        }
+        return failure(held);
     }
     // A picture that shows no text (a photo's bubble) by its bundle image name, front first, as a tap finds it.
     auto pictured = UIDriver::findAllByImageName(window(), text);
@@ -1549,6 +1701,23 @@ std::string AppRunner::tab(std::string_view argument)
     auto buttons = runnerTabButtons(_root);
     if (buttons.empty())
         return "no tab bar on screen";
+    // A screen presented over the tabs (the login sheet) covers the bar, which has left the window.
+    if (!buttons.front()->window()) {
+        Ref<UIViewController> front;
+        for (auto presenter :
+            { std::static_pointer_cast<UIViewController>(TPTabBarManager::share()->curNavController()),
+                window() ? window()->rootViewController() : nullptr }) {
+            for (auto each = presenter ? presenter->presentedViewController() : nullptr; each && !front;
+                 each = each->presentedViewController()) {
+                if (!each->presentedViewController())
+                    front = each;
+            }
+        }
+        if (auto sheet = std::dynamic_pointer_cast<UINavigationController>(front))
+            front = sheet->topViewController();
+        return "the tab bar lies under the screen presented over it"
+            + (front ? " (" + std::string(front->className()) + ")" : std::string()) + ": close that first";
+    }
     size_t position = 0;
     auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), position);
     if (error != std::errc() || end != argument.data() + argument.size() || position < 1 || position > buttons.size())

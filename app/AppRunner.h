@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class BookingLog;
 class DemoStore;
 class RunnerAppDelegate;
 class RunnerSlowRoutes;
@@ -59,9 +60,14 @@ public:
     // (for a runner over another loopback back end), and gives the device a phone's processors, memory and storage in
     // place of the machine's. Needs the manual clock.
     void paceNetwork();
+    // Keeps, in that file, the touches and looks of the run and every call of it that changed the demo store's records
+    // (BookingLog); the problem, or "".
+    std::string logBookingsTo(const std::string& path);
 
     // The longest `wait` in seconds of the app's clock; longer waits are written in days ("wait 31d").
     static constexpr double longestWaitSeconds = 600;
+    // The longest stay in the background, in seconds of the app's clock: a year of 366 days.
+    static constexpr double longestBackgroundSeconds = 366.0 * 24 * 3600;
 
     Ref<UIWindow> window() const;
     // A panel that shows in a window of its own over the app (the key window, when it is another visible
@@ -82,10 +88,12 @@ private:
     std::string answerOtherApp(std::string_view argument);
     // A hand-off to another app (a pay app, a share's or a login's, the dialler) sends the app to the background, as a
     // phone does: it stays there, and the screen's texts name the app that is open, until `kit` answers that app or
-    // the person comes back (`background`). A share or payment the person came back from without an answer sends the
-    // app away no more.
+    // the person comes back (`background`). Every hand-off brings its app to the front, also over one the person left
+    // waiting; a share or payment the person came back from without an answer sends the app away no more.
     void noticeHandOff();
+    void noteInTheBookingLog(const Verb& verb, std::string_view line);
     void returnFromTheOtherApp();
+    // "ACTION [APP]": the answer of the app in front, or of the app named (one the person goes back to).
     std::string answerOtherAppsKit(std::string_view argument);
 
     void settle();
@@ -96,12 +104,16 @@ private:
     // over the text, a row holding it among others), a line "[tapped …]" names it before the screen's texts.
     std::string tap(std::string_view text);
     std::string tapShown(std::string_view text);
+    // Two quick taps of one finger: the second comes before anything the first started has answered, at the place the
+    // first landed, whatever the first made that place show (a like's count in place of 赞).
+    std::string doubleTap(std::string_view text);
     // What takes the tap about to be made at the shown text, as the line names it (nothing for the text's own view).
     void noteWhatTakesTheTap(std::string_view text, const Ref<UIView>& shown, const Ref<UIView>& taker);
     // The ways `tap` reaches what a person sees but no control shows as its own text, in the order tap tries them.
     // Each answers nullopt when it finds nothing, else what the tap gave.
     std::optional<std::string> tapThroughCover(std::string_view text);
     std::optional<std::string> coverOver(std::string_view text);
+    bool isInTheTabBar(const Ref<UIView>& view) const;
     // Lays out the app's window and a panel's, as the screen is laid out at every turn of a phone's run loop.
     void layOutScreen();
     std::optional<std::string> tapFieldByPlaceholderOrLabel(std::string_view text);
@@ -137,6 +149,8 @@ private:
     std::string pull(std::string_view argument);
     // A finger swiping left across the frontmost scroll view that pages sideways.
     std::string swipe();
+    // A finger swiping left across the row of a list that shows the text (a list's swipe to delete).
+    std::string swipeRow(std::string_view text);
     // A finger drawn through the points of the frontmost view of the class.
     std::string pan(std::string_view argument);
     std::string back();
@@ -179,9 +193,13 @@ private:
     std::shared_ptr<RunnerSlowRoutes> _slowRoutes;
     // The app a hand-off opened, as the phone names it; "" while the app is in front.
     std::string _openApp;
-    // Whether the share, login or payment waiting now has sent the app away already.
-    bool _isHandOffNoticed { false };
+    // Whether the app in front is a pay app with a payment waiting, rather than a share or a login.
+    bool _isOpenAppPaying { false };
+    // The hand-offs each kit had made by the last command, pay apps first (payKitHandOffs, shareKitHandOffs).
+    std::vector<size_t> _handOffSends;
     size_t _placedCallCount { 0 };
     // What took the tap under way, when the screen's texts say so; "" when the text's own view takes it.
     std::string _tookTheTap;
+    std::shared_ptr<BookingLog> _bookingLog;
+    int _lineNumber { 0 };
 };

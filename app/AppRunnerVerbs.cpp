@@ -1,5 +1,6 @@
 #include "app/AppRunner.h"
 
+#include "app/BookingLog.h"
 #include "app/ContactVerb.h"
 #include "app/PayKitVerb.h"
 #include "app/PhotoVerb.h"
@@ -19,10 +20,12 @@
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIMenuController.h"
 #include "platform/ui/UIMotionEvents.h"
+#include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIPasteboard.h"
 #include "platform/ui/UIWindow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <vector>
@@ -68,8 +71,12 @@ std::string locateVerb(std::string_view argument)
     }
     double latitude = 0;
     double longitude = 0;
-    if (std::sscanf(std::string(argument).c_str(), "%lf %lf", &latitude, &longitude) != 2)
+    char rest = 0;
+    if (std::sscanf(std::string(argument).c_str(), "%lf %lf %c", &latitude, &longitude, &rest) != 2)
         return "locate needs LAT LON or fail";
+    // A place on the earth: a latitude beyond a pole or a longitude past the date line is no position a device has.
+    if (!(std::abs(latitude) <= 90) || !(std::abs(longitude) <= 180))
+        return "locate needs a latitude from -90 to 90 and a longitude from -180 to 180";
     CLLocationManager::setAutomaticFix(CLLocationCoordinate2D { latitude, longitude });
     return "";
 }
@@ -121,11 +128,7 @@ const std::vector<AppRunner::Verb>& AppRunner::verbs()
                 return runner.tap(argument);
             } },
         { "doubletap", { "TEXT" }, "a text", VerbReach::TheScreen,
-            [](Runner& runner, Argument argument) {
-                // Two quick taps: the second comes before anything the first started has answered.
-                auto problem = runner.tap(argument);
-                return problem.empty() ? runner.tap(argument) : problem;
-            } },
+            [](Runner& runner, Argument argument) { return runner.doubleTap(argument); } },
         { "tapat", { "CLASS X Y" }, "", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) { return runner.tapAt(argument); } },
         { "hold", { "TEXT" }, "a text", VerbReach::TheScreen,
@@ -142,7 +145,10 @@ const std::vector<AppRunner::Verb>& AppRunner::verbs()
         { "pull", { "up|down [POINTS]" }, "", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) { return runner.pull(argument); } },
         { "back", { "" }, "", VerbReach::TheScreen, [](Runner& runner, Argument) { return runner.back(); } },
-        { "swipe", { "" }, "", VerbReach::TheScreen, [](Runner& runner, Argument) { return runner.swipe(); } },
+        { "swipe", { "", "ROW" }, "", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) {
+                return argument.empty() ? runner.swipe() : runner.swipeRow(argument);
+            } },
         { "pan", { "CLASS X,Y X,Y ..." }, "", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) { return runner.pan(argument); } },
         { "wait", { "SECONDS [TEXT]", "DAYSd" }, "", VerbReach::Anywhere,
@@ -165,7 +171,7 @@ const std::vector<AppRunner::Verb>& AppRunner::verbs()
             [](Runner& runner, Argument argument) { return runner.widget(argument); } },
         { "grant", { "PERMISSION" }, "", VerbReach::Anywhere,
             [](Runner&, Argument argument) { return grantPermission(argument); } },
-        { "kit", { "pay|claim|ok|cancel|fail" }, "", VerbReach::Anywhere,
+        { "kit", { "pay|claim|ok|cancel|fail [APP]" }, "", VerbReach::Anywhere,
             [](Runner& runner, Argument argument) { return runner.answerOtherApp(argument); } },
         { "compose", { "send|cancel|fail" }, "", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) { return runner.settledAfter(answerMessageComposer(argument)); } },
@@ -246,6 +252,7 @@ std::string AppRunner::helpText()
 
 bool AppRunner::run(std::string_view line)
 {
+    ++_lineNumber;
     line = trimmed(line);
     if (line.empty() || line.front() == '#') {
         _out << "---" << std::endl;
@@ -263,8 +270,10 @@ bool AppRunner::run(std::string_view line)
         report(std::string(word) + " needs " + std::string(verb->needs));
     else if (verb->reach == VerbReach::TheScreen && !_openApp.empty())
         report(_openApp + " is open over the app: kit answers it, or background SECONDS comes back to the app");
-    else
+    else {
+        noteInTheBookingLog(*verb, line);
         report(verb->handler(*this, argument));
+    }
     noticeHandOff();
     auto end = verb == table.end() ? VerbEnd::ShowsTheScreen : verb->end;
     if (end == VerbEnd::ShowsNothing || end == VerbEnd::EndsTheRun) {
@@ -279,27 +288,61 @@ bool AppRunner::run(std::string_view line)
     return true;
 }
 
+void AppRunner::noteInTheBookingLog(const Verb& verb, std::string_view line)
+{
+    if (!_bookingLog)
+        return;
+    std::string screen;
+    if (auto front = navigation() ? navigation()->topViewController() : nullptr)
+        screen = front->className();
+    // A touch of the screen, or of the other app in front, may send what the store books; a look reads what it holds.
+    if (verb.reach == VerbReach::TheScreen || verb.name == "kit")
+        _bookingLog->notePress(_lineNumber, std::string(line), screen);
+    else if (verb.name == "texts" || verb.name == "requests")
+        _bookingLog->noteLook(_lineNumber, std::string(line), screen);
+}
+
+std::string AppRunner::logBookingsTo(const std::string& path)
+{
+    if (!_store)
+        return "the bookings are the demo store's: none runs";
+    _bookingLog = BookingLog::open(path);
+    if (!_bookingLog)
+        return "cannot write " + path;
+    _store->setBookingObserver([log = _bookingLog](const std::string& call, const std::vector<std::string>& sections) {
+        log->noteBooking(call, sections);
+    });
+    return {};
+}
+
 void AppRunner::noticeHandOff()
 {
-    auto waiting = payAppWaiting();
-    if (waiting.empty())
-        waiting = shareOrLoginAppWaiting();
-    if (waiting.empty())
-        _isHandOffNoticed = false;
+    // A kit that has handed off once more, and waits, has brought its app to the front: the newest such, pay apps
+    // first.
+    auto payKits = payKitHandOffs();
+    auto kits = shareKitHandOffs();
+    size_t payKitCount = payKits.size();
+    kits.insert(kits.begin(), payKits.begin(), payKits.end());
+    std::optional<size_t> opened;
+    for (size_t index = 0; index < kits.size(); ++index) {
+        bool isNew = index >= _handOffSends.size() || kits[index].sends > _handOffSends[index];
+        if (isNew && kits[index].sends > 0 && kits[index].isWaiting && !opened)
+            opened = index;
+    }
+    _handOffSends.clear();
+    for (auto& kit : kits)
+        _handOffSends.push_back(kit.sends);
     // A call the person confirmed opens the dialler.
     auto calls = UIApplication::sharedApplication()->placedCalls().size();
     bool isDialling = calls > _placedCallCount;
     _placedCallCount = calls;
-    if (!_openApp.empty())
+    if (!isDialling && !opened)
         return;
-    if (isDialling) {
-        _openApp = "电话";
-    } else if (!waiting.empty() && !_isHandOffNoticed) {
-        _isHandOffNoticed = true;
-        _openApp = waiting;
-    } else {
+    bool wasInFront = _openApp.empty();
+    _openApp = isDialling ? std::string("电话") : kits[*opened].app;
+    _isOpenAppPaying = !isDialling && *opened < payKitCount;
+    if (!wasInFront)
         return;
-    }
     TestApp::enterBackground();
     settle();
 }
@@ -337,6 +380,9 @@ std::string AppRunner::answerOtherApp(std::string_view argument)
 
 std::string AppRunner::answerOtherAppsKit(std::string_view argument)
 {
+    auto space = argument.find(' ');
+    auto action = argument.substr(0, space);
+    auto named = space == std::string_view::npos ? std::string_view() : trimmed(argument.substr(space + 1));
     auto openWith = [this](const char* sourceApp) {
         return [this, sourceApp](const std::string& url) {
             auto answer = TestApp::openURL(url, sourceApp);
@@ -344,13 +390,41 @@ std::string AppRunner::answerOtherAppsKit(std::string_view argument)
             return answer;
         };
     };
-    // A payment waiting takes the answer first; a share or a login waiting takes "ok" and what is left.
-    std::optional<std::string> answered;
-    if (argument == "ok" || (!isPaymentWaiting() && argument != "pay" && argument != "claim"))
-        answered = answerWaitingShareOrLogin(argument, openWith("com.demo.socialapp"));
-    if (argument == "ok" && !answered)
-        answered = "no share or login is waiting for the other app";
-    return answered ? *answered : answerPendingPayment(argument, _store, openWith("com.demo.payapp"));
+    auto isWaitingIn = [](const std::vector<KitHandOff>& kits, std::string_view app) {
+        return std::any_of(kits.begin(), kits.end(),
+            [app](const KitHandOff& kit) { return kit.isWaiting && (app.empty() || kit.app == app); });
+    };
+    auto payKits = payKitHandOffs();
+    auto shareKits = shareKitHandOffs();
+    // Only the app in front hears the person; one left behind is answered by going back to it, which names it.
+    bool isPayment = false;
+    std::string app(named);
+    if (app.empty()) {
+        if (_openApp.empty()) {
+            for (auto* kits : { &payKits, &shareKits }) {
+                for (auto& kit : *kits) {
+                    if (kit.isWaiting)
+                        return "no other app is open: " + kit.app + " waits behind the app, and kit "
+                            + std::string(action) + " " + kit.app + " answers there";
+                }
+            }
+            return "no other app is open, and nothing waits in one";
+        }
+        app = _openApp;
+        isPayment = _isOpenAppPaying;
+    } else if (app == _openApp) {
+        isPayment = _isOpenAppPaying;
+    } else {
+        // An app of both kinds (微信, 支付宝) behind the app: a payment waiting there, unless only a share or login
+        // does, or the answer is a share's own.
+        isPayment = isWaitingIn(payKits, app) && (action != "ok" || !isWaitingIn(shareKits, app));
+        if (!isPayment && !isWaitingIn(shareKits, app))
+            return "nothing waits in " + app;
+    }
+    if (isPayment)
+        return answerPendingPayment(action, _store, openWith("com.demo.payapp"), app);
+    auto answered = answerWaitingShareOrLogin(action, openWith("com.demo.socialapp"), app);
+    return answered.value_or("no share or login is waiting in " + app);
 }
 
 // The demo store answers a module's orders in that state from now on ("off": as the run left them).

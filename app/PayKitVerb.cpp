@@ -14,6 +14,7 @@
 #include "platform/testing/FakePaymentProvider.h"
 #include "platform/ui/UIApplication.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -57,25 +58,21 @@ struct PayKitCodes {
 
 }
 
-bool isPaymentWaiting()
+std::vector<KitHandOff> payKitHandOffs()
 {
-    return AlipaySDK::defaultService()->hasPendingPayment() || UPPaymentControl::defaultControl()->hasPendingPayment()
-        || WXApi::shared()->hasPendingPayment();
-}
-
-std::string payAppWaiting()
-{
-    if (AlipaySDK::defaultService()->hasPendingPayment())
-        return "支付宝";
-    if (UPPaymentControl::defaultControl()->hasPendingPayment())
-        return "银联";
-    if (WXApi::shared()->hasPendingPayment())
-        return "微信";
-    return {};
+    auto alipay = AlipaySDK::defaultService();
+    auto unionPay = UPPaymentControl::defaultControl();
+    auto weChat = WXApi::shared();
+    auto unionPayCalls = unionPay->calls();
+    auto unionPaySends = std::count_if(unionPayCalls.begin(), unionPayCalls.end(),
+        [](const std::string& call) { return call.starts_with("startPay:"); });
+    return { { "支付宝", alipay->payCalls.size(), alipay->hasPendingPayment() },
+        { "银联", static_cast<size_t>(unionPaySends), unionPay->hasPendingPayment() },
+        { "微信", weChat->sentPayments.size(), weChat->hasPendingPayment() } };
 }
 
 std::string answerPendingPayment(std::string_view action, DemoStore* store,
-    const std::function<std::optional<bool>(const std::string& url)>& openURL)
+    const std::function<std::optional<bool>(const std::string& url)>& openURL, std::string_view app)
 {
     size_t outcome = action == "pay" || action == "claim" ? 0 : action == "cancel" ? 1 : action == "fail" ? 2 : 3;
     if (outcome == 3)
@@ -86,19 +83,22 @@ std::string answerPendingPayment(std::string_view action, DemoStore* store,
     PayKitScript* script = nullptr;
     std::string returnURL;
     PayKitCodes codes {};
-    if (alipay->hasPendingPayment()) {
+    auto isAsked = [app](std::string_view name) { return app.empty() || app == name; };
+    if (alipay->hasPendingPayment() && isAsked("支付宝")) {
         script = &alipay->payScript;
         returnURL = alipay->paymentReturnURL();
         codes = { { "9000", "6001", "4000" }, "", "101" };
-    } else if (unionPay->hasPendingPayment()) {
+    } else if (unionPay->hasPendingPayment() && isAsked("银联")) {
         script = &unionPay->payScript;
         returnURL = unionPay->paymentReturnURL();
         codes = { { "success", "cancel", "fail" }, "", "103" };
-    } else if (weChat->hasPendingPayment()) {
+    } else if (weChat->hasPendingPayment() && isAsked("微信")) {
         script = &weChat->payScript;
         returnURL = weChat->paymentReturnURL();
         codes = { { "0", "-2", "-1" }, "", "102" };
     }
+    if (!script && !app.empty())
+        return "no payment is waiting in " + std::string(app);
     if (!script)
         return "no payment is waiting for the other app";
     if (action == "pay") {

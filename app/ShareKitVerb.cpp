@@ -9,6 +9,8 @@
 #include "platform/ui/MFMailComposeViewController.h"
 #include "platform/ui/MFMessageComposeViewController.h"
 
+#include <algorithm>
+
 namespace {
 
 enum class KitAnswer { Done, Cancelled, Failed };
@@ -32,48 +34,59 @@ int kitCode(KitAnswer answer, int cancelled, int failed)
 
 }
 
-std::string shareOrLoginAppWaiting()
-{
-    auto weChat = WXApi::shared();
-    if (weChat->hasPendingLogin() || weChat->hasPendingMessage())
-        return "微信";
-    if (TencentOAuth::shared()->hasPendingLogin() || QQApiInterface::shared()->hasPendingMessage())
-        return "QQ";
-    if (APOpenAPI::shared()->hasPendingMessage())
-        return "支付宝";
-    return {};
-}
-
-std::optional<std::string> answerWaitingShareOrLogin(
-    std::string_view action, const std::function<std::optional<bool>(const std::string& url)>& openURL)
+std::vector<KitHandOff> shareKitHandOffs()
 {
     auto weChat = WXApi::shared();
     auto qqLogin = TencentOAuth::shared();
     auto qq = QQApiInterface::shared();
     auto alipay = APOpenAPI::shared();
-    bool isWaiting = weChat->hasPendingLogin() || weChat->hasPendingMessage() || qqLogin->hasPendingLogin()
-        || qq->hasPendingMessage() || alipay->hasPendingMessage();
-    if (!isWaiting)
+    // A login asked for and a message handed over each open the other app; a payment is the pay apps' own.
+    auto sendsIn = [](const std::vector<std::string>& calls, std::initializer_list<std::string_view> sends) {
+        return static_cast<size_t>(std::count_if(calls.begin(), calls.end(), [&sends](const std::string& call) {
+            return call != "sendReq:PayReq" && std::any_of(sends.begin(), sends.end(), [&call](std::string_view send) {
+                return call.starts_with(send);
+            });
+        }));
+    };
+    return { { "微信", sendsIn(weChat->calls, { "sendAuthReq:", "sendReq:" }),
+                 weChat->hasPendingLogin() || weChat->hasPendingMessage() },
+        { "QQ", sendsIn(qqLogin->calls, { "authorize:" }) + sendsIn(qq->calls, { "sendReq:" }),
+            qqLogin->hasPendingLogin() || qq->hasPendingMessage() },
+        { "支付宝", alipay->sentRequests.size(), alipay->hasPendingMessage() } };
+}
+
+std::optional<std::string> answerWaitingShareOrLogin(std::string_view action,
+    const std::function<std::optional<bool>(const std::string& url)>& openURL, std::string_view app)
+{
+    auto weChat = WXApi::shared();
+    auto qqLogin = TencentOAuth::shared();
+    auto qq = QQApiInterface::shared();
+    auto alipay = APOpenAPI::shared();
+    auto isAsked = [app](std::string_view name) { return app.empty() || app == name; };
+    bool isWeChatWaiting = isAsked("微信") && (weChat->hasPendingLogin() || weChat->hasPendingMessage());
+    bool isQQWaiting = isAsked("QQ") && (qqLogin->hasPendingLogin() || qq->hasPendingMessage());
+    bool isAlipayWaiting = isAsked("支付宝") && alipay->hasPendingMessage();
+    if (!isWeChatWaiting && !isQQWaiting && !isAlipayWaiting)
         return std::nullopt;
     auto answer = kitAnswerOf(action);
     if (!answer)
         return "kit needs ok, cancel or fail for a waiting share or login";
     std::string returnURL;
     auto scheme = [](const char* name) { return shareURLSchemeNamed(name).value_or(""); };
-    if (weChat->hasPendingLogin()) {
+    if (isWeChatWaiting && weChat->hasPendingLogin()) {
         weChat->scriptedCode
             = *answer == KitAnswer::Done ? std::optional<std::string>("demo-wechat-code") : std::nullopt;
         weChat->scriptedAuthErrCode = kitCode(*answer, -2, -4);
         weChat->scriptedError.clear();
         returnURL = scheme("weixin") + "://oauth?standIn=wechat";
-    } else if (weChat->hasPendingMessage()) {
+    } else if (isWeChatWaiting) {
         weChat->scriptedMessageErrCode = kitCode(*answer, -2, -3);
         weChat->scriptedMessageErrStr.clear();
         returnURL = scheme("weixin") + "://platformId=wechat";
-    } else if (qqLogin->hasPendingLogin()) {
+    } else if (isQQWaiting && qqLogin->hasPendingLogin()) {
         qqLogin->isSuccess = *answer == KitAnswer::Done;
         returnURL = scheme("tencent") + "://qzapp/mqzone/0";
-    } else if (qq->hasPendingMessage()) {
+    } else if (isQQWaiting) {
         qq->scriptedResult = std::to_string(kitCode(*answer, -4, -1));
         returnURL = scheme("tencent") + "://response_from_qq?source=qq";
     } else {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -82,6 +83,12 @@ int main(int argc, char** argv)
 
     std::ifstream script;
     if (scriptPath) {
+        // A folder opens as a file that reads nothing: the run would end at once as if every command had passed.
+        std::error_code error;
+        if (std::filesystem::is_directory(*scriptPath, error)) {
+            std::cerr << "tulo_app: " << *scriptPath << " is a folder, not a script\n";
+            return 1;
+        }
         script.open(*scriptPath);
         if (!script) {
             std::cerr << "tulo_app: cannot read " << *scriptPath << '\n';
@@ -134,6 +141,12 @@ int main(int argc, char** argv)
     DeviceProfile::shared().askedPermissions
         = { PermissionKind::Photos, PermissionKind::Camera, PermissionKind::Contacts, PermissionKind::Location };
     AppRunner runner(std::cout, root, store.get());
+    // The list of the sending controls the walks press is made from what each walk books (scripts/sending-controls).
+    if (const char* folder = std::getenv("TULO_BOOKINGS_LOG"); folder && *folder && scriptPath) {
+        auto path = std::filesystem::path(folder) / (std::filesystem::path(*scriptPath).stem().string() + ".tsv");
+        if (auto problem = runner.logBookingsTo(path.string()); !problem.empty())
+            std::cerr << "tulo_app: " << problem << '\n';
+    }
     runner.printTexts();
     std::string line;
     int lineNumber = 0;

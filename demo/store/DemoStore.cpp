@@ -687,6 +687,7 @@ struct DemoState::Impl {
     bool isChanging { false };
     std::map<std::string, Json> sectionsBefore;
     DemoStateFile::Session sessionBefore;
+    std::vector<std::string> sectionsLastChanged;
 };
 
 DemoState::DemoState(std::string cookieDomain)
@@ -867,10 +868,13 @@ void DemoState::beginChange()
     _impl->sessionBefore = { _impl->sessionValue, _impl->sessionUser };
 }
 
+const std::vector<std::string>& DemoState::sectionsLastChanged() const { return _impl->sectionsLastChanged; }
+
 void DemoState::endChange(bool isComplete)
 {
     auto& impl = *_impl;
     impl.isChanging = false;
+    impl.sectionsLastChanged.clear();
     auto before = std::exchange(impl.sectionsBefore, {});
     bool isSessionChanged
         = impl.sessionBefore.value != impl.sessionValue || impl.sessionBefore.user != impl.sessionUser;
@@ -885,15 +889,17 @@ void DemoState::endChange(bool isComplete)
         impl.sessionUser = impl.sessionBefore.user;
         return;
     }
-    if (!impl.file)
-        return;
     std::map<std::string, Json> changed;
     for (auto& [name, value] : before) {
         auto found = impl.sections.find(name);
         auto now = found == impl.sections.end() ? Json() : found->second;
-        if (now != value)
+        if (now != value) {
+            impl.sectionsLastChanged.push_back(name);
             changed[name] = std::move(now);
+        }
     }
+    if (!impl.file)
+        return;
     std::optional<DemoStateFile::Session> session;
     if (isSessionChanged)
         session = DemoStateFile::Session { impl.sessionValue, impl.sessionUser };
@@ -940,6 +946,8 @@ struct DemoStore::Impl {
     DemoReply fileReply(const DemoCall& call) const;
     // The call's line in the list of received calls, at its place among the app's sends when the call carries it.
     void note(const DemoCall& call, std::optional<PacedWork::Order> sendOrder);
+    // The call as the list shows it: method, host and path, then its parameters with secrets masked.
+    std::string lineOf(const DemoCall& call) const;
     // The page in the store's look: its one stylesheet ("css/tulo.css" of the data folder) set first in its head,
     // so that a page's own styles still win. Pages of other hosts (a payment provider's) keep theirs.
     void styleStorePage(const DemoCall& call, DemoReply& reply);
@@ -963,6 +971,7 @@ struct DemoStore::Impl {
     std::vector<std::string> routeConflicts; // guarded by serveMutex
 
     std::optional<std::string> storeStyleSheet; // guarded by serveMutex; read on the first page
+    BookingObserver bookingObserver; // guarded by serveMutex
 
     // The store's member and profile ids and the device's ids. Read once at the start; never changed after, so calls
     // share it across threads.
@@ -986,6 +995,8 @@ DemoReply DemoStore::Impl::runRoute(const Handler& handler, const DemoCall& call
         state.settle(call.user);
         auto reply = handler(call, state);
         state.endChange(reply.keepsChangesOfRefusal || !reply.isRefusal());
+        if (bookingObserver && !state.sectionsLastChanged().empty())
+            bookingObserver(lineOf(call), state.sectionsLastChanged());
         return reply;
     } catch (const std::exception& error) {
         state.endChange(false);
@@ -1028,6 +1039,15 @@ DemoCall DemoStore::Impl::callOf(const RecordedRequest& request) const
 
 void DemoStore::Impl::note(const DemoCall& call, std::optional<PacedWork::Order> sendOrder)
 {
+    auto line = lineOf(call);
+    std::lock_guard lock(linesMutex);
+    if (lines.size() >= demoMaximumLines)
+        lines.pop_front();
+    lines.push_back({ std::move(sendOrder), std::move(line) });
+}
+
+std::string DemoStore::Impl::lineOf(const DemoCall& call) const
+{
     auto line = call.shown();
     for (const auto& [name, value] : call.fields) {
         std::string shown = DemoMasking::numbersMasked(value);
@@ -1048,10 +1068,7 @@ void DemoStore::Impl::note(const DemoCall& call, std::optional<PacedWork::Order>
         line.resize(demoMaximumLineBytes);
         line += " ...";
     }
-    std::lock_guard lock(linesMutex);
-    if (lines.size() >= demoMaximumLines)
-        lines.pop_front();
-    lines.push_back({ std::move(sendOrder), std::move(line) });
+    return line;
 }
 
 bool DemoStore::Impl::isServedHost(const std::string& host) const
@@ -1457,6 +1474,12 @@ void DemoStore::changeState(const std::function<void(DemoState&)>& change)
     _impl->state.beginChange();
     change(_impl->state);
     _impl->state.endChange(true);
+}
+
+void DemoStore::setBookingObserver(BookingObserver observer)
+{
+    std::lock_guard lock(_impl->serveMutex);
+    _impl->bookingObserver = std::move(observer);
 }
 
 std::vector<std::string> DemoStore::takeReceivedLines()

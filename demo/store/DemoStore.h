@@ -170,6 +170,8 @@ public:
     // at its end in one transaction, or, when the call broke off half-way, put back as it was before.
     void beginChange();
     void endChange(bool isComplete);
+    // The sections the last complete call changed, by name; empty after a call that changed none or was put back.
+    const std::vector<std::string>& sectionsLastChanged() const;
 
 private:
     // Brings the records of an older file to the current version, once; nothing for a file already there or none.
@@ -256,6 +258,10 @@ public:
     // the decoded parameters with secrets masked. In the order the app sent them where its calls say so (paced work,
     // HTTPTransferEngine::pacedSendOrderField), else in the order they came.
     std::vector<std::string> takeReceivedLines();
+    // Told of every call that changed the store's records (what it booked), with the call's line as the received list
+    // shows it and the sections it changed; on the store's thread, under its lock. For the list of what the walks book.
+    using BookingObserver = std::function<void(const std::string& call, const std::vector<std::string>& sections)>;
+    void setBookingObserver(BookingObserver observer);
 
     // Called by DEMO_STORE_ROUTES at load; every store started afterwards adds the set.
     static bool registerRouteSet(const char* name, RouteSet routes);

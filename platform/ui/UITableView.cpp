@@ -5,19 +5,24 @@
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/SubviewSlot.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UISwipeGestureRecognizer.h"
 #include "platform/ui/UITouch.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 namespace {
 
 // Points a touch may move before it counts as a drag and selects nothing.
 constexpr CGFloat tableTouchSlop = 10;
+// The delete button's width at the row's right end (points).
+constexpr CGFloat tableDeleteConfirmationWidth = 74;
 // Points: the default header and footer heights of each style, and the inset of a title header's text.
 constexpr CGFloat plainSupplementHeight = 22;
 constexpr CGFloat groupedSupplementHeight = 10;
@@ -86,6 +91,13 @@ void UITableView::initWithFrame(const CGRect& frame, UITableViewStyle style)
     _sectionHeaderHeight = supplementHeight;
     _sectionFooterHeight = supplementHeight;
     UIScrollView::initWithFrame(frame);
+    if (!_swipeToDelete) {
+        _swipeToDelete = std::make_shared<UISwipeGestureRecognizer>();
+        _swipeToDelete->direction = UISwipeGestureRecognizerDirectionLeft;
+        _swipeToDelete->addTarget(self<UITableView>(), &UITableView::handleSwipeToDelete);
+        _swipeToDelete->delegate = std::static_pointer_cast<UIGestureRecognizerDelegate>(self<UITableView>());
+        addGestureRecognizer(_swipeToDelete);
+    }
 }
 
 void UITableView::setDataSource(const WeakRef<UITableViewDataSource>& dataSource)
@@ -158,6 +170,7 @@ void UITableView::reloadData()
         return;
     }
     auto protectedSelf = self<UITableView>();
+    hideDeleteConfirmation();
     dropAllVisibleViews();
     _selectedIndexPath.reset();
     _needsData = false;
@@ -625,6 +638,8 @@ void UITableView::showCell(const NSIndexPath& indexPath)
 
 void UITableView::enqueueCell(const Ref<UITableViewCell>& cell)
 {
+    if (_deleteConfirmation && _deleteConfirmation->superview() == cell)
+        hideDeleteConfirmation();
     if (cell->superview().get() == this)
         cell->removeFromSuperview();
     if (!cell->reuseIdentifier().empty())
@@ -785,6 +800,7 @@ void UITableView::reloadSections(const std::vector<long>& sections, UITableViewR
 void UITableView::applyBatch(Batch& batch)
 {
     auto protectedSelf = self<UITableView>();
+    hideDeleteConfirmation();
     if (_isUpdatingVisibleViews) {
         // A change from inside a cell request: read everything again at the next layout pass.
         _needsData = true;
@@ -1038,6 +1054,11 @@ void UITableView::touchesBegan(const UITouchSet& touches, const UIEvent*)
         return;
     auto protectedSelf = self<UITableView>();
     _touchStart = touches.front()->locationInView(protectedSelf);
+    // A touch elsewhere while a delete button shows only takes the button away.
+    if (_deleteConfirmation) {
+        hideDeleteConfirmation();
+        return;
+    }
     if (!canSelectByTouch())
         return;
     auto row = indexPathForRowAtPoint(_touchStart);
@@ -1070,6 +1091,88 @@ void UITableView::touchesEnded(const UITouchSet&, const UIEvent*)
 }
 
 void UITableView::touchesCancelled(const UITouchSet&, const UIEvent*) { clearTouch(); }
+
+Ref<UIView> UITableView::hitTest(CGPoint point, const UIEvent* event)
+{
+    auto hit = UIScrollView::hitTest(point, event);
+    if (!_deleteConfirmation || !hit || hit == _deleteConfirmation || hit->isDescendantOfView(_deleteConfirmation))
+        return hit;
+    // The row under the finger (or the table between rows) takes the touch in place of its controls.
+    for (auto each = hit; each && each.get() != this; each = each->superview()) {
+        if (each->isKindOfClass("UITableViewCell"))
+            return each;
+    }
+    return self<UIView>();
+}
+
+std::optional<bool> UITableView::gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer)
+{
+    if (&recognizer != _swipeToDelete.get())
+        return UIScrollView::gestureRecognizerShouldBegin(recognizer);
+    // The swipe takes the touches only over a row it can delete: elsewhere a pager around the table has them.
+    auto row = indexPathForRowAtPoint(recognizer.locationInView(self<UIView>()));
+    return row && canSwipeToDeleteRowAtIndexPath(*row);
+}
+
+void UITableView::handleSwipeToDelete(UISwipeGestureRecognizer& swipe)
+{
+    if (swipe.state() != UIGestureRecognizerState::Recognized)
+        return;
+    if (auto row = indexPathForRowAtPoint(swipe.locationInView(self<UIView>())))
+        showDeleteConfirmation(*row);
+}
+
+bool UITableView::canSwipeToDeleteRowAtIndexPath(const NSIndexPath& indexPath)
+{
+    auto dataSource = this->dataSource();
+    if (!dataSource || _editing || !rowExists(indexPath))
+        return false;
+    if (!dataSource->tableViewCanEditRowAtIndexPath(*this, indexPath).value_or(false))
+        return false;
+    auto style = UITableViewCellEditingStyle::Delete;
+    if (auto delegate = this->delegate())
+        style = delegate->tableViewEditingStyleForRowAtIndexPath(*this, indexPath).value_or(style);
+    return style == UITableViewCellEditingStyle::Delete;
+}
+
+void UITableView::showDeleteConfirmation(const NSIndexPath& indexPath)
+{
+    hideDeleteConfirmation();
+    auto cell = cellForRowAtIndexPath(indexPath);
+    if (!cell)
+        return;
+    std::string title = "删除";
+    if (auto delegate = this->delegate())
+        title = delegate->tableViewTitleForDeleteConfirmationButtonForRowAtIndexPath(*this, indexPath).value_or(title);
+    auto button = UIButton::buttonWithType(UIButtonType::Custom);
+    auto bounds = cell->bounds();
+    button->setFrame(CGRectMake(
+        bounds.size.width - tableDeleteConfirmationWidth, 0, tableDeleteConfirmationWidth, bounds.size.height));
+    button->setBackgroundColor(UIColor::redColor());
+    button->setTitle(title, UIControlState::Normal);
+    button->setTitleColor(UIColor::whiteColor(), UIControlState::Normal);
+    button->addTarget(self<UITableView>(), &UITableView::commitDeleteConfirmation, UIControlEvents::TouchUpInside);
+    cell->addSubview(button);
+    _deleteConfirmation = button;
+    _confirmingRow = indexPath;
+}
+
+void UITableView::hideDeleteConfirmation()
+{
+    if (auto button = std::exchange(_deleteConfirmation, nullptr))
+        button->removeFromSuperview();
+    _confirmingRow.reset();
+}
+
+void UITableView::commitDeleteConfirmation(UIControl&)
+{
+    auto protectedSelf = self<UITableView>();
+    auto row = _confirmingRow;
+    hideDeleteConfirmation();
+    auto dataSource = this->dataSource();
+    if (row && dataSource && rowExists(*row))
+        dataSource->tableViewCommitEditingStyle(*this, UITableViewCellEditingStyle::Delete, *row);
+}
 
 void UITableView::clearTouch()
 {

@@ -51,7 +51,8 @@ public:
     {
         return std::nullopt;
     }
-    // Every row can be edited.
+    // Every row can be edited. A data source that answers takes part in editing: a finger swiping a row it answers
+    // true for to the left shows the row's delete button.
     virtual std::optional<bool> tableViewCanEditRowAtIndexPath(UITableView&, const NSIndexPath&)
     {
         return std::nullopt;
@@ -243,11 +244,23 @@ public:
     // Passes the state on to the visible cells.
     virtual void setEditing(bool editing, bool animated);
 
+    // Swipe to delete: a finger swiping a row to the left, where the data source can edit the row and the delegate's
+    // editing style for it is Delete, shows a delete button at the row's right end, titled as the delegate says
+    // ("删除" by default). Its tap hands the delete to the data source (commitEditingStyle); any other touch on the
+    // table, a reload or a change of the rows takes it away.
+    bool canSwipeToDeleteRowAtIndexPath(const NSIndexPath& indexPath);
+    // The row whose delete button shows, if any.
+    std::optional<NSIndexPath> indexPathForDeleteConfirmation() const { return _confirmingRow; }
+
     void layoutSubviews() override;
     void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
     void touchesMoved(const UITouchSet& touches, const UIEvent* event) override;
     void touchesEnded(const UITouchSet& touches, const UIEvent* event) override;
     void touchesCancelled(const UITouchSet& touches, const UIEvent* event) override;
+    // While a delete button shows, the table takes every other touch on it, which takes the button away.
+    Ref<UIView> hitTest(CGPoint point, const UIEvent* event) override;
+    // The scroll view's pan, and the swipe to delete, which begins only over a row it can delete.
+    std::optional<bool> gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer) override;
 
 private:
     struct SectionGeometry {
@@ -290,6 +303,10 @@ private:
     // A batch of nothing but sections added after the last.
     void appendSections(const std::vector<long>& sections);
     bool commitUserSelection(const NSIndexPath& indexPath);
+    void showDeleteConfirmation(const NSIndexPath& indexPath);
+    void hideDeleteConfirmation();
+    void commitDeleteConfirmation(UIControl& sender);
+    void handleSwipeToDelete(UISwipeGestureRecognizer& swipe);
     bool canSelectByTouch() const;
     void clearTouch();
 
@@ -327,4 +344,8 @@ private:
     // The row under the touch in progress, highlighted, and where the touch began (table coordinates).
     std::optional<NSIndexPath> _touchedRow;
     CGPoint _touchStart;
+    Ref<UISwipeGestureRecognizer> _swipeToDelete;
+    // The delete button a swipe showed, on the cell of _confirmingRow.
+    Ref<UIButton> _deleteConfirmation;
+    std::optional<NSIndexPath> _confirmingRow;
 };

@@ -11,6 +11,8 @@
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/kits/AlipaySDK.h"
+#include "platform/kits/PayReq.h"
+#include "platform/kits/WXApi.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/SwipeBackNavigation.h"
@@ -21,10 +23,13 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UILongPressGestureRecognizer.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISwitch.h"
 #include "platform/ui/UITabBarController.h"
+#include "platform/ui/UITableView.h"
+#include "platform/ui/UITableViewCell.h"
 #include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UIViewController.h"
@@ -355,6 +360,176 @@ TEST_F(AppRunnerFingerTest, WhatLiesUnderTheShownKeyboardIsOutOfReachUntilItClos
     EXPECT_EQ(pager->contentOffset().x, 320);
 }
 
+// Rows a data source can delete, by their texts: a delete removes the row.
+class DeletableRows final : public UITableViewDataSource, public UITableViewDelegate {
+public:
+    std::vector<std::string> texts { "张三", "李四", "张小宝" };
+    long tableViewNumberOfRowsInSection(UITableView&, long) override { return static_cast<long>(texts.size()); }
+    Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView&, const NSIndexPath& path) override
+    {
+        auto cell = std::make_shared<UITableViewCell>();
+        cell->initWithStyle(UITableViewCellStyle::Default, "row");
+        cell->textLabel()->setText(texts[static_cast<size_t>(path.row())]);
+        return cell;
+    }
+    std::optional<bool> tableViewCanEditRowAtIndexPath(UITableView&, const NSIndexPath&) override { return true; }
+    void tableViewCommitEditingStyle(UITableView& table, UITableViewCellEditingStyle, const NSIndexPath& path) override
+    {
+        texts.erase(texts.begin() + path.row());
+        table.deleteRowsAtIndexPaths({ path }, UITableViewRowAnimation::Automatic);
+    }
+};
+
+// `swipe ROW` is a finger swiping the row to the left: a list that deletes its rows shows the row's 删除, which a tap
+// presses; a tap elsewhere takes it away.
+TEST_F(AppRunnerFingerTest, ASwipeOnARowShowsItsDeleteButton)
+{
+    auto rows = std::make_shared<DeletableRows>();
+    auto table = std::make_shared<UITableView>();
+    table->initWithFrame(CGRectMake(0, 64, 320, 400));
+    table->setDataSource(rows);
+    table->setDelegate(rows);
+    content->addSubview(table);
+
+    auto swiped = run("swipe 李四");
+    EXPECT_TRUE(shows(swiped, "张三\n李四\n删除\n张小宝\n---")) << swiped;
+    EXPECT_EQ(run("tap 张三").find("删除"), std::string::npos);
+    run("swipe 李四");
+    EXPECT_EQ(run("tap 删除").find("error:"), std::string::npos);
+    EXPECT_EQ(rows->texts, (std::vector<std::string> { "张三", "张小宝" }));
+    EXPECT_TRUE(shows(run("swipe 王五"), "error: no row of a list shows \"王五\""));
+}
+
+// A text that takes no touches of its own lies over the picture of its bubble: a finger held on it is held on the
+// bubble, whose long press offers the menu.
+TEST_F(AppRunnerFingerTest, AHoldOnATextThatTakesNoTouchesIsAHoldOnWhatHoldsIt)
+{
+    auto bubble = std::make_shared<UIView>();
+    bubble->initWithFrame(CGRectMake(100, 100, 200, 50));
+    auto picture = std::make_shared<UIImageView>();
+    picture->initWithFrame(bubble->bounds());
+    picture->userInteractionEnabled = true;
+    bubble->addSubview(picture);
+    auto words = addLabel(CGRectMake(10, 10, 180, 30), "复制我", bubble);
+    words->userInteractionEnabled = false;
+    int presses = 0;
+    auto press = std::make_shared<UILongPressGestureRecognizer>();
+    press->addTarget(WeakRef<NSObject> {}, [&presses](UIGestureRecognizer& recognizer) {
+        presses += recognizer.state() == UIGestureRecognizerState::Began;
+    });
+    bubble->addGestureRecognizer(press);
+    content->addSubview(bubble);
+
+    auto held = run("hold 复制我");
+    EXPECT_EQ(held.find("error:"), std::string::npos) << held;
+    EXPECT_EQ(presses, 1);
+}
+
+// A double tap is two taps at one place: the second lands where the first did, also once the first changed what shows
+// there (a like's count in place of 赞).
+TEST_F(AppRunnerFingerTest, ADoubleTapTapsThePlaceTheFirstTapLandedTwice)
+{
+    auto like = button(CGRectMake(10, 80, 100, 40), "like");
+    like->setTitle("赞", UIControlState::Normal);
+    int likes = 0;
+    like->addTarget(
+        WeakRef<NSObject> {},
+        [&likes, weakLike = WeakRef<UIButton>(like)](UIControl&) {
+            if (auto strongLike = weakLike.lock())
+                strongLike->setTitle(std::to_string(++likes), UIControlState::Normal);
+        },
+        UIControlEvents::TouchUpInside);
+    auto both = run("doubletap 赞");
+    EXPECT_EQ(both.find("error:"), std::string::npos) << both;
+    EXPECT_EQ(tapped, (std::vector<std::string> { "like", "like" }));
+    EXPECT_EQ(like->titleForState(UIControlState::Normal), "2");
+}
+
+// What lies over the screen takes the finger and the keyboard: a system alert refuses the keys, the return key and a
+// scroll of the list under it, and a sheet laid over the list refuses the scroll, naming what is in the way.
+TEST_F(AppRunnerFingerTest, AnAlertOrASheetOverTheScreenTakesTheScrollAndTheKeys)
+{
+    auto list = std::make_shared<UIScrollView>();
+    list->initWithFrame(CGRectMake(0, 64, 320, 504));
+    list->setContentSize(CGSizeMake(320, 2000));
+    content->addSubview(list);
+    auto field = addField(CGRectMake(10, 20, 300, 30), "用户名", list);
+    run("tap 用户名");
+    run("type tulo");
+
+    auto alert = std::make_shared<UIAlertView>();
+    alert->initWithTitle("通知", "帮助中心", {}, std::string("确定"), {});
+    alert->show();
+    const std::string refusal = "error: the alert \"通知\" is in the way until it is answered (确定)";
+    for (auto* command : { "type 1", "delete", "return", "scroll 200" }) {
+        SCOPED_TRACE(command);
+        EXPECT_TRUE(shows(run(command), refusal)) << out.str();
+    }
+    EXPECT_EQ(field->text(), "tulo");
+    EXPECT_EQ(list->contentOffset().y, 0);
+    run("alert 确定");
+
+    auto sheet = std::make_shared<UIView>();
+    sheet->initWithFrame(CGRectMake(0, 0, 320, 568));
+    sheet->userInteractionEnabled = true;
+    addLabel(CGRectMake(0, 400, 320, 40), "分享到", sheet);
+    content->addSubview(sheet);
+    EXPECT_TRUE(shows(run("scroll 200"),
+        "error: the list lies under a UIView showing \"分享到\", which takes the finger: close that first"));
+    EXPECT_EQ(list->contentOffset().y, 0);
+    sheet->removeFromSuperview();
+    EXPECT_EQ(run("scroll 200").find("error:"), std::string::npos);
+    EXPECT_EQ(list->contentOffset().y, 200);
+}
+
+// The keys are the field's keyboard's: a number pad, a decimal pad or a phone pad has no letters and no emoji, and a
+// text with a key the keyboard lacks types nothing, naming the keyboard; an alert's field too.
+TEST_F(AppRunnerFingerTest, TypeTakesOnlyTheKeysOfTheFieldsKeyboard)
+{
+    auto field = addField(CGRectMake(10, 80, 300, 30), "手机号", content);
+    struct Row {
+        UIKeyboardType keyboard;
+        const char* typed;
+        const char* refusal;
+    };
+    const Row rows[] {
+        { UIKeyboardType::NumberPad, "139abc",
+            "the field's number pad has no key for \"a\": it types only 0123456789" },
+        { UIKeyboardType::NumberPad, "139😀", "the field's number pad has no key for \"😀\": it types only 0123456789" },
+        { UIKeyboardType::NumberPad, "139", "" },
+        { UIKeyboardType::DecimalPad, "12.5", "" },
+        { UIKeyboardType::DecimalPad, "12,5",
+            "the field's decimal pad has no key for \",\": it types only 0123456789." },
+        { UIKeyboardType::PhonePad, "+86 1",
+            "the field's phone pad has no key for \" \": it types only 0123456789+*#,;" },
+        { UIKeyboardType::Default, "abc😀", "" },
+    };
+    run("tap 手机号");
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        field->keyboardType = row.keyboard;
+        field->setText("");
+        auto typed = run(std::string("type ") + row.typed);
+        if (*row.refusal) {
+            EXPECT_TRUE(shows(typed, std::string("error: ") + row.refusal)) << typed;
+            EXPECT_EQ(field->text(), "");
+        } else {
+            EXPECT_EQ(typed.find("error:"), std::string::npos) << typed;
+            EXPECT_EQ(field->text(), row.typed);
+        }
+    }
+
+    auto alert = std::make_shared<UIAlertView>();
+    alert->initWithTitle("重新发送兑换码至手机", "", {}, std::string("取消"), { "确定" });
+    alert->alertViewStyle = UIAlertViewStyle::PlainTextInput;
+    alert->show();
+    alert->textFieldAtIndex(0)->keyboardType = UIKeyboardType::NumberPad;
+    EXPECT_TRUE(
+        shows(run("type 139abc"), "error: the field's number pad has no key for \"a\": it types only 0123456789"));
+    EXPECT_EQ(alert->textFieldAtIndex(0)->text(), "");
+    run("alert 取消");
+}
+
 // A keypad of the field's own stands where the keyboard's keys would: its keys are listed and take taps.
 TEST_F(AppRunnerFingerTest, AFieldsOwnKeypadIsListedAndTakesTaps)
 {
@@ -395,6 +570,34 @@ TEST_F(AppRunnerFingerTest, SwipeMovesThePagerRatherThanAStripAboveIt)
     EXPECT_EQ(run("swipe").find("error:"), std::string::npos);
     EXPECT_EQ(pager->contentOffset().x, 320);
     EXPECT_EQ(strip->contentOffset().x, 0);
+}
+
+// `swipe TEXT` swipes where the text is: a strip of entries in a row of the page moves, the page's pager around it
+// stays.
+TEST_F(AppRunnerFingerTest, ASwipeOnATextMovesTheStripHoldingIt)
+{
+    auto pager = std::make_shared<UIScrollView>();
+    pager->initWithFrame(CGRectMake(0, 64, 320, 400));
+    pager->setContentSize(CGSizeMake(640, 400));
+    pager->pagingEnabled = true;
+    content->addSubview(pager);
+    auto row = std::make_shared<UITableViewCell>();
+    row->initWithStyle(UITableViewCellStyle::Default, "entries");
+    row->setFrame(CGRectMake(0, 0, 320, 100));
+    pager->addSubview(row);
+    auto strip = std::make_shared<UIScrollView>();
+    strip->initWithFrame(CGRectMake(0, 0, 320, 80));
+    strip->setContentSize(CGSizeMake(960, 0));
+    strip->pagingEnabled = true;
+    row->contentView()->addSubview(strip);
+    addLabel(CGRectMake(20, 10, 60, 30), "手机充值", strip);
+    addLabel(CGRectMake(340, 10, 60, 30), "摇一摇", strip);
+
+    auto swiped = run("swipe 手机充值");
+    EXPECT_EQ(swiped.find("error:"), std::string::npos) << swiped;
+    EXPECT_EQ(strip->contentOffset().x, 320);
+    EXPECT_EQ(pager->contentOffset().x, 0);
+    EXPECT_TRUE(shows(swiped, "摇一摇")) << swiped;
 }
 
 TEST_F(AppRunnerFingerTest, AWaitForATextEndsOnTheFirstLookThatShowsIt)
@@ -447,7 +650,8 @@ TEST_F(AppRunnerFingerTest, APictureUnderAFullScreenViewerIsNotListedButTheViewe
 {
     button(CGRectMake(15, 150, 180, 180), "thumbnail")
         ->setBackgroundImage(downloaded("https://img.tulo.example/show/still4.png"), UIControlState::Normal);
-    // The post's large picture over the whole screen, on black.
+    addLabel(CGRectMake(15, 340, 280, 30), "尺码标准，穿着合身。", content);
+    // The post's large picture over the whole screen, on black: the post's text lies hidden behind it.
     auto viewer = layerClosedByATap(UIColor::blackColor());
     auto large = std::make_shared<UIImageView>();
     large->initWithImage(downloaded("https://img.tulo.example/show/poster6.png"));
@@ -457,6 +661,7 @@ TEST_F(AppRunnerFingerTest, APictureUnderAFullScreenViewerIsNotListedButTheViewe
     auto listed = run("texts");
     EXPECT_TRUE(shows(listed, "[picture poster6.png]\n---")) << listed;
     EXPECT_EQ(listed.find("still4.png"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("尺码标准"), std::string::npos) << listed;
     EXPECT_EQ(run("tap poster6.png").find("error:"), std::string::npos);
     EXPECT_EQ(viewer->superview(), nullptr);
     EXPECT_TRUE(tapped.empty());
@@ -803,6 +1008,43 @@ TEST_F(AppRunnerFingerTest, AnAlertsFieldTakesTheKeysAndTheDeleteKey)
         EXPECT_EQ(field->text(), left) << command;
     }
     run("alert 取消");
+
+    // What the field holds shows on the alert as the phone shows it: filled in before, typed, or a secret as bullets.
+    auto resend = std::make_shared<UIAlertView>();
+    resend->initWithTitle("重新发送兑换码至手机", "", {}, std::string("取消"), { "确定" });
+    resend->alertViewStyle = UIAlertViewStyle::PlainTextInput;
+    resend->show();
+    resend->textFieldAtIndex(0)->setText("13800001234");
+    EXPECT_TRUE(shows(run("texts"), "[alert] 重新发送兑换码至手机 [field 13800001234] [取消] [确定]"));
+    run("delete 4");
+    EXPECT_TRUE(shows(run("type 9"), "[alert] 重新发送兑换码至手机 [field 13800009] [取消] [确定]"));
+    resend->alertViewStyle = UIAlertViewStyle::SecureTextInput;
+    auto secret = run("texts");
+    EXPECT_TRUE(shows(secret, "[alert] 重新发送兑换码至手机 [field ••••••••] [取消] [确定]")) << secret;
+    run("alert 取消");
+}
+
+// Numbers no device or person gives are refused with words, and change nothing.
+TEST_F(AppRunnerFingerTest, NumbersOutsideWhatAPhoneTakesAreRefused)
+{
+    struct Row {
+        const char* command;
+        const char* refusal;
+    };
+    const Row rows[] {
+        { "locate 999 999", "locate needs a latitude from -90 to 90 and a longitude from -180 to 180" },
+        { "locate 31.2 200", "locate needs a latitude from -90 to 90 and a longitude from -180 to 180" },
+        { "locate nan 121", "locate needs a latitude from -90 to 90 and a longitude from -180 to 180" },
+        { "locate 31.2 121.4 east", "locate needs LAT LON or fail" },
+        { "background 1e12", "background leaves the app at most a year (31622400 seconds); 1e12 is more" },
+    };
+    double before = Clock::now();
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.command);
+        EXPECT_TRUE(shows(run(row.command), std::string("error: ") + row.refusal)) << out.str();
+    }
+    EXPECT_EQ(Clock::now(), before);
+    EXPECT_EQ(run("locate -33.9 151.2").find("error:"), std::string::npos);
 }
 
 // A name `texts` lists presses that picture: the name alone the first listed, "NAME 2" the second, whichever lies in
@@ -918,6 +1160,50 @@ TEST_F(AppRunnerFingerTest, AHandOffToAnotherAppSendsTheAppAwayUntilItIsAnswered
 }
 
 namespace {
+
+// Every hand-off brings its app to the front, also one the person made before and came back from; `kit` answers the
+// app in front, and a payment left waiting in an app behind is answered only by naming that app.
+TEST_F(AppRunnerFingerTest, EveryHandOffBringsItsAppToTheFrontAndKitAnswersTheAppInFront)
+{
+    auto alipay = button(CGRectMake(10, 80, 300, 40), "alipay");
+    alipay->setTitle("支付宝支付", UIControlState::Normal);
+    alipay->addTarget(
+        WeakRef<NSObject> {},
+        [](UIControl&) { AlipaySDK::defaultService()->payOrder("order", "TuloEShop", [](const Json&) {}); },
+        UIControlEvents::TouchUpInside);
+    auto weChat = button(CGRectMake(10, 140, 300, 40), "wechat");
+    weChat->setTitle("微信支付", UIControlState::Normal);
+    weChat->addTarget(
+        WeakRef<NSObject> {},
+        [](UIControl&) { WXApi::shared()->sendReq(std::make_shared<PayReq>(), [](int, const std::string&) {}); },
+        UIControlEvents::TouchUpInside);
+
+    EXPECT_TRUE(shows(run("tap 支付宝支付"), "[app] 支付宝 is open\n---"));
+    run("background 0");
+    EXPECT_TRUE(shows(run("tap 支付宝支付"), "[app] 支付宝 is open\n---"));
+    run("background 0");
+    EXPECT_TRUE(shows(run("tap 微信支付"), "[app] 微信 is open\n---"));
+    // The app in front hears the person: WeChat's script takes the answer, Alipay's is left as it was.
+    run("kit cancel");
+    EXPECT_EQ(WXApi::shared()->payScript.code, "-2");
+    EXPECT_EQ(AlipaySDK::defaultService()->payScript.code, "9000");
+
+    run("background 0");
+    for (auto& [command, answer] :
+        std::vector<std::pair<std::string, std::string>> {
+            { "kit pay", "error: no other app is open: 支付宝 waits behind the app, and kit pay 支付宝 answers there" },
+            { "kit pay 银联", "error: nothing waits in 银联" },
+            { "kit ok QQ", "error: nothing waits in QQ" },
+        }) {
+        SCOPED_TRACE(command);
+        EXPECT_TRUE(shows(run(command), answer));
+    }
+    run("kit fail 支付宝");
+    EXPECT_EQ(AlipaySDK::defaultService()->payScript.code, "4000");
+    AlipaySDK::defaultService()->resetForTesting();
+    WXApi::shared()->resetForTesting();
+    EXPECT_TRUE(shows(run("kit cancel"), "error: no other app is open, and nothing waits in one"));
+}
 
 // A control that shows no text is listed by the label it answers to, and pressed by it; a control the label's view
 // lies in is listed once.

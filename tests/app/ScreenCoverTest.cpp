@@ -7,6 +7,7 @@
 #include "src/orders/returns/THHCompanyPicker.h"
 #include "src/orders/tracking/TLFDingDanGenZongVC.h"
 #include "src/product/TLFPTGDHistoryView.h"
+#include "src/shell/TPTabBarManager.h"
 #include "src/promotions/flashsale/CustomAlertView.h"
 #include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/base/SBViewController.h"
@@ -20,6 +21,7 @@
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
@@ -58,6 +60,9 @@ class ScreenCoverTest : public RunnerOverBackEnd {
 protected:
     void SetUp() override
     {
+        // Each test launches the app anew: nothing of an earlier launch (its windows, its tab bar) stays.
+        UIApplication::sharedApplication()->resetForTesting();
+        TPTabBarManager::resetForTesting();
         PacedWork::start(pacedAwaitLimitSeconds);
         startRunner(AppRunnerRoot::Shell);
         ASSERT_TRUE(runner);
@@ -246,6 +251,37 @@ TEST_F(ScreenCoverTest, ACoverOverTheAppGoesWithItsScreen)
         navigation->popToRootViewControllerAnimated(false);
         run("texts");
     }
+}
+
+}
+
+namespace {
+
+// The tab bar stands over the foot of a tab's screen: a text there is brought above it by a scroll, as a person does,
+// and a screen presented over the tabs covers the bar itself.
+TEST_F(ScreenCoverTest, TheTabBarCoversTheFootOfATabsScreenAndASheetCoversTheBar)
+{
+    auto screen = std::make_shared<CoverOwner>();
+    runner->navigation()->pushViewController(screen, false);
+    run("texts");
+    auto foot = UIButton::buttonWithType(UIButtonType::Custom);
+    foot->setFrame(CGRectMake(10, 540, 300, 24));
+    foot->setTitle("底部按钮", UIControlState::Normal);
+    screen->view()->addSubview(foot);
+    auto underTheBar = run("tap 底部按钮");
+    EXPECT_NE(underTheBar.find("error: \"底部按钮\" lies under the tab bar: scroll to bring it above the bar\n"),
+        std::string::npos)
+        << underTheBar;
+
+    auto sheet = std::make_shared<UINavigationController>();
+    sheet->initWithRootViewController(std::make_shared<SBViewController>());
+    runner->navigation()->presentViewController(sheet, false, nullptr);
+    auto tab = run("tab 2");
+    EXPECT_NE(
+        tab.find("error: the tab bar lies under the screen presented over it (SBViewController): close that first\n"),
+        std::string::npos)
+        << tab;
+    sheet->dismissViewControllerAnimated(false, nullptr);
 }
 
 }

@@ -527,6 +527,27 @@ TEST_F(DemoStoreTest, RegisteredRoutesKeepTheirStateForOneRun)
     EXPECT_EQ(visit(), 1);
 }
 
+// The observer of what the store books hears each call that changed its records, with the call's line and the sections
+// it changed; a call the store refused, its change put back, and a call that read only are not bookings.
+TEST_F(DemoStoreTest, TheBookingObserverHearsTheCallsThatChangedTheRecords)
+{
+    std::vector<std::string> booked;
+    store->setBookingObserver([&booked](const std::string& call, const std::vector<std::string>& sections) {
+        std::string names;
+        for (auto& name : sections)
+            names += " " + name;
+        booked.push_back(call + " →" + names);
+    });
+    for (const auto* query : { "/tries?n=1", "/tries?refuse=reason", "/visits", "/pictures/dot.txt" }) {
+        auto result = HTTPTransferEngine::shared().performSynchronously(
+            HTTPTransfer { .URL = std::string("http://m.tulo.example") + query });
+        ASSERT_FALSE(result.error) << query;
+    }
+    store->setBookingObserver(nullptr);
+    EXPECT_EQ(booked,
+        (std::vector<std::string> { "GET m.tulo.example/tries n=1 → tries", "GET m.tulo.example/visits → visits" }));
+}
+
 TEST_F(DemoStoreTest, ARefusedCallLeavesTheStateAsItWasUnlessTheRefusalIsTheChange)
 {
     auto tries = [](const std::string& query) {

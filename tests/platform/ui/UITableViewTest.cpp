@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIApplication.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIWindow.h"
 
@@ -81,6 +82,12 @@ public:
     void tableViewDidDeselectRowAtIndexPath(UITableView&, const NSIndexPath& path) override
     {
         log.push_back("didDeselect " + path.description());
+    }
+    // Unanswered: the rows take no part in editing.
+    std::optional<bool> isEditable;
+    std::optional<bool> tableViewCanEditRowAtIndexPath(UITableView&, const NSIndexPath& path) override
+    {
+        return isEditable.has_value() ? std::optional<bool>(*isEditable && path.row() != 5) : std::nullopt;
     }
     void tableViewCommitEditingStyle(UITableView& table, UITableViewCellEditingStyle, const NSIndexPath& path) override
     {
@@ -631,4 +638,46 @@ TEST_F(UITableViewTest, AnIndexTitleScrollsItsSectionToTheTop)
     EXPECT_EQ(table->contentOffset().y, 0);
     EXPECT_EQ(table->touchSectionIndexTitle(4), std::nullopt);
     EXPECT_EQ(indexed->log, (std::vector<std::string> { "index B 1", "index C 2", "index # 3" }));
+}
+
+namespace {
+
+// A finger swiping a row to the left shows its delete button where the data source edits the row; another touch takes
+// the button away without selecting, and the button's tap hands the delete to the data source.
+TEST_F(UITableViewTest, ASwipeToTheLeftShowsTheRowsDeleteButton)
+{
+    auto table = makeTable();
+    table->layoutIfNeeded();
+    auto swipe = [&](long row) {
+        auto cell = table->cellForRowAtIndexPath(NSIndexPath(0, row));
+        EXPECT_TRUE(UIDriver::pan(
+            cell, { CGPointMake(260, 22), CGPointMake(200, 22), CGPointMake(120, 24), CGPointMake(60, 24) }));
+        return table->indexPathForDeleteConfirmation();
+    };
+    EXPECT_EQ(swipe(2), std::nullopt);
+    rows->isEditable = true;
+    EXPECT_EQ(swipe(5), std::nullopt);
+    EXPECT_EQ(swipe(2), NSIndexPath(0, 2));
+    EXPECT_EQ(UIDriver::visibleTexts(table->cellForRowAtIndexPath(NSIndexPath(0, 2))),
+        (std::vector<std::string> { "0-2", "删除" }));
+    rows->log.clear();
+    // A control of another row takes no tap either: the touch only takes the button away.
+    auto control = UIButton::buttonWithType(UIButtonType::Custom);
+    bool isPressed = false;
+    control->setFrame(CGRectMake(0, 0, 200, 44));
+    control->addTarget(
+        WeakRef<NSObject> {}, [&isPressed](UIControl&) { isPressed = true; }, UIControlEvents::TouchUpInside);
+    table->cellForRowAtIndexPath(NSIndexPath(0, 4))->contentView()->addSubview(control);
+    ASSERT_TRUE(UIDriver::tapAt(table, CGPointMake(100, 4 * 44 + 22)));
+    EXPECT_FALSE(isPressed);
+    EXPECT_EQ(table->indexPathForDeleteConfirmation(), std::nullopt);
+    EXPECT_TRUE(rows->log.empty());
+
+    swipe(2);
+    ASSERT_TRUE(UIDriver::tap(UIDriver::findAllByText(table, "删除").front()));
+    EXPECT_EQ(rows->log.front(), "delete 0-2");
+    EXPECT_EQ(table->indexPathForDeleteConfirmation(), std::nullopt);
+    EXPECT_EQ(cellTexts(*table)[2], "0-3");
+}
+
 }
