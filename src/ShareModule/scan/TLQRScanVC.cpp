@@ -34,6 +34,7 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/net/ParsedURL.h"
+#include "platform/ui/AlertPresenter.h"
 #include "platform/ui/ImagePixels.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
@@ -148,7 +149,8 @@ void TLQRScanVC::afterWait(std::function<void(TLQRScanVC&)> step)
 
 void TLQRScanVC::readerView(ZBarReaderView&, const ZBarSymbolSet& symbols, const Ref<UIImage>& image)
 {
-    if (isLoading_ || _isWaitingToPush)
+    // The camera keeps seeing codes while an alert waits for its answer: nothing opens beneath it.
+    if (isLoading_ || _isWaitingToPush || AlertPresenter::shared().topAlert())
         return;
     auto code = ScanSupport::firstCodeText(symbols);
     if (!code || code->empty())
