@@ -8,6 +8,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLFLoginRegisterBCL.h"
 #include "src/foundation/TLBAppInfo.h"
+#include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBTool.h"
@@ -539,7 +540,8 @@ void TLFLoginVC::startLogin()
 {
     auto protectedSelf = self<TLFLoginVC>();
     view()->endEditing(true);
-    auto account = trimmedAccount(textfUserName ? textfUserName->text() : std::string());
+    // A member who types the number as a card writes it ("+86 138 …") logs in with the number.
+    auto account = TLBCheckRule::mobileNumberOrText(trimmedAccount(textfUserName ? textfUserName->text() : std::string()));
     auto password = textfPassWord ? textfPassWord->text() : std::string();
     auto user = TLFUserInfo::shared();
     if (TLFBaseUserInfo::shared()->isLogined && !account.empty() && loginSheetRememberedName() == account) {
