@@ -13,6 +13,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/catalog/goodslist/TLGoodListVC.h"
 #include "src/checkout/area/TLLocationManager.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/ReplyId.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -376,7 +377,7 @@ void TLQRScanVC::barCodeTuanGouDetail()
         auto screen = JumpSupport::makeScreen("TLGroupDetailVC1405");
         if (!screen)
             return;
-        screen->setValueForKey("salePromoItemId", Value(self.parameter("groupbuyId")));
+        NamedSetters::setKey(*screen, "salePromoItemId", Value(self.parameter("groupbuyId")));
         self.pushScreen(screen);
     });
 }
@@ -392,7 +393,7 @@ void TLQRScanVC::barCodeRushBuyDetail()
         auto screen = JumpSupport::makeScreen("TLFQGDetailVC");
         if (!screen)
             return;
-        screen->setValueForKey("strRushBuyId", Value(self.parameter("rushbuyId")));
+        NamedSetters::setKey(*screen, "strRushBuyId", Value(self.parameter("rushbuyId")));
         self.pushScreen(screen);
     });
 }

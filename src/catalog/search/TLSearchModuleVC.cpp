@@ -2,6 +2,7 @@
 
 #include "src/catalog/search/TLSearchHotRequest.h"
 #include "src/catalog/search/TLSearchMatchRequest.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLSqlite.h"
@@ -488,7 +489,7 @@ void TLSearchModuleVC::pushStoreWithKeyword(const std::string& keyword)
     auto shopSearch = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFDPSearchVC"));
     if (!shopSearch)
         return;
-    shopSearch->setValueForKey("strStoreSearchKeyword", Value(word));
+    NamedSetters::setKey(*shopSearch, "strStoreSearchKeyword", Value(word));
     if (auto navigation = navigationController())
         navigation->pushViewController(shopSearch, true);
 }
@@ -498,7 +499,7 @@ void TLSearchModuleVC::btnVoiceSearchClick(UIControl&)
     auto voice = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLYuYinRecognizeVC"));
     if (!voice)
         return;
-    voice->setValueForKey("Frome", Value(isBarOnGoods() ? 1 : 2));
+    NamedSetters::setKey(*voice, "Frome", Value(isBarOnGoods() ? 1 : 2));
     if (auto window = UIApplication::sharedApplication()->keyWindow())
         window->endEditing(true);
     if (auto navigation = navigationController())
