@@ -22,7 +22,8 @@ namespace {
 
 }
 
-std::optional<std::string> textAfterEdit(std::string_view text, NSRange range, std::string_view string, size_t maxDigits)
+std::optional<std::string> textAfterEdit(
+    std::string_view text, NSRange range, std::string_view string, size_t maxDigits)
 {
     auto kept = TLBCheckRule::mobileNumberText(editedText(text, range, string));
     if (isCountryCodeBeingTyped(kept))
@@ -44,6 +45,20 @@ bool shouldChangeCharacters(UITextField& field, NSRange range, const std::string
     field.setText(*kept);
     field.setSelectedRange({ Text::utf16Length(*kept), 0 });
     return false;
+}
+
+std::optional<std::string> completedNumber(
+    const UITextField& field, NSRange range, const std::string& string, size_t digits)
+{
+    if (string.empty())
+        return std::nullopt;
+    auto text = field.text();
+    auto kept = textAfterEdit(text, range, string, digits);
+    if (kept && kept->size() == digits)
+        return kept;
+    if (!kept && Text::utf16Length(text) >= digits)
+        return text;
+    return std::nullopt;
 }
 
 }

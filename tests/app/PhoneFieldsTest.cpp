@@ -8,6 +8,9 @@
 #include "src/checkout/consignee/TLFPTBianJiShouHuoRenDiZhi.h"
 #include "src/checkout/consignee/TLPuTongBianJiShouHuoRenDiZhiVC.h"
 #include "src/cinema/orders/DHQPayMessageCell.h"
+#include "src/finance/cashier/TLFYBPCHolderInfoCell.h"
+#include "src/finance/wallet/TLCWQDTexfCell.h"
+#include "src/finance/wallet/TLFWQDBangCardVC.h"
 #include "src/orders/modify/TLFXGDD_ShouHuoRenCell.h"
 #include "src/promotions/flashsale/CustomAlertView.h"
 #include "src/topup/phone/TLCMobileTextField.h"
@@ -31,8 +34,7 @@ class PhoneFieldsTest : public RunnerOverBackEnd {
 protected:
     void SetUp() override { startRunner(); }
 
-    template <class Screen>
-    Ref<Screen> push(const char* className)
+    template <class Screen> Ref<Screen> push(const char* className)
     {
         auto screen = std::dynamic_pointer_cast<Screen>(ClassRegistry::shared().create(className));
         if (!screen)
@@ -61,6 +63,7 @@ TEST_F(PhoneFieldsTest, EveryPhoneFieldKeepsTheNumberTypedOrPastedWithTheCountry
         // What the field shows of the number: the digits, or the top-up's groups.
         std::string shown = "13912345678";
     };
+    Ref<TLFWQDBangCardVC> cardForm;
     const Row rows[] {
         { "the checkout's address form",
             [&] {
@@ -135,6 +138,29 @@ TEST_F(PhoneFieldsTest, EveryPhoneFieldKeepsTheNumberTypedOrPastedWithTheCountry
                 alert->showView();
                 return alert->textViewMobile;
             } },
+        { "the bank card's phone",
+            [&]() -> Ref<UITextField> {
+                // The form lets its fields be edited while the card is being bound.
+                cardForm = std::make_shared<TLFWQDBangCardVC>();
+                cardForm->isAllowEdit = true;
+                auto cell = std::make_shared<TLCWQDTexfCell>();
+                cell->initWithStyle(UITableViewCellStyle::Default, "phone", cardForm);
+                cell->setEnumInputType(5);
+                cell->setFrame(CGRectMake(0, 64, 320, 50));
+                host()->addSubview(cell);
+                return cell->texfInput;
+            },
+            "139 1234 5678" },
+        { "the cashier's card holder",
+            [&]() -> Ref<UITextField> {
+                auto cell = std::make_shared<TLFYBPCHolderInfoCell>();
+                cell->initWithStyle(UITableViewCellStyle::Default, "holder");
+                cell->setEnumInfoType(2);
+                cell->setFrame(CGRectMake(0, 64, 320, 50));
+                host()->addSubview(cell);
+                return cell->textfInfo;
+            },
+            "139 1234 5678" },
         { "the top-up",
             [&]() -> Ref<UITextField> {
                 auto field = std::make_shared<TLCMobileTextField>();

@@ -156,16 +156,11 @@ void DHQPayMessageCell::hiddenKeyBoard()
 std::optional<bool> DHQPayMessageCell::textField(UITextField& field, NSRange range, const std::string& string)
 {
     auto protectedSelf = self<DHQPayMessageCell>();
-    auto before = field.text();
-    auto kept = MobileNumberInput::textAfterEdit(before, range, string);
-    bool insertion = !string.empty();
     // The number once whole is the one to send the codes to: the keyboard goes, as it does for a key past it.
-    bool completes = kept && insertion && Text::utf16Length(*kept) == 11;
-    bool pastTheEnd = !kept && insertion && Text::utf16Length(before) >= 11;
-    if (!completes && !pastTheEnd)
+    auto whole = MobileNumberInput::completedNumber(field, range, string);
+    if (!whole)
         return MobileNumberInput::shouldChangeCharacters(field, range, string);
-    if (completes)
-        field.setText(*kept);
+    field.setText(*whole);
     report(field.text());
     field.resignFirstResponder();
     return false;
