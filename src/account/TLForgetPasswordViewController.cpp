@@ -602,14 +602,12 @@ std::optional<bool> TLForgetPasswordViewController::textField(
 {
     auto weakSelf = this->weakSelf<TLForgetPasswordViewController>();
     if (&field == phoneNumberTextField.get()) {
-        auto before = field.text();
-        auto number = MobileNumberInput::textAfterEdit(before, range, string).value_or(before);
+        bool wasWhole = Text::utf16Length(field.text()) >= 11;
+        auto whole = MobileNumberInput::completedNumber(field, range, string);
         bool fieldMakesIt = MobileNumberInput::shouldChangeCharacters(field, range, string);
-        if (string.empty() || number == before)
-            return fieldMakesIt;
         // The number just completed hands the keyboard on.
-        if (Text::utf16Length(number) == 11 && Text::utf16Length(before) < 11) {
-            if (TLBCheckRule::tlCheckMobileNumber(number)) {
+        if (whole && !wasWhole) {
+            if (TLBCheckRule::tlCheckMobileNumber(*whole)) {
                 DispatchQueue::main()->async([weakSelf] {
                     auto strongSelf = weakSelf.lock();
                     if (!strongSelf)
