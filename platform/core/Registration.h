@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <concepts>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
@@ -27,7 +28,7 @@ template<class T> struct IsRefVector<std::vector<std::shared_ptr<T>>> : std::tru
 
 template<class Field> constexpr PropertyType propertyTypeOf()
 {
-    if constexpr (std::is_same_v<Field, std::string>)
+    if constexpr (std::is_same_v<Field, std::string> || std::is_same_v<Field, std::optional<std::string>>)
         return PropertyType::String;
     else if constexpr (std::is_same_v<Field, bool>)
         return PropertyType::Bool;
@@ -186,6 +187,27 @@ public:
     bool setString(NSObject& object, std::string&& value) const override
     {
         field(object) = std::move(value);
+        return true;
+    }
+    std::optional<std::string> getString(const NSObject& object) const override { return field(object); }
+};
+
+// A text that may be nil, as a copied text property is before it is set: nil reads as nothing, and the null value
+// sets it back to nil.
+template<> class FieldAccessor<std::optional<std::string>> final : public FieldAccessorBase<std::optional<std::string>> {
+public:
+    using FieldAccessorBase::FieldAccessorBase;
+
+    bool setString(NSObject& object, std::string&& value) const override
+    {
+        field(object) = std::move(value);
+        return true;
+    }
+    bool setObject(NSObject& object, Ref<NSObject> value) const override
+    {
+        if (value)
+            return false;
+        field(object).reset();
         return true;
     }
     std::optional<std::string> getString(const NSObject& object) const override { return field(object); }

@@ -19,7 +19,19 @@ UPPaymentControl::CompletionBlock unionPayBlockOf(const Value& block)
 
 }
 
-TULO_REGISTER_CLASS(BestpaySDK)
+// The app hands the Bestpay app's return address to the kit by name, as it does the other pay kits'.
+TULO_REGISTER_CLASS(
+    BestpaySDK, TULO_CLASS_METHOD("processOrderWithPaymentResult:standbyCallback:", [](const Values& arguments) {
+        auto* url = arguments.empty() ? nullptr : arguments[0].json();
+        if (!url || !url->is_string())
+            return Value();
+        Value standby = arguments.size() > 1 ? arguments[1] : Value();
+        PaymentResultBlock block;
+        if (standby.isCallback())
+            block = [standby](const Json& result) { standby.call({ Value(result) }); };
+        BestpaySDK::processOrderWithPaymentResult(url->get<std::string>(), std::move(block));
+        return Value();
+    }))
 TULO_REGISTER_CLASS(UPPaymentControl, TULO_SHARED(&UPPaymentControl::defaultControl),
     TULO_METHOD("handlePaymentResult:completeBlock:",
         [](UPPaymentControl& control, const Values& arguments) {

@@ -1,11 +1,14 @@
 #include "platform/testing/ScreenStandIns.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/Log.h"
 #include "platform/ui/UIViewController.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace ScreenStandIns {
@@ -45,6 +48,43 @@ namespace {
         if (ownStandIns().contains(info.name))
             liveOwnStandIns().insert(info.name);
         registry.replaceForTesting(std::move(info));
+    }
+
+    // The program's own class under the name, when it has one: the entry a stand-in displaced or is to displace.
+    std::optional<ClassInfo> programClass(const std::string& className)
+    {
+        if (auto found = displaced().find(className); found != displaced().end())
+            return found->second;
+        if (ownStandIns().contains(className))
+            return std::nullopt;
+        // A bare entry is what a test's stand-in leaves of a name the program has no class for.
+        auto* info = ClassRegistry::shared().find(className);
+        if (!info
+            || (!info->factory && !info->sharedInstance && info->properties.empty() && info->classMethods.empty()
+                && info->instanceMethods.empty()))
+            return std::nullopt;
+        return *info;
+    }
+
+    // What the program's class answers by name, its superclasses' registrations included: a key through a property
+    // or its "setKey:" selector, as setValueForKey finds them.
+    bool programClassTakesSelector(const ClassInfo& original, const std::string& selector)
+    {
+        return original.instanceMethods.contains(selector)
+            || (!original.superclassName.empty()
+                && ClassRegistry::shared().findInstanceMethod(original.superclassName, selector));
+    }
+
+    bool programClassTakesKey(const ClassInfo& original, const std::string& key)
+    {
+        if (original.ownProperty(key)
+            || (!original.superclassName.empty() && ClassRegistry::shared().findProperty(original.superclassName, key)))
+            return true;
+        if (key.empty())
+            return false;
+        std::string setter = "set" + key + ":";
+        setter[3] = static_cast<char>(std::toupper(static_cast<unsigned char>(setter[3])));
+        return programClassTakesSelector(original, setter);
     }
 
     // Whether a register call may install its stand-in: nothing by that name, or only an earlier stand-in.
@@ -138,6 +178,16 @@ bool registerScreen(
 void replaceScreen(
     const std::string& className, const std::vector<std::string>& keys, const std::vector<std::string>& selectors)
 {
+    // In place of a class of the program, the stand-in refuses what that class refuses: a test cannot pass on a key
+    // or selector the real screen would drop. What it leaves out is said, for the test's author.
+    auto original = programClass(className);
+    auto refuses = [&](const std::string& name, bool isKey) {
+        if (!original || (isKey ? programClassTakesKey(*original, name) : programClassTakesSelector(*original, name)))
+            return false;
+        Log::warning(
+            "the stand-in for " + className + " refuses \"" + name + "\", which " + className + " does not take");
+        return true;
+    };
     ClassInfo info;
     info.name = className;
     info.superclassName = "UIViewController";
@@ -148,6 +198,8 @@ void replaceScreen(
         return std::static_pointer_cast<NSObject>(screen);
     };
     for (const auto& key : keys) {
+        if (refuses(key, true))
+            continue;
         PropertyInfo property;
         property.name = key;
         property.typeCode = "@";
@@ -156,6 +208,8 @@ void replaceScreen(
         info.properties.push_back(std::move(property));
     }
     for (const auto& selector : selectors) {
+        if (refuses(selector, false))
+            continue;
         info.instanceMethods.emplace(selector, [className, selector](NSObject&, const Values& arguments) {
             log().push_back(className + " " + selector + " " + describe(arguments));
             return Value();
@@ -174,10 +228,21 @@ bool registerManager(const std::string& className, const std::vector<std::string
 
 void replaceManager(const std::string& className, const std::vector<std::string>& selectors)
 {
+    auto original = programClass(className);
     ClassInfo info;
     info.name = className;
     info.superclassName = "NSObject";
     for (const auto& selector : selectors) {
+        // As the bus reaches it: a class method, else one of the shared instance.
+        bool answers = original
+            && (original->classMethods.contains(selector) || original->instanceMethods.contains(selector)
+                || (!original->superclassName.empty()
+                    && ClassRegistry::shared().respondsToClassCall(original->superclassName, selector)));
+        if (original && !answers) {
+            Log::warning("the stand-in for " + className + " refuses \"" + selector + "\", which " + className
+                + " does not answer");
+            continue;
+        }
         info.classMethods.emplace(selector, [className, selector](const Values& arguments) {
             log().push_back(className + " " + selector + " " + describe(arguments));
             return Value();

@@ -7,7 +7,9 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLFLoginRegisterBCL.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBAppInfo.h"
+#include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBTool.h"
@@ -539,7 +541,9 @@ void TLFLoginVC::startLogin()
 {
     auto protectedSelf = self<TLFLoginVC>();
     view()->endEditing(true);
-    auto account = trimmedAccount(textfUserName ? textfUserName->text() : std::string());
+    // A member who types the number as a card writes it ("+86 138 …") logs in with the number.
+    auto account
+        = TLBCheckRule::mobileNumberOrText(trimmedAccount(textfUserName ? textfUserName->text() : std::string()));
     auto password = textfPassWord ? textfPassWord->text() : std::string();
     auto user = TLFUserInfo::shared();
     if (TLFBaseUserInfo::shared()->isLogined && !account.empty() && loginSheetRememberedName() == account) {
@@ -648,7 +652,7 @@ void TLFLoginVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&, long but
         if (registration.respondsToSelector("setStrExsitUserNumner:"))
             registration.performSelector("setStrExsitUserNumner:", { Value(account) });
         else
-            registration.setValueForKey("strExsitUserNumner", Value(account));
+            NamedSetters::setKey(registration, "strExsitUserNumner", Value(account));
     });
 }
 

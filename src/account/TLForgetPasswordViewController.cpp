@@ -3,6 +3,7 @@
 #include "src/account/StepView.h"
 #include "src/account/TLAccountViews.h"
 #include "src/account/registration/TLRegisterSupport.h"
+#include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCheckRule.h"
@@ -22,7 +23,6 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSNotificationCenter.h"
-#include "platform/core/Regex.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/ui/UIColor.h"
@@ -600,15 +600,14 @@ void TLForgetPasswordViewController::handleNotify()
 std::optional<bool> TLForgetPasswordViewController::textField(
     UITextField& field, NSRange range, const std::string& string)
 {
-    if (string.empty())
-        return true;
-    auto length = Text::utf16Length(field.text());
     auto weakSelf = this->weakSelf<TLForgetPasswordViewController>();
     if (&field == phoneNumberTextField.get()) {
-        if (!Regex::matches(string, "^[0-9]{1}$") || length > 10)
-            return false;
-        if (length == 10 && range.location <= 10) {
-            if (Regex("(1)[0-9]{10}$").firstMatch(field.text() + string)) {
+        bool wasWhole = Text::utf16Length(field.text()) >= 11;
+        auto whole = MobileNumberInput::completedNumber(field, range, string);
+        bool fieldMakesIt = MobileNumberInput::shouldChangeCharacters(field, range, string);
+        // The number just completed hands the keyboard on.
+        if (whole && !wasWhole) {
+            if (TLBCheckRule::tlCheckMobileNumber(*whole)) {
                 DispatchQueue::main()->async([weakSelf] {
                     auto strongSelf = weakSelf.lock();
                     if (!strongSelf)
@@ -623,8 +622,11 @@ std::optional<bool> TLForgetPasswordViewController::textField(
                 TLAccountViews::toast(view(), "请输入正确的手机号码", 1.5f);
             }
         }
-        return true;
+        return fieldMakesIt;
     }
+    if (string.empty())
+        return true;
+    auto length = Text::utf16Length(field.text());
     if (&field == captchaTextField.get()) {
         if (length + Text::utf16Length(string) > 6)
             return false;

@@ -22,6 +22,7 @@
 #include "src/cart/views/TLCSCHomeZongJiView.h"
 #include "src/cart/views/TLCSCJieSuanSelectView.h"
 #include "src/cart/views/TLMSCJieSuanSelectModel.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/SBRequest.h"
@@ -1084,7 +1085,7 @@ void TLFSCHomeVC::quJieSuanWithCond(const Json& reply, bool isHaiWaiGou)
     auto navigation = navigationController();
     auto setList = [](const Ref<NSObject>& screen, const char* key, const Json& list) {
         if (list.is_array() && !list.empty())
-            screen->setValueForKey(key, Value(list));
+            NamedSetters::setKey(*screen, key, Value(list));
     };
     if (JsonField::text(reply, "isSuccess") == "Y") {
         if (!maiMa)
@@ -1096,7 +1097,7 @@ void TLFSCHomeVC::quJieSuanWithCond(const Json& reply, bool isHaiWaiGou)
                 return;
             setList(screen, "maryTXDDProducts", maiMa->aryHWGMaiMa4SYT);
             setList(screen, "mary_Products", maiMa->aryHWGMaiMaSkuID4Order);
-            screen->setValueForKey("prop27", Value("购物车"));
+            NamedSetters::setKey(*screen, "prop27", Value("购物车"));
             if (navigation)
                 navigation->pushViewController(screen, true);
             return;
@@ -1105,7 +1106,7 @@ void TLFSCHomeVC::quJieSuanWithCond(const Json& reply, bool isHaiWaiGou)
             = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFPTTianXieDingDanVC"));
         if (!screen)
             return;
-        screen->setValueForKey("businessType", Value(1LL));
+        NamedSetters::setKey(*screen, "businessType", Value(1LL));
         setList(screen, "maryTXDDProducts", maiMa->aryMaiMa4SYT);
         setList(screen, "mary_Products", maiMa->aryMaiMaSkuID4Order);
         if (isGouWuCheVc() && navigation) {
@@ -1118,7 +1119,8 @@ void TLFSCHomeVC::quJieSuanWithCond(const Json& reply, bool isHaiWaiGou)
         auto screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLShouQuanVC"));
         if (!screen)
             return;
-        screen->setValueForKey("fromViewController", Value(std::static_pointer_cast<NSObject>(self<TLFSCHomeVC>())));
+        NamedSetters::setKey(
+            *screen, "fromViewController", Value(std::static_pointer_cast<NSObject>(self<TLFSCHomeVC>())));
         if (navigation)
             navigation->pushViewController(screen, true);
         return;

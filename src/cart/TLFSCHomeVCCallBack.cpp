@@ -22,6 +22,7 @@
 #include "src/cart/views/TLCSCHomeYouHuiView.h"
 #include "src/cart/views/TLCSCHomeZongJiView.h"
 #include "src/cart/views/TLCSCHuanGouView.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/SBModel.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/hybrid/web/TLBWebView.h"
@@ -315,8 +316,8 @@ void TLFSCHomeVC::funcPromCellResponseToEvents(const Ref<TLCSCHomePromCell>& cel
                               .perform("TLFSCCouDanVC", "couDanVC:pageSource:", { Value(promId), Value("2") })
                               .objectAs<UIViewController>();
             if (navigation && couDan) {
-                couDan->setValueForKey("weakSCHomeVC", Value(screen));
-                couDan->setValueForKey("prop27", Value("购物车"));
+                NamedSetters::setKey(*couDan, "weakSCHomeVC", Value(screen));
+                NamedSetters::setKey(*couDan, "prop27", Value("购物车"));
                 navigation->pushViewController(couDan, true);
             }
             TLFSCHomeMaiMa::sendMaiMaForXiuGaiYouHui(text);
@@ -412,8 +413,8 @@ void TLFSCHomeVC::funcHeaderViewResponseToEvents(const Ref<TLCSCHomeCellHeaderVi
             auto opener = ClassRegistry::shared().create("TLFSchemeVC");
             if (!model || !opener)
                 return;
-            model->setValueForKey("strURL", Value(target));
-            model->setValueForKey("strTitle", Value(name));
+            NamedSetters::setKey(*model, "strURL", Value(target));
+            NamedSetters::setKey(*model, "strTitle", Value(name));
             ClassRegistry::shared().performOn(
                 *opener, "initSchemeVC:schemeModel:dictData:", { Value(screen), Value(model), Value() });
         } else if (kind == 0) {
@@ -471,14 +472,15 @@ void TLFSCHomeVC::funcHeaderViewResponseToEvents(const Ref<TLCSCHomeCellHeaderVi
                     { Value(Json::array({ 0, 0, width, 63 })), Value(title), Value(1LL) });
                 registry.performOn(*content, "initWithFrame:modelTicket:",
                     { Value(Json::array({ 0, 0, width, height * 0.6 - 63 })), Value(ticket) });
-                content->setValueForKey("intProductType", Value(1LL));
-                content->setValueForKey("strAreaId", Value(areaId));
-                content->setValueForKey("strDianPuID", Value(shopId));
-                content->setValueForKey("VC", Value(owner));
-                content->setValueForKey("blockLingQuanSuccessMaiMaInShopCart", Value(Value::Callback([](const Values&) {
-                    TLFSCHomeMaiMa::sendMaiMaFor2LingQuanSuccess();
-                    return Value();
-                })));
+                NamedSetters::setKey(*content, "intProductType", Value(1LL));
+                NamedSetters::setKey(*content, "strAreaId", Value(areaId));
+                NamedSetters::setKey(*content, "strDianPuID", Value(shopId));
+                NamedSetters::setKey(*content, "VC", Value(owner));
+                NamedSetters::setKey(
+                    *content, "blockLingQuanSuccessMaiMaInShopCart", Value(Value::Callback([](const Values&) {
+                        TLFSCHomeMaiMa::sendMaiMaFor2LingQuanSuccess();
+                        return Value();
+                    })));
                 auto sheet = std::make_shared<TLCActionSheet>();
                 sheet->initWithFrame(CGRectZero);
                 sheet->initTopViewWithView(top);

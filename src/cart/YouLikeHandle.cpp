@@ -5,6 +5,7 @@
 #include "src/cart/TLMSCInfoModel.h"
 #include "src/cart/TLMSCPinLeiModel.h"
 #include "src/cart/TLMSCShopInfoModel.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/network/TLNetWorking.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -101,15 +102,15 @@ void req_URL_YLHRecommed_ModelSCInfo(const Ref<TLMSCInfoModel>& info,
     }
     bool isEmptyCart = !info || info->totalCount == 0;
     std::string box = isEmptyCart ? "box202" : "box201";
-    param->setValueForKey("boxid", Value(box));
-    param->setValueForKey("uni", Value(box));
+    NamedSetters::setKey(*param, "boxid", Value(box));
+    NamedSetters::setKey(*param, "uni", Value(box));
     if (!isEmptyCart) {
         auto ids = getPSId(*info);
-        param->setValueForKey("pid", Value(ids.value("pid", "")));
-        param->setValueForKey("sid", Value(ids.value("sid", "")));
+        NamedSetters::setKey(*param, "pid", Value(ids.value("pid", "")));
+        NamedSetters::setKey(*param, "sid", Value(ids.value("sid", "")));
     }
-    param->setValueForKey("currentpage", Value("1"));
-    request->setValueForKey("modelReqParam", Value(param));
+    NamedSetters::setKey(*param, "currentpage", Value("1"));
+    NamedSetters::setKey(*request, "modelReqParam", Value(param));
 
     auto isDone = std::make_shared<bool>(false);
     request->netWorkWithMethod(

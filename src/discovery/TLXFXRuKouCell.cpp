@@ -11,6 +11,7 @@
 #include "src/discovery/DiscoverySupport.h"
 #include "src/discovery/TLXFXCtrol.h"
 #include "src/discovery/TLXFXRequest.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/hybrid/lottery/TLCaipiaoVC.h"
 #include "src/network/TLComUtilReqURL.h"
@@ -68,7 +69,7 @@ void setReferrer(UIViewController& screen, const std::string& referrer)
     if (auto* base = dynamic_cast<SBViewController*>(&screen))
         base->prop27 = referrer;
     else
-        screen.setValueForKey("prop27", Value(referrer));
+        NamedSetters::setKey(screen, "prop27", Value(referrer));
 }
 
 }
@@ -245,7 +246,7 @@ void TLXFXRuKouCell::quickMenuJumpWithArray(
         break;
     case 31:
         if (auto coupons = namedScreen("TLLingQuYouHuiQuanVC")) {
-            coupons->setValueForKey("activityId", Value(JsonField::text(entry, "ext")));
+            NamedSetters::setKey(*coupons, "activityId", Value(JsonField::text(entry, "ext")));
             push(coupons);
         }
         break;

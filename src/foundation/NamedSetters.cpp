@@ -1,8 +1,19 @@
 #include "src/foundation/NamedSetters.h"
 
+#include "platform/core/Log.h"
+#include "platform/core/NSObject.h"
+
 #include <nlohmann/json.hpp>
 
 namespace NamedSetters {
+
+bool setKey(NSObject& object, std::string_view key, const Value& value)
+{
+    if (object.setValueForKey(key, value))
+        return true;
+    Log::error(std::string(object.className()) + " does not take the key \"" + std::string(key) + "\"");
+    return false;
+}
 
 std::string firstText(const Values& arguments)
 {

@@ -6,6 +6,9 @@
 #include "platform/core/Regex.h"
 #include "platform/core/Text.h"
 
+#include <algorithm>
+#include <array>
+
 namespace TLBCheckRule {
 
 namespace {
@@ -23,6 +26,37 @@ namespace {
 bool tlRegexCheck(std::string_view text, std::string_view pattern) { return Regex::matches(text, pattern); }
 
 bool tlCheckMobileNumber(std::string_view text) { return tlRegexCheck(text, "(1)[0-9]{10}$"); }
+
+std::string mobileNumberText(std::string_view text)
+{
+    // The separators a keyboard, a contacts card or a web page writes into a number: blanks (the no-break and the
+    // full-width one too) and dashes.
+    static constexpr std::array<std::string_view, 10> separators { " ", "\t", "-", "\u00A0", "\u3000", "\u2010",
+        "\u2011", "\u2013", "\u2014", "\uFF0D" };
+    std::string kept;
+    kept.reserve(text.size());
+    while (!text.empty()) {
+        auto separator = std::find_if(separators.begin(), separators.end(),
+            [&](std::string_view candidate) { return text.starts_with(candidate); });
+        if (separator != separators.end()) {
+            text.remove_prefix(separator->size());
+            continue;
+        }
+        kept += text.front();
+        text.remove_prefix(1);
+    }
+    for (std::string_view code : { "+86", "0086" }) {
+        if (kept.size() > code.size() && kept.starts_with(code))
+            return kept.substr(code.size());
+    }
+    return kept;
+}
+
+std::string mobileNumberOrText(std::string_view text)
+{
+    auto number = mobileNumberText(text);
+    return tlCheckMobileNumber(number) ? number : std::string(text);
+}
 
 bool isMobileNumberForCode(std::string_view text) { return tlRegexCheck(text, "^1[3-8][0-9]{9}$"); }
 

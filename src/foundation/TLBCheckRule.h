@@ -11,6 +11,14 @@ namespace TLBCheckRule {
 bool tlRegexCheck(std::string_view text, std::string_view pattern);
 // Eleven digits starting with 1.
 bool tlCheckMobileNumber(std::string_view text);
+// A Chinese mobile number as a person types or pastes it ("+86 139-0000-1111", "0086 13900001111"): spaces and
+// dashes go, and so does a leading "+86" or "0086" once anything follows it (a code still being typed, "+" to
+// "+86", stays). Any other character stays, for the rules to refuse. Every field that takes a phone number keeps
+// its text by this rule.
+std::string mobileNumberText(std::string_view text);
+// The mobile number a text is written as, when mobileNumberText of it passes tlCheckMobileNumber; else the text
+// as it is: for a field that takes a member name or a number, as the login's does.
+std::string mobileNumberOrText(std::string_view text);
 // A number the store may send an SMS code to: eleven digits of a mobile network, "13" to "18" first. Every screen
 // that asks for a code holds the number to it before asking.
 bool isMobileNumberForCode(std::string_view text);

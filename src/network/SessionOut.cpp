@@ -1,4 +1,5 @@
 #include "src/network/SessionOut.h"
+#include "src/foundation/NamedSetters.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DispatchQueue.h"
@@ -19,7 +20,7 @@ void logOut()
         userInfoClass && userInfoClass->sharedInstance) {
         if (auto userInfo = userInfoClass->sharedInstance()) {
             if (auto baseInfo = userInfo->valueForKey("baseInfo").object())
-                baseInfo->setValueForKey("isLogined", Value(false));
+                NamedSetters::setKey(*baseInfo, "isLogined", Value(false));
         }
     }
     auto delegate = std::dynamic_pointer_cast<NSObject>(UIApplication::sharedApplication()->delegate());

@@ -1,5 +1,6 @@
 #include "src/payment/CashierCellSupport.h"
 
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBExtensionView.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -83,10 +84,10 @@ void pushToMyTulo(long long code, const std::string& prop27, const std::string& 
     auto parameter = registry.create("TLMJumpToMyTuloParam");
     if (!parameter)
         return;
-    parameter->setValueForKey("jumpToMyTuloVCType", Value(code));
-    parameter->setValueForKey("strProp27", Value(prop27));
+    NamedSetters::setKey(*parameter, "jumpToMyTuloVCType", Value(code));
+    NamedSetters::setKey(*parameter, "strProp27", Value(prop27));
     if (!fromType.empty())
-        parameter->setValueForKey("strFormVCType", Value(fromType));
+        NamedSetters::setKey(*parameter, "strFormVCType", Value(fromType));
     registry.perform("TLFJumpToMyTulo", "pushToMyTulosVC:", { Value(parameter) });
 }
 

@@ -4,6 +4,7 @@
 #include "src/ShareModule/TLFAddPhotoImgv.h"
 #include "src/ShareModule/TLFAlbumListVC.h"
 #include "src/account/TLFUserInfo.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/ReplyId.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/foundation/TLBTool.h"
@@ -393,17 +394,17 @@ void TLFAppraiseImgvCell::req_THHAddImage_URL(const std::string& path, long long
     }
     request->setIntReqTag(tag);
     if (from == fromReturns) {
-        request->setValueForKey("strOrderId", Value(strOrderID));
-        request->setValueForKey("strShippingGroupId", Value(strShippingID));
-        request->setValueForKey("strCommerceItemId", Value(strCommerceItemId));
-        request->setValueForKey("strCommerceItemDetailId", Value(strCommerceItemDetailId));
-        request->setValueForKey("strUploadImageBusiness", Value("1"));
+        NamedSetters::setKey(*request, "strOrderId", Value(strOrderID));
+        NamedSetters::setKey(*request, "strShippingGroupId", Value(strShippingID));
+        NamedSetters::setKey(*request, "strCommerceItemId", Value(strCommerceItemId));
+        NamedSetters::setKey(*request, "strCommerceItemDetailId", Value(strCommerceItemDetailId));
+        NamedSetters::setKey(*request, "strUploadImageBusiness", Value("1"));
     } else {
-        request->setValueForKey("strReturnRequestId", Value(strReturnRequestId));
-        request->setValueForKey("strUploadImageBusiness", Value("2"));
+        NamedSetters::setKey(*request, "strReturnRequestId", Value(strReturnRequestId));
+        NamedSetters::setKey(*request, "strUploadImageBusiness", Value("2"));
     }
-    request->setValueForKey("strMd5str", Value(strMd5str));
-    request->setValueForKey("imgLocalPath", Value(ownFile(path)));
+    NamedSetters::setKey(*request, "strMd5str", Value(strMd5str));
+    NamedSetters::setKey(*request, "imgLocalPath", Value(ownFile(path)));
     WeakRef<TLFAppraiseImgvCell> weakSelf = self<TLFAppraiseImgvCell>();
     WeakRef<SBRequest> weakRequest = request;
     auto current = [weakSelf, weakRequest]() -> Ref<TLFAppraiseImgvCell> {

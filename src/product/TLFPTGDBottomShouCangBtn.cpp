@@ -256,6 +256,11 @@ void TLFPTGDBottomShouCangBtn::btnShouCangClick(UIControl&)
         changeBtnImageAndTitleWithState(shouCangBtnType);
         return;
     }
+    // The heart turns only when its animation ends: a tap of the same kind before then would send the intention
+    // again, and the store would answer the second add that the goods is kept already.
+    if ((shouCangBtnType == favourited && reqDeleteUserCollection)
+        || (shouCangBtnType == notFavourited && reqAddUserCollection))
+        return;
     if (shouCangBtnType == favourited) {
         post_addUserCollection_URL_WithFavoriteType(0);
         animationForShouCang();

@@ -16,6 +16,7 @@
 TULO_REGISTER_CLASS(TLFPTGoodsDetailController, TULO_PROPERTY(goodsNo), TULO_PROPERTY(skuId),
     TULO_PROPERTY(strRecommendPostion), TULO_PROPERTY(enumPageSource), TULO_PROPERTY(strZPHActivityId),
     TULO_PROPERTY(strActivityId), TULO_PROPERTY(isYuShou), TULO_PROPERTY(strModelId), TULO_PROPERTY(prop27),
+    TULO_PROPERTY(prop16), TULO_PROPERTY(evar52),
     TULO_METHOD("schemeData:dataWithURL:",
         [](TLFPTGoodsDetailController& page, const Values& arguments) {
             page.schemeData(arguments.empty() ? Json() : arguments[0].jsonOr(Json()),

@@ -9,6 +9,7 @@
 #include "src/catalog/recommend/TLXiangSiSPVC.h"
 #include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/presale/TLRPresellCheck.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/product/TLFPTGDBottomManager.h"
@@ -77,8 +78,8 @@ void TLFPTGoodsDetailController::goodsDetailBottomBtnClickWithTag(long long tag)
         return;
     case Bar::cart: {
         auto product = modelPTGD->modelProduct;
-        TLPTGDBCL::eVarName("eVar39", "产品详情:购物车图标",
-            product && product->itemInfo ? product->itemInfo->goodsName : "", skuId);
+        TLPTGDBCL::eVarName(
+            "eVar39", "产品详情:购物车图标", product && product->itemInfo ? product->itemInfo->goodsName : "", skuId);
         if (enumPageSource == 2 || enumPageSource == 3) {
             if (auto navigation = navigationController())
                 navigation->popViewControllerAnimated(true);
@@ -293,7 +294,7 @@ void TLFPTGoodsDetailController::req_GouMaiYanZheng()
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->jumpDingDanTianXieWithDic(params);
         },
-        [](TLBaseDataRequest&) { });
+        [](TLBaseDataRequest&) {});
 }
 
 void TLFPTGoodsDetailController::req_GiftCheck()
@@ -315,7 +316,7 @@ void TLFPTGoodsDetailController::req_GiftCheck()
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->jumpSongLiWu();
         },
-        [](TLBaseDataRequest&) { });
+        [](TLBaseDataRequest&) {});
 }
 
 void TLFPTGoodsDetailController::req_JieNengJiaoYan()
@@ -337,7 +338,7 @@ void TLFPTGoodsDetailController::req_JieNengJiaoYan()
             TLPTGDBCL::jieNengBuTieBCLWithSkuId(goodsActionSkuID(*strongSelf->modelPTGD));
             strongSelf->jumpJieNengBuTieWithDic(params);
         },
-        [](TLBaseDataRequest&) { });
+        [](TLBaseDataRequest&) {});
 }
 
 void TLFPTGoodsDetailController::req_PresellCheck()
@@ -356,7 +357,7 @@ void TLFPTGoodsDetailController::req_PresellCheck()
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->jumpLiJiYuDing();
         },
-        [](TLBaseDataRequest&) { });
+        [](TLBaseDataRequest&) {});
 }
 
 void TLFPTGoodsDetailController::jumpDingDanTianXieViewController() { req_GouMaiYanZheng(); }
@@ -372,9 +373,8 @@ void TLFPTGoodsDetailController::jumpSongLiWuViewController()
         return;
     }
     auto protectedSelf = self<TLFPTGoodsDetailController>();
-    TLFLoginTool::toLoginVCWithCurrentVC(TPTabBarManager::share()->curNavController(), Json(), [protectedSelf] {
-        protectedSelf->req_GiftCheck();
-    });
+    TLFLoginTool::toLoginVCWithCurrentVC(
+        TPTabBarManager::share()->curNavController(), Json(), [protectedSelf] { protectedSelf->req_GiftCheck(); });
 }
 
 void TLFPTGoodsDetailController::pushOnPage(const Ref<NSObject>& screen)
@@ -391,11 +391,11 @@ void TLFPTGoodsDetailController::jumpDingDanTianXieWithDic(const Json& params)
     if (!screen)
         return;
     auto type = params.value("businessType", Json(8));
-    screen->setValueForKey("businessType", Value(Json(JsonNumber::integerOr<long long>(type, 8))));
-    screen->setValueForKey("prop27", Value(goodsActionPreviousPage));
+    NamedSetters::setKey(*screen, "businessType", Value(Json(JsonNumber::integerOr<long long>(type, 8))));
+    NamedSetters::setKey(*screen, "prop27", Value(goodsActionPreviousPage));
     auto skuID = goodsActionSkuID(*modelPTGD);
     if (!skuID.empty())
-        screen->setValueForKey("mary_Products", Value(Json::array({ ";" + skuID })));
+        NamedSetters::setKey(*screen, "mary_Products", Value(Json::array({ ";" + skuID })));
     pushOnPage(screen);
 }
 
@@ -413,7 +413,7 @@ void TLFPTGoodsDetailController::jumpJieNengBuTieWithDic(const Json& params)
     auto screen = answer.objectAs<NSObject>();
     if (!screen)
         return;
-    screen->setValueForKey("strPageName4Prop27", Value("普通:商品详情页"));
+    NamedSetters::setKey(*screen, "strPageName4Prop27", Value("普通:商品详情页"));
     pushOnPage(screen);
 }
 
@@ -432,8 +432,9 @@ void TLFPTGoodsDetailController::jumpLiJiYuDing()
     auto screen = ClassRegistry::shared().create("TLYuShouTianXieDingDanVC");
     if (!screen)
         return;
-    screen->setValueForKey("dictYuShouData", Value(order));
-    screen->setValueForKey("prop27", Value("商品:预售商品:" + (modelPTGD->modelCurrentSku ? modelPTGD->modelCurrentSku->skuName : "")));
+    NamedSetters::setKey(*screen, "dictYuShouData", Value(order));
+    NamedSetters::setKey(*screen, "prop27",
+        Value("商品:预售商品:" + (modelPTGD->modelCurrentSku ? modelPTGD->modelCurrentSku->skuName : "")));
     pushOnPage(screen);
 }
 

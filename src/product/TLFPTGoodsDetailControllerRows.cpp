@@ -5,6 +5,7 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/analytics/tables/TLPTGDBCL.h"
 #include "src/catalog/recommend/TLMBigDataProductList.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/product/TLFPTGDCaiNiXiHuanView.h"
 #include "src/product/TLFPTGDFuWuCell.h"
@@ -396,17 +397,17 @@ void TLFPTGoodsDetailController::cellDidSeletedWithClassName(const std::string& 
         if (entry->activityType == 0) {
             screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLGroupDetailVC1405"));
             if (screen)
-                screen->setValueForKey("salePromoItemId", Value(entry->activityId));
+                NamedSetters::setKey(*screen, "salePromoItemId", Value(entry->activityId));
         } else if (entry->activityType == 1) {
             screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFQGDetailVC"));
             if (screen)
-                screen->setValueForKey("strRushBuyId", Value(entry->activityId));
+                NamedSetters::setKey(*screen, "strRushBuyId", Value(entry->activityId));
         } else if (entry->activityType == 2) {
             screen = GoodsPage::make({ .goodsNo = goodsNo, .skuId = skuId, .isYuShou = true });
         }
         if (!screen)
             return;
-        screen->setValueForKey("prop27", Value(goodsRowPreviousPage));
+        NamedSetters::setKey(*screen, "prop27", Value(goodsRowPreviousPage));
         navigation->pushViewController(screen, true);
         return;
     }
@@ -499,7 +500,7 @@ void TLFPTGoodsDetailController::cellSubViewDidClickedWithClassName(const std::s
         auto screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLShangPinZiXunVC"));
         if (!screen || !navigation)
             return;
-        screen->setValueForKey("goodsId", Value(goodsNo));
+        NamedSetters::setKey(*screen, "goodsId", Value(goodsNo));
         navigation->pushViewController(screen, true);
         return;
     }
@@ -562,7 +563,7 @@ void TLFPTGoodsDetailController::showPictureDidTapIndex(long long index)
     auto browser = std::dynamic_pointer_cast<UIViewController>(registry.create("TLFPTGDPJImgBrowserVC"));
     if (!browser)
         return;
-    browser->setValueForKey("modelOrderShow", show);
+    NamedSetters::setKey(*browser, "modelOrderShow", show);
     navigation->pushViewController(browser, true);
 }
 

@@ -1,5 +1,6 @@
 #include "src/shell/JumpSupport.h"
 
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/network/TLComUtilReqURL.h"
 
@@ -113,8 +114,7 @@ Ref<UIViewController> openScreen(const Ref<UINavigationController>& navigation, 
         return nullptr;
     if (!initialiser.empty() && screen->respondsToSelector(initialiser))
         screen->performSelector(initialiser, std::move(initialiserArguments));
-    for (auto& [key, value] : keys)
-        screen->setValueForKey(key, value);
+    NamedSetters::setKeys(*screen, keys);
     push(navigation, screen);
     return screen;
 }
@@ -124,10 +124,10 @@ void openAccountPage(long long pageCode, const Value& navigation, const std::opt
     auto parameter = ClassRegistry::shared().create("TLMJumpToMyTuloParam");
     if (!parameter)
         return;
-    parameter->setValueForKey("nav", navigation);
-    parameter->setValueForKey("jumpToMyTuloVCType", Value(pageCode));
+    NamedSetters::setKey(*parameter, "nav", navigation);
+    NamedSetters::setKey(*parameter, "jumpToMyTuloVCType", Value(pageCode));
     if (prop27)
-        parameter->setValueForKey("strProp27", Value(*prop27));
+        NamedSetters::setKey(*parameter, "strProp27", Value(*prop27));
     ClassRegistry::shared().perform("TLFJumpToMyTulo", "pushToMyTulosVC:", { Value(parameter) });
 }
 
@@ -146,17 +146,17 @@ void openSchemeLink(const Ref<UIViewController>& root, const SchemeLink& link)
     auto opener = ClassRegistry::shared().create("TLFSchemeVC");
     if (!model || !opener)
         return;
-    model->setValueForKey("strURL", Value(link.strURL));
+    NamedSetters::setKey(*model, "strURL", Value(link.strURL));
     auto setText = [&](const char* key, const std::optional<std::string>& text) {
         if (text)
-            model->setValueForKey(key, Value(*text));
+            NamedSetters::setKey(*model, key, Value(*text));
     };
     setText("strTitle", link.strTitle);
     setText("strFrom", link.strFrom);
     setText("strProp27", link.strProp27);
     setText("strShareDesc", link.strShareDesc);
     if (link.dicWebBCL)
-        model->setValueForKey("dicWebBCL", Value(*link.dicWebBCL));
+        NamedSetters::setKey(*model, "dicWebBCL", Value(*link.dicWebBCL));
     if (opener->respondsToSelector("initSchemeVC:schemeModel:dictData:"))
         opener->performSelector(
             "initSchemeVC:schemeModel:dictData:", { root ? Value(root) : Value(), Value(model), Value() });

@@ -1,5 +1,6 @@
 #include "src/shell/TL3rdAppJumpLogic.h"
 
+#include "src/foundation/NamedSetters.h"
 #include "src/shell/JumpSupport.h"
 #include "src/shell/ShellSupport.h"
 #include "src/shell/TLTodayExtensionJumpLogic.h"
@@ -114,10 +115,10 @@ bool openJumpType(const Json& parameters, long long type, const Ref<UINavigation
         auto skuID = nonEmptyText(parameters, "skuID");
         auto screen = JumpSupport::makeScreen("TLFPTGoodsDetailController");
         if (screen) {
-            screen->setValueForKey("goodsNo", Value(*goodsNo));
-            screen->setValueForKey("prop27", Value("首页"));
+            NamedSetters::setKey(*screen, "goodsNo", Value(*goodsNo));
+            NamedSetters::setKey(*screen, "prop27", Value("首页"));
             if (skuID)
-                screen->setValueForKey("skuId", Value(*skuID));
+                NamedSetters::setKey(*screen, "skuId", Value(*skuID));
             JumpSupport::push(navigation, screen);
         }
         return true;
@@ -154,7 +155,7 @@ bool openJumpType(const Json& parameters, long long type, const Ref<UINavigation
     case 101: {
         auto screen = JumpSupport::makeScreen("TLYuYinRecognizeVC");
         if (screen) {
-            screen->setValueForKey("frome", Value(1));
+            NamedSetters::setKey(*screen, "frome", Value(1));
             JumpSupport::push(navigation, screen, false);
         }
         return true;

@@ -2,6 +2,7 @@
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBCommonTool.h"
@@ -692,7 +693,7 @@ void TLAppDelegate::thirdDtouchJumpToVC()
             isGoToWoDeTuLuo = true;
             auto parameter = make("TLMJumpToMyTuloParam");
             if (parameter)
-                parameter->setValueForKey("jumpToMyTuloVCType", Value(202));
+                NamedSetters::setKey(*parameter, "jumpToMyTuloVCType", Value(202));
             pushToMyTulosVC(parameter);
         } else {
             isGoToWoDeTuLuo = true;

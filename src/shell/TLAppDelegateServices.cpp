@@ -6,6 +6,7 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/cart/TLRShopCartNumRequestObject.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TLSqlite.h"
@@ -45,7 +46,6 @@ constexpr long cartTabTag = 103;
 constexpr long accountTabTag = 104;
 constexpr std::array<const char*, 4> tabPageNames { "主页", "商品列表:分类浏览", "搜索页", "购物流程:普通:购物车页" };
 
-
 // The last screen of the current tab's navigation stack.
 Ref<UIViewController> currentTopScreen()
 {
@@ -68,7 +68,7 @@ void TLAppDelegate::cleanModalViewController()
 {
     auto top = currentTopScreen();
     if (top && top->presentedViewController())
-        top->dismissViewControllerAnimated(false, [] { });
+        top->dismissViewControllerAnimated(false, [] {});
 }
 
 void TLAppDelegate::cleanSubView()
@@ -160,8 +160,8 @@ void TLAppDelegate::pushToMyTulosVC(const Ref<NSObject>& parameter)
     WeakRef<TLAppDelegate> weakSelf = self<TLAppDelegate>();
     DispatchQueue::main()->async([weakSelf, parameter] {
         if (auto strongSelf = weakSelf.lock())
-            performOn(strongSelf->firstScreenOfTab(accountTabTag, "TLFHYShouYeVC"), "pushToMyTulosVC:",
-                { Value(parameter) });
+            performOn(
+                strongSelf->firstScreenOfTab(accountTabTag, "TLFHYShouYeVC"), "pushToMyTulosVC:", { Value(parameter) });
     });
 }
 
@@ -203,7 +203,10 @@ std::string TLAppDelegate::getLastSelectedTabPageName() const
     return {};
 }
 
-void TLAppDelegate::showBottomView(bool show, bool animation) { TPTabBarManager::share()->showBottomView(show, animation); }
+void TLAppDelegate::showBottomView(bool show, bool animation)
+{
+    TPTabBarManager::share()->showBottomView(show, animation);
+}
 
 // MARK: - The cart count
 
@@ -357,7 +360,7 @@ void TLAppDelegate::tldOp_loginSuccessAndWillDismiss()
     }
     if (isGoToWoDeTuLuo) {
         if (auto parameter = make("TLMJumpToMyTuloParam")) {
-            parameter->setValueForKey("jumpToMyTuloVCType", Value(ShellSupport::accountTabPageCode));
+            NamedSetters::setKey(*parameter, "jumpToMyTuloVCType", Value(ShellSupport::accountTabPageCode));
             pushToMyTulosVC(parameter);
         } else {
             // Without the account feature's jump model, the account tab itself is the page.

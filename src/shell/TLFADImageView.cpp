@@ -1,5 +1,6 @@
 #include "src/shell/TLFADImageView.h"
 
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/shell/ShellSupport.h"
 #include "src/shell/TPTabBarManager.h"
@@ -14,8 +15,8 @@
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
-#include "platform/ui/UINavigationController.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UITapGestureRecognizer.h"
 
@@ -118,8 +119,8 @@ void TLFADImageView::imageViewClicked(UIGestureRecognizer&)
         { Value("主页"), Value(Json { { "eVar3", "首页:启动页:广告图" }, { "eVar38", "首页:启动页:广告图" } }) });
     auto model = make("TLFSchemeModel");
     if (model) {
-        model->setValueForKey("strURL", Value(strWapUrl));
-        model->setValueForKey("strTitle", Value(strWapTitle));
+        NamedSetters::setKey(*model, "strURL", Value(strWapUrl));
+        NamedSetters::setKey(*model, "strTitle", Value(strWapTitle));
     }
     makeAndPerform("TLFSchemeVC", "initSchemeVC:schemeModel:dictData:",
         { Value(TPTabBarManager::share()->curNavController()), Value(model), Value() });

@@ -259,7 +259,8 @@ void TLFCMSJump::CMSShortCutJumpWithModel(const Ref<NSObject>& model, const Ref<
         break;
     case 38:
         if (!checkIsNeedLoginWithRootVC(rootVC, nullptr)) {
-            JumpSupport::openScreen(navigation, "TLFJRMineVC", { { "prop27", Value("主页") } });
+            // The finance account page reads no tracking referrer of its own: "主页" goes with the bus message.
+            JumpSupport::openScreen(navigation, "TLFJRMineVC", {});
             busCall(financeManagerName, "podPushJRMineVCFromNav:Pro27:", { cmsRoot(rootVC), Value("主页") });
         }
         break;

@@ -3,6 +3,7 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFLoginTool.h"
 #include "src/account/TLFUserInfo.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/network/TLCsessionManager.h"
 #include "src/shell/ShellSupport.h"
@@ -163,9 +164,9 @@ void openAccountPage(const Ref<UINavigationController>& navigation, std::optiona
     auto parameter = make("TLMJumpToMyTuloParam");
     if (!parameter)
         return;
-    parameter->setValueForKey("nav", schemeObject(navigation));
+    NamedSetters::setKey(*parameter, "nav", schemeObject(navigation));
     if (code)
-        parameter->setValueForKey("jumpToMyTuloVCType", Value(*code));
+        NamedSetters::setKey(*parameter, "jumpToMyTuloVCType", Value(*code));
     perform("TLFJumpToMyTulo", "pushToMyTulosVC:", { Value(parameter) });
 }
 
@@ -181,8 +182,7 @@ void pushDirect(
     auto screen = dynamicCast<UIViewController>(make(className));
     if (!screen)
         return;
-    for (const auto& [key, value] : keys)
-        screen->setValueForKey(key, value);
+    NamedSetters::setKeys(*screen, keys);
     TLFSchemeData::pushViewController(controller, screen);
 }
 
@@ -645,7 +645,7 @@ void TLFSchemeData::pushTLSearch(const Ref<NSObject>& controller)
     if (!search)
         return;
     search->performSelector("initWithFromHaiWaiGou:isFromTableBar:", { Value(1), Value(false) });
-    search->setValueForKey("delegate", Value(self<TLFSchemeData>()));
+    NamedSetters::setKey(*search, "delegate", Value(self<TLFSchemeData>()));
     pushViewController(controller, search);
 }
 
@@ -684,7 +684,7 @@ void TLFSchemeData::searchModuleFinish(
     } else {
         list->performSelector(
             "initWithCatId:keyWord:isFromSearch:isOverseas:", { Value(), Value(keyword), Value(true), Value(true) });
-        list->setValueForKey("searchGoodsType", Value(1));
+        NamedSetters::setKey(*list, "searchGoodsType", Value(1));
     }
     pushViewController(superViewVC, list);
 }

@@ -5,6 +5,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/gateway/TLAppCount.h"
 #include "src/analytics/tables/TLWebBCLParams1503.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBTool.h"
@@ -176,7 +177,7 @@ void openRushBuyChannel(const Ref<UINavigationController>& navigation, long long
 {
     auto screen = pushMakeScreen("TLFQGSYTabBarVC");
     if (screen)
-        screen->setValueForKey("curPageIndex", Value(pageIndex));
+        NamedSetters::setKey(*screen, "curPageIndex", Value(pageIndex));
     pushShow(screen, navigation);
 }
 
@@ -186,9 +187,9 @@ void openAccountPage(const Ref<UINavigationController>& navigation, long long pa
         auto parameter = make("TLMJumpToMyTuloParam");
         if (!parameter)
             return;
-        parameter->setValueForKey("nav", Value(std::static_pointer_cast<NSObject>(navigation)));
-        parameter->setValueForKey("jumpToMyTuloVCType", Value(pageType));
-        parameter->setValueForKey("strProp27", Value(TLRemoteNotificationLogic::pushProp27));
+        NamedSetters::setKey(*parameter, "nav", Value(std::static_pointer_cast<NSObject>(navigation)));
+        NamedSetters::setKey(*parameter, "jumpToMyTuloVCType", Value(pageType));
+        NamedSetters::setKey(*parameter, "strProp27", Value(TLRemoteNotificationLogic::pushProp27));
         ShellSupport::perform("TLFJumpToMyTulo", "pushToMyTulosVC:", { Value(parameter) });
     });
 }
@@ -219,11 +220,12 @@ void openActivityList(const Ref<UINavigationController>& navigation, const char*
     auto screen = pushMakeScreen(className);
     if (!screen)
         return;
-    screen->setValueForKey("isPushNotification", Value(true));
+    NamedSetters::setKey(*screen, "isPushNotification", Value(true));
     if (title)
-        screen->setValueForKey("title", Value(title));
-    screen->setValueForKey("paramDict", Value(Json { { "activityId", spid }, { "activityType", activityType } }));
-    screen->setValueForKey("requestString", Value(pushMobileAPIBase() + path));
+        NamedSetters::setKey(*screen, "title", Value(title));
+    NamedSetters::setKey(
+        *screen, "paramDict", Value(Json { { "activityId", spid }, { "activityType", activityType } }));
+    NamedSetters::setKey(*screen, "requestString", Value(pushMobileAPIBase() + path));
     pushShow(screen, navigation);
 }
 
@@ -236,8 +238,8 @@ void openWithParts(const Ref<UINavigationController>& navigation, const char* cl
     auto screen = pushMakeScreen(className);
     if (!screen)
         return;
-    screen->setValueForKey(firstKey, Value(parts[0]));
-    screen->setValueForKey(secondKey, Value(parts[1]));
+    NamedSetters::setKey(*screen, firstKey, Value(parts[0]));
+    NamedSetters::setKey(*screen, secondKey, Value(parts[1]));
     pushShow(screen, navigation);
 }
 
@@ -256,8 +258,8 @@ void openActivity(const Ref<UINavigationController>& navigation, const Json& pay
         break;
     case 2:
         if (auto screen = pushMakeScreen("TLGroupGridsListVC")) {
-            screen->setValueForKey("activityId", Value(spid));
-            screen->setValueForKey("activityType", Value(10));
+            NamedSetters::setKey(*screen, "activityId", Value(spid));
+            NamedSetters::setKey(*screen, "activityType", Value(10));
             pushShow(screen, navigation);
         }
         break;
@@ -293,7 +295,7 @@ void openActivity(const Ref<UINavigationController>& navigation, const Json& pay
         if (!screen)
             break;
         performOn(screen, "initWithURL:title:", { Value(URL), Value(parts[0]) });
-        screen->setValueForKey("shareDesc", Value(URL));
+        NamedSetters::setKey(*screen, "shareDesc", Value(URL));
         pushShow(screen, navigation);
         break;
     }
@@ -320,9 +322,9 @@ void dispatchPush(const Ref<UINavigationController>& navigation, const Json& pay
         break;
     case 1:
         if (auto screen = pushMakeScreen("TLNoticeDetailViewController")) {
-            screen->setValueForKey("leftTitle", Value("首页"));
-            screen->setValueForKey("newsid", Value(spid));
-            screen->setValueForKey("isPushNotification", Value(true));
+            NamedSetters::setKey(*screen, "leftTitle", Value("首页"));
+            NamedSetters::setKey(*screen, "newsid", Value(spid));
+            NamedSetters::setKey(*screen, "isPushNotification", Value(true));
             pushShow(screen, navigation);
         }
         break;
@@ -377,8 +379,8 @@ void dispatchPush(const Ref<UINavigationController>& navigation, const Json& pay
         break;
     case 13:
         if (auto screen = pushMakeScreen("TLZuiTuLuoVC")) {
-            screen->setValueForKey("isShowFuWuShuoMing", Value(true));
-            screen->setValueForKey("isZuiTuLuo", Value(true));
+            NamedSetters::setKey(*screen, "isShowFuWuShuoMing", Value(true));
+            NamedSetters::setKey(*screen, "isZuiTuLuo", Value(true));
             pushShow(screen, navigation);
         }
         break;
@@ -387,8 +389,8 @@ void dispatchPush(const Ref<UINavigationController>& navigation, const Json& pay
         break;
     case 15:
         if (auto screen = pushMakeScreen("TLZheKouQuanListVC")) {
-            screen->setValueForKey("activityId", Value(spid));
-            screen->setValueForKey("activityType", Value("24"));
+            NamedSetters::setKey(*screen, "activityId", Value(spid));
+            NamedSetters::setKey(*screen, "activityType", Value("24"));
             pushShow(screen, navigation);
         }
         break;
@@ -692,12 +694,12 @@ void TLRemoteNotificationLogic::enterWeb(const Json& URL, const Json& title, con
     auto model = make("TLFSchemeModel");
     if (model) {
         auto text = [](const Json& value) { return value.is_string() ? value.get<std::string>() : std::string(); };
-        model->setValueForKey("strURL", Value(text(URL)));
-        model->setValueForKey("strTitle", Value(text(title)));
-        model->setValueForKey("strShareDesc", Value(text(shareDesc)));
-        model->setValueForKey("strProp27", Value(text(prop27)));
+        NamedSetters::setKey(*model, "strURL", Value(text(URL)));
+        NamedSetters::setKey(*model, "strTitle", Value(text(title)));
+        NamedSetters::setKey(*model, "strShareDesc", Value(text(shareDesc)));
+        NamedSetters::setKey(*model, "strProp27", Value(text(prop27)));
         if (!dicWebBCL.is_null())
-            model->setValueForKey("dicWebBCL", Value(dicWebBCL));
+            NamedSetters::setKey(*model, "dicWebBCL", Value(dicWebBCL));
     }
     makeAndPerform("TLFSchemeVC", "initSchemeVC:schemeModel:dictData:", { Value(controller), Value(model), Value() });
 }

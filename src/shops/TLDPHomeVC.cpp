@@ -2,6 +2,7 @@
 
 #include "src/ShareModule/TLShareHelper.h"
 #include "src/analytics/tables/TLDianPuBCL.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBExtensionCollection.h"
 #include "src/hybrid/web/TLBWebView.h"
@@ -405,8 +406,8 @@ void TLDPHomeVC::micBtnClick(UIControl&)
     auto voice = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLYuYinRecognizeVC"));
     if (!voice)
         return;
-    voice->setValueForKey("Frome", Value(0LL));
-    voice->setValueForKey("delegate", Value(std::static_pointer_cast<NSObject>(self<TLDPHomeVC>())));
+    NamedSetters::setKey(*voice, "Frome", Value(0LL));
+    NamedSetters::setKey(*voice, "delegate", Value(std::static_pointer_cast<NSObject>(self<TLDPHomeVC>())));
     if (auto navigation = navigationController())
         navigation->pushViewController(voice, false);
 }

@@ -168,6 +168,30 @@ TEST_F(TLFLoginVCTest, SendsTheAccountTrimmedAndThePasswordAsTypedEncipheredAndS
     EXPECT_FALSE(sheet->btnLogin->isEnabled());
 }
 
+TEST_F(TLFLoginVCTest, AMobileNumberWrittenWithTheCountryCodeLogsInAsTheNumber)
+{
+    backEnd.route(
+        "POST", loginPath, jsonReply(R"({"isSuccess":"N","failReason":"用户名或密码错误","failCode":"E001"})"));
+    struct Row {
+        const char* typed;
+        const char* sent;
+    };
+    for (auto row : { Row { "+86 138 0000 1111", "13800001111" }, Row { "0086-138-0000-1111", "13800001111" },
+             Row { "anna-86", "anna-86" }, Row { "+86 12", "+86 12" } }) {
+        SCOPED_TRACE(row.typed);
+        auto sheet = open();
+        ASSERT_NE(sheet, nullptr);
+        type(sheet->textfUserName, row.typed);
+        type(sheet->textfPassWord, "secret1");
+        tapLogin(*sheet);
+        auto body = Json::parse(backEnd.requestsTo(loginPath).back().field("body").value_or("null"), nullptr, false);
+        EXPECT_EQ(deciphered(body, "loginName"), row.sent);
+        settle();
+        sheet->dismissViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+    }
+}
+
 TEST_F(TLFLoginVCTest, ASuccessfulLoginRemembersTheAccountAndIsHeardOnceTheSheetIsGone)
 {
     backEnd.route("POST", loginPath,

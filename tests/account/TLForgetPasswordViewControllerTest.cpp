@@ -81,8 +81,9 @@ protected:
 TEST_F(TLForgetPasswordViewControllerTest, TypingRulesOfThePhoneAndTheCode)
 {
     auto phone = recovery->phoneNumberTextField;
-    ASSERT_TRUE(UIDriver::paste(phone, "13800001234").ok());
-    EXPECT_EQ(phone->text(), "");
+    ASSERT_TRUE(UIDriver::paste(phone, "+86 138 0000 1234").ok());
+    EXPECT_EQ(phone->text(), "13800001234") << "a number pasted as a card writes it";
+    phone->setText("");
     type(phone, "2380000123");
     type(phone, "4");
     // The eleventh digit is kept even when the number does not start with 1.

@@ -244,6 +244,25 @@ TEST_F(SearchScreenTest, SuggestionsFollowTheBarTypeAndPassTheirCategory)
     EXPECT_FALSE(screen->viewMatch);
 }
 
+TEST_F(SearchScreenTest, SuggestionsOnTheirWayCountForNothingOnceTheirTextGoes)
+{
+    open();
+    backEnd.route("POST", "/mobile/product/keywordsPrompt.jsp",
+        FakeReply { .body = R"({"isSuccess":"Y","keywordsList":[{"keyword":"手机壳"}]})", .delayMilliseconds = 200 });
+    auto before = backEnd.requestCount();
+    screen->searchTextChange(*screen->searchBar, "手");
+    screen->searchTextChange(*screen->searchBar, "");
+    TestSupport::runUntil([&] { return backEnd.requestCount() > before; });
+    settle();
+    EXPECT_FALSE(screen->viewMatch) << "the suggestions for the deleted text showed";
+
+    screen->searchTextChange(*screen->searchBar, "手");
+    screen->searchTextChange(*screen->searchBar, "手机");
+    settle();
+    ASSERT_TRUE(screen->viewMatch);
+    EXPECT_EQ(screen->viewMatch->tableView->numberOfRowsInSection(0), 1);
+}
+
 TEST_F(SearchScreenTest, ShopWordsOpenTheShopSearch)
 {
     open(0, std::string("茶"));

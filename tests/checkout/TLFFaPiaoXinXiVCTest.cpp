@@ -37,17 +37,21 @@ Json invoiceReply(const std::string& type, const std::string& need = "0")
     }
     types[2]["declare"] = "增值税声明";
     return { { "isSuccess", "Y" }, { "isSuportNoInvoice", "Y" },
-        { "invoiceBox", Json::array({ invoiceRecord("0", "需要", need == "0"), invoiceRecord("1", "不要", need == "1") }) },
+        { "invoiceBox",
+            Json::array({ invoiceRecord("0", "需要", need == "0"), invoiceRecord("1", "不要", need == "1") }) },
         { "invoiceTypeBox", types }, { "eleInvoiceMobile", "13800138000" },
         { "vatInvoiceInfo",
             { { "vatInvoiceAptitude", { { "companyName", "甲公司" } } },
                 { "vatInvoiceShipingInfo",
-                    { { "shippingName", " 李四 " }, { "shippingPhone", "\t010-1" }, { "shippingAddress", " 某路1号 " } } } } },
+                    { { "shippingName", " 李四 " }, { "shippingPhone", "\t010-1" },
+                        { "shippingAddress", " 某路1号 " } } } } },
         { "invoiceClasses",
-            Json::array({ { { "code", "C1" }, { "label", "商品" },
-                              { "invoiceContexts", Json::array({ invoiceRecord("11", "明细", true), invoiceRecord("12", "电器", false) }) } },
-                { { "code", "C2" }, { "label", "服务" },
-                    { "invoiceContexts", Json::array({ invoiceRecord("21", "服务费", false) }) } } }) },
+            Json::array(
+                { { { "code", "C1" }, { "label", "商品" },
+                      { "invoiceContexts",
+                          Json::array({ invoiceRecord("11", "明细", true), invoiceRecord("12", "电器", false) }) } },
+                    { { "code", "C2" }, { "label", "服务" },
+                        { "invoiceContexts", Json::array({ invoiceRecord("21", "服务费", false) }) } } }) },
         { "vatInvoiceClasses", Json::array({ invoiceRecord("31", "明细", true) }) }, { "invoiceDeclare", "普通声明" },
         { "declareInfos", Json::array({ { { "key", "cart_invice_001" }, { "value", "电子说明" } } }) } };
 }
@@ -212,8 +216,9 @@ TEST_F(TLFFaPiaoXinXiVCTest, TheSaveSendsWhatTheTypeNeedsTrimmedAndChecked)
                 { "elecMobile", "13800138000" }, { "invoiceContentArray", contents() }, { "businessType", 1 } },
             nullptr },
         { "VAT, trimmed mailing data", "2", nullptr,
-            { { "isNeedInvoice", "0" }, { "invoiceType", "2" }, { "shippingName", "李四" }, { "shippingPhone", "010-1" },
-                { "shippingAddress", "某路1号" }, { "invoiceContentArray", contents() }, { "businessType", 1 } },
+            { { "isNeedInvoice", "0" }, { "invoiceType", "2" }, { "shippingName", "李四" },
+                { "shippingPhone", "010-1" }, { "shippingAddress", "某路1号" }, { "invoiceContentArray", contents() },
+                { "businessType", 1 } },
             nullptr },
         { "VAT, a blank address", "2",
             [](Json& reply) { reply["vatInvoiceInfo"]["vatInvoiceShipingInfo"]["shippingAddress"] = "  "; }, Json(),
@@ -233,9 +238,8 @@ TEST_F(TLFFaPiaoXinXiVCTest, TheSaveSendsWhatTheTypeNeedsTrimmedAndChecked)
             { { "isNeedInvoice", "0" }, { "invoiceType", "0" }, { "invoiceTitle", "" }, { "invoiceTitleType", "0" },
                 { "invoiceContentArray", Json::array() }, { "businessType", 1 } },
             nullptr },
-        { "no content classes: no list", "",
-            [](Json& reply) { reply["invoiceClasses"] = Json::array(); }, { { "isNeedInvoice", "0" }, { "businessType", 1 } },
-            nullptr },
+        { "no content classes: no list", "", [](Json& reply) { reply["invoiceClasses"] = Json::array(); },
+            { { "isNeedInvoice", "0" }, { "businessType", 1 } }, nullptr },
     };
     for (auto& entry : cases) {
         SCOPED_TRACE(entry.name);
@@ -264,9 +268,10 @@ TEST_F(TLFFaPiaoXinXiVCTest, ACompanyTitleHoldsWhatAnInvoicePrintsAndAtMost25Cha
     };
     for (auto row : { Row { "途洛(北京)科技有限公司", "途洛(北京)科技有限公司", nullptr },
              Row { "Tulo & Co. Ltd", "Tulo & Co. Ltd", nullptr }, Row { "乙公司😀", "乙公司", nullptr },
-             Row { "一二三四五六七八九十一二三四五六七八九十一二三四五", "一二三四五六七八九十一二三四五六七八九十一二三四五", nullptr },
-             Row { "一二三四五六七八九十一二三四五六七八九十一二三四五六", "一二三四五六七八九十一二三四五六七八九十一二三四五六",
-                 "抬头名称不能超过25个字符" } }) {
+             Row { "一二三四五六七八九十一二三四五六七八九十一二三四五",
+                 "一二三四五六七八九十一二三四五六七八九十一二三四五", nullptr },
+             Row { "一二三四五六七八九十一二三四五六七八九十一二三四五六",
+                 "一二三四五六七八九十一二三四五六七八九十一二三四五六", "抬头名称不能超过25个字符" } }) {
         SCOPED_TRACE(row.typed);
         auto screen = open(invoiceReply("0"));
         cell(*screen, 0, 2);
@@ -298,8 +303,8 @@ TEST_F(TLFFaPiaoXinXiVCTest, ACompanyTitleHoldsWhatAnInvoicePrintsAndAtMost25Cha
     }
     // A title the store gave that no invoice prints is refused at the save.
     auto reply = invoiceReply("0");
-    reply["invoiceTypeBox"][0]["invoiceHead"][1] = { { "code", "1" }, { "label", "单位" }, { "value", "乙公司😀" },
-        { "selected", "Y" } };
+    reply["invoiceTypeBox"][0]["invoiceHead"][1]
+        = { { "code", "1" }, { "label", "单位" }, { "value", "乙公司😀" }, { "selected", "Y" } };
     reply["invoiceTypeBox"][0]["invoiceHead"][0]["selected"] = "N";
     auto screen = open(reply);
     auto before = backEnd.requests().size();
@@ -314,14 +319,18 @@ TEST_F(TLFFaPiaoXinXiVCTest, OnlyAMobileNumberOfElevenDigitsFromOnePasses)
         const char* mobile;
         bool passes;
     };
-    for (auto& entry : std::vector<Case> { { " 13800138000 ", true }, { "+8613800138000", false },
-             { "138001380001", false }, { "23800138000", false }, { "1380013800", false }, { "", false } }) {
+    // A number the member wrote with the country's code is the number.
+    for (auto& entry : std::vector<Case> { { " 13800138000 ", true }, { "+8613800138000", true },
+             { "0086 138-0013-8000", true }, { "+85213800138000", false }, { "138001380001", false },
+             { "23800138000", false }, { "1380013800", false }, { "", false } }) {
         SCOPED_TRACE(entry.mobile);
         auto reply = invoiceReply("1");
         reply["eleInvoiceMobile"] = entry.mobile;
         auto screen = open(reply);
         auto body = saved(*screen);
         EXPECT_EQ(body.is_object(), entry.passes);
+        if (entry.passes)
+            EXPECT_EQ(body.value("elecMobile", ""), "13800138000");
         if (!entry.passes) {
             EXPECT_TRUE(shows("请输入正确手机号码"));
         }

@@ -153,10 +153,12 @@ TEST_F(TLFPTBianJiShouHuoRenDiZhiTest, PhoneAndDetailInputKeepTheirLimits)
     EXPECT_EQ(phone->text(), "13812345678") << "the twelfth digit is refused";
     ASSERT_TRUE(UIDriver::deleteBackward(phone, 3));
     EXPECT_EQ(phone->text(), "13812345");
-    UIDriver::paste(phone, "5 6");
+    UIDriver::paste(phone, "5a");
     EXPECT_EQ(phone->text(), "13812345") << "not digits only";
-    UIDriver::paste(phone, "67890");
-    EXPECT_EQ(phone->text(), "13812345678") << "cut to eleven";
+    UIDriver::paste(phone, "5 6");
+    EXPECT_EQ(phone->text(), "1381234556") << "the blank goes";
+    UIDriver::paste(phone, "-7890");
+    EXPECT_EQ(phone->text(), "13812345567") << "cut to eleven";
     EXPECT_FALSE(phone->undoManager().canUndo()) << "a cut leaves nothing to undo";
 
     // Composing text is committed before the checks; a refused replacement clears the history unless an undo runs.

@@ -340,18 +340,6 @@ TEST_F(SeatOrderDetailTest, TheBannerStopsInTheBackground)
 
 TEST_F(SeatOrderDetailTest, ResendingTheCodesChecksTheNumber)
 {
-    struct Edit {
-        const char* current;
-        NSRange range;
-        const char* replacement;
-        bool accepted;
-    };
-    for (const auto& row : { Edit { "1391234567", { 10, 0 }, "8", true }, Edit { "13912345678", { 11, 0 }, "9", false },
-             Edit { "13912345678", { 10, 1 }, "", true }, Edit { "139", { 3, 0 }, "12-34", false },
-             Edit { "139", { 3, 0 }, "1 2", false }, Edit { "13912345678", { 0, 11 }, "13800000000", true } })
-        EXPECT_EQ(TLXuanZuoDetailVC::acceptsPhoneEdit(row.current, row.range, row.replacement), row.accepted)
-            << row.current << " + " << row.replacement;
-
     orderStatus = 5;
     payStatus = 1;
     auto screen = openDetail();

@@ -109,3 +109,35 @@ TEST(TLBCheckRule, LoginPasswords)
         EXPECT_EQ(checkLoginPassWordWithLoginUserName(test.password, "buyer01"), test.expected);
     }
 }
+
+TEST(TLBCheckRule, AMobileNumberKeepsItsDigitsAfterTheCountryCode)
+{
+    struct NumberCase {
+        const char* text;
+        const char* number;
+        // mobileNumberOrText: a text that is no mobile number stays as it is.
+        const char* numberOrText;
+    };
+    const NumberCase cases[] = {
+        { "+86 13912345678", "13912345678", "13912345678" },
+        { "+86 139 1234 5678", "13912345678", "13912345678" },
+        { "0086-139-1234-5678", "13912345678", "13912345678" },
+        { "+86\u00A0139\u30001234\uFF0D5678", "13912345678", "13912345678" },
+        { "13912345678", "13912345678", "13912345678" },
+        // A code still being typed stays; so does a code that is not this country's, for the checks to refuse.
+        { "+", "+", "+" },
+        { "+86", "+86", "+86" },
+        { "0086", "0086", "0086" },
+        { "+852 9123 4567", "+85291234567", "+852 9123 4567" },
+        // Only a leading code goes.
+        { "139+8612345", "139+8612345", "139+8612345" },
+        { "8613912345678", "8613912345678", "8613912345678" },
+        { "anna-86", "anna86", "anna-86" },
+        { "", "", "" },
+    };
+    for (auto& test : cases) {
+        SCOPED_TRACE(test.text);
+        EXPECT_EQ(mobileNumberText(test.text), test.number);
+        EXPECT_EQ(mobileNumberOrText(test.text), test.numberOrText);
+    }
+}

@@ -72,9 +72,9 @@ protected:
         ScreenStandIns::replaceScreen(
             "TLPreSellAdsViewController", { "prop27", "title", "activityId", "activityType" });
         ScreenStandIns::replaceScreen("TLGroupGridsListVC", { "prop27", "activityId", "activityType", "activityName" });
-        ScreenStandIns::replaceScreen("TLLingQuYouHuiQuanVC", { "prop27", "activityId" });
+        ScreenStandIns::replaceScreen("TLLingQuYouHuiQuanVC", { "activityId" });
         ScreenStandIns::replaceScreen("TLHomepageFlashSaleVC", { "prop27", "activityId", "activityName" });
-        ScreenStandIns::replaceScreen("TLBlueCreditsDuiHuanVC", { "prop27", "activityId" });
+        ScreenStandIns::replaceScreen("TLBlueCreditsDuiHuanVC", { "activityId" });
         ScreenStandIns::replaceScreen(
             "TLFSchemeModel", { "strURL", "strTitle", "strShareDesc", "strProp27", "dicWebBCL" });
         ScreenStandIns::replaceScreen("TLFSchemeVC", {}, { "initSchemeVC:schemeModel:dictData:" });

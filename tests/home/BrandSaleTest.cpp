@@ -182,7 +182,7 @@ protected:
             "TLActivityNormalListVC1407", { "prop27", "paramDict", "allActivityDictArray", "requestString" });
         ScreenStandIns::replaceScreen("TLDPHomeVC", { "prop27" }, { "initWithMerchantId:" });
         ScreenStandIns::replaceScreen("TLGroupGridsListVC", { "prop27", "activityId", "activityType", "activityName" });
-        ScreenStandIns::replaceScreen("TLLingQuYouHuiQuanVC", { "prop27", "activityId" });
+        ScreenStandIns::replaceScreen("TLLingQuYouHuiQuanVC", { "activityId" });
         gBackgroundSeconds = 0;
     }
 
@@ -354,7 +354,7 @@ TEST_F(BrandSaleChannelTest, BigBrandRowsEndAndTapsOpenByKind)
     UIViewController::finishTransitionsInFlight();
     log = ScreenStandIns::log();
     for (auto* line : { "TLGroupGridsListVC.prop27=臻品惠:大牌down:活动列表", "TLGroupGridsListVC.activityName=品牌E4",
-             "TLLingQuYouHuiQuanVC.prop27=臻品惠:大牌down:活动列表" })
+             "TLLingQuYouHuiQuanVC.activityId=E5" })
         EXPECT_NE(std::find(log.begin(), log.end(), line), log.end()) << line;
 }
 

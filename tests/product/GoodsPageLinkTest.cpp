@@ -68,11 +68,13 @@ TEST(GoodsPageLinkTest, valuesLeftOutAreNotSetAndTheOrderIsTheLinks)
 TEST(GoodsPageLinkTest, aKeyThePageDoesNotTakeIsReported)
 {
     auto page = std::make_shared<TLFPTGoodsDetailController>();
-    auto refused
-        = GoodsPage::setKeys(*page, { { "goodsNO", Value("G1") }, { "skuId", Value("S1") }, { "prop16", Value("x") } });
-    EXPECT_EQ(refused, (std::vector<std::string> { "goodsNO", "prop16" }));
+    auto refused = GoodsPage::setKeys(*page,
+        { { "goodsNO", Value("G1") }, { "skuId", Value("S1") }, { "prop16", Value("最途洛") },
+            { "frome", Value("x") } });
+    EXPECT_EQ(refused, (std::vector<std::string> { "goodsNO", "frome" }));
     EXPECT_EQ(page->goodsNo, "");
     EXPECT_EQ(page->skuId, "S1");
+    EXPECT_EQ(page->prop16, "最途洛") << "the page's own tracking value, passed into its page view";
 }
 
 TEST(GoodsPageLinkTest, opensOnTheNavigationGivenAndNothingWithoutOne)

@@ -203,8 +203,9 @@ TEST_F(ShouCangBtnTest, ALoggedOutTapOpensTheLoginAndKeepsTheState)
     EXPECT_EQ(backEnd.requestCount(), 0u);
 }
 
-TEST_F(ShouCangBtnTest, ASecondQuickTapCancelsTheFirstRequest)
+TEST_F(ShouCangBtnTest, ASecondQuickTapOfTheSameKindSendsNothing)
 {
+    // The store answers a second add of a kept goods with a refusal.
     backEnd.route(
         "POST", std::string("/mobile") + shouCangAddPath, FakeReply { .body = R"({"isSuccess":"Y"})", .isHeld = true });
     auto button = makeButton();
@@ -212,13 +213,15 @@ TEST_F(ShouCangBtnTest, ASecondQuickTapCancelsTheFirstRequest)
     ASSERT_TRUE(arrivals(1));
     let(0.1);
     ASSERT_TRUE(UIDriver::tap(button)) << "before the heart has turned: the same kind again";
-    ASSERT_TRUE(arrivals(2));
+    let(0.1);
     backEnd.releaseHeldReplies();
     ASSERT_TRUE(TestSupport::runUntil([&] { return !trackedEvents().empty(); }));
     TestSupport::settleNetwork();
-    EXPECT_EQ(trackedEvents(), std::vector<std::string> { "event23" }) << "the first reply never lands";
     let(0.6);
+    EXPECT_EQ(backEnd.requestCount(), 1u) << "the second tap sent the add again";
+    EXPECT_EQ(trackedEvents(), std::vector<std::string> { "event23" });
     EXPECT_EQ(caption(), "已收藏");
+    EXPECT_FALSE(UIDriver::findByClass(button, "TLFPTGDBottomShouCangAnimationView")) << "one heart turned, once";
 }
 
 TEST_F(ShouCangBtnTest, TheTapBeforeTheOppositeOneAnswersNothingLate)

@@ -44,8 +44,6 @@ protected:
     void SetUp() override
     {
         TopUpTest::SetUp();
-        ScreenStandIns::registerScreen("TLFPhoneFlowChargeVC", { "vcSuper", "prop27", "fltControllerH" });
-        ScreenStandIns::registerScreen("TLFPhoneGameChargeVC", { "vcSuper", "prop27", "fltControllerH" });
         ScreenStandIns::replaceManager("TLMMCManager",
             { "pushTLWebViewControllerFromNav:URL:title:",
                 "pushTLFCashierVCFromNav:orderId:source:orderSource:orderDate:fromFillOrder:pageType:buyNum:"

@@ -13,6 +13,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/catalog/goodslist/TLGoodListVC.h"
 #include "src/checkout/area/TLLocationManager.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/ReplyId.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -34,6 +35,7 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/net/ParsedURL.h"
+#include "platform/ui/AlertPresenter.h"
 #include "platform/ui/ImagePixels.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
@@ -148,7 +150,8 @@ void TLQRScanVC::afterWait(std::function<void(TLQRScanVC&)> step)
 
 void TLQRScanVC::readerView(ZBarReaderView&, const ZBarSymbolSet& symbols, const Ref<UIImage>& image)
 {
-    if (isLoading_ || _isWaitingToPush)
+    // The camera keeps seeing codes while an alert waits for its answer: nothing opens beneath it.
+    if (isLoading_ || _isWaitingToPush || AlertPresenter::shared().topAlert())
         return;
     auto code = ScanSupport::firstCodeText(symbols);
     if (!code || code->empty())
@@ -374,7 +377,7 @@ void TLQRScanVC::barCodeTuanGouDetail()
         auto screen = JumpSupport::makeScreen("TLGroupDetailVC1405");
         if (!screen)
             return;
-        screen->setValueForKey("salePromoItemId", Value(self.parameter("groupbuyId")));
+        NamedSetters::setKey(*screen, "salePromoItemId", Value(self.parameter("groupbuyId")));
         self.pushScreen(screen);
     });
 }
@@ -390,7 +393,7 @@ void TLQRScanVC::barCodeRushBuyDetail()
         auto screen = JumpSupport::makeScreen("TLFQGDetailVC");
         if (!screen)
             return;
-        screen->setValueForKey("strRushBuyId", Value(self.parameter("rushbuyId")));
+        NamedSetters::setKey(*screen, "strRushBuyId", Value(self.parameter("rushbuyId")));
         self.pushScreen(screen);
     });
 }

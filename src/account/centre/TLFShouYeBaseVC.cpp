@@ -5,6 +5,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/account/centre/TLMJumpToMyTuloParam.h"
 #include "src/analytics/tables/TLMyTuloBCL.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBTool.h"
@@ -117,7 +118,7 @@ void setPageValue(NSObject& page, const char* key, long long value)
 {
     if (!key)
         return;
-    page.setValueForKey(key, isFlagKey(key) ? Value(value != 0) : Value(value));
+    NamedSetters::setKey(page, key, isFlagKey(key) ? Value(value != 0) : Value(value));
 }
 
 // The order list opens on one of its tabs; the label names that tab in the tracking action.
@@ -193,7 +194,7 @@ void setSource(const Ref<NSObject>& page, const std::string& source)
     else if (auto scheme = std::dynamic_pointer_cast<TLFSchemeModel>(page))
         scheme->strProp27 = source;
     else
-        page->setValueForKey("prop27", Value(source));
+        NamedSetters::setKey(*page, "prop27", Value(source));
 }
 
 // The store's mobile web site, without a trailing "/".
@@ -283,7 +284,7 @@ Ref<NSObject> TLFShouYeBaseVC::getFloor1VC(long long code)
     if (code == 101) {
         auto settings = makeScreen("TLFSheZhiVC");
         if (settings)
-            settings->setValueForKey("delegate", Value(self<TLFShouYeBaseVC>()));
+            NamedSetters::setKey(*settings, "delegate", Value(self<TLFShouYeBaseVC>()));
         return settings;
     }
     if (code == 104)
@@ -310,8 +311,8 @@ Ref<NSObject> TLFShouYeBaseVC::getFloor2VC(long long code)
         TLMyTuloBCL::sendMaiMaWithDingDanType(Json(page.label));
         if (!list)
             return nullptr;
-        list->setValueForKey("segementViewType", Value(0LL));
-        list->setValueForKey("realGoodType", Value(page.realGoodType));
+        NamedSetters::setKey(*list, "segementViewType", Value(0LL));
+        NamedSetters::setKey(*list, "realGoodType", Value(page.realGoodType));
         return list;
     }
     return getFloor1VC(code);
@@ -368,7 +369,7 @@ Ref<NSObject> TLFShouYeBaseVC::getFloor5VC(long long code)
     case 501: {
         auto gifts = makeScreen("TLFGiftOrderVC");
         if (gifts && strFromVCType == giftPaySuccessSource) {
-            gifts->setValueForKey("giftType", Value(1LL));
+            NamedSetters::setKey(*gifts, "giftType", Value(1LL));
             strFromVCType.clear();
         }
         return gifts;

@@ -4,6 +4,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/account/centre/AccountCentreLayout.h"
 #include "src/analytics/gateway/TLAppCount.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLSqlite.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -526,7 +527,7 @@ void TLFShouYeHeaderCell::gestapTouchTag(UIGestureRecognizer& recognizer)
         if (!list || !screen)
             return;
         ClassRegistry::shared().performOn(*list, "initWithShopingCircleModel:", { Value(tag) });
-        list->setValueForKey("prop27", Value(action));
+        NamedSetters::setKey(*list, "prop27", Value(action));
         if (auto navigation = screen->navigationController())
             navigation->pushViewController(list, true);
         return;

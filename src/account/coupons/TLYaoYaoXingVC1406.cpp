@@ -34,7 +34,7 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLYaoYaoXingVC1406,
+TULO_REGISTER_CLASS(TLYaoYaoXingVC1406, TULO_PROPERTY(prop27),
     TULO_METHOD("tldOp_loginSuccessAndWillDismiss",
         [](TLYaoYaoXingVC1406& self, const Values&) {
             self.tldOp_loginSuccessAndWillDismiss();

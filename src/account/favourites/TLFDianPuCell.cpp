@@ -1,6 +1,7 @@
 #include "src/account/favourites/TLFDianPuCell.h"
 
 #include "src/account/favourites/TLMShouCangDianPuModel.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -246,7 +247,7 @@ void TLFDianPuCell::gestapTouchDianPu(UIGestureRecognizer&)
     if (home->respondsToSelector("initWithMerchantId:"))
         home->performSelector("initWithMerchantId:", { Value(shop->merchantId) });
     else
-        home->setValueForKey("merchantId", Value(shop->merchantId));
+        NamedSetters::setKey(*home, "merchantId", Value(shop->merchantId));
     pushFromRow(home);
 }
 

@@ -43,7 +43,7 @@
 
 #include <cmath>
 
-TULO_REGISTER_CLASS(TLFShouCangVC, TULO_PROPERTY(intType))
+TULO_REGISTER_CLASS(TLFShouCangVC, TULO_PROPERTY(prop27), TULO_PROPERTY(intType))
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
 
-TULO_REGISTER_CLASS(TLFAccountYuEVC)
+TULO_REGISTER_CLASS(TLFAccountYuEVC, TULO_PROPERTY(prop27))
 
 namespace {
 

@@ -23,7 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLMyFootprintViewController)
+TULO_REGISTER_CLASS(TLMyFootprintViewController, TULO_PROPERTY(prop27))
 
 namespace {
 

@@ -24,7 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLMyYuYueVC)
+TULO_REGISTER_CLASS(TLMyYuYueVC, TULO_PROPERTY(prop27))
 
 namespace {
 

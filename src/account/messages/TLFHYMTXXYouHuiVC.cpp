@@ -20,7 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLFHYMTXXYouHuiVC, TULO_PROPERTY(intCurrentPage))
+TULO_REGISTER_CLASS(TLFHYMTXXYouHuiVC, TULO_PROPERTY(prop27), TULO_PROPERTY(intCurrentPage))
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "src/account/messages/TLFMTWuLiuRequest.h"
 #include "src/account/messages/TLMMTWuLiuListModel.h"
 #include "src/analytics/tables/TLMyTuloBCL.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -12,7 +13,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
 
-TULO_REGISTER_CLASS(TLFMTWuLiuVC)
+TULO_REGISTER_CLASS(TLFMTWuLiuVC, TULO_PROPERTY(prop27))
 
 void TLFMTWuLiuVC::viewDidLoad()
 {
@@ -110,7 +111,7 @@ void TLFMTWuLiuVC::tableViewDidSelectRowAtIndexPath(UITableView&, const NSIndexP
     auto tracking = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFDingDanGenZongVC"));
     if (!tracking || !navigationController())
         return;
-    tracking->setValueForKey("strOrderId", Value(modelList->orderId));
-    tracking->setValueForKey("strShippingGroupId", Value(modelList->shippingGroupId));
+    NamedSetters::setKey(*tracking, "strOrderId", Value(modelList->orderId));
+    NamedSetters::setKey(*tracking, "strShippingGroupId", Value(modelList->shippingGroupId));
     navigationController()->pushViewController(tracking, true);
 }

@@ -7,6 +7,7 @@
 #include "src/account/messages/TLMHYMTXXYouHuiModel.h"
 #include "src/account/messages/TLMMTXiaoXiModel.h"
 #include "src/analytics/tables/TLMyTuloBCL.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBTool.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -19,8 +20,8 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLFMTXiaoXiVC, TULO_PROPERTY(isKefu), TULO_PROPERTY(intKeFuNum), TULO_PROPERTY(isOK),
-    TULO_METHOD("btnClickSetting:", [](TLFMTXiaoXiVC& self, const Values&) {
+TULO_REGISTER_CLASS(TLFMTXiaoXiVC, TULO_PROPERTY(prop27), TULO_PROPERTY(isKefu), TULO_PROPERTY(intKeFuNum),
+    TULO_PROPERTY(isOK), TULO_METHOD("btnClickSetting:", [](TLFMTXiaoXiVC& self, const Values&) {
         self.btnClickSetting();
         return Value();
     }))
@@ -245,6 +246,6 @@ void TLFMTXiaoXiVC::openList(const char* className)
     auto list = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(className));
     if (!list || !navigationController())
         return;
-    list->setValueForKey("prop27", Value(listSource));
+    NamedSetters::setKey(*list, "prop27", Value(listSource));
     navigationController()->pushViewController(list, true);
 }

@@ -2,6 +2,7 @@
 
 #include "src/analytics/tables/TLGengDuoFuWuBCL.h"
 #include "src/analytics/tables/TLMyTuloBCL.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -16,7 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLNoticeViewController, TULO_PROPERTY(currentPage), TULO_PROPERTY(hasMore),
+TULO_REGISTER_CLASS(TLNoticeViewController, TULO_PROPERTY(prop27), TULO_PROPERTY(currentPage), TULO_PROPERTY(hasMore),
     TULO_PROPERTY(isLoading), TULO_PROPERTY(isLoadMoreFailed))
 
 namespace {
@@ -233,7 +234,7 @@ void TLNoticeViewController::tableViewDidSelectRowAtIndexPath(UITableView& table
         = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLNoticeDetailViewController"));
     if (!detail || !navigationController())
         return;
-    detail->setValueForKey(
-        "newsid", Value(JsonField::textOrNumber(dataArray[static_cast<size_t>(indexPath.row())], "newsId")));
+    NamedSetters::setKey(
+        *detail, "newsid", Value(JsonField::textOrNumber(dataArray[static_cast<size_t>(indexPath.row())], "newsId")));
     navigationController()->pushViewController(detail, true);
 }

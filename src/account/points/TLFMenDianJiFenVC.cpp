@@ -9,6 +9,7 @@
 #include "src/account/points/TLRMDJFConvertCouponListReq.h"
 #include "src/account/points/TLRMDJFConvertReq.h"
 #include "src/analytics/tables/TLSC_MaiMa.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -24,8 +25,8 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(
-    TLFMenDianJiFenVC, TULO_PROPERTY(isFrmeMyTulo), TULO_PROPERTY(typeController), TULO_PROPERTY(menDianPoints))
+TULO_REGISTER_CLASS(TLFMenDianJiFenVC, TULO_PROPERTY(prop27), TULO_PROPERTY(isFrmeMyTulo),
+    TULO_PROPERTY(typeController), TULO_PROPERTY(menDianPoints))
 
 namespace {
 
@@ -122,7 +123,7 @@ void TLFMenDianJiFenVC::jiHuoYouHuiJuanBtn(UIControl&)
     auto navigation = navigationController();
     if (!screen || !navigation)
         return;
-    screen->setValueForKey("typeController", Value(4));
+    NamedSetters::setKey(*screen, "typeController", Value(4));
     navigation->pushViewController(screen, true);
 }
 

@@ -7,6 +7,7 @@
 #include "src/account/profile/TLFMTNiChengVC.h"
 #include "src/account/profile/TLFMTZhangHuCell.h"
 #include "src/account/profile/TLFMTZhangHuRequest.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/product/TLUpLoadFileRequest.h"
@@ -166,7 +167,7 @@ void TLFMTZhangHuVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, co
     }
     case 5:
         if (auto detail = push("TLFAccountInfoVC"))
-            detail->setValueForKey("prop27", Value("账户信息"));
+            NamedSetters::setKey(*detail, "prop27", Value("账户信息"));
         break;
     default:
         break;

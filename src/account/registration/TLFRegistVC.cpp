@@ -5,6 +5,7 @@
 #include "src/account/registration/TLFShuRuYanZhengMaVC.h"
 #include "src/account/registration/TLRegistProtocolViewController.h"
 #include "src/account/registration/TLRegisterSupport.h"
+#include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBCommonTool.h"
@@ -18,7 +19,6 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/DeviceProfile.h"
-#include "platform/core/Regex.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/ui/CALayer.h"
@@ -313,11 +313,14 @@ void TLFRegistVC::textFieldEditChanged(UIControl&) { updateButton(); }
 
 std::optional<bool> TLFRegistVC::textField(UITextField& field, NSRange range, const std::string& string)
 {
-    if (&field != textfPhoneNumber.get() || string.empty())
+    if (&field != textfPhoneNumber.get())
         return true;
-    // Insertions keep the number to 11 characters and must end with a digit; a paste is judged by its end.
-    return Text::utf16Length(field.text()) + Text::utf16Length(string) < 12
-        && Regex("[0-9]{1}$").firstMatch(string).has_value();
+    auto before = field.text();
+    bool fieldMakesIt = MobileNumberInput::shouldChangeCharacters(field, range, string);
+    // A number the field was given by the rule moves the button as typing does.
+    if (!fieldMakesIt && field.text() != before)
+        updateButton();
+    return fieldMakesIt;
 }
 
 std::optional<bool> TLFRegistVC::textFieldShouldReturn(UITextField& field)

@@ -7,6 +7,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/account/registration/TLRegistProtocolViewController.h"
 #include "src/account/registration/TLRegisterSupport.h"
+#include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBCommonCrypto.h"
@@ -723,10 +724,10 @@ void TLRegistViewController::registBtnClick()
     hideIndicator();
 }
 
-std::optional<bool> TLRegistViewController::textField(UITextField& field, NSRange, const std::string& string)
+std::optional<bool> TLRegistViewController::textField(UITextField& field, NSRange range, const std::string& string)
 {
-    if (&field == phoneText.get() && !string.empty())
-        return Text::utf16Length(field.text()) + Text::utf16Length(string) <= 11;
+    if (&field == phoneText.get())
+        return MobileNumberInput::shouldChangeCharacters(field, range, string);
     return true;
 }
 

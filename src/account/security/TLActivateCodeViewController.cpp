@@ -3,6 +3,7 @@
 #include "src/account/TLAccountViews.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/account/security/TLActivateSuccessViewController.h"
+#include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/network/SBRequest.h"
 #include "src/ui/controls/CountDownBtn.h"
@@ -15,7 +16,6 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSNotificationCenter.h"
-#include "platform/core/Regex.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/ui/UIColor.h"
@@ -242,17 +242,17 @@ void TLActivateCodeViewController::handleNotify2() { countdownKeeper.enteredBack
 
 void TLActivateCodeViewController::handleNotify() { countdownKeeper.becameActive(countDownBtn.get()); }
 
-std::optional<bool> TLActivateCodeViewController::textField(UITextField& field, NSRange, const std::string& string)
+std::optional<bool> TLActivateCodeViewController::textField(
+    UITextField& field, NSRange range, const std::string& string)
 {
-    if (string.empty())
-        return true;
-    auto length = Text::utf16Length(field.text());
     auto weakSelf = this->weakSelf<TLActivateCodeViewController>();
     if (&field == phoneText.get()) {
-        if (!Regex::matches(string, "^[0-9]{1}$") || length + 1 > 11)
-            return false;
-        if (length == 10) {
-            if (Regex("(1)[0-9]{10}$").firstMatch(field.text() + string)) {
+        bool wasWhole = Text::utf16Length(field.text()) >= 11;
+        auto whole = MobileNumberInput::completedNumber(field, range, string);
+        bool fieldMakesIt = MobileNumberInput::shouldChangeCharacters(field, range, string);
+        // The number just completed hands the keyboard on to the code.
+        if (whole && !wasWhole) {
+            if (TLBCheckRule::tlCheckMobileNumber(*whole)) {
                 DispatchQueue::main()->async([weakSelf] {
                     if (auto strongSelf = weakSelf.lock()) {
                         strongSelf->phoneText->resignFirstResponder();
@@ -263,8 +263,11 @@ std::optional<bool> TLActivateCodeViewController::textField(UITextField& field, 
                 TLAccountViews::toast(view(), eleventhDigitMessage(), 1.5f);
             }
         }
-        return true;
+        return fieldMakesIt;
     }
+    if (string.empty())
+        return true;
+    auto length = Text::utf16Length(field.text());
     if (&field == codeText.get()) {
         if (length + Text::utf16Length(string) > 6)
             return false;

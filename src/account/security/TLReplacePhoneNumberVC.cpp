@@ -3,6 +3,7 @@
 #include "src/account/TLAccountViews.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/account/security/TLActivateSuccessViewController.h"
+#include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/ui/controls/CountDownBtn.h"
 #include "src/ui/controls/TLBButton.h"
@@ -81,6 +82,13 @@ void TLReplacePhoneNumberVC::buildSecondStepView(UIView& page)
     captchaTextFeild2 = makeField(CGRect { 10, 0, width - 40, 45 }, "点击“获取短信验证码”按钮获取验证码", 14);
     codeBox->addSubview(captchaTextFeild2);
     page.addSubview(makeButton(CGRect { 10, 181, width - 20, 42 }, "提交", &TLAccountTwoStepVC::submitBtnClick));
+}
+
+std::optional<bool> TLReplacePhoneNumberVC::textField(UITextField& field, NSRange range, const std::string& string)
+{
+    if (&field == phoneTextFeild.get())
+        return MobileNumberInput::shouldChangeCharacters(field, range, string);
+    return TLAccountTwoStepVC::textField(field, range, string);
 }
 
 bool TLReplacePhoneNumberVC::phoneNumCheck(const std::string& phone)

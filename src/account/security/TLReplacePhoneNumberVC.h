@@ -12,6 +12,7 @@ public:
     void sendCaptchaForPhone(UIControl&) override;
     bool requestCode(const std::string& phone) override;
     void submitBtnClick(UIControl&) override;
+    std::optional<bool> textField(UITextField& field, NSRange range, const std::string& string) override;
     bool phoneNumCheck(const std::string& phone);
     void requestActivateMember();
 

@@ -29,7 +29,7 @@
 
 #include <cstdlib>
 
-TULO_REGISTER_CLASS(TLZhangHuAnQuanVC)
+TULO_REGISTER_CLASS(TLZhangHuAnQuanVC, TULO_PROPERTY(prop27))
 
 namespace {
 

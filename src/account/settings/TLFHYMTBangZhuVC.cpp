@@ -28,7 +28,7 @@
 #include <nlohmann/json.hpp>
 
 TULO_REGISTER_CLASS(TLFHYMTBangZhuView)
-TULO_REGISTER_CLASS(TLFHYMTBangZhuVC, TULO_PROPERTY(strTitle))
+TULO_REGISTER_CLASS(TLFHYMTBangZhuVC, TULO_PROPERTY(prop27), TULO_PROPERTY(strTitle))
 
 namespace {
 

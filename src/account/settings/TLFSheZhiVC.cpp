@@ -4,6 +4,7 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/profile/TLFZhangHuAnQuanCell.h"
 #include "src/account/settings/TLFSheZhiCell.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/SBRequest.h"
@@ -165,7 +166,7 @@ void TLFSheZhiVC::pushScreen(const char* className, const std::string& source)
     if (!screen || !navigationController())
         return;
     if (!source.empty())
-        screen->setValueForKey("prop27", Value(source));
+        NamedSetters::setKey(*screen, "prop27", Value(source));
     navigationController()->pushViewController(screen, true);
 }
 

@@ -3,6 +3,7 @@
 #include "src/account/settings/TLFSheZhiCell.h"
 #include "src/account/settings/TLPickingUpHelpViewController.h"
 #include "src/account/settings/TLUseHelpViewController.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/hybrid/web/TLWebViewController.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/base/PhoneDialing.h"
@@ -111,8 +112,8 @@ void TLServiceCenterVC::pushNearestStores()
         = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLNearestStoreViewController"));
     if (!stores)
         return;
-    stores->setValueForKey("isLocation", Value(true));
-    stores->setValueForKey("prop27", Value("帮助"));
+    NamedSetters::setKey(*stores, "isLocation", Value(true));
+    NamedSetters::setKey(*stores, "prop27", Value("帮助"));
     pushScreen(stores);
 }
 

@@ -22,7 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLSuggestionViewController, TULO_PROPERTY(shouldHideLabel))
+TULO_REGISTER_CLASS(TLSuggestionViewController, TULO_PROPERTY(prop27), TULO_PROPERTY(shouldHideLabel))
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "src/airtickets/orders/TLFJPOrderListVC.h"
 #include "src/analytics/tables/TLWebBCLParams1503.h"
 #include "src/checkout/consignee/TLFShouHuoDiZhiVC.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/payment/TLPayResultDelegate.h"
 #include "src/payment/TLPaymentManage.h"
 #include "src/shell/TLFSchemeModel.h"
@@ -56,7 +57,7 @@ void airPushByName(const Ref<UINavigationController>& nav, const char* className
     if (initialiser)
         ClassRegistry::shared().performOn(*made, initialiser, std::move(arguments));
     if (key)
-        made->setValueForKey(key, Value(value));
+        NamedSetters::setKey(*made, key, Value(value));
     if (auto screen = std::dynamic_pointer_cast<UIViewController>(made))
         nav->pushViewController(screen, true);
 }

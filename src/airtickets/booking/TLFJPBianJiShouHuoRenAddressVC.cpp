@@ -3,6 +3,7 @@
 #include "src/checkout/area/TLAddress4LevelDataManager.h"
 #include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/consignee/ConsigneeSupport.h"
+#include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/network/SBRequest.h"
@@ -14,7 +15,6 @@
 #include "src/ui/controls/TLBTextView.h"
 
 #include "platform/core/DispatchQueue.h"
-#include "platform/core/Regex.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/ui/CALayer.h"
@@ -214,14 +214,15 @@ Ref<UITableViewCell> TLFJPBianJiShouHuoRenAddressVC::tableViewCellForRowAtIndexP
 
 // MARK: - Typing
 
-std::optional<bool> TLFJPBianJiShouHuoRenAddressVC::textField(UITextField& field, NSRange, const std::string& string)
+std::optional<bool> TLFJPBianJiShouHuoRenAddressVC::textField(
+    UITextField& field, NSRange range, const std::string& string)
 {
     haveEdited = true;
-    if (field.tag != mobileFieldTag || string.empty())
+    if (field.tag != mobileFieldTag)
         return true;
-    isCheckPhone = true;
-    static const Regex digits("^[0-9]{1,11}$");
-    return Text::utf16Length(field.text()) + Text::utf16Length(string) < 12 && digits.matchesWhole(string);
+    if (!string.empty())
+        isCheckPhone = true;
+    return MobileNumberInput::shouldChangeCharacters(field, range, string);
 }
 
 void TLFJPBianJiShouHuoRenAddressVC::textFieldDidBeginEditing(UITextField& field)

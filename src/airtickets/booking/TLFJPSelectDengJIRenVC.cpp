@@ -4,6 +4,7 @@
 #include "src/airtickets/booking/TLFJPDengJiRenModel.h"
 #include "src/airtickets/booking/TLFJPSelectDJRRequest.h"
 #include "src/airtickets/booking/TLFJPSelectDengJiRenCell.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -105,10 +106,10 @@ void TLFJPSelectDengJIRenVC::openEditor(const Ref<TLFJPDengJiRenModel>& passenge
     if (!editor)
         return;
     WeakRef<TLFJPSelectDengJIRenVC> weakSelf = self<TLFJPSelectDengJIRenVC>();
-    editor->setValueForKey("pageType", Value(Json(passenger ? 0 : 1)));
+    NamedSetters::setKey(*editor, "pageType", Value(Json(passenger ? 0 : 1)));
     if (passenger)
-        editor->setValueForKey("model", Value(std::static_pointer_cast<NSObject>(passenger)));
-    editor->setValueForKey("modifyBlock", Value(Value::Callback([weakSelf](const Values& arguments) {
+        NamedSetters::setKey(*editor, "model", Value(std::static_pointer_cast<NSObject>(passenger)));
+    NamedSetters::setKey(*editor, "modifyBlock", Value(Value::Callback([weakSelf](const Values& arguments) {
         auto strongSelf = weakSelf.lock();
         if (!strongSelf)
             return Value();

@@ -15,6 +15,7 @@
 #include "src/airtickets/orders/TLFJPOrderDetailModel.h"
 #include "src/airtickets/orders/TLFJPPriceDetailCell.h"
 #include "src/airtickets/orders/TLFJPPriceMsgCell.h"
+#include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/ReplyId.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBCommonTool.h"
@@ -556,15 +557,13 @@ void TLFJPTianXieOrderVC::alertViewClickedButtonAtIndex(UIAlertView&, long butto
 
 std::optional<bool> TLFJPTianXieOrderVC::textField(UITextField& field, NSRange range, const std::string& string)
 {
-    auto length = Text::utf16Length(field.text());
-    if (length >= 10 && range.length == 0) {
-        if (length == 10)
-            field.setText(field.text() + string);
+    // The contact's number once whole gives up the keyboard, as a key past it does.
+    if (auto whole = MobileNumberInput::completedNumber(field, range, string)) {
+        field.setText(*whole);
         field.resignFirstResponder();
         return false;
     }
-    return std::all_of(
-        string.begin(), string.end(), [](char character) { return character >= '0' && character <= '9'; });
+    return MobileNumberInput::shouldChangeCharacters(field, range, string);
 }
 
 std::optional<bool> TLFJPTianXieOrderVC::textFieldShouldReturn(UITextField& field)

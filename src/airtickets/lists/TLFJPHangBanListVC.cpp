@@ -732,7 +732,7 @@ void TLFJPHangBanListVC::pushByName(const char* className, const Json& values)
     if (!screen)
         return;
     for (auto& [key, value] : values.items())
-        screen->setValueForKey(key, Value(value));
+        NamedSetters::setKey(*screen, key, Value(value));
     if (auto navigation = navigationController())
         navigation->pushViewController(screen, true);
 }

@@ -1,5 +1,6 @@
 #include "src/airtickets/search/TLFJPHomeVC.h"
 #include "src/airtickets/api/TLFJPPublicUnit.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/ui/base/ScreenCover.h"
 
 #include "src/airtickets/api/TLFJPAdListRequest.h"
@@ -505,8 +506,8 @@ void TLFJPHomeVC::searchBtnClick(UIControl&)
     auto list = std::dynamic_pointer_cast<UIViewController>(made);
     if (!list)
         return;
-    list->setValueForKey("arrSearchParams", Value(params));
-    list->setValueForKey("strLastViewPageName", Value(Json(strPageName)));
+    NamedSetters::setKey(*list, "arrSearchParams", Value(params));
+    NamedSetters::setKey(*list, "strLastViewPageName", Value(Json(strPageName)));
     if (auto navigation = navigationController())
         navigation->pushViewController(list, true);
 }

@@ -9,7 +9,12 @@
 
 using namespace TrackingKit;
 
-TULO_REGISTER_CLASS(TLFShouYeBCL)
+// The tab bar of the shell, above this library, tracks its taps by name.
+TULO_REGISTER_CLASS(TLFShouYeBCL, TULO_CLASS_METHOD("SYBottomViewBCLWithIndex:", [](const Values& arguments) {
+    auto* index = arguments.empty() ? nullptr : arguments[0].json();
+    TLFShouYeBCL::SYBottomViewBCLWithIndex(index ? static_cast<long>(JsonDescription::intValue(*index)) : 0);
+    return Value();
+}))
 
 namespace {
 

@@ -9,7 +9,11 @@
 
 using namespace TrackingKit;
 
-TULO_REGISTER_CLASS(TLXFXBCL)
+// The tab bar of the shell, above this library, tracks its taps by name.
+TULO_REGISTER_CLASS(TLXFXBCL, TULO_CLASS_METHOD("xinFaXianBCL", [](const Values&) {
+    TLXFXBCL::xinFaXianBCL();
+    return Value();
+}))
 
 namespace {
 

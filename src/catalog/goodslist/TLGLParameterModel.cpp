@@ -3,6 +3,7 @@
 #include "src/catalog/filter/TLMBigFilter.h"
 #include "src/catalog/filter/TLMFilterCon.h"
 #include "src/catalog/filter/TLMFilterVal.h"
+#include "src/foundation/NamedSetters.h"
 
 #include "platform/core/Registration.h"
 
@@ -10,7 +11,17 @@
 
 #include <algorithm>
 
-TULO_REGISTER_CLASS(TLGLParameterModel)
+// The delivery-area pickers, below this library, hand the shared query its region by name.
+TULO_REGISTER_CLASS(TLGLParameterModel, TULO_SHARED(&TLGLParameterModel::shared),
+    TULO_METHOD("setRegionID:",
+        [](TLGLParameterModel& query, const Values& arguments) {
+            query.regionID = NamedSetters::firstText(arguments);
+            return Value();
+        }),
+    TULO_METHOD("setRegionAddress:", [](TLGLParameterModel& query, const Values& arguments) {
+        query.regionAddress = NamedSetters::firstText(arguments);
+        return Value();
+    }))
 
 namespace {
 

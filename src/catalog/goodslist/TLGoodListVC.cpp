@@ -15,6 +15,7 @@
 #include "src/catalog/goodslist/TLGoodListRequest.h"
 #include "src/catalog/recommend/TLFRecommendView.h"
 #include "src/catalog/recommend/TLMBigDataRequestParam.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/ui/base/MBProfressHUD_SubLoadingView.h"
 #include "src/ui/base/SBNavigationController.h"
@@ -915,7 +916,7 @@ void TLGoodListVC::showSearchView(UIControl&)
         return;
     if (search->respondsToSelector("initWithFromTableBar:"))
         search->performSelector("initWithFromTableBar:", { Value(false) });
-    search->setValueForKey("delegate", Value(self<TLGoodListVC>()));
+    NamedSetters::setKey(*search, "delegate", Value(self<TLGoodListVC>()));
     auto navigation = std::make_shared<SBNavigationController>();
     navigation->initWithRootViewController(search);
     presentViewController(navigation, false);

@@ -19,7 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLXiangSiSPVC, TULO_PROPERTY(strBoxid),
+TULO_REGISTER_CLASS(TLXiangSiSPVC, TULO_PROPERTY(prop27), TULO_PROPERTY(strBoxid),
     TULO_METHOD("initWithDic:", [](TLXiangSiSPVC& self, const Values& arguments) {
         self.initWithDic(arguments.empty() ? Json() : arguments[0].jsonOr(Json()));
         return Value(self.self<TLXiangSiSPVC>());

@@ -2,9 +2,11 @@
 
 #include "src/catalog/search/TLSearchHotRequest.h"
 #include "src/catalog/search/TLSearchMatchRequest.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLSqlite.h"
+#include "src/network/LatestRequest.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -27,6 +29,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -346,28 +349,26 @@ void TLSearchModuleVC::searchTextChange(TLCommonSearchBar& bar, const std::strin
     if (searchGoodsType == 1)
         return;
     if (text.empty()) {
+        // The suggestions still on their way are for the text that went.
+        if (auto pending = std::exchange(requestMatch, nullptr))
+            pending->cancelRequest();
         removeMatchView();
         return;
     }
     if (!bar.isSelectedGoods)
         return;
-    if (requestMatch)
-        requestMatch->cancelRequest();
-    requestMatch = std::make_shared<TLSearchMatchRequest>();
-    requestMatch->keyword = text;
-    WeakRef<TLSearchModuleVC> weakSelf = self<TLSearchModuleVC>();
-    requestMatch->reqWithView(
+    auto request = std::make_shared<TLSearchMatchRequest>();
+    request->keyword = text;
+    auto current = keepAsLatestRequest(self<TLSearchModuleVC>(), &TLSearchModuleVC::requestMatch, request);
+    request->reqWithView(
         nullptr,
-        [weakSelf](TLBaseDataRequest& request) {
-            if (!isNonEmptyList(request.idHandleredResult, "keywordsList"))
+        [current](TLBaseDataRequest& reply) {
+            auto strongSelf = current();
+            if (!strongSelf || !isNonEmptyList(reply.idHandleredResult, "keywordsList"))
                 return;
-            Json suggestions = request.idHandleredResult["keywordsList"];
-            DispatchQueue::main()->async([weakSelf, suggestions] {
-                if (auto strongSelf = weakSelf.lock())
-                    strongSelf->showMatches(suggestions);
-            });
+            strongSelf->showMatches(reply.idHandleredResult["keywordsList"]);
         },
-        [](TLBaseDataRequest&) {});
+        [current](TLBaseDataRequest&) { current(); });
 }
 
 void TLSearchModuleVC::showMatches(const Json& suggestions)
@@ -488,7 +489,7 @@ void TLSearchModuleVC::pushStoreWithKeyword(const std::string& keyword)
     auto shopSearch = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFDPSearchVC"));
     if (!shopSearch)
         return;
-    shopSearch->setValueForKey("strStoreSearchKeyword", Value(word));
+    NamedSetters::setKey(*shopSearch, "strStoreSearchKeyword", Value(word));
     if (auto navigation = navigationController())
         navigation->pushViewController(shopSearch, true);
 }
@@ -498,7 +499,7 @@ void TLSearchModuleVC::btnVoiceSearchClick(UIControl&)
     auto voice = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLYuYinRecognizeVC"));
     if (!voice)
         return;
-    voice->setValueForKey("Frome", Value(isBarOnGoods() ? 1 : 2));
+    NamedSetters::setKey(*voice, "Frome", Value(isBarOnGoods() ? 1 : 2));
     if (auto window = UIApplication::sharedApplication()->keyWindow())
         window->endEditing(true);
     if (auto navigation = navigationController())

@@ -2,6 +2,7 @@
 
 #include "src/catalog/search/SpeechSearchButton.h"
 #include "src/catalog/search/VolumeView.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBTool.h"
@@ -25,7 +26,13 @@
 
 #include <cmath>
 
-TULO_REGISTER_CLASS(TLYuYinRecognizeVC, TULO_PROPERTY(Frome), TULO_WEAK_PROPERTY(delegate))
+// The property's setter "setFrome:" is what an opener that names the key "frome" reaches, as key-value coding
+// capitalises a key's first letter for its setter.
+TULO_REGISTER_CLASS(TLYuYinRecognizeVC, TULO_PROPERTY(Frome), TULO_WEAK_PROPERTY(delegate),
+    TULO_METHOD("setFrome:", [](TLYuYinRecognizeVC& self, const Values& arguments) {
+        NamedSetters::setKey(self, "Frome", arguments.empty() ? Value() : arguments[0]);
+        return Value();
+    }))
 
 namespace {
 
@@ -311,7 +318,7 @@ void TLYuYinRecognizeVC::pushVC()
     } else if (Frome == 2) {
         next = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFDPSearchVC"));
         if (next)
-            next->setValueForKey("strStoreSearchKeyword", Value(text));
+            NamedSetters::setKey(*next, "strStoreSearchKeyword", Value(text));
     }
     if (next && navigation)
         navigation->pushViewController(next, true);

@@ -6,6 +6,7 @@
 #include "src/chat/core/TLFZXKFKeFuChatVC.h"
 #include "src/chat/core/TLFZXKFRobotChatVC.h"
 #include "src/chat/screens/TLFZXKFChatListCell.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -23,7 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLFZXKFChatListVC)
+TULO_REGISTER_CLASS(TLFZXKFChatListVC, TULO_PROPERTY(prop27))
 
 void TLFZXKFChatListVC::initVariable()
 {
@@ -117,7 +118,7 @@ void TLFZXKFChatListVC::btnSetClick(UIControl&)
     auto settings = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFZXKFChatSetVC"));
     if (!settings || !navigationController())
         return;
-    settings->setValueForKey("prop27", Value(strPageName));
+    NamedSetters::setKey(*settings, "prop27", Value(strPageName));
     navigationController()->pushViewController(settings, true);
 }
 

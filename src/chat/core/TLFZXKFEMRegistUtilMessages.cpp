@@ -8,6 +8,7 @@
 #include "src/chat/core/TLFZXKFManager.h"
 #include "src/chat/core/TLFZXKFServiceExt.h"
 #include "src/chat/screens/ConvertToCommonEmoticonsHelper.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBTool.h"
 #include "src/ui/base/SBViewController.h"
 
@@ -556,10 +557,10 @@ void TLFZXKFEMRegistUtil::gotoChatVC()
         return;
     chat->performSelector("initWithChatter:isGroup:", { Value(_notificationChatter), Value(false) });
     long long kind = _notificationOperatorType == "2" ? 1 : _notificationOperatorType == "3" ? 2 : 0;
-    chat->setValueForKey("prop27", Value(std::string("主页")));
-    chat->setValueForKey("enumKufuStype", Value(kind));
-    chat->setValueForKey("isOnline", Value(true));
-    chat->setValueForKey("enumFromVc", Value(10LL));
+    NamedSetters::setKey(*chat, "prop27", Value(std::string("主页")));
+    NamedSetters::setKey(*chat, "enumKufuStype", Value(kind));
+    NamedSetters::setKey(*chat, "isOnline", Value(true));
+    NamedSetters::setKey(*chat, "enumFromVc", Value(10LL));
     navigation->pushViewController(chat, true);
 }
 

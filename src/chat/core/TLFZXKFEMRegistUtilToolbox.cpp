@@ -5,6 +5,7 @@
 
 #include "src/chat/core/TLFZXKFDefaultUrl.h"
 #include "src/chat/core/TLFZXKFViewModel.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBTool.h"
 
 #include "platform/core/DispatchQueue.h"
@@ -186,8 +187,8 @@ Ref<UIImage> TLFZXKFEMRegistUtil::getBigEmotionImgWithEMMessage(
 Ref<NSObject> TLFZXKFEMRegistUtil::transformModelWithMessageModel(const Ref<NSObject>& model)
 {
     if (model) {
-        model->setValueForKey("type", Value(2LL));
-        model->setValueForKey("viewType", Value(2LL));
+        NamedSetters::setKey(*model, "type", Value(2LL));
+        NamedSetters::setKey(*model, "viewType", Value(2LL));
     }
     return model;
 }

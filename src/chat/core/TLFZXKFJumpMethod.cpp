@@ -8,6 +8,7 @@
 #include "src/chat/core/TLFZXKFKeFuStateModel.h"
 #include "src/chat/core/TLFZXKFManager.h"
 #include "src/chat/core/TLFZXKFServiceExt.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/hybrid/bus/TLFBasePodManager.h"
 #include "src/ui/base/SBViewController.h"
 
@@ -297,12 +298,12 @@ void TLFZXKFJumpMethod::openServiceChat(bool isShop)
     auto chat = entryChat(entryServiceChat, first->ocsStateID);
     if (!chat)
         return;
-    chat->setValueForKey("isOnline", Value(_isOnline));
-    chat->setValueForKey("enumKufuStype", Value(isShop ? 2LL : 1LL));
-    chat->setValueForKey("enumFromVc", Value(static_cast<long long>(enumFromVCType)));
+    NamedSetters::setKey(*chat, "isOnline", Value(_isOnline));
+    NamedSetters::setKey(*chat, "enumKufuStype", Value(isShop ? 2LL : 1LL));
+    NamedSetters::setKey(*chat, "enumFromVc", Value(static_cast<long long>(enumFromVCType)));
     if (isShop)
-        chat->setValueForKey("strBbcShopId", Value(strBbcShopId));
-    chat->setValueForKey("prop27", Value(strPageName));
+        NamedSetters::setKey(*chat, "strBbcShopId", Value(strBbcShopId));
+    NamedSetters::setKey(*chat, "prop27", Value(strPageName));
     TLFZXKFEMRegistUtil::gotoChatVC(chat, screen->navigationController());
     track(isShop);
 }
@@ -331,7 +332,7 @@ void TLFZXKFJumpMethod::openCallCentre()
         if (accountCentreShowsChatList(conversation)) {
             auto list = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(entryChatList));
             if (list && navigation) {
-                list->setValueForKey("prop27", Value(strPageName));
+                NamedSetters::setKey(*list, "prop27", Value(strPageName));
                 navigation->pushViewController(list, true);
             }
             TLFZXKFMaiMa::trackActionMyTuloKeFuTypeName("呼叫中心");
@@ -351,18 +352,18 @@ void TLFZXKFJumpMethod::openCallCentre()
     if (hub->judgeIsConnect(TLFZXKFEMRegistUtil::callCentreChatter) || hub->judgeHasChattingRecord(conversation)) {
         auto chat = entryChat(entryServiceChat, TLFZXKFEMRegistUtil::callCentreChatter);
         if (chat) {
-            chat->setValueForKey("isOnline", Value(_isOnline));
-            chat->setValueForKey("enumKufuStype", Value(0LL));
-            chat->setValueForKey("enumFromVc", Value(static_cast<long long>(enumFromVCType)));
-            chat->setValueForKey("prop27", Value(strPageName));
+            NamedSetters::setKey(*chat, "isOnline", Value(_isOnline));
+            NamedSetters::setKey(*chat, "enumKufuStype", Value(0LL));
+            NamedSetters::setKey(*chat, "enumFromVc", Value(static_cast<long long>(enumFromVCType)));
+            NamedSetters::setKey(*chat, "prop27", Value(strPageName));
             TLFZXKFEMRegistUtil::gotoChatVC(chat, navigation);
         }
     } else {
         auto choice = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(entryConsultation));
         if (choice && navigation) {
-            choice->setValueForKey("strPart", Value(std::string(enumFromVCType == 0 ? "2" : "1")));
-            choice->setValueForKey("prop27", Value(strPageName));
-            choice->setValueForKey("enumFromVC", Value(1LL));
+            NamedSetters::setKey(*choice, "strPart", Value(std::string(enumFromVCType == 0 ? "2" : "1")));
+            NamedSetters::setKey(*choice, "prop27", Value(strPageName));
+            NamedSetters::setKey(*choice, "enumFromVC", Value(1LL));
             navigation->pushViewController(choice, true);
         }
     }
@@ -382,6 +383,6 @@ void TLFZXKFJumpMethod::alertViewClickedButtonAtIndex(UIAlertView& alertView, lo
     auto robot = entryChat(entryRobotChat, TLFZXKFEMRegistUtil::robotChatter);
     if (!robot)
         return;
-    robot->setValueForKey("prop27", Value(strPageName));
+    NamedSetters::setKey(*robot, "prop27", Value(strPageName));
     TLFZXKFEMRegistUtil::gotoChatVC(robot, screen->navigationController());
 }

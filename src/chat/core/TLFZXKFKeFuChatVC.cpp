@@ -15,6 +15,7 @@
 #include "src/chat/screens/TLFZXKFCommentView.h"
 #include "src/chat/screens/TLFZXKFNumTitleView.h"
 #include "src/chat/screens/TLSelectMultiplePictureVC.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBExtensionView.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/TLNetWorkBase.h"
@@ -483,10 +484,10 @@ void TLFZXKFKeFuChatVC::callChatBtnClick(UIControl&)
     } else if (auto choice = std::dynamic_pointer_cast<UIViewController>(
                    ClassRegistry::shared().create("TLFZXKFChatOperationTeamVC"));
                choice && navigationController()) {
-        choice->setValueForKey("strPart", Value(std::string(enumFromVc != 0 ? "1" : "2")));
-        choice->setValueForKey("prop27", Value(getPageName()));
-        choice->setValueForKey("enumFromVC", Value(0LL));
-        choice->setValueForKey("dicGoodsInfo", Value(dicGoodsData));
+        NamedSetters::setKey(*choice, "strPart", Value(std::string(enumFromVc != 0 ? "1" : "2")));
+        NamedSetters::setKey(*choice, "prop27", Value(getPageName()));
+        NamedSetters::setKey(*choice, "enumFromVC", Value(0LL));
+        NamedSetters::setKey(*choice, "dicGoodsInfo", Value(dicGoodsData));
         navigationController()->pushViewController(choice, true);
     }
     TLFZXKFMaiMa::trackActionKeFuChatOperatorBusyIsReconnect(true);
@@ -499,7 +500,7 @@ void TLFZXKFKeFuChatVC::pushRobot()
         return;
     robot->performSelector(
         "initWithChatter:isGroup:", { Value(std::string(TLFZXKFEMRegistUtil::robotChatter)), Value(false) });
-    robot->setValueForKey("prop27", Value(getPageName()));
+    NamedSetters::setKey(*robot, "prop27", Value(getPageName()));
     navigationController()->pushViewController(robot, true);
 }
 

@@ -4,6 +4,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/chat/core/TLFZXKFAPPDelegate.h"
 #include "src/chat/core/TLFZXKFEMRegistUtil.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/ui/base/GoodsPageLink.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -242,12 +243,12 @@ void TLFZXKFPodManager::jumpToAppPage(
     case 1:
         screen = registry.create("TLFQGDetailVC");
         if (screen)
-            screen->setValueForKey("strRushBuyId", Value(goodsId));
+            NamedSetters::setKey(*screen, "strRushBuyId", Value(goodsId));
         break;
     case 2:
         screen = registry.create("TLGroupDetailVC1405");
         if (screen)
-            screen->setValueForKey("salePromoItemId", Value(goodsId));
+            NamedSetters::setKey(*screen, "salePromoItemId", Value(goodsId));
         break;
     default:
         return;

@@ -3,6 +3,7 @@
 #include "src/analytics/tables/TLFZXKFMaiMa.h"
 #include "src/chat/core/TLFZXKFEMRegistUtil.h"
 #include "src/chat/core/TLFZXKFGetOperationRequest.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -174,11 +175,11 @@ void TLFZXKFChatOperationTeamVC::tableViewDidSelectRowAtIndexPath(UITableView& t
             return;
         chat->performSelector(
             "initWithChatter:isGroup:", { Value(std::string(TLFZXKFEMRegistUtil::callCentreChatter)), Value(false) });
-        chat->setValueForKey("enumKufuStype", Value(0LL));
-        chat->setValueForKey("isOnline", Value(true));
-        chat->setValueForKey("enumFromVc", Value(7LL));
-        chat->setValueForKey("dicGoodsData", Value(dicGoodsInfo));
-        chat->setValueForKey("prop27", Value(std::string(operationTeamPageName)));
+        NamedSetters::setKey(*chat, "enumKufuStype", Value(0LL));
+        NamedSetters::setKey(*chat, "isOnline", Value(true));
+        NamedSetters::setKey(*chat, "enumFromVc", Value(7LL));
+        NamedSetters::setKey(*chat, "dicGoodsData", Value(dicGoodsInfo));
+        NamedSetters::setKey(*chat, "prop27", Value(std::string(operationTeamPageName)));
         TLFZXKFEMRegistUtil::gotoChatVC(chat, navigation);
         return;
     }
@@ -187,9 +188,9 @@ void TLFZXKFChatOperationTeamVC::tableViewDidSelectRowAtIndexPath(UITableView& t
         return;
     auto below = stack[stack.size() - 2];
     if (below && std::string(below->className()) == "TLFZXKFKeFuChatVC") {
-        below->setValueForKey("enumKufuStype", Value(0LL));
-        below->setValueForKey("enumFromVc", Value(7LL));
-        below->setValueForKey("isOnline", Value(true));
+        NamedSetters::setKey(*below, "enumKufuStype", Value(0LL));
+        NamedSetters::setKey(*below, "enumFromVc", Value(7LL));
+        NamedSetters::setKey(*below, "isOnline", Value(true));
         below->performSelector(
             "reInputCurrentVC:isGroup:", { Value(std::string(TLFZXKFEMRegistUtil::callCentreChatter)), Value(false) });
     }

@@ -16,7 +16,7 @@
 #include "platform/ui/UIScreen.h"
 
 TULO_REGISTER_CLASS(TLFChatSetCell)
-TULO_REGISTER_CLASS(TLFZXKFChatSetVC)
+TULO_REGISTER_CLASS(TLFZXKFChatSetVC, TULO_PROPERTY(prop27))
 
 namespace {
 
@@ -133,7 +133,8 @@ Ref<UITableViewCell> TLFZXKFChatSetVC::tableViewCellForRowAtIndexPath(
         bool on = row == 0 ? (kind == 0 || kind == 1) : (kind == 0 || kind == 2);
         control->setIsOn(on);
         control->accessibilityLabel = aryShow[section][row];
-        control->addTarget(self<TLFZXKFChatSetVC>(), &TLFZXKFChatSetVC::soundSwitchChanged, UIControlEvents::ValueChanged);
+        control->addTarget(
+            self<TLFZXKFChatSetVC>(), &TLFZXKFChatSetVC::soundSwitchChanged, UIControlEvents::ValueChanged);
         (row == 0 ? isSound : isShake) = on;
         (row == 0 ? switchSound : switchShake) = control;
         cell->setAccessoryView(control);
@@ -167,8 +168,7 @@ void TLFZXKFChatSetVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, 
     viewClearAlert->initWithContentView(nullptr, std::nullopt, nullptr, nullptr,
         std::string(isList ? "清空客服列表，聊天记录依然保留，确定清空？" : "确定清空本地所有聊天记录？"),
         UIFont::systemFontOfSize(16), settingGrey(0x33), false,
-        std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLFZXKFChatSetVC>()), std::string("取消"),
-        { "确定" });
+        std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLFZXKFChatSetVC>()), std::string("取消"), { "确定" });
     viewClearAlert->setMessageTextAlignment(NSTextAlignment::Center);
     viewClearAlert->setButtonTitleColor(UIColor::colorWithRed(0xEF / 255.0, 0x30 / 255.0, 0x30 / 255.0, 1), 1);
     viewClearAlert->tag = isList ? clearListTag : clearMessagesTag;

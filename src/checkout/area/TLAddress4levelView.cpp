@@ -7,6 +7,7 @@
 #include "src/ui/controls/TLCActionSheet.h"
 
 #include "platform/core/DeviceProfile.h"
+#include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -14,7 +15,37 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIWindow.h"
 
-TULO_REGISTER_CLASS(TLAddress4levelView)
+namespace {
+
+long long address4levelNumber(const Values& arguments)
+{
+    auto* number = arguments.empty() ? nullptr : arguments[0].json();
+    return number ? JsonDescription::longLongValue(*number) : 0;
+}
+
+}
+
+// Pages below this library drive the sheet by name: 途洛管家's city button among them.
+TULO_REGISTER_CLASS(TLAddress4levelView,
+    TULO_METHOD("setAddressRequestType:",
+        [](TLAddress4levelView& sheet, const Values& arguments) {
+            sheet.setAddressRequestType(address4levelNumber(arguments));
+            return Value();
+        }),
+    TULO_METHOD("setIntAddressLevel:",
+        [](TLAddress4levelView& sheet, const Values& arguments) {
+            sheet.setIntAddressLevel(address4levelNumber(arguments));
+            return Value();
+        }),
+    TULO_METHOD("setConfirmDelegate:",
+        [](TLAddress4levelView& sheet, const Values& arguments) {
+            sheet.setConfirmTarget(arguments.empty() ? nullptr : arguments[0].object());
+            return Value();
+        }),
+    TULO_METHOD("showAddressViewWith:", [](TLAddress4levelView& sheet, const Values& arguments) {
+        sheet.showAddressViewWith(arguments.empty() ? nullptr : arguments[0].objectAs<TLAddressModel>());
+        return Value();
+    }))
 
 namespace {
 
@@ -87,12 +118,24 @@ void TLAddress4levelView::confirm(const Json& levels)
         auto address = TLLocationManager::saveAddress4Level(levels);
         if (auto delegate = confirmDelegate.lock())
             delegate->addressSelectDidConfirmAddress(address);
+        else if (auto target = _confirmTarget.lock())
+            target->performSelector(
+                "addressSelectDidConfirmAddress:", { Value(std::static_pointer_cast<NSObject>(address)) });
     }
     _actionSheet->close(nullptr);
+}
+
+void TLAddress4levelView::setConfirmTarget(const Ref<NSObject>& target)
+{
+    _confirmTarget.reset();
+    confirmDelegate = std::dynamic_pointer_cast<TLAddress4levelViewCompleteDelegate>(target);
+    if (confirmDelegate.expired())
+        _confirmTarget = target;
 }
 
 void TLAddress4levelView::dismiss()
 {
     confirmDelegate.reset();
+    _confirmTarget.reset();
     _actionSheet->close(nullptr);
 }

@@ -36,6 +36,10 @@ public:
         confirmDelegate = delegate;
     }
 
+    // The delegate given by name: a TLAddress4levelViewCompleteDelegate, or else an object that answers
+    // "addressSelectDidConfirmAddress:" (a page of a library below this one); held weakly.
+    void setConfirmTarget(const Ref<NSObject>& target);
+
     // Shows the sheet in the tab bar manager's window, starting from the area's codes, or from the province
     // list without an area.
     void showAddressViewWith(const Ref<TLAddressModel>& address);
@@ -56,6 +60,7 @@ public:
 private:
     void confirm(const Json& levels);
 
+    WeakRef<NSObject> _confirmTarget;
     Ref<TLCActionSheet> _actionSheet;
     Ref<UIView> _titleBar;
     Ref<UILabel> _titleLabel;

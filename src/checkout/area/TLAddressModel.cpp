@@ -2,7 +2,9 @@
 
 #include "platform/core/Registration.h"
 
-TULO_REGISTER_CLASS(TLAddressModel)
+TULO_REGISTER_CLASS(TLAddressModel, TULO_PROPERTY(addressLevelCode1), TULO_PROPERTY(addressLevelName1),
+    TULO_PROPERTY(addressLevelCode2), TULO_PROPERTY(addressLevelName2), TULO_PROPERTY(addressLevelCode3),
+    TULO_PROPERTY(addressLevelName3), TULO_PROPERTY(addressLevelCode4), TULO_PROPERTY(addressLevelName4))
 TULO_REGISTER_CLASS(TL4AddressModel, TULO_PROPERTY(code), TULO_PROPERTY(name), TULO_PROPERTY(current))
 
 namespace {

@@ -8,6 +8,7 @@
 #include "src/checkout/consignee/TLFShouHuoDiZhiVC.h"
 #include "src/checkout/consignee/TLMJNBTAddShouJianDiZhiModel.h"
 #include "src/checkout/fillorder/TLFillOrderBusinessType.h"
+#include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/network/TLComUtilReqURL.h"
@@ -18,7 +19,6 @@
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSUndoManager.h"
-#include "platform/core/Regex.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/core/Value.h"
@@ -386,25 +386,18 @@ std::optional<bool> TLFPTBianJiShouHuoRenDiZhi::textField(UITextField& field, NS
     }
     // An input method's composing text is committed before the checks.
     field.unmarkText();
-    // Deleting is always possible; anything else must be one to eleven digits.
-    if (string.empty()) {
+    auto before = field.text();
+    bool fieldMakesIt = MobileNumberInput::shouldChangeCharacters(field, range, string, editorPhoneLength);
+    // A number pasted past eleven digits is cut to them.
+    auto uncut = fieldMakesIt ? std::nullopt
+                              : MobileNumberInput::textAfterEdit(before, range, string, std::string::npos);
+    if (uncut && !string.empty() && field.text() == before)
+        field.setText(editorCut(*uncut, editorPhoneLength));
+    if (fieldMakesIt || field.text() != before)
         _haveEdited = true;
-        return true;
-    }
-    if (!Regex::matches(string, "^[0-9]{1,11}$")) {
+    if (!fieldMakesIt)
         forgetPhoneUndoHistory(field);
-        return false;
-    }
-    auto replaced = Text::substringToIndex(field.text(), range.location) + string
-        + Text::substringFromIndex(field.text(), NSMaxRange(range));
-    if (Text::utf16Length(replaced) < editorPhoneLength + 1) {
-        _haveEdited = true;
-        return true;
-    }
-    field.setText(editorCut(field.text() + string, editorPhoneLength));
-    forgetPhoneUndoHistory(field);
-    _haveEdited = true;
-    return false;
+    return fieldMakesIt;
 }
 
 void TLFPTBianJiShouHuoRenDiZhi::phoneChanged(UIControl&)

@@ -9,6 +9,7 @@
 #include "src/checkout/area/TLLocationManager.h"
 #include "src/checkout/consignee/ConsigneeSupport.h"
 #include "src/checkout/consignee/TLFShouHuoDiZhiVC.h"
+#include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
@@ -18,7 +19,6 @@
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/DispatchQueue.h"
-#include "platform/core/Regex.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/ui/CALayer.h"
@@ -285,9 +285,9 @@ bool TLOlderConsigneeFormVC::detailInsertAllowed(const UITextView& view, const s
 std::optional<bool> TLOlderConsigneeFormVC::textField(UITextField& field, NSRange range, const std::string& string)
 {
     _haveEdited = true;
-    if (&field != fieldPhone.get() || string.empty())
+    if (&field != fieldPhone.get())
         return true;
-    return Regex::matches(string, "^[0-9]{1,11}$") && Text::utf16Length(field.text()) + Text::utf16Length(string) <= 11;
+    return MobileNumberInput::shouldChangeCharacters(field, range, string);
 }
 
 void TLOlderConsigneeFormVC::textFieldDidBeginEditing(UITextField& field)

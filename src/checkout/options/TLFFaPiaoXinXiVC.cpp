@@ -113,8 +113,7 @@ void TLFFaPiaoXinXiVC::req_queryUnionInvoiceV2_URL()
         [current](TLBaseDataRequest&) { current(); });
 }
 
-void TLFFaPiaoXinXiVC::initTableView()
-{ OptionButtonFlow::showTableAboveConfirmBar(*this); }
+void TLFFaPiaoXinXiVC::initTableView() { OptionButtonFlow::showTableAboveConfirmBar(*this); }
 
 void TLFFaPiaoXinXiVC::reload()
 {
@@ -340,24 +339,24 @@ void TLFFaPiaoXinXiVC::modifyAddress(UIControl&)
 std::optional<bool> TLFFaPiaoXinXiVC::textFieldShouldBeginEditing(UITextField& field)
 {
     // Beginning to type a title chooses that title at once, without a reload.
-    auto choose = [&](std::string_view typeCode, const Ref<UIButton>& personal, const Ref<UIButton>& unit,
-                      bool isPersonal) {
-        auto* type = typeRecord(typeCode);
-        if (!type)
-            return;
-        if (auto* titles = list(*type, "invoiceHead")) {
-            for (auto& title : *titles) {
-                if (!title.is_object())
-                    continue;
-                bool chosen = invoiceCodeIs(title, isPersonal ? "0" : "1");
-                title["selected"] = chosen ? "Y" : "N";
-            }
-        }
-        if (personal)
-            personal->setSelected(isPersonal);
-        if (unit)
-            unit->setSelected(!isPersonal);
-    };
+    auto choose
+        = [&](std::string_view typeCode, const Ref<UIButton>& personal, const Ref<UIButton>& unit, bool isPersonal) {
+              auto* type = typeRecord(typeCode);
+              if (!type)
+                  return;
+              if (auto* titles = list(*type, "invoiceHead")) {
+                  for (auto& title : *titles) {
+                      if (!title.is_object())
+                          continue;
+                      bool chosen = invoiceCodeIs(title, isPersonal ? "0" : "1");
+                      title["selected"] = chosen ? "Y" : "N";
+                  }
+              }
+              if (personal)
+                  personal->setSelected(isPersonal);
+              if (unit)
+                  unit->setSelected(!isPersonal);
+          };
     if (&field == textfGeRen_.get() || &field == textfDanWei_.get())
         choose("0", btnGeRen_, btnDanWei_, &field == textfGeRen_.get());
     else if (&field == textfDZGeRen_.get() || &field == textfDZDanWei_.get())
@@ -465,7 +464,7 @@ std::optional<Json> TLFFaPiaoXinXiVC::saveParams()
             }
         }
         if (code == "1") {
-            auto mobile = invoiceTrimmed(model.eleInvoiceMobile);
+            auto mobile = TLBCheckRule::mobileNumberText(invoiceTrimmed(model.eleInvoiceMobile));
             if (!TLBCheckRule::tlCheckMobileNumber(mobile)) {
                 showToastWithMessage(std::string("请输入正确手机号码"));
                 return std::nullopt;

@@ -3,6 +3,7 @@
 #include "src/analytics/tables/TLSC_MaiMa.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/checkout/options/InvoiceRequests.h"
+#include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/base/ScreenCover.h"
@@ -11,7 +12,6 @@
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/DispatchQueue.h"
-#include "platform/core/Regex.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/ui/CALayer.h"
@@ -486,10 +486,9 @@ std::optional<bool> TLFaPiaoXinXiVC::textField(UITextField& field, NSRange range
 {
     if (field.tag == presalePersonalTitle || field.tag == presaleCompanyTitle)
         return TLBCheckRule::isInvoiceTitleText(inserted);
-    if (!presaleIsPhoneField(field.tag) || inserted.empty())
+    if (!presaleIsPhoneField(field.tag))
         return true;
-    return Regex::matches(inserted, "^[0-9]{1,11}$")
-        && Text::utf16Length(field.text()) + Text::utf16Length(inserted) <= 11;
+    return MobileNumberInput::shouldChangeCharacters(field, range, inserted);
 }
 
 std::optional<bool> TLFaPiaoXinXiVC::textFieldShouldReturn(UITextField& field)

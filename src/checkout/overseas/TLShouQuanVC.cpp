@@ -1,6 +1,7 @@
 #include "src/checkout/overseas/TLShouQuanVC.h"
 
 #include "src/checkout/fillorder/CheckoutRequests.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/hybrid/web/TLWebViewController.h"
 #include "src/network/LatestRequest.h"
 #include "src/network/SBRequest.h"
@@ -101,8 +102,8 @@ void TLShouQuanVC::req_URL_Move2Check()
                 ClassRegistry::shared().create("TLFHaiWaiGouTXDingDanVC"));
             if (!fillOrder)
                 return;
-            fillOrder->setValueForKey("isFromShouQuan", Value(true));
-            fillOrder->setValueForKey("prop27", Value("授权须知"));
+            NamedSetters::setKey(*fillOrder, "isFromShouQuan", Value(true));
+            NamedSetters::setKey(*fillOrder, "prop27", Value("授权须知"));
             if (auto navigation = screen->navigationController())
                 navigation->pushViewController(fillOrder, true);
         },

@@ -16,6 +16,7 @@
 #include "src/checkout/presale/TLYSTXDD_PeiSongXinXiNeiRongCell.h"
 #include "src/checkout/presale/TLYSTXDD_ShouHuoRenCell.h"
 #include "src/checkout/presale/TLYSTXDD_YingFuZongELieBiaoCell.h"
+#include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/network/LatestRequest.h"
@@ -462,6 +463,13 @@ void TLYuShouTianXieDingDanVC::textFieldDidBeginEditing(UITextField& field)
 {
     if (&field == textfPhoneNumber_.get())
         isPhoneNumber_ = true;
+}
+
+std::optional<bool> TLYuShouTianXieDingDanVC::textField(UITextField& field, NSRange range, const std::string& string)
+{
+    if (&field != textfPhoneNumber_.get())
+        return true;
+    return MobileNumberInput::shouldChangeCharacters(field, range, string);
 }
 
 void TLYuShouTianXieDingDanVC::textFieldDidEndEditing(UITextField& field)

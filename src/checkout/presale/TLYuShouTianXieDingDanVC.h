@@ -78,6 +78,7 @@ public:
 
     // The notice number's field.
     void textFieldDidBeginEditing(UITextField& field) override;
+    std::optional<bool> textField(UITextField& field, NSRange range, const std::string& string) override;
     void textFieldDidEndEditing(UITextField& field) override;
     std::optional<bool> textFieldShouldReturn(UITextField& field) override;
 

@@ -2,6 +2,7 @@
 
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/checkout/single/TLFTQKeYYHQuanVC.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/hybrid/web/TLWebViewController.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -39,8 +40,9 @@ void TLFTQYouHuiQuanVC::viewDidLoad()
     bool isFlashSale = businessType == 3;
     activateVC_ = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFActivateTicketVC"));
     if (activateVC_) {
-        activateVC_->setValueForKey("typeController", Value(isFlashSale ? 2LL : 1LL));
-        activateVC_->setValueForKey("prop27", Value(isFlashSale ? "购物流程:抢购:填写订单" : "购物流程:团购:填写订单"));
+        NamedSetters::setKey(*activateVC_, "typeController", Value(isFlashSale ? 2LL : 1LL));
+        NamedSetters::setKey(
+            *activateVC_, "prop27", Value(isFlashSale ? "购物流程:抢购:填写订单" : "购物流程:团购:填写订单"));
         addChildViewController(activateVC_);
         pages.push_back(activateVC_->view());
     }

@@ -32,7 +32,7 @@
 
 #include <numbers>
 
-TULO_REGISTER_CLASS(TLNearestStoreViewController)
+TULO_REGISTER_CLASS(TLNearestStoreViewController, TULO_PROPERTY(isLocation), TULO_PROPERTY(prop27))
 
 namespace {
 

@@ -24,7 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
-TULO_REGISTER_CLASS(TLStoreViewController)
+TULO_REGISTER_CLASS(TLStoreViewController, TULO_PROPERTY(prop27))
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "src/cinema/core/MovieScreens.h"
+#include "src/foundation/NamedSetters.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/ui/UINavigationController.h"
@@ -10,8 +11,7 @@ Ref<NSObject> make(const char* className, const Properties& properties)
     auto made = ClassRegistry::shared().create(className);
     if (!made)
         return nullptr;
-    for (const auto& [name, value] : properties)
-        made->setValueForKey(name, value);
+    NamedSetters::setKeys(*made, properties);
     return made;
 }
 

@@ -1,6 +1,7 @@
 #include "src/cinema/orders/DHQPayMessageCell.h"
 
 #include "src/account/TLFUserInfo.h"
+#include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/TLBKeyChain.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/foundation/TLBTool.h"
@@ -154,21 +155,14 @@ void DHQPayMessageCell::hiddenKeyBoard()
 
 std::optional<bool> DHQPayMessageCell::textField(UITextField& field, NSRange range, const std::string& string)
 {
-    auto text = field.text();
-    size_t length = Text::utf16Length(text);
-    bool insertion = range.length == 0 && !string.empty();
-    if (length < 10 || !insertion)
-        return std::all_of(string.begin(), string.end(), [](char c) { return c >= '0' && c <= '9'; });
     auto protectedSelf = self<DHQPayMessageCell>();
-    if (length == 10) {
-        field.setText(
-            Text::substringToIndex(text, range.location) + string + Text::substringFromIndex(text, range.location));
-        report(field.text());
-        field.resignFirstResponder();
-        return false;
-    }
-    field.resignFirstResponder();
+    // The number once whole is the one to send the codes to: the keyboard goes, as it does for a key past it.
+    auto whole = MobileNumberInput::completedNumber(field, range, string);
+    if (!whole)
+        return MobileNumberInput::shouldChangeCharacters(field, range, string);
+    field.setText(*whole);
     report(field.text());
+    field.resignFirstResponder();
     return false;
 }
 

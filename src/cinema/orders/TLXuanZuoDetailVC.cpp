@@ -12,6 +12,7 @@
 #include "src/cinema/orders/TLOrderMessageView.h"
 #include "src/cinema/orders/TLSubmitOrderParam.h"
 #include "src/cinema/orders/XuanZuoDetailCell.h"
+#include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBButton.h"
@@ -413,16 +414,9 @@ void TLXuanZuoDetailVC::reSendDuiHuanMaBtnClick(UIControl&)
     phoneAlert->show();
 }
 
-bool TLXuanZuoDetailVC::acceptsPhoneEdit(const std::string& current, NSRange range, const std::string& replacement)
-{
-    if (Text::utf16Length(current) >= 11 && range.length == 0 && !replacement.empty())
-        return false;
-    return std::all_of(replacement.begin(), replacement.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 std::optional<bool> TLXuanZuoDetailVC::textField(UITextField& field, NSRange range, const std::string& string)
 {
-    return acceptsPhoneEdit(field.text(), range, string);
+    return MobileNumberInput::shouldChangeCharacters(field, range, string);
 }
 
 void TLXuanZuoDetailVC::alertViewClickedButtonAtIndex(UIAlertView& alert, long buttonIndex)

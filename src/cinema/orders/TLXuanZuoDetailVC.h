@@ -59,8 +59,7 @@ public:
     // Tells the opener that the order ended (the block, else the delegate) and closes the screen.
     void reportEndAndPop();
 
-    // The rule of the resend number: at most 11 characters and only digits typed or pasted; deletions pass.
-    static bool acceptsPhoneEdit(const std::string& current, NSRange range, const std::string& replacement);
+    // The resend number is typed as every phone number is (MobileNumberInput).
     std::optional<bool> textField(UITextField& field, NSRange range, const std::string& string) override;
     void alertViewClickedButtonAtIndex(UIAlertView& alert, long buttonIndex) override;
 

@@ -1,6 +1,7 @@
 #include "src/finance/cashier/TLFYBPCHolderInfoCell.h"
 
 #include "src/finance/centre/FinanceSupport.h"
+#include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -117,19 +118,26 @@ void TLFYBPCHolderInfoCell::notifyChanged()
         listener->tldReCellTextFiledChanged(*textfInfo);
 }
 
-std::optional<bool> TLFYBPCHolderInfoCell::textField(UITextField& field, NSRange, const std::string& string)
+std::optional<bool> TLFYBPCHolderInfoCell::textField(UITextField& field, NSRange range, const std::string& string)
 {
     auto text = field.text();
     auto length = Text::utf16Length(text);
-    if (enumInfoType == 2) {
-        bool fits = length + Text::utf16Length(string) <= phoneGroupedLength;
-        if (!string.empty() && (length == 3 || length == 8)) {
-            // The space goes in before the next digit, so the digit lands after it whatever the cursor says.
-            field.setText(text + " " + (fits ? string : std::string()));
-            notifyChanged();
+    if (enumInfoType == 2 && !string.empty()) {
+        // Typed or pasted as a card writes it ("+86 139-0000-1111"), the number keeps its digits alone, shown in
+        // blocks of 3, 4 and 4: the space goes in before the next digit, whatever the cursor says.
+        auto kept = MobileNumberInput::textAfterEdit(text, range, string);
+        if (!kept)
             return false;
-        }
-        return fits;
+        auto number = *kept;
+        if (number.size() > 7)
+            number.insert(7, " ");
+        if (number.size() > 3)
+            number.insert(3, " ");
+        if (number.size() > phoneGroupedLength)
+            return false;
+        field.setText(number);
+        notifyChanged();
+        return false;
     }
     if (enumInfoType == 1 && length >= idLengthBeforeLast && !string.empty()) {
         if (length == idLengthBeforeLast) {

@@ -10,6 +10,7 @@
 #include "src/finance/centre/TLMJREntrance.h"
 #include "src/finance/centre/TLMJRHomeEntranceDB.h"
 #include "src/finance/centre/TLMJinRongFManager.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -28,8 +29,7 @@ Ref<UIViewController> financeScreen(const char* className, std::vector<std::pair
     auto screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(className));
     if (!screen)
         return nullptr;
-    for (auto& [key, value] : keys)
-        screen->setValueForKey(key, value);
+    NamedSetters::setKeys(*screen, keys);
     return screen;
 }
 
@@ -59,8 +59,8 @@ void financePushNewCentre(const Ref<UINavigationController>& nav, long long inde
     if (!centre || !nav)
         return;
     financeSelectTab(centre, index, pageName);
-    centre->setValueForKey("prop27", Value(pageName));
-    centre->setValueForKey("isFromSY", Value(financeIsFromHome(opener)));
+    NamedSetters::setKey(*centre, "prop27", Value(pageName));
+    NamedSetters::setKey(*centre, "isFromSY", Value(financeIsFromHome(opener)));
     nav->pushViewController(centre, true);
 }
 

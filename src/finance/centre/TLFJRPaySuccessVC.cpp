@@ -8,6 +8,7 @@
 #include "src/finance/centre/TLCJRPaySuccessPromptCell.h"
 #include "src/finance/centre/TLMJRPaySuccessModel.h"
 #include "src/finance/centre/TLRJRPaySuccessRequest.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -195,10 +196,10 @@ void TLFJRPaySuccessVC::paySuccessBtnClickActionWith(long long action)
         for (const auto& screen : stack) {
             if (!screen || !screen->isKindOfClass("TLFJRBookFillOrderVC"))
                 continue;
-            screen->setValueForKey("isRefresh", Value(Json(true)));
-            screen->setValueForKey("prop27", Value(pageName()));
+            NamedSetters::setKey(*screen, "isRefresh", Value(Json(true)));
+            NamedSetters::setKey(*screen, "prop27", Value(pageName()));
             if (modelBookSubmit && !modelBookSubmit->yuyueId.empty())
-                screen->setValueForKey("strBookId", Value(modelBookSubmit->yuyueId));
+                NamedSetters::setKey(*screen, "strBookId", Value(modelBookSubmit->yuyueId));
             nav->popToViewController(screen, true);
         }
         return;

@@ -8,6 +8,7 @@
 #include "src/finance/centre/TLFJRMineModel.h"
 #include "src/finance/centre/TLFJRMineRequest.h"
 #include "src/finance/centre/TLMJREntrance.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/ui/base/SBViewController.h"
 
@@ -146,7 +147,7 @@ void TLMJRHomeEntranceDB::jumpToMyJinRong()
         return;
     auto centre = page->tabBarController();
     if (centre && centre->isKindOfClass(entranceCentre)) {
-        centre->setValueForKey("prop27", Value(strPageName));
+        NamedSetters::setKey(*centre, "prop27", Value(strPageName));
         centre->performSelector("selectVC:pro27:", { Value(4), Value(strPageName) });
         return;
     }

@@ -5,6 +5,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/centre/TLMJRHomeEntranceDB.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/hybrid/bus/TLFBasePodManager.h"
 #include "src/network/ServiceHosts.h"
@@ -251,7 +252,7 @@ void TLMJinRongFManager::showJROneWinningPopViewWithVC(const Ref<UIViewControlle
     popView->performSelector("initWithSuperVC:", { Value(screen) });
     view->addSubview(popView);
     check->performSelector("toSelf:", { Value(dicCheckJson) });
-    popView->setValueForKey("modCheck", Value(check));
+    NamedSetters::setKey(*popView, "modCheck", Value(check));
     popView->performSelector("showPopView", {});
 }
 
@@ -350,11 +351,12 @@ void TLMJinRongFManager::pushToMyCouponsPage(const Ref<UIViewController>& screen
     });
 }
 
-void TLMJinRongFManager::pushToZhongChouHomePage(const Ref<UIViewController>& screen, const std::string& prop27)
+void TLMJinRongFManager::pushToZhongChouHomePage(const Ref<UIViewController>& screen, const std::string&)
 {
     hubShowTabBar(screen, false);
     auto nav = screen ? screen->navigationController() : nullptr;
-    auto home = financeScreen("TLFZCHomePage20150820VC", { { "prop27", Value(prop27) } });
+    // The crowdfunding home reads no tracking referrer of its own: the caller's is not handed on.
+    auto home = financeScreen("TLFZCHomePage20150820VC", {});
     if (nav && home)
         nav->pushViewController(home, true);
 }

@@ -6,6 +6,7 @@
 #include "src/finance/crowdfunding/TLZCXiangQingMainVC.h"
 
 #include "src/analytics/tables/TLZCMaiMa.h"
+#include "src/foundation/NamedSetters.h"
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UINavigationController.h"
@@ -139,7 +140,7 @@ void TLMZCSupportVC::myZCSTabViewCellGoPay(TLMZCSTabViewCell&, const Json& param
     if (!navigation)
         return;
     auto pay = std::make_shared<TLZCPayVC>();
-    pay->setValueForKey("dicOrder", Value(paramDic));
+    NamedSetters::setKey(*pay, "dicOrder", Value(paramDic));
     pay->prop27 = "途洛众筹:我的众筹:支持的项目";
     navigation->pushViewController(pay, true);
 }

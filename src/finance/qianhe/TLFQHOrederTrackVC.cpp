@@ -6,6 +6,7 @@
 #include "src/finance/qianhe/TLCQHOrderTrackCell.h"
 #include "src/finance/qianhe/TLMQHOrderTrackStatusHistoriesModel.h"
 #include "src/finance/qianhe/TLRQHOrderTrackRequest.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -101,7 +102,7 @@ void TLFQHOrederTrackVC::req_URL_OS_TrackRequest()
     auto request = std::dynamic_pointer_cast<TLBaseDataRequest>(ClassRegistry::shared().create(trackDrawRequestClass));
     if (!request)
         return;
-    request->setValueForKey("strProOrderId", Value(strOrderNo));
+    NamedSetters::setKey(*request, "strProOrderId", Value(strOrderNo));
     request->setHttpReqType(0);
     request->setReqMode(1);
     request->setNetHUDShowView(view());

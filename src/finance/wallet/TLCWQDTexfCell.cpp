@@ -3,6 +3,7 @@
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/wallet/TLFWQDBangCardVC.h"
 #include "src/finance/wallet/WalletCountdown.h"
+#include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -289,16 +290,18 @@ bool TLCWQDTexfCell::textFieldPhoneSet(UITextField& field, NSRange range, const 
         setPosition(std::min(range.location, grouped.size()), field);
         return false;
     }
-    if (string.size() > 11 || !Text::isAllDigits(string)) {
+    // Typed or pasted as a card writes it ("+86 139-0000-1111"), the number keeps its digits alone.
+    auto number = MobileNumberInput::textAfterEdit(text, range, string);
+    if (!number) {
         setPosition(range.location, field);
         return false;
     }
-    auto grouped = groupedPhone(replaced(text, range, string));
+    auto grouped = groupedPhone(*number);
     field.setText(grouped);
-    if (text.size() == 12 && range.location <= 12)
+    if (number->size() == 11)
         field.endEditing(true);
     auto jump = range.location == 3 || range.location == 8 ? 2 : 1;
-    setPosition(std::min(range.location + jump, grouped.size()), field);
+    setPosition(string.size() > 1 ? grouped.size() : std::min(range.location + jump, grouped.size()), field);
     return false;
 }
 

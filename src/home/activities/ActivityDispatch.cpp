@@ -118,11 +118,9 @@ void open(const Json& item, const Opening& opening)
         break;
     case 12:
     case 14: {
+        // Neither screen reads a tracking referrer: the brand page's is not sent.
         auto className = kind == 12 ? "TLLingQuYouHuiQuanVC" : "TLBlueCreditsDuiHuanVC";
-        if (opening.fromBrandPage)
-            JumpSupport::openScreen(navigation, className, { { "prop27", referrer }, { "activityId", Value(id) } });
-        else
-            JumpSupport::openScreen(navigation, className, { { "activityId", Value(id) } });
+        JumpSupport::openScreen(navigation, className, { { "activityId", Value(id) } });
         break;
     }
     case 13:

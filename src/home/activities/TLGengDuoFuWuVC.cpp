@@ -6,6 +6,7 @@
 #include "src/analytics/tables/TLWebBCLParams1503.h"
 #include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/area/TLLocationManager.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBExtensionView.h"
@@ -459,7 +460,7 @@ void TLGengDuoFuWuVC::click_Button_TeShePinDao(UIControl& sender)
     case 4: {
         auto channel = JumpSupport::makeScreen("TL_ZPH_ViewController");
         if (channel) {
-            channel->setValueForKey("prop27", Value(moreServices));
+            NamedSetters::setKey(*channel, "prop27", Value(moreServices));
             pushScreen(channel);
         }
         break;

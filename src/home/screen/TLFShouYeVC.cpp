@@ -1,5 +1,6 @@
 #include "src/home/screen/TLFShouYeVC.h"
 
+#include "src/foundation/NamedSetters.h"
 #include "src/home/content/TLDSYFloorModelDelegate.h"
 #include "src/home/content/TLMFloorPhotoTemplet.h"
 #include "src/home/content/TLMPromsCMS.h"
@@ -417,7 +418,7 @@ Ref<UIViewController> TLFShouYeVC::makeChannelScreen(std::string_view className)
 {
     auto screen = JumpSupport::makeScreen(className);
     if (screen)
-        screen->setValueForKey("prop27", Value(pageName));
+        NamedSetters::setKey(*screen, "prop27", Value(pageName));
     return screen;
 }
 

@@ -1,5 +1,6 @@
 #include "src/home/screen/TLFShouYeVC.h"
 
+#include "src/foundation/NamedSetters.h"
 #include "src/home/content/TLFSYJumpTypeFilter.h"
 #include "src/home/content/TLMAreaFloorPhotoTemplet.h"
 #include "src/home/content/TLMBigSmallTemplet.h"
@@ -149,7 +150,7 @@ void TLFShouYeVC::jumpWithModel(const Ref<NSObject>& model, const TLFSYCellTapIn
             auto home = makeChannelScreen("TLDPHomeVC");
             if (home) {
                 ClassRegistry::shared().performOn(*home, "initWithMerchantId:", { Value(shop->shopId) });
-                home->setValueForKey("dicFromShouYe", Value(dicMaiMa));
+                NamedSetters::setKey(*home, "dicFromShouYe", Value(dicMaiMa));
                 pushScreen(home);
             }
         }
@@ -207,8 +208,8 @@ void TLFShouYeVC::dynamicFloorJumpWithModel(const TLMPromsCMSTempletItem& model,
     case 2: {
         auto selection = makeChannelScreen("TLZuiTuLuoVC");
         if (selection) {
-            selection->setValueForKey("isShowFuWuShuoMing", Value(true));
-            selection->setValueForKey("isZuiTuLuo", Value(true));
+            NamedSetters::setKey(*selection, "isShowFuWuShuoMing", Value(true));
+            NamedSetters::setKey(*selection, "isZuiTuLuo", Value(true));
             pushScreen(selection);
         }
         break;
@@ -306,6 +307,6 @@ void TLFShouYeVC::guessGoodsJump(const TLMSYCaiNiXiHuanGoods& goods, const TLFSY
     ClassRegistry::shared().performOn(*similar, "initWithDic:",
         { Value(Json { { "goodsNo", goods.pid }, { "skuID", goods.sid }, { "skuName", goods.pn },
             { "skuPrice", goods.price }, { "thumbImgUrl", goods.purl } }) });
-    similar->setValueForKey("strBoxid", Value("box212"));
+    NamedSetters::setKey(*similar, "strBoxid", Value("box212"));
     pushScreen(similar);
 }

@@ -1,5 +1,6 @@
 #include "src/home/screen/TLFShouYeVC.h"
 
+#include "src/foundation/NamedSetters.h"
 #include "src/home/content/TLMCMSTopColumnTemplet.h"
 #include "src/home/screen/TLFShouYeCache.h"
 
@@ -147,7 +148,7 @@ void TLFShouYeVC::btnSearchClicked(UIControl&)
     if (!search)
         return;
     ClassRegistry::shared().performOn(*search, "initWithFromTableBar:", { Value(false) });
-    search->setValueForKey("delegate", Value(self<TLFShouYeVC>()));
+    NamedSetters::setKey(*search, "delegate", Value(self<TLFShouYeVC>()));
     pushScreen(search, false);
     TLBUITools::showBottomView(false, false);
 }
@@ -159,7 +160,7 @@ void TLFShouYeVC::btnYuYinClicked(UIControl&)
     if (!voice)
         return;
     // The voice screen's "came from" switch: 1 is a goods search.
-    voice->setValueForKey("Frome", Value(1));
+    NamedSetters::setKey(*voice, "Frome", Value(1));
     pushScreen(voice, false);
 }
 
@@ -195,7 +196,7 @@ void TLFShouYeVC::searchModuleFinish(
     if (list) {
         ClassRegistry::shared().performOn(
             *list, "initWithCatId:keyWord:isFromSearch:", { catId, Value(keyword), Value(true) });
-        list->setValueForKey("isFromHotSearch", Value(appInfo && appInfo->isFromHotSearch));
+        NamedSetters::setKey(*list, "isFromHotSearch", Value(appInfo && appInfo->isFromHotSearch));
         pushScreen(list);
     }
     if (appInfo)

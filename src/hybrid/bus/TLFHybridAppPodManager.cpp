@@ -2,6 +2,7 @@
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/hybrid/container/TLFBybirdMainVC.h"
 #include "src/hybrid/packages/TLFHybridTools.h"
@@ -56,7 +57,7 @@ Ref<NSObject> routeScreen(const char* className)
 {
     auto screen = ClassRegistry::shared().create(className);
     if (screen)
-        screen->setValueForKey("prop27", Value(TLFHybridAppPodManager::routePageName));
+        NamedSetters::setKey(*screen, "prop27", Value(TLFHybridAppPodManager::routePageName));
     return screen;
 }
 
@@ -101,7 +102,7 @@ std::vector<RouteRow> hybridRoutes()
                 auto screen = routeScreen("TLFQGDetailVC");
                 if (!screen)
                     return;
-                screen->setValueForKey("strRushBuyId", routeText(routeParameter(parameters, "rushBuyId")));
+                NamedSetters::setKey(*screen, "strRushBuyId", routeText(routeParameter(parameters, "rushBuyId")));
                 routePush(nav, screen);
             } },
         { "tulo://h5.groupbuy.product.detail",
@@ -109,7 +110,8 @@ std::vector<RouteRow> hybridRoutes()
                 auto screen = routeScreen("TLGroupDetailVC1405");
                 if (!screen)
                     return;
-                screen->setValueForKey("salePromoItemId", routeText(routeParameter(parameters, "salePromoItemId")));
+                NamedSetters::setKey(
+                    *screen, "salePromoItemId", routeText(routeParameter(parameters, "salePromoItemId")));
                 routePush(nav, screen);
             } },
         { "tulo://h5.zhenpinhui.product.list",

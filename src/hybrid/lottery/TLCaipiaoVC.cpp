@@ -27,7 +27,7 @@
 #include <cmath>
 
 TULO_REGISTER_CLASS(TLCaipiaoVC, TULO_PROPERTY(caipiaoUrl), TULO_PROPERTY(curPick), TULO_PROPERTY(curIssue),
-    TULO_PROPERTY(curTitle),
+    TULO_PROPERTY(curTitle), TULO_PROPERTY(prop27),
     TULO_METHOD("initWithURL:title:",
         [](TLCaipiaoVC& self, const Values& arguments) {
             auto text = [&arguments](size_t index) {

@@ -1,5 +1,6 @@
 #include "src/hybrid/web/TLFJDGJMainWabVC.h"
 
+#include "src/foundation/NamedSetters.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -135,10 +136,10 @@ void TLFJDGJMainWabVC::locationClick(UIControl*)
     if (!start) {
         start = ClassRegistry::shared().create("TLAddressModel");
         if (start) {
-            start->setValueForKey("addressLevelCode1", housekeeperAreaText("provinceDict", "divisionCode"));
-            start->setValueForKey("addressLevelName1", housekeeperAreaText("provinceDict", "divisionName"));
-            start->setValueForKey("addressLevelCode2", housekeeperAreaText("cityDict", "divisionCode"));
-            start->setValueForKey("addressLevelName2", housekeeperAreaText("cityDict", "divisionName"));
+            NamedSetters::setKey(*start, "addressLevelCode1", housekeeperAreaText("provinceDict", "divisionCode"));
+            NamedSetters::setKey(*start, "addressLevelName1", housekeeperAreaText("provinceDict", "divisionName"));
+            NamedSetters::setKey(*start, "addressLevelCode2", housekeeperAreaText("cityDict", "divisionCode"));
+            NamedSetters::setKey(*start, "addressLevelName2", housekeeperAreaText("cityDict", "divisionName"));
         }
     }
     picker->performSelector("showAddressViewWith:", { start ? Value(start) : Value() });
@@ -153,7 +154,7 @@ void TLFJDGJMainWabVC::addressSelectDidConfirmAddress(const Ref<NSObject>& addre
     auto copy = ClassRegistry::shared().create(address->className());
     if (copy) {
         for (auto* property : ClassRegistry::shared().allProperties(address->className()))
-            copy->setValueForKey(property->name, address->valueForKey(property->name));
+            NamedSetters::setKey(*copy, property->name, address->valueForKey(property->name));
     }
     modelAddress = copy ? copy : address;
     if (jsBridgeWebV)

@@ -1,5 +1,6 @@
 #include "src/orders/detail/OrderDetailActions.h"
 
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBTapGuard.h"
 #include "src/foundation/TLBTool.h"
@@ -158,8 +159,8 @@ Ref<TLNetWorking> recommendationRequest(const Json& fields)
     if (!param || !request)
         return nullptr;
     for (auto& [key, value] : fields.items())
-        param->setValueForKey(key, Value(value.get<std::string>()));
-    request->setValueForKey("modelReqParam", Value(param));
+        NamedSetters::setKey(*param, key, Value(value.get<std::string>()));
+    NamedSetters::setKey(*request, "modelReqParam", Value(param));
     return request;
 }
 

@@ -5,6 +5,7 @@
 #include "src/account/centre/TLFJumpToMyTulo.h"
 #include "src/account/centre/TLMJumpToMyTuloParam.h"
 #include "src/analytics/gateway/TLAppCount.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TelephoneURL.h"
 #include "src/network/SBRequest.h"
@@ -168,7 +169,7 @@ void TLDingDanXiangQingVC::checkXDK()
             { "tuloECardValidateMobileNumber",
                 model_JiBenXinXi ? model_JiBenXinXi->order().tuloECardValidateMobileNumber : std::string() } };
     auto title = superNavBarView && superNavBarView->labelTitle ? superNavBarView->labelTitle->text() : std::string();
-    screen->setValueForKey("prop27", Value(title));
+    NamedSetters::setKey(*screen, "prop27", Value(title));
     if (!screen->setValueForKey("dicOrderInfo", Value(info)))
         callIfAnswered(*screen, "setDicOrderInfo:", { Value(info) });
     pushScreen(screen);
@@ -427,7 +428,7 @@ Ref<UIViewController> TLDingDanXiangQingVC::namedScreen(const std::string& class
 {
     auto screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(className));
     if (screen)
-        screen->setValueForKey("prop27", Value(std::string(olderPageTitle)));
+        NamedSetters::setKey(*screen, "prop27", Value(std::string(olderPageTitle)));
     return screen;
 }
 

@@ -5,6 +5,7 @@
 #include "src/account/centre/TLFJumpToMyTulo.h"
 #include "src/account/centre/TLMJumpToMyTuloParam.h"
 #include "src/analytics/gateway/TLAppCount.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TelephoneURL.h"
 #include "src/network/SBRequest.h"
@@ -366,7 +367,7 @@ void TLFDingDanXiangQingVC::enterCheckXDK()
     if (auto own = std::dynamic_pointer_cast<SBViewController>(screen))
         own->prop27 = title;
     else
-        screen->setValueForKey("prop27", Value(title));
+        NamedSetters::setKey(*screen, "prop27", Value(title));
     if (!screen->setValueForKey("dicOrderInfo", Value(info)))
         callIfAnswered(*screen, "setDicOrderInfo:", { Value(info) });
     pushScreen(screen);
@@ -683,7 +684,7 @@ Ref<UIViewController> TLFDingDanXiangQingVC::namedScreen(const std::string& clas
     if (auto own = std::dynamic_pointer_cast<SBViewController>(screen))
         own->prop27 = pageName;
     else
-        screen->setValueForKey("prop27", Value(std::string(pageName)));
+        NamedSetters::setKey(*screen, "prop27", Value(std::string(pageName)));
     return screen;
 }
 

@@ -1,5 +1,6 @@
 #include "src/orders/list/OrderListByName.h"
 
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/SBModel.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -26,11 +27,11 @@ void set(NSObject& screen, const std::string& key, const Value& value)
     if (property && property->type == PropertyType::Model && json && json->is_object()) {
         if (auto model = std::dynamic_pointer_cast<SBModel>(ClassRegistry::shared().create(property->className))) {
             model->toSelf(*json);
-            screen.setValueForKey(key, Value(std::static_pointer_cast<NSObject>(model)));
+            NamedSetters::setKey(screen, key, Value(std::static_pointer_cast<NSObject>(model)));
         }
         return;
     }
-    screen.setValueForKey(key, value);
+    NamedSetters::setKey(screen, key, value);
 }
 
 std::string text(const NSObject& model, const std::string& key)

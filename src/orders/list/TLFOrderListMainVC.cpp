@@ -22,7 +22,8 @@
 
 #include <cmath>
 
-TULO_REGISTER_CLASS(TLFOrderListMainVC, TULO_PROPERTY(segementViewType), TULO_PROPERTY(realGoodType),
+TULO_REGISTER_CLASS(TLFOrderListMainVC, TULO_PROPERTY(prop27), TULO_PROPERTY(segementViewType),
+    TULO_PROPERTY(realGoodType),
     TULO_METHOD("refreshOrderList",
         [](TLFOrderListMainVC& self, const Values&) {
             if (self.realGoodVC)
@@ -195,8 +196,8 @@ void TLFOrderListMainVC::transitionToChildViewController(const Ref<UIViewControl
     addChildViewController(target);
     previous->willMoveToParentViewController(nullptr);
     WeakRef<TLFOrderListMainVC> weakSelf = protectedSelf;
-    ViewControllerTransition::transitionFromViewController(*this, previous, target, 0, UIViewAnimationOptionNone,
-        nullptr, [weakSelf, previous, target](bool) {
+    ViewControllerTransition::transitionFromViewController(
+        *this, previous, target, 0, UIViewAnimationOptionNone, nullptr, [weakSelf, previous, target](bool) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
@@ -204,7 +205,8 @@ void TLFOrderListMainVC::transitionToChildViewController(const Ref<UIViewControl
             previous->removeFromParentViewController();
             strongSelf->currentVC = target;
             if (strongSelf->btnRight)
-                strongSelf->btnRight->setHidden(target != std::static_pointer_cast<UIViewController>(strongSelf->realGoodVC));
+                strongSelf->btnRight->setHidden(
+                    target != std::static_pointer_cast<UIViewController>(strongSelf->realGoodVC));
             strongSelf->isTransform = false;
         });
 }

@@ -1,5 +1,6 @@
 #include "src/orders/modify/TLFXGDD_ShouHuoRenCell.h"
 
+#include "src/foundation/MobileNumberInput.h"
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/orders/detail/TLFDDXQTool.h"
 #include "src/ui/controls/TLBButton.h"
@@ -191,6 +192,13 @@ void TLFXGDD_ShouHuoRenCell::textFieldDidBeginEditing(UITextField& textField)
     // The masked number stands for one the app never learns: the user types the whole number instead.
     if (&textField == tfShouJiHao.get() && TLFDDXQTool::isMobileNumberEncryption(textField.text()))
         textField.setText({});
+}
+
+std::optional<bool> TLFXGDD_ShouHuoRenCell::textField(UITextField& textField, NSRange range, const std::string& string)
+{
+    if (&textField != tfShouJiHao.get())
+        return true;
+    return MobileNumberInput::shouldChangeCharacters(textField, range, string);
 }
 
 std::optional<bool> TLFXGDD_ShouHuoRenCell::textView(UITextView& textView, NSRange, const std::string& text)

@@ -36,6 +36,7 @@ public:
     void btnCloseClicked(TLBButton& sender);
 
     void textFieldDidBeginEditing(UITextField& textField) override;
+    std::optional<bool> textField(UITextField& textField, NSRange range, const std::string& string) override;
     std::optional<bool> textView(UITextView& textView, NSRange range, const std::string& text) override;
     void textViewDidBeginEditing(UITextView& textView) override;
     void textViewDidChange(UITextView& textView) override;

@@ -2,6 +2,7 @@
 
 #include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/consignee/ConsigneeSupport.h"
+#include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/foundation/TLBTool.h"
 #include "src/orders/returns/TLBButtonTHHType31.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/UIFont.h"
 
 #include <algorithm>
-#include <regex>
 
 TULO_REGISTER_CLASS(TLFWdtlTHHADAddressBaseCell)
 TULO_REGISTER_CLASS(TLFWdtlTHHADPickUpAddressCell)
@@ -160,21 +160,12 @@ void TLFWdtlTHHADAddressBaseCell::textFieldDidBeginEditing(UITextField& textFiel
         textField.setText("");
 }
 
-bool TLFWdtlTHHADAddressBaseCell::acceptsPhoneChange(
-    const std::string& current, NSRange range, const std::string& inserted)
-{
-    if (inserted.empty())
-        return true;
-    static const std::regex digits("^[0-9]{1,11}$");
-    return Text::utf16Length(current) + Text::utf16Length(inserted) <= 11 && std::regex_match(inserted, digits);
-}
-
 std::optional<bool> TLFWdtlTHHADAddressBaseCell::textField(
     UITextField& textField, NSRange range, const std::string& string)
 {
     if (textField.tag != fieldTagBase() + 2)
         return true;
-    return acceptsPhoneChange(textField.text(), range, string);
+    return MobileNumberInput::shouldChangeCharacters(textField, range, string);
 }
 
 std::optional<bool> TLFWdtlTHHADAddressBaseCell::textFieldShouldEndEditing(UITextField& textField)

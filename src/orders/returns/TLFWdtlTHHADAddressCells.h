@@ -36,9 +36,6 @@ public:
     std::optional<bool> textFieldShouldReturn(UITextField& textField) override;
     std::optional<bool> textField(UITextField& textField, NSRange range, const std::string& string) override;
 
-    // The phone rule of a keystroke: insertions of digits only, 11 at most; deletions always.
-    static bool acceptsPhoneChange(const std::string& current, NSRange range, const std::string& inserted);
-
     Ref<TLMWdtlTHHApplyDetail> modelDetail;
     WeakRef<TLFWdtlTHHApplyDetailVC> superVC;
     Ref<TLBLabel> labAddress;

@@ -415,11 +415,13 @@ Ref<UITableViewCell> TLFWdtlTHHApplyDetailVC::tableViewCellForRowAtIndexPath(
         auto text = [&hidden](std::string TLMWdtlTHHApplyDetailPageHideParam::*field) {
             return hidden ? (*hidden).*field : std::string();
         };
-        cell->setValueForKey("strShippingID", Value(text(&TLMWdtlTHHApplyDetailPageHideParam::shippingGroupId)));
-        cell->setValueForKey("strOrderID", Value(text(&TLMWdtlTHHApplyDetailPageHideParam::orderId)));
-        cell->setValueForKey("strCommerceItemId", Value(text(&TLMWdtlTHHApplyDetailPageHideParam::commerceItemId)));
-        cell->setValueForKey("strCommerceItemDetailId", Value(text(&TLMWdtlTHHApplyDetailPageHideParam::itemDetailId)));
-        cell->setValueForKey("strMd5str", Value(modelDetail ? modelDetail->md5str : std::string()));
+        NamedSetters::setKey(*cell, "strShippingID", Value(text(&TLMWdtlTHHApplyDetailPageHideParam::shippingGroupId)));
+        NamedSetters::setKey(*cell, "strOrderID", Value(text(&TLMWdtlTHHApplyDetailPageHideParam::orderId)));
+        NamedSetters::setKey(
+            *cell, "strCommerceItemId", Value(text(&TLMWdtlTHHApplyDetailPageHideParam::commerceItemId)));
+        NamedSetters::setKey(
+            *cell, "strCommerceItemDetailId", Value(text(&TLMWdtlTHHApplyDetailPageHideParam::itemDetailId)));
+        NamedSetters::setKey(*cell, "strMd5str", Value(modelDetail ? modelDetail->md5str : std::string()));
         ClassRegistry::shared().performOn(*cell, "setSuperVC:", { Value(std::static_pointer_cast<NSObject>(me)) });
         uploadImgvCell = cell;
         return cell;

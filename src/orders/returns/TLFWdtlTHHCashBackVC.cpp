@@ -344,9 +344,9 @@ Ref<UITableViewCell> TLFWdtlTHHCashBackVC::tableViewCellForRowAtIndexPath(
         auto cell = THHPhotoSlots::uploadRow(tableView, 3);
         if (!cell)
             return reusableCell<SBTableViewCell>(tableView, "SBTableViewCell");
-        cell->setValueForKey(
-            "strReturnRequestId", Value(modelCashBack ? modelCashBack->returnRequestId : std::string()));
-        cell->setValueForKey("strMd5str", Value(modelCashBack ? modelCashBack->md5str : std::string()));
+        NamedSetters::setKey(
+            *cell, "strReturnRequestId", Value(modelCashBack ? modelCashBack->returnRequestId : std::string()));
+        NamedSetters::setKey(*cell, "strMd5str", Value(modelCashBack ? modelCashBack->md5str : std::string()));
         if (auto base = dynamicCast<SBTableViewCell>(cell))
             base->setIndexPath(indexPath);
         ClassRegistry::shared().performOn(*cell, "setSuperVC:", { Value(std::static_pointer_cast<NSObject>(me)) });

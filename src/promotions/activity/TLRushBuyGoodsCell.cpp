@@ -1,5 +1,6 @@
 #include "src/promotions/activity/TLRushBuyGoodsCell.h"
 
+#include "src/foundation/NamedSetters.h"
 #include "src/promotions/activity/TLNewRushBuyTimeView.h"
 
 #include "src/foundation/TLBExtensionString.h"
@@ -301,8 +302,8 @@ void TLRushBuyGoodsCell::openGoodsPage(const Json& entry, const Ref<UINavigation
     auto detail = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFQGDetailVC"));
     if (!detail)
         return;
-    detail->setValueForKey("strRushBuyId", Value(entry["rushBuyItemId"]));
-    detail->setValueForKey("prop27", Value(referrer));
-    detail->setValueForKey("activityName", Value(activityName));
+    NamedSetters::setKey(*detail, "strRushBuyId", Value(entry["rushBuyItemId"]));
+    NamedSetters::setKey(*detail, "prop27", Value(referrer));
+    NamedSetters::setKey(*detail, "activityName", Value(activityName));
     navigation->pushViewController(detail, true);
 }

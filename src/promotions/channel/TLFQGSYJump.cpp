@@ -1,6 +1,7 @@
 #include "src/promotions/channel/TLFQGSYJump.h"
 
 #include "src/catalog/recommend/TLFXiangSiGoodsListVC.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/home/content/TLMFocusPhotoListItem.h"
 #include "src/home/content/TLMGoodsBean.h"
 #include "src/home/content/TLMGoodsListItem.h"
@@ -157,12 +158,12 @@ void TLFQGSYJump::jumpToQGDetailVCWithRushBuyId(
     auto detail = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(detailClassName));
     if (!root || !detail)
         return;
-    detail->setValueForKey("strRushBuyId", Value(rushBuyId));
+    NamedSetters::setKey(*detail, "strRushBuyId", Value(rushBuyId));
     std::string referrer = modelType == 1 || modelType == 2 ? "首页:抢购" : "";
     if (auto screen = std::dynamic_pointer_cast<SBViewController>(detail))
         screen->prop27 = referrer;
     else
-        detail->setValueForKey("prop27", Value(referrer));
+        NamedSetters::setKey(*detail, "prop27", Value(referrer));
     root->pushToSubVC(detail);
     track(skuId);
 }

@@ -1,6 +1,7 @@
 #include "src/promotions/flashsale/CustomAlertView.h"
 
 #include "src/account/centre/TLMJumpToMyTuloParam.h"
+#include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBExtensionView.h"
 #include "src/network/SBRequest.h"
@@ -305,8 +306,11 @@ std::optional<bool> CustomAlertView::textField(UITextField& field, NSRange range
         showToast("请输入正确的6位验证码");
         return false;
     }
-    if (&field == textViewMobile.get() && length > 11) {
-        showToast("请输入正确的手机号");
+    if (&field == textViewMobile.get()) {
+        if (MobileNumberInput::shouldChangeCharacters(field, range, string))
+            return true;
+        if (field.text() == current)
+            showToast("请输入正确的手机号");
         return false;
     }
     return true;

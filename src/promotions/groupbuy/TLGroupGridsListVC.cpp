@@ -1,5 +1,6 @@
 #include "src/promotions/groupbuy/TLGroupGridsListVC.h"
 
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/ReplyList.h"
 #include "src/promotions/groupbuy/GroupBuySupport.h"
 #include "src/promotions/groupbuy/TLGroupDetailVC1405.h"
@@ -324,7 +325,7 @@ void TLGroupGridsListVC::activityRuleBtnClick(UIControl&)
     auto navigation = navigationController();
     if (!rules || !navigation)
         return;
-    rules->setValueForKey("activityDict", Value(info.is_object() ? info : Json::object()));
+    NamedSetters::setKey(*rules, "activityDict", Value(info.is_object() ? info : Json::object()));
     navigation->pushViewController(rules, true);
 }
 

@@ -208,7 +208,6 @@ void TLFMCFillOrderBaseVC::req_URL_IsSetPayPwd()
                 = chosen && !chosen->cpnid.empty() ? chosen : std::make_shared<TLMMobileUseCouponInfoModel>();
             picker->intBrandID = strongSelf->bid();
             picker->intCategoryID = strongSelf->cid();
-            picker->setValueForKey("prop27", Value(strongSelf->fillOrderPageName()));
             picker->blockClickCouponCell = [weakSelf](const Ref<TLMMobileUseCouponInfoModel>& coupon) {
                 if (auto screen = weakSelf.lock())
                     screen->selctCoupon(coupon);

@@ -6,6 +6,7 @@
 #include "src/account/security/TLModifyPayPasswordVC.h"
 #include "src/analytics/tables/TLFMCMaiMa.h"
 #include "src/chat/core/TLFZXKFEMRegistUtil.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/network/TLFNetCookie.h"
 #include "src/orders/list/TLFOrderListMainVC.h"
 #include "src/payment/TLFCashierVC.h"
@@ -209,7 +210,7 @@ Ref<UIViewController> TLMMCManager::returnOrderList(const std::string& className
 {
     auto screen = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(className));
     if (screen)
-        screen->setValueForKey("isWaitPay", Value(JsonDescription::boolValue(waitPay.jsonOr(Json()))));
+        NamedSetters::setKey(*screen, "isWaitPay", Value(JsonDescription::boolValue(waitPay.jsonOr(Json()))));
     return screen;
 }
 
@@ -219,7 +220,7 @@ void TLMMCManager::pushOrderListFromNav(const std::string& className, const Ref<
     auto screen = returnOrderList(className, waitPay);
     if (!nav || !screen)
         return;
-    screen->setValueForKey("prop27", Value(pro27));
+    NamedSetters::setKey(*screen, "prop27", Value(pro27));
     nav->pushViewController(screen, true);
 }
 
@@ -365,9 +366,9 @@ void TLMMCManager::mobileChargeShowZXKF(const Ref<NSObject>& screen)
         if (!cell)
             return {};
         if (!arguments.empty() && arguments[0].isYes())
-            cell->setValueForKey("isEnable", Value(true));
+            NamedSetters::setKey(*cell, "isEnable", Value(true));
         else
-            cell->setValueForKey("isHidden", Value(true));
+            NamedSetters::setKey(*cell, "isHidden", Value(true));
         return {};
     };
     auto entry = ClassRegistry::shared().perform("TLFZXKFPodManager",

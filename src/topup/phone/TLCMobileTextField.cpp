@@ -40,22 +40,18 @@ std::string TLCMobileTextField::formattedPhone(const std::string& text)
 
 std::string TLCMobileTextField::shownPhone(const std::string& typed)
 {
-    std::string digits;
-    bool hasCountryCode = false;
+    std::string kept;
     for (char c : typed) {
-        if (c >= '0' && c <= '9')
-            digits += c;
-        else if (c == '+' && digits.empty())
-            hasCountryCode = true;
+        if ((c >= '0' && c <= '9') || (c == '+' && kept.empty()))
+            kept += c;
     }
-    if (hasCountryCode) {
-        // The code shows while it is typed; once whole it goes, as a picked contact's does.
-        if (digits.empty() || digits == "8" || digits == "86")
-            return "+" + digits;
-        if (digits.starts_with("86"))
-            digits.erase(0, 2);
-    }
-    return formattedPhone(digits);
+    // The code shows while it is typed; once whole it goes, as a picked contact's does.
+    auto number = TLBCheckRule::mobileNumberText(kept);
+    if (number == "+" || number == "+8" || number == "+86")
+        return number;
+    if (number.starts_with('+'))
+        number.erase(0, 1);
+    return formattedPhone(number);
 }
 
 void TLCMobileTextField::initWithFrame(const CGRect& frame, const WeakRef<TLDMobileTexfDelegate>& target)

@@ -32,8 +32,8 @@ public:
 
     // Digits with a blank after the third and the seventh: "13900005555" gives "139 0000 5555".
     static std::string formattedPhone(const std::string& text);
-    // What the field shows for a typed text: its digits grouped 3-4-4, without "-", spaces and a leading "+86"
-    // (a "+", "+8" or "+86" still being typed shows as it is).
+    // What the field shows for a typed text: its digits grouped 3-4-4, without "-", spaces and a leading "+86" or
+    // "0086" (a "+", "+8" or "+86" still being typed shows as it is).
     static std::string shownPhone(const std::string& typed);
     static std::string digitsOf(const std::string& text);
 

@@ -1,6 +1,7 @@
 #include "src/topup/phone/TLFMCHuaFeiOrderListVC.h"
 
 #include "src/analytics/tables/TLFMCMaiMa.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/topup/common/TLFMobileChargeZhiFuRequest.h"
 #include "src/topup/common/TLMMCErrorInf.h"
@@ -247,8 +248,8 @@ void TLFMCHuaFeiOrderListVC::tableViewDidSelectRowAtIndexPath(UITableView& table
     _shouldReloadOnShow = true;
     auto detail = makeDetail();
     detail->prop27 = "我的途洛:手机订单";
-    detail->setValueForKey("strOid", Value(order->oid));
-    detail->setValueForKey("strOts", Value(std::to_string(order->ots)));
+    NamedSetters::setKey(*detail, "strOid", Value(order->oid));
+    NamedSetters::setKey(*detail, "strOts", Value(std::to_string(order->ots)));
     navigation->pushViewController(detail, true);
 }
 

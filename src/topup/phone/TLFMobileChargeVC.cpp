@@ -1,6 +1,7 @@
 #include "src/topup/phone/TLFMobileChargeVC.h"
 
 #include "src/analytics/tables/TLFMCMaiMa.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/topup/common/TLMCService.h"
 #include "src/topup/game/TLFPhoneGameChargeVC.h"
@@ -76,9 +77,9 @@ void TLFMobileChargeVC::viewDidLoad()
             gameTab->vcSuper = self;
             gameTab->prop27 = names[index];
         } else {
-            tabs[index]->setValueForKey("fltControllerH", Value(categaryBar->fltControllerH));
-            tabs[index]->setValueForKey("vcSuper", Value(std::static_pointer_cast<NSObject>(self)));
-            tabs[index]->setValueForKey("prop27", Value(names[index]));
+            NamedSetters::setKey(*tabs[index], "fltControllerH", Value(categaryBar->fltControllerH));
+            NamedSetters::setKey(*tabs[index], "vcSuper", Value(std::static_pointer_cast<NSObject>(self)));
+            NamedSetters::setKey(*tabs[index], "prop27", Value(names[index]));
         }
         addChildViewController(tabs[index]);
     }

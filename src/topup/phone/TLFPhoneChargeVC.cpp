@@ -4,6 +4,7 @@
 #include "src/account/TLFLoginTool.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLFMCMaiMa.h"
+#include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/topup/common/TLCMobileChargeOptionCell.h"
@@ -377,12 +378,12 @@ void TLFPhoneChargeVC::pushFillOrderVCWithMod(const Ref<TLMCheckPrice>& model, b
     auto navigation = super ? super->navigationController() : nullptr;
     if (!fillOrder || !navigation)
         return;
-    fillOrder->setValueForKey("strAttribution", Value(strYYS));
-    fillOrder->setValueForKey("strCnname", Value(strCnname));
-    fillOrder->setValueForKey("intCouponTotal", Value(intYHQCount));
-    fillOrder->setValueForKey("isVerCode", Value(hasCode));
-    fillOrder->setValueForKey("modelTlPrice", model ? Value(model) : Value());
-    fillOrder->setValueForKey("prop27", Value(chargeKind() == 0 ? "手机充值:首页" : "流量充值:首页"));
+    NamedSetters::setKey(*fillOrder, "strAttribution", Value(strYYS));
+    NamedSetters::setKey(*fillOrder, "strCnname", Value(strCnname));
+    NamedSetters::setKey(*fillOrder, "intCouponTotal", Value(intYHQCount));
+    NamedSetters::setKey(*fillOrder, "isVerCode", Value(hasCode));
+    NamedSetters::setKey(*fillOrder, "modelTlPrice", model ? Value(model) : Value());
+    NamedSetters::setKey(*fillOrder, "prop27", Value(chargeKind() == 0 ? "手机充值:首页" : "流量充值:首页"));
     TLFMCMaiMa::shareMCMMObj()->enumChargeType = chargeKind();
     navigation->pushViewController(fillOrder, true);
 }

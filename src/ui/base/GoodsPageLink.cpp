@@ -1,7 +1,8 @@
 #include "src/ui/base/GoodsPageLink.h"
 
+#include "src/foundation/NamedSetters.h"
+
 #include "platform/core/ClassRegistry.h"
-#include "platform/core/Log.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIViewController.h"
 
@@ -29,14 +30,7 @@ namespace GoodsPage {
 
 std::vector<std::string> setKeys(NSObject& screen, const std::vector<std::pair<std::string, Value>>& keys)
 {
-    std::vector<std::string> refused;
-    for (const auto& [key, value] : keys) {
-        if (screen.setValueForKey(key, value))
-            continue;
-        Log::error(std::string(screen.className()) + " does not take the key \"" + key + "\"");
-        refused.push_back(key);
-    }
-    return refused;
+    return NamedSetters::setKeys(screen, keys);
 }
 
 Ref<UIViewController> make(const GoodsPageLink& link)

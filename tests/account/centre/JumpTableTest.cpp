@@ -24,8 +24,8 @@ using Log = std::vector<std::string>;
 
 // The screens of the table, each with the keys the table may set on it.
 const std::vector<std::pair<std::string, std::vector<std::string>>> jumpTableScreens {
-    { "TLFSheZhiVC", { "delegate", "prop27" } },
-    { "TLFMTZhangHuVC", { "prop27" } },
+    { "TLFSheZhiVC", { "delegate" } },
+    { "TLFMTZhangHuVC", {} },
     { "TLFMTXiaoXiVC", { "prop27" } },
     { "TLMyFootprintViewController", { "prop27" } },
     { "TLFShouCangVC", { "intType", "prop27" } },
@@ -34,16 +34,17 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> jumpTableScr
     { "TLFOrderListMainVC", { "segementViewType", "realGoodType", "prop27" } },
     { "TLFWdtlTHHMainVC", { "prop27" } },
     { "TLFAccountYuEVC", { "prop27" } },
-    { "TLFMTCouponVC", { "prop27" } },
-    { "TLFXingDianKaVC", { "xdkType", "prop27" } },
+    { "TLFMTCouponVC", {} },
+    { "TLFXingDianKaVC", { "xdkType" } },
     { "TLFMenDianJiFenVC", { "isFrmeMyTulo", "typeController", "prop27" } },
     { "TLMyYuYueVC", { "prop27" } },
     { "TLFGiftOrderVC", { "giftType", "prop27" } },
-    { "TLFXDKOrderVC", { "isWaitPay", "prop27" } },
+    { "TLFXDKOrderVC", { "isWaitPay" } },
     { "TLFHYMTBangZhuVC", { "prop27" } },
-    { "TLFShouHuoDiZhiVC", { "prop27" } },
+    // The address book reads no tracking source of its own: it takes none by name.
+    { "TLFShouHuoDiZhiVC", {} },
     { "TLZhangHuAnQuanVC", { "prop27" } },
-    { "TLFXDKBangdingVC", { "prop27" } },
+    { "TLFXDKBangdingVC", {} },
     { "TLSuggestionViewController", { "prop27" } },
     { "TLFActivateTicketVC", { "typeController", "prop27" } },
 };
@@ -67,8 +68,8 @@ protected:
         AccountTest::SetUp();
         ScreenStandIns::reset();
         for (auto& [name, keys] : jumpTableScreens)
-            ScreenStandIns::replaceScreen(name, keys, { "initWithFromeType:", "initWithURL:title:" });
-        ScreenStandIns::replaceScreen("TLFJPOrderListVC", { "prop27" }, { "initWithFromeType:" });
+            ScreenStandIns::replaceScreen(name, keys);
+        ScreenStandIns::replaceScreen("TLFJPOrderListVC", {}, { "initWithFromeType:" });
         ScreenStandIns::replaceScreen("TLCaipiaoVC", { "prop27" }, { "initWithURL:title:" });
         RecordingAnalyticsKit::shared().resetForTesting();
         account = std::make_shared<TLFShouYeBaseVC>();
@@ -124,8 +125,8 @@ TEST_F(JumpTableTest, EachCodeBuildsItsScreenWithWhatTheTableSets)
     };
     auto source = std::string(".prop27=") + defaultSource;
     const std::vector<Case> cases {
-        { 101, { "TLFSheZhiVC init", "TLFSheZhiVC.delegate=<TLFShouYeBaseVC>", "TLFSheZhiVC" + source } },
-        { 102, { "TLFMTZhangHuVC init", "TLFMTZhangHuVC" + source } },
+        { 101, { "TLFSheZhiVC init", "TLFSheZhiVC.delegate=<TLFShouYeBaseVC>" } },
+        { 102, { "TLFMTZhangHuVC init" } },
         { 103, { "TLFMTXiaoXiVC init", "TLFMTXiaoXiVC" + source } },
         { 105, { "TLMyFootprintViewController init", "TLMyFootprintViewController" + source } },
         { 106, { "TLFShouCangVC init", "TLFShouCangVC.intType=1", "TLFShouCangVC" + source } },
@@ -142,22 +143,22 @@ TEST_F(JumpTableTest, EachCodeBuildsItsScreenWithWhatTheTableSets)
             { "TLFOrderListMainVC init", "TLFOrderListMainVC.segementViewType=0", "TLFOrderListMainVC.realGoodType=0",
                 "TLFOrderListMainVC" + source } },
         { 301, { "TLFAccountYuEVC init", "TLFAccountYuEVC" + source } },
-        { 302, { "TLFMTCouponVC init", "TLFMTCouponVC" + source } },
-        { 303, { "TLFXingDianKaVC init", "TLFXingDianKaVC.xdkType=0", "TLFXingDianKaVC" + source } },
-        { 304, { "TLFXingDianKaVC init", "TLFXingDianKaVC.xdkType=1", "TLFXingDianKaVC" + source } },
+        { 302, { "TLFMTCouponVC init" } },
+        { 303, { "TLFXingDianKaVC init", "TLFXingDianKaVC.xdkType=0" } },
+        { 304, { "TLFXingDianKaVC init", "TLFXingDianKaVC.xdkType=1" } },
         { 306,
             { "TLFMenDianJiFenVC init", "TLFMenDianJiFenVC.isFrmeMyTulo=true", "TLFMenDianJiFenVC.typeController=4",
                 "TLFMenDianJiFenVC" + source } },
         { 402, { "TLMyYuYueVC init", "TLMyYuYueVC" + source } },
         { 501, { "TLFGiftOrderVC init", "TLFGiftOrderVC" + source } },
-        { 502, { "TLFJPOrderListVC init", "TLFJPOrderListVC initWithFromeType: 0", "TLFJPOrderListVC" + source } },
+        { 502, { "TLFJPOrderListVC init", "TLFJPOrderListVC initWithFromeType: 0" } },
         { 504, { "TLCaipiaoVC init", "TLCaipiaoVC initWithURL:title: 彩票订单", "TLCaipiaoVC" + source } },
-        { 506, { "TLFXDKOrderVC init", "TLFXDKOrderVC.isWaitPay=true", "TLFXDKOrderVC" + source } },
-        { 507, { "TLFXDKOrderVC init", "TLFXDKOrderVC" + source } },
+        { 506, { "TLFXDKOrderVC init", "TLFXDKOrderVC.isWaitPay=true" } },
+        { 507, { "TLFXDKOrderVC init" } },
         { 508, { "TLFHYMTBangZhuVC init", "TLFHYMTBangZhuVC" + source } },
-        { 509, { "TLFShouHuoDiZhiVC init", "TLFShouHuoDiZhiVC" + source } },
+        { 509, { "TLFShouHuoDiZhiVC init" } },
         { 510, { "TLZhangHuAnQuanVC init", "TLZhangHuAnQuanVC" + source } },
-        { 511, { "TLFXDKBangdingVC init", "TLFXDKBangdingVC" + source } },
+        { 511, { "TLFXDKBangdingVC init" } },
         { 512, { "TLSuggestionViewController init", "TLSuggestionViewController" + source } },
         { 513, { "TLFActivateTicketVC init", "TLFActivateTicketVC.typeController=4", "TLFActivateTicketVC" + source } },
     };
@@ -184,8 +185,8 @@ TEST_F(JumpTableTest, CodesOutsideTheTableOpenNothingAndKeepThePendingSource)
     EXPECT_EQ(account->strComeProper27, "首页");
     EXPECT_EQ(account->toMyTuloVCType, 110);
     // The next page built takes the source over, once.
-    EXPECT_EQ(open(102), (Log { "TLFMTZhangHuVC init", "TLFMTZhangHuVC.prop27=首页" }));
-    EXPECT_EQ(open(102), (Log { "TLFMTZhangHuVC init", std::string("TLFMTZhangHuVC.prop27=") + defaultSource }));
+    EXPECT_EQ(open(103), (Log { "TLFMTXiaoXiVC init", "TLFMTXiaoXiVC.prop27=首页" }));
+    EXPECT_EQ(open(103), (Log { "TLFMTXiaoXiVC init", std::string("TLFMTXiaoXiVC.prop27=") + defaultSource }));
     // A parameter below 100 changes nothing at all.
     account->pushToMyTulosVC(jumpParameter(42, "别处"));
     EXPECT_EQ(account->toMyTuloVCType, 110);
@@ -310,15 +311,15 @@ TEST_F(JumpTableTest, AJumpWithAnotherNavigationPushesThereAndIsNotFromInside)
     auto other = CentreTests::show(window, std::make_shared<UIViewController>());
     auto shown = std::make_shared<UIWindow>();
     account->isComeFromInSide = false;
-    TLFJumpToMyTulo::pushToMyTulosVC(jumpParameter(102, "购物车", other));
+    TLFJumpToMyTulo::pushToMyTulosVC(jumpParameter(103, "购物车", other));
     // Without an app delegate that answers the jump nothing happens; the account screen takes it over directly.
-    account->pushToMyTulosVC(jumpParameter(102, "购物车", other));
+    account->pushToMyTulosVC(jumpParameter(103, "购物车", other));
     UIViewController::finishTransitionsInFlight();
     EXPECT_EQ(other->viewControllers().size(), 2u);
     EXPECT_FALSE(account->isComeFromInSide);
     EXPECT_EQ(account->nav.lock(), other);
     EXPECT_EQ(account->currentNav.lock(), other);
-    EXPECT_EQ(ScreenStandIns::log(), (Log { "TLFMTZhangHuVC init", "TLFMTZhangHuVC.prop27=购物车" }));
+    EXPECT_EQ(ScreenStandIns::log(), (Log { "TLFMTXiaoXiVC init", "TLFMTXiaoXiVC.prop27=购物车" }));
 }
 
 TEST_F(JumpTableTest, ALoginFromTheAccountScreenAfterAJumpShowsTheTabAtItsRoot)

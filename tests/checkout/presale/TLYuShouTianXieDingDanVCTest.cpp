@@ -252,6 +252,22 @@ TEST_F(PresaleFillOrderTest, SectionsAndHeightsFollowTheReply)
     EXPECT_EQ(presale->labPayAmount_->text(), "¥0.13") << "in decimal, not by the nearest binary value";
 }
 
+TEST_F(PresaleFillOrderTest, TheNoticeNumberKeepsItsDigitsWithoutTheCountryCode)
+{
+    openPresale(presaleDetail());
+    presale->sbTableView->scrollToRowAtIndexPath(
+        NSIndexPath::indexPathForRow(1, 5), UITableViewScrollPosition::Middle, false);
+    window->layoutIfNeeded();
+    auto field = presale->textfPhoneNumber_;
+    ASSERT_TRUE(field);
+    auto typed = UIDriver::typeText(field, "+86 139 1234 5678");
+    ASSERT_TRUE(typed) << typed.error().message;
+    EXPECT_EQ(field->text(), "13912345678");
+    field->setText("");
+    ASSERT_TRUE(UIDriver::paste(field, "0086-139-1234-5678"));
+    EXPECT_EQ(field->text(), "13912345678");
+}
+
 TEST_F(PresaleFillOrderTest, RowTapsWaitWhileTheNumberIsEditedAndOpenTheOptionScreens)
 {
     openPresale(presaleDetail());

@@ -390,22 +390,19 @@ TEST_F(ApplicationFormTest, TextLimitAndPhoneKeys)
     EXPECT_EQ(form->strAttachment, "");
     EXPECT_EQ(form->strProblem, std::string(149, 'a'));
 
-    struct Key {
-        const char* current;
-        const char* inserted;
-        bool accepted;
-    };
-    for (auto& each : { Key { "1380013800", "0", true }, Key { "13800138000", "1", false }, Key { "138", "a", false },
-             Key { "13800138000", "", true }, Key { "", "13800138000", true } }) {
-        SCOPED_TRACE(std::string(each.current) + "+" + each.inserted);
-        EXPECT_EQ(TLFWdtlTHHADAddressBaseCell::acceptsPhoneChange(each.current, NSMakeRange(0, 0), each.inserted),
-            each.accepted);
-    }
     // A masked number is emptied when editing begins.
     auto pickUp = row<TLFWdtlTHHADPickUpAddressCell>(form, "Key_Pick");
     EXPECT_EQ(pickUp->fields[2]->text(), "138****5678");
     pickUp->textFieldDidBeginEditing(*pickUp->fields[2]);
     EXPECT_EQ(pickUp->fields[2]->text(), "");
+    // The number keeps the phone rule, pasted as a card writes it; nothing past eleven digits or not a digit.
+    auto& phone = *pickUp->fields[2];
+    EXPECT_FALSE(pickUp->textField(phone, NSMakeRange(0, 0), "+86 138 0013 8000").value_or(true));
+    EXPECT_EQ(phone.text(), "13800138000");
+    EXPECT_FALSE(pickUp->textField(phone, NSMakeRange(11, 0), "1").value_or(true));
+    EXPECT_FALSE(pickUp->textField(phone, NSMakeRange(11, 0), "a").value_or(true));
+    EXPECT_TRUE(pickUp->textField(phone, NSMakeRange(10, 1), "").value_or(false));
+    EXPECT_EQ(phone.text(), "13800138000");
 }
 
 TEST_F(ApplicationFormTest, ValidationInOrder)

@@ -1,3 +1,4 @@
+#include "platform/core/ClassRegistry.h"
 #include "platform/kits/BMKMapManager.h"
 #include "platform/kits/BaiDuAppSearch.h"
 #include "platform/kits/IFlySpeechUtility.h"
@@ -141,7 +142,12 @@ TEST(PaymentKits, RecordTheReturnURLsAndAnswerAsScripted)
     BestpaySDK::setScriptedResult(Json { { "resultCode", "00" } });
     AlipaySDK::defaultService()->scriptedResult = Json { { "resultStatus", "9000" } };
     UPPaymentControl::defaultControl()->scriptedResult = std::pair { std::string("success"), Json::object() };
-    BestpaySDK::processOrderWithPaymentResult("bestPay4TuloEShop://pay?r=2", keep);
+    // As the app hands the Bestpay app's return over: by name.
+    ClassRegistry::shared().perform("BestpaySDK", "processOrderWithPaymentResult:standbyCallback:",
+        { Value(Json("bestPay4TuloEShop://pay?r=2")), Value(Value::Callback([&](const Values& arguments) {
+             keep(arguments.empty() ? Json() : arguments[0].jsonOr(Json()));
+             return Value();
+         })) });
     AlipaySDK::defaultService()->processAuth_V2Result("TuloEShop://safepay/?b=2", keep);
     UPPaymentControl::defaultControl()->handlePaymentResult(
         "unionPay4TuloEShop://pay", [&](const std::string& code, const Json&) { results.push_back(code); });

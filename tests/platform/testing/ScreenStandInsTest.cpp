@@ -11,9 +11,12 @@
 // A class of the program, for tests that put a stand-in in its place.
 class StandInProbeRealScreen final : public UIViewController {
     TULO_OBJECT(StandInProbeRealScreen, UIViewController)
+public:
+    std::string key;
 };
 
-TULO_REGISTER_CLASS(StandInProbeRealScreen)
+TULO_REGISTER_CLASS(StandInProbeRealScreen, TULO_PROPERTY(key),
+    TULO_METHOD("open:", [](StandInProbeRealScreen&, const Values&) { return Value(); }))
 
 namespace {
 
@@ -52,6 +55,25 @@ TEST(ScreenStandIns, AReplacedClassIsTheStandInDuringItsTest)
         (std::vector<std::string> { "StandInProbeRealScreen init", "StandInProbeRealScreen.key=key-value" }));
 }
 
+// A test cannot pass on what the real class drops: the stand-in in its place refuses a key or a selector the class
+// does not register, as the class would.
+TEST(ScreenStandIns, AStandInInPlaceOfAClassRefusesWhatTheClassRefuses)
+{
+    ScreenStandIns::replaceScreen("StandInProbeRealScreen", { "key", "prop27" }, { "open:", "close:" });
+    auto screen = ClassRegistry::shared().create("StandInProbeRealScreen");
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->setValueForKey("key", Value(Json("k"))));
+    EXPECT_FALSE(screen->setValueForKey("prop27", Value(Json("p"))));
+    EXPECT_TRUE(screen->respondsToSelector("open:"));
+    EXPECT_FALSE(screen->respondsToSelector("close:"));
+    EXPECT_EQ(ScreenStandIns::log(),
+        (std::vector<std::string> { "StandInProbeRealScreen init", "StandInProbeRealScreen.key=k" }));
+
+    ScreenStandIns::replaceManager("StandInProbeRealScreen", { "open:", "close:" });
+    EXPECT_TRUE(ClassRegistry::shared().respondsToClassCall("StandInProbeRealScreen", "open:"));
+    EXPECT_FALSE(ClassRegistry::shared().respondsToClassCall("StandInProbeRealScreen", "close:"));
+}
+
 TEST(ScreenStandIns, AReplacedClassIsTheProgramsOwnInTheNextTest)
 {
     EXPECT_TRUE(ScreenStandIns::log().empty()) << "nothing heard in an earlier test";
@@ -71,7 +93,8 @@ TEST(ScreenStandIns, AStandInOfANameWithoutAClassEndsWithItsTest)
     ClassRegistry::shared().perform("StandInProbeLeftManager", "call:", { Value(Json("late")) });
     EXPECT_FALSE(ClassRegistry::shared().create("StandInProbeLeftScreen"));
     EXPECT_TRUE(ScreenStandIns::log().empty());
-    EXPECT_TRUE(std::dynamic_pointer_cast<StandInProbeRealScreen>(ClassRegistry::shared().create("StandInProbeRealScreen")));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<StandInProbeRealScreen>(ClassRegistry::shared().create("StandInProbeRealScreen")));
     // The name is free again for the next test's own keys.
     ASSERT_TRUE(ScreenStandIns::registerScreen("StandInProbeLeftScreen", { "other" }));
     ScreenStandIns::reset();

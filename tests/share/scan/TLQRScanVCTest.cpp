@@ -60,10 +60,13 @@ Json goods(const char* goodsNo, const char* sku, int promType = 0)
 TEST_F(TLQRScanVCTest, ReadsQRAndEAN13CodesButNotInterleaved2of5)
 {
     reply(barcodePath, { { "isSuccess", "Y" }, { "scanResultType", 3 } });
+    auto answerAlert = [] { EXPECT_TRUE(AlertPresenter::shared().tapButton("确定")); };
     read("6901234100101");
     settle();
+    answerAlert();
     scanner->viewReader_->handleFrame(CodePictures::ean13("690123410020"));
     settle();
+    answerAlert();
     scanner->viewReader_->handleFrame(CodePictures::interleaved2of5("12345670"));
     settle();
     auto sent = calls(barcodePath);
@@ -87,8 +90,25 @@ TEST_F(TLQRScanVCTest, IgnoresReadsWhileBusyUntilItAppearsAgain)
     push(std::make_shared<SBViewController>());
     backToScanner();
     EXPECT_FALSE(scanner->isLoading_) << "coming back clears the busy flag";
+    EXPECT_TRUE(AlertPresenter::shared().tapButton("确定"));
     read("691");
     EXPECT_EQ(calls(barcodePath).size(), 2u);
+}
+
+TEST_F(TLQRScanVCTest, NoCodeIsReadWhileItsAlertWaitsForAnAnswer)
+{
+    reply(barcodePath, { { "isSuccess", "N" } });
+    read("https://elsewhere.example/offer");
+    ASSERT_EQ(alert(), "十分抱歉，暂时没有找到符合条件的商品 [确定]");
+
+    readAndWait("https://m.tulo.example/product-P1001-1001001-1-2.html");
+    read("6901");
+    EXPECT_EQ(topClass(), "TLQRScanVC") << "a goods page opened beneath the unanswered alert";
+    EXPECT_EQ(calls(barcodePath).size(), 1u);
+
+    ASSERT_TRUE(AlertPresenter::shared().tapButton("确定"));
+    readAndWait("https://m.tulo.example/product-P1001-1001001-1-2.html");
+    EXPECT_EQ(topClass(), "TLFPTGoodsDetailController") << "once answered, the camera reads again";
 }
 
 TEST_F(TLQRScanVCTest, TheAppsOwnAddressOnlySaysTheAppIsOpen)

@@ -177,7 +177,7 @@ TEST_F(TLFCMSJumpTest, ShortcutEntriesOpenTheirTargets)
         { { { "menuCode", 35 } }, { "bus TLFJRPodManager podPushP2PHomeVCFromNav:Pro27: <UIViewController> 主页" },
             {} },
         { { { "menuCode", 38 } },
-            { "TLFJRMineVC.prop27=主页", "bus TLFJRPodManager podPushJRMineVCFromNav:Pro27: <UIViewController> 主页" },
+            { "bus TLFJRPodManager podPushJRMineVCFromNav:Pro27: <UIViewController> 主页" },
             { "TLFJRMineVC" } },
         { { { "menuCode", 999 } }, { "TLGengDuoFuWuVC.prop27=主页" }, { "TLGengDuoFuWuVC" } },
         { { { "menuCode", 6 } }, {}, {} },

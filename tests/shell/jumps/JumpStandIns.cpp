@@ -115,18 +115,49 @@ private:
     std::string _label;
 };
 
-// Every key the dispatchers hand a screen or a parameter object.
-const char* const screenKeys[]
-    = { "goodsNo", "skuId", "prop27", "strRushBuyId", "salePromoItemId", "frome", "paramDict", "allActivityDictArray",
-          "currentRow", "requestString", "superViewController", "title", "activityId", "activityType", "activityName",
-          "shareDesc", "evar27", "strModelId", "strActivityId", "isYuShou", "isFromWap", "businessType",
-          "jumpToMyTuloVCType", "nav", "strProp27", "strURL", "strTitle", "strFrom", "strShareDesc", "dicWebBCL" };
+// The screens of other features the jumps open, each with the keys and initialisers its real class registers: a
+// stand-in that took more would let a test pass on a key the app's screen drops (the registry's tests compare).
+struct JumpScreenStandIn {
+    const char* name;
+    std::vector<const char*> keys;
+    std::vector<const char*> initialisers;
+};
 
-// The initialisers the dispatchers send, and the web page screen's reload.
-const char* const screenInitialisers[]
-    = { "initWithMerchantId:", "initWithURL:title:", "initWithCatId:keyWord:isFromSearch:", "reloadWebViewForURLReq:" };
+const JumpScreenStandIn jumpScreenStandIns[] = {
+    { "TLFPTGoodsDetailController", { "goodsNo", "skuId", "prop27", "strModelId", "strActivityId", "isYuShou" }, {} },
+    { "TLFQGDetailVC", { "prop27", "strRushBuyId", "activityName" }, {} },
+    { "TLGroupDetailVC1405", { "prop27", "salePromoItemId", "superViewController", "activityName" }, {} },
+    { "TLDPHomeVC", { "prop27" }, { "initWithMerchantId:" } },
+    { "TLYuYinRecognizeVC", { "frome" }, {} },
+    { "TLWebViewController", { "dicWebBCL" }, { "initWithURL:title:", "reloadWebViewForURLReq:" } },
+    { "TLFTGShouYeVC", { "prop27" }, {} },
+    { "TLFQGSYTabBarVC", { "prop27" }, {} },
+    { "TLFZSZXMainVC", {}, {} },
+    { "TLGoodListVC", { "prop27" }, { "initWithCatId:keyWord:isFromSearch:" } },
+    { "TLActivityNormalListVC1407",
+        { "prop27", "paramDict", "allActivityDictArray", "currentRow", "requestString", "superViewController" }, {} },
+    { "TLActivityRushBuyListVC1407",
+        { "prop27", "paramDict", "requestString", "superViewController", "title", "activityName" }, {} },
+    { "TLPreSellAdsViewController", { "prop27", "superViewController", "title", "activityId", "activityType" }, {} },
+    { "TLNewHotDealViewController", { "prop27" }, {} },
+    { "TLGroupGridsListVC", { "prop27", "activityId", "activityType", "activityName" }, {} },
+    { "TLLingQuYouHuiQuanVC", { "title", "activityId" }, {} },
+    { "TLHomepageFlashSaleVC", { "prop27", "activityId", "activityName" }, {} },
+    { "TLBlueCreditsDuiHuanVC", { "title", "activityId" }, {} },
+    { "TLCaipiaoVC", { "prop27" }, { "initWithURL:title:" } },
+    { "TLQiangHongBaoWapVC", { "shareDesc" }, { "initWithURL:title:" } },
+    { "TLYuYueVC", { "prop27", "evar27" }, {} },
+    { "TLZheKouQuanListVC", { "activityId", "activityType" }, {} },
+    { "TLYaoYaoXingVC1406", { "prop27" }, {} },
+    { "TLFJRMineVC", {}, {} },
+    { "TLGengDuoFuWuVC", { "prop27" }, {} },
+    { "TLFTQFillOrderViewController", { "prop27", "paramDict", "isFromWap", "businessType" }, {} },
+    { "TLFMTZhangHuVC", {}, {} },
+    { "TLMJumpToMyTuloParam", { "jumpToMyTuloVCType", "nav", "strProp27" }, {} },
+};
 
-ClassInfo recordingClassInfo(const std::string& name, const char* superclass, bool isScreen)
+ClassInfo recordingClassInfo(
+    const std::string& name, const char* superclass, bool isScreen, const std::vector<const char*>& keys)
 {
     ClassInfo info;
     info.name = name;
@@ -136,7 +167,7 @@ ClassInfo recordingClassInfo(const std::string& name, const char* superclass, bo
             return std::make_shared<JumpRecordingScreen>(name);
         return std::make_shared<JumpRecordingObject>(name);
     };
-    for (auto* key : screenKeys) {
+    for (auto* key : keys) {
         PropertyInfo property;
         property.name = key;
         property.typeCode = "@";
@@ -183,19 +214,14 @@ const bool jumpStandInsRegistered = [] {
     auto& registry = ClassRegistry::shared();
     // Screens of other features, recording in place of the real ones the shell links (the web page screen, the
     // lottery and red-envelope pages), so each test sees what a jump opened and with what.
-    for (auto* name : { "TLFPTGoodsDetailController", "TLFQGDetailVC", "TLGroupDetailVC1405", "TLDPHomeVC",
-             "TLYuYinRecognizeVC", "TLWebViewController", "TLFTGShouYeVC", "TLFQGSYTabBarVC", "TLFZSZXMainVC",
-             "TLGoodListVC", "TLActivityNormalListVC1407", "TLActivityRushBuyListVC1407", "TLPreSellAdsViewController",
-             "TLNewHotDealViewController", "TLGroupGridsListVC", "TLLingQuYouHuiQuanVC", "TLHomepageFlashSaleVC",
-             "TLBlueCreditsDuiHuanVC", "TLCaipiaoVC", "TLQiangHongBaoWapVC", "TLYuYueVC", "TLZheKouQuanListVC",
-             "TLYaoYaoXingVC1406", "TLFJRMineVC", "TLGengDuoFuWuVC", "TLFTQFillOrderViewController",
-             "TLFMTZhangHuVC" }) {
-        auto info = recordingClassInfo(name, "UIViewController", true);
-        for (auto* selector : screenInitialisers)
+    for (auto& standIn : jumpScreenStandIns) {
+        bool isScreen = std::string_view(standIn.name) != "TLMJumpToMyTuloParam";
+        auto info
+            = recordingClassInfo(standIn.name, isScreen ? "UIViewController" : "NSObject", isScreen, standIn.keys);
+        for (auto* selector : standIn.initialisers)
             addInstanceMethods(info, { selector });
         registry.replaceForTesting(std::move(info));
     }
-    registry.replaceForTesting(recordingClassInfo("TLMJumpToMyTuloParam", "NSObject", false));
     // Classes other modules and kits answer calls by name with.
     struct Recorded {
         const char* name;
@@ -216,14 +242,15 @@ const bool jumpStandInsRegistered = [] {
         { "AlipaySDK", { "processOrderWithPaymentResult:standbyCallback:", "processAuth_V2Result:standbyCallback:" } },
     };
     for (auto& entry : recorded) {
-        auto info = recordingClassInfo(entry.name, "NSObject", false);
+        auto info = recordingClassInfo(entry.name, "NSObject", false, {});
         addClassMethods(info, entry.classMethods);
         registry.replaceForTesting(std::move(info));
     }
     // The link opener and its model: the model's keys are logged as they are set.
-    auto model = recordingClassInfo("TLFSchemeModel", "NSObject", false);
+    auto model = recordingClassInfo("TLFSchemeModel", "NSObject", false,
+        { "strURL", "strTitle", "dicWebBCL", "strShareDesc", "strProp27", "strFrom" });
     registry.replaceForTesting(std::move(model));
-    auto opener = recordingClassInfo("TLFSchemeVC", "NSObject", false);
+    auto opener = recordingClassInfo("TLFSchemeVC", "NSObject", false, {});
     addInstanceMethods(opener, { "initSchemeVC:schemeModel:dictData:" });
     registry.replaceForTesting(std::move(opener));
     return true;
