@@ -1040,6 +1040,21 @@ std::string AppRunner::type(std::string_view text)
     return typed;
 }
 
+std::string AppRunner::paste(std::string_view text)
+{
+    Ref<UIView> input = std::dynamic_pointer_cast<UIView>(UIResponder::currentFirstResponder());
+    if (auto problem = keysUnderAnAlert(); !problem.empty())
+        return problem;
+    // The edit menu is held on the field a finger focused, and a paste takes any text: no keyboard is in the way.
+    if (!input)
+        return "no field is focused: tap the field first";
+    if (!UIDriver::isVisible(input))
+        return "the focused " + std::string(input->className()) + " cannot be seen: tap the field first";
+    auto pasted = failure(UIDriver::paste(input, text));
+    settle();
+    return pasted;
+}
+
 // The keyboard's delete key, pressed N times, or held until the field is empty: how a person clears a field that
 // offers no clear button (the login's remembered name).
 std::string AppRunner::deleteBackward(std::string_view argument)

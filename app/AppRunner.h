@@ -141,6 +141,8 @@ private:
     std::string orderStateVerb(std::string_view argument);
     std::string expireVerb();
     std::string type(std::string_view text);
+    // Text copied in another app (a contacts card) pasted into the focused field, as its edit menu's 粘贴 does.
+    std::string paste(std::string_view text);
     std::string deleteBackward(std::string_view argument);
     std::string pressReturn();
     std::string scroll(std::string_view argument);

@@ -137,6 +137,8 @@ const std::vector<AppRunner::Verb>& AppRunner::verbs()
             [](Runner& runner, Argument argument) { return runner.chooseIndex(argument); } },
         { "type", { "TEXT" }, "a text", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) { return runner.type(argument); } },
+        { "paste", { "TEXT" }, "a text", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) { return runner.paste(argument); } },
         { "delete", { "[N]" }, "", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) { return runner.deleteBackward(argument); } },
         { "return", { "" }, "", VerbReach::TheScreen, [](Runner& runner, Argument) { return runner.pressReturn(); } },
