@@ -29,6 +29,7 @@
 #include "platform/kits/PushService.h"
 #include "platform/kits/ZBarReaderView.h"
 #include "platform/net/HTTPTransferEngine.h"
+#include "platform/net/ParsedURL.h"
 #include "platform/testing/CodePictures.h"
 #include "platform/testing/TestApp.h"
 #include "platform/testing/TestSupport.h"
@@ -112,16 +113,14 @@ public:
         std::lock_guard lock(_mutex);
         _latencies[std::move(path)] = seconds;
     }
-    // Asked at every send: it copies nothing.
+    // Asked at every send, of the path the transfer reads in the URL.
     double latencyOf(std::string_view URL) const
     {
-        auto start = URL.find("://");
-        start = start == std::string_view::npos ? 0 : URL.find('/', start + 3);
-        if (start == std::string_view::npos)
+        auto url = ParsedURL::parse(URL);
+        if (!url)
             return demoStoreLatencySeconds;
-        auto path = URL.substr(start, URL.find('?', start) - start);
         std::lock_guard lock(_mutex);
-        auto found = _latencies.find(path);
+        auto found = _latencies.find(url->path);
         return found == _latencies.end() ? demoStoreLatencySeconds : found->second;
     }
 

@@ -23,6 +23,12 @@ struct ParsedURL {
     // outside ASCII).
     static std::optional<ParsedURL> parse(std::string_view text);
 
+    // The reference (a link or a redirect's target) read against the base URL as a page's link is: "next.html",
+    // "../a", "/root", "//host/a", "?q" and "#place" (which keeps the base's query) become whole URLs, with spaces and
+    // text outside ASCII escaped. A reference that is a whole URL by itself is answered as written. Nothing when the
+    // base is no URL or the reference cannot be read against it ("tel:10086", "javascript:…").
+    static std::optional<std::string> resolve(std::string_view reference, std::string_view base);
+
     bool isHTTPS() const { return scheme == "https"; }
     bool isHTTP() const { return scheme == "http" || scheme == "https"; }
     // True when the host is an IPv4 or IPv6 literal rather than a name.
