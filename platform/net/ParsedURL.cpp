@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <arpa/inet.h>
+#include <array>
 #include <charconv>
 #include <memory>
 
@@ -56,9 +57,54 @@ void lowercaseASCII(std::string& text)
     }
 }
 
+// The last URLs the calling thread read and what they read as. Most URLs read are read again soon (every request to an
+// API's address, every check of a page's links against the same few hosts), and libcurl spends some nine thousand
+// instructions and a dozen allocations on each reading.
+class RecentURLs {
+public:
+    const std::optional<ParsedURL>* find(std::string_view text) const
+    {
+        for (auto& entry : _entries) {
+            if (entry.used && entry.text == text)
+                return &entry.url;
+        }
+        return nullptr;
+    }
+    const std::optional<ParsedURL>& keep(std::string_view text, std::optional<ParsedURL> url)
+    {
+        auto& entry = _entries[_next];
+        _next = (_next + 1) % _entries.size();
+        entry.used = true;
+        entry.text.assign(text);
+        entry.url = std::move(url);
+        return entry.url;
+    }
+
+private:
+    struct Entry {
+        bool used { false };
+        std::string text {};
+        std::optional<ParsedURL> url {};
+    };
+    std::array<Entry, 8> _entries {};
+    size_t _next { 0 };
+};
+
+std::optional<ParsedURL> readParts(std::string_view text);
+
 }
 
 std::optional<ParsedURL> ParsedURL::parse(std::string_view text)
+{
+    thread_local RecentURLs recent;
+    if (auto* known = recent.find(text))
+        return *known;
+    return recent.keep(text, readParts(text));
+}
+
+namespace {
+
+std::optional<ParsedURL> readParts(std::string_view text)
 {
     CURLU* handle = emptiedURLHandle();
     if (!readInto(handle, text))
@@ -100,6 +146,8 @@ std::optional<ParsedURL> ParsedURL::parse(std::string_view text)
     url.query = part(handle, CURLUPART_QUERY);
     url.fragment = part(handle, CURLUPART_FRAGMENT);
     return url;
+}
+
 }
 
 std::optional<std::string> ParsedURL::resolve(std::string_view reference, std::string_view base)
