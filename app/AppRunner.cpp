@@ -113,13 +113,19 @@ public:
         std::lock_guard lock(_mutex);
         _latencies[std::move(path)] = seconds;
     }
-    // Asked at every send, of the path the transfer reads in the URL.
-    double latencyOf(std::string_view URL) const
+    // Asked at every send, of the path the transfer reads in the URL: read only when a walk made a route slow, and
+    // not again when the sender read it already.
+    double latencyOf(const HTTPTransfer& transfer) const
     {
-        auto url = ParsedURL::parse(URL);
+        std::lock_guard lock(_mutex);
+        if (_latencies.empty())
+            return demoStoreLatencySeconds;
+        const ParsedURL* url = transfer.parsedURL.get();
+        std::optional<ParsedURL> own;
+        if (!url && (own = ParsedURL::parse(transfer.URL)))
+            url = &*own;
         if (!url)
             return demoStoreLatencySeconds;
-        std::lock_guard lock(_mutex);
         auto found = _latencies.find(url->path);
         return found == _latencies.end() ? demoStoreLatencySeconds : found->second;
     }
@@ -1369,7 +1375,7 @@ void AppRunner::paceNetwork()
         return;
     PacedWork::start(pacedAwaitLimitSeconds);
     HTTPTransferEngine::shared().setPacedLatency(
-        [routes = _slowRoutes](const HTTPTransfer& transfer) { return routes->latencyOf(transfer.URL); });
+        [routes = _slowRoutes](const HTTPTransfer& transfer) { return routes->latencyOf(transfer); });
     // The facts of the machine that the device fingerprint reports would otherwise be this machine's, read at start:
     // the phone's own, so that what the app sends is the same on any machine.
     auto& device = DeviceProfile::shared();

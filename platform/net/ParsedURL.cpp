@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -34,7 +35,9 @@ bool readInto(CURLU* handle, std::string_view text)
     // libcurl reads a C string: a NUL inside would end the URL it reads before the one asked about.
     if (!handle || text.empty() || text.find('\0') != std::string_view::npos)
         return false;
-    std::string owned(text);
+    // The C string is kept for the thread, so that it grows to the longest URL once instead of each time.
+    thread_local std::string owned;
+    owned.assign(text);
     return curl_url_set(handle, CURLUPART_URL, owned.c_str(), transferFlags) == CURLUE_OK;
 }
 
@@ -57,49 +60,60 @@ void lowercaseASCII(std::string& text)
     }
 }
 
-// The last URLs the calling thread read and what they read as. Most URLs read are read again soon (every request to an
-// API's address, every check of a page's links against the same few hosts), and libcurl spends some nine thousand
-// instructions and a dozen allocations on each reading.
+// The last URLs read, on any thread, and what they read as (nullptr: no URL). Most URLs read are read again soon (a
+// screen shown again calls the same API addresses, from whichever worker sends, and shows the same pictures), and
+// libcurl spends some nine thousand instructions and a dozen allocations on each reading.
 class RecentURLs {
 public:
-    const std::optional<ParsedURL>* find(std::string_view text) const
+    std::optional<std::shared_ptr<const ParsedURL>> find(std::string_view text) const
     {
+        std::lock_guard lock(_mutex);
         for (auto& entry : _entries) {
             if (entry.used && entry.text == text)
-                return &entry.url;
+                return entry.url;
         }
-        return nullptr;
+        return std::nullopt;
     }
-    const std::optional<ParsedURL>& keep(std::string_view text, std::optional<ParsedURL> url)
+    void keep(std::string_view text, const std::shared_ptr<const ParsedURL>& url)
     {
+        std::lock_guard lock(_mutex);
         auto& entry = _entries[_next];
         _next = (_next + 1) % _entries.size();
         entry.used = true;
         entry.text.assign(text);
-        entry.url = std::move(url);
-        return entry.url;
+        entry.url = url;
     }
 
 private:
     struct Entry {
         bool used { false };
         std::string text {};
-        std::optional<ParsedURL> url {};
+        std::shared_ptr<const ParsedURL> url {};
     };
-    std::array<Entry, 8> _entries {};
-    size_t _next { 0 };
+    mutable std::mutex _mutex;
+    std::array<Entry, 32> _entries {}; // Guarded by _mutex.
+    size_t _next { 0 }; // Guarded by _mutex.
 };
 
 std::optional<ParsedURL> readParts(std::string_view text);
 
 }
 
+std::shared_ptr<const ParsedURL> ParsedURL::shared(std::string_view text)
+{
+    static RecentURLs recent;
+    if (auto known = recent.find(text))
+        return *known;
+    auto parts = readParts(text);
+    auto url = parts ? std::make_shared<const ParsedURL>(std::move(*parts)) : nullptr;
+    recent.keep(text, url);
+    return url;
+}
+
 std::optional<ParsedURL> ParsedURL::parse(std::string_view text)
 {
-    thread_local RecentURLs recent;
-    if (auto* known = recent.find(text))
-        return *known;
-    return recent.keep(text, readParts(text));
+    auto url = shared(text);
+    return url ? std::optional(*url) : std::nullopt;
 }
 
 namespace {
