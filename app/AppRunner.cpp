@@ -30,6 +30,7 @@
 #include "platform/kits/PushService.h"
 #include "platform/kits/ZBarReaderView.h"
 #include "platform/net/HTTPTransferEngine.h"
+#include "platform/net/ParsedURL.h"
 #include "platform/testing/CodePictures.h"
 #include "platform/testing/TestApp.h"
 #include "platform/testing/TestSupport.h"
@@ -114,16 +115,20 @@ public:
         std::lock_guard lock(_mutex);
         _latencies[std::move(path)] = seconds;
     }
-    // Asked at every send: it copies nothing.
-    double latencyOf(std::string_view URL) const
+    // Asked at every send, of the path the transfer reads in the URL: read only when a walk made a route slow, and
+    // not again when the sender read it already.
+    double latencyOf(const HTTPTransfer& transfer) const
     {
-        auto start = URL.find("://");
-        start = start == std::string_view::npos ? 0 : URL.find('/', start + 3);
-        if (start == std::string_view::npos)
-            return demoStoreLatencySeconds;
-        auto path = URL.substr(start, URL.find('?', start) - start);
         std::lock_guard lock(_mutex);
-        auto found = _latencies.find(path);
+        if (_latencies.empty())
+            return demoStoreLatencySeconds;
+        const ParsedURL* url = transfer.parsedURL.get();
+        std::optional<ParsedURL> own;
+        if (!url && (own = ParsedURL::parse(transfer.URL)))
+            url = &*own;
+        if (!url)
+            return demoStoreLatencySeconds;
+        auto found = _latencies.find(url->path);
         return found == _latencies.end() ? demoStoreLatencySeconds : found->second;
     }
 
@@ -1529,7 +1534,7 @@ void AppRunner::paceNetwork()
         return;
     PacedWork::start(pacedAwaitLimitSeconds);
     HTTPTransferEngine::shared().setPacedLatency(
-        [routes = _slowRoutes](const HTTPTransfer& transfer) { return routes->latencyOf(transfer.URL); });
+        [routes = _slowRoutes](const HTTPTransfer& transfer) { return routes->latencyOf(transfer); });
     // The facts of the machine that the device fingerprint reports would otherwise be this machine's, read at start:
     // the phone's own, so that what the app sends is the same on any machine.
     auto& device = DeviceProfile::shared();

@@ -79,8 +79,7 @@ const ParsedURL* HTTPRequest::parsedURL()
 {
     // The request's own cookie checks and the sender's choice of cookies each read the URL's parts.
     if (_parsedURLText != url) {
-        auto parsed = ParsedURL::parse(url);
-        _parsedURL = parsed ? std::make_shared<const ParsedURL>(std::move(*parsed)) : nullptr;
+        _parsedURL = ParsedURL::shared(url);
         _parsedURLText = url;
     }
     return _parsedURL.get();

@@ -85,7 +85,7 @@ Result<std::pair<std::string, std::string>> HTTPRequestSerializer::bodyForParame
 Result<NSURLRequest> HTTPRequestSerializer::requestWithMethod(
     const std::string& method, const std::string& URL, const Json& parameters) const
 {
-    auto url = ParsedURL::parse(URL);
+    auto url = ParsedURL::shared(URL);
     if (!url || !url->isHTTP())
         return Error { ErrorKind::InvalidInput, "Not an http or https URL.", 0 };
     NSURLRequest request;
@@ -113,7 +113,7 @@ Result<NSURLRequest> HTTPRequestSerializer::requestWithMethod(
 Result<NSURLRequest> HTTPRequestSerializer::multipartFormRequestWithMethod(const std::string& method,
     const std::string& URL, const Json& parameters, const std::function<void(MultipartFormData&)>& block) const
 {
-    auto url = ParsedURL::parse(URL);
+    auto url = ParsedURL::shared(URL);
     if (!url || !url->isHTTP())
         return Error { ErrorKind::InvalidInput, "Not an http or https URL.", 0 };
     if (!parameters.is_null() && !parameters.is_object())

@@ -773,11 +773,11 @@ void HTTPTransferEngine::Impl::begin(StartCommand command)
         deliverWhole(command.delivery, std::move(*command.answer));
         return;
     }
-    std::optional<ParsedURL> parsedHere;
+    std::shared_ptr<const ParsedURL> parsedHere;
     const ParsedURL* url = command.transfer.parsedURL.get();
     if (!url) {
-        parsedHere = ParsedURL::parse(command.transfer.URL);
-        url = parsedHere ? &*parsedHere : nullptr;
+        parsedHere = ParsedURL::shared(command.transfer.URL);
+        url = parsedHere.get();
     }
     if (!url || !url->isHTTP()) {
         HTTPTransferResult result;
@@ -864,7 +864,10 @@ void HTTPTransferEngine::Impl::deliverWhole(const std::shared_ptr<Delivery>& del
         result = {};
         result.error = timedOutError();
     }
-    if (delivery->queue) {
+    // The head, the bytes and the completion go to the queue as one block; a completion alone goes as it is.
+    bool goesWithOthers = !delivery->timesOutOnTheClock
+        && (delivery->takesResponse || (delivery->takesBytes && result.bytesReceived > 0));
+    if (delivery->queue && goesWithOthers) {
         delivery->isHolding = true;
         delivery->held.reserve(3);
     }

@@ -376,7 +376,7 @@ std::vector<Ref<NSHTTPCookie>> NSHTTPCookie::cookiesWithResponseHeaderFields(
     // Most replies set no cookie: the URL is parsed only for one that does.
     if (!headerFields.contains("Set-Cookie"))
         return cookies;
-    auto url = ParsedURL::parse(URL);
+    auto url = ParsedURL::shared(URL);
     if (!url)
         return cookies;
     for (const auto& [name, line] : headerFields) {
@@ -478,7 +478,7 @@ bool NSHTTPCookie::matchesURL(const ParsedURL& url) const
 
 bool NSHTTPCookie::matchesURL(const std::string& URL) const
 {
-    auto url = ParsedURL::parse(URL);
+    auto url = ParsedURL::shared(URL);
     return url && matchesURL(*url);
 }
 

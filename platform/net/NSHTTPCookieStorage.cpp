@@ -46,7 +46,7 @@ std::vector<Ref<NSHTTPCookie>> NSHTTPCookieStorage::cookies() const
 
 std::vector<Ref<NSHTTPCookie>> NSHTTPCookieStorage::cookiesForURL(const std::string& URL) const
 {
-    auto url = ParsedURL::parse(URL);
+    auto url = ParsedURL::shared(URL);
     if (!url)
         return {};
     std::vector<Ref<NSHTTPCookie>> matching;
@@ -117,7 +117,7 @@ void NSHTTPCookieStorage::setCookieLocked(const Ref<NSHTTPCookie>& cookie, bool 
 
 void NSHTTPCookieStorage::setCookies(const std::vector<Ref<NSHTTPCookie>>& cookies, const std::string& URL)
 {
-    auto url = ParsedURL::parse(URL);
+    auto url = ParsedURL::shared(URL);
     if (!url)
         return;
     std::lock_guard lock(_mutex);

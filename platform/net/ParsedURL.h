@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,14 @@ struct ParsedURL {
     // and a valid port, or that libcurl would not fetch (a space or a control character unescaped, a host name
     // outside ASCII).
     static std::optional<ParsedURL> parse(std::string_view text);
+    // The same reading, shared: a URL read a moment before, on any thread, is not read again. nullptr for no URL.
+    static std::shared_ptr<const ParsedURL> shared(std::string_view text);
+
+    // The reference (a link or a redirect's target) read against the base URL as a page's link is: "next.html",
+    // "../a", "/root", "//host/a", "?q" and "#place" (which keeps the base's query) become whole URLs, with spaces and
+    // text outside ASCII escaped. A reference that is a whole URL by itself is answered as written. Nothing when the
+    // base is no URL or the reference cannot be read against it ("tel:10086", "javascript:…").
+    static std::optional<std::string> resolve(std::string_view reference, std::string_view base);
 
     bool isHTTPS() const { return scheme == "https"; }
     bool isHTTP() const { return scheme == "http" || scheme == "https"; }

@@ -28,7 +28,7 @@ void RedirectCookies::installSharedStorage(HTTPTransfer& transfer)
 
 std::string RedirectCookies::fieldForURL(const std::string& URL) const
 {
-    auto url = ParsedURL::parse(URL);
+    auto url = ParsedURL::shared(URL);
     if (!url)
         return {};
     Cookies cookies;

@@ -5,12 +5,15 @@
 #include "platform/ui/UIFont.h"
 
 #include <nlohmann/json.hpp>
+#include <unicode/brkiter.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -27,9 +30,11 @@ struct Cluster {
     Ref<UIFont> font;
     bool isSpace { false };
     bool isNewline { false };
-    bool isWide { false };
-    // A mark that never starts a line ("。", "，", "）" …): the line breaks before the character it follows instead.
-    bool staysWithPrevious { false };
+    // A line may start here: the Unicode line breaking rules, as ICU reads them for Chinese text, allow a break
+    // before the cluster (between two ideographs, after a space, not before "，" or "）", not inside "￥1,299.00").
+    bool breaksBefore { false };
+    // A letter of an alphabet: wrapping by characters may part two of them.
+    bool isLetter { false };
     bool joinsNext { false };
     bool isLoneRegionalIndicator { false };
     // A run delegate's box: points above and below the baseline.
@@ -64,22 +69,9 @@ bool isLineBreak(char32_t c) { return c == '\n' || c == '\r' || c == 0x2028 || c
 
 bool isRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
 
-bool isWideCharacter(char32_t c)
+bool isLetter(char32_t c)
 {
-    if (c < 0x1100 || isRegionalIndicator(c))
-        return false;
-    UChar32 character = static_cast<UChar32>(c);
-    int width = u_getIntPropertyValue(character, UCHAR_EAST_ASIAN_WIDTH);
-    return width == U_EA_WIDE || width == U_EA_FULLWIDTH || u_hasBinaryProperty(character, UCHAR_EMOJI_PRESENTATION);
-}
-
-bool neverStartsALine(char32_t c)
-{
-    if (c < 0x21)
-        return false;
-    auto kind = u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_LINE_BREAK);
-    return kind == U_LB_CLOSE_PUNCTUATION || kind == U_LB_CLOSE_PARENTHESIS || kind == U_LB_EXCLAMATION
-        || kind == U_LB_INFIX_NUMERIC || kind == U_LB_NONSTARTER;
+    return u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_LINE_BREAK) == U_LB_ALPHABETIC;
 }
 
 bool isTruncating(NSLineBreakMode mode)
@@ -97,6 +89,9 @@ public:
         _defaultFont = options.defaultFont ? options.defaultFont : UIFont::systemFontOfSize(12);
         _availableWidth = options.width > 0 ? options.width : std::numeric_limits<double>::infinity();
         buildClusters();
+        // Unwrapped lines never break.
+        if (!std::isinf(_availableWidth))
+            markBreakOpportunities(_text.utf16());
         buildParagraphs();
     }
 
@@ -105,6 +100,7 @@ public:
 private:
     void buildClusters();
     void buildParagraphs();
+    void markBreakOpportunities(const std::u16string& text);
     void wrap(const Paragraph&, size_t paragraphIndex, std::vector<Draft>& drafts) const;
     void truncate(Draft&, size_t end, NSLineBreakMode, bool moreFollows) const;
     double visibleWidth(const std::vector<size_t>& items, const Draft&) const;
@@ -195,8 +191,7 @@ void Typesetter::buildClusters()
             cluster.font = runFont;
             cluster.isSpace = c == ' ' || c == '\t';
             cluster.isNewline = lineBreak;
-            cluster.isWide = isWideCharacter(c);
-            cluster.staysWithPrevious = neverStartsALine(c);
+            cluster.isLetter = isLetter(c);
             cluster.joinsNext = c == 0x200D;
             cluster.isLoneRegionalIndicator = isRegionalIndicator(c);
             if (runDelegate && !lineBreak)
@@ -205,6 +200,31 @@ void Typesetter::buildClusters()
         }
         index += units;
     }
+}
+
+void Typesetter::markBreakOpportunities(const std::u16string& text)
+{
+    // One iterator per thread: making one loads and compiles its rules.
+    thread_local std::unique_ptr<icu::BreakIterator> lineBreaks = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(icu::Locale::getChinese(), status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    if (!lineBreaks || text.empty())
+        return;
+    // The iterator reads the text where it lies, for this call only.
+    const icu::UnicodeString view(false, text.data(), static_cast<int32_t>(text.size()));
+    lineBreaks->setText(view);
+    size_t next = 0;
+    for (int32_t boundary = lineBreaks->next(); boundary != icu::BreakIterator::DONE; boundary = lineBreaks->next()) {
+        auto location = static_cast<size_t>(boundary);
+        while (next < _clusters.size() && _clusters[next].location < location)
+            ++next;
+        // A boundary inside a cluster (a character and its marks) is none.
+        if (next < _clusters.size() && _clusters[next].location == location)
+            _clusters[next].breaksBefore = true;
+    }
+    lineBreaks->setText(icu::UnicodeString());
 }
 
 void Typesetter::buildParagraphs()
@@ -287,21 +307,19 @@ void Typesetter::wrap(const Paragraph& paragraph, size_t paragraphIndex, std::ve
             if (cluster.isSpace) {
                 // Spaces hang at the end of a line: they never push it over.
                 width += cluster.advance;
-                lastBreak = i + 1;
                 continue;
             }
-            // Wrapping by characters breaks between any two, but still not before a closing mark: a line that
-            // starts with "，" or "！" reads as broken whatever the mode.
-            if (i > start && (cluster.isWide || breaksAnywhere) && !cluster.staysWithPrevious)
-                lastBreak = std::max(lastBreak, i);
+            // Wrapping by characters also parts the letters of a word, but never a number, a price or a mark from
+            // what it belongs to: a line that starts with "，" or ".00" reads as broken whatever the mode.
+            bool partsLetters = breaksAnywhere && i > start && cluster.isLetter && _clusters[i - 1].isLetter;
+            if (i > start && (cluster.breaksBefore || partsLetters))
+                lastBreak = i;
             if (i > start && width + cluster.advance > available + tolerance) {
+                // With no break that fits, the line breaks where it is full.
                 end = lastBreak > start ? lastBreak : i;
                 break;
             }
             width += cluster.advance;
-            bool nextStaysHere = i + 1 < paragraph.end && _clusters[i + 1].staysWithPrevious;
-            if (cluster.isWide && !nextStaysHere)
-                lastBreak = i + 1;
         }
         addDraft(start, end, first);
         start = end;

@@ -63,7 +63,7 @@ Ref<ImageLoadOperation> WebImageDownloader::downloadImageWithURL(
             return operation;
         }
     }
-    auto parsed = ParsedURL::parse(URL);
+    auto parsed = ParsedURL::shared(URL);
     if (!parsed || !parsed->isHTTP()) {
         std::weak_ptr<ImageLoadOperation> weakOperation = operation;
         _running.push_back(operation);
@@ -80,6 +80,8 @@ Ref<ImageLoadOperation> WebImageDownloader::downloadImageWithURL(
 
     HTTPTransfer transfer;
     transfer.URL = URL;
+    // Read once: the engine takes the scheme and host from this reading.
+    transfer.parsedURL = std::move(parsed);
     transfer.headers.add("Accept", "image/*");
     transfer.timeoutSeconds = limits.timeoutSeconds;
     HTTPTransferHandlers handlers;

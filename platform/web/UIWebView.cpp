@@ -312,26 +312,8 @@ std::string plainTextOf(const std::string& html)
 
 std::string resolve(const std::string& reference, const std::string& baseURL)
 {
-    auto schemeEnd = reference.find(':');
-    if (schemeEnd != std::string::npos && reference.find_first_of("/?#") > schemeEnd)
-        return reference;
-    auto originEnd = baseURL.find("://");
-    if (originEnd == std::string::npos)
-        return reference;
-    if (reference.starts_with("//"))
-        return baseURL.substr(0, originEnd + 1) + reference;
-    auto pathStart = baseURL.find('/', originEnd + 3);
-    auto origin = baseURL.substr(0, pathStart);
-    if (reference.starts_with("/"))
-        return origin + reference;
-    std::string path = pathStart == std::string::npos ? "/" : baseURL.substr(pathStart);
-    auto queryStart = path.find_first_of("?#");
-    if (reference.starts_with("#") || reference.starts_with("?")) {
-        auto cut = path.find(reference[0] == '#' ? "#" : "?#");
-        return origin + path.substr(0, reference[0] == '#' ? cut : queryStart) + reference;
-    }
-    path = path.substr(0, queryStart);
-    return origin + path.substr(0, path.rfind('/') + 1) + reference;
+    // A reference that cannot be read against the base ("tel:", "javascript:", no base at all) is left as written.
+    return ParsedURL::resolve(reference, baseURL).value_or(reference);
 }
 
 }

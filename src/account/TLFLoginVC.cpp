@@ -29,6 +29,7 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/kits/AlipaySDK.h"
+#include "platform/net/ParsedURL.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -708,13 +709,13 @@ std::optional<std::string> TLFLoginVC::quickLoginIconURL(const std::string& addr
         suffix = "@3x.png";
     else
         return std::nullopt;
-    auto scheme = address.find("://");
-    auto pathStart = scheme == std::string::npos ? 0 : scheme + 3;
-    auto slash = address.rfind('/');
-    auto componentStart = slash == std::string::npos || slash < pathStart ? pathStart : slash + 1;
-    auto dot = address.rfind('.');
-    auto stem = dot != std::string::npos && dot >= componentStart ? address.substr(0, dot) : address;
-    return stem + suffix;
+    auto url = ParsedURL::parse(address);
+    if (!url)
+        return std::nullopt;
+    auto component = url->path.substr(url->path.rfind('/') + 1);
+    auto dot = component.rfind('.');
+    // The new last component, read against the address as a link beside it is.
+    return ParsedURL::resolve("./" + component.substr(0, dot) + suffix, address);
 }
 
 Json TLFLoginVC::parseAlipayResult(const std::string& result)

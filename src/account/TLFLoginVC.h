@@ -67,7 +67,7 @@ public:
     static std::string trimmedAccount(const std::string& text);
 
     // The address of a quick-login icon for the screen width: the file extension of the last path component gives
-    // way to "@2x.png" up to 375 points and "@3x.png" from 414; nothing in between.
+    // way to "@2x.png" up to 375 points and "@3x.png" from 414; nothing in between, nor for an address that is no URL.
     static std::optional<std::string> quickLoginIconURL(const std::string& address, double screenWidth);
     // The fields of an Alipay authorisation result ("k=v&k=v"); the quotes of "auth_code" and "result_code" go.
     static Json parseAlipayResult(const std::string& result);

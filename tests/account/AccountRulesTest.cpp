@@ -156,6 +156,10 @@ TEST(TLFLoginVC, QuickLoginIconAddressesFollowTheScreenWidth)
     // No extension in the last component: the dots of the folders stay.
     EXPECT_EQ(
         TLFLoginVC::quickLoginIconURL("https://m.tulo.example/v1.2/qq", 320), "https://m.tulo.example/v1.2/qq@2x.png");
+    // A dot in the query is not the file's.
+    EXPECT_EQ(TLFLoginVC::quickLoginIconURL("https://m.tulo.example/v1.2/wx.png?v=1.2", 414),
+        "https://m.tulo.example/v1.2/wx@3x.png");
+    EXPECT_EQ(TLFLoginVC::quickLoginIconURL("alipay.png", 320), std::nullopt);
 }
 
 TEST(TLFLoginVC, AlipayResultsLoseTheQuotesOfTheirCodes)

@@ -10,6 +10,7 @@
 #include "platform/core/Sandbox.h"
 #include "platform/core/Text.h"
 #include "platform/net/NSURLCache.h"
+#include "platform/net/ParsedURL.h"
 #include "platform/ui/UIPasteboard.h"
 #include "platform/web/WebCommandDelegate.h"
 #include "platform/web/WebCommandQueue.h"
@@ -170,9 +171,10 @@ std::optional<std::string> PLRViewController::pathForResource(const std::string&
 
 std::optional<std::string> PLRViewController::appUrl()
 {
-    if (startPage.find("://") != std::string::npos)
+    // A start page or folder that reads as a whole URL is loaded from there; anything else names a packaged file.
+    if (ParsedURL::parse(startPage))
         return startPage;
-    if (wwwFolderName.find("://") != std::string::npos)
+    if (ParsedURL::parse(wwwFolderName))
         return wwwFolderName + "/" + startPage;
     auto path = pathForResource(containerPathOf(startPage));
     if (!path)
@@ -193,7 +195,7 @@ std::optional<std::string> PLRViewController::errorURL()
     auto value = WebConfigParser::settingForKey(settings, "ErrorUrl");
     if (!value)
         return std::nullopt;
-    if (value->find("://") != std::string::npos)
+    if (ParsedURL::parse(*value))
         return value;
     auto path = pathForResource(containerPathOf(*value));
     if (!path)

@@ -522,3 +522,29 @@ TEST_F(HTTPRequestTest, FailedDownloadKeepsThePartialFileForLater)
     EXPECT_EQ(FileIO::readFile(temporary), "PART");
     EXPECT_FALSE(NSFileManager::defaultManager()->fileExistsAtPath(destination));
 }
+
+// A URL read a moment before is answered from what was read, on any thread: never another URL's reading, never a
+// reading for text that is no URL, and the same reading again for the same text.
+TEST(ParsedURL, ReadingsKeptForAgainAreEachTheirOwnURLs)
+{
+    auto readAll = [](int thread) {
+        for (int round = 0; round < 3; ++round) {
+            for (int index = 0; index < 50; ++index) {
+                auto text = "https://h" + std::to_string(index % 7) + ".example/p/" + std::to_string(index) + "?t="
+                    + std::to_string(thread);
+                auto url = ParsedURL::shared(text);
+                ASSERT_TRUE(url) << text;
+                EXPECT_EQ(url->host, "h" + std::to_string(index % 7) + ".example");
+                EXPECT_EQ(url->path, "/p/" + std::to_string(index));
+                EXPECT_EQ(url->query, "t=" + std::to_string(thread));
+                EXPECT_EQ(ParsedURL::shared("h.example/p/" + std::to_string(index)), nullptr);
+            }
+        }
+    };
+    std::thread other(readAll, 1);
+    readAll(2);
+    other.join();
+    auto first = ParsedURL::shared("https://again.example/a");
+    EXPECT_EQ(ParsedURL::shared("https://again.example/a"), first);
+    EXPECT_EQ(ParsedURL::parse("https://again.example/a")->path, "/a");
+}

@@ -297,34 +297,44 @@ TEST(TextLayout, LinesGiveCharacterIndexesAtPoints)
     EXPECT_EQ(emoji.characterIndexAtPoint({ 30, 5 }), 3u);
 }
 
-// A mark that closes what came before never starts a line: the character it follows moves down with it, in wrapping
-// by words and by characters alike. Wrapping by characters still breaks inside a run of letters or digits.
-TEST(TextLayout, AClosingMarkNeverStartsAWrappedLine)
+// Lines break where the Unicode line breaking rules allow, in wrapping by words and by characters alike: between
+// ideographs and after spaces, never before a closing mark or after an opening one, never inside a number or a
+// price. Wrapping by characters also parts the letters of a word.
+TEST(TextLayout, LinesBreakWhereTheLineBreakingRulesAllow)
 {
     auto font = UIFont::systemFontOfSize(14);
-    // Four ideographs fit the line; the mark after them would be the next line's first character.
-    TextLayout::Options options;
-    options.width = std::ceil(TextMetrics::sizeWithFont("肩宽衣长", font).width);
     struct Case {
         NSLineBreakMode mode;
         const char* text;
-        const char* secondLine;
+        const char* fits; // The line is as wide as this text.
+        const char* lines; // The lines' texts, joined by "|".
     } cases[] = {
-        { NSLineBreakMode::ByWordWrapping, "肩宽衣长，袖长", "长，袖长" },
-        { NSLineBreakMode::ByCharWrapping, "肩宽衣长，袖长", "长，袖长" },
-        { NSLineBreakMode::ByCharWrapping, "肩宽衣长！", "长！" },
-        { NSLineBreakMode::ByCharWrapping, "肩宽衣长。）", "长。）" },
+        { NSLineBreakMode::ByWordWrapping, "肩宽衣长，袖长", "肩宽衣长", "肩宽衣|长，袖长" },
+        { NSLineBreakMode::ByCharWrapping, "肩宽衣长，袖长", "肩宽衣长", "肩宽衣|长，袖长" },
+        { NSLineBreakMode::ByCharWrapping, "肩宽衣长！", "肩宽衣长", "肩宽衣|长！" },
+        { NSLineBreakMode::ByCharWrapping, "肩宽衣长。）", "肩宽衣长", "肩宽衣|长。）" },
+        { NSLineBreakMode::ByWordWrapping, "商品（新款）上市", "商品（", "商品|（新|款）上|市" },
+        { NSLineBreakMode::ByWordWrapping, "售价￥1,299.00元", "售价￥1,29", "售价|￥1,299.00|元" },
+        { NSLineBreakMode::ByCharWrapping, "售价￥1,299.00元", "售价￥1,29", "售价|￥1,299.00|元" },
+        { NSLineBreakMode::ByCharWrapping, "订单号12345678", "订单号1234", "订单号|12345678" },
+        { NSLineBreakMode::ByWordWrapping, "买Apple手机壳", "买Appl", "买|Apple|手机|壳" },
+        { NSLineBreakMode::ByWordWrapping, "hello world again", "hello wor", "hello|world|again" },
+        { NSLineBreakMode::ByCharWrapping, "abcdefg", "abcd", "abcd|efg" },
+        { NSLineBreakMode::ByWordWrapping, "abcdefg", "abcd", "abcd|efg" },
+        { NSLineBreakMode::ByWordWrapping, "满199减20，先到先得", "满199减2", "满199减|20，先到|先得" },
     };
+    TextLayout::Options options;
     options.overrideLineBreakMode = true;
     for (auto& test : cases) {
+        SCOPED_TRACE(test.text);
         options.lineBreakMode = test.mode;
+        options.width = std::ceil(TextMetrics::sizeWithFont(test.fits, font).width);
         TextLayout layout(test.text, font, options);
-        ASSERT_EQ(layout.lines().size(), 2u) << test.text;
-        EXPECT_EQ(layout.lines()[1].text, test.secondLine) << test.text;
+        std::string lines;
+        for (auto& line : layout.lines())
+            lines += (lines.empty() ? "" : "|") + line.text;
+        EXPECT_EQ(lines, test.lines) << (test.mode == NSLineBreakMode::ByCharWrapping ? "by characters" : "by words");
     }
-    options.lineBreakMode = NSLineBreakMode::ByCharWrapping;
-    options.width = std::ceil(TextMetrics::sizeWithFont("abcd", font).width);
-    EXPECT_EQ(TextLayout("abcdefg", font, options).lines()[1].text, "efg");
 }
 
 TEST(TextLayout, ParagraphStylesSpaceAlignAndTruncate)

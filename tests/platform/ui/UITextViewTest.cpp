@@ -94,10 +94,10 @@ TEST_F(UITextViewTest, EditsAnywhereKeepTheContentAsHighAsTheWholeText)
     const std::vector<std::string> pieces { "word ", "longerthanalinelongerthanaline", "中文字", "\n", "\r", " ", "  ",
         "e\xCC\x81", "\xCC\x81", "🇨", "🇳", "a", "\n\n", "x y z ", "\xE2\x80\x8D", "👍" };
     // Lines of 110 points: " i" and sixteen "b" (102 points) fit on the first line, not with the flag (12 points)
-    // after them; the word does not fit with the flag on the second line either, which the flag then starts. Half a
-    // flag (6 points) fits on the first line: deleting it on the third line brings the whole text onto the first.
+    // after them, which starts the second. Half a flag (6 points) fits on the first line: deleting it on the second
+    // line brings the whole text onto the first.
     view->setText(" i" + std::string(16, 'b') + "🇨🇳");
-    EXPECT_EQ(view->contentSize().height, 3 * 14 + 16);
+    EXPECT_EQ(view->contentSize().height, 2 * 14 + 16);
     view->deleteBackward();
     EXPECT_EQ(view->contentSize().height, 14 + 16);
 

@@ -325,12 +325,19 @@ TEST(UIWebViewPage, ResolvesReferencesAgainstTheBase)
         { "next.html", "https://m.example.test:8443/act/sub/next.html" },
         { "?b=2", "https://m.example.test:8443/act/sub/page.html?b=2" },
         { "#end", "https://m.example.test:8443/act/sub/page.html?a=1#end" },
+        { "../up.html?x=1#f", "https://m.example.test:8443/act/up.html?x=1#f" },
+        { "详情 1.html", "https://m.example.test:8443/act/sub/%e8%af%a6%e6%83%85%201.html" },
+        { "tel:10086", "tel:10086" },
+        { "javascript:pay()", "javascript:pay()" },
     };
     for (auto& row : rows) {
         SCOPED_TRACE(row.reference);
         EXPECT_EQ(UIWebViewPage::resolve(row.reference, base), row.expected);
     }
     EXPECT_EQ(UIWebViewPage::resolve("a.html", "http://h.test"), "http://h.test/a.html");
+    EXPECT_EQ(UIWebViewPage::resolve("c.html", "tuloeshop://m.tulo.example/a/b.html?x=1"),
+        "tuloeshop://m.tulo.example/a/c.html");
+    EXPECT_EQ(UIWebViewPage::resolve("/a.html", ""), "/a.html") << "a page loaded without a base";
 }
 
 }
