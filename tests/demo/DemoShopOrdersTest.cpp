@@ -747,12 +747,47 @@ TEST_F(DemoShopOrdersTest, TheListOffersADeleteOnlyWhereTheStoreTakesIt)
     EXPECT_TRUE(isSplitListed);
 }
 
-// The list says its amount was paid only for money taken: an order waiting for its payment or cancelled before it was
-// paid shows what it costs, a paid one, also once cancelled, what was paid.
+// The older list's swipe delete follows the same rule: an order, or a parcel of a split order, offers it only where the
+// store takes its order's delete.
+TEST_F(DemoShopOrdersTest, TheOlderListOffersADeleteOnlyWhereTheStoreTakesIt)
+{
+    logIn();
+    auto list = call(
+        "/profile/order/userOrderListView.jsp", { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } })
+                    .value("orderlist", Json::array());
+    ASSERT_FALSE(list.empty());
+    int offered = 0;
+    bool isSplitListed = false;
+    for (const auto& order : list) {
+        auto orderId = order.value("orderId", "");
+        SCOPED_TRACE(orderId);
+        // A shipped order's cards are its parcels, each with its own flag; an unshipped one is one card.
+        bool isShipped = order.value("isShip", "N") != "N";
+        bool isOffered = !isShipped && order.value("isCanBedelete", "") == "Y";
+        for (const auto& ship : order.value("ships", Json::array()))
+            isOffered = isOffered || (isShipped && ship.value("isCanBedelete", "") == "Y");
+        if (orderId == "5100000201") {
+            isSplitListed = true;
+            EXPECT_FALSE(isOffered) << "one parcel received, two on their way";
+        }
+        offered += isOffered ? 1 : 0;
+        auto deleted = call("/profile/order/orderOperate.jsp", { { "orderId", orderId }, { "operateType", "1" } });
+        EXPECT_EQ(deleted.value("isSuccess", "") == "Y", isOffered) << deleted.dump();
+    }
+    EXPECT_GT(offered, 0);
+    EXPECT_TRUE(isSplitListed);
+}
+
+// The list and the detail say their amount was paid only for money taken: an order waiting for its payment or
+// cancelled before it was paid shows what it costs, a paid one, also once cancelled, what was paid.
 TEST_F(DemoShopOrdersTest, TheListSaysPaidOnlyForMoneyTaken)
 {
     logIn();
-    auto paidFlag = [&](const std::string& orderId) { return listed(orderId).value("isShowActualPayAmount", ""); };
+    auto paidFlag = [&](const std::string& orderId) {
+        auto flag = listed(orderId).value("isShowActualPayAmount", "");
+        EXPECT_EQ(at(detail(orderId), "/orderInfo/isShowActualPayAmount"), flag) << orderId;
+        return flag;
+    };
     auto waiting = order("1000001").second;
     auto paid = order("1000002").second;
     EXPECT_EQ(paidFlag(waiting), "N");

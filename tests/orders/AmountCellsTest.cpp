@@ -7,7 +7,11 @@
 #include "tests/orders/OrderDetailSamples.h"
 #include "tests/orders/OrderDetailViews.h"
 
+#include "platform/testing/UIDriver.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace OrderDetailSamples;
 using namespace OrderDetailViews;
@@ -82,6 +86,19 @@ TEST(TLFPayDetailCell, MoneyLinesByPresaleStagePayTypeAndFlags)
         EXPECT_EQ(textOrNone(cell->labTaxes), testCase.tax);
         EXPECT_EQ(textOrNone(cell->labOrderCoupon), testCase.promotion);
         EXPECT_EQ(textOrNone(cell->labPayment), "￥209.00");
+    }
+}
+
+// The amount is captioned as paid unless the store says no money was taken for it.
+TEST(TLFPayDetailCell, TheAmountIsCaptionedPaidOnlyForMoneyTaken)
+{
+    const std::pair<const char*, const char*> cases[] = { { "Y", "实付款:" }, { "", "实付款:" }, { "N", "应付款:" } };
+    for (const auto& [flag, caption] : cases) {
+        SCOPED_TRACE(flag);
+        auto cell
+            = builtCell<TLFPayDetailCell>(modelOf(with(plainAmounts(), "/orderInfo/isShowActualPayAmount", flag)));
+        auto texts = UIDriver::visibleTexts(cell->contentView());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), caption), texts.end()) << ::testing::PrintToString(texts);
     }
 }
 

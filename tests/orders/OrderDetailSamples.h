@@ -50,7 +50,8 @@ inline Json fullReply()
         "isShowItemAllowanceAmount": "Y", "itemAllowanceAmount": "11", "tuloECardValidateMobileNumber": "138****0000",
         "isShowtuloECardPayAmount": "Y", "tuloECardPayAmount": "13", "hwgOrderComprehensiveTaxAmount": "14",
         "isShowHwgOrderComprehensiveTaxAmount": "Y", "isShowtulobean": "Y", "tulobean": "15",
-        "tuloBeanTip": "返闪星", "isShowCMBPayDis": "Y", "cmbPayDisAmount": "16"
+        "tuloBeanTip": "返闪星", "isShowCMBPayDis": "Y", "cmbPayDisAmount": "16",
+        "isShowActualPayAmount": "Y"
       },
       "orderDetailInfoModel": {
         "isTulo": "Y", "tuloCustomerServicePhone": "4008208820",

@@ -323,6 +323,14 @@ TEST_F(OrderDetailScreenTest, TheBannerFollowsThePayTypeAndTheLayoutTheBar)
     EXPECT_EQ(balance->superUpToTopBtn->frame().origin.y, height - 47 - 34 - 6 - 44);
     navigation->popViewControllerAnimated(false);
 
+    // The banner stands only over an order still to be paid: its amount is no "实付款".
+    auto ordinary = openUnpaid(withHead(Fixture::bareReply("state_pay"),
+        { { "payOrderNow", true }, { "remainingPayTime", "3600" }, { "payType", 3 } }));
+    auto ordinaryTexts = UIDriver::visibleTexts(ordinary->viewDaiZhiFuBg);
+    ASSERT_EQ(ordinaryTexts.size(), 2u);
+    EXPECT_EQ(ordinaryTexts[1], "应付款: ");
+    navigation->popViewControllerAnimated(false);
+
     auto trace = openUnpaid(withHead(Fixture::bareReply("state_pay"), { { "isShowHistory", "Y" } }));
     EXPECT_EQ(trace->sbTableView->frame().size.height, height - 64 - 47);
     EXPECT_EQ(trace->superUpToTopBtn->frame().origin.y, height - 47 - 6 - 44);

@@ -115,7 +115,9 @@ Json orderDetailAmounts(const Json& order, const Json* group, const Json& goods,
     auto fromBalance = paidTotal - left;
     Json amounts { { "amount", DemoCatalogue::moneyText(goodsTotal) },
         { "needPayAmount", DemoCatalogue::moneyText(isUnpaid ? left : paidTotal) },
-        { "shippingAmount", DemoCatalogue::moneyText(freight) } };
+        { "shippingAmount", DemoCatalogue::moneyText(freight) },
+        // What is left to pay is no money taken, as the list says.
+        { "isShowActualPayAmount", isUnpaid ? "N" : "Y" } };
     if (isPresale) {
         amounts["depositsAmount"] = DemoJson::text(order, "depositAmount");
         amounts["balanceAmount"] = DemoJson::text(order, "balanceAmount");
@@ -126,8 +128,11 @@ Json orderDetailAmounts(const Json& order, const Json* group, const Json& goods,
         // once that time closed unpaid, the deposit is still all it was paid.
         auto status = DemoOrderList::statusText(order);
         if (status == "定金已支付" || (status == "已取消" && order.value("isDepositPaid", false)))
-            amounts["needPayAmount"] = DemoCatalogue::moneyText(
-                order.contains("depositPaidTotal") ? money(DemoJson::text(order, "depositPaidTotal")) : paidTotal);
+            amounts.update({ { "needPayAmount",
+                                 DemoCatalogue::moneyText(order.contains("depositPaidTotal")
+                                         ? money(DemoJson::text(order, "depositPaidTotal"))
+                                         : paidTotal) },
+                { "isShowActualPayAmount", "Y" } });
         return amounts;
     }
     if (!tax.isZero())

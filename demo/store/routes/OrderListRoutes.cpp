@@ -1215,7 +1215,6 @@ long long orderListPieces(const Json& products)
     return pieces;
 }
 
-// The order as the list reply shows it: status texts, buttons by state, and the time left to pay.
 // Whether the member may delete the order to the recycle bin: once it is cancelled, or completed in each of its
 // parcels.
 bool orderListIsDeletable(const Json& order)
@@ -1244,8 +1243,6 @@ void orderListDropReviewButton(Json& buttons, const std::set<std::string>& waiti
         orderListRemoveButton(buttons, "btn_ars");
 }
 
-// The amount both lists show: a paid order what it cost the member, the balance's part included, also once it is
-// cancelled and that goes back; an unpaid one what is left to pay.
 // Whether the member has paid the order: online, or on delivery or at a store once it was received.
 bool orderListIsPaidFor(const Json& record, OrderListState state)
 {
@@ -1255,6 +1252,8 @@ bool orderListIsPaidFor(const Json& record, OrderListState state)
     return isPaid && !(DemoOrderList::isPaidAtStore(record) && state != OrderListState::Completed);
 }
 
+// The amount both lists show: a paid order what it cost the member, the balance's part included, also once it is
+// cancelled and that goes back; an unpaid one what is left to pay.
 std::string orderListShownAmount(const Json& record, OrderListState state)
 {
     bool isPaid = orderListIsPaidFor(record, state);
@@ -1278,6 +1277,7 @@ std::string orderListShownWord(const std::string& shown, const std::string& refu
     return refunded.empty() ? shown : refunded;
 }
 
+// The order as the list reply shows it: status texts, buttons by state, and the time left to pay.
 Json orderListReplyOrder(
     const Json& record, const std::set<std::string>& waitingForReview, const OrderListRefunded& refundedOf)
 {
@@ -1694,8 +1694,8 @@ DemoReply orderListOperate(const DemoCall& call, DemoState& state)
     return DemoReply::failure("订单不存在");
 }
 
-// The older list's flags of a state: the buttons it offers and whether it may be deleted.
-// A completed group offers its review only while goods of it wait for one, as the order list's do.
+// The older list's flags of a state: the buttons it offers. A completed group offers its review only while goods of
+// it wait for one, as the order list's do.
 void olderListFlags(Json& target, OrderListState state, bool isGroup, bool isWaitingForReview = false)
 {
     auto flag = [](bool set) { return set ? "Y" : "N"; };
@@ -1707,7 +1707,6 @@ void olderListFlags(Json& target, OrderListState state, bool isGroup, bool isWai
         target["isShowOrderHistoryButton"] = flag(state == OrderListState::Shipped || state == OrderListState::Paid);
     }
     target["isShowReBuyButton"] = flag(state == OrderListState::Completed || state == OrderListState::Cancelled);
-    target["isCanBedelete"] = flag(state == OrderListState::Completed || state == OrderListState::Cancelled);
 }
 
 Json olderListGoods(const Json& products)
@@ -1757,6 +1756,9 @@ Json olderListReplyOrder(
         { "paymentGroupCustomType", record.value("paymentGroupCustomType", "") },
         { "orderProducts", olderListGoods(record.value("orderProducts", Json::array())) }, { "ships", Json::array() } };
     olderListFlags(order, state, false);
+    // A parcel is deleted with its order: the order and each parcel offer the delete only once the order may go.
+    auto isDeletable = orderListIsDeletable(record) ? "Y" : "N";
+    order["isCanBedelete"] = isDeletable;
     for (const auto& ship : record.value("ships", Json::array())) {
         auto shipState = orderListStateOf(ship);
         Json group { { "shipId", ship.value("shipId", "") },
@@ -1766,6 +1768,7 @@ Json olderListReplyOrder(
             { "isShowActivationButton", ship.value("hasActivation", false) ? "Y" : "N" },
             { "shipProducts", olderListGoods(ship.value("shipProducts", Json::array())) } };
         olderListFlags(group, shipState, true, waitingForReview.contains(ship.value("shipId", "")));
+        group["isCanBedelete"] = isDeletable;
         order["ships"].push_back(group);
     }
     return order;

@@ -52,7 +52,7 @@ TULO_REGISTER_CLASS(TLDDXQ_JBXX_OrderInfoModel, TULO_PROPERTY(orderId), TULO_PRO
     TULO_PROPERTY(isShowtuloECardPayAmount), TULO_PROPERTY(tuloECardPayAmount),
     TULO_PROPERTY(hwgOrderComprehensiveTaxAmount), TULO_PROPERTY(isShowHwgOrderComprehensiveTaxAmount),
     TULO_PROPERTY(isShowtulobean), TULO_PROPERTY(tulobean), TULO_PROPERTY(tuloBeanTip), TULO_PROPERTY(isShowCMBPayDis),
-    TULO_PROPERTY(cmbPayDisAmount))
+    TULO_PROPERTY(cmbPayDisAmount), TULO_PROPERTY(isShowActualPayAmount))
 
 #define TLDDXQ_OD_PIM_PROPERTIES                                                                                       \
     TULO_PROPERTY(type), TULO_PROPERTY(couponName), TULO_PROPERTY(couponAmount), TULO_PROPERTY(couponQuantity),        \

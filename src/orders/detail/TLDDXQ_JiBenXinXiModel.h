@@ -176,6 +176,9 @@ public:
     std::string tuloBeanTip;
     std::string isShowCMBPayDis;
     std::string cmbPayDisAmount;
+    // "N" when "needPayAmount" is not money taken (the order waits for its payment, is paid on delivery or was
+    // cancelled unpaid), as the order list says it; any other value, or none, is what was paid.
+    std::string isShowActualPayAmount;
 };
 
 // A gift or a returned coupon of one goods row or of the order: three classes of one layout.

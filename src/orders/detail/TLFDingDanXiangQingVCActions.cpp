@@ -106,7 +106,8 @@ void TLFDingDanXiangQingVC::initDiBuView()
     switch (head.payType) {
     case 3:
         payTitle = "立即支付";
-        prefix = "实付款: ";
+        // The banner shows only while the order waits for its payment: its amount is still to be paid.
+        prefix = "应付款: ";
         amount = order.needPayAmount;
         break;
     case 2:

@@ -168,8 +168,10 @@ void TLFPayDetailCell::setupCellModel(const Ref<NSObject>& model, double height)
         CGRectMake(width - 10 - paidWidth, y, paidWidth, std::ceil(paidSize.height)), paid, rgb(239, 48, 48), 17);
     labPayment->setTextAlignment(NSTextAlignment::Right);
     contentView()->addSubview(labPayment);
-    auto caption = label(CGRectMake(10, y, labPayment->frame().origin.x - 14, std::ceil(paidSize.height)),
-        "实付款:", rgb(51, 51, 51), 14);
+    // Only money taken is "实付款": an order the store says was not paid shows what it asks.
+    auto captionText = detail->order().isShowActualPayAmount == "N" ? "应付款:" : "实付款:";
+    auto caption = label(CGRectMake(10, y, labPayment->frame().origin.x - 14, std::ceil(paidSize.height)), captionText,
+        rgb(51, 51, 51), 14);
     caption->setTextAlignment(NSTextAlignment::Right);
     contentView()->addSubview(caption);
     y += paidSize.height;
