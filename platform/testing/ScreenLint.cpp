@@ -15,6 +15,7 @@
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
@@ -40,7 +41,12 @@ namespace {
 // rounding of frames, not something a person sees.
 constexpr double slack = 1;
 constexpr double faintestAlpha = 0.01;
-constexpr double lowestContrast = 3;
+// WCAG's AA standard: body text at 4.5:1 against its ground, large text (18 points, or 14 bold: a screen's point reads
+// as a printed one at a phone's distance) at 3:1. A hint that goes once a person types and a title that says its
+// control does not answer are meant faint: they need only be seen at all, at the 1.5:1 a sign is held to.
+constexpr double bodyTextContrast = 4.5;
+constexpr double largeTextContrast = 3;
+constexpr double faintOnPurposeContrast = 1.5;
 // What no ancestor clips yet.
 const CGRect everywhere = CGRectMake(-1e6, -1e6, 2e6, 2e6);
 
@@ -73,8 +79,8 @@ struct Walk {
     std::vector<Picture> grounds;
     // Where progress indicators show, in screen points.
     std::vector<CGRect> indicators;
-    // The texts whose ground is a picture, by their index in `texts`.
-    std::vector<size_t> textsOnPictures;
+    // The texts judged for contrast, by their index in `texts`.
+    std::vector<size_t> textsToJudge;
     // The screen drawn without its texts at a pixel a point, with some views left out, made the first time a rule
     // needs to see what a text or a picture lies on.
     std::function<Bitmap(const std::vector<const UIView*>&)> draw;
@@ -315,118 +321,6 @@ Ref<UIColor> paintedGround(const UIView& view)
     return nullptr;
 }
 
-// Whether a picture inside a view (a pager's page, a card's photo) lies under the whole text: what the text is read
-// on there is the picture, whose colours are not in the tree. A view that clips and does not hold the text shows no
-// picture under it.
-bool holdsPictureUnder(const UIView& view, const CGRect& text)
-{
-    for (auto& subview : view.subviews()) {
-        if (!isDrawn(*subview))
-            continue;
-        auto place = subview->convertRectToView(subview->bounds(), nullptr);
-        auto* picture = dynamic_cast<const UIImageView*>(subview.get());
-        if (picture && picture->displayedImage() && picture->displayedImage()->size().width > 0
-            && CGRectContainsRect(place, text))
-            return true;
-        if ((!subview->clipsToBounds() || CGRectContainsRect(place, text)) && holdsPictureUnder(*subview, text))
-            return true;
-    }
-    return false;
-}
-
-// A view whose background is a pattern colour paints a picture, whose colours are not in the tree (an activity's
-// backdrop tiled from its picture).
-bool isPatternGround(const UIView& view)
-{
-    auto colour = view.backgroundColor();
-    return colour && colour->patternImage() && colour->patternImage()->size().width > 0;
-}
-
-// The colour a label's text lies on: its ancestors' backgrounds up to the first opaque one, translucent ones blended
-// over it, unless a picture lies between (its colours are not in the tree) or no opaque one does (what lies under is
-// then read off the screen). Only the
-// part of the text that shows (`shown`, on the screen and inside what clips it) is judged: a ground ending at the
-// screen's edge lies under all that is seen of a text running past it.
-std::optional<std::array<double, 3>> colourUnder(const UIView& view, const CGRect& shown)
-{
-    std::vector<Ref<UIColor>> layers; // From the label outwards, up to the first opaque one.
-    auto* label = dynamic_cast<const UILabel*>(&view);
-    auto text = label ? CGRectIntersection(textBox(*label), shown) : CGRectNull;
-    for (auto* above = &view; above; above = above->superview().get()) {
-        if (above != &view) {
-            if (auto* imageView = dynamic_cast<const UIImageView*>(above); imageView && imageView->image())
-                return std::nullopt;
-            if (auto* button = dynamic_cast<const UIButton*>(above); button && button->currentBackgroundImage())
-                return std::nullopt;
-            if (isPatternGround(*above))
-                return std::nullopt;
-            // What lies behind the label inside this ancestor, drawn before the branch holding it: a picture, whose
-            // colours are not in the tree, or an opaque ground of its own under the whole text (a chosen day's
-            // circle, a badge drawn as a view of its own), the front-most one showing.
-            // A view faded by its own alpha (a field's white box at a fifth) veils the ground under it; veils laid
-            // after the front-most ground are seen over it.
-            // A picture held inside such a view (a pager's page) lies over that view's own ground.
-            Ref<UIColor> ground;
-            bool isOnPicture = false;
-            std::vector<Ref<UIColor>> veils;
-            for (auto& sibling : above->subviews()) {
-                if (sibling.get() == &view || view.isDescendantOfView(sibling))
-                    break;
-                if (!isDrawn(*sibling))
-                    continue;
-                auto place = sibling->convertRectToView(sibling->bounds(), nullptr);
-                auto* picture = dynamic_cast<const UIImageView*>(sibling.get());
-                if (((picture && picture->image()) || isPatternGround(*sibling))
-                    && CGRectIntersectsRect(place, view.convertRectToView(view.bounds(), nullptr)))
-                    return std::nullopt;
-                if (CGRectIsNull(text) || !CGRectContainsRect(place, text))
-                    continue;
-                if (auto colour = paintedGround(*sibling)) {
-                    if (sibling->alpha() < 0.99)
-                        colour = colour->colorWithAlphaComponent(colour->alpha() * sibling->alpha());
-                    if (colour->alpha() >= 0.99) {
-                        ground = colour;
-                        isOnPicture = false;
-                        veils.clear();
-                    } else if (ground) {
-                        veils.push_back(colour);
-                    }
-                }
-                if (holdsPictureUnder(*sibling, text)) {
-                    isOnPicture = true;
-                    ground = nullptr;
-                    veils.clear();
-                }
-            }
-            if (isOnPicture)
-                return std::nullopt;
-            if (ground) {
-                layers.insert(layers.end(), veils.rbegin(), veils.rend());
-                layers.push_back(ground);
-                break;
-            }
-        }
-        if (auto colour = paintedGround(*above)) {
-            layers.push_back(colour);
-            if (colour->alpha() >= 0.99)
-                break;
-        }
-    }
-    // With no opaque ground in the tree under the text, what it lies on is what the screen draws there (the window's
-    // own ground, a layer's contents), read off the screen, never taken for white.
-    if (std::none_of(layers.begin(), layers.end(), [](const Ref<UIColor>& layer) { return layer->alpha() >= 0.99; }))
-        return std::nullopt;
-    // A translucent ground (a toast's dark veil, a tinted badge) is drawn over what lies under it, as it is seen.
-    std::array<double, 3> ground { 1, 1, 1 };
-    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        double alpha = std::min(1.0, (*layer)->alpha());
-        double colour[3] = { (*layer)->red(), (*layer)->green(), (*layer)->blue() };
-        for (int i = 0; i < 3; ++i)
-            ground[i] = colour[i] * alpha + ground[i] * (1 - alpha);
-    }
-    return ground;
-}
-
 bool hasOpaqueGround(const UIView& view)
 {
     auto colour = paintedGround(view);
@@ -462,23 +356,43 @@ bool isPlaceholder(const UILabel& label)
     return box && box->isEditable() && !box->hasText();
 }
 
-// A text whose ink, as drawn, lies below 3:1 against its ground.
+// Whether a label is the title of a control that does not answer now (a disabled button's, a label set disabled).
+bool isDisabledTitle(const UILabel& label)
+{
+    auto* button = dynamic_cast<UIButton*>(label.superview().get());
+    return !label.enabled || (button && button->titleLabel().get() == &label && !button->isEnabled());
+}
+
+// The ratio a text must reach against its ground, and what it is when it is held to less than body text's.
+std::pair<double, const char*> contrastStandardOf(const UILabel& label)
+{
+    if (isPlaceholder(label))
+        return { faintOnPurposeContrast, "placeholder" };
+    if (isDisabledTitle(label))
+        return { faintOnPurposeContrast, "disabled" };
+    auto font = label.font();
+    bool isLarge = font && (font->pointSize() >= 18 || (font->isBold() && font->pointSize() >= 14));
+    return isLarge ? std::pair { largeTextContrast, "large" } : std::pair { bodyTextContrast, nullptr };
+}
+
+// A text whose ink, as drawn, lies below its standard against its ground.
 void judgeContrast(Walk& walk, const UILabel& label, const std::string& path, const std::array<double, 3>& drawn,
     const std::array<double, 3>& under)
 {
     double ratio = ScreenLint::contrastRatio(drawn.data(), under.data());
-    if (ratio >= lowestContrast)
+    auto [lowest, kind] = contrastStandardOf(label);
+    if (ratio >= lowest)
         return;
-    // The colours as drawn, so that a colour kept on purpose can be listed once for every screen that uses it.
+    // The colours as drawn, so that a kept finding says what a person sees.
     auto hex = [](const std::array<double, 3>& colour) {
         char text[8];
         auto byte = [](double c) { return static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255)); };
         std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(colour[0]), byte(colour[1]), byte(colour[2]));
         return std::string(text);
     };
-    char detail[128];
-    std::snprintf(detail, sizeof detail, "contrast %.2f:1, %s on %s%s", ratio, hex(drawn).c_str(), hex(under).c_str(),
-        isPlaceholder(label) ? ", placeholder" : "");
+    char detail[160];
+    std::snprintf(detail, sizeof detail, "contrast %.2f:1 below %g:1, %s on %s%s%s", ratio, lowest, hex(drawn).c_str(),
+        hex(under).c_str(), kind ? ", " : "", kind ? kind : "");
     walk.findings.push_back({ "low-contrast", path, detail });
 }
 
@@ -582,21 +496,10 @@ void lintLabel(
     lintLineBreaks(walk, *label, layout, path);
     walk.texts.push_back({ label, shown, path, walk.order, isPlacedElsewhere });
 
-    auto ink = label->displayedTextColor();
-    if (!ink || ink->alpha() < faintestAlpha)
-        return;
-    auto under = colourUnder(*label, shown);
-    if (!under) {
-        // The tree cannot tell what lies under the text (a picture, a tile drawn as one): it is read off the screen
-        // once every view is walked.
-        walk.textsOnPictures.push_back(walk.texts.size() - 1);
-        return;
-    }
-    // The ink blended over what lies under it, as it is drawn.
-    double alpha = ink->alpha();
-    std::array<double, 3> drawn { ink->red() * alpha + (*under)[0] * (1 - alpha),
-        ink->green() * alpha + (*under)[1] * (1 - alpha), ink->blue() * alpha + (*under)[2] * (1 - alpha) };
-    judgeContrast(walk, *label, path, drawn, *under);
+    // What the text lies on is read off the screen once every view is walked: the pixels under its words, as a
+    // person sees them, whatever the tree says of its grounds.
+    if (auto ink = mainInkOf(*label); ink && ink->alpha() >= faintestAlpha)
+        walk.textsToJudge.push_back(walk.texts.size() - 1);
 }
 
 // Whether what a view draws over `box` (in the window's points, at `order` in the painting order) is out of sight for
@@ -629,12 +532,12 @@ CGRect onScreenPicture(const UIView& view, const CGRect& box)
     return window ? CGRectOffset(box, window->frame().origin.x, window->frame().origin.y) : box;
 }
 
-// The texts on pictures, judged by what the screen shows: the ground drawn without texts, the ink where the text shows
-// over it. A text out of sight is not judged, nor one the tree cannot place (a panel sliding in or out), whose ground
-// cannot be read off the screen.
-void lintTextsOnPictures(Walk& walk)
+// The texts judged by what the screen shows: the ground drawn without texts under the words' lines, the ink over it. A
+// text out of sight is not judged, nor one the tree cannot place (a panel sliding in or out), whose ground cannot be
+// read off the screen.
+void lintContrast(Walk& walk)
 {
-    for (auto index : walk.textsOnPictures) {
+    for (auto index : walk.textsToJudge) {
         auto& text = walk.texts[index];
         auto box = CGRectIntersection(textBox(*text.label), text.shown);
         if (text.isPlacedElsewhere || CGRectIsNull(box) || CGRectIsEmpty(box)
@@ -644,8 +547,8 @@ void lintTextsOnPictures(Walk& walk)
         auto ink = mainInkOf(*text.label);
         if (!under || !ink)
             continue;
-        // The text's own colour over the ground, as for a text on a plain ground: a glyph's pixels at this size never
-        // show its full ink.
+        // The text's own colour over the ground: a glyph's pixels at this size never show its full ink, and its
+        // colour is what the screen chose for it.
         double alpha = ink->alpha();
         std::array<double, 3> drawn { ink->red() * alpha + (*under)[0] * (1 - alpha),
             ink->green() * alpha + (*under)[1] * (1 - alpha), ink->blue() * alpha + (*under)[2] * (1 - alpha) };
@@ -1368,7 +1271,7 @@ std::vector<LintFinding> ScreenLint::findingsOf(const Ref<UIView>& root, CGSize 
     root->layoutIfNeeded();
     walkView(walk, root, everywhere, pathStep(*root, 0));
     lintOverlaps(walk);
-    lintTextsOnPictures(walk);
+    lintContrast(walk);
     lintCoveredTexts(walk);
     lintBlankPictures(walk);
     lintFaintSigns(walk);
@@ -1395,7 +1298,7 @@ std::vector<LintFinding> ScreenLint::findingsOfScreen()
         ++index;
     }
     lintOverlaps(walk);
-    lintTextsOnPictures(walk);
+    lintContrast(walk);
     lintCoveredTexts(walk);
     lintBlankPictures(walk);
     lintFaintSigns(walk);

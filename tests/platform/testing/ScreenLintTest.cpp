@@ -160,8 +160,10 @@ Ref<TaggedButton> taggedButton(UIView& parent, const CGRect& frame, const Ref<UI
 std::vector<std::string> rulesOf(const Ref<UIView>& root)
 {
     std::vector<std::string> rules;
-    for (auto& finding : ScreenLint::findingsOf(root, CGSizeMake(320, 568)))
+    for (auto& finding : ScreenLint::findingsOf(root, CGSizeMake(320, 568))) {
         rules.push_back(finding.rule);
+        if (getenv("LINTDEBUG")) fprintf(stderr, "  %s %s %s\n", finding.rule.c_str(), finding.path.c_str(), finding.detail.c_str());
+    }
     return rules;
 }
 
@@ -372,7 +374,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 label(*toast, CGRectMake(10, 10, 180, 40), "网络请求失败")->setTextColor(UIColor::whiteColor());
                 label(*toast, CGRectMake(10, 10, 180, 20), "请检查")->setTextColor(UIColor::colorWithRed(0, 0, 0, 1));
             },
-            Rules { "low-contrast", "overlapping-texts" } },
+            Rules { "overlapping-texts", "low-contrast" } },
         { "a text lies on the ground a view behind it draws under the whole text",
             [](UIView& root) {
                 // A chosen day: white on the red circle drawn behind its clear tap area; beside it white on a
@@ -402,7 +404,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 auto backdrop = [&](double x, double bottom) {
                     auto view = std::make_shared<UIView>();
                     view->initWithFrame(CGRectMake(x, 300, 160, bottom - 300));
-                    view->setBackgroundColor(hex("ef3030"));
+                    view->setBackgroundColor(hex("c41e1e"));
                     root.addSubview(view);
                     auto list = std::make_shared<UIView>();
                     list->initWithFrame(CGRectMake(x, 300, 160, 268));
@@ -454,7 +456,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                     view->addSubview(box);
                     label(*view, CGRectMake(10, 20, 200, 20), "增加点神秘感")->setTextColor(UIColor::whiteColor());
                 };
-                panel(0, "6b08c7", "c719e1", 60);
+                panel(0, "30005a", "5a0a70", 60);
                 panel(80, "f2f2f2", "eeeeee", 60);
                 panel(160, "6b08c7", "c719e1", 10);
             },
@@ -464,7 +466,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 label(root, CGRectMake(200, 500, 100, 40), "删除");
                 auto button = std::make_shared<UIButton>();
                 button->initWithFrame(CGRectMake(180, 490, 140, 60));
-                auto pixels = std::make_shared<Bitmap>(4, 4, RGBA { 239, 48, 48, 255 });
+                auto pixels = std::make_shared<Bitmap>(4, 4, RGBA { 196, 30, 30, 255 });
                 button->setBackgroundImage(UIImage::imageWithBitmap(pixels, 2), UIControlState::Normal);
                 root.addSubview(button);
                 label(*button, CGRectMake(10, 10, 120, 40), "去结算(8)")->setTextColor(UIColor::whiteColor());
@@ -484,7 +486,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 stub->initWithFrame(CGRectMake(10, 290, 300, 60));
                 root.addSubview(stub);
                 picture(*stub, stub->bounds());
-                label(*stub, CGRectMake(20, 10, 200, 20), "兑换码：88100237")->setTextColor(UIColor::whiteColor());
+                label(*stub, CGRectMake(20, 10, 200, 20), "兑换码：88100237");
             },
             Rules {} },
         { "an opaque band laid under a text beside it hides the text under both, a translucent one does not",
@@ -640,7 +642,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
             [](UIView& root) {
                 auto pale = pictureOf(root, CGRectMake(10, 10, 100, 100), markedPicture(RGBA { 255, 240, 240, 255 }));
                 label(*pale, CGRectMake(0, 20, 96, 30), "+1.0%")->setTextColor(UIColor::whiteColor());
-                auto red = pictureOf(root, CGRectMake(10, 200, 100, 100), markedPicture(RGBA { 239, 48, 48, 255 }));
+                auto red = pictureOf(root, CGRectMake(10, 200, 100, 100), markedPicture(RGBA { 170, 20, 20, 255 }));
                 label(*red, CGRectMake(0, 20, 96, 30), "+1.0%")->setTextColor(UIColor::whiteColor());
                 // Under a sheet's dimming veil, ink and ground are dimmed alike and the page behind is not read.
                 auto veiled = pictureOf(root, CGRectMake(150, 10, 100, 100), markedPicture(RGBA { 239, 48, 48, 255 }));
@@ -656,7 +658,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
             Rules { "low-contrast", "low-contrast" } },
         { "a sign of one colour, beside a marked one, a plain ground under words and a frame stretched by its caps",
             [](UIView& root) {
-                auto plain = std::make_shared<Bitmap>(4, 4, RGBA { 239, 48, 48, 255 });
+                auto plain = std::make_shared<Bitmap>(4, 4, RGBA { 196, 30, 30, 255 });
                 pictureOf(root, CGRectMake(10, 10, 30, 30), UIImage::imageWithBitmap(plain, 2));
                 pictureOf(root, CGRectMake(50, 10, 30, 30), markedPicture(RGBA { 239, 48, 48, 255 }));
                 auto ground = pictureOf(root, CGRectMake(90, 10, 100, 30), UIImage::imageWithBitmap(plain, 2));
@@ -772,7 +774,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 for (auto [y, greys] : { std::pair { 10.0, false }, { 60.0, true } }) {
                     auto button = UIButton::buttonWithType(UIButtonType::Custom);
                     button->setFrame(CGRectMake(10, y, 200, 40));
-                    button->setBackgroundColor(UIColor::colorWithRed(0.94, 0.19, 0.19, 1));
+                    button->setBackgroundColor(UIColor::colorWithRed(0.77, 0.12, 0.12, 1));
                     button->setTitle("登录", UIControlState::Normal);
                     button->setTitleColor(UIColor::whiteColor(), UIControlState::Normal);
                     if (greys)
@@ -782,7 +784,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 }
                 auto live = UIButton::buttonWithType(UIButtonType::Custom);
                 live->setFrame(CGRectMake(10, 110, 200, 40));
-                live->setBackgroundColor(UIColor::colorWithRed(0.94, 0.19, 0.19, 1));
+                live->setBackgroundColor(UIColor::colorWithRed(0.77, 0.12, 0.12, 1));
                 live->setTitle("登录", UIControlState::Normal);
                 root.addSubview(live);
             },
@@ -897,7 +899,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 }
                 auto badge = plainView(CGRectMake(10, 110, 80, 25), nullptr);
                 root.addSubview(badge);
-                pictureOf(*badge, badge->bounds(), markedPicture(RGBA { 239, 48, 48, 255 }));
+                pictureOf(*badge, badge->bounds(), markedPicture(RGBA { 196, 30, 30, 255 }));
                 label(*badge, CGRectMake(10, 0, 60, 25), "家用电器")->setTextColor(UIColor::whiteColor());
             },
             Rules { "covered-text" } },
@@ -995,38 +997,78 @@ TEST(ScreenLint, AFindingNamesTheViewByItsPath)
     EXPECT_NE(findings[0].detail.find("…"), std::string::npos) << findings[0].detail;
 }
 
-// An empty text box's hint is known as one wherever the box stands, so that one row can keep every box's faint hint;
-// the same faint words elsewhere, or left in a box once it holds text, are not.
-TEST(ScreenLint, APlaceholderIsKnownByItsEmptyTextBox)
+// A text is held to the ratio its size and its part ask: body text to 4.5:1, large text (18 points, or bold from 14)
+// to 3:1, and an empty box's hint or a disabled button's title, faint on purpose, only to be seen at 1.5:1. The same
+// faint words elsewhere, or left in a box once it holds text, are body text.
+TEST(ScreenLint, EachTextIsHeldToTheContrastOfItsSizeAndPart)
 {
+    enum class Place { Plain, EmptyBox, FilledBox, ReadOnlyBox, DisabledButton, LiveButton };
     struct Case {
         const char* name;
-        bool isInBox;
-        bool isEditable;
-        const char* typed;
-        bool isPlaceholder;
+        Place place;
+        const char* ink;
+        Ref<UIFont> font;
+        const char* found; // The finding's standard and kind, or nothing when the text reads.
     } cases[] = {
-        { "the hint of an empty box", true, true, "", true },
-        { "a label left in a box that holds text", true, true, "好评", false },
-        { "a label in a text view that cannot be typed in", true, false, "", false },
-        { "the same words beside the box", false, true, "", false },
+        { "a dark grey body text reads", Place::Plain, "767676", UIFont::systemFontOfSize(14), nullptr },
+        { "the secondary grey as body text", Place::Plain, "999999", UIFont::systemFontOfSize(14), "below 4.5:1, " },
+        { "the same grey at 18 points is large", Place::Plain, "888888", UIFont::systemFontOfSize(18), nullptr },
+        { "and in bold from 14 points", Place::Plain, "888888", UIFont::boldSystemFontOfSize(14), nullptr },
+        { "bold below 14 points is body text", Place::Plain, "888888", UIFont::boldSystemFontOfSize(13),
+            "below 4.5:1, " },
+        { "large text too faint even for its size", Place::Plain, "aaaaaa", UIFont::systemFontOfSize(20),
+            "below 3:1, " },
+        { "the hint of an empty box", Place::EmptyBox, "cccccc", UIFont::systemFontOfSize(14), nullptr },
+        { "a hint no one can see", Place::EmptyBox, "eeeeee", UIFont::systemFontOfSize(14), "below 1.5:1, " },
+        { "a label left in a box that holds text", Place::FilledBox, "cccccc", UIFont::systemFontOfSize(14),
+            "below 4.5:1, " },
+        { "a label in a text view that cannot be typed in", Place::ReadOnlyBox, "cccccc",
+            UIFont::systemFontOfSize(14), "below 4.5:1, " },
+        { "a disabled button's faded title", Place::DisabledButton, "cccccc", UIFont::systemFontOfSize(14), nullptr },
+        { "a disabled button's title no one can see", Place::DisabledButton, "f4f4f4", UIFont::systemFontOfSize(14),
+            "below 1.5:1, " },
+        { "the same title on a live button", Place::LiveButton, "cccccc", UIFont::systemFontOfSize(14),
+            "below 4.5:1, " },
     };
     for (auto& row : cases) {
         SCOPED_TRACE(row.name);
         auto root = screen();
-        auto box = std::make_shared<UITextView>();
-        box->initWithFrame(CGRectMake(10, 10, 300, 80));
-        box->setEditable(row.isEditable);
-        box->setText(row.typed);
-        root->addSubview(box);
-        auto hint = label(row.isInBox ? static_cast<UIView&>(*box) : *root,
-            row.isInBox ? CGRectMake(5, 5, 200, 20) : CGRectMake(10, 100, 200, 20), "商品怎么样，给个评价吧~");
-        hint->setTextColor(hex("cccccc"));
-        auto findings = ScreenLint::findingsOf(root, CGSizeMake(320, 568));
-        ASSERT_EQ(findings.size(), 1u);
-        EXPECT_EQ(findings[0].rule, "low-contrast");
-        bool isMarked = findings[0].detail.ends_with(", placeholder");
-        EXPECT_EQ(isMarked, row.isPlaceholder) << findings[0].detail;
+        Ref<UILabel> text;
+        if (row.place == Place::DisabledButton || row.place == Place::LiveButton) {
+            auto button = UIButton::buttonWithType(UIButtonType::Custom);
+            button->setFrame(CGRectMake(10, 10, 200, 40));
+            button->setTitle("确认兑换", UIControlState::Normal);
+            button->setTitleColor(hex(row.ink), UIControlState::Normal);
+            button->setTitleColor(hex(row.ink), UIControlState::Disabled);
+            button->titleLabel()->setFont(row.font);
+            button->setEnabled(row.place == Place::LiveButton);
+            root->addSubview(button);
+        } else {
+            UIView* parent = root.get();
+            if (row.place != Place::Plain) {
+                auto box = std::make_shared<UITextView>();
+                box->initWithFrame(CGRectMake(10, 10, 300, 80));
+                box->setEditable(row.place != Place::ReadOnlyBox);
+                box->setText(row.place == Place::FilledBox ? "好评" : "");
+                root->addSubview(box);
+                parent = box.get();
+            }
+            text = label(*parent, CGRectMake(5, 5, 250, 30), "商品怎么样，给个评价吧~");
+            text->setTextColor(hex(row.ink));
+            text->setFont(row.font);
+        }
+        std::string found;
+        for (auto& finding : ScreenLint::findingsOf(root, CGSizeMake(320, 568))) {
+            if (finding.rule == "low-contrast")
+                found = finding.detail;
+        }
+        if (!row.found) {
+            EXPECT_EQ(found, "");
+            continue;
+        }
+        EXPECT_NE(found.find(row.found), std::string::npos) << found;
+        bool isFaintOnPurpose = row.place == Place::EmptyBox || row.place == Place::DisabledButton;
+        EXPECT_EQ(found.ends_with(", placeholder") || found.ends_with(", disabled"), isFaintOnPurpose) << found;
     }
 }
 
