@@ -31,6 +31,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -77,6 +78,10 @@ struct Walk {
     std::vector<Picture> veils;
     // Views painting an opaque ground of their own, in painting order.
     std::vector<Picture> grounds;
+    // Views that draw a border and nothing of their own inside it, in painting order.
+    std::vector<Picture> frames;
+    // Buttons that show a title, in painting order.
+    std::vector<Picture> titledButtons;
     // Where progress indicators show, in screen points.
     std::vector<CGRect> indicators;
     // The texts judged for contrast, by their index in `texts`.
@@ -432,10 +437,12 @@ bool followsWordsOnItsLine(const UILabel& label, const TextLayout& layout)
 }
 
 // A line wrapped where no reader breaks one: a line that starts with a mark closing what came before ("。", "，",
-// "）" …), or a number split across two lines ("10:0" over "0"). A line the text itself breaks is as written.
+// "）" …), one that ends with a mark opening what follows ("“", "（" …), or a number split across two lines ("10:0"
+// over "0"). A line the text itself breaks is as written.
 void lintLineBreaks(Walk& walk, const UILabel& label, const TextLayout& layout, const std::string& path)
 {
     static const std::u16string closingMarks = u"。，、；：！？）」』》】,.;:!?)";
+    static const std::u16string openingMarks = u"“‘（「『《【〈(";
     auto isDigit = [](char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９'); };
     auto characters = ::Text::toUtf16(label.attributedText() ? label.attributedText()->string() : label.text());
     auto& lines = layout.lines();
@@ -456,6 +463,12 @@ void lintLineBreaks(Walk& walk, const UILabel& label, const TextLayout& layout, 
         char16_t first = characters[start];
         if (before == u'\n' || before == u' ' || before == u'\u2028')
             continue;
+        // A mark that opens what follows left at a line's end, its words on the next ("已放入“" / "我的优惠券”").
+        if (openingMarks.find(before) != std::u16string::npos) {
+            walk.findings.push_back({ "broken-line", path,
+                "a line ends with an opening mark: \"" + lines[index - 1].text + "\" / \"" + lines[index].text + "\"" });
+            return;
+        }
         bool startsWithMark = closingMarks.find(first) != std::u16string::npos;
         bool splitsNumber = isDigit(first)
             && (isDigit(before)
@@ -733,6 +746,48 @@ void lintStretch(Walk& walk, const UIView& view, const std::string& path)
     }
 }
 
+// A picture drawn out of its own proportions by more than a fifth (a wide banner squeezed into a narrow tile), or made
+// larger than twice its pixels (a stamp blown up until its words blur): a person sees the picture smeared. A picture
+// made to be drawn out (caps, a fill, a strip a few pixels across, one colour) is not.
+void lintPictureScale(Walk& walk, const UIView& view, const std::string& path)
+{
+    Ref<UIImage> image;
+    auto mode = view.contentMode;
+    auto* imageView = dynamic_cast<const UIImageView*>(&view);
+    if (imageView
+        && (mode == UIViewContentMode::ScaleToFill || mode == UIViewContentMode::ScaleAspectFit
+            || mode == UIViewContentMode::ScaleAspectFill))
+        image = imageView->displayedImage();
+    else if (auto* button = dynamic_cast<const UIButton*>(&view)) {
+        image = button->currentBackgroundImage();
+        mode = UIViewContentMode::ScaleToFill;
+    }
+    if (!image || image->fillColor() || image->snapshotView() || (imageView && !imageView->subviews().empty()))
+        return;
+    auto caps = image->capInsets();
+    auto size = image->size();
+    auto bounds = view.bounds().size;
+    double pixels[2] = { size.width * image->scale(), size.height * image->scale() };
+    if (caps.left > 0 || caps.right > 0 || caps.top > 0 || caps.bottom > 0 || pixels[0] < 8 || pixels[1] < 8
+        || bounds.width < 8 || bounds.height < 8)
+        return;
+    double across = bounds.width / size.width;
+    double down = bounds.height / size.height;
+    double drawnScale = mode == UIViewContentMode::ScaleAspectFit ? std::min(across, down)
+        : mode == UIViewContentMode::ScaleAspectFill             ? std::max(across, down)
+                                                                 : std::max(across, down);
+    double stretch = mode == UIViewContentMode::ScaleToFill ? across / down : 1;
+    double screenScale = UIScreen::mainScreen()->scale();
+    bool isSmeared = stretch > 1.2 || stretch < 1 / 1.2;
+    bool isBlownUp = size.width * drawnScale * screenScale > pixels[0] * 2 + slack;
+    if ((!isSmeared && !isBlownUp) || isOneColour(ImagePixels::pixelsOf(*image)))
+        return;
+    char detail[200];
+    std::snprintf(detail, sizeof detail, "a %gx%g-pixel picture%s%s drawn %gx%g", pixels[0], pixels[1],
+        image->name().empty() ? "" : " ", image->name().c_str(), bounds.width, bounds.height);
+    walk.findings.push_back({ "stretched-picture", path, detail });
+}
+
 // A disabled button drawn pixel for pixel as its enabled self: the same title, title colour and pictures in both
 // states, none of them drawn lighter, and no ground or fading of its own that says so. A person taps it and nothing
 // answers.
@@ -816,6 +871,72 @@ void lintPastItsCell(Walk& walk, const UILabel& label, const std::string& path, 
             { "past-its-cell", path, "its words at " + describe(ink) + ", its cell at " + describe(box) });
 }
 
+// Whether a picture's place stays empty where the views beside it show theirs (a goods tile's photo never given,
+// under its tile's tags): a blank square where the photo belongs. A place never asked to show a picture, and with no
+// ground of its own, is judged by what its parent's other pictures show; a picture on its way, or frames playing,
+// are not empty.
+bool isEmptyAmongPictures(const UIImageView& view)
+{
+    auto shows = [](const UIImageView& picture) {
+        auto image = picture.displayedImage();
+        return image && image->size().width > 0;
+    };
+    auto colour = view.backgroundColor();
+    auto parent = view.superview();
+    if (shows(view) || view.isWaitingForImage || (colour && colour->alpha() >= faintestAlpha) || !parent
+        || view.bounds().size.width < 24 || view.bounds().size.height < 24)
+        return false;
+    return std::any_of(parent->subviews().begin(), parent->subviews().end(), [&](const Ref<UIView>& sibling) {
+        auto* picture = dynamic_cast<const UIImageView*>(sibling.get());
+        return picture && picture != &view && isDrawn(*picture) && shows(*picture);
+    });
+}
+
+// Whether a view draws a border and nothing of its own inside it: no ground, text, picture or subview. What it frames
+// must then come from the views beside it.
+bool isBareFrame(const UIView& view)
+{
+    auto& layer = *view.layer();
+    auto border = layer.effectiveBorderColor();
+    auto ground = view.backgroundColor();
+    auto bounds = view.bounds().size;
+    if (layer.borderWidth < 0.5 || !border || border->alpha() < 0.1 || (ground && ground->alpha() >= 0.05)
+        || bounds.width < 8 || bounds.height < 8 || dynamic_cast<const UITextField*>(&view)
+        || dynamic_cast<const UIScrollView*>(&view) || dynamic_cast<const UIWebView*>(&view))
+        return false;
+    if (std::any_of(view.subviews().begin(), view.subviews().end(),
+            [](const Ref<UIView>& subview) { return isDrawn(*subview); }))
+        return false;
+    if (auto* label = dynamic_cast<const UILabel*>(&view))
+        return label->text().find_first_not_of(" \n\t") == std::string::npos
+            && (!label->attributedText() || label->attributedText()->length() == 0);
+    if (auto* picture = dynamic_cast<const UIImageView*>(&view))
+        return !picture->displayedImage();
+    if (auto* button = dynamic_cast<const UIButton*>(&view))
+        return button->currentTitle().empty() && !button->currentImage() && !button->currentBackgroundImage();
+    return true;
+}
+
+// Words laid below the bottom of a screen that does not scroll, beside what shows of their parent (an empty result's
+// sign on the screen, its words under the glass): no gesture brings them up. A list's rows further down scroll into
+// sight, and a panel waiting below the screen to slide in lies there whole, its parent with it.
+void lintBelowTheScreen(Walk& walk, const UILabel& label, const std::string& path)
+{
+    auto text = label.attributedText() ? label.attributedText()->string() : label.text();
+    auto parent = label.superview();
+    if (text.find_first_not_of(" \n\t") == std::string::npos || !parent)
+        return;
+    for (auto* above = parent.get(); above; above = above->superview().get()) {
+        if (dynamic_cast<const UIScrollView*>(above))
+            return;
+    }
+    auto ink = textBox(label);
+    auto parentPlace = CGRectIntersection(parent->convertRectToView(parent->bounds(), nullptr), walk.screen);
+    if (!CGRectIsNull(ink) && ink.origin.y >= CGRectGetMaxY(walk.screen) - slack && !CGRectIsNull(parentPlace)
+        && !CGRectIsEmpty(parentPlace))
+        walk.findings.push_back({ "below-the-screen", path, "its words at " + describe(ink) });
+}
+
 void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::string& path, bool isPlacedElsewhere = false,
     CGRect fixedClip = everywhere)
 {
@@ -838,6 +959,8 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
     auto onScreen = view->convertRectToView(view->bounds(), nullptr);
     auto shown = CGRectIntersection(CGRectIntersection(onScreen, clip), walk.screen);
     bool isLeaf = view->subviews().empty();
+    if (auto* label = dynamic_cast<UILabel*>(view.get()); label && CGRectIsEmpty(shown) && !isPlacedElsewhere)
+        lintBelowTheScreen(walk, *label, path);
     if (!CGRectIsEmpty(shown)) {
         // A view whose content runs off the screen where nothing clips it: a person sees it cut by the glass.
         bool hasContent = dynamic_cast<UILabel*>(view.get()) || dynamic_cast<UIImageView*>(view.get())
@@ -873,6 +996,8 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
                 && (!image || image->size().width <= 0) && (!colour || colour->alpha() < faintestAlpha);
             if (showsNothing)
                 walk.findings.push_back({ "missing-picture", path, "at " + describe(onScreen) });
+            else if (isEmptyAmongPictures(*imageView))
+                walk.findings.push_back({ "empty-picture", path, "at " + describe(onScreen) });
         }
         bool drawsPicture = false;
         if (auto* imageView = dynamic_cast<UIImageView*>(view.get()))
@@ -886,9 +1011,17 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
             walk.veils.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
         else if (colour && colour->alpha() * view->alpha() >= 0.95)
             walk.grounds.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
+        if (isBareFrame(*view))
+            walk.frames.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
+        auto before = walk.findings.size();
         lintStretch(walk, *view, path);
-        if (auto button = dynamicCast<UIButton>(view))
+        if (walk.findings.size() == before)
+            lintPictureScale(walk, *view, path);
+        if (auto button = dynamicCast<UIButton>(view)) {
             lintDisabledButton(walk, *button, path);
+            if (!button->currentTitle().empty())
+                walk.titledButtons.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
+        }
         // A stand-in left after its load ended without a picture; one still on its way is judged no further.
         if (auto* imageView = dynamic_cast<UIImageView*>(view.get());
             imageView && imageView->showsStandIn && !imageView->isWaitingForImage)
@@ -1102,6 +1235,125 @@ void lintCoveredTexts(Walk& walk)
     }
 }
 
+// A small view of another part of the screen (a tab's count badge standing out of its bar) laid over part of a button
+// that shows a title: the button reads as covered, or the badge as its own. A tag a screen sets on its own button, in
+// the button's parent, is the button's design.
+void lintCoveredButtons(Walk& walk)
+{
+    constexpr double smallest = 44;
+    auto judge = [&](const Picture& button, const Picture& over) {
+        auto overlap = CGRectIntersection(over.shown, button.shown);
+        if (over.order <= button.order || over.isPlacedElsewhere || button.isPlacedElsewhere
+            || over.view->isDescendantOfView(button.view) || button.view->isDescendantOfView(over.view)
+            || over.shown.size.width > smallest || over.shown.size.height > smallest || CGRectIsNull(overlap)
+            || overlap.size.width <= slack || overlap.size.height <= slack
+            || CGRectContainsRect(CGRectInset(over.shown, -slack, -slack), button.shown))
+            return false;
+        // Where the two branches meet: in the button's own parent, or in the badge's, the tag is the button's own.
+        for (auto* above = over.view->superview().get(); above; above = above->superview().get()) {
+            if (button.view->isDescendantOfView(std::const_pointer_cast<UIView>(above->self<UIView>())))
+                return above != button.view->superview().get() && above != over.view->superview().get();
+        }
+        return false;
+    };
+    for (auto& button : walk.titledButtons) {
+        bool isFound = false;
+        for (auto* group : { &walk.grounds, &walk.pictures }) {
+            for (auto& over : *group) {
+                if (isFound || !judge(button, over))
+                    continue;
+                walk.findings.push_back({ "covered-button", button.path, "under " + over.path });
+                isFound = true;
+            }
+        }
+    }
+}
+
+// A bordered frame around nothing (a seat map's overview box with no thumbnail of the hall under it, a tag's outline
+// with its word left out): what its parent draws inside the border, texts aside, is one colour or none, and no text
+// lies inside. A person reads the frame as marking what shows through it.
+void lintEmptyFrames(Walk& walk)
+{
+    for (auto& frame : walk.frames) {
+        auto parent = frame.view->superview();
+        if (!parent || frame.isPlacedElsewhere || isOutOfSight(walk, *frame.view, frame.order, frame.shown))
+            continue;
+        double border = frame.view->layer()->borderWidth + 1;
+        auto inside = CGRectInset(frame.view->convertRectToView(frame.view->bounds(), nullptr), border, border);
+        if (CGRectIsEmpty(inside))
+            continue;
+        bool holdsText = std::any_of(walk.texts.begin(), walk.texts.end(), [&inside](const Text& text) {
+            auto overlap = CGRectIntersection(CGRectIntersection(textBox(*text.label), text.shown), inside);
+            return !CGRectIsNull(overlap) && overlap.size.width > slack && overlap.size.height > slack;
+        });
+        if (holdsText)
+            continue;
+        auto drawn = LayerRenderer::renderView(*parent, 1, LayerRenderer::Texts::Left, { frame.view.get() });
+        auto place = parent->convertRectToView(parent->bounds(), nullptr);
+        int left = std::max(0, static_cast<int>(std::ceil(inside.origin.x - place.origin.x)));
+        int top = std::max(0, static_cast<int>(std::ceil(inside.origin.y - place.origin.y)));
+        int right = std::min(drawn.width(), static_cast<int>(std::floor(CGRectGetMaxX(inside) - place.origin.x)));
+        int bottom = std::min(drawn.height(), static_cast<int>(std::floor(CGRectGetMaxY(inside) - place.origin.y)));
+        if (right <= left || bottom <= top)
+            continue;
+        Bitmap area(right - left, bottom - top);
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                area.setPixel(x - left, y - top, drawn.pixel(x, y));
+        if (isOneColour(area))
+            walk.findings.push_back({ "empty-frame", frame.path, "a border around nothing at " + describe(frame.shown) });
+    }
+}
+
+// The same picture, pixel for pixel, in rows of one list that say different things (two gifts in one generic bag,
+// customer photos all one camera sign, a post's goods all one fridge): a stand-in a person reads as what each row
+// shows. Small signs repeated down a list (a tick, a shop's badge) are a list's design.
+void lintSamePictures(Walk& walk)
+{
+    constexpr double smallest = 30;
+    struct Seen {
+        std::string words;
+        const Picture* picture;
+        bool isFound;
+    };
+    std::map<std::pair<const UIView*, size_t>, Seen> seen;
+    for (auto& picture : walk.pictures) {
+        auto* imageView = dynamic_cast<UIImageView*>(picture.view.get());
+        auto* cell = cellOf(*picture.view);
+        if (!imageView || !cell || !cell->superview() || !imageView->subviews().empty() || picture.isPlacedElsewhere
+            || picture.shown.size.width < smallest || picture.shown.size.height < smallest)
+            continue;
+        auto image = imageView->displayedImage();
+        if (!image || image->fillColor() || image->snapshotView())
+            continue;
+        auto pixels = ImagePixels::pixelsOf(*image);
+        if (isOneColour(pixels))
+            continue;
+        size_t hash = 1469598103934665603ull;
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                auto pixel = pixels.pixel(x, y);
+                for (auto byte : { pixel.red, pixel.green, pixel.blue, pixel.alpha })
+                    hash = (hash ^ byte) * 1099511628211ull;
+            }
+        }
+        std::string words;
+        for (auto& text : walk.texts) {
+            if (cellOf(*text.label) == cell)
+                words += text.label->text() + "\n";
+        }
+        auto key = std::pair { cell->superview().get(), hash };
+        auto found = seen.find(key);
+        if (found == seen.end()) {
+            seen.emplace(key, Seen { words, &picture, false });
+        } else if (!found->second.isFound && found->second.words != words && !words.empty()) {
+            found->second.isFound = true;
+            walk.findings.push_back(
+                { "same-picture", picture.path, "the picture of " + found->second.picture->path });
+        }
+    }
+}
+
 // A picture of one colour, or of none, where a screen shows a sign or a photo (no text laid over it, not a ground
 // stretched by its caps, not a backdrop across the screen): a person sees a blank box where something was meant.
 void lintBlankPictures(Walk& walk)
@@ -1273,6 +1525,9 @@ std::vector<LintFinding> ScreenLint::findingsOf(const Ref<UIView>& root, CGSize 
     lintOverlaps(walk);
     lintContrast(walk);
     lintCoveredTexts(walk);
+    lintCoveredButtons(walk);
+    lintEmptyFrames(walk);
+    lintSamePictures(walk);
     lintBlankPictures(walk);
     lintFaintSigns(walk);
     lintAboveVeils(walk);
@@ -1300,6 +1555,9 @@ std::vector<LintFinding> ScreenLint::findingsOfScreen()
     lintOverlaps(walk);
     lintContrast(walk);
     lintCoveredTexts(walk);
+    lintCoveredButtons(walk);
+    lintEmptyFrames(walk);
+    lintSamePictures(walk);
     lintBlankPictures(walk);
     lintFaintSigns(walk);
     lintBlankScreen(walk);

@@ -94,14 +94,18 @@ Ref<UIImage> roundedPicture(RGBA colour)
     return UIImage::imageWithBitmap(pixels, 2);
 }
 
-// A ring: its middle clear, so what lies under the middle shows through (a stamp's outline).
-Ref<UIImage> ringPicture(RGBA colour)
+// A ring of the given points at the screen's two pixels a point: its middle clear, so what lies under the middle
+// shows through (a stamp's outline).
+Ref<UIImage> ringPicture(RGBA colour, int width = 8, int height = 8)
 {
-    auto pixels = std::make_shared<Bitmap>(16, 16, RGBA { 0, 0, 0, 0 });
-    for (int i = 0; i < 16; ++i) {
-        for (int edge : { 0, 1, 14, 15 }) {
-            pixels->setPixel(i, edge, colour);
-            pixels->setPixel(edge, i, colour);
+    auto pixels = std::make_shared<Bitmap>(width * 2, height * 2, RGBA { 0, 0, 0, 0 });
+    // Its edges an eighth of its breadth and of its height, each.
+    int across = width / 4;
+    int down = height / 4;
+    for (int x = 0; x < width * 2; ++x) {
+        for (int y = 0; y < height * 2; ++y) {
+            if (x < across || y < down || x >= width * 2 - across || y >= height * 2 - down)
+                pixels->setPixel(x, y, colour);
         }
     }
     return UIImage::imageWithBitmap(pixels, 2);
@@ -117,15 +121,18 @@ Ref<UIImage> bundlePicture(const std::string& name, const Bitmap& pixels)
     return UIImage::imageNamed(name);
 }
 
-// A sign: a plus of the colour on a clear ground, or on a disc.
-Ref<UIImage> plusSign(const std::string& name, RGBA ink, std::optional<RGBA> disc = std::nullopt)
+// A sign of 20 points (or `side`): a plus of the colour on a clear ground, or on a disc.
+Ref<UIImage> plusSign(const std::string& name, RGBA ink, std::optional<RGBA> disc = std::nullopt, int side = 20)
 {
-    Bitmap pixels(20, 20, RGBA { 0, 0, 0, 0 });
-    for (int y = 0; y < 20; ++y) {
-        for (int x = 0; x < 20; ++x) {
-            if (disc && (x - 9.5) * (x - 9.5) + (y - 9.5) * (y - 9.5) <= 90)
+    Bitmap pixels(side, side, RGBA { 0, 0, 0, 0 });
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            // The drawing of a 20-point sign, made larger evenly.
+            double u = x * 20.0 / side;
+            double v = y * 20.0 / side;
+            if (disc && (u - 9.5) * (u - 9.5) + (v - 9.5) * (v - 9.5) <= 90)
                 pixels.setPixel(x, y, *disc);
-            if ((x >= 8 && x <= 11 && y >= 3 && y <= 16) || (y >= 8 && y <= 11 && x >= 3 && x <= 16))
+            if ((u >= 8 && u < 12 && v >= 3 && v < 17) || (v >= 8 && v < 12 && u >= 3 && u < 17))
                 pixels.setPixel(x, y, ink);
         }
     }
@@ -278,9 +285,12 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 missing->initWithFrame(CGRectMake(10, 10, 40, 40));
                 missing->setImage(UIImage::imageNamed("no_such_picture"));
                 root.addSubview(missing);
+                // Never given a picture, alone in its parent: a place kept for one, not a photo missing.
+                auto alone = plainView(CGRectMake(60, 10, 40, 40), nullptr);
+                root.addSubview(alone);
                 auto plain = std::make_shared<UIImageView>();
-                plain->initWithFrame(CGRectMake(60, 10, 40, 40));
-                root.addSubview(plain);
+                plain->initWithFrame(alone->bounds());
+                alone->addSubview(plain);
                 auto waiting = std::make_shared<UIImageView>();
                 waiting->initWithFrame(CGRectMake(110, 10, 40, 40));
                 waiting->setImage(nullptr);
@@ -622,7 +632,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
         { "a stamp's ring over part of a card's words, beside one in the card's corner clear of them",
             [](UIView& root) {
                 label(root, CGRectMake(10, 10, 200, 20), "理财红包 抵扣50元");
-                pictureOf(root, CGRectMake(60, 0, 98, 40), ringPicture(RGBA { 239, 48, 48, 255 }));
+                pictureOf(root, CGRectMake(60, 0, 98, 40), ringPicture(RGBA { 239, 48, 48, 255 }, 98, 40));
                 label(root, CGRectMake(10, 100, 200, 20), "理财红包 抵扣50元");
                 pictureOf(root, CGRectMake(150, 80, 98, 60), [] {
                     // The seal keeps to its picture's lower right, where no word lies.
@@ -681,7 +691,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                     plusSign("disc_plus", RGBA { 255, 255, 255, 255 }, RGBA { 239, 48, 48, 255 }));
                 // A white sign laid on a red sign of its own is read on the red.
                 pictureOf(root, CGRectMake(10, 100, 40, 40),
-                    plusSign("red_badge", RGBA { 239, 48, 48, 255 }, RGBA { 239, 48, 48, 255 }));
+                    plusSign("red_badge", RGBA { 239, 48, 48, 255 }, RGBA { 239, 48, 48, 255 }, 40));
                 pictureOf(root, CGRectMake(20, 110, 20, 20), plusSign("white_tick", RGBA { 255, 255, 255, 255 }));
                 // A blue ribbon with white words on a green poster of its lightness reads on its own.
                 auto poster = std::make_shared<UIView>();
@@ -701,7 +711,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 pictureOf(*bar, CGRectMake(10, 22, 20, 20), plusSign("count_box", RGBA { 250, 250, 250, 255 }));
                 label(*bar, CGRectMake(12, 22, 16, 20), "9");
                 // A photo from the store is not a sign: its colours are the goods'.
-                auto photo = std::make_shared<Bitmap>(20, 20, RGBA { 250, 250, 250, 255 });
+                auto photo = std::make_shared<Bitmap>(80, 80, RGBA { 250, 250, 250, 255 });
                 photo->setPixel(3, 3, RGBA { 240, 240, 240, 255 });
                 pictureOf(root, CGRectMake(10, 200, 40, 40), UIImage::imageWithBitmap(photo, 2));
             },
@@ -712,7 +722,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 pictureOf(root, CGRectMake(10, 100, 300, 60),
                     roundedPicture(RGBA { 204, 204, 204, 255 })
                         ->resizableImageWithCapInsets(UIEdgeInsetsMake(3, 3, 3, 3)));
-                pictureOf(root, CGRectMake(10, 200, 60, 60), roundedPicture(RGBA { 204, 204, 204, 255 }));
+                pictureOf(root, CGRectMake(10, 200, 16, 16), roundedPicture(RGBA { 204, 204, 204, 255 }));
                 pictureOf(root, CGRectMake(10, 300, 300, 60), markedPicture(RGBA { 204, 204, 204, 255 }));
             },
             Rules { "stretched-frame" } },
@@ -767,8 +777,15 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 time->numberOfLines = 0;
                 auto whole = label(root, CGRectMake(10, 100, 200, 40), "开抢时间 10:00");
                 whole->numberOfLines = 0;
+                // An opening quote left at the end of a line, beside the same words wide enough to keep it with them.
+                auto quoted = [&](double y, double width) {
+                    auto words = label(root, CGRectMake(10, y, width, 120), "已放入“我的优惠券”");
+                    words->numberOfLines = 0;
+                };
+                quoted(200, std::ceil(TextMetrics::sizeWithFont("已放入“", font).width) + 1);
+                quoted(350, 300);
             },
-            Rules { "broken-line", "broken-line" } },
+            Rules { "broken-line", "broken-line", "broken-line" } },
         { "a disabled button drawn as when enabled, beside one whose disabled look is its own",
             [](UIView& root) {
                 for (auto [y, greys] : { std::pair { 10.0, false }, { 60.0, true } }) {
@@ -808,7 +825,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 root.addSubview(plainView(CGRectMake(0, 50, 200, 40), UIColor::redColor()));
             },
             Rules { "covered-text" } },
-        { "a sign stretched to several times its size, beside one drawn at its size and one made larger evenly",
+        { "a sign stretched to several times its size, beside one drawn at its size",
             [](UIView& root) {
                 Bitmap pixels(20, 20, RGBA { 0, 0, 0, 0 });
                 for (int y = 4; y < 16; ++y)
@@ -816,7 +833,6 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 auto sign = bundlePicture("yuyue_yanzhengma", pixels);
                 pictureOf(root, CGRectMake(10, 10, 95, 32), sign);
                 pictureOf(root, CGRectMake(10, 60, 20, 20), sign);
-                pictureOf(root, CGRectMake(10, 100, 40, 40), sign);
             },
             Rules { "stretched-glyph" } },
         { "an image view left on the stand-in for its picture, beside one whose picture is on its way",
@@ -929,6 +945,125 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 EXPECT_TRUE(ScreenLint::findingsOf(other, CGSizeMake(320, 568)).empty());
             },
             Rules { "above-veil" } },
+        { "a goods tile's photo place left empty beside its tile's tag, beside a tile whose photo is on its way",
+            [](UIView& root) {
+                auto tag = markedPicture(RGBA { 255, 128, 0, 255 });
+                for (double x : { 10.0, 170.0 }) {
+                    auto tile = plainView(CGRectMake(x, 10, 140, 190), UIColor::whiteColor());
+                    root.addSubview(tile);
+                    auto photo = std::make_shared<UIImageView>();
+                    photo->initWithFrame(CGRectMake(5, 5, 130, 130));
+                    photo->isWaitingForImage = x > 100;
+                    tile->addSubview(photo);
+                    pictureOf(*tile, CGRectMake(0, 0, 16, 16), tag);
+                    label(*tile, CGRectMake(5, 140, 130, 20), "电热水壶");
+                }
+            },
+            Rules { "empty-picture" } },
+        { "an empty result's words below the bottom of a screen that does not scroll, beside a list's further rows "
+          "and a panel waiting below the screen",
+            [](UIView& root) {
+                auto empty = plainView(CGRectMake(0, 300, 320, 400), nullptr);
+                root.addSubview(empty);
+                pictureOf(*empty, CGRectMake(130, 200, 60, 60), markedPicture(RGBA { 200, 0, 0, 255 }));
+                label(*empty, CGRectMake(0, 280, 320, 20), "暂无相关内容");
+                auto list = std::make_shared<UIScrollView>();
+                list->initWithFrame(CGRectMake(0, 0, 320, 250));
+                list->setContentSize(CGSizeMake(320, 1200));
+                root.addSubview(list);
+                label(*list, CGRectMake(10, 900, 200, 20), "查看更多商品");
+                auto panel = plainView(CGRectMake(0, 568, 320, 200), UIColor::whiteColor());
+                root.addSubview(panel);
+                label(*panel, CGRectMake(10, 10, 200, 20), "选择支付方式");
+            },
+            Rules { "below-the-screen" } },
+        { "a banner squeezed into a narrow tile and a stamp blown up past twice its pixels, beside the banner at its "
+          "shape, the stamp at twice its pixels and a strip made to be drawn out",
+            [](UIView& root) {
+                auto banner = markedPicture(RGBA { 0, 90, 200, 255 })->imageDrawnInSize(CGSizeMake(160, 40), 2);
+                pictureOf(root, CGRectMake(10, 10, 80, 40), banner);
+                pictureOf(root, CGRectMake(10, 60, 240, 60), banner);
+                auto stamp = ringPicture(RGBA { 200, 0, 0, 255 }, 20, 20);
+                pictureOf(root, CGRectMake(10, 150, 80, 80), stamp);
+                pictureOf(root, CGRectMake(100, 150, 40, 40), stamp);
+                auto strip = std::make_shared<Bitmap>(2, 40, RGBA { 240, 240, 240, 255 });
+                strip->setPixel(0, 20, RGBA { 200, 200, 200, 255 });
+                pictureOf(root, CGRectMake(0, 300, 320, 20), UIImage::imageWithBitmap(strip, 2));
+            },
+            Rules { "stretched-picture", "stretched-picture" } },
+        { "a tab's count badge standing out of its bar over the foot of a page's titled button, beside the tag a "
+          "screen sets on its own button",
+            [](UIView& root) {
+                auto page = plainView(CGRectMake(0, 0, 320, 519), nullptr);
+                root.addSubview(page);
+                auto foot = plainView(CGRectMake(0, 470, 320, 49), UIColor::whiteColor());
+                page->addSubview(foot);
+                auto checkout = UIButton::buttonWithType(UIButtonType::Custom);
+                checkout->setFrame(CGRectMake(220, 0, 100, 49));
+                checkout->setBackgroundColor(hex("c41e1e"));
+                checkout->setTitle("去结算(5)", UIControlState::Normal);
+                foot->addSubview(checkout);
+                auto own = plainView(CGRectMake(300, 0, 20, 14), hex("333333"));
+                foot->addSubview(own);
+                auto bar = plainView(CGRectMake(0, 519, 320, 49), hex("f7f7f7"));
+                root.addSubview(bar);
+                auto tab = plainView(CGRectMake(192, 0, 64, 49), nullptr);
+                bar->addSubview(tab);
+                tab->addSubview(plainView(CGRectMake(36, -8, 18, 18), hex("c41e1e")));
+            },
+            Rules { "covered-button" } },
+        { "a bordered box over a thumbnail never drawn, and a tag's outline with its word left out, beside a box "
+          "over its thumbnail and a tag with its word",
+            [](UIView& root) {
+                auto overview = [&](double x, const Ref<UIImage>& thumbnail) {
+                    auto box = plainView(CGRectMake(x, 10, 100, 60), nullptr);
+                    root.addSubview(box);
+                    auto picture = std::make_shared<UIImageView>();
+                    picture->initWithFrame(box->bounds());
+                    if (thumbnail)
+                        picture->setImage(thumbnail);
+                    box->addSubview(picture);
+                    auto indicator = plainView(CGRectMake(10, 10, 40, 30), nullptr);
+                    indicator->layer()->borderWidth = 1;
+                    indicator->layer()->borderColor = UIColor::redColor();
+                    box->addSubview(indicator);
+                };
+                overview(10, nullptr);
+                overview(150, markedPicture(RGBA { 60, 60, 60, 255 })->imageDrawnInSize(CGSizeMake(100, 60), 2));
+                auto tag = [&](double y, const std::string& word) {
+                    auto flag = label(root, CGRectMake(10, y, 28, 16), word);
+                    flag->setFont(UIFont::systemFontOfSize(11));
+                    flag->setTextColor(hex("c41e1e"));
+                    flag->layer()->borderWidth = 1;
+                    flag->layer()->borderColor = hex("c41e1e");
+                };
+                tag(100, "");
+                tag(130, "自营");
+            },
+            Rules { "empty-frame", "empty-frame" } },
+        { "one stand-in picture on rows of different goods, beside rows with their own pictures and a row repeated",
+            [](UIView& root) {
+                auto list = std::make_shared<UIScrollView>();
+                list->initWithFrame(CGRectMake(0, 0, 320, 568));
+                root.addSubview(list);
+                auto row = [&](double y, const Ref<UIImage>& image, const std::string& name) {
+                    auto cell = std::make_shared<UITableViewCell>();
+                    cell->initWithStyle(UITableViewCellStyle::Default, "gift");
+                    cell->setFrame(CGRectMake(0, y, 320, 60));
+                    list->addSubview(cell);
+                    pictureOf(*cell->contentView(), CGRectMake(10, 5, 50, 50), image);
+                    label(*cell->contentView(), CGRectMake(70, 20, 200, 20), name);
+                };
+                auto bag = markedPicture(RGBA { 120, 120, 120, 255 })->imageDrawnInSize(CGSizeMake(50, 50), 2);
+                row(0, bag, "保温杯");
+                row(60, bag, "数据线");
+                row(120, markedPicture(RGBA { 0, 90, 200, 255 })->imageDrawnInSize(CGSizeMake(50, 50), 2), "毛巾");
+                row(180, markedPicture(RGBA { 0, 150, 60, 255 })->imageDrawnInSize(CGSizeMake(50, 50), 2), "耳机");
+                auto cup = markedPicture(RGBA { 200, 0, 0, 255 })->imageDrawnInSize(CGSizeMake(50, 50), 2);
+                row(240, cup, "保温杯");
+                row(300, cup, "保温杯");
+            },
+            Rules { "same-picture" } },
         { "a hidden view is not seen",
             [](UIView& root) {
                 label(root, CGRectMake(10, 10, 20, 20), "一段很长很长的文字")->setHidden(true);
