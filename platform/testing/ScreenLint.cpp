@@ -917,23 +917,28 @@ bool isBareFrame(const UIView& view)
     return true;
 }
 
-// Words laid below the bottom of a screen that does not scroll, beside what shows of their parent (an empty result's
-// sign on the screen, its words under the glass): no gesture brings them up. A list's rows further down scroll into
-// sight, and a panel waiting below the screen to slide in lies there whole, its parent with it.
+// Words laid below the bottom of a screen that does not scroll, in a part of the screen that runs past its foot (an
+// empty result's words under its sign, a sheet's 我知道了 in a body taller than the room left for it): no gesture
+// brings them up. A list's rows further down scroll into sight, and a panel waiting below the screen to slide in lies
+// in a part that ends with the screen.
 void lintBelowTheScreen(Walk& walk, const UILabel& label, const std::string& path)
 {
     auto text = label.attributedText() ? label.attributedText()->string() : label.text();
-    auto parent = label.superview();
-    if (text.find_first_not_of(" \n\t") == std::string::npos || !parent)
+    if (text.find_first_not_of(" \n\t") == std::string::npos)
         return;
-    for (auto* above = parent.get(); above; above = above->superview().get()) {
+    auto ink = textBox(label);
+    if (CGRectIsNull(ink) || ink.origin.y < CGRectGetMaxY(walk.screen) - slack)
+        return;
+    const UIView* seen = nullptr; // The nearest part of the screen holding the words that shows on it.
+    for (auto* above = label.superview().get(); above; above = above->superview().get()) {
         if (dynamic_cast<const UIScrollView*>(above))
             return;
+        auto place = CGRectIntersection(above->convertRectToView(above->bounds(), nullptr), walk.screen);
+        if (!seen && !CGRectIsNull(place) && !CGRectIsEmpty(place))
+            seen = above;
     }
-    auto ink = textBox(label);
-    auto parentPlace = CGRectIntersection(parent->convertRectToView(parent->bounds(), nullptr), walk.screen);
-    if (!CGRectIsNull(ink) && ink.origin.y >= CGRectGetMaxY(walk.screen) - slack && !CGRectIsNull(parentPlace)
-        && !CGRectIsEmpty(parentPlace))
+    if (seen
+        && CGRectGetMaxY(seen->convertRectToView(seen->bounds(), nullptr)) > CGRectGetMaxY(walk.screen) + slack)
         walk.findings.push_back({ "below-the-screen", path, "its words at " + describe(ink) });
 }
 

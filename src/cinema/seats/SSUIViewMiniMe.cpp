@@ -4,7 +4,6 @@
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
-#include "platform/ui/CGContext.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
@@ -63,7 +62,8 @@ void SSUIViewMiniMe::initWithView(
     miniMe->initWithFrame(CGRectMake(screenWidth - boxWidth, 0, boxWidth, boxHeight));
     miniMe->setClipsToBounds(true);
     miniMe->setAlpha(overviewAlpha);
-    miniMe->setBackgroundColor(UIColor::clearColor());
+    // The overview lies over the hall itself: on a ground of its own its thumbnail does not mix with the seats under it.
+    miniMe->setBackgroundColor(UIColor::whiteColor());
     miniMeImageView = std::make_shared<UIImageView>();
     miniMeImageView->initWithFrame(CGRectMake(0, 0, boxWidth, boxHeight));
     miniMeImageView->setBackgroundColor(UIColor::clearColor());
@@ -154,14 +154,9 @@ void SSUIViewMiniMe::updateMiniMe()
         miniMeImageView->setImage(captureScreen(*zoomed));
 }
 
-Ref<UIImage> SSUIViewMiniMe::captureScreen(const UIView& view)
-{
-    UIGraphicsBeginImageContextWithOptions(view.bounds().size, true, 0);
-    view.layer()->renderInContext(UIGraphicsGetCurrentContext());
-    auto image = UIGraphicsGetImageFromCurrentImageContext();
-    UIGraphicsEndImageContext();
-    return image;
-}
+// The hall as it stands, seats chosen included: the overview's thumbnail under its indicator. A picture of the view
+// drawn when it is shown, not a record of its layers, which the screen has no way to draw.
+Ref<UIImage> SSUIViewMiniMe::captureScreen(const UIView& view) { return UIImage::snapshotOfView(view); }
 
 void SSUIViewMiniMe::tapAction(UITapGestureRecognizer&)
 {

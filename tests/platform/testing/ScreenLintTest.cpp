@@ -960,13 +960,21 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 }
             },
             Rules { "empty-picture" } },
-        { "an empty result's words below the bottom of a screen that does not scroll, beside a list's further rows "
-          "and a panel waiting below the screen",
+        { "an empty result's words and a sheet's button below the bottom of a screen that does not scroll, beside a "
+          "list's further rows and a panel waiting below the screen",
             [](UIView& root) {
                 auto empty = plainView(CGRectMake(0, 300, 320, 400), nullptr);
                 root.addSubview(empty);
                 pictureOf(*empty, CGRectMake(130, 200, 60, 60), markedPicture(RGBA { 200, 0, 0, 255 }));
                 label(*empty, CGRectMake(0, 280, 320, 20), "暂无相关内容");
+                // A sheet's body laid out for more room than the sheet leaves it, its button past the screen's foot.
+                auto body = plainView(CGRectMake(0, 400, 100, 200), UIColor::whiteColor());
+                root.addSubview(body);
+                auto done = UIButton::buttonWithType(UIButtonType::Custom);
+                done->setFrame(CGRectMake(10, 170, 80, 30));
+                done->setTitle("我知道了", UIControlState::Normal);
+                done->setTitleColor(UIColor::blackColor(), UIControlState::Normal);
+                body->addSubview(done);
                 auto list = std::make_shared<UIScrollView>();
                 list->initWithFrame(CGRectMake(0, 0, 320, 250));
                 list->setContentSize(CGSizeMake(320, 1200));
@@ -976,7 +984,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 root.addSubview(panel);
                 label(*panel, CGRectMake(10, 10, 200, 20), "选择支付方式");
             },
-            Rules { "below-the-screen" } },
+            Rules { "below-the-screen", "below-the-screen" } },
         { "a banner squeezed into a narrow tile and a stamp blown up past twice its pixels, beside the banner at its "
           "shape, the stamp at twice its pixels and a strip made to be drawn out",
             [](UIView& root) {
