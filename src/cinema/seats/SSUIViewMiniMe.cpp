@@ -4,6 +4,7 @@
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/CGContext.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
@@ -154,9 +155,16 @@ void SSUIViewMiniMe::updateMiniMe()
         miniMeImageView->setImage(captureScreen(*zoomed));
 }
 
-// The hall as it stands, seats chosen included: the overview's thumbnail under its indicator. A picture of the view
-// drawn when it is shown, not a record of its layers, which the screen has no way to draw.
-Ref<UIImage> SSUIViewMiniMe::captureScreen(const UIView& view) { return UIImage::snapshotOfView(view); }
+// The hall as it stands, seats chosen included: the overview's thumbnail under its indicator, a picture of the view
+// drawn when it is shown. The screen has no way to draw a record of its layers; recording them runs the hall's draw
+// pass, as showing it would, and the seat canvas says then that it has loaded.
+Ref<UIImage> SSUIViewMiniMe::captureScreen(const UIView& view)
+{
+    UIGraphicsBeginImageContextWithOptions(view.bounds().size, true, 0);
+    view.layer()->renderInContext(UIGraphicsGetCurrentContext());
+    UIGraphicsEndImageContext();
+    return UIImage::snapshotOfView(view);
+}
 
 void SSUIViewMiniMe::tapAction(UITapGestureRecognizer&)
 {
