@@ -773,14 +773,39 @@ void lintPictureScale(Walk& walk, const UIView& view, const std::string& path)
         return;
     double across = bounds.width / size.width;
     double down = bounds.height / size.height;
-    double drawnScale = mode == UIViewContentMode::ScaleAspectFit ? std::min(across, down)
-        : mode == UIViewContentMode::ScaleAspectFill             ? std::max(across, down)
-                                                                 : std::max(across, down);
-    double stretch = mode == UIViewContentMode::ScaleToFill ? across / down : 1;
+    double fitted = mode == UIViewContentMode::ScaleAspectFit ? std::min(across, down) : std::max(across, down);
+    if (mode != UIViewContentMode::ScaleToFill)
+        across = down = fitted;
+    // Each by more than a fifth, as a person tells a shape drawn out or a picture gone soft.
+    double stretch = across / down;
     double screenScale = UIScreen::mainScreen()->scale();
-    bool isSmeared = stretch > 1.2 || stretch < 1 / 1.2;
-    bool isBlownUp = size.width * drawnScale * screenScale > pixels[0] * 2 + slack;
-    if ((!isSmeared && !isBlownUp) || isOneColour(ImagePixels::pixelsOf(*image)))
+    bool mayBeSmeared = stretch > 1.2 || stretch < 1 / 1.2;
+    bool isBlownUpAcross = size.width * across * screenScale > pixels[0] * 2 * 1.2;
+    bool isBlownUpDown = size.height * down * screenScale > pixels[1] * 2 * 1.2;
+    if (!mayBeSmeared && !isBlownUpAcross && !isBlownUpDown)
+        return;
+    // A ground whose rows (or columns) are each one colour, a bar's fade or its edge lines, is drawn out along them
+    // as it is made to be; only a picture with something along the way it is drawn out is smeared or made soft.
+    auto drawn = ImagePixels::pixelsOf(*image);
+    auto isEvenAlong = [&drawn](bool isAcross) {
+        int lines = isAcross ? drawn.height() : drawn.width();
+        int length = isAcross ? drawn.width() : drawn.height();
+        for (int line = 0; line < lines; ++line) {
+            auto first = isAcross ? drawn.pixel(0, line) : drawn.pixel(line, 0);
+            for (int at = 1; at < length; ++at) {
+                auto pixel = isAcross ? drawn.pixel(at, line) : drawn.pixel(line, at);
+                if (std::abs(pixel.red - first.red) > 6 || std::abs(pixel.green - first.green) > 6
+                    || std::abs(pixel.blue - first.blue) > 6 || std::abs(pixel.alpha - first.alpha) > 6)
+                    return false;
+            }
+        }
+        return true;
+    };
+    bool isEvenAcross = isEvenAlong(true);
+    bool isEvenDown = isEvenAlong(false);
+    bool isSmeared = (stretch > 1.2 && !isEvenAcross) || (stretch < 1 / 1.2 && !isEvenDown);
+    bool isBlownUp = (isBlownUpAcross && !isEvenAcross) || (isBlownUpDown && !isEvenDown);
+    if (!isSmeared && !isBlownUp)
         return;
     char detail[200];
     std::snprintf(detail, sizeof detail, "a %gx%g-pixel picture%s%s drawn %gx%g", pixels[0], pixels[1],
