@@ -168,7 +168,9 @@ void TLFQGDetailGuiGeCell::setSubViewsValue()
             tellDelegate(intGoodsCount);
     }
     btnDecrease->setEnabled(shownCount() > 1);
-    if (goods.totalNum == 0) {
+    // With none left to buy (sold out, or none in the area's stock) neither step can be taken; a count above what is
+    // left is refused when the buy is asked for.
+    if (goods.totalNum == 0 || frame.leftToBuy(goods) == 0) {
         btnDecrease->setEnabled(false);
         btnAdd->setEnabled(false);
     }
