@@ -1287,6 +1287,9 @@ void lintCoveredButtons(Walk& walk)
         return false;
     };
     for (auto& button : walk.titledButtons) {
+        // A button under a sheet's veil or hidden under a panel is not read, nor what lies over it.
+        if (isOutOfSight(walk, *button.view, button.order, button.shown))
+            continue;
         bool isFound = false;
         for (auto* group : { &walk.grounds, &walk.pictures }) {
             for (auto& over : *group) {
