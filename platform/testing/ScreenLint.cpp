@@ -1302,6 +1302,33 @@ void lintCoveredButtons(Walk& walk)
     }
 }
 
+// Whether a frame belongs to a text box or lies around one: the border of a field, or a box drawn around a text view
+// laid over it.
+bool isAroundTextInput(const UIView& frame, const CGRect& inside)
+{
+    auto isInput = [](const UIView& view) {
+        return dynamic_cast<const UITextField*>(&view) || dynamic_cast<const UITextView*>(&view);
+    };
+    for (auto* above = frame.superview().get(); above; above = above->superview().get()) {
+        if (isInput(*above))
+            return true;
+    }
+    std::function<bool(const UIView&)> holdsInput = [&](const UIView& view) {
+        for (auto& subview : view.subviews()) {
+            if (!isDrawn(*subview))
+                continue;
+            auto place = subview->convertRectToView(subview->bounds(), nullptr);
+            if (isInput(*subview) && CGRectIntersectsRect(place, inside))
+                return true;
+            if (holdsInput(*subview))
+                return true;
+        }
+        return false;
+    };
+    auto parent = frame.superview();
+    return parent && holdsInput(*parent);
+}
+
 // A bordered frame around nothing (a seat map's overview box with no thumbnail of the hall under it, a tag's outline
 // with its word left out): what its parent draws inside the border, texts aside, is one colour or none, and no text
 // lies inside. A person reads the frame as marking what shows through it.
@@ -1319,7 +1346,8 @@ void lintEmptyFrames(Walk& walk)
             auto overlap = CGRectIntersection(CGRectIntersection(textBox(*text.label), text.shown), inside);
             return !CGRectIsNull(overlap) && overlap.size.width > slack && overlap.size.height > slack;
         });
-        if (holdsText)
+        // A box around a place to type in frames that place, empty until the person types.
+        if (holdsText || isAroundTextInput(*frame.view, inside))
             continue;
         auto drawn = LayerRenderer::renderView(*parent, 1, LayerRenderer::Texts::Left, { frame.view.get() });
         auto place = parent->convertRectToView(parent->bounds(), nullptr);

@@ -1047,6 +1047,13 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 };
                 tag(100, "");
                 tag(130, "自营");
+                // A box drawn around a place to type in, still empty.
+                auto box = plainView(CGRectMake(10, 200, 200, 40), nullptr);
+                box->layer()->borderWidth = 1;
+                root.addSubview(box);
+                auto field = std::make_shared<UITextField>();
+                field->initWithFrame(CGRectMake(15, 205, 190, 30));
+                root.addSubview(field);
             },
             Rules { "empty-frame", "empty-frame" } },
         { "one stand-in picture on rows of different goods, beside rows with their own pictures and a row repeated",
