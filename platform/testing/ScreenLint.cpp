@@ -908,8 +908,10 @@ bool isEmptyAmongPictures(const UIImageView& view)
     };
     auto colour = view.backgroundColor();
     auto parent = view.superview();
+    // A place that asked for a picture and got none is a missing picture, found as such.
     if (shows(view) || view.isWaitingForImage || (colour && colour->alpha() >= faintestAlpha) || !parent
-        || view.bounds().size.width < 24 || view.bounds().size.height < 24)
+        || (view.hasAskedForImage() && view.subviews().empty()) || view.bounds().size.width < 24
+        || view.bounds().size.height < 24)
         return false;
     return std::any_of(parent->subviews().begin(), parent->subviews().end(), [&](const Ref<UIView>& sibling) {
         auto* picture = dynamic_cast<const UIImageView*>(sibling.get());
@@ -1026,9 +1028,10 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
                 && (!image || image->size().width <= 0) && (!colour || colour->alpha() < faintestAlpha);
             if (showsNothing)
                 walk.findings.push_back({ "missing-picture", path, "at " + describe(onScreen) });
-            else if (isEmptyAmongPictures(*imageView))
-                walk.findings.push_back({ "empty-picture", path, "at " + describe(onScreen) });
         }
+        // A picture's place with no picture in it, whatever it holds besides (its loading sign), beside pictures.
+        if (auto* imageView = dynamic_cast<UIImageView*>(view.get()); imageView && isEmptyAmongPictures(*imageView))
+            walk.findings.push_back({ "empty-picture", path, "at " + describe(onScreen) });
         bool drawsPicture = false;
         if (auto* imageView = dynamic_cast<UIImageView*>(view.get()))
             drawsPicture = imageView->displayedImage() && imageView->displayedImage()->size().width > 0;

@@ -954,6 +954,8 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                     auto photo = std::make_shared<UIImageView>();
                     photo->initWithFrame(CGRectMake(5, 5, 130, 130));
                     photo->isWaitingForImage = x > 100;
+                    // Its loading sign, left in its place once the load ended.
+                    photo->addSubview(plainView(CGRectMake(50, 50, 30, 30), nullptr));
                     tile->addSubview(photo);
                     pictureOf(*tile, CGRectMake(0, 0, 16, 16), tag);
                     label(*tile, CGRectMake(5, 140, 130, 20), "电热水壶");
