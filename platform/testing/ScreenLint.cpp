@@ -1289,9 +1289,21 @@ void lintCoveredButtons(Walk& walk)
         }
         return false;
     };
+    // A button that a later veil, ground or picture lies over whole (a sheet's dimming, a panel) is not read, nor what
+    // lies over it; a hairline along its edge (a bar's top line) hides nothing.
+    auto isUnderLater = [&](const Picture& button) {
+        for (auto* group : { &walk.veils, &walk.grounds, &walk.pictures }) {
+            for (auto& later : *group) {
+                if (later.order > button.order && !button.view->isDescendantOfView(later.view)
+                    && !later.view->isDescendantOfView(button.view)
+                    && CGRectContainsRect(CGRectInset(later.shown, -slack, -slack), button.shown))
+                    return true;
+            }
+        }
+        return false;
+    };
     for (auto& button : walk.titledButtons) {
-        // A button under a sheet's veil or hidden under a panel is not read, nor what lies over it.
-        if (isOutOfSight(walk, *button.view, button.order, button.shown))
+        if (isUnderLater(button))
             continue;
         bool isFound = false;
         for (auto* group : { &walk.grounds, &walk.pictures }) {

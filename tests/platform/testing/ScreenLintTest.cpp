@@ -1017,9 +1017,18 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 foot->addSubview(own);
                 auto bar = plainView(CGRectMake(0, 519, 320, 49), hex("f7f7f7"));
                 root.addSubview(bar);
+                // The bar's top line, a faint hairline along the button's foot.
+                root.addSubview(plainView(CGRectMake(0, 518.5, 320, 0.5), UIColor::colorWithWhite(0, 0.2)));
                 auto tab = plainView(CGRectMake(192, 0, 64, 49), nullptr);
                 bar->addSubview(tab);
                 tab->addSubview(plainView(CGRectMake(36, -8, 18, 18), hex("c41e1e")));
+                // A sheet's dimming over a whole button hides it and what lies on it.
+                auto hidden = UIButton::buttonWithType(UIButtonType::Custom);
+                hidden->setFrame(CGRectMake(10, 100, 100, 40));
+                hidden->setTitle("提交", UIControlState::Normal);
+                root.addSubview(hidden);
+                root.addSubview(plainView(CGRectMake(0, 90, 320, 200), UIColor::colorWithWhite(0, 0.4)));
+                root.addSubview(plainView(CGRectMake(100, 95, 18, 18), hex("c41e1e")));
             },
             Rules { "covered-button" } },
         { "a bordered box over a thumbnail never drawn, and a tag's outline with its word left out, beside a box "
