@@ -124,11 +124,13 @@ void TLFQGDetaiSkuView::updateSkuView()
         85, 56, TextMetrics::sizeWithFont(labQiangGouJia->text(), UIFont::fontWithName("Arial", 18)).width, 25));
 
     long long left = 0;
-    if (modelDetailFrame)
-        left = modelDetailFrame->leftToBuy(goods);
-    else if (goods.saleState != 2)
-        left = std::max(0LL, static_cast<long long>(goods.totalNum) - goods.boughtNum);
-    labKuCun->setText("仅剩" + std::to_string(left) + "件");
+    if (goods.saleState != 2) {
+        left = static_cast<long long>(goods.totalNum) - goods.boughtNum;
+        const auto& stock = modelDetailFrame ? modelDetailFrame->stockNum : std::nullopt;
+        if (stock && std::strtol(stock->c_str(), nullptr, 10) == 0)
+            left = 0;
+    }
+    labKuCun->setText("仅剩" + std::to_string(std::max(left, 0LL)) + "件");
     double stockX = CGRectGetMaxX(labQiangGouJia->frame()) + 15;
     labKuCun->setFrame(CGRectMake(stockX, 59, width - stockX, 20));
 

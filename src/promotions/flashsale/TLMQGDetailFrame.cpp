@@ -297,10 +297,3 @@ std::string TLMQGDetailFrame::getStrAttributesValue() const
     }
     return qgFrameTrimmed(text);
 }
-
-long long TLMQGDetailFrame::leftToBuy(const TLMQGDetailGoodsInfoData& goods) const
-{
-    if (goods.saleState == 2 || (stockNum && std::strtol(stockNum->c_str(), nullptr, 10) == 0))
-        return 0;
-    return std::max(0LL, static_cast<long long>(goods.totalNum) - goods.boughtNum);
-}

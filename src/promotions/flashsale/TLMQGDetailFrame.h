@@ -58,10 +58,6 @@ public:
     std::optional<std::string> stockNum;
     std::string stockNumDesc;
 
-    // How many of the goods are left to buy: none once sold out or when the area has none in stock, else its total less
-    // what was bought.
-    long long leftToBuy(const TLMQGDetailGoodsInfoData& goods) const;
-
     double fltFirstCellH { 0 };
     double fltSecondCellH { 0 }; // Without the attributes row's extra height.
     double fltThirdCellH { 0 };
