@@ -1,12 +1,40 @@
 #include "platform/kits/BMKMapView.h"
 
 #include "platform/core/Registration.h"
+#include "platform/ui/CGContext.h"
+#include "platform/ui/UIColor.h"
 
 #include <algorithm>
+#include <cmath>
 
 TULO_REGISTER_CLASS(BMKMapView)
 
-void BMKMapView::initWithFrame(const CGRect& frame) { UIView::initWithFrame(frame); }
+void BMKMapView::initWithFrame(const CGRect& frame)
+{
+    UIView::initWithFrame(frame);
+    setNeedsDisplay();
+}
+
+void BMKMapView::drawRect(const CGRect&)
+{
+    // A map a person reads as one: a pale ground, a grid of side streets and two main roads through the middle, where
+    // the markers stand. Without it the page would be blank around its marker.
+    auto context = UIGraphicsGetCurrentContext();
+    if (!context)
+        return;
+    auto size = bounds().size;
+    CGContextSetFillColorWithColor(context, UIColor::colorWithRed(0.95, 0.94, 0.91, 1));
+    CGContextFillRect(context, CGRectMake(0, 0, size.width, size.height));
+    CGContextSetFillColorWithColor(context, UIColor::whiteColor());
+    constexpr double block = 64;
+    for (double x = std::fmod(size.width / 2, block) - 3; x < size.width; x += block)
+        CGContextFillRect(context, CGRectMake(x, 0, 6, size.height));
+    for (double y = std::fmod(size.height / 2, block) - 3; y < size.height; y += block)
+        CGContextFillRect(context, CGRectMake(0, y, size.width, 6));
+    CGContextSetFillColorWithColor(context, UIColor::colorWithRed(0.99, 0.86, 0.55, 1));
+    CGContextFillRect(context, CGRectMake(size.width / 2 - 5 + block, 0, 10, size.height));
+    CGContextFillRect(context, CGRectMake(0, size.height / 2 - 5 + block, size.width, 10));
+}
 
 void BMKMapView::addAnnotation(const Ref<BMKAnnotation>& annotation)
 {

@@ -15,9 +15,10 @@ public:
     virtual Ref<BMKAnnotationView> mapViewViewForAnnotation(BMKMapView&, const Ref<BMKAnnotation>&) { return nullptr; }
 };
 
-// The map kit's map: it draws no tiles and records what it shows: the centre, the zoom level, whether it shows the
-// user's position, whether its screen has told it that it appears, and the markers with their views, each view
-// standing at the middle of the map moved by its centre offset. A marker's view is asked of the delegate when the
+// The map kit's map: it has no tiles to draw, so it draws a plain map of its own (a pale ground crossed by streets,
+// the same for every place) under what it shows, and records what that is: the centre, the zoom level, whether it
+// shows the user's position, whether its screen has told it that it appears, and the markers with their views, each
+// view standing at the middle of the map moved by its centre offset. A marker's view is asked of the delegate when the
 // marker is added. Main thread.
 class BMKMapView final : public UIView {
     TULO_OBJECT(BMKMapView, UIView)
@@ -46,6 +47,7 @@ public:
     Ref<BMKAnnotationView> dequeueReusableAnnotationViewWithIdentifier(const std::string& identifier);
 
     void layoutSubviews() override;
+    void drawRect(const CGRect& rect) override;
 
 private:
     WeakRef<BMKMapViewDelegate> _delegate;

@@ -15,6 +15,7 @@
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
@@ -30,6 +31,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -40,7 +42,12 @@ namespace {
 // rounding of frames, not something a person sees.
 constexpr double slack = 1;
 constexpr double faintestAlpha = 0.01;
-constexpr double lowestContrast = 3;
+// WCAG's AA standard: body text at 4.5:1 against its ground, large text (18 points, or 14 bold: a screen's point reads
+// as a printed one at a phone's distance) at 3:1. A hint that goes once a person types and a title that says its
+// control does not answer are meant faint: they need only be seen at all, at the 1.5:1 a sign is held to.
+constexpr double bodyTextContrast = 4.5;
+constexpr double largeTextContrast = 3;
+constexpr double faintOnPurposeContrast = 1.5;
 // What no ancestor clips yet.
 const CGRect everywhere = CGRectMake(-1e6, -1e6, 2e6, 2e6);
 
@@ -71,10 +78,14 @@ struct Walk {
     std::vector<Picture> veils;
     // Views painting an opaque ground of their own, in painting order.
     std::vector<Picture> grounds;
+    // Views that draw a border and nothing of their own inside it, in painting order.
+    std::vector<Picture> frames;
+    // Buttons that show a title, in painting order.
+    std::vector<Picture> titledButtons;
     // Where progress indicators show, in screen points.
     std::vector<CGRect> indicators;
-    // The texts whose ground is a picture, by their index in `texts`.
-    std::vector<size_t> textsOnPictures;
+    // The texts judged for contrast, by their index in `texts`.
+    std::vector<size_t> textsToJudge;
     // The screen drawn without its texts at a pixel a point, with some views left out, made the first time a rule
     // needs to see what a text or a picture lies on.
     std::function<Bitmap(const std::vector<const UIView*>&)> draw;
@@ -315,118 +326,6 @@ Ref<UIColor> paintedGround(const UIView& view)
     return nullptr;
 }
 
-// Whether a picture inside a view (a pager's page, a card's photo) lies under the whole text: what the text is read
-// on there is the picture, whose colours are not in the tree. A view that clips and does not hold the text shows no
-// picture under it.
-bool holdsPictureUnder(const UIView& view, const CGRect& text)
-{
-    for (auto& subview : view.subviews()) {
-        if (!isDrawn(*subview))
-            continue;
-        auto place = subview->convertRectToView(subview->bounds(), nullptr);
-        auto* picture = dynamic_cast<const UIImageView*>(subview.get());
-        if (picture && picture->displayedImage() && picture->displayedImage()->size().width > 0
-            && CGRectContainsRect(place, text))
-            return true;
-        if ((!subview->clipsToBounds() || CGRectContainsRect(place, text)) && holdsPictureUnder(*subview, text))
-            return true;
-    }
-    return false;
-}
-
-// A view whose background is a pattern colour paints a picture, whose colours are not in the tree (an activity's
-// backdrop tiled from its picture).
-bool isPatternGround(const UIView& view)
-{
-    auto colour = view.backgroundColor();
-    return colour && colour->patternImage() && colour->patternImage()->size().width > 0;
-}
-
-// The colour a label's text lies on: its ancestors' backgrounds up to the first opaque one, translucent ones blended
-// over it, unless a picture lies between (its colours are not in the tree) or no opaque one does (what lies under is
-// then read off the screen). Only the
-// part of the text that shows (`shown`, on the screen and inside what clips it) is judged: a ground ending at the
-// screen's edge lies under all that is seen of a text running past it.
-std::optional<std::array<double, 3>> colourUnder(const UIView& view, const CGRect& shown)
-{
-    std::vector<Ref<UIColor>> layers; // From the label outwards, up to the first opaque one.
-    auto* label = dynamic_cast<const UILabel*>(&view);
-    auto text = label ? CGRectIntersection(textBox(*label), shown) : CGRectNull;
-    for (auto* above = &view; above; above = above->superview().get()) {
-        if (above != &view) {
-            if (auto* imageView = dynamic_cast<const UIImageView*>(above); imageView && imageView->image())
-                return std::nullopt;
-            if (auto* button = dynamic_cast<const UIButton*>(above); button && button->currentBackgroundImage())
-                return std::nullopt;
-            if (isPatternGround(*above))
-                return std::nullopt;
-            // What lies behind the label inside this ancestor, drawn before the branch holding it: a picture, whose
-            // colours are not in the tree, or an opaque ground of its own under the whole text (a chosen day's
-            // circle, a badge drawn as a view of its own), the front-most one showing.
-            // A view faded by its own alpha (a field's white box at a fifth) veils the ground under it; veils laid
-            // after the front-most ground are seen over it.
-            // A picture held inside such a view (a pager's page) lies over that view's own ground.
-            Ref<UIColor> ground;
-            bool isOnPicture = false;
-            std::vector<Ref<UIColor>> veils;
-            for (auto& sibling : above->subviews()) {
-                if (sibling.get() == &view || view.isDescendantOfView(sibling))
-                    break;
-                if (!isDrawn(*sibling))
-                    continue;
-                auto place = sibling->convertRectToView(sibling->bounds(), nullptr);
-                auto* picture = dynamic_cast<const UIImageView*>(sibling.get());
-                if (((picture && picture->image()) || isPatternGround(*sibling))
-                    && CGRectIntersectsRect(place, view.convertRectToView(view.bounds(), nullptr)))
-                    return std::nullopt;
-                if (CGRectIsNull(text) || !CGRectContainsRect(place, text))
-                    continue;
-                if (auto colour = paintedGround(*sibling)) {
-                    if (sibling->alpha() < 0.99)
-                        colour = colour->colorWithAlphaComponent(colour->alpha() * sibling->alpha());
-                    if (colour->alpha() >= 0.99) {
-                        ground = colour;
-                        isOnPicture = false;
-                        veils.clear();
-                    } else if (ground) {
-                        veils.push_back(colour);
-                    }
-                }
-                if (holdsPictureUnder(*sibling, text)) {
-                    isOnPicture = true;
-                    ground = nullptr;
-                    veils.clear();
-                }
-            }
-            if (isOnPicture)
-                return std::nullopt;
-            if (ground) {
-                layers.insert(layers.end(), veils.rbegin(), veils.rend());
-                layers.push_back(ground);
-                break;
-            }
-        }
-        if (auto colour = paintedGround(*above)) {
-            layers.push_back(colour);
-            if (colour->alpha() >= 0.99)
-                break;
-        }
-    }
-    // With no opaque ground in the tree under the text, what it lies on is what the screen draws there (the window's
-    // own ground, a layer's contents), read off the screen, never taken for white.
-    if (std::none_of(layers.begin(), layers.end(), [](const Ref<UIColor>& layer) { return layer->alpha() >= 0.99; }))
-        return std::nullopt;
-    // A translucent ground (a toast's dark veil, a tinted badge) is drawn over what lies under it, as it is seen.
-    std::array<double, 3> ground { 1, 1, 1 };
-    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        double alpha = std::min(1.0, (*layer)->alpha());
-        double colour[3] = { (*layer)->red(), (*layer)->green(), (*layer)->blue() };
-        for (int i = 0; i < 3; ++i)
-            ground[i] = colour[i] * alpha + ground[i] * (1 - alpha);
-    }
-    return ground;
-}
-
 bool hasOpaqueGround(const UIView& view)
 {
     auto colour = paintedGround(view);
@@ -462,23 +361,43 @@ bool isPlaceholder(const UILabel& label)
     return box && box->isEditable() && !box->hasText();
 }
 
-// A text whose ink, as drawn, lies below 3:1 against its ground.
+// Whether a label is the title of a control that does not answer now (a disabled button's, a label set disabled).
+bool isDisabledTitle(const UILabel& label)
+{
+    auto* button = dynamic_cast<UIButton*>(label.superview().get());
+    return !label.enabled || (button && button->titleLabel().get() == &label && !button->isEnabled());
+}
+
+// The ratio a text must reach against its ground, and what it is when it is held to less than body text's.
+std::pair<double, const char*> contrastStandardOf(const UILabel& label)
+{
+    if (isPlaceholder(label))
+        return { faintOnPurposeContrast, "placeholder" };
+    if (isDisabledTitle(label))
+        return { faintOnPurposeContrast, "disabled" };
+    auto font = label.font();
+    bool isLarge = font && (font->pointSize() >= 18 || (font->isBold() && font->pointSize() >= 14));
+    return isLarge ? std::pair { largeTextContrast, "large" } : std::pair { bodyTextContrast, nullptr };
+}
+
+// A text whose ink, as drawn, lies below its standard against its ground.
 void judgeContrast(Walk& walk, const UILabel& label, const std::string& path, const std::array<double, 3>& drawn,
     const std::array<double, 3>& under)
 {
     double ratio = ScreenLint::contrastRatio(drawn.data(), under.data());
-    if (ratio >= lowestContrast)
+    auto [lowest, kind] = contrastStandardOf(label);
+    if (ratio >= lowest)
         return;
-    // The colours as drawn, so that a colour kept on purpose can be listed once for every screen that uses it.
+    // The colours as drawn, so that a kept finding says what a person sees.
     auto hex = [](const std::array<double, 3>& colour) {
         char text[8];
         auto byte = [](double c) { return static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255)); };
         std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(colour[0]), byte(colour[1]), byte(colour[2]));
         return std::string(text);
     };
-    char detail[128];
-    std::snprintf(detail, sizeof detail, "contrast %.2f:1, %s on %s%s", ratio, hex(drawn).c_str(), hex(under).c_str(),
-        isPlaceholder(label) ? ", placeholder" : "");
+    char detail[160];
+    std::snprintf(detail, sizeof detail, "contrast %.2f:1 below %g:1, %s on %s%s%s", ratio, lowest, hex(drawn).c_str(),
+        hex(under).c_str(), kind ? ", " : "", kind ? kind : "");
     walk.findings.push_back({ "low-contrast", path, detail });
 }
 
@@ -518,10 +437,12 @@ bool followsWordsOnItsLine(const UILabel& label, const TextLayout& layout)
 }
 
 // A line wrapped where no reader breaks one: a line that starts with a mark closing what came before ("。", "，",
-// "）" …), or a number split across two lines ("10:0" over "0"). A line the text itself breaks is as written.
+// "）" …), one that ends with a mark opening what follows ("“", "（" …), or a number split across two lines ("10:0"
+// over "0"). A line the text itself breaks is as written.
 void lintLineBreaks(Walk& walk, const UILabel& label, const TextLayout& layout, const std::string& path)
 {
     static const std::u16string closingMarks = u"。，、；：！？）」』》】,.;:!?)";
+    static const std::u16string openingMarks = u"“‘（「『《【〈(";
     auto isDigit = [](char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９'); };
     auto characters = ::Text::toUtf16(label.attributedText() ? label.attributedText()->string() : label.text());
     auto& lines = layout.lines();
@@ -542,6 +463,12 @@ void lintLineBreaks(Walk& walk, const UILabel& label, const TextLayout& layout, 
         char16_t first = characters[start];
         if (before == u'\n' || before == u' ' || before == u'\u2028')
             continue;
+        // A mark that opens what follows left at a line's end, its words on the next ("已放入“" / "我的优惠券”").
+        if (openingMarks.find(before) != std::u16string::npos) {
+            walk.findings.push_back({ "broken-line", path,
+                "a line ends with an opening mark: \"" + lines[index - 1].text + "\" / \"" + lines[index].text + "\"" });
+            return;
+        }
         bool startsWithMark = closingMarks.find(first) != std::u16string::npos;
         bool splitsNumber = isDigit(first)
             && (isDigit(before)
@@ -582,21 +509,10 @@ void lintLabel(
     lintLineBreaks(walk, *label, layout, path);
     walk.texts.push_back({ label, shown, path, walk.order, isPlacedElsewhere });
 
-    auto ink = label->displayedTextColor();
-    if (!ink || ink->alpha() < faintestAlpha)
-        return;
-    auto under = colourUnder(*label, shown);
-    if (!under) {
-        // The tree cannot tell what lies under the text (a picture, a tile drawn as one): it is read off the screen
-        // once every view is walked.
-        walk.textsOnPictures.push_back(walk.texts.size() - 1);
-        return;
-    }
-    // The ink blended over what lies under it, as it is drawn.
-    double alpha = ink->alpha();
-    std::array<double, 3> drawn { ink->red() * alpha + (*under)[0] * (1 - alpha),
-        ink->green() * alpha + (*under)[1] * (1 - alpha), ink->blue() * alpha + (*under)[2] * (1 - alpha) };
-    judgeContrast(walk, *label, path, drawn, *under);
+    // What the text lies on is read off the screen once every view is walked: the pixels under its words, as a
+    // person sees them, whatever the tree says of its grounds.
+    if (auto ink = mainInkOf(*label); ink && ink->alpha() >= faintestAlpha)
+        walk.textsToJudge.push_back(walk.texts.size() - 1);
 }
 
 // Whether what a view draws over `box` (in the window's points, at `order` in the painting order) is out of sight for
@@ -629,12 +545,12 @@ CGRect onScreenPicture(const UIView& view, const CGRect& box)
     return window ? CGRectOffset(box, window->frame().origin.x, window->frame().origin.y) : box;
 }
 
-// The texts on pictures, judged by what the screen shows: the ground drawn without texts, the ink where the text shows
-// over it. A text out of sight is not judged, nor one the tree cannot place (a panel sliding in or out), whose ground
-// cannot be read off the screen.
-void lintTextsOnPictures(Walk& walk)
+// The texts judged by what the screen shows: the ground drawn without texts under the words' lines, the ink over it. A
+// text out of sight is not judged, nor one the tree cannot place (a panel sliding in or out), whose ground cannot be
+// read off the screen.
+void lintContrast(Walk& walk)
 {
-    for (auto index : walk.textsOnPictures) {
+    for (auto index : walk.textsToJudge) {
         auto& text = walk.texts[index];
         auto box = CGRectIntersection(textBox(*text.label), text.shown);
         if (text.isPlacedElsewhere || CGRectIsNull(box) || CGRectIsEmpty(box)
@@ -644,8 +560,8 @@ void lintTextsOnPictures(Walk& walk)
         auto ink = mainInkOf(*text.label);
         if (!under || !ink)
             continue;
-        // The text's own colour over the ground, as for a text on a plain ground: a glyph's pixels at this size never
-        // show its full ink.
+        // The text's own colour over the ground: a glyph's pixels at this size never show its full ink, and its
+        // colour is what the screen chose for it.
         double alpha = ink->alpha();
         std::array<double, 3> drawn { ink->red() * alpha + (*under)[0] * (1 - alpha),
             ink->green() * alpha + (*under)[1] * (1 - alpha), ink->blue() * alpha + (*under)[2] * (1 - alpha) };
@@ -830,6 +746,73 @@ void lintStretch(Walk& walk, const UIView& view, const std::string& path)
     }
 }
 
+// A picture drawn out of its own proportions by more than a fifth (a wide banner squeezed into a narrow tile), or made
+// larger than twice its pixels (a stamp blown up until its words blur): a person sees the picture smeared. A picture
+// made to be drawn out (caps, a fill, a strip a few pixels across, one colour) is not.
+void lintPictureScale(Walk& walk, const UIView& view, const std::string& path)
+{
+    Ref<UIImage> image;
+    auto mode = view.contentMode;
+    auto* imageView = dynamic_cast<const UIImageView*>(&view);
+    if (imageView
+        && (mode == UIViewContentMode::ScaleToFill || mode == UIViewContentMode::ScaleAspectFit
+            || mode == UIViewContentMode::ScaleAspectFill))
+        image = imageView->displayedImage();
+    else if (auto* button = dynamic_cast<const UIButton*>(&view)) {
+        image = button->currentBackgroundImage();
+        mode = UIViewContentMode::ScaleToFill;
+    }
+    if (!image || image->fillColor() || image->snapshotView() || (imageView && !imageView->subviews().empty()))
+        return;
+    auto caps = image->capInsets();
+    auto size = image->size();
+    auto bounds = view.bounds().size;
+    double pixels[2] = { size.width * image->scale(), size.height * image->scale() };
+    if (caps.left > 0 || caps.right > 0 || caps.top > 0 || caps.bottom > 0 || pixels[0] < 8 || pixels[1] < 8
+        || bounds.width < 8 || bounds.height < 8)
+        return;
+    double across = bounds.width / size.width;
+    double down = bounds.height / size.height;
+    double fitted = mode == UIViewContentMode::ScaleAspectFit ? std::min(across, down) : std::max(across, down);
+    if (mode != UIViewContentMode::ScaleToFill)
+        across = down = fitted;
+    // Each by more than a fifth, as a person tells a shape drawn out or a picture gone soft.
+    double stretch = across / down;
+    double screenScale = UIScreen::mainScreen()->scale();
+    bool mayBeSmeared = stretch > 1.2 || stretch < 1 / 1.2;
+    bool isBlownUpAcross = size.width * across * screenScale > pixels[0] * 2 * 1.2;
+    bool isBlownUpDown = size.height * down * screenScale > pixels[1] * 2 * 1.2;
+    if (!mayBeSmeared && !isBlownUpAcross && !isBlownUpDown)
+        return;
+    // A ground whose rows (or columns) are each one colour, a bar's fade or its edge lines, is drawn out along them
+    // as it is made to be; only a picture with something along the way it is drawn out is smeared or made soft.
+    auto drawn = ImagePixels::pixelsOf(*image);
+    auto isEvenAlong = [&drawn](bool isAcross) {
+        int lines = isAcross ? drawn.height() : drawn.width();
+        int length = isAcross ? drawn.width() : drawn.height();
+        for (int line = 0; line < lines; ++line) {
+            auto first = isAcross ? drawn.pixel(0, line) : drawn.pixel(line, 0);
+            for (int at = 1; at < length; ++at) {
+                auto pixel = isAcross ? drawn.pixel(at, line) : drawn.pixel(line, at);
+                if (std::abs(pixel.red - first.red) > 6 || std::abs(pixel.green - first.green) > 6
+                    || std::abs(pixel.blue - first.blue) > 6 || std::abs(pixel.alpha - first.alpha) > 6)
+                    return false;
+            }
+        }
+        return true;
+    };
+    bool isEvenAcross = isEvenAlong(true);
+    bool isEvenDown = isEvenAlong(false);
+    bool isSmeared = (stretch > 1.2 && !isEvenAcross) || (stretch < 1 / 1.2 && !isEvenDown);
+    bool isBlownUp = (isBlownUpAcross && !isEvenAcross) || (isBlownUpDown && !isEvenDown);
+    if (!isSmeared && !isBlownUp)
+        return;
+    char detail[200];
+    std::snprintf(detail, sizeof detail, "a %gx%g-pixel picture%s%s drawn %gx%g", pixels[0], pixels[1],
+        image->name().empty() ? "" : " ", image->name().c_str(), bounds.width, bounds.height);
+    walk.findings.push_back({ "stretched-picture", path, detail });
+}
+
 // A disabled button drawn pixel for pixel as its enabled self: the same title, title colour and pictures in both
 // states, none of them drawn lighter, and no ground or fading of its own that says so. A person taps it and nothing
 // answers.
@@ -913,6 +896,79 @@ void lintPastItsCell(Walk& walk, const UILabel& label, const std::string& path, 
             { "past-its-cell", path, "its words at " + describe(ink) + ", its cell at " + describe(box) });
 }
 
+// Whether a picture's place stays empty where the views beside it show theirs (a goods tile's photo never given,
+// under its tile's tags): a blank square where the photo belongs. A place never asked to show a picture, and with no
+// ground of its own, is judged by what its parent's other pictures show; a picture on its way, or frames playing,
+// are not empty.
+bool isEmptyAmongPictures(const UIImageView& view)
+{
+    auto shows = [](const UIImageView& picture) {
+        auto image = picture.displayedImage();
+        return image && image->size().width > 0;
+    };
+    auto colour = view.backgroundColor();
+    auto parent = view.superview();
+    // A place that asked for a picture and got none is a missing picture, found as such.
+    if (shows(view) || view.isWaitingForImage || (colour && colour->alpha() >= faintestAlpha) || !parent
+        || (view.hasAskedForImage() && view.subviews().empty()) || view.bounds().size.width < 24
+        || view.bounds().size.height < 24)
+        return false;
+    return std::any_of(parent->subviews().begin(), parent->subviews().end(), [&](const Ref<UIView>& sibling) {
+        auto* picture = dynamic_cast<const UIImageView*>(sibling.get());
+        return picture && picture != &view && isDrawn(*picture) && shows(*picture);
+    });
+}
+
+// Whether a view draws a border and nothing of its own inside it: no ground, text, picture or subview. What it frames
+// must then come from the views beside it.
+bool isBareFrame(const UIView& view)
+{
+    auto& layer = *view.layer();
+    auto border = layer.effectiveBorderColor();
+    auto ground = view.backgroundColor();
+    auto bounds = view.bounds().size;
+    if (layer.borderWidth < 0.5 || !border || border->alpha() < 0.1 || (ground && ground->alpha() >= 0.05)
+        || bounds.width < 8 || bounds.height < 8 || dynamic_cast<const UITextField*>(&view)
+        || dynamic_cast<const UIScrollView*>(&view) || dynamic_cast<const UIWebView*>(&view))
+        return false;
+    if (std::any_of(view.subviews().begin(), view.subviews().end(),
+            [](const Ref<UIView>& subview) { return isDrawn(*subview); }))
+        return false;
+    if (auto* label = dynamic_cast<const UILabel*>(&view))
+        return label->text().find_first_not_of(" \n\t") == std::string::npos
+            && (!label->attributedText() || label->attributedText()->length() == 0);
+    if (auto* picture = dynamic_cast<const UIImageView*>(&view))
+        return !picture->displayedImage();
+    if (auto* button = dynamic_cast<const UIButton*>(&view))
+        return button->currentTitle().empty() && !button->currentImage() && !button->currentBackgroundImage();
+    return true;
+}
+
+// Words laid below the bottom of a screen that does not scroll, in a part of the screen that runs past its foot (an
+// empty result's words under its sign, a sheet's 我知道了 in a body taller than the room left for it): no gesture
+// brings them up. A list's rows further down scroll into sight, and a panel waiting below the screen to slide in lies
+// in a part that ends with the screen.
+void lintBelowTheScreen(Walk& walk, const UILabel& label, const std::string& path)
+{
+    auto text = label.attributedText() ? label.attributedText()->string() : label.text();
+    if (text.find_first_not_of(" \n\t") == std::string::npos)
+        return;
+    auto ink = textBox(label);
+    if (CGRectIsNull(ink) || ink.origin.y < CGRectGetMaxY(walk.screen) - slack)
+        return;
+    const UIView* seen = nullptr; // The nearest part of the screen holding the words that shows on it.
+    for (auto* above = label.superview().get(); above; above = above->superview().get()) {
+        if (dynamic_cast<const UIScrollView*>(above))
+            return;
+        auto place = CGRectIntersection(above->convertRectToView(above->bounds(), nullptr), walk.screen);
+        if (!seen && !CGRectIsNull(place) && !CGRectIsEmpty(place))
+            seen = above;
+    }
+    if (seen
+        && CGRectGetMaxY(seen->convertRectToView(seen->bounds(), nullptr)) > CGRectGetMaxY(walk.screen) + slack)
+        walk.findings.push_back({ "below-the-screen", path, "its words at " + describe(ink) });
+}
+
 void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::string& path, bool isPlacedElsewhere = false,
     CGRect fixedClip = everywhere)
 {
@@ -935,6 +991,8 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
     auto onScreen = view->convertRectToView(view->bounds(), nullptr);
     auto shown = CGRectIntersection(CGRectIntersection(onScreen, clip), walk.screen);
     bool isLeaf = view->subviews().empty();
+    if (auto* label = dynamic_cast<UILabel*>(view.get()); label && CGRectIsEmpty(shown) && !isPlacedElsewhere)
+        lintBelowTheScreen(walk, *label, path);
     if (!CGRectIsEmpty(shown)) {
         // A view whose content runs off the screen where nothing clips it: a person sees it cut by the glass.
         bool hasContent = dynamic_cast<UILabel*>(view.get()) || dynamic_cast<UIImageView*>(view.get())
@@ -971,6 +1029,9 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
             if (showsNothing)
                 walk.findings.push_back({ "missing-picture", path, "at " + describe(onScreen) });
         }
+        // A picture's place with no picture in it, whatever it holds besides (its loading sign), beside pictures.
+        if (auto* imageView = dynamic_cast<UIImageView*>(view.get()); imageView && isEmptyAmongPictures(*imageView))
+            walk.findings.push_back({ "empty-picture", path, "at " + describe(onScreen) });
         bool drawsPicture = false;
         if (auto* imageView = dynamic_cast<UIImageView*>(view.get()))
             drawsPicture = imageView->displayedImage() && imageView->displayedImage()->size().width > 0;
@@ -983,9 +1044,17 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
             walk.veils.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
         else if (colour && colour->alpha() * view->alpha() >= 0.95)
             walk.grounds.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
+        if (isBareFrame(*view))
+            walk.frames.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
+        auto before = walk.findings.size();
         lintStretch(walk, *view, path);
-        if (auto button = dynamicCast<UIButton>(view))
+        if (walk.findings.size() == before)
+            lintPictureScale(walk, *view, path);
+        if (auto button = dynamicCast<UIButton>(view)) {
             lintDisabledButton(walk, *button, path);
+            if (!button->currentTitle().empty())
+                walk.titledButtons.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
+        }
         // A stand-in left after its load ended without a picture; one still on its way is judged no further.
         if (auto* imageView = dynamic_cast<UIImageView*>(view.get());
             imageView && imageView->showsStandIn && !imageView->isWaitingForImage)
@@ -1199,6 +1268,168 @@ void lintCoveredTexts(Walk& walk)
     }
 }
 
+// A small view of another part of the screen (a tab's count badge standing out of its bar) laid over part of a button
+// that shows a title: the button reads as covered, or the badge as its own. A tag a screen sets on its own button, in
+// the button's parent, is the button's design.
+void lintCoveredButtons(Walk& walk)
+{
+    constexpr double smallest = 44;
+    auto judge = [&](const Picture& button, const Picture& over) {
+        auto overlap = CGRectIntersection(over.shown, button.shown);
+        if (over.order <= button.order || over.isPlacedElsewhere || button.isPlacedElsewhere
+            || over.view->isDescendantOfView(button.view) || button.view->isDescendantOfView(over.view)
+            || over.shown.size.width > smallest || over.shown.size.height > smallest || CGRectIsNull(overlap)
+            || overlap.size.width <= slack || overlap.size.height <= slack
+            || CGRectContainsRect(CGRectInset(over.shown, -slack, -slack), button.shown))
+            return false;
+        // Where the two branches meet: in the button's own parent, or in the badge's, the tag is the button's own.
+        for (auto* above = over.view->superview().get(); above; above = above->superview().get()) {
+            if (button.view->isDescendantOfView(std::const_pointer_cast<UIView>(above->self<UIView>())))
+                return above != button.view->superview().get() && above != over.view->superview().get();
+        }
+        return false;
+    };
+    // A button that a later veil, ground or picture lies over whole (a sheet's dimming, a panel) is not read, nor what
+    // lies over it; a hairline along its edge (a bar's top line) hides nothing.
+    auto isUnderLater = [&](const Picture& button) {
+        for (auto* group : { &walk.veils, &walk.grounds, &walk.pictures }) {
+            for (auto& later : *group) {
+                if (later.order > button.order && !button.view->isDescendantOfView(later.view)
+                    && !later.view->isDescendantOfView(button.view)
+                    && CGRectContainsRect(CGRectInset(later.shown, -slack, -slack), button.shown))
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (auto& button : walk.titledButtons) {
+        if (isUnderLater(button))
+            continue;
+        bool isFound = false;
+        for (auto* group : { &walk.grounds, &walk.pictures }) {
+            for (auto& over : *group) {
+                if (isFound || !judge(button, over))
+                    continue;
+                walk.findings.push_back({ "covered-button", button.path, "under " + over.path });
+                isFound = true;
+            }
+        }
+    }
+}
+
+// Whether a frame belongs to a text box or lies around one: the border of a field, or a box drawn around a text view
+// laid over it.
+bool isAroundTextInput(const UIView& frame, const CGRect& inside)
+{
+    auto isInput = [](const UIView& view) {
+        return dynamic_cast<const UITextField*>(&view) || dynamic_cast<const UITextView*>(&view);
+    };
+    for (auto* above = frame.superview().get(); above; above = above->superview().get()) {
+        if (isInput(*above))
+            return true;
+    }
+    std::function<bool(const UIView&)> holdsInput = [&](const UIView& view) {
+        for (auto& subview : view.subviews()) {
+            if (!isDrawn(*subview))
+                continue;
+            auto place = subview->convertRectToView(subview->bounds(), nullptr);
+            if (isInput(*subview) && CGRectIntersectsRect(place, inside))
+                return true;
+            if (holdsInput(*subview))
+                return true;
+        }
+        return false;
+    };
+    auto parent = frame.superview();
+    return parent && holdsInput(*parent);
+}
+
+// A bordered frame around nothing (a seat map's overview box with no thumbnail of the hall under it, a tag's outline
+// with its word left out): what its parent draws inside the border, texts aside, is one colour or none, and no text
+// lies inside. A person reads the frame as marking what shows through it.
+void lintEmptyFrames(Walk& walk)
+{
+    for (auto& frame : walk.frames) {
+        auto parent = frame.view->superview();
+        if (!parent || frame.isPlacedElsewhere || isOutOfSight(walk, *frame.view, frame.order, frame.shown))
+            continue;
+        double border = frame.view->layer()->borderWidth + 1;
+        auto inside = CGRectInset(frame.view->convertRectToView(frame.view->bounds(), nullptr), border, border);
+        if (CGRectIsEmpty(inside))
+            continue;
+        bool holdsText = std::any_of(walk.texts.begin(), walk.texts.end(), [&inside](const Text& text) {
+            auto overlap = CGRectIntersection(CGRectIntersection(textBox(*text.label), text.shown), inside);
+            return !CGRectIsNull(overlap) && overlap.size.width > slack && overlap.size.height > slack;
+        });
+        // A box around a place to type in frames that place, empty until the person types.
+        if (holdsText || isAroundTextInput(*frame.view, inside))
+            continue;
+        auto drawn = LayerRenderer::renderView(*parent, 1, LayerRenderer::Texts::Left, { frame.view.get() });
+        auto place = parent->convertRectToView(parent->bounds(), nullptr);
+        int left = std::max(0, static_cast<int>(std::ceil(inside.origin.x - place.origin.x)));
+        int top = std::max(0, static_cast<int>(std::ceil(inside.origin.y - place.origin.y)));
+        int right = std::min(drawn.width(), static_cast<int>(std::floor(CGRectGetMaxX(inside) - place.origin.x)));
+        int bottom = std::min(drawn.height(), static_cast<int>(std::floor(CGRectGetMaxY(inside) - place.origin.y)));
+        if (right <= left || bottom <= top)
+            continue;
+        Bitmap area(right - left, bottom - top);
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                area.setPixel(x - left, y - top, drawn.pixel(x, y));
+        if (isOneColour(area))
+            walk.findings.push_back({ "empty-frame", frame.path, "a border around nothing at " + describe(frame.shown) });
+    }
+}
+
+// The same picture, pixel for pixel, in rows of one list that say different things (two gifts in one generic bag,
+// customer photos all one camera sign, a post's goods all one fridge): a stand-in a person reads as what each row
+// shows. Small signs repeated down a list (a tick, a shop's badge) are a list's design.
+void lintSamePictures(Walk& walk)
+{
+    constexpr double smallest = 30;
+    struct Seen {
+        std::string words;
+        const Picture* picture;
+        bool isFound;
+    };
+    std::map<std::pair<const UIView*, size_t>, Seen> seen;
+    for (auto& picture : walk.pictures) {
+        auto* imageView = dynamic_cast<UIImageView*>(picture.view.get());
+        auto* cell = cellOf(*picture.view);
+        if (!imageView || !cell || !cell->superview() || !imageView->subviews().empty() || picture.isPlacedElsewhere
+            || picture.shown.size.width < smallest || picture.shown.size.height < smallest)
+            continue;
+        auto image = imageView->displayedImage();
+        if (!image || image->fillColor() || image->snapshotView())
+            continue;
+        auto pixels = ImagePixels::pixelsOf(*image);
+        if (isOneColour(pixels))
+            continue;
+        size_t hash = 1469598103934665603ull;
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                auto pixel = pixels.pixel(x, y);
+                for (auto byte : { pixel.red, pixel.green, pixel.blue, pixel.alpha })
+                    hash = (hash ^ byte) * 1099511628211ull;
+            }
+        }
+        std::string words;
+        for (auto& text : walk.texts) {
+            if (cellOf(*text.label) == cell)
+                words += text.label->text() + "\n";
+        }
+        auto key = std::pair { cell->superview().get(), hash };
+        auto found = seen.find(key);
+        if (found == seen.end()) {
+            seen.emplace(key, Seen { words, &picture, false });
+        } else if (!found->second.isFound && found->second.words != words && !words.empty()) {
+            found->second.isFound = true;
+            walk.findings.push_back(
+                { "same-picture", picture.path, "the picture of " + found->second.picture->path });
+        }
+    }
+}
+
 // A picture of one colour, or of none, where a screen shows a sign or a photo (no text laid over it, not a ground
 // stretched by its caps, not a backdrop across the screen): a person sees a blank box where something was meant.
 void lintBlankPictures(Walk& walk)
@@ -1368,8 +1599,11 @@ std::vector<LintFinding> ScreenLint::findingsOf(const Ref<UIView>& root, CGSize 
     root->layoutIfNeeded();
     walkView(walk, root, everywhere, pathStep(*root, 0));
     lintOverlaps(walk);
-    lintTextsOnPictures(walk);
+    lintContrast(walk);
     lintCoveredTexts(walk);
+    lintCoveredButtons(walk);
+    lintEmptyFrames(walk);
+    lintSamePictures(walk);
     lintBlankPictures(walk);
     lintFaintSigns(walk);
     lintAboveVeils(walk);
@@ -1395,8 +1629,11 @@ std::vector<LintFinding> ScreenLint::findingsOfScreen()
         ++index;
     }
     lintOverlaps(walk);
-    lintTextsOnPictures(walk);
+    lintContrast(walk);
     lintCoveredTexts(walk);
+    lintCoveredButtons(walk);
+    lintEmptyFrames(walk);
+    lintSamePictures(walk);
     lintBlankPictures(walk);
     lintFaintSigns(walk);
     lintBlankScreen(walk);

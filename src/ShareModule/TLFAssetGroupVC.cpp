@@ -116,7 +116,8 @@ void TLFAssetGroupVC::clickedIndex(long long index)
         return;
     auto crop = std::make_shared<ImageCropViewController>();
     auto representation = maryAsset[static_cast<size_t>(index)]->defaultRepresentation();
-    crop->initWithImage(representation ? representation->fullScreenImage() : nullptr);
+    // The photo becomes the avatar, which is square: the crop keeps its middle square unless the person moves it.
+    crop->initWithSquareOf(representation ? representation->fullScreenImage() : nullptr);
     crop->delegate = delegateZhanghuVC;
     crop->blurredBackground = true;
     if (auto navigation = navigationController())

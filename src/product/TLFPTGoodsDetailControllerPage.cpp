@@ -36,6 +36,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UIWindow.h"
 
 namespace {
 
@@ -354,21 +355,31 @@ void TLFPTGoodsDetailController::showStockNumToast()
     auto info = modelPTGD->modelInventory ? modelPTGD->modelInventory->itemInfo : nullptr;
     if (!info)
         return;
+    auto text = "仅剩" + std::to_string(info->stockNum) + "件，再不买就没啦";
     labStockNumTiShi
         = TLBLabel::getWithFrame(CGRect { 0, goodsPageNavigationHeight, goodsPageScreen().size.width, 30 });
-    labStockNumTiShi->setText("仅剩" + std::to_string(info->stockNum) + "件，再不买就没啦");
+    labStockNumTiShi->setText(text);
     labStockNumTiShi->setFont(UIFont::systemFontOfSize(13));
     labStockNumTiShi->setTextAlignment(NSTextAlignment::Center);
     labStockNumTiShi->setTextColor(UIColor::colorWithRed(1, 128 / 255.0, 0, 1));
     labStockNumTiShi->setBackgroundColor(UIColor::colorWithRed(1, 247 / 255.0, 210 / 255.0, 1));
     labStockNumTiShi->setAlpha(0);
-    view()->addSubview(labStockNumTiShi);
+    // The notice passes over the page and over a sheet laid on it, from the window: in the page it would be drawn
+    // again in the sheet's picture of the page behind it.
+    auto page = view();
+    if (auto window = page->window())
+        window->addSubview(labStockNumTiShi);
+    else
+        page->addSubview(labStockNumTiShi);
     auto label = labStockNumTiShi;
     UIView::animateWithDuration(0.5, [label] { label->setAlpha(1); });
     WeakRef<TLFPTGoodsDetailController> weakSelf = self<TLFPTGoodsDetailController>();
-    DispatchQueue::main()->after(goodsPageStockNoticeSeconds, [weakSelf] {
+    // Laid on the window, the notice goes at its time even when the page has gone.
+    DispatchQueue::main()->after(goodsPageStockNoticeSeconds, [weakSelf, label] {
         if (auto strongSelf = weakSelf.lock())
             strongSelf->removeStockNumToast();
+        else
+            label->removeFromSuperview();
     });
 }
 

@@ -37,8 +37,10 @@ constexpr double hairlineHeight = 0.5;
 constexpr double countLabelSide = 18;
 constexpr double countFontSize = 13;
 constexpr double countTextPadding = 10;
-constexpr double countLabelTop = 2;
-constexpr double countLabelFirstTop = -5;
+// The count sits on the cart's icon inside the bar, below the bar's top line: above it, it would lie over what the page
+// shows there (a totals bar's 去结算).
+constexpr double countLabelTop = backgroundTop + 1;
+constexpr double countLabelFirstTop = countLabelTop;
 constexpr double tabCount = 5;
 
 Ref<UIColor> rgb(double red, double green, double blue, double alpha = 1)

@@ -288,10 +288,8 @@ TEST_F(SeatMapViewTest, RowNumbersSkipAislesAndTheHallFitsTheScreenWidth)
     EXPECT_EQ(loads, 1);
     UIDriver::drawing(view->backView);
     EXPECT_EQ(loads, 1);
-    auto& record = viewport.miniMeImageView->image()->drawRecord();
-    EXPECT_EQ(std::count_if(record.begin(), record.end(),
-                  [](const CGDrawCommand& command) { return command.kind == CGDrawCommand::Kind::DrawImage; }),
-        60);
+    // The overview's picture is the hall itself, drawn as it stands.
+    EXPECT_EQ(viewport.miniMeImageView->image()->snapshotView(), view->backView);
 }
 
 TEST_F(SeatMapViewTest, TheStripFollowsScrollAndZoomAndTheOverviewJumpsHome)

@@ -223,10 +223,11 @@ TEST(TLDateScllorVIew, TheFirstDateGoesToTheScreenAndTapsReportAndScroll)
     EXPECT_TRUE(strip->buttonArray[0]->isEnabled());
     EXPECT_EQ(strip->mainScllorView->contentOffset().x, 0);
 
-    // The last date comes to the middle even though empty space then shows after it.
+    // The last date comes as near the middle as the strip's end lets it: no empty space after it, no date cut at
+    // the other edge.
     strip->setScllorIndex(7);
-    auto last = strip->buttonArray[7]->frame();
-    EXPECT_DOUBLE_EQ(strip->mainScllorView->contentOffset().x, last.origin.x - (width / 2 - last.size.width / 2));
+    EXPECT_DOUBLE_EQ(strip->mainScllorView->contentOffset().x,
+        strip->mainScllorView->contentSize().width - strip->mainScllorView->bounds().size.width);
     strip->setScllorIndex(7);
     strip->setScllorIndex(8);
     strip->setScllorIndex(-1);

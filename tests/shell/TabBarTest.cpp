@@ -171,7 +171,8 @@ TEST_F(TabBarTest, CartLabelShowsCountsAboveZero)
         EXPECT_EQ(!bar->goodsNumLabel->isHidden(), row.isShown);
         if (row.isShown) {
             EXPECT_EQ(bar->goodsNumLabel->text(), row.stored);
-            EXPECT_EQ(bar->goodsNumLabel->frame(), CGRectMake(234, 2, row.width, 18));
+            // Inside the bar, below its top line at 10.
+            EXPECT_EQ(bar->goodsNumLabel->frame(), CGRectMake(234, 11, row.width, 18));
         }
     }
 }

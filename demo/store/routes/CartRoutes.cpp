@@ -1347,6 +1347,18 @@ std::string giftStandingText(const GiftStanding& standing)
     return rule + "，还差" + moneyText(lacking) + "元";
 }
 
+std::string giftPictureOf(const std::string& gift)
+{
+    // Each gift the promotions give is goods the store pictures: a gift drawn as the unknown goods' bag would read as
+    // one and the same thing.
+    static const std::pair<const char*, const char*> pictures[] = { { "保温杯", "/pictures/product/H1002.png" },
+        { "数据线", "/pictures/product/P1518.png" }, { "蓝牙音箱", "/pictures/product/P1523.png" } };
+    for (const auto& [name, path] : pictures)
+        if (gift == name)
+            return pictureAddress(path);
+    return pictureOf(Json::object());
+}
+
 Json giftRowsOf(const Promotion& promotion)
 {
     Json rows = Json::array();

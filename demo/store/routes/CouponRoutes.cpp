@@ -372,8 +372,12 @@ Json couponDemoCollectingTagsFor(DemoState& state, const std::string& user)
             list.end());
         for (auto& coupon : list) {
             auto collected = couponDemoCollected(state, user, DemoJson::text(coupon, "couponId"));
-            if (collected.is_null())
+            if (collected.is_null()) {
+                // A coupon not taken names the day it is given out: today, or tomorrow for one not yet begun.
+                coupon["fetchDate"]
+                    = DemoClock::text("%Y-%m-%d", DemoJson::text(coupon, "fetchState") == "0" ? 24 * 3600 : 0);
                 continue;
+            }
             coupon["fetchState"] = "2";
             auto start = DemoJson::text(collected, "fetchDate");
             coupon["fetchDate"] = start.empty() ? DemoClock::text("%Y-%m-%d") : start;

@@ -374,6 +374,8 @@ std::vector<GiftStanding> giftStandingsOf(const Json& lines, const std::string& 
 std::string giftStandingText(const GiftStanding& standing);
 // A reached one's gifts, ¥0 each, as a goods entry's "itemPromList" rows of the fill order (promType 5).
 Json giftRowsOf(const Promotion& promotion);
+// The picture of a promotion's gift, by its name: the store's picture of those goods, else of a goods it does not know.
+std::string giftPictureOf(const std::string& gift);
 
 // A coupon a goods page offers to collect (defined with the goods page's side routes): its shop's, for that shop's
 // goods only, collected into the wallet as a coupon of that amount and threshold.

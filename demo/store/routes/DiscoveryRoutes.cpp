@@ -174,9 +174,11 @@ Json trendDemoTags(int number)
             trendDemoTag("3", "text", "手机也可以拍出好照片", "22", "80") });
     case 2: {
         Json tags = Json::array();
+        // Eight tags on the phone's picture, each naming the part it points at.
+        static const char* const parts[] = { "屏幕", "听筒", "摄像头", "机身", "电源键", "音量键", "充电口", "扬声器" };
         for (int index = 1; index <= 8; ++index)
-            tags.push_back(
-                trendDemoTag(std::to_string(index).c_str(), "text", "手机", "10", std::to_string(index * 10).c_str()));
+            tags.push_back(trendDemoTag(
+                std::to_string(index).c_str(), "text", parts[index - 1], "10", std::to_string(index * 10).c_str()));
         return tags;
     }
     case 3:
@@ -268,12 +270,13 @@ Json trendDemoPost(int number, const std::string& user, DemoState& state)
     auto intro = number == 1 ? std::string("新入的耳机，通勤路上终于安静了。")
                              : "第" + std::to_string(number) + "组潮电晒图：好物推荐给大家。";
     auto poster = number == 1 ? std::string("潮人小周") : number == 5 ? std::string() : "潮人" + std::to_string(number);
-    // Each post shows a picture of goods: the earphones its first tag names for the newest, a shelf's goods for the
-    // others.
+    // Each post shows a picture of goods: the earphones its first tag names for the newest, the phone the second's
+    // eight tags point at, a shelf's goods for the others.
     auto& shelves = DemoCatalogue::shelfGoods();
     auto photo = number == 1 || shelves.empty()
         ? DemoCatalogue::pictureOf(Json { { "goodsNo", "P1002" }, { "skuID", "1002001" } })
-        : DemoCatalogue::pictureOf(shelves[static_cast<size_t>(number) % shelves.size()].entry);
+        : number == 2 ? DemoCatalogue::pictureAddress("/pictures/product/P1071.png")
+                      : DemoCatalogue::pictureOf(shelves[static_cast<size_t>(number) % shelves.size()].entry);
     return { { "photoId", photoId }, { "intro", intro }, { "photoUrl", photo },
         { "likeCount", (number % 3 == 1 ? 0 : number) + trendDemoLikers(state, photoId) },
         { "isLike", isLiked ? "Y" : "N" }, { "width", "640" }, { "height", "640" }, { "color", "#f2f2f2" },

@@ -58,7 +58,7 @@ Json earlierMemberQuestions()
         list.push_back({ { "categoryId", isAfterSales ? 2 : 1 }, { "category", isAfterSales ? "售后咨询" : "商品咨询" },
             { "returnStatus", isReplied ? "Y" : "N" }, { "goodsNo", DemoJson::text(goods, "goodsNo") },
             { "skuID", DemoJson::text(goods, "skuID") }, { "skuName", DemoJson::text(goods, "skuName") },
-            { "skuThumbImgUrl", DemoJson::text(goods, "picture") }, { "questionContent", texts[index] },
+            { "skuThumbImgUrl", DemoCatalogue::pictureOf(goods) }, { "questionContent", texts[index] },
             { "questionTime", "2026-12-" + std::string(index < 9 ? "0" : "") + std::to_string(index + 1) + " 10:00" },
             { "returnArray",
                 isReplied ? "您好，" + std::string(texts[index]) + "的问题请放心，有疑问可随时联系客服。" : "" },
@@ -126,7 +126,7 @@ Json questionGoodsFields(const std::string& goodsNo)
     for (const auto& goods : DemoCatalogue::cartGoods())
         if (DemoJson::text(goods, "goodsNo") == goodsNo)
             return { { "skuID", DemoJson::text(goods, "skuID") }, { "skuName", DemoJson::text(goods, "skuName") },
-                { "skuThumbImgUrl", DemoJson::text(goods, "picture") } };
+                { "skuThumbImgUrl", DemoCatalogue::pictureOf(goods) } };
     return { { "skuID", "" }, { "skuName", "" }, { "skuThumbImgUrl", "" } };
 }
 

@@ -367,7 +367,9 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
         invoice.update({ { "type", "1" }, { "invoiceTypeStr", "增值税专用发票" }, { "headType", "单位" },
             { "companyName", "北京途洛示范科技有限公司" }, { "taxpayerNo", "91110105MA0000000X" },
             { "registeredAddr", "北京市朝阳区建国路88号" }, { "registeredPhone", "010-12345678" },
-            { "taxpayerBank", "示范银行北京分行" }, { "account", "6222000000000000" } });
+            { "taxpayerBank", "示范银行北京分行" }, { "account", "6222000000000000" },
+            { "shippingAddress", "北京市朝阳区建国路88号财务部" }, { "shippingName", "王会计" },
+            { "shippingPhone", DemoOrderChange::masked("13700002222") } });
         delivery.update(
             { { "type", "3" }, { "method", "门店自提" }, { "tulostoreaddress", DemoOrderList::pickUpStoreAddress } });
         // The code collects paid goods: an order not paid, or cancelled, has none to show.

@@ -1107,7 +1107,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             product["prodName"] = DemoJson::text(gift, "skuName");
             product["productid"] = "";
             product["skuid"] = "";
-            product["imageurl"] = DemoCatalogue::pictureOf(Json::object());
+            product["imageurl"] = DemoCatalogue::giftPictureOf(DemoJson::text(gift, "skuName"));
             product["quantity"] = std::max(1LL, DemoJson::integer(gift, "goodsCount", 1LL));
             products.push_back(std::move(product));
         }

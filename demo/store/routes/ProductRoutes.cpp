@@ -201,9 +201,9 @@ const Json& productPhotoAppraise()
                            "gradeName": "金卡会员", "goodsAttr": "55英寸"},
     "showPictureList": [
         {"userName": "l***9", "appraiseSummary": "很满意", "appraiseGrade": "5", "goodsAttr": "55英寸",
-         "imageUrl": ["https://m.tulo.example/pictures/product/review1.png", "https://m.tulo.example/pictures/product/review2.png"], "imageCount": 2},
+         "imageUrl": ["https://m.tulo.example/pictures/product/review-tv1.png", "https://m.tulo.example/pictures/product/review-tv2.png"], "imageCount": 2},
         {"userName": "w***1", "appraiseSummary": "物流很快", "appraiseGrade": "4", "goodsAttr": "55英寸",
-         "imageUrl": ["https://m.tulo.example/pictures/product/review1.png"], "imageCount": 1}
+         "imageUrl": ["https://m.tulo.example/pictures/product/review-tv1.png"], "imageCount": 1}
     ]
 })json");
     return parsed;

@@ -55,7 +55,7 @@ Json bestTuloDemoGoods(size_t index, DemoState& state)
     auto price = DemoJson::text(goods, "price");
     Json entry { { "goodsNo", DemoJson::text(goods, "goodsNo") }, { "skuID", DemoJson::text(goods, "skuID") },
         { "skuName", DemoJson::text(goods, "skuName") }, { "skuShortDesc", " 限时直降" },
-        { "skuThumbImgUrl", DemoJson::text(goods, "picture") }, { "skuPromoPrice", price },
+        { "skuThumbImgUrl", DemoCatalogue::pictureOf(goods) }, { "skuPromoPrice", price },
         { "skuOriginalPrice", price }, { "salePromoItemId", "" }, { "favoriteId", "" } };
     // Page 1: the five flash-sale items, each row in its item's state and counting down to its item's start (one
     // coming) or end, then five ordinary goods; page 2: three ordinary goods.
@@ -135,7 +135,7 @@ Json activityDemoGoods(const std::string& activity, long long page)
         // At its goods page's price, with the promotions its goods page carries.
         auto promotions = DemoCatalogue::listPromotionsOf(goodsNo, skuID);
         Json entry { { "goodsNo", goodsNo }, { "skuID", skuID }, { "skuName", DemoJson::text(goods, "skuName") },
-            { "skuThumbImgUrl", DemoJson::text(goods, "picture") }, { "promPrice", price }, { "originalPrice", price },
+            { "skuThumbImgUrl", DemoCatalogue::pictureOf(goods) }, { "promPrice", price }, { "originalPrice", price },
             { "isSkuPalmVipPrice", "N" } };
         if (!promotions.empty())
             entry["promList"] = promotions;

@@ -87,8 +87,8 @@ const Json& reviewWrittenOutAll()
         };
         return Json { { "P1011",
             Json::array({ review(6001, "t***3", "画面清晰，安装师傅很专业。", 5, 2, {}),
-                review(6002, "l***9", "很满意", 5, 5, { "review1.png", "review2.png" }),
-                review(6003, "w***1", "物流很快", 4, 9, { "review1.png" }) }) } };
+                review(6002, "l***9", "很满意", 5, 5, { "review-tv1.png", "review-tv2.png" }),
+                review(6003, "w***1", "物流很快", 4, 9, { "review-tv1.png" }) }) } };
     }();
     return reviews;
 }

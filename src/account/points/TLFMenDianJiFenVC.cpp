@@ -215,6 +215,8 @@ void TLFMenDianJiFenVC::buildBottomBar()
     auto exchange = TLBButton::getTypeB20WithFrame(CGRectMake(size.width - 10 - 146, 8, 146, 36),
         { self<TLFMenDianJiFenVC>(), &TLFMenDianJiFenVC::liJiDuihuanBtnClick }, "立即兑换");
     exchange->titleLabel()->setFont(UIFont::systemFontOfSize(18));
+    exchange->setEnabled(!pickedAmounts().empty());
+    exchangeButton = exchange;
     bar->addSubview(exchange);
 }
 
@@ -232,6 +234,9 @@ bool TLFMenDianJiFenVC::isNeverSelectable(size_t index) const
 
 void TLFMenDianJiFenVC::refreshTiles()
 {
+    // 立即兑换 answers only with a ticket chosen: with none (no points left to choose one with) it is drawn faded.
+    if (auto exchange = exchangeButton.lock())
+        exchange->setEnabled(!pickedAmounts().empty());
     for (auto& [index, weakTile] : _tiles) {
         if (auto tile = weakTile.lock()) {
             tile->setPicked(index < menDianArray.size() && menDianArray[index] != "0");

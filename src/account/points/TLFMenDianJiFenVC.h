@@ -57,6 +57,7 @@ public:
     Ref<UILabel> menDianPointsLab;
     Ref<UIView> headerView;
     Ref<UIView> bottomBar;
+    WeakRef<UIButton> exchangeButton;
     // Whether each tile's mask shows, by the tile's index.
     std::vector<bool> maskShown;
 

@@ -239,7 +239,8 @@ void TLFMTZhangHuVC::imagePickerControllerDidFinishPickingMediaWithInfo(
     if (!image)
         return;
     auto crop = std::make_shared<ImageCropViewController>();
-    crop->initWithImage(image);
+    // An avatar is square: the crop keeps the photo's middle square unless the person moves it.
+    crop->initWithSquareOf(image);
     crop->blurredBackground = true;
     crop->delegate = std::static_pointer_cast<ImageCropViewControllerDelegate>(self<TLFMTZhangHuVC>());
     picker.pushViewController(crop, true);

@@ -68,6 +68,7 @@ void TLCSCCouDanGoodsCell::initWithStyle(UITableViewCellStyle style, const std::
     labName->setLineBreakMode(NSLineBreakMode::ByCharWrapping);
     content.addSubview(labName);
     flagZiYing = TLFlagView::getPromFlagWithPoint(CGPointMake(127, 12), 1);
+    flagZiYing->setText("自营");
     flagZiYing->setHidden(true);
     content.addSubview(flagZiYing);
     labPrice = TLBLabel::getWithFrame(CGRectMake(122, 60, 0, 20));

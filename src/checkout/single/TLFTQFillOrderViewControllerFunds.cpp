@@ -229,7 +229,8 @@ void TLFTQFillOrderViewController::popShanXingDes(UIControl&)
     if (!actionSheetSku_) {
         auto& device = DeviceProfile::shared();
         auto width = device.screenWidth;
-        auto bodyHeight = device.screenHeight * 0.6;
+        // The sheet gives its body the room its 45-point title bar leaves.
+        auto bodyHeight = device.screenHeight * 0.6 - 45;
         auto body = std::make_shared<UIView>();
         body->initWithFrame(CGRectMake(0, 0, width, bodyHeight));
         body->setBackgroundColor(UIColor::whiteColor());

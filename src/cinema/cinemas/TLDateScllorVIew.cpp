@@ -16,6 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 TULO_REGISTER_CLASS(TLDateScllorVIew)
 
 namespace {
@@ -103,9 +105,11 @@ void TLDateScllorVIew::btnClick(UIControl& sender)
     line.size.width = chosen.size.width;
     auto underline = redLineImageVIew;
     UIView::animateWithDuration(0.25, [underline, line] { underline->setFrame(line); });
-    // The chosen date comes to the middle of the screen where it can; the right end is not held back.
+    // The chosen date comes to the middle of the screen where it can, the strip held at its ends: a strip that fits
+    // the screen does not move, and no date is left cut at its edge.
     double offset = chosen.origin.x - (dateStripScreenWidth() / 2 - chosen.size.width / 2);
-    mainScllorView->setContentOffset(CGPointMake(offset > 0 ? offset : 0, 0), true);
+    double farthest = std::max(0.0, mainScllorView->contentSize().width - mainScllorView->bounds().size.width);
+    mainScllorView->setContentOffset(CGPointMake(std::clamp(offset, 0.0, farthest), 0), true);
     reportIndex(static_cast<std::int32_t>(sender.tag - dateTagBase), true);
 }
 

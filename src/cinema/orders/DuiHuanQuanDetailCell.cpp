@@ -57,8 +57,13 @@ void DuiHuanQuanDetailCell::senContentyingPiaoInfo(const TLProductitem& line, co
     movieTitleLabel->setText(line.productName);
     // A validity that is no date is shown as the server wrote it.
     auto validity = Date::getTimeType(line.ticketExpiresDate, "yyyy年MM月dd日").value_or(line.ticketExpiresDate);
-    listLabel->titleArray = { "", "有效期至：", "手机号码：" };
-    listLabel->contentArray = { line.cinemaName, validity, phone };
+    listLabel->titleArray = { "", "有效期至：" };
+    listLabel->contentArray = { line.cinemaName, validity };
+    // An order with no phone on record shows no phone line, not its caption alone.
+    if (!isempty(phone)) {
+        listLabel->titleArray.push_back("手机号码：");
+        listLabel->contentArray.push_back(phone);
+    }
     for (auto [title, code] : { std::pair { "兑换码：", &line.ticketCode },
              std::pair { "兑票订单号：", &line.ticketOrderID }, std::pair { "前台兑换码：", &line.thirdTicketCode } }) {
         if (isempty(*code))

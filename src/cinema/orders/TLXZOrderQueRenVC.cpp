@@ -587,7 +587,9 @@ void TLXZOrderQueRenVC::askForPassword()
         std::static_pointer_cast<UIAlertViewDelegate>(self<TLXZOrderQueRenVC>()), std::string("取消"), { "确定" });
     _passwordAlert->alertViewStyle = UIAlertViewStyle::SecureTextInput;
     _passwordAlert->tag = passwordAlertTag;
-    _passwordAlert->textFieldAtIndex(0);
+    // The pay password is six digits: the field raises the number pad.
+    if (auto field = _passwordAlert->textFieldAtIndex(0))
+        field->keyboardType = UIKeyboardType::NumberPad;
     _passwordAlert->show();
 }
 

@@ -74,7 +74,8 @@ void XuanZuoDetailCell::senContentyingPiaoInfo(const Ref<TLProductitem>& line, c
     std::vector<std::string> lines { product.cinemaName + " -" + product.hallName,
         Date::getTimeType(product.foretellShowDate, "yyyy年MM月dd日 HH:mm").value_or(""),
         std::to_string(product.productQuantity) + "张  (" + product.seatName + ")" };
-    if (tlOrder == 1)
+    // An order with no phone on record shows no phone line, not its caption alone.
+    if (tlOrder == 1 && !isempty(phone))
         lines.push_back("手机号码：" + phone);
     for (auto [title, code] : { std::pair { "兑换码：", &product.ticketCode },
              std::pair { "兑票订单号：", &product.ticketOrderID }, std::pair { "前台兑换码：", &product.thirdTicketCode } })

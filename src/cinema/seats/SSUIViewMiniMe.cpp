@@ -63,7 +63,8 @@ void SSUIViewMiniMe::initWithView(
     miniMe->initWithFrame(CGRectMake(screenWidth - boxWidth, 0, boxWidth, boxHeight));
     miniMe->setClipsToBounds(true);
     miniMe->setAlpha(overviewAlpha);
-    miniMe->setBackgroundColor(UIColor::clearColor());
+    // The overview lies over the hall itself: on a ground of its own its thumbnail does not mix with the seats under it.
+    miniMe->setBackgroundColor(UIColor::whiteColor());
     miniMeImageView = std::make_shared<UIImageView>();
     miniMeImageView->initWithFrame(CGRectMake(0, 0, boxWidth, boxHeight));
     miniMeImageView->setBackgroundColor(UIColor::clearColor());
@@ -154,13 +155,15 @@ void SSUIViewMiniMe::updateMiniMe()
         miniMeImageView->setImage(captureScreen(*zoomed));
 }
 
+// The hall as it stands, seats chosen included: the overview's thumbnail under its indicator, a picture of the view
+// drawn when it is shown. The screen has no way to draw a record of its layers; recording them runs the hall's draw
+// pass, as showing it would, and the seat canvas says then that it has loaded.
 Ref<UIImage> SSUIViewMiniMe::captureScreen(const UIView& view)
 {
     UIGraphicsBeginImageContextWithOptions(view.bounds().size, true, 0);
     view.layer()->renderInContext(UIGraphicsGetCurrentContext());
-    auto image = UIGraphicsGetImageFromCurrentImageContext();
     UIGraphicsEndImageContext();
-    return image;
+    return UIImage::snapshotOfView(view);
 }
 
 void SSUIViewMiniMe::tapAction(UITapGestureRecognizer&)

@@ -31,9 +31,10 @@ void TLCJRWQDInfCell::initWithStyle(
         TLBControlAction { self<TLCJRWQDInfCell>(), &TLCJRWQDInfCell::chargeTapped }, "存入");
     contentView()->addSubview(btnCharge);
 
+    // The words end a little short of 存入, clear of its border.
     auto descX = CGRectGetMaxX(labTitle->frame()) + 2;
-    labDesc
-        = TLBLabel::getWithFrame(CGRect { descX, 15, width - 85 - descX, 16 }, "", grey, UIFont::systemFontOfSize(15));
+    labDesc = TLBLabel::getWithFrame(
+        CGRect { descX, 15, width - 85 - 8 - descX, 16 }, "", grey, UIFont::systemFontOfSize(15));
     labDesc->adjustsFontSizeToFitWidth = true;
     labDesc->minimumScaleFactor = 0.2;
     contentView()->addSubview(labDesc);

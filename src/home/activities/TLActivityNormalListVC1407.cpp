@@ -255,6 +255,10 @@ void TLActivityNormalListVC1407::takeActivityInfo(const Json& reply)
     if (info.is_object()) {
         activityInfoDict = info;
         sendBCL();
+        // Opened from a notice or a link that names only the activity: its bar takes the name the store sends.
+        auto name = JsonField::textOrNumber(info, "activityName");
+        if (JsonField::textOrNumber(paramDict, "activityName").empty() && !name.empty() && superNavBarView)
+            superNavBarView->setIdNavTitle(name);
     }
     auto extend = dictionaryFor(reply, "activityExtendAttr");
     if (extend.is_object())

@@ -192,8 +192,9 @@ void TLMoneyView::addSmallEnvelopes(bool forResult)
         { "red-you-big", CGRectMake(W / 2 + 105, H / 2 - 100, 48, 40), "ivRedyoubig", 0.65,
             CGPointMake(W / 2 - 100, 10), CGPointMake(W / 2 + 129, H / 2 - 80), CGPointMake(W / 2, 100),
             CGPointMake(W / 2 + 100, H / 2 - 105), CGPointMake(W / 2 + 105, H / 2 - 100) },
-        { "red-you-little", CGRectMake(W / 2 + 85, H / 2 - 70, 38, 34), "ivRedyoulittle", 0.6, CGPointMake(W + 100, 50),
-            CGPointMake(W / 2 + 104, H / 2 - 53), CGPointMake(W, 150), CGPointMake(W / 2 + 140, H / 2 - 75),
+        // Beside the packet's right edge, below the large one: not over the packet's corner.
+        { "red-you-little", CGRectMake(W / 2 + 104, H / 2 - 30, 38, 34), "ivRedyoulittle", 0.6,
+            CGPointMake(W + 100, 50), CGPointMake(W / 2 + 123, H / 2 - 13), CGPointMake(W, 150), CGPointMake(W / 2 + 140, H / 2 - 75),
             CGPointMake(W / 2 + 140, H / 2 - 70) },
     };
     for (auto& small : smalls) {
@@ -229,12 +230,14 @@ void TLMoneyView::addEnvelope()
     hint->setText("点击打开红包");
     viewMoneyBg->addSubview(hint);
     hint->layer()->addAnimation(opacityForever_Animation(1.0, CAAnimationRepeatForever), "labDJCKHB");
-    ivWeiba = addPicture("weiba", CGRectMake(W / 2 + 28, H / 2 - 145, 78, 80));
+    // The god and its tail land above the packet, clear of its top edge.
+    double above = centre.y - 66.5 - 108;
+    ivWeiba = addPicture("weiba", CGRectMake(W / 2 + 28, above + 15, 78, 80));
     ivWeiba->setAlpha(0);
-    ivMoneygod_fly = addPicture("moneygod_fly", CGRectMake((W - 114) / 2, H / 2 - 160, 114, 108));
+    ivMoneygod_fly = addPicture("moneygod_fly", CGRectMake((W - 114) / 2, above, 114, 108));
     ivMoneygod_fly->layer()->addAnimation(
         groupAnimation({ scale(1.0, 0.1, 0.3, 0),
-                           posAnimWithDurTimes(0.3, CGPointMake(W - 20, 50), CGPointMake(W / 2, H / 2 - 106),
+                           posAnimWithDurTimes(0.3, CGPointMake(W - 20, 50), CGPointMake(W / 2, above + 54),
                                CGPointMake(W - 20, 140)) },
             0.3, 1),
         "ivMoneygod_fly");

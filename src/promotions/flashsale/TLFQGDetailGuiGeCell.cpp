@@ -168,7 +168,11 @@ void TLFQGDetailGuiGeCell::setSubViewsValue()
             tellDelegate(intGoodsCount);
     }
     btnDecrease->setEnabled(shownCount() > 1);
-    if (goods.totalNum == 0) {
+    // Sold out, or none in the area's stock: neither step can be taken. A count above what is left is refused when
+    // the buy is asked for.
+    bool isSoldOut = goods.saleState == 2
+        || (frame.stockNum && !frame.stockNum->empty() && std::strtol(frame.stockNum->c_str(), nullptr, 10) == 0);
+    if (goods.totalNum == 0 || isSoldOut) {
         btnDecrease->setEnabled(false);
         btnAdd->setEnabled(false);
     }

@@ -98,6 +98,12 @@ void TLFCountSelectorView::currentCount(const std::string& count, double maxCoun
     fltMaxCount = maxCount >= 1 ? maxCount : 1;
     if (auto label = lab4Count.lock())
         label->setText(count);
+    // A step that cannot be taken is drawn faded: − at the least count, + at the most.
+    auto shown = shownCount();
+    if (auto reduce = btnReduce.lock())
+        reduce->setEnabled(shown > 1);
+    if (auto add = btnAdd.lock())
+        add->setEnabled(static_cast<double>(shown) < fltMaxCount);
 }
 
 int TLFCountSelectorView::shownCount() const

@@ -300,7 +300,7 @@ void TLCWarningView::layoutSubviews()
     }
     auto mainFrame = viewMain->frame();
     viewMain->setFrame(CGRectMake(mainFrame.origin.x, mainFrame.origin.y, mainFrame.size.width, bottom));
-    auto host = viewSuper.lock();
-    CGSize hostSize = host ? host->frame().size : CGSizeZero;
-    viewMain->setCenter(CGPointMake(hostSize.width * 0.5, hostSize.height * 0.5));
+    // In the middle of the place the warning takes, which a screen may set below its own bars (a list's place under
+    // its filters): the middle of the whole host would lay the words below the screen.
+    viewMain->setCenter(CGPointMake(bounds().size.width * 0.5, bounds().size.height * 0.5));
 }

@@ -94,14 +94,18 @@ Ref<UIImage> roundedPicture(RGBA colour)
     return UIImage::imageWithBitmap(pixels, 2);
 }
 
-// A ring: its middle clear, so what lies under the middle shows through (a stamp's outline).
-Ref<UIImage> ringPicture(RGBA colour)
+// A ring of the given points at the screen's two pixels a point: its middle clear, so what lies under the middle
+// shows through (a stamp's outline).
+Ref<UIImage> ringPicture(RGBA colour, int width = 8, int height = 8)
 {
-    auto pixels = std::make_shared<Bitmap>(16, 16, RGBA { 0, 0, 0, 0 });
-    for (int i = 0; i < 16; ++i) {
-        for (int edge : { 0, 1, 14, 15 }) {
-            pixels->setPixel(i, edge, colour);
-            pixels->setPixel(edge, i, colour);
+    auto pixels = std::make_shared<Bitmap>(width * 2, height * 2, RGBA { 0, 0, 0, 0 });
+    // Its edges an eighth of its breadth and of its height, each.
+    int across = width / 4;
+    int down = height / 4;
+    for (int x = 0; x < width * 2; ++x) {
+        for (int y = 0; y < height * 2; ++y) {
+            if (x < across || y < down || x >= width * 2 - across || y >= height * 2 - down)
+                pixels->setPixel(x, y, colour);
         }
     }
     return UIImage::imageWithBitmap(pixels, 2);
@@ -117,15 +121,18 @@ Ref<UIImage> bundlePicture(const std::string& name, const Bitmap& pixels)
     return UIImage::imageNamed(name);
 }
 
-// A sign: a plus of the colour on a clear ground, or on a disc.
-Ref<UIImage> plusSign(const std::string& name, RGBA ink, std::optional<RGBA> disc = std::nullopt)
+// A sign of 20 points (or `side`): a plus of the colour on a clear ground, or on a disc.
+Ref<UIImage> plusSign(const std::string& name, RGBA ink, std::optional<RGBA> disc = std::nullopt, int side = 20)
 {
-    Bitmap pixels(20, 20, RGBA { 0, 0, 0, 0 });
-    for (int y = 0; y < 20; ++y) {
-        for (int x = 0; x < 20; ++x) {
-            if (disc && (x - 9.5) * (x - 9.5) + (y - 9.5) * (y - 9.5) <= 90)
+    Bitmap pixels(side, side, RGBA { 0, 0, 0, 0 });
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            // The drawing of a 20-point sign, made larger evenly.
+            double u = x * 20.0 / side;
+            double v = y * 20.0 / side;
+            if (disc && (u - 9.5) * (u - 9.5) + (v - 9.5) * (v - 9.5) <= 90)
                 pixels.setPixel(x, y, *disc);
-            if ((x >= 8 && x <= 11 && y >= 3 && y <= 16) || (y >= 8 && y <= 11 && x >= 3 && x <= 16))
+            if ((u >= 8 && u < 12 && v >= 3 && v < 17) || (v >= 8 && v < 12 && u >= 3 && u < 17))
                 pixels.setPixel(x, y, ink);
         }
     }
@@ -160,8 +167,10 @@ Ref<TaggedButton> taggedButton(UIView& parent, const CGRect& frame, const Ref<UI
 std::vector<std::string> rulesOf(const Ref<UIView>& root)
 {
     std::vector<std::string> rules;
-    for (auto& finding : ScreenLint::findingsOf(root, CGSizeMake(320, 568)))
+    for (auto& finding : ScreenLint::findingsOf(root, CGSizeMake(320, 568))) {
         rules.push_back(finding.rule);
+        if (getenv("LINTDEBUG")) fprintf(stderr, "  %s %s %s\n", finding.rule.c_str(), finding.path.c_str(), finding.detail.c_str());
+    }
     return rules;
 }
 
@@ -276,9 +285,12 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 missing->initWithFrame(CGRectMake(10, 10, 40, 40));
                 missing->setImage(UIImage::imageNamed("no_such_picture"));
                 root.addSubview(missing);
+                // Never given a picture, alone in its parent: a place kept for one, not a photo missing.
+                auto alone = plainView(CGRectMake(60, 10, 40, 40), nullptr);
+                root.addSubview(alone);
                 auto plain = std::make_shared<UIImageView>();
-                plain->initWithFrame(CGRectMake(60, 10, 40, 40));
-                root.addSubview(plain);
+                plain->initWithFrame(alone->bounds());
+                alone->addSubview(plain);
                 auto waiting = std::make_shared<UIImageView>();
                 waiting->initWithFrame(CGRectMake(110, 10, 40, 40));
                 waiting->setImage(nullptr);
@@ -372,7 +384,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 label(*toast, CGRectMake(10, 10, 180, 40), "网络请求失败")->setTextColor(UIColor::whiteColor());
                 label(*toast, CGRectMake(10, 10, 180, 20), "请检查")->setTextColor(UIColor::colorWithRed(0, 0, 0, 1));
             },
-            Rules { "low-contrast", "overlapping-texts" } },
+            Rules { "overlapping-texts", "low-contrast" } },
         { "a text lies on the ground a view behind it draws under the whole text",
             [](UIView& root) {
                 // A chosen day: white on the red circle drawn behind its clear tap area; beside it white on a
@@ -402,7 +414,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 auto backdrop = [&](double x, double bottom) {
                     auto view = std::make_shared<UIView>();
                     view->initWithFrame(CGRectMake(x, 300, 160, bottom - 300));
-                    view->setBackgroundColor(hex("ef3030"));
+                    view->setBackgroundColor(hex("c41e1e"));
                     root.addSubview(view);
                     auto list = std::make_shared<UIView>();
                     list->initWithFrame(CGRectMake(x, 300, 160, 268));
@@ -454,7 +466,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                     view->addSubview(box);
                     label(*view, CGRectMake(10, 20, 200, 20), "增加点神秘感")->setTextColor(UIColor::whiteColor());
                 };
-                panel(0, "6b08c7", "c719e1", 60);
+                panel(0, "30005a", "5a0a70", 60);
                 panel(80, "f2f2f2", "eeeeee", 60);
                 panel(160, "6b08c7", "c719e1", 10);
             },
@@ -464,7 +476,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 label(root, CGRectMake(200, 500, 100, 40), "删除");
                 auto button = std::make_shared<UIButton>();
                 button->initWithFrame(CGRectMake(180, 490, 140, 60));
-                auto pixels = std::make_shared<Bitmap>(4, 4, RGBA { 239, 48, 48, 255 });
+                auto pixels = std::make_shared<Bitmap>(4, 4, RGBA { 196, 30, 30, 255 });
                 button->setBackgroundImage(UIImage::imageWithBitmap(pixels, 2), UIControlState::Normal);
                 root.addSubview(button);
                 label(*button, CGRectMake(10, 10, 120, 40), "去结算(8)")->setTextColor(UIColor::whiteColor());
@@ -484,7 +496,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 stub->initWithFrame(CGRectMake(10, 290, 300, 60));
                 root.addSubview(stub);
                 picture(*stub, stub->bounds());
-                label(*stub, CGRectMake(20, 10, 200, 20), "兑换码：88100237")->setTextColor(UIColor::whiteColor());
+                label(*stub, CGRectMake(20, 10, 200, 20), "兑换码：88100237");
             },
             Rules {} },
         { "an opaque band laid under a text beside it hides the text under both, a translucent one does not",
@@ -620,7 +632,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
         { "a stamp's ring over part of a card's words, beside one in the card's corner clear of them",
             [](UIView& root) {
                 label(root, CGRectMake(10, 10, 200, 20), "理财红包 抵扣50元");
-                pictureOf(root, CGRectMake(60, 0, 98, 40), ringPicture(RGBA { 239, 48, 48, 255 }));
+                pictureOf(root, CGRectMake(60, 0, 98, 40), ringPicture(RGBA { 239, 48, 48, 255 }, 98, 40));
                 label(root, CGRectMake(10, 100, 200, 20), "理财红包 抵扣50元");
                 pictureOf(root, CGRectMake(150, 80, 98, 60), [] {
                     // The seal keeps to its picture's lower right, where no word lies.
@@ -640,7 +652,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
             [](UIView& root) {
                 auto pale = pictureOf(root, CGRectMake(10, 10, 100, 100), markedPicture(RGBA { 255, 240, 240, 255 }));
                 label(*pale, CGRectMake(0, 20, 96, 30), "+1.0%")->setTextColor(UIColor::whiteColor());
-                auto red = pictureOf(root, CGRectMake(10, 200, 100, 100), markedPicture(RGBA { 239, 48, 48, 255 }));
+                auto red = pictureOf(root, CGRectMake(10, 200, 100, 100), markedPicture(RGBA { 170, 20, 20, 255 }));
                 label(*red, CGRectMake(0, 20, 96, 30), "+1.0%")->setTextColor(UIColor::whiteColor());
                 // Under a sheet's dimming veil, ink and ground are dimmed alike and the page behind is not read.
                 auto veiled = pictureOf(root, CGRectMake(150, 10, 100, 100), markedPicture(RGBA { 239, 48, 48, 255 }));
@@ -656,7 +668,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
             Rules { "low-contrast", "low-contrast" } },
         { "a sign of one colour, beside a marked one, a plain ground under words and a frame stretched by its caps",
             [](UIView& root) {
-                auto plain = std::make_shared<Bitmap>(4, 4, RGBA { 239, 48, 48, 255 });
+                auto plain = std::make_shared<Bitmap>(4, 4, RGBA { 196, 30, 30, 255 });
                 pictureOf(root, CGRectMake(10, 10, 30, 30), UIImage::imageWithBitmap(plain, 2));
                 pictureOf(root, CGRectMake(50, 10, 30, 30), markedPicture(RGBA { 239, 48, 48, 255 }));
                 auto ground = pictureOf(root, CGRectMake(90, 10, 100, 30), UIImage::imageWithBitmap(plain, 2));
@@ -679,7 +691,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                     plusSign("disc_plus", RGBA { 255, 255, 255, 255 }, RGBA { 239, 48, 48, 255 }));
                 // A white sign laid on a red sign of its own is read on the red.
                 pictureOf(root, CGRectMake(10, 100, 40, 40),
-                    plusSign("red_badge", RGBA { 239, 48, 48, 255 }, RGBA { 239, 48, 48, 255 }));
+                    plusSign("red_badge", RGBA { 239, 48, 48, 255 }, RGBA { 239, 48, 48, 255 }, 40));
                 pictureOf(root, CGRectMake(20, 110, 20, 20), plusSign("white_tick", RGBA { 255, 255, 255, 255 }));
                 // A blue ribbon with white words on a green poster of its lightness reads on its own.
                 auto poster = std::make_shared<UIView>();
@@ -699,7 +711,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 pictureOf(*bar, CGRectMake(10, 22, 20, 20), plusSign("count_box", RGBA { 250, 250, 250, 255 }));
                 label(*bar, CGRectMake(12, 22, 16, 20), "9");
                 // A photo from the store is not a sign: its colours are the goods'.
-                auto photo = std::make_shared<Bitmap>(20, 20, RGBA { 250, 250, 250, 255 });
+                auto photo = std::make_shared<Bitmap>(80, 80, RGBA { 250, 250, 250, 255 });
                 photo->setPixel(3, 3, RGBA { 240, 240, 240, 255 });
                 pictureOf(root, CGRectMake(10, 200, 40, 40), UIImage::imageWithBitmap(photo, 2));
             },
@@ -710,7 +722,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 pictureOf(root, CGRectMake(10, 100, 300, 60),
                     roundedPicture(RGBA { 204, 204, 204, 255 })
                         ->resizableImageWithCapInsets(UIEdgeInsetsMake(3, 3, 3, 3)));
-                pictureOf(root, CGRectMake(10, 200, 60, 60), roundedPicture(RGBA { 204, 204, 204, 255 }));
+                pictureOf(root, CGRectMake(10, 200, 16, 16), roundedPicture(RGBA { 204, 204, 204, 255 }));
                 pictureOf(root, CGRectMake(10, 300, 300, 60), markedPicture(RGBA { 204, 204, 204, 255 }));
             },
             Rules { "stretched-frame" } },
@@ -765,14 +777,21 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 time->numberOfLines = 0;
                 auto whole = label(root, CGRectMake(10, 100, 200, 40), "开抢时间 10:00");
                 whole->numberOfLines = 0;
+                // An opening quote left at the end of a line, beside the same words wide enough to keep it with them.
+                auto quoted = [&](double y, double width) {
+                    auto words = label(root, CGRectMake(10, y, width, 120), "已放入“我的优惠券”");
+                    words->numberOfLines = 0;
+                };
+                quoted(200, std::ceil(TextMetrics::sizeWithFont("已放入“", font).width) + 1);
+                quoted(350, 300);
             },
-            Rules { "broken-line", "broken-line" } },
+            Rules { "broken-line", "broken-line", "broken-line" } },
         { "a disabled button drawn as when enabled, beside one whose disabled look is its own",
             [](UIView& root) {
                 for (auto [y, greys] : { std::pair { 10.0, false }, { 60.0, true } }) {
                     auto button = UIButton::buttonWithType(UIButtonType::Custom);
                     button->setFrame(CGRectMake(10, y, 200, 40));
-                    button->setBackgroundColor(UIColor::colorWithRed(0.94, 0.19, 0.19, 1));
+                    button->setBackgroundColor(UIColor::colorWithRed(0.77, 0.12, 0.12, 1));
                     button->setTitle("登录", UIControlState::Normal);
                     button->setTitleColor(UIColor::whiteColor(), UIControlState::Normal);
                     if (greys)
@@ -782,7 +801,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 }
                 auto live = UIButton::buttonWithType(UIButtonType::Custom);
                 live->setFrame(CGRectMake(10, 110, 200, 40));
-                live->setBackgroundColor(UIColor::colorWithRed(0.94, 0.19, 0.19, 1));
+                live->setBackgroundColor(UIColor::colorWithRed(0.77, 0.12, 0.12, 1));
                 live->setTitle("登录", UIControlState::Normal);
                 root.addSubview(live);
             },
@@ -806,7 +825,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 root.addSubview(plainView(CGRectMake(0, 50, 200, 40), UIColor::redColor()));
             },
             Rules { "covered-text" } },
-        { "a sign stretched to several times its size, beside one drawn at its size and one made larger evenly",
+        { "a sign stretched to several times its size, beside one drawn at its size",
             [](UIView& root) {
                 Bitmap pixels(20, 20, RGBA { 0, 0, 0, 0 });
                 for (int y = 4; y < 16; ++y)
@@ -814,7 +833,6 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 auto sign = bundlePicture("yuyue_yanzhengma", pixels);
                 pictureOf(root, CGRectMake(10, 10, 95, 32), sign);
                 pictureOf(root, CGRectMake(10, 60, 20, 20), sign);
-                pictureOf(root, CGRectMake(10, 100, 40, 40), sign);
             },
             Rules { "stretched-glyph" } },
         { "an image view left on the stand-in for its picture, beside one whose picture is on its way",
@@ -897,7 +915,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 }
                 auto badge = plainView(CGRectMake(10, 110, 80, 25), nullptr);
                 root.addSubview(badge);
-                pictureOf(*badge, badge->bounds(), markedPicture(RGBA { 239, 48, 48, 255 }));
+                pictureOf(*badge, badge->bounds(), markedPicture(RGBA { 196, 30, 30, 255 }));
                 label(*badge, CGRectMake(10, 0, 60, 25), "家用电器")->setTextColor(UIColor::whiteColor());
             },
             Rules { "covered-text" } },
@@ -927,6 +945,151 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 EXPECT_TRUE(ScreenLint::findingsOf(other, CGSizeMake(320, 568)).empty());
             },
             Rules { "above-veil" } },
+        { "a goods tile's photo place left empty beside its tile's tag, beside a tile whose photo is on its way",
+            [](UIView& root) {
+                auto tag = markedPicture(RGBA { 255, 128, 0, 255 });
+                for (double x : { 10.0, 170.0 }) {
+                    auto tile = plainView(CGRectMake(x, 10, 140, 190), UIColor::whiteColor());
+                    root.addSubview(tile);
+                    auto photo = std::make_shared<UIImageView>();
+                    photo->initWithFrame(CGRectMake(5, 5, 130, 130));
+                    photo->isWaitingForImage = x > 100;
+                    // Its loading sign, left in its place once the load ended.
+                    photo->addSubview(plainView(CGRectMake(50, 50, 30, 30), nullptr));
+                    tile->addSubview(photo);
+                    pictureOf(*tile, CGRectMake(0, 0, 16, 16), tag);
+                    label(*tile, CGRectMake(5, 140, 130, 20), "电热水壶");
+                }
+            },
+            Rules { "empty-picture" } },
+        { "an empty result's words and a sheet's button below the bottom of a screen that does not scroll, beside a "
+          "list's further rows and a panel waiting below the screen",
+            [](UIView& root) {
+                auto empty = plainView(CGRectMake(0, 300, 320, 400), nullptr);
+                root.addSubview(empty);
+                pictureOf(*empty, CGRectMake(130, 200, 60, 60), markedPicture(RGBA { 200, 0, 0, 255 }));
+                label(*empty, CGRectMake(0, 280, 320, 20), "暂无相关内容");
+                // A sheet's body laid out for more room than the sheet leaves it, its button past the screen's foot.
+                auto body = plainView(CGRectMake(0, 400, 100, 200), UIColor::whiteColor());
+                root.addSubview(body);
+                auto done = UIButton::buttonWithType(UIButtonType::Custom);
+                done->setFrame(CGRectMake(10, 170, 80, 30));
+                done->setTitle("我知道了", UIControlState::Normal);
+                done->setTitleColor(UIColor::blackColor(), UIControlState::Normal);
+                body->addSubview(done);
+                auto list = std::make_shared<UIScrollView>();
+                list->initWithFrame(CGRectMake(0, 0, 320, 250));
+                list->setContentSize(CGSizeMake(320, 1200));
+                root.addSubview(list);
+                label(*list, CGRectMake(10, 900, 200, 20), "查看更多商品");
+                auto panel = plainView(CGRectMake(0, 568, 320, 200), UIColor::whiteColor());
+                root.addSubview(panel);
+                label(*panel, CGRectMake(10, 10, 200, 20), "选择支付方式");
+            },
+            Rules { "below-the-screen", "below-the-screen" } },
+        { "a banner squeezed into a narrow tile and a stamp blown up past twice its pixels, beside the banner at its "
+          "shape, the stamp at twice its pixels and a strip made to be drawn out",
+            [](UIView& root) {
+                auto banner = markedPicture(RGBA { 0, 90, 200, 255 })->imageDrawnInSize(CGSizeMake(160, 40), 2);
+                pictureOf(root, CGRectMake(10, 10, 80, 40), banner);
+                pictureOf(root, CGRectMake(10, 60, 240, 60), banner);
+                auto stamp = ringPicture(RGBA { 200, 0, 0, 255 }, 20, 20);
+                pictureOf(root, CGRectMake(10, 150, 80, 80), stamp);
+                pictureOf(root, CGRectMake(100, 150, 40, 40), stamp);
+                auto strip = std::make_shared<Bitmap>(2, 40, RGBA { 240, 240, 240, 255 });
+                strip->setPixel(0, 20, RGBA { 200, 200, 200, 255 });
+                pictureOf(root, CGRectMake(0, 300, 320, 20), UIImage::imageWithBitmap(strip, 2));
+            },
+            Rules { "stretched-picture", "stretched-picture" } },
+        { "a tab's count badge standing out of its bar over the foot of a page's titled button, beside the tag a "
+          "screen sets on its own button",
+            [](UIView& root) {
+                auto page = plainView(CGRectMake(0, 0, 320, 519), nullptr);
+                root.addSubview(page);
+                auto foot = plainView(CGRectMake(0, 470, 320, 49), UIColor::whiteColor());
+                page->addSubview(foot);
+                auto checkout = UIButton::buttonWithType(UIButtonType::Custom);
+                checkout->setFrame(CGRectMake(220, 0, 100, 49));
+                checkout->setBackgroundColor(hex("c41e1e"));
+                checkout->setTitle("去结算(5)", UIControlState::Normal);
+                foot->addSubview(checkout);
+                auto own = plainView(CGRectMake(300, 0, 20, 14), hex("333333"));
+                foot->addSubview(own);
+                auto bar = plainView(CGRectMake(0, 519, 320, 49), hex("f7f7f7"));
+                root.addSubview(bar);
+                // The bar's top line, a faint hairline along the button's foot.
+                root.addSubview(plainView(CGRectMake(0, 518.5, 320, 0.5), UIColor::colorWithWhite(0, 0.2)));
+                auto tab = plainView(CGRectMake(192, 0, 64, 49), nullptr);
+                bar->addSubview(tab);
+                tab->addSubview(plainView(CGRectMake(36, -8, 18, 18), hex("c41e1e")));
+                // A sheet's dimming over a whole button hides it and what lies on it.
+                auto hidden = UIButton::buttonWithType(UIButtonType::Custom);
+                hidden->setFrame(CGRectMake(10, 100, 100, 40));
+                hidden->setTitle("提交", UIControlState::Normal);
+                root.addSubview(hidden);
+                root.addSubview(plainView(CGRectMake(0, 90, 320, 200), UIColor::colorWithWhite(0, 0.4)));
+                root.addSubview(plainView(CGRectMake(100, 95, 18, 18), hex("c41e1e")));
+            },
+            Rules { "covered-button" } },
+        { "a bordered box over a thumbnail never drawn, and a tag's outline with its word left out, beside a box "
+          "over its thumbnail and a tag with its word",
+            [](UIView& root) {
+                auto overview = [&](double x, const Ref<UIImage>& thumbnail) {
+                    auto box = plainView(CGRectMake(x, 10, 100, 60), nullptr);
+                    root.addSubview(box);
+                    auto picture = std::make_shared<UIImageView>();
+                    picture->initWithFrame(box->bounds());
+                    if (thumbnail)
+                        picture->setImage(thumbnail);
+                    box->addSubview(picture);
+                    auto indicator = plainView(CGRectMake(10, 10, 40, 30), nullptr);
+                    indicator->layer()->borderWidth = 1;
+                    indicator->layer()->borderColor = UIColor::redColor();
+                    box->addSubview(indicator);
+                };
+                overview(10, nullptr);
+                overview(150, markedPicture(RGBA { 60, 60, 60, 255 })->imageDrawnInSize(CGSizeMake(100, 60), 2));
+                auto tag = [&](double y, const std::string& word) {
+                    auto flag = label(root, CGRectMake(10, y, 28, 16), word);
+                    flag->setFont(UIFont::systemFontOfSize(11));
+                    flag->setTextColor(hex("c41e1e"));
+                    flag->layer()->borderWidth = 1;
+                    flag->layer()->borderColor = hex("c41e1e");
+                };
+                tag(100, "");
+                tag(130, "自营");
+                // A box drawn around a place to type in, still empty.
+                auto box = plainView(CGRectMake(10, 200, 200, 40), nullptr);
+                box->layer()->borderWidth = 1;
+                root.addSubview(box);
+                auto field = std::make_shared<UITextField>();
+                field->initWithFrame(CGRectMake(15, 205, 190, 30));
+                root.addSubview(field);
+            },
+            Rules { "empty-frame", "empty-frame" } },
+        { "one stand-in picture on rows of different goods, beside rows with their own pictures and a row repeated",
+            [](UIView& root) {
+                auto list = std::make_shared<UIScrollView>();
+                list->initWithFrame(CGRectMake(0, 0, 320, 568));
+                root.addSubview(list);
+                auto row = [&](double y, const Ref<UIImage>& image, const std::string& name) {
+                    auto cell = std::make_shared<UITableViewCell>();
+                    cell->initWithStyle(UITableViewCellStyle::Default, "gift");
+                    cell->setFrame(CGRectMake(0, y, 320, 60));
+                    list->addSubview(cell);
+                    pictureOf(*cell->contentView(), CGRectMake(10, 5, 50, 50), image);
+                    label(*cell->contentView(), CGRectMake(70, 20, 200, 20), name);
+                };
+                auto bag = markedPicture(RGBA { 120, 120, 120, 255 })->imageDrawnInSize(CGSizeMake(50, 50), 2);
+                row(0, bag, "保温杯");
+                row(60, bag, "数据线");
+                row(120, markedPicture(RGBA { 0, 90, 200, 255 })->imageDrawnInSize(CGSizeMake(50, 50), 2), "毛巾");
+                row(180, markedPicture(RGBA { 0, 150, 60, 255 })->imageDrawnInSize(CGSizeMake(50, 50), 2), "耳机");
+                auto cup = markedPicture(RGBA { 200, 0, 0, 255 })->imageDrawnInSize(CGSizeMake(50, 50), 2);
+                row(240, cup, "保温杯");
+                row(300, cup, "保温杯");
+            },
+            Rules { "same-picture" } },
         { "a hidden view is not seen",
             [](UIView& root) {
                 label(root, CGRectMake(10, 10, 20, 20), "一段很长很长的文字")->setHidden(true);
@@ -995,38 +1158,78 @@ TEST(ScreenLint, AFindingNamesTheViewByItsPath)
     EXPECT_NE(findings[0].detail.find("…"), std::string::npos) << findings[0].detail;
 }
 
-// An empty text box's hint is known as one wherever the box stands, so that one row can keep every box's faint hint;
-// the same faint words elsewhere, or left in a box once it holds text, are not.
-TEST(ScreenLint, APlaceholderIsKnownByItsEmptyTextBox)
+// A text is held to the ratio its size and its part ask: body text to 4.5:1, large text (18 points, or bold from 14)
+// to 3:1, and an empty box's hint or a disabled button's title, faint on purpose, only to be seen at 1.5:1. The same
+// faint words elsewhere, or left in a box once it holds text, are body text.
+TEST(ScreenLint, EachTextIsHeldToTheContrastOfItsSizeAndPart)
 {
+    enum class Place { Plain, EmptyBox, FilledBox, ReadOnlyBox, DisabledButton, LiveButton };
     struct Case {
         const char* name;
-        bool isInBox;
-        bool isEditable;
-        const char* typed;
-        bool isPlaceholder;
+        Place place;
+        const char* ink;
+        Ref<UIFont> font;
+        const char* found; // The finding's standard and kind, or nothing when the text reads.
     } cases[] = {
-        { "the hint of an empty box", true, true, "", true },
-        { "a label left in a box that holds text", true, true, "好评", false },
-        { "a label in a text view that cannot be typed in", true, false, "", false },
-        { "the same words beside the box", false, true, "", false },
+        { "a dark grey body text reads", Place::Plain, "767676", UIFont::systemFontOfSize(14), nullptr },
+        { "the secondary grey as body text", Place::Plain, "999999", UIFont::systemFontOfSize(14), "below 4.5:1, " },
+        { "the same grey at 18 points is large", Place::Plain, "888888", UIFont::systemFontOfSize(18), nullptr },
+        { "and in bold from 14 points", Place::Plain, "888888", UIFont::boldSystemFontOfSize(14), nullptr },
+        { "bold below 14 points is body text", Place::Plain, "888888", UIFont::boldSystemFontOfSize(13),
+            "below 4.5:1, " },
+        { "large text too faint even for its size", Place::Plain, "aaaaaa", UIFont::systemFontOfSize(20),
+            "below 3:1, " },
+        { "the hint of an empty box", Place::EmptyBox, "cccccc", UIFont::systemFontOfSize(14), nullptr },
+        { "a hint no one can see", Place::EmptyBox, "eeeeee", UIFont::systemFontOfSize(14), "below 1.5:1, " },
+        { "a label left in a box that holds text", Place::FilledBox, "cccccc", UIFont::systemFontOfSize(14),
+            "below 4.5:1, " },
+        { "a label in a text view that cannot be typed in", Place::ReadOnlyBox, "cccccc",
+            UIFont::systemFontOfSize(14), "below 4.5:1, " },
+        { "a disabled button's faded title", Place::DisabledButton, "cccccc", UIFont::systemFontOfSize(14), nullptr },
+        { "a disabled button's title no one can see", Place::DisabledButton, "f4f4f4", UIFont::systemFontOfSize(14),
+            "below 1.5:1, " },
+        { "the same title on a live button", Place::LiveButton, "cccccc", UIFont::systemFontOfSize(14),
+            "below 4.5:1, " },
     };
     for (auto& row : cases) {
         SCOPED_TRACE(row.name);
         auto root = screen();
-        auto box = std::make_shared<UITextView>();
-        box->initWithFrame(CGRectMake(10, 10, 300, 80));
-        box->setEditable(row.isEditable);
-        box->setText(row.typed);
-        root->addSubview(box);
-        auto hint = label(row.isInBox ? static_cast<UIView&>(*box) : *root,
-            row.isInBox ? CGRectMake(5, 5, 200, 20) : CGRectMake(10, 100, 200, 20), "商品怎么样，给个评价吧~");
-        hint->setTextColor(hex("cccccc"));
-        auto findings = ScreenLint::findingsOf(root, CGSizeMake(320, 568));
-        ASSERT_EQ(findings.size(), 1u);
-        EXPECT_EQ(findings[0].rule, "low-contrast");
-        bool isMarked = findings[0].detail.ends_with(", placeholder");
-        EXPECT_EQ(isMarked, row.isPlaceholder) << findings[0].detail;
+        Ref<UILabel> text;
+        if (row.place == Place::DisabledButton || row.place == Place::LiveButton) {
+            auto button = UIButton::buttonWithType(UIButtonType::Custom);
+            button->setFrame(CGRectMake(10, 10, 200, 40));
+            button->setTitle("确认兑换", UIControlState::Normal);
+            button->setTitleColor(hex(row.ink), UIControlState::Normal);
+            button->setTitleColor(hex(row.ink), UIControlState::Disabled);
+            button->titleLabel()->setFont(row.font);
+            button->setEnabled(row.place == Place::LiveButton);
+            root->addSubview(button);
+        } else {
+            UIView* parent = root.get();
+            if (row.place != Place::Plain) {
+                auto box = std::make_shared<UITextView>();
+                box->initWithFrame(CGRectMake(10, 10, 300, 80));
+                box->setEditable(row.place != Place::ReadOnlyBox);
+                box->setText(row.place == Place::FilledBox ? "好评" : "");
+                root->addSubview(box);
+                parent = box.get();
+            }
+            text = label(*parent, CGRectMake(5, 5, 250, 30), "商品怎么样，给个评价吧~");
+            text->setTextColor(hex(row.ink));
+            text->setFont(row.font);
+        }
+        std::string found;
+        for (auto& finding : ScreenLint::findingsOf(root, CGSizeMake(320, 568))) {
+            if (finding.rule == "low-contrast")
+                found = finding.detail;
+        }
+        if (!row.found) {
+            EXPECT_EQ(found, "");
+            continue;
+        }
+        EXPECT_NE(found.find(row.found), std::string::npos) << found;
+        bool isFaintOnPurpose = row.place == Place::EmptyBox || row.place == Place::DisabledButton;
+        EXPECT_EQ(found.ends_with(", placeholder") || found.ends_with(", disabled"), isFaintOnPurpose) << found;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/ImageCropViewController.h"
 #include "platform/ui/PhotoLibrary.h"
 #include "platform/ui/UIApplication.h"
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -187,6 +189,25 @@ TEST_F(ImagePixelsTest, PickerTakesPicksAndCancelsAndTheCropViewCrops)
     EXPECT_EQ(listener->cropped->size(), CGSizeMake(1000, 1000));
     crop->cancel();
     EXPECT_EQ(listener->log, (std::vector<std::string> { "picker cancel", "crop cancel" }));
+}
+
+// A square crop (an avatar) starts on the picture's middle square, landscape or portrait, and its frame is drawn there
+// over the fitted picture: what 选取 keeps is what the frame holds.
+TEST_F(ImagePixelsTest, ASquareCropStartsOnThePicturesMiddleSquareAndDrawsItsFrame)
+{
+    for (auto [width, height, expected] : { std::tuple { 1500, 1000, CGRectMake(250, 0, 1000, 1000) },
+             std::tuple { 600, 900, CGRectMake(0, 150, 600, 600) } }) {
+        auto crop = std::make_shared<ImageCropViewController>();
+        crop->initWithSquareOf(filledImage(width, height, RGBA { 200, 0, 0, 255 }));
+        EXPECT_EQ(crop->cropRect, expected);
+        auto root = crop->view();
+        std::vector<CGRect> frames;
+        for (auto& subview : root->subviews())
+            if (subview->layer()->borderWidth > 0)
+                frames.push_back(subview->frame());
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_NEAR(frames[0].size.width, frames[0].size.height, 0.5);
+    }
 }
 
 TEST_F(ImagePixelsTest, PushFactsFollowTheNotificationPermission)

@@ -125,7 +125,9 @@ TEST_F(TLCWarningViewTest, TheClassOperationsAddAndRemoveWarningViews)
     EXPECT_EQ(reloads, 0);
 }
 
-TEST_F(TLCWarningViewTest, TheContentIsCentredOnTheHostNotOnTheWarningView)
+// In the middle of the place the warning takes, below the screen's own bars: in the middle of the whole host its
+// words would lie below the screen.
+TEST_F(TLCWarningViewTest, TheContentIsCentredInThePlaceTheWarningTakes)
 {
     auto host = makeHost();
     auto warning = std::make_shared<TLCWarningView>();
@@ -136,5 +138,5 @@ TEST_F(TLCWarningViewTest, TheContentIsCentredOnTheHostNotOnTheWarningView)
     warning->layoutIfNeeded();
     auto centre = warning->viewMain->convertPointToView(
         CGPointMake(warning->viewMain->bounds().size.width / 2, warning->viewMain->bounds().size.height / 2), host);
-    EXPECT_EQ(centre, CGPointMake(160, 250 + 64));
+    EXPECT_EQ(centre, CGPointMake(160, 64 + 436 / 2));
 }
