@@ -169,7 +169,8 @@ std::vector<std::string> rulesOf(const Ref<UIView>& root)
     std::vector<std::string> rules;
     for (auto& finding : ScreenLint::findingsOf(root, CGSizeMake(320, 568))) {
         rules.push_back(finding.rule);
-        if (getenv("LINTDEBUG")) fprintf(stderr, "  %s %s %s\n", finding.rule.c_str(), finding.path.c_str(), finding.detail.c_str());
+        if (getenv("LINTDEBUG"))
+            fprintf(stderr, "  %s %s %s\n", finding.rule.c_str(), finding.path.c_str(), finding.detail.c_str());
     }
     return rules;
 }
@@ -757,7 +758,8 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 }
             },
             Rules { "cut-text" } },
-        { "a line that starts with a closing mark, and a number split across lines",
+        { "a line that starts with a closing mark, an opening mark left at a line's end, and a number too wide for its "
+          "box (the line breaks never split it: it is cut)",
             [](UIView& root) {
                 auto font = UIFont::systemFontOfSize(14);
                 label(root, CGRectMake(10, 10, 40, 20), "。");
@@ -778,14 +780,16 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 auto whole = label(root, CGRectMake(10, 100, 200, 40), "开抢时间 10:00");
                 whole->numberOfLines = 0;
                 // An opening quote left at the end of a line, beside the same words wide enough to keep it with them.
-                auto quoted = [&](double y, double width) {
-                    auto words = label(root, CGRectMake(10, y, width, 120), "已放入“我的优惠券”");
+                auto quoted = [&](double y, double width, double height) {
+                    auto words = label(root, CGRectMake(10, y, width, height), "已放入“我的优惠券”");
                     words->numberOfLines = 0;
                 };
-                quoted(200, std::ceil(TextMetrics::sizeWithFont("已放入“", font).width) + 1);
-                quoted(350, 300);
+                // The line breaks keep an opening mark with what follows it; a box too narrow for the two together
+                // leaves it at a line's end all the same.
+                quoted(200, std::ceil(TextMetrics::sizeWithFont("“", font).width) + 1, 200);
+                quoted(420, 300, 120);
             },
-            Rules { "broken-line", "broken-line", "broken-line" } },
+            Rules { "broken-line", "broken-line", "cut-text", "broken-line" } },
         { "a disabled button drawn as when enabled, beside one whose disabled look is its own",
             [](UIView& root) {
                 for (auto [y, greys] : { std::pair { 10.0, false }, { 60.0, true } }) {
@@ -1183,8 +1187,8 @@ TEST(ScreenLint, EachTextIsHeldToTheContrastOfItsSizeAndPart)
         { "a hint no one can see", Place::EmptyBox, "eeeeee", UIFont::systemFontOfSize(14), "below 1.5:1, " },
         { "a label left in a box that holds text", Place::FilledBox, "cccccc", UIFont::systemFontOfSize(14),
             "below 4.5:1, " },
-        { "a label in a text view that cannot be typed in", Place::ReadOnlyBox, "cccccc",
-            UIFont::systemFontOfSize(14), "below 4.5:1, " },
+        { "a label in a text view that cannot be typed in", Place::ReadOnlyBox, "cccccc", UIFont::systemFontOfSize(14),
+            "below 4.5:1, " },
         { "a disabled button's faded title", Place::DisabledButton, "cccccc", UIFont::systemFontOfSize(14), nullptr },
         { "a disabled button's title no one can see", Place::DisabledButton, "f4f4f4", UIFont::systemFontOfSize(14),
             "below 1.5:1, " },
