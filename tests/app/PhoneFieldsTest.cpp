@@ -12,6 +12,7 @@
 #include "src/checkout/consignee/TLFPTBianJiShouHuoRenDiZhi.h"
 #include "src/chat/screens/TLFZXKFChatLiuYanVC.h"
 #include "src/checkout/consignee/TLPuTongBianJiShouHuoRenDiZhiVC.h"
+#include "src/checkout/fillorder/TLFPTTXDDDZXDKYZXXCell.h"
 #include "src/cinema/orders/DHQPayMessageCell.h"
 #include "src/finance/cashier/TLFYBPCHolderInfoCell.h"
 #include "src/finance/wallet/TLCWQDTexfCell.h"
@@ -156,6 +157,14 @@ TEST_F(PhoneFieldsTest, EveryPhoneFieldKeepsTheNumberTypedOrPastedWithTheCountry
                 cell->setFrame(CGRectMake(0, 64, 320, 300));
                 host()->addSubview(cell);
                 return cell->tfShouJiHao;
+            } },
+        { "the electronic card's number",
+            [&]() -> Ref<UITextField> {
+                auto cell = std::make_shared<TLFPTTXDDDZXDKYZXXCell>();
+                cell->initWithStyle(UITableViewCellStyle::Default, "ecard");
+                cell->setFrame(CGRectMake(0, 64, 320, TLFPTTXDDDZXDKYZXXCell::cellHeight()));
+                host()->addSubview(cell);
+                return cell->tfMobile;
             } },
         { "the cinema's number for the codes",
             [&] {
