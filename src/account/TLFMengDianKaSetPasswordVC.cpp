@@ -2,6 +2,7 @@
 
 #include "src/account/TLAccountAwait.h"
 #include "src/account/TLAccountViews.h"
+#include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/network/SBRequest.h"
@@ -27,6 +28,8 @@
 #include "platform/ui/UINavigationController.h"
 
 #include <nlohmann/json.hpp>
+
+#include <string_view>
 
 TULO_REGISTER_CLASS(TLFMenDianKaFieldCell)
 TULO_REGISTER_CLASS(TLFMenDianNumberKaCell)
@@ -90,12 +93,24 @@ void TLFMenDianKaFieldCell::tlnTLBTextFieldTextDidChange()
         screen->setStrMenDianKaNo(field->text());
 }
 
-std::optional<bool> TLFMenDianKaFieldCell::textField(UITextField& textField, NSRange, const std::string& string)
+std::optional<bool> TLFMenDianKaFieldCell::textField(UITextField& textField, NSRange range, const std::string& string)
 {
+    if (isPhone) {
+        auto before = textField.text();
+        // The kept number begins with 1, as the card's phone must; a country code before it may still be typed.
+        auto kept = MobileNumberInput::textAfterEdit(before, range, string);
+        if (!string.empty() && kept && !kept->empty() && kept->front() != '1' && kept->front() != '+'
+            && !std::string_view("0086").starts_with(*kept))
+            return false;
+        bool fieldMakesIt = MobileNumberInput::shouldChangeCharacters(textField, range, string);
+        // A number the field was given by the rule reaches the screen as typing does.
+        if (!fieldMakesIt && textField.text() != before)
+            tlnTLBTextFieldTextDidChange();
+        return fieldMakesIt;
+    }
     if (string.empty())
         return true;
-    auto appended = textField.text() + string;
-    return isPhone ? Regex::matches(appended, "^1[0-9]{0,10}$") : Regex::matches(appended, "^[0-9]{1,20}$");
+    return Regex::matches(textField.text() + string, "^[0-9]{1,20}$");
 }
 
 std::optional<bool> TLFMenDianKaFieldCell::textFieldShouldEndEditing(UITextField&)

@@ -93,6 +93,20 @@ TEST_F(TLFMengDianKaSetPasswordVCTest, FiltersKeepTheFieldsToTheirFormsAndTheBut
     EXPECT_TRUE(backEnd.requestsTo(cardResetPath).empty());
 }
 
+TEST_F(TLFMengDianKaSetPasswordVCTest, APhoneWrittenWithTheCountryCodeIsTheNumberTheButtonJudges)
+{
+    ASSERT_TRUE(number && phone && button);
+    type(number->field, "8800123");
+    type(phone->field, "+86 138 0000 1234");
+    EXPECT_EQ(phone->field->text(), "13800001234");
+    EXPECT_TRUE(button->getResettingBtnStatus());
+    ASSERT_TRUE(UIDriver::deleteBackward(phone->field, 11).ok());
+    EXPECT_FALSE(button->getResettingBtnStatus());
+    ASSERT_TRUE(UIDriver::paste(phone->field, "0086-138-0000-1234").ok());
+    EXPECT_EQ(phone->field->text(), "13800001234");
+    EXPECT_TRUE(button->getResettingBtnStatus());
+}
+
 TEST_F(TLFMengDianKaSetPasswordVCTest, ASuccessShowsTheGroupedPhoneAndGoesBackToTheLogin)
 {
     backEnd.route("POST", cardResetPath, FakeReply { .body = R"({"isSuccess":"Y"})" });

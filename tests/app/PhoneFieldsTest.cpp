@@ -1,18 +1,25 @@
 #include "tests/app/RunnerOverBackEnd.h"
 
+#include "src/account/TLFMengDianKaSetPasswordVC.h"
+#include "src/account/TLFUserInfo.h"
 #include "src/account/TLForgetPasswordViewController.h"
+#include "src/account/funds/TLFAccountStreamOneStepView.h"
 #include "src/account/registration/TLFRegistVC.h"
 #include "src/account/registration/TLRegistViewController.h"
+#include "src/account/security/TLActivateCodeViewController.h"
 #include "src/account/security/TLReplacePhoneNumberVC.h"
 #include "src/airtickets/booking/TLFJPBianJiShouHuoRenAddressVC.h"
 #include "src/checkout/consignee/TLFPTBianJiShouHuoRenDiZhi.h"
+#include "src/chat/screens/TLFZXKFChatLiuYanVC.h"
 #include "src/checkout/consignee/TLPuTongBianJiShouHuoRenDiZhiVC.h"
+#include "src/checkout/fillorder/TLFPTTXDDDZXDKYZXXCell.h"
 #include "src/cinema/orders/DHQPayMessageCell.h"
 #include "src/finance/cashier/TLFYBPCHolderInfoCell.h"
 #include "src/finance/wallet/TLCWQDTexfCell.h"
 #include "src/finance/wallet/TLFWQDBangCardVC.h"
 #include "src/orders/modify/TLFXGDD_ShouHuoRenCell.h"
 #include "src/promotions/flashsale/CustomAlertView.h"
+#include "src/ui/base/SBViewController.h"
 #include "src/topup/phone/TLCMobileTextField.h"
 #include "src/ui/controls/TLTextFieldNumberPad.h"
 
@@ -112,6 +119,37 @@ TEST_F(PhoneFieldsTest, EveryPhoneFieldKeepsTheNumberTypedOrPastedWithTheCountry
                 screen->mainScrollView->setContentOffset(CGPoint { screen->mainScrollView->frame().size.width, 0 });
                 return screen->phoneTextFeild;
             } },
+        { "the phone verification",
+            [&]() -> Ref<UITextField> {
+                auto screen = push<TLActivateCodeViewController>("TLActivateCodeViewController");
+                return screen ? screen->phoneText : nullptr;
+            } },
+        { "the withdrawal's code to the phone",
+            [&]() -> Ref<UITextField> {
+                // A member without a bound number types the one to send the code to.
+                TLFUserInfo::shared()->mobile.clear();
+                auto screen = std::make_shared<SBViewController>();
+                runner->navigation()->pushViewController(screen, false);
+                run("wait 0.3");
+                auto step = std::make_shared<TLFAccountStreamOneStepView>();
+                step->initWithFrame(CGRectMake(0, 64, 320, 400), screen);
+                screen->view()->addSubview(step);
+                return step->textfPhoneNumber;
+            } },
+        { "the store card's kept phone",
+            [&]() -> Ref<UITextField> {
+                auto screen = push<UIViewController>("TLFMengDianKaSetPasswordVC");
+                if (!screen)
+                    return nullptr;
+                auto cell = std::dynamic_pointer_cast<TLFMenDianKaFieldCell>(
+                    UIDriver::findByClass(screen->view(), "TLFMenDianKaPhoneCell"));
+                return cell ? Ref<UITextField>(cell->field) : nullptr;
+            } },
+        { "the service's message",
+            [&]() -> Ref<UITextField> {
+                auto screen = push<TLFZXKFChatLiuYanVC>("TLFZXKFChatLiuYanVC");
+                return screen ? Ref<UITextField>(screen->textfPhoneNum_) : nullptr;
+            } },
         { "the order change",
             [&]() -> Ref<UITextField> {
                 auto cell = std::make_shared<TLFXGDD_ShouHuoRenCell>();
@@ -119,6 +157,14 @@ TEST_F(PhoneFieldsTest, EveryPhoneFieldKeepsTheNumberTypedOrPastedWithTheCountry
                 cell->setFrame(CGRectMake(0, 64, 320, 300));
                 host()->addSubview(cell);
                 return cell->tfShouJiHao;
+            } },
+        { "the electronic card's number",
+            [&]() -> Ref<UITextField> {
+                auto cell = std::make_shared<TLFPTTXDDDZXDKYZXXCell>();
+                cell->initWithStyle(UITableViewCellStyle::Default, "ecard");
+                cell->setFrame(CGRectMake(0, 64, 320, TLFPTTXDDDZXDKYZXXCell::cellHeight()));
+                host()->addSubview(cell);
+                return cell->tfMobile;
             } },
         { "the cinema's number for the codes",
             [&] {

@@ -3,6 +3,7 @@
 #include "src/account/TLAccountViews.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/account/funds/FundsSupport.h"
+#include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/network/SBRequest.h"
@@ -233,6 +234,14 @@ void TLFAccountStreamOneStepView::handleNotify()
         btnCountDown->endOfCountDown();
     else
         btnCountDown->remainingTime(intPastTime);
+}
+
+std::optional<bool> TLFAccountStreamOneStepView::textField(
+    UITextField& field, NSRange range, const std::string& string)
+{
+    if (&field == textfPhoneNumber.get())
+        return MobileNumberInput::shouldChangeCharacters(field, range, string);
+    return true;
 }
 
 std::optional<bool> TLFAccountStreamOneStepView::textFieldShouldReturn(UITextField& field)

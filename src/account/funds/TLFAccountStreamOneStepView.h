@@ -37,6 +37,7 @@ public:
     void handleNotify2();
     void handleNotify();
 
+    std::optional<bool> textField(UITextField& field, NSRange range, const std::string& string) override;
     std::optional<bool> textFieldShouldReturn(UITextField& field) override;
     void textFieldDidEndEditing(UITextField& field) override;
 

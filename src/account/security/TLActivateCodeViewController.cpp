@@ -91,7 +91,8 @@ void TLActivateCodeViewController::buildForm()
         return field;
     };
     phoneText = makeField("请输入手机号码", 15);
-    phoneText->setText(phoneNum);
+    // A number handed in as a card writes it is held as the field's own rule keeps it.
+    phoneText->setText(TLBCheckRule::mobileNumberText(phoneNum));
     phoneBox->addSubview(phoneText);
     countDownBtn = std::make_shared<CountDownBtn>();
     countDownBtn->initWithFrame(CGRect { width - 130, 44, 120, 43 });

@@ -2,6 +2,7 @@
 
 #include "src/chat/core/TLFZXKFManager.h"
 #include "src/chat/core/TLFZXKFSubmitLiuYanRequest.h"
+#include "src/foundation/MobileNumberInput.h"
 #include "src/network/TLNetWorkBase.h"
 #include "src/ui/base/SBReachability.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr const char* liuYanNote
     = "请尽量提供详细咨询信息(如：会员号、订单编号等)，便于客服人员快速定位问题，并给予回复。";
-constexpr size_t liuYanPhoneLimit = 12; // UTF-16 units that an insertion may not reach.
 
 double liuYanScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 
@@ -166,11 +166,11 @@ Ref<UITableViewCell> TLFZXKFChatLiuYanVC::tableViewCellForRowAtIndexPath(UITable
     return cell;
 }
 
-std::optional<bool> TLFZXKFChatLiuYanVC::textField(UITextField& field, NSRange, const std::string& string)
+std::optional<bool> TLFZXKFChatLiuYanVC::textField(UITextField& field, NSRange range, const std::string& string)
 {
-    if (&field != textfPhoneNum_.get() || string.empty())
+    if (&field != textfPhoneNum_.get())
         return true;
-    return Text::utf16Length(field.text()) + Text::utf16Length(string) < liuYanPhoneLimit;
+    return MobileNumberInput::shouldChangeCharacters(field, range, string);
 }
 
 std::optional<bool> TLFZXKFChatLiuYanVC::textFieldShouldReturn(UITextField& field)

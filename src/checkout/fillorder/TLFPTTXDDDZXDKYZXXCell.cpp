@@ -2,6 +2,7 @@
 
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/options/DeliveryRecords.h"
+#include "src/foundation/MobileNumberInput.h"
 #include "src/ui/controls/TLBTextField.h"
 
 #include "platform/core/Registration.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
 
-#include <algorithm>
 #include <cmath>
 
 TULO_REGISTER_CLASS(TLFPTTXDDDZXDKYZXXCell)
@@ -104,16 +104,17 @@ CGSize TLFPTTXDDDZXDKYZXXCell::sizeWithString(const std::string& text, double wi
 
 std::string TLFPTTXDDDZXDKYZXXCell::getMobileNumber() const { return tfMobile ? tfMobile->text() : std::string(); }
 
-std::optional<bool> TLFPTTXDDDZXDKYZXXCell::textField(UITextField& field, NSRange, const std::string& string)
+std::optional<bool> TLFPTTXDDDZXDKYZXXCell::textField(UITextField& field, NSRange range, const std::string& string)
 {
-    if (&field != tfMobile.get() || string.empty())
+    if (&field != tfMobile.get())
         return true;
-    if (!std::all_of(string.begin(), string.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    if (Text::utf16Length(field.text()) + string.size() < eCardMobileDigits + 1)
+    auto before = field.text();
+    if (MobileNumberInput::shouldChangeCharacters(field, range, string, eCardMobileDigits))
         return true;
     // A paste past the limit keeps the first digits, appended at the end whatever the cursor.
-    field.setText((field.text() + string).substr(0, eCardMobileDigits));
+    auto uncut = MobileNumberInput::textAfterEdit(before, { Text::utf16Length(before), 0 }, string, std::string::npos);
+    if (!string.empty() && uncut && field.text() == before)
+        field.setText(uncut->substr(0, eCardMobileDigits));
     return false;
 }
 

@@ -211,6 +211,8 @@ TEST(TLFPTTXDDDZXDKYZXXCell, TheNumberFieldHoldsAtMostElevenDigits)
         { "a letter", "138", "a", false, "138" },
         { "a dot", "138", ".", false, "138" },
         { "a deletion", "13812345678", "", true, "13812345678" },
+        { "a number with the country code", "", "+86 138-1234-5678", false, "13812345678" },
+        { "a long paste with the country code", "", "0086 13812345678901", false, "13812345678" },
     };
     for (auto& entry : cases) {
         SCOPED_TRACE(entry.name);
