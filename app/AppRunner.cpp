@@ -702,21 +702,28 @@ std::string AppRunner::tap(std::string_view text)
     return problem;
 }
 
+std::vector<Ref<UIView>> AppRunner::visibleShowing(std::string_view text) const
+{
+    std::vector<Ref<UIView>> visible;
+    for (auto& root : { panelWindow(), window() }) {
+        if (!root)
+            continue;
+        for (auto& copy : findAllShowing(root, text))
+            if (UIDriver::isVisible(copy))
+                visible.push_back(copy);
+    }
+    return visible;
+}
+
 std::string AppRunner::doubleTap(std::string_view text)
 {
     layOutScreen();
     auto shownAt = [this, text]() -> std::optional<CGPoint> {
-        for (auto& root : { panelWindow(), window() }) {
-            if (!root)
-                continue;
-            for (auto& copy : findAllShowing(root, text)) {
-                if (!UIDriver::isVisible(copy))
-                    continue;
-                auto bounds = copy->bounds();
-                return copy->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
-            }
-        }
-        return std::nullopt;
+        auto copies = visibleShowing(text);
+        if (copies.empty())
+            return std::nullopt;
+        auto bounds = copies.front()->bounds();
+        return copies.front()->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
     };
     auto place = shownAt();
     if (auto problem = tap(text); !problem.empty())
@@ -1017,6 +1024,16 @@ std::string keysUnderAnAlert()
     return failure(UIDriver::alertInTheWay());
 }
 
+// Why the focused input takes no keys or paste: none is focused, or a person cannot see it. "" when it can.
+std::string focusedInputProblem(const Ref<UIView>& input)
+{
+    if (!input)
+        return "no field is focused: tap the field first";
+    if (!UIDriver::isVisible(input))
+        return "the focused " + std::string(input->className()) + " cannot be seen: tap the field first";
+    return {};
+}
+
 }
 
 std::string AppRunner::type(std::string_view text)
@@ -1032,10 +1049,8 @@ std::string AppRunner::type(std::string_view text)
     }
     // Keys go to the field a finger (or the screen) made the focused one, and to no other: a person taps the field
     // first, and a field no one sees takes nothing.
-    if (!input)
-        return "no field is focused: tap the field first";
-    if (!UIDriver::isVisible(input))
-        return "the focused " + std::string(input->className()) + " cannot be seen: tap the field first";
+    if (auto problem = focusedInputProblem(input); !problem.empty())
+        return problem;
     if (auto missing = ScreenInFront::keyMissingFromTheKeyboard(input, text); !missing.empty())
         return missing;
     auto typed = failure(UIDriver::typeText(input, text));
@@ -1051,10 +1066,8 @@ std::string AppRunner::paste(std::string_view text)
     if (auto problem = keysUnderAnAlert(); !problem.empty())
         return problem;
     // The edit menu is held on the field a finger focused, and a paste takes any text: no keyboard is in the way.
-    if (!input)
-        return "no field is focused: tap the field first";
-    if (!UIDriver::isVisible(input))
-        return "the focused " + std::string(input->className()) + " cannot be seen: tap the field first";
+    if (auto problem = focusedInputProblem(input); !problem.empty())
+        return problem;
     auto pasted = failure(UIDriver::paste(input, text));
     settle();
     return pasted;
@@ -1203,39 +1216,33 @@ std::string AppRunner::swipeRow(std::string_view text)
     if (auto inTheWay = UIDriver::alertInTheWay(); !inTheWay)
         return failure(inTheWay);
     layOutScreen();
-    for (auto& root : { panelWindow(), window() }) {
-        if (!root)
-            continue;
-        for (auto& copy : findAllShowing(root, text)) {
-            if (!UIDriver::isVisible(copy))
-                continue;
-            if (UIDriver::liesUnderTheKeyboard(copy))
-                return "\"" + std::string(text) + "\" lies under the keyboard: close the keyboard first";
-            // The finger on the text moves what holds it sideways: a strip or pager of entries inside a row (a
-            // channel's quick entries), else the row itself.
-            Ref<UIView> row = copy;
-            for (; row && !row->isKindOfClass("UITableViewCell"); row = row->superview()) {
-                auto strip = std::dynamic_pointer_cast<UIScrollView>(row);
-                if (strip && row != copy && strip->scrollEnabled
-                    && strip->contentSize().width > strip->bounds().size.width) {
-                    auto answer = failure(UIDriver::drag(strip, CGPointMake(-strip->bounds().size.width, 0)));
-                    settle();
-                    return answer;
-                }
+    for (auto& copy : visibleShowing(text)) {
+        if (UIDriver::liesUnderTheKeyboard(copy))
+            return "\"" + std::string(text) + "\" lies under the keyboard: close the keyboard first";
+        // The finger on the text moves what holds it sideways: a strip or pager of entries inside a row (a
+        // channel's quick entries), else the row itself.
+        Ref<UIView> row = copy;
+        for (; row && !row->isKindOfClass("UITableViewCell"); row = row->superview()) {
+            auto strip = std::dynamic_pointer_cast<UIScrollView>(row);
+            if (strip && row != copy && strip->scrollEnabled
+                && strip->contentSize().width > strip->bounds().size.width) {
+                auto answer = failure(UIDriver::drag(strip, CGPointMake(-strip->bounds().size.width, 0)));
+                settle();
+                return answer;
             }
-            if (!row)
-                continue;
-            // From the row's right part to its left, as a thumb swipes it, in steps a finger's movement is seen in.
-            constexpr double stepPoints = 10;
-            auto bounds = row->bounds();
-            double y = CGRectGetMidY(bounds);
-            std::vector<CGPoint> points;
-            for (double x = bounds.size.width * 0.8; x >= bounds.size.width * 0.2; x -= stepPoints)
-                points.push_back(CGPointMake(x, y));
-            auto answer = failure(UIDriver::pan(row, points));
-            settle();
-            return answer;
         }
+        if (!row)
+            continue;
+        // From the row's right part to its left, as a thumb swipes it, in steps a finger's movement is seen in.
+        constexpr double stepPoints = 10;
+        auto bounds = row->bounds();
+        double y = CGRectGetMidY(bounds);
+        std::vector<CGPoint> points;
+        for (double x = bounds.size.width * 0.8; x >= bounds.size.width * 0.2; x -= stepPoints)
+            points.push_back(CGPointMake(x, y));
+        auto answer = failure(UIDriver::pan(row, points));
+        settle();
+        return answer;
     }
     return "no row of a list shows \"" + std::string(text) + "\"";
 }

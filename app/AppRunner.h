@@ -73,6 +73,8 @@ public:
     // A panel that shows in a window of its own over the app (the key window, when it is another visible
     // window than the app's), or nothing.
     Ref<UIWindow> panelWindow() const;
+    // The visible views showing the text, front first: the panel over the app, then the screen.
+    std::vector<Ref<UIView>> visibleShowing(std::string_view text) const;
     // The navigation of the screen in front: the specimen menu's or the selected tab's, or that of a sheet presented
     // over them; nullptr when a presented screen without one is in front.
     Ref<UINavigationController> navigation() const;
