@@ -74,7 +74,7 @@ protected:
         bus->appWindow = window;
         UIApplication::sharedApplication()->setDelegate(bus);
         AlertPresenter::shared().resetForTesting();
-        ScreenStandIns::replaceScreen("TLPaySuccessVC", { "paySuccessType", "orderId" });
+        ScreenStandIns::replaceScreen("TLPaySuccessVC", { "paySuccessType", "orderId", "strPaidBy" });
         ScreenStandIns::replaceScreen("TLYingYuanDetailVC", {});
         ScreenStandIns::reset();
         logIn("P5");
@@ -183,6 +183,22 @@ TEST_F(SeatOrderPayTest, AClaimedPaymentWaitsForThePaidOrderAndNoResultIsAnError
 
     screen->payResult(Json());
     EXPECT_EQ(alertTitle(), "提示");
+}
+
+// A person may choose another platform after a pay app was opened, then pay in the app left: the pay success names
+// the platform whose payment answered.
+TEST_F(SeatOrderPayTest, ThePaySuccessNamesThePlatformThatPaid)
+{
+    auto screen = openPay(1);
+    screen->performSelector("SetZhiFuStyle:", { Value(Json(1)) });
+    ScreenStandIns::reset();
+    payStatus = 1;
+    orderStatus = 4;
+    screen->payResult(Json { { "resultId", 1 }, { "payId", "1" }, { "payType", "5" } });
+    ASSERT_TRUE(TestSupport::runUntil([&] { return opened("TLPaySuccessVC"); }));
+    auto log = ScreenStandIns::log();
+    EXPECT_NE(std::find(log.begin(), log.end(), "TLPaySuccessVC.strPaidBy=支付宝钱包支付"), log.end())
+        << testing::PrintToString(log);
 }
 
 // What the person sees after a pay app claimed success, by what the store then says of the order: only the paid

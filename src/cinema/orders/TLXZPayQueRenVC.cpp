@@ -196,7 +196,8 @@ void TLXZPayQueRenVC::requestFinished(const Json& result, TLFMovieBaseReq& reque
 void TLXZPayQueRenVC::openPaySuccess()
 {
     MovieScreens::push(navigationController(), "TLPaySuccessVC",
-        { { "paySuccessType", Value(1) }, { "orderId", Value(orderID) }, { "strLastVPageName", Value(strPageName) } });
+        { { "paySuccessType", Value(1) }, { "orderId", Value(orderID) }, { "strLastVPageName", Value(strPageName) },
+            { "strPaidBy", Value(_paidBy) } });
 }
 
 void TLXZPayQueRenVC::requestFail(const Json&, TLFMovieBaseReq& request)
@@ -342,6 +343,11 @@ void TLXZPayQueRenVC::payResult(const Json& result)
     }
     if (JsonField::longLongValue(result, "resultId") != 1)
         return;
+    auto payId = JsonField::textOrNumber(result, "payId");
+    _paidBy = ChoosePayWayCell::payWayTitle(zhifustyleSelect);
+    for (long row = 0; row < 5; ++row)
+        if (payId == payPlatformCodes[row])
+            _paidBy = ChoosePayWayCell::payWayTitle(row);
     // The kit only says so: the server's order decides, also for a claim that comes after the pay time ran out.
     checkPayment();
 }
