@@ -8,9 +8,11 @@
 #include "src/cinema/orders/TLPaySuccessVC.h"
 #include "src/cinema/orders/TLXZPayQueRenVC.h"
 #include "src/foundation/TLBCommonTool.h"
+#include "src/payment/PayChannelSupport.h"
 #include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
@@ -291,6 +293,30 @@ TEST_F(SeatOrderPayTest, TheTimeOutAlertWaitsUntilTheScreenIsShownAgain)
     EXPECT_TRUE(screen->daijishiCanGo);
     navigation->popViewControllerAnimated(false);
     UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(alertTitle(), TLXZPayQueRenVC::expiredTitle);
+}
+
+// Once the order's time ran out and the alert says it was cancelled, the pay app's failure or cancel (alerted before
+// or after its report) does not stand over it: one alert, the one that is true. Before then it shows as ever.
+TEST_F(SeatOrderPayTest, APaymentsFailureDoesNotStandOverTheTimeOutAlert)
+{
+    auto screen = openPay(1);
+    for (const char* resultId : { "2", "3" }) {
+        SCOPED_TRACE(resultId);
+        TLBUITools::showAlertWithTitle("支付宝支付结果", PayChannelSupport::failedText);
+        screen->payResult(Json { { "resultId", resultId } });
+        settle();
+        EXPECT_EQ(alertTitle(), "支付宝支付结果") << "the time has not run out";
+        AlertPresenter::shared().resetForTesting();
+    }
+    screen->alertViewShow();
+    ASSERT_EQ(alertTitle(), TLXZPayQueRenVC::expiredTitle);
+    TLBUITools::showAlertWithTitle("支付宝支付结果", PayChannelSupport::failedText);
+    screen->payResult(Json { { "resultId", "2" } });
+    screen->payResult(Json { { "resultId", "3" } });
+    TLBUITools::showAlertWithTitle("支付宝支付结果", PayChannelSupport::cancelledText);
+    settle();
+    EXPECT_EQ(AlertPresenter::shared().visibleAlerts().size(), 1u);
     EXPECT_EQ(alertTitle(), TLXZPayQueRenVC::expiredTitle);
 }
 

@@ -270,7 +270,8 @@ TEST_F(HybridPageTest, AWebPageTheContainerLoadsCarriesTheWebLogin)
         });
         return info;
     };
-    HybridPageStandIns::ClassStandIn manager(standIn("TLFHybridAppPodManager", "judgeIsJumpToHybridAppWithVC:url:", true));
+    HybridPageStandIns::ClassStandIn manager(
+        standIn("TLFHybridAppPodManager", "judgeIsJumpToHybridAppWithVC:url:", true));
     HybridPageStandIns::ClassStandIn login(standIn("TLURLHandle", "assemblyRequestWithRequest:", false));
     auto opened = openPage("p1");
     ASSERT_TRUE(waitForText("页面一"));

@@ -12,12 +12,14 @@
 #include "src/cinema/orders/XuanZuoDetailCell.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBMoneyCompute.h"
+#include "src/payment/PayChannelSupport.h"
 #include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Decimal.h"
+#include "platform/core/DispatchQueue.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
@@ -341,8 +343,15 @@ void TLXZPayQueRenVC::payResult(const Json& result)
         alert->show();
         return;
     }
-    if (JsonField::longLongValue(result, "resultId") != 1)
+    if (JsonField::longLongValue(result, "resultId") != 1) {
+        // The order was cancelled as its time ran out, which the alert up says: the pay app's failure or cancel,
+        // shown just before or after its report, would stand over it to say less. One alert, the one that is true.
+        if (_isPayTimeOver && alertTimeOver && alertTimeOver->isVisible()) {
+            PayChannelSupport::dismissStaleResultAlerts();
+            DispatchQueue::main()->async([] { PayChannelSupport::dismissStaleResultAlerts(); });
+        }
         return;
+    }
     auto payId = JsonField::textOrNumber(result, "payId");
     _paidBy = ChoosePayWayCell::payWayTitle(zhifustyleSelect);
     for (long row = 0; row < 5; ++row)
