@@ -311,8 +311,10 @@ TEST_F(SeatOrderPayTest, APaymentsFailureDoesNotStandOverTheTimeOutAlert)
     }
     screen->alertViewShow();
     ASSERT_EQ(alertTitle(), TLXZPayQueRenVC::expiredTitle);
+    // A failure alerted before its report, then a cancel alerted after it.
     TLBUITools::showAlertWithTitle("支付宝支付结果", PayChannelSupport::failedText);
     screen->payResult(Json { { "resultId", "2" } });
+    settle();
     screen->payResult(Json { { "resultId", "3" } });
     TLBUITools::showAlertWithTitle("支付宝支付结果", PayChannelSupport::cancelledText);
     settle();

@@ -344,12 +344,12 @@ void TLXZPayQueRenVC::payResult(const Json& result)
         return;
     }
     if (JsonField::longLongValue(result, "resultId") != 1) {
-        // The order was cancelled as its time ran out, which the alert up says: the pay app's failure or cancel,
-        // shown just before or after its report, would stand over it to say less. One alert, the one that is true.
-        if (_isPayTimeOver && alertTimeOver && alertTimeOver->isVisible()) {
-            PayChannelSupport::dismissStaleResultAlerts();
-            DispatchQueue::main()->async([] { PayChannelSupport::dismissStaleResultAlerts(); });
-        }
+        // The order was cancelled as its time ran out, which the alert up says: the pay app's failure or cancel
+        // would stand over it to say less. One alert, the one that is true. A channel's alert comes on a later turn,
+        // queued before its report or just after it, so it is taken away on the turn after that.
+        if (_isPayTimeOver && alertTimeOver && alertTimeOver->isVisible())
+            DispatchQueue::main()->async(
+                [] { DispatchQueue::main()->async([] { PayChannelSupport::dismissStaleResultAlerts(); }); });
         return;
     }
     auto payId = JsonField::textOrNumber(result, "payId");
