@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -228,6 +229,40 @@ std::string titleOf(const std::string& html)
         return {};
     auto end = lowered.find("</title", start);
     return webPlainText(html.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1));
+}
+
+std::optional<Refresh> refreshOf(const std::string& html, const std::string& baseURL)
+{
+    auto lowered = webLowercased(html);
+    for (auto open = lowered.find("<meta"); open != std::string::npos; open = lowered.find("<meta", open + 1)) {
+        auto close = lowered.find('>', open);
+        auto tag = html.substr(open, close == std::string::npos ? std::string::npos : close - open);
+        if (webLowercased(webTrimmed(webAttribute(tag, "http-equiv").value_or(""))) != "refresh")
+            continue;
+        // "SECONDS; url=ADDRESS", the address optionally quoted; the seconds a whole or decimal number.
+        auto content = webAttribute(tag, "content").value_or("");
+        auto separator = content.find_first_of(";,");
+        auto seconds = webTrimmed(content.substr(0, separator));
+        if (seconds.empty() || seconds.find_first_not_of("0123456789.") != std::string::npos
+            || separator == std::string::npos)
+            return std::nullopt;
+        auto rest = webTrimmed(content.substr(separator + 1));
+        if (webLowercased(rest.substr(0, 3)) != "url")
+            return std::nullopt;
+        rest = webTrimmed(rest.substr(3));
+        if (rest.empty() || rest[0] != '=')
+            return std::nullopt;
+        rest = webTrimmed(rest.substr(1));
+        if (!rest.empty() && (rest[0] == '"' || rest[0] == '\'')) {
+            auto end = rest.find(rest[0], 1);
+            rest = rest.substr(1, end == std::string::npos ? std::string::npos : end - 1);
+        }
+        auto URL = rest.empty() ? std::string() : resolve(rest, baseURL);
+        if (URL.empty() || URL == baseURL)
+            return std::nullopt;
+        return Refresh { std::strtod(seconds.c_str(), nullptr), URL };
+    }
+    return std::nullopt;
 }
 
 std::vector<UIWebViewLink> linksOf(const std::string& html, const std::string& baseURL)
@@ -576,6 +611,20 @@ void UIWebView::finishLoad(const std::string& finalURL, const std::string& body,
     showPage(body, finalURL);
     if (auto delegate = this->delegate())
         delegate->webViewDidFinishLoad(*this);
+    // A page that moves itself on by its refresh goes there once its time is up, unless another load came first; the
+    // page it leaves is replaced in the history, so going back does not land on it to be moved on again.
+    auto refresh = UIWebViewPage::refreshOf(_html, _baseURL);
+    if (!refresh || _request.URL != finalURL || isLoading())
+        return;
+    WeakRef<UIWebView> weakSelf = protectedSelf;
+    DispatchQueue::main()->after(refresh->seconds, [weakSelf, sequence = _loadSequence, URL = refresh->URL] {
+        auto strongSelf = weakSelf.lock();
+        if (!strongSelf || strongSelf->_loadSequence != sequence || strongSelf->isLoading())
+            return;
+        NSURLRequest request;
+        request.URL = URL;
+        strongSelf->startLoad(request, UIWebViewNavigationType::Other, strongSelf->_historyIndex);
+    });
 }
 
 void UIWebView::failLoad(int code, const std::string& domain, const std::string& URL)

@@ -91,7 +91,8 @@ public:
     const std::vector<std::string>& evaluatedScripts() const { return _scripts; }
 
     // The page itself moves to the URL (a script, a refresh or a frame, not the user), asked of the delegate as
-    // navigation type Other; a refused move leaves the page as it was.
+    // navigation type Other; a refused move leaves the page as it was. A page's own refresh (UIWebViewPage::refreshOf)
+    // moves it so when its seconds have passed, in place of the page in the history.
     void navigateFromPage(const std::string& URL);
 
     // The content size a shown page gives the scroll view. Unset, it is measured: the page's plain text in the
@@ -178,6 +179,14 @@ struct Row {
 
 // The page's title text and its links (resolved against the base URL), as a page reader finds them.
 std::string titleOf(const std::string& html);
+// A page's move of its own to another address, by its <meta http-equiv="refresh" content="SECONDS; url=ADDRESS">: the
+// seconds it waits and the address resolved against the base URL. Nothing for a page without, or with a refresh that
+// names no address or its own (a reload, which a page reader does not repeat).
+struct Refresh {
+    double seconds { 0 };
+    std::string URL;
+};
+std::optional<Refresh> refreshOf(const std::string& html, const std::string& baseURL);
 // The body's text in reading order, a row per block and per link within it; links that would run script are text.
 std::vector<Block> blocksOf(const std::string& html, const std::string& baseURL);
 std::vector<Row> rowsOf(const std::string& html, const std::string& baseURL);

@@ -17,6 +17,9 @@
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/Clock.h"
+#include "platform/core/DispatchQueue.h"
+#include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIColor.h"
@@ -103,7 +106,30 @@ void TLFCashierVC::viewDidLoad()
         close->setContentEdgeInsets(
             UIEdgeInsetsMake((44 - size.height) / 2, 10, (44 - size.height) / 2, 70 - size.width));
     }
+    std::weak_ptr<TLFCashierVC> weakSelf = self<TLFCashierVC>();
+    NSNotificationCenter::defaultCenter().addObserver(
+        self<TLFCashierVC>(), "applicationDidBecomeActive", nullptr, [weakSelf](const NSNotification&) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->becameActive();
+        });
     req_queryCashierInfo_URL();
+}
+
+TLFCashierVC::~TLFCashierVC() { NSNotificationCenter::defaultCenter().removeObserver(this); }
+
+void TLFCashierVC::becameActive()
+{
+    // The time left is told in minutes: a desk read within the minute still says it.
+    constexpr double deskStaleSeconds = 60;
+    if (!modelCashierDesk || payType() != "1" || Clock::now() - _deskReadAt < deskStaleSeconds)
+        return;
+    // On the next turn, after a pay app's answer that came with the return: a success has left the cashier by then.
+    std::weak_ptr<TLFCashierVC> weakSelf = self<TLFCashierVC>();
+    DispatchQueue::main()->async([weakSelf] {
+        auto strongSelf = weakSelf.lock();
+        if (strongSelf && strongSelf->isViewLoaded() && strongSelf->view()->window())
+            strongSelf->req_queryCashierInfo_URL();
+    });
 }
 
 void TLFCashierVC::viewWillAppear(bool animated)
@@ -134,6 +160,7 @@ void TLFCashierVC::req_queryCashierInfo_URL()
 void TLFCashierVC::requestSuccess()
 {
     modelCashierDesk = reqCashier ? reqCashier->model() : nullptr;
+    _deskReadAt = Clock::now();
     if (!modelCashierDesk) {
         requsetFail();
         return;

@@ -100,11 +100,20 @@ public:
     DidAppearBlock blockCashierDidAppearSuccess;
     Json dictMaiMa;
 
+    ~TLFCashierVC() override;
+
 private:
+    // Back from the background: a desk read a minute or more ago says how long is left to pay as it was then, so it
+    // is read again while the cashier is shown.
+    void becameActive();
+
     std::string payType() const;
     std::string headerField(std::string TLMCashierHeaderModel::*field) const;
     std::string currentPageName() const;
     void pushToMyTulo(long long code, const std::string& fromType = {});
     void pushResultPage(const Ref<UIViewController>& page);
     double cellHeightAt(UITableView& table, const NSIndexPath& indexPath);
+
+    // When the desk last came, on the app's clock.
+    double _deskReadAt { 0 };
 };

@@ -4,9 +4,12 @@
 
 #include "src/analytics/tables/TLFCashierMaiMa.h"
 #include "src/payment/CashierCellSupport.h"
+#include "src/payment/TLFCashierUtils.h"
 #include "src/payment/TLMCashierDeskModel.h"
 #include "src/payment/TLMCashierModel.h"
+#include "src/payment/TLMCashierPayModel.h"
 #include "src/payment/TLMCashierResultModel.h"
+#include "src/payment/TLSYTSongLiWuPaySucVC.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/ui/UIApplication.h"
@@ -63,6 +66,9 @@ void TLFCashierVC::success2Jump(const Ref<TLMCashierResultModel>& result)
         auto page = registry.create("TLSYTSongLiWuPaySucVC");
         if (page)
             registry.performOn(*page, "initWithOrderId:", { Value(orderId) });
+        // The pay app whose payment answered: the row chosen since may be another's.
+        if (auto gift = std::dynamic_pointer_cast<TLSYTSongLiWuPaySucVC>(page); gift && result && result->modelPay)
+            gift->strPaidBy = TLFCashierUtils::getBankName(result->modelPay->bankCode, result->modelPay->payMode);
         pushResultPage(std::dynamic_pointer_cast<UIViewController>(page));
         return;
     }

@@ -379,6 +379,12 @@ void TLSYTOrderSuccessVC1503::payResult(const Json& result)
                                              : 0;
     if (resultId != 1)
         return;
+    // The row of the payment that answered: the row chosen since may be another's.
+    auto paidId = JsonField::textOrNumber(result, "payId");
+    auto paid = modelCurPaySelect_;
+    for (const auto& row : aryPayList_)
+        if (row && !paidId.empty() && row->payId == paidId)
+            paid = row;
     auto orderType = headerField(&TLSYTCashierHeadInfoModel::orderType);
     if (orderType == "6") {
         auto orderId = headerField(&TLSYTCashierHeadInfoModel::combinedPayOrder);
@@ -388,6 +394,7 @@ void TLSYTOrderSuccessVC1503::payResult(const Json& result)
         }
         auto gift = std::make_shared<TLSYTSongLiWuPaySucVC>();
         gift->initWithOrderId(orderId);
+        gift->strPaidBy = paid ? paid->payName : std::string();
         pushResultPage(gift);
         return;
     }
@@ -395,7 +402,7 @@ void TLSYTOrderSuccessVC1503::payResult(const Json& result)
         pushToMyTulo(507);
         return;
     }
-    auto address = modelCurPaySelect_ ? modelCurPaySelect_->successUrl : std::string();
+    auto address = paid ? paid->successUrl : std::string();
     if (address.empty()) {
         pushToMyTulo(202);
         return;
@@ -404,7 +411,7 @@ void TLSYTOrderSuccessVC1503::payResult(const Json& result)
     auto activity = registry.create("TLSYTPayActivityVC");
     if (!activity)
         return;
-    registry.performOn(*activity, "initWithURL:title:", { Value(address), Value(modelCurPaySelect_->successTitle) });
+    registry.performOn(*activity, "initWithURL:title:", { Value(address), Value(paid->successTitle) });
     pushResultPage(activity);
 }
 

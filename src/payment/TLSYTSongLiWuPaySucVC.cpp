@@ -21,6 +21,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <vector>
+
 TULO_REGISTER_CLASS(
     TLSYTSongLiWuPaySucVC, TULO_METHOD("initWithOrderId:", [](TLSYTSongLiWuPaySucVC& self, const Values& arguments) {
         auto orderId = arguments.empty() ? Json() : arguments[0].jsonOr(Json());
@@ -127,7 +129,15 @@ void TLSYTSongLiWuPaySucVC::initMainViews()
         old->removeFromSuperview();
     auto width = screenWidth();
     auto container = std::make_shared<UIView>();
-    container->initWithFrame(CGRectMake(0, screenHeight() * 174 / 568, width, strPayAmount.empty() ? 250 : 272));
+    // The amount paid and the pay app that paid, when known: a result that leaves out the money tells less than the
+    // order holds.
+    std::vector<std::string> paidLines;
+    if (!strPayAmount.empty())
+        paidLines.push_back("实付金额：¥" + TLBMoneyCompute::twoPlaces(strPayAmount));
+    if (!strPaidBy.empty())
+        paidLines.push_back("支付方式：在线支付(" + strPaidBy + ")");
+    double below = 22.0 * static_cast<double>(paidLines.size()); // Points the lines under them move down.
+    container->initWithFrame(CGRectMake(0, screenHeight() * 174 / 568, width, 250 + below));
     container->setBackgroundColor(UIColor::clearColor());
     view()->addSubview(container);
     _contentView = container;
@@ -141,12 +151,9 @@ void TLSYTSongLiWuPaySucVC::initMainViews()
             ->setTextAlignment(NSTextAlignment::Center);
     };
     centred(130, 20, "您已成功购买礼物！", 17, rgb(51, 51, 51));
-    // The amount paid, when the store gave it: a result that leaves out the money tells less than the order holds.
-    double below = 0; // Points the lines under the amount move down.
-    if (!strPayAmount.empty()) {
-        centred(156, 15, "实付金额：¥" + TLBMoneyCompute::twoPlaces(strPayAmount), 14, rgb(239, 48, 48));
-        below = 22;
-    }
+    for (size_t line = 0; line < paidLines.size(); ++line)
+        centred(156 + 22.0 * static_cast<double>(line), 15, paidLines[line], 14,
+            line == 0 && !strPayAmount.empty() ? rgb(239, 48, 48) : rgb(51, 51, 51));
     centred(156 + below, 15, "快分享到微信让朋友来领取礼物吧", 14, rgb(51, 51, 51));
     auto share = TLBButton::getWithFrame(CGRectMake((width - 192) / 2, 185 + below - 41.0 / 2, 192, 41),
         TLBControlAction { self<TLSYTSongLiWuPaySucVC>(), &TLSYTSongLiWuPaySucVC::btnGetGiftClick });

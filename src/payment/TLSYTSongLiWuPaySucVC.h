@@ -32,6 +32,8 @@ public:
     std::string strGreetingWords;
     // What the payment took, as the store says; "" when it did not say.
     std::string strPayAmount;
+    // The pay app whose payment answered ("支付宝"), set by the opener; "" when it is not known.
+    std::string strPaidBy;
 
 private:
     void reqSucc_URL_GiftOrderPaySucess(const Json& reply);

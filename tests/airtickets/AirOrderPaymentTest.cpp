@@ -289,6 +289,21 @@ TEST_F(AirOrderPaymentTest, APayAppsClaimOpensThePaySuccessOnlyOnceTheOrderIsPai
     EXPECT_EQ(success->strPageName, "机票支付流程:支付成功页:单程:北京-上海:东方航空MU5101");
 }
 
+// A person may choose another platform after a pay app was opened, then pay in the app left: the pay success names
+// the platform whose payment answered, not the row chosen last.
+TEST_F(AirOrderPaymentTest, ThePaySuccessNamesThePlatformThatPaid)
+{
+    auto screen = open(1);
+    ASSERT_TRUE(UIDriver::selectRow(screen->sbTableView, NSIndexPath::indexPathForRow(1, 0)));
+    screen->payResult({ { "resultId", 1 }, { "payId", "1" }, { "payType", "6" }, { "orderId", "JP00000001" } });
+    settle();
+    auto success = std::dynamic_pointer_cast<TLFJPOrderPaySuccessVC>(navigation->topViewController());
+    ASSERT_TRUE(success);
+    EXPECT_EQ(success->strPaidBy, "支付宝钱包支付");
+    auto texts = UIDriver::visibleTexts(member.window);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "支付方式：支付宝钱包支付"), texts.end());
+}
+
 // What the person sees after a pay app claimed success, by the order's state at the store: only the paid states
 // (being ticketed, ticketed, ticketing failed, done) open the pay success; every other says it is not confirmed.
 TEST_F(AirOrderPaymentTest, AfterAClaimOnlyTheStoresPaidStatesCountAsPaid)

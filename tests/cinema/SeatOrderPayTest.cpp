@@ -8,9 +8,11 @@
 #include "src/cinema/orders/TLPaySuccessVC.h"
 #include "src/cinema/orders/TLXZPayQueRenVC.h"
 #include "src/foundation/TLBCommonTool.h"
+#include "src/payment/PayChannelSupport.h"
 #include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
@@ -74,7 +76,7 @@ protected:
         bus->appWindow = window;
         UIApplication::sharedApplication()->setDelegate(bus);
         AlertPresenter::shared().resetForTesting();
-        ScreenStandIns::replaceScreen("TLPaySuccessVC", { "paySuccessType", "orderId" });
+        ScreenStandIns::replaceScreen("TLPaySuccessVC", { "paySuccessType", "orderId", "strPaidBy" });
         ScreenStandIns::replaceScreen("TLYingYuanDetailVC", {});
         ScreenStandIns::reset();
         logIn("P5");
@@ -185,6 +187,22 @@ TEST_F(SeatOrderPayTest, AClaimedPaymentWaitsForThePaidOrderAndNoResultIsAnError
     EXPECT_EQ(alertTitle(), "提示");
 }
 
+// A person may choose another platform after a pay app was opened, then pay in the app left: the pay success names
+// the platform whose payment answered.
+TEST_F(SeatOrderPayTest, ThePaySuccessNamesThePlatformThatPaid)
+{
+    auto screen = openPay(1);
+    screen->performSelector("SetZhiFuStyle:", { Value(Json(1)) });
+    ScreenStandIns::reset();
+    payStatus = 1;
+    orderStatus = 4;
+    screen->payResult(Json { { "resultId", 1 }, { "payId", "1" }, { "payType", "5" } });
+    ASSERT_TRUE(TestSupport::runUntil([&] { return opened("TLPaySuccessVC"); }));
+    auto log = ScreenStandIns::log();
+    EXPECT_NE(std::find(log.begin(), log.end(), "TLPaySuccessVC.strPaidBy=支付宝钱包支付"), log.end())
+        << testing::PrintToString(log);
+}
+
 // What the person sees after a pay app claimed success, by what the store then says of the order: only the paid
 // states open the pay success; every other answer says the payment is not confirmed and offers to check again.
 TEST_F(SeatOrderPayTest, AfterAClaimOnlyTheStoresPaidStateCountsAsPaid)
@@ -275,6 +293,32 @@ TEST_F(SeatOrderPayTest, TheTimeOutAlertWaitsUntilTheScreenIsShownAgain)
     EXPECT_TRUE(screen->daijishiCanGo);
     navigation->popViewControllerAnimated(false);
     UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(alertTitle(), TLXZPayQueRenVC::expiredTitle);
+}
+
+// Once the order's time ran out and the alert says it was cancelled, the pay app's failure or cancel (alerted before
+// or after its report) does not stand over it: one alert, the one that is true. Before then it shows as ever.
+TEST_F(SeatOrderPayTest, APaymentsFailureDoesNotStandOverTheTimeOutAlert)
+{
+    auto screen = openPay(1);
+    for (const char* resultId : { "2", "3" }) {
+        SCOPED_TRACE(resultId);
+        TLBUITools::showAlertWithTitle("支付宝支付结果", PayChannelSupport::failedText);
+        screen->payResult(Json { { "resultId", resultId } });
+        settle();
+        EXPECT_EQ(alertTitle(), "支付宝支付结果") << "the time has not run out";
+        AlertPresenter::shared().resetForTesting();
+    }
+    screen->alertViewShow();
+    ASSERT_EQ(alertTitle(), TLXZPayQueRenVC::expiredTitle);
+    // A failure alerted before its report, then a cancel alerted after it.
+    TLBUITools::showAlertWithTitle("支付宝支付结果", PayChannelSupport::failedText);
+    screen->payResult(Json { { "resultId", "2" } });
+    settle();
+    screen->payResult(Json { { "resultId", "3" } });
+    TLBUITools::showAlertWithTitle("支付宝支付结果", PayChannelSupport::cancelledText);
+    settle();
+    EXPECT_EQ(AlertPresenter::shared().visibleAlerts().size(), 1u);
     EXPECT_EQ(alertTitle(), TLXZPayQueRenVC::expiredTitle);
 }
 

@@ -211,3 +211,52 @@ TEST_F(DemoPayRulesTest, AClaimPaysNothing)
 }
 
 }
+
+namespace {
+
+// A person may ask one pay app, then another, then pay in the first: the store's result pages (the cashier's and the
+// group buy's) name the app that took the money, at its own amount, and name none before any did.
+TEST_F(DemoPayRulesTest, TheResultPagesNameTheAppThatPaid)
+{
+    logIn();
+    struct Row {
+        const char* name;
+        std::vector<const char*> opened; // The channels whose pay information was asked, in turn.
+        const char* paidBy; // "" when none paid.
+        const char* shown; // The pay app's line, "" for none.
+    };
+    const Row rows[] = {
+        { "the first of two pay apps", { "101", "102" }, "101", "支付方式：在线支付(支付宝)" },
+        { "the last of two pay apps", { "101", "102" }, "102", "支付方式：在线支付(微信)" },
+        { "none yet", { "101" }, "", "" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto orderId = place(false);
+        ASSERT_FALSE(orderId.empty());
+        auto asked
+            = at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount");
+        std::string address;
+        for (const auto* payTal : row.opened)
+            address = at(
+                call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", payTal } }), "/activityInfo/address");
+        ASSERT_FALSE(address.empty());
+        if (*row.paidBy)
+            ASSERT_FALSE(pay(orderId, row.paidBy).refusalBooked.has_value());
+        // WeChat takes its offer off; Alipay the amount asked.
+        auto amount = !*row.paidBy             ? "应付金额：¥" + asked
+            : std::string(row.paidBy) == "102" ? "实付金额：¥" + DemoWeixinOffer::charge(asked)
+                                               : "实付金额：¥" + asked;
+        auto page = transfer(address, "GET").body;
+        EXPECT_NE(page.find(amount), std::string::npos) << page;
+        EXPECT_EQ(page.find("支付方式"), *row.shown ? page.find(row.shown) : std::string::npos) << page;
+        if (!*row.paidBy)
+            continue;
+        auto groupPage = call("/profile/order/fightGroupPaySuccess.jsp", { { "pentityId", orderId } });
+        auto group = transfer(at(groupPage, "/url"), "GET").body;
+        EXPECT_NE(group.find(row.shown), std::string::npos) << group;
+        EXPECT_NE(group.find(amount), std::string::npos) << group;
+    }
+}
+
+}

@@ -29,6 +29,7 @@
 #include "platform/core/ZipArchive.h"
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HTTPTransferEngine.h"
+#include "platform/web/UIWebView.h"
 #include "tests/demo/DemoPictureTables.h"
 #include "tests/demo/DemoShopFixture.h"
 
@@ -2118,7 +2119,7 @@ TEST_F(DemoShopLeftoversTest, TheDrawOrderIsNumberedOnTheAppsClockAndKeepsItsNum
         auto folder = TestSupport::sandboxRoot() / (std::string("duobao-") + (row.paidBefore ? "paid" : "new"));
         auto archive = folder.string() + ".zip";
         ASSERT_TRUE(
-            FileIO::writeFileAtomically(archive, get("https://mobile.tulo.example/plug/3/duobao/1.0/duobao-1.0.zip")));
+            FileIO::writeFileAtomically(archive, get("https://mobile.tulo.example/plug/3/duobao/1.1/duobao-1.1.zip")));
         ASSERT_TRUE(ZipArchive::unzipFileAtPath(archive, folder.string()));
         auto myDraws = FileIO::readFile((folder / "src/my.html").string()).value_or("");
         EXPECT_NE(myDraws.find("duobao_cashierdesk-" + expected + "-5.html"), std::string::npos) << myDraws;
@@ -2135,6 +2136,40 @@ TEST_F(DemoShopLeftoversTest, TheDrawOrderIsNumberedOnTheAppsClockAndKeepsItsNum
         EXPECT_EQ(order.value("payAmount", ""), "12.00");
         EXPECT_EQ(order.value("isPaid", false), row.paidBefore);
     }
+}
+
+// The draw plug-in's order page moves on to the finance site's confirmation of the member's draw order, which shows
+// what the buy pop-up's check booked (goods, chances, amount) and leads to its cashier; paid, it offers no payment; a
+// guest has nothing to confirm.
+TEST_F(DemoShopLeftoversTest, TheDrawOrderPageConfirmsTheBookedChancesBeforeThePayment)
+{
+    startAfresh();
+    auto folder = TestSupport::sandboxRoot() / "duobao-confirm";
+    auto archive = folder.string() + ".zip";
+    ASSERT_TRUE(
+        FileIO::writeFileAtomically(archive, get("https://mobile.tulo.example/plug/3/duobao/1.1/duobao-1.1.zip")));
+    ASSERT_TRUE(ZipArchive::unzipFileAtPath(archive, folder.string()));
+    auto orderPage = FileIO::readFile((folder / "src/order_detail.html").string()).value_or("");
+    auto refresh = UIWebViewPage::refreshOf(orderPage, "file:///www/p/duobao/src/order_detail.html");
+    ASSERT_TRUE(refresh.has_value()) << orderPage;
+    EXPECT_EQ(refresh->URL, DemoFinance::drawConfirmationAddress());
+
+    session.clear();
+    EXPECT_NE(get(refresh->URL).find("暂无待支付的夺宝订单"), std::string::npos) << "a guest has no order";
+    logIn("tulo_fresh");
+    ASSERT_EQ(opened(finance({ { "reqType", "P1000000008" }, { "packageNo", "DB005" }, { "buyLotteryTimes", "7" } }))
+                  .value("enablePlaceOrder", ""),
+        "1");
+    auto page = get(refresh->URL);
+    for (const char* line : { "商品：智能手表", "参与人次：7人次", "应付金额：¥7.00", ">立即支付<" })
+        EXPECT_NE(page.find(line), std::string::npos) << line << "\n" << page;
+    std::string number;
+    store->changeState([&](DemoState& state) { number = DemoFinance::drawOrderNoOf(state, "tulo_fresh"); });
+    EXPECT_NE(page.find("duobao_cashierdesk-" + number + "-5.html"), std::string::npos) << page;
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_fresh", number); });
+    page = get(refresh->URL);
+    EXPECT_NE(page.find("订单已支付"), std::string::npos) << page;
+    EXPECT_EQ(page.find("立即支付"), std::string::npos) << page;
 }
 
 // The wallet page's newcomer banner goes to a member with no wallet history only.

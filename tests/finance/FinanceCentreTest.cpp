@@ -9,6 +9,7 @@
 #include "src/finance/centre/TLMJinRongFManager.h"
 #include "src/finance/qianhe/TLMQHFManager.h"
 #include "src/payment/TLFCashierVC.h"
+#include "src/payment/TLMCashierPayModel.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBViewController.h"
 #include "tests/finance/FinanceStandIns.h"
@@ -239,12 +240,15 @@ TEST_F(FinanceCentreTest, ADrawOrdersCashierReturnsToTheDrawTabOrShowsTheSuccess
     cashier->blockPayFailed(*cashier, nullptr);
     EXPECT_EQ(draws->navigationController()->topViewController(), cashier);
 
+    // The result names the pay app of the payment that answered.
     auto finished = std::make_shared<TLMCashierPayFinishedModel>();
     finished->orderId = "D1";
+    finished->modelPay = TLMCashierPayModel::payModel();
+    finished->modelPay->bankCode = "ALIPAY";
     cashier->blockPaySuccess(*cashier, finished);
     EXPECT_EQ(ScreenStandIns::log(),
         (std::vector<std::string> { "TLFOneSnatchOrderSuccessVC init", "TLFOneSnatchOrderSuccessVC.strIDOrder=D1",
-            "TLFOneSnatchOrderSuccessVC.strPayWay=" }));
+            "TLFOneSnatchOrderSuccessVC.strPayWay=支付宝" }));
 
     // Closing: the draw tab again, named after the cashier, and the stack back at its root.
     centre->selectVC(0, "首页");

@@ -819,6 +819,7 @@ TEST_F(FinanceDrawsTest, ThePaymentShowsAsDoneOnlyWithTheServiceConfirmation)
     service.answer("P1000000016", DrawService::reply(Json::object(), false, "订单尚未支付"));
     auto success = std::make_shared<TLFOneSnatchOrderSuccessVC>();
     success->strIDOrder = "DB20261219001";
+    success->strPayWay = "支付宝";
     nav->pushViewController(success, false);
     EXPECT_FALSE(shows("支付成功")) << "before the reply";
     settle();
@@ -833,7 +834,7 @@ TEST_F(FinanceDrawsTest, ThePaymentShowsAsDoneOnlyWithTheServiceConfirmation)
     UIDriver::tap(UIDriver::findByText(success->view(), "重新加载"));
     settle();
     EXPECT_TRUE(shows("支付成功"));
-    EXPECT_TRUE(shows("您已成功参与夺宝"));
+    EXPECT_TRUE(shows("您已成功参与夺宝\n支付方式：在线支付(支付宝)")) << "the pay app that paid, on a line of its own";
     EXPECT_TRUE(shows("手机一部"));
     EXPECT_GT(
         *success->tableViewHeightForRowAtIndexPath(*success->sbTableView, NSIndexPath::indexPathForRow(0, 0)), 150);

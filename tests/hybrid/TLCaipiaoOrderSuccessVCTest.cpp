@@ -275,6 +275,21 @@ TEST_F(TLCaipiaoOrderSuccessVCTest, OnlyTheStoresPaidMakesTheBetPaid)
 
 // Once the store says the bet is paid, the lottery screen under the page leaves the betting page that confirmed it
 // for the number picking: the way back offers no confirmation of the paid bet.
+// A person may choose another row after a pay app was opened, then pay in the app left: the paid page names the row
+// whose payment answered.
+TEST_F(TLCaipiaoOrderSuccessVCTest, ThePaidPageNamesThePayRowThatPaid)
+{
+    auto page = openOrder("gopay=1&pfrom=1&orderId=CP7&pay=8&paied=0&payType=%E5%9C%A8%E7%BA%BF%E6%94%AF%E4%BB%98");
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(UIDriver::selectRow(page->tView, NSIndexPath::indexPathForRow(1, 1)));
+    EXPECT_EQ(page->payTypeIndex, 1);
+    page->payResult(Json { { "resultId", "1" }, { "payId", "1" }, { "payType", "4" }, { "orderId", "CP7" } });
+    ASSERT_TRUE(TestSupport::runUntil([&] { return page->payFinished; }, 10));
+    auto lines = page->summaryLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "支付方式 : 在线支付(支付宝钱包支付)"), lines.end())
+        << testing::PrintToString(lines);
+}
+
 TEST_F(TLCaipiaoOrderSuccessVCTest, APaidBetLeavesTheBettingPageUnderIt)
 {
     ASSERT_TRUE(openOnTheBetting());

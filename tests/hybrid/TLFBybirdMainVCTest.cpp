@@ -253,6 +253,41 @@ TEST_F(HybridPageTest, WhitelistFallsBackToTheStoreHostsAndNavigationsGoThroughT
     EXPECT_EQ(HybridPageStandIns::log().size(), 4u) << "the start page and the three links were offered";
 }
 
+// A web page the hybrid page moves to and loads itself gets the member's web login written for it first, as the web
+// page screen's loads do; a page the app opens natively, and the package's own files, do not.
+TEST_F(HybridPageTest, AWebPageTheContainerLoadsCarriesTheWebLogin)
+{
+    TLBAppInfo::shared()->domainList = {};
+    servePackages({ { "p1", pages } });
+    auto standIn = [](const char* name, const char* selector, bool answer) {
+        ClassInfo info;
+        info.name = name;
+        info.superclassName = "NSObject";
+        info.classMethods.emplace(selector, [name, answer](const Values& arguments) -> Value {
+            auto URL = HybridPageStandIns::describe({ arguments.back() });
+            HybridPageStandIns::log().push_back(std::string(name) + " " + URL);
+            return answer && URL.starts_with("tulo://");
+        });
+        return info;
+    };
+    HybridPageStandIns::ClassStandIn manager(
+        standIn("TLFHybridAppPodManager", "judgeIsJumpToHybridAppWithVC:url:", true));
+    HybridPageStandIns::ClassStandIn login(standIn("TLURLHandle", "assemblyRequestWithRequest:", false));
+    auto opened = openPage("p1");
+    ASSERT_TRUE(waitForText("页面一"));
+    HybridPageStandIns::log().clear();
+    auto engine = opened->webViewEngine;
+    for (const char* URL : { "tulo://h5.global?id=x", "https://m.tulo.example/duobao/order_confirm.html" }) {
+        NSURLRequest request;
+        request.URL = URL;
+        engine->webViewShouldStartLoadWithRequest(*opened->webView(), request, UIWebViewNavigationType::Other);
+    }
+    EXPECT_EQ(HybridPageStandIns::log(),
+        (std::vector<std::string> { "TLFHybridAppPodManager tulo://h5.global?id=x",
+            "TLFHybridAppPodManager https://m.tulo.example/duobao/order_confirm.html",
+            "TLURLHandle https://m.tulo.example/duobao/order_confirm.html" }));
+}
+
 TEST_F(HybridPageTest, ApplicationEventsReachThePageAndTerminateSparesTheCrashFiles)
 {
     servePackages({ { "p1", pages } });

@@ -14,6 +14,7 @@
 #include "tests/payment/PaymentBackEnd.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/NSNotificationCenter.h"
 #include "platform/kits/AlipaySDK.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/kits/SendMessageToWXReq.h"
@@ -285,6 +286,38 @@ TEST_F(TLFCashierVCTest, SuccessLandsByOrderTypeAndTheActivityAddress)
         navigation->popToRootViewControllerAnimated(false);
         settle();
     }
+}
+
+// Back from the background, a desk read a minute or more ago is read again, so that the time left to pay is the
+// store's of now; within the minute, or while another screen covers the cashier, it is not.
+TEST_F(TLFCashierVCTest, ADeskReadAMinuteAgoIsReadAgainOnTheReturn)
+{
+    auto desk = [](const char* note) {
+        auto reply = onlineDesk();
+        reply["bottomMes"] = note;
+        return reply;
+    };
+    open(desk("请在1小时内完成支付"));
+    EXPECT_TRUE(shows("请在1小时内完成支付"));
+    auto comeBack = [this](double seconds) {
+        Clock::advance(seconds);
+        NSNotificationCenter::defaultCenter().postNotificationName("applicationDidBecomeActive");
+        settle();
+        TestSupport::settleNetwork();
+        settle();
+    };
+    comeBack(30);
+    EXPECT_EQ(bodiesTo(deskPath).size(), 1u) << "within the minute";
+    backEnd.route("POST", deskPath, FakeReply { .body = desk("请在58分钟内完成支付").dump() });
+    comeBack(90);
+    ASSERT_EQ(bodiesTo(deskPath).size(), 2u);
+    EXPECT_TRUE(shows("请在58分钟内完成支付"));
+    EXPECT_FALSE(shows("请在1小时内完成支付"));
+
+    navigation->pushViewController(std::make_shared<SBViewController>(), false);
+    settle();
+    comeBack(120);
+    EXPECT_EQ(bodiesTo(deskPath).size(), 2u) << "a covered cashier is not read";
 }
 
 TEST_F(TLFCashierVCTest, CallerBlocksHearTheOutcomeAndTheSuccessBlockOnlyOnce)

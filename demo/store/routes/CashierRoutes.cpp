@@ -197,6 +197,29 @@ DEMO_STORE_ROUTES(cashier)
             return DemoReply::json(
                 { { "isSuccess", "Y" }, { "url", "https://m.tulo.example/pintuan/success.html?orderId=" + orderId } });
         });
+    // The group buy's result page of the member's paid order: what the payment took and the pay app that took it.
+    store.route("GET", "/pintuan/success.html", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        auto orderId = call.field("orderId").value_or("");
+        const auto& orders = DemoOrderList::orders(call, state);
+        auto found = std::find_if(orders.begin(), orders.end(),
+            [&](const Json& order) { return DemoJson::text(order, "orderId") == orderId; });
+        DemoReply reply;
+        reply.contentType = "text/html; charset=utf-8";
+        if (orderId.empty() || found == orders.end()) {
+            reply.body = "<html><head><title>订单不存在</title></head><body><p>订单不存在</p></body></html>";
+            return reply;
+        }
+        auto amount = demoPayKitsTaken(state, call.user, orderId).value_or(DemoJson::string(*found, "payAmount"));
+        auto paidBy = demoPayKitsPaidBy(state, call.user, orderId);
+        reply.body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>参团成功</title></head><body>"
+                     "<h1>参团成功</h1><p>您已支付成功，拼团人数凑齐后即为您发货；24小时内未成团，货款原路退回。</p>";
+        reply.body += "<p>订单号：" + orderId + "</p><p>实付金额：¥" + amount + "</p>";
+        if (paidBy)
+            reply.body += "<p>支付方式：在线支付(" + *paidBy + ")</p>";
+        reply.body += "<p>邀请好友一起参团，成团更快。</p><p><a href=\"/group/index.html\">去看看更多团购</a></p>"
+                      "</body></html>\n";
+        return reply;
+    });
     store.route("POST", "/mobile/profile/sendgift/giftOrderPaySucess.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {
             auto orderId = DemoJson::string(call.body(), "pentityId");

@@ -5,6 +5,7 @@
 // provider marked it paid (one order waiting for payment is seeded for the demo member, and the cashier finds it
 // through drawCashierOrder); and the order's trace on the app's clock.
 
+#include "platform/core/NSBundle.h"
 #include "platform/core/Saturating.h"
 
 #include "demo/store/routes/FinanceRoutes.h"
@@ -29,6 +30,8 @@ namespace {
 // installed then still links it.
 constexpr const char* drawFixedOrderNo = "DB20261219001";
 constexpr const char* drawRevealing = "DB002";
+// The finance site's page confirming the member's draw order before it is paid.
+constexpr const char* drawConfirmationPath = "/duobao/order_confirm.html";
 constexpr double drawRevealSeconds = 5;
 constexpr long long drawPageSize = 10;
 // Each draw's prize has a picture of its own, named by the draw's number.
@@ -219,6 +222,12 @@ std::string drawOrderNo(DemoState& state)
     return run["orderNo"].get<std::string>();
 }
 
+std::string drawConfirmationAddress()
+{
+    auto host = NSBundle::mainBundle()->setting("TLFSchemeData.host.finance.production");
+    return (host.is_string() ? host.get<std::string>() : std::string()) + drawConfirmationPath;
+}
+
 std::string drawOrderNoOf(DemoState& state, const std::string& user)
 {
     if (user.empty())
@@ -402,4 +411,30 @@ DEMO_FINANCE_REQUEST(P1000000015)
         steps.push_back({ { "statusDate", DemoClock::minuteTime(static_cast<double>(*paidAt)) },
             { "desc", "支付成功，等待揭晓" } });
     return { .data = { { "statInfo", steps } } };
+}
+
+// The confirmation of the caller's draw order waiting for its payment, as the buy pop-up's check booked it: the goods,
+// the chances and the amount, and 立即支付 to the order's cashier, which asks that amount. A paid order says so and
+// offers no payment; without a member or an order there is nothing to confirm.
+DEMO_STORE_ROUTES(financeDrawPages)
+{
+    store.route("GET", drawConfirmationPath, DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        auto page = [](const std::string& body) {
+            return DemoReply { .contentType = "text/html; charset=utf-8",
+                .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>确认订单</title></head><body>"
+                        "<h1>确认订单</h1>"
+                    + body + "</body></html>\n" };
+        };
+        auto order = drawOrderOf(state, call.user);
+        const auto* draw = order.is_object() ? drawNumbered(DemoJson::string(order, "packageNo")) : nullptr;
+        if (!draw)
+            return page("<p>暂无待支付的夺宝订单</p>");
+        auto cashier
+            = "https://m.tulo.example/duobao_cashierdesk-" + DemoFinance::drawOrderNoOf(state, call.user) + "-5.html";
+        auto lines = "<p>商品：" + std::string(draw->name) + "</p><p>参与人次：" + DemoJson::string(order, "times")
+            + "人次</p><p>应付金额：¥" + DemoJson::string(order, "amount") + "</p>";
+        if (drawOrderPaid(state, call.user))
+            return page(lines + "<p>订单已支付，请耐心等待揭晓</p>");
+        return page(lines + "<p><a class=\"btn\" href=\"" + cashier + "\">立即支付</a></p>");
+    });
 }

@@ -21,6 +21,10 @@ namespace {
 // Where the archives lie: "<base>3/<id>/<version>/<id>-<version>.zip".
 constexpr const char* hybridDemoArchiveFolder = "/plug/";
 
+// The version the list names of a plug-in: raised when its files change, so that a phone holding the older package
+// takes the new one.
+std::string hybridDemoVersion(const std::string& plugId) { return plugId == "duobao" ? "1.1" : "1.0"; }
+
 // The selection page's picks of the day (goods number, SKU).
 constexpr std::pair<const char*, const char*> hybridDemoPicks[] = { { "P1001", "1001001" }, { "P1002", "1002001" },
     { "P1011", "1011001" } };
@@ -30,7 +34,7 @@ struct HybridDemoFile {
     std::string data;
 };
 
-std::string hybridDemoConfig(const char* version)
+std::string hybridDemoConfig(const std::string& version)
 {
     return Json { { "plugVersion", version }, { "patchVersion", "0" }, { "supportSdk", "3" } }.dump();
 }
@@ -45,21 +49,33 @@ std::string hybridDuobaoPage(const char* title, std::initializer_list<std::pair<
     return html + "</body></html>\n";
 }
 
-// The one-yuan draw's pages. They run no script and are the same for every member, so they claim no state of an order
-// and name no order number (the number linked is the run's, which the cashier reads as the member's own):
-// "我的夺宝" and the order page lead to the cashier of the member's draw order (the finance service's draws keep
-// it and its number), which tells whether it waits for its payment, is paid, or does not exist for the member.
+// The one-yuan draw's order page: it runs no script, so it cannot show the chances and amount of its query. It moves
+// on at once, by its refresh, to the finance site's confirmation of the member's draw order (what the buy pop-up's
+// check just booked: the goods, the chances and the amount), whose 立即支付 leads to that order's cashier; the link
+// is there for a page reader that does not move on.
+std::string hybridDuobaoOrderPage()
+{
+    auto confirmation = DemoFinance::drawConfirmationAddress();
+    return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><meta http-equiv=\"refresh\" content=\"0; url="
+        + confirmation + "\"><title>确认订单</title></head>\n<body><h1>确认订单</h1><p><a href=\"" + confirmation
+        + "\">查看订单</a></p></body></html>\n";
+}
+
+// The one-yuan draw's other pages. They run no script and are the same for every member, so they claim no state of an
+// order and name no order number (the number linked is the run's, which the cashier reads as the member's own):
+// "我的夺宝" leads to the cashier of the member's draw order (the finance service's draws keep it and its number),
+// which tells whether it waits for its payment, is paid, or does not exist for the member.
 std::vector<HybridDemoFile> hybridDuobaoPackage(DemoState& state)
 {
     auto orderNo = DemoFinance::drawOrderNo(state);
     auto payLink = "https://m.tulo.example/duobao_cashierdesk-" + orderNo + "-5.html";
     const char* pay = payLink.c_str();
-    return { { "config.json", hybridDemoConfig("1.0") },
+    return { { "config.json", hybridDemoConfig(hybridDemoVersion("duobao")) },
         { "src/detail.html", hybridDuobaoPage("商品详情", { { "夺宝指南", "guide.html" } }) },
         { "src/lucky_list.html", hybridDuobaoPage("幸运榜单", {}) },
         { "src/guide.html", hybridDuobaoPage("夺宝指南", {}) },
         { "src/my.html", hybridDuobaoPage("我的夺宝", { { "查看夺宝订单", pay } }) },
-        { "src/order_detail.html", hybridDuobaoPage("确认订单", { { "立即支付", pay } }) } };
+        { "src/order_detail.html", hybridDuobaoOrderPage() } };
 }
 
 // The plug-in "demo" (the selection page and its rules page) and the core component it needs.
@@ -70,7 +86,7 @@ std::vector<HybridDemoFile> hybridDemoPackage(const std::string& plugId, DemoSta
         std::string picks;
         for (const auto& [goodsNo, skuID] : hybridDemoPicks)
             picks += DemoActivityPages::goodsRow(goodsNo, skuID);
-        return { { "config.json", hybridDemoConfig("1.0") },
+        return { { "config.json", hybridDemoConfig(hybridDemoVersion(plugId)) },
             { "src/index.html",
                 "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>途洛精选</title></head>\n"
                 "<body><h1>途洛精选</h1><p>每日为你挑选的好物，每天10点上新。</p><p>今日推荐：</p>"
@@ -82,7 +98,7 @@ std::vector<HybridDemoFile> hybridDemoPackage(const std::string& plugId, DemoSta
     }
     if (plugId == "duobao")
         return hybridDuobaoPackage(state);
-    return { { "config.json", hybridDemoConfig("1.0") },
+    return { { "config.json", hybridDemoConfig(hybridDemoVersion(plugId)) },
         { "src/core.js",
             "// The core component every hybrid page loads first.\nwindow.tuloCore = { version: \"1.0\" };\n" } };
 }
@@ -135,14 +151,16 @@ DEMO_STORE_ROUTES(hybridPlugIns)
                 { "cl",
                     Json::array({ { { "i", "plugin_core_ios" }, { "v", "1.0" }, { "pv", "0" }, { "t", "1" },
                         { "m", digestOf("plugin_core_ios") } } }) } },
-                { { "i", "duobao" }, { "v", "1.0" }, { "pv", "0" }, { "t", "1" }, { "hd", "N" }, { "isPlug", "N" },
+                { { "i", "duobao" }, { "v", hybridDemoVersion("duobao") }, { "pv", "0" }, { "t", "1" }, { "hd", "N" }, { "isPlug", "N" },
                     { "m", digestOf("duobao") }, { "cl", Json::array() } } });
             auto text = list.dump();
             return DemoReply::json({ { "isSuccess", "Y" }, { "pl", text }, { "s", hybridDemoListSignature(text) },
                 { "h", "https://" + call.host + hybridDemoArchiveFolder } });
         });
     for (const std::string plugId : { "demo", "plugin_core_ios", "duobao" }) {
-        auto path = std::string(hybridDemoArchiveFolder) + "3/" + plugId + "/1.0/" + plugId + "-1.0.zip";
+        auto version = hybridDemoVersion(plugId);
+        auto path = std::string(hybridDemoArchiveFolder) + "3/" + plugId + "/" + version + "/" + plugId + "-" + version
+            + ".zip";
         store.route("GET", path, DemoStore::Access::Anyone, [plugId](const DemoCall& call, DemoState& state) {
             return DemoZip::archiveReply(hybridDemoArchive(hybridDemoPackage(plugId, state)), call.range);
         });

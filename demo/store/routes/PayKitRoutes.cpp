@@ -319,13 +319,17 @@ DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
     if (refunded)
         tip += "<p>已退款：¥" + *refunded + "，原路退回</p>";
     auto title = heading + " ¥" + amount;
+    // The pay app that took the money, which may be another than the one asked last.
+    std::string paidByLine;
+    if (auto paidBy = isPaid ? demoPayKitsPaidBy(state, owner, orderId) : std::nullopt)
+        paidByLine = "<p>支付方式：在线支付(" + *paidBy + ")</p>";
     // The order's number and amount, and the ways on: the order list, or back to shopping.
     reply.body = "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><h1>" + heading
         + "</h1><p>订单号：" + orderId + "</p><p>"
         + (isPaid             ? "实付"
                 : isCancelled ? "订单"
                               : "应付")
-        + "金额：¥" + amount + "</p>" + tip
+        + "金额：¥" + amount + "</p>" + paidByLine + tip
         + "<p><a class=\"btn\" href=\"https://m.tulo.example/my_order.html\">查看订单</a></p>"
           "<p><a class=\"btn-plain\" href=\"https://m.tulo.example/index.html\">再逛逛</a></p></body></html>";
     return reply;
@@ -512,6 +516,9 @@ std::optional<std::string> demoPayKitsMarkPaid(
     // The member may have asked another app since: the order's pages name the one that paid, at its own amount.
     if (!paidBy.empty())
         mine["channel"][orderId] = paidBy;
+    // Kept apart from the channel asked, which a presale deposit's payment clears for the balance's: the result page
+    // names the app that took the money.
+    mine["paidBy"][orderId] = payKitMark(state, user, "channel", orderId);
     auto charge = payKitMark(state, user, "weixinCharge", orderId);
     bool isWeixin = payKitMark(state, user, "channel", orderId) == "102" && charge.is_string();
     // A presale order's first payment is its deposit: the order then asks its balance, a payment of its own.
@@ -563,6 +570,20 @@ std::optional<std::string> demoPayKitsTaken(DemoState& state, const std::string&
     DemoCall asking;
     asking.user = user;
     return payKitOrderAmount(asking, state, orderId);
+}
+
+std::optional<std::string> demoPayKitsPaidBy(DemoState& state, const std::string& user, const std::string& orderId)
+{
+    auto channel = payKitMark(state, user, "paidBy", orderId);
+    if (!channel.is_string())
+        return std::nullopt;
+    // The names of the cashier's rows.
+    static const std::pair<const char*, const char*> payKitChannelNames[] = { { "101", "支付宝" }, { "102", "微信" },
+        { "103", "银联在线" }, { "104", "微信代付" }, { "105", "银联分期" }, { "106", "招商一网通" } };
+    for (const auto& [payTal, name] : payKitChannelNames)
+        if (channel == payTal)
+            return std::string(name);
+    return std::nullopt;
 }
 
 std::string demoPayKitsChannel(DemoState& state, const std::string& user, const std::string& orderId)

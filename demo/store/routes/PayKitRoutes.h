@@ -40,6 +40,9 @@ std::optional<std::string> demoPayKitsPaidAmount(DemoState& state, const std::st
 // What the provider took for the member's order it marked paid (a money text): WeChat's amount where its offer
 // changed it, else what the cashier asked; nothing for an order it did not mark.
 std::optional<std::string> demoPayKitsTaken(DemoState& state, const std::string& user, const std::string& orderId);
+// The name of the pay channel whose payment the provider booked last for the member's order (its cashier row's,
+// "支付宝"); nothing when it booked none or the channel has no row.
+std::optional<std::string> demoPayKitsPaidBy(DemoState& state, const std::string& user, const std::string& orderId);
 // The pay channel ("payTal": "101" Alipay, "102" WeChat, "103" UnionPay...) the member last asked to pay the order
 // by; empty when none was asked.
 std::string demoPayKitsChannel(DemoState& state, const std::string& user, const std::string& orderId);

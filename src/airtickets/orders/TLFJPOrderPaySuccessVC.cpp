@@ -200,11 +200,12 @@ Ref<UITableViewCell> TLFJPOrderPaySuccessVC::tableViewCellForRowAtIndexPath(UITa
         double y = 18;
         // The amount paid under the order's number: a result that leaves out the money tells less than the order.
         auto paid = "实付金额：￥" + TLBMoneyCompute::twoPlaces(orderPayInfo ? orderPayInfo->payCount : std::string());
-        for (const auto* line : { &lab1, &paid, &lab2, &lab3, &lab4 }) {
+        auto paidBy = "支付方式：" + strPaidBy;
+        for (const auto* line : { &lab1, &paid, &paidBy, &lab2, &lab3, &lab4 }) {
             content.addSubview(successLabel(CGRectMake(15, y, width - 30, 16), *line));
             y += 20;
         }
-        content.addSubview(successImage(CGRectMake(15, 125.5, width - 30, 0.5), "line"));
+        content.addSubview(successImage(CGRectMake(15, 145.5, width - 30, 0.5), "line"));
         break;
     }
     case 3: {
@@ -242,12 +243,13 @@ std::optional<CGFloat> TLFJPOrderPaySuccessVC::tableViewHeightForRowAtIndexPath(
     case 0:
         return 95;
     case 1:
-        return 126;
+        return 146;
     case 2:
         return 0.01;
     case 3:
-        // The buttons' row takes what the amount's line added to the order's lines, so the ad below stays in view.
-        return ControlStyle::screenHeight() - 320;
+        // The buttons' row takes what the amount's and the pay platform's lines added to the order's lines, so the ad
+        // below stays in view.
+        return ControlStyle::screenHeight() - 340;
     default:
         return 35;
     }

@@ -40,6 +40,8 @@ public:
     std::string lab2;
     std::string lab3;
     std::string lab4;
+    // The platform whose payment answered ("支付宝钱包支付"), which may be another than the one chosen last.
+    std::string strPaidBy;
 
 private:
     void req_AdList_URL();

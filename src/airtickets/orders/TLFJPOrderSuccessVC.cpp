@@ -268,8 +268,16 @@ void TLFJPOrderSuccessVC::payResult(const Json& result)
         return;
     }
     auto code = result.value("resultId", Json());
-    if (!code.is_null() && JsonDescription::intValue(code) == 1)
-        req_orders_detail_URL();
+    if (code.is_null() || JsonDescription::intValue(code) != 1)
+        return;
+    // The payment that answered names its platform: the row chosen since may be another's.
+    auto payId = JsonField::textOrNumber(result, "payId");
+    auto index = static_cast<size_t>(std::clamp(payTypeIndex, 0L, static_cast<long>(payPlatforms().size()) - 1));
+    _paidBy = payPlatforms()[index].name;
+    for (const auto& platform : payPlatforms())
+        if (payId == platform.payId)
+            _paidBy = platform.name;
+    req_orders_detail_URL();
 }
 
 void TLFJPOrderSuccessVC::req_orders_detail_URL()
@@ -320,6 +328,7 @@ void TLFJPOrderSuccessVC::openPaySuccess()
         return;
     auto success = std::make_shared<TLFJPOrderPaySuccessVC>();
     success->orderPayInfo = orderPayInfo;
+    success->strPaidBy = _paidBy;
     success->strWflx = strWflx;
     success->strLastVPageName = strPageName;
     success->strPageName

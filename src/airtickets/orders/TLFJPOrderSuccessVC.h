@@ -89,6 +89,8 @@ private:
     void openPaySuccess();
 
     std::int32_t _fromPay { 0 };
+    // The platform whose payment answered, which the pay success names.
+    std::string _paidBy;
     Ref<TLFJPOrderSuccessRequest> _payInfoRequest;
     Ref<TLFJPOrderDetailRequest> _paidCheckRequest;
 };

@@ -32,7 +32,7 @@
 #include <cmath>
 
 TULO_REGISTER_CLASS(TLPaySuccessVC, TULO_PROPERTY(paySuccessType), TULO_PROPERTY(orderId),
-    TULO_PROPERTY(strLastVPageName))
+    TULO_PROPERTY(strLastVPageName), TULO_PROPERTY(strPaidBy))
 
 namespace {
 
@@ -101,7 +101,11 @@ void TLPaySuccessVC::setFirstSectionCell(const Ref<UITableViewCell>& cell)
     double left = (width - w - 40) / 2;
     auto orange = UIColor::colorWithRed(239 / 255.0, 124 / 255.0, 0, 1);
     int line = 0;
-    for (const char* text : { "订单支付成功！", second.c_str() }) {
+    // The pay platform that took the money under the ticketing note, when one did.
+    std::vector<std::string> lines { "订单支付成功！", second };
+    if (!strPaidBy.empty())
+        lines.push_back("支付方式：" + strPaidBy);
+    for (const auto& text : lines) {
         auto label = std::make_shared<UILabel>();
         label->initWithFrame(CGRectMake(left + 40, 25 + 20 * line++, w, 15));
         label->setFont(font);
@@ -115,7 +119,7 @@ void TLPaySuccessVC::setFirstSectionCell(const Ref<UITableViewCell>& cell)
     icon->setImage(path.empty() ? nullptr : UIImage::imageWithContentsOfFile(path));
     cell->contentView()->addSubview(icon);
     auto frame = cell->frame();
-    frame.size.height = 85;
+    frame.size.height = strPaidBy.empty() ? 85 : 105;
     cell->setFrame(frame);
 }
 

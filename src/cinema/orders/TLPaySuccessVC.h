@@ -41,6 +41,8 @@ public:
     std::int32_t paySuccessType { 1 };
     std::string orderId;
     std::string strLastVPageName;
+    // The pay platform whose payment answered; "" for an order paid without one (its balance or a coupon).
+    std::string strPaidBy;
     Ref<TLOrderDetailItem> detailItem;
     std::vector<Ref<UITableViewCell>> cellArray;
     Ref<UIView> footerView;

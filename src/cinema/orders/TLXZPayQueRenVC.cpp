@@ -12,12 +12,14 @@
 #include "src/cinema/orders/XuanZuoDetailCell.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBMoneyCompute.h"
+#include "src/payment/PayChannelSupport.h"
 #include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Decimal.h"
+#include "platform/core/DispatchQueue.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
@@ -196,7 +198,8 @@ void TLXZPayQueRenVC::requestFinished(const Json& result, TLFMovieBaseReq& reque
 void TLXZPayQueRenVC::openPaySuccess()
 {
     MovieScreens::push(navigationController(), "TLPaySuccessVC",
-        { { "paySuccessType", Value(1) }, { "orderId", Value(orderID) }, { "strLastVPageName", Value(strPageName) } });
+        { { "paySuccessType", Value(1) }, { "orderId", Value(orderID) }, { "strLastVPageName", Value(strPageName) },
+            { "strPaidBy", Value(_paidBy) } });
 }
 
 void TLXZPayQueRenVC::requestFail(const Json&, TLFMovieBaseReq& request)
@@ -340,8 +343,20 @@ void TLXZPayQueRenVC::payResult(const Json& result)
         alert->show();
         return;
     }
-    if (JsonField::longLongValue(result, "resultId") != 1)
+    if (JsonField::longLongValue(result, "resultId") != 1) {
+        // The order was cancelled as its time ran out, which the alert up says: the pay app's failure or cancel
+        // would stand over it to say less. One alert, the one that is true. A channel's alert comes on a later turn,
+        // queued before its report or just after it, so it is taken away on the turn after that.
+        if (_isPayTimeOver && alertTimeOver && alertTimeOver->isVisible())
+            DispatchQueue::main()->async(
+                [] { DispatchQueue::main()->async([] { PayChannelSupport::dismissStaleResultAlerts(); }); });
         return;
+    }
+    auto payId = JsonField::textOrNumber(result, "payId");
+    _paidBy = ChoosePayWayCell::payWayTitle(zhifustyleSelect);
+    for (long row = 0; row < 5; ++row)
+        if (payId == payPlatformCodes[row])
+            _paidBy = ChoosePayWayCell::payWayTitle(row);
     // The kit only says so: the server's order decides, also for a claim that comes after the pay time ran out.
     checkPayment();
 }

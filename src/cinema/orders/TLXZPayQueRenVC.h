@@ -90,6 +90,10 @@ protected:
     virtual void showOrder();
     virtual void openPaySuccess();
 
+    // The platform whose payment answered ("支付宝钱包支付"), which the pay success names; the row chosen since may be
+    // another's.
+    std::string _paidBy;
+
 private:
     void createViews();
     void showTimeOverAlert();

@@ -60,7 +60,8 @@ void TLDHQPayQueRenVC::showOrder()
 void TLDHQPayQueRenVC::openPaySuccess()
 {
     MovieScreens::push(navigationController(), "TLPaySuccessVC",
-        { { "paySuccessType", Value(2) }, { "orderId", Value(orderID) }, { "strLastVPageName", Value(strPageName) } });
+        { { "paySuccessType", Value(2) }, { "orderId", Value(orderID) }, { "strLastVPageName", Value(strPageName) },
+            { "strPaidBy", Value(_paidBy) } });
 }
 
 void TLDHQPayQueRenVC::btnClickBack(UIControl&)

@@ -38,7 +38,8 @@ TULO_REGISTER_CLASS(TLZCPayVC, TULO_PROPERTY(prop27), TULO_PROPERTY_CLASS(dicOrd
         screen.SetZhiFuStyle(arguments.empty() ? 0 : JsonDescription::intValue(arguments[0].jsonOr(Json())));
         return Value();
     }))
-TULO_REGISTER_CLASS(TLZCPayResultVC, TULO_PROPERTY(prop27), TULO_PROPERTY(strPayType), TULO_PROPERTY(strPaidAmount))
+TULO_REGISTER_CLASS(TLZCPayResultVC, TULO_PROPERTY(prop27), TULO_PROPERTY(strPayType), TULO_PROPERTY(strPaidAmount),
+    TULO_PROPERTY(strPaidBy))
 
 namespace {
 
@@ -292,6 +293,12 @@ void TLZCPayVC::payResult(const Json& result)
     }
     if (JsonDescription::intValue(result.value("resultId", Json())) != 1)
         return;
+    // The payment that answered names its way: the row chosen since may be another's.
+    auto payId = JsonField::longLongValue(result, "payId");
+    _paidWay = enumPaySelected;
+    for (long row = 0; row < payMethodCount; ++row)
+        if (payMethodIds[row] == payId)
+            _paidWay = row;
     // A pay app's answer is a claim, not a payment: the service's orders say whether this one was paid.
     checkPaid(1);
 }
@@ -349,7 +356,8 @@ void TLZCPayVC::showPaySuccess()
 {
     auto success = std::make_shared<TLZCPayResultVC>();
     success->prop27 = "购物流程:众筹:订单成功页";
-    success->strPayType = "在线支付:" + getPayStringWithZFPay(enumPaySelected);
+    success->strPayType = "在线支付:" + getPayStringWithZFPay(_paidWay);
+    success->strPaidBy = getPayStringWithZFPay(_paidWay);
     success->strPaidAmount = TLBMoneyCompute::twoPlaces(JsonField::description(dicOrder, "orderPrice"));
     if (auto nav = navigationController())
         nav->pushViewController(success, true);
@@ -392,16 +400,22 @@ void TLZCPayResultVC::viewDidLoad()
     thanks->setFrame(CGRect {
         (width - thanks->frame().size.width) / 2, 115, thanks->frame().size.width, thanks->frame().size.height });
     view()->addSubview(thanks);
-    // The amount paid, under the thanks: a result that leaves out the money tells less than the order holds.
-    auto paid = std::make_shared<UILabel>();
-    paid->initWithFrame(CGRectZero);
-    paid->setFont(UIFont::systemFontOfSize(14));
-    paid->setTextColor(ControlStyle::rgbColor(51, 51, 51));
-    paid->setText("实付金额：￥" + strPaidAmount);
-    paid->sizeToFit();
-    paid->setFrame(CGRect { (width - paid->frame().size.width) / 2, CGRectGetMaxY(thanks->frame()) + 12,
-        paid->frame().size.width, paid->frame().size.height });
-    view()->addSubview(paid);
+    // The amount paid and the pay method that paid, under the thanks: a result that leaves out the money tells less
+    // than the order holds.
+    auto centredLine = [&](const std::string& text, double top) {
+        auto line = std::make_shared<UILabel>();
+        line->initWithFrame(CGRectZero);
+        line->setFont(UIFont::systemFontOfSize(14));
+        line->setTextColor(ControlStyle::rgbColor(51, 51, 51));
+        line->setText(text);
+        line->sizeToFit();
+        line->setFrame(CGRect {
+            (width - line->frame().size.width) / 2, top, line->frame().size.width, line->frame().size.height });
+        view()->addSubview(line);
+        return line;
+    };
+    auto paid = centredLine("实付金额：￥" + strPaidAmount, CGRectGetMaxY(thanks->frame()) + 12);
+    auto paidBy = centredLine("支付方式：" + strPaidBy, CGRectGetMaxY(paid->frame()) + 8);
     auto done = std::make_shared<UILabel>();
     done->initWithFrame(CGRectZero);
     done->setFont(UIFont::boldSystemFontOfSize(18));
@@ -416,7 +430,7 @@ void TLZCPayResultVC::viewDidLoad()
     tick->setImage(UIImage::imageNamed("pay_success"));
     view()->addSubview(tick);
     auto buttonWidth = (width - 60) / 2;
-    auto y = CGRectGetMaxY(paid->frame()) + 30;
+    auto y = CGRectGetMaxY(paidBy->frame()) + 30;
     auto mine = TLBButton::getTypeB40WithFrame(CGRect { 20, y, buttonWidth, 35 },
         TLBControlAction { target, &TLZCPayResultVC::supportButtonClick }, "我的金融");
     view()->addSubview(mine);

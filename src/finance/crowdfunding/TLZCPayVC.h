@@ -83,6 +83,9 @@ private:
     // The service did not say paid: the pay app's claim is not taken for payment.
     void showPaymentNotConfirmed();
     void showPaySuccess();
+
+    // The row of the pay method whose payment answered, which the result names.
+    long _paidWay { 0 };
 };
 
 // "支付成功": thanks, and the way back to the member's finance page or the finance centre.
@@ -97,4 +100,6 @@ public:
     std::string strPayType;
     // The amount paid, two decimals, which the page shows.
     std::string strPaidAmount;
+    // The pay method whose payment answered ("支付宝钱包支付"), which the page shows.
+    std::string strPaidBy;
 };

@@ -112,6 +112,13 @@ void TLFOneSnatchOrderSuccessVC::req_URL_OneSnatch_PaySuccess_Req()
         });
 }
 
+std::string TLFOneSnatchOrderSuccessVC::shownDescription() const
+{
+    if (strDesc.empty() || strPayWay.empty())
+        return strDesc;
+    return strDesc + "\n支付方式：在线支付(" + strPayWay + ")";
+}
+
 void TLFOneSnatchOrderSuccessVC::paySuccessAnswered(TLROneSnatchPaySuccessReq& request)
 {
     TLMJinRongMaiMa::stateYBPPaySuccessWithProp27(Json(pageName), Json("duro"), Json(strPayWay));
@@ -169,7 +176,7 @@ Ref<UITableViewCell> TLFOneSnatchOrderSuccessVC::tableViewCellForRowAtIndexPath(
             prompt = std::make_shared<TLCJRPaySuccessPromptCell>();
             prompt->initWithStyle(UITableViewCellStyle::Default, TLCJRPaySuccessPromptCell::reuseIdentifier);
         }
-        prompt->oneSnatchSuccessPrompViewUpdateWithTitle(successTitle, strDesc);
+        prompt->oneSnatchSuccessPrompViewUpdateWithTitle(successTitle, shownDescription());
         return prompt;
     }
     auto goods = std::dynamic_pointer_cast<TLFJRSnatchSuccessOrderGoodsView>(
@@ -188,8 +195,8 @@ std::optional<CGFloat> TLFOneSnatchOrderSuccessVC::tableViewHeightForRowAtIndexP
     if (indexPath.section() != 0)
         return snatchGoodsRowHeight;
     auto width = UIScreen::mainScreen()->bounds().size.width - 30;
-    auto text
-        = strDesc.empty() ? 0.0 : TLBExtension::tlHeightWithFont(strDesc, UIFont::fontWithName("Arial", 12), width);
+    auto shown = shownDescription();
+    auto text = shown.empty() ? 0.0 : TLBExtension::tlHeightWithFont(shown, UIFont::fontWithName("Arial", 12), width);
     return text + snatchPromptBaseHeight;
 }
 

@@ -57,6 +57,9 @@ public:
     bool isConfirmed { false };
 
 private:
+    // The service's description, then the pay app that paid (strPayWay, the app whose payment answered) on a line of
+    // its own: a result names who took the money as well as how much.
+    std::string shownDescription() const;
     void paySuccessAnswered(TLROneSnatchPaySuccessReq& request);
     void paySuccessFailed(const std::optional<std::string>& reason);
 };

@@ -275,7 +275,14 @@ Ref<UIWebView> PLRViewController::newPeloraViewWithFrame(const CGRect& frame)
             return false;
         auto answer = ClassRegistry::shared().perform(
             "TLFHybridAppPodManager", "judgeIsJumpToHybridAppWithVC:url:", { Value(strongSelf), Value(URL) });
-        return answer.isYes();
+        if (answer.isYes())
+            return true;
+        // A store web page the page moves to is loaded with the member's web login, as the web page screen's loads
+        // are: the store's pages know the member by it (the cookies are written only for the store's domain, and
+        // only while someone is logged in).
+        if (URL.starts_with("http://") || URL.starts_with("https://"))
+            ClassRegistry::shared().perform("TLURLHandle", "assemblyRequestWithRequest:", { Value(URL) });
+        return false;
     };
     engine->pluginsProvider = [weakSelf]() {
         std::vector<Ref<WebPlugin>> plugins;

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 TULO_REGISTER_CLASS(TLCaipiaoOrderSuccessVC, TULO_PROPERTY(payFinished), TULO_PROPERTY(payTypeIndex),
     TULO_PROPERTY(where), TULO_PROPERTY(dataDict),
@@ -168,7 +169,8 @@ std::vector<std::string> TLCaipiaoOrderSuccessVC::summaryLines() const
         "彩种 : " + LotteryPageSupport::decoded(JsonField::text(dataDict, "lotteryType")),
         "注数 : " + JsonField::text(dataDict, "num"),
         "倍数 : " + JsonField::text(dataDict, "times"),
-        "支付方式 : " + LotteryPageSupport::decoded(JsonField::text(dataDict, "payType")),
+        "支付方式 : " + LotteryPageSupport::decoded(JsonField::text(dataDict, "payType"))
+            + (payFinished && !_paidBy.empty() ? "(" + _paidBy + ")" : std::string()),
     };
     auto pay = orderPageAmount(dataDict, "pay");
     auto paid = orderPageAmount(dataDict, "paied");
@@ -325,6 +327,10 @@ void TLCaipiaoOrderSuccessVC::payResult(const Json& result)
     }
     if (JsonField::longLongValue(result, "resultId") != 1 || payFinished || _isConfirmingPayment)
         return;
+    auto payId = JsonField::textOrNumber(result, "payId");
+    for (size_t row = 0; row < payTypeList.size() && row < std::size(orderPayChannelIds); ++row)
+        if (payId == orderPayChannelIds[row])
+            _paidBy = payTypeList[row];
     confirmPayment();
 }
 

@@ -83,4 +83,6 @@ private:
 
     bool _isConfirmingPayment { false };
     Ref<SBRequest> _payStateRequest;
+    // The pay row whose payment answered, which the paid page names; the row chosen since may be another's.
+    std::string _paidBy;
 };

@@ -417,6 +417,10 @@ void TLMMCManager::paidOrderFromNav(const Ref<UINavigationController>& nav, cons
         shown->strPayPrice = finished->payAmount;
     }
     shown->strPayType = payTypeText(shown->strPayTypeCode);
+    // Online, the pay app whose payment answered: the row chosen since may be another's.
+    auto paidBy = finished && finished->modelPay ? finished->getBankName(finished->modelPay) : std::string();
+    if (shown->strPayTypeCode != "2" && !paidBy.empty())
+        shown->strPayType += "(" + paidBy + ")";
     shown->strPaidOrderId = orderId;
     shown->strPaidOrderTime = std::to_string(orderTime);
     if (orderSource >= 8 && orderSource <= 10)

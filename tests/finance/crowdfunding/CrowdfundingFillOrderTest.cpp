@@ -387,6 +387,24 @@ TEST_F(CrowdfundingPayTest, AClaimLeavesThePayScreenAndOnlyAPaidOrderSucceeds)
             "TLFJRPodManager pushMyTuloHomeToZhongChouVCWithEnum: 1" }));
 }
 
+// A person may choose another method after the Alipay wallet was opened, then pay there: the result names the method
+// whose payment answered.
+TEST_F(CrowdfundingPayTest, TheResultNamesTheMethodThatPaidNotTheRowChosenLast)
+{
+    auto pay = placeOrderAndOpenPay();
+    UIControl sender;
+    pay->payButtonClick(sender);
+    settle();
+    pay->SetZhiFuStyle(1);
+    store->changeState([](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", "ZCP2026010100011"); });
+    pay->payResult(Json { { "resultId", 1 }, { "payId", "1" }, { "payType", "7" }, { "orderId", "ZCP2026010100011" } });
+    settle();
+    auto success = std::dynamic_pointer_cast<TLZCPayResultVC>(nav->topViewController());
+    ASSERT_TRUE(success);
+    EXPECT_EQ(success->strPayType, "在线支付:支付宝钱包支付");
+    EXPECT_TRUE(shows("支付方式：支付宝钱包支付"));
+}
+
 TEST_F(CrowdfundingPayTest, ATradeIdReplyWithoutTheIdHandsNothingOverAndTapsWaitForIt)
 {
     auto pay = placeOrderAndOpenPay();

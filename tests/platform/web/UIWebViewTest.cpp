@@ -2,6 +2,7 @@
 
 #include "tests/platform/net/LoopbackTest.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/NSUserDefaults.h"
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/testing/UIDriver.h"
@@ -207,6 +208,55 @@ TEST_F(UIWebViewTest, APageMovingItselfAsksAsOtherAndARefusalKeepsThePage)
     EXPECT_EQ(webView->pageTitle(), "活动详情");
 }
 
+// A page that moves itself on by its refresh goes there as the page's own move, in its place in the history: going back
+// from where it led does not land on it to be moved on again.
+TEST_F(UIWebViewTest, APageRefreshMovesItOnInItsPlaceInTheHistory)
+{
+    FakeReply moving;
+    moving.contentType = "text/html";
+    moving.body = "<html><head><meta http-equiv=\"Refresh\" content=\"0; url='second.html'\"><title>跳转中</title>"
+                  "</head><body></body></html>";
+    backEnd.route("GET", "/act/moving.html", moving);
+    load("/act/demo.html");
+    ASSERT_TRUE(waitForEndings(1));
+    ASSERT_TRUE(UIDriver::tapText(webView, "去看看").ok());
+    ASSERT_TRUE(waitForEndings(2));
+    webView->navigateFromPage(url("/act/moving.html"));
+    ASSERT_TRUE(waitForEndings(4));
+    EXPECT_EQ(webView->pageTitle(), "活动详情");
+    EXPECT_EQ(recorder->log.at(recorder->log.size() - 3), "should other " + url("/act/second.html"));
+    EXPECT_EQ(webView->history(),
+        (std::vector<std::string> { url("/act/demo.html"), url("/act/second.html"), url("/act/second.html") }));
+    webView->goBack();
+    ASSERT_TRUE(waitForEndings(5));
+    EXPECT_EQ(webView->history().size(), 3u);
+    EXPECT_EQ(webView->request().URL, url("/act/second.html"));
+}
+
+// A refresh waits its seconds on the clock, and a load begun before then is the page's: the refresh then moves nothing.
+TEST_F(UIWebViewTest, ARefreshWaitsItsTimeAndALoadBeforeItWins)
+{
+    Clock::useManual();
+    webView->loadHTMLString("<meta http-equiv=refresh content=\"5;url=/act/second.html\"><p>稍后跳转</p>", url("/"));
+    ASSERT_TRUE(waitForEndings(1));
+    Clock::advance(4);
+    TestSupport::runUntil([] { return false; }, 0.2);
+    EXPECT_EQ(recorder->endings, 1);
+    Clock::advance(1);
+    ASSERT_TRUE(waitForEndings(2));
+    EXPECT_EQ(webView->pageTitle(), "活动详情");
+
+    webView->loadHTMLString("<meta http-equiv=refresh content=\"5;url=/act/second.html\"><p>稍后跳转</p>", url("/"));
+    ASSERT_TRUE(waitForEndings(3));
+    load("/act/demo.html");
+    ASSERT_TRUE(waitForEndings(4));
+    Clock::advance(6);
+    TestSupport::runUntil([] { return false; }, 0.2);
+    EXPECT_EQ(recorder->endings, 4);
+    EXPECT_EQ(webView->pageTitle(), "途洛促销");
+    Clock::useReal();
+}
+
 TEST_F(UIWebViewTest, APageGivesItsTextsHeightAsContentUnlessASizeIsSet)
 {
     // Forty ideographs at 15 points take two lines in 320 points (21 a line, 18 points each).
@@ -308,6 +358,37 @@ TEST_F(UIWebViewTest, APageShowsItsTextsAndItsTitleOnlyWhenTheBodyHasNoTextOfIts
     EXPECT_TRUE(UIDriver::findByText(webView, "只有链接"));
     EXPECT_TRUE(UIDriver::findByText(webView, "去看看"));
     EXPECT_FALSE(UIDriver::findByText(webView, "订单号：88000001"));
+}
+
+TEST(UIWebViewPage, ARefreshNamesItsSecondsAndAnotherAddress)
+{
+    const std::string base = "https://m.tulo.test/duobao/order.html?n=1";
+    struct Row {
+        const char* html;
+        std::optional<UIWebViewPage::Refresh> refresh;
+    };
+    const Row rows[] = {
+        { "<meta http-equiv=\"refresh\" content=\"0; url=https://jr.tulo.test/a.html\">",
+            UIWebViewPage::Refresh { 0, "https://jr.tulo.test/a.html" } },
+        { "<META HTTP-EQUIV='Refresh' CONTENT='2.5;URL=\"b.html\"'>",
+            UIWebViewPage::Refresh { 2.5, "https://m.tulo.test/duobao/b.html" } },
+        { "<meta content=\"3, url=/c.html\" http-equiv=\"refresh\">",
+            UIWebViewPage::Refresh { 3, "https://m.tulo.test/c.html" } },
+        { "<meta http-equiv=\"refresh\" content=\"5\">", std::nullopt },
+        { "<meta http-equiv=\"refresh\" content=\"0; url=\">", std::nullopt },
+        { "<meta http-equiv=\"refresh\" content=\"soon; url=a.html\">", std::nullopt },
+        { "<meta http-equiv=\"refresh\" content=\"0; url=order.html?n=1\">", std::nullopt },
+        { "<meta charset=\"utf-8\"><p>content=\"0; url=a.html\"</p>", std::nullopt },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.html);
+        auto refresh = UIWebViewPage::refreshOf(row.html, base);
+        ASSERT_EQ(refresh.has_value(), row.refresh.has_value());
+        if (refresh) {
+            EXPECT_EQ(refresh->seconds, row.refresh->seconds);
+            EXPECT_EQ(refresh->URL, row.refresh->URL);
+        }
+    }
 }
 
 TEST(UIWebViewPage, ResolvesReferencesAgainstTheBase)
