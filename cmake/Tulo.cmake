@@ -72,13 +72,12 @@ endif()
 # by its path below the source root, not by its absolute path, so that the header CMake generates around it is the
 # same text in every clone and ccache reuses the compiled header (and so every file compiled with it) across them.
 #
-# Clang reads the same headers as plain text instead: it parses them in a few per cent of a unit's time, and its
-# compiled headers record the clone's absolute paths, so ccache could not reuse them (nor any unit) across clones.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    set(TULO_PRECOMPILE OFF)
-else()
-    set(TULO_PRECOMPILE ON)
-endif()
+# With clang the header cuts a fifth of a cold build's CPU time: besides the parsing, the templates the headers use
+# themselves are instantiated once in it (CMake's -fpch-instantiate-templates). Clang writes the folder it was built
+# in into the compiled header, so ccache hashes a sum of what the header is made of in its place (cmake/pch-checksum,
+# with CCACHE_PCH_EXTSUM from the Makefile) and a unit compiled in one clone is still reused in another.
+# -DTULO_PRECOMPILE=OFF includes the same headers ahead of every source as plain text instead.
+option(TULO_PRECOMPILE "Compile the standard, JSON and GoogleTest headers once, as a precompiled header" ON)
 if(TULO_PRECOMPILE)
     add_library(tulo_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
     target_compile_options(tulo_pch PRIVATE ${TULO_WARNINGS})
@@ -103,6 +102,15 @@ if(TULO_PRECOMPILE)
         target_link_libraries(tulo_pch_size PUBLIC nlohmann_json::nlohmann_json Threads::Threads)
         target_include_directories(tulo_pch_size PUBLIC ${PROJECT_SOURCE_DIR})
         target_precompile_headers(tulo_pch_size PRIVATE [["cmake/pch.h"]])
+    endif()
+
+    # A header compiled by clang records no times of its files (whose checkouts differ) and gets the sum ccache hashes.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        foreach(pch tulo_pch tulo_pch_tests)
+            target_compile_options(${pch} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+            set_target_properties(${pch} PROPERTIES CXX_COMPILER_LAUNCHER
+                "bash;${PROJECT_SOURCE_DIR}/cmake/pch-checksum;${PROJECT_SOURCE_DIR};${PROJECT_BINARY_DIR}")
+        endforeach()
     endif()
 endif()
 
