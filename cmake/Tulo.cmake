@@ -105,7 +105,10 @@ if(TULO_PRECOMPILE)
     endif()
 
     # A header compiled by clang records no times of its files (whose checkouts differ) and gets the sum ccache hashes.
+    # Its units name it by the generated header beside it (the compiler takes NAME.pch for NAME), as ccache sees a path
+    # in that option and hashes it relative to the clone; it takes the paths after -Xclang as they are.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
         foreach(pch tulo_pch tulo_pch_tests)
             target_compile_options(${pch} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
             set_target_properties(${pch} PROPERTIES CXX_COMPILER_LAUNCHER
