@@ -114,6 +114,20 @@ if(TULO_PRECOMPILE)
             set_target_properties(${pch} PROPERTIES CXX_COMPILER_LAUNCHER
                 "bash;${PROJECT_SOURCE_DIR}/cmake/pch-checksum;${PROJECT_SOURCE_DIR};${PROJECT_BINARY_DIR}")
         endforeach()
+        # The test programs' header also carries the code of its inline functions and of the templates instantiated in
+        # it, compiled once into tulo_pch_tests_code, so that no test source compiles them again. Its unused functions
+        # (some call what the system's GoogleTest library was built without) are dropped at the link, each in a section
+        # of its own. The libraries' header has none: a shared library keeps every function it is given.
+        string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+        separate_arguments(code_flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
+        target_compile_options(tulo_pch_tests PRIVATE -fpch-codegen)
+        set(header ${CMAKE_BINARY_DIR}/CMakeFiles/tulo_pch_tests.dir/cmake_pch.hxx.pch)
+        set(code ${CMAKE_BINARY_DIR}/CMakeFiles/tulo_pch_tests.dir/cmake_pch_code.o)
+        add_custom_command(OUTPUT ${code} COMMAND ${CMAKE_CXX_COMPILER} ${code_flags} -fPIC -ffunction-sections
+            -c ${header} -o ${code} DEPENDS ${header} COMMENT "Compiling the code of the test programs' header" VERBATIM)
+        add_library(tulo_pch_tests_code STATIC ${code})
+        set_target_properties(tulo_pch_tests_code PROPERTIES LINKER_LANGUAGE CXX)
+        add_dependencies(tulo_pch_tests_code tulo_pch_tests)
     endif()
 endif()
 
@@ -132,6 +146,10 @@ function(tulo_use_pch target)
         return()
     endif()
     target_precompile_headers(${target} REUSE_FROM ${ARG_FROM})
+    if(TARGET ${ARG_FROM}_code)
+        target_link_libraries(${target} PRIVATE ${ARG_FROM}_code)
+        target_link_options(${target} PRIVATE -Wl,--gc-sections)
+    endif()
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "EXECUTABLE")
         # Executables compile as the header was compiled (-fPIC), or the header cannot be reused.
