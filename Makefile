@@ -12,8 +12,10 @@ ROOT ?= shell
 FRESH ?=
 
 # ccache hits across clones: paths below the work tree are hashed relative to it, and the precompiled header
-# is taken as it is (its defines and time macros cannot differ between two builds of one commit).
+# is taken as it is (its defines and time macros cannot differ between two builds of one commit) and known by the
+# sum of what it is made of that cmake/pch-checksum writes beside it (clang's holds the folder it was built in).
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_PCH_EXTSUM := 1
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_STATSLOG := $(abspath $(BUILD_DIR))/build-stats/ccache.log
 

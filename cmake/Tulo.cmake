@@ -72,13 +72,12 @@ endif()
 # by its path below the source root, not by its absolute path, so that the header CMake generates around it is the
 # same text in every clone and ccache reuses the compiled header (and so every file compiled with it) across them.
 #
-# Clang reads the same headers as plain text instead: it parses them in a few per cent of a unit's time, and its
-# compiled headers record the clone's absolute paths, so ccache could not reuse them (nor any unit) across clones.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    set(TULO_PRECOMPILE OFF)
-else()
-    set(TULO_PRECOMPILE ON)
-endif()
+# With clang the header cuts a fifth of a cold build's CPU time: besides the parsing, the templates the headers use
+# themselves are instantiated once in it (CMake's -fpch-instantiate-templates). Clang writes the folder it was built
+# in into the compiled header, so ccache hashes a sum of what the header is made of in its place (cmake/pch-checksum,
+# with CCACHE_PCH_EXTSUM from the Makefile) and a unit compiled in one clone is still reused in another.
+# -DTULO_PRECOMPILE=OFF includes the same headers ahead of every source as plain text instead.
+option(TULO_PRECOMPILE "Compile the standard, JSON and GoogleTest headers once, as a precompiled header" ON)
 if(TULO_PRECOMPILE)
     add_library(tulo_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
     target_compile_options(tulo_pch PRIVATE ${TULO_WARNINGS})
@@ -104,6 +103,32 @@ if(TULO_PRECOMPILE)
         target_include_directories(tulo_pch_size PUBLIC ${PROJECT_SOURCE_DIR})
         target_precompile_headers(tulo_pch_size PRIVATE [["cmake/pch.h"]])
     endif()
+
+    # A header compiled by clang records no times of its files (whose checkouts differ) and gets the sum ccache hashes.
+    # Its units name it by the generated header beside it (the compiler takes NAME.pch for NAME), as ccache sees a path
+    # in that option and hashes it relative to the clone; it takes the paths after -Xclang as they are.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
+        foreach(pch tulo_pch tulo_pch_tests)
+            target_compile_options(${pch} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+            set_target_properties(${pch} PROPERTIES CXX_COMPILER_LAUNCHER
+                "bash;${PROJECT_SOURCE_DIR}/cmake/pch-checksum;${PROJECT_SOURCE_DIR};${PROJECT_BINARY_DIR}")
+        endforeach()
+        # The test programs' header also carries the code of its inline functions and of the templates instantiated in
+        # it, compiled once into tulo_pch_tests_code, so that no test source compiles them again. Its unused functions
+        # (some call what the system's GoogleTest library was built without) are dropped at the link, each in a section
+        # of its own. The libraries' header has none: a shared library keeps every function it is given.
+        string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+        separate_arguments(code_flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
+        target_compile_options(tulo_pch_tests PRIVATE -fpch-codegen)
+        set(header ${CMAKE_BINARY_DIR}/CMakeFiles/tulo_pch_tests.dir/cmake_pch.hxx.pch)
+        set(code ${CMAKE_BINARY_DIR}/CMakeFiles/tulo_pch_tests.dir/cmake_pch_code.o)
+        add_custom_command(OUTPUT ${code} COMMAND ${CMAKE_CXX_COMPILER} ${code_flags} -fPIC -ffunction-sections
+            -c ${header} -o ${code} DEPENDS ${header} COMMENT "Compiling the code of the test programs' header" VERBATIM)
+        add_library(tulo_pch_tests_code STATIC ${code})
+        set_target_properties(tulo_pch_tests_code PROPERTIES LINKER_LANGUAGE CXX)
+        add_dependencies(tulo_pch_tests_code tulo_pch_tests)
+    endif()
 endif()
 
 # tulo_use_pch(target [FROM pch_target]): compiles the target with a precompiled header, tulo_pch by default (or,
@@ -121,6 +146,10 @@ function(tulo_use_pch target)
         return()
     endif()
     target_precompile_headers(${target} REUSE_FROM ${ARG_FROM})
+    if(TARGET ${ARG_FROM}_code)
+        target_link_libraries(${target} PRIVATE ${ARG_FROM}_code)
+        target_link_options(${target} PRIVATE -Wl,--gc-sections)
+    endif()
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "EXECUTABLE")
         # Executables compile as the header was compiled (-fPIC), or the header cannot be reused.
