@@ -889,13 +889,15 @@ void DemoState::endChange(bool isComplete)
         impl.sessionUser = impl.sessionBefore.user;
         return;
     }
+    // A call reads far more sections than it changes: each is compared where it lies, and only a changed one copied.
     std::map<std::string, Json> changed;
+    static const Json absent;
     for (auto& [name, value] : before) {
         auto found = impl.sections.find(name);
-        auto now = found == impl.sections.end() ? Json() : found->second;
+        const auto& now = found == impl.sections.end() ? absent : found->second;
         if (now != value) {
             impl.sectionsLastChanged.push_back(name);
-            changed[name] = std::move(now);
+            changed[name] = now;
         }
     }
     if (!impl.file)
