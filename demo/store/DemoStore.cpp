@@ -683,9 +683,13 @@ struct DemoState::Impl {
     // The version of the records' shape the file was written in; the state is brought to the current one before the
     // first call.
     int fileVersion { 0 };
-    // During a call: the sections it touched as they were before (null: absent), and the session.
+    // Sections as the last call left them (null: absent), kept for those a call touched since: a call compares what
+    // it touched with these and copies only what it changed, rather than copying each section it reads. A section
+    // reached other than by a call (a migration's step, a change outside a call) is no longer known to be as kept.
+    std::map<std::string, Json> sectionsKept;
+    // During a call: the sections it touched, and the session as it was before.
     bool isChanging { false };
-    std::map<std::string, Json> sectionsBefore;
+    std::set<std::string> sectionsTouched;
     DemoStateFile::Session sessionBefore;
     std::vector<std::string> sectionsLastChanged;
 };
@@ -700,9 +704,11 @@ DemoState::~DemoState() = default;
 
 Json& DemoState::section(const std::string& name)
 {
-    if (_impl->isChanging && !_impl->sectionsBefore.contains(name)) {
+    if (!_impl->isChanging)
+        _impl->sectionsKept.erase(name);
+    else if (_impl->sectionsTouched.insert(name).second && !_impl->sectionsKept.contains(name)) {
         auto found = _impl->sections.find(name);
-        _impl->sectionsBefore[name] = found == _impl->sections.end() ? Json() : found->second;
+        _impl->sectionsKept[name] = found == _impl->sections.end() ? Json() : found->second;
     }
     auto& section = _impl->sections[name];
     if (!section.is_object())
@@ -774,10 +780,15 @@ int DemoState::currentVersion()
     return version;
 }
 
-std::map<std::string, Json>& DemoState::keptSections() { return _impl->sections; }
+std::map<std::string, Json>& DemoState::keptSections()
+{
+    _impl->sectionsKept.clear();
+    return _impl->sections;
+}
 
 Json* DemoState::keptObject(const std::string& name)
 {
+    _impl->sectionsKept.erase(name);
     auto found = _impl->sections.find(name);
     return found != _impl->sections.end() && found->second.is_object() ? &found->second : nullptr;
 }
@@ -802,6 +813,7 @@ bool DemoState::keepIn(const std::string& path)
     if (!file)
         return false;
     _impl->sections = file->sections();
+    _impl->sectionsKept.clear();
     // A file of an earlier run may keep passwords in the clear: they are kept hashed from now on, whatever the file's
     // version says, so that no clear password outlives a load.
     std::map<std::string, Json> hashed;
@@ -823,6 +835,7 @@ void DemoState::migrate()
     auto current = currentVersion();
     if (!impl.file || impl.fileVersion >= current)
         return;
+    impl.sectionsKept.clear();
     auto before = impl.sections;
     auto steps = demoRegistered<DemoMigrationStep>();
     std::stable_sort(steps.begin(), steps.end(), [](const auto& one, const auto& other) {
@@ -864,7 +877,7 @@ void DemoState::beginChange()
 {
     migrate();
     _impl->isChanging = true;
-    _impl->sectionsBefore.clear();
+    _impl->sectionsTouched.clear();
     _impl->sessionBefore = { _impl->sessionValue, _impl->sessionUser };
 }
 
@@ -875,15 +888,16 @@ void DemoState::endChange(bool isComplete)
     auto& impl = *_impl;
     impl.isChanging = false;
     impl.sectionsLastChanged.clear();
-    auto before = std::exchange(impl.sectionsBefore, {});
+    auto touched = std::exchange(impl.sectionsTouched, {});
     bool isSessionChanged
         = impl.sessionBefore.value != impl.sessionValue || impl.sessionBefore.user != impl.sessionUser;
     if (!isComplete) {
-        for (auto& [name, value] : before) {
-            if (value.is_null())
+        for (const auto& name : touched) {
+            const auto& kept = impl.sectionsKept.at(name);
+            if (kept.is_null())
                 impl.sections.erase(name);
             else
-                impl.sections[name] = std::move(value);
+                impl.sections[name] = kept;
         }
         impl.sessionValue = impl.sessionBefore.value;
         impl.sessionUser = impl.sessionBefore.user;
@@ -892,11 +906,13 @@ void DemoState::endChange(bool isComplete)
     // A call reads far more sections than it changes: each is compared where it lies, and only a changed one copied.
     std::map<std::string, Json> changed;
     static const Json absent;
-    for (auto& [name, value] : before) {
+    for (const auto& name : touched) {
+        auto& kept = impl.sectionsKept.at(name);
         auto found = impl.sections.find(name);
         const auto& now = found == impl.sections.end() ? absent : found->second;
-        if (now != value) {
+        if (now != kept) {
             impl.sectionsLastChanged.push_back(name);
+            kept = now;
             changed[name] = now;
         }
     }
