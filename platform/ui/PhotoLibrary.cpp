@@ -102,7 +102,30 @@ Ref<UIImage> PhotoLibrary::madePicture(
         if (auto found = _madePictures.find(key); found != _madePictures.end())
             return found->second;
     }
-    auto picture = make();
+    // What a made picture shows depends on its photo and kind alone (a full-screen one on the screen's size too): its
+    // pixels are made once per process, and after a reset (each test's) the library makes a new picture of the same
+    // pixels rather than resampling the photo again.
+    static std::mutex drawnMutex;
+    static auto* drawn = new std::map<std::string, std::shared_ptr<const Bitmap>>; // Guarded by drawnMutex.
+    auto drawnKey = key;
+    if (kind == "fullScreen") {
+        auto screen = UIScreen::mainScreen();
+        drawnKey += " " + std::to_string(screen->bounds().size.width * screen->scale()) + "x"
+            + std::to_string(screen->bounds().size.height * screen->scale());
+    }
+    Ref<UIImage> picture;
+    {
+        std::lock_guard lock(drawnMutex);
+        if (auto found = drawn->find(drawnKey); found != drawn->end())
+            picture = UIImage::imageWithBitmap(found->second);
+    }
+    if (!picture) {
+        picture = make();
+        if (auto pixels = picture ? picture->decodedPixels() : nullptr) {
+            std::lock_guard lock(drawnMutex);
+            drawn->emplace(drawnKey, std::move(pixels));
+        }
+    }
     if (picture) {
         // A picture of the library knows the photo's library URL as where it came from.
         picture->setSourceURL(url);
