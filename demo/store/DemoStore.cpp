@@ -617,7 +617,7 @@ Json dataFile(const std::string& path)
         std::map<std::string, Parsed> files; // Guarded by mutex.
     };
     static Kept kept;
-    auto file = DemoStore::optionsFromSettings().dataFolder + path;
+    auto file = DemoStore::dataFolderFromSettings() + path;
     struct stat status { };
     if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return Json();
@@ -1260,17 +1260,20 @@ FakeReply DemoStore::Impl::serve(const RecordedRequest& request)
         .body = reply.body };
 }
 
+std::string DemoStore::dataFolderFromSettings()
+{
+    if (const char* folder = std::getenv("TULO_DEMO_DATA"); folder && *folder)
+        return folder;
+    std::filesystem::path resources(NSBundle::mainBundle()->resourcePath());
+    if (!resources.has_filename())
+        resources = resources.parent_path();
+    return (resources.parent_path() / "demo" / "data").string();
+}
+
 DemoStore::Options DemoStore::optionsFromSettings()
 {
     Options options;
-    if (const char* folder = std::getenv("TULO_DEMO_DATA"); folder && *folder) {
-        options.dataFolder = folder;
-    } else {
-        std::filesystem::path resources(NSBundle::mainBundle()->resourcePath());
-        if (!resources.has_filename())
-            resources = resources.parent_path();
-        options.dataFolder = (resources.parent_path() / "demo" / "data").string();
-    }
+    options.dataFolder = dataFolderFromSettings();
     options.hostNames = hostsOfSettings();
     if (auto mobile = ParsedURL::parse(demoSettingText("TLBAppInfo.host.production")))
         options.mobileAPIHost = mobile->host;
