@@ -349,6 +349,9 @@ endfunction()
 # tulo_tests(NAME LABELS platform core LIBS tulo_core ... SOURCES ... [SHARDS N]): one GoogleTest executable.
 # A program whose tests together take much longer than its slowest one runs as N ctest entries (NAME_1of_N, ...),
 # each GoogleTest's own shard of it, so that ctest spreads it over the cores like the others.
+# A program takes seconds where a walk takes one: with no times of an earlier run (a fresh clone), ctest starts the
+# entries of greater COST first, so the programs go first and the short walks fill the cores at the end.
+set(TULO_PROGRAM_TEST_COST 10)
 function(tulo_tests name)
     cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
     tulo_unity_sources(sources tests_${name} ${ARG_SOURCES})
@@ -363,7 +366,8 @@ function(tulo_tests name)
     set(environment "TULO_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
     if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
         add_test(NAME ${name} COMMAND tests_${name} --gtest_brief=1)
-        set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${timeout} ENVIRONMENT "${environment}")
+        set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${timeout} ENVIRONMENT "${environment}"
+            COST ${TULO_PROGRAM_TEST_COST})
         return()
     endif()
     math(EXPR last "${ARG_SHARDS} - 1")
@@ -372,6 +376,7 @@ function(tulo_tests name)
         set(test ${name}_${shown}of${ARG_SHARDS})
         add_test(NAME ${test} COMMAND tests_${name} --gtest_brief=1)
         set_tests_properties(${test} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${timeout}
-            ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+            ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}"
+            COST ${TULO_PROGRAM_TEST_COST})
     endforeach()
 endfunction()

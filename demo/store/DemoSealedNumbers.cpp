@@ -117,27 +117,28 @@ std::string open(const std::string& text)
         .value_or("");
 }
 
-template <class Change> Json changed(const Json& value, const Change& change)
+// Changes the numbers where they lie: a section is copied once whole, rather than rebuilt key by key.
+template <class Change> void changeNumbers(Json& value, const Change& change)
 {
     if (value.is_object()) {
-        Json result = Json::object();
         for (auto it = value.begin(); it != value.end(); ++it) {
             if (it->is_string() && !it->get_ref<const std::string&>().empty() && holdsNumber(it.key()))
-                result[it.key()] = change(it->get<std::string>());
+                *it = change(it->get<std::string>());
             else
-                result[it.key()] = changed(*it, change);
+                changeNumbers(*it, change);
         }
-        return result;
+    } else if (value.is_array()) {
+        for (auto& element : value)
+            changeNumbers(element, change);
     }
-    if (value.is_array()) {
-        Json result = Json::array();
-        for (const auto& element : value)
-            result.push_back(changed(element, change));
-        return result;
-    }
-    return value;
 }
 
+template <class Change> Json changed(const Json& value, const Change& change)
+{
+    Json result = value;
+    changeNumbers(result, change);
+    return result;
+}
 }
 
 namespace DemoSealedNumbers {

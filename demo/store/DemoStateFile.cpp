@@ -52,8 +52,12 @@ std::unique_ptr<DemoStateFile> DemoStateFile::open(const std::string& path)
     }
     sqlite3_busy_timeout(impl->database, demoStateBusyMilliseconds);
     // What a save replaces (a password's earlier form among it) is overwritten in the file, not left in free pages.
+    // Each call's transaction is still written whole or not at all when the process ends anywhere; only what the
+    // machine losing its power would take is not waited for on the disk, as a demo store need not outlive that, and
+    // waiting for the disk at every call was much of a call's time.
     if (!demoStateExecute(impl->database,
             "PRAGMA secure_delete = ON;"
+            "PRAGMA synchronous = OFF;"
             "CREATE TABLE IF NOT EXISTS sections (name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
             "CREATE TABLE IF NOT EXISTS session (id INTEGER PRIMARY KEY CHECK (id = 1), value TEXT NOT NULL, "
             "user TEXT NOT NULL);"))

@@ -617,7 +617,7 @@ Json dataFile(const std::string& path)
         std::map<std::string, Parsed> files; // Guarded by mutex.
     };
     static Kept kept;
-    auto file = DemoStore::optionsFromSettings().dataFolder + path;
+    auto file = DemoStore::dataFolderFromSettings() + path;
     struct stat status { };
     if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return Json();
@@ -683,9 +683,13 @@ struct DemoState::Impl {
     // The version of the records' shape the file was written in; the state is brought to the current one before the
     // first call.
     int fileVersion { 0 };
-    // During a call: the sections it touched as they were before (null: absent), and the session.
+    // Sections as the last call left them (null: absent), kept for those a call touched since: a call compares what
+    // it touched with these and copies only what it changed, rather than copying each section it reads. A section
+    // reached other than by a call (a migration's step, a change outside a call) is no longer known to be as kept.
+    std::map<std::string, Json> sectionsKept;
+    // During a call: the sections it touched, and the session as it was before.
     bool isChanging { false };
-    std::map<std::string, Json> sectionsBefore;
+    std::set<std::string> sectionsTouched;
     DemoStateFile::Session sessionBefore;
     std::vector<std::string> sectionsLastChanged;
 };
@@ -700,9 +704,11 @@ DemoState::~DemoState() = default;
 
 Json& DemoState::section(const std::string& name)
 {
-    if (_impl->isChanging && !_impl->sectionsBefore.contains(name)) {
+    if (!_impl->isChanging)
+        _impl->sectionsKept.erase(name);
+    else if (_impl->sectionsTouched.insert(name).second && !_impl->sectionsKept.contains(name)) {
         auto found = _impl->sections.find(name);
-        _impl->sectionsBefore[name] = found == _impl->sections.end() ? Json() : found->second;
+        _impl->sectionsKept[name] = found == _impl->sections.end() ? Json() : found->second;
     }
     auto& section = _impl->sections[name];
     if (!section.is_object())
@@ -774,10 +780,15 @@ int DemoState::currentVersion()
     return version;
 }
 
-std::map<std::string, Json>& DemoState::keptSections() { return _impl->sections; }
+std::map<std::string, Json>& DemoState::keptSections()
+{
+    _impl->sectionsKept.clear();
+    return _impl->sections;
+}
 
 Json* DemoState::keptObject(const std::string& name)
 {
+    _impl->sectionsKept.erase(name);
     auto found = _impl->sections.find(name);
     return found != _impl->sections.end() && found->second.is_object() ? &found->second : nullptr;
 }
@@ -802,6 +813,7 @@ bool DemoState::keepIn(const std::string& path)
     if (!file)
         return false;
     _impl->sections = file->sections();
+    _impl->sectionsKept.clear();
     // A file of an earlier run may keep passwords in the clear: they are kept hashed from now on, whatever the file's
     // version says, so that no clear password outlives a load.
     std::map<std::string, Json> hashed;
@@ -823,6 +835,7 @@ void DemoState::migrate()
     auto current = currentVersion();
     if (!impl.file || impl.fileVersion >= current)
         return;
+    impl.sectionsKept.clear();
     auto before = impl.sections;
     auto steps = demoRegistered<DemoMigrationStep>();
     std::stable_sort(steps.begin(), steps.end(), [](const auto& one, const auto& other) {
@@ -864,7 +877,7 @@ void DemoState::beginChange()
 {
     migrate();
     _impl->isChanging = true;
-    _impl->sectionsBefore.clear();
+    _impl->sectionsTouched.clear();
     _impl->sessionBefore = { _impl->sessionValue, _impl->sessionUser };
 }
 
@@ -875,27 +888,32 @@ void DemoState::endChange(bool isComplete)
     auto& impl = *_impl;
     impl.isChanging = false;
     impl.sectionsLastChanged.clear();
-    auto before = std::exchange(impl.sectionsBefore, {});
+    auto touched = std::exchange(impl.sectionsTouched, {});
     bool isSessionChanged
         = impl.sessionBefore.value != impl.sessionValue || impl.sessionBefore.user != impl.sessionUser;
     if (!isComplete) {
-        for (auto& [name, value] : before) {
-            if (value.is_null())
+        for (const auto& name : touched) {
+            const auto& kept = impl.sectionsKept.at(name);
+            if (kept.is_null())
                 impl.sections.erase(name);
             else
-                impl.sections[name] = std::move(value);
+                impl.sections[name] = kept;
         }
         impl.sessionValue = impl.sessionBefore.value;
         impl.sessionUser = impl.sessionBefore.user;
         return;
     }
+    // A call reads far more sections than it changes: each is compared where it lies, and only a changed one copied.
     std::map<std::string, Json> changed;
-    for (auto& [name, value] : before) {
+    static const Json absent;
+    for (const auto& name : touched) {
+        auto& kept = impl.sectionsKept.at(name);
         auto found = impl.sections.find(name);
-        auto now = found == impl.sections.end() ? Json() : found->second;
-        if (now != value) {
+        const auto& now = found == impl.sections.end() ? absent : found->second;
+        if (now != kept) {
             impl.sectionsLastChanged.push_back(name);
-            changed[name] = std::move(now);
+            kept = now;
+            changed[name] = now;
         }
     }
     if (!impl.file)
@@ -1242,17 +1260,20 @@ FakeReply DemoStore::Impl::serve(const RecordedRequest& request)
         .body = reply.body };
 }
 
+std::string DemoStore::dataFolderFromSettings()
+{
+    if (const char* folder = std::getenv("TULO_DEMO_DATA"); folder && *folder)
+        return folder;
+    std::filesystem::path resources(NSBundle::mainBundle()->resourcePath());
+    if (!resources.has_filename())
+        resources = resources.parent_path();
+    return (resources.parent_path() / "demo" / "data").string();
+}
+
 DemoStore::Options DemoStore::optionsFromSettings()
 {
     Options options;
-    if (const char* folder = std::getenv("TULO_DEMO_DATA"); folder && *folder) {
-        options.dataFolder = folder;
-    } else {
-        std::filesystem::path resources(NSBundle::mainBundle()->resourcePath());
-        if (!resources.has_filename())
-            resources = resources.parent_path();
-        options.dataFolder = (resources.parent_path() / "demo" / "data").string();
-    }
+    options.dataFolder = dataFolderFromSettings();
     options.hostNames = hostsOfSettings();
     if (auto mobile = ParsedURL::parse(demoSettingText("TLBAppInfo.host.production")))
         options.mobileAPIHost = mobile->host;

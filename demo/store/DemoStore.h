@@ -203,6 +203,8 @@ public:
     // host of
     // resources/settings.json, the production mobile API host and the settings' signing key and cookie domain.
     static Options optionsFromSettings();
+    // Its data folder alone, which the routes read their files from at every call: the rest takes reading the settings.
+    static std::string dataFolderFromSettings();
     // Every host named by an http or https URL in resources/settings.json, sorted, each once.
     static std::vector<std::string> hostsOfSettings();
     // The store hosts that the settings name with a port of their own ("http://im.tulo.example:88"), each with

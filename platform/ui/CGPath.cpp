@@ -51,13 +51,18 @@ CGPoint CGPath::currentPoint() const
     return CGPointZero;
 }
 
-void CGPath::moveToPoint(CGPoint point) { _elements.push_back({ ElementType::MoveToPoint, { point } }); }
+void CGPath::moveToPoint(CGPoint point)
+{
+    _elements.push_back({ ElementType::MoveToPoint, { point } });
+    changed();
+}
 
 void CGPath::addLineToPoint(CGPoint point)
 {
     if (_elements.empty())
         moveToPoint(CGPointZero);
     _elements.push_back({ ElementType::AddLineToPoint, { point } });
+    changed();
 }
 
 void CGPath::addQuadCurveToPoint(CGPoint control, CGPoint end)
@@ -65,6 +70,7 @@ void CGPath::addQuadCurveToPoint(CGPoint control, CGPoint end)
     if (_elements.empty())
         moveToPoint(CGPointZero);
     _elements.push_back({ ElementType::AddQuadCurveToPoint, { control, end } });
+    changed();
 }
 
 void CGPath::addCurveToPoint(CGPoint control1, CGPoint control2, CGPoint end)
@@ -72,12 +78,14 @@ void CGPath::addCurveToPoint(CGPoint control1, CGPoint control2, CGPoint end)
     if (_elements.empty())
         moveToPoint(CGPointZero);
     _elements.push_back({ ElementType::AddCurveToPoint, { control1, control2, end } });
+    changed();
 }
 
 void CGPath::closeSubpath()
 {
     if (!_elements.empty())
         _elements.push_back({ ElementType::CloseSubpath, {} });
+    changed();
 }
 
 CGRect CGPath::boundingBox() const
@@ -99,9 +107,14 @@ CGRect CGPath::boundingBox() const
     return CGRectMake(minX, minY, maxX - minX, maxY - minY);
 }
 
-std::vector<std::vector<CGPoint>> CGPath::flattened() const
+std::vector<std::vector<CGPoint>> CGPath::flattened() const { return runs(); }
+
+const std::vector<std::vector<CGPoint>>& CGPath::runs() const
 {
-    std::vector<std::vector<CGPoint>> runs;
+    if (_isFlattened)
+        return _runs;
+    auto& runs = _runs;
+    runs.clear();
     CGPoint current;
     for (auto& element : _elements) {
         switch (element.type) {
@@ -134,6 +147,7 @@ std::vector<std::vector<CGPoint>> CGPath::flattened() const
             break;
         }
     }
+    _isFlattened = true;
     return runs;
 }
 
@@ -141,7 +155,7 @@ bool CGPath::containsPoint(CGPoint point, bool evenOdd) const
 {
     int winding = 0;
     int crossings = 0;
-    for (auto& run : flattened()) {
+    for (auto& run : runs()) {
         if (run.size() < 2)
             continue;
         for (size_t index = 0; index < run.size(); ++index) {
@@ -161,7 +175,7 @@ bool CGPath::containsPoint(CGPoint point, bool evenOdd) const
 
 CGPoint CGPath::pointAtFraction(double fraction) const
 {
-    auto runs = flattened();
+    const auto& runs = this->runs();
     double total = 0;
     for (auto& run : runs) {
         for (size_t index = 1; index < run.size(); ++index)

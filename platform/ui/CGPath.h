@@ -7,7 +7,7 @@
 
 // A path of moves, lines and curves, as the platform's mutable path. Nothing is drawn headless: the path keeps
 // its elements so that callers read them back, ask which points it fills, and sample it by length (the way a
-// key-frame animation along a path travels).
+// key-frame animation along a path travels). Like the platform's, one path is used by one thread at a time.
 class CGPath final : public NSObject {
     TULO_OBJECT(CGPath, NSObject)
 public:
@@ -43,6 +43,11 @@ public:
 
 private:
     CGPoint currentPoint() const;
+    // The flattened runs, made once after the last change: a hit test asks for them at every point it tries.
+    const std::vector<std::vector<CGPoint>>& runs() const;
+    void changed() { _isFlattened = false; }
 
     std::vector<Element> _elements;
+    mutable std::vector<std::vector<CGPoint>> _runs;
+    mutable bool _isFlattened { false };
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -291,17 +292,21 @@ void Canvas::fillRectangle(double minX, double minY, double maxX, double maxY, c
         static_cast<uint8_t>(paint.blue * 255 + 0.5f), 255 };
     uint8_t* pixels = _target.data();
     int stride = _target.stride();
+    // Most pixels of a picture of the screen are filled here, so the loop keeps to plain pointers and copies: a call
+    // per pixel costs more than the pixel.
+    const float* columnShares = columns.data();
+    bool isMasked = _clip.mask != nullptr;
     for (int y = top; y < bottom; ++y) {
         float rowShare = share(y, minY, maxY);
-        uint8_t* row = pixels + static_cast<size_t>(y) * stride;
-        for (int x = left; x < right; ++x) {
-            float coverage = rowShare * columns[x - left];
+        uint8_t* pixel = pixels + static_cast<size_t>(y) * stride + static_cast<size_t>(left) * 4;
+        for (int x = left; x < right; ++x, pixel += 4) {
+            float coverage = rowShare * columnShares[x - left];
             if (isOpaque && coverage >= 1) {
-                std::copy(colour, colour + 4, row + x * 4);
+                std::memcpy(pixel, colour, 4);
                 continue;
             }
             if (coverage > 0)
-                blend(row + x * 4, paint, coverage * clipAt(x, y));
+                blend(pixel, paint, isMasked ? coverage * clipAt(x, y) : coverage);
         }
     }
 }

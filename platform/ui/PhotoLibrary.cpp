@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 namespace {
 
@@ -17,22 +20,34 @@ constexpr const char* videoURLPrefix = "assets-library://asset/asset.MOV?id=";
 constexpr const char* videoURLSuffix = "&ext=MOV";
 constexpr int assetThumbnailSide = 150;
 
-// A picture of its own colour for each fixture: a soft diagonal gradient, so that crops and resampling show.
+// A picture of its own colour for each fixture: a soft diagonal gradient, so that crops and resampling show. The
+// pixels never change, so each size and colour is drawn once per process and shared by the images made of it: a
+// photo is picked, cropped and sent over and over, and drawing a megapixel costs more than the rest of a pick.
 Ref<UIImage> fixturePicture(int width, int height, long long seed)
 {
     static constexpr RGBA tints[] = { { 220, 80, 60, 255 }, { 60, 140, 220, 255 }, { 70, 180, 90, 255 },
         { 230, 180, 40, 255 }, { 150, 90, 200, 255 }, { 40, 170, 170, 255 }, { 120, 120, 120, 255 } };
-    auto tint = tints[static_cast<size_t>(seed) % std::size(tints)];
-    auto picture = std::make_shared<Bitmap>(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            double shade = 0.6 + 0.4 * (static_cast<double>(x) / width + static_cast<double>(y) / height) / 2;
-            picture->setPixel(x, y,
-                { static_cast<uint8_t>(tint.red * shade), static_cast<uint8_t>(tint.green * shade),
-                    static_cast<uint8_t>(tint.blue * shade), 255 });
+    auto tintIndex = static_cast<size_t>(seed) % std::size(tints);
+    auto tint = tints[tintIndex];
+    static std::mutex mutex;
+    static auto* drawn = new std::map<std::tuple<int, int, size_t>, std::shared_ptr<const Bitmap>>; // Guarded by mutex.
+    std::lock_guard lock(mutex);
+    auto& pixels = (*drawn)[std::make_tuple(width, height, tintIndex)];
+    if (!pixels) {
+        auto picture = std::make_shared<Bitmap>(width, height);
+        auto* byte = picture->data();
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                double shade = 0.6 + 0.4 * (static_cast<double>(x) / width + static_cast<double>(y) / height) / 2;
+                *byte++ = static_cast<uint8_t>(tint.red * shade);
+                *byte++ = static_cast<uint8_t>(tint.green * shade);
+                *byte++ = static_cast<uint8_t>(tint.blue * shade);
+                *byte++ = 255;
+            }
         }
+        pixels = std::move(picture);
     }
-    return UIImage::imageWithBitmap(std::move(picture));
+    return UIImage::imageWithBitmap(pixels);
 }
 
 std::optional<long long> assetIdentifierOf(const std::string& url)
@@ -87,7 +102,30 @@ Ref<UIImage> PhotoLibrary::madePicture(
         if (auto found = _madePictures.find(key); found != _madePictures.end())
             return found->second;
     }
-    auto picture = make();
+    // What a made picture shows depends on its photo and kind alone (a full-screen one on the screen's size too): its
+    // pixels are made once per process, and after a reset (each test's) the library makes a new picture of the same
+    // pixels rather than resampling the photo again.
+    static std::mutex drawnMutex;
+    static auto* drawn = new std::map<std::string, std::shared_ptr<const Bitmap>>; // Guarded by drawnMutex.
+    auto drawnKey = key;
+    if (kind == "fullScreen") {
+        auto screen = UIScreen::mainScreen();
+        drawnKey += " " + std::to_string(screen->bounds().size.width * screen->scale()) + "x"
+            + std::to_string(screen->bounds().size.height * screen->scale());
+    }
+    Ref<UIImage> picture;
+    {
+        std::lock_guard lock(drawnMutex);
+        if (auto found = drawn->find(drawnKey); found != drawn->end())
+            picture = UIImage::imageWithBitmap(found->second);
+    }
+    if (!picture) {
+        picture = make();
+        if (auto pixels = picture ? picture->decodedPixels() : nullptr) {
+            std::lock_guard lock(drawnMutex);
+            drawn->emplace(drawnKey, std::move(pixels));
+        }
+    }
     if (picture) {
         // A picture of the library knows the photo's library URL as where it came from.
         picture->setSourceURL(url);

@@ -42,8 +42,10 @@
 #include <optional>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 TULO_REGISTER_CLASS(UIImage)
@@ -71,6 +73,42 @@ bool fitsDecoding(const std::string& data)
 }
 
 bool isGif(const std::string& data) { return data.size() >= 6 && data.compare(0, 4, "GIF8") == 0; }
+
+// The size small bytes decode to, or nothing when they are no picture, decoded once per process: the same pictures
+// arrive again and again (a goods' picture on every list that shows it, an icon on every row), and decoding each
+// whole only to check it cost more than the rest of its way to the screen. Kept by the bytes themselves, so that a
+// picture is never taken for another; larger ones (a photo) are decoded each time.
+std::optional<std::pair<int, int>> decodedSizeOf(const std::string& data)
+{
+    auto decode = [&]() -> std::optional<std::pair<int, int>> {
+        int width = 0;
+        int height = 0;
+        int components = 0;
+        stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(data.data()),
+            static_cast<int>(data.size()), &width, &height, &components, 0);
+        if (!pixels)
+            return std::nullopt;
+        stbi_image_free(pixels);
+        return std::make_pair(width, height);
+    };
+    constexpr size_t largestKept = 64 * 1024;
+    constexpr size_t mostKept = 4096;
+    if (data.size() > largestKept)
+        return decode();
+    static std::mutex mutex;
+    static auto* kept = new std::unordered_map<std::string, std::optional<std::pair<int, int>>>; // Guarded by mutex.
+    {
+        std::lock_guard lock(mutex);
+        if (auto found = kept->find(data); found != kept->end())
+            return found->second;
+    }
+    auto size = decode();
+    std::lock_guard lock(mutex);
+    if (kept->size() >= mostKept)
+        kept->clear();
+    kept->emplace(data, size);
+    return size;
+}
 
 // The latest decodes for pictures of the screen, by the encoded bytes they came from and the frame: pictures are
 // taken one after another over mostly the same images, and decoding them again each time was most of their cost. The
@@ -577,11 +615,10 @@ Ref<UIImage> UIImage::imageWithBytes(std::shared_ptr<const std::string> data, do
     int height = 0;
     int components = 0;
     if (checksPixels) {
-        stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(data->data()),
-            static_cast<int>(data->size()), &width, &height, &components, 0);
-        if (!pixels)
+        auto size = decodedSizeOf(*data);
+        if (!size)
             return nullptr;
-        stbi_image_free(pixels);
+        std::tie(width, height) = *size;
     } else if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(data->data()), static_cast<int>(data->size()),
                    &width, &height, &components)) {
         return nullptr;

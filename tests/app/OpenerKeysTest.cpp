@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Every key an opener sets on a class made by name, read from the sources, against what the class registers: the
@@ -79,6 +81,40 @@ size_t openerKeysLine(const std::string& text, size_t offset)
     return 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
 }
 
+// The matches of `pattern` in `text`, in order and apart as std::sregex_iterator finds them, tried only where one of
+// `leads` begins: every match of the pattern starts with one. Tried at every character instead, the patterns cost
+// seconds over the whole source tree.
+std::vector<std::smatch> openerKeysMatches(
+    const std::string& text, const std::regex& pattern, std::initializer_list<std::string_view> leads)
+{
+    std::vector<size_t> starts;
+    for (auto lead : leads)
+        for (auto at = text.find(lead); at != std::string::npos; at = text.find(lead, at + 1))
+            starts.push_back(at);
+    std::sort(starts.begin(), starts.end());
+    std::vector<std::smatch> found;
+    size_t after = 0;
+    for (auto start : starts) {
+        if (start < after)
+            continue;
+        // Where the text goes on before the start, a word boundary looks at the character before it.
+        auto flags = std::regex_constants::match_continuous
+            | (start > 0 ? std::regex_constants::match_prev_avail : std::regex_constants::match_default);
+        std::smatch match;
+        if (!std::regex_search(text.begin() + static_cast<long>(start), text.end(), match, pattern, flags))
+            continue;
+        after = start + static_cast<size_t>(match.length(0));
+        found.push_back(std::move(match));
+    }
+    return found;
+}
+
+// Where a match of openerKeysMatches begins in its text.
+size_t openerKeysOffset(const std::string& text, const std::smatch& match)
+{
+    return static_cast<size_t>(match[0].first - text.begin());
+}
+
 const std::regex& openerKeysPair()
 {
     static const std::regex pair(R"re(\{\s*"([A-Za-z_][A-Za-z0-9_]*)"\s*,)re");
@@ -131,25 +167,27 @@ std::vector<SetByName> openerKeysInSources(const fs::path& root)
         auto add = [&](size_t offset, const std::string& owner, const std::string& key) {
             found.push_back({ name + ":" + std::to_string(openerKeysLine(text, offset)), owner, key });
         };
-        for (std::sregex_iterator it(text.begin(), text.end(), helper), end; it != end; ++it) {
-            auto open = static_cast<size_t>(it->position(0) + it->length(0) - 1);
+        for (const auto& match : openerKeysMatches(text, helper,
+                 { "openScreen(", "financeScreen(", "MovieScreens::push(", "MovieScreens::make(", "pushDirect(",
+                     "airPushByName(", "openWithParts(", "openActivityList(" })) {
+            auto open = openerKeysOffset(text, match) + static_cast<size_t>(match.length(0)) - 1;
             auto arguments = openerKeysBalanced(text, open);
             std::smatch owner;
             if (!std::regex_search(arguments, owner, className))
                 continue;
             std::vector<std::string> keys;
             openerKeysOfPairs(arguments, keys);
-            if ((*it)[1] == "openWithParts") {
+            if (match[1] == "openWithParts") {
                 // (navigation, class, parts, first key, second key)
                 auto literals = openerKeysLiterals(arguments);
                 keys.insert(keys.end(), literals.begin() + (literals.empty() ? 0 : 1), literals.end());
-            } else if ((*it)[1] == "openActivityList") {
+            } else if (match[1] == "openActivityList") {
                 // (navigation, class, id, type, path, title or nullptr)
                 keys.insert(keys.end(), { "isPushNotification", "paramDict", "requestString" });
                 if (!std::regex_search(arguments, std::regex(R"re(nullptr\s*$)re")))
                     keys.push_back("title");
             }
-            if ((*it)[1] == "airPushByName") {
+            if (match[1] == "airPushByName") {
                 // (navigation, class, initialiser, arguments, key, value)
                 static const std::regex positional(R"re("[^"]*"\s*,\s*[^,]*,\s*\{[^}]*\}\s*,\s*"([A-Za-z_]\w*)")re");
                 std::smatch key;
@@ -212,14 +250,16 @@ std::vector<SetByName> openerKeysInSources(const fs::path& root)
         // Calls by name of a class: "perform("Class", "selector"", the bus's and the shell's helpers alike.
         static const std::regex call(
             R"re(\b(?:perform|sendMessageToPodManager|busCall)\(\s*"([A-Z][A-Za-z0-9_]+)"\s*,)re");
-        for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
-            auto rest = text.substr(static_cast<size_t>(it->position(0) + it->length(0)), 400);
+        for (const auto& match :
+            openerKeysMatches(text, call, { "perform(", "sendMessageToPodManager(", "busCall(" })) {
+            auto at = openerKeysOffset(text, match);
+            auto rest = text.substr(at + static_cast<size_t>(match.length(0)), 400);
             auto literals = openerKeysLiterals(rest);
             if (!literals.empty() && rest.find_first_not_of(" \t\r\n") == rest.find('"'))
-                add(static_cast<size_t>(it->position(0)), (*it)[1], "+" + literals.front());
+                add(at, match[1], "+" + literals.front());
         }
-        for (std::sregex_iterator it(text.begin(), text.end(), pageRow), end; it != end; ++it)
-            add(static_cast<size_t>(it->position(0)), (*it)[1], (*it)[2]);
+        for (const auto& match : openerKeysMatches(text, pageRow, { "{" }))
+            add(openerKeysOffset(text, match), match[1], match[2]);
     }
     return found;
 }
@@ -264,14 +304,14 @@ std::vector<StandInByName> openerKeysStandIns(const fs::path& root)
             continue;
         auto name = fs::relative(entry.path(), root).string();
         auto where = [&](size_t offset) { return name + ":" + std::to_string(openerKeysLine(text, offset)); };
-        for (std::sregex_iterator it(text.begin(), text.end(), registration), end; it != end; ++it) {
-            auto open = static_cast<size_t>(it->position(0) + it->length(0) - 1);
+        for (const auto& match : openerKeysMatches(text, registration, { "ScreenStandIns::" })) {
+            auto open = openerKeysOffset(text, match) + static_cast<size_t>(match.length(0)) - 1;
             auto arguments = openerKeysBalanced(text, open);
             std::smatch owner;
             if (!std::regex_search(arguments, owner, firstLiteral))
                 continue;
             auto groups = openerKeysGroups(arguments);
-            bool isManager = (*it)[2] == "Manager";
+            bool isManager = match[2] == "Manager";
             for (size_t group = 0; group < groups.size() && group < 2; ++group) {
                 auto kind = isManager ? StandInByName::Kind::Call
                     : group == 0      ? StandInByName::Kind::Key
@@ -285,13 +325,13 @@ std::vector<StandInByName> openerKeysStandIns(const fs::path& root)
             && text.find("registerScreen(name") == std::string::npos
             && text.find("replaceForTesting") == std::string::npos)
             continue;
-        for (std::sregex_iterator it(text.begin(), text.end(), row), end; it != end; ++it) {
+        for (const auto& match : openerKeysMatches(text, row, { "{" })) {
             for (int group = 2; group <= 3; ++group) {
-                for (auto& item : openerKeysLiterals((*it)[group])) {
+                for (auto& item : openerKeysLiterals(match[group])) {
                     // A table may list keys, initialisers and calls alike: an entry without a colon may be any.
                     auto kind = item.find(':') != std::string::npos ? StandInByName::Kind::Selector
                                                                     : StandInByName::Kind::Any;
-                    found.push_back({ where(static_cast<size_t>(it->position(0))), (*it)[1], item, kind });
+                    found.push_back({ where(openerKeysOffset(text, match)), match[1], item, kind });
                 }
             }
         }

@@ -24,7 +24,7 @@ namespace {
 
 Json securityDemoData()
 {
-    auto folder = DemoStore::optionsFromSettings().dataFolder;
+    auto folder = DemoStore::dataFolderFromSettings();
     auto bytes = FileIO::readFile(folder + "/account/accountSecurity.json");
     auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
     return data.is_object() ? data : Json::object();
@@ -32,7 +32,7 @@ Json securityDemoData()
 
 Json securityDemoAccounts()
 {
-    auto folder = DemoStore::optionsFromSettings().dataFolder;
+    auto folder = DemoStore::dataFolderFromSettings();
     auto bytes = FileIO::readFile(folder + "/account/demoAccount.json");
     auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
     return data.is_object() ? data.value("accounts", Json::array()) : Json::array();
@@ -359,7 +359,7 @@ bool DemoMember::payPasswordHolds(
 
 std::string DemoMember::storePayPassword()
 {
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/checkout/checkoutDemo.json");
+    auto bytes = FileIO::readFile(DemoStore::dataFolderFromSettings() + "/checkout/checkoutDemo.json");
     auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
     return data.is_object() ? DemoJson::text(data, "payPassword") : std::string();
 }

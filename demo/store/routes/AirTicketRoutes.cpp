@@ -61,7 +61,7 @@ Json airCity(const std::string& name, const std::string& code) { return { { "cn"
 // A reply file of demo/data by its path there.
 Json airDataFile(const char* path)
 {
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/" + path);
+    auto bytes = FileIO::readFile(DemoStore::dataFolderFromSettings() + "/" + path);
     return bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
 }
 

@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 namespace {
@@ -1028,12 +1029,15 @@ const Json& cartGoods()
             if (!isLater(exchanged))
                 all.push_back(exchanged);
         // The goods page's goods; the cart's own lines, which the goods page knows as well, keep their line fields.
+        // The SKUs known so far are kept in a set: the lists are long, and a search of each for every goods costs
+        // every start of the store.
+        std::unordered_set<std::string> known;
+        for (const auto& goods : all)
+            known.insert(goods.value("skuID", ""));
+        for (const auto& exchanged : cartExchangeGoods())
+            known.insert(exchanged.value("skuID", ""));
         for (auto& more : productCartGoods()) {
-            auto skuID = more.value("skuID", "");
-            auto isSku = [&](const Json& goods) { return goods.value("skuID", "") == skuID; };
-            bool isKnown = std::any_of(all.begin(), all.end(), isSku)
-                || std::any_of(cartExchangeGoods().begin(), cartExchangeGoods().end(), isSku);
-            if (!isKnown)
+            if (known.insert(more.value("skuID", "")).second)
                 all.push_back(std::move(more));
         }
         for (const auto& exchanged : cartExchangeGoods())

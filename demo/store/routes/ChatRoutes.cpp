@@ -27,7 +27,7 @@ std::string chatDemoSetting(const std::string& name)
 // (their profiles are "R" and the phone number).
 bool chatDemoIsMember(DemoState& state, const std::string& profileId)
 {
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/account/demoAccount.json");
+    auto bytes = FileIO::readFile(DemoStore::dataFolderFromSettings() + "/account/demoAccount.json");
     auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
     for (auto& account : JsonShape::arrayAt(data, "accounts")) {
         if (account.is_object() && account.value("profile", Json::object()).value("profileID", "") == profileId)
@@ -56,7 +56,7 @@ constexpr std::pair<const char*, const char*> chatDemoEmoticons[] = {
 
 std::string chatDemoPicture(const std::string& name)
 {
-    return FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/pictures/emoticon/" + name).value_or("");
+    return FileIO::readFile(DemoStore::dataFolderFromSettings() + "/pictures/emoticon/" + name).value_or("");
 }
 
 // "config.txt", the covers and the pictures, as the emoticon panel reads them.

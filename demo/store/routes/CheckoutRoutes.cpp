@@ -31,7 +31,7 @@ namespace {
 const Json& checkoutDemoSettings()
 {
     static const Json settings = [] {
-        auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/checkout/checkoutDemo.json");
+        auto bytes = FileIO::readFile(DemoStore::dataFolderFromSettings() + "/checkout/checkoutDemo.json");
         auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
         return data.is_object() ? data : Json::object();
     }();

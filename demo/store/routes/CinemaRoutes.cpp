@@ -120,7 +120,7 @@ std::string profileIDOf(const std::string& user)
 {
     if (user.empty())
         return {};
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/account/demoAccount.json");
+    auto bytes = FileIO::readFile(DemoStore::dataFolderFromSettings() + "/account/demoAccount.json");
     auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
     for (auto& account : JsonShape::arrayAt(data, "accounts"))
         if (DemoJson::string(account, "loginName") == user)

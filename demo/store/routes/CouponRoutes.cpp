@@ -268,7 +268,7 @@ void couponDemoAdd(DemoState& state, const std::string& user, Json coupon)
 // The captcha picture of the demo's data.
 std::string couponDemoCaptchaPicture()
 {
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/mobile/pictures/captcha.png");
+    auto bytes = FileIO::readFile(DemoStore::dataFolderFromSettings() + "/mobile/pictures/captcha.png");
     return bytes ? *bytes : std::string();
 }
 

@@ -176,9 +176,15 @@ CrowdfundingPrice crowdfundingPriceOf(int number, const Json& tier)
     return { purchase, Decimal::fromString(crowdfundingIsSent(number, tier) ? "8.00" : "0.00") };
 }
 
-// What a project had raised before the run and from how many supporters: its tiers'.
+// What a project had raised before the run and from how many supporters: its tiers'. It never changes, and every
+// list of the projects asks it of each: it is worked out once per project.
 std::pair<Decimal, long> crowdfundingBefore(int number)
 {
+    static std::mutex mutex;
+    static std::map<int, std::pair<Decimal, long>> kept; // Guarded by mutex.
+    std::lock_guard lock(mutex);
+    if (auto found = kept.find(number); found != kept.end())
+        return found->second;
     auto raised = Decimal::zero();
     long supporters = 0;
     for (const auto& tier : crowdfundingSeededTiers(number)) {
@@ -186,7 +192,7 @@ std::pair<Decimal, long> crowdfundingBefore(int number)
         supporters += count;
         raised = raised.add(crowdfundingPriceOf(number, tier).purchase * Decimal::fromInteger(count));
     }
-    return { raised, supporters };
+    return kept[number] = { raised, supporters };
 }
 
 // The number of the demo member's seeded support order `number` (1 to 12), as the store numbers its seeded records:
@@ -572,11 +578,21 @@ Json crowdfundingMyOrders(DemoState& state)
     Json mine = Json::array();
     auto user = DemoFinance::callerLoginName();
     const auto& orders = crowdfundingOrders(state);
+    // The projects as they stand, made once for the whole list rather than once for each order.
+    std::optional<Json> projects;
+    auto projectOf = [&](const std::string& packageNo) {
+        if (!projects)
+            projects = crowdfundingProjects(state);
+        for (const auto& project : *projects)
+            if (DemoJson::string(project, "packageNo") == packageNo)
+                return project;
+        return Json();
+    };
     auto add = [&](const Json& order) {
         auto orderNo = DemoJson::string(order, "orderNo");
         if (DemoJson::string(order, "member") != user || crowdfundingIsDeleted(state, user, orderNo))
             return;
-        auto project = crowdfundingProject(DemoJson::string(order, "packageNo"), state);
+        auto project = projectOf(DemoJson::string(order, "packageNo"));
         auto stat = crowdfundingOrderStat(state, order);
         mine.push_back({ { "orderNo", orderNo }, { "packageNo", order["packageNo"] },
             { "packageSnm", project.value("packageSnm", DemoJson::string(order, "packageSnm")) },

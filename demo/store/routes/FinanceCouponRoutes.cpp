@@ -366,7 +366,7 @@ DEMO_FINANCE_REQUEST(P600000004)
 DEMO_FINANCE_REQUEST(P600000005)
 {
     if (params.contains("userNo")) {
-        auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/mobile/pictures/captcha.png");
+        auto bytes = FileIO::readFile(DemoStore::dataFolderFromSettings() + "/mobile/pictures/captcha.png");
         return { .picture = bytes.value_or("") };
     }
     return { .data = financeCouponData().value("note", Json::object()) };

@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <vector>
@@ -110,7 +111,7 @@ std::optional<Json> financeParameters(const Json& envelope, const FinanceService
 
 std::string financeProfileIDOf(const std::string& user)
 {
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/account/demoAccount.json");
+    auto bytes = FileIO::readFile(DemoStore::dataFolderFromSettings() + "/account/demoAccount.json");
     auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
     for (auto& account : JsonShape::arrayAt(data, "accounts"))
         if (DemoJson::string(account, "loginName") == user)
@@ -203,7 +204,7 @@ std::optional<Json> contentPage(const std::string& keyProms)
         "fphckwfbfnrtvHsunewiePUG2HUiQJ" };
     if (!keys.contains(keyProms))
         return std::nullopt;
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/pages/" + keyProms + ".json");
+    auto bytes = FileIO::readFile(DemoStore::dataFolderFromSettings() + "/finance/pages/" + keyProms + ".json");
     auto page = bytes ? JsonDescription::parse(*bytes) : std::nullopt;
     if (!page || !page->is_object())
         return std::nullopt;
@@ -573,8 +574,28 @@ static Json withSeedsMatured(Json data)
 // A data file with its seeds placed for the caller, before their maturity is applied.
 static Json placedDataFile(const char* name)
 {
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/finance/" + name + ".json");
-    auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
+    // Every finance call reads its families' files: each is parsed once while it stays the same file, and placed anew.
+    struct Parsed {
+        FileIO::FileStamp stamp;
+        Json value;
+    };
+    static std::mutex mutex;
+    static auto* kept = new std::map<std::string, Parsed>; // Guarded by mutex.
+    auto path = DemoStore::dataFolderFromSettings() + "/finance/" + name + ".json";
+    auto stamp = FileIO::fileStamp(path);
+    Json data;
+    std::unique_lock lock(mutex);
+    if (auto found = kept->find(path); stamp && found != kept->end() && found->second.stamp == *stamp) {
+        data = found->second.value;
+    } else {
+        lock.unlock();
+        auto bytes = FileIO::readFile(path);
+        data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
+        lock.lock();
+        if (stamp)
+            (*kept)[path] = Parsed { *stamp, data };
+    }
+    lock.unlock();
     return data.is_object() ? withPlacedSeedNumbers(withSeedsPlaced(withSeedFigures(std::move(data)))) : Json::object();
 }
 

@@ -63,7 +63,7 @@ std::string walletSetting(const char* name)
 
 Json demoDataFile(const char* file)
 {
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + file);
+    auto bytes = FileIO::readFile(DemoStore::dataFolderFromSettings() + file);
     auto data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
     return data.is_object() ? data : Json::object();
 }

@@ -34,7 +34,7 @@ constexpr long long fundsDemoPointsPageSize = 20;
 
 Json fundsDemoFile(const char* name)
 {
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/account/" + name);
+    auto bytes = FileIO::readFile(DemoStore::dataFolderFromSettings() + "/account/" + name);
     auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
     return data.is_object() ? data : Json::object();
 }

@@ -29,7 +29,7 @@ std::string demoShellSetting(const char* name)
 // The reply file's configuration, with "w"/"s" naming the store's hosts and the start picture's expiry.
 DemoReply demoShellGlobalConfig()
 {
-    auto text = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/mobile/supplement/globalConfig.jsp.json");
+    auto text = FileIO::readFile(DemoStore::dataFolderFromSettings() + "/mobile/supplement/globalConfig.jsp.json");
     Json reply = text ? Json::parse(*text, nullptr, false) : Json();
     if (!reply.is_object())
         return DemoReply::failure("配置暂不可用");

@@ -363,7 +363,7 @@ DEMO_STORE_ROUTES(home)
             return homeDemoReply("homepagepop.json");
         });
     store.route("GET", "/home/skins/SkinTop2026.zip", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
-        auto folder = DemoStore::optionsFromSettings().dataFolder + "/home/skin/top/";
+        auto folder = DemoStore::dataFolderFromSettings() + "/home/skin/top/";
         std::vector<std::pair<std::string, std::string>> files;
         for (const char* name : { "top_bg.png", "top_scan.png", "top_message.png" })
             files.emplace_back(name, FileIO::readFile(folder + name).value_or(""));

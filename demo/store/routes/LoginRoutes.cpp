@@ -29,7 +29,7 @@ constexpr int loginDemoTriesBeforeCaptcha = 3;
 
 Json loginDemoData()
 {
-    auto folder = DemoStore::optionsFromSettings().dataFolder;
+    auto folder = DemoStore::dataFolderFromSettings();
     auto bytes = FileIO::readFile(folder + "/account/demoAccount.json");
     if (!bytes)
         return Json::object();

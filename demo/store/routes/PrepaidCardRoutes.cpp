@@ -31,7 +31,7 @@ constexpr const char* prepaidDemoCardId = "8800000000000158";
 const Json& prepaidSettings()
 {
     static const Json settings = [] {
-        auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/prepaid/prepaidDemo.json");
+        auto bytes = FileIO::readFile(DemoStore::dataFolderFromSettings() + "/prepaid/prepaidDemo.json");
         auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
         return data.is_object() ? data : Json::object();
     }();
@@ -369,7 +369,7 @@ DEMO_STORE_ROUTES(prepaidCards)
     store.route("*", "/mobile/profile/memberNewRequire/getPrepaidCardList.jsp", Access::LoggedIn, prepaidCardList);
     // The fill order's card rules are the store's one rules page, the one the card list's help links to.
     store.route("GET", "/order_fill/instructions", Access::Anyone, [](const DemoCall&, DemoState&) {
-        auto page = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/tulo_card_rules.html");
+        auto page = FileIO::readFile(DemoStore::dataFolderFromSettings() + "/tulo_card_rules.html");
         if (!page)
             return DemoReply { .status = 404, .contentType = "text/html; charset=utf-8", .body = "" };
         return DemoReply { .contentType = "text/html; charset=utf-8", .body = *page };

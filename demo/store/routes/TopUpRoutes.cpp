@@ -271,7 +271,7 @@ DemoReply topUpCreateOrder(const DemoCall& call, DemoState& state)
 // (demo/data/mobile/pictures/topup-code.png, drawn by scripts/make-demo-pictures); empty when the file is missing.
 std::string topUpCodePicture()
 {
-    auto bytes = FileIO::readFile(DemoStore::optionsFromSettings().dataFolder + "/mobile/pictures/topup-code.png");
+    auto bytes = FileIO::readFile(DemoStore::dataFolderFromSettings() + "/mobile/pictures/topup-code.png");
     return bytes ? *bytes : std::string();
 }
 

@@ -28,6 +28,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <utility>
 
 namespace {
 
@@ -132,8 +135,14 @@ void ControlsTest::TearDown()
 
 std::string ControlsTest::pngOfSize(int width, int height)
 {
+    // Every test's bundle is made anew from the same few sizes: each is encoded once.
+    static std::mutex mutex;
+    static std::map<std::pair<int, int>, std::string> encoded; // Guarded by mutex.
+    std::lock_guard lock(mutex);
+    auto& png = encoded[{ width, height }];
+    if (!png.empty())
+        return png;
     std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 4), 0x80);
-    std::string png;
     stbi_write_png_to_func(
         [](void* context, void* data, int size) {
             static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
@@ -144,7 +153,9 @@ std::string ControlsTest::pngOfSize(int width, int height)
 
 void ControlsTest::addBundleImage(const std::string& name, int width, int height)
 {
-    NSFileManager::defaultManager()->createFileAtPath(_resources + "/" + name + ".png", pngOfSize(width, height));
+    // The test's bundle lives as long as the test: it need not reach the disk.
+    FileIO::writeFileAtomically(_resources + "/" + name + ".png", pngOfSize(width, height), FileAccess::OwnerOnly,
+        FileIO::FileDurability::Cache);
 }
 
 Ref<UIWindow> ControlsTest::window()
