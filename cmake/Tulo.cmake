@@ -216,8 +216,8 @@ endif()
 
 # TULO_MIMALLOC (on by default): the optimised programs allocate through mimalloc (installed by scripts/bootstrap),
 # linked into each program so that it replaces malloc and operator new for every library. The screens run 17 to 26 %
-# fewer instructions; the app's peak resident set grows by some 10 MB, which the libraries it now loads on first use
-# left room for.
+# fewer instructions; the app's peak resident set after a walk to a paid order is some 3 MB larger (a heap for each
+# thread).
 option(TULO_MIMALLOC "Link mimalloc into the optimised programs" ON)
 if(TULO_STATIC_LIBRARIES AND TULO_MIMALLOC)
     find_package(mimalloc CONFIG REQUIRED)
