@@ -45,6 +45,12 @@ elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         list(APPEND TULO_WARNINGS -Wdangling-reference)
     endif()
 endif()
+# g++ 12 under AddressSanitizer finds "maybe uninitialized" states inside the standard library's own <regex> for any
+# use of std::regex (ten a unit, all in its headers; without the sanitizer, at -O1 or -O2, it finds none). The
+# sanitizer build leaves that warning out; the optimised g++ build (make bench) still gives it for our code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+    list(APPEND TULO_WARNINGS -Wno-maybe-uninitialized)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # Clang's -Wall adds two warnings g++ 12 leaves out, both against the way this code is written on purpose: a
     # rectangle or a colour written as a flat list of numbers, and a view's own initialiser beside the inherited one.
@@ -245,8 +251,8 @@ endif()
 
 # TULO_MIMALLOC (on by default): the optimised programs allocate through mimalloc (installed by scripts/bootstrap),
 # linked into each program so that it replaces malloc and operator new for every library. The screens run 17 to 26 %
-# fewer instructions; the app's peak resident set grows by some 10 MB, which the libraries it now loads on first use
-# left room for.
+# fewer instructions; the app's peak resident set after a walk to a paid order is some 3 MB larger (a heap for each
+# thread).
 option(TULO_MIMALLOC "Link mimalloc into the optimised programs" ON)
 if(TULO_STATIC_LIBRARIES AND TULO_MIMALLOC)
     find_package(mimalloc CONFIG REQUIRED)

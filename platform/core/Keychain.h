@@ -11,10 +11,10 @@
 // One generic-password item. Service and account together name it; `attributes` holds the others by the
 // platform's names ("generic", "label", "description", "accessGroup").
 struct KeychainItem {
-    std::string service;
-    std::string account;
-    std::string data; // Bytes; secret: never logged, printed or described.
-    std::map<std::string, std::string> attributes;
+    std::string service {};
+    std::string account {};
+    std::string data {}; // Bytes; secret: never logged, printed or described.
+    std::map<std::string, std::string> attributes {};
 
     // Names the item and the size of its data, never the data.
     std::string description() const;

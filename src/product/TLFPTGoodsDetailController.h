@@ -33,9 +33,9 @@ class UIControl;
 
 // What a row of the goods table shows: an object, or for the two rows that take typed lists, the list.
 struct TLFPTGoodsDetailRowData {
-    Ref<NSObject> object;
-    std::vector<Ref<TLMPTGDProm>> proms;
-    std::vector<Ref<TLMBigDataProductInfo>> products;
+    Ref<NSObject> object {};
+    std::vector<Ref<TLMPTGDProm>> proms {};
+    std::vector<Ref<TLMBigDataProductInfo>> products {};
 };
 
 // The ordinary goods page. Openers create it (by name too), set the opening properties and push it; the bottom

@@ -61,11 +61,13 @@ TEST(TLFJPCangWeiCell, SeatsAndTheMemberOrPlainPrice)
         row->setZK(entry.zk, entry.fare, entry.member);
         EXPECT_EQ(row->labGMPrice->text(), entry.large);
         EXPECT_EQ(row->labOldPrice->isHidden(), entry.struck == nullptr);
-        if (entry.struck)
+        if (entry.struck) {
             EXPECT_EQ(row->labOldPrice->text(), entry.struck);
+        }
         EXPECT_EQ(row->labZK->isHidden(), entry.discount == nullptr);
-        if (entry.discount)
+        if (entry.discount) {
             EXPECT_EQ(row->labZK->text(), entry.discount);
+        }
         EXPECT_EQ(CGRectGetMaxX(row->labGMPrice->frame()), row->butYuding->frame().origin.x - 8);
     }
 }

@@ -112,8 +112,9 @@ protected:
         if (!found)
             return false;
         auto tapped = UIDriver::tap(found->tapArea);
-        if (!tapped)
+        if (!tapped) {
             ADD_FAILURE() << wanted << ": " << tapped.error().message;
+        }
         return tapped.ok();
     }
 

@@ -87,8 +87,9 @@ TEST_F(AirFlightRowTest, TheStoresOwnFareOrTheLowestPriceWithItsDiscount)
         EXPECT_EQ(row->zkLab->isHidden() ? std::string() : row->zkLab->text(), entry.discount);
         // The price stands flush right in its area and the discount ends where it begins.
         EXPECT_EQ(CGRectGetMaxX(row->priceLab->frame()), 104);
-        if (!row->zkLab->isHidden())
+        if (!row->zkLab->isHidden()) {
             EXPECT_EQ(CGRectGetMaxX(row->zkLab->frame()), row->priceLab->frame().origin.x);
+        }
     }
     // An airport the store does not name shows its terminal alone; the line names airline and flight.
     EXPECT_EQ(row->sAirportLab->text() + " " + row->tAirportLab->text(), "首都机场T3 T2");
@@ -111,8 +112,9 @@ TEST_F(AirFlightRowTest, OfferMarksLineUpFromTheRight)
         for (auto [mark, x] :
             { std::pair { row->baoImg, entry.bao }, { row->jiangImg, entry.jiang }, { row->fanImg, entry.fan } }) {
             EXPECT_EQ(mark->isHidden(), x < 0);
-            if (x >= 0)
+            if (x >= 0) {
                 EXPECT_EQ(mark->frame().origin.x, x);
+            }
             EXPECT_EQ(mark->image() != nullptr, x >= 0);
         }
     }

@@ -298,8 +298,9 @@ TEST_F(AirOrderDetailTest, TheVoucherSectionByDeliveryKind)
         EXPECT_EQ(*screen->tableViewHeightForHeaderInSection(*screen->sbTableView, 2), row.gap);
         EXPECT_EQ(*screen->tableViewHeightForHeaderInSection(*screen->sbTableView, 1), 0.1);
         // Three lines of 14 points, 17 points each, whatever the kind shows.
-        if (row.rows)
+        if (row.rows) {
             EXPECT_EQ(height(*screen, 3, 1), 3 * 17 + 40);
+        }
         navigation->popToRootViewControllerAnimated(false);
         settle();
     }

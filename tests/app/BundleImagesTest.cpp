@@ -414,8 +414,9 @@ TEST(BundleImages, CardsScaledAlongASideWithoutCapsAreDrawnAtThatSidesSize)
         SCOPED_TRACE(card.name);
         auto image = UIImage::imageNamed(card.name);
         ASSERT_TRUE(image);
-        if (card.width > 0)
+        if (card.width > 0) {
             EXPECT_EQ(image->size().width, card.width);
+        }
         EXPECT_EQ(image->size().height, card.height);
     }
 }

@@ -217,8 +217,9 @@ TEST_F(ScreenCoverTest, ACoverOverTheAppGoesWithItsScreen)
         row.show(screen);
         run("texts");
         auto covers = coversSince(before);
-        if (row.goes != Goes::IsCoveredAndBack)
+        if (row.goes != Goes::IsCoveredAndBack) {
             EXPECT_TRUE(anyShows(covers));
+        }
 
         switch (row.goes) {
         case Goes::Leaves:

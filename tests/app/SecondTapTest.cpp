@@ -150,8 +150,9 @@ TEST_F(SecondTapTest, AControlThatSendsAnIntentTakesNoSecondTapUntilItsRequestHa
         // Time for a second send to reach the store, were one made.
         waitFor([] { return false; }, 15);
         EXPECT_EQ(requestsTo(row.sentPath), 1u);
-        if (row.confirm)
+        if (row.confirm) {
             EXPECT_EQ(AlertPresenter::shared().topAlert(), nullptr) << "a confirmation while the first is on its way";
+        }
         // The screen goes before the store answers, so that no answer of one row shows over the next.
         runner->navigation()->popToRootViewControllerAnimated(false);
         UIViewController::finishTransitionsInFlight();

@@ -164,8 +164,9 @@ TEST_F(CartDemoStoreTest, TheFormFollowsTheMembersAccount)
     for (auto row :
         { Row { "", false }, Row { "tulo_demo", false }, Row { "buyer01", false }, Row { "tulo_fresh", true } }) {
         SCOPED_TRACE(row.member);
-        if (*row.member)
+        if (*row.member) {
             ASSERT_TRUE(logIn(row.member));
+        }
         add("1000002", 1);
         add("3000001", 1, true);
         auto ordinary = query();
@@ -497,8 +498,9 @@ TEST_F(CartDemoStoreTest, TheBadgeAndTheEmptyCartsOfferFollowTheCartTheTabOpensO
             setenv("TULO_DEMO_CART_SEPARATE", "1", 1);
         else
             unsetenv("TULO_DEMO_CART_SEPARATE");
-        if (*row.member)
+        if (*row.member) {
             ASSERT_TRUE(logIn(row.member));
+        }
         auto added = add("3000001", 1, true);
         EXPECT_EQ(
             JsonDescription::intValue(added->idHandleredResult.value("totalCount", Json())), row.countWithOverseasOnly);
@@ -587,8 +589,9 @@ TEST_F(CartDemoStoreTest, LinesAddedTogetherStayWithinTheLinesMostAndTheLimit)
         SCOPED_TRACE(orderId);
         auto reply = cartChange("/profile/order/reBuyOrderGoods.jsp", { { "orderId", orderId } });
         EXPECT_EQ(reply.value("isSuccess", ""), refusal ? "N" : "Y");
-        if (refusal)
+        if (refusal) {
             EXPECT_EQ(reply.value("failReason", ""), refusal);
+        }
     }
     EXPECT_EQ(pieces("1000002"), 5) << "only the third order went in";
     EXPECT_EQ(pieces("2000001"), headphones);

@@ -200,8 +200,9 @@ TEST_F(ChatAccountTest, AStoreLogoutEndsTheChatAttemptInFlightAndTheNextUserIsTh
         ASSERT_TRUE(TestSupport::settleNetwork());
         EXPECT_EQ(EaseMob::sharedInstance()->loginInfo().value("username", ""), "10u");
         EXPECT_EQ(peer->logins.back(), "10u");
-        if (!step.registered)
+        if (!step.registered) {
             EXPECT_EQ(peer->logins, (std::vector<std::string> { "10u" })) << "the first user's account never logs in";
+        }
         auto record = PropertyList::readFile(*TLFZXKFEMRegistUtil::regestFilePath());
         ASSERT_TRUE(record);
         EXPECT_EQ(*record, (step.registered ? Json { { "9u", "1" }, { "10u", "1" } } : Json { { "10u", "1" } }));

@@ -174,8 +174,9 @@ TEST_F(ChatPlugInTest, AppPagesByKind)
         ASSERT_TRUE(top);
         EXPECT_STREQ(top->className(), row.pushed);
         EXPECT_EQ(top->valueForKey(row.property).description(), "G1");
-        if (row.kind == 0)
+        if (row.kind == 0) {
             EXPECT_EQ(top->skuId, "S1");
+        }
     }
 }
 

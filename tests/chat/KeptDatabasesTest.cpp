@@ -262,8 +262,9 @@ TEST_F(KeptDatabasesTest, AStoreOnlyReadIsNotFoundEmptyAtTheNextStart)
         chatStore.reset();
         TLFZXKFOnlineKeFuSqlite::resetForTesting();
         auto path = database.path();
-        if (std::filesystem::exists(path))
+        if (std::filesystem::exists(path)) {
             EXPECT_GT(std::filesystem::file_size(path), 0u);
+        }
         testing::internal::CaptureStderr();
         EXPECT_FALSE(database.readsBack(0));
         auto log = testing::internal::GetCapturedStderr();

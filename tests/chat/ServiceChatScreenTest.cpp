@@ -295,12 +295,14 @@ TEST_F(ServiceChatScreenTest, CommandsSetTheConnectionState)
         command(serviceShop, row.action, row.ext);
         EXPECT_EQ(hub->judgeIsConnect(serviceShop), row.isConnected);
         EXPECT_EQ(footBar(*screen), row.bar);
-        if (*row.shown)
+        if (*row.shown) {
             EXPECT_NE(UIDriver::findByText(window, row.shown), nullptr);
+        }
         // A connection without an agent's id takes the old one out of the conversation.
         auto ext = kit->conversationForChatter(serviceShop, true)->ext();
-        if (row.isConnected)
+        if (row.isConnected) {
             EXPECT_EQ(ext.value("operatorID", ""), row.ext.value("operatorID", ""));
+        }
         navigation->popToRootViewControllerAnimated(false);
         UIViewController::finishTransitionsInFlight();
         settle();

@@ -329,8 +329,9 @@ TEST_F(TLFFaPiaoXinXiVCTest, OnlyAMobileNumberOfElevenDigitsFromOnePasses)
         auto screen = open(reply);
         auto body = saved(*screen);
         EXPECT_EQ(body.is_object(), entry.passes);
-        if (entry.passes)
+        if (entry.passes) {
             EXPECT_EQ(body.value("elecMobile", ""), "13800138000");
+        }
         if (!entry.passes) {
             EXPECT_TRUE(shows("请输入正确手机号码"));
         }

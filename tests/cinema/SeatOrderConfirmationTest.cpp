@@ -168,10 +168,12 @@ TEST_F(SeatOrderConfirmationTest, ThePayAccountDecidesCouponsAndBalance)
         screen->balanceSwitch->setOn(true);
         EXPECT_EQ(screen->judgeUserCountState(), row.passes);
         EXPECT_EQ(alertTitle(), row.alert);
-        if (row.toast)
+        if (row.toast) {
             EXPECT_TRUE(showsToast(row.toast));
-        if (!row.passes && std::string(row.status) != "7")
+        }
+        if (!row.passes && std::string(row.status) != "7") {
             EXPECT_FALSE(screen->balanceSwitch->isOn());
+        }
     }
     // A refused account opens no coupon picker.
     TLFUserInfo::shared()->virtualAccountStatus = "0";

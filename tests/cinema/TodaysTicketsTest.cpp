@@ -107,8 +107,9 @@ TEST_F(TodayOrderOverlayTest, ShowsAtMostThreeCardsAndTheHintOnlyBeyondThem)
         EXPECT_EQ(UIDriver::findAllByClass(strip, "TLWodeDianYingPiaoXinXiView").size(), 3u);
         auto hint = UIDriver::findByText(strip, "更多订单请到“我的”查看");
         EXPECT_EQ(static_cast<bool>(hint), row.hint);
-        if (hint)
+        if (hint) {
             EXPECT_EQ(hint->frame().origin.x, 975);
+        }
     }
 
     auto empty = std::make_shared<TLMyMoiveTodayOrderView>();

@@ -284,8 +284,9 @@ TEST_F(DemoAccountSideTest, AGiftShowsItsGoodsPagesPictureFromItsPurchaseToItsOr
     for (const auto& order : sent["sendGiftList"])
         for (const auto& product : order.value("productInfos", Json::array())) {
             auto own = DemoCatalogue::goodsPageSku(product.value("productID", ""), product.value("skuid", ""));
-            if (own.is_object())
+            if (own.is_object()) {
                 EXPECT_EQ(product.value("imgUrl", ""), own.value("picture", "")) << order.value("orderId", "");
+            }
         }
 }
 
@@ -438,9 +439,10 @@ TEST_F(DemoAccountSideTest, TheCartBadgeAndTheCheckoutButtonCountOneCart)
         SCOPED_TRACE(row.what);
         TLFNetCookie::cleanCookie();
         store->changeState([](DemoState& state) { state.section("cart") = Json::object(); });
-        if (row.addAsGuest)
+        if (row.addAsGuest) {
             ASSERT_EQ(call("/order/cart/cartAdd.jsp", { { "skuID", "1000002" }, { "number", 1 } }).value("isSuccess", ""),
                 "Y");
+        }
         ASSERT_TRUE(logIn("tulo_demo"));
         auto reply = cart();
         EXPECT_EQ(badge(), DemoJson::integer(reply, "totalCount", -2LL));

@@ -107,8 +107,9 @@ TEST_F(DemoChannelPagesTest, ThePromotionPagesShowTheirOwnPicturesNotAGoodsPictu
         auto path = host == std::string::npos ? picture : picture.substr(picture.find('/', host + 3));
         for (const auto& goods : goodsPictures)
             EXPECT_FALSE(goods.ends_with(path)) << "the picture of a goods";
-        if (picture.find("service-") != std::string::npos)
+        if (picture.find("service-") != std::string::npos) {
             EXPECT_TRUE(icons.insert(picture).second) << "two services, one icon";
+        }
     }
     EXPECT_GT(pictures, 6u);
 }

@@ -148,8 +148,9 @@ TEST_F(DemoChatPeerTest, TheShopsAgentsAnswerOnlyInTheirHours)
                       hours < 12 ? "80001k: cmd chatRsp operatorID=1001" : "80001k: cmd chatRsp operatorID=-2", 0),
             0u)
             << log->lines[0];
-        if (hours >= 12)
+        if (hours >= 12) {
             EXPECT_NE(log->lines[1].find("服务时间为每天08:00-20:00"), std::string::npos) << log->lines[1];
+        }
         EXPECT_EQ(log->lines.back().rfind("zoridireza3: cmd chatRsp operatorID=1001", 0), 0u);
     }
 }

@@ -191,10 +191,12 @@ TEST_F(DemoClockRoutesTest, EveryModulesDatesFollowTheAppsClock)
         ASSERT_EQ(after.size(), before[index].size());
         for (size_t at = 0; at < after.size(); ++at) {
             EXPECT_EQ(after[at], DemoClock::later(before[index][at], 0, 3));
-            if (cases[index].when == Case::Past)
+            if (cases[index].when == Case::Past) {
                 EXPECT_LE(dayOf(after[at]), today) << after[at];
-            if (cases[index].when == Case::Ahead)
+            }
+            if (cases[index].when == Case::Ahead) {
                 EXPECT_GT(dayOf(after[at]), today) << after[at];
+            }
         }
     }
 }

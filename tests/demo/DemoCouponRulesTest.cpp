@@ -58,8 +58,9 @@ protected:
         for (const auto& [skuID, count] : lines)
             ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "skuID", skuID }, { "number", count } })))
                 << skuID;
-        if (isMoved)
+        if (isMoved) {
             ASSERT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+        }
     }
 
     // The chooser's entry of the coupon, among its lists and its shops'; null when it is not offered.

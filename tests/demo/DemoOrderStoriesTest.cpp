@@ -249,8 +249,9 @@ TEST_F(DemoOrderStoriesTest, EveryOrdersDetailOffersWhatItsListRowOffers)
         auto list = call("/profile/order/newUserOrderListView.jsp",
             { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 } });
         auto rows = list.value("orderlist", Json::array());
-        if (std::string(member) == "tulo_demo")
+        if (std::string(member) == "tulo_demo") {
             ASSERT_GE(rows.size(), 10U) << list.dump();
+        }
         auto offers = [](const Json& buttons) {
             std::set<std::string> codes;
             for (const auto& button : buttons)
@@ -310,8 +311,9 @@ TEST_F(DemoOrderStoriesTest, AnOrdersChangeStartsFromTheDeliveryDaysItsDetailSho
         { std::string(), std::string("只工作日送货"), std::string("工作日、双休日与节假日均可送货"), slot }) {
         SCOPED_TRACE(chosen);
         changeOrder("5100000103", [&](Json& order) { order["delivery"] = { { "time", chosen } }; });
-        if (!chosen.empty())
+        if (!chosen.empty()) {
             EXPECT_EQ(shown(), chosen);
+        }
         EXPECT_EQ(selected(), shown());
     }
     // Changed to a kind of days, the detail shows the change, and the page still offers the slot chosen first.
@@ -376,8 +378,9 @@ TEST_F(DemoOrderStoriesTest, ARefundedOrderIsNamedOneWayByItsRowsAndItsDetail)
         EXPECT_EQ(head.value("state", ""), row.state);
         EXPECT_EQ(open.contains(row.orderId), row.state == std::string("已完成"));
         EXPECT_EQ(head.value("orderStatusTip", ""), row.tip);
-        if (row.state == std::string("已退款"))
+        if (row.state == std::string("已退款")) {
             EXPECT_FALSE(head.value("showReturnBtn", true)) << "nothing of it is left to apply for";
+        }
         // The all-orders and completed tabs, then the older list, name it as its detail does.
         for (const auto& [path, status] : { std::pair { "/profile/order/newUserOrderListView.jsp", 1 },
                  std::pair { "/profile/order/newUserOrderListView.jsp", 5 },
@@ -449,8 +452,9 @@ TEST_F(DemoOrderStoriesTest, APickUpOrderWaitsAtItsStoreUntilCollectedOrItsKeepi
         EXPECT_EQ(stateOf(row.orderId), row.state);
         auto steps = tracking(row.orderId);
         EXPECT_EQ(steps.empty() ? std::string() : steps.back().value("orderHistoryInfo", ""), row.lastStep);
-        if (row.orderId == std::string("5100000111"))
+        if (row.orderId == std::string("5100000111")) {
             EXPECT_EQ(steps.back().value("orderHistoryTime", ""), collectedAt);
+        }
         EXPECT_EQ(refundOf(row.orderId), row.refund);
     }
     EXPECT_EQ(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", "5100000107" } })
@@ -596,8 +600,9 @@ TEST_F(DemoOrderStoriesTest, APickUpParcelIsCollectedOnlyAtItsStoreAndCancelledA
     EXPECT_EQ(stateOf("5100000104", "6100000104"), "已完成");
     store->changeState([&](DemoState& state) {
         for (const auto& order : state.section("orderlist")["tulo_demo"])
-            if (order.value("orderId", "") == "5100000104")
+            if (order.value("orderId", "") == "5100000104") {
                 EXPECT_EQ(order.value("state", ""), "completed");
+            }
     });
 }
 
@@ -770,8 +775,9 @@ TEST_F(DemoOrderStoriesTest, TheThreePackageOrderIsInEveryListAndCounter)
         EXPECT_EQ(countOf(toReceive), expected);
         EXPECT_EQ(
             call("/profile/userProfileB.jsp").value("readyConfirmOrderNum", ""), std::to_string(toReceive.size()));
-        if (row.isListed)
+        if (row.isListed) {
             EXPECT_EQ(stateOf(orderId, "6100000202"), row.secondPackage);
+        }
         if (!row.older.is_array() || !row.older.empty()) {
             auto binned = call("/profile/order/recycleOrderList.jsp").value("recycleOrderList", Json::array());
             std::set<std::string> ids;
@@ -824,14 +830,17 @@ TEST_F(DemoOrderStoriesTest, ASplitOrderShowsAllItsPackagesInEveryTabOneOfThemBe
                     if (order.value("orderId", "") == orderId)
                         listed = &order;
                 EXPECT_EQ(listed != nullptr, row.tabs.contains(tab)) << "tab " << tab;
-                if (listed)
+                if (listed) {
                     EXPECT_EQ(listed->value("ships", Json::array()).size(), row.packages) << "tab " << tab;
+                }
                 auto counters = call("/profile/userProfileB.jsp");
                 auto total = std::to_string(page["orderlist"].size());
-                if (tab == 2)
+                if (tab == 2) {
                     EXPECT_EQ(counters.value("waitPayOrderNum", ""), total);
-                if (tab == 3)
+                }
+                if (tab == 3) {
                     EXPECT_EQ(counters.value("readyConfirmOrderNum", ""), total);
+                }
             }
             // The older list shows it whole in the same tabs.
             for (long long tab : { 3, 5 }) {

@@ -271,8 +271,9 @@ TEST_F(DemoPasswordsTest, AnAccountLogsInByThePhoneItIsBoundToNowWithItsOwnPassw
              Case { "13800001234", "246800", "N", nullptr }, Case { "13900009999", "Tulo2026", "N", nullptr } }) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(logInWith(row.name, row.password), row.outcome);
-        if (row.member)
+        if (row.member) {
             EXPECT_EQ(whoIsIn(), row.member);
+        }
     }
 
     // The card's account changes its password from the card's, and its phone logs in with the new one.

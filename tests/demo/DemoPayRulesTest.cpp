@@ -146,12 +146,14 @@ TEST_F(DemoPayRulesTest, ATradePaysOneStageOfOneOrderOnce)
         auto shown = detail(orderId);
         EXPECT_EQ(at(shown, "/headInfo/orderHeadInfo/state"), row.state);
         // A cancelled order says what came back of a payment made after it was cancelled.
-        if (std::string(row.state) == "已取消")
+        if (std::string(row.state) == "已取消") {
             EXPECT_EQ(
                 at(shown, "/headInfo/orderHeadInfo/orderStatusTip"), "订单取消后收到的付款¥" + charged + "已原路退回");
+        }
         // The order is not offered again by a new trade once it takes no payment.
-        if (*row.refusal && std::string(row.refusal) != "交易已关闭")
+        if (*row.refusal && std::string(row.refusal) != "交易已关闭") {
             EXPECT_FALSE(succeeded(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "101" } })));
+        }
     }
 }
 

@@ -115,8 +115,9 @@ TEST(DemoPictures, EachShelfGoodsHasAPictureOfItsOwn)
         SCOPED_TRACE(name);
         auto picture = pictureOf(goods);
         ASSERT_FALSE(picture.empty());
-        if (checked.insert(picture).second)
+        if (checked.insert(picture).second) {
             EXPECT_GT(coloursOf(picture), 8u) << picture;
+        }
         // The recommendation service's products share a picture by their kind, as they share their name.
         if (goods.isRecommended || goods.isChannel)
             continue;

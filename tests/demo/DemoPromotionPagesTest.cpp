@@ -196,16 +196,18 @@ TEST_F(DemoPromotionPagesTest, EveryPromotionPageShowsWhatItsGoodsPageShows)
                 EXPECT_TRUE(price < list) << "a promotion dearer than its goods page";
                 EXPECT_EQ(goods.discount, DemoCatalogue::discountText(price, list));
             }
-            if (goods.priceText)
+            if (goods.priceText) {
                 EXPECT_EQ(*goods.priceText, page.value(Json::json_pointer("/data/itemInfo/skuPriceDesc"), ""));
+            }
             if (goods.promotions) {
                 EXPECT_EQ(
                     *goods.promotions, promotionsOf(page.value(Json::json_pointer("/data/promList"), Json::array())));
                 promoted += goods.promotions->empty() ? 0 : 1;
             }
         }
-        if (row.page == std::string("the hot deals"))
+        if (row.page == std::string("the hot deals")) {
             EXPECT_GT(promoted, 0u) << "no goods on promotion";
+        }
     }
 }
 
@@ -380,8 +382,9 @@ TEST_F(DemoPromotionPagesTest, EachDiscoveryBlockShowsTheGoodsItsPageOpens)
             auto presale = at(inventory, "/data/itemInfo/preSellInfo/prePrice");
             auto price = presale.empty() ? at(inventory, "/data/itemInfo/skuPrice") : presale;
             EXPECT_NE(page.find(DemoJson::string(shown, "name") + " ￥" + price, link), std::string::npos) << page;
-            if (item.contains("promPrice"))
+            if (item.contains("promPrice")) {
                 EXPECT_EQ(item.value("promPrice", ""), price);
+            }
             if (std::string(row.block) == "lwt") {
                 ASSERT_EQ(numbers.size(), 3u);
                 EXPECT_EQ(call("/promotion/sendgift/validateProduct.jsp", { { "modelId", numbers[2] } })
@@ -657,8 +660,9 @@ TEST_F(DemoPromotionPagesTest, EachSearchFilterCountsTheGoodsItsChoiceLists)
             EXPECT_EQ(subCounted, category.value("count", -1L)) << category.value("catName", "");
         }
         // Unless a category is already chosen (another then replaces it), the categories hold every goods listed.
-        if (!body.contains("catId"))
+        if (!body.contains("catId")) {
             EXPECT_EQ(counted, total(body));
+        }
         EXPECT_GT(counted, 0);
         for (const auto& condition : reply.value("filterConList", Json::array())) {
             auto id = condition.value("filterConId", "");
@@ -820,8 +824,9 @@ TEST_F(DemoPromotionPagesTest, APromotionsHeadingListsTheGoodsItsCartReductionCo
                 named.insert(goods.value("goodsNo", ""));
         }
         EXPECT_EQ(covered.size(), named.size());
-        if (*row.goodsNo)
+        if (*row.goodsNo) {
             EXPECT_TRUE(named.contains(row.goodsNo));
+        }
     }
 }
 
@@ -1121,8 +1126,9 @@ TEST_F(DemoPromotionPagesTest, AGiftPromotionReachedPutsItsGiftsOnTheFillOrderAn
 TEST_F(DemoPromotionPagesTest, AnExchangeBuyOffersItsGoodsAndSellsTheChosenAtItsPrice)
 {
     for (const auto& promotion : DemoCatalogue::promotions())
-        if (promotion.kind == DemoCatalogue::Promotion::Kind::ExchangeBuy)
+        if (promotion.kind == DemoCatalogue::Promotion::Kind::ExchangeBuy) {
             EXPECT_FALSE(promotion.exchanges.empty()) << promotion.id << " offers nothing";
+        }
     struct Row {
         const char* name;
         const char* skuID; // The goods under the promotion, one in the cart.
@@ -1284,9 +1290,10 @@ TEST_F(DemoPromotionPagesTest, ABrandSalesWindowStaysPutAsTheClockPassesMidnight
     ASSERT_EQ(after.size(), before.size());
     for (size_t index = 0; index < before.size(); ++index) {
         EXPECT_EQ(after[index].first, before[index].first);
-        if (before[index].second > 0)
+        if (before[index].second > 0) {
             EXPECT_NEAR(static_cast<double>(after[index].second),
                 std::max(0.0, static_cast<double>(before[index].second) - passed), 1.0)
                 << before[index].first;
+        }
     }
 }

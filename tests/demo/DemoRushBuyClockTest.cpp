@@ -96,10 +96,12 @@ TEST_F(DemoRushBuyClockTest, ARushSaleOpensAndClosesOnTheStoresClockEverywhere)
             auto goods = listed(row.item);
             EXPECT_EQ(goods.value("rushBuyState", -1LL), row.state);
             // The list and the page count down to one moment: the start while it comes, the end while it runs.
-            if (row.state == 0)
+            if (row.state == 0) {
                 EXPECT_EQ(page.value("toBeginTime", -1LL), goods.value("delayTime", -2LL));
-            if (row.state == 1)
+            }
+            if (row.state == 1) {
                 EXPECT_EQ(page.value("ramainTime", -1LL), goods.value("delayTime", -2LL));
+            }
         }
         EXPECT_EQ(addRefusal(page, row.item), refusals[row.state]);
     }
@@ -144,8 +146,9 @@ TEST_F(DemoRushBuyClockTest, ABrandSaleRunsItsWindowOnTheStoresClock)
         auto coming = brands(2);
         auto* listed = row.listedIn == 1 ? &running : row.listedIn == 2 ? &coming : nullptr;
         EXPECT_EQ(running.count(row.key) + coming.count(row.key), listed ? 1u : 0u);
-        if (listed)
+        if (listed) {
             EXPECT_NEAR(static_cast<double>((*listed)[row.key]), static_cast<double>(row.remaining), 2);
+        }
         std::string item = std::string("R-") + row.key + "-g1";
         auto page = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", item } })
                         .value(Json::json_pointer("/skuList/0"), Json::object());
@@ -292,10 +295,12 @@ TEST_F(DemoRushBuyClockTest, TheHomesLimitedTimeGroupsFollowTheStoresClock)
                 auto state = each.value("rushBuyState", -1LL);
                 EXPECT_EQ(state == 2 ? 1 : state, expected) << each.dump();
                 // Its countdown is to its group's hour while it comes, to the next group's while it sells.
-                if (expected == 0)
+                if (expected == 0) {
                     EXPECT_EQ(each.value("delayTime", -1LL), start - at);
-                if (state == 1)
+                }
+                if (state == 1) {
                     EXPECT_EQ(each.value("delayTime", -1LL), end - at);
+                }
                 // Its own page says the same (a goods the list gives no item id opens none).
                 if (!each.contains("rushBuyItemId"))
                     continue;

@@ -67,10 +67,11 @@ protected:
     std::string order(const char* skuID, bool isPaid, bool withPoints = false)
     {
         inCart(skuID);
-        if (withPoints)
+        if (withPoints) {
             EXPECT_EQ(call("/order/checkoutV2/applyTuloPoint.jsp", { { "businessType", 1 }, { "operationType", "1" } })
                           .value("isSuccess", ""),
                 "Y");
+        }
         auto submitted = call("/order/checkout/submitOrder.jsp",
             { { "payPassword", TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
         auto orderId = submitted.value("orderId", "");
@@ -196,8 +197,9 @@ TEST_F(DemoShanxingTest, EveryRoadMovesTheOneFigureThePagesShowWithItsRecord)
         auto before = held();
         auto moved = row.move();
         auto after = held();
-        if (row.isNet)
+        if (row.isNet) {
             EXPECT_EQ(after, before + moved);
+        }
         auto shows = [&] {
             EXPECT_EQ(held(), after);
             auto shown = page("https://m.tulo.example/act/shanxing.html");

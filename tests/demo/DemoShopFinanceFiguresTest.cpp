@@ -849,10 +849,11 @@ TEST_F(DemoShopFinanceFiguresTest,
         for (auto key : { "packageNm", "packageRate", "packagePeriod" })
             EXPECT_EQ(card.value(key, ""), listed.value(key, "")) << key;
         EXPECT_EQ(card.value("packageRate", ""), detail.value("packageRate", "")) << detail.dump();
-        if (card.value("packageType", "") == "020")
+        if (card.value("packageType", "") == "020") {
             EXPECT_NE(ticker.find(card.value("packageNm", "") + "年化" + card.value("packageRate", "") + "%"),
                 std::string::npos)
                 << ticker;
+        }
     }
 }
 
@@ -984,8 +985,9 @@ TEST_F(DemoShopFinanceFiguresTest,
         EXPECT_EQ(listed.value("attentionCount", ""), detail.value("attentionCount", "")) << packageNo;
         EXPECT_EQ(described.value("attentionCount", ""), detail.value("attentionCount", "")) << packageNo;
         EXPECT_EQ(described.value("clickCount", ""), detail.value("clickCount", "")) << packageNo;
-        if (kept.is_object())
+        if (kept.is_object()) {
             EXPECT_EQ(kept.value("attentionCount", ""), detail.value("attentionCount", "")) << packageNo;
+        }
         return detail.value("attentionCount", "") + "/" + detail.value("clickCount", "")
             + (kept.is_object() ? " kept" : "");
     };
@@ -1795,8 +1797,9 @@ TEST_F(DemoShopFinanceFiguresTest, TheBuyCheckSaysSoldOutExactlyWhereTheListDoes
         auto check = finance(
             { { "reqType", "P800000003" }, { "packageNo", row.packageNo }, { "packageType", row.packageType } });
         EXPECT_EQ(check.value("resDesc", ""), row.isSoldOut ? "该产品已售罄" : "") << check.dump();
-        if (row.isSoldOut)
+        if (row.isSoldOut) {
             EXPECT_EQ("06 " + check.value("leftAmount", ""), before);
+        }
         EXPECT_EQ(listed(), before) << "the check leaves the product as the list showed it";
     }
 }
@@ -1944,11 +1947,12 @@ TEST_F(DemoShopFinanceFiguresTest,
             }
             EXPECT_FALSE(trades.empty());
             EXPECT_EQ(pending, family.pending) << trades.dump();
-            if (family.prefix == std::string("QH"))
+            if (family.prefix == std::string("QH")) {
                 for (const auto& trade : trades)
                     EXPECT_EQ(qianHe({ { "reqType", "10000008" }, { "proOrderId", trade.value("orderNo", "") } })
                                   .value("serviceTel", ""),
                         "400-820-0000");
+            }
         }
     }
 }
@@ -2281,8 +2285,9 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinancePageAndTagPromisesOnlyWhatAnOrder
         const auto& body = reply.body;
         for (auto& family : page.families)
             for (auto& offer : DemoFinance::offersOf(family))
-                if (page.wordsTheTable)
+                if (page.wordsTheTable) {
                     EXPECT_NE(body.find(offer.title), std::string::npos) << offer.title << "\n" << body;
+                }
         for (std::sregex_iterator match(body.begin(), body.end(), promise), end; match != end; ++match) {
             auto kind = (*match)[1].str();
             auto figure = Decimal::fromString((*match)[2].str());
@@ -2373,9 +2378,10 @@ TEST_F(DemoShopFinanceFiguresTest, EachDrawOrdersTraceFollowsItsOrderOnTheAppsCl
         SCOPED_TRACE(row.member);
         logIn(row.member);
         auto placedAt = DemoClock::minuteTime(DemoClock::now());
-        if (row.confirms)
+        if (row.confirms) {
             ASSERT_TRUE(finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" }, { "buyLotteryTimes", "5" } })
                             .is_object());
+        }
         std::string orderNo;
         store->changeState([&](DemoState& state) { orderNo = DemoFinance::drawOrderNo(state); });
         auto numberDay = orderNo.substr(2, 4) + "-" + orderNo.substr(6, 2) + "-" + orderNo.substr(8, 2);
@@ -2424,10 +2430,11 @@ TEST_F(DemoShopFinanceFiguresTest, EachMembersDrawOrderHasItsOwnNumberAndIsPaidA
     std::map<std::string, std::string> numbers;
     for (const auto& row : rows) {
         logIn(row.member);
-        if (*row.times)
+        if (*row.times) {
             ASSERT_TRUE(
                 finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" }, { "buyLotteryTimes", row.times } })
                     .is_object());
+        }
         store->changeState([&](DemoState& state) {
             linked = DemoFinance::drawOrderNo(state);
             numbers[row.member] = DemoFinance::drawOrderNoOf(state, row.member);
@@ -2472,9 +2479,10 @@ TEST_F(DemoShopFinanceFiguresTest, EachMembersDrawOrderHasItsOwnNumberAndIsPaidA
             EXPECT_EQ(result.value("resDesc", ""), "订单尚未支付") << result.dump();
         // Another member's own number is not this member's order.
         for (auto& [member, number] : numbers)
-            if (member != row.member && number != linked)
+            if (member != row.member && number != linked) {
                 EXPECT_EQ(finance({ { "reqType", "P1000000016" }, { "orderNo", number } }).value("resDesc", ""),
                     "订单不存在");
+            }
     }
 }
 
@@ -2494,10 +2502,11 @@ TEST_F(DemoShopFinanceFiguresTest, ADrawPaidAtTheCashierIsTheMembersOwnOrderAtWh
     for (const auto& row : rows) {
         SCOPED_TRACE(row.member);
         logIn(row.member);
-        if (*row.times)
+        if (*row.times) {
             ASSERT_TRUE(
                 finance({ { "reqType", "P1000000008" }, { "packageNo", "DB001" }, { "buyLotteryTimes", row.times } })
                     .is_object());
+        }
         std::string linked;
         std::string own;
         store->changeState([&](DemoState& state) {
@@ -2571,8 +2580,9 @@ TEST_F(DemoShopFinanceFiguresTest, ANewcomerProductAndTheFirstInvestmentCutGoOnl
             = finance({ { "reqType", row.orderReq }, { "packageNo", row.packageNo }, { "orderAmount", "1000" } });
         EXPECT_EQ(placed.value("resDesc", ""), row.refusal ? row.refusal : "") << placed.dump();
         EXPECT_EQ(placed.value("orderNo", "").empty(), row.refusal != nullptr) << placed.dump();
-        if (row.pay)
+        if (row.pay) {
             EXPECT_EQ(placed.value("payAmount", placed.value("orderAmount", "")), row.pay) << placed.dump();
+        }
     }
 }
 
@@ -2666,9 +2676,10 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFamilysPaidOrderMaturesOnItsDayOnceIntoW
             store->changeState([&](DemoState& state) {
                 auto later = DemoFinance::recordedWalletBalance(state, member.user);
                 ASSERT_EQ(later.has_value(), walletNow.has_value());
-                if (walletNow)
+                if (walletNow) {
                     EXPECT_EQ(DemoFinance::moneyOf(*later), DemoFinance::moneyOf(*walletNow) + dayIncome(*walletNow))
                         << "a day's income, and no second repayment";
+                }
                 long long repayments = 0;
                 for (const auto& trade : DemoFinance::walletTrades(state, member.user))
                     // A seeded holding of the same product that matured in these days is a repayment of its own.
@@ -2822,8 +2833,9 @@ TEST_F(DemoShopFinanceFiguresTest, TheWalletPaysEachDaysIncomeOnceIntoItsBalance
         auto account = wallet("myRichAccount.jsp");
         EXPECT_EQ(figure(account, "availableAmount"), balance);
         EXPECT_EQ(figure(account, "totalUpIncomeAmount"), earned);
-        if (step.paidDays > 0)
+        if (step.paidDays > 0) {
             EXPECT_EQ(figure(account, "lastDayIncomeAmount"), lastDay);
+        }
         auto list = incomeRecords();
         ASSERT_EQ(list.size(), records);
         if (step.paidDays > 0) {

@@ -513,8 +513,9 @@ TEST_F(DemoShopLeftoversTest, AMembersNumbersOpenPayAndChangeNothingForAnotherMe
             },
             [](const Json& reply, bool isOwner) {
                 EXPECT_EQ(reply.value("resDesc", ""), isOwner ? "" : "理财券不存在") << reply.dump();
-                if (isOwner)
+                if (isOwner) {
                     EXPECT_EQ(opened(reply).value("payAmount", ""), "1985.00") << opened(reply).dump();
+                }
             } },
     };
     // The other member is an account of its own, registered in the run.
@@ -2548,11 +2549,13 @@ TEST_F(DemoShopLeftoversTest, EveryGroupBuyListShowsWhatItsActivitysGoodsPageSho
             return;
         EXPECT_EQ(shown.name, sku.value("skuName", "")) << "a list names the SKU its goods page sells";
         EXPECT_EQ(sku.value("skuGrouponBuyPrice", ""), shown.price);
-        if (!shown.state.empty())
+        if (!shown.state.empty()) {
             EXPECT_EQ(std::to_string(sku.value("saleState", -1LL)), shown.state);
+        }
         EXPECT_EQ(std::to_string(sku.value("boughtNum", -1LL)), shown.joined);
-        if (!shown.remaining.empty())
+        if (!shown.remaining.empty()) {
             EXPECT_EQ(std::to_string(sku.value("ramainTime", -1LL)), shown.remaining);
+        }
     };
     std::set<std::string> listed;
     auto rows = [&](const Json& reply) {
@@ -2664,8 +2667,9 @@ TEST_F(DemoShopLeftoversTest, ThePayPasswordAMemberSetsIsTheOneEveryPaymentCheck
     // Each payment's order is cancelled, so that the next one has the balance to pay from.
     auto cancelled = [&](const Json& paid) {
         auto orderId = paid.value("orderId", "");
-        if (!orderId.empty())
+        if (!orderId.empty()) {
             EXPECT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } })));
+        }
         return paid;
     };
     struct Row {
@@ -2925,8 +2929,9 @@ TEST_F(DemoShopLeftoversTest, AGoodsPagePromisesWhatItsDetailsAndCheckoutKeep)
         SCOPED_TRACE(row.goodsNo);
         auto details = call("/product/productSummaryInfo.jsp", { { "goodsNo", row.goodsNo } });
         EXPECT_NE(details.value("service", "").find(row.service), std::string::npos) << details.value("service", "");
-        if (std::string(row.service) != "全国联保一年")
+        if (std::string(row.service) != "全国联保一年") {
             EXPECT_EQ(details.value("service", "").find("联保"), std::string::npos);
+        }
         auto skus = DemoCatalogue::goodsPageSkus(row.goodsNo);
         auto skuID = skus.empty() ? "SK" + std::string(row.goodsNo).substr(1) : DemoJson::string(skus[0], "skuID");
         auto inventory = call("/product/newInventoryInquiry.jsp",
@@ -2995,8 +3000,9 @@ TEST_F(DemoShopLeftoversTest, AGiftsReceivePageNamesItsGoodsItsGiverAndWhereItSt
     for (const auto& row : rows) {
         SCOPED_TRACE(row.orderId);
         auto shown = page(row.orderId);
-        if (row.shows.empty())
+        if (row.shows.empty()) {
             EXPECT_EQ(shown.find("送你一份心意"), std::string::npos) << shown;
+        }
         for (const auto& text : row.shows)
             EXPECT_NE(shown.find(text), std::string::npos) << text << "\n" << shown;
     }

@@ -638,8 +638,9 @@ TEST_F(DemoShopModulesTest, AFinanceOrderShowsItsPaymentInItsTradesDetailAndHold
     EXPECT_EQ(placeWithRedPacket().value("resDesc", ""), "该理财券不满足使用条件");
     auto held = finance({ { "reqType", "P600000003" }, { "useFlag", "1" }, { "startIndex", "1" } });
     for (const auto& coupon : held.value("couponList", Json::array()))
-        if (coupon.value("couponId", "") == "FX0002")
+        if (coupon.value("couponId", "") == "FX0002") {
             EXPECT_EQ(coupon.value("useStateNm", ""), "使用中") << coupon.dump();
+        }
 }
 
 }
@@ -1377,8 +1378,9 @@ TEST_F(DemoShopModulesTest, AReviewNamesItsWritersLevelOnTheStoresOneLadder)
         ASSERT_FALSE(reviews.empty());
         for (const auto& review : reviews)
             EXPECT_TRUE(ladder.contains(review.value("gradeName", ""))) << review.dump();
-        if (listed == goodsNo)
+        if (listed == goodsNo) {
             EXPECT_EQ(reviews[0].value("gradeName", ""), level) << "the member's own review, newest first";
+        }
     }
 }
 
@@ -1466,8 +1468,9 @@ TEST_F(DemoShopModulesTest, EveryHomeFloorOpensAPageOfItsOwnGoodsAtTheirGoodsPag
             continue;
         floorPages.insert(link.url);
         auto shown = page(link.url);
-        if (!link.name.empty())
+        if (!link.name.empty()) {
             EXPECT_NE(shown.find("<h1>" + link.name + "</h1>"), std::string::npos) << shown;
+        }
         int goods = 0;
         for (auto at = shown.find("/product-"); at != std::string::npos; at = shown.find("/product-", at + 1)) {
             auto code = shown.substr(at + 9, shown.find(".html", at) - at - 9);

@@ -562,8 +562,9 @@ TEST_F(DemoShopOrdersTest, TheStoresOwnOrdersCostWhatTheirGoodsFreightAndTaxCome
         EXPECT_EQ(at(shown, "/orderInfo/needPayAmount"), order.value("restAmmount", ""));
         // They were sold at their goods' prices: nothing came off.
         EXPECT_EQ(at(shown, "/orderInfo/orderPromotionAmount"), "");
-        if (order.value("ordertype", "") != "5")
+        if (order.value("ordertype", "") != "5") {
             EXPECT_EQ(linesTotal(shown), order.value("restAmmount", ""));
+        }
     }
     // A goods returned in full comes back at what its order cost, the goods its order holds.
     auto refunds = call("/profile/return/newRefundRecordList.jsp", { { "currentPage", 1 } });
@@ -1152,8 +1153,9 @@ TEST_F(DemoShopOrdersTest, APresaleOrdersBalanceIsPaidOnceInItsWindow)
         EXPECT_EQ(
             shownDetail.value(Json::json_pointer("/headInfo/orderHeadInfo/payOrderNow"), Json()), moment.detailPaysNow);
         EXPECT_EQ(at(shownDetail, "/headInfo/orderHeadInfo/balanceAmount"), "1899.00");
-        if (moment.detailPaysNow)
+        if (moment.detailPaysNow) {
             EXPECT_EQ(at(shownDetail, "/headInfo/orderHeadInfo/remainingPayTime"), moment.balanceRemaining);
+        }
         // Paid its deposit and waiting, or given up once its balance time closed, the order shows what the deposit
         // cost, as its cashier took it.
         std::string status = moment.status;
@@ -1621,8 +1623,9 @@ TEST_F(DemoShopOrdersTest, AnAirTicketOrderCostsWhatItsFillOrderPricedAndLapsesA
         auto detail = air("orders/detail", { { "tuloOrderId", placed } });
         EXPECT_EQ(detail.value("cancelTime", ""), row.status == 5 ? clockText(placedAt + halfHour) : "");
         EXPECT_EQ(detail.value("payType", ""), row.status == 5 ? "" : "支付宝钱包支付");
-        if (row.status == 5)
+        if (row.status == 5) {
             EXPECT_EQ(olderPay(placed).value("failReason", ""), "订单已取消");
+        }
         EXPECT_EQ(balance(), held);
     }
     // Paid by WeChat, the detail names WeChat.
@@ -1754,8 +1757,9 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
                           [&](const Json& each) { return each.value("orderId", "") == placed.orderId; }),
                 isCancelled);
             // A presale order given up after its balance time was paid its deposit, no more.
-            if (listed(placed.orderId).value("ordertype", "") == "5")
+            if (listed(placed.orderId).value("ordertype", "") == "5") {
                 EXPECT_EQ(at(detail(placed.orderId), "/orderInfo/needPayAmount"), "100.00");
+            }
             auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", placed.orderId } });
             EXPECT_EQ(at(desk, "/cashierHeadInfo/payOrderMes") == "订单已取消", isCancelled) << desk.dump();
             auto pay = call("/pay/payInfo.jsp", { { "orderId", placed.orderId }, { "payTal", "101" } });
@@ -1850,12 +1854,13 @@ TEST_F(DemoShopOrdersTest, ACompletedOrderOffersItsReviewOnlyWhileGoodsOfItWait)
     EXPECT_EQ(toReview(), waitingOrders);
     ASSERT_TRUE(toReview().contains("5100000201"));
     for (const auto& goods : call("/profile/unEvaluationPartsList.jsp").value("goodsList", Json::array()))
-        if (goods.value("shippingID", "") == "6100000201")
+        if (goods.value("shippingID", "") == "6100000201") {
             ASSERT_EQ(call("/product/userOrderGoodsComment.jsp",
                           { { "userReviewId", goods.value("userReviewId", "") },
                               { "goodsNo", goods.value("goodsNo", "") }, { "summary", "很好" }, { "score", 5 } })
                           .value("isSuccess", ""),
                 "Y");
+        }
     auto reviewed = older();
     auto package
         = std::find_if(reviewed.begin(), reviewed.end(), [](const auto& each) { return each.first == "6100000201"; });
@@ -1921,8 +1926,9 @@ TEST_F(DemoShopOrdersTest, EveryOrderAListOffersToPayIsPaidAtTheCashierForTheAmo
         EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), each.amount);
         auto shown = detail(each.orderId);
         ASSERT_EQ(shown.value("isSuccess", ""), "Y") << shown.dump();
-        if (at(shown, "/orderInfo/orderType") != "5")
+        if (at(shown, "/orderInfo/orderType") != "5") {
             EXPECT_EQ(at(shown, "/orderInfo/needPayAmount"), each.amount);
+        }
         EXPECT_EQ(
             call("/pay/payInfo.jsp", { { "orderId", each.orderId }, { "payTal", "101" } }).value("isSuccess", ""), "Y");
     }
@@ -1962,10 +1968,11 @@ TEST_F(DemoShopOrdersTest, EveryOrdersAmountIsWhatItsDetailsLinesAddUpTo)
         EXPECT_EQ(order.value("restAmmount", ""), paid);
         EXPECT_EQ(olderListed(orderId).value("restAmmount", ""), paid);
         // One paid offline is paid by a reported transfer, not at the cashier.
-        if (order.value("orderStatus", "") == "待支付" && order.value("paymentGroupCustomType", "").empty())
+        if (order.value("orderStatus", "") == "待支付" && order.value("paymentGroupCustomType", "").empty()) {
             EXPECT_EQ(
                 at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/cashierHeadInfo/payAmount"),
                 paid);
+        }
         // Its pieces are the goods', a gift that came with them apart.
         EXPECT_EQ(order.value("orderProductTotalCount", 0LL),
             shown.value(Json::json_pointer("/orderDetailInfoModel/orderProductTotalCount"), 0LL));

@@ -106,8 +106,9 @@ TEST_F(DemoShopOverseasTest, EveryListedOverseasGoodsIsBoughtAtItsPriceAndOneTax
         auto skuID = at(inventory, "/data/itemInfo/skuID");
         auto price = at(inventory, "/data/itemInfo/skuPrice");
         ASSERT_FALSE(price.empty()) << inventory.dump();
-        if (!goods.price.empty())
+        if (!goods.price.empty()) {
             EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(goods.price)), price);
+        }
         auto rate = Decimal::fromString(DemoOverseas::defaultRate);
         auto tax = DemoOverseas::tariffOf(Decimal::fromString(price), rate);
         auto tariff = call("/product/getHwgTariffDesc.jsp", { { "prodId", goodsNo }, { "skuId", skuID } });

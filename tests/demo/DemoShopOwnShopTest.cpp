@@ -178,15 +178,17 @@ TEST_F(DemoShopOwnShopTest, ASingleItemFillOrdersDeliveryShowsItsGoodsAndCharges
         auto added = call("/order/cart/cartSingleAdd.jsp",
             { { "businessType", row.type }, { "skuID", row.skuID }, { "buyCount", 1 } });
         ASSERT_TRUE(succeeded(added)) << added.dump();
-        if (!row.choice.is_null())
+        if (!row.choice.is_null()) {
             ASSERT_TRUE(succeeded(call("/order/checkout/saveShippingmethod.jsp",
                 { { "shippingGroups", Json::array({ row.choice }) }, { "businessType", row.type } })));
+        }
         auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", type);
         auto delivery = call("/order/checkout/orderShippingInfo.jsp", type);
         // The installation it offers is of its own goods, and taken.
-        if (auto rack = delivery.value("rackCommerceItemIds", ""); !rack.empty())
+        if (auto rack = delivery.value("rackCommerceItemIds", ""); !rack.empty()) {
             EXPECT_TRUE(succeeded(call("/order/checkout/saveRack.jsp",
                 { { "commerceItemIds", rack }, { "rackSelect", "N" }, { "businessType", row.type } })));
+        }
         // The delivery's goods are the fill order's, at its price, in one group.
         std::vector<std::string> shownGoods;
         for (const auto& group : delivery.value("shopCartDeliverInfoList", Json::array()))

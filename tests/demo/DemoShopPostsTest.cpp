@@ -214,10 +214,12 @@ TEST_F(DemoShopPostsTest, AWrittenReviewTakesAnIdNoOtherReviewHolds)
         }
         for (auto id : ids)
             EXPECT_EQ(ids.count(id), 1u) << id;
-        if (goodsNo == earlierGoods)
+        if (goodsNo == earlierGoods) {
             EXPECT_EQ(ids.count(7000), 1u);
-        if (goodsNo == reviewedGoods)
+        }
+        if (goodsNo == reviewedGoods) {
             EXPECT_GT(ids.size(), 4u);
+        }
     }
     std::multiset<std::string> shareIds;
     for (const auto& post : feed())
@@ -448,8 +450,9 @@ TEST_F(DemoShopPostsTest, TheAddOnListSortsByTheReviewsEachGoodsHolds)
     for (size_t index = 0; index < after.size(); ++index) {
         const auto& goods = after[index];
         SCOPED_TRACE(goods.value("goodsNo", ""));
-        if (index > 0)
+        if (index > 0) {
             EXPECT_LE(goods.value("evaluatecount", 0LL), after[index - 1].value("evaluatecount", 0LL));
+        }
         auto reviews = call("/product/goodsAppraise.jsp",
             { { "goodsNo", goods.value("goodsNo", "") }, { "appraiseType", 0 }, { "currentPage", 1 },
                 { "pageSize", 1 } });

@@ -60,10 +60,11 @@ protected:
         Json groups = Json::array();
         for (const auto& [id, method] : delivery.items())
             groups.push_back({ { "shippingGroupId", id }, { "shippingMethod", method } });
-        if (!groups.empty())
+        if (!groups.empty()) {
             EXPECT_EQ(call("/order/checkout/saveShippingmethod.jsp", { { "shippingGroups", groups } })
                           .value("isSuccess", ""),
                 "Y");
+        }
         if (points)
             call("/order/checkoutV2/applyTuloPoint.jsp", { { "operationType", "1" } });
         if (balance)
@@ -177,9 +178,10 @@ TEST_F(DemoShopShipsTest, AnOrderOfTwoShopsGoodsShipsEachShopsGoodsApart)
             EXPECT_EQ(unpaid.value("restAmmount", ""), fill.value("payAmount", ""));
             EXPECT_FALSE(unpaid.contains("shipPlan"));
         }
-        if (row.byWeChat)
+        if (row.byWeChat) {
             EXPECT_EQ(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "102" } }).value("isSuccess", ""),
                 "Y");
+        }
         pay(orderId);
         auto order = listed(orderId);
         auto ships = order.value("ships", Json::array());
@@ -406,9 +408,10 @@ TEST_F(DemoShopShipsTest, AShippedOrderNobodyConfirmsIsReceivedWhenItsConfirmPer
             auto steps = tracking(row);
             ASSERT_FALSE(steps.empty());
             EXPECT_EQ(steps.back().value("orderHistoryInfo", "") == DemoOrderList::autoReceivedText, isReceived);
-            if (isReceived)
+            if (isReceived) {
                 EXPECT_EQ(steps.back().value("orderHistoryTime", ""),
                     DemoClock::textAt(row.isSeed ? seedDue : runDue, "%Y-%m-%d %H:%M:%S"));
+            }
         }
     };
     Clock::advance(seedDue - 60 - Clock::now());

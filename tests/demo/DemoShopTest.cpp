@@ -363,8 +363,9 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
                 auto id = tile.value("goodsTypeId", "");
                 auto found = id.empty() ? searched({ { "keyWord", tile.value("goodsTypeName", "") } })
                                         : searched({ { "catId", id } });
-                if (id.rfind("http", 0) != 0)
+                if (id.rfind("http", 0) != 0) {
                     EXPECT_FALSE(found.empty()) << tile.value("goodsTypeName", "") << " lists no goods";
+                }
                 add("the category lists", found);
             }
         }
@@ -435,9 +436,10 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
             SCOPED_TRACE(goods.goodsNo + " " + goods.skuID);
             const auto& shown = goodsPage(goods);
             ASSERT_TRUE(shown.isShown);
-            if (!goods.price.empty())
+            if (!goods.price.empty()) {
                 EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(goods.price)),
                     DemoCatalogue::moneyText(Decimal::fromString(shown.price)));
+            }
         }
     }
     EXPECT_GT(listedCount, 100u);
@@ -499,8 +501,9 @@ TEST_F(DemoShopTest, EveryRecommendationIsAGoodsTheStoreSellsAndOpensItsPageAtIt
                         return at(call("/product/newProductShow.jsp", { { "goodsNo", goods } }),
                             "/data/itemInfo/thirdCategoryID");
                     };
-                    if (list.value("lst", Json::array())[0] == product)
+                    if (list.value("lst", Json::array())[0] == product) {
                         EXPECT_EQ(kindOf(goodsNo), kindOf(around)) << "the first is not of " << around << "'s kind";
+                    }
                 }
                 auto name = product.value("pn", "");
                 if (!checked.insert(goodsNo + "/" + skuID + "/" + name + "/" + product.value("price", "")).second)
@@ -937,8 +940,9 @@ TEST_F(DemoShopTest, EveryPageThatSumsUpAGoodsReviewsGivesTheGradesItsListHolds)
         auto figures = held(row.goodsNo);
         ASSERT_GT(figures.count, 0);
         auto share = figures.share(figures.good);
-        if (row.goodsNo == reviewedNo)
+        if (row.goodsNo == reviewedNo) {
             EXPECT_LT(share, 100);
+        }
         auto page = call("/product/goodsAppraise.jsp", { { "goodsNo", row.goodsNo }, { "appraiseType", 0 } });
         EXPECT_EQ(page.value("appraiseSocg", ""), std::to_string(share));
         auto shares = page.value("appraiseNumPCTArray", Json::array());
@@ -1098,9 +1102,10 @@ TEST_F(DemoShopTest, APaidOrderMovesThroughItsStatesAsTheAppsClockMoves)
         if (each.confirmsHere)
             EXPECT_TRUE(
                 succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
-        else if (std::string(each.state) == "已支付")
+        else if (std::string(each.state) == "已支付") {
             EXPECT_FALSE(
                 succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
+        }
     }
     EXPECT_EQ(
         at(call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } }), "/headInfo/orderHeadInfo/state"),
@@ -1357,14 +1362,16 @@ TEST_F(DemoShopTest, EachFillOrderKeepsItsOwnDeliveryPaymentAndInvoice)
         EXPECT_EQ(at(shown, "/orderInfo/shippingAmount"), fill.value("freight", "")) << shown.dump();
         // The invoice its fill order chose, on the detail and, while it may change, on its change page.
         EXPECT_EQ(at(shown, "/invoiceInfo/isShowInvoice"), *row->invoiceTitle ? "Y" : "N");
-        if (*row->invoiceTitle)
+        if (*row->invoiceTitle) {
             EXPECT_EQ(at(shown, "/invoiceInfo/head"), row->invoiceTitle);
+        }
         if (shown.value(Json::json_pointer("/headInfo/orderHeadInfo/modifyOrder"), Json(false)) == true) {
             auto changing
                 = call("/profile/order/queryOrderForModify.jsp", { { "orderId", submitted.value("orderId", "") } });
             EXPECT_EQ(at(changing, "/orderEditInfo/needInvoice"), *row->invoiceTitle ? "Y" : "N");
-            if (*row->invoiceTitle)
+            if (*row->invoiceTitle) {
                 EXPECT_EQ(at(changing, "/invoiceUnionInfo/invoice/head"), row->invoiceTitle);
+            }
         }
         // A pick-up names the store its delivery picked.
         auto store = at(shown, "/deliveryInfo/tulostoreaddress");
@@ -1422,8 +1429,9 @@ TEST_F(DemoShopTest, TheCartAndCheckoutRefuseAReservedGoodsUntilItsRushStarts)
             EXPECT_EQ(added.value("failReason", ""), "预约成功，开抢后可购买");
         else if (isOthers)
             EXPECT_EQ(added.value("failReason", ""), "您没有预约过此商品，不能购买");
-        else if (isOverLimit)
+        else if (isOverLimit) {
             EXPECT_EQ(added.value("failReason", ""), "每人限购1件");
+        }
         auto moved = call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
         EXPECT_EQ(succeeded(moved), true);
     };
@@ -1962,8 +1970,9 @@ TEST_F(DemoShopTest, TheCouponChooserOffersTheWalletsUnusedCouponsAndAnOrderUses
             : Decimal::fromString(std::to_string(std::atoll(desc.c_str() + rule + 3)));
         // Usable only when its shop is open and the goods reach its "满N元"; which goods it covers is its rule's.
         bool expected = entry.value("available", "") == "Y";
-        if (expected)
+        if (expected) {
             EXPECT_TRUE(unused[id].value("isOn", "") != "N" && !(goodsAmount < threshold));
+        }
         usable += expected ? 1 : 0;
         if (expected && chosen.empty() && desc.find("不与店铺满减同享") == std::string::npos)
             chosen = id;
@@ -2046,8 +2055,9 @@ TEST_F(DemoShopTest, TheCouponCentreGivesEachCouponItListsOnceAndTheOrderDeducts
         else
             registerAccount(member);
         auto before = std::atoll(memberFigures().tabCoupons.c_str());
-        if (member != "tulo_demo")
+        if (member != "tulo_demo") {
             EXPECT_EQ(before, 0) << "a new account's wallet is its own";
+        }
         long long taken = 0;
         for (const auto& offer : offers) {
             SCOPED_TRACE(offer.id);
@@ -2791,9 +2801,10 @@ TEST_F(DemoShopTest, EveryCategoryListsOnlyTheGoodsWhoseGoodsPagesNameIt)
         EXPECT_TRUE(listedBy[goodsNo].contains(named.first) && listedBy[goodsNo].contains(named.last))
             << "listed by " << listedBy[goodsNo].size() << " categories";
         for (const auto& kind : kinds) {
-            if (goods.subCatId == kind.subCatId)
+            if (goods.subCatId == kind.subCatId) {
                 EXPECT_TRUE(goods.lowestPrice >= kind.cheapest && goods.lowestPrice <= kind.dearest)
                     << goods.lowestPrice;
+            }
         }
     }
     // The marketplace sells in every category of the generated goods, not in one of them.
@@ -2894,12 +2905,14 @@ TEST_F(DemoShopTest, EveryGoodsASeededRecordNamesOpensAGoodsPageThatAgreesWithIt
                 for (const auto& sku : shown.value(Json::json_pointer("/data/skuList"), Json::array()))
                     if (sku.value("skuID", "") == skuID)
                         skuName = sku.value("skuName", "");
-                if (each.name != skuName)
+                if (each.name != skuName) {
                     EXPECT_EQ(at(shown, "/data/itemInfo/goodsName"), each.name);
+                }
             }
-            if (!each.price.empty())
+            if (!each.price.empty()) {
                 EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(goodsPagePrice(each.goodsNo, skuID))),
                     DemoCatalogue::moneyText(Decimal::fromString(each.price)));
+            }
             if (kind != "the favourites")
                 continue;
             std::string picture;
@@ -2958,12 +2971,13 @@ TEST_F(DemoShopTest, ASeededOrderIsSentToAnAddressOfTheMembersBook)
         EXPECT_TRUE(book.contains(sentTo)) << sentTo;
         auto change = call("/profile/order/queryOrderForModify.jsp", { { "orderId", orderId } });
         // The change page shows the region apart from the street, which is all it changes.
-        if (succeeded(change))
+        if (succeeded(change)) {
             EXPECT_TRUE(book.contains(at(change, "/orderEditInfo/name") + " "
                 + at(change, "/orderEditInfo/mobileNumber") + " " + at(change, "/orderEditInfo/stateName")
                 + at(change, "/orderEditInfo/cityName") + at(change, "/orderEditInfo/countyName")
                 + at(change, "/orderEditInfo/townName") + at(change, "/orderEditInfo/address")))
                 << change.dump();
+        }
     }
 }
 
@@ -3046,8 +3060,9 @@ TEST_F(DemoShopTest, AGoodsPagesCouponSheetIsTheShopsItsPageNames)
         for (const auto& ticket : sheet.value("tickets", Json::array()))
             codes.push_back(ticket.value("code", ""));
         EXPECT_EQ(codes, row.codes);
-        if (!codes.empty())
+        if (!codes.empty()) {
             EXPECT_EQ(sheet.value("merchantName", ""), at(page, "/data/bbcShopInfo/bbcShopName"));
+        }
     }
 }
 
@@ -3521,8 +3536,9 @@ TEST_F(DemoShopTest, EveryGoodsNameNamesOneGoodsAtOnePrice)
             ASSERT_FALSE(goods.name.empty());
             for (const auto& goodsNo : catalogueGoods[goods.name])
                 EXPECT_EQ(goodsNo, goods.goodsNo);
-            if (cataloguePrice.contains(goods.skuID))
+            if (cataloguePrice.contains(goods.skuID)) {
                 EXPECT_EQ(cataloguePrice[goods.skuID], goods.price) << goods.skuID;
+            }
         }
     }
 }
@@ -3619,13 +3635,15 @@ TEST_F(DemoShopTest, AFillOrdersGroupsAreItsGoodsEachOnceByTheShopItsGoodsPageNa
             pieces += group.value("goodsCount", 0LL);
             groupNames.push_back(group.value("isTulo", "") == "Y" ? "" : group.value("shopName", ""));
             for (const auto& method : group.value("shippingMethodArray", Json::array()))
-                if (method.value("selected", "") == "Y")
+                if (method.value("selected", "") == "Y") {
                     EXPECT_EQ(method.value("shippingFreight", ""), row.freight);
+                }
         }
         EXPECT_EQ(groupNames, row.shops) << shown.groups.dump();
         EXPECT_EQ(pieces, row.pieces);
-        if (shown.delivery.is_object())
+        if (shown.delivery.is_object()) {
             EXPECT_EQ(shown.delivery.value("g3ppGoodsCount", ""), std::to_string(row.pieces));
+        }
     }
 }
 
@@ -3729,8 +3747,9 @@ TEST_F(DemoShopTest, AnActivitysGoodsIsSoldByTheShopItsGoodsPageNamesFromListToO
             EXPECT_NE(freightWords.find(isOwn ? "满99元免运费" : "商家包邮"), std::string::npos) << freightWords;
             auto brand
                 = transfer(std::string("https://m.tulo.example/groupon/") + row.activity + ".html", "GET", Json());
-            if (brand.response.statusCode == 200)
+            if (brand.response.statusCode == 200) {
                 EXPECT_NE(brand.body.find(isOwn ? "满99元免运费" : "商家包邮"), std::string::npos) << brand.body;
+            }
         }
         ASSERT_TRUE(succeeded(call("/order/cart/cartSingleAdd.jsp",
             { { "businessType", row.type }, { "buyCount", "1" }, { "goodsNo", "P1001" },
@@ -3739,8 +3758,9 @@ TEST_F(DemoShopTest, AnActivitysGoodsIsSoldByTheShopItsGoodsPageNamesFromListToO
         EXPECT_EQ(at(fill, "/shopCartInfoList/0/shopName"), shop);
         auto amount = Decimal::fromString(fill.value("orderAmount", ""));
         auto freight = fill.value("freight", "");
-        if (isOwn)
+        if (isOwn) {
             EXPECT_EQ(freight, DemoCatalogue::moneyText(DemoCatalogue::freightOf(amount)));
+        }
         auto submitted
             = call("/order/checkout/submitOrder.jsp", { { "businessType", row.type }, { "captcha", "7364" } });
         auto orderId = submitted.value("orderId", "");
@@ -3855,8 +3875,9 @@ TEST_F(DemoShopTest, AnActivitysPerPersonLimitCountsWhatTheMemberAlreadyOrdered)
             auto shown = call("/rushbuy/rushBuyGoodsDisplay.jsp", { { "salePromoItemId", row.activity } })
                              .value(Json::json_pointer("/skuList/0"), Json::object());
             EXPECT_EQ(shown.value("everyoneLimitBuyNum", 0LL), row.limit);
-            if (row.left >= 0)
+            if (row.left >= 0) {
                 EXPECT_EQ(shown.value("totalNum", 0LL) - shown.value("boughtNum", 0LL), row.left);
+            }
         }
         ASSERT_TRUE(succeeded(add(row.ordered))) << add(row.ordered).dump();
         call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", row.type } });
@@ -3866,11 +3887,13 @@ TEST_F(DemoShopTest, AnActivitysPerPersonLimitCountsWhatTheMemberAlreadyOrdered)
         auto refusal = "每人限购" + std::to_string(row.limit) + "件";
         EXPECT_EQ(add(row.limit - row.ordered + 1).value("failReason", ""), refusal);
         // The first order, unpaid, took its pieces off what is left.
-        if (row.left >= 0 && row.limit - row.ordered > row.left - row.ordered)
+        if (row.left >= 0 && row.limit - row.ordered > row.left - row.ordered) {
             EXPECT_EQ(add(row.limit - row.ordered).value("failReason", ""),
                 "仅剩" + std::to_string(row.left - row.ordered) + "件");
-        if (row.ordered < row.limit)
+        }
+        if (row.ordered < row.limit) {
             EXPECT_TRUE(succeeded(add(1)));
+        }
         auto more = std::min(2LL, row.limit);
         logIn("buyer01");
         EXPECT_TRUE(succeeded(add(more)));
@@ -3947,8 +3970,9 @@ TEST_F(DemoShopTest, EveryPayPasswordCheckReadsTheMembersOwn)
         expectStatus(each.hasStoresPassword ? "1" : "0");
         auto stores = walletCheck("135790");
         EXPECT_EQ(stores.value("alipayPwdIsCorrect", ""), each.hasStoresPassword ? "Y" : "N") << stores.dump();
-        if (!each.hasStoresPassword)
+        if (!each.hasStoresPassword) {
             EXPECT_EQ(stores.value("information", ""), "您还没有设置支付密码");
+        }
 
         ASSERT_TRUE(succeeded(call("/profile/vaccount/validateVerifyCode.jsp", { { "verifyCode", "246810" } })));
         ASSERT_TRUE(succeeded(call("/profile/vaccount/setOrChangeVirtualAccountPwd.jsp",
@@ -4180,8 +4204,9 @@ TEST_F(DemoShopTest, AVoucherExchangeSpendsTheMembersOwnPoints)
         EXPECT_EQ(points(), row.before);
         auto reply = exchange(row.skuId);
         EXPECT_EQ(succeeded(reply), row.exchanged) << reply.dump();
-        if (!row.exchanged)
+        if (!row.exchanged) {
             EXPECT_EQ(reply.value("failReason", ""), "积分不足，无法兑换");
+        }
         EXPECT_EQ(points(), row.after);
     }
 }
@@ -4314,9 +4339,10 @@ TEST_F(DemoShopTest, AnOrderPaidOfflineGoesItsWayAndIsPaidWhenReceived)
         Clock::advance(step.after);
         for (size_t index = 0; index < std::size(rows); ++index) {
             SCOPED_TRACE(std::string(rows[index].name) + ", " + step.name);
-            if (*step.confirm == 'Y')
+            if (*step.confirm == 'Y') {
                 ASSERT_TRUE(succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp",
                     { { "orderId", placed[index] }, { "sgId", "" } })));
+            }
             bool onDelivery = std::string(rows[index].payModeID) == "cashOnDelivery";
             std::string way = onDelivery ? "（货到付款）" : "（到店付款）";
             std::string status = std::string(step.name) == "placed" ? "待发货" + way

@@ -290,8 +290,9 @@ TEST_F(DemoTwoMembersTest, ANicknameIsOneMembersAlone)
         auto reply = choose(row.name);
         EXPECT_EQ(succeeded(reply), !row.isTaken) << reply.dump();
         EXPECT_EQ(nickname(), row.isTaken ? before : row.name);
-        if (row.isTaken)
+        if (row.isTaken) {
             EXPECT_EQ(reply.value("failCode", ""), "E002");
+        }
     }
     // tulo_demo gave up its first name, which buyer01 now holds: tulo_demo cannot take it back.
     logIn("tulo_demo");

@@ -253,8 +253,9 @@ TEST_F(ReturnsRoutesTest, TheAfterSalesRecordsAgreeWithTheMembersOrders)
         auto expectCompleted = [&](const std::string& orderId, const std::string& recordState, const Json& record) {
             auto status = statusOf(orderId);
             EXPECT_TRUE(status == "已完成" || status == "已退款") << status << " " << record.dump();
-            if (status == "已退款" && recordState != "已取消")
+            if (status == "已退款" && recordState != "已取消") {
                 EXPECT_EQ(recordState, "退款成功") << record.dump();
+            }
         };
 
         std::set<std::pair<std::string, std::string>> taken;
@@ -475,8 +476,9 @@ TEST_F(ReturnsRoutesTest, AReturnMovesOnWithTheClockUntilItsRefundPaysIn)
             auto time = history[index].value("historyDateTimeStr", "");
             EXPECT_GE(time, submittedAt.substr(0, 16)) << "to the minute";
             EXPECT_LE(time, DemoClock::text("%Y-%m-%d %H:%M:%S"));
-            if (index > 0)
+            if (index > 0) {
                 EXPECT_LE(time, history[index - 1].value("historyDateTimeStr", ""));
+            }
         }
         auto record = refundOf(id);
         EXPECT_EQ(record.is_object() ? record["refundOrderHistory"].value("status", "") : "", step.refund);
@@ -611,8 +613,9 @@ TEST_F(ReturnsRoutesTest, AnApplicationTakesThePiecesLeftOfItsLineAndRefundsThei
     });
     auto kept = call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } });
     for (const auto& record : kept.value("returnRequestList", Json::array()))
-        if (record.value("returnRequestId", "") == ids[0])
+        if (record.value("returnRequestId", "") == ids[0]) {
             EXPECT_EQ(record["orderProduct"].value("quantity", ""), "2");
+        }
     EXPECT_EQ(line("5200000301", goods.at(4 % goods.size()).value("skuID", "")).value("isSuccess", ""), "N");
 }
 
@@ -849,12 +852,13 @@ TEST_F(ReturnsRoutesTest, TheStoresOwnApplicationsFollowTheAppsClockFromAfterThe
         { 3600, "商品已收到", false }, { 1800, "退款中", false }, { 1800, "退款成功", false } };
     for (const auto& step : steps) {
         Clock::advance(step.after);
-        if (step.isSent)
+        if (step.isSent) {
             ASSERT_EQ(call("/profile/return/newSetReturnShipInfo.jsp",
                           { { "returnRequestId", "6200000101" }, { "expressCompaneyCode", "SF" },
                               { "expressNo", "SF1234567890" } })
                           .value("isSuccess", ""),
                 "Y");
+        }
         SCOPED_TRACE(step.approved);
         auto now = DemoClock::text("%Y-%m-%d %H:%M:%S");
         auto list = call("/profile/return/newReturnRecordsList.jsp", { { "currentPage", "1" } });
@@ -869,8 +873,9 @@ TEST_F(ReturnsRoutesTest, TheStoresOwnApplicationsFollowTheAppsClockFromAfterThe
                 auto time = history[index].value("historyDateTimeStr", "");
                 EXPECT_GT(time, placed) << id;
                 EXPECT_LE(time, now) << id;
-                if (index > 0)
+                if (index > 0) {
                     EXPECT_LE(time, history[index - 1].value("historyDateTimeStr", "")) << id;
+                }
             }
         }
     }
@@ -971,8 +976,9 @@ TEST_F(ReturnsRoutesTest, OnlyGoodsTheMemberSendsBackAskForAWaybillAndAPostageCl
         auto yes = row.isSentByMember ? "Y" : "N";
         auto progress = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", ids[index] } });
         if (std::string(progress.value("/returnRequestHeadInfo/returnRequestState"_json_pointer, std::string()))
-            == "审核通过")
+            == "审核通过") {
             EXPECT_EQ(progress.value("/roHistoryExtInfo/isShowFillInRSNumberButton"_json_pointer, std::string()), yes);
+        }
         EXPECT_EQ(call("/profile/return/newReturnPostagePage.jsp", { { "returnRequestId", ids[index] } })
                       .value("isSuccess", ""),
             yes);

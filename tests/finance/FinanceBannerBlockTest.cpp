@@ -275,8 +275,9 @@ TEST(TLCJRLiCaiInfCell, EachStateShowsItsWordOrStamp)
         cell->setModPackage(product);
         EXPECT_EQ(cell->progressV->isHidden(), !row.ringShown);
         EXPECT_EQ(static_cast<bool>(cell->imgvState), !row.ringShown);
-        if (row.ringShown)
+        if (row.ringShown) {
             EXPECT_EQ(cell->progressV->labState->text(), row.word);
+        }
         EXPECT_TRUE(cell->labMark->isHidden()) << "a family outside the four shows no mark";
     }
 }
@@ -366,8 +367,9 @@ TEST(TLCJRCategaryV, ButtonsShareTheWidthOrScrollAndTheSpecialOneKeepsTheSelecti
             EXPECT_TRUE(made[0]->isSelected());
             EXPECT_DOUBLE_EQ(strip->vMark->frame().size.width, row.width);
         }
-        if (row.secondX >= 0)
+        if (row.secondX >= 0) {
             EXPECT_DOUBLE_EQ(made[1]->frame().origin.x, row.secondX);
+        }
     }
 
     auto owner = std::make_shared<StripOwner>();

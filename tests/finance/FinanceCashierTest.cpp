@@ -304,8 +304,9 @@ TEST_F(CashierTest, TheCheckedCardGoesToTheHolderScreenAsDigits)
         EXPECT_TRUE(add->viewABCardFooter->btnNextStep->isEnabled());
         add->tldReAddBankCardNextDelegate(sender);
         settle();
-        if (std::string(number) == "6011000011112222")
+        if (std::string(number) == "6011000011112222") {
             EXPECT_EQ(nav->topViewController(), add) << "an unsupported card goes no further";
+        }
     }
     auto holder = std::dynamic_pointer_cast<TLFYBPCHolderInfoVC>(nav->topViewController());
     ASSERT_TRUE(holder);

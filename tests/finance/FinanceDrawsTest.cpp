@@ -402,8 +402,9 @@ TEST(TLCOneWGoodInfView, TheButtonAndLabelsFollowTheState)
         EXPECT_EQ(card->btnWining->isEnabled(), row.enabled);
         EXPECT_EQ(card->vProgress->isHidden(), !row.progressShown);
         EXPECT_EQ(card->labTotal->isHidden(), row.total == nullptr);
-        if (row.total)
+        if (row.total) {
             EXPECT_EQ(card->labTotal->text(), row.total);
+        }
     }
     EXPECT_EQ(TLCOneWGoodInfView::getGoodViewHeightWithWidth(137.5), 252.5);
 

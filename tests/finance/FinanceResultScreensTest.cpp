@@ -145,10 +145,11 @@ TEST_F(FinanceResultScreensTest, TwelveRepaymentsShowOnTwelveCardsEachWithItsOwn
             schedule->tableViewCellForRowAtIndexPath(table, NSIndexPath::indexPathForRow(0, section)));
         ASSERT_TRUE(card);
         dates.push_back(cardLines(*card)[0]);
-        if (section == 11)
+        if (section == 11) {
             EXPECT_EQ(cardLines(*card),
                 (std::vector<std::string> {
                     "到期日 2026-10-18", "还款状态 待还款", "还款金额 1008.33元", "类型 本息", "还款渠道 稳钱袋" }));
+        }
     }
     // The app's clock starts on 2026-01-01: three paid in the months before, the rest monthly from February.
     EXPECT_EQ(dates.front(), "到期日 2025-11-18");

@@ -292,8 +292,9 @@ TEST_F(BrandSelectionTest, FavouriteRepliesSetTheHeart)
             page->tableView->cellForRowAtIndexPath(NSIndexPath(2, 1)));
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->collectButton->isSelected(), each.heart);
-        if (each.toast)
+        if (each.toast) {
             EXPECT_TRUE(showsText(*each.toast));
+        }
         backEnd.clearRequests();
     }
 }

@@ -439,6 +439,7 @@ TEST_F(FloorCellsTest, TheRushBuyCellHostsTheStripMadeByName)
     EXPECT_EQ(TLFSYQiangGouPinDaoCell::sizeWithModel(model).height,
         TLFSYBaseCell::sizeOfCellClass(TLFSYQiangGouPinDaoCell::viewClassName, model).height
             + TLFSYBaseCell::headerHeight);
-    if (auto strip = cell->pinDaoView())
+    if (auto strip = cell->pinDaoView()) {
         EXPECT_EQ(strip->frame().origin.y, cell->headerBottom());
+    }
 }

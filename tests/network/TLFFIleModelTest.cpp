@@ -70,8 +70,9 @@ bool useCommaDecimalLocale()
 TEST(TLFFileGetHelp, SizeTextsReadAndWriteInTheCLocale)
 {
     expectSizeTexts();
-    if (!useCommaDecimalLocale())
+    if (!useCommaDecimalLocale()) {
         GTEST_SKIP() << "no comma-decimal locale can be made on this machine";
+    }
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.1f", 1.5);
     EXPECT_STREQ(probe, "1,5") << "the locale is in force";

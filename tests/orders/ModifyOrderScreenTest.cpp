@@ -216,8 +216,9 @@ TEST_F(ModifyOrderScreenTest, TheBodyCarriesTheKeysOfItsInvoiceKind)
         ASSERT_TRUE(body);
         EXPECT_EQ(keysOf(*body), test.keys);
         EXPECT_EQ(body->value("needInvoice", ""), test.needInvoice);
-        if (body->contains("shippingPhone"))
+        if (body->contains("shippingPhone")) {
             EXPECT_EQ(plainMobile(*body, "shippingPhone"), "137****2222");
+        }
         navigation->popToRootViewControllerAnimated(false);
     }
     // Without options the delivery time goes out empty.

@@ -107,8 +107,9 @@ TEST_F(WarrantyListTest, PagesAccumulateAndTheFloorStepsBackAfterAnEmptyOrFailed
         EXPECT_EQ(screen->model->floorcount, test.floor);
         EXPECT_EQ(screen->model->tablearray.size(), test.rows);
         EXPECT_EQ(screen->tView->numberOfRowsInSection(0), static_cast<long>(test.rows));
-        if (test.toast)
+        if (test.toast) {
             EXPECT_TRUE(showsText(test.toast));
+        }
         navigation->popToRootViewControllerAnimated(false);
     }
 }

@@ -198,8 +198,9 @@ TEST(GoodsFreightRows, ASpecialServicesDescriptionShrinksToShowWholeBeforeItEnds
         ASSERT_TRUE(cell);
         auto layout = cell->labDesc_->layoutInBounds();
         EXPECT_EQ(layout.isTruncated(), !item.isWhole) << layout.displayedText();
-        if (!item.isWhole)
+        if (!item.isWhole) {
             EXPECT_TRUE(cell->labDesc_->truncatesOnPurpose());
+        }
         EXPECT_GE(cell->labDesc_->displayedFont()->pointSize(), 9);
     }
 }

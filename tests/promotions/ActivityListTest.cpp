@@ -358,8 +358,9 @@ TEST(TLActivityGoodsGridItemView, PricesFlagAndIcons)
             { { "promPriceColor", "ef3030" }, { "skuOrgPriceColor", "999999" } });
         EXPECT_EQ(view->priceLabel->text(), each.price);
         EXPECT_EQ(!view->listPriceLabel->isHidden(), each.listPrice.has_value());
-        if (each.listPrice)
+        if (each.listPrice) {
             EXPECT_EQ(view->listPriceLabel->text(), *each.listPrice);
+        }
         EXPECT_EQ(!view->flag->isHidden(), each.flag);
         auto iconName
             = [](const Ref<UIImageView>& icon) { return icon->image() ? icon->image()->name() : std::string(); };

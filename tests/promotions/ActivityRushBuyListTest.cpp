@@ -358,15 +358,17 @@ TEST_F(RushBuyActivityListTest, LimitedTimeBuyChoosingTabs)
     Clock::advance(1);
     EXPECT_DOUBLE_EQ(sale->titleScrollView->contentOffset().x, 317);
     EXPECT_DOUBLE_EQ(sale->lineView->frame().origin.x, 530);
-    // Each choice cancels the request in flight, so the fifth tab's may never have been sent.
-    settle([&] {
-        auto sent = bodiesTo(limitBuyPath);
-        return !sent.empty() && sent.back().contains("timeGroupID") && sent.back()["timeGroupID"] == "G5";
-    });
+    // Each choice cancels the request in flight, so the fifth tab's may never have been sent; when it was, it went on
+    // a connection of its own, and the server may read it after the sixth tab's.
+    Json fifth = { { "activityId", "LB1" }, { "timeGroupID", "G4" } };
+    Json sixth = { { "activityId", "LB1" }, { "timeGroupID", "G5" } };
+    settle([&] { return std::ranges::count(bodiesTo(limitBuyPath), sixth) > 0; });
     auto bodies = bodiesTo(limitBuyPath);
     ASSERT_GE(bodies.size(), 2u);
     EXPECT_EQ(bodies.front(), (Json { { "activityId", "LB1" } }));
-    EXPECT_EQ(bodies.back(), (Json { { "activityId", "LB1" }, { "timeGroupID", "G5" } }));
+    std::vector<Json> chosen(bodies.begin() + 1, bodies.end());
+    EXPECT_EQ(std::ranges::count(chosen, sixth), 1);
+    EXPECT_EQ(std::ranges::count(chosen, fifth) + 1, std::ssize(chosen)) << "only the two tabs chosen were asked for";
     drain();
     EXPECT_EQ(sale->titleIndex, 5) << "a reply for a chosen group does not move the choice to the server's mark";
     EXPECT_EQ(

@@ -312,8 +312,9 @@ TEST_F(ShareEnginesTest, WeChatAnswersAndErrorTexts)
         EXPECT_EQ(*outcome.success, row.code == 0);
         EXPECT_EQ(outcome.code, row.code);
         EXPECT_EQ(outcome.reason, row.reason);
-        if (row.code == 0)
+        if (row.code == 0) {
             EXPECT_EQ(outcome.response, Json::object());
+        }
     }
     WXApi::shared()->isInstalled = false;
     EXPECT_EQ(shareWeChat(text).code, 16711691);

@@ -79,8 +79,9 @@ protected:
         UIDriver::showKeyboard(field);
         std::static_pointer_cast<UITextField>(field)->setText("");
         picker.searchBarTextDidChange(*picker.searchBar, "");
-        if (!text.empty())
+        if (!text.empty()) {
             ASSERT_TRUE(UIDriver::typeText(field, text));
+        }
     }
 
     Ref<UIWindow> window;

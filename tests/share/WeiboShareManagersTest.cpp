@@ -172,8 +172,9 @@ TEST_F(WeiboShareManagersTest, SinaPostsWithThePictureFollowsTheStoreAndRefusesA
             ASSERT_EQ(request.files.size(), 1u);
             EXPECT_EQ(request.files[0].name, "pic");
         }
-        if (request.path == "/2/friendships/create.json")
+        if (request.path == "/2/friendships/create.json") {
             EXPECT_NE(request.body.find("name=\"screen_name\"\r\n\r\n途洛在线\r\n"), std::string::npos);
+        }
     }
     EXPECT_NE(navigation->topViewController(), screen) << "a successful post pops the screen";
 

@@ -167,8 +167,9 @@ TEST_F(TLFMobileChargeFillOrderVCTest, OnlyACouponAboveZeroAndBelowThePriceIsTak
         screen->selctCoupon(coupon("C" + std::to_string(row.amount), row.amount));
         EXPECT_EQ(screen->isSelectCoupon, row.applies);
         EXPECT_EQ(screen->viewFillOrderBottom->labJinE->text(), row.due);
-        if (!row.applies)
+        if (!row.applies) {
             EXPECT_EQ(screen->cellFillOrderCoupon->labRight->text(), "3张");
+        }
     }
 }
 

@@ -197,7 +197,8 @@ TEST_F(TopUpDemoRoutesTest, AGameCountIsOneToTheFaceValuesMost)
         order->strGameAccoun = "wd01";
         order->intPayAMounT = order->modelTLPrice->osp;
         EXPECT_EQ(sendTopUp(*order), isTaken);
-        if (!isTaken)
+        if (!isTaken) {
             EXPECT_EQ(order->intResPonseCOde, 400);
+        }
     }
 }

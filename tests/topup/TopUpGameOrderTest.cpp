@@ -492,7 +492,8 @@ TEST_F(TopUpGameOrderTest, TheQuantityStaysWithinWhatTheFaceValueSells)
         EXPECT_EQ(tab->isPayAble, isWithin);
         pay(tab);
         ASSERT_EQ(orders().size(), before + (isWithin ? 1 : 0));
-        if (isWithin)
+        if (isWithin) {
             EXPECT_EQ(orders().back()["gdco"], 3);
+        }
     }
 }

@@ -193,8 +193,9 @@ TEST_F(TopUpOrderScreensTest, CardsShowOnlyTheirOwnOrdersState)
         EXPECT_EQ(cell->labStatus->text(), row.state);
         EXPECT_EQ(cell->labMoney->text(), row.money);
         EXPECT_EQ(!cell->btnHuaFei->isHidden(), row.button != nullptr);
-        if (row.button)
+        if (row.button) {
             EXPECT_EQ(cell->btnHuaFei->titleForState(UIControlState::Normal), row.button);
+        }
         EXPECT_EQ(cell->labDesc->text(), "北京移动30元");
     }
     auto model = std::make_shared<TLMMCHuaFeiOrderListArrayModel>();
@@ -372,10 +373,12 @@ TEST_F(TopUpOrderScreensTest, ThePayBarActsByTheOrdersState)
         EXPECT_EQ(requestsTo("/recharge/v3/app/orderpaid").size(), row.call && std::string(row.call) == "orderpaid");
         auto home = managerCalls("toHomePhoneChargWitType");
         EXPECT_EQ(home.size(), row.call && std::string(row.call) == "toHome" ? 1u : 0u);
-        if (!home.empty())
+        if (!home.empty()) {
             EXPECT_EQ(home[0], "TLMMCManager toHomePhoneChargWitType:data:tempData: 1 nil nil");
-        if (row.ostat == 1)
+        }
+        if (row.ostat == 1) {
             EXPECT_EQ(lastAlert(), "订单支付超时，请重新充值");
+        }
         AlertPresenter::shared().resetForTesting();
     }
 }

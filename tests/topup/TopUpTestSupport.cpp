@@ -97,8 +97,9 @@ void TopUpTest::TearDown()
 
 void TopUpTest::answerContactsRefusal()
 {
-    if (auto alert = AlertPresenter::shared().topAlert(); alert && alert->alertTitle() == "没有通讯录访问权限")
+    if (auto alert = AlertPresenter::shared().topAlert(); alert && alert->alertTitle() == "没有通讯录访问权限") {
         EXPECT_TRUE(UIDriver::tapAlertButton("知道了"));
+    }
 }
 
 void TopUpTest::settle()

@@ -102,16 +102,18 @@ TEST(FavouriteGoodsCell, NameFlagSavedAmountAndPromotionLabel)
         EXPECT_EQ(cell->imgZiying->isHidden(), !row.flag);
         EXPECT_EQ(cell->labProductName->text().rfind("         收藏商品1", 0) == 0, row.indented);
         EXPECT_EQ(cell->labReducePrice->isHidden(), row.saved.empty());
-        if (!row.saved.empty())
+        if (!row.saved.empty()) {
             EXPECT_EQ(cell->labReducePrice->text(), row.saved);
+        }
         EXPECT_EQ(cell->labPromptInfo->isHidden(), row.promotion.empty());
         if (!row.promotion.empty()) {
             EXPECT_EQ(cell->labPromptInfo->text(), row.promotion);
             double x = row.promotionAfterSaved ? CGRectGetMaxX(cell->labReducePrice->frame()) + 5 : 130;
             EXPECT_EQ(cell->labPromptInfo->frame().origin.x, x);
             EXPECT_FALSE(CGRectIntersectsRect(cell->labPromptInfo->frame(), cell->btnAdd->frame()));
-            if (!row.saved.empty())
+            if (!row.saved.empty()) {
                 EXPECT_FALSE(CGRectIntersectsRect(cell->labPromptInfo->frame(), cell->labReducePrice->frame()));
+            }
         }
     }
 }
@@ -146,12 +148,14 @@ TEST(FavouriteGoodsCell, BadgesMarksAndTheAddButton)
             EXPECT_EQ(cell->imgvProductType->frame().size, CGSizeMake(70, 14));
         }
         EXPECT_EQ(cell->imgvNotSale->isHidden(), row.mark == nullptr);
-        if (row.mark)
+        if (row.mark) {
             EXPECT_EQ(cell->imgvNotSale->image()->name(), row.mark);
+        }
         // A goods that cannot go to the cart keeps an empty button.
         EXPECT_EQ(cell->btnAdd->frame().size.width > 0, row.addButton);
-        if (row.addButton)
+        if (row.addButton) {
             EXPECT_EQ(cell->btnAdd->frame(), CGRectMake(320 - 65 - 10 - 33, 87, 33, 33));
+        }
     }
 }
 
@@ -257,8 +261,9 @@ TEST_F(FavouritesTest, ShopRowsGreyClosedShopsAndFillTheirSlots)
             EXPECT_EQ(pictures[slot]->userInteractionEnabled, row.filled[slot]) << slot;
         }
         EXPECT_EQ(!cell->viewNoRecommend->isHidden(), row.notice);
-        if (std::string(row.name) == "five goods")
+        if (std::string(row.name) == "five goods") {
             EXPECT_EQ(cell->labPrice1->text(), " 2999.00");
+        }
     }
 
     // A closed shop: no prices or arrow, the stamp, no taps even outside edit mode.

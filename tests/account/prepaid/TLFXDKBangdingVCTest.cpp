@@ -170,8 +170,9 @@ TEST_F(TLFXDKBangdingVCTest, RefusedAnswersRenewTheCaptchaAndFillInAMissingReaso
         ASSERT_TRUE(UIDriver::tapText(window, "查看余额").ok());
         settle();
         EXPECT_TRUE(toasts(shown));
-        if (notShown)
+        if (notShown) {
             EXPECT_FALSE(toasts(notShown));
+        }
         EXPECT_EQ(captchas(), ++expectedCaptchas);
         EXPECT_EQ(binding->yanzengmaInput->text(), "");
         EXPECT_FALSE(binding->ctrlAlpha);

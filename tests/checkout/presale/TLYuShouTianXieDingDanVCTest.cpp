@@ -416,12 +416,14 @@ TEST_F(PresaleFillOrderTest, ThePasswordGateGoesByTheAccountStatus)
             { "virtualAccountStatusDesc", "账户已冻结" } });
         openReady(detail);
         EXPECT_TRUE(submitted().is_null());
-        if (entry.shown)
+        if (entry.shown) {
             EXPECT_TRUE(showsAnywhere(entry.shown));
+        }
         auto modify = std::dynamic_pointer_cast<TLModifyPayPasswordVC>(navigation->topViewController());
         EXPECT_EQ(modify != nullptr, entry.setsPassword);
-        if (modify)
+        if (modify) {
             EXPECT_TRUE(modify->isSetPayPassword);
+        }
         closeAlerts();
     }
 }
@@ -656,15 +658,17 @@ TEST_F(PresaleFillOrderTest, TheBalanceRowShowsWhetherTheBalanceCanBeUsed)
         auto toggle = presale->switchUseBalance_;
         ASSERT_TRUE(toggle);
         EXPECT_EQ(!toggle->isHidden(), entry.switchShown);
-        if (entry.switchShown)
+        if (entry.switchShown) {
             EXPECT_EQ(toggle->isEnabled(), entry.switchEnabled);
+        }
         for (auto* amount : { "¥58.00", "暂无可用余额" }) {
             auto label = UIDriver::findByText(cell, amount);
             bool visible = label && !label->isHidden();
             EXPECT_EQ(visible, entry.amount && std::string(entry.amount) == amount) << amount;
         }
-        if (entry.reason)
+        if (entry.reason) {
             EXPECT_TRUE(UIDriver::findByText(cell, entry.reason));
+        }
         closeAlerts();
     }
 }

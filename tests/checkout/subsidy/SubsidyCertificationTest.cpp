@@ -358,8 +358,9 @@ TEST_F(SubsidyCertificationTest, CellsShowOnlyTheirModeAndWriteTheForm)
         auto info = TLCJNZiGeRenZhengInfoCell::zgrzInfoCell(*table, entry.type);
         info->infoCellTitle("标题", form);
         EXPECT_EQ(info->txtfInfo->text(), entry.shown);
-        if (*entry.placeholder)
+        if (*entry.placeholder) {
             EXPECT_EQ(info->txtfInfo->placeholder(), entry.placeholder);
+        }
         EXPECT_EQ(!info->imgvArrow->isHidden(), entry.arrow);
     }
     auto name = TLCJNZiGeRenZhengInfoCell::zgrzInfoCell(*table, 0);

@@ -68,8 +68,9 @@ protected:
         auto screen = dynamicCast<TLFJNBTZhiFuFangShiVC>(ClassRegistry::shared().create("TLFJNBTZhiFuFangShiVC"));
         EXPECT_TRUE(screen);
         push(screen);
-        if (delayMilliseconds == 0)
+        if (delayMilliseconds == 0) {
             EXPECT_TRUE(TestSupport::runUntil([&] { return screen->sbTableView != nullptr; }, 3));
+        }
         return screen;
     }
 

@@ -176,8 +176,9 @@ TEST_F(ZKQOrderSuccessTest, PayingHandsTheChosenChannelToTheDispatcherListeningF
         // The last channel's own call may still answer, with an alert of its own that a person would dismiss first.
         TestSupport::settleNetwork();
         AlertPresenter::shared().resetForTesting();
-        if (row)
+        if (row) {
             ASSERT_TRUE(UIDriver::selectRow(page->tView, NSIndexPath::indexPathForRow(*row, 1)).ok());
+        }
         settle();
         page->toPayBtnClick(*page->superNavBarView->btnRight());
         EXPECT_EQ(page->payOrder(), (Json { { "payId", payId }, { "payType", "1" }, { "orderId", "ZK9001" } }));

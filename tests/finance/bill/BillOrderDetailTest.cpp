@@ -130,8 +130,9 @@ TEST_F(BillOrderDetailTest, MissingValuesAndTheGreyTotal)
     cell->setOrderDetailWithModel(screen->modelOrderDetail, "订单状态:");
     EXPECT_FALSE(sameRGB(cell->labValue->textColor(), 153, 153, 153));
     EXPECT_EQ(cell->labValue->textColor() == nullptr, own == nullptr);
-    if (own && cell->labValue->textColor())
+    if (own && cell->labValue->textColor()) {
         EXPECT_TRUE(cell->labValue->textColor()->isEqual(*own));
+    }
 }
 
 TEST_F(BillOrderDetailTest, ACouponRowOnlyWithCouponInformation)

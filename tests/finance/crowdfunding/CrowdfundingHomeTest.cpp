@@ -187,8 +187,9 @@ TEST(CrowdfundingHomeRows, ShortcutsPageInEightsOfTwoRows)
         EXPECT_DOUBLE_EQ(cell->scrollView->contentSize().width, row.pages * width);
         EXPECT_EQ(cell->pageControl->numberOfPages(), row.pages);
         EXPECT_DOUBLE_EQ(cell->aryKuaiJie[0]->frame().size.height, row.firstRowHeight);
-        if (row.shortcuts > 4)
+        if (row.shortcuts > 4) {
             EXPECT_DOUBLE_EQ(cell->aryKuaiJie[4]->frame().size.height, unit + 10);
+        }
     }
     // The ninth opens the second page, at its first column and row.
     EXPECT_EQ(cell->aryKuaiJie[8]->frame().origin, (CGPoint { width, 0 }));

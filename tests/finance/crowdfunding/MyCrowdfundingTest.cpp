@@ -327,8 +327,9 @@ TEST_F(MyCrowdfunding, ARemovedRowGoesByItsNumberAndFewRowsReloadTheFirstPage)
         cell->customAlertViewClickedButtonAtIndex(*std::make_shared<TLCusomAlertView>(), 1);
         settle();
         EXPECT_EQ(pagesAsked("10000007").size(), shown == 6 ? 2u : 1u);
-        if (shown == 7)
+        if (shown == 7) {
             EXPECT_EQ(list->maryData.size(), 6u);
+        }
     }
 
     // A reload moves the row a cell shows before its delete is confirmed: the deleted order leaves, not the row at
@@ -415,8 +416,9 @@ TEST_F(MyCrowdfunding, AnOrderRowShowsItsStatesAmountAndNumber)
         EXPECT_EQ(!cell->btnDelete->isHidden(), row.remove);
         EXPECT_EQ(!cell->btnTrack->isHidden(), row.track);
         EXPECT_EQ(!cell->imgvLottery->isHidden(), row.lottery);
-        if (row.remove)
+        if (row.remove) {
             EXPECT_EQ(cell->btnDelete->frame().origin.x, 320 - 105 - 100);
+        }
     }
     EXPECT_EQ(cell->labOrderNum->text(), "订单编号 : O2026121900000001");
     EXPECT_EQ(cell->labPrice->text(), "¥1234.50");

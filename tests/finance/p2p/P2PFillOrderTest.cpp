@@ -110,8 +110,9 @@ TEST_F(P2PFillOrderTest, OnlyAPositiveWholeNumberPasses)
         EXPECT_EQ(screen->yanZhengJinETextf(), c.passes);
         EXPECT_EQ(entry()->text(), c.passes ? c.typed : "") << "a refused amount empties the entry";
         settle();
-        if (c.toast)
+        if (c.toast) {
             EXPECT_TRUE(shows(c.toast));
+        }
         Clock::advance(2);
     }
 }

@@ -79,8 +79,9 @@ TEST_F(P2POrderDetailTest, StatesDecidePayBarRepaymentsAndTableHeight)
         EXPECT_EQ(screen->tableViewNumberOfRowsInSection(table, 0), 9);
         EXPECT_EQ(table.frame().size.height, height - 64 - (test.payBar ? 53 : 0));
         EXPECT_EQ(bool(screen->viewPay->btnPay), test.payBar);
-        if (test.payBar)
+        if (test.payBar) {
             EXPECT_EQ(screen->viewPay->labAmount->text(), "支付金额：1000.00元");
+        }
         if (test.sections == 2) {
             EXPECT_EQ(screen->tableViewNumberOfRowsInSection(table, 1), 3);
             EXPECT_EQ(screen->tableViewHeightForRowAtIndexPath(table, NSIndexPath::indexPathForRow(2, 1)), 165);

@@ -455,8 +455,9 @@ TEST_F(QianHeOrderDetail, TheStateChoosesTheInvestmentSectionAndTheBottomButton)
         EXPECT_EQ(rows(*screen, 2), row.investmentRows);
         EXPECT_EQ(rows(*screen, 4), 0);
         EXPECT_EQ(static_cast<bool>(screen->viewBottom), row.bar);
-        if (screen->viewBottom)
+        if (screen->viewBottom) {
             EXPECT_EQ(screen->viewBottom->btnBottom->currentTitle(), row.title);
+        }
     }
 }
 

@@ -243,10 +243,12 @@ TEST_F(ApplicationFormTest, TypesFromThePage)
                 shown.push_back(button == types->btnReturnGood ? "退货" : "换货");
         EXPECT_EQ(shown.size(), each.shown.size());
         // A lone "换货" stands at the first place.
-        if (std::string(each.returnType) == "2")
+        if (std::string(each.returnType) == "2") {
             EXPECT_EQ(types->btnExchangeGood->frame().origin.x, types->fltReturnX);
-        if (each.type == 0)
+        }
+        if (each.type == 0) {
             EXPECT_EQ(std::count(form->maryTableCellKey.begin(), form->maryTableCellKey.end(), "Key_Pick"), 0);
+        }
         navigation->popToRootViewControllerAnimated(false);
     }
 }

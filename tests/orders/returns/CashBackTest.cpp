@@ -126,8 +126,9 @@ TEST_F(CashBackTest, TheRowsFollowTheStatus)
         auto screen = open(entry.reply);
         EXPECT_EQ(screen->maryCellKey, entry.keys);
         EXPECT_EQ(static_cast<bool>(screen->superViewWarning), entry.failed);
-        if (entry.failed)
+        if (entry.failed) {
             EXPECT_EQ(screen->superViewWarning->warningViewType(), 1u);
+        }
         navigation->popToRootViewControllerAnimated(false);
         UIViewController::finishTransitionsInFlight();
     }

@@ -60,8 +60,9 @@ TEST(THHButtonStyles, EachStyleHasItsImagesInsetsAndColours)
         ASSERT_TRUE(button);
         EXPECT_EQ(button->frame(), frame);
         EXPECT_EQ(imageName(button->imageForState(UIControlState::Normal)), style.normal);
-        if (*style.selected)
+        if (*style.selected) {
             EXPECT_EQ(imageName(button->imageForState(UIControlState::Selected)), style.selected);
+        }
         EXPECT_EQ(button->imageEdgeInsets(), style.image);
         EXPECT_EQ(button->titleEdgeInsets(), style.title);
         EXPECT_TRUE(button->titleColorForState(UIControlState::Normal)->isEqual(*style.colour));

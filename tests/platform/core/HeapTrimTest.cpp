@@ -69,8 +69,9 @@ private:
 
 TEST(HeapTrim, FreedPagesGoBackToTheSystemWhenAskedAndWhenTheMainLoopWaits)
 {
-    if (usesOwnAllocator)
+    if (usesOwnAllocator) {
         GTEST_SKIP() << "the sanitizer's allocator keeps its own pages";
+    }
     struct Case {
         const char* name;
         std::function<void()> release;

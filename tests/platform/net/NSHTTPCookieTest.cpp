@@ -82,8 +82,9 @@ TEST_F(NSHTTPCookieTest, ReplyCookiesGoOnlyToMatchingRequests)
     }
     // A host name outside ASCII is no address the transfer reaches: its reply sets no cookie, and nothing goes to it.
     EXPECT_FALSE(parseOne("sid=1", "http://ÄB.store.test/"));
-    if (auto cookie = parseOne("sid=1", "http://ab.store.test/"))
+    if (auto cookie = parseOne("sid=1", "http://ab.store.test/")) {
         EXPECT_FALSE(cookie->matchesURL("http://äb.store.test/"));
+    }
 }
 
 TEST_F(NSHTTPCookieTest, RefusesCookiesForOtherDomainsAndBrokenNames)

@@ -54,8 +54,9 @@ TEST(TestSupport, ABackgroundBlockLeftByATest)
 
 TEST(TestSupport, EndsWithThatTestNotInTheNext)
 {
-    if (!leftABackgroundBlock)
+    if (!leftABackgroundBlock) {
         GTEST_SKIP() << "runs after ABackgroundBlockLeftByATest";
+    }
     EXPECT_EQ(backgroundBlocksEnded.load(), 1);
     EXPECT_EQ(testOfTheLastEndedBlock, "ABackgroundBlockLeftByATest");
     EXPECT_EQ(DispatchQueue::backgroundBlockCount(), 0u);

@@ -407,8 +407,9 @@ TEST(LayerRenderer, AStretchablePictureStretchesItsMiddleAndKeepsItsCorners)
 
 TEST(LayerRenderer, ALabelsTextDrawsInsideItsTextFrameOnly)
 {
-    if (GlyphCache::shared().fontPath().empty())
+    if (GlyphCache::shared().fontPath().empty()) {
         GTEST_SKIP() << "no CJK font installed (scripts/bootstrap installs one)";
+    }
     // Latin and CJK alike draw, each in its own run.
     for (const char* text : { "Tulo", "途洛在线", "¥89.00 途洛" }) {
         SCOPED_TRACE(text);
@@ -449,8 +450,9 @@ public:
 
 TEST(LayerRenderer, TextAViewDrawsItselfShowsInItsBox)
 {
-    if (GlyphCache::shared().fontPath().empty())
+    if (GlyphCache::shared().fontPath().empty()) {
         GTEST_SKIP() << "no CJK font installed (scripts/bootstrap installs one)";
+    }
     auto view = std::make_shared<SelfDrawnText>();
     view->initWithFrame(CGRectMake(0, 0, 200, 60));
     view->setBackgroundColor(UIColor::whiteColor());
@@ -461,8 +463,9 @@ TEST(LayerRenderer, TextAViewDrawsItselfShowsInItsBox)
 
 TEST(LayerRenderer, TruncationDrawsTheEllipsisAtTheEndOfTheLastLine)
 {
-    if (GlyphCache::shared().fontPath().empty())
+    if (GlyphCache::shared().fontPath().empty()) {
         GTEST_SKIP() << "no CJK font installed (scripts/bootstrap installs one)";
+    }
     auto root = plainView(CGRectMake(0, 0, 120, 60), UIColor::whiteColor());
     auto label = blackLabel(CGRectMake(0, 0, 120, 60), "途洛在线购物，正品低价，品质保障，配送及时，售后无忧");
     label->numberOfLines = 2;
@@ -730,8 +733,9 @@ TEST(LayerRenderer, ATextLayerShowsItsTextInsideAClippedColumn)
 
 TEST(LayerRenderer, AOneLineLabelRefittedToALongerAmountDrawsEveryDigit)
 {
-    if (GlyphCache::shared().fontPath().empty())
+    if (GlyphCache::shared().fontPath().empty()) {
         GTEST_SKIP() << "no CJK font installed (scripts/bootstrap installs one)";
+    }
     auto root = plainView(CGRectMake(0, 0, 320, 60), UIColor::whiteColor());
     auto label = blackLabel(CGRectMake(10, 10, 0, 20), "￥9");
     root->addSubview(label);
@@ -779,8 +783,9 @@ public:
 
 TEST(LayerRenderer, ALabelThatDrawsItsOwnTextIsDrawnInItsOwnFont)
 {
-    if (GlyphCache::shared().fontPath().empty())
+    if (GlyphCache::shared().fontPath().empty()) {
         GTEST_SKIP() << "no CJK font installed (scripts/bootstrap installs one)";
+    }
     auto small = UIFont::systemFontOfSize(12);
     const std::string text = "你好，手机有货吗？";
     auto root = plainView(CGRectMake(0, 0, 200, 60), UIColor::whiteColor());

@@ -94,8 +94,9 @@ TEST_F(TLCQGBottomStatusViewTest, TheStockAnswerDecidesTheButtonOnlyWhileOnSale)
         makeBar();
         bar->setModelDetailGoodsInfo(entry(row.state, 100, 200));
         bar->setStrKuCun(row.stockState);
-        if (std::string(row.stockState) == "暂不可送")
+        if (std::string(row.stockState) == "暂不可送") {
             EXPECT_FALSE(enabled()) << "the state text alone turns it off";
+        }
         bar->setStrStockNum(row.stockNum);
         EXPECT_EQ(title(), row.title);
         EXPECT_EQ(enabled(), row.enabled);

@@ -50,8 +50,9 @@ TEST(TLMQGDetailFrame, RowKindsFollowTheReplyAndANewComputationDropsTheGuessYouL
         SCOPED_TRACE(row.name);
         auto frame = pageFrame(goodsReply(Json::array({ skuEntry() }), row.changes));
         EXPECT_EQ(kinds(*frame), row.kinds);
-        if (row.kinds.size() == 5)
+        if (row.kinds.size() == 5) {
             EXPECT_EQ(frame->maryCellHeight[4].height, 110);
+        }
         frame->maryCellHeight.push_back({ TLMQGDetailFrame::moreLikeRow, TLMQGDetailFrame::moreLikeRowHeight });
         frame->caculateCellHeightWithGoodsInfoData(frame->modelGoodsDetailData, frame->modelDetailData);
         EXPECT_EQ(kinds(*frame), row.kinds) << "the guess-you-like row goes with a new computation";

@@ -34,8 +34,9 @@ TEST(GroupBuyChannel, KeepsAtMostNineteenChildCategories)
     for (auto [children, kept] : { Case { 25, 19 }, Case { 20, 19 }, Case { 19, 19 }, Case { 0, 0 } }) {
         auto found = TLFTGShouYeVC::childCategories(categoryReply(children));
         ASSERT_EQ(found.size(), kept) << children;
-        if (kept)
+        if (kept) {
             EXPECT_EQ(found.back().value("categoryId", ""), std::to_string(kept - 1));
+        }
     }
     for (const Json& reply : { Json(), Json::object(), Json { { "categoryList", Json::array() } },
              Json { { "categoryList", "x" } }, Json { { "categoryList", Json::array({ 1 }) } } })
@@ -70,8 +71,9 @@ TEST(GroupBuyChannel, GroupsHotGoodsIntoGridRows)
         for (const auto& row : grid)
             sizes.push_back(row.size());
         EXPECT_EQ(sizes, rows) << count;
-        if (!grid.empty())
+        if (!grid.empty()) {
             EXPECT_EQ(grid[0][0], list[0]);
+        }
     }
 }
 

@@ -387,8 +387,9 @@ TEST_F(GroupBuyChannelViews, GridTileShowsPricesInTheActivityColours)
         auto original = std::dynamic_pointer_cast<UILabel>(tile->viewWithTag(TLGroupGridsListView::originalPriceTag));
         EXPECT_EQ(price->text(), row.shownGroup);
         EXPECT_EQ(original->isHidden(), std::string(row.shownOriginal).empty());
-        if (!original->isHidden())
+        if (!original->isHidden()) {
             EXPECT_EQ(original->text(), row.shownOriginal);
+        }
         EXPECT_EQ(tile->goodsNo, "TG9");
         // Without activity colours: a red card, a white name and a yellow price, again after reuse.
         for (int pass = 0; pass < 2; ++pass) {

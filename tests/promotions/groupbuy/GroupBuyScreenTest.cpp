@@ -496,8 +496,9 @@ TEST(TLTuanGouSkuSelectView, QuantityBoundsAndUnservedCity)
         EXPECT_EQ(cell->shuLiangMDict["goodsMaxCount"], row.maximum);
         EXPECT_EQ(cell->shuLiangMDict["buyCount"], row.count);
         EXPECT_EQ((*shared)["buyCount"], row.count);
-        if (row.maximum == "0")
+        if (row.maximum == "0") {
             EXPECT_FALSE(sheet->canTuanButton->isEnabled());
+        }
     }
     auto sheet = std::make_shared<TLTuanGouSkuSelectView>();
     sheet->initWithFrame(CGRectMake(0, 0, 320, 340));

@@ -298,8 +298,9 @@ TEST_F(SessionExpiryTest, EitherAnswerOverTwoPresentedScreensLeavesAUsableWindow
         auto shown = std::string(answer) == "取消" ? root->view() : second->view();
         EXPECT_EQ(shown->window(), window);
         EXPECT_EQ(first->view()->window(), nullptr);
-        if (shown == root->view())
+        if (shown == root->view()) {
             EXPECT_FALSE(manager->toorBarView->isHidden());
+        }
         // Back to the tabs for the next answer.
         delegate->backToFirstNavController();
         ServiceStandIns::log().clear();
