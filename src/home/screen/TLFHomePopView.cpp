@@ -43,8 +43,9 @@ void TLFHomePopView::initWithFrame(
     setAlpha(0);
     setHidden(true);
     setBackgroundColor(UIColor::clearColor());
+    // Its veil dims the tab bar with the screen.
     if (rootView)
-        rootView->addSubview(self<TLFHomePopView>());
+        TPTabBarManager::share()->layPopUpOver(self<TLFHomePopView>(), rootView);
 
     // The first-use guide stays above the pop-up.
     auto application = UIApplication::sharedApplication();
