@@ -762,7 +762,7 @@ void lintPictureScale(Walk& walk, const UIView& view, const std::string& path)
         image = button->currentBackgroundImage();
         mode = UIViewContentMode::ScaleToFill;
     }
-    if (!image || image->fillColor() || image->snapshotView() || (imageView && !imageView->subviews().empty()))
+    if (!image || image->fillColor() || image->snapshotView())
         return;
     auto caps = image->capInsets();
     auto size = image->size();
@@ -900,6 +900,45 @@ void lintPastItsCell(Walk& walk, const UILabel& label, const std::string& path, 
 // under its tile's tags): a blank square where the photo belongs. A place never asked to show a picture, and with no
 // ground of its own, is judged by what its parent's other pictures show; a picture on its way, or frames playing,
 // are not empty.
+// Whether a view draws anything itself or through what it holds: a ground, a picture, words, a control's title or
+// picture. A clear view that only takes taps draws nothing.
+bool drawsSomething(const UIView& view)
+{
+    if (!isDrawn(view))
+        return false;
+    if (auto colour = view.backgroundColor(); colour && colour->alpha() >= 0.05)
+        return true;
+    if (auto* picture = dynamic_cast<const UIImageView*>(&view);
+        picture && picture->displayedImage() && picture->displayedImage()->size().width > 0)
+        return true;
+    if (auto* label = dynamic_cast<const UILabel*>(&view); label && !label->text().empty())
+        return true;
+    if (auto* button = dynamic_cast<const UIButton*>(&view); button
+        && (!button->currentTitle().empty() || button->currentImage() || button->currentBackgroundImage()))
+        return true;
+    return std::any_of(view.subviews().begin(), view.subviews().end(),
+        [](const Ref<UIView>& subview) { return drawsSomething(*subview); });
+}
+
+// An image view that never asked for a picture and is covered by parts of its own that draw (a seat drawn by the
+// picture it holds, a count stepper's buttons and field): a control built on an image view, not a picture's place.
+bool isContainerOfParts(const UIImageView& view)
+{
+    auto bounds = view.bounds();
+    double area = bounds.size.width * bounds.size.height;
+    if (view.hasAskedForImage() || area <= 0)
+        return false;
+    double covered = 0;
+    for (auto& subview : view.subviews()) {
+        if (!drawsSomething(*subview))
+            continue;
+        auto part = CGRectIntersection(subview->frame(), bounds);
+        if (!CGRectIsNull(part))
+            covered += part.size.width * part.size.height;
+    }
+    return covered >= area * 0.8;
+}
+
 bool isEmptyAmongPictures(const UIImageView& view)
 {
     auto shows = [](const UIImageView& picture) {
@@ -911,7 +950,7 @@ bool isEmptyAmongPictures(const UIImageView& view)
     // A place that asked for a picture and got none is a missing picture, found as such.
     if (shows(view) || view.isWaitingForImage || (colour && colour->alpha() >= faintestAlpha) || !parent
         || (view.hasAskedForImage() && view.subviews().empty()) || view.bounds().size.width < 24
-        || view.bounds().size.height < 24)
+        || view.bounds().size.height < 24 || isContainerOfParts(view))
         return false;
     return std::any_of(parent->subviews().begin(), parent->subviews().end(), [&](const Ref<UIView>& sibling) {
         auto* picture = dynamic_cast<const UIImageView*>(sibling.get());
@@ -1490,10 +1529,11 @@ void lintAboveVeils(Walk& walk)
         if (!isOverPage)
             continue;
         // A layer laid over the whole screen after the veil (a first-use guide over every pop-up) is a screen of its
-        // own over both, not a float.
+        // own over both, not a float. A view beside the page the veil lies on is judged as well: a tab bar laid over
+        // the tab's screen shows bright beside a veil that dims the screen alone.
         auto isOverAll = [&](const UIView& view) {
             for (auto* branch = &view; branch && branch->superview(); branch = branch->superview().get()) {
-                if (branch->superview() == parent) {
+                if (veil.view->isDescendantOfView(branch->superview())) {
                     auto place = branch->convertRectToView(branch->bounds(), nullptr);
                     return place.size.width * place.size.height >= screenArea * 0.9;
                 }
@@ -1501,7 +1541,7 @@ void lintAboveVeils(Walk& walk)
             return false;
         };
         auto judge = [&](const UIView& view, size_t order, const CGRect& shown, const std::string& path) {
-            if (order <= veil.order || view.isDescendantOfView(veil.view) || !parent || !view.isDescendantOfView(parent)
+            if (order <= veil.order || view.isDescendantOfView(veil.view) || !parent
                 || view.window() != veil.view->window() || isPassing(view) || !CGRectIntersectsRect(shown, veil.shown)
                 || isOverAll(view))
                 return false;

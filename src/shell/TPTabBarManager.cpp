@@ -234,6 +234,21 @@ void TPTabBarManager::bottomViewIndexDelegate(long tag, long lastTag)
     curNavControllerIndex = position;
 }
 
+void TPTabBarManager::layPopUpOver(const Ref<UIView>& popUp, const Ref<UIView>& screenView)
+{
+    if (!popUp || !screenView)
+        return;
+    auto rootView = _rootViewController ? _rootViewController->view() : nullptr;
+    bool isOnTabs = rootView && screenView->isDescendantOfView(rootView) && toorBarView
+        && toorBarView->superview() == rootView && !toorBarView->isHidden();
+    auto over = isOnTabs ? rootView : screenView;
+    popUp->setFrame(over->bounds());
+    if (isOnTabs)
+        rootView->insertSubviewAboveSubview(popUp, toorBarView);
+    else
+        screenView->addSubview(popUp);
+}
+
 void TPTabBarManager::showNavControllerView(const Ref<UINavigationController>& incoming)
 {
     if (!incoming || !_rootViewController)

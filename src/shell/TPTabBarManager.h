@@ -62,6 +62,10 @@ public:
     // Puts the controller's view below the bar in place of the current tab's, with their appearance calls
     // while the tabs are on screen. Does not change curNavControllerIndex.
     void showNavControllerView(const Ref<UINavigationController>& navigationController);
+    // Lays a screen's pop-up over it. A screen of the tab shown has it over the tab and the bar alike, so its dimming
+    // veil dims the bar too: just above the bar, where what already lies over the bar (the first-use hint, the start
+    // advert) stays above it. Any other screen has it on its own view, as large as the view.
+    void layPopUpOver(const Ref<UIView>& popUp, const Ref<UIView>& screenView);
     // The window's root controller, whose view holds the tab view and the bar; nothing before setVCArray.
     Ref<UIViewController> rootViewController() const { return _rootViewController; }
 

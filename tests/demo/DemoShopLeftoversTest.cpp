@@ -3113,7 +3113,7 @@ TEST_F(DemoShopLeftoversTest, EveryFigureADemoPictureStatesIsTheOneTheStoreServe
     };
     std::map<std::string, std::string> drawn;
     for (const auto& fields : DemoPictureTables::rows("demo-pictures.tsv"))
-        if (fields.size() >= 5 && (fields[1] == "banner" || fields[1] == "tile") && !figuresIn(fields[4]).empty())
+        if (fields.size() >= 5 && (fields[1] == "banner" || fields[1] == "tagged" || fields[1] == "tile") && !figuresIn(fields[4]).empty())
             drawn[fields[0]] = fields[4];
     for (const auto& row : rows) {
         SCOPED_TRACE(row.picture);

@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using ShellStandIns::entriesStartingWith;
@@ -235,6 +236,40 @@ TEST_F(TabBarTest, TabsSwapOneViewAtATime)
     EXPECT_EQ(entriesStartingWith("TLFShouYeBCL"),
         (Log { "TLFShouYeBCL SYBottomViewBCLWithIndex: 2", "TLFShouYeBCL SYBottomViewBCLWithIndex: 4",
             "TLFShouYeBCL SYBottomViewBCLWithIndex: 1" }));
+}
+
+TEST_F(TabBarTest, APopUpOfATabsScreenLiesOverTheBarAndUnderWhatLayOverTheBarBefore)
+{
+    launch();
+    auto rootView = manager->rootViewController()->view();
+    auto hint = std::make_shared<UIView>();
+    hint->initWithFrame(rootView->bounds());
+    rootView->addSubview(hint);
+    auto popUp = std::make_shared<UIView>();
+    popUp->initWithFrame(CGRectMake(0, 0, 10, 10));
+    manager->layPopUpOver(popUp, manager->controllers[0]->topViewController()->view());
+    auto& views = rootView->subviews();
+    auto at = [&](const Ref<UIView>& view) { return std::find(views.begin(), views.end(), view) - views.begin(); };
+    EXPECT_EQ(at(popUp), at(bar) + 1);
+    EXPECT_LT(at(popUp), at(hint));
+    EXPECT_EQ(popUp->frame().size.height, rootView->bounds().size.height);
+    // A finger on the bar meets the pop-up.
+    EXPECT_FALSE(UIDriver::tap(bar->viewWithTag(104)));
+
+    // A screen outside the tabs, or the tabs with their bar hidden, keeps it on its own view.
+    auto other = std::make_shared<UIView>();
+    other->initWithFrame(CGRectMake(0, 0, 320, 400));
+    auto elsewhere = std::make_shared<UIView>();
+    elsewhere->initWithFrame(CGRectZero);
+    manager->layPopUpOver(elsewhere, other);
+    EXPECT_EQ(elsewhere->superview(), other);
+    EXPECT_EQ(elsewhere->frame().size.height, 400);
+    manager->showBottomView(false, false);
+    auto underHiddenBar = std::make_shared<UIView>();
+    underHiddenBar->initWithFrame(CGRectZero);
+    auto screenView = manager->controllers[0]->topViewController()->view();
+    manager->layPopUpOver(underHiddenBar, screenView);
+    EXPECT_EQ(underHiddenBar->superview(), screenView);
 }
 
 TEST_F(TabBarTest, RepeatedTapsPopAndScrollHomeToTheTop)

@@ -81,7 +81,7 @@ Json catalogueBrands(const std::string& categoryId)
                     && goods.brandId == brand.id;
             });
         if (carried && brands.size() < 4)
-            brands.push_back(catalogueTile(categoryId, brand.name, "N", "", DemoCatalogue::logoOf(brand).c_str()));
+            brands.push_back(catalogueTile(categoryId, brand.name, "N", "", DemoCatalogue::tileLogoOf(brand).c_str()));
     }
     return brands.empty() ? Json() : catalogueSection(categoryId + "-b", "推荐品牌", 2, std::move(brands));
 }

@@ -153,13 +153,11 @@ Json demoFilmSummary(DemoState& state, const DemoFilm& film, const std::string& 
         { "filmShowDate", DemoClock::day(film.status == 1 ? -30 : 10 + static_cast<double>(film.index)) },
         { "filmFavoriteCount", demoFavouriteCount(state, film) },
         { "filmFavoriteStatus", demoIsFavourite(state, member, film.id) ? "1" : "0" } };
-    auto poster = demoPicture("poster" + std::to_string(film.index % 6 + 1) + ".png");
-    // One film has no poster, one no review.
-    if (film.index != 3 || film.status != 1) {
-        entry["filmSmallPhoto"] = poster;
-        entry["filmMiddlePhoto"] = poster;
-        entry["filmLargePhoto"] = poster;
-    }
+    // Each film its own poster, with its name (scripts/artwork/demo-pictures.tsv); one film has no review.
+    auto poster = demoPicture("films/" + film.id + ".png");
+    entry["filmSmallPhoto"] = poster;
+    entry["filmMiddlePhoto"] = poster;
+    entry["filmLargePhoto"] = poster;
     if (film.index == 2 && film.status == 1)
         entry["filmReview"] = "";
     return entry;

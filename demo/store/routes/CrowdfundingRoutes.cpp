@@ -656,7 +656,7 @@ Json crowdfundingCompanyInfo(DemoState& state, int number)
 DEMO_CROWDFUNDING_REQUEST(10000013)
 {
     // Each advert shows what it opens: a project its picture, the topic, a category and the coming projects their
-    // own.
+    // own, each drawn at the shape of its tile (the topic's tile is not its banner's).
     auto item = [](const Json& picture, const char* type, const std::string& content, const std::string& caption = "") {
         return Json { { "imgPath", picture }, { "imgDesc", caption }, { "advertType", type },
             { "advertContent", content } };
@@ -674,7 +674,7 @@ DEMO_CROWDFUNDING_REQUEST(10000013)
     return { .data = { { "advertList",
                  { { { "location", "050" },
                        { "advertSubList",
-                           { item(crowdfundingPicture("advert-topic"), "050", "m.tulo.example/act/zc/topic.html",
+                           { item(crowdfundingPicture("advert-topic-tile"), "050", "m.tulo.example/act/zc/topic.html",
                                "活动专题") } } },
                      { { "location", "010" },
                          { "advertSubList",

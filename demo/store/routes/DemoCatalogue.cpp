@@ -307,6 +307,11 @@ std::string logoOf(const Brand& brand)
     return "https://m.tulo.example/pictures/brand/" + std::string(brand.id) + ".png";
 }
 
+std::string tileLogoOf(const Brand& brand)
+{
+    return "https://m.tulo.example/pictures/brand/tile-" + std::string(brand.id) + ".png";
+}
+
 const std::vector<std::pair<const char*, const char*>>& colours()
 {
     static const std::vector<std::pair<const char*, const char*>> list { { "black", "黑色" }, { "white", "白色" },

@@ -61,6 +61,8 @@ struct Brand {
 const std::vector<Brand>& brands();
 // A brand's logo, drawn with its name (scripts/artwork/demo-pictures.tsv).
 std::string logoOf(const Brand& brand);
+// The same logo drawn for a category's brand tile, less wide than the search banner's.
+std::string tileLogoOf(const Brand& brand);
 // The colours of the shelves: filter key and name.
 const std::vector<std::pair<const char*, const char*>>& colours();
 struct Category {

@@ -93,15 +93,16 @@ Json channelPage(DemoState& state)
             { { "imageUrl", std::string(channelPictures) + "P1001-white.png" }, { "itemId", item }, { "promsType", 5 },
                 { "promsUrl", "https://m.tulo.example/groupon/" + item + ".html" }, { "promsName", "品牌团购" } });
     }
-    // The promotions floor: a big picture that opens a group-buy goods page (type 5) and two small ones.
+    // The promotions floor: a big picture that opens a group-buy goods page (type 5) and two small ones, drawn for
+    // their wide tiles.
     Json bigSmall = { { "templateType", 1 }, { "borderDisplay", 2 },
         { "bigImgList",
             Json::array({ { { "imageUrl", std::string(channelPictures) + "P1001-black.png" }, { "itemId", "TG2" },
                 { "promsType", 5 }, { "promsName", "团购爆品" } } }) },
         { "smallImgList",
-            Json::array({ { { "imageUrl", std::string(channelPictures) + "P1001-white.png" }, { "keyProms", "demo" },
+            Json::array({ { { "imageUrl", std::string(bannerPictures) + "groupbuy-special.png" }, { "keyProms", "demo" },
                               { "promsName", "团购专场" } },
-                { { "imageUrl", std::string(channelPictures) + "P1001-white.png" } } }) } };
+                { { "imageUrl", std::string(bannerPictures) + "groupbuy-special.png" } } }) } };
     return { { "isSuccess", "Y" },
         { "templetList",
             Json::array({ { { "templetCode", "focusPhotoListTemplet" }, { "templetId", "tgBanner" },

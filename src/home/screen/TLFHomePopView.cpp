@@ -103,6 +103,11 @@ void TLFHomePopView::didFinishWithImage(const Ref<UIImage>& image)
 void TLFHomePopView::show()
 {
     auto protectedSelf = self<TLFHomePopView>();
+    // Its veil dims the tab bar with the screen, once the screen shows: a pop-up whose picture came while another tab
+    // was chosen waits on its screen.
+    auto screen = _rootVC.lock();
+    if (auto screenView = screen ? screen->view() : nullptr; screenView && superview() == screenView)
+        TPTabBarManager::share()->layPopUpOver(protectedSelf, screenView);
     UIView::animateWithDuration(homePopShowSeconds, [protectedSelf] {
         protectedSelf->setAlpha(1);
         protectedSelf->setBackgroundColor(UIColor::colorWithWhite(0, 0.5));

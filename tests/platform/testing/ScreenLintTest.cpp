@@ -949,6 +949,31 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 EXPECT_TRUE(ScreenLint::findingsOf(other, CGSizeMake(320, 568)).empty());
             },
             Rules { "above-veil" } },
+        { "a tab bar laid beside the screen that a pop-up's veil dims shows bright, beside a veil laid over both",
+            [](UIView& root) {
+                auto page = plainView(root.bounds(), UIColor::whiteColor());
+                root.addSubview(page);
+                pictureOf(*page, CGRectMake(0, 0, 320, 200), markedPicture(RGBA { 0, 90, 200, 255 }));
+                auto veil = plainView(page->bounds(), UIColor::colorWithWhite(0, 0.5));
+                page->addSubview(veil);
+                pictureOf(*veil, CGRectMake(40, 150, 240, 320), markedPicture(RGBA { 255, 250, 240, 255 }));
+                auto bar = plainView(CGRectMake(0, 509, 320, 59), UIColor::whiteColor());
+                root.addSubview(bar);
+                pictureOf(*bar, CGRectMake(10, 10, 40, 40), markedPicture(RGBA { 239, 48, 48, 255 }));
+                // The veil laid over the bar as well dims both.
+                auto tabs = screen();
+                auto tabPage = plainView(tabs->bounds(), UIColor::whiteColor());
+                tabs->addSubview(tabPage);
+                pictureOf(*tabPage, CGRectMake(0, 0, 320, 200), markedPicture(RGBA { 0, 90, 200, 255 }));
+                auto tabBar = plainView(CGRectMake(0, 509, 320, 59), UIColor::whiteColor());
+                tabs->addSubview(tabBar);
+                pictureOf(*tabBar, CGRectMake(10, 10, 40, 40), markedPicture(RGBA { 239, 48, 48, 255 }));
+                auto over = plainView(tabs->bounds(), UIColor::colorWithWhite(0, 0.5));
+                tabs->addSubview(over);
+                pictureOf(*over, CGRectMake(40, 150, 240, 320), markedPicture(RGBA { 255, 250, 240, 255 }));
+                EXPECT_TRUE(ScreenLint::findingsOf(tabs, CGSizeMake(320, 568)).empty());
+            },
+            Rules { "above-veil" } },
         { "a goods tile's photo place left empty beside its tile's tag, beside a tile whose photo is on its way",
             [](UIView& root) {
                 auto tag = markedPicture(RGBA { 255, 128, 0, 255 });
@@ -964,8 +989,21 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                     pictureOf(*tile, CGRectMake(0, 0, 16, 16), tag);
                     label(*tile, CGRectMake(5, 140, 130, 20), "电热水壶");
                 }
+                // A seat built on an image view draws itself by the picture it holds, beside a seat's picture: no
+                // place is left empty. A tile's clear tap button over an empty place leaves it empty all the same.
+                auto row = plainView(CGRectMake(0, 300, 320, 60), nullptr);
+                root.addSubview(row);
+                pictureOf(*row, CGRectMake(10, 10, 40, 40), tag);
+                auto seat = std::make_shared<UIImageView>();
+                seat->initWithFrame(CGRectMake(60, 10, 40, 40));
+                row->addSubview(seat);
+                pictureOf(*seat, CGRectMake(1, 0, 38, 40), tag);
+                auto tile = std::make_shared<UIImageView>();
+                tile->initWithFrame(CGRectMake(110, 10, 80, 40));
+                row->addSubview(tile);
+                tile->addSubview(plainView(tile->bounds(), nullptr));
             },
-            Rules { "empty-picture" } },
+            Rules { "empty-picture", "empty-picture" } },
         { "an empty result's words and a sheet's button below the bottom of a screen that does not scroll, beside a "
           "list's further rows and a panel waiting below the screen",
             [](UIView& root) {
@@ -997,6 +1035,11 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 auto banner = markedPicture(RGBA { 0, 90, 200, 255 })->imageDrawnInSize(CGSizeMake(160, 40), 2);
                 pictureOf(root, CGRectMake(10, 10, 80, 40), banner);
                 pictureOf(root, CGRectMake(10, 60, 240, 60), banner);
+                // A floor's tile holds the button that takes its taps: its picture is squeezed all the same.
+                auto tile = pictureOf(root, CGRectMake(100, 10, 80, 40), banner);
+                tile->addSubview(plainView(tile->bounds(), nullptr));
+                auto fitting = pictureOf(root, CGRectMake(200, 10, 80, 20), banner);
+                fitting->addSubview(plainView(fitting->bounds(), nullptr));
                 auto stamp = ringPicture(RGBA { 200, 0, 0, 255 }, 20, 20);
                 pictureOf(root, CGRectMake(10, 150, 80, 80), stamp);
                 pictureOf(root, CGRectMake(100, 150, 40, 40), stamp);
@@ -1004,7 +1047,7 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 strip->setPixel(0, 20, RGBA { 200, 200, 200, 255 });
                 pictureOf(root, CGRectMake(0, 300, 320, 20), UIImage::imageWithBitmap(strip, 2));
             },
-            Rules { "stretched-picture", "stretched-picture" } },
+            Rules { "stretched-picture", "stretched-picture", "stretched-picture" } },
         { "a tab's count badge standing out of its bar over the foot of a page's titled button, beside the tag a "
           "screen sets on its own button",
             [](UIView& root) {
