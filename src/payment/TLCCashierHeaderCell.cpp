@@ -126,6 +126,9 @@ void TLCCashierHeaderCell::configNewLayout()
     auto width = screenWidth();
     auto header = _model ? _model->cashierHeadInfo : nullptr;
     double y = 0;
+    // The desk is read again on a return (a cancelled order's has no amount): what an earlier reading showed goes.
+    title->setHidden(!header || header->payAmount.empty());
+    desc->setHidden(true);
     if (header && !header->payAmount.empty()) {
         title->setFrame(CGRectMake(15, 16, width - 30, 15));
         auto text = NSMutableAttributedString::create("应付金额 ",
@@ -146,6 +149,7 @@ void TLCCashierHeaderCell::configNewLayout()
         auto height = textHeight(message, 12, width - 30);
         desc->setFrame(CGRectMake(15, y + 9, width - 30, height));
         desc->setText(message);
+        desc->setHidden(false);
         y += 9 + height;
     }
     setCellHeight(y == 0 ? 0 : y + 16);

@@ -313,11 +313,20 @@ TEST_F(TLFCashierVCTest, ADeskReadAMinuteAgoIsReadAgainOnTheReturn)
     ASSERT_EQ(bodiesTo(deskPath).size(), 2u);
     EXPECT_TRUE(shows("请在58分钟内完成支付"));
     EXPECT_FALSE(shows("请在1小时内完成支付"));
+    // Cancelled meanwhile: the desk says so and has no amount, and the amount read before is not left on the screen.
+    auto cancelled = onlineDesk({ { "payOrderMes", "订单已取消" } });
+    cancelled["cashierHeadInfo"].erase("payAmount");
+    backEnd.route("POST", deskPath, FakeReply { .body = cancelled.dump() });
+    comeBack(90);
+    ASSERT_EQ(bodiesTo(deskPath).size(), 3u);
+    auto texts = UIDriver::visibleTexts(window);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "订单已取消"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "应付金额 ¥199.00"), texts.end());
 
     navigation->pushViewController(std::make_shared<SBViewController>(), false);
     settle();
     comeBack(120);
-    EXPECT_EQ(bodiesTo(deskPath).size(), 2u) << "a covered cashier is not read";
+    EXPECT_EQ(bodiesTo(deskPath).size(), 3u) << "a covered cashier is not read";
 }
 
 TEST_F(TLFCashierVCTest, CallerBlocksHearTheOutcomeAndTheSuccessBlockOnlyOnce)

@@ -15,8 +15,10 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/NSIndexPath.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIControl.h"
+#include "platform/ui/UIFont.h"
 
 class TLFMobileChargePaySuccessVCTest : public TopUpTest {
 protected:
@@ -62,11 +64,18 @@ TEST_F(TLFMobileChargePaySuccessVCTest, TheRowsShowThePaymentAsTheCashierReporte
     auto value = colourAt(Text::utf16Length("实付金额 "));
     ASSERT_TRUE(value);
     EXPECT_TRUE(value->isEqual(*red));
-    // The three texts start at one x: the first row's width serves the others.
+    // The three texts start at one x, in a column as wide as the widest of them: none is cut.
     auto first = std::dynamic_pointer_cast<TLCMCPaySuccessInfoCell>(
         screen->sbTableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 1)));
-    EXPECT_EQ(first->labValue->frame().origin.x, amount->labValue->frame().origin.x);
-    EXPECT_EQ(screen->fltOrderWith, first->fltMaxWith);
+    for (int row = 0; row < 3; ++row) {
+        auto cell = std::dynamic_pointer_cast<TLCMCPaySuccessInfoCell>(
+            screen->sbTableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(row, 1)));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->labValue->frame().origin.x, first->labValue->frame().origin.x) << row;
+        EXPECT_GE(cell->labValue->frame().size.width,
+            TextMetrics::sizeWithFont(cell->labValue->text(), UIFont::systemFontOfSize(14)).width)
+            << cell->labValue->text();
+    }
 }
 
 TEST_F(TLFMobileChargePaySuccessVCTest, AnEmptyBannerLeavesTheTableTheWholeScreen)

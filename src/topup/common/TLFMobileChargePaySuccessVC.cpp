@@ -15,9 +15,13 @@
 
 #include "platform/core/Registration.h"
 #include "platform/ui/NSIndexPath.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIControl.h"
+#include "platform/ui/UIFont.h"
 #include "platform/ui/UINavigationController.h"
+
+#include <algorithm>
 
 TULO_REGISTER_CLASS(TLFMobileChargePaySuccessVC, TULO_PROPERTY(strOrderId), TULO_PROPERTY(strPayType),
     TULO_PROPERTY(strPayTypeCode), TULO_PROPERTY(strPayPrice), TULO_PROPERTY(enumFromPage), TULO_PROPERTY(fltOrderWith),
@@ -191,11 +195,17 @@ Ref<UITableViewCell> TLFMobileChargePaySuccessVC::tableViewCellForRowAtIndexPath
     cell->setBackgroundColor(table.backgroundColor());
     cell->setIsDivider(false);
     cell->selectionStyle = UITableViewCellSelectionStyle::None;
-    double width = fltOrderWith > 0 ? fltOrderWith : ControlStyle::screenWidth() - 100;
+    // The three lines start at one edge, as wide as the widest of them (a pay app's name can pass the order number).
+    if (fltOrderWith <= 0) {
+        auto font = UIFont::systemFontOfSize(14);
+        for (const auto& line : { "订单编号 " + strOrderId, "支付方式 " + strPayType, "实付金额 ¥" + strPayPrice })
+            fltOrderWith = std::max<double>(fltOrderWith, TextMetrics::sizeWithFont(line, font).width);
+        fltOrderWith = std::min<double>(fltOrderWith, ControlStyle::screenWidth() - 20);
+    }
+    double width = fltOrderWith;
     switch (indexPath.row()) {
     case 0:
-        cell->setContentCell("订单编号", strOrderId, false, 0);
-        fltOrderWith = cell->fltMaxWith;
+        cell->setContentCell("订单编号", strOrderId, false, width);
         break;
     case 1:
         cell->setContentCell("支付方式", strPayType, false, width);
