@@ -42,8 +42,10 @@ Ref<UIImage> stretchableImage(const char* name)
         if (entry.source == image)
             return entry.stretched;
     }
+    // The oldest goes first: clearing them all at the limit would drop the picture a button styled a moment ago
+    // shares with the next one.
     if (made->size() >= 32)
-        made->clear();
+        made->erase(made->begin());
     auto stretched = image->resizableImageWithCapInsets(UIEdgeInsetsMake(10, 10, 10, 10));
     made->push_back({ image, stretched });
     return stretched;
