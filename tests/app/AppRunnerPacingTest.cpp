@@ -36,8 +36,9 @@ class BusyMachine {
 public:
     BusyMachine()
     {
-        auto cores = std::max(2U, std::thread::hardware_concurrency());
-        for (unsigned i = 0; i < cores; ++i)
+        auto cores = std::thread::hardware_concurrency();
+        auto spinning = cores > 1 ? cores - 1 : 1U;
+        for (unsigned i = 0; i < spinning; ++i)
             _threads.emplace_back([this] {
                 volatile unsigned long spins = 0;
                 while (!_isDone.load(std::memory_order_relaxed))
