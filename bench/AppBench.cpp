@@ -224,13 +224,13 @@ struct AppEnvironment {
         store = std::make_unique<DemoStore>(DemoStore::optionsFromSettings());
         store->installInProcess();
         measureStoreAnswers();
-        // A first launch fills the home page's cache, passes the first-use guide and logs in with the demo account,
-        // as on a device used before. The home tab then stays a while: its banner turns a page every 5 s and loads
+        // A first launch fills the home page's cache, passes the first-use guide, closes the home's pop-up (it lies
+        // over the tabs) and logs in with the demo account, as on a device used before. The home tab then stays a while: its banner turns a page every 5 s and loads
         // each page's picture the first time it comes, so that without a whole round (7 pages) a first load of the
         // home's would land in whichever screen's timed part the turn falls in.
         launch();
         for (auto* line :
-            { "swipe", "swipe", "swipe", "tap 进入", "tap 首页提示", "wait 2", "tab 5", "wait 3", "tap #81031",
+            { "swipe", "swipe", "swipe", "tap 进入", "tap 首页提示", "wait 2", "tap guanbi", "tab 5", "wait 3", "tap #81031",
                 "type tulo_demo", "tap #81032", "type Tulo2026", "tap #81034", "wait 2", "tab 1", "wait 40" })
             runner->run(line);
         settleApp();
