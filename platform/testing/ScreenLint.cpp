@@ -242,6 +242,16 @@ Ref<UIColor> mainInkOf(const UILabel& label)
 }
 
 // Whether every pixel of a picture shows one colour (or none at all): a plain box where a sign or a photo was meant.
+// The pixels of a picture from left to right and top to bottom (excluded), in a picture of their own.
+Bitmap areaOf(const Bitmap& picture, int left, int top, int right, int bottom)
+{
+    Bitmap area(right - left, bottom - top);
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            area.setPixel(x - left, y - top, picture.pixel(x, y));
+    return area;
+}
+
 bool isOneColour(const Bitmap& pixels)
 {
     if (pixels.isEmpty())
@@ -1411,11 +1421,7 @@ void lintEmptyFrames(Walk& walk)
         int bottom = std::min(drawn.height(), static_cast<int>(std::floor(CGRectGetMaxY(inside) - place.origin.y)));
         if (right <= left || bottom <= top)
             continue;
-        Bitmap area(right - left, bottom - top);
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x)
-                area.setPixel(x - left, y - top, drawn.pixel(x, y));
-        if (isOneColour(area))
+        if (isOneColour(areaOf(drawn, left, top, right, bottom)))
             walk.findings.push_back({ "empty-frame", frame.path, "a border around nothing at " + describe(frame.shown) });
     }
 }
@@ -1601,11 +1607,7 @@ void lintBlankScreen(Walk& walk)
     int bottom = std::min(ground.height(), static_cast<int>(CGRectGetMaxY(content)));
     if (right <= left || bottom <= top)
         return;
-    Bitmap area(right - left, bottom - top);
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            area.setPixel(x - left, y - top, ground.pixel(x, y));
-    if (isOneColour(area))
+    if (isOneColour(areaOf(ground, left, top, right, bottom)))
         walk.findings.push_back({ "blank-screen", "", "nothing shows between the bar and the foot" });
 }
 
