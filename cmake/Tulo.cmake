@@ -386,3 +386,4 @@ function(tulo_tests name)
             COST ${TULO_PROGRAM_TEST_COST})
     endforeach()
 endfunction()
+

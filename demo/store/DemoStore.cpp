@@ -1,9 +1,9 @@
 #include "demo/store/DemoStore.h"
 
+#include "demo/store/DemoCrypto.h"
 #include "demo/store/DemoPasswords.h"
 #include "demo/store/DemoStateFile.h"
 
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/CryptoLibrary.h"
 #include "platform/core/DeviceProfile.h"
@@ -356,13 +356,12 @@ std::string demoSettingText(const char* name)
 Json demoOpenedFinanceEnvelope(const Json& envelope, const std::string& path)
 {
     auto sealed = envelope.value("encReqInfo", Json());
-    auto key = path == "/gfsz/services.json" ? TLBCommonCrypto::keyOfZC("aes")
+    auto key = path == "/gfsz/services.json" ? DemoCrypto::key("keyOfZC.AES")
         : path == "/zerobuy/api.do"          ? demoSettingText("TLMQHPublic.aesKey")
-                                             : TLBCommonCrypto::keyOfJR("aes");
+                                             : DemoCrypto::key("keyOfJR.AES.Pro");
     if (!sealed.is_string() || key.size() < 16)
         return envelope;
-    auto plain = TLBCommonCrypto::aesDecrypt(sealed.get<std::string>(), key.substr(0, 16),
-        TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64);
+    auto plain = DemoCrypto::aesOpen(sealed.get<std::string>(), key, 16);
     auto params = plain ? JsonDescription::parse(*plain) : std::nullopt;
     if (!params || !params->is_object())
         return envelope;

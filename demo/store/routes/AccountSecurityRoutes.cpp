@@ -4,12 +4,12 @@
 // password, its phone and pay-password status for the run in state.section("accountSecurity"); the login and the
 // profile routes read them from there. Codes and keys are in demo/data/account/accountSecurity.json.
 
+#include "demo/store/DemoCrypto.h"
 #include "demo/store/DemoPasswords.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/RegisterRoutes.h"
 
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/NSFileManager.h"
@@ -124,7 +124,7 @@ std::optional<std::string> securityDemoDecipher(const Json& body, const char* ke
     auto cipher = securityDemoText(body, key);
     if (cipher.empty())
         return std::nullopt;
-    return TLBCommonCrypto::desDecrypt(cipher, TLBCommonCrypto::keyOfLogin());
+    return DemoCrypto::desOpen(cipher, DemoCrypto::key("keyOfLogin"));
 }
 
 bool securityDemoCodeMatches(const Json& body)
@@ -210,9 +210,8 @@ DemoReply securityDemoFindBackPassword(const DemoCall& call, DemoState& state)
     if (!password || !confirmation || *password != *confirmation)
         return DemoReply::failure("两次输入的新密码不一致");
     auto key = securityDemoText(securityDemoData(), "encryptKey");
-    auto expected
-        = TLBCommonCrypto::md5Encrypt(name + *password + TLBCommonCrypto::keyOfRecoverySign() + key.substr(0, 3));
-    if (!expected || securityDemoText(body, "sign") != *expected) {
+    auto expected = DemoCrypto::md5Upper(name + *password + DemoCrypto::key("keyOfRecoverySign") + key.substr(0, 3));
+    if (securityDemoText(body, "sign") != expected) {
         Log::warning("demo store: a recovery whose sign does not match its fields");
         return DemoReply::failure("参数错误");
     }

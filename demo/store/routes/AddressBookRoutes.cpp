@@ -3,12 +3,12 @@
 // checkout's consignee with its list, save, invoice mailing address and the subsidy order's address.
 
 #include "demo/store/DemoClock.h"
+#include "demo/store/DemoCrypto.h"
+#include "demo/store/DemoMask.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 
-#include "src/foundation/PersonalNumberMask.h"
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include <nlohmann/json.hpp>
 
@@ -115,7 +115,7 @@ Json& addressBookOf(const std::string& user, DemoState& state)
 Json addressBookShown(Json record)
 {
     if (record.is_object())
-        record["mobile"] = PersonalNumberMask::phone(record.value("mobile", ""));
+        record["mobile"] = DemoMask::phone(record.value("mobile", ""));
     return record;
 }
 
@@ -156,7 +156,7 @@ Json* addressBookFind(Json& book, const std::string& id)
 // number stored for that address. Nothing when it does not decipher to a number.
 std::optional<std::string> addressBookMobile(const Json& body, const Json* stored)
 {
-    auto text = TLBCommonCrypto::desDecrypt(DemoJson::text(body, "mobile"), TLBCommonCrypto::keyOfPhone());
+    auto text = DemoCrypto::desOpen(DemoJson::text(body, "mobile"), DemoCrypto::key("keyOfPhone"));
     if (!text)
         return std::nullopt;
     if (text->find("****") != std::string::npos)

@@ -14,6 +14,8 @@
 #include "demo/store/routes/AirTicketRoutes.h"
 
 #include "demo/store/DemoClock.h"
+#include "demo/store/DemoCrypto.h"
+#include "demo/store/DemoMask.h"
 #include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -21,8 +23,6 @@
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
-#include "src/foundation/PersonalNumberMask.h"
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
@@ -97,8 +97,7 @@ bool airLoginHolds(const DemoCall& call, const DemoState& state)
     auto jId = airText(body, "jId");
     if (jId.empty() || state.userOfSession(jId) != call.user || airText(body, "profileID") != airProfileID(call.user))
         return false;
-    auto expected = TLBCommonCrypto::md5Encrypt(airText(body, "data") + TLBCommonCrypto::keyOfAirTicket());
-    if (!expected || airText(body, "sign") != *expected) {
+    if (airText(body, "sign") != DemoCrypto::md5Upper(airText(body, "data") + DemoCrypto::key("keyOfAirTicket"))) {
         Log::warning("Demo store: an air-ticket call with a wrong signature was refused");
         return false;
     }
@@ -868,7 +867,7 @@ Json airContact(const Json& order, const std::string& memberPhone)
     if (!contact.is_object() || airText(contact, "name").empty())
         contact = { { "name", airText(order, "user") }, { "phone", memberPhone } };
     if (contact.contains("phone"))
-        contact["phone"] = PersonalNumberMask::phone(DemoJson::text(contact, "phone"));
+        contact["phone"] = DemoMask::phone(DemoJson::text(contact, "phone"));
     return contact;
 }
 
@@ -947,7 +946,7 @@ Json airOrderDetail(const std::string& identifier, const Json& order, const std:
         itinerary = { { "deliver", 1 } };
     // The order keeps the number it was sent; its detail shows it masked, as a real service does.
     if (itinerary.contains("phone"))
-        itinerary["phone"] = PersonalNumberMask::phone(DemoJson::text(itinerary, "phone"));
+        itinerary["phone"] = DemoMask::phone(DemoJson::text(itinerary, "phone"));
     Json detail { { "orderFrom", 2 }, { "fromCps", "app" }, { "orderId", identifier }, { "gys", "TL" },
         { "travelType", flights.size() > 1 ? 2 : 1 }, { "cancelTime", airCancelTime(order) }, { "orderStatus", status },
         { "orderTime", airClockText(DemoJson::integer(order, "orderTime", 0LL)) },

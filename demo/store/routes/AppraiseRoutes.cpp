@@ -4,13 +4,12 @@
 // back; an accepted review leaves the list and joins the goods' reviews.
 
 #include "demo/store/DemoClock.h"
+#include "demo/store/DemoCrypto.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoReturns.h"
 #include "demo/store/routes/OrderListData.h"
-#include "src/foundation/TLBCommonCrypto.h"
-#include "src/foundation/TuloJSON.h"
 
 #include <nlohmann/json.hpp>
 
@@ -221,8 +220,8 @@ bool formIsSigned(const DemoCall& call)
         else
             fields[name] = value;
     }
-    auto text = TuloJSON::JSONRepresentation(fields).value_or("");
-    return signedQuery && !key.empty() && key == TLBCommonCrypto::md5EncryptLower32(text);
+    auto text = fields.dump();
+    return signedQuery && !key.empty() && key == DemoCrypto::md5Lower(text);
 }
 
 std::string shownName(const std::string& user)

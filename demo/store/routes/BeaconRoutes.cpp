@@ -2,10 +2,10 @@
 // account tried last has failed as often as the login route counts before asking for it): each parameter must
 // decipher, with the key the app shares with the store, to a device id (or to "" for a device without one).
 
+#include "demo/store/DemoCrypto.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoMember.h"
 
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Log.h"
 
@@ -32,7 +32,7 @@ std::optional<std::string> demoDeviceId(const Json& cipher, const std::string& k
 {
     if (!cipher.is_string())
         return std::nullopt;
-    auto text = TLBCommonCrypto::desDecrypt(cipher.get<std::string>(), key);
+    auto text = DemoCrypto::desOpen(cipher.get<std::string>(), key);
     if (!text || text->size() > 64)
         return std::nullopt;
     bool isDeviceId
@@ -49,7 +49,7 @@ DEMO_STORE_ROUTES(beacons)
             auto body = call.body();
             bool isOneLetter = body.is_object() && body.size() == 1
                 && (body.contains("s") || body.contains("h") || body.contains("l"));
-            auto deviceId = isOneLetter ? demoDeviceId(body.begin().value(), TLBCommonCrypto::keyOfMD()) : std::nullopt;
+            auto deviceId = isOneLetter ? demoDeviceId(body.begin().value(), DemoCrypto::key("keyOfMD")) : std::nullopt;
             if (!deviceId) {
                 Log::warning("demo store: a beacon without one letter and a sound device id");
                 return DemoReply::failure("参数错误");
@@ -63,7 +63,7 @@ DEMO_STORE_ROUTES(beacons)
         [](const DemoCall& call, DemoState& state) {
             auto body = call.body();
             auto cipher = body.is_object() ? body.value("c", Json()) : Json();
-            if (!demoDeviceId(cipher, TLBCommonCrypto::keyOfMDYZM())) {
+            if (!demoDeviceId(cipher, DemoCrypto::key("keyOfMDYZM"))) {
                 Log::warning("demo store: a captcha check without a sound device id");
                 return DemoReply::failure("参数错误");
             }

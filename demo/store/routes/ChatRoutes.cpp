@@ -3,10 +3,10 @@
 // carries the right signature. The registered accounts are what the run's chat peer lets log in. Also the chat's
 // download host: the big-emoticon package (resumable) and its animated pictures.
 
+#include "demo/store/DemoCrypto.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/DemoZip.h"
 
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
@@ -83,7 +83,7 @@ DEMO_STORE_ROUTES(chat)
     store.routeBelow("GET", "/api/rest/users/" + appKey + "/", DemoStore::Access::Anyone,
         [appKey](const DemoCall& call, DemoState& state) {
             auto username = call.path.substr(call.path.rfind('/') + 1);
-            auto expected = TLBCommonCrypto::md5EncryptLower32("appkey=" + appKey
+            auto expected = DemoCrypto::md5Lower("appkey=" + appKey
                 + "&key=" + chatDemoSetting("TLFZXKFEMRegistUtil.signWord") + "&username=" + username);
             if (call.field("sign").value_or("") != expected)
                 return DemoReply::failure("签名错误");

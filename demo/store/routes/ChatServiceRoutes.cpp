@@ -9,10 +9,10 @@
 // own brand in its match text) is answered by the call centre, any other goods by its supplier, who is offline.
 
 #include "demo/store/DemoChatPeer.h"
+#include "demo/store/DemoCrypto.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/NSBundle.h"
 
@@ -73,7 +73,7 @@ bool chatServiceSignIsRight(const Json& body)
     std::string joined;
     for (const auto& [key, value] : pairs)
         joined += (joined.empty() ? "" : "&") + key + "=" + value;
-    return DemoJson::string(body, "sign") == TLBCommonCrypto::md5EncryptLower32(joined);
+    return DemoJson::string(body, "sign") == DemoCrypto::md5Lower(joined);
 }
 
 // A reply that carries the list only for a client without the current verify code.

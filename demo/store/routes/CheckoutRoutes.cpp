@@ -5,6 +5,7 @@
 // goods alone: its order leaves the cart as it was. The pay password and the wallet's SMS code come from
 // demo/data/checkout/checkoutDemo.json and are never logged.
 
+#include "demo/store/DemoCrypto.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoCouponChooser.h"
@@ -14,7 +15,6 @@
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
 
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/NSFileManager.h"
 
@@ -437,7 +437,7 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     // An electronic card goes to the mobile number its fill order names, which the order keeps.
     std::string cardMobile;
     if (buyNow == "10") {
-        cardMobile = TLBCommonCrypto::desDecrypt(DemoJson::text(body, "mobileNum"), TLBCommonCrypto::keyOfPhone())
+        cardMobile = DemoCrypto::desOpen(DemoJson::text(body, "mobileNum"), DemoCrypto::key("keyOfPhone"))
                          .value_or(std::string());
         if (!DemoJson::isMobileNumber(cardMobile))
             return DemoReply::failure("请输入正确的手机号");
@@ -457,7 +457,7 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         return DemoReply::failure(*refusal);
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(body, "payPassword");
-        auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
+        auto password = DemoCrypto::desOpen(sent, DemoCrypto::key("keyOf3DES"));
         if (sent.empty() || !password
             || !DemoMember::payPasswordHolds(state, call.user, *password, DemoMember::storePayPassword()))
             return DemoReply::failure("支付密码错误", "0010300099");

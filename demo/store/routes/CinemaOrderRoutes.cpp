@@ -5,6 +5,7 @@
 // voucher orders the run makes join them, newest first.
 
 #include "demo/store/DemoClock.h"
+#include "demo/store/DemoCrypto.h"
 #include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/CinemaRoutes.h"
@@ -12,7 +13,6 @@
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Decimal.h"
 #include "platform/core/NSFileManager.h"
@@ -174,10 +174,8 @@ bool demoHasSeededOrders(DemoState& state, const std::string& member)
 
 std::string demoCode(const std::string& code)
 {
-    auto key = TLBCommonCrypto::keyOfLogin();
-    return TLBCommonCrypto::desEncrypt(
-        code, key, key, TLBCommonCrypto::KeySize::DES, TLBCommonCrypto::CipherEncoding::Hex)
-        .value_or("");
+    auto key = DemoCrypto::key("keyOfLogin");
+    return DemoCrypto::desSealHex(code, key, key).value_or("");
 }
 
 struct DemoOrder {
@@ -805,9 +803,8 @@ DEMO_CINEMA_METHOD(user_order_save)
         return { .failReason = demoQuantityRefusal };
     auto price = demoPriceOf(state, product, coupons.is_array() ? coupons : Json::array(), useBalance, vouchers);
     if (!price.appliedCoupons.empty() || useBalance) {
-        auto key = TLBCommonCrypto::keyOfLogin();
-        auto password = TLBCommonCrypto::desDecrypt(DemoJson::text(params, "payPassword"), key, key,
-            TLBCommonCrypto::KeySize::DES, TLBCommonCrypto::CipherEncoding::Hex);
+        auto key = DemoCrypto::key("keyOfLogin");
+        auto password = DemoCrypto::desOpenHex(DemoJson::text(params, "payPassword"), key, key);
         if (!password
             || !DemoMember::payPasswordHolds(
                 state, DemoCinema::callerUser(), *password, DemoMember::storePayPassword()))

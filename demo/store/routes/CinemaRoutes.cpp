@@ -2,13 +2,13 @@
 // the signature as the real service does, answers a bad one with "签名错误" and a warning in the log, and hands a
 // good call to the method's handler.
 
+#include "demo/store/DemoCrypto.h"
 #include "demo/store/routes/CinemaRoutes.h"
 #include "demo/store/routes/DemoGeo.h"
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -58,7 +58,7 @@ std::string cinemaExpectedSign(const Json& params)
     std::string text;
     for (const auto& [key, value] : pairs)
         text += (text.empty() ? "" : "&") + key + "=" + value;
-    return TLBCommonCrypto::md5EncryptLower32(text);
+    return DemoCrypto::md5Lower(text);
 }
 
 bool cinemaEnvelopeHolds(const Json& params)

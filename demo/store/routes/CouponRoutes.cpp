@@ -5,11 +5,11 @@
 // of the day on the app's clock.
 
 #include "demo/store/DemoClock.h"
+#include "demo/store/DemoCrypto.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
@@ -277,8 +277,7 @@ bool couponDemoSigned(const DemoCall& call)
 {
     auto body = call.body();
     auto imei = DemoJson::string(body, "imei");
-    auto expected = TLBCommonCrypto::md5Encrypt(imei + TLBCommonCrypto::keyOfYYX());
-    return !imei.empty() && expected && DemoJson::string(body, "sign") == *expected;
+    return !imei.empty() && DemoJson::string(body, "sign") == DemoCrypto::md5Upper(imei + DemoCrypto::key("keyOfYYX"));
 }
 
 constexpr long couponDemoDrawsPerDay = 3;

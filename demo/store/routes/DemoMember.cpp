@@ -13,7 +13,6 @@
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
 
-#include "src/foundation/TLBMoneyCompute.h"
 
 #include "platform/core/Check.h"
 #include "platform/core/Clock.h"
@@ -308,7 +307,7 @@ PointsOffer pointsOffer(DemoState& state, const std::string& user)
 PointsOffer pointsOffer(DemoState& state, const std::string& user, const Decimal& orderAmount)
 {
     auto offer = pointsOffer(state, user);
-    auto halfYuan = std::max(0LL, std::atoll(TLBMoneyCompute::twoPlaces(orderAmount).c_str())) / 2;
+    auto halfYuan = std::max(0LL, std::atoll(DemoCatalogue::moneyText(orderAmount).c_str())) / 2;
     offer.usable = std::min(offer.usable, halfYuan * 100);
     offer.value = Decimal::fromString(std::to_string(offer.usable / 100));
     return offer;
@@ -316,14 +315,14 @@ PointsOffer pointsOffer(DemoState& state, const std::string& user, const Decimal
 
 long long PointsOffer::spentFor(const Decimal& taken) const
 {
-    auto spent = std::atoll(TLBMoneyCompute::twoPlaces(taken * Decimal::fromInteger(100)).c_str());
+    auto spent = std::atoll(DemoCatalogue::moneyText(taken * Decimal::fromInteger(100)).c_str());
     return std::clamp(spent, 0LL, usable);
 }
 
 std::string PointsOffer::text() const
 {
     return "共" + std::to_string(held) + "闪星，本单可用" + std::to_string(usable) + "闪星抵¥"
-        + TLBMoneyCompute::twoPlaces(value);
+        + DemoCatalogue::moneyText(value);
 }
 
 bool spend(
@@ -335,11 +334,11 @@ bool spend(
     if (amount > held || points > heldPoints)
         return false;
     if (!amount.isZero()) {
-        record["balance"] = TLBMoneyCompute::twoPlaces(held - amount);
+        record["balance"] = DemoCatalogue::moneyText(held - amount);
         if (!record["balanceRecords"].is_array())
             record["balanceRecords"] = Json::array();
         record["balanceRecords"].insert(record["balanceRecords"].begin(),
-            Json { { "type", "余额支付" }, { "amount", "-" + TLBMoneyCompute::twoPlaces(amount) }, { "date", today() },
+            Json { { "type", "余额支付" }, { "amount", "-" + DemoCatalogue::moneyText(amount) }, { "date", today() },
                 { "orderId", orderId } });
     }
     if (points > 0)
@@ -353,11 +352,11 @@ void refund(DemoState& state, const std::string& user, const Decimal& amount, co
     if (amount.isNaN() || amount.isZero() || amount.isNegative())
         return;
     auto& record = funds(state, user);
-    record["balance"] = TLBMoneyCompute::twoPlaces(demoMemberDecimal(record, "balance") + amount);
+    record["balance"] = DemoCatalogue::moneyText(demoMemberDecimal(record, "balance") + amount);
     if (!record["balanceRecords"].is_array())
         record["balanceRecords"] = Json::array();
     record["balanceRecords"].insert(record["balanceRecords"].begin(),
-        Json { { "type", "订单退款" }, { "amount", "+" + TLBMoneyCompute::twoPlaces(amount) }, { "date", date },
+        Json { { "type", "订单退款" }, { "amount", "+" + DemoCatalogue::moneyText(amount) }, { "date", date },
             { "orderId", orderId } });
 }
 

@@ -5,12 +5,12 @@
 // keywords. Likes and comments are kept per user; a comment must carry its signature, and only one's own comments go.
 
 #include "demo/store/DemoClock.h"
+#include "demo/store/DemoCrypto.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/CinemaRoutes.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include <nlohmann/json.hpp>
 
@@ -379,7 +379,7 @@ DEMO_STORE_ROUTES(discovery)
         auto content = trendDemoParameter(call, "content");
         auto isReply = trendDemoParameter(call, "isReply");
         auto replyId = trendDemoParameter(call, "replyId");
-        auto sign = TLBCommonCrypto::md5EncryptLower32(
+        auto sign = DemoCrypto::md5Lower(
             "photoId=" + photoId + "&content=" + content + "&isReply=" + isReply + "&replyId=" + replyId);
         if (trendDemoParameter(call, "sign") != sign)
             return DemoReply::failure("签名错误");

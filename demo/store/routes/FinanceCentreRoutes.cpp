@@ -3,6 +3,7 @@
 // the cashier sends before paying. What they answer of the data is in demo/data/finance/centre.json: the orders with
 // whether they can still be paid.
 
+#include "demo/store/DemoCrypto.h"
 #include "demo/store/routes/FinanceRoutes.h"
 
 #include "demo/store/routes/DemoCatalogue.h"
@@ -12,7 +13,6 @@
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
@@ -37,10 +37,8 @@ std::string cashierSealed(const std::vector<std::pair<std::string, std::string>>
     std::string text;
     for (const auto& [name, value] : pairs)
         text += (text.empty() ? "" : "&") + name + "=" + value;
-    text += "&securitySign=" + TLBCommonCrypto::md5Encrypt(text + "&key=" + md5Key).value_or("");
-    return TLBCommonCrypto::aesEncrypt(
-        text, aesKey, TLBCommonCrypto::KeySize::AES256, TLBCommonCrypto::CipherEncoding::Base64)
-        .value_or("");
+    text += "&securitySign=" + DemoCrypto::md5Upper(text + "&key=" + md5Key);
+    return DemoCrypto::aesSeal(text, aesKey, 32).value_or("");
 }
 
 }

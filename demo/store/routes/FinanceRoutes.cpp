@@ -5,12 +5,12 @@
 
 #include "demo/store/routes/FinanceRoutes.h"
 
+#include "demo/store/DemoCrypto.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/CryptoLibrary.h"
 #include "platform/core/Decimal.h"
@@ -63,25 +63,22 @@ struct FinanceServiceKeys {
 
 FinanceServiceKeys financeKeys()
 {
-    return { TLBCommonCrypto::keyOfJR("aes").substr(0, financeAESKeyBytes), TLBCommonCrypto::keyOfJR("md5") };
+    return { DemoCrypto::key("keyOfJR.AES.Pro").substr(0, financeAESKeyBytes), DemoCrypto::key("keyOfJR.MD5.Pro") };
 }
 
 FinanceServiceKeys crowdfundingKeys()
 {
-    return { TLBCommonCrypto::keyOfZC("aes").substr(0, financeAESKeyBytes), TLBCommonCrypto::keyOfZC("md5") };
+    return { DemoCrypto::key("keyOfZC.AES").substr(0, financeAESKeyBytes), DemoCrypto::key("keyOfZC.MD5") };
 }
 
 std::optional<std::string> financeOpened(const std::string& sealedText, const std::string& aesKey)
 {
-    return TLBCommonCrypto::aesDecrypt(
-        sealedText, aesKey, TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64);
+    return DemoCrypto::aesOpen(sealedText, aesKey, 16);
 }
 
 std::string financeSealed(const std::string& text, const std::string& aesKey)
 {
-    return TLBCommonCrypto::aesEncrypt(
-        text, aesKey, TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64)
-        .value_or("");
+    return DemoCrypto::aesSeal(text, aesKey, 16).value_or("");
 }
 
 bool financeSameText(const std::string& a, const std::string& b)
@@ -99,8 +96,8 @@ std::optional<Json> financeParameters(const Json& envelope, const FinanceService
     auto systemNo = DemoJson::string(envelope, "systemNo");
     if (encReqInfo.empty() || reqTime.empty() || systemNo != "0002")
         return std::nullopt;
-    auto expected = TLBCommonCrypto::md5Encrypt(systemNo + reqTime + encReqInfo + keys.md5);
-    if (!expected || !financeSameText(*expected, DemoJson::string(envelope, "sign")))
+    auto expected = DemoCrypto::md5Upper(systemNo + reqTime + encReqInfo + keys.md5);
+    if (expected.empty() || !financeSameText(expected, DemoJson::string(envelope, "sign")))
         return std::nullopt;
     auto text = financeOpened(encReqInfo, keys.aes);
     auto params = text ? JsonDescription::parse(*text) : std::nullopt;

@@ -24,6 +24,8 @@
 // "/mobile/profile/alipayPwdIsCorrect.jsp" checks the account's pay password (sent with the login key), refusing after
 // five wrong tries.
 
+#include "demo/store/DemoCrypto.h"
+#include "demo/store/DemoMask.h"
 #include "demo/store/routes/FinanceRoutes.h"
 
 #include "demo/store/DemoClock.h"
@@ -31,8 +33,6 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 
-#include "src/foundation/PersonalNumberMask.h"
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
@@ -118,7 +118,7 @@ std::optional<CashierKeys> callerKeys(const DemoCall& call)
 
 std::string sign(const std::string& text, const CashierKeys& keys)
 {
-    return TLBCommonCrypto::md5Encrypt(text + "&key=" + keys.md5).value_or("");
+    return DemoCrypto::md5Upper(text + "&key=" + keys.md5);
 }
 
 // The request's pairs when "reqInfo" opens and its signature over the pairs before it holds.
@@ -128,8 +128,7 @@ std::optional<std::map<std::string, std::string>> openedRequest(const DemoCall& 
     for (const auto& field : Text::componentsSeparatedByString(call.query, "&"))
         if (field.rfind("reqInfo=", 0) == 0)
             sealed = field.substr(8);
-    auto text = TLBCommonCrypto::aesDecrypt(
-        sealed, keys.aes, TLBCommonCrypto::KeySize::AES256, TLBCommonCrypto::CipherEncoding::Base64);
+    auto text = DemoCrypto::aesOpen(sealed, keys.aes, 32);
     if (!text)
         return std::nullopt;
     auto signAt = text->rfind("&securitySign=");
@@ -158,8 +157,7 @@ DemoReply cashierAnswer(bool success, const std::string& resDesc,
         if (!value.empty())
             signedText += "&" + name + "=" + value;
     }
-    auto rspInfo = TLBCommonCrypto::aesEncrypt(
-        opened, keys.aes, TLBCommonCrypto::KeySize::AES256, TLBCommonCrypto::CipherEncoding::Base64);
+    auto rspInfo = DemoCrypto::aesSeal(opened, keys.aes, 32);
     return DemoReply::json({ { "isSuccess", isSuccess }, { "version", "0.1" }, { "resDesc", resDesc },
         { "rspInfo", rspInfo.value_or("") }, { "securitySign", sign(signedText, keys) } });
 }
@@ -303,7 +301,7 @@ bool walletKeyHolds(const Json& body)
     std::string text;
     for (const auto& [name, value] : pairs)
         text += (text.empty() ? "" : "&") + name + "=" + value;
-    return TLBCommonCrypto::md5Encrypt(text).value_or("") == body["key"].get<std::string>();
+    return DemoCrypto::md5Upper(text) == body["key"].get<std::string>();
 }
 
 Json walletData() { return DemoFinance::dataFile("wallet"); }
@@ -423,9 +421,9 @@ DemoReply richAccount(const DemoCall& call, DemoState& state, const Json&)
     Json reply { { "isSuccess", "Y" }, { "vezAccountState", open ? "2" : "1" }, { "times", "10" },
         { "dayOfSevenRate", walletSevenDayRate() },
         { "isHavePayPwd", DemoMember::hasPayPassword(state, call.user) ? "Y" : "N" }, { "isActivatityMobile", "Y" },
-        { "mobileNumber", PersonalNumberMask::phone(DemoJson::string(holder, "mobileNumber")) },
+        { "mobileNumber", DemoMask::phone(DemoJson::string(holder, "mobileNumber")) },
         { "isBindingIDCard", holder.contains("idCardNo") ? "Y" : "N" }, { "name", DemoJson::string(holder, "name") },
-        { "idCardNo", PersonalNumberMask::identity(DemoJson::string(holder, "idCardNo")) }, { "smsFlag", "1" },
+        { "idCardNo", DemoMask::identity(DemoJson::string(holder, "idCardNo")) }, { "smsFlag", "1" },
         { "bankCardNumber", static_cast<int>(walletCards(state, call.user).size()) },
         { "picSorll", walletBanners(state, call.user) } };
     if (open) {
@@ -464,7 +462,7 @@ DemoReply bankList(const DemoCall& call, DemoState& state, const Json& body)
         // Every card can take out what the wallet holds now, and its codes go to the holder's phone: both are read
         // at the time of asking, so a card listed after a deposit shows the balance the next form shows.
         auto balance = DemoJson::string(walletRecord(state, call.user)["wallets"][call.user], "balance");
-        auto phone = PersonalNumberMask::phone(DemoJson::string(walletHolder(state, call.user), "mobileNumber"));
+        auto phone = DemoMask::phone(DemoJson::string(walletHolder(state, call.user), "mobileNumber"));
         for (auto& card : slice) {
             // A card that lists no amount (one that takes no withdrawal) keeps listing none.
             if (!DemoJson::string(card, "avaliableAmount").empty())
@@ -488,7 +486,7 @@ DemoReply bankDetail(const DemoCall&, DemoState&, const Json& body)
 
 std::string openedField(const Json& body, const char* name)
 {
-    return TLBCommonCrypto::desDecrypt(DemoJson::text(body, name), walletSetting("TLFWQDPublicUnit.fieldKey"))
+    return DemoCrypto::desOpen(DemoJson::text(body, name), walletSetting("TLFWQDPublicUnit.fieldKey"))
         .value_or("");
 }
 
@@ -574,7 +572,7 @@ Json* cardById(DemoState& state, const std::string& user, const std::string& car
 
 std::string walletOpened(const Json& body, const char* name)
 {
-    return TLBCommonCrypto::desDecrypt(DemoJson::text(body, name), TLBCommonCrypto::keyOfWQD()).value_or("");
+    return DemoCrypto::desOpen(DemoJson::text(body, name), DemoCrypto::key("keyOfWQD")).value_or("");
 }
 
 DemoReply cardDetail(const DemoCall& call, DemoState& state, const Json& body)
@@ -585,7 +583,7 @@ DemoReply cardDetail(const DemoCall& call, DemoState& state, const Json& body)
     auto holder = walletHolder(state, call.user);
     auto detail = *card;
     detail["userName"] = DemoJson::string(holder, "name");
-    detail["idCardNo"] = PersonalNumberMask::identity(DemoJson::string(holder, "idCardNo"));
+    detail["idCardNo"] = DemoMask::identity(DemoJson::string(holder, "idCardNo"));
     // A card of the wallet's data was bound a month before today.
     if (DemoJson::text(detail, "bundingDate").empty())
         detail["bundingDate"] = DemoClock::day(-30, "%Y-%m-%d 10:20:30");
@@ -864,7 +862,7 @@ DemoReply withdrawalPage(const DemoCall& call, DemoState& state, const Json&)
     auto wallet = walletRecord(state, call.user)["wallets"].value(call.user, Json::object());
     auto holder = walletHolder(state, call.user);
     return DemoReply::json({ { "isSuccess", "Y" }, { "availableAmount", DemoJson::string(wallet, "balance") },
-        { "smsFlag", "1" }, { "mobileNumber", PersonalNumberMask::phone(DemoJson::string(holder, "mobileNumber")) },
+        { "smsFlag", "1" }, { "mobileNumber", DemoMask::phone(DemoJson::string(holder, "mobileNumber")) },
         { "redeemTypeList", withdrawalKinds }, { "leastAmount", "1000.00" } });
 }
 
@@ -913,7 +911,7 @@ DemoReply payPasswordCheck(const DemoCall& call, DemoState& state)
     if (wrong >= 5)
         return DemoReply::json({ { "isSuccess", "Y" }, { "alipayPwdIsCorrect", "N" }, { "pwdIsFiveError", "Y" },
             { "information", "支付密码已连续输错5次，请明日再试" } });
-    auto password = TLBCommonCrypto::desDecrypt(DemoJson::text(call.body(), "password"), TLBCommonCrypto::keyOfLogin());
+    auto password = DemoCrypto::desOpen(DemoJson::text(call.body(), "password"), DemoCrypto::key("keyOfLogin"));
     if (password && walletPayPasswordHolds(state, call.user, *password)) {
         tries[call.user] = 0;
         return DemoReply::json({ { "isSuccess", "Y" }, { "alipayPwdIsCorrect", "Y" }, { "pwdIsFiveError", "N" } });

@@ -5,13 +5,12 @@
 // keeps the changes in the member's funds record (DemoMember). The SMS codes and the captcha picture are the account
 // routes'.
 
+#include "demo/store/DemoCrypto.h"
+#include "demo/store/DemoMask.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 
-#include "src/foundation/PersonalNumberMask.h"
-#include "src/foundation/TLBCommonCrypto.h"
-#include "src/foundation/TLBMoneyCompute.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
@@ -53,11 +52,10 @@ std::variant<Json, std::string> fundsDemoOpenEnvelope(const Json& body)
     auto reqInfo = DemoJson::string(body, "reqInfo");
     auto reqTime = DemoJson::string(body, "reqTime");
     auto sign = DemoJson::string(body, "sign");
-    auto digest = TLBCommonCrypto::md5Encrypt(TLBCommonCrypto::MD5keyOfZGRZ()).value_or(std::string());
+    auto digest = DemoCrypto::md5Upper(DemoCrypto::key("MD5keyOfZGRZ"));
     if (reqInfo.empty() || reqTime.empty() || sign != reqTime + reqInfo + digest)
         return std::string("请求签名错误");
-    auto plain = TLBCommonCrypto::aesDecrypt(reqInfo, TLBCommonCrypto::AESkeyOfYuE(), std::nullopt,
-        TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64);
+    auto plain = DemoCrypto::aesOpen(reqInfo, DemoCrypto::key("AESkeyOfYuE"), 16);
     auto form = plain ? Json::parse(*plain, nullptr, false) : Json();
     if (!form.is_object())
         return std::string("请求数据错误");
@@ -86,11 +84,11 @@ DemoReply fundsDemoWithdraw(const DemoCall& call, DemoState& state)
     auto account = DemoJson::string(form, "bankAccount");
     funds["withdrawals"].insert(funds["withdrawals"].begin(),
         Json { { "type", isCompany ? "提现至公司账户" : "提现至银行卡" }, { "cardNum", account },
-            { "accountName", DemoJson::string(form, "accountName") }, { "amount", TLBMoneyCompute::twoPlaces(amount) },
+            { "accountName", DemoJson::string(form, "accountName") }, { "amount", DemoCatalogue::moneyText(amount) },
             { "status", "审核中" }, { "date", DemoMember::today() } });
-    funds["balance"] = TLBMoneyCompute::twoPlaces(balance - amount);
+    funds["balance"] = DemoCatalogue::moneyText(balance - amount);
     funds["balanceAuthorized"]
-        = TLBMoneyCompute::twoPlaces(Decimal::fromString(DemoJson::string(funds, "balanceAuthorized")) + amount);
+        = DemoCatalogue::moneyText(Decimal::fromString(DemoJson::string(funds, "balanceAuthorized")) + amount);
     return fundsDemoSuccess();
 }
 
@@ -104,7 +102,7 @@ Json fundsDemoShownWithdrawals(const Json& withdrawals)
             continue;
         auto number = DemoJson::text(row, "cardNum");
         std::erase_if(number, [](unsigned char c) { return !std::isdigit(c); });
-        row["cardNum"] = PersonalNumberMask::card(number);
+        row["cardNum"] = DemoMask::card(number);
     }
     return shown;
 }

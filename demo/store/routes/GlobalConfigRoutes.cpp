@@ -2,14 +2,13 @@
 // and a start picture valid for a year from now), the outer-address service and the device fingerprint service.
 
 #include "demo/store/DemoClock.h"
+#include "demo/store/DemoCrypto.h"
 #include "demo/store/DemoStore.h"
 
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Encoding.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Log.h"
-#include "platform/core/NSBundle.h"
 #include "platform/core/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -19,12 +18,6 @@ namespace {
 constexpr double demoShellSecondsPerYear = 365.0 * 24 * 3600;
 // An address of the documentation range: the device's public address as the demo store sees it.
 constexpr const char* demoShellOuterAddress = "203.0.113.7";
-
-std::string demoShellSetting(const char* name)
-{
-    auto value = NSBundle::mainBundle()->setting(name);
-    return value.is_string() ? value.get<std::string>() : std::string();
-}
 
 // The reply file's configuration, with "w"/"s" naming the store's hosts and the start picture's expiry.
 DemoReply demoShellGlobalConfig()
@@ -37,10 +30,8 @@ DemoReply demoShellGlobalConfig()
     for (auto& host : DemoStore::hostsOfSettings())
         names += (names.empty() ? "" : "@") + host;
     auto encoded = Encoding::base64Encode(names);
-    auto signature = TLBCommonCrypto::hmacEncrypt(encoded, demoShellSetting("TLBCommonCrypto.keyOfPublicYQ"),
-        TLBCommonCrypto::CipherEncoding::Hex, TLBCommonCrypto::OutFormat::Text);
     reply["w"] = encoded;
-    reply["s"] = Text::lowercase(signature.value_or(""));
+    reply["s"] = Text::lowercase(DemoCrypto::hmacSha1Upper(encoded, DemoCrypto::key("keyOfPublicYQ")));
     if (reply.contains("platformConfig") && reply["platformConfig"].is_object()) {
         reply["platformConfig"]["appStartImageExpirationDate"]
             = DemoClock::text("%Y-%m-%d %H:%M:%S", demoShellSecondsPerYear);
@@ -57,15 +48,13 @@ DemoReply demoShellFingerprint(const DemoCall& call)
     auto digest = body.is_object() && body.contains("sha1") && body["sha1"].is_string() ? body["sha1"].get<std::string>()
                                                                                         : std::string();
     auto facts = Encoding::base64Decode(attr);
-    auto expected = facts ? TLBCommonCrypto::sha1Encrypt(demoShellSetting("TLBCommonCrypto.keyOfDeviceFingerprint") + *facts,
-                                TLBCommonCrypto::CipherEncoding::Hex, TLBCommonCrypto::OutFormat::Text)
-                          : std::nullopt;
-    if (!expected || Text::lowercase(*expected) != digest || !Json::accept(*facts)) {
+    auto expected = facts ? DemoCrypto::sha1Upper(DemoCrypto::key("keyOfDeviceFingerprint") + *facts) : std::string();
+    if (expected.empty() || Text::lowercase(expected) != digest || !Json::accept(*facts)) {
         Log::warning("demo store: a device report whose digest does not match its facts");
         return DemoReply::failure("设备信息校验失败");
     }
-    auto fingerprint = TLBCommonCrypto::sha1Encrypt(*facts, TLBCommonCrypto::CipherEncoding::Hex, TLBCommonCrypto::OutFormat::Text);
-    return DemoReply::json({ { "isSuccess", "Y" }, { "data", "demo-" + Text::lowercase(fingerprint.value_or("")).substr(0, 24) } });
+    auto fingerprint = DemoCrypto::sha1Upper(*facts);
+    return DemoReply::json({ { "isSuccess", "Y" }, { "data", "demo-" + Text::lowercase(fingerprint).substr(0, 24) } });
 }
 
 }

@@ -10,7 +10,6 @@
 #include "demo/store/routes/DemoActivitySales.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
-#include "src/foundation/TLBMoneyCompute.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
@@ -127,7 +126,7 @@ Json listRow(DemoState& state, const GroupBuyChannelDemo::Activity& activity)
     // Tenths of the goods' own price, as "7.9" reads 7.9折; the sort by discount reads it.
     std::string discount;
     if (!price.isNaN() && !regular.isNaN() && !regular.isZero())
-        discount = TLBMoneyCompute::twoPlaces(price * Decimal::fromString("10") / regular);
+        discount = DemoCatalogue::moneyText(price * Decimal::fromString("10") / regular);
     return { { "salePromoItemId", activity.itemId }, { "skuID", activity.skuID }, { "skuName", activity.name },
         { "grouponGoodsImgUrl", activity.picture }, { "skuGrouponBuyPriceDesc", "¥ " + activity.price },
         { "skuOriginalPriceDesc", "¥ " + activity.regularPrice },

@@ -2,6 +2,7 @@
 // failures, a picture captcha; the automatic login and the two profile parts of the logged-in user. The accounts,
 // their profiles and the captcha's code are in demo/data/account/demoAccount.json.
 
+#include "demo/store/DemoCrypto.h"
 #include "demo/store/DemoPasswords.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoAppraise.h"
@@ -13,7 +14,6 @@
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/RegisterRoutes.h"
 
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Decimal.h"
 #include "platform/core/Log.h"
@@ -42,7 +42,7 @@ std::optional<std::string> loginDemoDecipher(const Json& body, const char* key)
     auto cipher = DemoJson::string(body, key);
     if (cipher.empty())
         return std::nullopt;
-    return TLBCommonCrypto::desDecrypt(cipher, TLBCommonCrypto::keyOfLogin());
+    return DemoCrypto::desOpen(cipher, DemoCrypto::key("keyOfLogin"));
 }
 
 Json loginDemoAccount(const Json& data, const std::string& name)
@@ -174,9 +174,9 @@ DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
         Log::warning("demo store: a login without enciphered fields");
         return DemoReply::failure("参数错误");
     }
-    auto expectedSign = TLBCommonCrypto::md5Encrypt(
-        *name + *password + TLBCommonCrypto::keyOfLoginSign() + TLBCommonCrypto::keyOfLoginSignSuffix());
-    if (!expectedSign || DemoJson::string(body, "sign") != *expectedSign) {
+    auto expectedSign = DemoCrypto::md5Upper(
+        *name + *password + DemoCrypto::key("keyOfLoginSign") + DemoCrypto::key("keyOfLoginSignSuffix"));
+    if (DemoJson::string(body, "sign") != expectedSign) {
         Log::warning("demo store: a login whose sign does not match its fields");
         return DemoReply::failure("参数错误");
     }

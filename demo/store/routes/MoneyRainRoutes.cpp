@@ -4,13 +4,12 @@
 // member has no draws left; so does each daily round's game while its round falls;
 // game "MR2" asks for the captcha of the demo's data and draws nothing.
 
-#include "demo/store/DemoStore.h"
 #include "demo/store/DemoClock.h"
-#include "demo/store/routes/DemoMoneyRain.h"
+#include "demo/store/DemoCrypto.h"
+#include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoMoneyRain.h"
 
-#include "src/foundation/SignedPairs.h"
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/NSBundle.h"
 
@@ -58,7 +57,7 @@ bool moneyRainSigned(const Json& body)
     Json signing = body;
     signing.erase("sign");
     signing["key"] = moneyRainSetting("TLBCommonCrypto.keyOfGoodLuck");
-    return DemoJson::text(body, "sign") == TLBCommonCrypto::md5EncryptLower32(SignedPairs::join(signing, "Secret="));
+    return DemoJson::text(body, "sign") == DemoCrypto::md5Lower(DemoCrypto::signingText(signing, "Secret="));
 }
 
 DemoReply moneyRainRefusal(const std::string& reason, const std::string& code = {})

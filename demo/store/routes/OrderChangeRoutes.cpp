@@ -3,14 +3,14 @@
 // invoice with a personal head, the first one a VAT invoice mailed to a recipient; the mobile numbers of a save
 // arrive DES-encrypted with the phone key, and a masked one keeps the number on record.
 
+#include "demo/store/DemoCrypto.h"
+#include "demo/store/DemoMask.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/OrderChangeData.h"
 #include "demo/store/routes/OrderListData.h"
 
-#include "src/foundation/PersonalNumberMask.h"
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include <nlohmann/json.hpp>
 
@@ -140,7 +140,7 @@ DemoReply orderChangeQuery(const DemoCall& call, DemoState& state)
 // A sent mobile number: DES with the phone key; a masked one stands for the number on record.
 std::optional<std::string> orderChangeMobile(const std::string& sent, const std::string& onRecord)
 {
-    auto plain = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOfPhone());
+    auto plain = DemoCrypto::desOpen(sent, DemoCrypto::key("keyOfPhone"));
     if (!plain || plain->size() != 11)
         return std::nullopt;
     if (plain->substr(3, 4) == "****")
@@ -320,7 +320,7 @@ Json deliveryOptionsOf(const Json* order)
 
 std::string masked(const std::string& mobile)
 {
-    return mobile.size() == 11 ? PersonalNumberMask::phone(mobile) : mobile;
+    return mobile.size() == 11 ? DemoMask::phone(mobile) : mobile;
 }
 
 }

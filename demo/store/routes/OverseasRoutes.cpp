@@ -6,6 +6,7 @@
 // ordinary routes, so this set is registered after them.
 
 #include "demo/store/DemoClock.h"
+#include "demo/store/DemoCrypto.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoCouponChooser.h"
@@ -13,7 +14,6 @@
 #include "demo/store/routes/DemoOverseas.h"
 #include "demo/store/routes/OrderListData.h"
 
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Text.h"
@@ -367,7 +367,7 @@ DemoReply overseasSubmit(const DemoCall& call, DemoState& state)
         return DemoReply::failure(DemoOverseas::overLimitRefusal);
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(overseasBody(call), "payPassword");
-        auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
+        auto password = DemoCrypto::desOpen(sent, DemoCrypto::key("keyOf3DES"));
         if (sent.empty() || !password
             || !DemoMember::payPasswordHolds(state, call.user, *password, DemoMember::storePayPassword()))
             return DemoReply::failure("支付密码错误", "0010300099");

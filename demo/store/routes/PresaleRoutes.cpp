@@ -8,6 +8,7 @@
 // or than the member's five.
 
 #include "demo/store/DemoClock.h"
+#include "demo/store/DemoCrypto.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoActivitySales.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -16,7 +17,6 @@
 #include "demo/store/routes/DemoPresale.h"
 #include "demo/store/routes/OrderListData.h"
 
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/NSFileManager.h"
 
@@ -227,7 +227,7 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
         return DemoReply::failure(*refusal);
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(body, "payPassword");
-        auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
+        auto password = DemoCrypto::desOpen(sent, DemoCrypto::key("keyOf3DES"));
         if (sent.empty() || !password
             || !DemoMember::payPasswordHolds(state, call.user, *password, DemoMember::storePayPassword()))
             return DemoReply::failure("支付密码错误", "E001");

@@ -5,14 +5,13 @@
 // every product offers three deposit periods whose amounts follow its (SKU's) price.
 
 #include "demo/store/DemoClock.h"
+#include "demo/store/DemoCrypto.h"
+#include "demo/store/DemoMask.h"
 #include "demo/store/DemoStore.h"
 
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/FinanceRoutes.h"
 
-#include "src/foundation/PersonalNumberMask.h"
-#include "src/foundation/TLBCommonCrypto.h"
-#include "src/foundation/TLBTool.h"
 
 #include "platform/core/CryptoLibrary.h"
 #include "platform/core/Decimal.h"
@@ -42,14 +41,8 @@ std::string qianHeSetting(const char* name)
 
 std::string qianHeKey() { return qianHeSetting("TLMQHPublic.aesKey").substr(0, qianHeKeyBytes); }
 
-// The salt the app signs with: the test one in a test build, unless it speaks to quasi-production.
-std::string qianHeSalt()
-{
-    auto environment = NSUserDefaults::standardUserDefaults()->stringForKey("environment");
-    bool quasiProduction = environment && Text::hasPrefix(*environment, "准生产");
-    return qianHeSetting(TLBTool::checkTestEnvironment() && !quasiProduction ? "TLMQHPublic.signSalt.test"
-                                                                             : "TLMQHPublic.signSalt.production");
-}
+// The salt envelopes are signed with: the store is a production one, so its salt is production's.
+std::string qianHeSalt() { return qianHeSetting("TLMQHPublic.signSalt.production"); }
 
 bool qianHeSameText(const std::string& a, const std::string& b)
 {
@@ -66,11 +59,10 @@ std::optional<Json> qianHeParameters(const Json& envelope)
     auto systemNo = DemoJson::string(envelope, "systemNo");
     if (encReqInfo.empty() || reqTime.empty() || systemNo != "0002" || DemoJson::string(envelope, "version") != "0.1")
         return std::nullopt;
-    auto expected = TLBCommonCrypto::md5Encrypt(systemNo + reqTime + encReqInfo + qianHeSalt());
-    if (!expected || !qianHeSameText(*expected, DemoJson::string(envelope, "sign")))
+    auto expected = DemoCrypto::md5Upper(systemNo + reqTime + encReqInfo + qianHeSalt());
+    if (expected.empty() || !qianHeSameText(expected, DemoJson::string(envelope, "sign")))
         return std::nullopt;
-    auto text = TLBCommonCrypto::aesDecrypt(
-        encReqInfo, qianHeKey(), TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64);
+    auto text = DemoCrypto::aesOpen(encReqInfo, qianHeKey(), 16);
     auto params = text ? JsonDescription::parse(*text) : std::nullopt;
     if (!params || !params->is_object())
         return std::nullopt;
@@ -79,8 +71,7 @@ std::optional<Json> qianHeParameters(const Json& envelope)
 
 DemoReply qianHeAnswer(const Json& payload)
 {
-    auto sealed = TLBCommonCrypto::aesEncrypt(
-        payload.dump(), qianHeKey(), TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64);
+    auto sealed = DemoCrypto::aesSeal(payload.dump(), qianHeKey(), 16);
     return DemoReply::json({ { "isSuccess", "Y" }, { "resDesc", "成功" }, { "encResInfo", sealed.value_or("") } });
 }
 
@@ -527,7 +518,7 @@ DemoReply qianHeOrderDetail(const Json& order)
                 : DemoJson::string(order, "payChannel").empty() ? "途洛银行"
                                                                 : DemoJson::string(order, "payChannel") },
         { "buyMoney", money }, { "buyMoney_column", money + "元" }, { "consignee", order["consignee"] },
-        { "phone", PersonalNumberMask::phone(DemoJson::text(order, "phone")) }, { "address", order["address"] },
+        { "phone", DemoMask::phone(DemoJson::text(order, "phone")) }, { "address", order["address"] },
         { "proNm", name }, { "mainProImages", Json::array({ product ? product->picture : std::string() }) },
         { "shopIcon", DemoCatalogue::shopLogo("") },
         { "shopName", DemoCatalogue::ownShopName() }, { "serviceTel", "400-820-0000" },

@@ -6,10 +6,10 @@
 
 #include "demo/store/routes/RegisterRoutes.h"
 
+#include "demo/store/DemoCrypto.h"
 #include "demo/store/DemoPasswords.h"
 #include "demo/store/routes/DemoMember.h"
 
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/NSFileManager.h"
@@ -84,14 +84,12 @@ DemoReply registerDemoNewAccount(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
     auto reqInfo = registerDemoText(body, "reqInfo");
-    auto digest = TLBCommonCrypto::md5Encrypt(TLBCommonCrypto::MD5keyOfRegister());
-    if (reqInfo.empty() || !digest
-        || registerDemoText(body, "sign") != registerDemoText(body, "reqTime") + reqInfo + *digest) {
+    auto digest = DemoCrypto::md5Upper(DemoCrypto::key("MD5keyOfRegister"));
+    if (reqInfo.empty() || registerDemoText(body, "sign") != registerDemoText(body, "reqTime") + reqInfo + digest) {
         Log::warning("demo store: a registration whose sign does not match its envelope");
         return DemoReply::failure("参数错误");
     }
-    auto text = TLBCommonCrypto::aesDecrypt(reqInfo, TLBCommonCrypto::AESkeyOfRegister(),
-        TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64);
+    auto text = DemoCrypto::aesOpen(reqInfo, DemoCrypto::key("AESkeyOfRegister"), 16);
     auto fields = text ? Json::parse(*text, nullptr, false) : Json();
     auto mobile = registerDemoText(fields, "mobile");
     auto password = registerDemoText(fields, "passWord");
@@ -115,17 +113,16 @@ DemoReply registerDemoNewAccount(const DemoCall& call, DemoState& state)
 DemoReply registerDemoCardLogin(const DemoCall& call, DemoState& state)
 {
     auto body = call.body();
-    auto key = TLBCommonCrypto::keyOf3DES();
-    auto name = TLBCommonCrypto::desDecrypt(registerDemoText(body, "loginName"), key);
-    auto password = TLBCommonCrypto::desDecrypt(registerDemoText(body, "passWord"), key);
+    auto key = DemoCrypto::key("keyOf3DES");
+    auto name = DemoCrypto::desOpen(registerDemoText(body, "loginName"), key);
+    auto password = DemoCrypto::desOpen(registerDemoText(body, "passWord"), key);
     if (!name || !password) {
         Log::warning("demo store: a member-card login without enciphered fields");
         return DemoReply::failure("参数错误");
     }
     auto signingKey = registerDemoText(registerDemoFile("accountSecurity.json"), "encryptKey");
-    auto expected
-        = TLBCommonCrypto::md5Encrypt(*name + *password + TLBCommonCrypto::keyOfLoginSign() + signingKey.substr(0, 3));
-    if (!expected || registerDemoText(body, "sign") != *expected) {
+    auto expected = DemoCrypto::md5Upper(*name + *password + DemoCrypto::key("keyOfLoginSign") + signingKey.substr(0, 3));
+    if (registerDemoText(body, "sign") != expected) {
         Log::warning("demo store: a member-card login whose sign does not match its fields");
         return DemoReply::failure("参数错误");
     }

@@ -11,15 +11,14 @@
 // check value; an accepted application waits for review.
 
 #include "demo/store/DemoClock.h"
+#include "demo/store/DemoCrypto.h"
+#include "demo/store/DemoMask.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoReturns.h"
 #include "demo/store/routes/OrderListData.h"
-#include "src/foundation/PersonalNumberMask.h"
-#include "src/foundation/TLBCheckRule.h"
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
@@ -210,7 +209,7 @@ Json returnsSubmittedPickUp(const Json& body, const Json& offered)
     };
     auto address = offered.is_object() ? offered : Json::object();
     auto mobile = DemoJson::text(body, "returnProdPhone");
-    address["mobile"] = mobile.empty() || mobile == PersonalNumberMask::phone(DemoJson::text(offered, "mobile"))
+    address["mobile"] = mobile.empty() || mobile == DemoMask::phone(DemoJson::text(offered, "mobile"))
         ? DemoJson::text(offered, "mobile")
         : mobile;
     address["name"] = given("returnProdConsignee", "name");
@@ -251,7 +250,7 @@ DemoReply applicationPage(const DemoCall& call, DemoState& state)
         mine = Json::object();
     auto issued = DemoJson::integer(mine, "issued", 0LL) + 1;
     mine["issued"] = issued;
-    auto md5str = TLBCommonCrypto::md5EncryptLower32(found->orderId + ":" + sku + ":" + std::to_string(issued));
+    auto md5str = DemoCrypto::md5Lower(found->orderId + ":" + sku + ":" + std::to_string(issued));
     mine["pages"][md5str] = { { "orderId", found->orderId }, { "shipId", found->shipId }, { "skuid", sku },
         { "productid", product.value("productid", "") }, { "prodName", product.value("prodName", "") },
         { "imageurl", product.value("imageurl", "") } };
@@ -279,7 +278,7 @@ DemoReply applicationPage(const DemoCall& call, DemoState& state)
             { { "mailByUserAddress", "N" }, { "maslocType", "1" }, { "warrantType", "0" },
                 { "returnProdDetailAddress", DemoJson::text(pickUp, "address") },
                 { "returnProdConsignee", DemoJson::text(pickUp, "name") },
-                { "returnProdPhone", PersonalNumberMask::phone(DemoJson::text(pickUp, "mobile")) },
+                { "returnProdPhone", DemoMask::phone(DemoJson::text(pickUp, "mobile")) },
                 { "returnProdPostCode", DemoJson::text(pickUp, "zipCode") }, { "orderId", found->orderId },
                 { "shippingGroupId", found->shipId }, { "commerceItemId", "ci" + sku },
                 { "itemDetailId", "cd" + sku } } } };
@@ -339,7 +338,7 @@ DemoReply submitApplication(const DemoCall& call, DemoState& state)
         return DemoReply::failure("请选择售后原因");
     auto phone = DemoJson::text(body, "returnProdPhone");
     bool masked = phone.size() == 11 && phone.find("****") != std::string::npos;
-    if (DemoJson::text(body, "returnMethod") == "1" && !masked && !TLBCheckRule::tlCheckMobileNumber(phone))
+    if (DemoJson::text(body, "returnMethod") == "1" && !masked && !DemoMask::isMobileNumber(phone))
         return DemoReply::failure("请输入正确手机号码");
     // The pieces applied for are those its page offered: the line's pieces not yet with after-sales.
     auto found
@@ -1194,7 +1193,7 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
         right["returnAddress"] = method == "1"
             ? Json { { "addressDetial", DemoCatalogue::addressLine(pickUp) },
                   { "mailNum", DemoJson::text(pickUp, "zipCode") }, { "name", DemoJson::text(pickUp, "name") },
-                  { "phoneNum", PersonalNumberMask::phone(DemoJson::text(pickUp, "mobile")) } }
+                  { "phoneNum", DemoMask::phone(DemoJson::text(pickUp, "mobile")) } }
             : Json { { "addressDetial", returnsCentreAddress }, { "mailNum", "100022" }, { "name", "途洛售后服务中心" },
                   { "phoneNum", "400-820-0000" } };
         right["returnRefundInfoDto"]
@@ -1244,7 +1243,7 @@ DemoReply postagePage(const DemoCall& call, DemoState& state)
         mine = Json::object();
     auto issued = DemoJson::integer(mine, "issued", 0LL) + 1;
     mine["issued"] = issued;
-    auto md5str = TLBCommonCrypto::md5EncryptLower32("postage:" + id + ":" + std::to_string(issued));
+    auto md5str = DemoCrypto::md5Lower("postage:" + id + ":" + std::to_string(issued));
     mine["pages"][md5str] = { { "returnRequestId", id } };
     Json page { { "returnRequestId", id }, { "productid", applicationGoodsNo(*application) },
         { "skuid", application->value("skuid", "") }, { "prodName", application->value("prodName", "") },

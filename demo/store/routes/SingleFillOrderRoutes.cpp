@@ -6,6 +6,7 @@
 // and empties that cart. Calls of other business types go on to the ordinary routes, so this set is registered
 // after them.
 
+#include "demo/store/DemoCrypto.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoActivitySales.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -17,7 +18,6 @@
 #include "demo/store/routes/PayKitRoutes.h"
 #include "demo/store/routes/RushBuyRoutes.h"
 
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
@@ -428,7 +428,7 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
         return DemoReply::failure("验证码错误，请重新输入", "E000");
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(body, "payPassword");
-        auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
+        auto password = DemoCrypto::desOpen(sent, DemoCrypto::key("keyOf3DES"));
         if (sent.empty() || !password
             || !DemoMember::payPasswordHolds(state, call.user, *password, DemoMember::storePayPassword()))
             return DemoReply::failure("支付密码错误", "0010300099");

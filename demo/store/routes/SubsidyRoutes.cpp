@@ -4,14 +4,14 @@
 // serves back, the subsidy notice page, and the subsidy checkout that the purchase starts (the shared balance and
 // submission calls act on it as the user's current checkout).
 
+#include "demo/store/DemoCrypto.h"
+#include "demo/store/DemoMask.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoSubsidy.h"
 #include "demo/store/routes/OrderListData.h"
-#include "src/foundation/PersonalNumberMask.h"
-#include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/Text.h"
 
@@ -48,7 +48,7 @@ Json subsidyInfo(const Json& record)
     if (record.contains("allowanceInfoId")) {
         info["allowanceInfoId"] = record["allowanceInfoId"];
         info["name"] = record["name"];
-        info["idCardNo"] = PersonalNumberMask::identity(DemoJson::text(record, "idCardNo"));
+        info["idCardNo"] = DemoMask::identity(DemoJson::text(record, "idCardNo"));
         for (auto* key : { "otherCardNo", "idCardFrontUrl", "idCardbackUrl", "otherUrl" }) {
             if (record.contains(key))
                 info[key] = record[key];
@@ -63,9 +63,9 @@ Json subsidyForm(const DemoCall& call, const Json& record, std::string& refusal)
     auto body = call.body();
     Json form = Json::object();
     auto name = DemoJson::text(body, "name");
-    auto number = TLBCommonCrypto::desDecrypt(DemoJson::text(body, "idCardNo"), TLBCommonCrypto::keyOfZGRZ());
+    auto number = DemoCrypto::desOpen(DemoJson::text(body, "idCardNo"), DemoCrypto::key("keyOfZGRZ"));
     // The masked number the record was shown with stands for the stored one.
-    if (number && *number == PersonalNumberMask::identity(DemoJson::text(record, "idCardNo")))
+    if (number && *number == DemoMask::identity(DemoJson::text(record, "idCardNo")))
         number = DemoJson::text(record, "idCardNo");
     auto type = DemoJson::text(body, "cardType");
     auto uploaded = record.value("uploaded", Json::array());
@@ -132,9 +132,8 @@ bool subsidyUploadIsSigned(const DemoCall& call)
         return false;
     auto field = [&](const char* name) { return call.field(name).value_or(std::string()); };
     Json signedFields { { "userId", field("userId") }, { "profileID", field("profileID") },
-        { "suffix", field("suffix") }, { "key", TLBCommonCrypto::keyOfZGRZ() } };
-    auto sign = TLBCommonCrypto::md5Encrypt(TLBCommonCrypto::convertDicToData(signedFields));
-    return sign && *sign == field("sign");
+        { "suffix", field("suffix") }, { "key", DemoCrypto::key("keyOfZGRZ") } };
+    return DemoCrypto::md5Upper(DemoCrypto::signingQuery(signedFields)) == field("sign");
 }
 
 DemoReply subsidyUpload(const DemoCall& call, DemoState& state)
@@ -183,8 +182,7 @@ std::string subsidyKindOf(const Json& goods)
 // second copy of the number itself). Every account certifying with the number shares its grants.
 std::string subsidyGrantKey(const std::string& idCardNo, const std::string& kind)
 {
-    auto digest = TLBCommonCrypto::md5Encrypt(idCardNo);
-    return (digest ? *digest : idCardNo) + "|" + kind;
+    return DemoCrypto::md5Upper(idCardNo) + "|" + kind;
 }
 
 // Whether the number had the kind's subsidy: on an order of its account's that was not cancelled (a cancelled order

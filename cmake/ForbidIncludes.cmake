@@ -1,0 +1,26 @@
+# tulo_forbid_includes(ROOT FOLDER PREFIX ...): fails when a source or header below ROOT/FOLDER includes one of ours
+# from a folder it must not see (a path starting with one of the prefixes), naming each such file and its include.
+# Also run as a script (cmake -DROOT=... -DFOLDER=... -DPREFIXES=a/;b/ -P ForbidIncludes.cmake) by its test.
+function(tulo_forbid_includes root folder)
+    get_filename_component(root "${root}" ABSOLUTE)
+    file(GLOB_RECURSE files LIST_DIRECTORIES false "${root}/${folder}/*.h" "${root}/${folder}/*.cpp")
+    list(JOIN ARGN "|" prefixes)
+    set(found "")
+    foreach(file IN LISTS files)
+        file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"(${prefixes})")
+        if(lines)
+            file(RELATIVE_PATH relative "${root}" "${file}")
+            list(GET lines 0 first)
+            string(STRIP "${first}" first)
+            list(APPEND found "${relative}: ${first}")
+        endif()
+    endforeach()
+    if(found)
+        list(JOIN found "\n  " listed)
+        message(FATAL_ERROR "${folder}/ includes what it must not see:\n  ${listed}")
+    endif()
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE AND DEFINED ROOT)
+    tulo_forbid_includes("${ROOT}" "${FOLDER}" ${PREFIXES})
+endif()

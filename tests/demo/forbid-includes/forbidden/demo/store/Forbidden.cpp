@@ -1,0 +1,2 @@
+#include "demo/store/DemoStore.h"
+  #  include "src/foundation/TLBMoneyCompute.h"
