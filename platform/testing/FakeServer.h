@@ -2,11 +2,13 @@
 
 #include "platform/testing/FakeBackEnd.h"
 
-#include <openssl/types.h>
-
 #include <cstddef>
 #include <functional>
 #include <string>
+
+// OpenSSL's certificate and key, by the names its own types header gives them: the header stays in the sources.
+typedef struct x509_st X509;
+typedef struct evp_pkey_st EVP_PKEY;
 
 // The fake back end's HTTP(S) server: a module of its own (libtulo_fake_server.so), which the fake back end loads
 // when it first starts a server. The server library and the TLS library under it then cost a program nothing at

@@ -8,7 +8,7 @@
 # show exactly what it showed without them: drawing takes no app time and delivers nothing. TULO_WALKS_SAME_WITH_SHOTS=1
 # in the environment asks that of every walk (ctest -L runner).
 #   -DRUNNER=<the runner's command line, a list> -DSCRIPT=<file, or a list of files> -DEXPECTED=<file> -DRUNNER_HOME=<folder>
-#   [-DCHECK=<a command line, a list>] [-DSAME_WITH_SHOTS=1]
+#   [-DCHECK=<a command line, a list>] [-DSAME_WITH_SHOTS=1] [-DBOOKINGS=<folder>]
 # SCRIPT may be a list: each further script is run by a new start of the runner on the same home folder (a
 # restart), and the outputs are read as one. Extra arguments (a folder for pictures) go to every start.
 function(run_walk home echo)
@@ -34,7 +34,17 @@ function(run_walk home echo)
     set(errors "${errors}" PARENT_SCOPE)
 endfunction()
 
+# With BOOKINGS, each script's start writes what it books there (scripts/sending-controls reads it), afresh.
+if(BOOKINGS)
+    foreach(script IN LISTS SCRIPT)
+        get_filename_component(stem "${script}" NAME_WE)
+        file(REMOVE "${BOOKINGS}/${stem}.tsv")
+    endforeach()
+    file(MAKE_DIRECTORY "${BOOKINGS}")
+    set(ENV{TULO_BOOKINGS_LOG} "${BOOKINGS}")
+endif()
 run_walk("${RUNNER_HOME}" TRUE)
+unset(ENV{TULO_BOOKINGS_LOG})
 if("${output}${errors}" MATCHES "(ERROR|WARNING|SUMMARY): [A-Za-z]*Sanitizer|runtime error: ")
     message(FATAL_ERROR "The runner's output holds a sanitizer report.")
 endif()

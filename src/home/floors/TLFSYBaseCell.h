@@ -2,7 +2,6 @@
 
 #include "src/home/content/TLDSYFloorModelDelegate.h"
 
-#include "platform/core/Registration.h"
 #include "platform/core/Value.h"
 #include "platform/ui/UICollectionViewCell.h"
 
@@ -53,7 +52,8 @@ protected:
 };
 
 // Registers a floor cell class with its class operation "sizeWithModel:", answered by Class::sizeWithModel, and
-// that function as the class's typed size answer.
+// that function as the class's typed size answer. Used in the cell's source, which includes
+// platform/core/Registration.h for it (as every registering source does).
 #define TLFSY_REGISTER_FLOOR_CELL(Class)                                                                               \
     TULO_REGISTER_CLASS(Class, TULO_CLASS_METHOD("sizeWithModel:", [](const Values& arguments) -> Value {              \
         return TLFSYBaseCell::sizeValue(Class::sizeWithModel(arguments.empty() ? nullptr : arguments[0].object()));    \

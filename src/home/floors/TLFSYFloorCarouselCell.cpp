@@ -6,6 +6,8 @@
 #include "src/home/content/TLMPromsCMSTempletItem.h"
 #include "src/home/floors/TLFFloorCarouselTempletView.h"
 
+#include "platform/core/Registration.h"
+
 TLFSY_REGISTER_FLOOR_CELL(TLFSYFloorCarouselCell)
 
 CGSize TLFSYFloorCarouselCell::sizeWithModel(const Ref<NSObject>& model)

@@ -6,6 +6,8 @@
 #include "src/home/content/TLMPromsCMSTempletItem.h"
 #include "src/home/floors/TLFFloorPhotoTempletView.h"
 
+#include "platform/core/Registration.h"
+
 #include <cstdlib>
 
 TLFSY_REGISTER_FLOOR_CELL(TLFSYFloorPhotoCell)

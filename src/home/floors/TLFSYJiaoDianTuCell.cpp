@@ -7,6 +7,8 @@
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLCLoopPageScrollView.h"
 
+#include "platform/core/Registration.h"
+
 TLFSY_REGISTER_FLOOR_CELL(TLFSYJiaoDianTuCell)
 TLFSY_REGISTER_FLOOR_CELL(TLFSYPuTongGuangGaoCell)
 
