@@ -11,6 +11,7 @@
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/core/NSRunLoop.h"
 #include "platform/kits/CLLocationManager.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIFont.h"

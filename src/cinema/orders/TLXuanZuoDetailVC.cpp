@@ -52,9 +52,9 @@ TULO_REGISTER_CLASS(TLXuanZuoDetailVC, TULO_PROPERTY(orderID),
 
 namespace {
 
-CGSize detailScreenSize() { return UIScreen::mainScreen()->bounds().size; }
+CGSize seatOrderDetailScreenSize() { return UIScreen::mainScreen()->bounds().size; }
 
-Json replyData(const Json& result)
+Json seatOrderDetailReplyData(const Json& result)
 {
     TLModel model;
     model.initWithJSON(result);
@@ -79,16 +79,17 @@ void TLXuanZuoDetailVC::viewDidLoad()
     TLBaseMovieVC::viewDidLoad();
     WeakRef<TLXuanZuoDetailVC> weakSelf = self<TLXuanZuoDetailVC>();
     auto& center = NSNotificationCenter::defaultCenter();
-    center.addObserver(self<TLXuanZuoDetailVC>(), "applicationDidEnterBackground", nullptr,
-        [weakSelf](const NSNotification&) {
+    center.addObserver(
+        self<TLXuanZuoDetailVC>(), "applicationDidEnterBackground", nullptr, [weakSelf](const NSNotification&) {
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->stopTimerCell();
         });
-    center.addObserver(self<TLXuanZuoDetailVC>(), "applicationDidBecomeActive", nullptr, [weakSelf](const NSNotification&) {
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->startCellTimer();
-    });
-    auto size = detailScreenSize();
+    center.addObserver(
+        self<TLXuanZuoDetailVC>(), "applicationDidBecomeActive", nullptr, [weakSelf](const NSNotification&) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->startCellTimer();
+        });
+    auto size = seatOrderDetailScreenSize();
     auto self_ = self<TLXuanZuoDetailVC>();
     view()->setBackgroundColor(UIColor::colorWithWhite(239 / 255.0, 1));
     createNavBarViewWithTitle("订单详情");
@@ -153,7 +154,7 @@ bool TLXuanZuoDetailVC::isUnpaid() const
 
 void TLXuanZuoDetailVC::showOrder()
 {
-    auto size = detailScreenSize();
+    auto size = seatOrderDetailScreenSize();
     auto self_ = self<TLXuanZuoDetailVC>();
     for (const Ref<UIView>& old : std::initializer_list<Ref<UIView>> { timeView, headerView, bottomBar })
         if (old)
@@ -215,7 +216,7 @@ void TLXuanZuoDetailVC::showOrder()
 
 Ref<UIImageView> TLXuanZuoDetailVC::addBar(const Ref<UIView>& button)
 {
-    bottomBar = OrderScreenParts::bottomBar(detailScreenSize());
+    bottomBar = OrderScreenParts::bottomBar(seatOrderDetailScreenSize());
     bottomBar->addSubview(button);
     view()->addSubview(bottomBar);
     return bottomBar;
@@ -223,7 +224,7 @@ Ref<UIImageView> TLXuanZuoDetailVC::addBar(const Ref<UIView>& button)
 
 void TLXuanZuoDetailVC::addResendBar()
 {
-    auto width = detailScreenSize().width;
+    auto width = seatOrderDetailScreenSize().width;
     auto resend = TLBButton::getTypeB20WithFrame(CGRectMake((width - 90) / 2, 7, 90, 36),
         TLBControlAction { self<TLXuanZuoDetailVC>(), &TLXuanZuoDetailVC::reSendDuiHuanMaBtnClick }, "重发兑换码");
     resend->setEnabled(detailItem->canSendSMSDeliveryNotify);
@@ -250,12 +251,12 @@ void TLXuanZuoDetailVC::requestFinished(const Json& result, TLFMovieBaseReq& req
         return;
     }
     if (smsRequest && request.method == smsRequest->method) {
-        bool sent = JsonField::longLongValue(replyData(result), "notifyResult") == 1;
+        bool sent = JsonField::longLongValue(seatOrderDetailReplyData(result), "notifyResult") == 1;
         TLBUITools::showToastWithView(view(), std::string(sent ? "发送成功" : "发送失败，请重试"), 1);
         return;
     }
     if (cancelRequest && request.method == cancelRequest->method) {
-        if (JsonField::longLongValue(replyData(result), "cancelResult") == 1)
+        if (JsonField::longLongValue(seatOrderDetailReplyData(result), "cancelResult") == 1)
             reportEndAndPop();
         else
             MovieToast::show("取消订单失败");
@@ -284,7 +285,7 @@ std::optional<CGFloat> TLXuanZuoDetailVC::tableViewHeightForRowAtIndexPath(UITab
 
 Ref<UIView> TLXuanZuoDetailVC::tableViewViewForHeaderInSection(UITableView&, long section)
 {
-    auto width = detailScreenSize().width;
+    auto width = seatOrderDetailScreenSize().width;
     auto header = std::make_shared<UIView>();
     header->initWithFrame(CGRectMake(0, 0, width, 20));
     header->setBackgroundColor(UIColor::colorWithWhite(239 / 255.0, 1));
@@ -346,8 +347,8 @@ void TLXuanZuoDetailVC::showExpiredAlert()
     if (expiredAlert)
         expiredAlert->delegate = {};
     expiredAlert = std::make_shared<UIAlertView>();
-    expiredAlert->initWithTitle(
-        expiredTitle, "", std::static_pointer_cast<UIAlertViewDelegate>(self<TLXuanZuoDetailVC>()), std::nullopt, { "确定" });
+    expiredAlert->initWithTitle(expiredTitle, "",
+        std::static_pointer_cast<UIAlertViewDelegate>(self<TLXuanZuoDetailVC>()), std::nullopt, { "确定" });
     expiredAlert->tag = expiredAlertTag;
     expiredAlert->show();
 }

@@ -49,7 +49,7 @@ Ref<TLBLabel> voucherLabel(double size, const Ref<UIColor>& color)
     return label;
 }
 
-double textHeight(const std::string& text, double size, double width)
+double voucherConfirmTextHeight(const std::string& text, double size, double width)
 {
     return TextMetrics::sizeWithFont(
         text, UIFont::systemFontOfSize(size), CGSizeMake(width, 10000), NSLineBreakMode::ByWordWrapping)
@@ -136,13 +136,13 @@ void DHQQueRenCell::senContent(const std::string& cinemaName, const Ref<TLProduc
     orldPrceLabel->setText("￥" + TLBMoneyCompute::twoPlaces(voucher ? voucher->productMarketPrice : std::string()));
 
     double y = 15;
-    double height = std::max(20.0, textHeight(cinemaName, 15, width - 30));
+    double height = std::max(20.0, voucherConfirmTextHeight(cinemaName, 15, width - 30));
     movieAddressLabel->setFrame(CGRectMake(15, y, width - 30, height));
     y += height + 10;
     for (size_t line = 0; line < 3; ++line) {
         const Ref<TLBLabel>& value = line == 0 ? movieTitleLabel : line == 1 ? labDate : priceLabel;
         double lineWidth = line == 2 ? TextMetrics::sizeWithFont(value->text(), value->font()).width : valueWidth;
-        double lineHeight = std::max(15.0, textHeight(value->text(), 13, lineWidth));
+        double lineHeight = std::max(15.0, voucherConfirmTextHeight(value->text(), 13, lineWidth));
         value->setFrame(CGRectMake(valueX, y, lineWidth, lineHeight));
         _captions[line]->setFrame(CGRectMake(15, y, 60, 15));
         if (line == 2) {

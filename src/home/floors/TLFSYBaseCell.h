@@ -59,8 +59,8 @@ protected:
         return TLFSYBaseCell::sizeValue(Class::sizeWithModel(arguments.empty() ? nullptr : arguments[0].object()));    \
     }))                                                                                                                \
     namespace {                                                                                                        \
-    const bool TULO_REGISTRATION_CONCAT(tlfsySizeRegistered, __COUNTER__)                                              \
-        = TLFSYBaseCell::registerSizeFunction(Class::staticClassName(), &Class::sizeWithModel);                        \
+        const bool TULO_REGISTRATION_CONCAT(tlfsySizeRegistered, __COUNTER__)                                          \
+            = TLFSYBaseCell::registerSizeFunction(Class::staticClassName(), &Class::sizeWithModel);                    \
     }
 
 // The spacer row between floors: page grey, as high as the margin model says.

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr const char* infoPath = "/order/checkoutV2/allowance/shippingMethodInfo.jsp";
-constexpr const char* savePath = "/order/checkout/saveShippingmethod.jsp";
+constexpr const char* subsidyDeliverySavePath = "/order/checkout/saveShippingmethod.jsp";
 
 class SubsidyDeliveryTest : public DeliveryScreenTest {
 protected:
@@ -39,7 +39,7 @@ protected:
     Ref<TLFJNPTPeiSongFangShiVC> open(const Json& reply)
     {
         this->reply(infoPath, reply.dump());
-        this->reply(savePath, R"({"isSuccess":"Y"})");
+        this->reply(subsidyDeliverySavePath, R"({"isSuccess":"Y"})");
         auto screen = dynamicCast<TLFJNPTPeiSongFangShiVC>(ClassRegistry::shared().create("TLFJNPTPeiSongFangShiVC"));
         EXPECT_TRUE(screen);
         push(screen);

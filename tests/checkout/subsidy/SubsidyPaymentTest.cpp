@@ -17,13 +17,13 @@ namespace {
 constexpr const char* listPath = "/order/checkoutV2/allowance/queryMobilePaymentMethods.jsp";
 constexpr const char* feePath = "/order/checkout/queryInstallmentFeeRate.jsp";
 
-Json kind(const std::string& code, bool selected, bool available = true)
+Json subsidyPayKind(const std::string& code, bool selected, bool available = true)
 {
     return { { "paymentMethod", code }, { "paymentMethodDesc", code + "名" }, { "selected", selected ? "Y" : "N" },
         { "available", available ? "Y" : "N" } };
 }
 
-Json payMethod(const std::string& code, bool selected, Json kinds = Json::array())
+Json subsidyPayMethod(const std::string& code, bool selected, Json kinds = Json::array())
 {
     return { { "paymentMethod", code }, { "paymentMethodDesc", code }, { "selected", selected ? "Y" : "N" },
         { "secPaymentMethodArray", kinds } };
@@ -34,15 +34,16 @@ Json instalments(bool selected, const std::string& chosenBank = "", const std::s
 {
     Json rates = Json::array();
     for (int periods : { 3, 6, 12 })
-        rates.push_back({ { "periods", periods }, { "selected", std::to_string(periods) == chosenPeriod ? "Y" : "N" } });
+        rates.push_back(
+            { { "periods", periods }, { "selected", std::to_string(periods) == chosenPeriod ? "Y" : "N" } });
     Json banks = Json::array({
         { { "label", "招商银行" }, { "bankId", "CMB" }, { "selected", chosenBank == "CMB" ? "Y" : "N" },
             { "rateInfos", rates } },
         { { "label", "示例银行" }, { "bankId", "DEMO" }, { "selected", chosenBank == "DEMO" ? "Y" : "N" } },
     });
-    Json first = kind("cmb", false);
+    Json first = subsidyPayKind("cmb", false);
     first["bankInfos"] = banks;
-    return payMethod("cmbinstalments", selected, Json::array({ first }));
+    return subsidyPayMethod("cmbinstalments", selected, Json::array({ first }));
 }
 
 class SubsidyPaymentTest : public DeliveryScreenTest {
@@ -112,12 +113,12 @@ TEST_F(SubsidyPaymentTest, TheListIsAskedWithoutParametersAndTheDetailFollowsThe
         double height;
     };
     const Case cases[] = {
-        { payMethod("onlinePayment", true), 0 },
-        { payMethod("cashOnDelivery", true, Json::array({ kind("cash", false) })), 147 },
-        { payMethod("storePick", true, Json::array({ kind("pick", false) })), 137 },
+        { subsidyPayMethod("onlinePayment", true), 0 },
+        { subsidyPayMethod("cashOnDelivery", true, Json::array({ subsidyPayKind("cash", false) })), 147 },
+        { subsidyPayMethod("storePick", true, Json::array({ subsidyPayKind("pick", false) })), 137 },
         { instalments(true), 105 },
-        { payMethod("unknown", true), 0 },
-        { payMethod("cashOnDelivery", false), 0 },
+        { subsidyPayMethod("unknown", true), 0 },
+        { subsidyPayMethod("cashOnDelivery", false), 0 },
     };
     for (auto& entry : cases) {
         SCOPED_TRACE(entry.method.dump());
@@ -140,22 +141,24 @@ TEST_F(SubsidyPaymentTest, TheSaveSendsTheChoiceWithoutABusinessType)
         Json expected;
     };
     const std::vector<Case> cases {
-        { "no chosen method", Json::array({ payMethod("onlinePayment", false) }), nullptr, Json::object() },
-        { "online", Json::array({ payMethod("onlinePayment", true) }), nullptr, { { "payModeID", "onlinePayment" } } },
+        { "no chosen method", Json::array({ subsidyPayMethod("onlinePayment", false) }), nullptr, Json::object() },
+        { "online", Json::array({ subsidyPayMethod("onlinePayment", true) }), nullptr,
+            { { "payModeID", "onlinePayment" } } },
         { "cash on delivery: the first available kind once drawn",
-            Json::array({ payMethod("cashOnDelivery", true, Json::array({ kind("cash", false), kind("pos", false, false) })) }),
+            Json::array({ subsidyPayMethod("cashOnDelivery", true,
+                Json::array({ subsidyPayKind("cash", false), subsidyPayKind("pos", false, false) })) }),
             [](TLFJNBTZhiFuFangShiVC& screen) { detail(screen); },
             { { "payModeID", "cashOnDelivery" }, { "subPayModeID", "cash" } } },
         { "cash on delivery: an unavailable first kind chooses nothing",
-            Json::array({ payMethod("cashOnDelivery", true, Json::array({ kind("pos", false, false), kind("cash", false) })) }),
+            Json::array({ subsidyPayMethod("cashOnDelivery", true,
+                Json::array({ subsidyPayKind("pos", false, false), subsidyPayKind("cash", false) })) }),
             [](TLFJNBTZhiFuFangShiVC& screen) { detail(screen); }, { { "payModeID", "cashOnDelivery" } } },
         { "instalments with bank and periods", Json::array({ instalments(true, "CMB", "6") }), nullptr,
             { { "payModeID", "cmbinstalments" }, { "bankId", "CMB" }, { "period", "6" } } },
         { "a bank without rates sends no period", Json::array({ instalments(true, "DEMO") }), nullptr,
             { { "payModeID", "cmbinstalments" }, { "bankId", "DEMO" } } },
         { "no chosen bank", Json::array({ instalments(true) }), nullptr, { { "payModeID", "cmbinstalments" } } },
-        { "a bank chosen in the picker",
-            Json::array({ payMethod("onlinePayment", true), instalments(false) }),
+        { "a bank chosen in the picker", Json::array({ subsidyPayMethod("onlinePayment", true), instalments(false) }),
             [](TLFJNBTZhiFuFangShiVC& screen) {
                 auto tap = TLBButton::getWithFrame(CGRectZero);
                 tap->mdicParam() = Json { { "paymentMethod", "cmbinstalments" } };
@@ -178,7 +181,7 @@ TEST_F(SubsidyPaymentTest, TheSaveSendsTheChoiceWithoutABusinessType)
     }
 
     // Back empties it and saves nothing.
-    auto screen = open(Json::array({ payMethod("onlinePayment", true) }));
+    auto screen = open(Json::array({ subsidyPayMethod("onlinePayment", true) }));
     auto before = backEnd.requests().size();
     screen->btnBackClick(*TLBButton::getWithFrame(CGRectZero));
     EXPECT_EQ(stored("storeName"), "");
@@ -196,8 +199,7 @@ TEST_F(SubsidyPaymentTest, ThePickerListsTheBanksAndItsResultMarksTheChoice)
     ASSERT_TRUE(screen->pickerQiShu_);
     EXPECT_EQ(screen->pickerQiShu_->superview(), screen->view());
     EXPECT_EQ(screen->pickerQiShu_->firstMArray, (std::vector<std::string> { "招商银行", "示例银行" }));
-    EXPECT_EQ(screen->pickerQiShu_->secondMArray,
-        (std::vector<std::vector<std::string>> { { "3", "6", "12" }, {} }));
+    EXPECT_EQ(screen->pickerQiShu_->secondMArray, (std::vector<std::vector<std::string>> { { "3", "6", "12" }, {} }));
 
     // Cancelling changes nothing; the bank without rates is chosen with no rate, the other bank's rates untouched.
     auto before = screen->modelPaymentMethods_->paymentMethodArray;
@@ -221,7 +223,8 @@ TEST_F(SubsidyPaymentTest, TheFeeLookUpSendsTheChoiceAndShowsTheReply)
     EXPECT_EQ(feeAsked(*screen), (Json { { "bankId", "CMB" }, { "period", "6" } }));
     ASSERT_TRUE(screen->sheetFeeRate_);
     EXPECT_TRUE(screen->sheetFeeRate_->isVisible);
-    for (auto* line : { "招商银行", "分期期数:  6", "分期服务费:   ￥", "首次还款:   ￥420.02", "此后每月还款:   ￥420.00" })
+    for (auto* line :
+        { "招商银行", "分期期数:  6", "分期服务费:   ￥", "首次还款:   ￥420.02", "此后每月还款:   ￥420.00" })
         EXPECT_TRUE(UIDriver::findByText(screen->sheetFeeRate_, line)) << line;
     navigation->popToRootViewControllerAnimated(false);
 
@@ -234,9 +237,9 @@ TEST_F(SubsidyPaymentTest, TheFeeLookUpSendsTheChoiceAndShowsTheReply)
 
 TEST_F(SubsidyPaymentTest, AStoreNameIsTakenOnlyOnceTheListHasArrived)
 {
-    Json store = kind("storeKind", false);
+    Json store = subsidyPayKind("storeKind", false);
     store["addressQuery"] = "请选择支付门店";
-    auto screen = open(Json::array({ payMethod("tuloStore", true, Json::array({ store })) }), 300);
+    auto screen = open(Json::array({ subsidyPayMethod("tuloStore", true, Json::array({ store })) }), 300);
     TLBTool::setNSUserDefaultsValue(std::string("朝阳店"), "storeName");
     screen->viewDidAppear(false);
     ASSERT_TRUE(TestSupport::runUntil([&] { return screen->sbTableView != nullptr; }, 3));
