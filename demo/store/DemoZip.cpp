@@ -5,7 +5,7 @@
 
 #include <zip.h>
 
-#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -13,13 +13,18 @@ namespace DemoZip {
 
 std::string archiveOf(const std::vector<std::pair<std::string, std::string>>& files)
 {
-    static std::atomic<int> counter { 0 };
-    auto path = (std::filesystem::temp_directory_path()
-        / ("tulo-demo-zip-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".zip"))
-                    .string();
-    zipFile archive = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    if (!archive)
+    // The archive is written in a folder made for it alone, so that no planted link or leftover of the shared
+    // temporary folder takes its place.
+    std::error_code error;
+    auto folder = (std::filesystem::temp_directory_path(error) / "tulo-demo-zip-XXXXXX").string();
+    if (error || !::mkdtemp(folder.data()))
         return {};
+    auto path = folder + "/archive.zip";
+    zipFile archive = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    if (!archive) {
+        std::filesystem::remove_all(folder, error);
+        return {};
+    }
     for (const auto& [name, data] : files) {
         zip_fileinfo info {};
         if (zipOpenNewFileInZip64(
@@ -31,7 +36,7 @@ std::string archiveOf(const std::vector<std::pair<std::string, std::string>>& fi
     }
     zipClose(archive, nullptr);
     auto bytes = FileIO::readFile(path).value_or("");
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(folder, error);
     return bytes;
 }
 

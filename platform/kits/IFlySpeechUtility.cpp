@@ -1,7 +1,7 @@
 #include "platform/kits/IFlySpeechUtility.h"
 
+#include "platform/core/FormText.h"
 #include "platform/core/Registration.h"
-#include "platform/core/Text.h"
 
 TULO_REGISTER_CLASS(IFlySpeechUtility)
 
@@ -31,10 +31,5 @@ void IFlySpeechUtility::resetForTesting() { sharedUtility().reset(); }
 
 std::optional<std::string> IFlySpeechUtility::parameterForKey(const std::string& key) const
 {
-    for (auto& pair : Text::componentsSeparatedByString(_parameters, ",")) {
-        auto equals = pair.find('=');
-        if (equals != std::string::npos && pair.substr(0, equals) == key)
-            return pair.substr(equals + 1);
-    }
-    return std::nullopt;
+    return FormText(_parameters, { .separator = ',' }).firstValue(key);
 }

@@ -1,5 +1,6 @@
 #include "platform/net/FormEncoding.h"
 
+#include "platform/core/FormText.h"
 #include "platform/core/Text.h"
 
 #include <array>
@@ -25,16 +26,6 @@ namespace {
                 answer += "%0A";
             else
                 answer += character;
-        }
-        return answer;
-    }
-
-    std::string plusAsSpace(std::string_view text)
-    {
-        std::string answer(text);
-        for (char& character : answer) {
-            if (character == '+')
-                character = ' ';
         }
         return answer;
     }
@@ -123,15 +114,9 @@ std::string urlEncoded(const Fields& fields)
 Fields decodeURLEncoded(std::string_view text)
 {
     Fields fields;
-    for (const auto& piece : Text::componentsSeparatedByString(text, "&")) {
-        if (piece.empty())
-            continue;
-        auto equals = piece.find('=');
-        auto key = Text::percentUnescape(plusAsSpace(piece.substr(0, equals)));
-        auto value = Text::percentUnescape(equals == std::string::npos ? "" : plusAsSpace(piece.substr(equals + 1)));
-        if (key && value)
-            fields.emplace_back(*key, *value);
-    }
+    for (auto& [key, value] :
+        FormText(text, { .decoding = FormText::Decoding::Form, .bareName = FormText::BareName::EmptyValue }).fields())
+        fields.emplace_back(key, value);
     return fields;
 }
 

@@ -387,6 +387,21 @@ NSURLRequest cacheRequestFor(const HTTPTransfer& transfer)
     return request;
 }
 
+// A hop to another origin carries only the fields that say how to answer. Whatever else a caller wrote (the device's
+// ids, a signature, a token, a session, its own cookies) was meant for the origin it was sent to.
+void keepGeneralFieldsOnly(HTTPHeaders& headers)
+{
+    static constexpr std::array<std::string_view, 9> general = { "Accept", "Accept-Encoding", "Accept-Language",
+        "Cache-Control", "Content-Length", "Content-Type", "Pragma", "Range", "User-Agent" };
+    HTTPHeaders kept;
+    for (const auto& field : headers) {
+        if (std::any_of(general.begin(), general.end(),
+                [&field](std::string_view allowed) { return HTTPHeaders::namesMatch(field.first, allowed); }))
+            kept.add(field.first, field.second);
+    }
+    headers = std::move(kept);
+}
+
 }
 
 namespace {
@@ -1026,17 +1041,16 @@ std::optional<Error> HTTPTransferEngine::Impl::followRedirect(Active& active)
         transfer.headers.remove("Content-Length");
     }
     bool isSameOrigin = from->scheme == to->scheme && from->host == to->host && from->port == to->port;
+    if (!isSameOrigin)
+        keepGeneralFieldsOnly(transfer.headers);
+    // The jar's cookies of the next hop, whichever origin it is.
     if (transfer.cookieFieldForRedirect) {
         auto field = transfer.cookieFieldForRedirect(hop, next);
         if (field.empty())
             transfer.headers.remove("Cookie");
         else
             transfer.headers.setTaking("Cookie", std::move(field));
-    } else if (!isSameOrigin) {
-        transfer.headers.remove("Cookie");
     }
-    if (!isSameOrigin)
-        transfer.headers.remove("Authorization");
     transfer.URL = std::move(next);
     transfer.parsedURL.reset();
 

@@ -14,11 +14,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -213,13 +215,28 @@ FakeServerStartFunction fakeServerStart()
     return start;
 }
 
-bool writeCertificate(X509* certificate, const std::string& path)
+// The authority in a new file of a new folder, both made for this server alone (mode 0700 and 0600), so that neither
+// a planted link nor another user's leftover of the shared temporary folder can take the file's place. Answers the
+// file and its folder, or nothing; a folder made for a file that could not be written is gone again.
+std::optional<std::pair<std::string, std::string>> writeCertificateInFolderOfItsOwn(X509* certificate)
 {
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    if (!file)
-        return false;
-    bool written = PEM_write_X509(file, certificate) == 1;
-    return std::fclose(file) == 0 && written;
+    std::error_code error;
+    auto folder = (std::filesystem::temp_directory_path(error) / "tulo-test-authority-XXXXXX").string();
+    if (error || !::mkdtemp(folder.data()))
+        return std::nullopt;
+    auto path = folder + "/authority-XXXXXX";
+    int descriptor = ::mkstemp(path.data());
+    std::FILE* file = descriptor < 0 ? nullptr : ::fdopen(descriptor, "w");
+    bool written = file && PEM_write_X509(file, certificate) == 1;
+    if (file)
+        written = std::fclose(file) == 0 && written;
+    else if (descriptor >= 0)
+        ::close(descriptor);
+    if (!written) {
+        std::filesystem::remove_all(folder, error);
+        return std::nullopt;
+    }
+    return std::pair { path, folder };
 }
 
 }
@@ -256,6 +273,16 @@ struct FakeBackEnd::Impl {
     std::unique_ptr<FakeServer> server;
     int port { 0 };
     std::string authorityFile;
+    std::string authorityFolder; // Made for the file alone, and removed with it.
+
+    void removeAuthorityFile()
+    {
+        std::error_code ignored;
+        if (!authorityFolder.empty())
+            std::filesystem::remove_all(authorityFolder, ignored);
+        authorityFile.clear();
+        authorityFolder.clear();
+    }
 
     mutable std::mutex mutex;
     mutable std::condition_variable changed; // Waited on under mutex: a new request, or the stop.
@@ -359,10 +386,7 @@ FakeBackEnd::FakeBackEnd(Options options)
 FakeBackEnd::~FakeBackEnd()
 {
     stop();
-    if (!_impl->authorityFile.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(_impl->authorityFile, ignored);
-    }
+    _impl->removeAuthorityFile();
 }
 
 bool FakeBackEnd::start()
@@ -387,12 +411,11 @@ bool FakeBackEnd::start()
     if (_impl->options.transport == Transport::HTTPS) {
         if (!makeCredentials(credentials, _impl->options.certificateHostNames))
             return false;
-        static std::atomic<int> fileCounter { 0 };
-        auto path = std::filesystem::temp_directory_path()
-            / ("tulo-test-authority-" + std::to_string(getpid()) + "-" + std::to_string(fileCounter++) + ".pem");
-        if (!writeCertificate(credentials.authority, path.string()))
+        _impl->removeAuthorityFile();
+        auto written = writeCertificateInFolderOfItsOwn(credentials.authority);
+        if (!written)
             return false;
-        _impl->authorityFile = path.string();
+        std::tie(_impl->authorityFile, _impl->authorityFolder) = std::move(*written);
         // The server takes its own references to the certificate and the key.
         settings.certificate = credentials.server;
         settings.key = credentials.serverKey;

@@ -6,8 +6,10 @@
 #include "platform/core/NSUserDefaults.h"
 #include "platform/core/Sandbox.h"
 
-#include <atomic>
-#include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace TestSupport {
 
@@ -32,18 +34,20 @@ namespace {
 
 void setUpSandbox(const std::string& testName)
 {
-    static std::atomic<int> counter { 0 };
     if (!currentRoot().empty())
         tearDownSandbox();
     std::string safeName;
     for (char character : testName)
         safeName += (isalnum(static_cast<unsigned char>(character)) ? character : '_');
-    auto root = std::filesystem::temp_directory_path()
-        / ("tulo-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" + safeName);
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    // A folder made for this test alone: a name of the shared temporary folder that another user or an earlier,
+    // killed run left behind is never taken over.
+    auto root
+        = (std::filesystem::temp_directory_path() / ("tulo-test-" + safeName.substr(0, 200) + "-XXXXXX")).string();
+    if (!::mkdtemp(root.data()))
+        throw std::filesystem::filesystem_error(
+            "cannot make a test sandbox", root, std::error_code(errno, std::generic_category()));
     currentRoot() = root;
-    Sandbox::setRoot(root.string());
+    Sandbox::setRoot(root);
     resetStorageSingletons();
 }
 

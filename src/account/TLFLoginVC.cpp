@@ -25,6 +25,7 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/FormText.h"
 #include "platform/core/NSUserDefaults.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
@@ -721,22 +722,11 @@ std::optional<std::string> TLFLoginVC::quickLoginIconURL(const std::string& addr
 Json TLFLoginVC::parseAlipayResult(const std::string& result)
 {
     Json fields = Json::object();
-    std::size_t start = 0;
-    while (start <= result.size()) {
-        auto end = result.find('&', start);
-        auto part = result.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        auto equals = part.find('=');
-        if (equals != std::string::npos) {
-            auto key = part.substr(0, equals);
-            auto next = part.find('=', equals + 1);
-            auto value = part.substr(equals + 1, next == std::string::npos ? std::string::npos : next - equals - 1);
-            if ((key == "auth_code" || key == "result_code") && value.size() > 2)
-                value = value.substr(1, value.size() - 2);
-            fields[key] = value;
-        }
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
+    for (auto& [key, value] : FormText(result, { .valueEnd = FormText::ValueEnd::AtNextEquals }).fields()) {
+        // The two values the login reads lose their quotes.
+        fields[key] = (key == "auth_code" || key == "result_code") && value.size() > 2
+            ? value.substr(1, value.size() - 2)
+            : value;
     }
     return fields;
 }

@@ -4,6 +4,7 @@
 #include "src/foundation/TLBAppInfo.h"
 
 #include "platform/core/DeviceProfile.h"
+#include "platform/core/FormText.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/NSUserDefaults.h"
@@ -401,7 +402,6 @@ std::string TLBTool::combinationURL(std::string_view base, const Json& parameter
 
 Json TLBTool::getParameterWithURL(std::string_view url)
 {
-    Json result = Json::object();
     std::string_view query;
     if (isParsableUrl(url)) {
         auto withoutFragment = url.substr(0, url.find('#'));
@@ -411,14 +411,12 @@ Json TLBTool::getParameterWithURL(std::string_view url)
     if (query.empty()) {
         auto mark = url.find('?');
         if (mark == std::string_view::npos)
-            return result;
+            return Json::object();
         query = url.substr(mark + 1);
     }
-    for (const auto& piece : Text::componentsSeparatedByString(query, "&")) {
-        auto parts = Text::componentsSeparatedByString(piece, "=");
-        result[parts[0]] = parts.size() == 2 ? parts[1] : std::string();
-    }
-    return result;
+    return FormText(
+        query, { .valueEnd = FormText::ValueEnd::OnlyOfTwoParts, .bareName = FormText::BareName::EmptyValue })
+        .object();
 }
 
 std::string TLBTool::UrlValueEncode(std::string_view text)

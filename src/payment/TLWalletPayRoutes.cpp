@@ -6,8 +6,8 @@
 #include "src/network/TLComUtilURL.h"
 #include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/FormText.h"
 #include "platform/core/Registration.h"
-#include "platform/core/Text.h"
 #include "platform/net/ParsedURL.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIControl.h"
@@ -40,16 +40,10 @@ bool isStoreWebHost(const std::string& host)
 }
 
 // Query text into decoded name and value pairs.
-std::vector<std::pair<std::string, std::string>> walletQueryPairs(const std::string& query)
+FormText walletQueryPairs(const std::string& query)
 {
-    std::vector<std::pair<std::string, std::string>> pairs;
-    for (auto& part : Text::componentsSeparatedByString(query, "&")) {
-        auto equals = part.find('=');
-        auto name = part.substr(0, equals);
-        auto value = equals == std::string::npos ? std::string() : part.substr(equals + 1);
-        pairs.emplace_back(Text::percentUnescape(name).value_or(name), Text::percentUnescape(value).value_or(value));
-    }
-    return pairs;
+    return FormText(
+        query, { .decoding = FormText::Decoding::PercentOrAsReceived, .bareName = FormText::BareName::EmptyValue });
 }
 
 std::string walletPageAddress(const char* setting, const char* path)
@@ -66,13 +60,14 @@ std::optional<std::string> TLWalletPayVC::resultOfAddress(
     const std::string& url, const std::string& resultPage, const std::string& key, const std::string& value)
 {
     auto parts = ParsedURL::parse(url);
-    if (!parts || !parts->query || !isStoreWebHost(PayChannelSupport::lowercasedHostOf(url)))
+    // Only a page the store serves, over http or https, tells how the payment ended.
+    if (!parts || !parts->isHTTP() || !parts->query || !isStoreWebHost(parts->host))
         return std::nullopt;
     auto slash = parts->path.rfind('/');
     auto lastComponent = slash == std::string::npos ? parts->path : parts->path.substr(slash + 1);
     if (lastComponent != resultPage)
         return std::nullopt;
-    for (auto& [name, text] : walletQueryPairs(*parts->query))
+    for (auto& [name, text] : walletQueryPairs(*parts->query).fields())
         if (name == key && text == value)
             return std::string("success");
     return std::string("fail");

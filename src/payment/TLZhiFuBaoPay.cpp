@@ -4,6 +4,8 @@
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/FormText.h"
+#include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 #include "platform/kits/AlipaySDK.h"
 #include "platform/kits/RSADataVerifier.h"
@@ -100,7 +102,7 @@ void TLZhiFuBaoPay::paymentResult(const Json& result)
 {
     if (!result.is_object() || result.empty())
         return;
-    auto status = std::atoll(JsonField::textOrNumberAsJson(result, "resultStatus").c_str());
+    auto status = JsonField::longLongValue(result, "resultStatus");
     // A replaced payment's cancel or failure shows nothing; its success still goes through the signature check.
     if (!hearsAnswer(status == 9000))
         return;
@@ -139,13 +141,11 @@ Json TLZhiFuBaoPay::getDicVerify(const std::string& result)
     auto typeEnd = result.find('"', markerAt + marker.size());
     if (typeEnd == std::string::npos)
         return parts;
-    static const std::string signKey = "sign=\"";
-    auto signAt = result.find(signKey, typeEnd + 1);
-    if (signAt == std::string::npos)
-        return parts;
-    auto start = signAt + signKey.size();
-    auto end = result.find('"', start);
-    parts["strVerifySign"] = result.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    // The signature is the quoted value of the field named "sign" after the sign type, read by its name: a field
+    // whose name only ends in "sign" is another field.
+    auto sign = FormText(std::string_view(result).substr(typeEnd + 1)).firstValue("sign");
+    if (sign && sign->starts_with('"'))
+        parts["strVerifySign"] = FormText::unquoted(*sign);
     return parts;
 }
 

@@ -2,6 +2,7 @@
 
 #include "src/shell/URLText.h"
 
+#include "platform/core/FormText.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/ui/UINavigationController.h"
@@ -60,8 +61,6 @@ Value routeAddByName(const Values& arguments)
         TLFRoutes::addRoute(*URL, routeBlockHandler(arguments[1]));
     return Value();
 }
-
-std::string routeDecoded(const std::string& text) { return Text::percentUnescape(text).value_or(text); }
 
 }
 
@@ -199,12 +198,11 @@ std::optional<Json> TLFRoutes::getParameterWithURL(const std::string& URL)
     if (!query)
         return std::nullopt;
     // Split first: an escaped "&" or "=" belongs to its value.
-    Json parameters = Json::object();
-    for (auto& piece : Text::componentsSeparatedByString(*query, "&")) {
-        auto pair = Text::componentsSeparatedByString(piece, "=");
-        parameters[routeDecoded(pair[0])] = pair.size() == 2 ? routeDecoded(pair[1]) : std::string();
-    }
-    return parameters;
+    return FormText(*query,
+        { .valueEnd = FormText::ValueEnd::OnlyOfTwoParts,
+            .decoding = FormText::Decoding::PercentOrAsReceived,
+            .bareName = FormText::BareName::EmptyValue })
+        .object();
 }
 
 void TLFRoutes::resetForTesting()

@@ -18,6 +18,7 @@
 #include "platform/core/Text.h"
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/net/NSHTTPCookieStorage.h"
+#include "platform/net/ParsedURL.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIViewController.h"
@@ -31,6 +32,9 @@ using ShellSupport::perform;
 using ShellSupport::performOn;
 
 namespace {
+
+// The app's own URL scheme, lower-cased as the URL parser gives schemes: the links other apps open the app with.
+constexpr const char* schemeDataAppScheme = "tuloeshop";
 
 constexpr const char* financeManager = "TLFJRPodManager";
 constexpr long long firstPublishSkipType = 1001;
@@ -278,8 +282,13 @@ bool TLFSchemeData::parseHost(const std::string& host) const
 
 std::optional<std::string> TLFSchemeData::parseUrl(const std::string& URL) const
 {
-    auto parts = URLText::split(URL);
-    if (!parts || !parseHost(parts->host))
+    // A store page is one the web view fetches over http or https from a page host, or a link to the app naming one
+    // (another app opens it by the app's own scheme), as the fetch reads the address; the host as written names the
+    // page host in its own letter case too.
+    auto parts = ParsedURL::parse(URL);
+    auto written = URLText::split(URL);
+    if (!parts || !(parts->isHTTP() || parts->scheme == schemeDataAppScheme) || !written
+        || Text::lowercase(written->host) != parts->host || !parseHost(written->host))
         return std::nullopt;
     auto path = Text::percentUnescape(parts->path).value_or(parts->path);
     if (path.empty())
@@ -303,7 +312,7 @@ std::optional<std::vector<std::string>> TLFSchemeData::arySeparated(
     const std::string& URL, const std::string& className) const
 {
     // Only the path counts: the page name or ".html" elsewhere in the text (a query, a fragment) says nothing.
-    auto parts = URLText::split(URL);
+    auto parts = ParsedURL::parse(URL);
     if (!parts || className.empty())
         return std::nullopt;
     auto path = Text::percentUnescape(parts->path).value_or(parts->path);

@@ -129,9 +129,11 @@ TULO_REGISTER_CLASS(TLURLHandle,
 
 bool TLURLHandle::checkIsTuloHostWithURL(const std::string& URL)
 {
-    auto host = urlHandleHostOf(URL);
-    if (host.empty())
+    // A store page is fetched over http or https: "javascript://" or "file://" with a store host is no store page.
+    auto parsed = ParsedURL::parse(URL);
+    if (!parsed || !parsed->isHTTP() || parsed->host.empty())
         return false;
+    const auto& host = parsed->host;
     const auto& domainList = TLBAppInfo::shared()->domainList;
     if (!domainList.empty()) {
         for (const auto& listed : domainList) {
@@ -140,9 +142,8 @@ bool TLURLHandle::checkIsTuloHostWithURL(const std::string& URL)
         }
         return false;
     }
-    auto written = URLText::split(URL);
-    return (written && TLFSchemeData::shareInstance()->parseHost(written->host))
-        || urlHandleLiesInDomain(host, urlHandleCookieDomain()) || urlHandleIsBuiltInServiceHost(host);
+    return TLFSchemeData::shareInstance()->parseHost(host) || urlHandleLiesInDomain(host, urlHandleCookieDomain())
+        || urlHandleIsBuiltInServiceHost(host);
 }
 
 std::string TLURLHandle::assemblyRequestWithRequest(const std::string& URL)

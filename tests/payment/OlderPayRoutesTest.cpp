@@ -410,6 +410,11 @@ TEST_F(OlderPayTest, AlipayAnswersAndTheSignatureCheck)
     EXPECT_EQ(TLZhiFuBaoPay::getDicVerify("a=\"1\""), Json::object());
     EXPECT_EQ(TLZhiFuBaoPay::getDicVerify(R"(a="1"&sign_type="RSA"&sign="S)"),
         (Json { { "strVerifyResult", R"(a="1")" }, { "strVerifySign", "S" } }));
+    // The signature is the field named "sign", not the first text ending in it.
+    EXPECT_EQ(TLZhiFuBaoPay::getDicVerify(R"(a="1"&sign_type="RSA"&xsign="X"&sign="S==")"),
+        (Json { { "strVerifyResult", R"(a="1")" }, { "strVerifySign", "S==" } }));
+    EXPECT_EQ(TLZhiFuBaoPay::getDicVerify(R"(a="1"&sign_type="RSA"&designated="X")"),
+        (Json { { "strVerifyResult", R"(a="1")" } }));
 }
 
 TEST_F(OlderPayTest, KitRouteCodeTables)

@@ -98,6 +98,11 @@ TEST(TLWalletPayVC, OnlyTheStoreResultPageCounts)
             "pay_result", "1", std::nullopt },
         { "https://m.tulo.test.evil.test/baidupay_success.html?pay_result=1", "baidupay_success.html", "pay_result",
             "1", std::nullopt },
+        // A page the store serves is fetched over http or https.
+        { "javascript://m.tulo.test/baidupay_success.html?pay_result=1", "baidupay_success.html", "pay_result", "1",
+            std::nullopt },
+        { "https://m.tulo.test/baidupay_success.html?pay_result=%31", "baidupay_success.html", "pay_result", "1",
+            "success" },
     };
     for (auto& row : cases) {
         SCOPED_TRACE(row.url);

@@ -245,6 +245,39 @@ TEST_F(TCWBEngineTest, AFailedRefreshIsToldAndANewAuthorisationMakesRequestsGoAg
     EXPECT_EQ(listener->log.back(), "ok:");
 }
 
+TEST_F(TCWBEngineTest, ARefreshReplyThatOnlyMentionsAnErrorCodeFailsWithTheCodeItNames)
+{
+    struct Row {
+        const char* reply;
+        long long code;
+        const char* domain;
+    };
+    // Each mentions "errorCode=" without the field, or holds it among others.
+    const Row rows[] = {
+        { "msg=errorCode=36", 0, "TCSDKErrorDomain" },
+        { "xerrorCode=36&domain=D", 0, "D" },
+        { "errorCode=&domain=D", 0, "D" },
+        { "a=1&errorCode=36&errorCode=37", 37, "TCSDKErrorDomain" },
+        { "errorCode=9223372036854775808000", 9223372036854775807, "TCSDKErrorDomain" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reply);
+        signIn();
+        Clock::advance(604801);
+        backEnd.route(
+            "GET", "/cgi-bin/oauth2/access_token", FakeReply { .contentType = "text/plain", .body = row.reply });
+        auto heardBefore = listener->log.size();
+        fetchFriends();
+        ASSERT_TRUE(heard(heardBefore + 1));
+        EXPECT_EQ(listener->log.back(), "fail:");
+        ASSERT_EQ(listener->errors.size(), heardBefore + 1);
+        EXPECT_EQ(listener->errors.back()->code, row.code);
+        EXPECT_EQ(listener->errors.back()->domain, row.domain);
+        EXPECT_FALSE(engine->isRefreshTokenSuccess);
+        engine = makeEngine();
+    }
+}
+
 TEST_F(TCWBEngineTest, RegistryDropsCompletedRequestsAndKeepsCancelledOnes)
 {
     backEnd.route("GET", "/api/user/info", FakeReply { .body = "{}", .delayMilliseconds = 300 });

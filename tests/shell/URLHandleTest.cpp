@@ -6,6 +6,7 @@
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/network/TLFNetCookie.h"
+#include "src/shell/TLFSchemeData.h"
 #include "src/shell/TLFWebJumpManage.h"
 #include "src/shell/TLURLHandle.h"
 
@@ -85,6 +86,54 @@ TEST_F(URLHandleTest, StoreHostsFailClosedUntilTheDomainListArrivesThenOnlyListe
     EXPECT_TRUE(performYes("checkIsTuloHostWithURL:", { Json("https://listed.example/") }));
     EXPECT_FALSE(performYes("checkIsTuloHostWithURL:", { Json("https://mobile.tulo.example/") }));
     EXPECT_FALSE(performYes("checkIsTuloHostWithURL:", {}));
+}
+
+TEST_F(URLHandleTest, EveryStoreCheckReadsAnAddressAsTheFetchDoesAndTakesOnlyWebPages)
+{
+    // Each check answers for where the web view would go: the scheme and the host libcurl reads, whatever the text
+    // makes of user info, backslashes, escapes or a second address inside it.
+    struct Row {
+        const char* URL;
+        bool isStorePage; // The web screen's check.
+        bool opensInApp; // A store page the app opens itself: its host as written is a page host too.
+    };
+    const Row rows[] = {
+        { "https://m.tulo.example/product-1-2.html", true, true },
+        { "http://m.tulo.example/product-1-2.html", true, true },
+        { "javascript://m.tulo.example/product-1-2.html", false, false },
+        { "javascript://m.tulo.example/%0Aalert(document.cookie)//product-1-2.html", false, false },
+        { "JavaScript://m.tulo.example/product-1-2.html", false, false },
+        { "file://m.tulo.example/product-1-2.html", false, false },
+        { "ftp://m.tulo.example/product-1-2.html", false, false },
+        { "data://m.tulo.example/product-1-2.html", false, false },
+        // A link to the app names a store page too, but is no page for the web screen.
+        { "tuloeshop://m.tulo.example/product-1-2.html", false, true },
+        { "TuloEShop://m.tulo.example/product-1-2.html", false, true },
+        { "tuloeshop://m.tulo.example@evil.test/product-1-2.html", false, false },
+        { "https://evil.test@m.tulo.example/product-1-2.html", true, true },
+        { "https://m.tulo.example@evil.test/product-1-2.html", false, false },
+        { "https://m.tulo.example:443@evil.test/product-1-2.html", false, false },
+        { "https://m.tulo.example:pass@evil.test/product-1-2.html", false, false },
+        { "https://evil.test#@m.tulo.example/product-1-2.html", false, false },
+        { "https://evil.test?@m.tulo.example/product-1-2.html", false, false },
+        { "https://evil.test\\@m.tulo.example/product-1-2.html", true, true },
+        { "https://m.tulo.example.evil.test/product-1-2.html", false, false },
+        { "https://evil.test/m.tulo.example/product-1-2.html", false, false },
+        { "https://evil.test/?u=https://m.tulo.example/product-1-2.html", false, false },
+        { "https://m%2Etulo%2Eexample/product-1-2.html", true, false },
+        { "https://m.tulo.example%00.evil.test/product-1-2.html", false, false },
+        { "https://[::1]/product-1-2.html", false, false },
+        { " https://m.tulo.example/product-1-2.html", false, false },
+        { "https://m.tulo.example\t/product-1-2.html", false, false },
+        { "//m.tulo.example/product-1-2.html", false, false },
+        { "m.tulo.example/product-1-2.html", false, false },
+    };
+    auto table = TLFSchemeData::shareInstance();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.URL);
+        EXPECT_EQ(TLURLHandle::checkIsTuloHostWithURL(row.URL), row.isStorePage);
+        EXPECT_EQ(table->parseUrl(row.URL), row.opensInApp ? std::optional<std::string>("product") : std::nullopt);
+    }
 }
 
 TEST_F(URLHandleTest, LoginCookiesGoToTheSharedStoreOnlyForALoggedInUserOnAStorePage)

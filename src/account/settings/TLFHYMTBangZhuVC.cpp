@@ -104,7 +104,7 @@ void TLFHYMTBangZhuVC::viewDidLoad()
     // Pages from elsewhere (a link followed off the store) never reach the screen.
     tlJSBridge->acceptsMessagesFromPage = [](const std::string& pageURL) {
         auto parsed = ParsedURL::parse(pageURL);
-        return parsed && TLFHybridAppURL::isStoreHost(parsed->host);
+        return parsed && parsed->isHTTP() && TLFHybridAppURL::isStoreHost(parsed->host);
     };
     WeakRef<TLFHYMTBangZhuVC> weakSelf = self<TLFHYMTBangZhuVC>();
     tlJSBridge->registerHandler("send", [weakSelf](const Json& data, const WebViewScriptBridge::ResponseCallback&) {

@@ -6,7 +6,7 @@
 #include "src/network/TLFNetCookie.h"
 
 #include "platform/core/NSBundle.h"
-#include "platform/core/Text.h"
+#include "platform/core/FormText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -47,12 +47,8 @@ std::optional<std::vector<std::pair<std::string, std::string>>> cashierPieces(co
     if (!text)
         return std::nullopt;
     std::vector<std::pair<std::string, std::string>> pieces;
-    for (const auto& piece : Text::componentsSeparatedByString(*text, "&")) {
-        auto equals = piece.find('=');
-        if (piece.empty() || equals == std::string::npos)
-            continue;
-        pieces.emplace_back(piece.substr(0, equals), piece.substr(equals + 1));
-    }
+    for (auto& [name, value] : FormText(*text).fields())
+        pieces.emplace_back(name, value);
     return pieces;
 }
 

@@ -679,3 +679,30 @@ TEST_F(HTTPTransferEngineTest, BaseCacheKeepsOnlySuccessfulGets)
     EXPECT_FALSE(cache.cachedResponseForRequest(request));
     EXPECT_EQ(cache.currentMemoryUsage(), 10u);
 }
+
+TEST_F(HTTPTransferEngineTest, AHopToAnotherOriginCarriesNoneOfTheCallersOwnFields)
+{
+    FakeBackEnd other;
+    ASSERT_TRUE(other.start());
+    other.route("GET", "/landed", FakeReply { .body = "{}" });
+    backEnd.route("GET", "/here", FakeReply { .status = 302, .headers = { { "Location", "/there" } } });
+    backEnd.route(
+        "GET", "/there", FakeReply { .status = 302, .headers = { { "Location", other.baseURL() + "/landed" } } });
+    auto transfer = get(url("/here"));
+    const HTTPHeaders sent = { { "gparams", R"({"imei":"860000000000001","mac":"02:00:00:00:00:00"})" },
+        { "tsp", "1700000000" }, { "sn", "SIGNED" }, { "Cookie", "SCN=session" }, { "Authorization", "Bearer t" },
+        { "X-Device-Id", "UUID-1" }, { "User-Agent", "Iphone TuloShopApp 1.0;" }, { "Accept", "*/*" } };
+    transfer.headers = sent;
+    EXPECT_EQ(transferToEnd(std::move(transfer)).response.statusCode, 200);
+
+    auto sameOrigin = backEnd.requests();
+    ASSERT_EQ(sameOrigin.size(), 2u);
+    for (const auto& [name, value] : sent)
+        EXPECT_EQ(sameOrigin[1].header(name), value) << name << " stays on a hop within its origin";
+    auto landed = other.requests();
+    ASSERT_EQ(landed.size(), 1u);
+    for (const auto& [name, value] : sent) {
+        bool isGeneral = name == "User-Agent" || name == "Accept";
+        EXPECT_EQ(landed[0].header(name), isGeneral ? std::optional(value) : std::nullopt) << name;
+    }
+}

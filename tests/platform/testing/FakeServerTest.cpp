@@ -11,11 +11,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -220,4 +224,50 @@ TEST(FakeServer, TLSAgreesAFastCurveAndResumesSessions)
     EXPECT_TRUE(second.isResumed);
     SSL_SESSION_free(first.session);
     SSL_SESSION_free(second.session);
+}
+
+TEST(FakeServer, TheAuthorityFileIsMadeInAFolderOfItsOwnAndGoesWithTheServer)
+{
+    // What another user, or an earlier run that was killed, left at every name a process of this id could have
+    // taken in the shared temporary folder: a link to a file of theirs and a file this user cannot write.
+    auto shared = std::filesystem::temp_directory_path();
+    auto victim = shared / ("tulo-test-victim-" + std::to_string(::getpid()));
+    std::ofstream(victim) << "theirs";
+    std::vector<std::filesystem::path> planted;
+    for (int serial = 0; serial < 64; ++serial) {
+        auto name
+            = shared / ("tulo-test-authority-" + std::to_string(::getpid()) + "-" + std::to_string(serial) + ".pem");
+        std::error_code ignored;
+        if (serial % 2 == 0)
+            std::filesystem::create_symlink(victim, name, ignored);
+        else
+            std::filesystem::create_directory(name, ignored);
+        planted.push_back(name);
+    }
+
+    std::string file;
+    std::string folder;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        FakeBackEnd secure({ .transport = FakeBackEnd::Transport::HTTPS });
+        ASSERT_TRUE(secure.start());
+        file = secure.certificateAuthorityFile();
+        folder = std::filesystem::path(file).parent_path().string();
+        auto folderStatus = std::filesystem::symlink_status(folder);
+        EXPECT_TRUE(std::filesystem::is_directory(folderStatus));
+        EXPECT_EQ(folderStatus.permissions() & std::filesystem::perms::all, std::filesystem::perms::owner_all);
+        auto fileStatus = std::filesystem::symlink_status(file);
+        EXPECT_TRUE(std::filesystem::is_regular_file(fileStatus));
+        EXPECT_EQ(fileStatus.permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    EXPECT_FALSE(std::filesystem::exists(file)) << "the file goes with its server";
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    std::ifstream kept(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "theirs");
+
+    std::error_code ignored;
+    for (const auto& name : planted)
+        std::filesystem::remove(name, ignored);
+    std::filesystem::remove(victim, ignored);
 }

@@ -8,6 +8,8 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/FormText.h"
+#include "platform/core/Json.h"
 #include "platform/core/Keychain.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSDate.h"
@@ -56,6 +58,9 @@ const char* const keychainAccounts[] = { "WeiBoAccessToken", "WeiBoOpenId", "Wei
     "WeiBoRefreshToken", "WeiBoName" };
 
 double engineNow() { return NSDate::date().timeIntervalSince1970(); }
+
+// A token text's fields as received; a field's value is the second part of a split at every "=".
+constexpr FormText::Syntax tokenTextSyntax { .valueEnd = FormText::ValueEnd::AtNextEquals };
 
 void setIfGiven(TCWBParams& params, const char* key, const std::string& value)
 {
@@ -228,21 +233,16 @@ bool TCWBEngine::deleteAuthorizeDataInKeychain()
 std::map<std::string, std::string> TCWBEngine::createDicforAccesstoken(const std::string& text)
 {
     std::map<std::string, std::string> entries;
-    size_t start = 0;
-    while (start <= text.size()) {
-        auto end = text.find('&', start);
-        if (end == std::string::npos)
-            end = text.size();
-        const auto piece = text.substr(start, end - start);
-        const auto equals = piece.find('=');
-        if (equals != std::string::npos) {
-            const auto next = piece.find('=', equals + 1);
-            entries[piece.substr(0, equals)]
-                = piece.substr(equals + 1, next == std::string::npos ? std::string::npos : next - equals - 1);
-        }
-        start = end + 1;
-    }
+    for (auto& field : FormText(text, tokenTextSyntax).fields())
+        entries[field.name] = field.value;
     return entries;
+}
+
+Ref<TCWBError> TCWBEngine::errorOfTokenText(const std::string& text)
+{
+    FormText fields(text, tokenTextSyntax);
+    return TCWBError::errorWithDomain(fields.value("domain").value_or(TCWBError::sdkDomain),
+        JsonDescription::longLongValue(Json(fields.value("errorCode").value_or(""))));
 }
 
 bool TCWBEngine::saveAccessTokenInfo(const std::string& text)
@@ -289,13 +289,8 @@ void TCWBEngine::authorizeDidSucceedWithAccessToken(TCWBAuthorizeViewController&
 {
     const auto protectedSelf = self<TCWBEngine>();
     loggedOutMark = false;
-    const auto entries = createDicforAccesstoken(code);
-    if (const auto found = entries.find("errorCode"); found != entries.end()) {
-        const auto domain = entries.find("domain");
-        callFailure(TCWBError::errorWithDomain(domain == entries.end() ? TCWBError::sdkDomain : domain->second,
-            std::strtoll(found->second.c_str(), nullptr, 10)));
-        return;
-    }
+    if (createDicforAccesstoken(code).contains("errorCode"))
+        return callFailure(errorOfTokenText(code));
     applyReturnCode(code);
     // A fresh authorisation makes the engine's requests go again after a failed refresh.
     isRefreshTokenSuccess = true;
@@ -334,12 +329,7 @@ void TCWBEngine::preflight(std::function<void()> proceed)
                 return self->callFailure(TCWBError::errorWithDomain(TCWBError::sdkDomain, noRefreshReplyCode));
             if (reply->find("errorCode=") != std::string::npos) {
                 self->isRefreshTokenSuccess = false;
-                const auto entries = createDicforAccesstoken(*reply);
-                const auto domain = entries.find("domain");
-                const auto code = entries.find("errorCode");
-                return self->callFailure(
-                    TCWBError::errorWithDomain(domain == entries.end() ? TCWBError::sdkDomain : domain->second,
-                        std::strtoll(code->second.c_str(), nullptr, 10)));
+                return self->callFailure(errorOfTokenText(*reply));
             }
             self->isRefreshTokenSuccess = true;
             self->saveAccessTokenInfo(*reply);

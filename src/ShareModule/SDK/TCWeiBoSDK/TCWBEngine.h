@@ -64,6 +64,9 @@ public:
     std::string keychainServiceName() const { return "TC_" + appKey + "_WeiBoServiceName"; }
 
     static std::map<std::string, std::string> createDicforAccesstoken(const std::string& text);
+    // The error a token text names: its "domain" (the kit's own when it names none) and the integer value of its
+    // "errorCode", 0 when it has none ("msg=errorCode=36" names no code).
+    static Ref<TCWBError> errorOfTokenText(const std::string& text);
     // Applies token text; false, with nothing changed, when it carries "errorCode".
     bool saveAccessTokenInfo(const std::string& text);
     // Fetches a new token text: blocks, so call it off the main thread.
