@@ -3,6 +3,7 @@
 #include "src/foundation/TLBTool.h"
 
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/HeldCall.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Registration.h"
 #include "platform/core/SQLiteLibrary.h"
@@ -200,8 +201,7 @@ void TLFZXKFOnlineKeFuSqlite::searchChatStateBlockGetChatList(ListBlock block)
             list.insert(list.begin(), callCentre);
         }
         DispatchQueue::main()->async([protectedSelf, list] {
-            if (protectedSelf->blockList)
-                protectedSelf->blockList(list);
+            callHeld(protectedSelf->blockList, list);
         });
     });
 }
