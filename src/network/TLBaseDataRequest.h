@@ -304,8 +304,7 @@ private:
 // The request that a holder keeping one in a member sends with now: the member, made by `make` when there is none
 // or when it is running one of its own callbacks. The new one is kept from then on, so that a send from inside a
 // callback (a reload that ends an editing, a pop) never rewrites the request whose callback is running.
-template <class Request, class Make>
-const Ref<Request>& requestFreeToSend(Ref<Request>& member, Make make)
+template <class Request, class Make> const Ref<Request>& requestFreeToSend(Ref<Request>& member, Make make)
 {
     if (!member || member->isReporting())
         member = make();

@@ -15,8 +15,8 @@ struct ReentrySeen {
 
 // A send in the style asked for (queued or direct) whose callbacks, accepted or refused, hold a capture that
 // `alive` watches and send again from inside; `inner` notes the nested send's callback.
-void sendAndSendAgainInside(const Ref<ProbeRequest>& request, const Ref<UIView>& view, bool queued,
-    ReentrySeen& seen, std::shared_ptr<int>& innerRuns)
+void sendAndSendAgainInside(const Ref<ProbeRequest>& request, const Ref<UIView>& view, bool queued, ReentrySeen& seen,
+    std::shared_ptr<int>& innerRuns)
 {
     auto capture = std::make_shared<int>(1);
     std::weak_ptr<int> alive = capture;

@@ -200,8 +200,6 @@ void TLFZXKFOnlineKeFuSqlite::searchChatStateBlockGetChatList(ListBlock block)
                 [](const auto& a, const auto& b) { return a->latestMessageTimestamp() > b->latestMessageTimestamp(); });
             list.insert(list.begin(), callCentre);
         }
-        DispatchQueue::main()->async([protectedSelf, list] {
-            callHeld(protectedSelf->blockList, list);
-        });
+        DispatchQueue::main()->async([protectedSelf, list] { callHeld(protectedSelf->blockList, list); });
     });
 }

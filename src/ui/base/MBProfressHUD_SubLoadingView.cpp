@@ -230,8 +230,8 @@ Ref<MBProfressHUD_SubLoadingView> MBProfressHUD_SubLoadingView::makeForIndicator
     auto* spares = spareLoadingViewsOfMainThread();
     if (!spares)
         return made();
-    auto found
-        = std::find_if(spares->rbegin(), spares->rend(), [&](auto& spare) { return spare->bounds().size == frame.size; });
+    auto found = std::find_if(
+        spares->rbegin(), spares->rend(), [&](auto& spare) { return spare->bounds().size == frame.size; });
     if (found == spares->rend())
         return made();
     auto loading = std::move(*found);
