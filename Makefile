@@ -93,6 +93,17 @@ sanitize: bootstrap
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	@cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS) --timeout 900
+	@$(MAKE) --no-print-directory sanitize-soak
+
+# The runner's soak on the sanitizer build: seeded random commands that paste and type into every field they find, so
+# that a use-after-free a person's input reaches is found by a machine. SOAK_SEEDS runs at once, SOAK_COMMANDS each.
+SOAK_SEEDS ?= 1 2 3
+SOAK_COMMANDS ?= 2000
+.PHONY: sanitize-soak
+sanitize-soak:
+	@bash scripts/bootstrap soak
+	@printf '%s\n' $(SOAK_SEEDS) | xargs -P $(JOBS) -I SEED python3 scripts/soak SEED $(SOAK_COMMANDS) \
+		--app $(SANITIZE_DIR)/app/tulo_app --max-minutes 60
 
 # Every screen of the runner walks of tests/app/scripts (WALKS="road cart" for some), $(JOBS) walks at a time, with a
 # picture and a lint after every command: an index in $(BUILD_DIR)/gallery/index.html and a page for each walk, then

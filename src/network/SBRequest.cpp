@@ -185,12 +185,14 @@ void SBRequest::cancelReqWasHidden()
 {
     auto protectedSelf = self<SBRequest>();
     cancelRequest();
-    if (blockRequestFailed_)
-        blockRequestFailed_(*this);
-    if (blockRequestCancelNew_)
-        blockRequestCancelNew_(*this);
-    else if (blockRequestFailedNew_)
-        blockRequestFailedNew_(*this, 0);
+    Reporting running(*this);
+    const auto& callbacks = running.callbacks();
+    if (callbacks.failed)
+        callbacks.failed(*this);
+    if (callbacks.cancelNew)
+        callbacks.cancelNew(*this);
+    else if (callbacks.failedNew)
+        callbacks.failedNew(*this, 0);
     reportEnded();
 }
 

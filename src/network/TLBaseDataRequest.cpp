@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 TULO_REGISTER_CLASS(TLBaseDataRequest)
 
 namespace {
@@ -85,20 +87,41 @@ Ref<TLFRequestParam> TLBaseDataRequest::newRecord(
 void TLBaseDataRequest::keepCallbacks(RequestBlock success, RequestBlock failed)
 {
     // The latest start's callbacks replace every earlier one: a reused object must not answer a new action
-    // through blocks that captured an old one.
-    blockRequestFinish_ = std::move(success);
-    blockRequestFailed_ = std::move(failed);
-    blockRequestFinishNew_ = nullptr;
-    blockRequestFailedNew_ = nullptr;
-    blockRequestCancelNew_ = nullptr;
+    // through blocks that captured an old one. A report running them keeps its own hold on the set it runs.
+    callbacks_
+        = std::make_shared<const Callbacks>(Callbacks { .finish = std::move(success), .failed = std::move(failed) });
+}
+
+void TLBaseDataRequest::resetReply()
+{
+    if (_reportingDepth > 0) {
+        _resetAfterReport = true;
+        return;
+    }
+    idHandleredResult = nullptr;
+    idResultModel = nullptr;
+}
+
+TLBaseDataRequest::Reporting::Reporting(TLBaseDataRequest& request)
+    : _request(request.self<TLBaseDataRequest>())
+    , _callbacks(request.callbacks_)
+{
+    ++_request->_reportingDepth;
+}
+
+TLBaseDataRequest::Reporting::~Reporting()
+{
+    if (--_request->_reportingDepth > 0 || !std::exchange(_request->_resetAfterReport, false))
+        return;
+    _request->idHandleredResult = nullptr;
+    _request->idResultModel = nullptr;
 }
 
 // The queued style.
 
 void TLBaseDataRequest::reqSuccess(RequestTagBlock success, RequestTagBlock failed, RequestBlock cancel)
 {
-    idHandleredResult = nullptr;
-    idResultModel = nullptr;
+    resetReply();
     std::string url = isResetUrl_ && isNonEmpty(strRequestURL_) ? strRequestURL_ : getStrRequestURL();
     isResetUrl_ = false;
     if (url.empty())
@@ -109,11 +132,8 @@ void TLBaseDataRequest::reqSuccess(RequestTagBlock success, RequestTagBlock fail
     isReSetParam_ = false;
     dicParam = nullptr;
     // As keepCallbacks: the latest start's callbacks are the ones that report.
-    blockRequestFinish_ = nullptr;
-    blockRequestFailed_ = nullptr;
-    blockRequestFinishNew_ = std::move(success);
-    blockRequestFailedNew_ = std::move(failed);
-    blockRequestCancelNew_ = std::move(cancel);
+    callbacks_ = std::make_shared<const Callbacks>(
+        Callbacks { .cancelNew = std::move(cancel), .finishNew = std::move(success), .failedNew = std::move(failed) });
 
     auto record = newRecord(std::move(params), enumModeReq_, dicUpLoadFilemessage_, isHttpsReq_, timeinvSeconds_);
     // The type goes in before the URL: the record's URL setter builds the query from both.
@@ -283,8 +303,7 @@ void TLBaseDataRequest::startDirect(Start start, const Ref<UIView>& view, const 
     const Json& params, const std::string& url, long long mode, long long type, double timeOutSeconds,
     RequestBlock success, RequestBlock failed, const Json& upLoadFileParam)
 {
-    idHandleredResult = nullptr;
-    idResultModel = nullptr;
+    resetReply();
     std::string sendURL = url.empty() ? getStrRequestURL() : url;
     if (sendURL.empty())
         return;
@@ -336,6 +355,8 @@ void TLBaseDataRequest::notifyRequestDidSuccess(std::optional<Json> reply, long 
 {
     auto protectedSelf = self<TLBaseDataRequest>();
     onMainQueue([protectedSelf, reply = std::move(reply), tag, isIgnoreIsSuccess]() mutable {
+        // The reply about to be kept is this send's: a reset still waiting for a running report is done.
+        protectedSelf->_resetAfterReport = false;
         protectedSelf->setFailure({});
         auto answer = protectedSelf->getIsSuccess(std::move(reply), isIgnoreIsSuccess);
         bool isExpired = answer == TLRequestCheckResult::SessionExpired;
@@ -358,10 +379,12 @@ void TLBaseDataRequest::notifyRequestDidFailed(long long tag)
         protectedSelf->handleReqFailResult(tag);
         onMainQueue([protectedSelf, tag] {
             RequestFailure::Reporting reporting(protectedSelf->failure());
-            if (protectedSelf->blockRequestFailed_)
-                protectedSelf->blockRequestFailed_(*protectedSelf);
-            if (protectedSelf->blockRequestFailedNew_)
-                protectedSelf->blockRequestFailedNew_(*protectedSelf, tag);
+            Reporting running(*protectedSelf);
+            const auto& callbacks = running.callbacks();
+            if (callbacks.failed)
+                callbacks.failed(*protectedSelf);
+            if (callbacks.failedNew)
+                callbacks.failedNew(*protectedSelf, tag);
             protectedSelf->endRequestNotification();
             protectedSelf->reportEnded();
         });
@@ -381,17 +404,19 @@ void TLBaseDataRequest::reportOutcome(bool isSuccess, long long tag)
         }
         onMainQueue([protectedSelf, isSuccess, tag] {
             auto& request = *protectedSelf;
+            Reporting running(request);
+            const auto& callbacks = running.callbacks();
             if (isSuccess) {
-                if (request.blockRequestFinish_)
-                    request.blockRequestFinish_(request);
-                if (request.blockRequestFinishNew_)
-                    request.blockRequestFinishNew_(request, tag);
+                if (callbacks.finish)
+                    callbacks.finish(request);
+                if (callbacks.finishNew)
+                    callbacks.finishNew(request, tag);
             } else {
                 RequestFailure::Reporting reporting(request.failure());
-                if (request.blockRequestFailed_)
-                    request.blockRequestFailed_(request);
-                if (request.blockRequestFailedNew_)
-                    request.blockRequestFailedNew_(request, tag);
+                if (callbacks.failed)
+                    callbacks.failed(request);
+                if (callbacks.failedNew)
+                    callbacks.failedNew(request, tag);
             }
             request.reportEnded();
         });
@@ -405,6 +430,7 @@ void TLBaseDataRequest::holdUntilEnded(TLBTapGuard& guard) { addBlockRequestEnde
 void TLBaseDataRequest::reportEnded()
 {
     auto protectedSelf = self<TLBaseDataRequest>();
+    Reporting running(*this);
     // A copy: a block may start the next send, which may add blocks.
     auto blocks = _blocksRequestEnded;
     for (const auto& block : blocks)

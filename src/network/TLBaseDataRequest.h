@@ -38,6 +38,12 @@ public:
 // send still on its way reports through the latest ones, on the main queue, after the result hooks have run on a
 // background queue. Work already queued for a request keeps it alive until it has run; a transfer in flight
 // does not, and a request that goes away ends its transfers without a callback. Start sends on the main thread.
+//
+// Re-entry: a callback that is running stays alive until it returns, and what it reads of its request (the reply,
+// its model) stays as the send left it. A send started from inside it (a reload that ends an editing, a pop) is a
+// new send with its own callbacks: it replaces the callbacks for later reports only, and its start's reset of the
+// reply waits until the running callback has returned. A holder that also rewrites its own settings of the request
+// for the new send takes a new request while isReporting() (requestFreeToSend).
 class TLBaseDataRequest : public NSObject {
     TULO_OBJECT(TLBaseDataRequest, NSObject)
 public:
@@ -192,6 +198,8 @@ public:
     const std::string& strRequestURL() const { return strRequestURL_; }
     // Why the send whose failure callback is running failed (Kind::None after a success). Main thread.
     RequestFailure failure() const;
+    // Whether one of this request's callbacks (success, failure, cancel or an ended block) is running. Main thread.
+    bool isReporting() const { return _reportingDepth > 0; }
 
     bool isNotShowToastView { false };
     bool isMask { false };
@@ -236,11 +244,29 @@ protected:
     std::vector<Ref<TLFRequestParam>> maryParam_; // Guarded by lockParam_; oldest first.
     bool isIgnoreIsSuccess_ { false };
     bool isIgnoreCommentReqSign_ { false };
-    RequestBlock blockRequestFinish_;
-    RequestBlock blockRequestFailed_;
-    RequestBlock blockRequestCancelNew_;
-    RequestTagBlock blockRequestFinishNew_;
-    RequestTagBlock blockRequestFailedNew_;
+    // The callbacks of the latest start, replaced whole by each start; a report holds the set it runs.
+    struct Callbacks {
+        RequestBlock finish;
+        RequestBlock failed;
+        RequestBlock cancelNew;
+        RequestTagBlock finishNew;
+        RequestTagBlock failedNew;
+    };
+    std::shared_ptr<const Callbacks> callbacks_ { std::make_shared<const Callbacks>() }; // Main thread.
+    // While a report runs: its scope on the stack holds the callbacks, and the reply's reset by a start from inside
+    // it waits until the outermost report has returned.
+    class Reporting {
+    public:
+        explicit Reporting(TLBaseDataRequest& request);
+        ~Reporting();
+        Reporting(const Reporting&) = delete;
+        Reporting& operator=(const Reporting&) = delete;
+        const Callbacks& callbacks() const { return *_callbacks; }
+
+    private:
+        Ref<TLBaseDataRequest> _request;
+        std::shared_ptr<const Callbacks> _callbacks;
+    };
     std::string strRequestURL_;
     double timeinvSeconds_ { 10 };
     bool isReSetParam_ { false };
@@ -259,7 +285,12 @@ private:
     // Runs the check's outcome: the hooks on a background queue, then the callbacks on the main queue.
     void reportOutcome(bool isSuccess, long long tag);
 
+    // A start's reset of what the last send left: now, or once the running report has returned.
+    void resetReply();
+
     std::vector<std::function<void()>> _blocksRequestEnded; // Main thread.
+    int _reportingDepth { 0 }; // Main thread.
+    bool _resetAfterReport { false }; // Main thread.
     mutable std::mutex _delegateMutex;
     WeakRef<TLBaseDataRequestDelegate> _delegate; // Guarded by _delegateMutex.
     bool _hasSetDelegate { false }; // Guarded by _delegateMutex.
@@ -269,3 +300,13 @@ private:
     mutable std::mutex _failureMutex;
     RequestFailure _failure; // Guarded by _failureMutex.
 };
+
+// The request that a holder keeping one in a member sends with now: the member, made by `make` when there is none
+// or when it is running one of its own callbacks. The new one is kept from then on, so that a send from inside a
+// callback (a reload that ends an editing, a pop) never rewrites the request whose callback is running.
+template <class Request, class Make> const Ref<Request>& requestFreeToSend(Ref<Request>& member, Make make)
+{
+    if (!member || member->isReporting())
+        member = make();
+    return member;
+}

@@ -4,6 +4,7 @@
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Encoding.h"
+#include "platform/core/HeldCall.h"
 #include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
 #include "platform/net/HTTPRequest.h"
@@ -98,15 +99,13 @@ void TLRGetAddressIP::finished(HTTPRequest& request)
     responseData = request.responseData();
     _statusCode = request.responseStatusCode();
     handleReqSuccResult();
-    if (_success)
-        _success();
+    callHeld(_success);
 }
 
 void TLRGetAddressIP::failed()
 {
     auto protectedSelf = self<TLRGetAddressIP>();
-    if (_failed)
-        _failed();
+    callHeld(_failed);
 }
 
 void TLRGetAddressIP::handleReqSuccResult()

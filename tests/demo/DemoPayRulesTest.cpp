@@ -243,8 +243,9 @@ TEST_F(DemoPayRulesTest, TheResultPagesNameTheAppThatPaid)
             address = at(
                 call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", payTal } }), "/activityInfo/address");
         ASSERT_FALSE(address.empty());
-        if (*row.paidBy)
+        if (*row.paidBy) {
             ASSERT_FALSE(pay(orderId, row.paidBy).refusalBooked.has_value());
+        }
         // WeChat takes its offer off; Alipay the amount asked.
         auto amount = !*row.paidBy             ? "应付金额：¥" + asked
             : std::string(row.paidBy) == "102" ? "实付金额：¥" + DemoWeixinOffer::charge(asked)

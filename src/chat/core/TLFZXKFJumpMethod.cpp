@@ -14,6 +14,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/HeldCall.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
 #include "platform/kits/EMConversation.h"
@@ -150,9 +151,8 @@ long long TLFZXKFJumpMethod::getUnreadMessageTotalNum() { return TLFZXKFEMRegist
 
 void TLFZXKFJumpMethod::reportUnread()
 {
-    if (!_unreadBlock)
-        return;
-    _unreadBlock(getUnreadMessageTotalNum(), _request && _request->isOpen);
+    if (_unreadBlock)
+        callHeld(_unreadBlock, getUnreadMessageTotalNum(), _request && _request->isOpen);
 }
 
 void TLFZXKFJumpMethod::didUnreadMessagesCountChanged() { reportUnread(); }
@@ -188,8 +188,7 @@ void TLFZXKFJumpMethod::stateArrived()
         if (state == 3)
             request.isOpen = false;
     }
-    if (_onlineBlock)
-        _onlineBlock(_kind == 1 && request.isOpen ? true : _isOnline, request.isOpen);
+    callHeld(_onlineBlock, _kind == 1 && request.isOpen ? true : _isOnline, request.isOpen);
     if (enumFromVCType == 0)
         reportUnread();
 }
@@ -198,8 +197,7 @@ void TLFZXKFJumpMethod::stateFailed()
 {
     _isOnline = false;
     _request->isOpen = false;
-    if (_onlineBlock)
-        _onlineBlock(false, false);
+    callHeld(_onlineBlock, false, false);
     if (enumFromVCType == 0)
         reportUnread();
 }

@@ -3,6 +3,7 @@
 #include "src/foundation/TLBTool.h"
 
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/HeldCall.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Registration.h"
 #include "platform/core/SQLiteLibrary.h"
@@ -199,9 +200,6 @@ void TLFZXKFOnlineKeFuSqlite::searchChatStateBlockGetChatList(ListBlock block)
                 [](const auto& a, const auto& b) { return a->latestMessageTimestamp() > b->latestMessageTimestamp(); });
             list.insert(list.begin(), callCentre);
         }
-        DispatchQueue::main()->async([protectedSelf, list] {
-            if (protectedSelf->blockList)
-                protectedSelf->blockList(list);
-        });
+        DispatchQueue::main()->async([protectedSelf, list] { callHeld(protectedSelf->blockList, list); });
     });
 }

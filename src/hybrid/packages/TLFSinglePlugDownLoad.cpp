@@ -7,6 +7,7 @@
 #include "src/network/TLFFIleModel.h"
 
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/HeldCall.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
@@ -126,10 +127,8 @@ void TLFSinglePlugDownLoad::sendReq()
     }
     auto protectedSelf = self<TLFSinglePlugDownLoad>();
     if (snapshot.empty()) {
-        if (progressBlOutSide)
-            progressBlOutSide(nullptr, true, true, 100.0);
-        if (finishBlOutSide)
-            finishBlOutSide(true, true, nullptr, protectedSelf);
+        callHeld(progressBlOutSide, nullptr, true, true, 100.0);
+        callHeld(finishBlOutSide, true, true, nullptr, protectedSelf);
         return;
     }
     auto weakSelf = this->weakSelf<TLFSinglePlugDownLoad>();
@@ -271,8 +270,7 @@ void TLFSinglePlugDownLoad::progressBlock(double percent, const Ref<TLFFIleModel
         overall /= static_cast<double>(downLoadState->intOrginNum);
         _overallProgress = overall;
     }
-    if (progressBlOutSide)
-        progressBlOutSide(model, false, false, overall);
+    callHeld(progressBlOutSide, model, false, false, overall);
 }
 
 void TLFSinglePlugDownLoad::finishBlock(bool isFinish, bool isSuccess, const Ref<TLFFIleModel>& model)
@@ -311,8 +309,7 @@ void TLFSinglePlugDownLoad::finishBlock(bool isFinish, bool isSuccess, const Ref
     if (isBatchOver) {
         cancelAllReq();
         NSNotificationCenter::defaultCenter().postNotificationName("TLK_PlugHasDownLoadFinish", protectedSelf);
-        if (finishBlOutSide)
-            finishBlOutSide(true, isAllFetched, model, protectedSelf);
+        callHeld(finishBlOutSide, true, isAllFetched, model, protectedSelf);
     }
     _permits->giveBack();
 }

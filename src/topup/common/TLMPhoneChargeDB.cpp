@@ -120,6 +120,7 @@ void TLMPhoneChargeDB::getAllChargeItemWith(long long type, DefaultPriceResult r
     if (screen && screen->sbTableView)
         screen->sbTableView->scrollEnabled = true;
     ensureRequests();
+    requestFreeToSend(reqAllItem, [] { return std::make_shared<TLFChargeItemRequest>(); });
     prepare(reqAllItem);
     reqAllItem->intRt = type;
     if (screen)
@@ -188,6 +189,13 @@ void TLMPhoneChargeDB::getAllowChargeItemWithPhone(const std::string& phone, lon
         return;
     }
     ensureRequests();
+    // The grid's reload in a lookup's answer may end the field's editing, which looks the number up again.
+    requestFreeToSend(reqItemAble, [running = reqItemAble] {
+        auto fresh = std::make_shared<TLFChargeAllowItemRequest>();
+        // The price and the order read the carrier's answer until the new one comes.
+        fresh->modelAllowItem = running->modelAllowItem;
+        return fresh;
+    });
     prepare(reqItemAble);
     std::string digits;
     for (char c : phone) {
@@ -260,6 +268,7 @@ void TLMPhoneChargeDB::showAllItems()
 void TLMPhoneChargeDB::getPriceWithCid(long long cid, PriceResult result)
 {
     ensureRequests();
+    requestFreeToSend(reqPrice, [] { return std::make_shared<TLFChargePriceRequest>(); });
     prepare(reqPrice);
     reqPrice->longlongPn = reqItemAble->longlongPn;
     reqPrice->intBid = reqItemAble->modelAllowItem ? reqItemAble->modelAllowItem->bid : 0;
@@ -289,6 +298,11 @@ void TLMPhoneChargeDB::getPriceWithCid(long long cid, PriceResult result)
 void TLMPhoneChargeDB::checkPriceWithCid(long long cid, const Json& sid, const Json& sp, CheckPriceResult result)
 {
     ensureRequests();
+    requestFreeToSend(reqCheckPrice, [running = reqCheckPrice] {
+        auto fresh = std::make_shared<TLFChargeCheckPriceRequest>();
+        fresh->modCheckPrice = running->modCheckPrice;
+        return fresh;
+    });
     prepare(reqCheckPrice);
     reqCheckPrice->longlongPn = reqItemAble->longlongPn;
     reqCheckPrice->intBid = reqItemAble->modelAllowItem ? reqItemAble->modelAllowItem->bid : 0;

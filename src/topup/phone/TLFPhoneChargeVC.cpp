@@ -248,6 +248,7 @@ void TLFPhoneChargeVC::texfPhoneContentSet()
 void TLFPhoneChargeVC::req_URL_ItemAble()
 {
     isPayAble = false;
+    _lookedUpPhone = strPhone;
     auto weakSelf = this->weakSelf<TLFPhoneChargeVC>();
     // The flags are set before the broker reloads the grid, whose default item is then priced for the number.
     modDB->getAllowChargeItemWithPhone(
@@ -258,6 +259,8 @@ void TLFPhoneChargeVC::req_URL_ItemAble()
             strongSelf->isShowEmptyView = strongSelf->modDB->maryShowItems.empty();
             strongSelf->isAllItem = !ok;
             strongSelf->strYYS = attribution;
+            if (!ok)
+                strongSelf->_lookedUpPhone.clear();
         });
 }
 
@@ -465,7 +468,9 @@ void TLFPhoneChargeVC::tldHiddenHistoryView()
         if (field)
             field->setStrPeople(
                 TLMAddressBook::getPeopleNameWithPhone(strPhone, super ? super->aryBook : std::vector<std::string>()));
-        if (isActiveTab())
+        // The grid already holds this number's denominations, or they are on their way: looking it up again would
+        // rebuild the grid under a choice being made (a tap on a denomination ends the field's editing first).
+        if (isActiveTab() && strPhone != _lookedUpPhone)
             req_URL_ItemAble();
     } else {
         showAllChargeItem();
@@ -535,6 +540,7 @@ void TLFPhoneChargeVC::closeKeyboard()
 void TLFPhoneChargeVC::showAllChargeItem()
 {
     updatePriceViewIsShow(false);
+    _lookedUpPhone.clear();
     if (isAllItem)
         return;
     modDB->showAllItems();
@@ -548,6 +554,7 @@ void TLFPhoneChargeVC::showAllChargeItem()
 void TLFPhoneChargeVC::showEmptyNoDenominationView()
 {
     isShowEmptyView = true;
+    _lookedUpPhone.clear();
     if (cellOption)
         cellOption->showEmptyView();
     updateDefaultTableView();

@@ -126,4 +126,6 @@ private:
     // Held from 去支付 until its coupon query has answered, and on through the order it makes: calling a sent
     // order off does not take it back from the store, so a second tap sends nothing.
     TLBTapGuard _payGuard;
+    // The number whose denominations the grid shows or awaits; empty while it shows them all.
+    std::string _lookedUpPhone;
 };

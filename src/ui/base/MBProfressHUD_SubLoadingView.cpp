@@ -3,6 +3,7 @@
 #include "src/ui/controls/TLBImageView.h"
 
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/NSRunLoop.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CAAnimation.h"
 #include "platform/ui/CALayer.h"
@@ -201,15 +202,18 @@ void MBProfressHUD_SubLoadingView::prepareForReuse(const CGRect& frame)
 
 namespace {
 
-// Loading views that indicators gone have given back, on the thread of their views. A page asks for a few
-// indicators at once (one per request in flight), each showing a second or less.
+// Loading views that indicators gone have given back, kept on the main thread, where views live. A page asks for a
+// few indicators at once (one per request in flight), each showing a second or less. A view let go on another
+// thread (a screen freed by a reply's callback there) is not kept: that thread's list would go with it unfreed.
 constexpr size_t sparesKept = 4;
 // Never destroyed: a spare's views and animations must not be torn down while the process exits, after the run
 // loop and the shared tables they reach may already be gone.
-std::vector<Ref<MBProfressHUD_SubLoadingView>>& spareLoadingViewsOfThread()
+std::vector<Ref<MBProfressHUD_SubLoadingView>>* spareLoadingViewsOfMainThread()
 {
-    thread_local auto* spares = new std::vector<Ref<MBProfressHUD_SubLoadingView>>();
-    return *spares;
+    if (!NSRunLoop::isMainThread())
+        return nullptr;
+    static auto* spares = new std::vector<Ref<MBProfressHUD_SubLoadingView>>();
+    return spares;
 }
 
 }
@@ -218,16 +222,20 @@ Ref<MBProfressHUD_SubLoadingView> MBProfressHUD_SubLoadingView::makeForIndicator
 {
     // The one given back last comes first: the indicator that just went is the one the next request reuses,
     // whatever older spares are kept.
-    auto& spares = spareLoadingViewsOfThread();
-    auto found
-        = std::find_if(spares.rbegin(), spares.rend(), [&](auto& spare) { return spare->bounds().size == frame.size; });
-    if (found == spares.rend()) {
+    auto made = [&frame] {
         auto loading = std::make_shared<MBProfressHUD_SubLoadingView>();
         loading->initWithFrame(frame);
         return loading;
-    }
+    };
+    auto* spares = spareLoadingViewsOfMainThread();
+    if (!spares)
+        return made();
+    auto found = std::find_if(
+        spares->rbegin(), spares->rend(), [&](auto& spare) { return spare->bounds().size == frame.size; });
+    if (found == spares->rend())
+        return made();
     auto loading = std::move(*found);
-    spares.erase(std::next(found).base());
+    spares->erase(std::next(found).base());
     loading->prepareForReuse(frame);
     loading->startAnimation();
     return loading;
@@ -246,6 +254,6 @@ void MBProfressHUD_SubLoadingView::giveBack(Ref<MBProfressHUD_SubLoadingView> vi
     if (!view || view->superview() || view->window() || !view->imgvFour_)
         return;
     view->stopAnimation();
-    if (auto& spares = spareLoadingViewsOfThread(); spares.size() < sparesKept)
-        spares.push_back(std::move(view));
+    if (auto* spares = spareLoadingViewsOfMainThread(); spares && spares->size() < sparesKept)
+        spares->push_back(std::move(view));
 }

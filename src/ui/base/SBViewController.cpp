@@ -23,7 +23,8 @@
 #include <utility>
 #include <vector>
 
-TULO_REGISTER_CLASS(SBViewController)
+// The tracking key every screen holds: screens made by name are given it, whichever screen the name makes.
+TULO_REGISTER_CLASS(SBViewController, TULO_PROPERTY(prop27))
 
 namespace {
 
