@@ -376,6 +376,8 @@ void UIWebView::initWithFrame(const CGRect& frame)
     scrollView->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
     // A page that scales to fit can be pinched up to four times its size.
     scrollView->maximumZoomScale = webMaximumZoomScale;
+    // A page follows a finger's pull down or up however short it is, as a phone's page bounces.
+    scrollView->alwaysBounceVertical = true;
     _scrollView = scrollView;
     addSubview(_scrollView);
     _documentView = std::make_shared<UIWebBrowserView>();
