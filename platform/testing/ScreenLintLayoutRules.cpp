@@ -13,6 +13,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITabBarController.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextView.h"
@@ -165,6 +166,29 @@ bool hasGroundOfItsOwn(const UIButton& button)
     return (colour && colour->alpha() * button.alpha() >= 0.95) || button.currentBackgroundImage();
 }
 
+// Whether the text is one a button laid over it leaves alone: a passing toast or indicator; content of a list the
+// button lies outside of, which scrolls under a bar or panel fixed over it; or a text that a panel holding the button
+// hides whole (a sheet laid over another), which is the panel's affair, not the button's.
+bool isPassedOver(const UIView& text, const UIView& button, const CGRect& words)
+{
+    for (auto above = text.superview(); above; above = above->superview()) {
+        std::string_view name = above->className();
+        if (name == "MBProgressHUD" || name.find("Toast") != std::string_view::npos)
+            return true;
+        if (dynamic_cast<UIScrollView*>(above.get()) && !button.isDescendantOfView(above))
+            return true;
+    }
+    for (auto above = button.superview(); above; above = above->superview()) {
+        if (text.isDescendantOfView(above))
+            break;
+        auto colour = above->backgroundColor();
+        if (colour && colour->alpha() >= 0.95
+            && CGRectContainsRect(above->convertRectToView(above->bounds(), nullptr), words))
+            return true;
+    }
+    return false;
+}
+
 // A titled button laid over part of a text of the screen: its ground or its title lies over the words.
 void lintButtonsOverTexts(std::vector<LintFinding>& findings, const std::vector<LaidView>& views)
 {
@@ -188,7 +212,7 @@ void lintButtonsOverTexts(std::vector<LintFinding>& findings, const std::vector<
                 || isInsideButton(*label) || !isSeen(laidText.shown))
                 continue;
             auto words = CGRectIntersection(wordsOf(*label, laidText.onScreen), laidText.shown);
-            if (isSeen(CGRectIntersection(words, covered))) {
+            if (isSeen(CGRectIntersection(words, covered)) && !isPassedOver(*label, *button, words)) {
                 findings.push_back({ "button-over-text", laidButton.path,
                     "titled \"" + button->currentTitle() + "\", laid over " + laidText.path });
                 break;

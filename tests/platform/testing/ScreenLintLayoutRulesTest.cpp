@@ -11,6 +11,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITabBarController.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UIViewController.h"
@@ -160,6 +161,15 @@ TEST(ScreenLintLayoutRules, EachRuleFindsItsFaultAndOnlyIt)
                 layoutRulesLabel(root, CGRectMake(10, 300, 300, 20), "已取消");
                 auto clear = layoutRulesButton(root, CGRectMake(200, 295, 100, 30));
                 clear->setTitle("详情", UIControlState::Normal);
+                // A list's rows scroll under the bar fixed over the list's foot.
+                auto list = std::make_shared<UIScrollView>();
+                list->initWithFrame(CGRectMake(0, 380, 320, 188));
+                list->setContentSize(CGSizeMake(320, 600));
+                root.addSubview(list);
+                layoutRulesLabel(*list, CGRectMake(10, 130, 300, 20), "华映 金色手机 5代 ￥3799.00");
+                auto bar = layoutRulesButton(root, CGRectMake(0, 519, 320, 49));
+                bar->setTitle("去结算(8)", UIControlState::Normal);
+                bar->setBackgroundColor(UIColor::redColor());
             },
             Rules { "button-over-text" } },
         { "a veil that stops at the tab bar",
