@@ -232,21 +232,40 @@ bool isDimmingVeil(const LaidView& laid, const CGRect& screen)
         && laid.shown.size.width * laid.shown.size.height >= screen.size.width * screen.size.height * 0.4;
 }
 
-// A dimming veil that ends at the tab bar's edge: the bar beside it stays bright and answers while the pop-up waits
-// (a tap on a tab leaves the pop-up for another tab).
+// A tab bar: the platform's, or a bar of the screen's width at its foot holding controls of its own (a module's own
+// tabs).
+bool isTabBar(const LaidView& laid, const std::vector<LaidView>& views, const CGRect& screen)
+{
+    if (dynamic_cast<UITabBar*>(laid.view.get()))
+        return true;
+    auto height = laid.shown.size.height;
+    if (laid.shown.size.width < screen.size.width - layoutRulesSlack || height < 40 || height > 64
+        || std::abs(CGRectGetMaxY(laid.shown) - CGRectGetMaxY(screen)) > layoutRulesSlack
+        || dynamic_cast<UIControl*>(laid.view.get()))
+        return false;
+    auto controls = std::count_if(views.begin(), views.end(), [&](const LaidView& inside) {
+        auto* control = dynamic_cast<UIControl*>(inside.view.get());
+        return control && control->isEnabled() && inside.view->isDescendantOfView(laid.view) && isSeen(inside.shown);
+    });
+    return controls >= 2;
+}
+
+// A dimming veil that leaves the tab bar bright and live beside its pop-up: ending at the bar's edge, or laid under a
+// bar drawn over it (a tap on a tab leaves the pop-up for another tab).
 void lintVeilsShortOfBars(std::vector<LintFinding>& findings, const std::vector<LaidView>& views, const CGRect& screen)
 {
     for (auto& veil : views) {
         if (!isDimmingVeil(veil, screen))
             continue;
         for (auto& bar : views) {
-            if (!dynamic_cast<UITabBar*>(bar.view.get()) || !bar.view->userInteractionEnabled || !isSeen(bar.shown)
-                || bar.view->isDescendantOfView(veil.view))
+            if (!bar.view->userInteractionEnabled || !isSeen(bar.shown) || bar.view->isDescendantOfView(veil.view)
+                || !isTabBar(bar, views, screen))
                 continue;
             auto across = std::min(CGRectGetMaxX(veil.shown), CGRectGetMaxX(bar.shown))
                 - std::max(CGRectGetMinX(veil.shown), CGRectGetMinX(bar.shown));
             bool touches = std::abs(CGRectGetMaxY(veil.shown) - CGRectGetMinY(bar.shown)) <= layoutRulesSlack
-                || std::abs(CGRectGetMinY(veil.shown) - CGRectGetMaxY(bar.shown)) <= layoutRulesSlack;
+                || std::abs(CGRectGetMinY(veil.shown) - CGRectGetMaxY(bar.shown)) <= layoutRulesSlack
+                || (bar.order > veil.order && CGRectContainsRect(veil.shown, bar.shown));
             bool isCovered = std::any_of(views.begin(), views.end(), [&](const LaidView& other) {
                 return other.order > bar.order && isDimmingVeil(other, screen)
                     && CGRectContainsRect(CGRectInset(other.shown, -layoutRulesSlack, -layoutRulesSlack), bar.shown);

@@ -185,6 +185,21 @@ TEST(ScreenLintLayoutRules, EachRuleFindsItsFaultAndOnlyIt)
                 layoutRulesVeil(*first->view(), CGRectMake(0, 0, 320, 519))->addSubview(card);
             },
             Rules { "veil-short-of-bar" } },
+        { "a veil under a module's own tab bar",
+            [](UIWindow& root) {
+                auto veil = layoutRulesVeil(root, root.bounds());
+                auto card = std::make_shared<UIView>();
+                card->initWithFrame(CGRectMake(20, 100, 280, 200));
+                card->setBackgroundColor(UIColor::whiteColor());
+                veil->addSubview(card);
+                auto bar = std::make_shared<UIView>();
+                bar->initWithFrame(CGRectMake(0, 519, 320, 49));
+                bar->setBackgroundColor(UIColor::whiteColor());
+                root.addSubview(bar);
+                layoutRulesButton(*bar, CGRectMake(0, 0, 160, 49))->setTitle("影片", UIControlState::Normal);
+                layoutRulesButton(*bar, CGRectMake(160, 0, 160, 49))->setTitle("影院", UIControlState::Normal);
+            },
+            Rules { "veil-short-of-bar" } },
         { "a veil over the tab bar too",
             [](UIWindow& root) {
                 auto tabs = std::make_shared<UITabBarController>();
