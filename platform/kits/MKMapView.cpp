@@ -15,6 +15,8 @@ void MKMapView::initWithFrame(const CGRect& frame)
     _userLocation = std::make_shared<MKUserLocation>();
     _annotationContainer = std::make_shared<UIView>();
     _annotationContainer->initWithFrame(CGRect { 0, 0, frame.size.width, frame.size.height });
+    // The markers' layer covers the map at every size, also one made with a zero frame and sized later.
+    _annotationContainer->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
     addSubview(_annotationContainer);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/testing/ScreenLint.h"
 
+#include "platform/testing/ScreenLintLayoutRules.h"
+
 #include "platform/core/Text.h"
 #include "platform/ui/AlertPainter.h"
 #include "platform/ui/AlertPresenter.h"
@@ -1650,8 +1652,11 @@ std::vector<LintFinding> ScreenLint::findingsOf(const Ref<UIView>& root, CGSize 
     lintFaintSigns(walk);
     lintAboveVeils(walk);
     lintAlerts(walk);
+    ScreenLintLayoutRules::addFindingsOfTree(walk.findings, root, pathStep(*root, 0), walk.screen);
     return walk.findings;
 }
+
+std::string ScreenLint::pathStepOf(const UIView& view, size_t index) { return pathStep(view, index); }
 
 std::vector<LintFinding> ScreenLint::findingsOfScreen()
 {
@@ -1667,6 +1672,7 @@ std::vector<LintFinding> ScreenLint::findingsOfScreen()
         if (!window->isHidden() && CGRectIntersectsRect(window->frame(), walk.screen)) {
             window->layoutIfNeeded();
             walkView(walk, window, everywhere, pathStep(*window, index));
+            ScreenLintLayoutRules::addFindingsOfTree(walk.findings, window, pathStep(*window, index), walk.screen);
         }
         ++index;
     }
@@ -1681,5 +1687,6 @@ std::vector<LintFinding> ScreenLint::findingsOfScreen()
     lintBlankScreen(walk);
     lintAboveVeils(walk);
     lintAlerts(walk);
+    ScreenLintLayoutRules::addWayOutFindings(walk.findings);
     return walk.findings;
 }

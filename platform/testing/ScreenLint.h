@@ -25,7 +25,7 @@ struct LintFinding {
     // "stand-in-picture", "low-contrast", "broken-stretch", "stretched-frame", "stretched-glyph", "covered-text",
     // "clipped-text", "blank-picture", "faint-sign", "disabled-looks-live", "page-pictures", "above-veil",
     // "alert-without-field", "blank-screen", "below-the-screen", "empty-picture", "stretched-picture", "covered-button",
-    // "empty-frame" or "same-picture".
+    // "empty-frame" or "same-picture"; and those of ScreenLintLayoutRules.h.
     std::string rule;
     // The view's path from its window: class names with their index among their siblings, and a label's text.
     std::string path;
@@ -39,6 +39,9 @@ std::vector<LintFinding> findingsOfScreen();
 // The findings of one view tree, its root taken as filling the screen at the origin (a whole screen's blankness is
 // judged only of the screen).
 std::vector<LintFinding> findingsOf(const Ref<UIView>& root, CGSize screen);
+
+// A view's step in a finding's path: its class name and index among its siblings, and a label's text.
+std::string pathStepOf(const UIView& view, size_t index);
 
 // WCAG's contrast ratio of two opaque colours given as 0…1 components (1 to 21).
 double contrastRatio(const double first[3], const double second[3]);

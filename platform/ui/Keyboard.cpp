@@ -4,6 +4,7 @@
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UIScreen.h"
+#include "platform/ui/UIScrollView.h"
 #include "platform/ui/UIView.h"
 
 #include <nlohmann/json.hpp>
@@ -92,6 +93,8 @@ void Keyboard::resetForTesting()
     _input.reset();
     _switchDepth = 0;
     _isHidePending = false;
+    _insetList.reset();
+    _addedInset = 0;
     ++_generation;
 }
 
@@ -111,12 +114,73 @@ void Keyboard::moveTo(CGRect frame, bool isShowing)
     center.postNotificationName(UIKeyboardWillChangeFrameNotification, nullptr, userInfo);
     center.postNotificationName(
         isShowing ? UIKeyboardWillShowNotification : UIKeyboardWillHideNotification, nullptr, userInfo);
+    // After the screen's own handling of the notifications, which may have moved its list already.
+    if (isShowing)
+        scrollInputIntoView();
+    else
+        giveBackAddedInset();
     DispatchQueue::main()->after(animationDuration, [generation, isShowing, userInfo] {
         if (Keyboard::shared()._generation != generation)
             return;
         NSNotificationCenter::defaultCenter().postNotificationName(
             isShowing ? UIKeyboardDidShowNotification : UIKeyboardDidHideNotification, nullptr, userInfo);
     });
+}
+
+void Keyboard::scrollInputIntoView()
+{
+    auto input = _input.lock();
+    if (!input || !input->window())
+        return;
+    Ref<UIScrollView> list;
+    for (auto above = input->superview(); above && !list; above = above->superview()) {
+        if (auto scroll = std::dynamic_pointer_cast<UIScrollView>(above); scroll && scroll->scrollEnabled)
+            list = scroll;
+    }
+    if (!list)
+        return;
+    list->layoutIfNeeded();
+    auto field = input->convertRectToView(input->bounds(), nullptr);
+    double overlap = CGRectGetMaxY(field) - _frame.origin.y;
+    if (overlap <= 0)
+        return;
+    // The list gets room below its content for the part of it the keyboard covers, as the platform gives it, so a
+    // field near the content's end can still rise above the keyboard; the room goes when the keyboard does.
+    auto listFrame = list->convertRectToView(list->bounds(), nullptr);
+    double covered = std::max(0.0, CGRectGetMaxY(listFrame) - _frame.origin.y);
+    if (auto previous = _insetList.lock(); previous && previous != list)
+        giveBackAddedInset();
+    auto inset = list->contentInset();
+    double added = std::max(0.0, covered - (_insetList.lock() == list ? _addedInset : 0.0));
+    if (added > 0) {
+        inset.bottom += added;
+        list->setContentInset(inset);
+        _insetList = list;
+        _addedInset += added;
+    }
+    // Never past the top of the field: a field taller than the room left shows its top.
+    double rise = std::min(overlap, field.origin.y - listFrame.origin.y);
+    if (rise <= 0)
+        return;
+    auto offset = list->contentOffset();
+    list->setContentOffset(CGPointMake(offset.x, offset.y + rise));
+}
+
+void Keyboard::giveBackAddedInset()
+{
+    if (auto list = _insetList.lock()) {
+        auto inset = list->contentInset();
+        inset.bottom = std::max(0.0, inset.bottom - _addedInset);
+        list->setContentInset(inset);
+        // The offset comes back within the content, as the list springs back when its extra room goes.
+        auto limit = std::max(
+            -inset.top, list->contentSize().height + inset.bottom - list->bounds().size.height);
+        auto offset = list->contentOffset();
+        if (offset.y > limit)
+            list->setContentOffset(CGPointMake(offset.x, limit));
+    }
+    _insetList.reset();
+    _addedInset = 0;
 }
 
 CGRect Keyboard::hiddenFrame(double height) const

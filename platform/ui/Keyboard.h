@@ -74,10 +74,16 @@ private:
     Keyboard();
 
     void moveTo(CGRect frame, bool isShowing);
+    // The list holding the input scrolls it above the keyboard, as the platform's does.
+    void scrollInputIntoView();
+    void giveBackAddedInset();
     CGRect hiddenFrame(double height) const;
 
     bool _isVisible { false };
     CGRect _frame;
+    // The list given room below its content for the keyboard, and how many points.
+    WeakRef<UIScrollView> _insetList;
+    double _addedInset { 0 };
     WeakRef<UIView> _input;
     int _switchDepth { 0 };
     bool _isHidePending { false };

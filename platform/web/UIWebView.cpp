@@ -371,8 +371,13 @@ void UIWebView::initWithFrame(const CGRect& frame)
     setBackgroundColor(UIColor::whiteColor());
     auto scrollView = std::make_shared<UIWebScrollView>();
     scrollView->initWithFrame(CGRect { { 0, 0 }, frame.size });
+    // The page follows the view's size, as the platform's does: a web view made with a zero frame and sized later
+    // shows its page at the later size.
+    scrollView->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
     // A page that scales to fit can be pinched up to four times its size.
     scrollView->maximumZoomScale = webMaximumZoomScale;
+    // A page follows a finger's pull down or up however short it is, as a phone's page bounces.
+    scrollView->alwaysBounceVertical = true;
     _scrollView = scrollView;
     addSubview(_scrollView);
     _documentView = std::make_shared<UIWebBrowserView>();
@@ -381,6 +386,14 @@ void UIWebView::initWithFrame(const CGRect& frame)
     scrollView->relay->webView = self<UIWebView>();
     scrollView->relay->documentView = _documentView;
     scrollView->setDelegate(WeakRef<UIScrollViewDelegate>());
+}
+
+void UIWebView::layoutSubviews()
+{
+    UIView::layoutSubviews();
+    _scrollView->setFrame(CGRect { { 0, 0 }, bounds().size });
+    if (_laidOutSize && *_laidOutSize != bounds().size)
+        layOutPage();
 }
 
 void UIWebView::loadRequest(const NSURLRequest& request) { startLoad(request, UIWebViewNavigationType::Other, {}); }
@@ -872,6 +885,7 @@ void UIWebView::layOutPage()
                                          CGSize { width, 1e9 }, NSLineBreakMode::ByWordWrapping)
                                            .height;
     _measuredContentSize = CGSize { width, std::max(y, textHeight) };
+    _laidOutSize = bounds().size;
     _documentView->setFrame(
         CGRect { { 0, 0 }, { width, std::max(_measuredContentSize.height, bounds().size.height) } });
     _scrollView->setContentSize(_pageContentSize.value_or(_measuredContentSize));

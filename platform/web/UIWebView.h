@@ -65,6 +65,8 @@ public:
     ~UIWebView() override;
 
     void initWithFrame(const CGRect& frame) override;
+    // A new size lays the page shown out again at that size.
+    void layoutSubviews() override;
 
     Ref<UIWebViewDelegate> delegate() const { return _delegate.lock(); }
     void setDelegate(const WeakRef<UIWebViewDelegate>& delegate) { _delegate = delegate; }
@@ -152,6 +154,8 @@ private:
     std::optional<CGSize> _pageContentSize;
     // The size measured for the page shown, used while no size is set.
     CGSize _measuredContentSize;
+    // The view's size the page shown was laid out at; unset before the first page.
+    std::optional<CGSize> _laidOutSize;
 };
 
 namespace UIWebViewPage {

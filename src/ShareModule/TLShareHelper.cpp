@@ -20,6 +20,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPasteboard.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
@@ -198,7 +199,10 @@ void TLShareHelper::buildPanel()
         button->setTitle(titles[index], UIControlState::Normal);
         button->setTitleColor(TLBExtension::tlColorWithHexString("#999999"), UIControlState::Normal);
         button->titleLabel()->setFont(UIFont::systemFontOfSize(12));
-        button->setImageEdgeInsets(UIEdgeInsets { 0, 10, 31, 10 });
+        // The icon over the channel's name, centred in the button: the icon's room reaches past the name laid
+        // beside it, so the two together centre on the icon alone and the icon lies wholly inside the button.
+        auto nameWidth = TextMetrics::widthOfText(titles[index], *UIFont::systemFontOfSize(12));
+        button->setImageEdgeInsets(UIEdgeInsets { 0, 10, 31, 10 - nameWidth });
         button->setTitleEdgeInsets(UIEdgeInsets { 40, -43, 0, 0 });
         button->exclusiveTouch = true;
         button->tag = channelTagBase + static_cast<long>(index);

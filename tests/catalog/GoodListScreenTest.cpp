@@ -226,6 +226,26 @@ TEST_F(GoodListScreenTest, BarsFollowTheScrollDirection)
     EXPECT_EQ(list->viewHeader->frame().origin.y, 20 - 45);
 }
 
+// Back at its top, however it came there, the list shows its bars and its back arrow.
+TEST_F(GoodListScreenTest, AListBackAtItsTopShowsItsBars)
+{
+    auto list = openList(std::nullopt, std::string("手机"));
+    auto table = list->tableView;
+    // Moved by a program, in steps down and back up, the clock running between them.
+    for (double offset : { 300.0, 600.0, 400.0, 200.0, 0.0 }) {
+        UIDriver::scrollTo(table, CGPointMake(0, offset));
+        Clock::advance(0.5);
+    }
+    EXPECT_EQ(list->enumShowPosintionType, TLGoodListVC::allShownPosition);
+    EXPECT_EQ(list->superNavBarView->frame().origin.y, 0);
+    // Reaching the top while the bars are still moving away: they come back once they have moved.
+    UIDriver::scrollTo(table, CGPointMake(0, 300));
+    UIDriver::scrollTo(table, CGPointMake(0, 0));
+    Clock::advance(0.5);
+    EXPECT_EQ(list->superNavBarView->frame().origin.y, 0);
+    EXPECT_TRUE(UIDriver::isVisible(list->superNavBarView->btnLeft()));
+}
+
 TEST_F(GoodListScreenTest, AFailedPageShowsTheNoNetworkViewOnlyWithoutGoods)
 {
     setSearch({ .refuses = true });

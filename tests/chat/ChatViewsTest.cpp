@@ -269,6 +269,32 @@ TEST_F(TLFZXKFFaceLabelTest, FaceCodesBecomePicturesInOrder)
     EXPECT_EQ(rest, "[abc][微 笑]");
 }
 
+TEST_F(TLFZXKFFaceLabelTest, ALinkIsDrawnInItsColourAndUnderlined)
+{
+    auto words = label("详见 http://m.tulo.example/a 谢谢");
+    words->sizeConstrainedToSize({ 280, 10000 });
+    std::vector<std::string> drawnTexts;
+    Ref<UIColor> linkColour;
+    std::optional<CGRect> linkBox;
+    bool isUnderlined = false;
+    for (const auto& command : UIDriver::drawing(words)) {
+        if (command.kind == CGDrawCommand::Kind::DrawText) {
+            drawnTexts.push_back(command.text);
+            if (command.text == "http://m.tulo.example/a") {
+                linkColour = command.fillColor;
+                linkBox = command.rect;
+            }
+        } else if (command.kind == CGDrawCommand::Kind::FillRect && linkBox && command.fillColor
+            && command.fillColor->isEqual(*UIColor::blueColor())) {
+            isUnderlined = command.rect.origin.x == linkBox->origin.x && command.rect.size.height == 1;
+        }
+    }
+    EXPECT_EQ(drawnTexts, (std::vector<std::string> { "详见 ", "http://m.tulo.example/a", " 谢谢" }));
+    ASSERT_TRUE(linkColour);
+    EXPECT_TRUE(linkColour->isEqual(*UIColor::blueColor())) << "a link reads as one";
+    EXPECT_TRUE(isUnderlined);
+}
+
 TEST_F(TLFZXKFFaceLabelTest, MeasuringComesBeforeDrawingAndTouching)
 {
     auto unmeasured = label("你好[微笑]");

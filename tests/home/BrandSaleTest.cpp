@@ -294,6 +294,32 @@ TEST_F(BrandSaleChannelTest, APullUpWhileAPageIsOnItsWayAsksForNothing)
     EXPECT_EQ(pages, (std::vector<std::string> { "1", "2" }));
 }
 
+TEST_F(BrandSaleChannelTest, AFailedNextPageIsAskedForAgain)
+{
+    answerChannels({ { "isSuccess", "Y" }, { "channelsList", Json::array() } });
+    Json ten = Json::array();
+    for (int number = 0; number < 10; ++number)
+        ten.push_back(brand("B" + std::to_string(number), 0, 3600));
+    answerBrands(firstTabPath, ten);
+    open();
+    auto big = tab<TL_DaPaiDangVC>(0);
+    ASSERT_TRUE(big);
+    ASSERT_TRUE(settle([&] { return big->maryData.size() == 10; }));
+    backEnd.route("POST", firstTabPath, FakeReply { .status = 500, .body = "{}" });
+    big->didBeginLoadData(*big->tabV->pullUpView);
+    ASSERT_TRUE(settle([&] { return bodiesTo(firstTabPath).size() == 2; }));
+    // The failure reaches the page.
+    TestSupport::runUntil([] { return false; }, 0.5);
+    drain();
+    answerBrands(firstTabPath, Json::array({ brand("D1", 49, 3600) }));
+    big->didBeginLoadData(*big->tabV->pullUpView);
+    ASSERT_TRUE(settle([&] { return big->maryData.size() == 11; }));
+    std::vector<std::string> pages;
+    for (const auto& body : bodiesTo(firstTabPath))
+        pages.push_back(body.value("currentPage", ""));
+    EXPECT_EQ(pages, (std::vector<std::string> { "1", "2", "2" })) << "the failed page's brands are asked for again";
+}
+
 TEST_F(BrandSaleChannelTest, WithoutChannelsOneTabAndAFailureShowsTheNoNetworkView)
 {
     answerChannels({ { "isSuccess", "Y" } });

@@ -93,6 +93,20 @@ TEST_F(TLPtGoodsXinXiViewTest, PullingTheTextDownShowsTheHintAndAt80ReturnsToThe
     EXPECT_EQ(UIDriver::textOf(view->btnBottom), "下拉返回商品详情");
 }
 
+TEST_F(TLPtGoodsXinXiViewTest, AFingerPullingAShortTextDownReturnsToTheGoods)
+{
+    reply(summaryPath, goodReply("1"));
+    auto view = reveal("P1", "S1");
+    ASSERT_TRUE(arrivals(1));
+    ASSERT_TRUE(shown(view->curWebView()));
+    auto text = view->curWebView()->scrollView();
+    ASSERT_LT(text->contentSize().height, text->bounds().size.height) << "the text fits its view";
+    ASSERT_TRUE(UIDriver::drag(text, CGPointMake(0, 90)).ok());
+    EXPECT_FALSE(returns.empty()) << "the pull past 80 points returns to the goods";
+    let(1);
+    EXPECT_EQ(outer->contentOffset(), CGPointMake(0, 0));
+}
+
 TEST_F(TLPtGoodsXinXiViewTest, AFailedRequestShowsTheIndicatorTheToastAndThePlaceholders)
 {
     backEnd.route("POST", std::string("/mobile") + summaryPath,

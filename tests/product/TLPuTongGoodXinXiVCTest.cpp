@@ -112,12 +112,18 @@ TEST_F(TLPuTongGoodXinXiVCTest, RowsAreBuiltOnceAndThereIsNoBackToTop)
     EXPECT_EQ(screen->curWebView(), parameters) << "the rows keep what they were built with";
     EXPECT_EQ(introduction->superview(), parameters->superview());
 
-    // The table pins and frees as on the goods page's details.
+    // The table pins and frees as on the goods page's details, by a finger: the table dragged up pins at the
+    // tabs, and the short page, which fits its view, dragged down brings the header back.
     double top = screen->_tableView->rectForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 2)).origin.y;
-    ASSERT_TRUE(UIDriver::scrollTo(parameters->scrollView(), CGPointMake(0, 50)).ok());
+    ASSERT_LT(parameters->scrollView()->contentSize().height, parameters->scrollView()->bounds().size.height);
+    ASSERT_TRUE(UIDriver::drag(screen->_tableView, CGPointMake(0, -(top + 40))).ok());
+    let(1);
     EXPECT_EQ(screen->_tableView->contentOffset().y, top);
-    ASSERT_TRUE(UIDriver::scrollTo(parameters->scrollView(), CGPointMake(0, -30)).ok());
+    EXPECT_FALSE(screen->_tableView->scrollEnabled);
+    ASSERT_TRUE(UIDriver::drag(parameters->scrollView(), CGPointMake(0, 40)).ok());
+    let(1);
     EXPECT_EQ(screen->_tableView->contentOffset().y, 0);
+    EXPECT_TRUE(screen->_tableView->scrollEnabled);
 
     ASSERT_TRUE(UIDriver::tap(screen->superNavBarView->btnLeft()).ok());
     let(1);

@@ -192,16 +192,22 @@ TEST_F(ActivityListTest, FullPagesLoadTheNextUntilAShortOne)
     EXPECT_EQ(last->textLabel()->text(), "没有更多商品了");
 }
 
-TEST_F(ActivityListTest, AFailedNextPageEndsTheListAndKeepsTheGoods)
+TEST_F(ActivityListTest, AFailedNextPageKeepsTheGoodsAndIsAskedForAgain)
 {
     answer(goodsPage(10));
     open();
     backEnd.route("POST", activityPath, FakeReply { .status = 500, .body = "" });
     list->requestMoreData();
     settle([this] { return !list->isLoading(); });
-    EXPECT_EQ(footerText(), "没有更多商品了");
+    EXPECT_EQ(footerText(), "加载更多...") << "the footer waits for a tap, not saying the list ended";
     EXPECT_EQ(list->goodslist.size(), 10u);
-    EXPECT_EQ(list->pageIndex, 2);
+    answer(goodsPage(3, 11));
+    list->performSelector("loadMore", {});
+    settle([this] { return list->goodslist.size() == 13; });
+    auto bodies = bodiesTo(activityPath);
+    ASSERT_EQ(bodies.size(), 3u);
+    EXPECT_EQ(bodies[2]["currentPage"], "2") << "the failed page, not the one after it";
+    EXPECT_EQ(footerText(), "没有更多商品了");
 }
 
 TEST_F(ActivityListTest, TheHeaderFollowsTheRuleHeight)

@@ -20,6 +20,8 @@
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/MFMessageComposeViewController.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIPasteboard.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIViewController.h"
@@ -329,6 +331,12 @@ TEST_F(TLShareHelperPanelTest, EightChannelsInTwoRowsAtEveryWidth)
             EXPECT_EQ(button->frame(), (CGRect { { row.columns[index % 4], index < 4 ? 85.0 : 180.0 }, { 64, 75 } }));
             EXPECT_EQ(button->titleForState(UIControlState::Normal), TLShareHelper::shareChannels()[index]);
             EXPECT_TRUE(button->imageForState(UIControlState::Normal)) << "its icon";
+            // The icon centred over its name, inside the button where a tap reaches it.
+            button->layoutIfNeeded();
+            auto icon = button->imageView()->frame();
+            EXPECT_TRUE(CGRectContainsRect(button->bounds(), icon)) << index;
+            EXPECT_NEAR(CGRectGetMidX(icon), 32, 0.5) << index;
+            EXPECT_LE(CGRectGetMaxY(icon), button->titleLabel()->frame().origin.y) << index;
         }
         auto title = UIDriver::findByText(panel, "分享到");
         ASSERT_TRUE(title);

@@ -671,8 +671,13 @@ void TLGoodListVC::showNavAndFliterView(long position)
                 strongSelf->superUpToTopBtn->setAlpha(buttonAlpha);
         },
         [weakSelf](bool) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->isLoadingAnimation = false;
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            strongSelf->isLoadingAnimation = false;
+            // The list reached its top while the bars were moving: they come back now.
+            if (strongSelf->tableView && strongSelf->tableView->contentOffset().y <= 0)
+                strongSelf->showNavAndFliterView(allShownPosition);
         });
 }
 
@@ -841,14 +846,13 @@ void TLGoodListVC::scrollViewDidScroll(UIScrollView& scrollView)
     }
     double begin = beginContentOffset ? beginContentOffset->y : 0;
     long change = static_cast<long>(std::trunc(offset.y - begin));
-    if (change >= 1 && offset.y > 0) {
+    // A list at its top shows its bars, however it came there (a drag, a program's scroll, steps back up).
+    if (offset.y <= 0)
+        showNavAndFliterView(allShownPosition);
+    else if (change >= 1)
         showNavAndFliterView(barsHiddenPosition);
-    } else if (change <= -1) {
-        if (offset.y <= 0)
-            showNavAndFliterView(allShownPosition);
-        else if (offset.y < contentHeight - tableHeight)
-            showNavAndFliterView(barsUnderNavigationPosition);
-    }
+    else if (change <= -1 && offset.y < contentHeight - tableHeight)
+        showNavAndFliterView(barsUnderNavigationPosition);
     if (superUpToTopBtn)
         superUpToTopBtn->setHidden(offset.y < 1.5 * tableHeight);
     updatePageIndicator();

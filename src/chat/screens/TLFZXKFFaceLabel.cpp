@@ -168,8 +168,18 @@ void TLFZXKFFaceLabel::drawRect(const CGRect&)
         return !glyph.isEllipsis && name.json() && name.json()->is_string();
     };
     // The words between the faces, each stretch where the layout placed it: a face's stand-in character is
-    // never drawn, so the picture alone shows in its place.
+    // never drawn, so the picture alone shows in its place. A link is a stretch of its own, in its colour and
+    // underlined, as the attributes the links were given say.
     auto words = text->string();
+    auto colourAt = [&](const TextLayout::Glyph& glyph) {
+        auto colour = text->attributeAtIndex(NSForegroundColorAttributeName, glyph.range.location).objectAs<UIColor>();
+        return colour ? colour : textColor();
+    };
+    auto isUnderlinedAt = [&](const TextLayout::Glyph& glyph) {
+        auto style = text->attributeAtIndex(NSUnderlineStyleAttributeName, glyph.range.location);
+        auto* value = style.json();
+        return value && value->is_number_integer() && value->get<long long>() != 0;
+    };
     for (const auto& line : layout.lines()) {
         const auto& glyphs = line.glyphs;
         for (size_t start = 0; start < glyphs.size();) {
@@ -177,9 +187,12 @@ void TLFZXKFFaceLabel::drawRect(const CGRect&)
                 ++start;
                 continue;
             }
+            auto colour = colourAt(glyphs[start]);
+            bool isUnderlined = isUnderlinedAt(glyphs[start]);
             size_t end = start;
             std::string stretch;
-            while (end < glyphs.size() && !isFace(glyphs[end])) {
+            while (end < glyphs.size() && !isFace(glyphs[end]) && *colourAt(glyphs[end]) == *colour
+                && isUnderlinedAt(glyphs[end]) == isUnderlined) {
                 stretch += glyphs[end].isEllipsis ? "\u2026" : Text::substringWithRange(words, glyphs[end].range);
                 ++end;
             }
@@ -191,8 +204,12 @@ void TLFZXKFFaceLabel::drawRect(const CGRect&)
                 std::max(right, line.rect.size.width) - left, line.rect.size.height);
             command.text = stretch;
             command.font = faceLabelFont();
-            command.fillColor = textColor();
+            command.fillColor = colour;
             context->record(std::move(command));
+            if (isUnderlined) {
+                CGContextSetFillColorWithColor(context, colour);
+                CGContextFillRect(context, CGRectMake(line.rect.origin.x + left, line.baseline + 1, right - left, 1));
+            }
             start = end;
         }
     }

@@ -39,12 +39,20 @@ void TLShouQuanVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
     createNavBarViewWithTitle("授权须知");
+    // The way back to the cart without consenting: the screen's only other button gives the consent.
+    createNavLeftBtnWithItem(std::string(), { self<TLShouQuanVC>(), &TLShouQuanVC::btnBackClick });
     view()->setBackgroundColor(UIColor::colorWithWhite(242 / 255.0, 1));
     auto& device = DeviceProfile::shared();
     viewShouQuan
         = TLShouQuanView::getWithFrame<TLShouQuanView>(CGRectMake(0, 64, device.screenWidth, device.screenHeight - 64));
     viewShouQuan->delegate = self<TLShouQuanVC>();
     view()->addSubview(viewShouQuan);
+}
+
+void TLShouQuanVC::btnBackClick(UIControl&)
+{
+    if (auto navigation = navigationController())
+        navigation->popViewControllerAnimated(true);
 }
 
 void TLShouQuanVC::viewWillAppear(bool animated)

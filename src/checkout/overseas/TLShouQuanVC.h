@@ -29,6 +29,7 @@ public:
     Ref<SBRequest> reqMove2Check;
 
 private:
+    void btnBackClick(UIControl& sender);
     void req_URL_Move2Check();
     void authorisationFailed();
 };

@@ -28,8 +28,9 @@ void TLCQianHeFillOrderInvoiceCell::initWithStyle(UITableViewCellStyle cellStyle
         button->setTitleColor(grey51, UIControlState::Normal);
         button->titleLabel()->setFont(UIFont::fontWithName("Arial", 13));
         button->setImage(UIImage::imageNamed(image), UIControlState::Normal);
-        button->setImageEdgeInsets(UIEdgeInsets { 0, 5, 0, 70 });
-        button->setTitleEdgeInsets(UIEdgeInsets { 0, 10, 0, 5 });
+        // The radio at the button's left end and its words after it, both inside the button where a tap reaches.
+        button->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::Left);
+        button->setTitleEdgeInsets(UIEdgeInsets { 0, 5, 0, 0 });
         button->addTarget(self<TLCQianHeFillOrderInvoiceCell>(), action, UIControlEvents::TouchUpInside);
         contentView()->addSubview(button);
         return button;

@@ -21,7 +21,9 @@ void TLCQianHeFillOrderReadAgreeView::initWithFrame(const CGRect& frame)
     btnLeftSelect->setTitleEdgeInsets(UIEdgeInsets { 0, 5, 0, 0 });
     btnLeftSelect->setImage(UIImage::imageNamed("WQD_Choose_BaiKuang"), UIControlState::Normal);
     btnLeftSelect->setImage(UIImage::imageNamed("WQD_Choose_Press_RedDuiGou"), UIControlState::Selected);
-    btnLeftSelect->setImageEdgeInsets(UIEdgeInsets { 2, 0, 2, 90 });
+    // The box at the button's left end and its words after it, both inside the button where a tap reaches.
+    btnLeftSelect->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::Left);
+    btnLeftSelect->setImageEdgeInsets(UIEdgeInsets { 2, 0, 2, 0 });
     btnLeftSelect->setSelected(true);
     btnLeftSelect->addTarget(self<TLCQianHeFillOrderReadAgreeView>(),
         &TLCQianHeFillOrderReadAgreeView::readAgreeQianHeSelectAction, UIControlEvents::TouchUpInside);

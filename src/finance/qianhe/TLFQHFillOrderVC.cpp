@@ -312,7 +312,8 @@ void TLFQHFillOrderVC::req_URL_FillOrderSubmit_Request()
         showToastWithMessage(std::string(fillOrderNoNetworkText));
         return;
     }
-    if (Text::utf16Length(strInvoice) > fillOrderInvoiceTitleLimit) {
+    // A title typed and then declined with 无需发票 is not sent, so it holds nothing back.
+    if (isHasInvoice && Text::utf16Length(strInvoice) > fillOrderInvoiceTitleLimit) {
         showToastWithMessage(std::string("发票抬头最多可输入25个字"));
         return;
     }

@@ -81,8 +81,8 @@ void BrandSalePage::didBeginLoadData(PullRefreshView& pull)
         // Asking for the next page now would call off the one on its way, and its brands would never show.
         if (pull.finishIfHeld(_pageGuard))
             return;
+        // The page counts as shown once it came: a failed page is asked for again by the next pull.
         reqDaPaiDang_URLWithPage(page + 1);
-        page += 1;
     }
 }
 
@@ -105,8 +105,10 @@ void BrandSalePage::send(std::int32_t pageNumber, bool firstPage)
         auto sent = weakRequest.lock();
         if (!strongSelf || !sent || strongSelf->reqDaPaiDang != sent)
             return;
-        if (succeeded)
+        if (succeeded) {
+            strongSelf->page = sent->page;
             strongSelf->takeReply(sent->maryData, firstPage);
+        }
         if (strongSelf->tabV)
             strongSelf->tabV->didLoadFinish();
         if (firstPage)

@@ -34,6 +34,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 TULO_REGISTER_CLASS(TLActivityNormalListVC1407, TULO_PROPERTY_CLASS(paramDict, "NSDictionary"),
@@ -315,7 +316,10 @@ void TLActivityNormalListVC1407::takeNextPage(const Json& reply, bool succeeded)
                     goodslist.push_back(goods);
             takeActivityInfo(reply);
         } else {
-            nextPageEnded(true, false);
+            // The failed page is the one the next load asks for again, not skipped: its row says it failed and
+            // a tap on it asks again.
+            pageIndex = std::max<std::int32_t>(1, pageIndex - 1);
+            nextPageEnded(true, true);
         }
         drawTableView();
     }

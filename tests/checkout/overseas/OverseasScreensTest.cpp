@@ -7,6 +7,7 @@
 #include "src/ui/controls/TLBTextField.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/testing/UIDriver.h"
 
 namespace {
 
@@ -50,6 +51,17 @@ TEST_F(OverseasScreensTest, TheTickEnablesTheAuthoriseButton)
     EXPECT_EQ(backEnd.requestCount(), 0u);
     tap(*page.btnTick);
     EXPECT_TRUE(page.btnShouQuan->isEnabled());
+}
+
+TEST_F(OverseasScreensTest, TheBackArrowLeavesWithoutConsenting)
+{
+    auto screen = openAuthorisation();
+    auto arrow = std::dynamic_pointer_cast<UIControl>(UIDriver::findByAccessibilityLabel(screen->view(), "返回"));
+    ASSERT_TRUE(arrow) << "the screen shows a way back beside its 授权";
+    tap(*arrow);
+    settle();
+    EXPECT_EQ(navigation->topViewController(), opener);
+    EXPECT_TRUE(paths().empty()) << "leaving sends no consent";
 }
 
 TEST_F(OverseasScreensTest, TheNoticeFollowsTheEnvironment)

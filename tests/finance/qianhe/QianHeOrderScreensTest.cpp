@@ -247,6 +247,37 @@ TEST_F(QianHeOrderScreens, TheTitleTypedLastIsSentAndOnly25UnitsPass)
     tapSubmit(*screen);
     settle();
     EXPECT_EQ(sent("10000006").size(), 2u);
+
+    // A long title typed, then declined: no invoice is asked for, and the title holds nothing back.
+    nav->popToViewController(screen, false);
+    screen->textFieldBackTextWithString(std::string(26, 'a'));
+    screen->btnClickStateWithBool(false);
+    tapSubmit(*screen);
+    settle();
+    auto declined = sent("10000006");
+    ASSERT_EQ(declined.size(), 3u);
+    EXPECT_EQ(declined[2]["isInvoice"], "020");
+}
+
+TEST_F(QianHeOrderScreens, TheInvoiceRadiosAndTheAgreementBoxLieInsideTheirButtons)
+{
+    logInAsDemo();
+    auto screen = openFillOrder();
+    screen->addressChosen(address("1", "110105", "13812345678"));
+    settle();
+    auto row = std::dynamic_pointer_cast<TLCQianHeFillOrderInvoiceCell>(
+        screen->sbTableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 2)));
+    ASSERT_TRUE(row);
+    auto footer = screen->viewAgree;
+    ASSERT_TRUE(footer);
+    for (auto& button : { row->btnNoInvoice, row->btnHasInvoice, footer->btnLeftSelect }) {
+        button->layoutIfNeeded();
+        auto picture = button->imageView()->frame();
+        SCOPED_TRACE(button->currentTitle());
+        EXPECT_TRUE(CGRectContainsRect(button->bounds(), picture)) << "its picture takes the button's taps";
+        EXPECT_GT(picture.size.width, 0);
+        EXPECT_LE(CGRectGetMaxX(picture), button->titleLabel()->frame().origin.x) << "the words follow the picture";
+    }
 }
 
 TEST_F(QianHeOrderScreens, ASuccessWithoutAnOrderNumberAndARefusalAreToastsNotACashier)

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextView.h"
 #include "platform/ui/UIWindow.h"
@@ -115,4 +116,32 @@ TEST_F(KeyboardTest, UnreadableFramesReadAsZero)
     EXPECT_EQ(Keyboard::frameFromUserInfo(userInfo, "c"), CGRectMake(1, 2, 3, 4));
 }
 
+}
+
+// A list holding the field being typed into scrolls it above the keyboard, with room below its content for a field
+// near its end, and gives the room back when the keyboard goes.
+TEST_F(KeyboardTest, TheListHoldingAFieldScrollsItAboveTheKeyboard)
+{
+    auto list = std::make_shared<UIScrollView>();
+    list->initWithFrame(CGRectMake(0, 64, 320, 504));
+    list->setContentSize(CGSizeMake(320, 504));
+    window->addSubview(list);
+    auto waybill = std::make_shared<UITextField>();
+    waybill->initWithFrame(CGRectMake(10, 440, 300, 40));
+    list->addSubview(waybill);
+    auto top = std::make_shared<UITextField>();
+    top->initWithFrame(CGRectMake(10, 10, 300, 40));
+    list->addSubview(top);
+
+    top->becomeFirstResponder();
+    EXPECT_EQ(list->contentOffset().y, 0) << "a field above the keyboard stays where it is";
+    waybill->becomeFirstResponder();
+    auto shown = waybill->convertRectToView(waybill->bounds(), nullptr);
+    EXPECT_LE(CGRectGetMaxY(shown), Keyboard::shared().frame().origin.y);
+    EXPECT_GT(CGRectGetMaxY(shown), Keyboard::shared().frame().origin.y - 1) << "it rises no more than it must";
+    EXPECT_EQ(list->contentInset().bottom, 216);
+
+    waybill->resignFirstResponder();
+    EXPECT_EQ(list->contentInset().bottom, 0);
+    EXPECT_EQ(list->contentOffset().y, 0) << "the list springs back within its content";
 }

@@ -493,3 +493,21 @@ TEST_F(UIWebViewTest, ACachedPageIsShownFromTheCacheWhenTheRequestAllowsIt)
     EXPECT_EQ(webView->stringByEvaluatingJavaScriptFromString("document.title"), "途洛促销");
     NSURLCache::resetForTesting();
 }
+
+TEST_F(UIWebViewTest, AViewMadeWithAZeroFrameShowsItsPageAtTheSizeItIsGivenLater)
+{
+    auto late = std::make_shared<UIWebView>();
+    late->initWithFrame(CGRectZero);
+    late->setDelegate(recorder);
+    window->addSubview(late);
+    late->loadHTMLString("<p>智能手环第二代，续航三十天</p>", "");
+    ASSERT_TRUE(waitForEndings(1));
+    late->setFrame(CGRect { { 0, 100 }, { 320, 400 } });
+    window->layoutIfNeeded();
+    EXPECT_EQ(late->scrollView()->frame(), (CGRect { { 0, 0 }, { 320, 400 } }));
+    EXPECT_EQ(late->scrollView()->contentSize().width, 320);
+    auto label = UIDriver::findByText(late, "智能手环第二代，续航三十天");
+    ASSERT_TRUE(label);
+    EXPECT_GT(label->frame().size.width, 0) << "the page's text is laid out at the view's later width";
+    EXPECT_TRUE(UIDriver::isVisible(label));
+}

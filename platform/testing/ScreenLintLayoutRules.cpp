@@ -1,0 +1,368 @@
+#include "platform/testing/ScreenLintLayoutRules.h"
+
+#include "platform/core/Text.h"
+#include "platform/ui/CALayer.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/TextMetrics.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIColor.h"
+#include "platform/ui/UIFont.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIScreen.h"
+#include "platform/ui/UIScrollView.h"
+#include "platform/ui/UITabBarController.h"
+#include "platform/ui/UITextField.h"
+#include "platform/ui/UITextView.h"
+#include "platform/ui/UIViewController.h"
+#include "platform/ui/UIWindow.h"
+#include "platform/web/UIWebView.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Points: less is a rounding of frames, not something a person sees or misses with a finger.
+constexpr double layoutRulesSlack = 1;
+// The height of a screen's bar, status bar included: a control of the bar's left end is its way back.
+constexpr double layoutRulesBarHeight = 64;
+constexpr double layoutRulesBarLeftEnd = 80;
+
+// A view as drawn: where it lies on the screen, what of it the clipping ancestors and the screen let show, its path
+// from the root and its place in the painting order.
+struct LaidView {
+    Ref<UIView> view;
+    CGRect onScreen;
+    CGRect shown;
+    std::string path;
+    size_t order;
+    // Drawn away from its frame for now (a transform, an animation in flight).
+    bool isPlacedElsewhere;
+};
+
+std::string layoutRulesDescribe(const CGRect& rect)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "%g,%g %gx%g", rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
+    return text;
+}
+
+void collectLaidViews(std::vector<LaidView>& views, const Ref<UIView>& view, CGRect clip, const std::string& path,
+    const CGRect& screen, bool isPlacedElsewhere)
+{
+    if (view->isHidden() || view->alpha() < 0.01)
+        return;
+    isPlacedElsewhere = isPlacedElsewhere || !CATransform3DIsIdentity(view->layer()->transform)
+        || !view->layer()->animationKeys().empty();
+    auto onScreen = view->convertRectToView(view->bounds(), nullptr);
+    auto shown = CGRectIntersection(CGRectIntersection(onScreen, clip), screen);
+    views.push_back({ view, onScreen, shown, path, views.size(), isPlacedElsewhere });
+    if (view->clipsToBounds())
+        clip = CGRectIntersection(clip, onScreen);
+    if (CGRectIsEmpty(clip))
+        return;
+    auto& subviews = view->subviews();
+    for (size_t index = 0; index < subviews.size(); ++index)
+        collectLaidViews(views, subviews[index], clip, path + "/" + ScreenLint::pathStepOf(*subviews[index], index),
+            screen, isPlacedElsewhere);
+}
+
+bool isSeen(const CGRect& shown)
+{
+    return !CGRectIsNull(shown) && shown.size.width > layoutRulesSlack && shown.size.height > layoutRulesSlack;
+}
+
+bool isInsideButton(const UIView& view)
+{
+    for (auto above = view.superview(); above; above = above->superview()) {
+        if (dynamic_cast<UIButton*>(above.get()))
+            return true;
+    }
+    return false;
+}
+
+// Where a label's words lie on the screen: its text's measured size placed in its frame as its alignment places it,
+// centred down the frame.
+CGRect wordsOf(const UILabel& label, const CGRect& onScreen)
+{
+    auto size = TextMetrics::sizeWithFont(label.text(), label.font(),
+        CGSize { onScreen.size.width, label.numberOfLines == 1 ? label.font()->lineHeight() : onScreen.size.height },
+        NSLineBreakMode::ByWordWrapping);
+    double width = std::min(size.width, onScreen.size.width);
+    double height = std::min(size.height, onScreen.size.height);
+    double x = onScreen.origin.x;
+    if (label.textAlignment() == NSTextAlignment::Center)
+        x += (onScreen.size.width - width) / 2;
+    else if (label.textAlignment() == NSTextAlignment::Right)
+        x += onScreen.size.width - width;
+    return CGRectMake(x, onScreen.origin.y + (onScreen.size.height - height) / 2, width, height);
+}
+
+// A button's picture lies partly outside its bounds (image insets that push it past an edge): it is drawn where the
+// button takes no tap.
+void lintPictureOutsideControl(std::vector<LintFinding>& findings, const LaidView& laid)
+{
+    auto* button = dynamic_cast<UIButton*>(laid.view.get());
+    if (!button || laid.isPlacedElsewhere || !button->currentImage() || button->currentImage()->size().width <= 0)
+        return;
+    auto picture = button->imageView();
+    if (!picture || picture->isHidden() || picture->superview().get() != button)
+        return;
+    auto frame = picture->frame();
+    auto bounds = button->bounds();
+    auto onScreen = picture->convertRectToView(picture->bounds(), nullptr);
+    if (!isSeen(CGRectIntersection(onScreen, laid.shown.size.width > 0 ? onScreen : laid.shown)))
+        return;
+    bool isOutside = frame.origin.x < bounds.origin.x - layoutRulesSlack
+        || frame.origin.y < bounds.origin.y - layoutRulesSlack
+        || CGRectGetMaxX(frame) > CGRectGetMaxX(bounds) + layoutRulesSlack
+        || CGRectGetMaxY(frame) > CGRectGetMaxY(bounds) + layoutRulesSlack;
+    if (isOutside)
+        findings.push_back({ "picture-outside-control", laid.path,
+            "its picture at " + layoutRulesDescribe(frame) + " runs outside its bounds "
+                + layoutRulesDescribe(bounds) });
+}
+
+// The text input being typed into lies under the keyboard: the person types into what they cannot see.
+void lintFieldUnderKeyboard(std::vector<LintFinding>& findings, const LaidView& laid)
+{
+    auto& keyboard = Keyboard::shared();
+    if (!keyboard.isVisible() || keyboard.input() != laid.view || laid.isPlacedElsewhere)
+        return;
+    auto cover = keyboard.frame();
+    auto under = CGRectIntersection(laid.onScreen, cover);
+    if (isSeen(under) && under.size.height > std::min(laid.onScreen.size.height / 2, 10.0))
+        findings.push_back({ "field-under-keyboard", laid.path,
+            "typed into at " + layoutRulesDescribe(laid.onScreen) + " under the keyboard at "
+                + layoutRulesDescribe(cover) });
+}
+
+// A web view showing a page with words, none of which lies anywhere a person sees.
+void lintBlankPage(std::vector<LintFinding>& findings, const LaidView& laid, const std::vector<LaidView>& views)
+{
+    auto* page = dynamic_cast<UIWebView*>(laid.view.get());
+    if (!page || page->isLoading() || !isSeen(laid.shown) || laid.isPlacedElsewhere)
+        return;
+    if (::Text::trimWhitespaceAndNewlines(UIWebViewPage::plainTextOf(page->pageHTML())).empty())
+        return;
+    bool showsWords = std::any_of(views.begin(), views.end(), [&](const LaidView& inside) {
+        auto* label = dynamic_cast<UILabel*>(inside.view.get());
+        return label && !label->text().empty() && inside.view->isDescendantOfView(laid.view)
+            && isSeen(CGRectIntersection(inside.shown, laid.shown));
+    });
+    if (!showsWords)
+        findings.push_back(
+            { "blank-page", laid.path, "its page holds words and shows none at " + layoutRulesDescribe(laid.shown) });
+}
+
+// Whether a button draws a ground of its own that hides what lies under its frame.
+bool hasGroundOfItsOwn(const UIButton& button)
+{
+    auto colour = button.backgroundColor();
+    return (colour && colour->alpha() * button.alpha() >= 0.95) || button.currentBackgroundImage();
+}
+
+// Whether the text is one a button laid over it leaves alone: a passing toast or indicator; content of a list the
+// button lies outside of, which scrolls under a bar or panel fixed over it; or a text that a panel holding the button
+// hides whole (a sheet laid over another), which is the panel's affair, not the button's.
+bool isPassedOver(const UIView& text, const UIView& button, const CGRect& words)
+{
+    for (auto above = text.superview(); above; above = above->superview()) {
+        std::string_view name = above->className();
+        if (name == "MBProgressHUD" || name.find("Toast") != std::string_view::npos)
+            return true;
+        if (dynamic_cast<UIScrollView*>(above.get()) && !button.isDescendantOfView(above))
+            return true;
+    }
+    for (auto above = button.superview(); above; above = above->superview()) {
+        if (text.isDescendantOfView(above))
+            break;
+        auto colour = above->backgroundColor();
+        if (colour && colour->alpha() >= 0.95
+            && CGRectContainsRect(above->convertRectToView(above->bounds(), nullptr), words))
+            return true;
+    }
+    return false;
+}
+
+// A titled button laid over part of a text of the screen: its ground or its title lies over the words.
+void lintButtonsOverTexts(std::vector<LintFinding>& findings, const std::vector<LaidView>& views)
+{
+    for (auto& laidButton : views) {
+        auto* button = dynamic_cast<UIButton*>(laidButton.view.get());
+        if (!button || laidButton.isPlacedElsewhere || !isSeen(laidButton.shown)
+            || ::Text::trimWhitespaceAndNewlines(button->currentTitle()).empty())
+            continue;
+        auto title = button->titleLabel();
+        auto titleWords = title && !title->isHidden()
+            ? wordsOf(*title, title->convertRectToView(title->bounds(), nullptr))
+            : CGRectNull;
+        auto covered = hasGroundOfItsOwn(*button) ? laidButton.shown : CGRectIntersection(titleWords, laidButton.shown);
+        if (!isSeen(covered))
+            continue;
+        for (auto& laidText : views) {
+            if (laidText.order >= laidButton.order)
+                break;
+            auto* label = dynamic_cast<UILabel*>(laidText.view.get());
+            if (!label || laidText.isPlacedElsewhere || ::Text::trimWhitespaceAndNewlines(label->text()).empty()
+                || isInsideButton(*label) || !isSeen(laidText.shown))
+                continue;
+            auto words = CGRectIntersection(wordsOf(*label, laidText.onScreen), laidText.shown);
+            if (isSeen(CGRectIntersection(words, covered)) && !isPassedOver(*label, *button, words)) {
+                findings.push_back({ "button-over-text", laidButton.path,
+                    "titled \"" + button->currentTitle() + "\", laid over " + laidText.path });
+                break;
+            }
+        }
+    }
+}
+
+bool isDimmingVeil(const LaidView& laid, const CGRect& screen)
+{
+    auto colour = laid.view->backgroundColor();
+    if (!colour || colour->patternImage() || laid.isPlacedElsewhere)
+        return false;
+    double alpha = colour->alpha() * laid.view->alpha();
+    bool isDark = colour->red() < 0.3 && colour->green() < 0.3 && colour->blue() < 0.3;
+    return isDark && alpha >= 0.05 && alpha < 0.95
+        && laid.shown.size.width * laid.shown.size.height >= screen.size.width * screen.size.height * 0.4;
+}
+
+// A tab bar: the platform's, or a bar of the screen's width at its foot holding controls of its own (a module's own
+// tabs).
+bool isTabBar(const LaidView& laid, const std::vector<LaidView>& views, const CGRect& screen)
+{
+    if (dynamic_cast<UITabBar*>(laid.view.get()))
+        return true;
+    auto height = laid.shown.size.height;
+    if (laid.shown.size.width < screen.size.width - layoutRulesSlack || height < 40 || height > 64
+        || std::abs(CGRectGetMaxY(laid.shown) - CGRectGetMaxY(screen)) > layoutRulesSlack
+        || dynamic_cast<UIControl*>(laid.view.get()))
+        return false;
+    auto controls = std::count_if(views.begin(), views.end(), [&](const LaidView& inside) {
+        auto* control = dynamic_cast<UIControl*>(inside.view.get());
+        return control && control->isEnabled() && inside.view->isDescendantOfView(laid.view) && isSeen(inside.shown);
+    });
+    return controls >= 2;
+}
+
+// A dimming veil that leaves the tab bar bright and live beside its pop-up: ending at the bar's edge, or laid under a
+// bar drawn over it (a tap on a tab leaves the pop-up for another tab).
+void lintVeilsShortOfBars(std::vector<LintFinding>& findings, const std::vector<LaidView>& views, const CGRect& screen)
+{
+    for (auto& veil : views) {
+        if (!isDimmingVeil(veil, screen))
+            continue;
+        for (auto& bar : views) {
+            if (!bar.view->userInteractionEnabled || !isSeen(bar.shown) || bar.view->isDescendantOfView(veil.view)
+                || !isTabBar(bar, views, screen))
+                continue;
+            auto across = std::min(CGRectGetMaxX(veil.shown), CGRectGetMaxX(bar.shown))
+                - std::max(CGRectGetMinX(veil.shown), CGRectGetMinX(bar.shown));
+            bool touches = std::abs(CGRectGetMaxY(veil.shown) - CGRectGetMinY(bar.shown)) <= layoutRulesSlack
+                || std::abs(CGRectGetMinY(veil.shown) - CGRectGetMaxY(bar.shown)) <= layoutRulesSlack
+                || (bar.order > veil.order && CGRectContainsRect(veil.shown, bar.shown));
+            bool isCovered = std::any_of(views.begin(), views.end(), [&](const LaidView& other) {
+                return other.order > bar.order && isDimmingVeil(other, screen)
+                    && CGRectContainsRect(CGRectInset(other.shown, -layoutRulesSlack, -layoutRulesSlack), bar.shown);
+            });
+            if (touches && across > bar.shown.size.width / 2 && !isCovered)
+                findings.push_back({ "veil-short-of-bar", veil.path, "ends at the tab bar " + bar.path });
+        }
+    }
+}
+
+bool isWayOutWord(std::string_view words)
+{
+    for (std::string_view known : { "返回", "关闭", "取消", "完成", "close", "back" }) {
+        if (words == known)
+            return true;
+    }
+    return false;
+}
+
+bool isWayOut(const LaidView& laid)
+{
+    auto* control = dynamic_cast<UIControl*>(laid.view.get());
+    if (!control || !control->isEnabled() || !control->userInteractionEnabled || !isSeen(laid.shown))
+        return false;
+    for (auto above = laid.view->superview(); above; above = above->superview()) {
+        if (!above->userInteractionEnabled)
+            return false;
+    }
+    auto* button = dynamic_cast<UIButton*>(control);
+    if (isWayOutWord(::Text::trimWhitespace(control->accessibilityLabel))
+        || (button && isWayOutWord(::Text::trimWhitespace(button->currentTitle()))))
+        return true;
+    // The left end of the screen's bar holds its way back, whatever it shows (an arrow, a cross, a word).
+    bool drawsSomething = !button || button->currentImage() || button->currentBackgroundImage()
+        || !button->currentTitle().empty() || !control->subviews().empty();
+    return drawsSomething && laid.shown.origin.y < layoutRulesBarHeight
+        && CGRectGetMaxY(laid.shown) <= layoutRulesBarHeight + layoutRulesSlack
+        && laid.shown.origin.x < layoutRulesBarLeftEnd;
+}
+
+}
+
+void ScreenLintLayoutRules::addFindingsOfTree(
+    std::vector<LintFinding>& findings, const Ref<UIView>& root, const std::string& rootPath, const CGRect& screen)
+{
+    std::vector<LaidView> views;
+    collectLaidViews(views, root, CGRectMake(-1e6, -1e6, 2e6, 2e6), rootPath, screen, false);
+    for (auto& laid : views) {
+        lintPictureOutsideControl(findings, laid);
+        lintFieldUnderKeyboard(findings, laid);
+        lintBlankPage(findings, laid, views);
+    }
+    lintButtonsOverTexts(findings, views);
+    lintVeilsShortOfBars(findings, views, screen);
+}
+
+void ScreenLintLayoutRules::addWayOutFindings(std::vector<LintFinding>& findings)
+{
+    auto window = UIApplication::sharedApplication()->keyWindow();
+    auto screen = window ? window->rootViewController() : nullptr;
+    // The screen in front: down the presented screens, the stacks and the selected tabs. It needs a way out when it
+    // was pushed on a stack or presented over another screen.
+    bool needsWayOut = false;
+    for (int depth = 0; screen && depth < 32; ++depth) {
+        if (auto presented = screen->presentedViewController()) {
+            screen = presented;
+            needsWayOut = true;
+        } else if (auto stack = std::dynamic_pointer_cast<UINavigationController>(screen)) {
+            auto top = stack->topViewController();
+            if (!top)
+                break;
+            needsWayOut = needsWayOut || stack->viewControllers().size() > 1;
+            screen = top;
+        } else if (auto tabs = std::dynamic_pointer_cast<UITabBarController>(screen)) {
+            auto selected = tabs->selectedViewController();
+            if (!selected)
+                break;
+            screen = selected;
+        } else {
+            break;
+        }
+    }
+    if (!needsWayOut || !screen || !screen->isViewLoaded() || !screen->view()->window())
+        return;
+    auto view = screen->view();
+    // A screen still sliding in is judged once it lands.
+    for (auto above = view; above; above = above->superview()) {
+        if (!above->layer()->animationKeys().empty())
+            return;
+    }
+    auto bounds = UIScreen::mainScreen()->bounds();
+    std::vector<LaidView> views;
+    auto windows = UIApplication::sharedApplication()->windows();
+    for (size_t index = 0; index < windows.size(); ++index)
+        collectLaidViews(views, windows[index], CGRectMake(-1e6, -1e6, 2e6, 2e6),
+            ScreenLint::pathStepOf(*windows[index], index), bounds, false);
+    if (std::none_of(views.begin(), views.end(), isWayOut))
+        findings.push_back({ "no-way-out", std::string(screen->className()),
+            "pushed or presented, and shows no way back or out" });
+}
