@@ -4,6 +4,7 @@
 #include "app/RunnerSupport.h"
 #include "app/ScreenInFront.h"
 #include "app/ShareKitVerb.h"
+#include "app/ShownText.h"
 #include "demo/store/DemoAlipayKeys.h"
 #include "demo/store/DemoChatPeer.h"
 #include "demo/store/DemoStore.h"
@@ -47,6 +48,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIMenuController.h"
 #include "platform/ui/UIPickerView.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIScrollView.h"
@@ -70,6 +72,7 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <variant>
 #include <vector>
 
 // The application delegate of the runner: it owns the app's window, where toasts and hints meant for the whole
@@ -82,6 +85,8 @@ public:
 };
 
 using RunnerSupport::failure;
+using ShownText::fieldsWithPlaceholder;
+using ShownText::findAllShowing;
 using RunnerSupport::parseNumber;
 using RunnerSupport::trimmed;
 
@@ -146,93 +151,6 @@ Ref<UIViewController> makeRootScreen()
     return std::make_shared<SBViewController>();
 }
 
-// Visible views under the root whose accessibility label is `label`, back to front.
-void collectLabelled(const Ref<UIView>& view, std::string_view label, std::vector<Ref<UIView>>& found)
-{
-    if (view->accessibilityLabel == label && UIDriver::isVisible(view))
-        found.push_back(view);
-    for (auto& subview : view->subviews())
-        collectLabelled(subview, label, found);
-}
-
-// Views under the root that show the text: exactly, then with white space at either end (a title inset by spaces
-// for a badge before it).
-std::vector<Ref<UIView>> findAllShowing(const Ref<UIView>& root, std::string_view text)
-{
-    auto found = UIDriver::findAllByText(root, text);
-    for (auto& view : UIDriver::findAllByClass(root, "UIView")) {
-        auto shown = UIDriver::textOf(view);
-        if (shown != text && trimmed(shown) == text)
-            found.push_back(view);
-    }
-    return found;
-}
-
-// The visible text fields under the root whose placeholder is the text, shown or typed over.
-std::vector<Ref<UIView>> fieldsWithPlaceholder(const Ref<UIView>& root, std::string_view text)
-{
-    std::vector<Ref<UIView>> fields;
-    for (auto& view : UIDriver::findAllByClass(root, "UITextField")) {
-        if (trimmed(std::static_pointer_cast<UITextField>(view)->placeholder()) == text && UIDriver::isVisible(view))
-            fields.push_back(view);
-    }
-    return fields;
-}
-
-// A cover as a person knows it: its class and the first texts it shows.
-std::string describedCover(const Ref<UIView>& cover)
-{
-    constexpr size_t namedTexts = 3;
-    auto lines = UIDriver::visibleTexts(cover);
-    std::string shows;
-    for (size_t index = 0; index < lines.size() && index < namedTexts; ++index)
-        shows += (shows.empty() ? "" : ", ") + ("\"" + lines[index] + "\"");
-    if (lines.size() > namedTexts)
-        shows += " …";
-    return std::string(cover->className()) + (shows.empty() ? std::string() : " showing " + shows);
-}
-
-// The text's first characters (code points) on one line, its breaks as spaces, with "…" when it had more.
-std::string cutToCharacters(const std::string& text, size_t characters)
-{
-    std::string cut;
-    size_t seen = 0;
-    for (char byte : text) {
-        bool startsACharacter = (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-        if (startsACharacter && seen++ == characters)
-            return cut + "…";
-        cut += byte == '\n' || byte == '\r' ? ' ' : byte;
-    }
-    return cut;
-}
-
-// What took a tap at the text, when that is not the view showing the text as its own: the label the taker answers to,
-// or else what it is and shows (a control laid over the text, a row holding it among other texts). Empty when the
-// text is all the taker shows, as a button's title or a row's only line.
-std::string whatTookTheTap(std::string_view text, const Ref<UIView>& shown, const Ref<UIView>& taker)
-{
-    if (!taker || taker == shown)
-        return {};
-    auto& label = taker->accessibilityLabel;
-    if (!label.empty())
-        return label == text ? std::string() : label;
-    auto texts = UIDriver::visibleTexts(taker);
-    bool holdsTheText = shown->isDescendantOfView(taker);
-    if (holdsTheText && texts.size() == 1)
-        return {};
-    if (!holdsTheText && texts.empty())
-        return std::string(taker->className()) + " laid over it";
-    // One short line: the first texts, each cut to a few characters, tell the row or control apart.
-    constexpr size_t namedTexts = 2;
-    constexpr size_t namedCharacters = 12;
-    std::string shows;
-    for (size_t index = 0; index < texts.size() && index < namedTexts; ++index)
-        shows += (shows.empty() ? "" : ", ")
-            + ("\"" + cutToCharacters(std::string(trimmed(texts[index])), namedCharacters) + "\"");
-    if (texts.size() > namedTexts)
-        shows += " …";
-    return std::string(taker->className()) + (shows.empty() ? std::string() : " showing " + shows);
-}
 
 // A toast as the texts show it: identical toasts stacked at one place are one line with a count.
 struct ToastLine {
@@ -245,7 +163,7 @@ std::string joined(const std::vector<std::string>& lines)
 {
     std::string text;
     for (auto& line : lines)
-        text += (text.empty() ? "" : " ") + line;
+        text += (text.empty() ? "" : " ") + ShownText::asListed(line);
     return text;
 }
 
@@ -438,8 +356,9 @@ void AppRunner::printTexts(ListsPictures listsPictures)
             addToast(view);
     }
 
+    // A text on several lines is one text, listed on one line as a person names it to `tap`.
     for (auto& line : lines)
-        _out << line << '\n';
+        _out << ShownText::asListed(line) << '\n';
     if (isLoading)
         _out << "[loading]\n";
     for (auto& toast : toasts) {
@@ -477,6 +396,13 @@ void AppRunner::printTexts(ListsPictures listsPictures)
             _out << " [field " << field->displayedText() << "]";
         for (auto& button : alert->alertButtonTitles())
             _out << " [" << button << "]";
+        _out << '\n';
+    }
+    // The edit menu a long press showed, with its items, which `menu` chooses.
+    if (auto menu = UIMenuController::sharedMenuController(); menu->isMenuVisible()) {
+        _out << "[menu]";
+        for (auto& title : menu->visibleTitles())
+            _out << " [" << title << "]";
         _out << '\n';
     }
     // The app lies in the background under the other app a hand-off opened.
@@ -674,23 +600,6 @@ void AppRunner::report(const std::string& problem)
     _out << "error: " << problem << '\n';
 }
 
-namespace {
-
-Ref<UIView> fieldBesideLabel(const Ref<UIView>& label);
-
-// A label that heads a field or a switch in a row whose only tap selects the row (a form's table cell): a person
-// tapping there means the field, so the field takes the tap.
-Ref<UIView> fieldOfFormRow(const Ref<UIView>& copy)
-{
-    if (!copy->isKindOfClass("UILabel"))
-        return nullptr;
-    auto receiver = UIDriver::tapReceiver(copy);
-    if (!receiver || dynamic_cast<const UIControl*>(receiver.get()))
-        return nullptr;
-    return fieldBesideLabel(copy);
-}
-
-}
 
 std::string AppRunner::tap(std::string_view text)
 {
@@ -717,29 +626,22 @@ std::vector<Ref<UIView>> AppRunner::visibleShowing(std::string_view text) const
 
 std::string AppRunner::doubleTap(std::string_view text)
 {
-    layOutScreen();
-    auto shownAt = [this, text]() -> std::optional<CGPoint> {
-        auto copies = visibleShowing(text);
-        if (copies.empty())
-            return std::nullopt;
-        auto bounds = copies.front()->bounds();
-        return copies.front()->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
-    };
-    auto place = shownAt();
+    // The text aims the first tap alone: the second comes down where the first did, on whatever lies there by then
+    // (a like's count in place of 赞, the row that moved up into a deleted row's place), never on another copy of the
+    // text elsewhere on the screen.
+    UIDriver::forgetLastTap();
     if (auto problem = tap(text); !problem.empty())
         return problem;
     layOutScreen();
-    if (!place || shownAt())
-        return tap(text);
-    auto front = panelWindow();
-    if (!front || !CGRectContainsPoint(front->frame(), *place))
-        front = window();
-    return failure(UIDriver::tapAt(front, front->convertPointFromView(*place, nullptr)));
+    auto second = UIDriver::tapAgain();
+    if (!second && second.error().kind == ErrorKind::InvalidInput)
+        return "\"" + std::string(text) + "\" was not tapped at a place a second tap could follow";
+    return failure(second);
 }
 
 void AppRunner::noteWhatTakesTheTap(std::string_view text, const Ref<UIView>& shown, const Ref<UIView>& taker)
 {
-    _tookTheTap = whatTookTheTap(text, shown, taker);
+    _tookTheTap = ShownText::whatTookTheTap(text, shown, taker);
 }
 
 std::string AppRunner::tapShown(std::string_view text)
@@ -764,7 +666,7 @@ std::string AppRunner::tapShown(std::string_view text)
             if (!UIDriver::isVisible(copy))
                 continue;
             isShown = true;
-            if (auto field = fieldOfFormRow(copy); field && UIDriver::tap(field))
+            if (auto field = ShownText::fieldOfFormRow(copy); field && UIDriver::tap(field))
                 return true;
             auto taker = UIDriver::tapReceiver(copy);
             if (!taker)
@@ -791,8 +693,7 @@ std::string AppRunner::tapShown(std::string_view text)
             return failure(UIDriver::tap(view));
     }
     // A view that shows no text (the back arrow, an icon) is found by its accessibility label, front first.
-    std::vector<Ref<UIView>> labelled;
-    collectLabelled(window(), text, labelled);
+    auto labelled = ShownText::labelled(window(), text);
     if (!labelled.empty())
         return failure(UIDriver::tap(labelled.back()));
     if (auto tapped = tapThroughCover(text))
@@ -833,8 +734,7 @@ std::string AppRunner::tapShown(std::string_view text)
         // A finger there presses a control that waits to be enabled (a form's button before the form is filled in).
         for (auto& copy : findAllShowing(window(), text)) {
             if (auto control = UIDriver::disabledControlAt(copy))
-                return "\"" + std::string(text) + "\" shows on a disabled " + control->className()
-                    + ", which takes no tap";
+                return "\"" + std::string(text) + "\" shows on a disabled control, which takes no tap";
         }
         return "nothing showing \"" + std::string(text) + "\" takes a tap";
     }
@@ -867,13 +767,16 @@ std::optional<std::string> AppRunner::coverOver(std::string_view text)
             return "\"" + std::string(text)
                 + "\" lies under the loading indicator, which takes every touch until it goes: wait for it first";
         auto cover = UIDriver::coverOf(copy);
+        // A sheet over the text that takes no tap there still keeps the finger from it (its shade, its panel).
+        if (!cover && layer)
+            return "\"" + std::string(text) + "\" lies under " + UIDriver::seenAs(layer) + ": close that first";
         if (!cover)
             return std::nullopt;
         // The tab bar stands over the foot of every tab's screen: what lies under it comes above it by a scroll.
         if (isInTheTabBar(cover))
             return "\"" + std::string(text) + "\" lies under the tab bar: scroll to bring it above the bar";
         // Named as the person sees it: the panel or layer laid over the text, of which the control is a part.
-        return "\"" + std::string(text) + "\" lies under a " + describedCover(layer ? layer : cover)
+        return "\"" + std::string(text) + "\" lies under " + UIDriver::seenAs(layer ? layer : cover)
             + ", which takes the tap: tap that first";
     }
     return std::nullopt;
@@ -903,43 +806,6 @@ std::optional<std::string> AppRunner::tapThroughCover(std::string_view text)
     return std::nullopt;
 }
 
-namespace {
-
-bool isTextInput(const Ref<UIView>& view)
-{
-    return view->isKindOfClass("UITextField") || view->isKindOfClass("UITextView");
-}
-
-// A switch shows no text of its own: a person knows it by the label of its row, as a field.
-bool isSwitch(const Ref<UIView>& view) { return view->isKindOfClass("UISwitch") || view->isKindOfClass("TLCSwitch"); }
-
-// The visible text input or switch whose row the label heads: in the label's container or the one above it, level
-// with the label and after it, the nearest first.
-Ref<UIView> fieldBesideLabel(const Ref<UIView>& label)
-{
-    auto labelRect = label->convertRectToView(label->bounds(), nullptr);
-    Ref<UIView> nearest;
-    double nearestDistance = 0;
-    auto container = label->superview();
-    for (int level = 0; container && level < 2 && !nearest; ++level, container = container->superview()) {
-        for (auto& candidate : UIDriver::findAllByClass(container, "UIView")) {
-            if (!(isTextInput(candidate) || isSwitch(candidate)) || !UIDriver::isVisible(candidate))
-                continue;
-            auto rect = candidate->convertRectToView(candidate->bounds(), nullptr);
-            double middle = CGRectGetMidY(rect);
-            double distance = CGRectGetMinX(rect) - CGRectGetMinX(labelRect);
-            if (middle < CGRectGetMinY(labelRect) || middle > CGRectGetMaxY(labelRect) || distance <= 0)
-                continue;
-            if (!nearest || distance < nearestDistance) {
-                nearest = candidate;
-                nearestDistance = distance;
-            }
-        }
-    }
-    return nearest;
-}
-
-}
 
 // A field by what a person sees of it: its placeholder (also once it has been typed into, where the person knows the
 // field by its place), or the label that heads its row; a switch by the label of its row.
@@ -956,7 +822,7 @@ std::optional<std::string> AppRunner::tapFieldByPlaceholderOrLabel(std::string_v
         for (auto& label : findAllShowing(root, text)) {
             if (!label->isKindOfClass("UILabel") || !UIDriver::isVisible(label))
                 continue;
-            if (auto field = fieldBesideLabel(label); field && UIDriver::tap(field))
+            if (auto field = ShownText::fieldBesideLabel(label); field && UIDriver::tap(field))
                 return std::string();
         }
     }
@@ -1030,7 +896,7 @@ std::string focusedInputProblem(const Ref<UIView>& input)
     if (!input)
         return "no field is focused: tap the field first";
     if (!UIDriver::isVisible(input))
-        return "the focused " + std::string(input->className()) + " cannot be seen: tap the field first";
+        return "the focused field cannot be seen: tap the field first";
     return {};
 }
 
@@ -1156,7 +1022,7 @@ std::string AppRunner::scroll(std::string_view argument)
         bool isToast
             = (cover && cover->isKindOfClass("TLToast")) || (indicator && indicator->mode() == MBProgressHUDMode::Text);
         if (cover && !isToast)
-            return "the list lies under a " + describedCover(cover) + ", which takes the finger: close that first";
+            return "the list lies under " + UIDriver::seenAs(cover) + ", which takes the finger: close that first";
         offset.y = std::clamp(offset.y + *dy, lowest, highest);
         return failure(UIDriver::scrollTo(scrollView, offset));
     }
@@ -1204,11 +1070,33 @@ std::string AppRunner::swipe()
                 if (scrollView->pagingEnabled != wantsPager || !UIDriver::isVisible(scrollView)
                     || scrollView->contentSize().width <= scrollView->bounds().size.width)
                     continue;
-                return failure(UIDriver::drag(scrollView, CGPointMake(-scrollView->bounds().size.width, 0)));
+                return flickLeft(scrollView);
             }
         }
     }
     return "no scroll view that pages sideways on screen";
+}
+
+std::string AppRunner::flickLeft(const Ref<UIScrollView>& scrollView)
+{
+    // A thumb moves half the view's width and lifts still moving, so the content glides on by itself (a pager to its
+    // next page) and the scroll view hears the glide end, where pagers load the page they rest on. The clock runs
+    // until it rests, as a person watches it settle.
+    constexpr double thumbSpeed = 1000; // Points per second.
+    constexpr double lookSeconds = 0.1;
+    constexpr double longestGlideSeconds = 2.5;
+    auto flicked = UIDriver::drag(
+        scrollView, CGPointMake(-scrollView->bounds().size.width / 2, 0), CGPointMake(-thumbSpeed, 0));
+    if (!flicked)
+        return failure(flicked);
+    for (double waited = 0; scrollView->isDecelerating() && waited < longestGlideSeconds; waited += lookSeconds) {
+        if (PacedWork::isOn())
+            waitOnTheClock(lookSeconds);
+        else
+            waitInRealTime(lookSeconds);
+    }
+    settle();
+    return {};
 }
 
 std::string AppRunner::swipeRow(std::string_view text)
@@ -1225,11 +1113,8 @@ std::string AppRunner::swipeRow(std::string_view text)
         for (; row && !row->isKindOfClass("UITableViewCell"); row = row->superview()) {
             auto strip = std::dynamic_pointer_cast<UIScrollView>(row);
             if (strip && row != copy && strip->scrollEnabled
-                && strip->contentSize().width > strip->bounds().size.width) {
-                auto answer = failure(UIDriver::drag(strip, CGPointMake(-strip->bounds().size.width, 0)));
-                settle();
-                return answer;
-            }
+                && strip->contentSize().width > strip->bounds().size.width)
+                return flickLeft(strip);
         }
         if (!row)
             continue;
@@ -1366,7 +1251,7 @@ std::string AppRunner::back()
                 front->superview()->convertRectToView(front->superview()->bounds(), nullptr), window()->bounds()))
             front = front->superview();
         if (front && front != window() && !isScreensOwn(front))
-            return "the screen lies under a " + describedCover(front) + ", which takes the touch: close that first";
+            return "the screen lies under " + UIDriver::seenAs(front) + ", which takes the touch: close that first";
         return "already at the first screen";
     }
     // The screen's own back button, so that the screen does what it does on leaving (cancelling its requests),
@@ -1393,8 +1278,7 @@ std::string AppRunner::back()
     // A screen that holds pages of its own (a tab controller's) shows the arrow of the page in front; an arrow of a
     // screen behind it (one the screen in front has none in place of) is no way back from this one.
     if (auto screen = navigation->topViewController(); !button && screen && screen->isViewLoaded()) {
-        std::vector<Ref<UIView>> arrows;
-        collectLabelled(screen->view(), SBNavigationBarView::backArrowLabel, arrows);
+        auto arrows = ShownText::labelled(screen->view(), SBNavigationBarView::backArrowLabel);
         if (!arrows.empty())
             button = arrows.back();
     }
@@ -1421,7 +1305,7 @@ std::string AppRunner::coverOverTheWayBack(const Ref<UIView>& wayBack, std::opti
     auto cover = UIDriver::whatLiesOver(wayBack, point);
     if (!cover)
         return {};
-    return "the way back lies under a " + describedCover(cover) + ", which takes the touch: close that first";
+    return "the way back lies under " + UIDriver::seenAs(cover) + ", which takes the touch: close that first";
 }
 
 std::string AppRunner::pressBackArrow(const Ref<UIView>& button)
@@ -1589,8 +1473,7 @@ std::string AppRunner::waitFor(std::string_view seconds, std::string_view text)
     constexpr double lookSeconds = 0.5;
     auto shows = [this, text] {
         settle();
-        auto lines = UIDriver::visibleTexts(window());
-        if (std::find(lines.begin(), lines.end(), text) != lines.end())
+        if (!visibleShowing(text).empty())
             return true;
         auto pictures = listedPictures();
         return std::any_of(
@@ -1686,6 +1569,31 @@ std::string AppRunner::tapTag(std::string_view argument)
 
 namespace {
 
+// A screen as a person names it: by the title its bar shows, else by its own title, else by what it shows.
+std::string screenSeenAs(const Ref<UIViewController>& screen)
+{
+    auto own = std::dynamic_pointer_cast<SBViewController>(screen);
+    if (auto bar = own ? own->superNavBarView : nullptr) {
+        std::string title;
+        if (auto* view = std::get_if<Ref<UIView>>(&bar->idNavTitle()); view && *view) {
+            for (auto& line : UIDriver::visibleTexts(*view))
+                title += (title.empty() ? "" : " ") + ShownText::asListed(line);
+        } else if (bar->labelTitle && UIDriver::isVisible(bar->labelTitle)) {
+            title = ShownText::asListed(bar->labelTitle->text());
+        }
+        if (!title.empty())
+            return "the screen \"" + title + "\"";
+    }
+    if (!screen->title.empty())
+        return "the screen \"" + screen->title + "\"";
+    // A screen without a title is known by what it shows.
+    auto seen = UIDriver::seenAs(screen->view());
+    constexpr std::string_view shows = "what shows ";
+    if (seen.starts_with(shows))
+        return "the screen that shows " + seen.substr(shows.size());
+    return seen.ends_with(" that shows nothing") ? "a blank screen" : seen;
+}
+
 std::vector<Ref<UIButton>> runnerTabButtons(AppRunnerRoot root)
 {
     if (root != AppRunnerRoot::Shell)
@@ -1742,14 +1650,23 @@ std::string AppRunner::tab(std::string_view argument)
         }
         if (auto sheet = std::dynamic_pointer_cast<UINavigationController>(front))
             front = sheet->topViewController();
-        return "the tab bar lies under the screen presented over it"
-            + (front ? " (" + std::string(front->className()) + ")" : std::string()) + ": close that first";
+        return "the tab bar lies under " + (front ? screenSeenAs(front) : std::string("the screen"))
+            + " presented over it: close that first";
     }
     size_t position = 0;
     auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), position);
     if (error != std::errc() || end != argument.data() + argument.size() || position < 1 || position > buttons.size())
         return "tab needs the number of a tab, 1 to " + std::to_string(buttons.size()) + " (see \"tabs\")";
-    return failure(UIDriver::tap(buttons[position - 1]));
+    auto& button = buttons[position - 1];
+    // A screen pushed onto a tab's stack hides the bar (a goods page): the person goes back to the tab's first screen.
+    if (!UIDriver::isVisible(button)) {
+        auto front = navigation() ? navigation()->topViewController() : nullptr;
+        return "the tab bar does not show on " + (front ? screenSeenAs(front) : std::string("the screen in front"))
+            + ": go back to the tab's first screen first";
+    }
+    if (auto cover = UIDriver::whatLiesOver(button))
+        return "the tab bar lies under " + UIDriver::seenAs(cover) + ", which takes the touch: close that first";
+    return failure(UIDriver::tap(button));
 }
 
 std::string AppRunner::requests()

@@ -153,6 +153,8 @@ private:
     std::string pull(std::string_view argument);
     // A finger swiping left across the frontmost scroll view that pages sideways.
     std::string swipe();
+    // A thumb's swipe to the left across the scroll view, at a thumb's speed, and the glide it sets off, to its rest.
+    std::string flickLeft(const Ref<UIScrollView>& scrollView);
     // A finger swiping left across the row of a list that shows the text (a list's swipe to delete).
     std::string swipeRow(std::string_view text);
     // A finger drawn through the points of the frontmost view of the class.
