@@ -1,8 +1,10 @@
 #include "app/AppRunner.h"
 
 #include "app/ContactVerb.h"
+#include "app/RunnerSlowRoutes.h"
 #include "app/RunnerSupport.h"
 #include "app/ScreenInFront.h"
+#include "app/ScreenListing.h"
 #include "app/ShareKitVerb.h"
 #include "app/ShownText.h"
 #include "demo/store/DemoAlipayKeys.h"
@@ -31,7 +33,6 @@
 #include "platform/kits/PushService.h"
 #include "platform/kits/ZBarReaderView.h"
 #include "platform/net/HTTPTransferEngine.h"
-#include "platform/net/ParsedURL.h"
 #include "platform/testing/CodePictures.h"
 #include "platform/testing/TestApp.h"
 #include "platform/testing/TestSupport.h"
@@ -43,7 +44,6 @@
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
-#include "platform/ui/UIColor.h"
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
@@ -66,13 +66,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <ostream>
-#include <set>
-#include <variant>
 #include <vector>
 
 // The application delegate of the runner: it owns the app's window, where toasts and hints meant for the whole
@@ -85,15 +80,13 @@ public:
 };
 
 using RunnerSupport::failure;
-using ShownText::fieldsWithPlaceholder;
-using ShownText::findAllShowing;
 using RunnerSupport::parseNumber;
 using RunnerSupport::trimmed;
+using ShownText::fieldsWithPlaceholder;
+using ShownText::findAllShowing;
 
 namespace {
 
-// Against the demo store, a reply's time on the way, in seconds of the app's clock, unless `slow` sets its route's.
-constexpr double demoStoreLatencySeconds = 0.1;
 // The real time given to one transfer or background block that a move of the clock waits for, before the runner gives
 // up on it and says which it was: far longer than anything the demo store takes on the busiest machine.
 constexpr double pacedAwaitLimitSeconds = 240;
@@ -112,36 +105,6 @@ constexpr long long phoneFreeDiskBytes = 9LL << 30;
 
 }
 
-// The latency of each route a walk made slow; read on whichever thread starts a transfer.
-class RunnerSlowRoutes {
-public:
-    void set(std::string path, double seconds)
-    {
-        std::lock_guard lock(_mutex);
-        _latencies[std::move(path)] = seconds;
-    }
-    // Asked at every send, of the path the transfer reads in the URL: read only when a walk made a route slow, and
-    // not again when the sender read it already.
-    double latencyOf(const HTTPTransfer& transfer) const
-    {
-        std::lock_guard lock(_mutex);
-        if (_latencies.empty())
-            return demoStoreLatencySeconds;
-        const ParsedURL* url = transfer.parsedURL.get();
-        std::optional<ParsedURL> own;
-        if (!url && (own = ParsedURL::parse(transfer.URL)))
-            url = &*own;
-        if (!url)
-            return demoStoreLatencySeconds;
-        auto found = _latencies.find(url->path);
-        return found == _latencies.end() ? demoStoreLatencySeconds : found->second;
-    }
-
-private:
-    mutable std::mutex _mutex;
-    std::map<std::string, double, std::less<>> _latencies; // guarded by _mutex
-};
-
 namespace {
 
 Ref<UIViewController> makeRootScreen()
@@ -149,32 +112,6 @@ Ref<UIViewController> makeRootScreen()
     if (auto menu = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFYSMainVC")))
         return menu;
     return std::make_shared<SBViewController>();
-}
-
-
-// A toast as the texts show it: identical toasts stacked at one place are one line with a count.
-struct ToastLine {
-    std::string text;
-    CGPoint centre;
-    int count { 0 };
-};
-
-std::string joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (auto& line : lines)
-        text += (text.empty() ? "" : " ") + ShownText::asListed(line);
-    return text;
-}
-
-// Takes one run of `part` out of `lines`, where it first occurs.
-void removeRun(std::vector<std::string>& lines, const std::vector<std::string>& part)
-{
-    if (part.empty())
-        return;
-    auto run = std::search(lines.begin(), lines.end(), part.begin(), part.end());
-    if (run != lines.end())
-        lines.erase(run, run + static_cast<std::ptrdiff_t>(part.size()));
 }
 
 }
@@ -316,57 +253,7 @@ void AppRunner::printTexts(ListsPictures listsPictures)
     layOutScreen();
     settle();
     layOutScreen();
-    auto window = this->window();
-    std::vector<std::string> lines;
-    for (auto& part : ScreenInFront::partsInFront(window)) {
-        auto partLines = UIDriver::visibleTexts(part);
-        lines.insert(lines.end(), partLines.begin(), partLines.end());
-    }
-    if (auto panel = panelWindow()) {
-        auto panelLines = UIDriver::visibleTexts(panel);
-        lines.insert(lines.end(), panelLines.begin(), panelLines.end());
-    }
-
-    bool isLoading = false;
-    std::vector<ToastLine> toasts;
-    auto addToast = [&](const Ref<UIView>& view) {
-        auto toastLines = UIDriver::visibleTexts(view);
-        removeRun(lines, toastLines);
-        auto bounds = view->bounds();
-        auto centre = view->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
-        auto text = joined(toastLines);
-        auto same = std::find_if(toasts.begin(), toasts.end(),
-            [&](const ToastLine& toast) { return toast.text == text && toast.centre == centre; });
-        if (same != toasts.end())
-            ++same->count;
-        else
-            toasts.push_back({ text, centre, 1 });
-    };
-    for (auto& view : UIDriver::findAllByClass(window, "MBProgressHUD")) {
-        if (!UIDriver::isVisible(view))
-            continue;
-        // A text-only indicator is a hint that goes by itself, shown as a toast.
-        if (std::static_pointer_cast<MBProgressHUD>(view)->mode() == MBProgressHUDMode::Text)
-            addToast(view);
-        else
-            isLoading = true;
-    }
-    for (auto& view : UIDriver::findAllByClass(window, "TLToast")) {
-        if (UIDriver::isVisible(view))
-            addToast(view);
-    }
-
-    // A text on several lines is one text, listed on one line as a person names it to `tap`.
-    for (auto& line : lines)
-        _out << ShownText::asListed(line) << '\n';
-    if (isLoading)
-        _out << "[loading]\n";
-    for (auto& toast : toasts) {
-        _out << "[toast] " << toast.text;
-        if (toast.count > 1)
-            _out << " ×" << toast.count;
-        _out << '\n';
-    }
+    ScreenListing::printTexts(_out, listedScreen());
     if (_keyboardBar && !_keyboardBar->isHidden()) {
         for (auto& text : UIDriver::visibleTexts(_keyboardBar))
             _out << "[keyboard] " << text << '\n';
@@ -491,105 +378,25 @@ void AppRunner::placeKeyboardAccessory()
         _keyboardBar->setHidden(false);
 }
 
+ScreenListing::Screen AppRunner::listedScreen() const
+{
+    auto tabBar = _root == AppRunnerRoot::Shell ? TPTabBarManager::share()->toorBarView : nullptr;
+    return { window(), panelWindow(), tabBar };
+}
+
 std::vector<std::pair<std::string, Ref<UIView>>> AppRunner::listedPictures()
 {
-    Ref<UIView> tabBar;
-    if (_root == AppRunnerRoot::Shell)
-        tabBar = TPTabBarManager::share()->toorBarView;
-    // The labelled controls `texts` lists as buttons, by what a finger there presses.
-    std::vector<Ref<UIView>> listedTakers;
-    for (auto& [label, control] : listedLabelledControls())
-        listedTakers.push_back(UIDriver::tapReceiver(control));
-    std::vector<std::pair<std::string, Ref<UIView>>> listed;
-    auto add = [&](const Ref<UIView>& root) {
-        if (!root)
-            return;
-        for (auto& picture : UIDriver::tappablePictures(root)) {
-            if (tabBar && picture.view->isDescendantOfView(tabBar))
-                continue;
-            // A labelled control speaks for the pictures in it or under it (a row's tick under its transparent
-            // toggle): `texts` lists it by the label. A picture that takes the tap of a label inside it (a photo
-            // with its circle) stays.
-            bool isLabelled = false;
-            for (auto each = picture.view; each && !isLabelled; each = each->superview())
-                isLabelled = !each->accessibilityLabel.empty();
-            auto taker = UIDriver::tapReceiver(picture.view);
-            if (!taker)
-                taker = UIDriver::coverOf(picture.view);
-            bool isListedAsAButton = taker && !taker->accessibilityLabel.empty()
-                && std::find(listedTakers.begin(), listedTakers.end(), taker) != listedTakers.end();
-            if (!isLabelled && !isListedAsAButton)
-                listed.emplace_back(picture.name, picture.view);
-        }
-    };
-    add(window());
-    add(panelWindow());
-    return listed;
+    return ScreenListing::pictures(listedScreen());
 }
 
 std::vector<std::pair<std::string, Ref<UIView>>> AppRunner::listedLabelledControls()
 {
-    Ref<UIView> tabBar;
-    if (_root == AppRunnerRoot::Shell)
-        tabBar = TPTabBarManager::share()->toorBarView;
-    std::vector<std::pair<std::string, Ref<UIView>>> listed;
-    std::vector<Ref<UIView>> receivers;
-    std::map<std::string, int> counts;
-    auto add = [&](const Ref<UIView>& root) {
-        if (!root)
-            return;
-        for (auto& view : UIDriver::findAllByClass(root, "UIView")) {
-            auto& label = view->accessibilityLabel;
-            if (label.empty() || label == SBNavigationBarView::backArrowLabel || !UIDriver::isVisible(view)
-                || (tabBar && view->isDescendantOfView(tabBar)) || !UIDriver::visibleTexts(view).empty())
-                continue;
-            // What a finger there presses: one line for a control, whichever of its parts carries the label.
-            auto receiver = UIDriver::tapReceiver(view);
-            if (!receiver || std::find(receivers.begin(), receivers.end(), receiver) != receivers.end())
-                continue;
-            receivers.push_back(receiver);
-            // Like controls (a grid's selection circles) are told apart by their place in the list, as pictures are.
-            int count = ++counts[label];
-            listed.emplace_back(count == 1 ? label : label + " " + std::to_string(count), view);
-        }
-    };
-    add(window());
-    add(panelWindow());
-    return listed;
+    return ScreenListing::labelledControls(listedScreen());
 }
 
 std::vector<std::pair<std::string, std::vector<std::string>>> AppRunner::selectedControls()
 {
-    Ref<UIView> tabBar;
-    if (_root == AppRunnerRoot::Shell)
-        tabBar = TPTabBarManager::share()->toorBarView;
-    std::vector<std::pair<std::string, std::vector<std::string>>> controls;
-    std::function<void(const Ref<UIView>&, std::vector<std::string>&)> picturesIn
-        = [&](const Ref<UIView>& view, std::vector<std::string>& names) {
-              if (view->isHidden() || view->alpha() <= 0)
-                  return;
-              if (auto picture = std::dynamic_pointer_cast<UIImageView>(view); picture && picture->image())
-                  names.push_back(picture->image()->name());
-              for (auto& subview : view->subviews())
-                  picturesIn(subview, names);
-          };
-    std::function<void(const Ref<UIView>&)> walk = [&](const Ref<UIView>& view) {
-        if (!view || view == tabBar || view->isHidden())
-            return;
-        auto control = std::dynamic_pointer_cast<UIControl>(view);
-        if (control && control->isSelected() && !view->accessibilityLabel.empty() && UIDriver::isVisible(view)) {
-            std::vector<std::string> names;
-            for (auto& subview : view->subviews())
-                picturesIn(subview, names);
-            controls.emplace_back(view->accessibilityLabel, std::move(names));
-            return;
-        }
-        for (auto& subview : view->subviews())
-            walk(subview);
-    };
-    walk(window());
-    walk(panelWindow());
-    return controls;
+    return ScreenListing::selectedControls(listedScreen());
 }
 
 void AppRunner::report(const std::string& problem)
@@ -599,7 +406,6 @@ void AppRunner::report(const std::string& problem)
     _hasFailed = true;
     _out << "error: " << problem << '\n';
 }
-
 
 std::string AppRunner::tap(std::string_view text)
 {
@@ -805,7 +611,6 @@ std::optional<std::string> AppRunner::tapThroughCover(std::string_view text)
     }
     return std::nullopt;
 }
-
 
 // A field by what a person sees of it: its placeholder (also once it has been typed into, where the person knows the
 // field by its place), or the label that heads its row; a switch by the label of its row.
@@ -1085,8 +890,8 @@ std::string AppRunner::flickLeft(const Ref<UIScrollView>& scrollView)
     constexpr double thumbSpeed = 1000; // Points per second.
     constexpr double lookSeconds = 0.1;
     constexpr double longestGlideSeconds = 2.5;
-    auto flicked = UIDriver::drag(
-        scrollView, CGPointMake(-scrollView->bounds().size.width / 2, 0), CGPointMake(-thumbSpeed, 0));
+    auto flicked
+        = UIDriver::drag(scrollView, CGPointMake(-scrollView->bounds().size.width / 2, 0), CGPointMake(-thumbSpeed, 0));
     if (!flicked)
         return failure(flicked);
     for (double waited = 0; scrollView->isDecelerating() && waited < longestGlideSeconds; waited += lookSeconds) {
@@ -1112,8 +917,7 @@ std::string AppRunner::swipeRow(std::string_view text)
         Ref<UIView> row = copy;
         for (; row && !row->isKindOfClass("UITableViewCell"); row = row->superview()) {
             auto strip = std::dynamic_pointer_cast<UIScrollView>(row);
-            if (strip && row != copy && strip->scrollEnabled
-                && strip->contentSize().width > strip->bounds().size.width)
+            if (strip && row != copy && strip->scrollEnabled && strip->contentSize().width > strip->bounds().size.width)
                 return flickLeft(strip);
         }
         if (!row)
@@ -1569,31 +1373,6 @@ std::string AppRunner::tapTag(std::string_view argument)
 
 namespace {
 
-// A screen as a person names it: by the title its bar shows, else by its own title, else by what it shows.
-std::string screenSeenAs(const Ref<UIViewController>& screen)
-{
-    auto own = std::dynamic_pointer_cast<SBViewController>(screen);
-    if (auto bar = own ? own->superNavBarView : nullptr) {
-        std::string title;
-        if (auto* view = std::get_if<Ref<UIView>>(&bar->idNavTitle()); view && *view) {
-            for (auto& line : UIDriver::visibleTexts(*view))
-                title += (title.empty() ? "" : " ") + ShownText::asListed(line);
-        } else if (bar->labelTitle && UIDriver::isVisible(bar->labelTitle)) {
-            title = ShownText::asListed(bar->labelTitle->text());
-        }
-        if (!title.empty())
-            return "the screen \"" + title + "\"";
-    }
-    if (!screen->title.empty())
-        return "the screen \"" + screen->title + "\"";
-    // A screen without a title is known by what it shows.
-    auto seen = UIDriver::seenAs(screen->view());
-    constexpr std::string_view shows = "what shows ";
-    if (seen.starts_with(shows))
-        return "the screen that shows " + seen.substr(shows.size());
-    return seen.ends_with(" that shows nothing") ? "a blank screen" : seen;
-}
-
 std::vector<Ref<UIButton>> runnerTabButtons(AppRunnerRoot root)
 {
     if (root != AppRunnerRoot::Shell)
@@ -1650,7 +1429,7 @@ std::string AppRunner::tab(std::string_view argument)
         }
         if (auto sheet = std::dynamic_pointer_cast<UINavigationController>(front))
             front = sheet->topViewController();
-        return "the tab bar lies under " + (front ? screenSeenAs(front) : std::string("the screen"))
+        return "the tab bar lies under " + (front ? ShownText::screenSeenAs(front) : std::string("the screen"))
             + " presented over it: close that first";
     }
     size_t position = 0;
@@ -1661,7 +1440,8 @@ std::string AppRunner::tab(std::string_view argument)
     // A screen pushed onto a tab's stack hides the bar (a goods page): the person goes back to the tab's first screen.
     if (!UIDriver::isVisible(button)) {
         auto front = navigation() ? navigation()->topViewController() : nullptr;
-        return "the tab bar does not show on " + (front ? screenSeenAs(front) : std::string("the screen in front"))
+        return "the tab bar does not show on "
+            + (front ? ShownText::screenSeenAs(front) : std::string("the screen in front"))
             + ": go back to the tab's first screen first";
     }
     if (auto cover = UIDriver::whatLiesOver(button))

@@ -1,13 +1,18 @@
 #include "app/ShownText.h"
 
 #include "app/RunnerSupport.h"
+#include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/base/SBViewController.h"
 
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIControl.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UIView.h"
+#include "platform/ui/UIViewController.h"
 
 #include <algorithm>
+#include <variant>
 
 using RunnerSupport::trimmed;
 
@@ -45,7 +50,10 @@ bool isShownTextInput(const Ref<UIView>& view)
 }
 
 // A switch shows no text of its own: a person knows it by the label of its row, as a field.
-bool isShownSwitch(const Ref<UIView>& view) { return view->isKindOfClass("UISwitch") || view->isKindOfClass("TLCSwitch"); }
+bool isShownSwitch(const Ref<UIView>& view)
+{
+    return view->isKindOfClass("UISwitch") || view->isKindOfClass("TLCSwitch");
+}
 
 // The text's first characters (code points) on one line, its breaks as spaces, with "…" when it had more.
 std::string cutShownText(const std::string& text, size_t characters)
@@ -185,6 +193,30 @@ std::string whatTookTheTap(std::string_view text, const Ref<UIView>& shown, cons
     if (texts.size() > namedTexts)
         shows += " …";
     return std::string(taker->className()) + (shows.empty() ? std::string() : " showing " + shows);
+}
+
+std::string screenSeenAs(const Ref<UIViewController>& screen)
+{
+    auto own = std::dynamic_pointer_cast<SBViewController>(screen);
+    if (auto bar = own ? own->superNavBarView : nullptr) {
+        std::string title;
+        if (auto* view = std::get_if<Ref<UIView>>(&bar->idNavTitle()); view && *view) {
+            for (auto& line : UIDriver::visibleTexts(*view))
+                title += (title.empty() ? "" : " ") + asListed(line);
+        } else if (bar->labelTitle && UIDriver::isVisible(bar->labelTitle)) {
+            title = asListed(bar->labelTitle->text());
+        }
+        if (!title.empty())
+            return "the screen \"" + title + "\"";
+    }
+    if (!screen->title.empty())
+        return "the screen \"" + screen->title + "\"";
+    // A screen without a title is known by what it shows.
+    auto seen = UIDriver::seenAs(screen->view());
+    constexpr std::string_view shows = "what shows ";
+    if (seen.starts_with(shows))
+        return "the screen that shows " + seen.substr(shows.size());
+    return seen.ends_with(" that shows nothing") ? "a blank screen" : seen;
 }
 
 }

@@ -31,6 +31,10 @@ Ref<UIView> fieldBesideLabel(const Ref<UIView>& label);
 // tapping there means the field, so the field takes the tap. nullptr for any other view.
 Ref<UIView> fieldOfFormRow(const Ref<UIView>& copy);
 
+// A screen as a person names it: `the screen "TITLE"` by the title its bar shows or its own title, else `the screen
+// that shows "…"` by its texts, else as UIDriver::seenAs names its view ("a blank screen" for one that shows nothing).
+std::string screenSeenAs(const Ref<UIViewController>& screen);
+
 // What took a tap at the text, when that is not the view showing the text as its own: the label the taker answers to,
 // or else what it is and shows (a control laid over the text, a row holding it among other texts). Empty when the
 // text is all the taker shows, as a button's title or a row's only line.

@@ -143,7 +143,8 @@ std::optional<Error> coverAt(const UIWindow& window, CGPoint location, const Ref
     if (keyboardCovers(window, location))
         return failure(UIDriver::seenAs(target) + " lies under the keyboard: close the keyboard first");
     if (auto cover = coveringWindow(window, location))
-        return failure(UIDriver::seenAs(layerHoldingTheHit(cover)) + " in a window above lies over " + UIDriver::seenAs(target));
+        return failure(
+            UIDriver::seenAs(layerHoldingTheHit(cover)) + " in a window above lies over " + UIDriver::seenAs(target));
     return std::nullopt;
 }
 
@@ -721,7 +722,8 @@ Status UIDriver::tapAgain()
     if (auto alert = alertTakingTouches())
         return *alert;
     // The finger comes down at the same place of the screen: the window in front there takes it.
-    auto onScreen = CGPointMake(landed->location.x + first->frame().origin.x, landed->location.y + first->frame().origin.y);
+    auto onScreen
+        = CGPointMake(landed->location.x + first->frame().origin.x, landed->location.y + first->frame().origin.y);
     auto windows = UIApplication::sharedApplication()->windows();
     for (auto each = windows.rbegin(); each != windows.rend(); ++each) {
         auto& window = *each;
@@ -905,8 +907,7 @@ Status UIDriver::drag(const Ref<UIScrollView>& scrollView, CGPoint translation, 
     if (auto alert = alertTakingTouches())
         return *alert;
     auto hit = window->hitTest(start, nullptr);
-    if (!hit || !hit->isDescendantOfView(scrollView))
-    {
+    if (!hit || !hit->isDescendantOfView(scrollView)) {
         auto layer = hit ? whatLiesOver(scrollView) : nullptr;
         return failure(seenAs(layer ? layer : hit) + " takes the touch over " + seenAs(scrollView));
     }

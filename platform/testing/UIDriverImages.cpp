@@ -226,7 +226,8 @@ std::string UIDriver::seenAs(const Ref<UIView>& view)
             + someSeenNames(pictures, false);
     if (auto label = seenLabelUnder(view); !label.empty())
         return "what is labelled \"" + label + "\"";
-    if (auto screen = std::dynamic_pointer_cast<UIViewController>(view->nextResponder()); screen && !screen->title.empty())
+    if (auto screen = std::dynamic_pointer_cast<UIViewController>(view->nextResponder());
+        screen && !screen->title.empty())
         return "the screen \"" + screen->title + "\"";
     return "a " + std::string(view->className()) + " that shows nothing";
 }

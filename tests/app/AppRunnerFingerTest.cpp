@@ -913,7 +913,8 @@ TEST_F(AppRunnerFingerTest, ATextTapGoesWhereAFingerAtTheTextWouldAndSaysWhatToo
                 content->addSubview(panel);
             },
             "tap 纯棉休闲T恤 白色 L",
-            "error: \"纯棉休闲T恤 白色 L\" lies under what shows \"分享到\", \"新浪微博\", which takes the tap: tap that "
+            "error: \"纯棉休闲T恤 白色 L\" lies under what shows \"分享到\", \"新浪微博\", which takes the tap: tap "
+            "that "
             "first",
             {} },
     };

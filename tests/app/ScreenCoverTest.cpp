@@ -7,8 +7,8 @@
 #include "src/orders/returns/THHCompanyPicker.h"
 #include "src/orders/tracking/TLFDingDanGenZongVC.h"
 #include "src/product/TLFPTGDHistoryView.h"
-#include "src/shell/TPTabBarManager.h"
 #include "src/promotions/flashsale/CustomAlertView.h"
+#include "src/shell/TPTabBarManager.h"
 #include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/CustomPickerView.h"
@@ -287,16 +287,18 @@ TEST_F(ScreenCoverTest, TheTabBarCoversTheFootOfATabsScreenAndASheetCoversTheBar
     popUp->addSubview(close);
     runner->window()->addSubview(popUp);
     auto underThePopUp = run("tab 2");
-    EXPECT_NE(underThePopUp.find(
-                  "error: the tab bar lies under what shows the picture guanbi, which takes the touch: close that first\n"),
+    EXPECT_NE(
+        underThePopUp.find(
+            "error: the tab bar lies under what shows the picture guanbi, which takes the touch: close that first\n"),
         std::string::npos)
         << underThePopUp;
     popUp->removeFromSuperview();
 
     TPTabBarManager::share()->showBottomView(false, false);
     auto hidden = run("tab 2");
-    EXPECT_NE(hidden.find(
-                  "error: the tab bar does not show on the screen \"商品详情\": go back to the tab's first screen first\n"),
+    EXPECT_NE(
+        hidden.find(
+            "error: the tab bar does not show on the screen \"商品详情\": go back to the tab's first screen first\n"),
         std::string::npos)
         << hidden;
     TPTabBarManager::share()->showBottomView(true, false);
