@@ -5,6 +5,7 @@
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UITextField.h"
@@ -106,6 +107,10 @@ std::vector<Ref<UIView>> findAllShowing(const Ref<UIView>& root, std::string_vie
             continue;
         }
         if (!hasShownLineBreak(shown))
+            continue;
+        // A button's title label shows the button's own title: the button stands for both.
+        auto button = std::dynamic_pointer_cast<UIButton>(view->superview());
+        if (button && button->titleLabel() == view)
             continue;
         auto lines = shownLinesOf(shown);
         if (std::find(lines.begin(), lines.end(), text) != lines.end() && UIDriver::isVisible(view))
