@@ -136,15 +136,26 @@ Ref<UIView> layerHoldingTheHit(const Ref<UIView>& view)
     return layer;
 }
 
+// Whether a failure names the views in its way as a person sees them, or only says that it failed: the questions that
+// want no message (whether a view takes a tap, asked of every picture each time the screen is listed) skip the naming,
+// which reads the texts and pictures of what it names.
+enum class FailureNames { AsSeen, None };
+
+std::string seenIn(FailureNames names, const Ref<UIView>& view)
+{
+    return names == FailureNames::AsSeen ? UIDriver::seenAs(view) : std::string();
+}
+
 // Why a finger at the point of the window (its coordinates) would not reach `target` there: the keyboard, or a
 // window in front, lies over it. Both are named as a person sees them.
-std::optional<Error> coverAt(const UIWindow& window, CGPoint location, const Ref<UIView>& target)
+std::optional<Error> coverAt(
+    const UIWindow& window, CGPoint location, const Ref<UIView>& target, FailureNames names = FailureNames::AsSeen)
 {
     if (keyboardCovers(window, location))
-        return failure(UIDriver::seenAs(target) + " lies under the keyboard: close the keyboard first");
+        return failure(seenIn(names, target) + " lies under the keyboard: close the keyboard first");
     if (auto cover = coveringWindow(window, location))
         return failure(
-            UIDriver::seenAs(layerHoldingTheHit(cover)) + " in a window above lies over " + UIDriver::seenAs(target));
+            seenIn(names, layerHoldingTheHit(cover)) + " in a window above lies over " + seenIn(names, target));
     return std::nullopt;
 }
 
@@ -400,7 +411,8 @@ struct TapTarget {
 };
 
 // Where a touch at the point of the view (its coordinates) lands, or why it would not reach the view.
-std::variant<TapTarget, Status> touchTargetOf(const Ref<UIView>& view, std::optional<CGPoint> point)
+std::variant<TapTarget, Status> touchTargetOf(
+    const Ref<UIView>& view, std::optional<CGPoint> point, FailureNames names = FailureNames::AsSeen)
 {
     if (!view)
         return Status(Error { ErrorKind::InvalidInput, "no view to touch" });
@@ -414,7 +426,7 @@ std::variant<TapTarget, Status> touchTargetOf(const Ref<UIView>& view, std::opti
     if (!window)
         return Status(failure(std::string(view->className()) + " is in no window"));
     if (!UIDriver::isVisible(view))
-        return Status(failure(UIDriver::seenAs(view) + " cannot be seen"));
+        return Status(failure(seenIn(names, view) + " cannot be seen"));
     if (point && !view->pointInside(*point, nullptr))
         return Status(failure("the point lies outside " + std::string(view->className())));
     auto location = point ? view->convertPointToView(*point, nullptr) : aimInWindow(view);
@@ -424,10 +436,12 @@ std::variant<TapTarget, Status> touchTargetOf(const Ref<UIView>& view, std::opti
     auto reachesView = hit == view || hit->isDescendantOfView(view)
         || (!view->userInteractionEnabled && view->isDescendantOfView(hit));
     if (!reachesView) {
+        if (names == FailureNames::None)
+            return Status(failure("something lies over the view"));
         auto layer = UIDriver::whatLiesOver(view, point);
         return Status(failure(UIDriver::seenAs(layer ? layer : hit) + " lies over " + UIDriver::seenAs(view)));
     }
-    if (auto cover = coverAt(*window, location, view))
+    if (auto cover = coverAt(*window, location, view, names))
         return Status(*cover);
     return TapTarget { window, hit, location };
 }
@@ -595,7 +609,7 @@ Ref<UIView> UIDriver::receiverThrough(const Ref<UIView>& view)
         return nullptr;
     auto bounds = view->bounds();
     auto location = view->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
-    if (coverAt(*window, location, view))
+    if (coverAt(*window, location, view, FailureNames::None))
         return nullptr;
     auto hit = window->hitTest(location, nullptr);
     return hit ? receiverOfHit(hit) : nullptr;
@@ -603,7 +617,7 @@ Ref<UIView> UIDriver::receiverThrough(const Ref<UIView>& view)
 
 Ref<UIView> UIDriver::tapReceiver(const Ref<UIView>& view)
 {
-    auto target = tapTargetOf(view);
+    auto target = touchTargetOf(view, std::nullopt, FailureNames::None);
     auto* found = std::get_if<TapTarget>(&target);
     return found ? receiverOfHit(found->hit) : nullptr;
 }

@@ -914,9 +914,19 @@ TEST_F(AppRunnerFingerTest, ATextTapGoesWhereAFingerAtTheTextWouldAndSaysWhatToo
             },
             "tap 纯棉休闲T恤 白色 L",
             "error: \"纯棉休闲T恤 白色 L\" lies under what shows \"分享到\", \"新浪微博\", which takes the tap: tap "
-            "that "
-            "first",
+            "that first",
             {} },
+        { "a sheet laid over the text that takes no tap where the text is",
+            [&] {
+                addLabel(CGRectMake(10, 420, 300, 20), "加入购物车", content);
+                auto sheet = std::make_shared<UIView>();
+                sheet->initWithFrame(CGRectMake(0, 300, 320, 268));
+                sheet->setBackgroundColor(UIColor::whiteColor());
+                sheet->userInteractionEnabled = true;
+                addLabel(CGRectMake(130, 10, 60, 20), "分享到", sheet);
+                content->addSubview(sheet);
+            },
+            "tap 加入购物车", "error: \"加入购物车\" lies under what shows \"分享到\": close that first", {} },
     };
     for (auto& each : rows) {
         SCOPED_TRACE(each.name);
