@@ -1,9 +1,12 @@
 #include "app/AppRunner.h"
 
 #include "app/ContactVerb.h"
+#include "app/RunnerSlowRoutes.h"
 #include "app/RunnerSupport.h"
 #include "app/ScreenInFront.h"
+#include "app/ScreenListing.h"
 #include "app/ShareKitVerb.h"
+#include "app/ShownText.h"
 #include "demo/store/DemoAlipayKeys.h"
 #include "demo/store/DemoChatPeer.h"
 #include "demo/store/DemoStore.h"
@@ -30,7 +33,6 @@
 #include "platform/kits/PushService.h"
 #include "platform/kits/ZBarReaderView.h"
 #include "platform/net/HTTPTransferEngine.h"
-#include "platform/net/ParsedURL.h"
 #include "platform/testing/CodePictures.h"
 #include "platform/testing/TestApp.h"
 #include "platform/testing/TestSupport.h"
@@ -42,11 +44,11 @@
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
-#include "platform/ui/UIColor.h"
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIMenuController.h"
 #include "platform/ui/UIPickerView.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIScrollView.h"
@@ -64,12 +66,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <map>
-#include <mutex>
 #include <optional>
 #include <ostream>
-#include <set>
 #include <vector>
 
 // The application delegate of the runner: it owns the app's window, where toasts and hints meant for the whole
@@ -84,11 +82,11 @@ public:
 using RunnerSupport::failure;
 using RunnerSupport::parseNumber;
 using RunnerSupport::trimmed;
+using ShownText::fieldsWithPlaceholder;
+using ShownText::findAllShowing;
 
 namespace {
 
-// Against the demo store, a reply's time on the way, in seconds of the app's clock, unless `slow` sets its route's.
-constexpr double demoStoreLatencySeconds = 0.1;
 // The real time given to one transfer or background block that a move of the clock waits for, before the runner gives
 // up on it and says which it was: far longer than anything the demo store takes on the busiest machine.
 constexpr double pacedAwaitLimitSeconds = 240;
@@ -107,36 +105,6 @@ constexpr long long phoneFreeDiskBytes = 9LL << 30;
 
 }
 
-// The latency of each route a walk made slow; read on whichever thread starts a transfer.
-class RunnerSlowRoutes {
-public:
-    void set(std::string path, double seconds)
-    {
-        std::lock_guard lock(_mutex);
-        _latencies[std::move(path)] = seconds;
-    }
-    // Asked at every send, of the path the transfer reads in the URL: read only when a walk made a route slow, and
-    // not again when the sender read it already.
-    double latencyOf(const HTTPTransfer& transfer) const
-    {
-        std::lock_guard lock(_mutex);
-        if (_latencies.empty())
-            return demoStoreLatencySeconds;
-        const ParsedURL* url = transfer.parsedURL.get();
-        std::optional<ParsedURL> own;
-        if (!url && (own = ParsedURL::parse(transfer.URL)))
-            url = &*own;
-        if (!url)
-            return demoStoreLatencySeconds;
-        auto found = _latencies.find(url->path);
-        return found == _latencies.end() ? demoStoreLatencySeconds : found->second;
-    }
-
-private:
-    mutable std::mutex _mutex;
-    std::map<std::string, double, std::less<>> _latencies; // guarded by _mutex
-};
-
 namespace {
 
 Ref<UIViewController> makeRootScreen()
@@ -144,119 +112,6 @@ Ref<UIViewController> makeRootScreen()
     if (auto menu = std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFYSMainVC")))
         return menu;
     return std::make_shared<SBViewController>();
-}
-
-// Visible views under the root whose accessibility label is `label`, back to front.
-void collectLabelled(const Ref<UIView>& view, std::string_view label, std::vector<Ref<UIView>>& found)
-{
-    if (view->accessibilityLabel == label && UIDriver::isVisible(view))
-        found.push_back(view);
-    for (auto& subview : view->subviews())
-        collectLabelled(subview, label, found);
-}
-
-// Views under the root that show the text: exactly, then with white space at either end (a title inset by spaces
-// for a badge before it).
-std::vector<Ref<UIView>> findAllShowing(const Ref<UIView>& root, std::string_view text)
-{
-    auto found = UIDriver::findAllByText(root, text);
-    for (auto& view : UIDriver::findAllByClass(root, "UIView")) {
-        auto shown = UIDriver::textOf(view);
-        if (shown != text && trimmed(shown) == text)
-            found.push_back(view);
-    }
-    return found;
-}
-
-// The visible text fields under the root whose placeholder is the text, shown or typed over.
-std::vector<Ref<UIView>> fieldsWithPlaceholder(const Ref<UIView>& root, std::string_view text)
-{
-    std::vector<Ref<UIView>> fields;
-    for (auto& view : UIDriver::findAllByClass(root, "UITextField")) {
-        if (trimmed(std::static_pointer_cast<UITextField>(view)->placeholder()) == text && UIDriver::isVisible(view))
-            fields.push_back(view);
-    }
-    return fields;
-}
-
-// A cover as a person knows it: its class and the first texts it shows.
-std::string describedCover(const Ref<UIView>& cover)
-{
-    constexpr size_t namedTexts = 3;
-    auto lines = UIDriver::visibleTexts(cover);
-    std::string shows;
-    for (size_t index = 0; index < lines.size() && index < namedTexts; ++index)
-        shows += (shows.empty() ? "" : ", ") + ("\"" + lines[index] + "\"");
-    if (lines.size() > namedTexts)
-        shows += " …";
-    return std::string(cover->className()) + (shows.empty() ? std::string() : " showing " + shows);
-}
-
-// The text's first characters (code points) on one line, its breaks as spaces, with "…" when it had more.
-std::string cutToCharacters(const std::string& text, size_t characters)
-{
-    std::string cut;
-    size_t seen = 0;
-    for (char byte : text) {
-        bool startsACharacter = (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-        if (startsACharacter && seen++ == characters)
-            return cut + "…";
-        cut += byte == '\n' || byte == '\r' ? ' ' : byte;
-    }
-    return cut;
-}
-
-// What took a tap at the text, when that is not the view showing the text as its own: the label the taker answers to,
-// or else what it is and shows (a control laid over the text, a row holding it among other texts). Empty when the
-// text is all the taker shows, as a button's title or a row's only line.
-std::string whatTookTheTap(std::string_view text, const Ref<UIView>& shown, const Ref<UIView>& taker)
-{
-    if (!taker || taker == shown)
-        return {};
-    auto& label = taker->accessibilityLabel;
-    if (!label.empty())
-        return label == text ? std::string() : label;
-    auto texts = UIDriver::visibleTexts(taker);
-    bool holdsTheText = shown->isDescendantOfView(taker);
-    if (holdsTheText && texts.size() == 1)
-        return {};
-    if (!holdsTheText && texts.empty())
-        return std::string(taker->className()) + " laid over it";
-    // One short line: the first texts, each cut to a few characters, tell the row or control apart.
-    constexpr size_t namedTexts = 2;
-    constexpr size_t namedCharacters = 12;
-    std::string shows;
-    for (size_t index = 0; index < texts.size() && index < namedTexts; ++index)
-        shows += (shows.empty() ? "" : ", ")
-            + ("\"" + cutToCharacters(std::string(trimmed(texts[index])), namedCharacters) + "\"");
-    if (texts.size() > namedTexts)
-        shows += " …";
-    return std::string(taker->className()) + (shows.empty() ? std::string() : " showing " + shows);
-}
-
-// A toast as the texts show it: identical toasts stacked at one place are one line with a count.
-struct ToastLine {
-    std::string text;
-    CGPoint centre;
-    int count { 0 };
-};
-
-std::string joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (auto& line : lines)
-        text += (text.empty() ? "" : " ") + line;
-    return text;
-}
-
-// Takes one run of `part` out of `lines`, where it first occurs.
-void removeRun(std::vector<std::string>& lines, const std::vector<std::string>& part)
-{
-    if (part.empty())
-        return;
-    auto run = std::search(lines.begin(), lines.end(), part.begin(), part.end());
-    if (run != lines.end())
-        lines.erase(run, run + static_cast<std::ptrdiff_t>(part.size()));
 }
 
 }
@@ -398,56 +253,7 @@ void AppRunner::printTexts(ListsPictures listsPictures)
     layOutScreen();
     settle();
     layOutScreen();
-    auto window = this->window();
-    std::vector<std::string> lines;
-    for (auto& part : ScreenInFront::partsInFront(window)) {
-        auto partLines = UIDriver::visibleTexts(part);
-        lines.insert(lines.end(), partLines.begin(), partLines.end());
-    }
-    if (auto panel = panelWindow()) {
-        auto panelLines = UIDriver::visibleTexts(panel);
-        lines.insert(lines.end(), panelLines.begin(), panelLines.end());
-    }
-
-    bool isLoading = false;
-    std::vector<ToastLine> toasts;
-    auto addToast = [&](const Ref<UIView>& view) {
-        auto toastLines = UIDriver::visibleTexts(view);
-        removeRun(lines, toastLines);
-        auto bounds = view->bounds();
-        auto centre = view->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
-        auto text = joined(toastLines);
-        auto same = std::find_if(toasts.begin(), toasts.end(),
-            [&](const ToastLine& toast) { return toast.text == text && toast.centre == centre; });
-        if (same != toasts.end())
-            ++same->count;
-        else
-            toasts.push_back({ text, centre, 1 });
-    };
-    for (auto& view : UIDriver::findAllByClass(window, "MBProgressHUD")) {
-        if (!UIDriver::isVisible(view))
-            continue;
-        // A text-only indicator is a hint that goes by itself, shown as a toast.
-        if (std::static_pointer_cast<MBProgressHUD>(view)->mode() == MBProgressHUDMode::Text)
-            addToast(view);
-        else
-            isLoading = true;
-    }
-    for (auto& view : UIDriver::findAllByClass(window, "TLToast")) {
-        if (UIDriver::isVisible(view))
-            addToast(view);
-    }
-
-    for (auto& line : lines)
-        _out << line << '\n';
-    if (isLoading)
-        _out << "[loading]\n";
-    for (auto& toast : toasts) {
-        _out << "[toast] " << toast.text;
-        if (toast.count > 1)
-            _out << " ×" << toast.count;
-        _out << '\n';
-    }
+    ScreenListing::printTexts(_out, listedScreen());
     if (_keyboardBar && !_keyboardBar->isHidden()) {
         for (auto& text : UIDriver::visibleTexts(_keyboardBar))
             _out << "[keyboard] " << text << '\n';
@@ -477,6 +283,13 @@ void AppRunner::printTexts(ListsPictures listsPictures)
             _out << " [field " << field->displayedText() << "]";
         for (auto& button : alert->alertButtonTitles())
             _out << " [" << button << "]";
+        _out << '\n';
+    }
+    // The edit menu a long press showed, with its items, which `menu` chooses.
+    if (auto menu = UIMenuController::sharedMenuController(); menu->isMenuVisible()) {
+        _out << "[menu]";
+        for (auto& title : menu->visibleTitles())
+            _out << " [" << title << "]";
         _out << '\n';
     }
     // The app lies in the background under the other app a hand-off opened.
@@ -565,105 +378,25 @@ void AppRunner::placeKeyboardAccessory()
         _keyboardBar->setHidden(false);
 }
 
+ScreenListing::Screen AppRunner::listedScreen() const
+{
+    auto tabBar = _root == AppRunnerRoot::Shell ? TPTabBarManager::share()->toorBarView : nullptr;
+    return { window(), panelWindow(), tabBar };
+}
+
 std::vector<std::pair<std::string, Ref<UIView>>> AppRunner::listedPictures()
 {
-    Ref<UIView> tabBar;
-    if (_root == AppRunnerRoot::Shell)
-        tabBar = TPTabBarManager::share()->toorBarView;
-    // The labelled controls `texts` lists as buttons, by what a finger there presses.
-    std::vector<Ref<UIView>> listedTakers;
-    for (auto& [label, control] : listedLabelledControls())
-        listedTakers.push_back(UIDriver::tapReceiver(control));
-    std::vector<std::pair<std::string, Ref<UIView>>> listed;
-    auto add = [&](const Ref<UIView>& root) {
-        if (!root)
-            return;
-        for (auto& picture : UIDriver::tappablePictures(root)) {
-            if (tabBar && picture.view->isDescendantOfView(tabBar))
-                continue;
-            // A labelled control speaks for the pictures in it or under it (a row's tick under its transparent
-            // toggle): `texts` lists it by the label. A picture that takes the tap of a label inside it (a photo
-            // with its circle) stays.
-            bool isLabelled = false;
-            for (auto each = picture.view; each && !isLabelled; each = each->superview())
-                isLabelled = !each->accessibilityLabel.empty();
-            auto taker = UIDriver::tapReceiver(picture.view);
-            if (!taker)
-                taker = UIDriver::coverOf(picture.view);
-            bool isListedAsAButton = taker && !taker->accessibilityLabel.empty()
-                && std::find(listedTakers.begin(), listedTakers.end(), taker) != listedTakers.end();
-            if (!isLabelled && !isListedAsAButton)
-                listed.emplace_back(picture.name, picture.view);
-        }
-    };
-    add(window());
-    add(panelWindow());
-    return listed;
+    return ScreenListing::pictures(listedScreen());
 }
 
 std::vector<std::pair<std::string, Ref<UIView>>> AppRunner::listedLabelledControls()
 {
-    Ref<UIView> tabBar;
-    if (_root == AppRunnerRoot::Shell)
-        tabBar = TPTabBarManager::share()->toorBarView;
-    std::vector<std::pair<std::string, Ref<UIView>>> listed;
-    std::vector<Ref<UIView>> receivers;
-    std::map<std::string, int> counts;
-    auto add = [&](const Ref<UIView>& root) {
-        if (!root)
-            return;
-        for (auto& view : UIDriver::findAllByClass(root, "UIView")) {
-            auto& label = view->accessibilityLabel;
-            if (label.empty() || label == SBNavigationBarView::backArrowLabel || !UIDriver::isVisible(view)
-                || (tabBar && view->isDescendantOfView(tabBar)) || !UIDriver::visibleTexts(view).empty())
-                continue;
-            // What a finger there presses: one line for a control, whichever of its parts carries the label.
-            auto receiver = UIDriver::tapReceiver(view);
-            if (!receiver || std::find(receivers.begin(), receivers.end(), receiver) != receivers.end())
-                continue;
-            receivers.push_back(receiver);
-            // Like controls (a grid's selection circles) are told apart by their place in the list, as pictures are.
-            int count = ++counts[label];
-            listed.emplace_back(count == 1 ? label : label + " " + std::to_string(count), view);
-        }
-    };
-    add(window());
-    add(panelWindow());
-    return listed;
+    return ScreenListing::labelledControls(listedScreen());
 }
 
 std::vector<std::pair<std::string, std::vector<std::string>>> AppRunner::selectedControls()
 {
-    Ref<UIView> tabBar;
-    if (_root == AppRunnerRoot::Shell)
-        tabBar = TPTabBarManager::share()->toorBarView;
-    std::vector<std::pair<std::string, std::vector<std::string>>> controls;
-    std::function<void(const Ref<UIView>&, std::vector<std::string>&)> picturesIn
-        = [&](const Ref<UIView>& view, std::vector<std::string>& names) {
-              if (view->isHidden() || view->alpha() <= 0)
-                  return;
-              if (auto picture = std::dynamic_pointer_cast<UIImageView>(view); picture && picture->image())
-                  names.push_back(picture->image()->name());
-              for (auto& subview : view->subviews())
-                  picturesIn(subview, names);
-          };
-    std::function<void(const Ref<UIView>&)> walk = [&](const Ref<UIView>& view) {
-        if (!view || view == tabBar || view->isHidden())
-            return;
-        auto control = std::dynamic_pointer_cast<UIControl>(view);
-        if (control && control->isSelected() && !view->accessibilityLabel.empty() && UIDriver::isVisible(view)) {
-            std::vector<std::string> names;
-            for (auto& subview : view->subviews())
-                picturesIn(subview, names);
-            controls.emplace_back(view->accessibilityLabel, std::move(names));
-            return;
-        }
-        for (auto& subview : view->subviews())
-            walk(subview);
-    };
-    walk(window());
-    walk(panelWindow());
-    return controls;
+    return ScreenListing::selectedControls(listedScreen());
 }
 
 void AppRunner::report(const std::string& problem)
@@ -672,24 +405,6 @@ void AppRunner::report(const std::string& problem)
         return;
     _hasFailed = true;
     _out << "error: " << problem << '\n';
-}
-
-namespace {
-
-Ref<UIView> fieldBesideLabel(const Ref<UIView>& label);
-
-// A label that heads a field or a switch in a row whose only tap selects the row (a form's table cell): a person
-// tapping there means the field, so the field takes the tap.
-Ref<UIView> fieldOfFormRow(const Ref<UIView>& copy)
-{
-    if (!copy->isKindOfClass("UILabel"))
-        return nullptr;
-    auto receiver = UIDriver::tapReceiver(copy);
-    if (!receiver || dynamic_cast<const UIControl*>(receiver.get()))
-        return nullptr;
-    return fieldBesideLabel(copy);
-}
-
 }
 
 std::string AppRunner::tap(std::string_view text)
@@ -717,29 +432,22 @@ std::vector<Ref<UIView>> AppRunner::visibleShowing(std::string_view text) const
 
 std::string AppRunner::doubleTap(std::string_view text)
 {
-    layOutScreen();
-    auto shownAt = [this, text]() -> std::optional<CGPoint> {
-        auto copies = visibleShowing(text);
-        if (copies.empty())
-            return std::nullopt;
-        auto bounds = copies.front()->bounds();
-        return copies.front()->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
-    };
-    auto place = shownAt();
+    // The text aims the first tap alone: the second comes down where the first did, on whatever lies there by then
+    // (a like's count in place of 赞, the row that moved up into a deleted row's place), never on another copy of the
+    // text elsewhere on the screen.
+    UIDriver::forgetLastTap();
     if (auto problem = tap(text); !problem.empty())
         return problem;
     layOutScreen();
-    if (!place || shownAt())
-        return tap(text);
-    auto front = panelWindow();
-    if (!front || !CGRectContainsPoint(front->frame(), *place))
-        front = window();
-    return failure(UIDriver::tapAt(front, front->convertPointFromView(*place, nullptr)));
+    auto second = UIDriver::tapAgain();
+    if (!second && second.error().kind == ErrorKind::InvalidInput)
+        return "\"" + std::string(text) + "\" was not tapped at a place a second tap could follow";
+    return failure(second);
 }
 
 void AppRunner::noteWhatTakesTheTap(std::string_view text, const Ref<UIView>& shown, const Ref<UIView>& taker)
 {
-    _tookTheTap = whatTookTheTap(text, shown, taker);
+    _tookTheTap = ShownText::whatTookTheTap(text, shown, taker);
 }
 
 std::string AppRunner::tapShown(std::string_view text)
@@ -764,7 +472,7 @@ std::string AppRunner::tapShown(std::string_view text)
             if (!UIDriver::isVisible(copy))
                 continue;
             isShown = true;
-            if (auto field = fieldOfFormRow(copy); field && UIDriver::tap(field))
+            if (auto field = ShownText::fieldOfFormRow(copy); field && UIDriver::tap(field))
                 return true;
             auto taker = UIDriver::tapReceiver(copy);
             if (!taker)
@@ -791,8 +499,7 @@ std::string AppRunner::tapShown(std::string_view text)
             return failure(UIDriver::tap(view));
     }
     // A view that shows no text (the back arrow, an icon) is found by its accessibility label, front first.
-    std::vector<Ref<UIView>> labelled;
-    collectLabelled(window(), text, labelled);
+    auto labelled = ShownText::labelled(window(), text);
     if (!labelled.empty())
         return failure(UIDriver::tap(labelled.back()));
     if (auto tapped = tapThroughCover(text))
@@ -833,8 +540,7 @@ std::string AppRunner::tapShown(std::string_view text)
         // A finger there presses a control that waits to be enabled (a form's button before the form is filled in).
         for (auto& copy : findAllShowing(window(), text)) {
             if (auto control = UIDriver::disabledControlAt(copy))
-                return "\"" + std::string(text) + "\" shows on a disabled " + control->className()
-                    + ", which takes no tap";
+                return "\"" + std::string(text) + "\" shows on a disabled control, which takes no tap";
         }
         return "nothing showing \"" + std::string(text) + "\" takes a tap";
     }
@@ -867,13 +573,16 @@ std::optional<std::string> AppRunner::coverOver(std::string_view text)
             return "\"" + std::string(text)
                 + "\" lies under the loading indicator, which takes every touch until it goes: wait for it first";
         auto cover = UIDriver::coverOf(copy);
+        // A sheet over the text that takes no tap there still keeps the finger from it (its shade, its panel).
+        if (!cover && layer)
+            return "\"" + std::string(text) + "\" lies under " + UIDriver::seenAs(layer) + ": close that first";
         if (!cover)
             return std::nullopt;
         // The tab bar stands over the foot of every tab's screen: what lies under it comes above it by a scroll.
         if (isInTheTabBar(cover))
             return "\"" + std::string(text) + "\" lies under the tab bar: scroll to bring it above the bar";
         // Named as the person sees it: the panel or layer laid over the text, of which the control is a part.
-        return "\"" + std::string(text) + "\" lies under a " + describedCover(layer ? layer : cover)
+        return "\"" + std::string(text) + "\" lies under " + UIDriver::seenAs(layer ? layer : cover)
             + ", which takes the tap: tap that first";
     }
     return std::nullopt;
@@ -903,44 +612,6 @@ std::optional<std::string> AppRunner::tapThroughCover(std::string_view text)
     return std::nullopt;
 }
 
-namespace {
-
-bool isTextInput(const Ref<UIView>& view)
-{
-    return view->isKindOfClass("UITextField") || view->isKindOfClass("UITextView");
-}
-
-// A switch shows no text of its own: a person knows it by the label of its row, as a field.
-bool isSwitch(const Ref<UIView>& view) { return view->isKindOfClass("UISwitch") || view->isKindOfClass("TLCSwitch"); }
-
-// The visible text input or switch whose row the label heads: in the label's container or the one above it, level
-// with the label and after it, the nearest first.
-Ref<UIView> fieldBesideLabel(const Ref<UIView>& label)
-{
-    auto labelRect = label->convertRectToView(label->bounds(), nullptr);
-    Ref<UIView> nearest;
-    double nearestDistance = 0;
-    auto container = label->superview();
-    for (int level = 0; container && level < 2 && !nearest; ++level, container = container->superview()) {
-        for (auto& candidate : UIDriver::findAllByClass(container, "UIView")) {
-            if (!(isTextInput(candidate) || isSwitch(candidate)) || !UIDriver::isVisible(candidate))
-                continue;
-            auto rect = candidate->convertRectToView(candidate->bounds(), nullptr);
-            double middle = CGRectGetMidY(rect);
-            double distance = CGRectGetMinX(rect) - CGRectGetMinX(labelRect);
-            if (middle < CGRectGetMinY(labelRect) || middle > CGRectGetMaxY(labelRect) || distance <= 0)
-                continue;
-            if (!nearest || distance < nearestDistance) {
-                nearest = candidate;
-                nearestDistance = distance;
-            }
-        }
-    }
-    return nearest;
-}
-
-}
-
 // A field by what a person sees of it: its placeholder (also once it has been typed into, where the person knows the
 // field by its place), or the label that heads its row; a switch by the label of its row.
 std::optional<std::string> AppRunner::tapFieldByPlaceholderOrLabel(std::string_view text)
@@ -956,7 +627,7 @@ std::optional<std::string> AppRunner::tapFieldByPlaceholderOrLabel(std::string_v
         for (auto& label : findAllShowing(root, text)) {
             if (!label->isKindOfClass("UILabel") || !UIDriver::isVisible(label))
                 continue;
-            if (auto field = fieldBesideLabel(label); field && UIDriver::tap(field))
+            if (auto field = ShownText::fieldBesideLabel(label); field && UIDriver::tap(field))
                 return std::string();
         }
     }
@@ -1030,7 +701,7 @@ std::string focusedInputProblem(const Ref<UIView>& input)
     if (!input)
         return "no field is focused: tap the field first";
     if (!UIDriver::isVisible(input))
-        return "the focused " + std::string(input->className()) + " cannot be seen: tap the field first";
+        return "the focused field cannot be seen: tap the field first";
     return {};
 }
 
@@ -1156,7 +827,7 @@ std::string AppRunner::scroll(std::string_view argument)
         bool isToast
             = (cover && cover->isKindOfClass("TLToast")) || (indicator && indicator->mode() == MBProgressHUDMode::Text);
         if (cover && !isToast)
-            return "the list lies under a " + describedCover(cover) + ", which takes the finger: close that first";
+            return "the list lies under " + UIDriver::seenAs(cover) + ", which takes the finger: close that first";
         offset.y = std::clamp(offset.y + *dy, lowest, highest);
         return failure(UIDriver::scrollTo(scrollView, offset));
     }
@@ -1204,11 +875,33 @@ std::string AppRunner::swipe()
                 if (scrollView->pagingEnabled != wantsPager || !UIDriver::isVisible(scrollView)
                     || scrollView->contentSize().width <= scrollView->bounds().size.width)
                     continue;
-                return failure(UIDriver::drag(scrollView, CGPointMake(-scrollView->bounds().size.width, 0)));
+                return flickLeft(scrollView);
             }
         }
     }
     return "no scroll view that pages sideways on screen";
+}
+
+std::string AppRunner::flickLeft(const Ref<UIScrollView>& scrollView)
+{
+    // A thumb moves half the view's width and lifts still moving, so the content glides on by itself (a pager to its
+    // next page) and the scroll view hears the glide end, where pagers load the page they rest on. The clock runs
+    // until it rests, as a person watches it settle.
+    constexpr double thumbSpeed = 1000; // Points per second.
+    constexpr double lookSeconds = 0.1;
+    constexpr double longestGlideSeconds = 2.5;
+    auto flicked
+        = UIDriver::drag(scrollView, CGPointMake(-scrollView->bounds().size.width / 2, 0), CGPointMake(-thumbSpeed, 0));
+    if (!flicked)
+        return failure(flicked);
+    for (double waited = 0; scrollView->isDecelerating() && waited < longestGlideSeconds; waited += lookSeconds) {
+        if (PacedWork::isOn())
+            waitOnTheClock(lookSeconds);
+        else
+            waitInRealTime(lookSeconds);
+    }
+    settle();
+    return {};
 }
 
 std::string AppRunner::swipeRow(std::string_view text)
@@ -1224,12 +917,8 @@ std::string AppRunner::swipeRow(std::string_view text)
         Ref<UIView> row = copy;
         for (; row && !row->isKindOfClass("UITableViewCell"); row = row->superview()) {
             auto strip = std::dynamic_pointer_cast<UIScrollView>(row);
-            if (strip && row != copy && strip->scrollEnabled
-                && strip->contentSize().width > strip->bounds().size.width) {
-                auto answer = failure(UIDriver::drag(strip, CGPointMake(-strip->bounds().size.width, 0)));
-                settle();
-                return answer;
-            }
+            if (strip && row != copy && strip->scrollEnabled && strip->contentSize().width > strip->bounds().size.width)
+                return flickLeft(strip);
         }
         if (!row)
             continue;
@@ -1366,7 +1055,7 @@ std::string AppRunner::back()
                 front->superview()->convertRectToView(front->superview()->bounds(), nullptr), window()->bounds()))
             front = front->superview();
         if (front && front != window() && !isScreensOwn(front))
-            return "the screen lies under a " + describedCover(front) + ", which takes the touch: close that first";
+            return "the screen lies under " + UIDriver::seenAs(front) + ", which takes the touch: close that first";
         return "already at the first screen";
     }
     // The screen's own back button, so that the screen does what it does on leaving (cancelling its requests),
@@ -1393,8 +1082,7 @@ std::string AppRunner::back()
     // A screen that holds pages of its own (a tab controller's) shows the arrow of the page in front; an arrow of a
     // screen behind it (one the screen in front has none in place of) is no way back from this one.
     if (auto screen = navigation->topViewController(); !button && screen && screen->isViewLoaded()) {
-        std::vector<Ref<UIView>> arrows;
-        collectLabelled(screen->view(), SBNavigationBarView::backArrowLabel, arrows);
+        auto arrows = ShownText::labelled(screen->view(), SBNavigationBarView::backArrowLabel);
         if (!arrows.empty())
             button = arrows.back();
     }
@@ -1421,7 +1109,7 @@ std::string AppRunner::coverOverTheWayBack(const Ref<UIView>& wayBack, std::opti
     auto cover = UIDriver::whatLiesOver(wayBack, point);
     if (!cover)
         return {};
-    return "the way back lies under a " + describedCover(cover) + ", which takes the touch: close that first";
+    return "the way back lies under " + UIDriver::seenAs(cover) + ", which takes the touch: close that first";
 }
 
 std::string AppRunner::pressBackArrow(const Ref<UIView>& button)
@@ -1589,8 +1277,7 @@ std::string AppRunner::waitFor(std::string_view seconds, std::string_view text)
     constexpr double lookSeconds = 0.5;
     auto shows = [this, text] {
         settle();
-        auto lines = UIDriver::visibleTexts(window());
-        if (std::find(lines.begin(), lines.end(), text) != lines.end())
+        if (!visibleShowing(text).empty())
             return true;
         auto pictures = listedPictures();
         return std::any_of(
@@ -1742,14 +1429,24 @@ std::string AppRunner::tab(std::string_view argument)
         }
         if (auto sheet = std::dynamic_pointer_cast<UINavigationController>(front))
             front = sheet->topViewController();
-        return "the tab bar lies under the screen presented over it"
-            + (front ? " (" + std::string(front->className()) + ")" : std::string()) + ": close that first";
+        return "the tab bar lies under " + (front ? ShownText::screenSeenAs(front) : std::string("the screen"))
+            + " presented over it: close that first";
     }
     size_t position = 0;
     auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), position);
     if (error != std::errc() || end != argument.data() + argument.size() || position < 1 || position > buttons.size())
         return "tab needs the number of a tab, 1 to " + std::to_string(buttons.size()) + " (see \"tabs\")";
-    return failure(UIDriver::tap(buttons[position - 1]));
+    auto& button = buttons[position - 1];
+    // A screen pushed onto a tab's stack hides the bar (a goods page): the person goes back to the tab's first screen.
+    if (!UIDriver::isVisible(button)) {
+        auto front = navigation() ? navigation()->topViewController() : nullptr;
+        return "the tab bar does not show on "
+            + (front ? ShownText::screenSeenAs(front) : std::string("the screen in front"))
+            + ": go back to the tab's first screen first";
+    }
+    if (auto cover = UIDriver::whatLiesOver(button))
+        return "the tab bar lies under " + UIDriver::seenAs(cover) + ", which takes the touch: close that first";
+    return failure(UIDriver::tap(button));
 }
 
 std::string AppRunner::requests()

@@ -12,6 +12,10 @@
 #include <utility>
 #include <vector>
 
+namespace ScreenListing {
+struct Screen;
+}
+
 class BookingLog;
 class DemoStore;
 class RunnerAppDelegate;
@@ -123,6 +127,8 @@ private:
     // The keyboard's accessory bar ("完成" …) lies in a window of its own at the top of the keyboard while the
     // keyboard shows for an input that has one, so it is listed and tapped as the rest of the screen is.
     void placeKeyboardAccessory();
+    // The window, the panel over it and the tab bar, as ScreenListing reads them.
+    ScreenListing::Screen listedScreen() const;
     // The pictures on screen that take a tap and show no text, as `texts` lists them; the tab bar's, which `tab`
     // takes, and those with an accessibility label, which `tap LABEL` takes, are left out.
     std::vector<std::pair<std::string, Ref<UIView>>> listedPictures();
@@ -153,6 +159,8 @@ private:
     std::string pull(std::string_view argument);
     // A finger swiping left across the frontmost scroll view that pages sideways.
     std::string swipe();
+    // A thumb's swipe to the left across the scroll view, at a thumb's speed, and the glide it sets off, to its rest.
+    std::string flickLeft(const Ref<UIScrollView>& scrollView);
     // A finger swiping left across the row of a list that shows the text (a list's swipe to delete).
     std::string swipeRow(std::string_view text);
     // A finger drawn through the points of the frontmost view of the class.

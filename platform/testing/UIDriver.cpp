@@ -127,14 +127,35 @@ bool keyboardCovers(const UIWindow& window, CGPoint location)
     return CGRectContainsPoint(keyboard.frame(), onScreen);
 }
 
+// The outermost view under the window that holds the view: a panel, a sheet, a pop-up as a person tells it apart.
+Ref<UIView> layerHoldingTheHit(const Ref<UIView>& view)
+{
+    auto layer = view;
+    while (layer->superview() && !std::dynamic_pointer_cast<UIWindow>(layer->superview()))
+        layer = layer->superview();
+    return layer;
+}
+
+// Whether a failure names the views in its way as a person sees them, or only says that it failed: the questions that
+// want no message (whether a view takes a tap, asked of every picture each time the screen is listed) skip the naming,
+// which reads the texts and pictures of what it names.
+enum class FailureNames { AsSeen, None };
+
+std::string seenIn(FailureNames names, const Ref<UIView>& view)
+{
+    return names == FailureNames::AsSeen ? UIDriver::seenAs(view) : std::string();
+}
+
 // Why a finger at the point of the window (its coordinates) would not reach `target` there: the keyboard, or a
-// window in front, lies over it.
-std::optional<Error> coverAt(const UIWindow& window, CGPoint location, std::string_view target)
+// window in front, lies over it. Both are named as a person sees them.
+std::optional<Error> coverAt(
+    const UIWindow& window, CGPoint location, const Ref<UIView>& target, FailureNames names = FailureNames::AsSeen)
 {
     if (keyboardCovers(window, location))
-        return failure(std::string(target) + " lies under the keyboard: close the keyboard first");
+        return failure(seenIn(names, target) + " lies under the keyboard: close the keyboard first");
     if (auto cover = coveringWindow(window, location))
-        return failure(std::string(cover->className()) + " in a window above covers " + std::string(target));
+        return failure(
+            seenIn(names, layerHoldingTheHit(cover)) + " in a window above lies over " + seenIn(names, target));
     return std::nullopt;
 }
 
@@ -252,15 +273,28 @@ void deliver(UIWindow& window, const Ref<UITouch>& touch, UITouchPhase phase, CG
     window.sendEvent(event);
 }
 
+// Where the last tap landed, for tapAgain.
+struct LandedTap {
+    WeakRef<UIWindow> window;
+    CGPoint location;
+};
+
+std::optional<LandedTap>& lastLandedTap()
+{
+    static std::optional<LandedTap> landed;
+    return landed;
+}
+
 // A finger down and up on the view that hit testing found at the location (window coordinates), unless a
 // window in front would take it; `target` names what was meant in the failure.
-Status touchDownAndUp(const Ref<UIWindow>& window, const Ref<UIView>& hit, CGPoint location, std::string_view target)
+Status touchDownAndUp(const Ref<UIWindow>& window, const Ref<UIView>& hit, CGPoint location, const Ref<UIView>& target)
 {
     if (auto cover = coverAt(*window, location, target))
         return *cover;
     auto touch = std::make_shared<UITouch>();
     touch->setWindow(window);
     touch->setView(hit);
+    lastLandedTap() = LandedTap { window, location };
     deliver(*window, touch, UITouchPhase::Began, location);
     deliver(*window, touch, UITouchPhase::Ended, location);
     return Status::success();
@@ -377,7 +411,8 @@ struct TapTarget {
 };
 
 // Where a touch at the point of the view (its coordinates) lands, or why it would not reach the view.
-std::variant<TapTarget, Status> touchTargetOf(const Ref<UIView>& view, std::optional<CGPoint> point)
+std::variant<TapTarget, Status> touchTargetOf(
+    const Ref<UIView>& view, std::optional<CGPoint> point, FailureNames names = FailureNames::AsSeen)
 {
     if (!view)
         return Status(Error { ErrorKind::InvalidInput, "no view to touch" });
@@ -391,7 +426,7 @@ std::variant<TapTarget, Status> touchTargetOf(const Ref<UIView>& view, std::opti
     if (!window)
         return Status(failure(std::string(view->className()) + " is in no window"));
     if (!UIDriver::isVisible(view))
-        return Status(failure(std::string(view->className()) + " cannot be seen"));
+        return Status(failure(seenIn(names, view) + " cannot be seen"));
     if (point && !view->pointInside(*point, nullptr))
         return Status(failure("the point lies outside " + std::string(view->className())));
     auto location = point ? view->convertPointToView(*point, nullptr) : aimInWindow(view);
@@ -400,9 +435,13 @@ std::variant<TapTarget, Status> touchTargetOf(const Ref<UIView>& view, std::opti
         return Status(failure("nothing takes touches at the point of " + std::string(view->className())));
     auto reachesView = hit == view || hit->isDescendantOfView(view)
         || (!view->userInteractionEnabled && view->isDescendantOfView(hit));
-    if (!reachesView)
-        return Status(failure(std::string(hit->className()) + " covers " + view->className()));
-    if (auto cover = coverAt(*window, location, view->className()))
+    if (!reachesView) {
+        if (names == FailureNames::None)
+            return Status(failure("something lies over the view"));
+        auto layer = UIDriver::whatLiesOver(view, point);
+        return Status(failure(UIDriver::seenAs(layer ? layer : hit) + " lies over " + UIDriver::seenAs(view)));
+    }
+    if (auto cover = coverAt(*window, location, view, names))
         return Status(*cover);
     return TapTarget { window, hit, location };
 }
@@ -417,7 +456,7 @@ Status UIDriver::tap(const Ref<UIView>& view)
     if (auto* status = std::get_if<Status>(&target))
         return *status;
     auto& found = std::get<TapTarget>(target);
-    return touchDownAndUp(found.window, found.hit, found.location, view->className());
+    return touchDownAndUp(found.window, found.hit, found.location, view);
 }
 
 Status UIDriver::tapAt(const Ref<UIView>& view, CGPoint point)
@@ -426,7 +465,7 @@ Status UIDriver::tapAt(const Ref<UIView>& view, CGPoint point)
     if (auto* status = std::get_if<Status>(&target))
         return *status;
     auto& found = std::get<TapTarget>(target);
-    return touchDownAndUp(found.window, found.hit, found.location, view->className());
+    return touchDownAndUp(found.window, found.hit, found.location, view);
 }
 
 Status UIDriver::pan(const Ref<UIView>& view, const std::vector<CGPoint>& points)
@@ -463,7 +502,7 @@ Status UIDriver::longPress(const Ref<UIView>& view, double seconds)
     if (auto* status = std::get_if<Status>(&target))
         return *status;
     auto& found = std::get<TapTarget>(target);
-    if (auto cover = coverAt(*found.window, found.location, view->className()))
+    if (auto cover = coverAt(*found.window, found.location, view))
         return *cover;
     auto touch = std::make_shared<UITouch>();
     touch->setWindow(found.window);
@@ -570,7 +609,7 @@ Ref<UIView> UIDriver::receiverThrough(const Ref<UIView>& view)
         return nullptr;
     auto bounds = view->bounds();
     auto location = view->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
-    if (coverAt(*window, location, view->className()))
+    if (coverAt(*window, location, view, FailureNames::None))
         return nullptr;
     auto hit = window->hitTest(location, nullptr);
     return hit ? receiverOfHit(hit) : nullptr;
@@ -578,7 +617,7 @@ Ref<UIView> UIDriver::receiverThrough(const Ref<UIView>& view)
 
 Ref<UIView> UIDriver::tapReceiver(const Ref<UIView>& view)
 {
-    auto target = tapTargetOf(view);
+    auto target = touchTargetOf(view, std::nullopt, FailureNames::None);
     auto* found = std::get_if<TapTarget>(&target);
     return found ? receiverOfHit(found->hit) : nullptr;
 }
@@ -657,22 +696,22 @@ Status UIDriver::tapThrough(const Ref<UIView>& view)
     if (!window)
         return failure(std::string(view->className()) + " is in no window");
     if (!isVisible(view))
-        return failure(std::string(view->className()) + " cannot be seen");
+        return failure(seenAs(view) + " cannot be seen");
     auto location = aimInWindow(view);
     auto hit = window->hitTest(location, nullptr);
-    if (!hit || !receiverOfHit(hit))
-        return failure(
-            std::string(hit ? hit->className() : "nothing") + " over " + view->className() + " takes no tap");
+    if (!hit || !receiverOfHit(hit)) {
+        auto layer = hit ? whatLiesOver(view) : nullptr;
+        return failure(seenAs(layer ? layer : hit) + " over " + seenAs(view) + " takes no tap");
+    }
     // A guide or a shade over the screen is what the finger meets; the view beneath it is not reached.
     if (auto cover = shadingCover(view, hit))
-        return failure(std::string(cover->className()) + " lies over " + view->className() + " and takes the tap");
+        return failure(seenAs(cover) + " lies over " + seenAs(view) + " and takes the tap");
     if (auto panel = panelHolding(view, hit, receiverOfHit(hit)))
-        return failure(std::string(panel->className()) + " lies over " + view->className() + " and takes the tap");
+        return failure(seenAs(panel) + " lies over " + seenAs(view) + " and takes the tap");
     // A finger there would press the bar over the content instead.
     if (isScrolledBeneath(view, hit, receiverOfHit(hit)))
-        return failure(
-            std::string(hit->className()) + " lies over " + view->className() + ", scrolled out of sight beneath it");
-    return touchDownAndUp(window, hit, location, view->className());
+        return failure(seenAs(hit) + " lies over " + seenAs(view) + ", scrolled out of sight beneath it");
+    return touchDownAndUp(window, hit, location, view);
 }
 
 Status UIDriver::doubleTap(const Ref<UIView>& view)
@@ -681,11 +720,42 @@ Status UIDriver::doubleTap(const Ref<UIView>& view)
     if (auto* status = std::get_if<Status>(&target))
         return *status;
     auto& found = std::get<TapTarget>(target);
-    auto first = touchDownAndUp(found.window, found.hit, found.location, view->className());
+    auto first = touchDownAndUp(found.window, found.hit, found.location, view);
     if (!first)
         return first;
-    return touchDownAndUp(found.window, found.hit, found.location, view->className());
+    return touchDownAndUp(found.window, found.hit, found.location, view);
 }
+
+Status UIDriver::tapAgain()
+{
+    auto landed = lastLandedTap();
+    auto first = landed ? landed->window.lock() : nullptr;
+    if (!first)
+        return Error { ErrorKind::InvalidInput, "no tap landed to tap again" };
+    UIViewController::finishTransitionsInFlight();
+    if (auto alert = alertTakingTouches())
+        return *alert;
+    // The finger comes down at the same place of the screen: the window in front there takes it.
+    auto onScreen
+        = CGPointMake(landed->location.x + first->frame().origin.x, landed->location.y + first->frame().origin.y);
+    auto windows = UIApplication::sharedApplication()->windows();
+    for (auto each = windows.rbegin(); each != windows.rend(); ++each) {
+        auto& window = *each;
+        if (!window || window->isHidden())
+            continue;
+        window->layoutIfNeeded();
+        auto location = CGPointMake(onScreen.x - window->frame().origin.x, onScreen.y - window->frame().origin.y);
+        auto hit = window->hitTest(location, nullptr);
+        if (!hit)
+            continue;
+        if (keyboardCovers(*window, location))
+            return failure("the place of the first tap lies under the keyboard now");
+        return touchDownAndUp(window, hit, location, hit);
+    }
+    return failure("nothing takes touches where the first tap landed");
+}
+
+void UIDriver::forgetLastTap() { lastLandedTap().reset(); }
 
 Status UIDriver::twoFingerTap(const Ref<UIView>& view)
 {
@@ -719,7 +789,7 @@ Status UIDriver::zoom(const Ref<UIScrollView>& scrollView, double factor)
     if (auto alert = alertTakingTouches())
         return *alert;
     if (!isVisible(scrollView))
-        return failure(std::string(scrollView->className()) + " cannot be seen");
+        return failure(seenAs(scrollView) + " cannot be seen");
     auto bounds = scrollView->bounds();
     scrollView->pinch(factor, CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)));
     return Status::success();
@@ -768,9 +838,11 @@ Status UIDriver::tapLink(const Ref<UIView>& label, std::string_view linkText)
         return failure("\"" + std::string(linkText) + "\" is not laid out in the label");
     auto location = label->convertPointToView(*centre, nullptr);
     auto hit = window->hitTest(location, nullptr);
-    if (hit != label)
-        return failure(std::string(hit ? hit->className() : "nothing") + " takes the touch over the link");
-    return touchDownAndUp(window, hit, location, "the link");
+    if (hit != label) {
+        auto layer = hit ? whatLiesOver(label, *centre) : nullptr;
+        return failure(seenAs(layer ? layer : hit) + " takes the touch over the link");
+    }
+    return touchDownAndUp(window, hit, location, label);
 }
 
 Status UIDriver::tapAlertButton(std::string_view title) { return AlertPresenter::shared().tapButton(title); }
@@ -838,7 +910,7 @@ Status UIDriver::drag(const Ref<UIScrollView>& scrollView, CGPoint translation, 
     if (!window)
         return failure(std::string(scrollView->className()) + " is in no window");
     if (!isVisible(scrollView))
-        return failure(std::string(scrollView->className()) + " cannot be seen");
+        return failure(seenAs(scrollView) + " cannot be seen");
     // The centre of the part that clipping ancestors leave visible.
     auto shown = rectInWindow(*scrollView);
     for (auto ancestor = scrollView->superview(); ancestor; ancestor = ancestor->superview()) {
@@ -849,10 +921,11 @@ Status UIDriver::drag(const Ref<UIScrollView>& scrollView, CGPoint translation, 
     if (auto alert = alertTakingTouches())
         return *alert;
     auto hit = window->hitTest(start, nullptr);
-    if (!hit || !hit->isDescendantOfView(scrollView))
-        return failure(
-            std::string(hit ? hit->className() : "nothing") + " takes the touch over " + scrollView->className());
-    if (auto cover = coverAt(*window, start, scrollView->className()))
+    if (!hit || !hit->isDescendantOfView(scrollView)) {
+        auto layer = hit ? whatLiesOver(scrollView) : nullptr;
+        return failure(seenAs(layer ? layer : hit) + " takes the touch over " + seenAs(scrollView));
+    }
+    if (auto cover = coverAt(*window, start, scrollView))
         return *cover;
 
     auto protectedScrollView = scrollView;
@@ -956,7 +1029,7 @@ Result<TextInput*> focusedInput(const Ref<UIView>& view)
     if (view->isFirstResponder())
         return input;
     if (!UIDriver::isVisible(view))
-        return failure(std::string(view->className()) + " cannot be seen");
+        return failure(UIDriver::seenAs(view) + " cannot be seen");
     if (!view->becomeFirstResponder())
         return Error { ErrorKind::InvalidInput, std::string(view->className()) + " refused to begin editing" };
     return input;

@@ -44,6 +44,11 @@ public:
     // was downloaded from (without the query); a name that several share is followed by " 2", " 3" … after the
     // first. One picture stands for each view that takes the tap.
     static std::vector<Picture> tappablePictures(const Ref<UIView>& root);
+    // The view as a person sees it, to name it in a failure: by the texts it shows (`what shows "分享到", "微信好友",
+    // "朋友圈" …`, a text on several lines as its lines joined by a space), else by the pictures it shows (`what shows
+    // the pictures pop.png, guanbi`), else by its accessibility label, else by the title of the screen it is; only a
+    // view that shows none of these is named by its class. A view that cannot be seen is named by what it would show.
+    static std::string seenAs(const Ref<UIView>& view);
 
     // True when the view could be seen: in a visible window, neither it nor an ancestor hidden or fully
     // transparent, not empty, and not wholly outside a clipping ancestor.
@@ -113,6 +118,12 @@ public:
     static Status longPress(const Ref<UIView>& view, double seconds = 1);
     // Two taps of one finger at the view's centre, in quick succession (the clock does not move). Fails as tap.
     static Status doubleTap(const Ref<UIView>& view);
+    // A finger down and up again where the last tap (tap, tapAt, tapThrough, tapLink, tapAgain) landed, on whatever
+    // lies there now in the front-most window that takes the touch (a like's count in place of its 赞, the row that
+    // moved up into a deleted row's place). Fails, delivering nothing, when no tap landed since forgetLastTap or its
+    // window has gone (as InvalidInput), while an alert takes every touch, or where the keyboard lies.
+    static Status tapAgain();
+    static void forgetLastTap();
     // Two fingers down together near the view's centre (10 points either side of it) and lifted together.
     // Fails as tap.
     static Status twoFingerTap(const Ref<UIView>& view);

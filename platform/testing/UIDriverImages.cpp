@@ -3,9 +3,11 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
+#include "platform/ui/UIViewController.h"
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -147,4 +149,85 @@ std::vector<UIDriver::Picture> UIDriver::tappablePictures(const Ref<UIView>& roo
         pictures.push_back(std::move(candidate));
     }
     return pictures;
+}
+
+namespace {
+
+// The texts under the view, shown or not: what a view that cannot be seen would show.
+void collectSeenTexts(const Ref<UIView>& view, std::vector<std::string>& texts)
+{
+    if (auto text = UIDriver::textOf(view); !text.empty())
+        texts.push_back(std::move(text));
+    // A button's title label holds the button's own title, read once as the button's.
+    auto button = std::dynamic_pointer_cast<UIButton>(view);
+    for (auto& subview : view->subviews()) {
+        if (!button || subview != button->titleLabel())
+            collectSeenTexts(subview, texts);
+    }
+}
+
+void collectSeenPictureNames(const Ref<UIView>& view, bool isSeen, std::vector<std::string>& names)
+{
+    if (isSeen && (view->isHidden() || view->alpha() <= 0))
+        return;
+    if (auto name = shownPictureName(view); !name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+        names.push_back(std::move(name));
+    if (dynamic_cast<const UIButton*>(view.get()))
+        return;
+    for (auto& subview : view->subviews())
+        collectSeenPictureNames(subview, isSeen, names);
+}
+
+std::string seenLabelUnder(const Ref<UIView>& view)
+{
+    if (!view->accessibilityLabel.empty())
+        return view->accessibilityLabel;
+    for (auto& subview : view->subviews()) {
+        if (auto label = seenLabelUnder(subview); !label.empty())
+            return label;
+    }
+    return {};
+}
+
+// A few of the names, quoted when they are texts, with "…" when there were more.
+std::string someSeenNames(const std::vector<std::string>& names, bool isQuoted)
+{
+    constexpr size_t named = 3;
+    std::string some;
+    for (size_t index = 0; index < names.size() && index < named; ++index) {
+        auto name = names[index];
+        // A text on several lines reads as one line.
+        std::replace(name.begin(), name.end(), '\n', ' ');
+        some += (some.empty() ? "" : ", ") + (isQuoted ? "\"" + name + "\"" : name);
+    }
+    if (names.size() > named)
+        some += " …";
+    return some;
+}
+
+}
+
+std::string UIDriver::seenAs(const Ref<UIView>& view)
+{
+    if (!view)
+        return "nothing";
+    bool isSeen = isVisible(view);
+    std::vector<std::string> texts;
+    if (isSeen)
+        texts = visibleTexts(view);
+    else
+        collectSeenTexts(view, texts);
+    if (!texts.empty())
+        return "what shows " + someSeenNames(texts, true);
+    std::vector<std::string> pictures;
+    collectSeenPictureNames(view, isSeen, pictures);
+    if (!pictures.empty())
+        return std::string(pictures.size() == 1 ? "what shows the picture " : "what shows the pictures ")
+            + someSeenNames(pictures, false);
+    if (auto label = seenLabelUnder(view); !label.empty())
+        return "what is labelled \"" + label + "\"";
+    if (auto screen = std::dynamic_pointer_cast<UIViewController>(view->nextResponder());
+        screen && !screen->title.empty())
+        return "the screen \"" + screen->title + "\"";
+    return "a " + std::string(view->className()) + " that shows nothing";
 }

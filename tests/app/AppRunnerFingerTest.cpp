@@ -340,8 +340,8 @@ TEST_F(AppRunnerFingerTest, WhatLiesUnderTheShownKeyboardIsOutOfReachUntilItClos
     };
     const Row rows[] {
         { "tap 确定", "error: \"确定\" lies under the keyboard: close the keyboard first" },
-        { "hold 确定", "error: UIButton lies under the keyboard: close the keyboard first" },
-        { "swipe", "error: UIScrollView lies under the keyboard: close the keyboard first" },
+        { "hold 确定", "error: what shows \"确定\" lies under the keyboard: close the keyboard first" },
+        { "swipe", "error: a UIScrollView that shows nothing lies under the keyboard: close the keyboard first" },
     };
     for (auto& row : rows) {
         SCOPED_TRACE(row.command);
@@ -475,7 +475,7 @@ TEST_F(AppRunnerFingerTest, AnAlertOrASheetOverTheScreenTakesTheScrollAndTheKeys
     addLabel(CGRectMake(0, 400, 320, 40), "分享到", sheet);
     content->addSubview(sheet);
     EXPECT_TRUE(shows(run("scroll 200"),
-        "error: the list lies under a UIView showing \"分享到\", which takes the finger: close that first"));
+        "error: the list lies under what shows \"分享到\", which takes the finger: close that first"));
     EXPECT_EQ(list->contentOffset().y, 0);
     sheet->removeFromSuperview();
     EXPECT_EQ(run("scroll 200").find("error:"), std::string::npos);
@@ -635,7 +635,7 @@ TEST_F(AppRunnerFingerTest, AGuideOverTheScreenTakesTheFirstTapAndTheRunnerSaysS
 
     // The button beneath is neither pressed nor reached through the guide, and the guide stays.
     EXPECT_TRUE(shows(run("tap 立即支付"),
-        "error: \"立即支付\" lies under a UIView showing \"其他订单\", which takes the tap: tap that first"));
+        "error: \"立即支付\" lies under what shows \"其他订单\", which takes the tap: tap that first"));
     EXPECT_FALSE(UIDriver::tapThrough(pay));
     EXPECT_TRUE(tapped.empty());
     EXPECT_EQ(guide->superview(), content);
@@ -770,7 +770,7 @@ TEST_F(AppRunnerFingerTest, BackUnderACoverFailsNamingIt)
                 auto made = dialog(runner->window());
                 return [made] { made->removeFromSuperview(); };
             },
-            "the way back lies under a UIView showing \"激活优惠券成功！\"" },
+            "the way back lies under what shows \"激活优惠券成功！\"" },
         { "a panel in a window of its own",
             [&](const Ref<UIView>&) {
                 auto panel = std::make_shared<UIWindow>();
@@ -782,7 +782,7 @@ TEST_F(AppRunnerFingerTest, BackUnderACoverFailsNamingIt)
                     runner->window()->makeKeyWindow();
                 };
             },
-            "the way back lies under a UIWindow showing \"激活优惠券成功！\"" },
+            "the way back lies under what shows \"激活优惠券成功！\"" },
         { "a loading indicator",
             [](const Ref<UIView>& screenView) {
                 auto indicator = MBProgressHUD::showHUDAddedTo(screenView, false);
@@ -895,7 +895,7 @@ TEST_F(AppRunnerFingerTest, ATextTapGoesWhereAFingerAtTheTextWouldAndSaysWhatToo
                 submit->setTitle("登录", UIControlState::Normal);
                 submit->setEnabled(false);
             },
-            "tap 登录", "error: \"登录\" shows on a disabled UIButton, which takes no tap", {} },
+            "tap 登录", "error: \"登录\" shows on a disabled control, which takes no tap", {} },
         { "a panel of its own controls laid over the text",
             [&] {
                 addLabel(CGRectMake(10, 420, 300, 20), "纯棉休闲T恤 白色 L", content);
@@ -913,10 +913,20 @@ TEST_F(AppRunnerFingerTest, ATextTapGoesWhereAFingerAtTheTextWouldAndSaysWhatToo
                 content->addSubview(panel);
             },
             "tap 纯棉休闲T恤 白色 L",
-            "error: \"纯棉休闲T恤 白色 L\" lies under a UIView showing \"分享到\", \"新浪微博\", which takes the tap: "
-            "tap "
+            "error: \"纯棉休闲T恤 白色 L\" lies under what shows \"分享到\", \"新浪微博\", which takes the tap: tap "
             "that first",
             {} },
+        { "a sheet laid over the text that takes no tap where the text is",
+            [&] {
+                addLabel(CGRectMake(10, 420, 300, 20), "加入购物车", content);
+                auto sheet = std::make_shared<UIView>();
+                sheet->initWithFrame(CGRectMake(0, 300, 320, 268));
+                sheet->setBackgroundColor(UIColor::whiteColor());
+                sheet->userInteractionEnabled = true;
+                addLabel(CGRectMake(130, 10, 60, 20), "分享到", sheet);
+                content->addSubview(sheet);
+            },
+            "tap 加入购物车", "error: \"加入购物车\" lies under what shows \"分享到\": close that first", {} },
     };
     for (auto& each : rows) {
         SCOPED_TRACE(each.name);
@@ -950,7 +960,7 @@ TEST_F(AppRunnerFingerTest, TypeGoesOnlyToTheFieldAFingerFocused)
     EXPECT_EQ(field->text(), "2");
     // A focused field that leaves the screen (hidden while its screen reloads) takes no keys either.
     field->setHidden(true);
-    EXPECT_TRUE(shows(run("type 3"), "error: the focused UITextField cannot be seen: tap the field first"));
+    EXPECT_TRUE(shows(run("type 3"), "error: the focused field cannot be seen: tap the field first"));
     EXPECT_EQ(field->text(), "2");
 }
 

@@ -7,8 +7,8 @@
 #include "src/orders/returns/THHCompanyPicker.h"
 #include "src/orders/tracking/TLFDingDanGenZongVC.h"
 #include "src/product/TLFPTGDHistoryView.h"
-#include "src/shell/TPTabBarManager.h"
 #include "src/promotions/flashsale/CustomAlertView.h"
+#include "src/shell/TPTabBarManager.h"
 #include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/CustomPickerView.h"
@@ -23,6 +23,7 @@
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIView.h"
@@ -259,10 +260,12 @@ TEST_F(ScreenCoverTest, ACoverOverTheAppGoesWithItsScreen)
 namespace {
 
 // The tab bar stands over the foot of a tab's screen: a text there is brought above it by a scroll, as a person does,
-// and a screen presented over the tabs covers the bar itself.
+// and what keeps a finger from the bar is named as the person sees it: a pop-up laid over it by its pictures, a screen
+// pushed without the bar or presented over the tabs by its title.
 TEST_F(ScreenCoverTest, TheTabBarCoversTheFootOfATabsScreenAndASheetCoversTheBar)
 {
     auto screen = std::make_shared<CoverOwner>();
+    screen->title = "商品详情";
     runner->navigation()->pushViewController(screen, false);
     run("texts");
     auto foot = UIButton::buttonWithType(UIButtonType::Custom);
@@ -274,12 +277,39 @@ TEST_F(ScreenCoverTest, TheTabBarCoversTheFootOfATabsScreenAndASheetCoversTheBar
         std::string::npos)
         << underTheBar;
 
+    // A pop-up of pictures over the whole window, as the home page lays its own over the bar.
+    auto popUp = std::make_shared<UIView>();
+    popUp->initWithFrame(UIScreen::mainScreen()->bounds());
+    popUp->setBackgroundColor(UIColor::colorWithWhite(0, 0.5));
+    auto close = UIButton::buttonWithType(UIButtonType::Custom);
+    close->setFrame(CGRectMake(140, 500, 40, 40));
+    close->setImage(UIImage::imageNamed("guanbi"), UIControlState::Normal);
+    popUp->addSubview(close);
+    runner->window()->addSubview(popUp);
+    auto underThePopUp = run("tab 2");
+    EXPECT_NE(
+        underThePopUp.find(
+            "error: the tab bar lies under what shows the picture guanbi, which takes the touch: close that first\n"),
+        std::string::npos)
+        << underThePopUp;
+    popUp->removeFromSuperview();
+
+    TPTabBarManager::share()->showBottomView(false, false);
+    auto hidden = run("tab 2");
+    EXPECT_NE(
+        hidden.find(
+            "error: the tab bar does not show on the screen \"商品详情\": go back to the tab's first screen first\n"),
+        std::string::npos)
+        << hidden;
+    TPTabBarManager::share()->showBottomView(true, false);
+
     auto sheet = std::make_shared<UINavigationController>();
-    sheet->initWithRootViewController(std::make_shared<SBViewController>());
+    auto login = std::make_shared<SBViewController>();
+    login->title = "登录";
+    sheet->initWithRootViewController(login);
     runner->navigation()->presentViewController(sheet, false, nullptr);
     auto tab = run("tab 2");
-    EXPECT_NE(
-        tab.find("error: the tab bar lies under the screen presented over it (SBViewController): close that first\n"),
+    EXPECT_NE(tab.find("error: the tab bar lies under the screen \"登录\" presented over it: close that first\n"),
         std::string::npos)
         << tab;
     sheet->dismissViewControllerAnimated(false, nullptr);

@@ -9,9 +9,9 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPickerView.h"
 #include "platform/ui/UIScrollView.h"
-#include "platform/ui/UIViewController.h"
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UITextView.h"
+#include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +72,7 @@ TEST_F(UIDriverTest, CoveredButtonIsNotTappedUntilTheCoverGoes)
 
     auto status = UIDriver::tap(button);
     EXPECT_FALSE(status);
-    EXPECT_EQ(status.error().message, "UIView covers UIButton");
+    EXPECT_EQ(status.error().message, "a UIView that shows nothing lies over what shows \"确定\"");
     EXPECT_FALSE(UIDriver::tapText(window, "确定"));
     EXPECT_EQ(taps, 0);
 
@@ -234,7 +234,8 @@ TEST_F(UIDriverTest, NoTapReachesABarOverContentScrolledBeneathIt)
 
     auto status = UIDriver::tapThrough(icon);
     ASSERT_FALSE(status);
-    EXPECT_EQ(status.error().message, "UIButton lies over UIImageView, scrolled out of sight beneath it");
+    EXPECT_EQ(status.error().message,
+        "a UIButton that shows nothing lies over what shows the picture guanbi, scrolled out of sight beneath it");
     EXPECT_EQ(barTaps, 0);
 
     list->setContentOffset(CGPointMake(0, 200), false);

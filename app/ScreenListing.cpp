@@ -1,0 +1,200 @@
+#include "app/ScreenListing.h"
+
+#include "app/ScreenInFront.h"
+#include "app/ShownText.h"
+#include "src/ui/base/MBProgressHUD.h"
+#include "src/ui/base/SBNavigationBarView.h"
+
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/UIControl.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
+#include "platform/ui/UIWindow.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <ostream>
+
+namespace {
+
+// A toast as the texts show it: identical toasts stacked at one place are one line with a count.
+struct ToastLine {
+    std::string text;
+    CGPoint centre;
+    int count { 0 };
+};
+
+std::string joinedToastLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (auto& line : lines)
+        text += (text.empty() ? "" : " ") + ShownText::asListed(line);
+    return text;
+}
+
+// Takes one run of `part` out of `lines`, where it first occurs.
+void removeToastRun(std::vector<std::string>& lines, const std::vector<std::string>& part)
+{
+    if (part.empty())
+        return;
+    auto run = std::search(lines.begin(), lines.end(), part.begin(), part.end());
+    if (run != lines.end())
+        lines.erase(run, run + static_cast<std::ptrdiff_t>(part.size()));
+}
+
+}
+
+namespace ScreenListing {
+
+void printTexts(std::ostream& out, const Screen& screen)
+{
+    auto& window = screen.window;
+    std::vector<std::string> lines;
+    for (auto& part : ScreenInFront::partsInFront(window)) {
+        auto partLines = UIDriver::visibleTexts(part);
+        lines.insert(lines.end(), partLines.begin(), partLines.end());
+    }
+    if (auto& panel = screen.panel) {
+        auto panelLines = UIDriver::visibleTexts(panel);
+        lines.insert(lines.end(), panelLines.begin(), panelLines.end());
+    }
+
+    bool isLoading = false;
+    std::vector<ToastLine> toasts;
+    auto addToast = [&](const Ref<UIView>& view) {
+        auto toastLines = UIDriver::visibleTexts(view);
+        removeToastRun(lines, toastLines);
+        auto bounds = view->bounds();
+        auto centre = view->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
+        auto text = joinedToastLines(toastLines);
+        auto same = std::find_if(toasts.begin(), toasts.end(),
+            [&](const ToastLine& toast) { return toast.text == text && toast.centre == centre; });
+        if (same != toasts.end())
+            ++same->count;
+        else
+            toasts.push_back({ text, centre, 1 });
+    };
+    for (auto& view : UIDriver::findAllByClass(window, "MBProgressHUD")) {
+        if (!UIDriver::isVisible(view))
+            continue;
+        // A text-only indicator is a hint that goes by itself, shown as a toast.
+        if (std::static_pointer_cast<MBProgressHUD>(view)->mode() == MBProgressHUDMode::Text)
+            addToast(view);
+        else
+            isLoading = true;
+    }
+    for (auto& view : UIDriver::findAllByClass(window, "TLToast")) {
+        if (UIDriver::isVisible(view))
+            addToast(view);
+    }
+
+    // A text on several lines is one text, listed on one line as a person names it to `tap`.
+    for (auto& line : lines)
+        out << ShownText::asListed(line) << '\n';
+    if (isLoading)
+        out << "[loading]\n";
+    for (auto& toast : toasts) {
+        out << "[toast] " << toast.text;
+        if (toast.count > 1)
+            out << " ×" << toast.count;
+        out << '\n';
+    }
+}
+
+std::vector<std::pair<std::string, Ref<UIView>>> pictures(const Screen& screen)
+{
+    auto& tabBar = screen.tabBar;
+    // The labelled controls `texts` lists as buttons, by what a finger there presses.
+    std::vector<Ref<UIView>> listedTakers;
+    for (auto& [label, control] : labelledControls(screen))
+        listedTakers.push_back(UIDriver::tapReceiver(control));
+    std::vector<std::pair<std::string, Ref<UIView>>> listed;
+    auto add = [&](const Ref<UIView>& root) {
+        if (!root)
+            return;
+        for (auto& picture : UIDriver::tappablePictures(root)) {
+            if (tabBar && picture.view->isDescendantOfView(tabBar))
+                continue;
+            // A labelled control speaks for the pictures in it or under it (a row's tick under its transparent
+            // toggle): `texts` lists it by the label. A picture that takes the tap of a label inside it (a photo
+            // with its circle) stays.
+            bool isLabelled = false;
+            for (auto each = picture.view; each && !isLabelled; each = each->superview())
+                isLabelled = !each->accessibilityLabel.empty();
+            auto taker = UIDriver::tapReceiver(picture.view);
+            if (!taker)
+                taker = UIDriver::coverOf(picture.view);
+            bool isListedAsAButton = taker && !taker->accessibilityLabel.empty()
+                && std::find(listedTakers.begin(), listedTakers.end(), taker) != listedTakers.end();
+            if (!isLabelled && !isListedAsAButton)
+                listed.emplace_back(picture.name, picture.view);
+        }
+    };
+    add(screen.window);
+    add(screen.panel);
+    return listed;
+}
+
+std::vector<std::pair<std::string, Ref<UIView>>> labelledControls(const Screen& screen)
+{
+    auto& tabBar = screen.tabBar;
+    std::vector<std::pair<std::string, Ref<UIView>>> listed;
+    std::vector<Ref<UIView>> receivers;
+    std::map<std::string, int> counts;
+    auto add = [&](const Ref<UIView>& root) {
+        if (!root)
+            return;
+        for (auto& view : UIDriver::findAllByClass(root, "UIView")) {
+            auto& label = view->accessibilityLabel;
+            if (label.empty() || label == SBNavigationBarView::backArrowLabel || !UIDriver::isVisible(view)
+                || (tabBar && view->isDescendantOfView(tabBar)) || !UIDriver::visibleTexts(view).empty())
+                continue;
+            // What a finger there presses: one line for a control, whichever of its parts carries the label.
+            auto receiver = UIDriver::tapReceiver(view);
+            if (!receiver || std::find(receivers.begin(), receivers.end(), receiver) != receivers.end())
+                continue;
+            receivers.push_back(receiver);
+            // Like controls (a grid's selection circles) are told apart by their place in the list, as pictures are.
+            int count = ++counts[label];
+            listed.emplace_back(count == 1 ? label : label + " " + std::to_string(count), view);
+        }
+    };
+    add(screen.window);
+    add(screen.panel);
+    return listed;
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> selectedControls(const Screen& screen)
+{
+    auto& tabBar = screen.tabBar;
+    std::vector<std::pair<std::string, std::vector<std::string>>> controls;
+    std::function<void(const Ref<UIView>&, std::vector<std::string>&)> picturesIn
+        = [&](const Ref<UIView>& view, std::vector<std::string>& names) {
+              if (view->isHidden() || view->alpha() <= 0)
+                  return;
+              if (auto picture = std::dynamic_pointer_cast<UIImageView>(view); picture && picture->image())
+                  names.push_back(picture->image()->name());
+              for (auto& subview : view->subviews())
+                  picturesIn(subview, names);
+          };
+    std::function<void(const Ref<UIView>&)> walk = [&](const Ref<UIView>& view) {
+        if (!view || view == tabBar || view->isHidden())
+            return;
+        auto control = std::dynamic_pointer_cast<UIControl>(view);
+        if (control && control->isSelected() && !view->accessibilityLabel.empty() && UIDriver::isVisible(view)) {
+            std::vector<std::string> names;
+            for (auto& subview : view->subviews())
+                picturesIn(subview, names);
+            controls.emplace_back(view->accessibilityLabel, std::move(names));
+            return;
+        }
+        for (auto& subview : view->subviews())
+            walk(subview);
+    };
+    walk(screen.window);
+    walk(screen.panel);
+    return controls;
+}
+
+}
