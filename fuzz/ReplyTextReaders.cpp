@@ -24,13 +24,17 @@ namespace ReplyTextReaders {
 
 namespace {
 
-    std::string describedOrNone(const std::optional<std::string>& value) { return value ? "\"" + *value + "\"" : "none"; }
+    std::string describedOrNone(const std::optional<std::string>& value)
+    {
+        return value ? "\"" + *value + "\"" : "none";
+    }
 
     // The cashier's text sealed as the cashier service seals it, under the key of a session of its own.
     std::optional<std::string> sealedAsTheCashierSeals(const std::string& text)
     {
-        TLFNetCookie::getReqCookDic({ NSHTTPCookie::cookieWithProperties({ { "Name", "SCN" },
-            { "Value", "0123456789abcdef0123456789abcdef01234567" }, { "Domain", ".tulo.example" }, { "Path", "/" } }) });
+        TLFNetCookie::getReqCookDic({ NSHTTPCookie::cookieWithProperties(
+            { { "Name", "SCN" }, { "Value", "0123456789abcdef0123456789abcdef01234567" }, { "Domain", ".tulo.example" },
+                { "Path", "/" } }) });
         auto key = TLFYBPPublicUnit::getYBPAESKey();
         if (!key)
             return std::nullopt;
@@ -96,8 +100,9 @@ const std::vector<Reader>& all()
         { "ReplyCookie", "NSHTTPCookie reply cookie",
             [](const std::string& text) {
                 Json cookies = Json::array();
-                for (auto& cookie :
-                    NSHTTPCookie::cookiesWithResponseHeaderFields({ { "Set-Cookie", text } }, "https://m.tulo.example/"))
+                auto read = NSHTTPCookie::cookiesWithResponseHeaderFields(
+                    { { "Set-Cookie", text } }, "https://m.tulo.example/");
+                for (auto& cookie : read)
                     cookies.push_back(cookie->name() + "=" + cookie->value());
                 return cookies.dump();
             } },
