@@ -40,6 +40,9 @@ TULO_REGISTER_CLASS(UIImage)
 
 namespace {
 
+// A photo is a few megabytes; a picture file far larger was damaged and is not read.
+constexpr std::uint64_t pictureFileMostBytes = 64 * 1024 * 1024;
+
 // A picture of a known kind whose header claims a size the decoder takes.
 bool fitsDecoding(const std::string& data) { return ImageDecoder::headerSize(data).has_value(); }
 
@@ -552,8 +555,9 @@ Ref<UIImage> UIImage::imageOfFile(const std::string& path, bool checksPixels)
             return image;
         }
     }
-    // A folder, a file that cannot be read or one that is no picture gives no image, and the caller its default.
-    auto data = FileIO::readFile(path);
+    // A folder, a file that cannot be read, one larger than any picture or one that is no picture gives no image, and
+    // the caller its default.
+    auto data = FileIO::readFile(path, pictureFileMostBytes);
     if (!data)
         return nullptr;
     auto image
