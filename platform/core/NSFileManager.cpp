@@ -353,7 +353,7 @@ size_t removeLeftoverTemporaries(const std::string& folder)
 {
     size_t removed = 0;
     std::error_code error;
-    fs::recursive_directory_iterator walk(folder, fs::directory_options::none, error);
+    fs::recursive_directory_iterator walk(folder, fs::directory_options::skip_permission_denied, error);
     for (fs::recursive_directory_iterator end; !error && walk != end; walk.increment(error)) {
         auto writer = writerOfTemporary(walk->path().filename().native());
         std::error_code statusError;
