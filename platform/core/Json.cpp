@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <tuple>
@@ -477,6 +478,10 @@ void release(Json& value)
 
 std::optional<Json> parse(std::string_view text)
 {
+    // JSON text holds no NUL byte, but both parsers take one for the text's end: a file's unwritten blocks after its
+    // text (a crash mid-write) would read as the whole.
+    if (std::memchr(text.data(), '\0', text.size()))
+        return std::nullopt;
     if (auto value = parseByFastReader(text))
         return std::move(*value);
     // The library's parser judges every text the fast reader does not take: its refusals are the answer.

@@ -46,8 +46,8 @@ inline bool boolValue(const std::string& text) { return boolValue(std::string_vi
 // cannot exhaust the stack (the property-list reader keeps the same bound).
 constexpr size_t maximumNestingDepth = 256;
 
-// Parses text as JSON; answers nothing (not an exception) for malformed text and for arrays and objects nested
-// deeper than maximumNestingDepth.
+// Parses text as JSON; answers nothing (not an exception) for malformed text, for text holding a NUL byte and for
+// arrays and objects nested deeper than maximumNestingDepth.
 std::optional<Json> parse(std::string_view text);
 // True when arrays and objects in the JSON text nest deeper than the limit (strings are skipped).
 bool isNestedDeeperThan(std::string_view text, size_t limit);

@@ -1,5 +1,6 @@
 #include "platform/core/JsonFile.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/NSFileManager.h"
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,9 @@
 #include <type_traits>
 
 namespace {
+
+// The largest page cache is a few megabytes; a file far larger was damaged and is not read.
+constexpr std::uint64_t jsonFileMostBytes = 64 * 1024 * 1024;
 
 // Files larger than this are read each time: the kept values stay a small part of the process.
 constexpr std::uint64_t largestKeptFileBytes = 1u << 20;
@@ -159,12 +163,14 @@ std::shared_ptr<const Json> read(const std::string& path)
         return nullptr;
     if (auto kept = keptFiles().find(path, *stamp))
         return kept;
-    auto text = FileIO::readFile(path);
+    auto text = FileIO::readFile(path, jsonFileMostBytes);
     if (!text)
         return nullptr;
     auto parsed = JsonDescription::parse(*text);
-    if (!parsed)
+    if (!parsed) {
+        Log::warning("JSON file: " + FileIO::shownPath(path) + " is damaged and reads as missing");
         return nullptr;
+    }
     std::shared_ptr<const Json> value = std::make_shared<Json>(std::move(*parsed));
     // The stamp is taken again: a file replaced while it was read is kept under the stamp it has now only if it
     // still reads the same next time.

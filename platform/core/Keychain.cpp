@@ -13,6 +13,9 @@
 
 namespace {
 
+// A keychain holds a few tokens and passwords; a file far larger was damaged (appended to) and is not read.
+constexpr std::uint64_t keychainMostBytes = 4 * 1024 * 1024;
+
 Json itemToJson(const KeychainItem& item)
 {
     Json attributes = Json::object();
@@ -108,7 +111,7 @@ void Keychain::loadLocked() const
         // Someone widened it; a secret store must not stay readable by others.
         ::chmod(_filePath.c_str(), 0600);
     }
-    auto text = FileIO::readFile(_filePath);
+    auto text = FileIO::readFile(_filePath, keychainMostBytes);
     if (!text) {
         // A folder in its place would refuse every write: it goes aside now, as a file it cannot read does.
         if (FileIO::isFolder(_filePath))

@@ -4,11 +4,13 @@
 #include "platform/core/Sandbox.h"
 
 #include <algorithm>
-#include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,10 +51,50 @@ bool writeAll(int descriptor, std::string_view bytes)
     return true;
 }
 
-std::string temporaryNameFor(const std::string& path)
+// What a temporary file's name adds to its target's: ".tmp-PID-" and random letters.
+constexpr std::string_view temporaryMarker = ".tmp-";
+const auto processStarted = fs::file_time_type::clock::now();
+
+// A new temporary file beside the target, under a name no write of this run or a later one can take: random letters
+// after the process id, made with O_EXCL, another name tried on the rare collision. -1 (errno set) when none can be
+// made.
+int openTemporaryFor(const std::string& path, mode_t mode, std::string& temporaryPath)
 {
-    static std::atomic<unsigned> counter { 0 };
-    return path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    static constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 engine { std::random_device {}() };
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        std::string suffix(10, 'a');
+        for (auto& letter : suffix)
+            letter = letters[engine() % letters.size()];
+        temporaryPath = path + std::string(temporaryMarker) + std::to_string(getpid()) + "-" + suffix;
+        int descriptor = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The process id in a temporary file's name ("NAME.tmp-PID-LETTERS"); nothing for any other name.
+std::optional<pid_t> writerOfTemporary(std::string_view name)
+{
+    auto marker = name.rfind(temporaryMarker);
+    if (marker == std::string_view::npos || marker == 0)
+        return std::nullopt;
+    auto rest = name.substr(marker + temporaryMarker.size());
+    auto dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size() || dash > 9)
+        return std::nullopt;
+    pid_t pid = 0;
+    for (char digit : rest.substr(0, dash)) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        pid = pid * 10 + (digit - '0');
+    }
+    for (char letter : rest.substr(dash + 1))
+        if (!std::isalnum(static_cast<unsigned char>(letter)))
+            return std::nullopt;
+    return pid;
 }
 
 }
@@ -198,7 +240,9 @@ std::optional<std::string> NSFileManager::contentsAtPath(const std::string& path
 
 namespace FileIO {
 
-std::optional<std::string> readFile(const std::string& path)
+std::optional<std::string> readFile(const std::string& path) { return readFile(path, largestFileRead); }
+
+std::optional<std::string> readFile(const std::string& path, std::uint64_t limit)
 {
     // Not through a stream: a stream buffer throws on a read error (a folder, a worn block), and readers of the app's
     // own files must fall back to their defaults instead. O_NONBLOCK keeps a pipe planted at the path from holding the
@@ -213,6 +257,12 @@ std::optional<std::string> readFile(const std::string& path)
     struct stat status { };
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         logFailure("could not read", path, S_ISDIR(status.st_mode) ? "it is a folder" : "it is not a regular file");
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    if (static_cast<std::uint64_t>(status.st_size) > limit) {
+        logFailure("will not read", path,
+            "it holds " + std::to_string(status.st_size) + " bytes, more than such a file ever holds");
         ::close(descriptor);
         return std::nullopt;
     }
@@ -234,6 +284,11 @@ std::optional<std::string> readFile(const std::string& path)
                 break;
             }
             bytes.append(buffer, static_cast<size_t>(count));
+            // A file that grows while it is read stops at the bound all the same.
+            if (bytes.size() > limit) {
+                logFailure("will not read", path, "it grew past what such a file ever holds");
+                break;
+            }
         }
     } catch (const std::bad_alloc&) {
         logFailure("could not read", path, "it does not fit in memory");
@@ -266,9 +321,9 @@ bool createOwnerOnlyDirectories(const std::string& path, std::error_code& error)
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAccess access, FileDurability durability)
 {
-    auto temporaryPath = temporaryNameFor(path);
+    std::string temporaryPath;
     mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
-    int descriptor = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    int descriptor = openTemporaryFor(path, mode, temporaryPath);
     if (descriptor < 0) {
         logFailure("could not write", path, std::strerror(errno));
         return false;
@@ -292,6 +347,27 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAc
     // anyway, and settings and caches are written on every change, where a second flush per write was the larger
     // part of the cost.
     return true;
+}
+
+size_t removeLeftoverTemporaries(const std::string& folder)
+{
+    size_t removed = 0;
+    std::error_code error;
+    fs::recursive_directory_iterator walk(folder, fs::directory_options::skip_permission_denied, error);
+    for (fs::recursive_directory_iterator end; !error && walk != end; walk.increment(error)) {
+        auto writer = writerOfTemporary(walk->path().filename().native());
+        std::error_code statusError;
+        if (!writer || !walk->is_regular_file(statusError))
+            continue;
+        // Its writer is gone, or is this process under an id an earlier run had: a write in flight is never met.
+        bool isGone = ::kill(*writer, 0) != 0 && errno == ESRCH;
+        bool isEarlierRun = *writer == getpid() && walk->last_write_time(statusError) < processStarted;
+        if ((isGone || isEarlierRun) && ::unlink(walk->path().c_str()) == 0)
+            ++removed;
+    }
+    if (removed)
+        Log::warning("files: removed " + std::to_string(removed) + " temporary files of writes that did not end");
+    return removed;
 }
 
 std::FILE* openOwnerOnlyForWriting(const std::string& path, bool appends)

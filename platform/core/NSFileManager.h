@@ -56,10 +56,16 @@ enum class FileAccess {
 
 namespace FileIO {
 
-// The whole file as bytes; nothing when it is missing, is no regular file (a folder, a link to nowhere, a pipe) or
-// cannot be read, which is logged with the path (a missing file is not). Never throws: every reader of the app's own
+// No file the app reads whole is larger; one that is was damaged (appended to), and reading it would cost its size in
+// memory at every read.
+inline constexpr std::uint64_t largestFileRead = 256ull * 1024 * 1024;
+// The whole file as bytes; nothing when it is missing, is no regular file (a folder, a link to nowhere, a pipe),
+// holds more than `largestFileRead` bytes or cannot be read, which is logged with the path (a missing file is not). Never throws: every reader of the app's own
 // files reads through it, so a damaged file makes its reader fall back to its default.
 std::optional<std::string> readFile(const std::string& path);
+// The same for a kept file of the app's own: refused, with a warning naming the file and its size, when it holds more
+// than `limit` bytes, a bound fitting what it keeps, so that a file grown by damage costs nothing at each start.
+std::optional<std::string> readFile(const std::string& path, std::uint64_t limit);
 // Makes the folder and its missing parents, each new one for the owner alone (mode 0700), as the files under the app's
 // root are; folders that exist stay as they are. False, with the reason in `error`, when no folder is there afterwards.
 bool createOwnerOnlyDirectories(const std::string& path, std::error_code& error);
@@ -73,8 +79,14 @@ enum class FileDurability {
 // Writes to a new temporary file beside the target, flushes it to disk (unless a cache) and renames it over the
 // target, so readers see the old or the new content, never a part. A folder at the target moves aside to
 // PATH.damaged, with a warning, and the file is written in its place.
+// The temporary file is "PATH.tmp-PID-" and random letters, made anew (O_EXCL), so no other write, of this run or of a
+// later one given the same process id, can meet it.
 bool writeFileAtomically(const std::string& path, std::string_view bytes, FileAccess = FileAccess::OwnerOnly,
     FileDurability = FileDurability::Flushed);
+// Removes, below the folder, the temporary files of writes killed between their write and their rename (they may hold
+// what the keychain holds): those whose writing process is gone, or was an earlier run under this process's id. Run
+// at each start; answers how many went, which a warning says.
+size_t removeLeftoverTemporaries(const std::string& folder);
 // Opens a file for writing as a stream (truncated, or appended to), mode 0600 whether new or kept from an earlier run;
 // nothing when it cannot be opened. The caller closes it.
 std::FILE* openOwnerOnlyForWriting(const std::string& path, bool appends);

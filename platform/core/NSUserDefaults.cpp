@@ -18,6 +18,9 @@
 
 namespace {
 
+// Settings are small values and lists; a file far larger was damaged and is not read.
+constexpr std::uint64_t defaultsMostBytes = 32 * 1024 * 1024;
+
 constexpr const char* fallbackBundleIdentifier = "com.tulo.app";
 
 struct Domain {
@@ -54,7 +57,7 @@ Domain& loadedDomainLocked(const std::string& name)
         return domain;
     domain.isLoaded = true;
     domain.filePath = Sandbox::preferencesPath() + "/" + name + ".json";
-    auto text = FileIO::readFile(domain.filePath);
+    auto text = FileIO::readFile(domain.filePath, defaultsMostBytes);
     if (!text) {
         // A folder in its place would refuse every write: it goes aside now, as a file it cannot read does.
         if (FileIO::isFolder(domain.filePath))

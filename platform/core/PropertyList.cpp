@@ -15,6 +15,9 @@
 
 namespace {
 
+// The largest list kept holds one picture as text; a file far larger was damaged and is not read.
+constexpr std::uint64_t propertyListMostBytes = 32 * 1024 * 1024;
+
 // Deeper nesting than any real list, and shallow enough that hostile input cannot exhaust the stack.
 constexpr int maximumDepth = 256;
 
@@ -236,7 +239,7 @@ std::optional<std::string> toXml(const Json& value)
 
 std::optional<Json> readFile(const std::string& path)
 {
-    auto text = FileIO::readFile(path);
+    auto text = FileIO::readFile(path, propertyListMostBytes);
     if (!text)
         return std::nullopt;
     auto value = parseXml(*text);

@@ -3,9 +3,11 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/NSFileManager.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Sandbox.h"
 #include "platform/ui/CallConfirmation.h"
 #include "platform/ui/UIApplicationLaunchOptions.h"
 #include "platform/ui/UIApplicationShortcutItem.h"
@@ -121,6 +123,8 @@ Status UIApplication::launch(const std::string& delegateClassName, const Ref<UIA
         return Error { ErrorKind::NotFound, "no application delegate class " + delegateClassName };
     }
     auto protectedSelf = self<UIApplication>();
+    // Writes killed before their rename left temporaries beside the kept files; they may hold secrets.
+    FileIO::removeLeftoverTemporaries(Sandbox::root());
     _delegate = delegate;
     applicationState = UIApplicationState::Inactive;
     auto launched = delegate->applicationDidFinishLaunchingWithOptions(*this, options);

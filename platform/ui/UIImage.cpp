@@ -7,22 +7,10 @@
 #include "platform/core/ThreadCache.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/CGContext.h"
+#include "platform/ui/ImageDecoder.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIView.h"
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_NO_STDIO
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_ONLY_GIF
-#define STBI_ONLY_BMP
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
 
 #include <algorithm>
 #include <array>
@@ -52,25 +40,11 @@ TULO_REGISTER_CLASS(UIImage)
 
 namespace {
 
-// Pictures come from the network: refuse sizes whose pixels alone would take hundreds of megabytes.
-constexpr long long maximumPixels = 40'000'000;
+// A photo is a few megabytes; a picture file far larger was damaged and is not read.
+constexpr std::uint64_t pictureFileMostBytes = 64 * 1024 * 1024;
 
-bool fitsDecoding(const std::string& data)
-{
-    if (data.empty() || data.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
-        return false;
-    int width = 0;
-    int height = 0;
-    int components = 0;
-    if (!stbi_info_from_memory(
-            reinterpret_cast<const stbi_uc*>(data.data()), static_cast<int>(data.size()), &width, &height, &components))
-        return false;
-    if (static_cast<long long>(width) * height > maximumPixels) {
-        Log::warning("UIImage: refused an image of too many pixels");
-        return false;
-    }
-    return true;
-}
+// A picture of a known kind whose header claims a size the decoder takes.
+bool fitsDecoding(const std::string& data) { return ImageDecoder::headerSize(data).has_value(); }
 
 bool isGif(const std::string& data) { return data.size() >= 6 && data.compare(0, 4, "GIF8") == 0; }
 
@@ -81,15 +55,10 @@ bool isGif(const std::string& data) { return data.size() >= 6 && data.compare(0,
 std::optional<std::pair<int, int>> decodedSizeOf(const std::string& data)
 {
     auto decode = [&]() -> std::optional<std::pair<int, int>> {
-        int width = 0;
-        int height = 0;
-        int components = 0;
-        stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(data.data()),
-            static_cast<int>(data.size()), &width, &height, &components, 0);
+        auto pixels = ImageDecoder::decode(data);
         if (!pixels)
             return std::nullopt;
-        stbi_image_free(pixels);
-        return std::make_pair(width, height);
+        return std::make_pair(pixels->width(), pixels->height());
     };
     constexpr size_t largestKept = 64 * 1024;
     constexpr size_t mostKept = 4096;
@@ -586,8 +555,9 @@ Ref<UIImage> UIImage::imageOfFile(const std::string& path, bool checksPixels)
             return image;
         }
     }
-    // A folder, a file that cannot be read or one that is no picture gives no image, and the caller its default.
-    auto data = FileIO::readFile(path);
+    // A folder, a file that cannot be read, one larger than any picture or one that is no picture gives no image, and
+    // the caller its default.
+    auto data = FileIO::readFile(path, pictureFileMostBytes);
     if (!data)
         return nullptr;
     auto image
@@ -613,15 +583,17 @@ Ref<UIImage> UIImage::imageWithBytes(std::shared_ptr<const std::string> data, do
         return nullptr;
     int width = 0;
     int height = 0;
-    int components = 0;
     if (checksPixels) {
         auto size = decodedSizeOf(*data);
         if (!size)
             return nullptr;
         std::tie(width, height) = *size;
-    } else if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(data->data()), static_cast<int>(data->size()),
-                   &width, &height, &components)) {
-        return nullptr;
+    } else {
+        auto size = ImageDecoder::headerSize(*data);
+        if (!size)
+            return nullptr;
+        width = size->width;
+        height = size->height;
     }
     auto image = imageOfPixels(CGSizeMake(width, height), scale > 0 ? scale : 1);
     image->_data = std::move(data);
@@ -646,30 +618,10 @@ std::shared_ptr<const Bitmap> UIImage::decodedPixels() const
             return _images.front()->decodedPixels();
         return nullptr;
     }
-    const std::string& data = *_data;
-    if (!fitsDecoding(data))
-        return nullptr;
-    int width = 0;
-    int height = 0;
-    int count = 1;
-    int components = 0;
-    stbi_uc* pixels = nullptr;
-    int* delays = nullptr;
-    if (isGif(data)) {
-        pixels = stbi_load_gif_from_memory(reinterpret_cast<const stbi_uc*>(data.data()), static_cast<int>(data.size()),
-            &delays, &width, &height, &count, &components, 4);
-        std::free(delays);
-    } else {
-        pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(data.data()), static_cast<int>(data.size()),
-            &width, &height, &components, 4);
-    }
+    auto pixels = ImageDecoder::decode(*_data, _frameIndex);
     if (!pixels)
         return nullptr;
-    int frame = std::clamp(_frameIndex, 0, std::max(0, count - 1));
-    size_t frameBytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-    auto bitmap = std::make_shared<const Bitmap>(width, height, pixels + frame * frameBytes);
-    stbi_image_free(pixels);
-    return bitmap;
+    return std::make_shared<const Bitmap>(std::move(*pixels));
 }
 
 std::shared_ptr<const Bitmap> UIImage::keptDecodedPixels() const
@@ -697,28 +649,20 @@ std::vector<UIImageFrame> UIImage::framesWithData(const std::string& data)
             frames.push_back({ image, 0 });
         return frames;
     }
-    int* delays = nullptr;
-    int width = 0;
-    int height = 0;
-    int count = 0;
-    int components = 0;
-    stbi_uc* pixels = stbi_load_gif_from_memory(reinterpret_cast<const stbi_uc*>(data.data()),
-        static_cast<int>(data.size()), &delays, &width, &height, &count, &components, 4);
-    if (!pixels)
+    auto decoded = ImageDecoder::decodeFrames(data);
+    if (!decoded)
         return frames;
     auto bytes = std::make_shared<const std::string>(data);
-    for (int i = 0; i < count; ++i) {
+    for (size_t i = 0; i < decoded->delays.size(); ++i) {
         // Delays below 11 ms (0 included: no delay given) play as 0.1 s, as the platform's decoder reads them.
-        double delay = delays ? delays[i] / 1000.0 : 0;
+        double delay = decoded->delays[i] / 1000.0;
         if (delay < 0.011)
             delay = 0.1;
-        auto frame = imageOfPixels(CGSizeMake(width, height), 1);
+        auto frame = imageOfPixels(CGSizeMake(decoded->size.width, decoded->size.height), 1);
         frame->_data = bytes;
-        frame->_frameIndex = i;
+        frame->_frameIndex = static_cast<int>(i);
         frames.push_back({ frame, delay });
     }
-    stbi_image_free(pixels);
-    std::free(delays);
     return frames;
 }
 

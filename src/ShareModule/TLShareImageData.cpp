@@ -1,6 +1,7 @@
 #include "src/ShareModule/TLShareKitSupport.h"
 
 #include "platform/core/NSFileManager.h"
+#include "platform/ui/ImageDecoder.h"
 
 #include <algorithm>
 
@@ -9,14 +10,6 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #pragma GCC diagnostic ignored "-Wsign-compare"
 #pragma GCC diagnostic ignored "-Wunused-but-set-variable"
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_NO_STDIO
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_ONLY_GIF
-#define STBI_ONLY_BMP
-#include <stb/stb_image.h>
 #define STB_IMAGE_RESIZE_IMPLEMENTATION
 #define STB_IMAGE_RESIZE_STATIC
 #include <stb/stb_image_resize.h>
@@ -40,21 +33,24 @@ void appendBytes(void* context, void* data, int size)
 }
 
 struct Decoded {
-    std::unique_ptr<stbi_uc, void (*)(void*)> pixels { nullptr, stbi_image_free };
+    std::vector<unsigned char> pixels; // Three bytes a pixel: the alpha dropped.
     int width { 0 };
     int height { 0 };
 };
 
 Decoded decode(const std::string& data)
 {
-    Decoded decoded;
-    int components = 0;
-    auto* bytes = reinterpret_cast<const stbi_uc*>(data.data());
-    int size = static_cast<int>(data.size());
-    if (data.empty() || !stbi_info_from_memory(bytes, size, &decoded.width, &decoded.height, &components)
-        || static_cast<long long>(decoded.width) * decoded.height > shareMaxPixels)
+    auto size = ImageDecoder::headerSize(data);
+    if (!size || static_cast<long long>(size->width) * size->height > shareMaxPixels)
         return {};
-    decoded.pixels.reset(stbi_load_from_memory(bytes, size, &decoded.width, &decoded.height, &components, 3));
+    auto bitmap = ImageDecoder::decode(data);
+    if (!bitmap)
+        return {};
+    Decoded decoded { {}, bitmap->width(), bitmap->height() };
+    decoded.pixels.resize(static_cast<size_t>(decoded.width) * static_cast<size_t>(decoded.height) * 3);
+    const unsigned char* from = bitmap->data();
+    for (size_t i = 0, count = decoded.pixels.size() / 3; i < count; ++i)
+        std::copy_n(from + i * 4, 3, decoded.pixels.begin() + static_cast<std::ptrdiff_t>(i * 3));
     return decoded;
 }
 
@@ -62,25 +58,19 @@ Decoded decode(const std::string& data)
 
 int shareImageWidth(const std::string& data)
 {
-    int width = 0;
-    int height = 0;
-    int components = 0;
-    if (data.empty()
-        || !stbi_info_from_memory(
-            reinterpret_cast<const stbi_uc*>(data.data()), static_cast<int>(data.size()), &width, &height, &components))
-        return 0;
-    return width;
+    auto size = ImageDecoder::headerSize(data);
+    return size ? size->width : 0;
 }
 
 std::string shareShrunkJPEG(const std::string& data, int maxWidth, int quality)
 {
     auto image = decode(data);
-    if (!image.pixels || image.width <= 0 || image.height <= 0)
+    if (image.pixels.empty())
         return {};
     int width = image.width;
     int height = image.height;
-    std::vector<stbi_uc> shrunk;
-    const stbi_uc* pixels = image.pixels.get();
+    std::vector<unsigned char> shrunk;
+    const unsigned char* pixels = image.pixels.data();
     if (width > maxWidth) {
         // The smaller of the two ratios, in single precision, as the platform's drawing does.
         float factor = static_cast<float>(maxWidth) / static_cast<float>(width);
@@ -108,7 +98,7 @@ std::string sharePNGData(const std::string& sourcePath, int width, int height)
     }
     if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > shareMaxPixels)
         return {};
-    std::vector<stbi_uc> white(static_cast<size_t>(width) * static_cast<size_t>(height) * 3, 255);
+    std::vector<unsigned char> white(static_cast<size_t>(width) * static_cast<size_t>(height) * 3, 255);
     std::string encoded;
     if (!stbi_write_png_to_func(appendBytes, &encoded, width, height, 3, white.data(), width * 3))
         return {};

@@ -5,6 +5,7 @@
 #include "src/foundation/URLPath.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Registration.h"
 #include "platform/net/ParsedURL.h"
@@ -125,8 +126,11 @@ void TLCURLCache::storeCachedResponse(const NSCachedURLResponse& cachedResponse,
         return;
     // An empty body or one that is no picture (an error page answered with 200) is not kept: served from the file,
     // it would stand for the picture until the caches are cleared.
-    if (!isPicture(cachedResponse.data))
+    if (!isPicture(cachedResponse.data)) {
+        if (!cachedResponse.data.empty())
+            Log::warning("picture cache: refused, what came is no picture that decodes");
         return;
+    }
     auto folder = strWebImagePath();
     auto name = getCachedFileName(request);
     if (folder.empty() || name.empty() || NSFileManager::defaultManager()->fileExistsAtPath(folder + "/" + name))

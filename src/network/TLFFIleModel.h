@@ -27,6 +27,10 @@ public:
     std::string destinationPath;
     std::string tempPath; // The partial file a resumed transfer continues.
     unsigned long long downLoadType { 0 }; // 0 whole package, 1 patch.
+    // For a patch: the whole package's address and digest, fetched in its place when the installed package is not the
+    // base the patch is made for.
+    std::string wholeFileURL;
+    std::string wholeFileMD5;
     std::string fileSize; // Size text of the whole file ("2.861023M"), or plain digits when `loaded` counted.
     std::string fileReceivedData;
     long long indexDownLoad { 0 }; // Position in its plug-in downloader's list.

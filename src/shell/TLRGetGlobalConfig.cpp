@@ -8,6 +8,7 @@
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Encoding.h"
+#include "platform/core/Log.h"
 #include "platform/core/PropertyList.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
@@ -201,8 +202,12 @@ void TLRGetGlobalConfig::getDefaultImage(const std::string& url)
     request->startSynchronous();
     const auto& bytes = request->responseData();
     bool isSuccess = !request->error() && request->responseStatusCode() / 100 == 2;
-    if (!isSuccess || bytes.empty() || !UIImage::imageWithData(bytes))
+    if (!isSuccess || bytes.empty())
         return;
+    if (!UIImage::imageWithData(bytes)) {
+        Log::warning("start image: refused, what came is no picture that decodes");
+        return;
+    }
     record["appStartImageURL"] = url;
     // A property list keeps bytes as data, which reads back as base64 text.
     record["appStartImageData"] = Encoding::base64Encode(bytes);

@@ -17,6 +17,7 @@
 #include "platform/core/NSFileManager.h"
 #include "platform/kits/RecordingAnalyticsKit.h"
 #include "platform/testing/FileDamage.h"
+#include "platform/testing/HostilePictures.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/UIImage.h"
@@ -95,6 +96,22 @@ TEST_F(HomeNavBarTest, ADamagedSkinPictureShowsTheBarsOwn)
             }
             ASSERT_TRUE(NSFileManager::defaultManager()->removeItemAtPath(folder));
         }
+    }
+}
+
+// A skin left by an earlier version of pictures made to hurt the decoder ends no start, however many: the bar shows its
+// own pictures each time.
+TEST_F(HomeNavBarTest, ASkinOfPicturesThatDoNotDecodeEndsNoStart)
+{
+    auto folder = skinFolder({ "top_scan" });
+    FileIO::writeFileAtomically(folder + "/top_bg.png", HostilePictures::jpegWithOversizedHuffmanTable());
+    FileIO::writeFileAtomically(folder + "/top_message.png", HostilePictures::pngWithEmptyImageData());
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        open();
+        EXPECT_EQ(imageName(screen->btnScanQRCode->imageForState(UIControlState::Normal)), "shouye_icon_saoma");
+        EXPECT_EQ(imageName(screen->btnMessage->imageForState(UIControlState::Normal)), "shouye_icon_xiaoxi");
+        EXPECT_EQ(screen->superNavBarView->imgvBackGround->image(), nullptr);
     }
 }
 

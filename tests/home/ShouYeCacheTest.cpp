@@ -9,6 +9,7 @@
 
 #include "platform/core/NSFileManager.h"
 #include "platform/testing/FileDamage.h"
+#include "platform/testing/HostilePictures.h"
 #include "platform/testing/TestSupport.h"
 
 #include <nlohmann/json.hpp>
@@ -151,6 +152,14 @@ TEST_F(ShouYeCacheTest, ANewSkinReplacesTheOldOnlyWhenItsArchiveUnpacks)
             { "top_message.png", HomeTestSupport::onePixelPNG() } });
     backEnd.route(
         "GET", "/skins/f.zip", FakeReply { .contentType = "application/zip", .body = *FileIO::readFile(folderEntry) });
+    // A picture that does not decode (one made to hurt the decoder) would be met at every start.
+    auto hostile = (TestSupport::sandboxRoot() / "hostile.zip").string();
+    HomeTestSupport::writeZip(hostile,
+        { { "top_bg.png", HostilePictures::jpegWithOversizedHuffmanTable() },
+            { "top_scan.png", HomeTestSupport::onePixelPNG() },
+            { "top_message.png", HostilePictures::pngWithEmptyImageData() } });
+    backEnd.route(
+        "GET", "/skins/g.zip", FakeReply { .contentType = "application/zip", .body = *FileIO::readFile(hostile) });
 
     auto model = std::make_shared<TLFSYViewModel>();
     std::vector<long long> reports;
@@ -165,7 +174,7 @@ TEST_F(ShouYeCacheTest, ANewSkinReplacesTheOldOnlyWhenItsArchiveUnpacks)
         drain();
     };
 
-    for (const char* broken : { "c.zip", "d.zip", "e.zip", "f.zip" }) {
+    for (const char* broken : { "c.zip", "d.zip", "e.zip", "f.zip", "g.zip" }) {
         SCOPED_TRACE(broken);
         update(broken, 1);
         EXPECT_TRUE(reports.empty());

@@ -102,6 +102,9 @@ TEST_F(TLFHybridToolsTest, FailedInstallsKeepTheOldPackageAndLeaveNothingOutside
         { "oversize entry", { { "config.json", config2 }, { "src/big", std::string(65 * 1024 * 1024, '\0') } } },
         { "patch of another level", { { "config.json", HybridFiles::config("1.0", 5) }, { "src/n.js", "n" } }, 1, "1.0",
             "2" },
+        // Laid over the installed 1.0, it would leave a mix of the two recorded as 2.0.
+        { "patch of another version than installed",
+            { { "config.json", HybridFiles::config("2.0", 2) }, { "src/n.js", "n" } }, 1, "2.0", "2" },
         // index.html is a file, so nothing can be placed below it.
         { "patch file that cannot be placed",
             { { "config.json", HybridFiles::config("1.0", 2) }, { "src/ok.js", "ok" }, { "src/index.html/x.js", "x" } },
@@ -130,6 +133,25 @@ TEST_F(TLFHybridToolsTest, FailedInstallsKeepTheOldPackageAndLeaveNothingOutside
         EXPECT_EQ(HybridFiles::listing(plugins()), installedA1);
         EXPECT_EQ(outside(), (Listing { "HybirdDownload", "www", "www/unzipTemp" }));
     }
+}
+
+// A patch holds only what changed: over no package it would become one of its own files alone, and over a package
+// changed since its install a mix, either recorded as sound. Both are refused and nothing is installed.
+TEST_F(TLFHybridToolsTest, APatchIsLaidOnlyOverTheSoundInstalledBaseItIsMadeFor)
+{
+    const std::vector<TestZipEntry> patch = { { "config.json", HybridFiles::config("1.0", 2) }, { "src/n.js", "n" } };
+    HybridFiles::writeDownloadedArchive("a", patch);
+    EXPECT_FALSE(TLFHybridTools::patchFitsInstalledPackage(*HybridFiles::fileModel("a", "1.0", 1, "2")));
+    EXPECT_FALSE(TLFHybridTools::installDownLoadFileModel(*HybridFiles::fileModel("a", "1.0", 1, "2"), "3"));
+    EXPECT_EQ(HybridFiles::listing(plugins()), Listing {});
+    EXPECT_FALSE(TLFHybridTools::yanZhengSignIsTrue("a", false));
+
+    ASSERT_TRUE(HybridFiles::installPackage("a", false, "1.0", { { "index.html", "one" }, { "old.js", "old" } }));
+    EXPECT_TRUE(TLFHybridTools::patchFitsInstalledPackage(*HybridFiles::fileModel("a", "1.0", 1, "2")));
+    ASSERT_TRUE(FileIO::writeFileAtomically(plugins() + "/a/src/old.js", "changed"));
+    HybridFiles::writeDownloadedArchive("a", patch);
+    EXPECT_FALSE(TLFHybridTools::installDownLoadFileModel(*HybridFiles::fileModel("a", "1.0", 1, "2"), "3"));
+    EXPECT_FALSE(FileIO::readFile(plugins() + "/a/src/n.js"));
 }
 
 TEST_F(TLFHybridToolsTest, AListedDigestIsCheckedBeforeTheArchiveIsUnpacked)

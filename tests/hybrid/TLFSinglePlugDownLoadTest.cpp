@@ -124,6 +124,34 @@ TEST_F(TLFSinglePlugDownLoadTest, AtMostThreeTransfersRunInListOrder)
         << "only components are registered";
 }
 
+// A patch fetched with no installed package to lie over is no use: the whole package is fetched in its place and
+// installed, and the patch's files alone never become the package.
+TEST_F(TLFSinglePlugDownLoadTest, APatchWithoutItsInstalledBaseFetchesTheWholePackage)
+{
+    auto patch = HybridFiles::archiveBytes({ { "config.json", HybridFiles::config("1.0", 2) }, { "src/n.js", "n" } });
+    backEnd.route("GET", "/h/3/a/1.0/2/a-1.0.zip", FakeReply { .contentType = "application/zip", .body = patch });
+    backEnd.route(
+        "GET", archivePath("a", "1.0"), FakeReply { .contentType = "application/zip", .body = fullArchive("1.0") });
+    TLFHybridLocalMap record;
+    record.setPd("a");
+    record.pv = "1.0";
+    record.ppv = "2";
+    record.downLoadType = 1;
+    record.plugUrl = backEnd.baseURL() + archivePath("a", "1.0");
+    record.patchUrl = backEnd.baseURL() + "/h/3/a/1.0/2/a-1.0.zip";
+    record.m = HybridFiles::md5Of(fullArchive("1.0"));
+    record.pm = HybridFiles::md5Of(patch);
+    auto download = downloader({ TLFHybridTools::getFileModelByZuJianModel(record) });
+    download->sendReq();
+    ASSERT_TRUE(waitFor([&] { return log->size() >= 2; }));
+    EXPECT_EQ(log->entries().back(), "finish YY a download");
+    EXPECT_EQ(receivedPaths(), (std::set<std::string> { "/h/3/a/1.0/2/a-1.0.zip", archivePath("a", "1.0") }));
+    EXPECT_TRUE(TLFHybridTools::yanZhengSignIsTrue("a", false));
+    auto installed = TLFGetwwwPath::getBoxChajianPathWithPlugId("a", false);
+    EXPECT_EQ(FileIO::readFile(installed + "/src/index.html"), "page 1.0");
+    EXPECT_FALSE(FileIO::readFile(installed + "/src/n.js"));
+}
+
 TEST_F(TLFSinglePlugDownLoadTest, OneFileKeyTwiceIsFetchedOnce)
 {
     serveStalled(archivePath("core", "1.0"), fullArchive("1.0"));

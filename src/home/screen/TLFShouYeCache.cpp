@@ -9,7 +9,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Text.h"
 #include "platform/core/ZipArchive.h"
+#include "platform/ui/ImageDecoder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -73,6 +75,23 @@ std::optional<Json> shouYeInfoEntry(const char* fileName, const char* key)
     if (entry == info->end() || !entry->is_object())
         return std::nullopt;
     return *entry;
+}
+
+// The first file below the folder named as a picture (relative path) that does not decode as one; nothing when all do.
+std::optional<std::string> shouYeFirstUndecodedPicture(const std::string& folder)
+{
+    auto files = NSFileManager::defaultManager();
+    for (const auto& path : files->subpathsAtPath(folder).value_or(std::vector<std::string> {})) {
+        auto name = Text::lowercase(path);
+        bool isPicture = name.ends_with(".png") || name.ends_with(".jpg") || name.ends_with(".jpeg")
+            || name.ends_with(".gif");
+        if (!isPicture || FileIO::isFolder(folder + "/" + path))
+            continue;
+        auto bytes = FileIO::readFile(folder + "/" + path);
+        if (!bytes || !ImageDecoder::decodes(*bytes))
+            return path;
+    }
+    return std::nullopt;
 }
 
 }
@@ -311,6 +330,12 @@ bool TLFShouYeCache::installSYSkinArchive(const std::string& archivePath, const 
     auto notFiles = ZipArchive::namedFilesThatAreNot(staging, { ".png", ".jpg", ".jpeg", ".gif" });
     if (!notFiles.empty()) {
         Log::warning("home skin: " + name + " refused, " + notFiles.front() + " is no file");
+        deleteFileWithPath(staging);
+        return false;
+    }
+    // Every start draws the skin's pictures: one that does not decode is refused now, once, rather than at each start.
+    if (auto picture = shouYeFirstUndecodedPicture(staging)) {
+        Log::warning("home skin: " + name + " refused, " + *picture + " is no picture that decodes");
         deleteFileWithPath(staging);
         return false;
     }

@@ -144,6 +144,10 @@ Ref<TLFFIleModel> TLFHybridTools::getFileModelByZuJianModel(const TLFHybridLocal
     model->fileURL = record.downLoadType != 0 ? record.patchUrl : record.plugUrl;
     // The list gives one digest for the whole package's archive and one for the patch archive of its patch level.
     model->fileMD5 = record.downLoadType != 0 ? record.pm : record.m;
+    if (record.downLoadType != 0) {
+        model->wholeFileURL = record.plugUrl;
+        model->wholeFileMD5 = record.m;
+    }
     if (isSafePathSegment(record.pd)) {
         model->destinationPath = TLFGetwwwPath::getTargetFloderPathWithFileName(record.pd, true).value_or("");
         model->tempPath = TLFGetwwwPath::getTempFloderPathWithFileName(record.pd, true).value_or("");

@@ -81,7 +81,12 @@ public:
     static void delegateTempFloderPathWithPlugId(const std::string& plugId);
     // The install procedure of one downloaded archive (unpack, verify, install, clean up); yes when installed.
     // Runs on a background queue.
+    // A patch is laid only over the installed package it is made for (see patchFitsInstalledPackage); refused, with a
+    // warning, over any other or over none.
     static bool installDownLoadFileModel(const TLFFIleModel& model, const std::string& versionSDK);
+    // Whether the installed package is the base the patch is made for: still what its own list of files and digests
+    // says, of the patch's package version, at a lower patch level.
+    static bool patchFitsInstalledPackage(const TLFFIleModel& model);
 
     // The queue every change of the store runs on.
     static Ref<DispatchQueue> storeQueue();

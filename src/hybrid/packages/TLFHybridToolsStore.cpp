@@ -275,6 +275,18 @@ bool storeVerifyUnpacked(const TLFFIleModel& model, const fs::path& unpackFolder
         && (version.empty() || version == model.fileVersion);
 }
 
+bool storePatchFitsInstalled(const TLFFIleModel& model)
+{
+    fs::path package = TLFGetwwwPath::getBoxChajianPathWithPlugId(model.fileName, model.isComponent);
+    if (!storeRecordHolds(package, model.fileName))
+        return false;
+    auto config = TLFGetwwwPath::getBoxConfigContenthWithPath((package / "config.json").string()).value_or(Json());
+    auto version = JsonField::textOrNumberAsJson(config, "plugVersion");
+    auto patch = JsonField::textOrNumberAsJson(config, "patchVersion");
+    return !model.fileVersion.empty() && version == model.fileVersion && !model.patchVersion.empty()
+        && TLFHybridTools::patchLevelValue(patch) < TLFHybridTools::patchLevelValue(model.patchVersion);
+}
+
 const char* unzipFlagKey = "JudgeIsUnzipSUccess";
 
 }
@@ -560,6 +572,15 @@ void TLFHybridTools::delegateTempFloderPathWithPlugId(const std::string& plugId)
     });
 }
 
+bool TLFHybridTools::patchFitsInstalledPackage(const TLFFIleModel& model)
+{
+    if (!isSafePathSegment(model.fileName))
+        return false;
+    bool fits = false;
+    storeQueue()->sync([&] { fits = storePatchFitsInstalled(model); });
+    return fits;
+}
+
 bool TLFHybridTools::installDownLoadFileModel(const TLFFIleModel& model, const std::string& versionSDK)
 {
     const auto& plugId = model.fileName;
@@ -581,6 +602,13 @@ bool TLFHybridTools::installDownLoadFileModel(const TLFFIleModel& model, const s
             return;
         if (!storeVerifyUnpacked(model, *unpacked, versionSDK)) {
             Log::warning("hybrid store: the archive of " + plugId + " is not the listed package");
+            deltePath(*unpacked);
+            return;
+        }
+        // Laid over another version, or over nothing, a patch makes a package that is none, which its record would
+        // then call sound.
+        if (model.downLoadType != 0 && !storePatchFitsInstalled(model)) {
+            Log::warning("hybrid store: the patch of " + plugId + " is not for the installed package; it is refused");
             deltePath(*unpacked);
             return;
         }

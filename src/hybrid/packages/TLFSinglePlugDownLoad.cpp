@@ -8,6 +8,7 @@
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/HeldCall.h"
+#include "platform/core/Log.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
@@ -250,7 +251,25 @@ void TLFSinglePlugDownLoad::doFinishblockIsFinish(bool isFinish, bool isSuccess,
     }
     TLFHybridTools::delegateTempFloderPathWithPlugId(model->fileName);
     auto versionSDK = TLFHybridFileManager::defautHybridFileManager()->versionSDK();
-    DispatchQueue::global()->async([finish, model, versionSDK] {
+    auto weakSelf = this->weakSelf<TLFSinglePlugDownLoad>();
+    DispatchQueue::global()->async([weakSelf, finish, model, versionSDK] {
+        // A patch whose base is not installed (none, another version, one changed since) is no use: the whole
+        // package is fetched in its place.
+        if (model->downLoadType != 0 && !model->wholeFileURL.empty()
+            && !TLFHybridTools::patchFitsInstalledPackage(*model)) {
+            if (auto strongSelf = weakSelf.lock()) {
+                Log::warning("hybrid download: the installed " + model->fileName
+                    + " is not the patch's base; the whole package is fetched");
+                model->downLoadType = 0;
+                model->fileURL = model->wholeFileURL;
+                model->fileMD5 = model->wholeFileMD5;
+                model->wholeFileURL.clear();
+                model->wholeFileMD5.clear();
+                TLFHybridTools::delegateTargetFloderPathWithPlugId(model->fileName);
+                strongSelf->downloadFileModel(model, strongSelf->viewHUD.lock());
+                return;
+            }
+        }
         bool isInstalled = TLFHybridTools::installDownLoadFileModel(*model, versionSDK);
         finish(true, isInstalled, model);
     });

@@ -17,8 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -131,4 +137,77 @@ TEST(KeptFiles, EveryWriterPutsAFolderAtItsPathAsideAndKeepsItsFileAgain)
     }
     NSUserDefaults::resetForTesting();
     Keychain::resetForTesting();
+}
+
+// A JSON file's text followed by NUL bytes (blocks a crash left unwritten) is damage, not the value it starts with; a
+// file grown past anything such a file holds (a gibibyte appended, held as a hole here) is not read at all. Either way
+// the reader says so, naming the file, and gives its default.
+TEST(KeptFiles, EveryJsonReaderRefusesNulBytesAfterItsTextAndAFileGrownPastItsBound)
+{
+    const std::set<std::string> jsonReaders { "JSON cache", "settings", "keychain" };
+    for (const auto& reader : keptFileReaders()) {
+        for (const char* damage : { "NUL bytes after the text", "a gibibyte appended" }) {
+            bool isNul = std::string(damage).starts_with("NUL");
+            if (isNul && !jsonReaders.contains(reader.name))
+                continue;
+            if (!isNul && std::string(reader.name) == "file")
+                continue;
+            SCOPED_TRACE(std::string(reader.name) + ", " + damage);
+            ASSERT_TRUE(reader.write());
+            auto path = reader.path();
+            auto size = std::filesystem::file_size(path);
+            if (isNul)
+                std::ofstream(path, std::ios::binary | std::ios::app) << std::string(8, '\0');
+            else
+                std::filesystem::resize_file(path, size + (1ull << 30));
+            testing::internal::CaptureStderr();
+            bool readsSound = true;
+            EXPECT_NO_THROW(readsSound = reader.readsSound());
+            auto log = testing::internal::GetCapturedStderr();
+            EXPECT_FALSE(readsSound);
+            EXPECT_NE(log.find(path.substr(Sandbox::root().size() + 1)), std::string::npos) << log;
+            std::error_code error;
+            std::filesystem::remove_all(path, error);
+            std::filesystem::remove_all(path + ".damaged", error);
+            NSUserDefaults::resetForTesting();
+            Keychain::resetForTesting();
+        }
+    }
+}
+
+// A write killed between its temporary file and the rename leaves the temporary beside the file; the next start removes
+// it (it may hold the keychain's items), and a later write, whatever its process id, is never stopped by one.
+TEST(KeptFiles, TemporariesOfKilledWritesGoAtTheNextStartAndNeverStopAWrite)
+{
+    auto folder = Sandbox::documentsPath() + "/kept";
+    std::filesystem::create_directories(folder + "/inner");
+    auto target = folder + "/inner/keychain";
+    // A process that has ended gives an id no process has now.
+    pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+    auto ownId = std::to_string(getpid());
+    std::map<std::string, bool> leftovers {
+        { target + ".tmp-" + std::to_string(ended) + "-4n2kq8z0aa", true }, // An ended process's.
+        { target + ".tmp-" + std::to_string(ended) + "-3", true }, // An ended process's, named as writes once were.
+        { target + ".tmp-" + ownId + "-0", true }, // An earlier run's under this very id.
+        { target + ".tmp-1-abcdef", false }, // A living process's write in flight.
+        { folder + "/notes.tmp-text", false }, // No temporary at all.
+    };
+    for (const auto& [path, goes] : leftovers)
+        std::ofstream(path) << "secret";
+    auto earlier = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(target + ".tmp-" + ownId + "-0", earlier);
+
+    // The same name as this process's first write would once have taken does not stop it.
+    EXPECT_TRUE(FileIO::writeFileAtomically(target, "items"));
+    EXPECT_EQ(FileIO::readFile(target), "items");
+
+    EXPECT_EQ(FileIO::removeLeftoverTemporaries(Sandbox::root()), 3u);
+    for (const auto& [path, goes] : leftovers)
+        EXPECT_EQ(std::filesystem::exists(path), !goes) << path;
+    EXPECT_TRUE(std::filesystem::exists(target));
+    std::filesystem::remove_all(folder);
 }
