@@ -3,6 +3,7 @@
 #include "src/ShareModule/TLAuthShareEngine.h"
 #include "src/ShareModule/TLFAuthShareResult.h"
 #include "src/network/Reachability.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -111,7 +112,7 @@ void TLFWeiBoComposeVC::commitBtnClicked()
     }
     const auto pictureURL = sharePictureURL();
     if (TLCNetworkManager::shareManager()->currentNetworkStatus() == TLNetworkStatus::NotReachable) {
-        showAlertWithMessage("网络请求失败,请检查你的网络");
+        showAlertWithMessage(RequestFailure::networkMessage);
         return;
     }
     if (auto navigation = navigationController())

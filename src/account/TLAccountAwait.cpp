@@ -72,6 +72,14 @@ Json TLAccountAwait::send(
 
 bool TLAccountAwait::isSuccess(const Json& reply) { return JsonField::text(reply, "isSuccess") == "Y"; }
 
+RequestFailure TLAccountAwait::failureOf(const Ref<SBRequest>& slot, const Json& reply)
+{
+    if (reply.is_object() && !reply.empty())
+        return RequestFailure::ofAnswer(reply);
+    auto failure = slot ? slot->failure() : RequestFailure();
+    return failure.kind == RequestFailure::Kind::None ? RequestFailure::network() : failure;
+}
+
 std::string TLAccountAwait::newPasswordFault(
     const std::string& password, const std::string& accountName, PasswordRules rules)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/network/RequestFailure.h"
+
 #include "platform/core/Json.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/NSObject.h"
@@ -33,6 +35,9 @@ public:
 
     // A JSON object whose "isSuccess" is "Y".
     static bool isSuccess(const Json& reply);
+    // What a wait that did not succeed ended with: the store's words or a reply it cannot use for a reply that
+    // came, else the request's own failure (the network, also for a wait that ran out of time).
+    static RequestFailure failureOf(const Ref<SBRequest>& slot, const Json& reply);
     // The first broken rule of a new password, as its message; empty when it passes. The recovery screen
     // judges the length with the characters (one message) and compares with the account of its own check.
     enum class PasswordRules { Recovery, TwoStep };

@@ -522,8 +522,7 @@ void TLForgetPasswordViewController::requestConfirmPassword(const Json& password
             navigation->popViewControllerAnimated(true);
         return;
     }
-    auto reason = reply.is_object() ? JsonField::text(reply, "failReason") : std::string("网络请求失败,请检查你的网络");
-    showAlertWithTitle(std::string(), reason);
+    showAlertWithTitle(std::string(), TLAccountAwait::failureOf(reqForget, reply).message());
 }
 
 // MARK: - Picture captcha

@@ -7,6 +7,7 @@
 #include "src/cart/views/TLCSCCouDanViews.h"
 #include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBTool.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/ServiceHosts.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/network/TLNetRequestModel.h"
@@ -55,7 +56,6 @@ TULO_REGISTER_CLASS(TLFSCCouDanVC, TULO_PROPERTY(strPromId), TULO_PROPERTY(pageS
 
 namespace {
 
-constexpr const char* couDanNetworkFailure = "网络请求失败,请检查你的网络";
 constexpr const char* couDanPageName = "购物流程:购物车凑单";
 constexpr double couDanNavHeight = 64;
 constexpr double couDanSortBarY = 64;
@@ -283,7 +283,7 @@ void TLFSCCouDanVC::goodsArrived(bool more, const Json& reply)
         // An unreadable further page ends the list too, rather than leaving the page number past a page never come.
         if (more)
             _isListEnded = true;
-        showToastWithMessage(std::string(couDanNetworkFailure));
+        showToastWithMessage(RequestFailure::ofAnswer(reply).message());
     }
     isLoading = false;
     handOnHasMore();
@@ -363,7 +363,7 @@ void TLFSCCouDanVC::req_joinSingleAdd(const Ref<TLMSCCouDanProductModel>& goods)
 void TLFSCCouDanVC::addedArrived(const Ref<TLMSCCouDanProductModel>& goods, const Json& reply)
 {
     if (!isFilledObject(reply)) {
-        showToastWithMessage(std::string(couDanNetworkFailure));
+        showToastWithMessage(RequestFailure::ofAnswer(reply).message());
         return;
     }
     auto model = std::make_shared<TLMSCCouDanAddModel>();

@@ -8,6 +8,7 @@
 #include "src/cart/TLMSCEmptyPromModel.h"
 #include "src/cart/TLMSCInfoModel.h"
 #include "src/cart/YouLikeHandle.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/network/TLNetRequestModel.h"
 #include "src/network/TLNetWorking.h"
@@ -20,8 +21,6 @@
 #include <nlohmann/json.hpp>
 
 namespace {
-
-constexpr const char* cartOpsNetworkFailure = "网络请求失败,请检查你的网络";
 
 // The mobile API base every cart path is appended to.
 std::string cartOpsURL(const char* path) { return TLComUtilReqURL::getDefaultUrl() + "/mobile" + path; }
@@ -351,7 +350,7 @@ void TLFSCHomeVC::handleReqFailedEvent(TLFSCHomeRequest& request, Completion com
             screen.reloadData();
         } else if (reply.enumReqInfoType != TLSCReqInfoTypeQuery) {
             if (!isExpired)
-                TLBUITools::showToastWithMessage(std::string(cartOpsNetworkFailure));
+                TLBUITools::showToastWithMessage(RequestFailure::ofAnswer(result).message());
             // The saved state goes back before the redraw, so that the screen shows it.
             if (completion && isSelect)
                 completion(false);

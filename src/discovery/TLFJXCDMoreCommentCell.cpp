@@ -6,6 +6,7 @@
 #include "src/discovery/TLMJXChaoDianData.h"
 #include "src/discovery/TLRJXCDList.h"
 #include "src/foundation/TLComUtil.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -19,7 +20,6 @@ TULO_REGISTER_CLASS(TLFJXCDMoreCommentCell)
 
 namespace {
 
-constexpr const char* noNetworkText = "网络请求失败,请检查你的网络";
 // At least this many comments still on the server: the next page is a full one.
 constexpr long long fullPageAhead = 21;
 
@@ -88,7 +88,7 @@ void TLFJXCDMoreCommentCell::btnMoreCommentClick(UIControl&)
     auto manager = TLCNetworkManager::shareManager();
     if (manager && manager->currentNetworkStatus() == TLNetworkStatus::NotReachable) {
         auto screen = vcJXCD.lock();
-        TLComUtil::showToastView(screen ? screen->view() : nullptr, noNetworkText);
+        TLComUtil::showToastView(screen ? screen->view() : nullptr, RequestFailure::networkMessage);
         return;
     }
     auto post = postOfClosingRow(_modelJXCDRect);

@@ -23,6 +23,23 @@ RequestFailure RequestFailure::ofReply(const Json& reply)
     return { Kind::Refused, std::move(reason) };
 }
 
+RequestFailure RequestFailure::ofAnswer(const Json& reply, const char* reasonKey)
+{
+    // A request keeps its last reply when the next send gets none: the network's failure comes first.
+    auto reported = beingReported();
+    if (reported.kind == Kind::Network)
+        return reported;
+    if (reply.is_object() && !reply.empty()) {
+        auto reason = JsonField::plainDescription(reply, reasonKey);
+        if (!Text::trimWhitespaceAndNewlines(reason).empty())
+            return { Kind::Refused, std::move(reason) };
+        return { Kind::Unreadable, {} };
+    }
+    if (reported.kind != Kind::None)
+        return reported;
+    return { Kind::Unreadable, {} };
+}
+
 std::string RequestFailure::message() const
 {
     switch (kind) {

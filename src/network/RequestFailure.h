@@ -4,8 +4,9 @@
 
 #include <string>
 
-// Why a send failed, in the terms a screen tells a person: the network (nothing came back, or not with success),
-// the store's refusal in its own words, or a reply that came but could not be read. A refusal is final for that
+// Why a send failed, in the terms a screen tells a person: the network (nothing came back), the store's refusal in
+// its own words, or a reply that came but could not be read (one in no form the app reads, a refusal without words,
+// a success that names nothing, a status other than success). A refusal is final for that
 // send: sending it again gets the same answer, so a screen offers no reload for it.
 struct RequestFailure {
     enum class Kind { None, Network, Refused, Unreadable };
@@ -14,8 +15,15 @@ struct RequestFailure {
     std::string reason; // The store's words, for Refused.
 
     static RequestFailure network() { return { Kind::Network, {} }; }
+    // A reply that came and cannot be used, such as a success that names no order.
+    static RequestFailure unreadable() { return { Kind::Unreadable, {} }; }
     // A reply that came and was not a success: refused when it gives a non-blank "failReason" text, else unreadable.
     static RequestFailure ofReply(const Json& reply);
+    // What a screen says for a send that did not give it what it needs, from the reply it holds: the network when a
+    // failure callback reports that nothing came; else a reply that came (an object) gives the store's words under
+    // the reason key, or, without them, is one the screen cannot use; anything else is the failure being reported,
+    // or, outside a failure callback, a reply that could not be read.
+    static RequestFailure ofAnswer(const Json& reply, const char* reasonKey = "failReason");
 
     bool isRefused() const { return kind == Kind::Refused; }
     bool canRetry() const { return kind == Kind::Network || kind == Kind::Unreadable; }

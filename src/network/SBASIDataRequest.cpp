@@ -2,6 +2,7 @@
 
 #include "src/foundation/TuloJSON.h"
 #include "src/network/MobileAPIEnvelope.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/TLFFIleModel.h"
 #include "src/network/TLFFileGetHelp.h"
 #include "src/network/TLFRequestParam.h"
@@ -770,7 +771,8 @@ void SBASIDataRequest::requestFinished(HTTPRequest& request)
     if (responseStatusCode == 200 || isCompleteDownload)
         notifyRequestDidSuccess(std::move(reply), request.tag, request.ignoresSuccessCheck);
     else
-        notifyRequestDidFailed(request.tag);
+        notifyRequestDidFailed(
+            request.tag, responseStatusCode > 0 ? RequestFailure::unreadable() : RequestFailure::network());
     if (*holdsGate)
         dispatchSemAsign();
 }

@@ -369,11 +369,11 @@ void TLBaseDataRequest::notifyRequestDidSuccess(std::optional<Json> reply, long 
     });
 }
 
-void TLBaseDataRequest::notifyRequestDidFailed(long long tag)
+void TLBaseDataRequest::notifyRequestDidFailed(long long tag, RequestFailure failure)
 {
     auto protectedSelf = self<TLBaseDataRequest>();
-    DispatchQueue::global()->async([protectedSelf, tag] {
-        protectedSelf->setFailure(RequestFailure::network());
+    DispatchQueue::global()->async([protectedSelf, tag, failure = std::move(failure)] {
+        protectedSelf->setFailure(failure);
         protectedSelf->getIsSuccess(std::nullopt, false);
         protectedSelf->handleReqFailResult();
         protectedSelf->handleReqFailResult(tag);

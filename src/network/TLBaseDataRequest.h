@@ -187,9 +187,10 @@ public:
     std::optional<Json> reqSyncWithParams(const std::string& params, const std::string& URL);
 
     // What the transport calls when a transfer ends: a reply with status 200, or a failure (any other status, a
-    // transport failure, a time-out). Any thread.
+    // transport failure, a time-out). Any thread. A failure is the network's unless an answer came (another
+    // status), which is one that could not be read.
     void notifyRequestDidSuccess(std::optional<Json> reply, long long tag, bool isIgnoreIsSuccess);
-    void notifyRequestDidFailed(long long tag);
+    void notifyRequestDidFailed(long long tag, RequestFailure failure = RequestFailure::network());
 
     // The request's delegate: the one set, else the request's own (SBRequest is its own delegate).
     Ref<TLBaseDataRequestDelegate> delegate() const;

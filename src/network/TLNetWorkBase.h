@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/network/RequestFailure.h"
 #include "src/network/TLRequestCheckResult.h"
 
 #include "platform/core/Json.h"
@@ -40,7 +41,7 @@ public:
 
     static constexpr double timeoutSeconds = 15;
     static constexpr const char* jsonContentType = "application/json; charset=utf-8; xxoo";
-    static constexpr const char* networkFailureMessage = "网络请求失败,请检查你的网络";
+    static constexpr const char* networkFailureMessage = RequestFailure::networkMessage;
     static constexpr double toastSeconds = 1.5;
 
     // The manager with its own queue, a form serializer of 15 seconds and the JSON reply reader.

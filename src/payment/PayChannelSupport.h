@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/network/RequestFailure.h"
 #include "src/payment/TLFPayManager.h"
 
 #include "platform/core/Json.h"
@@ -18,7 +19,7 @@ namespace PayChannelSupport {
 
 // The shared texts of the channels.
 inline constexpr const char* unusableReplyText = "支付异常，请重试";
-inline constexpr const char* failedRequestText = "网络请求失败,请检查你的网络";
+inline constexpr const char* failedRequestText = RequestFailure::networkMessage;
 inline constexpr const char* cancelledText = "您已取消支付";
 inline constexpr const char* failedText = "支付失败";
 // A pay row whose service the app cannot pay by says so, rather than doing nothing.

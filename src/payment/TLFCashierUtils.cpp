@@ -74,5 +74,7 @@ void TLFCashierUtils::showLoadFailure(
         return;
     }
     auto reload = NSBundle::mainBundle()->localizedStringForKey("WarningNoNet.Button", "", "WarningView");
-    screen.showWarningViewWithImg(UIImage::imageNamed("icon_wuwangluo"), std::nullopt, *reason, { reload }, std::move(retry));
+    // The store answered: its words go under the picture of a refusal, not under one of a missing network.
+    screen.showWarningViewWithImg(
+        UIImage::imageNamed("warning_noResult"), std::nullopt, *reason, { reload }, std::move(retry));
 }

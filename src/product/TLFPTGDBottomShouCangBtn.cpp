@@ -4,6 +4,7 @@
 #include "src/account/TLFLoginTool.h"
 #include "src/analytics/tables/TLPTGDBCL.h"
 #include "src/network/LatestRequest.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/network/TLComUtilReqURL.h"
@@ -36,7 +37,6 @@ namespace {
 
 constexpr double shouCangHeartSide = 20; // Points.
 constexpr float shouCangToastSeconds = 1.5f;
-constexpr const char* shouCangNoNetwork = "网络请求失败，请检查您的网络";
 constexpr const char* shouCangAddPath = "/mobile/profile/addUserCollection.jsp";
 constexpr const char* shouCangDeletePath = "/mobile/profile/deleteUserCollection.jsp";
 
@@ -232,7 +232,7 @@ void TLFPTGDBottomShouCangBtn::changeBtnImageAndTitleWithState(unsigned long lon
 void TLFPTGDBottomShouCangBtn::btnShouChangTouchDown(UIControl&)
 {
     if (!TLCNetworkManager::shareManager()->isConneted()) {
-        shouCangAppWindowToast(shouCangNoNetwork);
+        shouCangAppWindowToast(RequestFailure::networkMessage);
         return;
     }
     if (shouCangBtnType == favourited || shouCangBtnType == notFavourited)
@@ -248,7 +248,7 @@ void TLFPTGDBottomShouCangBtn::btnShouCangClick(UIControl&)
 {
     auto protectedSelf = self<TLFPTGDBottomShouCangBtn>();
     if (!TLCNetworkManager::shareManager()->isConneted()) {
-        shouCangAppWindowToast(shouCangNoNetwork);
+        shouCangAppWindowToast(RequestFailure::networkMessage);
         return;
     }
     if (!TLFBaseUserInfo::shared()->isLogined) {

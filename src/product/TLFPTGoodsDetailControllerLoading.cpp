@@ -1,5 +1,6 @@
 // The goods page's loading: the product show, the inventory query for the delivery area and the side requests
 // each inventory reply starts, with the reply handlers that apply them to the page model.
+#include "src/network/RequestFailure.h"
 #include "src/product/TLFPTGoodsDetailController.h"
 
 #include "src/analytics/tables/TLPTGDBCL.h"
@@ -589,7 +590,7 @@ void TLFPTGoodsDetailController::reqFail_URL_KuCun(TLRPTGDInventory& request)
         addBrowsingHistory("", "");
         showToastWithMessage(std::string("数据查询失败，请重试"));
     } else {
-        showToastWithMessage(std::string("网络请求失败，请检查你的网络"));
+        showToastWithMessage(std::string(RequestFailure::networkMessage));
     }
     auto placeholder = std::make_shared<TLMPTGDInventory>();
     placeholder->itemInfo = std::make_shared<TLMPTGDInventoryItemInfo>();

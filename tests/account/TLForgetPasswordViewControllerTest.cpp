@@ -208,6 +208,30 @@ TEST_F(TLForgetPasswordViewControllerTest, RefusedSubmitsAlertAndKeyFailuresSend
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->alertMessage(), "验证已过期");
     EXPECT_EQ(recovery->step, 1);
+    ASSERT_TRUE(UIDriver::tapAlertButton("确定").ok());
+    AccountScreens::settle();
+
+    // A refusal without words and a failed network each say what happened, never an empty alert.
+    struct Row {
+        const char* name;
+        FakeReply reply;
+        const char* said;
+    };
+    const Row rows[] = {
+        { "no words", recoveryReply(R"({"isSuccess":"N"})"), "服务器开小差儿了，请稍后再试" },
+        { "no answer", FakeReply { .dropsConnection = true }, "网络请求失败,请检查你的网络" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        backEnd.route("POST", recoverySubmitPath, row.reply);
+        tap(UIDriver::findByText(window, "提交"));
+        AccountScreens::settle();
+        auto told = AlertPresenter::shared().topAlert();
+        ASSERT_TRUE(told);
+        EXPECT_EQ(told->alertMessage(), row.said);
+        ASSERT_TRUE(UIDriver::tapAlertButton("确定").ok());
+        AccountScreens::settle();
+    }
 }
 
 TEST_F(TLForgetPasswordViewControllerTest, AnExpiredSessionEndsTheWait)

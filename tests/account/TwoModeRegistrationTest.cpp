@@ -167,7 +167,10 @@ TEST_F(TwoModeRegistrationTest, AFrozenAccountAndAMissingReplyHaveTheirAlerts)
         const char* shown;
     } cases[] = {
         { FakeReply { .body = R"({"isSuccess":"F"})" }, "您的帐户已被冻结" },
-        { FakeReply { .status = 500, .body = "oops" }, "提示网络请求失败,请检查你的网络" },
+        // A server error came back from the store: no network failure, nor an empty alert.
+        { FakeReply { .status = 500, .body = "oops" }, "提示服务器开小差儿了，请稍后再试" },
+        { FakeReply { .body = R"({"isSuccess":"N"})" }, "提示服务器开小差儿了，请稍后再试" },
+        { FakeReply { .dropsConnection = true }, "提示网络请求失败,请检查你的网络" },
     };
     for (auto& row : cases) {
         SCOPED_TRACE(row.shown);

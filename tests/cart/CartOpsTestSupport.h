@@ -80,7 +80,8 @@ protected:
     {
         backEnd.route("POST", path, FakeReply { .body = body.dump() });
     }
-    void fail(const std::string& path) { backEnd.route("POST", path, FakeReply { .status = 500 }); }
+    // Nothing comes back: the connection ends before the reply.
+    void fail(const std::string& path) { backEnd.route("POST", path, FakeReply { .dropsConnection = true }); }
 
     // Pushes the cart, lets its first load arrive and forgets what it sent.
     void open()

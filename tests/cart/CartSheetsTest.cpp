@@ -237,13 +237,14 @@ TEST_F(TLCSCHomeYanBaoViewTest, TheChangeIsReportedAfterItsReplyWithTheFailureTo
     EXPECT_TRUE(
         TestSupport::runUntil([&] { return UIDriver::findByText(window, "该商品不支持此延保") != nullptr; }, 2));
 
-    // A reply without a reason shows the network default.
+    // A reply without a reason came from the store: it says so, not that the network failed.
     backEnd.route("POST", warrantyPath, FakeReply { .body = R"({"isSuccess": "N"})" });
     sheet->setAryWanns({ warranty("B", "N") });
     sheet->tableViewDidSelectRowAtIndexPath(*sheet->tviewContent, NSIndexPath::indexPathForRow(0, 0));
     EXPECT_EQ(pressOK(sheet), true);
     EXPECT_TRUE(TestSupport::runUntil(
-        [&] { return UIDriver::findByText(window, "网络请求失败,请检查你的网络") != nullptr; }, 2));
+        [&] { return UIDriver::findByText(window, "服务器开小差儿了，请稍后再试") != nullptr; }, 2));
+    EXPECT_FALSE(UIDriver::findByText(window, "网络请求失败,请检查你的网络"));
 }
 
 }

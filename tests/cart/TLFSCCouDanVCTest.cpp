@@ -278,7 +278,8 @@ TEST_F(CouDanScreen, EmptyAndUnreadableReplies)
     totalGoods = 27;
     searchReply = R"(["not a dictionary"])";
     tapSort(2);
-    EXPECT_TRUE(UIDriver::findByText(window(), "网络请求失败,请检查你的网络"));
+    EXPECT_TRUE(UIDriver::findByText(window(), "服务器开小差儿了，请稍后再试"))
+        << "an answer came and could not be read";
     EXPECT_TRUE(couDan->aryProducts.empty());
     EXPECT_FALSE(couDan->isLoading);
 }

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <optional>
 
 // The app delegate's part the tab asks by name: the page name of the tab last selected.
 class CategoryTabTestAppDelegate : public NSObject, public UIApplicationDelegate {
@@ -63,7 +64,7 @@ protected:
             auto body = Json::parse(request.field("body").value_or("{}"), nullptr, false);
             std::string id = body.is_object() ? body.value("catalogID", std::string()) : std::string();
             if (id.empty())
-                return FakeReply { .body = firstLevelReply().dump() };
+                return firstLevelAnswer().value_or(FakeReply { .body = firstLevelReply().dump() });
             auto answer = answerFor(id);
             if (answer.fails)
                 return FakeReply { .body = R"({"isSuccess":"N","failReason":"分类暂不可用"})",
@@ -130,6 +131,16 @@ protected:
     {
         std::lock_guard lock(_answersLock);
         return _answers[id];
+    }
+    void answerFirstLevel(std::optional<FakeReply> reply)
+    {
+        std::lock_guard lock(_answersLock);
+        _firstLevel = std::move(reply);
+    }
+    std::optional<FakeReply> firstLevelAnswer()
+    {
+        std::lock_guard lock(_answersLock);
+        return _firstLevel;
     }
 
     void open()
@@ -212,6 +223,7 @@ protected:
 private:
     std::mutex _answersLock;
     std::map<std::string, CatalogueAnswer> _answers; // Guarded by _answersLock.
+    std::optional<FakeReply> _firstLevel; // Guarded by _answersLock; the list of categories when none.
 };
 
 }
@@ -290,6 +302,35 @@ TEST_F(CategoryTabTest, AFailedOrEmptyCategoryIsAskedForAgain)
     quiet();
     EXPECT_EQ(shownSections(), (std::vector<std::string> { "常用", "品牌" }));
     EXPECT_EQ(askedCategories(), (std::vector<std::string> { "", "c1", "c1", "c1" }));
+}
+
+TEST_F(CategoryTabTest, AnAnswerTheTabCannotUseIsNoMissingNetwork)
+{
+    const std::string noNetwork = "网络请求失败，请检查您的网络设置";
+    const std::string unusable = "服务器开小差儿了，请稍后再试";
+    struct Row {
+        const char* name;
+        FakeReply reply;
+        std::string said;
+    };
+    const Row rows[] = {
+        { "random bytes",
+            FakeReply { .contentType = "application/octet-stream", .body = std::string("\x9f\x01\xfe\x7a", 4) },
+            unusable },
+        { "an HTML page", FakeReply { .contentType = "text/html", .body = "<html><body>维护中</body></html>" },
+            unusable },
+        { "a success without categories", FakeReply { .body = R"({"isSuccess":"Y","firstLevelCategories":[]})" },
+            unusable },
+        { "a server error", FakeReply { .status = 500, .body = "<html>500</html>" }, unusable },
+        { "no answer", FakeReply { .dropsConnection = true }, noNetwork },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        answerFirstLevel(row.reply);
+        open();
+        EXPECT_TRUE(UIDriver::findByText(screen->view(), row.said));
+        EXPECT_FALSE(UIDriver::findByText(screen->view(), row.said == unusable ? noNetwork : unusable));
+    }
 }
 
 TEST_F(CategoryTabTest, ARecordedGoodsTypeHeadsTheFirstCategoryAfterItsList)

@@ -177,7 +177,7 @@ TEST_F(TLFAddressViewTest, APickWithoutAReplyAlertsOncePerTap)
     }
     auto alert = AlertPresenter::shared().topAlert();
     ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->alertMessage(), "网络请求失败,请检查你的网络");
+    EXPECT_EQ(alert->alertMessage(), "服务器开小差儿了，请稍后再试") << "a server error is an answer that came";
     EXPECT_EQ(view->levels()[1].title, "北京市") << "the row stays marked";
     EXPECT_TRUE(results.empty());
 }

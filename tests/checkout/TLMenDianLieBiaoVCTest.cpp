@@ -68,12 +68,19 @@ TEST_F(TLMenDianLieBiaoVCTest, RowsShowTheirOwnStoreAfterScrollingAndATapSavesIt
 
 TEST_F(TLMenDianLieBiaoVCTest, AFailedSaveStaysAndBackLeavesTheStoredName)
 {
-    reply("/order/checkout/saveTuloStoreAddress.jsp", R"({"isSuccess":"N","failReason":"门店已停业"})");
+    backEnd.route("POST", "/mobile/order/checkout/saveTuloStoreAddress.jsp",
+        FakeReply { .body = R"({"isSuccess":"N","failReason":"门店已停业"})", .isHeld = true });
     TLBTool::setNSUserDefaultsValue("原门店", "storeName");
     auto screen = chooser(3);
     tapRow(*screen, 1);
     EXPECT_TRUE(TestSupport::runUntil([&] { return backEnd.requests().size() == 1; }, 3));
+    // The save's indicator and its failure are on the chooser, the screen in front, never on its opener below.
+    EXPECT_TRUE(UIDriver::findByClass(screen->view(), "MBProgressHUD"));
+    EXPECT_FALSE(UIDriver::findByClass(opener->view(), "MBProgressHUD"));
+    backEnd.releaseHeldReplies();
     TestSupport::settleNetwork();
+    EXPECT_TRUE(TestSupport::runUntil([&] { return UIDriver::findByText(window, "门店已停业") != nullptr; }, 3));
+    EXPECT_FALSE(UIDriver::findByText(opener->view(), "门店已停业"));
     EXPECT_EQ(navigation->topViewController(), screen);
     EXPECT_EQ(stored("storeName"), "原门店");
 

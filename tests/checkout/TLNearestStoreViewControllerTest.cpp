@@ -101,8 +101,10 @@ TEST_F(TLNearestStoreViewControllerTest, TheHeaderFollowsThePlacemark)
         const char* header;
     } cases[] = {
         { "municipality", { placemark("上海市", "", "徐汇区") }, "当前城市 :上海市徐汇区" },
-        { "no district", { placemark("北京市", "北京市", "") }, "当前城市 :位置获取失败" },
-        { "no placemark", {}, "当前城市 :位置获取中..." },
+        // A position without its whole name is still a position found: never a failed location.
+        { "no district", { placemark("北京市", "北京市", "") }, "当前城市 :北京市" },
+        { "no name", { placemark("", "", "") }, "当前城市 :未知" },
+        { "no placemark", {}, "当前城市 :未知" },
     };
     for (auto& row : cases) {
         SCOPED_TRACE(row.name);

@@ -161,7 +161,7 @@ TEST_F(FinanceBuyCheckTest, AFailureWithoutAReplyStillSaysWhy)
     NSBundle::mainBundle()->setSettingForTesting("TLComUtil.host.financeMobile.production", "http://127.0.0.1:9");
     ListScreen list;
     EXPECT_TRUE(check(list, product("P2P20260002", "020")).empty());
-    EXPECT_TRUE(list.shows("网络请求失败，请检查您的网络"));
+    EXPECT_TRUE(list.shows("网络请求失败,请检查你的网络"));
     EXPECT_TRUE(ScreenStandIns::log().empty());
 }
 

@@ -30,6 +30,7 @@
 #include "src/ui/controls/TLBTextField.h"
 #include "src/ui/controls/TLCSwitch.h"
 #include "tests/demo/DemoStoreRun.h"
+#include "tests/finance/FinanceBookingRun.h"
 #include "tests/finance/FinanceStandIns.h"
 
 #include "platform/core/Clock.h"
@@ -181,6 +182,44 @@ TEST_F(CashierTest, TheWalletAsksAgainNeedsACodeAndPaysOnce)
     EXPECT_NE(nav->topViewController(), cashier);
 }
 
+TEST_F(CashierTest, AFailedWalletRefreshKeepsThePayRowsAndSaysWhy)
+{
+    auto appDelegate = std::make_shared<FinanceBookingAppDelegate>();
+    appDelegate->appWindow = window;
+    auto previous = UIApplication::sharedApplication()->delegate();
+    UIApplication::sharedApplication()->setDelegate(appDelegate);
+    auto cashier = openCashier(DemoFinance::seededNumber("JR201612180001"), "31");
+    auto& table = *cashier->sbTableView;
+    ASSERT_EQ(cashier->tableViewNumberOfRowsInSection(table, 1), 2);
+    struct Row {
+        const char* name;
+        DemoReply reply;
+        const char* said;
+    };
+    const Row rows[] = {
+        { "a refusal past the pay time",
+            DemoReply::json({ { "isSuccess", "N" }, { "version", "0.1" }, { "resDesc", "订单已超过支付时间" } }),
+            "订单已超过支付时间" },
+        { "an answer that cannot be read", DemoReply { .status = 500, .body = "busy" },
+            "服务器开小差儿了，请稍后再试" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        store->route("GET", "/requestapi/payrequest.dhtml", DemoStore::Access::Anyone,
+            [reply = row.reply](const DemoCall&, DemoState&) { return reply; });
+        cashier->tableViewDidSelectRowAtIndexPath(table, NSIndexPath::indexPathForRow(0, 1));
+        settle();
+        EXPECT_FALSE(cashier->viewWQDPassWord);
+        EXPECT_TRUE(UIDriver::findByText(window, row.said));
+        // The rows of the order shown stay, and still answer a tap.
+        ASSERT_EQ(cashier->tableViewNumberOfRowsInSection(table, 1), 2);
+        ASSERT_TRUE(cashier->reqYBPOrder && cashier->reqYBPOrder->modelYBPOrder);
+        EXPECT_EQ(cashier->reqYBPOrder->modelYBPOrder->bindCard.size(), 2u);
+        Clock::advance(2);
+    }
+    UIApplication::sharedApplication()->setDelegate(previous);
+}
+
 TEST(FinanceQuickPay, TheBankTextFollowsTheCardType)
 {
     auto card = std::make_shared<TLMBankCardModel>();
@@ -298,6 +337,20 @@ TEST_F(CashierTest, TheCheckedCardGoesToTheHolderScreenAsDigits)
     EXPECT_FALSE(add->viewABCardFooter->btnNextStep->isEnabled());
     auto& field = *add->cellCardNo->textfBankCardNm;
     UIControl sender;
+
+    // The clear button takes the next step away with the number: nothing is checked for an empty one.
+    add->cellCardNo->textField(field, NSRange { 0, 0 }, "6222000011112222333");
+    ASSERT_TRUE(add->viewABCardFooter->btnNextStep->isEnabled());
+    add->view()->layoutIfNeeded();
+    ASSERT_TRUE(field.window()) << "the number's row is on screen";
+    ASSERT_TRUE(field.becomeFirstResponder());
+    field.clearButtonTapped();
+    EXPECT_EQ(field.text(), "");
+    EXPECT_FALSE(add->viewABCardFooter->btnNextStep->isEnabled());
+    add->tldReAddBankCardNextDelegate(sender);
+    settle();
+    EXPECT_FALSE(add->reqCheckBankNo) << "an emptied number is sent nowhere";
+
     for (const auto& number : { "6011000011112222", "6222000011112222333" }) {
         field.setText("");
         add->cellCardNo->textField(field, NSRange { 0, 0 }, number);

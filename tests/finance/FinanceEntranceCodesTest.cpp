@@ -175,11 +175,12 @@ TEST_F(EntranceCodesTest, TheWalletChargeEntryIsGatedOnTheWalletState)
     EXPECT_EQ(offer->tag, TLMJRHomeEntranceDB::walletOfferAlertTag);
     offer->dismissWithClickedButtonIndex(0, false);
 
+    // A server error is an answer that came: the page says so, not that the network failed.
     failing = true;
     ASSERT_TRUE(sent());
     EXPECT_TRUE(TestSupport::runUntil([&] {
         auto texts = UIDriver::visibleTexts(window);
-        return std::find(texts.begin(), texts.end(), "网络请求失败，请检查您的网络") != texts.end();
+        return std::find(texts.begin(), texts.end(), "服务器开小差儿了，请稍后再试") != texts.end();
     }));
     backEnd.stop();
 }

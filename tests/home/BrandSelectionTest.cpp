@@ -266,7 +266,7 @@ TEST_F(BrandSelectionTest, FavouriteRepliesSetTheHeart)
                  true, "F8", "已收藏" },
              { "add refused", true, { { "isSuccess", "N" }, { "failCode", "E009" }, { "failReason", "失败" } }, false,
                  "", "失败" },
-             { "add without a code", true, { { "isSuccess", "N" } }, false, "", "网络请求失败,请检查你的网络" },
+             { "add without a code", true, { { "isSuccess", "N" } }, false, "", "服务器开小差儿了，请稍后再试" },
              { "removed", false, { { "isSuccess", "Y" } }, false, "", std::nullopt },
              { "already gone", false, { { "isSuccess", "N" }, { "failCode", "E004" }, { "failReason", "不在收藏夹" } },
                  false, "", "不在收藏夹" },

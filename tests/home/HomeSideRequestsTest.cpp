@@ -88,6 +88,9 @@ TEST_F(HomeSideRequestsTest, GuessYouLikeGoodsComeFromTheFirstSlot)
         { "no lst", Json(Json::value_t::discarded), {} },
         { "empty lst", Json::array(), {} },
         { "first slot without goods", Json::array({ { { "uv", "box210" } } }), {} },
+        { "entries that are no goods",
+            Json::array({ { { "lst", Json::array({ 7, "P9", nullptr, Json::array(), Json::object(), goods[1] }) } } }),
+            { "P2" } },
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);

@@ -183,10 +183,11 @@ TEST_F(MoneyRainTest, DrawRepliesAndTheUsedUpGame)
              { "used up without an id",
                  { { "isSuccess", "N" }, { "failReason", "本机已参与" }, { "failCode", "user_no_count_mac" } },
                  "本机已参与", "" },
-             // A draw without an answer ends the spinning envelope on the failure screen.
+             // A draw without an answer ends the spinning envelope on the failure screen, which says the answer
+             // came and could not be used.
              { "a success without data", { { "isSuccess", "Y" }, { "resp", Json::object() } },
-                 "网络请求失败,请检查你的网络", Json() },
-             { "an unreadable reply", Json::array(), "网络请求失败,请检查你的网络", Json() } }) {
+                 "服务器开小差儿了，请稍后再试", Json() },
+             { "an unreadable reply", Json::array(), "服务器开小差儿了，请稍后再试", Json() } }) {
         SCOPED_TRACE(each.name);
         TLBTool::setNSUserDefaultsValue(Json(), TLMoneyViewModel::usedUpGameKey);
         model->viewMoney->changeViewsWithType(TLMoneyViewEnvelope);

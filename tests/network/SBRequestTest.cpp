@@ -141,8 +141,7 @@ TEST_F(SBRequestTest, EmptyURLSendsAndReportsNothing)
 
 TEST_F(SBRequestTest, ReplyCheckDecidesTheRoadAndTheToast)
 {
-    // Only a send that got no success status failed on the network; a reply that came without words could not be read.
-    const std::string networkFailure = "toast 网络请求失败,请检查你的网络 1.5";
+    // A reply that came without words could not be read; the network's failure is in the transport tests.
     const std::string unreadable = "toast 服务器开小差儿了，请稍后再试 1.5";
     struct Row {
         std::string name;
@@ -164,8 +163,9 @@ TEST_F(SBRequestTest, ReplyCheckDecidesTheRoadAndTheToast)
         { "array", { .body = "[1,2]" }, { "hook success", "success" }, { "show indicator", "hide indicator" }, "none" },
         { "not JSON", { .contentType = "text/html", .body = "<html>busy</html>" }, { "hook failure", "failure" },
             { "show indicator", unreadable, "hide indicator" }, "unreadable" },
+        // A status other than success is still an answer that came: the server's fault, not the network's.
         { "HTTP 500", { .status = 500, .body = R"({"isSuccess":"Y"})" }, { "hook failure", "failure" },
-            { "show indicator", networkFailure, "hide indicator" }, "network" },
+            { "show indicator", unreadable, "hide indicator" }, "unreadable" },
     };
     auto told = [](const RequestFailure& failure) -> std::string {
         switch (failure.kind) {

@@ -94,7 +94,8 @@ TEST_F(WarrantyListTest, PagesAccumulateAndTheFloorStepsBackAfterAnEmptyOrFailed
     } cases[] = {
         { "a first page empty", { warrantyPage(0) }, 0, "1", 0, nullptr },
         { "a later page empty", { warrantyPage(10), warrantyPage(0) }, 1, "1", 10, "没有更多了" },
-        { "a later page failed", { warrantyPage(10) }, 1, "1", 10, "网络请求失败,请检查你的网络" },
+        // A server error is an answer that came, and is told as one.
+        { "a later page failed", { warrantyPage(10) }, 1, "1", 10, "服务器开小差儿了，请稍后再试" },
         { "a first page failed", {}, 0, "0", 0, nullptr },
         { "two full pages", { warrantyPage(10), warrantyPage(1, 10) }, 1, "2", 11, nullptr },
     };

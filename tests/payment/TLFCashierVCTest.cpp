@@ -226,8 +226,9 @@ TEST_F(TLFCashierVCTest, ARefusedDeskSaysTheStoresReasonAndNotANetworkFault)
         Json desk;
         const char* shown;
     } cases[] { { { { "isSuccess", "N" }, { "failReason", "订单不存在" } }, "订单不存在" },
-        { { { "isSuccess", "N" }, { "failCode", "500" } }, "网络请求失败，请检查您的网络设置" },
-        { { { "isSuccess", "N" }, { "failReason", "" } }, "网络请求失败，请检查您的网络设置" } };
+        // Without words the store still answered: its reply could not be used.
+        { { { "isSuccess", "N" }, { "failCode", "500" } }, "服务器开小差儿了，请稍后再试" },
+        { { { "isSuccess", "N" }, { "failReason", "" } }, "服务器开小差儿了，请稍后再试" } };
     size_t asked = 0;
     for (const auto& row : cases) {
         SCOPED_TRACE(row.desk.dump());
@@ -239,7 +240,7 @@ TEST_F(TLFCashierVCTest, ARefusedDeskSaysTheStoresReasonAndNotANetworkFault)
         waitForDesk(++asked);
         ASSERT_TRUE(cashier->superViewWarning);
         EXPECT_TRUE(shows(row.shown));
-        EXPECT_EQ(shows("网络请求失败，请检查您的网络设置"), std::string(row.shown) != "订单不存在");
+        EXPECT_FALSE(shows("网络请求失败，请检查您的网络设置"));
         backEnd.route("POST", deskPath, FakeReply { .body = onlineDesk().dump() });
         ASSERT_TRUE(UIDriver::tapText(window, "重新加载"));
         waitForDesk(++asked);

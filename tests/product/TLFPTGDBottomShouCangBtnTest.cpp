@@ -155,7 +155,7 @@ TEST_F(ShouCangBtnTest, WithoutNetworkEachTouchSaysSoAndNothingIsSent)
     auto button = makeButton();
     ASSERT_TRUE(UIDriver::tap(button));
     let();
-    EXPECT_EQ(UIDriver::findAllByText(window(), "网络请求失败，请检查您的网络").size(), 2u) << "touch down and tap";
+    EXPECT_EQ(UIDriver::findAllByText(window(), "网络请求失败,请检查你的网络").size(), 2u) << "touch down and tap";
     EXPECT_EQ(caption(), "收藏");
     EXPECT_EQ(backEnd.requestCount(), 0u);
 }

@@ -269,6 +269,10 @@ TEST_F(TopUpGameOrderScreensTest, TheDetailsEdgeCases)
     EXPECT_EQ(rows(unmatched, 0).back(), "购买数量 5(已完成5单、)");
     UIDriver::tap(unmatched->viewPay->btnPay);
     EXPECT_EQ(managerCalls(gameToHome).size(), 1u) << "再次购买";
+    auto overRefunded
+        = showDetail(detail(5, goods(), Json::array({ { { "pid", 71 }, { "count", 7 }, { "gstat", 6 } } })));
+    EXPECT_EQ(rows(overRefunded, 0).back(), "购买数量 5(已完成0单、失败的订单已完成退款，请及时检查充值账户)")
+        << "a refund record larger than the count";
 
     // Milliseconds and seconds give the same time.
     EXPECT_EQ(TLCMCOrderDetailPayCell::transTimestampToFormatDate(1500000000000LL, "yyyy-MM-dd HH:mm:ss"),

@@ -21,6 +21,7 @@
 #include "src/foundation/TLSqlite.h"
 #include "src/hybrid/packages/TLFHybridAppURL.h"
 #include "src/hybrid/web/TLWebViewController.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/shell/JumpSupport.h"
@@ -54,8 +55,6 @@ TULO_REGISTER_CLASS(TLQRScanVC, TULO_METHOD("tldOp_loginSuccessAndWillDismiss", 
 namespace {
 
 constexpr const char* foreignActivityText = "该二维码不是途洛的活动页面，无法打开";
-// What the request pipeline shows for a failed call.
-constexpr const char* barcodePayFailureText = "网络请求失败,请检查你的网络";
 
 bool isLoggedIn()
 {
@@ -278,7 +277,7 @@ void TLQRScanVC::req_BarcodePay_URL(const Json& params)
             // A code whose order the store does not name cannot be paid: a failed lookup, not a pay screen for "".
             if (!ReplyId::idOf(request.idHandleredResult, "pentityId")) {
                 strongSelf->isLoading_ = false;
-                strongSelf->showToastWithMessage(std::string(barcodePayFailureText));
+                strongSelf->showToastWithMessage(RequestFailure::unreadable().message());
                 return;
             }
             strongSelf->mdicBarCodeOrderInfo = request.idHandleredResult;
@@ -532,7 +531,7 @@ std::string TLQRScanVC::writePicture(const std::string& nameText)
 void TLQRScanVC::handleData(const Json& reply)
 {
     if (!reply.is_object()) {
-        showAlertWithMessage("网络请求失败,请检查你的网络");
+        showAlertWithMessage(RequestFailure::ofAnswer(reply).message());
         return;
     }
     if (JsonField::textOrNumber(reply, "isSuccess") != "Y") {

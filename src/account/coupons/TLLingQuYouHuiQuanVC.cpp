@@ -8,6 +8,7 @@
 #include "src/foundation/TLBExtensionString.h"
 #include "src/foundation/TLBExtensionView.h"
 #include "src/foundation/TLBMoneyCompute.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/shell/JumpSupport.h"
 #include "src/ui/base/SBNavigationBarView.h"
@@ -124,11 +125,7 @@ void TLLingQuYouHuiQuanVC::requestData()
         },
         [](TLBaseDataRequest& finished, long long) {
             // No retry: the page stays empty below its bar.
-            const auto& reply = finished.idHandleredResult;
-            auto reason = CouponSupport::isNonEmptyString(reply, "failReason")
-                ? JsonField::plainDescription(reply, "failReason")
-                : std::string("网络请求失败,请检查你的网络");
-            CouponSupport::windowToast(reason, 1);
+            CouponSupport::windowToast(RequestFailure::ofAnswer(finished.idHandleredResult).message(), 1);
         },
         [](TLBaseDataRequest&) {});
 }

@@ -509,6 +509,7 @@ Json TLRegistViewController::await(
     if (navigation)
         TLBUITools::showHud(navigation->view(), std::string());
     auto reply = TLAccountAwait::send(slot, nullptr, TLAccountAwait::mobileBase() + path, params, isHTTPS);
+    _awaitFailure = TLAccountAwait::isSuccess(reply) ? RequestFailure() : TLAccountAwait::failureOf(slot, reply);
     if (hidesIndicator)
         hideIndicator();
     return reply;
@@ -522,12 +523,12 @@ void TLRegistViewController::hideIndicator()
 
 void TLRegistViewController::showFailure(const Json& reply)
 {
-    if (!reply.is_object())
-        showAlertWithTitle(std::string(), std::string("网络请求失败,请检查你的网络"));
-    else if (JsonField::text(reply, "isSuccess") == "F")
+    if (JsonField::text(reply, "isSuccess") == "F")
         showAlertWithTitle(std::string("您的帐户已被冻结"), std::string());
+    else if (reply.is_object())
+        showAlertWithTitle(std::string(), RequestFailure::ofAnswer(reply).message());
     else
-        showAlertWithTitle(std::string(), JsonField::text(reply, "failReason"));
+        showAlertWithTitle(std::string(), _awaitFailure.message());
 }
 
 // Resending is over for this screen: the store refused the number for good.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/network/RequestFailure.h"
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/ui/UIBackgroundTasks.h"
@@ -104,6 +105,8 @@ private:
     // Asks for a password by text message, over HTTPS where the configuration allows it; the reply object or null.
     Json sendSmsPassword(const std::string& mobile);
     void showFailure(const Json& reply);
+    // What the last wait that did not succeed ended with.
+    RequestFailure _awaitFailure;
     void endResending(const Json& reply);
     void hideIndicator();
     Ref<UITextField> makeFormField(const std::string& placeholder, bool isSecure, UIReturnKeyType returnKey);

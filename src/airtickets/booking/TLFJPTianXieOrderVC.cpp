@@ -20,6 +20,7 @@
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBMoneyCompute.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -509,7 +510,7 @@ void TLFJPTianXieOrderVC::req_createOrder_URL()
             // A success without an order cannot be paid: a failed creation, not a pay confirmation for "".
             auto orderId = ReplyId::idOf(data, "tuloOrderId");
             if (!orderId) {
-                strongSelf->showToastWithMessage(std::string("网络请求失败,请检查你的网络"));
+                strongSelf->showToastWithMessage(RequestFailure::unreadable().message());
                 return;
             }
             auto done

@@ -12,6 +12,7 @@
 #include "src/catalog/search/TLSearchModuleVC.h"
 #include "src/catalog/search/TLYuYinRecognizeVC.h"
 #include "src/foundation/TLBAppInfo.h"
+#include "src/network/RequestFailure.h"
 #include "src/shell/TLFSchemeModel.h"
 #include "src/shell/TLFSchemeVC.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -237,9 +238,11 @@ void TLFenLeiVC::reqFenLeiYIjiURL()
             auto* request = dynamic_cast<TL_FLYiJiRequest*>(&sent);
             if (!strongSelf || !request)
                 return;
-            if (request->maryData.empty())
+            if (request->maryData.empty()) {
+                // A success that names no category came from the store: it could not be used.
+                RequestFailure::Reporting reporting(RequestFailure::unreadable());
                 showNoNetwork(sent);
-            else
+            } else
                 strongSelf->firstLevelArrived(*request);
         },
         showNoNetwork);

@@ -1,6 +1,7 @@
 #include "src/checkout/area/TLFAddressView.h"
 
 #include "src/checkout/area/TLSelecterToolsAddressView.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -23,7 +24,6 @@ TULO_REGISTER_CLASS(TLFAddressView)
 namespace {
 
 constexpr const char* cascadeCellIdentifier = "TLFAddressViewCell";
-constexpr const char* cascadeNetworkFailure = "网络请求失败,请检查你的网络";
 constexpr double cascadeTabBarHeight = 34;
 constexpr long cascadeNameLabelTag = 101;
 constexpr long cascadeLineTag = 102;
@@ -391,7 +391,7 @@ void TLFAddressView::pickAnswered(size_t level, const Ref<TLFAddressGetCascadeAr
         return;
     }
     if (!reply.is_object()) {
-        TLBUITools::showAlertWithTitle("", cascadeNetworkFailure);
+        TLBUITools::showAlertWithTitle("", RequestFailure::ofAnswer(reply).message());
         return;
     }
     if (JsonField::textOrJson(reply, "isSuccess") != "N")

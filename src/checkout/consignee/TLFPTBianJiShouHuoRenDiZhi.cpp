@@ -11,6 +11,7 @@
 #include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBExtensionString.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/orders/TLDDXQ_DingdanShuJuXGRequest.h"
 #include "src/ui/controls/TLBButton.h"
@@ -43,7 +44,6 @@ namespace {
 
 constexpr size_t editorPhoneLength = 11;
 constexpr size_t editorDetailLength = 50;
-constexpr const char* editorNetworkFailure = "网络请求失败,请检查你的网络";
 
 Ref<UIColor> editorGrey(double level) { return UIColor::colorWithRed(level / 255, level / 255, level / 255, 1); }
 
@@ -663,7 +663,7 @@ void TLFPTBianJiShouHuoRenDiZhi::checking4thAdderss(const Json& reply)
 {
     consigneeShowSavingIndicator(false);
     if (!reply.is_object()) {
-        showViewWithMessage(Json(editorNetworkFailure));
+        showViewWithMessage(Json(RequestFailure::ofAnswer(reply).message()));
         return;
     }
     if (JsonField::text(reply, "isSuccess") == "Y") {
@@ -696,7 +696,7 @@ void TLFPTBianJiShouHuoRenDiZhi::showViewWithMessage(const Json& message)
 {
     std::string text = message.is_string() ? message.get<std::string>() : std::string();
     if (text.empty())
-        text = editorNetworkFailure;
+        text = RequestFailure::ofAnswer(Json()).message();
     if (Text::utf16Length(text) < 15)
         showToastWithMessage(text);
     else

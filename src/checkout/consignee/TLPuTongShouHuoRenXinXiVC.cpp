@@ -7,6 +7,7 @@
 #include "src/checkout/consignee/TLAddressListCell.h"
 #include "src/checkout/consignee/TLFPTBianJiShouHuoRenDiZhi.h"
 #include "src/checkout/fillorder/TLFillOrderBusinessType.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/base/TLToast.h"
@@ -221,7 +222,7 @@ void TLPuTongShouHuoRenXinXiVC::saveNewAddress(long index)
 void TLPuTongShouHuoRenXinXiVC::saveNewAddressGetDict(long index, const Json& reply, const Json& entry)
 {
     if (!reply.is_object()) {
-        showToastWithMessage(std::string("网络请求失败,请检查你的网络"));
+        showToastWithMessage(RequestFailure::ofAnswer(reply).message());
         return;
     }
     if (JsonField::text(reply, "isSuccess") == "Y") {

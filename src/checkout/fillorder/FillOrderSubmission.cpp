@@ -8,6 +8,7 @@
 #include "src/foundation/TLBExtensionString.h"
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TLBaseAppInfo.h"
+#include "src/network/RequestFailure.h"
 #include "src/payment/TLMCashierModel.h"
 #include "src/shell/TL3rdAppJumpLogic.h"
 #include "src/ui/base/SBViewController.h"
@@ -267,12 +268,12 @@ Ref<UIViewController> cashier(const std::string& orderId, const std::string& pro
     return screen;
 }
 
-bool showStoreGoodsRefusal(SBViewController& screen, const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate,
-    const std::optional<std::string>& networkFailure)
+bool showStoreGoodsRefusal(
+    SBViewController& screen, const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate, bool toastsFailure)
 {
     if (!reply.is_object()) {
-        if (networkFailure)
-            screen.showToastWithMessage(*networkFailure);
+        if (toastsFailure)
+            screen.showToastWithMessage(RequestFailure::ofAnswer(reply).message());
         return true;
     }
     return showOrdinaryGoodsRefusal(reply, delegate) || showGiftOutOfStockQuestion(reply, delegate);

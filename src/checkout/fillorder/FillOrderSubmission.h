@@ -66,10 +66,10 @@ bool showOrdinaryGoodsRefusal(const Json& reply, const WeakRef<UIAlertViewDelega
 // The question whether to submit without the gifts out of stock; false when the reply does not ask it.
 bool showGiftOutOfStockQuestion(const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate);
 // What the fill orders sending store goods answer first to a refused submission, in this order: a reply that is no
-// object (a network failure: the toast `networkFailure` where one is given, nothing in the subsidy order), the
-// goods refusal and the question about gifts out of stock. False when the reply is none of these.
-bool showStoreGoodsRefusal(SBViewController& screen, const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate,
-    const std::optional<std::string>& networkFailure);
+// object (nothing came, or nothing readable: the toast of that failure when `toastsFailure`, nothing in the subsidy
+// order), the goods refusal and the question about gifts out of stock. False when the reply is none of these.
+bool showStoreGoodsRefusal(
+    SBViewController& screen, const Json& reply, const WeakRef<UIAlertViewDelegate>& delegate, bool toastsFailure);
 // "payPassword": the password trimmed of blanks, DES under the shared key, as Base64; nullopt for a blank one.
 std::optional<std::string> encryptedPayPassword(const std::string& password);
 // "extendParams": the device id as "phoneMac" and "phoneImei", and the partner app's ids while they are valid.

@@ -15,6 +15,7 @@
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/LatestRequest.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTextField.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -27,12 +28,6 @@
 using namespace DeliveryRecords;
 using namespace FillOrderRowSupport;
 using namespace FillOrderSubmission;
-
-namespace {
-
-constexpr const char* submitNetworkFailure = "网络请求失败,请检查你的网络";
-
-}
 
 // A shown pay-password dialogue counts: a second tap would open another over it.
 bool TLFPTTianXieDingDanVC::isSubmitting() const
@@ -214,7 +209,7 @@ void TLFPTTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
 
 void TLFPTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
 {
-    if (showStoreGoodsRefusal(*this, reply, weakSelf<TLFPTTianXieDingDanVC>(), std::string(submitNetworkFailure)))
+    if (showStoreGoodsRefusal(*this, reply, weakSelf<TLFPTTianXieDingDanVC>(), true))
         return;
     auto code = JsonField::plainDescription(reply, "failCode");
     auto reason = JsonField::plainDescription(reply, "failReason");
@@ -235,7 +230,7 @@ void TLFPTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
             isCard ? cardGiftTag : giftRemovedTag);
         return;
     }
-    showToastWithMessage(reason.empty() ? std::string(submitNetworkFailure) : reason);
+    showToastWithMessage(RequestFailure::ofAnswer(reply).message());
 }
 
 void TLFPTTianXieDingDanVC::continueAfterGiftConsent()

@@ -11,6 +11,7 @@
 #include "src/foundation/TLBTool.h"
 #include "src/hybrid/web/TLWebViewController.h"
 #include "src/network/LatestRequest.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/shell/JumpSupport.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -264,8 +265,7 @@ void TLFPTYHQKeYongYHQuanVC::req_applyCoupon(const Json& params)
                 page->showE001Alert(JsonField::plainDescription(reply, "failReason"));
                 return;
             }
-            auto reason = JsonField::plainDescription(reply, "failReason");
-            page->showToastWithMessage(reason.empty() ? std::string("网络请求失败,请检查你的网络") : reason);
+            page->showToastWithMessage(RequestFailure::ofAnswer(reply).message());
         });
 }
 

@@ -10,6 +10,7 @@
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/checkout/overseas/OverseasRequests.h"
 #include "src/foundation/TLBExtensionString.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/DeviceProfile.h"
@@ -24,12 +25,6 @@
 
 using namespace DeliveryRecords;
 using namespace FillOrderSubmission;
-
-namespace {
-
-constexpr const char* networkFailure = "网络请求失败,请检查你的网络";
-
-}
 
 void TLFHaiWaiGouTXDingDanVC::submitOrderBtnClick(UIControl&)
 {
@@ -96,7 +91,7 @@ void TLFHaiWaiGouTXDingDanVC::handleSubmitFailure(const Json& reply)
     auto reason = JsonField::plainDescription(reply, "failReason");
     if (showGoBackRefusal(code, reason, self<TLFHaiWaiGouTXDingDanVC>(), "返回购物车"))
         return;
-    showToastWithMessage(reason.empty() ? std::string(networkFailure) : reason);
+    showToastWithMessage(RequestFailure::ofAnswer(reply).message());
 }
 
 void TLFHaiWaiGouTXDingDanVC::resubmit()

@@ -13,6 +13,7 @@
 #include "src/checkout/presale/PresaleRowSupport.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/network/LatestRequest.h"
+#include "src/network/RequestFailure.h"
 #include "src/shell/JumpSupport.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -283,9 +284,8 @@ void TLYuShouTianXieDingDanVC::balanceFinished(bool isApply, bool isSuccess, con
         return;
     }
     // Sent without a progress view, the request shows no failure of its own.
-    auto reason = JsonField::plainDescription(reply, "failReason");
     if (JsonField::plainDescription(reply, "isSessionExpired") != "Y")
-        showToastWithMessage(reason.empty() ? std::string("网络请求失败,请检查你的网络") : reason);
+        showToastWithMessage(RequestFailure::ofAnswer(reply).message());
     // The switch goes back to where it was, and so does the position the next reload shows.
     putBalanceSwitch(!isApply, true);
 }

@@ -13,6 +13,7 @@
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/network/LatestRequest.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/Text.h"
@@ -25,8 +26,6 @@ using namespace DeliveryRecords;
 using namespace FillOrderSubmission;
 
 namespace {
-
-constexpr const char* presaleNetworkFailure = "网络请求失败,请检查你的网络";
 
 bool presaleIsInvoiceComplete(const Json& invoice)
 {
@@ -172,7 +171,7 @@ void TLYuShouTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
         isSeverSavePassWordSuccesed_ = true;
     // A success without an order cannot be paid: it is a failed submission.
     if (!handOffToCashier(*this, reply, pageName, [this] { return cashierTracking(); }, RefereeMemory::Keep)) {
-        showToastWithMessage(std::string(presaleNetworkFailure));
+        showToastWithMessage(RequestFailure::ofAnswer(reply).message());
         handleSubmitFailure(reply);
     }
 }

@@ -10,6 +10,7 @@
 #include "src/checkout/fillorder/PayPasswordPrompt.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/foundation/TLBExtensionString.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTextField.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -26,7 +27,6 @@ using namespace FillOrderSubmission;
 
 namespace {
 
-constexpr const char* submitNetworkFailure = "网络请求失败,请检查你的网络";
 // Screens shorter than this (points) show the captcha toast over the bottom bar.
 constexpr double submitTallScreen = 667;
 // Seconds before a refused captcha is replaced.
@@ -98,13 +98,13 @@ void TLFTQFillOrderViewController::handleSubmitSuccess(const Json& reply)
 void TLFTQFillOrderViewController::handleSubmitFailure(const Json& reply)
 {
     auto weakScreen = weakSelf<TLFTQFillOrderViewController>();
-    if (showStoreGoodsRefusal(*this, reply, weakScreen, std::string(submitNetworkFailure)))
+    if (showStoreGoodsRefusal(*this, reply, weakScreen, true))
         return;
     auto code = JsonField::plainDescription(reply, "failCode");
     auto reason = JsonField::plainDescription(reply, "failReason");
     if (showGoBackRefusal(code, reason, self<TLFTQFillOrderViewController>(), "返回"))
         return;
-    showToastWithMessage(reason.empty() ? std::string(submitNetworkFailure) : reason);
+    showToastWithMessage(RequestFailure::ofAnswer(reply).message());
     if (code == "E000" && isDisplayCode) {
         DispatchQueue::main()->after(submitNewCaptchaDelay, [weakScreen] {
             if (auto screen = weakScreen.lock(); screen && screen->isDisplayCode)

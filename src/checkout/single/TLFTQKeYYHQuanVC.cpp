@@ -8,6 +8,7 @@
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/checkout/options/TLFUIButton.h"
 #include "src/network/LatestRequest.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -24,12 +25,6 @@ TULO_REGISTER_CLASS(TLFTQKeYYHQuanVC, TULO_PROPERTY(businessType))
 
 using namespace DeliveryRecords;
 using namespace FillOrderRowSupport;
-
-namespace {
-
-constexpr const char* singleCouponNetworkFailure = "网络请求失败,请检查你的网络";
-
-}
 
 TLFTQKeYYHQuanVC::~TLFTQKeYYHQuanVC()
 {
@@ -190,8 +185,7 @@ void TLFTQKeYYHQuanVC::req_applyCouponV2_URL(const Json& params)
                 page->alertView_->show();
                 return;
             }
-            page->showToastWithMessage(
-                reason.empty() ? std::string(singleCouponNetworkFailure) : reason, TLBUITools::toastDuration);
+            page->showToastWithMessage(RequestFailure::ofAnswer(reply).message(), TLBUITools::toastDuration);
         });
 }
 

@@ -121,12 +121,12 @@ void TLMenDianLieBiaoVC::xuanZeMenDianDiZiBtn(UIControl& sender)
     if (reqSave)
         reqSave->cancelRequest();
     reqSave = std::make_shared<TLFSaveTuloStoreAddress>();
-    auto opener = contoller.lock();
     Json params = Json::object();
     params["storeId"] = store.is_object() && store.contains("storeId") ? store["storeId"] : Json("");
     WeakRef<TLMenDianLieBiaoVC> weakSelf = self<TLMenDianLieBiaoVC>();
     reqSave->reqWithViewParamsUrl(
-        opener ? opener->view() : view(), params, std::string(),
+        // The chooser is in front while its save runs: the indicator and a failure go on it, not on its opener.
+        view(), params, std::string(),
         [weakSelf, store](TLBaseDataRequest&) {
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->saved(store);

@@ -146,15 +146,17 @@ void TLNearestStoreViewController::locationManagerDidUpdateLocations(
 
 void TLNearestStoreViewController::placemarksArrived(const std::vector<Ref<CLPlacemark>>& placemarks)
 {
-    if (placemarks.empty() || !placemarks.front())
+    // The position was found (the stores are listed by it): a place without a name, or without all of it, is
+    // shown as far as it is known, never as a failed location.
+    if (placemarks.empty() || !placemarks.front()) {
+        headerLabel->setText("当前城市 :未知");
         return;
+    }
     auto& placemark = *placemarks.front();
     cityName = !placemark.locality.empty() ? placemark.locality : placemark.administrativeArea;
     districtName = placemark.subLocality;
-    if (!cityName.empty() && !districtName.empty())
-        headerLabel->setText("当前城市 :" + cityName + districtName);
-    else
-        headerLabel->setText("当前城市 :位置获取失败");
+    auto place = cityName + districtName;
+    headerLabel->setText("当前城市 :" + (place.empty() ? std::string("未知") : place));
 }
 
 void TLNearestStoreViewController::locationManagerDidFailWithError(CLLocationManager& manager, const Error&)

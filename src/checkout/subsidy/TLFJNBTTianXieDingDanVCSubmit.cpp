@@ -12,6 +12,7 @@
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/network/LatestRequest.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/ui/UINavigationController.h"
@@ -122,12 +123,12 @@ void TLFJNBTTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
 {
     // A success without an order cannot be paid: it is a failure.
     if (!handOffToCashier(*this, reply, "购物流程:普通:填写订单", nullptr, RefereeMemory::ForgetAll))
-        showToastWithMessage(std::string("网络请求失败,请检查你的网络"));
+        showToastWithMessage(RequestFailure::ofAnswer(reply).message());
 }
 
 void TLFJNBTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
 {
-    showStoreGoodsRefusal(*this, reply, weakSelf<TLFJNBTTianXieDingDanVC>(), std::nullopt);
+    showStoreGoodsRefusal(*this, reply, weakSelf<TLFJNBTTianXieDingDanVC>(), false);
 }
 
 void TLFJNBTTianXieDingDanVC::alertViewDidDismissWithButtonIndex(UIAlertView& alert, long buttonIndex)

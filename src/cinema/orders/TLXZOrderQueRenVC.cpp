@@ -19,6 +19,7 @@
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/Reachability.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -49,7 +50,7 @@ TULO_REGISTER_CLASS(TLXZOrderQueRenVC, TULO_PROPERTY(productID), TULO_PROPERTY(s
 
 namespace {
 
-constexpr const char* noNetworkText = "网络请求失败,请检查你的网络";
+constexpr const char* noNetworkText = RequestFailure::networkMessage;
 
 CGSize orderScreenSize() { return UIScreen::mainScreen()->bounds().size; }
 
@@ -424,7 +425,7 @@ void TLXZOrderQueRenVC::requestFinished(const Json& result, TLFMovieBaseReq& req
         endSubmission();
         // A saved order without its id can be neither paid nor shown: a failed submission.
         if (!ReplyId::idOf(replyData(result), "orderID")) {
-            MovieToast::show(noNetworkText);
+            MovieToast::show(RequestFailure::unreadableMessage);
             return;
         }
         openAfterSubmission(replyData(result));

@@ -290,8 +290,7 @@ void TLFPJFillOrderVC::req_PJFillOrderJiSuan()
                 screen->cellInputMoney->setEmptyJinEValue();
             screen->clearPayable();
             screen->setBtnState();
-            TLBUITools::showToastWithView(
-                screen->view(), financeResDesc(reply).value_or(networkFailure), pjToastSeconds);
+            TLBUITools::showToastWithView(screen->view(), financeFailureText(reply), pjToastSeconds);
         });
 }
 
@@ -372,8 +371,7 @@ void TLFPJFillOrderVC::submitAnswered(bool succeeded)
         cellInputMoney->setEmptyJinEValue();
     clearPayable();
     setBtnState();
-    TLBUITools::showToastWithView(
-        view(), financeResDesc(answered->idHandleredResult).value_or(networkFailure), pjToastSeconds);
+    TLBUITools::showToastWithView(view(), financeFailureText(answered->idHandleredResult), pjToastSeconds);
 }
 
 // MARK: - Agreement

@@ -75,11 +75,7 @@ void TLFPJMineVC::reqSucc_URL_PJMine(TLFPJMineRequest& request)
 
 void TLFPJMineVC::reqFail_URL_PJMine(TLFPJMineRequest& request) { loadFailed(request.idHandleredResult); }
 
-void TLFPJMineVC::reportFailure(const Json& reply)
-{
-    auto reason = reply.is_object() ? reply.value("resDesc", Json()) : Json();
-    showToastWithMessage(reason.is_string() ? reason.get<std::string>() : std::string("网络请求失败,请检查你的网络"));
-}
+void TLFPJMineVC::reportFailure(const Json& reply) { showToastWithMessage(financeFailureText(reply)); }
 
 Ref<FinanceHoldingCell> TLFPJMineVC::makeCard() { return std::make_shared<TLCPJMineCell>(); }
 

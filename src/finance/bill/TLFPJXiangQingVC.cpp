@@ -240,8 +240,7 @@ void TLFPJXiangQingVC::req_PJXQ_ZhuanQian_URL()
         [](const Ref<TLFPJXiangQingVC>& screen) {
             auto reply = screen->reqPJXQZhuanQian->idHandleredResult;
             screen->reqPJXQZhuanQian = nullptr;
-            TLBUITools::showToastWithView(
-                screen->view(), financeResDesc(reply).value_or(networkFailure), pjDetailToastSeconds);
+            TLBUITools::showToastWithView(screen->view(), financeFailureText(reply), pjDetailToastSeconds);
         });
 }
 
@@ -430,8 +429,7 @@ void TLFPJXiangQingVC::req_PJXQ_JiSuanQi_URL()
         [](const Ref<TLFPJXiangQingVC>& screen) {
             auto reply = screen->reqPJXQJiSuanQi->idHandleredResult;
             screen->reqPJXQJiSuanQi = nullptr;
-            TLBUITools::showToastWithView(
-                screen->view(), financeResDesc(reply).value_or(networkFailure), pjDetailToastSeconds);
+            TLBUITools::showToastWithView(screen->view(), financeFailureText(reply), pjDetailToastSeconds);
         });
 }
 

@@ -29,8 +29,6 @@ class TLFPJXiangQingVC : public SBViewController,
                          public TLPJRActiveProtocol {
     TULO_OBJECT(TLFPJXiangQingVC, SBViewController)
 public:
-    static constexpr const char* networkFailure = "网络请求失败,请检查你的网络";
-
     ~TLFPJXiangQingVC() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -91,6 +91,14 @@ std::optional<bool> TLFYBPAddBankCardCell::textField(UITextField& field, NSRange
     return false;
 }
 
+std::optional<bool> TLFYBPAddBankCardCell::textFieldShouldClear(UITextField& field)
+{
+    if (&field == textfBankCardNm.get())
+        if (auto listener = delegate.lock())
+            listener->tldReAddBankCardCellState(false);
+    return true;
+}
+
 // MARK: - The footer
 
 void TLFYBPABCardFooterView::initWithFrame(const CGRect& frame)
@@ -207,6 +215,9 @@ void TLFYBPAddBankCardVC::tldReAddBankCardCheckDelegate(UIControl&)
 void TLFYBPAddBankCardVC::tldReAddBankCardNextDelegate(UIControl&)
 {
     view()->endEditing(true);
+    // Only a number long enough for the next step is checked; one emptied or cut short sends nothing.
+    if (cellCardNo->textfBankCardNm->text().size() <= groupedForNext)
+        return;
     strCardNo = cellCardNo->strCardNo();
     req_URL_CheckBankNo(strCardNo);
 }

@@ -34,6 +34,8 @@ class TLFYBPAddBankCardCell : public SBTableViewCell, public UITextFieldDelegate
 public:
     void initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier) override;
     std::optional<bool> textField(UITextField& field, NSRange range, const std::string& string) override;
+    // The clear button empties the number, and with it goes the next step.
+    std::optional<bool> textFieldShouldClear(UITextField& field) override;
     // The field's text without its spaces.
     std::string strCardNo() const;
     // The text after the edit, regrouped in blocks of four; nothing when the edit is refused (a character other

@@ -162,9 +162,10 @@ void TLFYBPOrderMainVC::reqSucc_URL_OrderPay(bool isWQDPay)
     auto order = reqYBPOrder->modelYBPOrder;
     // A pay order without an amount to pay is not one the service agreed to: the wallet and the card are not offered.
     if (!reqYBPOrder->strFailReason.empty() || !order || !financeIsPositiveAmount(order->payMoney)) {
-        reqFail_URL_OrderPay(false);
+        reqFail_URL_OrderPay(isWQDPay);
         return;
     }
+    shownYBPOrder = reqYBPOrder;
     strOrderAmount = order->payMoney;
     strPayModel = order->payMode;
     createTableViewWithStyle(UITableViewStyle::Grouped);
@@ -177,13 +178,16 @@ void TLFYBPOrderMainVC::reqSucc_URL_OrderPay(bool isWQDPay)
 
 void TLFYBPOrderMainVC::reqFail_URL_OrderPay(bool isWQDPay)
 {
-    if (isWQDPay) {
-        showToastWithMessage(financeResDesc(reqYBPOrder->idHandleredResult));
-        return;
-    }
     auto reason = reqYBPOrder ? financeResDesc(reqYBPOrder->idHandleredResult) : std::nullopt;
     if (!reason && reqYBPOrder && !reqYBPOrder->strFailReason.empty())
         reason = reqYBPOrder->strFailReason;
+    if (isWQDPay && shownYBPOrder) {
+        // A failed refresh for the wallet keeps the rows of the order shown, and says why it failed.
+        auto failed = reqYBPOrder;
+        reqYBPOrder = shownYBPOrder;
+        showToastWithMessage(reason.value_or(failed ? financeFailureText(failed->idHandleredResult) : std::string()));
+        return;
+    }
     financeShowNoNet(self<TLFYBPOrderMainVC>(), &TLFYBPOrderMainVC::req_URL_JROrderCheck, reason);
 }
 

@@ -61,6 +61,8 @@ public:
     std::string strPackageID;
     Ref<TLFJROrderCheckRequest> reqOrderCheck;
     Ref<TLFYBPOrderRequest> reqYBPOrder;
+    // The last pay order that came, whose rows stay while a refresh of it runs or fails.
+    Ref<TLFYBPOrderRequest> shownYBPOrder;
     std::string strSiteAccount;
     std::string strPayModel;
     std::string strPageName;

@@ -118,6 +118,8 @@ std::optional<std::string> financeResDesc(const Json& reply)
     return words.get<std::string>();
 }
 
+std::string financeFailureText(const Json& reply) { return RequestFailure::ofAnswer(reply, "resDesc").message(); }
+
 double financeScreenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
 
 namespace {

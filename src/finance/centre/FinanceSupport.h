@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/network/RequestFailure.h"
 #include "src/payment/TLFCashierUtils.h"
 
 #include "platform/core/Json.h"
@@ -134,10 +135,12 @@ void financeShowValueWithUnit(const Ref<TLBLabel>& label, const std::string& val
 std::string financeFamilyMark(const std::string& packageType);
 // The service's own words of a reply ("resDesc"); nothing when there is no reply or they are empty.
 std::optional<std::string> financeResDesc(const Json& reply);
+// What a failed send shows: the service's words ("resDesc") for a reply that came, else the failure it is.
+std::string financeFailureText(const Json& reply);
 // Whether the amount text is a number above zero, thousands grouped or not; "", "0.00" and words are not.
 bool financeIsPositiveAmount(const std::string& amount);
-// What a fill order shows for a success that carries no order to pay.
-inline constexpr const char* financeNoOrderText = "网络请求失败,请检查你的网络";
+// What a fill order shows for a success that carries no order to pay: an answer it cannot use.
+inline constexpr const char* financeNoOrderText = RequestFailure::unreadableMessage;
 // The main screen's width in points.
 double financeScreenWidth();
 // The height of a table section's header or footer, or of a row, that shows nothing.

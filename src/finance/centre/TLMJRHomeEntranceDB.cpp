@@ -24,8 +24,6 @@ namespace {
 
 constexpr const char* entranceHub = "TLMJinRongFManager";
 constexpr const char* entranceCentre = "TLCJRTabBarController";
-constexpr const char* entranceNetworkFailure = "网络请求失败，请检查您的网络";
-
 }
 
 TULO_REGISTER_CLASS(
@@ -279,10 +277,10 @@ void TLMJRHomeEntranceDB::jumpWQDCharge()
             auto* mine = dynamic_cast<TLFJRMineRequest*>(&request);
             strongSelf->walletSummaryArrived(mine && mine->modelJRMine ? mine->modelJRMine->wqdStat : std::string());
         },
-        [weakSelf](TLBaseDataRequest&) {
+        [weakSelf](TLBaseDataRequest& request) {
             auto strongSelf = weakSelf.lock();
             if (auto page = strongSelf ? strongSelf->vcSuper.lock() : nullptr)
-                page->showToastWithView(page->view(), std::string(entranceNetworkFailure));
+                page->showToastWithView(page->view(), financeFailureText(request.idHandleredResult));
         });
 }
 

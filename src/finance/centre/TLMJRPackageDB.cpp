@@ -4,6 +4,7 @@
 #include "src/finance/centre/TLMJRCheckResult.h"
 #include "src/finance/centre/TLMJRPackageInf.h"
 #include "src/finance/centre/TLRJRPackageCheck.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -16,7 +17,6 @@ TULO_REGISTER_CLASS(TLMJRPackageDB)
 
 namespace {
 
-constexpr const char* packageNetworkFailure = "网络请求失败，请检查您的网络";
 constexpr float packageToastSeconds = 1.5f;
 
 struct FamilyScreens {
@@ -93,7 +93,7 @@ void TLMJRPackageDB::checkFailed(TLRJRPackageCheck& check, const CheckBlock& fai
     if (text.empty())
         text = JsonField::text(check.idHandleredResult, "failReason");
     if (text.empty())
-        text = packageNetworkFailure;
+        text = RequestFailure::ofAnswer(check.idHandleredResult).message();
     if (auto screen = vcSP.lock())
         TLBUITools::showToastWithView(screen->view(), text, packageToastSeconds);
     auto& answer = check.modCheckInf;

@@ -163,13 +163,13 @@ void TLFZCSearchResaultVC::req_SearchPage_URL_More(long loadingType)
             if (auto screen = current())
                 screen->reqSucc_URL_Search();
         },
-        [current](TLBaseDataRequest&, long long) {
+        [current, isPullDown = isPullingDown_](TLBaseDataRequest&, long long) {
             if (auto screen = current())
-                screen->reqFail_URL_Search();
+                screen->reqFail_URL_Search(isPullDown);
         },
-        [current](TLBaseDataRequest&) {
+        [current, isPullDown = isPullingDown_](TLBaseDataRequest&) {
             if (auto screen = current())
-                screen->reqFail_URL_Search();
+                screen->reqFail_URL_Search(isPullDown);
         });
 }
 
@@ -231,9 +231,12 @@ void TLFZCSearchResaultVC::reqSucc_URL_Search()
     didLoadFinishTableView();
 }
 
-void TLFZCSearchResaultVC::reqFail_URL_Search()
+void TLFZCSearchResaultVC::reqFail_URL_Search(bool isPullDown)
 {
-    if (enumLoadType_ == Reload) {
+    if (enumLoadType_ == Reload && isPullDown && !marySearchResault_.empty() && !showsPlaceholder()) {
+        // A failed pull-down keeps the projects it had and says that it failed.
+        showToastWithMessage(financeFailureText(reqZCHPInfo ? reqZCHPInfo->idHandleredResult : Json()));
+    } else if (enumLoadType_ == Reload) {
         createTableView();
         addEmptyModel();
         endPaging();
@@ -272,7 +275,9 @@ void TLFZCSearchResaultVC::didBeginLoadData(PullRefreshView& view)
     if (view.pullType() != PullRefreshView::pullDown && view.finishIfHeld(_pageGuard))
         return;
     enumLoadType_ = view.pullType() != PullRefreshView::pullDown ? NextPage : Reload;
+    isPullingDown_ = view.pullType() == PullRefreshView::pullDown;
     req_SearchPage_URL_More(3);
+    isPullingDown_ = false;
 }
 
 void TLFZCSearchResaultVC::setReqParamBySelectStr(const std::string& code, long column, long row)

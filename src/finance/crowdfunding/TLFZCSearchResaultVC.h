@@ -30,7 +30,8 @@ public:
 
     void req_SearchPage_URL_More(long loadingType);
     void reqSucc_URL_Search();
-    void reqFail_URL_Search();
+    // A failed pull-down keeps the projects shown; another failed load shows its placeholder.
+    void reqFail_URL_Search(bool isPullDown = false);
     void searchTextFinish(TLCommonSearchBar& bar, const std::string& text) override;
     void didBeginLoadData(PullRefreshView& view) override;
     void setReqParamBySelectStr(const std::string& code, long column, long row);
@@ -70,6 +71,8 @@ public:
     bool isActionMaiMa { false };
     std::vector<Ref<TLZCHPPageListModel>> marySearchResault_;
     long enumLoadType_ { FirstLoad };
+    // Whether the load out is a pull-down of the projects shown, rather than one for new filters.
+    bool isPullingDown_ { false };
 
 private:
     // Held while a page is on its way: a pull-up meanwhile asks for nothing rather than calling it off to ask for

@@ -8,6 +8,7 @@
 #include "src/finance/crowdfunding/TLZCGetOderNORequest.h"
 #include "src/finance/crowdfunding/TLZCOrderModel.h"
 #include "src/foundation/TLBCommonTool.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -103,7 +104,7 @@ void TLZCFillOrderVC::btnClickBack(UIControl&)
         nav->popViewControllerAnimated(true);
 }
 
-void TLZCFillOrderVC::showFailure(const Json& reply) { showToastWithMessage(JsonField::description(reply, "resDesc")); }
+void TLZCFillOrderVC::showFailure(const Json& reply) { showToastWithMessage(financeFailureText(reply)); }
 
 // MARK: - Loading
 
@@ -288,7 +289,7 @@ void TLZCFillOrderVC::req_ZCCreateOrder()
             screen->isCreatingOrder = false;
             // An order without a number cannot be paid: a failure, not a pay screen for "".
             if (!screen->reqGetOrder->strOrderNo || screen->reqGetOrder->strOrderNo->empty()) {
-                screen->showToastWithMessage(std::string("网络请求失败,请检查你的网络"));
+                screen->showToastWithMessage(RequestFailure::unreadable().message());
                 return;
             }
             screen->toZCPayVC();

@@ -6,6 +6,7 @@
 #include "src/finance/crowdfunding/TLZCPayRequest.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBMoneyCompute.h"
+#include "src/network/RequestFailure.h"
 #include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -262,7 +263,7 @@ void TLZCPayVC::req_getPayTradid()
             screen->butPay->setEnabled(true);
             // A trade id is what the dispatcher pays: without one nothing is handed over.
             if (!screen->reqPayTradid->strPayTraidid || screen->reqPayTradid->strPayTraidid->empty()) {
-                screen->showToastWithMessage(std::string("网络请求失败,请检查你的网络"));
+                screen->showToastWithMessage(RequestFailure::unreadable().message());
                 return;
             }
             screen->payZCOrder();
@@ -272,8 +273,7 @@ void TLZCPayVC::req_getPayTradid()
             if (!screen)
                 return;
             screen->butPay->setEnabled(true);
-            auto text = JsonField::description(sent.idHandleredResult, "resDesc");
-            screen->showToastWithMessage(text.empty() ? std::string("网络请求失败,请检查你的网络") : text);
+            screen->showToastWithMessage(RequestFailure::ofAnswer(sent.idHandleredResult, "resDesc").message());
         });
 }
 

@@ -41,8 +41,6 @@ TULO_REGISTER_CLASS(TLZCXiangQingMainVC, TULO_PROPERTY(prop27), TULO_PROPERTY(st
 
 namespace {
 
-constexpr const char* detailNetworkFailure = "网络请求失败,请检查你的网络";
-
 std::string detailFormat(std::string format, const std::string& first, const std::string& second)
 {
     auto at = format.find("%@");
@@ -138,14 +136,7 @@ void TLZCXiangQingMainVC::askToLogIn(long resume)
     TLFLoginTool::toLoginVCWithCurrentVC(self<NSObject>(), self<NSObject>(), Json(), [] {});
 }
 
-void TLZCXiangQingMainVC::showCountFailure(const Json& reply)
-{
-    std::string text = detailNetworkFailure;
-    if (reply.is_object())
-        text = reply.contains("resDesc") && reply["resDesc"].is_string() ? reply["resDesc"].get<std::string>()
-                                                                         : std::string();
-    showToastWithMessage(text, 1.5f);
-}
+void TLZCXiangQingMainVC::showCountFailure(const Json& reply) { showToastWithMessage(financeFailureText(reply), 1.5f); }
 
 template <class Request>
 void TLZCXiangQingMainVC::sendCount(
@@ -264,7 +255,7 @@ void TLZCXiangQingMainVC::gradeRefused()
 {
     const auto& outer = reqCheckGrade->idHandleredResult;
     if (!outer.is_object()) {
-        showToastWithMessage(std::string(detailNetworkFailure), 1.5f);
+        showToastWithMessage(financeFailureText(outer), 1.5f);
         return;
     }
     auto refused = reqCheckGrade->refusedReply();

@@ -96,7 +96,8 @@ void TLFOneWListVC::initVariable()
 
 void TLFOneWListVC::initMainViews()
 {
-    setStrNavTitle("duro");
+    // "duro" is the family word of the tracking names; the person reads what the draws are.
+    setStrNavTitle("一元夺宝");
     strPageName.clear();
     auto size = UIScreen::mainScreen()->bounds().size;
     createTableViewWithFrame(

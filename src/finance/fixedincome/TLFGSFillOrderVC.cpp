@@ -353,8 +353,7 @@ void TLFGSFillOrderVC::submitRefused()
         sbTableView->reloadRowsAtIndexPaths({ NSIndexPath::indexPathForRow(0, 2) }, UITableViewRowAnimation::Automatic);
     clearPayable();
     setBtnState();
-    auto words = financeResDesc(refused->idHandleredResult);
-    TLBUITools::showToastWithView(view(), words.value_or(networkFailure), gsToastSeconds);
+    TLBUITools::showToastWithView(view(), financeFailureText(refused->idHandleredResult), gsToastSeconds);
 }
 
 // MARK: - Agreement

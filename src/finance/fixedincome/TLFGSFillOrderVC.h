@@ -19,7 +19,6 @@ class TLRGSFillOrderSubmitRequest;
 class TLFGSFillOrderVC : public SBViewController, public UITextFieldDelegate, public TLDGSFillOrderBuyDelegate {
     TULO_OBJECT(TLFGSFillOrderVC, SBViewController)
 public:
-    static constexpr const char* networkFailure = "网络请求失败,请检查你的网络";
     static constexpr const char* zeroPayable = "支付金额：0.00元";
 
     ~TLFGSFillOrderVC() override;

@@ -236,10 +236,8 @@ void TLFGuShouGaiShuVC::buyCheckAnswered(bool succeeded)
 {
     modGSTouZi = reqGaiShuTouZi->modelGSTouZi;
     if (!succeeded) {
-        auto words = financeResDesc(reqGaiShuTouZi->idHandleredResult);
-        TLBUITools::showToastWithView(view(),
-            reqGaiShuTouZi->idHandleredResult.is_object() ? words.value_or("") : std::string(networkFailure),
-            gsOverviewToastSeconds);
+        TLBUITools::showToastWithView(
+            view(), financeFailureText(reqGaiShuTouZi->idHandleredResult), gsOverviewToastSeconds);
         refreshFromBuyCheck();
         return;
     }

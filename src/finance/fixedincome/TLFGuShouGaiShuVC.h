@@ -22,8 +22,6 @@ class UILabel;
 class TLFGuShouGaiShuVC : public SBViewController, public TLPJRActiveProtocol {
     TULO_OBJECT(TLFGuShouGaiShuVC, SBViewController)
 public:
-    static constexpr const char* networkFailure = "网络请求失败,请检查你的网络";
-
     ~TLFGuShouGaiShuVC() override;
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;

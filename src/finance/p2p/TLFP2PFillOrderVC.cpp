@@ -314,12 +314,7 @@ void TLFP2PFillOrderVC::submitRefused()
         viewFillOrderBottom->setYingFuJinEValue(zeroPayText);
     setBtnState();
     const auto& reply = reqSumbitOrder->idHandleredResult;
-    std::string message = "网络请求失败,请检查你的网络";
-    if (reply.is_object()) {
-        auto words = reply.value("resDesc", Json());
-        message = words.is_string() ? words.get<std::string>() : std::string();
-    }
-    TLBUITools::showToastWithView(view(), message, fillOrderToastSeconds);
+    TLBUITools::showToastWithView(view(), financeFailureText(reply), fillOrderToastSeconds);
 }
 
 // MARK: - The agreement

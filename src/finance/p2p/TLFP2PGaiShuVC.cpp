@@ -223,12 +223,7 @@ void TLFP2PGaiShuVC::investRefused()
 {
     modelP2PGSTouZi = reqP2PGSTouZi->modelP2PTouZi;
     const auto& reply = reqP2PGSTouZi->idHandleredResult;
-    std::string message = networkFailure;
-    if (reply.is_object()) {
-        auto words = reply.value("resDesc", Json());
-        message = words.is_string() ? words.get<std::string>() : std::string();
-    }
-    TLBUITools::showToastWithView(view(), message, 1.5f);
+    TLBUITools::showToastWithView(view(), financeFailureText(reply), 1.5f);
     if (!modelP2PGSTouZi)
         return;
     if (viewGaiShuHead)

@@ -22,8 +22,6 @@ class TLShareHelper;
 class TLFP2PGaiShuVC : public SBViewController, public TLPJRActiveProtocol {
     TULO_OBJECT(TLFP2PGaiShuVC, SBViewController)
 public:
-    static constexpr const char* networkFailure = "网络请求失败,请检查你的网络";
-
     ~TLFP2PGaiShuVC() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -13,6 +13,7 @@
 #include "src/finance/qianhe/TLRQHFillOrderRequests.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBExtensionString.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -36,7 +37,6 @@ TULO_REGISTER_CLASS(TLFQHFillOrderVC, TULO_PROPERTY(strSkuID), TULO_PROPERTY(str
 
 namespace {
 
-constexpr const char* fillOrderNoNetworkText = "网络请求失败,请检查你的网络";
 constexpr size_t fillOrderInvoiceTitleLimit = 25; // UTF-16 units.
 
 bool fillOrderNetworkIsDown()
@@ -202,7 +202,7 @@ void TLFQHFillOrderVC::addressChosen(const Json& address)
 void TLFQHFillOrderVC::req_URL_CheckAddress_Request()
 {
     if (fillOrderNetworkIsDown()) {
-        showToastWithMessage(std::string(fillOrderNoNetworkText));
+        showToastWithMessage(RequestFailure::network().message());
         return;
     }
     if (!reqCheckAddress) {
@@ -309,7 +309,7 @@ void TLFQHFillOrderVC::req_URL_FillOrderSubmit_Request()
     if (isSubmitting)
         return;
     if (fillOrderNetworkIsDown()) {
-        showToastWithMessage(std::string(fillOrderNoNetworkText));
+        showToastWithMessage(RequestFailure::network().message());
         return;
     }
     // A title typed and then declined with 无需发票 is not sent, so it holds nothing back.
@@ -385,7 +385,7 @@ void TLFQHFillOrderVC::submitAnswered(bool succeeded)
     // An order without a number, or with nothing to pay, cannot be paid: a failure, not a cashier for "" or 0.
     auto terms = reqFillOrderInfo ? reqFillOrderInfo->modelFillOrderInfo : nullptr;
     if (!reply || reply->proOrderId.empty() || !terms || !financeIsPositiveAmount(terms->buyMoney)) {
-        showToastWithMessage(resDesc.empty() ? std::string(fillOrderNoNetworkText) : resDesc);
+        showToastWithMessage(resDesc.empty() ? RequestFailure::unreadable().message() : resDesc);
         return;
     }
     auto cashier = financeScreen("TLFYBPOrderMainVC",

@@ -10,6 +10,7 @@
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TLBaseAppInfo.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilURL.h"
 #include "src/network/TLNetWorkBase.h"
@@ -236,7 +237,7 @@ void TLMoneyViewModel::handleGoodLuck(const Json& reply)
     if (!viewMoney)
         return;
     if (!reply.is_object()) {
-        drawFailed();
+        drawFailed(reply);
         return;
     }
     if (JsonField::textOrNumber(reply, "isSuccess") == "N") {
@@ -260,7 +261,7 @@ void TLMoneyViewModel::handleGoodLuck(const Json& reply)
     auto* response = replyDictionary(reply, "resp");
     auto* data = response ? replyDictionary(*response, "data") : nullptr;
     if (!data) {
-        drawFailed();
+        drawFailed(reply);
         return;
     }
     tips = JsonField::textOrNumber(*data, "tips");
@@ -271,17 +272,18 @@ void TLMoneyViewModel::handleGoodLuck(const Json& reply)
         changeViews();
 }
 
-void TLMoneyViewModel::drawFailed()
+void TLMoneyViewModel::drawFailed(const Json& reply)
 {
+    auto message = RequestFailure::ofAnswer(reply).message();
     // The envelope's open button spins until the next screen: a draw that brought no answer ends on the failure
     // screen, and the captcha screen, where nothing spins, says so and stays for another try.
     if (isCaptcha) {
         auto toast = std::make_shared<TLToast>();
-        toast->initWithView(viewMoney, TLNetWorkBase::networkFailureMessage, 1);
+        toast->initWithView(viewMoney, message, 1);
         toast->show();
         return;
     }
-    viewMoney->changeViewsWithTypeTips(TLMoneyViewNoPrize, std::string(TLNetWorkBase::networkFailureMessage));
+    viewMoney->changeViewsWithTypeTips(TLMoneyViewNoPrize, message);
 }
 
 void TLMoneyViewModel::changeViews()

@@ -39,7 +39,7 @@ public:
     void handleGoodLuckNum(const Json& reply);
     void handleGoodLuck(const Json& reply);
     void changeViews();
-    void drawFailed();
+    void drawFailed(const Json& reply);
 
     // The parameters and their "sign": MD5 (lower case) of "<key>Secret=<value>" pairs joined by "&", in
     // case-insensitive key order, the signing key included as "key" but not sent.

@@ -14,6 +14,7 @@
 #include "src/home/activities/TLzuiTuLuoPuTongCell.h"
 #include "src/hybrid/packages/TLFHybridAppURL.h"
 #include "src/network/LatestRequest.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/shell/JumpSupport.h"
 #include "src/shell/TLAppGlobals.h"
@@ -48,7 +49,6 @@ TULO_REGISTER_CLASS(TLZuiTuLuoVC, TULO_PROPERTY(isShowFuWuShuoMing), TULO_PROPER
 namespace {
 
 constexpr const char* zuiTuLuoBecameActive = "applicationDidBecomeActive";
-constexpr const char* networkFailure = "网络请求失败,请检查你的网络";
 
 Json zuiTuLuoList(const Json& reply, const char* key)
 {
@@ -207,7 +207,7 @@ void TLZuiTuLuoVC::reqFail_URL_BestTuloActivityGoods(const Json& reply)
     if (page > 1)
         --page;
     auto reason = JumpSupport::nonEmptyText(reply, "failReason");
-    showToast(reason ? *reason : std::string(networkFailure));
+    showToast(RequestFailure::ofAnswer(reply).message());
     if (dataArray.empty()) {
         notNetView->setHidden(false);
         if (notNetView->zhuTishiLable)
@@ -412,7 +412,7 @@ void TLZuiTuLuoVC::finishCollection(const Json& goods, bool isAdd, bool succeede
             else if (!isAdd && code == "E004")
                 favoriteId = std::string();
         } else {
-            showToast(networkFailure);
+            showToast(RequestFailure::ofAnswer(reply).message());
         }
     }
     // The reply names its goods by number and SKU: the list may have changed while the request ran, and goods

@@ -43,6 +43,9 @@ void TLRSYGuessULike::handleReqSuccResult()
     if (goods == (*slots)[0].end() || !goods->is_array())
         return;
     for (const auto& element : *goods) {
+        // Only an object is a goods: any other entry would draw a cell with nothing in it.
+        if (!element.is_object() || element.empty())
+            continue;
         auto entry = std::make_shared<TLMSYCaiNiXiHuanGoods>();
         entry->toSelf(element);
         maryGoodsList.push_back(std::move(entry));

@@ -3,6 +3,7 @@
 #include "src/analytics/tables/TLMyTuloBCL.h"
 #include "src/foundation/TLBTool.h"
 #include "src/hybrid/web/TLWebViewController.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/orders/detail/TLFDingDanXiangQingVC.h"
@@ -119,7 +120,7 @@ void TlMyYanBaoVC::requestError(const Value&, const Value&)
 void TlMyYanBaoVC::loadfaildshow()
 {
     if (!model->tablearray.empty()) {
-        showToastWithMessage(std::string("网络请求失败,请检查你的网络"));
+        showToastWithMessage(RequestFailure::beingReported().message());
         return;
     }
     if (!noNetView) {

@@ -17,7 +17,7 @@ TULO_REGISTER_CLASS(TLNewRushBuyTimeView)
 
 namespace {
 
-constexpr long long fiveDaysSeconds = 432000;
+constexpr long long secondsPerDay = 86400;
 
 // "%@" of a number above the limit, else "0%@".
 std::string padded(long long value, long long limit, long long total)
@@ -145,16 +145,21 @@ void TLNewRushBuyTimeView::updateTimes()
 
 void TLNewRushBuyTimeView::drawUnitsText(long long left)
 {
+    // Whole days lead when there are any: hours within the day alone would say a sale days away ends today.
     long long inDay = left % 86400;
-    std::string hours = left >= fiveDaysSeconds ? "99" : padded(inDay / 3600, 35999, inDay);
+    std::string days = left >= secondsPerDay ? std::to_string(left / secondsPerDay) : std::string();
+    std::string hours = padded(inDay / 3600, 35999, inDay);
     std::string minutes = padded(left % 3600 / 60, 599, left % 3600);
     std::string seconds = padded(left % 60, 9, left % 60);
     std::string prefix = saleState == 0 ? "距离开抢: " : "距离结束: ";
-    label->setText(prefix + hours + " 时 " + minutes + " 分 " + seconds + " 秒 ");
+    std::string dayPart = days.empty() ? std::string() : days + " 天 ";
+    label->setText(prefix + dayPart + hours + " 时 " + minutes + " 分 " + seconds + " 秒 ");
     label->setFont(font());
     label->setTextColor(ControlStyle::rgbColor(51, 51, 51));
     auto color = saleState == 0 ? ControlStyle::rgbColor(51, 168, 32) : ControlStyle::rgbColor(239, 48, 48);
-    size_t hoursAt = units(prefix);
+    if (!days.empty())
+        label->setTextColor(color, font(), { units(prefix), units(days) });
+    size_t hoursAt = units(prefix) + units(dayPart);
     size_t minutesAt = hoursAt + units(hours) + units(" 时 ");
     size_t secondsAt = minutesAt + units(minutes) + units(" 分 ");
     label->setTextColor(color, font(), { hoursAt, units(hours) });
@@ -167,13 +172,14 @@ void TLNewRushBuyTimeView::drawDigitsText(long long left, const Ref<UIColor>& pr
     long long inDay = left % 86400;
     std::string h1 = std::to_string(inDay / 36000);
     std::string h2 = std::to_string(inDay / 3600 % 10);
-    if (left >= fiveDaysSeconds)
-        h1 = h2 = "9";
     std::string m1 = std::to_string(left % 3600 / 600);
     std::string m2 = std::to_string(left % 3600 / 60 % 10);
     std::string s1 = std::to_string(left % 60 / 10);
     std::string s2 = std::to_string(left % 10);
     std::string prefix = saleState == 0 ? "距离开抢 " : "距离结束 ";
+    // The boxes hold the hours within a day: whole days go before them, in the prefix's colour.
+    if (left >= secondsPerDay)
+        prefix += std::to_string(left / secondsPerDay) + "天 ";
     label->setText(prefix + " " + h1 + "  " + h2 + " : " + m1 + "  " + m2 + " : " + s1 + "  " + s2);
     // A new font restarts the label's styling, so it comes before the colours.
     label->setFont(font());

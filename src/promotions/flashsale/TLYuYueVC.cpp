@@ -2,6 +2,7 @@
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFLoginTool.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/promotions/activity/TLRushBuyGoodsEntry.h"
@@ -256,7 +257,7 @@ void TLYuYueVC::requestError(std::int64_t loadType)
         });
     }
     if (!yuyuemodel->tablearray.empty()) {
-        showToastWithMessage(std::string("网络请求失败,请检查你的网络"));
+        showToastWithMessage(RequestFailure::beingReported().message());
         return;
     }
     if (view()->viewWithTag(noNetViewTag))

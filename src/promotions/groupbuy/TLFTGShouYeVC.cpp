@@ -1,5 +1,6 @@
 #include "src/promotions/groupbuy/TLFTGShouYeVC.h"
 
+#include "src/network/RequestFailure.h"
 #include "src/promotions/groupbuy/GroupBuySupport.h"
 #include "src/promotions/groupbuy/TLFTGCategarySelect.h"
 #include "src/promotions/groupbuy/TLFTGSYCollectionList.h"
@@ -157,7 +158,7 @@ void TLFTGShouYeVC::reqFail_URL_Categary()
     double height = GroupBuySupport::screenHeight();
     showNoNetOnSelfWithFrame(CGRectMake(0, navHeight, width, height - navHeight),
         reloadWhileAlive(self<TLFTGShouYeVC>(), &TLFTGShouYeVC::req_queryGroupCategary_URL));
-    showToastWithMessage(std::string("网络请求失败,请检查你的网络"));
+    showToastWithMessage(std::string(RequestFailure::networkMessage));
 }
 
 void TLFTGShouYeVC::creatMainView()

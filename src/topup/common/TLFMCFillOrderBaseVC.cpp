@@ -3,6 +3,7 @@
 #include "src/analytics/tables/TLFMCMaiMa.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBMoneyCompute.h"
+#include "src/network/RequestFailure.h"
 #include "src/topup/common/TLCMCFillOrderCells.h"
 #include "src/topup/common/TLFMobileChargeUseCouponVC.h"
 #include "src/topup/common/TLMCService.h"
@@ -385,7 +386,7 @@ void TLFMCFillOrderBaseVC::reqSucc_URL_GenOrder(TLRMCGenOrderBaseRequest& reques
 void TLFMCFillOrderBaseVC::showOrderFailure(int code)
 {
     auto message = orderFailureMessage(code);
-    showToastWithView(view(), message.empty() ? std::string("网络请求失败,请检查你的网络") : message);
+    showToastWithView(view(), message.empty() ? RequestFailure::unreadable().message() : message);
 }
 
 void TLFMCFillOrderBaseVC::reqFail_URL_GenOrder(TLRMCGenOrderBaseRequest& request)

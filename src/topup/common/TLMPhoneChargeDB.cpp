@@ -1,5 +1,6 @@
 #include "src/topup/common/TLMPhoneChargeDB.h"
 
+#include "src/network/RequestFailure.h"
 #include "src/topup/common/TLFMobileADRequest.h"
 #include "src/topup/common/TLMCService.h"
 #include "src/topup/common/TLMMCErrorInf.h"
@@ -381,7 +382,7 @@ void TLMPhoneChargeDB::createChargeOrderResult(CreateOrderResult result, std::fu
                 auto message = TLMMCErrorInf::getErrorMessageWithReq(14, created.intResPonseCOde, screen, screen);
                 if (screen && strongSelf->isChargeOwner())
                     screen->showToastWithView(
-                        screen->view(), message.empty() ? std::string("网络请求失败,请检查你的网络") : message);
+                        screen->view(), message.empty() ? RequestFailure::unreadable().message() : message);
                 if (result)
                     result(nullptr, std::nullopt, created.longlongResponseTimestamp);
                 return;

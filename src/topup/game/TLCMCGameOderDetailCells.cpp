@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 TULO_REGISTER_CLASS(TLCMCOrderDetailTitleCell)
 TULO_REGISTER_CLASS(TLCMCOderDetailInfoCell)
 TULO_REGISTER_CLASS(TLCMCOderPayTypeCell)
@@ -162,7 +164,9 @@ std::string TLCMCOderDetailInfoCell::getBuyCountDec(const Ref<TLMMCGameOderDetai
             break;
         }
     }
-    return count + "(已完成" + std::to_string(goods->gdco - record->count) + "单、" + refundPhrase(record->gstat) + ")";
+    // A refund record larger than the order counts all of it refunded: no fewer than none are done.
+    auto done = std::max<decltype(goods->gdco)>(0, goods->gdco - record->count);
+    return count + "(已完成" + std::to_string(done) + "单、" + refundPhrase(record->gstat) + ")";
 }
 
 std::pair<std::string, std::string> TLCMCOderDetailInfoCell::goodsRow(

@@ -5,6 +5,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLFMCMaiMa.h"
 #include "src/foundation/TLBTool.h"
+#include "src/network/RequestFailure.h"
 #include "src/shell/TPTabBarManager.h"
 #include "src/topup/common/TLCMobileChargeOptionCell.h"
 #include "src/topup/common/TLMCService.h"
@@ -941,7 +942,7 @@ void TLFPhoneGameChargeVC::jumpToSuccessPage()
     if (!reqGenOder || !reqGenOder->hasPayableOrder()) {
         auto code = reqGenOder ? reqGenOder->intResPonseCOde : 0;
         auto message = TLMMCGameErrorInf::getErrorMessageWithReq(7, code, self<NSObject>(), self<NSObject>());
-        showToastWithMessage(message.empty() ? std::string("网络请求失败,请检查你的网络") : message);
+        showToastWithMessage(message.empty() ? RequestFailure::unreadable().message() : message);
         return;
     }
     TLFMCMaiMa::shareMCMMObj()->enumChargeType = 2;

@@ -8,6 +8,7 @@
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIWindow.h"
 
+
 namespace {
 
 // Hears the indicator's cancel button for the request that showed it. The indicator holds its delegate only
@@ -32,6 +33,17 @@ public:
 private:
     std::function<void()> _onCancel;
 };
+
+// A view in no window belongs to a screen no one sees (one underneath the screen in front): a request's failure
+// told on it goes on the key window, where the person looks. (An indicator stays on its view: one moved to the
+// window would stop every tap on the screen in front while a screen not yet shown loads.)
+Ref<UIView> viewInFront(const Ref<UIView>& view)
+{
+    if (!view || view->window() || dynamic_cast<UIWindow*>(view.get()))
+        return view;
+    auto window = UIApplication::sharedApplication()->keyWindow();
+    return window ? Ref<UIView>(window) : view;
+}
 
 Ref<UIView> showIndicator(
     const Ref<UIView>& view, const SBRequestUIHooks::IndicatorOptions& options, std::function<void()> onCancel)
@@ -70,7 +82,7 @@ void showToastInView(const Ref<UIView>& view, const std::string& text, double se
     if (!view || text.empty())
         return;
     auto toast = std::make_shared<TLToast>();
-    toast->initWithView(view, text, static_cast<float>(seconds));
+    toast->initWithView(viewInFront(view), text, static_cast<float>(seconds));
     toast->isRequestFailure = true;
     toast->show();
 }

@@ -1,5 +1,6 @@
 #include "src/ui/base/SBViewController.h"
 
+#include "src/network/RequestFailure.h"
 #include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/base/SBReachability.h"
 #include "src/ui/controls/TLBButton.h"
@@ -182,8 +183,10 @@ void SBViewController::showToastWithMessage(const std::optional<std::string>& me
 
 void SBViewController::showToastWithMessage(const std::optional<std::string>& message, float durationSeconds)
 {
-    // The app's window is looked up on the main thread, where the application lives.
-    DispatchQueue::main()->async([message, durationSeconds] {
+    // The app's window is looked up on the main thread, where the application lives. A toast without words tells
+    // the failure being reported now, which is over by then.
+    DispatchQueue::main()->async([message, durationSeconds, failure = RequestFailure::beingReported()] {
+        RequestFailure::Reporting reporting(failure);
         auto delegate = UIApplication::sharedApplication()->delegate();
         TLBUITools::showToastWithView(delegate ? delegate->window() : nullptr, message, durationSeconds);
     });

@@ -249,8 +249,9 @@ private:
     void ensureDefaultTableView();
     CGRect viewFrameBelowBar();
     void showWarningView(const Ref<TLCWarningView>& warningView, const Ref<UIView>& host, const CGRect& frame);
-    // The view of the refusal a failure callback is reporting, when it is one, with the reload when one is given;
-    // false otherwise.
+    // The view of the failure a failure callback is reporting when an answer came (the store's refusal in its
+    // words, or a reply that could not be read), with the reload when one is given; false for the network's failure
+    // and outside a failure callback.
     bool showReportedRefusal(const Ref<UIView>& host, const CGRect& frame, WarningButtonBlock reload);
     Ref<TLCWarningView> makeWarningView(const Ref<UIImage>& icon, const std::optional<std::string>& title,
         const std::optional<std::string>& message, const Ref<UIView>& host, WarningButtonBlock block);

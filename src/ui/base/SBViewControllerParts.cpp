@@ -1,6 +1,7 @@
 // The screen base's parts made on demand: the back and back-to-top buttons, the top no-network banner and the
 // default table.
 
+#include "src/network/RequestFailure.h"
 #include "src/ui/base/SBViewController.h"
 
 #include "src/ui/base/SBNavigationBarView.h"
@@ -169,7 +170,7 @@ Ref<UIView> SBViewController::createNoNetView()
     icon->setImage(UIImage::imageNamed("monitorNet_wuwang"));
     banner->addSubview(icon);
 
-    auto label = TLBLabel::getWithFrame(CGRectMake(37, 0, width - 37, bannerHeight), "网络请求失败，请检查你的网络",
+    auto label = TLBLabel::getWithFrame(CGRectMake(37, 0, width - 37, bannerHeight), RequestFailure::networkMessage,
         UIColor::whiteColor(), UIFont::systemFontOfSize(12));
     banner->addSubview(label);
 

@@ -58,12 +58,14 @@ void SBViewController::showNoNetOnSelfWithRrefresh(WarningButtonBlock refresh)
 bool SBViewController::showReportedRefusal(const Ref<UIView>& host, const CGRect& frame, WarningButtonBlock reload)
 {
     auto failure = RequestFailure::beingReported();
-    if (!failure.isRefused() || !host)
+    bool isUnreadable = failure.kind == RequestFailure::Kind::Unreadable;
+    if ((!failure.isRefused() && !isUnreadable) || !host)
         return false;
     hiddenWarningView();
     bool offersReload = static_cast<bool>(reload);
-    auto warningView = makeWarningView(
-        UIImage::imageNamed("warning_noResult"), std::nullopt, failure.reason, host, std::move(reload));
+    // An answer came: no picture of a missing network over it.
+    auto warningView = makeWarningView(UIImage::imageNamed(isUnreadable ? "icon_jaizaishibai" : "warning_noResult"),
+        std::nullopt, failure.message(), host, std::move(reload));
     if (offersReload)
         warningView->setAryBtns(reloadButton());
     showWarningView(warningView, host, frame);

@@ -49,7 +49,8 @@ public:
         const std::optional<std::string>& otherButtonTitle);
 
     // Toasts (the AlertView group). Without a message, or with an empty one (a failure reply without its reason),
-    // the toast says "网络请求失败,请检查你的网络". A view that has gone by the time the toast is shown gets none.
+    // the toast says the failure a failure callback is reporting, else the text for a reply that could not be
+    // used (RequestFailure). A view that has gone by the time the toast is shown gets none.
     static void showToastWithMessage(const std::optional<std::string>& message);
     static void showToastWithView(const Ref<UIView>& view, const std::optional<std::string>& message);
     static void showToastWithView(

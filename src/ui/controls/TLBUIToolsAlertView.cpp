@@ -2,6 +2,7 @@
 
 #include "src/ui/controls/TLBUITools.h"
 
+#include "src/network/RequestFailure.h"
 #include "src/ui/base/TLToast.h"
 
 #include "platform/core/DispatchQueue.h"
@@ -13,12 +14,15 @@ namespace {
 
 constexpr const char* defaultTitle = "提示";
 constexpr const char* defaultButtonTitle = "确定";
-constexpr const char* defaultToastText = "网络请求失败,请检查你的网络";
-
-// A reply's empty reason is no reason: the toast says the default text rather than nothing.
+// A reply's empty reason is no reason: the toast says what went wrong rather than nothing. Inside a failure callback
+// that is the failure it reports (the network, when nothing came); elsewhere an answer came that says nothing usable.
 std::string toastText(const std::optional<std::string>& message)
 {
-    return message && !message->empty() ? *message : std::string(defaultToastText);
+    if (message && !message->empty())
+        return *message;
+    auto failure = RequestFailure::beingReported();
+    auto text = failure.message();
+    return text.empty() ? std::string(RequestFailure::unreadableMessage) : text;
 }
 
 // Main thread only.

@@ -252,10 +252,12 @@ TEST_F(FillOrderSubmitTest, RefusalsExplainThemselves)
         settle();
     }
 
+    // A refusal without words came from the store: it is no network failure.
     submitReply(Json { { "isSuccess", "N" }, { "failCode", "9" } });
     open(fillOrderDetail());
     submitted();
-    EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
+    EXPECT_TRUE(shows("服务器开小差儿了，请稍后再试"));
+    EXPECT_FALSE(shows("网络请求失败,请检查你的网络"));
 }
 
 TEST_F(FillOrderSubmitTest, AGiftConsentRunsTheChecksAgainWithConsent)
@@ -320,7 +322,7 @@ TEST_F(FillOrderSubmitTest, OnlyASuccessNamingAnOrderReachesTheCashier)
             EXPECT_NE(cashierLog()[0].find("\"orderId\":\"" + *row.id + "\""), std::string::npos) << cashierLog()[0];
         } else {
             EXPECT_TRUE(cashierLog().empty());
-            EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
+            EXPECT_TRUE(shows("服务器开小差儿了，请稍后再试"));
         }
         Clock::advance(3);
     }
@@ -332,7 +334,8 @@ TEST_F(FillOrderSubmitTest, ASuccessWithoutAnOrderIsAFailureAndASecondTapWaits)
     open(fillOrderDetail());
     submitted();
     EXPECT_FALSE(shows("提交成功"));
-    EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
+    EXPECT_TRUE(shows("服务器开小差儿了，请稍后再试"));
+    EXPECT_FALSE(shows("网络请求失败,请检查你的网络"));
     EXPECT_TRUE(cashierLog().empty());
 
     backEnd.route("POST", "/mobile/order/checkout/submitOrder.jsp",

@@ -223,7 +223,7 @@ TEST_F(SingleSubmitTest, TheSubmitFaultsAreMended)
     openSingle(singleDetail());
     EXPECT_FALSE(submitted().is_null());
     EXPECT_FALSE(shows("提交成功"));
-    EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
+    EXPECT_TRUE(shows("服务器开小差儿了，请稍后再试"));
     EXPECT_TRUE(FillOrderCashierStandIn::log().empty());
     settle(2);
 
@@ -271,7 +271,7 @@ TEST_F(SingleSubmitTest, RefusalsExplainThemselves)
         { "gifts removed", { { "isSuccess", "N" }, { "failCode", "0010300010" }, { "failReason", "赠品已下架" } },
             "赠品已下架", 10300010 },
         { "other", { { "isSuccess", "N" }, { "failCode", "X" }, { "failReason", "库存已锁定" } }, "库存已锁定", 0 },
-        { "no reason", { { "isSuccess", "N" } }, "网络请求失败,请检查你的网络", 0 },
+        { "no reason", { { "isSuccess", "N" } }, "服务器开小差儿了，请稍后再试", 0 },
         { "wrong captcha on a group buy",
             { { "isSuccess", "N" }, { "failCode", "E000" }, { "failReason", "验证码错误" } }, "验证码错误", 0 },
     };

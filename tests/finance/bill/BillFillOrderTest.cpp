@@ -218,7 +218,7 @@ TEST_F(BillFillOrderTest, AFailedCalculationResetsThePayableAndAFailureWithoutAB
     screen->submitOrder();
     TestSupport::runUntil([&] { return !screen->reqFillOrderSubmit; }, 5);
     settle();
-    EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
+    EXPECT_TRUE(shows("服务器开小差儿了，请稍后再试"));
     EXPECT_TRUE(shows("可投金额：5000.00元"));
     EXPECT_EQ(sentOf("P100000005").size(), 1u);
 }

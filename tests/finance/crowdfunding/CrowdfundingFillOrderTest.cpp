@@ -245,7 +245,7 @@ TEST_F(CrowdfundingFillOrderTest, AnOrderReplyWithoutItsNumberOpensNoPayScreen)
         ScreenStandIns::reset();
         pay(*fill);
         EXPECT_TRUE(TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLZCPayVC").empty());
-        EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
+        EXPECT_TRUE(shows("服务器开小差儿了，请稍后再试")) << "an answer without an order is no network failure";
         Clock::advance(3);
     }
 }
@@ -421,7 +421,7 @@ TEST_F(CrowdfundingPayTest, ATradeIdReplyWithoutTheIdHandsNothingOverAndTapsWait
         settle();
         EXPECT_EQ(sentCrowdfundingCalls().size(), 1u) << "a tap while the trade id is on its way is ignored";
         EXPECT_TRUE(ScreenStandIns::log().empty()) << "nothing handed to the dispatcher";
-        EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
+        EXPECT_TRUE(shows("服务器开小差儿了，请稍后再试"));
         EXPECT_TRUE(pay->butPay->isEnabled());
         Clock::advance(3);
     }

@@ -226,12 +226,21 @@ TEST_F(CrowdfundingSearchTest, FailuresByLoadAndALateReplyToAClosedScreen)
     settle();
     EXPECT_EQ(list->marySearchResault_.size(), 10u);
 
-    // A failed page keeps the list; a failed refresh shows the placeholder and stops paging.
+    // A failed page keeps the list, and so does a failed pull-down, which says it failed.
     failing = [](int) { return true; };
     pull(*list, PullRefreshView::pullUp);
     settle();
     EXPECT_EQ(list->marySearchResault_.size(), 10u);
+    auto shown = names(*list);
     pull(*list, PullRefreshView::pullDown);
+    settle();
+    EXPECT_EQ(names(*list), shown);
+    EXPECT_FALSE(UIDriver::findByText(window, "暂无筛选结果"));
+    EXPECT_TRUE(UIDriver::findByClass(window, "TLToast"));
+
+    // A failed reload for another choice of filters shows the placeholder and stops paging.
+    list->enumLoadType_ = TLFZCSearchResaultVC::Reload;
+    list->req_SearchPage_URL_More(0);
     settle();
     EXPECT_EQ(names(*list), (std::vector<std::string> { "<placeholder>" }));
     EXPECT_FALSE(list->sbTableView->pullUpView->hasMore());

@@ -317,7 +317,7 @@ TEST_F(P2PFillOrderTest, AnAmountTypedWithTheKeyboardUpIsPricedBeforeItIsOrdered
     EXPECT_EQ(bar, "支付金额：" + amount + "元") << "the bar showed what the cashier asks";
 }
 
-TEST_F(P2PFillOrderTest, ARefusalWithoutAReasonShowsTheNetworkText)
+TEST_F(P2PFillOrderTest, ARefusalWithoutAReasonSaysTheAnswerCouldNotBeUsed)
 {
     useLoopbackService();
     answer("P200000007", Json(), { { "isSuccess", "N" } });
@@ -325,7 +325,8 @@ TEST_F(P2PFillOrderTest, ARefusalWithoutAReasonShowsTheNetworkText)
     screen->btnSubmitClick(*screen->viewFillOrderBottom->btnSubmit);
     settle();
     ASSERT_EQ(sentOf("P200000007").size(), 1u);
-    EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
+    EXPECT_TRUE(shows("服务器开小差儿了，请稍后再试"));
+    EXPECT_FALSE(shows("网络请求失败,请检查你的网络"));
 }
 
 // A success without the order it promises opens no cashier, and a submission that met an expired session leaves

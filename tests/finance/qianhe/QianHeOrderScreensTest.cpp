@@ -296,7 +296,7 @@ TEST_F(QianHeOrderScreens, ASuccessWithoutAnOrderNumberAndARefusalAreToastsNotAC
     auto screen = openFillOrder();
     screen->addressChosen(address("1", "110105", "13812345678"));
     for (auto [kind, toast] : std::vector<std::pair<std::string, std::string>> {
-             { "none", "网络请求失败,请检查你的网络" }, { "said", "库存不足" }, { "refused", "下单人数过多" } }) {
+             { "none", "服务器开小差儿了，请稍后再试" }, { "said", "库存不足" }, { "refused", "下单人数过多" } }) {
         SCOPED_TRACE(kind);
         reply = kind;
         tapSubmit(*screen);
@@ -324,7 +324,7 @@ TEST_F(QianHeOrderScreens, AnOrderWithNothingToPayIsAToastNotACashier)
         screen->reqFillOrderInfo->modelFillOrderInfo->buyMoney = amount;
         tapSubmit(*screen);
         settle();
-        EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
+        EXPECT_TRUE(shows("服务器开小差儿了，请稍后再试"));
         EXPECT_TRUE(cashiers().empty());
         Clock::advance(3);
         nav->popToRootViewControllerAnimated(false);
@@ -354,7 +354,7 @@ TEST_F(QianHeOrderScreens, OnlyAnOrderTheServiceNamesReachesTheCashier)
             EXPECT_EQ(opened[1], "TLFYBPOrderMainVC.strOrderNo=" + *row.id);
         } else {
             EXPECT_TRUE(opened.empty());
-            EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
+            EXPECT_TRUE(shows("服务器开小差儿了，请稍后再试"));
         }
         Clock::advance(3);
         nav->popToRootViewControllerAnimated(false);

@@ -345,7 +345,7 @@ TEST_F(TLQRScanVCTest, APayCodeWhoseOrderTheStoreDoesNotNameOpensNoPayScreen)
             backToScanner();
         } else {
             EXPECT_EQ(topClass(), "TLQRScanVC");
-            EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
+            EXPECT_TRUE(shows("服务器开小差儿了，请稍后再试")) << "the store answered without an order";
             EXPECT_FALSE(scanner->isLoading_) << "the next code is read";
         }
         settle(3);

@@ -288,7 +288,8 @@ TEST_F(SBViewControllerTest, ToastsGoOnTheAppsWindowForOneAndAHalfSeconds)
     screen->showToastWithMessage(std::nullopt);
     Clock::advance(0);
     EXPECT_TRUE(UIDriver::findByText(window, "已加入购物车"));
-    EXPECT_TRUE(UIDriver::findByText(window, "网络请求失败,请检查你的网络"));
+    // No words outside a failure callback: an answer that said nothing usable.
+    EXPECT_TRUE(UIDriver::findByText(window, "服务器开小差儿了，请稍后再试"));
     Clock::advance(2);
     EXPECT_TRUE(UIDriver::findAllByClass(window, "TLToast").empty());
 }
@@ -307,7 +308,7 @@ TEST_F(SBViewControllerTest, NoNetworkBannerFollowsReachability)
     EXPECT_EQ(banner->frame(), CGRectMake(0, 64, 320, 35));
     EXPECT_EQ(banner->tag, SBViewController::noNetViewTag);
     EXPECT_FALSE(banner->isHidden());
-    EXPECT_TRUE(UIDriver::findByText(banner, "网络请求失败，请检查你的网络"));
+    EXPECT_TRUE(UIDriver::findByText(banner, "网络请求失败,请检查你的网络"));
 
     auto& center = NSNotificationCenter::defaultCenter();
     center.postNotificationName(SBReachability::changedNotification, nullptr, 1);

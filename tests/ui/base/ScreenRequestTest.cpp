@@ -182,6 +182,29 @@ TEST_F(ScreenRequestTest, RetryFromTheNoNetworkViewSendsAgain)
     EXPECT_EQ(backEnd.requests().size(), 2u);
 }
 
+// A screen underneath the one in front (its view in no window) still has its request's failure seen.
+TEST_F(ScreenRequestTest, AFailureOfAScreenUnderneathIsToldOnTheScreenInFront)
+{
+    backEnd.route("POST", "/mobile/order.jsp",
+        FakeReply { .body = R"({"isSuccess":"N","failReason":"库存不足"})", .isHeld = true });
+    auto front = std::make_shared<SBViewController>();
+    screen->navigationController()->pushViewController(front, false);
+    UIViewController::finishTransitionsInFlight();
+    ASSERT_FALSE(screen->view()->window());
+    screen->load();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return backEnd.requests().size() == 1; }, 5));
+    backEnd.releaseHeldReplies();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return screen->failures == 1; }, 5));
+    ASSERT_TRUE(TestSupport::runUntil(
+        [&] {
+            Clock::advance(0.1);
+            return isShowing("库存不足");
+        },
+        5));
+    EXPECT_FALSE(UIDriver::findByText(screen->view(), "库存不足"));
+    settle();
+    EXPECT_FALSE(MBProgressHUD::HUDForView(window)) << "nothing stays over the screen in front";
+}
 }
 
 // A screen that shows the no-network view for any failure of its load shows the store's words for a refusal in that
@@ -191,12 +214,13 @@ TEST_F(ScreenRequestTest, TheNoNetworkViewOfARefusalSaysTheStoresWords)
     struct Row {
         const char* name;
         FakeReply reply;
-        const char* said; // By the view; nothing for its own text.
+        const char* said; // By the view.
     };
     const Row rows[] = {
         { "refused", { .body = R"({"isSuccess":"N","failReason":"服务繁忙"})" }, "服务繁忙" },
-        { "refused without words", { .body = R"({"isSuccess":"N"})" }, nullptr },
-        { "server error", { .status = 500, .body = "" }, nullptr },
+        // An answer that came is no missing network, with words or without.
+        { "refused without words", { .body = R"({"isSuccess":"N"})" }, "服务器开小差儿了，请稍后再试" },
+        { "server error", { .status = 500, .body = "" }, "服务器开小差儿了，请稍后再试" },
     };
     screen->isNoNetForEveryFailure = true;
     for (const auto& row : rows) {
@@ -209,10 +233,8 @@ TEST_F(ScreenRequestTest, TheNoNetworkViewOfARefusalSaysTheStoresWords)
         // The failure view itself says it (a toast may say it too).
         ASSERT_TRUE(screen->superViewWarning);
         auto said = screen->superViewWarning->strSubHeading().value_or("");
-        if (row.said)
-            EXPECT_EQ(said, row.said);
-        else
-            EXPECT_NE(said, "服务繁忙");
+        EXPECT_EQ(said, row.said);
+        EXPECT_FALSE(isShowing("网络请求失败，请检查您的网络设置"));
         EXPECT_TRUE(isShowing("重新加载"));
     }
     // Outside a failure's callback the view is the no-network one, as asked.

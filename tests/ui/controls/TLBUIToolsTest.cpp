@@ -1,6 +1,7 @@
 #include "src/ui/controls/TLBUITools.h"
 #include "tests/ui/controls/ControlsTestSupport.h"
 
+#include "src/network/RequestFailure.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/base/TLToast.h"
 
@@ -125,8 +126,20 @@ TEST_F(TLBUIToolsTest, ToastsShowTheDefaultTextForTheDefaultTime)
     NSRunLoop::mainRunLoop().runOnce();
     auto toast = std::dynamic_pointer_cast<TLToast>(UIDriver::findByClass(host, "TLToast"));
     ASSERT_TRUE(toast);
-    EXPECT_EQ(toast->textLable->text(), "网络请求失败,请检查你的网络");
+    // Without words and outside a failure callback, an answer came that says nothing usable.
+    EXPECT_EQ(toast->textLable->text(), "服务器开小差儿了，请稍后再试");
     EXPECT_FLOAT_EQ(toast->duration, 1.5f);
+    toast->removeFromSuperview();
+
+    // Inside a failure callback the toast without words tells the failure reported.
+    {
+        RequestFailure::Reporting reporting(RequestFailure::network());
+        TLBUITools::showToastWithMessage(std::string());
+    }
+    NSRunLoop::mainRunLoop().runOnce();
+    toast = std::dynamic_pointer_cast<TLToast>(UIDriver::findByClass(host, "TLToast"));
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->textLable->text(), "网络请求失败,请检查你的网络");
 
     auto view = makeView<UIView>(CGRectMake(0, 0, 320, 200));
     TLBUITools::showToastWithView(view, std::string("已加入购物车"), 3);
@@ -140,13 +153,16 @@ TEST_F(TLBUIToolsTest, ToastsShowTheDefaultTextForTheDefaultTime)
     TLBUITools::showToastWithView(makeView<UIView>(CGRectMake(0, 0, 10, 10)), std::string("x"));
     NSRunLoop::mainRunLoop().runOnce();
 
-    // A failure reply's empty reason is no reason: the default text, never an empty box.
+    // A failure reply's empty reason is no reason: the store's reply could not be used, never an empty box.
     auto reasonHost = makeView<UIView>(CGRectMake(0, 0, 320, 200));
-    TLBUITools::showToastWithView(reasonHost, std::string());
+    {
+        RequestFailure::Reporting reporting(RequestFailure::ofReply(Json { { "isSuccess", "N" } }));
+        TLBUITools::showToastWithView(reasonHost, std::string());
+    }
     NSRunLoop::mainRunLoop().runOnce();
     toast = std::dynamic_pointer_cast<TLToast>(UIDriver::findByClass(reasonHost, "TLToast"));
     ASSERT_TRUE(toast);
-    EXPECT_EQ(toast->textLable->text(), "网络请求失败,请检查你的网络");
+    EXPECT_EQ(toast->textLable->text(), "服务器开小差儿了，请稍后再试");
 }
 
 TEST_F(TLBUIToolsTest, CuttingATextToARowLimit)

@@ -6,6 +6,7 @@
 #include "src/ShareModule/SDK/TCWeiBoSDK/RelayModule/UINoteView.h"
 #include "src/ShareModule/SDK/TCWeiBoSDK/RelayModule/UITableViewFriendCell.h"
 #include "src/network/Reachability.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/TLCNetworkManager.h"
 
 #include "platform/core/DispatchQueue.h"
@@ -127,7 +128,7 @@ void TCWBFriendViewController::viewDidAppear(bool animated)
         return;
     DispatchQueue::main()->after(1, [weakSelf = weakSelf<TCWBFriendViewController>()] {
         if (const auto self = weakSelf.lock()) {
-            self->noteView->setNoteText("网络请求失败,请检查你的网络");
+            self->noteView->setNoteText(RequestFailure::networkMessage);
             self->noteView->showNoteView();
         }
     });

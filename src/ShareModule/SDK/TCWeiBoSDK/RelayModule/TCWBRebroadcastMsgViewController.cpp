@@ -9,6 +9,7 @@
 #include "src/ShareModule/SDK/TCWeiBoSDK/RelayModule/WordsLeftView.h"
 #include "src/ShareModule/SDK/TCWeiBoSDK/TCWBEngine.h"
 #include "src/network/Reachability.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/base/SBNavigationController.h"
 
@@ -245,7 +246,7 @@ void TCWBRebroadcastMsgViewController::viewDidLoad()
         const auto weakSelf = this->weakSelf<TCWBRebroadcastMsgViewController>();
         DispatchQueue::main()->after(1.5, [weakSelf] {
             if (const auto self = weakSelf.lock()) {
-                self->noteView->setNoteText("网络请求失败,请检查你的网络");
+                self->noteView->setNoteText(RequestFailure::networkMessage);
                 self->noteView->showNoteView();
             }
         });

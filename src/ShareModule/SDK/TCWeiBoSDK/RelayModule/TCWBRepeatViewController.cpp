@@ -5,6 +5,7 @@
 #include "src/ShareModule/SDK/TCWeiBoSDK/RelayModule/WordsLeftView.h"
 #include "src/ShareModule/SDK/TCWeiBoSDK/TCWBEngine.h"
 #include "src/foundation/TLBExtensionView.h"
+#include "src/network/RequestFailure.h"
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
@@ -192,7 +193,7 @@ void TCWBRepeatViewController::videoInfoArrived(const Json& reply)
     const auto data = reply.is_object() ? reply.value("data", Json()) : Json();
     const auto picture = data.is_object() ? data.value("minipic", Json()) : Json();
     if (!picture.is_string() || picture.get<std::string>().empty())
-        return showNote("网络请求失败,请检查你的网络");
+        return showNote(reply.is_null() ? RequestFailure::networkMessage : RequestFailure::unreadableMessage);
     const auto weakSelf = this->weakSelf<TCWBRepeatViewController>();
     WebImageDownloader::shared().downloadImageWithURL(picture.get<std::string>(), ImageLoadOptionNone,
         ImageLoadLimits { .timeoutSeconds = 10, .maximumBytes = 2 * 1024 * 1024 },
