@@ -104,7 +104,8 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
                 { { "payAmount", "" }, { "orderType", order.value("orderType", std::string("1")) },
                     { "orderTypeName", "普通商品" }, { "orderSource", order.value("orderSource", std::string("1")) },
                     { "payStatus", "1" }, { "encryptOrderId", "demo-" + orderId }, { "sign", "demo-sign" },
-                    { "orderSubmitMes", "订单号：" + orderId }, { "payOrderMes", DemoOrderList::cancelledMessage },
+                    { "orderSubmitMes", "订单号：" + orderId },
+                    { "payOrderMes", order.value("closedMessage", std::string(DemoOrderList::cancelledMessage)) },
                     { "cancelWarningMes", "" }, { "payWayDesc", DemoJson::string(order, "paymentMethodDesc") } } },
             { "payType", "1" }, { "bottomMes", "" }, { "payListShowNum", "3" }, { "payList", Json::array() },
             { "transferInfos", Json::array() } });

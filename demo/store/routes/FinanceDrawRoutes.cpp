@@ -289,7 +289,8 @@ Json drawCashierOrder(DemoState& state, const std::string& user, const std::stri
     // Paid, it is confirmed at the desk and asks nothing more; unpaid past its hour, it is closed.
     return { { "orderId", drawOrderNoOf(state, user) }, { "payAmount", order["amount"] }, { "orderType", "5" },
         { "paymentMethodDesc", "在线支付" }, { "isPaid", drawOrderPaid(state, user) },
-        { "deadline", drawOrderDeadline(state, user, order) }, { "isCancelled", drawOrderLapsed(state, user) } };
+        { "deadline", drawOrderDeadline(state, user, order) }, { "isCancelled", drawOrderLapsed(state, user) },
+        { "closedMessage", drawLapsedMessage } };
 }
 
 }
