@@ -452,8 +452,9 @@ void TLFInstalmentsVC::pickerFinished(CustomPickerView& picker)
 
 void TLFInstalmentsVC::btnYanZhengMaClick(UIControl& sender)
 {
-    if (sender.isSelected())
+    if (sender.isSelected() || _isCodeAsked)
         return;
+    _isCodeAsked = true;
     WeakRef<TLFInstalmentsVC> weakSelf = self<TLFInstalmentsVC>();
     DispatchQueue::main()->after(0.1, [weakSelf] {
         if (auto strongSelf = weakSelf.lock())
@@ -463,6 +464,8 @@ void TLFInstalmentsVC::btnYanZhengMaClick(UIControl& sender)
 
 void TLFInstalmentsVC::requestCode()
 {
+    // From here the button's selected state keeps further taps off while the code is asked for.
+    _isCodeAsked = false;
     endEditingOfFields();
     if (!isNewCardMode() && !(intPastTime >= 59 || intPastTime <= 1))
         return;

@@ -128,4 +128,6 @@ private:
     Ref<TLMCashierPayModel> _modelPay;
     std::weak_ptr<UIViewController> _fromVC;
     double _backgroundSince { -1 };
+    // A tap on 获取验证码 waiting for its request to start: a second one asks for no second code.
+    bool _isCodeAsked { false };
 };

@@ -85,6 +85,9 @@ void TLPaymentManage::gotoPayWithOrderDict(const Json& order, const Ref<UIViewCo
     _orderInFlight = order;
     TLPayNotConfirmedAlert::dismissShown();
     orderDict = order;
+    // A pay screen pays one order: paying from it again is paying that order, though the order dictionary may name
+    // another trade of it (a crowdfunding support order opens a trade for each pay app).
+    bool isSameScreen = frome && frome == _fromeViewController.lock();
     _fromeViewController = frome;
     auto payId = payIdOf(order);
     if (payId == 9) {
@@ -102,13 +105,14 @@ void TLPaymentManage::gotoPayWithOrderDict(const Json& order, const Ref<UIViewCo
     auto orderOfRoute = JsonField::textOrNumberAsJson(order, "orderId");
     if (orderOfRoute.empty())
         orderOfRoute = JsonField::textOrNumberAsJson(order, "pentityId");
+    bool isSameOrder = (!orderOfRoute.empty() && orderOfRoute == _routeOrder) || isSameScreen;
     if (selectedPayment) {
         selectedPayment->endWait();
-        if (!orderOfRoute.empty() && orderOfRoute == _routeOrder)
+        if (isSameOrder)
             _replaced.push_back(selectedPayment);
         else
             _replaced.clear();
-    } else if (orderOfRoute != _routeOrder) {
+    } else if (!isSameOrder) {
         _replaced.clear();
     }
     _routeOrder = orderOfRoute;

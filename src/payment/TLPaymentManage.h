@@ -51,6 +51,7 @@ private:
     TLBTapGuard _payOrderGuard; // Shared with each route it starts.
     Json _orderInFlight; // The order of the route's request the guard holds for.
     std::string _routeOrder; // The order (or pay entity) of the route held.
-    // Routes of that order a newer one replaced while their pay app may still answer: the person may have paid there.
+    // Routes of that order (or of the same pay screen) a newer one replaced while their pay app may still answer: the
+    // person may have paid there.
     std::vector<Ref<TLPayRoute>> _replaced;
 };

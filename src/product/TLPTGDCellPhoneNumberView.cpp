@@ -125,9 +125,8 @@ void TLPTGDCellPhoneNumberView::buildViews()
     addSubview(btnReplaceAnother);
 
     labelPrompt = TLBLabel::getWithFrame(
-        CGRectMake(0, height - phonePromptHeight - phoneBarHeight, width, phonePromptHeight),
-        "    号码选定后只为您保留15分钟，请您15分钟内提交。", ControlStyle::rgbColor(255, 128, 0),
-        UIFont::systemFontOfSize(10));
+        CGRectMake(0, height - phonePromptHeight - phoneBarHeight, width, phonePromptHeight), holdNotice,
+        ControlStyle::rgbColor(255, 128, 0), UIFont::systemFontOfSize(10));
     labelPrompt->setBackgroundColor(ControlStyle::rgbColor(255, 250, 241));
     addSubview(labelPrompt);
 

@@ -29,6 +29,8 @@ class TLPTGDCellPhoneNumberView : public TLBView,
                                   public UITextFieldDelegate {
     TULO_OBJECT(TLPTGDCellPhoneNumberView, TLBView)
 public:
+    // The notice above the bar: how long a chosen number is held for the fill order.
+    static constexpr const char* holdNotice = "    号码选定后只为您保留15分钟，请您15分钟内提交。";
     using SelectedBlock = std::function<void(const std::string& number)>;
 
     static constexpr long long pageSize = 16;

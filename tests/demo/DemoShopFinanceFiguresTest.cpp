@@ -2365,8 +2365,9 @@ TEST_F(DemoShopFinanceFiguresTest, EveryFinancePageAndTagPromisesOnlyWhatAnOrder
     }
 }
 
-// A draw order's trace tells its own way on the app's clock: placed no earlier than the day its number names, paid
-// when the pay provider said so, and nothing shipped while its draw is still selling.
+// A draw order's trace tells its own way on the app's clock: placed no earlier than the day its number names (the
+// seeded one when the run first showed it, its hour to pay running from then), paid when the pay provider said so
+// within that hour, and nothing shipped while its draw is still selling.
 TEST_F(DemoShopFinanceFiguresTest, EachDrawOrdersTraceFollowsItsOrderOnTheAppsClock)
 {
     start();
@@ -2396,9 +2397,9 @@ TEST_F(DemoShopFinanceFiguresTest, EachDrawOrdersTraceFollowsItsOrderOnTheAppsCl
         };
         auto waiting = trace();
         ASSERT_EQ(waiting.size(), 1u);
-        EXPECT_EQ(waiting[0].first, row.confirms ? placedAt : numberDay + " 10:00");
+        EXPECT_EQ(waiting[0].first, placedAt);
         EXPECT_NE(waiting[0].second.find("等待支付"), std::string::npos) << waiting[0].second;
-        Clock::advance(3600);
+        Clock::advance(1800);
         auto paidAt = DemoClock::minuteTime(DemoClock::now());
         store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, row.member, orderNo); });
         auto paid = trace();

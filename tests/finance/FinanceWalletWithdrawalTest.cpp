@@ -233,3 +233,23 @@ TEST_F(WalletWithdrawalTest, AWithdrawalNeedsItsCodeConfirmsAndSendsOneOrderPerC
     });
     EXPECT_EQ(balance, "10845.67");
 }
+
+// 提交 tapped twice while the confirmation's figures are on their way asks for them once: one 请确认取现 sheet.
+TEST_F(WalletWithdrawalTest, ASecondSubmitWhileTheConfirmationIsAskedShowsOneSheet)
+{
+    auto screen = openWithdrawal();
+    ASSERT_TRUE(screen);
+    screen->strTiXMoney = "1500";
+    screen->strPassword = "135790";
+    screen->sendCodeStartTheCountdown();
+    settle();
+    screen->strYanZM = code();
+    screen->SubmittedProcessingLogic();
+    screen->SubmittedProcessingLogic();
+    settle();
+    auto sheets = [&] { return UIDriver::findAllByClass(screen->view(), "TLCWQDTiXianConfirmView").size(); };
+    EXPECT_EQ(sheets(), 1u);
+    screen->SubmittedProcessingLogic();
+    settle();
+    EXPECT_EQ(sheets(), 1u) << "nor once the sheet shows";
+}

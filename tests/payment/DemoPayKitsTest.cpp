@@ -24,7 +24,8 @@ protected:
                 auto& orders = state.section("orders")[call.user];
                 if (!orders.is_array())
                     orders = Json::array();
-                orders.push_back({ { "orderId", call.body().value("orderId", "") }, { "payAmount", "99.00" } });
+                orders.push_back({ { "orderId", call.body().value("orderId", "") },
+                    { "payAmount", call.body().value("payAmount", "99.00") } });
                 return DemoReply::json({ { "isSuccess", "Y" } });
             });
     }
@@ -74,7 +75,10 @@ TEST_F(DemoPayKitsTest, PayInfoGivesEachChannelItsRequestAndTheProviderAloneMark
 TEST_F(DemoPayKitsTest, InstalmentsRefuseAnUnopenedCardAndConfirmWithTheDemoCode)
 {
     ASSERT_TRUE(logIn());
-    ASSERT_FALSE(call("/test/placeOrder.jsp", { { "orderId", "D2" } }).is_null());
+    // Instalments are for an order of more than 100 yuan, as their cashier row says.
+    ASSERT_FALSE(call("/test/placeOrder.jsp", { { "orderId", "D3" }, { "payAmount", "100.00" } }).is_null());
+    EXPECT_TRUE(call("/pay/queryInstallmentInfo.jsp", { { "orderId", "D3" }, { "payTal", "105" } }).is_null());
+    ASSERT_FALSE(call("/test/placeOrder.jsp", { { "orderId", "D2" }, { "payAmount", "199.00" } }).is_null());
     auto info = call("/pay/queryInstallmentInfo.jsp", { { "orderId", "D2" }, { "payTal", "105" } });
     ASSERT_EQ(info["bankList"].size(), 2u);
     EXPECT_EQ(info["bindCardList"].size(), 1u);

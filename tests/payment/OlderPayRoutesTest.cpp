@@ -795,3 +795,35 @@ TEST_F(OlderPayTest, ASuccessInThePayAppLeftReachesTheScreenOnce)
         }
     }
 }
+
+// A pay screen pays one order, though each pay app may pay another trade of it (a crowdfunding support order opens a
+// trade for each): a success in the pay app left behind reaches the screen that started both. A payment started from
+// another screen, of another order, ends what the first screen left.
+TEST_F(OlderPayTest, ASuccessInThePayAppLeftReachesTheScreenThatPaidAnotherTradeOfItsOrder)
+{
+    routeKitPayOrders();
+    for (bool isSameScreen : { true, false }) {
+        SCOPED_TRACE(isSameScreen ? "the same screen" : "another screen");
+        manager = std::make_shared<TLPaymentManage>();
+        resetKits();
+        auto other = std::make_shared<SBViewController>();
+        auto paying = [&](const char* payId, const char* trade, const Ref<UIViewController>& screen, const char* path) {
+            auto before = bodiesTo(path).size();
+            manager->gotoPayWithOrderDict(Json { { "payId", payId }, { "payType", "7" }, { "orderId", trade } }, screen);
+            manager->setDelegate(std::static_pointer_cast<TLPayResultDelegate>(listener));
+            waitForBodies(path, before + 1);
+            settle();
+            NSNotificationCenter::defaultCenter().postNotificationName("applicationDidBecomeActive");
+        };
+        paying("3", "ZCP1", cashier, unionPayPath);
+        paying("5", "ZCP2", isSameScreen ? Ref<UIViewController>(cashier) : Ref<UIViewController>(other), weChatPath);
+        UPPaymentControl::defaultControl()->payScript
+            = PayKitScript { "success", "", "", PayKitScript::Delivery::ThroughReturnURL };
+        answerKit("3");
+        std::string heard;
+        for (auto& result : takeResults())
+            heard += result.front();
+        EXPECT_EQ(heard, isSameScreen ? "1" : "");
+        takeAlerts();
+    }
+}

@@ -194,6 +194,18 @@ TEST_F(TLFInstalmentsVCTest, CodeRequestsFollowTheCardMode)
     EXPECT_FALSE(shows("该卡需要在网站开通后才能在手机"));
 }
 
+// Two taps on 获取验证码 before the first one's request starts ask for one code.
+TEST_F(TLFInstalmentsVCTest, ASecondTapBeforeTheCodeIsAskedForSendsNothing)
+{
+    auto screen = open(installments());
+    screen->btnYanZhengMaClick(*screen->btnYanZhengMa);
+    screen->btnYanZhengMaClick(*screen->btnYanZhengMa);
+    Clock::advance(0.1);
+    settle();
+    EXPECT_EQ(bodiesTo(codePath).size(), 1u);
+    EXPECT_EQ(codeTitle(*screen), "59秒");
+}
+
 TEST_F(TLFInstalmentsVCTest, TheCountdownRunsOnTheClockAndCatchesUpAfterTheBackground)
 {
     auto screen = open(installments());

@@ -12,6 +12,7 @@
 // a ticketed order has its ticket numbers and is complete once its trip has landed.
 
 #include "demo/store/routes/AirTicketRoutes.h"
+#include "demo/store/routes/DemoPayLimits.h"
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoCrypto.h"
@@ -555,7 +556,7 @@ std::optional<double> airFirstDeparture(const Json& pricedTickets)
 // Until when an order placed now may be paid: its half hour, ending earlier when its first flight leaves before that.
 long long airPayDeadline(const Json& pricedTickets)
 {
-    auto deadline = static_cast<long long>(Clock::now()) + 30 * 60;
+    auto deadline = static_cast<long long>(Clock::now()) + DemoPayLimits::seconds(DemoPayLimits::Kind::AirTickets);
     auto leaves = airFirstDeparture(pricedTickets);
     return leaves ? std::min(deadline, static_cast<long long>(*leaves)) : deadline;
 }

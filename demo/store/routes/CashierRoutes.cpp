@@ -97,13 +97,15 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
     if (order.is_null())
         return DemoReply::failure("订单不存在");
     // A cancelled order is the member's still: the desk says it is cancelled, asks nothing and offers no way to pay.
-    if (DemoOrderList::isCancelled(call, state, orderId))
+    // A module's order closed when its time ran out (a draw's) says so of itself.
+    if (DemoOrderList::isCancelled(call, state, orderId) || order.value("isCancelled", false))
         return DemoReply::json({ { "isSuccess", "Y" },
             { "cashierHeadInfo",
                 { { "payAmount", "" }, { "orderType", order.value("orderType", std::string("1")) },
                     { "orderTypeName", "普通商品" }, { "orderSource", order.value("orderSource", std::string("1")) },
                     { "payStatus", "1" }, { "encryptOrderId", "demo-" + orderId }, { "sign", "demo-sign" },
-                    { "orderSubmitMes", "订单号：" + orderId }, { "payOrderMes", DemoOrderList::cancelledMessage },
+                    { "orderSubmitMes", "订单号：" + orderId },
+                    { "payOrderMes", order.value("closedMessage", std::string(DemoOrderList::cancelledMessage)) },
                     { "cancelWarningMes", "" }, { "payWayDesc", DemoJson::string(order, "paymentMethodDesc") } } },
             { "payType", "1" }, { "bottomMes", "" }, { "payListShowNum", "3" }, { "payList", Json::array() },
             { "transferInfos", Json::array() } });
@@ -212,7 +214,7 @@ DEMO_STORE_ROUTES(cashier)
         auto amount = demoPayKitsTaken(state, call.user, orderId).value_or(DemoJson::string(*found, "payAmount"));
         auto paidBy = demoPayKitsPaidBy(state, call.user, orderId);
         reply.body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>参团成功</title></head><body>"
-                     "<h1>参团成功</h1><p>您已支付成功，拼团人数凑齐后即为您发货；24小时内未成团，货款原路退回。</p>";
+                     "<h1>参团成功</h1><p>您已支付成功，我们将尽快为您发货。</p>";
         reply.body += "<p>订单号：" + orderId + "</p><p>实付金额：¥" + amount + "</p>";
         if (paidBy)
             reply.body += "<p>支付方式：在线支付(" + *paidBy + ")</p>";

@@ -5,6 +5,7 @@
 // goods alone: its order leaves the cart as it was. The pay password and the wallet's SMS code come from
 // demo/data/checkout/checkoutDemo.json and are never logged.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoCrypto.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
@@ -91,6 +92,7 @@ Json checkoutContractBean(const Json& record)
         if (DemoJson::text(way, "wayCode") == DemoJson::text(bean, "chargesWay"))
             bean["selectChargesWayName"] = way["wayName"];
     bean.erase("chargesWay");
+    bean.erase("heldAt");
     return bean;
 }
 
@@ -430,6 +432,12 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     if (buyNow == "11"
         && DemoJson::text(checkoutOf(call, state).value("contract", Json::object()), "chargesWay").empty())
         return DemoReply::failure("请选择入网当月资费");
+    // The number chosen for a contract phone is held for the fill order's submission as long as its picker says.
+    if (buyNow == "11"
+        && DemoJson::integer(checkoutOf(call, state).value("contract", Json::object()), "heldAt", 0LL)
+                + DemoPayLimits::seconds(DemoPayLimits::Kind::ContractNumber)
+            <= static_cast<long long>(DemoClock::now()))
+        return DemoReply::failure("号码保留时间已过，请返回重新选择号码");
     // The store clerk who recommended the order is one the store knows; the order keeps the clerk's number.
     auto referee = DemoJson::text(body, "refereeNo");
     if (!referee.empty() && referee != checkoutSetting("refereeNo"))
@@ -501,7 +509,8 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     std::vector<std::string> ordered;
     for (auto& goods : detail["shopGoodsList"])
         ordered.push_back(DemoJson::text(goods, "skuID"));
-    orders.push_back({ { "orderId", orderId }, { "deadline", DemoOrderList::payDeadline() },
+    // A remittance's order waits the day its pages promise, any other the hour its cashier states.
+    orders.push_back({ { "orderId", orderId }, { "deadline", DemoOrderList::payDeadline(payModeID) },
         // An order the balance, points and coupons paid in full waits for no payment.
         { "isPaid", checkoutDecimal(DemoJson::text(detail, "payAmount")).isZero() },
         { "orderAmount", detail["orderAmount"] }, { "payAmount", detail["payAmount"] },

@@ -11,6 +11,7 @@
 #include "demo/store/routes/CinemaRoutes.h"
 #include "demo/store/routes/DemoCouponChooser.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoPayLimits.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
 
@@ -32,7 +33,7 @@ namespace {
 constexpr int seatsPerRow = 12; // "seatRowCount": the extent along seatX.
 constexpr int rowCount = 10; // "seatColumnCount": the extent along seatY.
 constexpr int aisleY = 4;
-constexpr double lockSeconds = 15 * 60;
+constexpr double lockSeconds = DemoPayLimits::seconds(DemoPayLimits::Kind::CinemaSeats);
 constexpr double daySeconds = 24 * 60 * 60;
 constexpr const char* otherBuyer = "another buyer";
 
@@ -555,7 +556,11 @@ Json demoJsonText(const Json& params, const char* key)
 }
 
 // How long an order the run made may wait for its payment: a voucher order twelve hours, seats their lock.
-double demoPayWindow(const Json& order) { return DemoJson::integer(order, "type", 2) == 3 ? 12 * 3600 : lockSeconds; }
+double demoPayWindow(const Json& order)
+{
+    return DemoJson::integer(order, "type", 2) == 3 ? DemoPayLimits::seconds(DemoPayLimits::Kind::CinemaVouchers)
+                                                    : lockSeconds;
+}
 
 // One order the run made, as the detail gives it: paid once the provider says so (issued 30 seconds later), or
 // cancelled when 15 minutes pass unpaid.

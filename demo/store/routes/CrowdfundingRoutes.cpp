@@ -6,6 +6,7 @@
 // only). One catalogue of 23 projects in three categories serves the home's recommendations and the search alike;
 // a keyword matches the short names.
 
+#include "demo/store/routes/DemoPayLimits.h"
 #include "demo/store/routes/FinanceRoutes.h"
 
 #include "demo/store/DemoClock.h"
@@ -34,7 +35,7 @@ namespace {
 constexpr const char* crowdfundingPictures = "https://mobile.tulo.example/home/pictures/";
 constexpr size_t crowdfundingPageSize = 10;
 // How long an unpaid support order holds its place in its tier: then it is cancelled.
-constexpr double crowdfundingPaySeconds = 30 * 60;
+constexpr double crowdfundingPaySeconds = DemoPayLimits::seconds(DemoPayLimits::Kind::Crowdfunding);
 
 // A picture of the crowdfunding's own by its name: an advert's, a sponsor's logo, a reward's.
 Json crowdfundingPicture(const std::string& name)

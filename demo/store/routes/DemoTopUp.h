@@ -1,5 +1,7 @@
 #pragma once
 
+#include "demo/store/routes/DemoPayLimits.h"
+
 #include "platform/core/Json.h"
 
 #include <optional>
@@ -14,7 +16,7 @@ namespace DemoTopUp {
 inline constexpr const char* payPassword = "123456";
 inline constexpr const char* verificationCode = "8888";
 // How long a top-up order waits for its payment ("payrms"), in seconds.
-inline constexpr long long paySeconds = 1800;
+inline constexpr long long paySeconds = DemoPayLimits::seconds(DemoPayLimits::Kind::TopUp);
 // How long before the first look at a member's orders its unpaid samples were placed, in seconds.
 inline constexpr long long unpaidSampleAge = 5 * 60;
 // Where the serials of the sample orders start, above those a run's orders of a day reach.

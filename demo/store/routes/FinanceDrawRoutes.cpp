@@ -14,6 +14,8 @@
 #include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoPayLimits.h"
+#include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
 #include <nlohmann/json.hpp>
@@ -191,10 +193,40 @@ Json drawOrderOf(DemoState& state, const std::string& user)
     auto orders = state.section("financeDraws").value("orders", Json::object());
     if (orders.is_object() && orders.contains(user))
         return orders[user];
-    if (DemoFinance::ownsSeeds(state, user))
-        return { { "packageNo", demoDraws[0].packageNo }, { "times", "12" }, { "amount", "12.00" } };
+    if (DemoFinance::ownsSeeds(state, user)) {
+        // The seeded order was placed when the run first showed it, and has the hour of every draw order from then.
+        auto& run = state.section("financeDraws");
+        if (!run.value("seedAt", Json()).is_number())
+            run["seedAt"] = drawNow();
+        return { { "packageNo", demoDraws[0].packageNo }, { "times", "12" }, { "amount", "12.00" },
+            { "at", run["seedAt"] } };
+    }
     return Json();
 }
+
+// The moment by which the member's draw order must be paid (seconds since 1970): the hour its cashier states from
+// when it was confirmed. An order recorded before orders kept that moment is taken as confirmed when first asked.
+long long drawOrderDeadline(DemoState& state, const std::string& user, Json& order)
+{
+    if (!order.value("at", Json()).is_number()) {
+        order["at"] = drawNow();
+        auto& orders = state.section("financeDraws")["orders"];
+        if (orders.is_object() && orders.contains(user))
+            orders[user]["at"] = order["at"];
+    }
+    return static_cast<long long>(std::floor(order["at"].get<double>()))
+        + DemoPayLimits::seconds(DemoPayLimits::Kind::Draw);
+}
+
+// Whether the member's unpaid draw order ran out of its time to pay: it is closed, and takes no payment.
+bool drawOrderLapsed(DemoState& state, const std::string& user)
+{
+    auto order = drawOrderOf(state, user);
+    return order.is_object() && !drawOrderPaid(state, user)
+        && static_cast<long long>(std::floor(drawNow())) >= drawOrderDeadline(state, user, order);
+}
+
+constexpr const char* drawLapsedMessage = "订单已超时关闭";
 
 bool drawOrderIsTheMembers(DemoState& state, const std::string& orderNo)
 {
@@ -254,9 +286,11 @@ Json drawCashierOrder(DemoState& state, const std::string& user, const std::stri
     auto order = drawOrderOf(state, user);
     if (!drawNumberNames(state, user, orderId) || order.is_null())
         return Json();
-    // Paid, it is confirmed at the desk and asks nothing more.
+    // Paid, it is confirmed at the desk and asks nothing more; unpaid past its hour, it is closed.
     return { { "orderId", drawOrderNoOf(state, user) }, { "payAmount", order["amount"] }, { "orderType", "5" },
-        { "paymentMethodDesc", "在线支付" }, { "isPaid", drawOrderPaid(state, user) } };
+        { "paymentMethodDesc", "在线支付" }, { "isPaid", drawOrderPaid(state, user) },
+        { "deadline", drawOrderDeadline(state, user, order) }, { "isCancelled", drawOrderLapsed(state, user) },
+        { "closedMessage", drawLapsedMessage } };
 }
 
 }
@@ -315,9 +349,11 @@ DEMO_FINANCE_REQUEST(P1000000008)
             .resDesc = "您有一笔已支付的夺宝订单，请等待揭晓后再参与" };
     if (times > 0) {
         // Each member's order has its own number, kept when an unpaid order is confirmed again: the payment
-        // provider knows an order by its number alone. The demo member's seeded order keeps the run's.
+        // provider knows an order by its number alone. The demo member's seeded order keeps the run's. An order
+        // closed when its hour ran out keeps its number and its state: a new one is a new order.
         auto number = DemoFinance::drawOrderNoOf(state, user);
-        if (user != DemoMember::seedOwner && number == DemoFinance::drawOrderNo(state))
+        if ((user != DemoMember::seedOwner && number == DemoFinance::drawOrderNo(state))
+            || drawOrderLapsed(state, user))
             number = drawNewOrderNo(state);
         Json order { { "packageNo", draw->packageNo }, { "times", std::to_string(times) },
             { "amount", DemoFinance::money(Decimal::fromInteger(times)) }, { "at", DemoClock::now() } };
@@ -351,6 +387,8 @@ DEMO_FINANCE_REQUEST(P1000000016)
     // A walk's switch answers the order as it says.
     switch (DemoOrderStates::of(state, "draws")) {
     case DemoOrderStates::State::AsStored:
+        if (drawOrderLapsed(state, DemoFinance::callerLoginName()))
+            return { .resDesc = drawLapsedMessage };
         if (!drawOrderPaid(state, DemoFinance::callerLoginName()))
             return { .resDesc = "订单尚未支付" };
         break;
@@ -399,17 +437,18 @@ DEMO_FINANCE_REQUEST(P1000000015)
     auto times = DemoJson::string(order, "times");
     Json steps = Json::array();
     std::string placed;
-    if (order.contains("at"))
-        placed = DemoClock::minuteTime(order.value("at", 0.0));
-    else if (auto number = DemoFinance::drawOrderNo(state);
-             !state.section("financeDraws").value("orders", Json::object()).contains(user) && number.size() >= 10)
-        placed = number.substr(2, 4) + "-" + number.substr(6, 2) + "-" + number.substr(8, 2) + " 10:00";
-    if (!placed.empty())
-        steps.push_back({ { "statusDate", placed }, { "desc", "订单已提交，共" + times + "人次，等待支付" } });
+    auto deadline = drawOrderDeadline(state, user, order);
+    placed = DemoClock::minuteTime(order.value("at", 0.0));
+    steps.push_back({ { "statusDate", placed }, { "desc", "订单已提交，共" + times + "人次，等待支付" } });
     auto paidAt = drawOrderPaidAt(state, user);
     if (paidAt)
         steps.push_back({ { "statusDate", DemoClock::minuteTime(static_cast<double>(*paidAt)) },
             { "desc", "支付成功，等待揭晓" } });
+    else if (drawOrderLapsed(state, user))
+        steps.push_back({ { "statusDate", DemoClock::minuteTime(static_cast<double>(deadline)) },
+            { "desc",
+                "订单未在" + DemoOrderList::payWindowText(DemoPayLimits::seconds(DemoPayLimits::Kind::Draw))
+                    + "内支付，已超时关闭" } });
     return { .data = { { "statInfo", steps } } };
 }
 
@@ -435,6 +474,22 @@ DEMO_STORE_ROUTES(financeDrawPages)
             + "人次</p><p>应付金额：¥" + DemoJson::string(order, "amount") + "</p>";
         if (drawOrderPaid(state, call.user))
             return page(lines + "<p>订单已支付，请耐心等待揭晓</p>");
+        if (drawOrderLapsed(state, call.user))
+            return page(lines + "<p>" + drawLapsedMessage + "，请重新参与</p>");
         return page(lines + "<p><a class=\"btn\" href=\"" + cashier + "\">立即支付</a></p>");
     });
+}
+
+// A draw order takes no payment once its hour ran out, whatever the pay app's cashier still showed.
+DEMO_PAY_CHECK(drawOrders)
+{
+    // Asked of every module's payments, the check fixes no number of the run's: one not yet given has named no order
+    // a payment could be for (a state that paid the fixed number before keeps that one, as drawOrderNo tells).
+    const auto& run = state.section("financeDraws");
+    if (!run.value("orderNo", Json()).is_string() || !drawNumberNames(state, user, orderId)
+        || drawOrderOf(state, user).is_null())
+        return std::nullopt;
+    if (drawOrderLapsed(state, user))
+        return std::string(drawLapsedMessage);
+    return std::nullopt;
 }

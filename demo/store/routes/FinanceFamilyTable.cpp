@@ -1,4 +1,5 @@
 #include "demo/store/routes/FinanceFamilyTable.h"
+#include "demo/store/routes/DemoPayLimits.h"
 
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
@@ -240,7 +241,7 @@ const FinanceFamilyTable& billTable()
         .minimum = "1000",
         .limit = "50000",
         .unit = "1000",
-        .paySeconds = 30 * 60,
+        .paySeconds = DemoPayLimits::seconds(DemoPayLimits::Kind::FinanceBill),
         .payNoteKey = "payNote",
         .payNote = "温馨提示：票据理财到期后本金和收益将自动转入您的稳钱袋",
         .seedPayLimitNote = "请在30分钟内完成支付",
@@ -262,7 +263,7 @@ const FinanceFamilyTable& fixedIncomeTable()
         .minimum = "100",
         .limit = "50000",
         .unit = "100",
-        .paySeconds = 15 * 60,
+        .paySeconds = DemoPayLimits::seconds(DemoPayLimits::Kind::FinanceFixedIncome),
         .payNoteKey = "payLimitNote",
         .payNote = "请在15分钟内完成支付",
         .seedPayLimitNote = "请在15分钟内完成支付",

@@ -3,9 +3,9 @@
 // Every P2P package of the lists has an overview; a few have their own: one open with activities and messages, one
 // with a last chance that is full by the time it is checked, one full, one repaying and one that starts selling when
 // its list says (125 seconds after it is first asked for). An order needs 100 to 50,000 within the amount still open,
-// which falls with each order of the run; it may use one of the member's coupons and is to be paid within 30 minutes on
-// the run's clock (state "financeP2P"). The member's trades ("P200000010", with a trade's detail "P200000011" and
-// pay figures "P200000012") are the run's orders before twelve seeds; the holdings ("P200000009") are three seeds
+// which falls with each order of the run; it may use one of the member's coupons and is to be paid within its kind's
+// limit on the run's clock (state "financeP2P"). The member's trades ("P200000010", with a trade's detail "P200000011"
+// and pay figures "P200000012") are the run's orders before twelve seeds; the holdings ("P200000009") are three seeds
 // with the totals, one with a contract page on this host.
 
 #include "demo/store/routes/FinanceRoutes.h"
@@ -14,6 +14,8 @@
 
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoPayLimits.h"
+#include "demo/store/routes/OrderListData.h"
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
@@ -30,6 +32,13 @@
 namespace {
 
 Json p2pData() { return DemoFinance::dataFile("p2p"); }
+
+// The note of an order awaiting its payment: the time it has, as the store enforces it.
+std::string p2pPayLimitNote()
+{
+    return "请在" + DemoOrderList::payWindowText(DemoPayLimits::seconds(DemoPayLimits::Kind::FinanceP2P))
+        + "内完成支付";
+}
 
 Json p2pSection(const Json& data, const char* key)
 {
@@ -143,7 +152,7 @@ std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& o
     order["leftTime"] = std::to_string(static_cast<long long>(left));
     order["failType"] = left > 0 ? "1" : "2";
     order["oderStat"] = left > 0 ? "B001" : "B004";
-    order["note"] = left > 0 ? order.value("payLimitNote", std::string("请在30分钟内完成支付")) : "订单已超过支付时限";
+    order["note"] = left > 0 ? order.value("payLimitNote", p2pPayLimitNote()) : "订单已超过支付时限";
     return order;
 }
 
@@ -356,7 +365,6 @@ DEMO_FINANCE_FAMILY_REQUEST(P500000002, 020)
     auto overview = p2pOverview(packageNo, state);
     auto info = p2pSection(p2pData(), "fillOrder");
     info.erase("openAmount");
-    info.erase("payMinutes");
     for (auto key : { "packageNm", "packageRate", "packageRateUnit", "packageIssueVal", "packageIssueValUnit",
              "packagePeriod", "packagePeriodUnit" })
         info[key] = overview.value(key, Json(""));
@@ -401,7 +409,7 @@ DEMO_FINANCE_REQUEST(P200000007)
     auto count = DemoJson::integer(run, "count", 0) + 1;
     run["count"] = count;
     auto orderNo = DemoFinance::recordNumber("JR", 8000 + count);
-    auto payMinutes = DemoJson::integer(rules, "payMinutes", 30);
+    auto payMinutes = DemoPayLimits::seconds(DemoPayLimits::Kind::FinanceP2P) / 60;
     run["orders"][orderNo] = { { "orderMoney", DemoFinance::money(amount) }, { "payMoney", pay }, { "orderType", "31" },
         { "packageNo", packageNo }, { "packageNm", p2pOverview(packageNo, state).value("packageNm", Json("")) },
         { "buyTime", DemoClock::text("%Y-%m-%d %H:%M:%S") }, { "deadline", p2pNow() + payMinutes * 60.0 },
@@ -436,12 +444,12 @@ Json p2pTrades(DemoState& state, const std::string& user)
         if (!seedsAsked.contains(user) || !seedsAsked[user].is_number())
             seedsAsked[user] = p2pNow() - DemoFinance::seedsAge();
         auto asked = seedsAsked[user].get<double>();
-        auto paySeconds = DemoJson::integer(p2pSection(p2pData(), "fillOrder"), "payMinutes", 30) * 60.0;
+        auto paySeconds = static_cast<double>(DemoPayLimits::seconds(DemoPayLimits::Kind::FinanceP2P));
         for (const auto& seed : DemoFinance::ownedSeeds(p2pData().value("trades", Json::array()), state, user)) {
             if (!seed.contains("leftSeconds") || !seed["leftSeconds"].is_number())
                 continue;
             auto overview = p2pOverview(DemoJson::string(seed, "packageNo"), state);
-            Json order { { "orderType", "31" }, { "payLimitNote", "请在30分钟内完成支付" },
+            Json order { { "orderType", "31" }, { "payLimitNote", p2pPayLimitNote() },
                 { "payNote", "温馨提示：聚金盒到期后本金和收益将自动转入您的稳钱袋" },
                 { "packageRate", overview.value("packageRate", Json("8.5")) },
                 { "packagePeriod", overview.value("packagePeriod", Json("")) } };
@@ -589,7 +597,7 @@ DEMO_FINANCE_REQUEST(P200000012)
     for (auto key :
         { "orderNo", "packageNo", "orderAmount", "orderAmountUnit", "leftTime", "orderStat", "orderStatNm" })
         pay[key] = trade->value(key, Json(""));
-    pay["note"] = "请在30分钟内完成支付";
+    pay["note"] = p2pPayLimitNote();
     return { .data = pay };
 }
 

@@ -4,6 +4,7 @@
 // into the member's checkout, of the business type the goods page sells it by: the fill order, its submission and
 // the order then hold that goods and nothing of the cart.
 
+#include "demo/store/DemoClock.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 
@@ -41,8 +42,10 @@ std::variant<Json, std::string> goodsPageContract(const Json& body, const Json& 
     auto plan = DemoJson::text(sku, "teleId");
     if (goodsPageBodyText(body, "setMeal") != plan || goodsPageBodyText(body, "buyWay") != plan)
         return std::string("该套餐不可办理，请重新选择");
+    // The number is held for this purchase from now, for the time its picker states.
     return Json { { "mobileNumber", number }, { "setMealName", DemoJson::text(sku, "teleInfo") },
-        { "area", DemoCatalogue::regionName(goodsPageBodyText(body, "netInArea")) } };
+        { "area", DemoCatalogue::regionName(goodsPageBodyText(body, "netInArea")) },
+        { "heldAt", static_cast<long long>(DemoClock::now()) } };
 }
 
 // The refusal of buying that SKU at once; nothing for a goods the page sells.

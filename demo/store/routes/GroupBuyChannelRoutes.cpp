@@ -345,7 +345,7 @@ DEMO_STORE_ROUTES(groupBuyChannel)
     // The account's group-buy entry: the activities on sale, each at the group price and joined count its goods page
     // shows beside the goods' own price, and the way into that page.
     store.route("GET", "/group/index.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState& state) {
-        std::string body = "<h1>途洛拼团</h1><p>两人成团，拼团价比单买更低；24小时内未成团，货款原路退回。</p>";
+        std::string body = "<h1>途洛拼团</h1><p>拼团价比单买更低，参团付款后即为您发货。</p>";
         for (const auto& activity : GroupBuyChannelDemo::activities(state)) {
             if (activity.saleState != 1)
                 continue;

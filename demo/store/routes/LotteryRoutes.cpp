@@ -367,7 +367,11 @@ DEMO_STORE_ROUTES(lottery)
                 "<h1>投注确认</h1><p>双色球 第" + lotteryDemoIssue() + "期</p><p class=\"figure\">"
                     + lotteryDemoPickText() + "</p><p>" + std::to_string(lotteryDemoBets) + "注 共"
                     + lotteryDemoWholeYuan(DemoCatalogue::moneyText(lotteryDemoPriceOf(lotteryDemoBets)))
-                    + "元</p><p class=\"note\">账户余额先行抵扣，余下的金额在支付页支付。</p><a class=\"btn\" href=\""
+                    + "元</p><p class=\"note\">账户余额先行抵扣" + lotteryDemoWholeYuan(lotteryDemoBalancePart)
+                    + "元（每单最多抵扣" + lotteryDemoWholeYuan(lotteryDemoBalancePart) + "元），余下的"
+                    + lotteryDemoWholeYuan(DemoCatalogue::moneyText(
+                        lotteryDemoPriceOf(lotteryDemoBets) - Decimal::fromString(lotteryDemoBalancePart)))
+                    + "元在支付页支付。</p><a class=\"btn\" href=\""
                     + lotteryDemoBetLink(state) + "\">确认投注</a>");
         } else if (act == "placeBet") {
             // The confirmation places the bet and leads on to its order, which the app opens natively.

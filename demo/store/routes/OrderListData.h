@@ -1,6 +1,7 @@
 #pragma once
 
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoPayLimits.h"
 
 #include "platform/core/Decimal.h"
 #include "platform/core/Json.h"
@@ -20,8 +21,11 @@ namespace DemoOrderList {
 // own (a single-item fill order's under its business type), an ordinary personal invoice before any was saved.
 Json chosenInvoice(DemoState& state, const std::string& user, const std::string& singleType = "");
 
-// The time an unpaid order has to be paid from its creation, in seconds.
-constexpr long long paySeconds = 3600;
+// The time an unpaid order paid online has to be paid from its creation, in seconds.
+constexpr long long paySeconds = DemoPayLimits::seconds(DemoPayLimits::Kind::Ordinary);
+// The time the order (a record of the order list, or a run's order as its submission kept it) has to be paid from
+// its creation: a day for one paid by a bank or post-office remittance, as its pages promise, else `paySeconds`.
+long long paySecondsOf(const Json& order);
 
 // A paid order is "已支付" until its goods leave the warehouse, this long after the payment.
 constexpr long long shippedAfterSeconds = 2 * 3600;
@@ -46,10 +50,12 @@ constexpr long long receivedAfterSeconds = 22 * 3600;
 inline constexpr const char* pickUpArrivedText = "商品已到达自提门店，请凭短信或电子签收码到门店提货";
 // Goods for a pick-up reach the store at the courier's last step, and the store keeps them this many days: an order
 // still uncollected then is cancelled, what it was paid given back.
-constexpr long long pickUpArrivedAfterSeconds = std::size(shippingSteps) > 0 ? shippingSteps[std::size(shippingSteps) - 1].afterPaidSeconds : 0;
+constexpr long long pickUpArrivedAfterSeconds
+    = std::size(shippingSteps) > 0 ? shippingSteps[std::size(shippingSteps) - 1].afterPaidSeconds : 0;
 constexpr long long pickUpKeptDays = 7;
 // The store a pick-up order of the store's own is collected at, as its detail names it.
-inline constexpr const char* pickUpStoreAddress = "北京市朝阳区建国路88号途洛门店，门店电话010-12345678，店长手机13812345678";
+inline constexpr const char* pickUpStoreAddress
+    = "北京市朝阳区建国路88号途洛门店，门店电话010-12345678，店长手机13812345678";
 inline constexpr const char* pickedUpText = "您已在门店提货，感谢您对途洛的支持，欢迎再次光临";
 inline constexpr const char* signedForText = "您的订单已签收，感谢您对途洛的支持，欢迎再次光临";
 // A shipped order whose receipt the member never confirmed is received by itself this long after its payment: ten
@@ -130,8 +136,10 @@ std::string seedOf(const std::string& number);
 // The next order number of the store's one sequence, for every road that places an order (kept in the state).
 std::string nextOrderId(DemoState& state);
 // The moment by which an order placed now must be paid, on the app's clock (seconds since 1970): every order's
-// one deadline, which the cashier, the list's countdown and the detail read.
+// one deadline, which the cashier, the list's countdown and the detail read. One paid by the way its fill order chose
+// ("payModeID") has that way's limit.
 long long payDeadline();
+long long payDeadline(const std::string& payModeID);
 // The time left to pay as the cashier words it, in hours and minutes a person reads ("1小时", "59分钟",
 // "71小时58分钟"), whole minutes rounded up.
 std::string payWindowText(long long remainingSeconds);

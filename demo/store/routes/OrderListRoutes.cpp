@@ -250,7 +250,7 @@ long long orderListSeedPaidAt() { return orderListSeedPlacedAt() + 600; }
 void orderListAwaitPayment(Json& record, long long deadline)
 {
     record["deadline"] = deadline;
-    record["submitTime"] = DemoClock::fullTime(static_cast<double>(deadline - orderListPaySeconds));
+    record["submitTime"] = DemoClock::fullTime(static_cast<double>(deadline - DemoOrderList::paySecondsOf(record)));
 }
 
 Json* orderListFind(Json& orders, const std::string& orderId);
@@ -293,7 +293,7 @@ void orderListDateUnpaidSeeds(Json& list)
         if (record.value("state", "") != "unpaid" || deadline <= 0
             || !orderListSeedIds().contains(DemoOrderList::seedOf(DemoJson::text(record, "orderId"))))
             continue;
-        auto placedAt = std::min(deadline - orderListPaySeconds, orderListNow());
+        auto placedAt = std::min(deadline - DemoOrderList::paySecondsOf(record), orderListNow());
         record["submitTime"] = DemoClock::fullTime(static_cast<double>(placedAt));
     }
 }
@@ -453,7 +453,7 @@ Json orderListSeeds()
     auto offline
         = orderListRecord("5100000114", OrderListState::Unpaid, Json::array({ orderListGoods(0, 1) }), "3299.00");
     offline["paymentGroupCustomType"] = "1";
-    orderListAwaitPayment(offline, deadline);
+    orderListAwaitPayment(offline, orderListUnpaidSeedPlacedAt() + DemoOrderList::paySecondsOf(offline));
     orders.push_back(offline);
 
     // About to run out of time to pay.
@@ -557,8 +557,8 @@ OrderListPayment orderListPaymentOf(DemoState& state, const std::string& user, c
     auto providerTime = payment.isPaidByProvider ? demoPayKitsPaidAt(state, user, orderId) : std::nullopt;
     payment.paidAt = providerTime
         ? *providerTime
-        : saturatingSubtract(
-            DemoJson::integer(order, "deadline", orderListNow() + orderListPaySeconds), orderListPaySeconds);
+        : saturatingSubtract(DemoJson::integer(order, "deadline", orderListNow() + orderListPaySeconds),
+            DemoOrderList::paySecondsOf(order));
     payment.isPresale = DemoJson::text(order, "ordertype") == "5";
     payment.isDepositPaid = payment.isPresale && order.value("isDepositPaid", false);
     payment.isPaidInFull = isPaid && (!payment.isPresale || payment.isDepositPaid);
@@ -710,8 +710,8 @@ void orderListSendOffline(Json& record)
         || record.value("ordertype", "") == "5")
         return;
     record["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Shipped)];
-    record["paidAt"] = saturatingSubtract(
-        DemoJson::integer(record, "deadline", orderListNow() + orderListPaySeconds), orderListPaySeconds);
+    record["paidAt"] = saturatingSubtract(DemoJson::integer(record, "deadline", orderListNow() + orderListPaySeconds),
+        DemoOrderList::paySecondsOf(record));
     for (auto& ship : record["ships"])
         if (ship.value("state", "") == "unpaid") {
             ship["state"] = record["state"];
@@ -1136,8 +1136,8 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             }
         }
         // Placed when its pay window opened, not when the list first showed it.
-        auto placedAt = saturatingSubtract(
-            DemoJson::integer(order, "deadline", orderListNow() + orderListPaySeconds), orderListPaySeconds);
+        auto placedAt = saturatingSubtract(DemoJson::integer(order, "deadline", orderListNow() + orderListPaySeconds),
+            DemoOrderList::paySecondsOf(order));
         record["submitTime"] = DemoClock::fullTime(static_cast<double>(placedAt));
         // A paid order shows what it cost the member.
         record["paidTotal"] = orderListPaidTotal(state, call.user, order, record.value("restAmmount", std::string()));
@@ -2336,6 +2336,19 @@ std::string nextOrderId(DemoState& state)
 }
 
 long long payDeadline() { return orderListNow() + orderListPaySeconds; }
+
+long long payDeadline(const std::string& payModeID)
+{
+    return orderListNow() + DemoPayLimits::seconds(DemoPayLimits::kindOfPayMode(payModeID));
+}
+
+long long paySecondsOf(const Json& order)
+{
+    bool isRemittance
+        = DemoPayLimits::kindOfPayMode(DemoJson::text(order, "payModeID")) == DemoPayLimits::Kind::Remittance
+        || DemoJson::text(order, "paymentGroupCustomType") == "1";
+    return DemoPayLimits::seconds(isRemittance ? DemoPayLimits::Kind::Remittance : DemoPayLimits::Kind::Ordinary);
+}
 
 long long secondsUntil(long long deadline) { return std::max(0LL, deadline - orderListNow()); }
 

@@ -455,6 +455,10 @@ DEMO_STORE_ROUTES(payKits)
                 return DemoReply::failure("订单不存在");
             if (DemoOrderList::isCancelled(call, state, orderId))
                 return DemoReply::failure(DemoOrderList::cancelledMessage);
+            // Instalments are for an order of more than 100 yuan, as the cashier's row for them says.
+            auto amount = Decimal::fromString(payKitOrderAmount(call, state, orderId).value_or(""));
+            if (amount.isNaN() || !(amount > Decimal::fromInteger(100)))
+                return DemoReply::failure("订单金额超过100元才可使用分期付款");
             payKitMarks(state, call.user)["instalmentOrder"] = orderId;
             return DemoReply::json(payKitInstallments("", ""));
         });

@@ -8,6 +8,7 @@
 #include "demo/store/DemoCrypto.h"
 #include "demo/store/DemoMask.h"
 #include "demo/store/DemoStore.h"
+#include "demo/store/routes/DemoPayLimits.h"
 
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/FinanceRoutes.h"
@@ -297,7 +298,7 @@ DemoReply qianHeCatalogue(const Json& params, DemoState& state)
 
 // The district whose delivery the QianHe goods do not reach.
 constexpr const char* qianHeNoSaleDistrict = "310104";
-constexpr double qianHePaySeconds = 1800;
+constexpr double qianHePaySeconds = DemoPayLimits::seconds(DemoPayLimits::Kind::QianHe);
 
 const Json* qianHePeriodOf(const Json& periods, const std::string& period, const std::string& unit)
 {

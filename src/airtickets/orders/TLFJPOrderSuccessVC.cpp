@@ -344,7 +344,7 @@ void TLFJPOrderSuccessVC::alertViewShow()
         payButton->setEnabled(false);
     if (!view()->window())
         return;
-    showAlertWithTitle("订单未在30分钟内支付，超时订单取消，请重新购票", std::string(),
+    showAlertWithTitle(expiredTitle, std::string(),
         std::static_pointer_cast<UIAlertViewDelegate>(self<TLFJPOrderSuccessVC>()), timeoutAlertTag,
         std::string("确定"), std::nullopt);
     daoJiShiChaoShi = true;

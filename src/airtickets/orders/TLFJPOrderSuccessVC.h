@@ -27,6 +27,8 @@ class TLFJPOrderSuccessVC : public SBViewController,
                             public UIAlertViewDelegate {
     TULO_OBJECT(TLFJPOrderSuccessVC, SBViewController)
 public:
+    // The alert once the order's time to pay ran out.
+    static constexpr const char* expiredTitle = "订单未在30分钟内支付，超时订单取消，请重新购票";
     // The platforms in row order, with the dispatcher's codes.
     struct PayPlatform {
         const char* name;

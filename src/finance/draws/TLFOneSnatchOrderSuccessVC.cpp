@@ -4,6 +4,7 @@
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/centre/TLCJRPaySuccessPromptCell.h"
 #include "src/finance/centre/TLMJinRongFManager.h"
+#include "src/finance/draws/TLFOneWListVC.h"
 #include "src/finance/draws/TLMJROneSnatchPaySuccessModel.h"
 #include "src/finance/draws/TLROneSnatchPaySuccessReq.h"
 #include "src/foundation/TLBExtensionString.h"
@@ -15,6 +16,7 @@
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIColor.h"
@@ -127,6 +129,7 @@ void TLFOneSnatchOrderSuccessVC::paySuccessAnswered(TLROneSnatchPaySuccessReq& r
     strImgePath = model && model->packageInfo ? model->packageInfo->imgPath : std::string();
     strName = model && model->packageInfo ? model->packageInfo->packageShowNm : std::string();
     isConfirmed = true;
+    NSNotificationCenter::defaultCenter().postNotificationName(TLFOneWListVC::drawPaidNotification);
     TLPayNotConfirmedAlert::dismissShown();
     createNavBarViewWithTitle(std::string(successTitle));
     sbTableView->setHidden(false);

@@ -21,6 +21,7 @@
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
@@ -81,6 +82,7 @@ TULO_REGISTER_CLASS(TLFOneWListVC,
 
 TLFOneWListVC::~TLFOneWListVC()
 {
+    NSNotificationCenter::defaultCenter().removeObserver(this);
     if (timerOne)
         timerOne->stopTimer();
 }
@@ -119,6 +121,12 @@ void TLFOneWListVC::viewDidLoad()
     TLFJRHomeBaseVC::viewDidLoad();
     req_OneWinningList(true);
     req_URL_JROneWinningCMSAD();
+    WeakRef<TLFOneWListVC> weakSelf = self<TLFOneWListVC>();
+    NSNotificationCenter::defaultCenter().addObserver(
+        self<TLFOneWListVC>(), drawPaidNotification, nullptr, [weakSelf](const NSNotification&) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->reloadFirstPage();
+        });
 }
 
 void TLFOneWListVC::viewWillDisappear(bool animated)

@@ -37,6 +37,9 @@ class TLFOneWListVC : public TLFJRHomeBaseVC,
 public:
     static constexpr double specialRowHeight = 270;
     static constexpr const char* specialRowIdentifier = "errorIden";
+    // Posted once the store confirmed a draw order paid: the chances it took leave the draws the list shows, which
+    // reads its first page again.
+    static constexpr const char* drawPaidNotification = "TLFOneWListVCDrawPaid";
 
     ~TLFOneWListVC() override;
 

@@ -392,10 +392,13 @@ void TLFWQDTiXianVC::SubmittedProcessingLogic()
 
 void TLFWQDTiXianVC::reqWQDTiXianShowAlertRequest()
 {
+    if ((alertConfirm && alertConfirm->isVisible()) || !_confirmationGuard.take())
+        return;
     if (!reqShowAlert) {
         reqShowAlert = std::make_shared<TLRWQDTiXianAlertInfoRequest>();
         reqShowAlert->setNetHUDShowView(view());
     }
+    reqShowAlert->releaseWhenEnded(_confirmationGuard);
     auto card = modTXBankInfo ? modTXBankInfo : std::make_shared<TLMBankCardInfMod>();
     reqShowAlert->strBankCode = card->bankCode;
     reqShowAlert->strBankName = card->bankName;

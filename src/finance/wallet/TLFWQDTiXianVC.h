@@ -2,6 +2,7 @@
 
 #include "src/finance/wallet/TLCWQDMoneyRows.h"
 #include "src/finance/wallet/WalletMoneyForm.h"
+#include "src/foundation/TLBTapGuard.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"
 
@@ -108,6 +109,8 @@ public:
     Ref<TLCWQDCodeFooterView> viewTXYanZM;
     Ref<TLRWQDTiXianViewInfoRequest> reqTiXianInfo;
     Ref<TLRWQDTiXianAlertInfoRequest> reqShowAlert;
+    // Held while the confirmation's figures are on their way: a second 提交 then asks nothing more, so one sheet shows.
+    TLBTapGuard _confirmationGuard;
     Ref<TLRWQDTiXianOrderRequest> reqTiXianOrder;
     Ref<TLRWQDTradingCodeRequest> reqTiXianYanZM;
     std::string strPageName;
