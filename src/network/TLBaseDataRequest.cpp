@@ -88,8 +88,10 @@ void TLBaseDataRequest::keepCallbacks(RequestBlock success, RequestBlock failed)
 {
     // The latest start's callbacks replace every earlier one: a reused object must not answer a new action
     // through blocks that captured an old one. A report running them keeps its own hold on the set it runs.
-    callbacks_
-        = std::make_shared<const Callbacks>(Callbacks { .finish = std::move(success), .failed = std::move(failed) });
+    Callbacks latest;
+    latest.finish = std::move(success);
+    latest.failed = std::move(failed);
+    callbacks_ = std::make_shared<const Callbacks>(std::move(latest));
 }
 
 void TLBaseDataRequest::resetReply()
@@ -132,8 +134,11 @@ void TLBaseDataRequest::reqSuccess(RequestTagBlock success, RequestTagBlock fail
     isReSetParam_ = false;
     dicParam = nullptr;
     // As keepCallbacks: the latest start's callbacks are the ones that report.
-    callbacks_ = std::make_shared<const Callbacks>(
-        Callbacks { .cancelNew = std::move(cancel), .finishNew = std::move(success), .failedNew = std::move(failed) });
+    Callbacks latest;
+    latest.cancelNew = std::move(cancel);
+    latest.finishNew = std::move(success);
+    latest.failedNew = std::move(failed);
+    callbacks_ = std::make_shared<const Callbacks>(std::move(latest));
 
     auto record = newRecord(std::move(params), enumModeReq_, dicUpLoadFilemessage_, isHttpsReq_, timeinvSeconds_);
     // The type goes in before the URL: the record's URL setter builds the query from both.
