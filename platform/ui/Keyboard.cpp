@@ -148,6 +148,9 @@ void Keyboard::scrollInputIntoView()
     // field near the content's end can still rise above the keyboard; the room goes when the keyboard does.
     auto listFrame = list->convertRectToView(list->bounds(), nullptr);
     double covered = std::max(0.0, CGRectGetMaxY(listFrame) - _frame.origin.y);
+    // A list that made room for the keyboard itself, hearing its notifications, moves its field its own way.
+    if (_insetList.lock() != list && covered > 0 && list->contentInset().bottom >= covered - 1)
+        return;
     if (auto previous = _insetList.lock(); previous && previous != list)
         giveBackAddedInset();
     auto inset = list->contentInset();

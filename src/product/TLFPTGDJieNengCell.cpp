@@ -11,6 +11,8 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 
+#include <algorithm>
+
 TULO_REGISTER_CLASS(TLFPTGDJieNengCell)
 
 namespace {
@@ -52,7 +54,8 @@ void TLFPTGDJieNengCell::initWithStyle(UITableViewCellStyle style, const std::st
     double titleLeft = (w - titleW - imageW) / 2;
     btnJieNengBuTieXuZhi_->setTitleEdgeInsets(UIEdgeInsetsMake(0, -titleLeft - imageW, 0, titleLeft + imageW));
     double imageCentre = titleLeft + imageW / 2;
-    double imageShift = (w - 7.5) - imageCentre;
+    // 7.5 from the edge, or as near as a wider picture allows while it stays inside the button, where a tap reaches.
+    double imageShift = (w - std::max(7.5, imageW / 2)) - imageCentre;
     btnJieNengBuTieXuZhi_->setImageEdgeInsets(UIEdgeInsetsMake(0, imageShift, 0, -imageShift));
     contentView()->addSubview(btnJieNengBuTieXuZhi_);
 }

@@ -87,6 +87,13 @@ TEST(WalletWithdrawal, TheChooserLaysOutItsKindsAndReportsTheTappedOne)
     EXPECT_EQ(chooser->strChooseType, "1");
     EXPECT_EQ(chooser->labRules->text(), "快速取现规则");
     EXPECT_TRUE(chooser->buttons[0]->isSelected());
+    // Each radio shows inside its button, before its words.
+    for (auto& button : chooser->buttons) {
+        button->layoutIfNeeded();
+        auto radio = button->imageView()->frame();
+        EXPECT_TRUE(CGRectContainsRect(button->bounds(), radio)) << button->currentTitle();
+        EXPECT_LE(CGRectGetMaxX(radio), button->titleLabel()->frame().origin.x) << button->currentTitle();
+    }
 
     std::vector<std::string> reported;
     chooser->blockType = [&](const std::string& value) { reported.push_back(value); };

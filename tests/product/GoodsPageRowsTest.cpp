@@ -246,6 +246,11 @@ TEST_F(GoodsPageRowsTest, SubsidyRowShowsItsTextAndReportsTheNoticeLink)
     EXPECT_EQ(row->labJieNengBiaoZhun_->text(), "一级能效");
     EXPECT_EQ(row->labJieNengBiaoZhun_->frame().size.width, 48);
     EXPECT_EQ(row->cellHeightWithModel(info), 36);
+    // The link's picture lies inside its button, after its title.
+    auto link = row->btnJieNengBuTieXuZhi_;
+    link->layoutIfNeeded();
+    EXPECT_TRUE(CGRectContainsRect(link->bounds(), link->imageView()->frame()));
+    EXPECT_LE(CGRectGetMaxX(link->titleLabel()->frame()), link->imageView()->frame().origin.x + 1);
     UIDriver::tap(row->btnJieNengBuTieXuZhi_); // No block: nothing happens.
     std::vector<long long> taps;
     row->blockTapAction = [&](long long index) { taps.push_back(index); };

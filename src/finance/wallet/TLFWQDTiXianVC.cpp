@@ -119,7 +119,9 @@ void TLCWQDTiXianChooseView::initWithFrame(const CGRect& frame, const Ref<TLMWQD
         button->setTitleEdgeInsets(UIEdgeInsets { 0, 5, 0, 2 });
         button->setImage(UIImage::imageNamed("weixuanzhong"), UIControlState::Normal);
         button->setImage(UIImage::imageNamed("xuanzhong"), UIControlState::Selected);
-        button->setImageEdgeInsets(UIEdgeInsets { 0, 2, 0, buttonWidth - 20 });
+        // The radio at the button's left end and its words after it, both inside the button where a tap reaches.
+        button->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::Left);
+        button->setImageEdgeInsets(UIEdgeInsets { 0, 2, 0, 0 });
         if (kind->selected == "Y") {
             button->setSelected(true);
             labRules->setText(kind->desc);
