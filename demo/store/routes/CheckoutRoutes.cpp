@@ -10,6 +10,7 @@
 #include "demo/store/routes/DemoCouponChooser.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPrepaid.h"
+#include "demo/store/routes/DemoShownFigures.h"
 #include "demo/store/routes/DemoSubsidy.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
@@ -292,6 +293,17 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
     return detail;
 }
 
+// What the ordinary fill order (or a purchase at once) shows of its detail: the figures its submission must charge.
+DemoShownFigures::Figures checkoutFigures(const DemoCall& call, DemoState& state, const Json& detail)
+{
+    return DemoShownFigures::ofCheckoutDetail(detail,
+        DemoCouponChooser::namesOf(
+            checkoutWalletCoupons(call, state), checkoutOf(call, state)["coupons"], checkoutGoods(call, state)));
+}
+
+// The fill order kept for the figures' check: the subsidy purchase's own, or the ordinary one.
+const char* checkoutFigureKey(bool isSubsidy) { return isSubsidy ? "subsidy" : "checkout"; }
+
 DemoReply checkoutOk() { return DemoReply::json({ { "isSuccess", "Y" } }); }
 
 // The order's coupons, the red ones of the red-coupon chooser among them: one list of chosen ids.
@@ -455,6 +467,10 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         return DemoReply::failure("结算商品已失效，请返回购物车");
     if (auto refusal = checkoutRefusal(detail["shopGoodsList"], state, call.user))
         return DemoReply::failure(*refusal);
+    // The order charges what its fill order showed, or is refused naming what changed since.
+    if (auto refusal = DemoShownFigures::refusal(state, call.user, checkoutFigureKey(isSubsidy),
+            isSubsidy ? DemoShownFigures::ofCheckoutDetail(detail, {}) : checkoutFigures(call, state, detail)))
+        return DemoReply::failure(*refusal, DemoShownFigures::changedCode);
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(body, "payPassword");
         auto password = TLBCommonCrypto::desDecrypt(sent, TLBCommonCrypto::keyOf3DES());
@@ -556,6 +572,7 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     if (buyNow.empty())
         DemoCatalogue::cartRemoveOrderedLines(call.user, state, ordered);
     state.section("checkout").erase(call.user);
+    DemoShownFigures::forget(state, call.user, checkoutFigureKey(isSubsidy));
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
 }
 
@@ -636,7 +653,9 @@ DEMO_STORE_ROUTES(checkout)
         [](const DemoCall& call, DemoState& state) {
             if (auto refusal = checkoutTypeRefusal(call, state))
                 return DemoReply::failure(*refusal);
-            return DemoReply::json(checkoutDetail(call, state));
+            auto detail = checkoutDetail(call, state);
+            DemoShownFigures::remember(state, call.user, "checkout", checkoutFigures(call, state, detail));
+            return DemoReply::json(detail);
         });
     checkoutFlagRoute(store, "/order/checkout/virtualAccountPay.jsp", "balance", true);
     checkoutFlagRoute(store, "/order/checkout/cancelVirtualAccountPay.jsp", "balance", false);

@@ -8,6 +8,7 @@
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoShownFigures.h"
 #include "demo/store/routes/DemoSubsidy.h"
 #include "demo/store/routes/OrderListData.h"
 #include "src/foundation/PersonalNumberMask.h"
@@ -311,8 +312,14 @@ DEMO_STORE_ROUTES(subsidy)
         [](const DemoCall& call, DemoState& state) { return subsidyKeep(call, state, false); });
     store.route("POST", "/mobile/order/cart/allowancePurchase.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) { return subsidyKeep(call, state, true); });
-    store.route(
-        "POST", "/mobile/order/checkoutV2/allowance/mobileCheckoutDetail.jsp", Access::LoggedIn, subsidyCheckoutDetail);
+    store.route("POST", "/mobile/order/checkoutV2/allowance/mobileCheckoutDetail.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto reply = subsidyCheckoutDetail(call, state);
+            // What it shows is what its order must charge: it takes no coupons of the wallet.
+            if (auto detail = Json::parse(reply.body, nullptr, false); detail.value("isSuccess", "") == "Y")
+                DemoShownFigures::remember(state, call.user, "subsidy", DemoShownFigures::ofCheckoutDetail(detail, {}));
+            return reply;
+        });
     store.route("POST", "/mobile/order/checkoutV2/allowance/uploadPicture.jsp", Access::LoggedIn, subsidyUpload);
     for (int index = 1; index <= 64; ++index) {
         store.route("GET", std::string(subsidyPicturePath) + std::to_string(index) + ".png", Access::Anyone,
