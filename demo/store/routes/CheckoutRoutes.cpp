@@ -405,6 +405,13 @@ Json checkoutShips(const DemoCall& call, DemoState& state, const Json& detail, c
             time = group.shop == "tulo" ? DemoJson::text(detail, "shippingTimeG3pp") : checkoutAnyDayText;
         ships.push_back({ { "group", group.id }, { "shop", group.shop }, { "skuIDs", std::move(skuIDs) },
             { "method", group.methodName }, { "time", time } });
+        // A shipment picked up names the store it is picked up at, as the order's delivery does.
+        auto chosen = DemoMember::choices(state, "delivery", call.user).value("groups", Json());
+        auto choice = chosen.is_object() && chosen.contains(group.id) ? chosen[group.id] : Json();
+        if (DemoJson::text(choice, "shippingMethod") == "Tulo Picking Up")
+            if (auto store = DemoCatalogue::pickUpStore(DemoJson::text(choice, "tuloStore")); store.is_object())
+                ships.back()["tuloStore"]
+                    = DemoJson::text(store, "storeName") + " " + DemoJson::text(store, "storeAddress");
     }
     const char* paidBy[] = { "payBalance", "usedWqdAmount", "prepaidCardAomount", "payAmount" };
     std::vector<Decimal> payments;
