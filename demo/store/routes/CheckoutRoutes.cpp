@@ -15,6 +15,7 @@
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
 
+#include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBCommonCrypto.h"
 
 #include "platform/core/NSFileManager.h"
@@ -572,8 +573,16 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     // The phone's contract is the order's: its number, plan, area and first month's fee.
     if (buyNow == "11")
         orders.back()["contract"] = checkoutContractBean(checkoutOf(call, state));
-    if (!cardMobile.empty())
-        orders.back()["cardMobile"] = cardMobile;
+    // An electronic card goes by SMS to that number: nothing ships, so the order has no parcel, address or
+    // logistics, and once paid it is complete.
+    if (!cardMobile.empty()) {
+        auto& order = orders.back();
+        order["cardMobile"] = cardMobile;
+        order["isVirtual"] = true;
+        order["delivery"] = { { "method", "短信发送" }, { "time", "付款后以短信发送" }, { "confirm", "N" } };
+        order["consignee"]["mobile"] = cardMobile;
+        order["consignee"]["address"] = "电子卡以短信发送至" + PersonalNumberMask::phone(cardMobile);
+    }
     if (!referee.empty())
         orders.back()["refereeNo"] = referee;
     if (buyNow.empty())

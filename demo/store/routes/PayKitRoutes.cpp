@@ -13,6 +13,7 @@
 #include "demo/store/routes/DemoTopUp.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
+#include "src/foundation/PersonalNumberMask.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
@@ -312,7 +313,14 @@ DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
     isPaid = isPaid && !isCancelled;
     auto refunded = demoPayKitsRefunded(state, owner, orderId);
     auto heading = std::string(isPaid ? "支付成功" : isCancelled ? DemoOrderList::cancelledMessage : "订单未支付");
+    // An electronic card ships nothing: it goes by SMS to the number its order names.
+    std::string cardMobile;
+    for (const auto& order : JsonShape::arrayAt(state.section("orders"), owner))
+        if (DemoJson::string(order, "orderId") == orderId)
+            cardMobile = DemoJson::string(order, "cardMobile");
     auto tip = !balanceTip.empty() ? "<p>" + balanceTip + "</p>"
+        : isPaid && !cardMobile.empty()
+        ? "<p>电子卡将以短信发送至" + PersonalNumberMask::phone(cardMobile) + "，请注意查收。</p>"
         : isPaid ? std::string("<p>我们将尽快为您发货，您可在我的订单中查看物流进度。</p>")
         : isCancelled ? std::string("<p>订单已取消，不能再支付。</p>")
                       : std::string("<p>支付结果确认中，如已付款请稍后在我的订单中查看。</p>");
@@ -538,6 +546,10 @@ std::optional<std::string> demoPayKitsMarkPaid(
         return std::nullopt;
     }
     mine["paid"][orderId] = true;
+    // The order's own record says it is paid too, as one its fill order paid in full does.
+    for (auto& order : orders)
+        if (DemoJson::string(order, "orderId") == orderId)
+            order["isPaid"] = true;
     // When, on the app's clock: a paid order moves on from then.
     mine["paidAt"][orderId] = static_cast<long long>(std::floor(Clock::now()));
     if (isWeixin)
