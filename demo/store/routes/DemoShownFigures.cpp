@@ -70,6 +70,22 @@ std::string shownFigureChange(const Json& before, const Json& now)
     return was == is ? std::string() : label + "由¥" + was + "变为¥" + is;
 }
 
+// The words naming each figure of `now` that differs from the one of its label among those shown.
+std::optional<std::string> shownFiguresRefusal(const Json& shown, const Figures& now)
+{
+    std::string changes;
+    for (const auto& figure : now.record()) {
+        const auto* before = shownFigureNamed(shown, DemoJson::text(figure, "label"));
+        if (!before)
+            continue;
+        if (auto change = shownFigureChange(*before, figure); !change.empty())
+            changes += (changes.empty() ? "" : "，") + change;
+    }
+    if (changes.empty())
+        return std::nullopt;
+    return "订单信息已变化：" + changes + "，请重新确认订单";
+}
+
 }
 
 Figures& Figures::amount(const std::string& label, const Decimal& value)
@@ -117,17 +133,12 @@ std::optional<std::string> refusal(
     auto& shown = shownFiguresOf(state, user);
     if (!shown.contains(fillOrder))
         return std::nullopt;
-    std::string changes;
-    for (const auto& figure : now.record()) {
-        const auto* before = shownFigureNamed(shown[fillOrder], DemoJson::text(figure, "label"));
-        if (!before)
-            continue;
-        if (auto change = shownFigureChange(*before, figure); !change.empty())
-            changes += (changes.empty() ? "" : "，") + change;
-    }
-    if (changes.empty())
-        return std::nullopt;
-    return "订单信息已变化：" + changes + "，请重新确认订单";
+    return shownFiguresRefusal(shown[fillOrder], now);
+}
+
+std::optional<std::string> refusal(const Figures& shown, const Figures& now)
+{
+    return shownFiguresRefusal(shown.record(), now);
 }
 
 void forget(DemoState& state, const std::string& user, const std::string& fillOrder)

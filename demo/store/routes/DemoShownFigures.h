@@ -43,6 +43,8 @@ void remember(DemoState& state, const std::string& user, const std::string& fill
 // fill order never showed any.
 std::optional<std::string> refusal(
     DemoState& state, const std::string& user, const std::string& fillOrder, const Figures& now);
+// The same words for a fill order that sends the figures it showed with its submission (the cinema's).
+std::optional<std::string> refusal(const Figures& shown, const Figures& now);
 // Forgets what the fill order showed: its order was taken.
 void forget(DemoState& state, const std::string& user, const std::string& fillOrder);
 
