@@ -302,6 +302,16 @@ DemoShownFigures::Figures checkoutFigures(const DemoCall& call, DemoState& state
             checkoutWalletCoupons(call, state), checkoutOf(call, state)["coupons"], checkoutGoods(call, state)));
 }
 
+// The choices the person made on the ordinary fill order (or the subsidy purchase's, which keeps its own in the same
+// record): its record, delivery, payment and the prepaid cards applied.
+Json checkoutChoices(const DemoCall& call, DemoState& state)
+{
+    return { { "checkout", checkoutOf(call, state) },
+        { "delivery", DemoMember::choices(state, "delivery", call.user) },
+        { "payment", DemoMember::choices(state, "payment", call.user) },
+        { "prepaid", DemoCatalogue::moneyText(DemoPrepaid::appliedAmount(call.user, state)) } };
+}
+
 // The fill order kept for the figures' check: the subsidy purchase's own, or the ordinary one.
 const char* checkoutFigureKey(bool isSubsidy) { return isSubsidy ? "subsidy" : "checkout"; }
 
@@ -477,7 +487,8 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         return DemoReply::failure(*refusal);
     // The order charges what its fill order showed, or is refused naming what changed since.
     if (auto refusal = DemoShownFigures::refusal(state, call.user, checkoutFigureKey(isSubsidy),
-            isSubsidy ? DemoShownFigures::ofCheckoutDetail(detail, {}) : checkoutFigures(call, state, detail)))
+            isSubsidy ? DemoShownFigures::ofCheckoutDetail(detail, {}) : checkoutFigures(call, state, detail),
+            isSubsidy ? DemoSubsidy::figureChoices(call, state) : checkoutChoices(call, state)))
         return DemoReply::failure(*refusal, DemoShownFigures::changedCode);
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(body, "payPassword");
@@ -670,7 +681,8 @@ DEMO_STORE_ROUTES(checkout)
             if (auto refusal = checkoutTypeRefusal(call, state))
                 return DemoReply::failure(*refusal);
             auto detail = checkoutDetail(call, state);
-            DemoShownFigures::remember(state, call.user, "checkout", checkoutFigures(call, state, detail));
+            DemoShownFigures::remember(
+                state, call.user, "checkout", checkoutFigures(call, state, detail), checkoutChoices(call, state));
             return DemoReply::json(detail);
         });
     checkoutFlagRoute(store, "/order/checkout/virtualAccountPay.jsp", "balance", true);

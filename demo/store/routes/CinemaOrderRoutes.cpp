@@ -806,7 +806,7 @@ DEMO_CINEMA_METHOD(user_order_save)
         return { .failReason = demoQuantityRefusal };
     auto price = demoPriceOf(state, product, coupons.is_array() ? coupons : Json::array(), useBalance, vouchers);
     // The order charges what its confirmation showed, which it sends: the coupons' part and what is left to pay.
-    if (params.contains("total")) {
+    if (!DemoJson::text(params, "total").empty()) {
         auto figures = [](const std::string& coupons, const std::string& total) {
             auto money = [](const std::string& text) {
                 auto value = Decimal::fromString(text);

@@ -122,18 +122,19 @@ Figures ofCheckoutDetail(const Json& detail, std::vector<std::string> couponName
     return figures;
 }
 
-void remember(DemoState& state, const std::string& user, const std::string& fillOrder, const Figures& figures)
+void remember(DemoState& state, const std::string& user, const std::string& fillOrder, const Figures& figures,
+    const Json& choices)
 {
-    shownFiguresOf(state, user)[fillOrder] = figures.record();
+    shownFiguresOf(state, user)[fillOrder] = { { "figures", figures.record() }, { "choices", choices.dump() } };
 }
 
 std::optional<std::string> refusal(
-    DemoState& state, const std::string& user, const std::string& fillOrder, const Figures& now)
+    DemoState& state, const std::string& user, const std::string& fillOrder, const Figures& now, const Json& choices)
 {
     auto& shown = shownFiguresOf(state, user);
-    if (!shown.contains(fillOrder))
+    if (!shown.contains(fillOrder) || DemoJson::text(shown[fillOrder], "choices") != choices.dump())
         return std::nullopt;
-    return shownFiguresRefusal(shown[fillOrder], now);
+    return shownFiguresRefusal(shown[fillOrder].value("figures", Json::array()), now);
 }
 
 std::optional<std::string> refusal(const Figures& shown, const Figures& now)

@@ -36,13 +36,16 @@ private:
 // single-item carts, the subsidy purchase): the coupons it applies by name, then the postage, promotions, coupons,
 // tax, points, balance, wallet and cards it takes and what is left to pay, each only where the detail gives it.
 Figures ofCheckoutDetail(const Json& detail, std::vector<std::string> couponNames);
-// Keeps the figures the fill order (a name of its own: "checkout", "overseas", ...) just showed the user.
-void remember(DemoState& state, const std::string& user, const std::string& fillOrder, const Figures& figures);
+// Keeps the figures the fill order (a name of its own: "checkout", "overseas", ...) just showed the user, with the
+// choices the person had made on it (its coupons, points, balance, delivery...) as its records hold them.
+void remember(DemoState& state, const std::string& user, const std::string& fillOrder, const Figures& figures,
+    const Json& choices);
 // The store's words (sent with `changedCode`) for a submission whose figures differ from those the fill order last showed, naming each change
 // ("优惠券「¥100 家电满2000元可用」已失效", "应付金额由¥6981.80变为¥7081.80"); nothing when they agree, or when the
-// fill order never showed any.
+// fill order never showed any. Figures the person's own choices changed since (the fill order reads its detail again
+// after each) are not the store's change: only figures that moved while the choices stayed are refused.
 std::optional<std::string> refusal(
-    DemoState& state, const std::string& user, const std::string& fillOrder, const Figures& now);
+    DemoState& state, const std::string& user, const std::string& fillOrder, const Figures& now, const Json& choices);
 // The same words for a fill order that sends the figures it showed with its submission (the cinema's).
 std::optional<std::string> refusal(const Figures& shown, const Figures& now);
 // Forgets what the fill order showed: its order was taken.

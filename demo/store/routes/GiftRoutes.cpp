@@ -591,7 +591,7 @@ DemoReply giftSubmit(const DemoCall& call, DemoState& state)
     if (!item.is_object())
         return DemoReply::failure("礼物已失效，请重新选择");
     auto purchase = giftPurchase(item);
-    if (auto refusal = DemoShownFigures::refusal(state, call.user, "gift", giftFigures(purchase)))
+    if (auto refusal = DemoShownFigures::refusal(state, call.user, "gift", giftFigures(purchase), item))
         return DemoReply::failure(*refusal, DemoShownFigures::changedCode);
     auto& user = giftUser(call, state);
     auto number = giftNextNumber(state);
@@ -1012,7 +1012,7 @@ DEMO_STORE_ROUTES(gifts)
             if (!item.is_object())
                 return DemoReply::failure("礼物已失效，请重新选择");
             auto purchase = giftPurchase(item);
-            DemoShownFigures::remember(state, call.user, "gift", giftFigures(purchase));
+            DemoShownFigures::remember(state, call.user, "gift", giftFigures(purchase), item);
             return DemoReply::json(purchase);
         });
     store.route("POST", "/mobile/gift/order/getGiftContent.jsp", Access::LoggedIn, [](const DemoCall&, DemoState&) {

@@ -378,7 +378,8 @@ DemoReply overseasSubmit(const DemoCall& call, DemoState& state)
     // Customs clears an overseas order only for the person its identity names.
     if (!detail.contains("identificationBean"))
         return DemoReply::failure(DemoOverseas::identityMissingRefusal);
-    if (auto refusal = DemoShownFigures::refusal(state, call.user, "overseas", overseasFigures(call, state, detail)))
+    if (auto refusal = DemoShownFigures::refusal(
+            state, call.user, "overseas", overseasFigures(call, state, detail), overseasOf(call, state)))
         return DemoReply::failure(*refusal, DemoShownFigures::changedCode);
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(overseasBody(call), "payPassword");
@@ -460,7 +461,8 @@ DEMO_STORE_ROUTES(overseas)
         overseasOrOrdinary(store, detailPath,
             [](const DemoCall& call, DemoState& state) {
                 auto detail = overseasDetail(call, state);
-                DemoShownFigures::remember(state, call.user, "overseas", overseasFigures(call, state, detail));
+                DemoShownFigures::remember(
+                    state, call.user, "overseas", overseasFigures(call, state, detail), overseasOf(call, state));
                 return DemoReply::json(detail);
             }));
     const std::string couponsPath = "/mobile/order/checkoutV2/availableCoupon.jsp";

@@ -202,7 +202,7 @@ DemoReply presalePurchase(const DemoCall& call, DemoState& state)
         record = Json { { "redCoupons", Json::array() }, { "balance", false } };
     record["buyCount"] = std::to_string(*count);
     auto detail = presaleDetail(call, state);
-    DemoShownFigures::remember(state, call.user, "presale", presaleFigures(call, state, detail));
+    DemoShownFigures::remember(state, call.user, "presale", presaleFigures(call, state, detail), record);
     return DemoReply::json(detail);
 }
 
@@ -244,7 +244,8 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
             || !DemoMember::payPasswordHolds(state, call.user, *password, DemoMember::storePayPassword()))
             return DemoReply::failure("支付密码错误", "E001");
     }
-    if (auto refusal = DemoShownFigures::refusal(state, call.user, "presale", presaleFigures(call, state, detail)))
+    if (auto refusal
+        = DemoShownFigures::refusal(state, call.user, "presale", presaleFigures(call, state, detail), record))
         return DemoReply::failure(*refusal, DemoShownFigures::changedCode);
     auto& orders = state.section("orders")[call.user];
     if (!orders.is_array())

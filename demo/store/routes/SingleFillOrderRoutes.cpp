@@ -380,6 +380,14 @@ DemoShownFigures::Figures singleFigures(const DemoCall& call, DemoState& state, 
 
 std::string singleFigureKey(const std::string& type) { return "single" + type; }
 
+// The choices the person made on the type's fill order: its record, delivery and payment.
+Json singleFigureChoices(const DemoCall& call, DemoState& state, const std::string& type)
+{
+    return { { "single", singleOf(call, state, type) },
+        { "delivery", DemoCatalogue::fillOrderChoices(state, "delivery", call.user, type) },
+        { "payment", DemoCatalogue::fillOrderChoices(state, "payment", call.user, type) } };
+}
+
 DemoReply singleAdd(const DemoCall& call, DemoState& state, const std::string& type)
 {
     if (call.user.empty())
@@ -434,8 +442,8 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
                 > sold->limit)
             return DemoReply::failure("每人限购" + std::to_string(sold->limit) + "件");
     }
-    if (auto refusal = DemoShownFigures::refusal(
-            state, call.user, singleFigureKey(type), singleFigures(call, state, type, detail)))
+    if (auto refusal = DemoShownFigures::refusal(state, call.user, singleFigureKey(type),
+            singleFigures(call, state, type, detail), singleFigureChoices(call, state, type)))
         return DemoReply::failure(*refusal, DemoShownFigures::changedCode);
     if (DemoJson::text(detail, "isShowPicCaptcha") == "Y"
         && DemoJson::text(body, "captcha") != singleSetting("DemoStore.couponCaptcha"))
@@ -732,7 +740,8 @@ DEMO_STORE_ROUTES(singleFillOrder)
         }
         singleUser(call, state)["active"] = type;
         auto detail = singleDetail(call, state, type);
-        DemoShownFigures::remember(state, call.user, singleFigureKey(type), singleFigures(call, state, type, detail));
+        DemoShownFigures::remember(state, call.user, singleFigureKey(type), singleFigures(call, state, type, detail),
+            singleFigureChoices(call, state, type));
         return DemoReply::json(detail);
     });
     singleOrOrdinary(store, "/mobile/order/checkout/submitOrder.jsp", Access::LoggedIn, singleSubmit);

@@ -268,6 +268,12 @@ Json* DemoSubsidy::currentCheckout(const DemoCall& call, DemoState& state)
     return checkout.is_object() && checkout.value("subsidy", false) ? &checkout : nullptr;
 }
 
+Json DemoSubsidy::figureChoices(const DemoCall& call, DemoState& state)
+{
+    auto* checkout = currentCheckout(call, state);
+    return checkout ? *checkout : Json();
+}
+
 void DemoSubsidy::ordered(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
     auto* checkout = currentCheckout(call, state);
@@ -317,7 +323,8 @@ DEMO_STORE_ROUTES(subsidy)
             auto reply = subsidyCheckoutDetail(call, state);
             // What it shows is what its order must charge: it takes no coupons of the wallet.
             if (auto detail = Json::parse(reply.body, nullptr, false); detail.value("isSuccess", "") == "Y")
-                DemoShownFigures::remember(state, call.user, "subsidy", DemoShownFigures::ofCheckoutDetail(detail, {}));
+                DemoShownFigures::remember(state, call.user, "subsidy", DemoShownFigures::ofCheckoutDetail(detail, {}),
+                    DemoSubsidy::figureChoices(call, state));
             return reply;
         });
     store.route("POST", "/mobile/order/checkoutV2/allowance/uploadPicture.jsp", Access::LoggedIn, subsidyUpload);
