@@ -1742,3 +1742,29 @@ TEST_F(DemoShopModulesTest, ASeatOrderWhoseShownTotalIsNotItsPriceIsRefused)
     ASSERT_TRUE(saved.is_object()) << priced.dump();
     EXPECT_FALSE(saved.value("orderID", "").empty());
 }
+
+// The store's record of an order says it is paid once the payment provider booked it, as every page of it says.
+TEST_F(DemoShopModulesTest, AnOrderPaidByTheProviderIsPaidInItsOwnRecord)
+{
+    logIn();
+    const Json buyNow { { "businessType", 8 } };
+    ASSERT_EQ(call("/order/cart/cartSingleAdd.jsp",
+                  { { "goodsNo", "P1011" }, { "skuID", "1011001" }, { "buyCount", 1 }, { "businessType", 8 } })
+                  .value("isSuccess", ""),
+        "Y");
+    call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", buyNow);
+    auto orderId = call("/order/checkout/submitOrder.jsp", buyNow).value("orderId", "");
+    ASSERT_FALSE(orderId.empty());
+    auto isPaid = [&] {
+        bool paid = false;
+        store->changeState([&](DemoState& state) {
+            for (const auto& order : JsonShape::arrayAt(state.section("orders"), "tulo_demo"))
+                if (order.value("orderId", "") == orderId)
+                    paid = order.value("isPaid", false);
+        });
+        return paid;
+    };
+    EXPECT_FALSE(isPaid());
+    providerPays(orderId);
+    EXPECT_TRUE(isPaid());
+}
