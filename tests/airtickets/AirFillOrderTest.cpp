@@ -228,6 +228,19 @@ protected:
     ServerShared<Json> createReply;
 };
 
+TEST_F(AirFillOrderTest, AStoredPassengerIdBeyond32BitsIsReadWhole)
+{
+    // Two stored passengers whose ids lie past 2^31 stay two passengers, each sent by its own id.
+    for (long long id : { 3000000001LL, 3000000002LL }) {
+        auto record = std::make_shared<TLFJPDengJiRenModel>();
+        Json reply = passengerReply("张三", 1, 0);
+        reply["certId"] = id;
+        record->toSelfWithInsurance(reply);
+        EXPECT_EQ(record->certId, id);
+        EXPECT_EQ(record->getParams().value("certId", 0LL), id);
+    }
+}
+
 TEST_F(AirFillOrderTest, APassengerRecordTakesInsuranceFromTheCountAndLeavesSexOutOfItsForm)
 {
     auto fresh = std::make_shared<TLFJPDengJiRenModel>();

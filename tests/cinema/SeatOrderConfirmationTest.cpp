@@ -345,3 +345,26 @@ TEST_F(SeatOrderConfirmationTest, GivingUpReleasesTheSeatsAndGoesBackToTheCinema
     UIViewController::finishTransitionsInFlight();
     EXPECT_EQ(navigation->topViewController(), below);
 }
+
+TEST_F(SeatOrderConfirmationTest, TheOrderSendsOnlyTheCouponsThePriceApplied)
+{
+    auto screen = openConfirmation();
+    withPhone(screen, "13912345678");
+    // Three coupons picked; the store's price applies the first alone.
+    screen->couponsArray = screen->orderPriceModel->couponList;
+    screen->initGetOrderPriceHttpRequest();
+    settle();
+    submit(screen);
+    ASSERT_EQ(alertTitle(), "输入支付密码");
+    auto prompt = std::dynamic_pointer_cast<UIAlertView>(AlertPresenter::shared().topAlert());
+    ASSERT_TRUE(prompt && prompt->textFieldAtIndex(0));
+    prompt->textFieldAtIndex(0)->setText("123456");
+    tapAlert("确定");
+    settle();
+    auto saves = sent("user_order_save");
+    ASSERT_EQ(saves.size(), 1u);
+    Json ids = Json::array();
+    for (const auto& coupon : Json::parse(saves[0].value("couponList", "[]")))
+        ids.push_back(coupon.value("couponID", ""));
+    EXPECT_EQ(ids, Json::array({ "C5" })) << "the coupons the order's price took, as its password check read them";
+}

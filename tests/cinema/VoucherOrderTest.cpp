@@ -188,6 +188,23 @@ TEST_F(VoucherOrderTest, TheQuantityWheelOffersTheSiteLimitsAndOpensOnTheQuantit
     EXPECT_EQ(screen->numbersProduct, 5);
     EXPECT_EQ(lastPriceProduct(sent("user_order_getPrice"))["productQuantity"], "5");
     EXPECT_EQ(screen->totalLabel->text(), "应付 ： ￥150.00");
+
+    // A site whose minimum is 2 starts its rows at 2: the wheel still opens on the 5 chosen, and confirming keeps 5.
+    TLBTool::setNSUserDefaultsValue(Json { { "MovieShareMessage_canUseBanlanceKey", "1" },
+                                        { "MovieShareMessage_CouponMinKey", "2" },
+                                        { "MovieShareMessage_CouponMaxKey", "99" } },
+        "MovieTotailSystemSet");
+    auto fromTwo = openConfirmation();
+    fromTwo->orderTableView->layoutIfNeeded();
+    auto& twoCell = *fromTwo->voucherCell;
+    twoCell.selectBtn->setTitle("5", UIControlState::Normal);
+    twoCell.selectNumbersButtonClick(*twoCell.selectBtn);
+    ASSERT_TRUE(twoCell.picker);
+    EXPECT_EQ(twoCell.picker->dataList().at(0).front(), "2");
+    EXPECT_EQ(twoCell.picker->selectedValue, std::vector<std::string> { "5" });
+    twoCell.pickerFinished(*twoCell.picker);
+    settle();
+    EXPECT_EQ(fromTwo->numbersProduct, 5);
 }
 
 TEST_F(VoucherOrderTest, FewerVouchersThanCouponsDropTheCouponsAndAFailedPriceRestoresTheQuantity)

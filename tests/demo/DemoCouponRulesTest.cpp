@@ -113,6 +113,8 @@ TEST_F(DemoCouponRulesTest, ACouponIsOfferedGreyedAndDeductedByTheGoodsItsRuleCo
         checkOut({ { "3000001", 2 } }, false);
         ASSERT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
         ASSERT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } })));
+        // Customs clears the order for the person its identity names.
+        call("/haiwaigou/checkout/saveUserIdentification.jsp", { { "name", "张三" }, { "identificationNum", "110101199001011234" } });
     };
     const Row rows[] = {
         // A television (家电, ¥3299) reaches the appliance coupon; a laptop (数码, ¥4299) is not an appliance.

@@ -107,6 +107,8 @@ protected:
         call("/order/cart/cartQueryV2.jsp");
         ASSERT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
         auto moved = call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } });
+        // Customs clears the order for the person its identity names.
+        call("/haiwaigou/checkout/saveUserIdentification.jsp", { { "name", "张三" }, { "identificationNum", "110101199001011234" } });
         ASSERT_TRUE(succeeded(moved)) << moved.dump();
     }
 

@@ -2439,6 +2439,8 @@ TEST_F(DemoShopLeftoversTest, AnOrderCancelledUnpaidGivesBackAllItTook)
                 call("/order/cart/cartQueryV2.jsp");
                 EXPECT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
                 EXPECT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } })));
+                // Customs clears the order for the person its identity names.
+                call("/haiwaigou/checkout/saveUserIdentification.jsp", { { "name", "张三" }, { "identificationNum", "110101199001011234" } });
                 applied("/order/checkoutV2/applyCouponV2.jsp",
                     { { "businessType", "7" }, { "couponIds", Json::array({ "D300" }) }, { "operationType", "1" } });
                 auto submitted = call(
@@ -2751,6 +2753,8 @@ TEST_F(DemoShopLeftoversTest, TheOverseasCheckoutTakesTheCartItsMemberHasEvenUns
         logIn();
         EXPECT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
         auto moved = call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } });
+        // Customs clears the order for the person its identity names.
+        call("/haiwaigou/checkout/saveUserIdentification.jsp", { { "name", "张三" }, { "identificationNum", "110101199001011234" } });
         ASSERT_TRUE(succeeded(moved)) << moved.dump();
         auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } });
         long long count = 0;
@@ -2787,6 +2791,8 @@ TEST_F(DemoShopLeftoversTest, AnOverseasGoodsPageSaysWhatItsCheckoutChargesAndWh
     EXPECT_EQ(express.value("freightUH", ""), "") << "no cut-off of a next-day delivery";
     EXPECT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
     ASSERT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } })));
+    // Customs clears the order for the person its identity names.
+    call("/haiwaigou/checkout/saveUserIdentification.jsp", { { "name", "张三" }, { "identificationNum", "110101199001011234" } });
     auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } });
     EXPECT_EQ(detail.value("freight", ""), express.value("fee", "")) << detail.dump();
     auto feeText = express.value("feeDesc", "");

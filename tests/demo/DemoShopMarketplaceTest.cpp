@@ -75,6 +75,8 @@ TEST_F(DemoShopMarketplaceTest, AnOverseasOrdersTaxIsOneFigureAndItsLimitHolds)
         EXPECT_EQ(money(cart.value("totalTariff", "")), tax) << cart.dump();
         ASSERT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
         ASSERT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } })));
+        // Customs clears the order for the person its identity names.
+        call("/haiwaigou/checkout/saveUserIdentification.jsp", { { "name", "张三" }, { "identificationNum", "110101199001011234" } });
         auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } });
         EXPECT_EQ(fill.value("rateAmount", ""), tax) << fill.dump();
         EXPECT_EQ(at(fill, "/shopGoodsList/0/tariff"), tax + "元");
@@ -106,6 +108,8 @@ TEST_F(DemoShopMarketplaceTest, AShopsPagesSayHowItsCheckoutSends)
     cartOf("3000001", 1);
     ASSERT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
     ASSERT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } })));
+    // Customs clears the order for the person its identity names.
+    call("/haiwaigou/checkout/saveUserIdentification.jsp", { { "name", "张三" }, { "identificationNum", "110101199001011234" } });
     auto shipping = call("/order/checkout/orderShippingInfo.jsp", { { "businessType", "7" } });
     std::string home;
     for (const auto& shop : DemoCatalogue::shops())

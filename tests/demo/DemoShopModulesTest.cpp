@@ -1718,3 +1718,53 @@ TEST_F(DemoShopModulesTest, EveryShowtimeStartsOnTheDayItsListNamesWhateverTimeT
         }
     }
 }
+
+// A seat order charges what its confirmation showed and sent: other figures than its price are refused, naming them.
+TEST_F(DemoShopModulesTest, ASeatOrderWhoseShownTotalIsNotItsPriceIsRefused)
+{
+    logIn();
+    // A showtime of the day after tomorrow, still on sale.
+    auto foretellID = cinema("foretell_getList", { { "cinemaID", "C203" }, { "filmID", "F1001" } })
+                          .value(Json::json_pointer("/list/2/foretellList/0/foretellID"), "");
+    ASSERT_FALSE(foretellID.empty());
+    auto lock = cinema("foretell_lock", { { "foretellID", foretellID }, { "seatID", "S0305" } });
+    ASSERT_TRUE(lock.is_object());
+    auto number = lock.value("siteOrderNo", "");
+    Json products = Json::array({ { { "productID", foretellID }, { "productQuantity", "1" }, { "seatID", "S0305" } } });
+    auto priced = cinema("user_order_getPrice", { { "orderType", "2" }, { "productList", products.dump() } });
+    ASSERT_TRUE(priced.is_object());
+    auto total = priced.value("total", "");
+    Json order { { "orderType", "2" }, { "siteOrderNo", number }, { "productList", products.dump() },
+        { "mobile", "13800138000" }, { "couponTotal", "5.00" }, { "total", "1.00" } };
+    EXPECT_TRUE(cinema("user_order_save", order).is_null()) << "a total the price never gave";
+    order.update({ { "couponTotal", priced.value("couponTotal", "") }, { "total", total } });
+    auto saved = cinema("user_order_save", order);
+    ASSERT_TRUE(saved.is_object()) << priced.dump();
+    EXPECT_FALSE(saved.value("orderID", "").empty());
+}
+
+// The store's record of an order says it is paid once the payment provider booked it, as every page of it says.
+TEST_F(DemoShopModulesTest, AnOrderPaidByTheProviderIsPaidInItsOwnRecord)
+{
+    logIn();
+    const Json buyNow { { "businessType", 8 } };
+    ASSERT_EQ(call("/order/cart/cartSingleAdd.jsp",
+                  { { "goodsNo", "P1011" }, { "skuID", "1011001" }, { "buyCount", 1 }, { "businessType", 8 } })
+                  .value("isSuccess", ""),
+        "Y");
+    call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", buyNow);
+    auto orderId = call("/order/checkout/submitOrder.jsp", buyNow).value("orderId", "");
+    ASSERT_FALSE(orderId.empty());
+    auto isPaid = [&] {
+        bool paid = false;
+        store->changeState([&](DemoState& state) {
+            for (const auto& order : JsonShape::arrayAt(state.section("orders"), "tulo_demo"))
+                if (order.value("orderId", "") == orderId)
+                    paid = order.value("isPaid", false);
+        });
+        return paid;
+    };
+    EXPECT_FALSE(isPaid());
+    providerPays(orderId);
+    EXPECT_TRUE(isPaid());
+}

@@ -127,6 +127,8 @@ TEST_F(DemoShopOverseasTest, EveryListedOverseasGoodsIsBoughtAtItsPriceAndOneTax
         ASSERT_TRUE(succeeded(added) && added.value("isSubmit", "Y") != "N") << added.dump();
         EXPECT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
         auto moved = call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } });
+        // Customs clears the order for the person its identity names.
+        call("/haiwaigou/checkout/saveUserIdentification.jsp", { { "name", "张三" }, { "identificationNum", "110101199001011234" } });
         ASSERT_TRUE(succeeded(moved)) << moved.dump();
         auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } });
         EXPECT_EQ(detail.value("orderAmount", ""), price) << detail.dump();
@@ -185,6 +187,8 @@ TEST_F(DemoShopOverseasTest, EveryVersionOfAnOverseasGoodsFitsOneOrderSentEither
                 ASSERT_TRUE(succeeded(added) && added.value("isSubmit", "Y") != "N") << added.dump();
                 ASSERT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
                 ASSERT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } })));
+                // Customs clears the order for the person its identity names.
+                call("/haiwaigou/checkout/saveUserIdentification.jsp", { { "name", "张三" }, { "identificationNum", "110101199001011234" } });
                 ASSERT_TRUE(succeeded(call("/order/checkout/saveShippingmethod.jsp",
                     { { "shippingGroups",
                         Json::array({ { { "shippingGroupId", "HW2" }, { "shippingMethod", method } },

@@ -1272,7 +1272,7 @@ TEST_F(DemoShopTest, EachFillOrderKeepsItsOwnDeliveryPaymentAndInvoice)
         const char* skuID;
         const char* groupId;
         const char* method;
-        const char* methodName; // What the fill order and the order say of its groups' methods.
+        const char* methodName; // What the fill order says of its groups' methods, a pick-up's store named.
         const char* pickUpStore; // "" but for a pick-up.
         const char* payModeID;
         const char* subPayModeID;
@@ -1281,7 +1281,7 @@ TEST_F(DemoShopTest, EachFillOrderKeepsItsOwnDeliveryPaymentAndInvoice)
     };
     const Row rows[] = {
         // The member's cart holds the marketplace shop's goods too, which go free by the shop.
-        { "the cart's", "", "SK1008B", "G1", "Tulo Picking Up", "门店自提 / 商家包邮", "P1002", "storePick",
+        { "the cart's", "", "SK1008B", "G1", "Tulo Picking Up", "门店自提（途洛中关村店） / 商家包邮", "P1002", "storePick",
             "storePickCash", "门店自提付款", "北京某某科技有限公司" },
         { "a group buy's", "2", "1000002", "G1", "Tulo Express", "途洛快递", "", "cashOnDelivery", "cash",
             "货到付款 现金", "" },
@@ -1358,7 +1358,8 @@ TEST_F(DemoShopTest, EachFillOrderKeepsItsOwnDeliveryPaymentAndInvoice)
         auto submitted = call("/order/checkout/submitOrder.jsp", submitting);
         ASSERT_TRUE(succeeded(submitted)) << submitted.dump();
         auto shown = call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", submitted.value("orderId", "") } });
-        EXPECT_EQ(at(shown, "/deliveryInfo/method"), row->methodName);
+        // The order's detail shows a pick-up as one, its store where the address would be.
+        EXPECT_EQ(at(shown, "/deliveryInfo/method"), *row->pickUpStore ? std::string("门店自提") : row->methodName);
         EXPECT_EQ(at(shown, "/orderInfo/shippingAmount"), fill.value("freight", "")) << shown.dump();
         // The invoice its fill order chose, on the detail and, while it may change, on its change page.
         EXPECT_EQ(at(shown, "/invoiceInfo/isShowInvoice"), *row->invoiceTitle ? "Y" : "N");
@@ -3151,6 +3152,8 @@ TEST_F(DemoShopTest, EveryShoppingFamilysOrderKeepsItsFillOrdersFiguresUntilItIs
                 call("/order/cart/cartQueryV2.jsp");
                 EXPECT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
                 auto moved = call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } });
+                // Customs clears the order for the person its identity names.
+                call("/haiwaigou/checkout/saveUserIdentification.jsp", { { "name", "张三" }, { "identificationNum", "110101199001011234" } });
                 EXPECT_TRUE(succeeded(moved)) << moved.dump();
                 auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } });
                 auto submitted = call("/order/checkout/submitOrder.jsp", { { "businessType", "7" } });
@@ -3598,6 +3601,8 @@ TEST_F(DemoShopTest, AFillOrdersGroupsAreItsGoodsEachOnceByTheShopItsGoodsPageNa
                 call("/order/cart/cartQueryV2.jsp");
                 EXPECT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
                 EXPECT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", { { "businessType", "7" } })));
+                // Customs clears the order for the person its identity names.
+                call("/haiwaigou/checkout/saveUserIdentification.jsp", { { "name", "张三" }, { "identificationNum", "110101199001011234" } });
                 auto detail = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", { { "businessType", "7" } });
                 auto delivery = call("/order/checkout/orderShippingInfo.jsp", { { "businessType", "7" } });
                 return Shown { detail["shopCartInfoList"], delivery["shopCartDeliverInfoList"], delivery };

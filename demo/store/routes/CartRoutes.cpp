@@ -12,6 +12,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoFavourites.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoOverseas.h"
 
@@ -702,7 +703,10 @@ DemoReply cartModify(const DemoCall& call, DemoState& state)
 }
 
 // Takes the named lines out of the cart (a move to the favourites or a delete).
-DemoReply cartRemove(const DemoCall& call, DemoState& state, const char* listKey)
+// Removes the lines the call's list names; with `CartRemoval::IntoFavourites` (the edit mode's 移入收藏) each goods
+// removed is kept among the member's favourites first, and a goods the favourites cannot keep leaves nothing removed.
+enum class CartRemoval { Delete, IntoFavourites };
+DemoReply cartRemove(const DemoCall& call, DemoState& state, const char* listKey, CartRemoval removal = CartRemoval::Delete)
 {
     auto params = call.body();
     if (!params.is_object() || !params.contains(listKey) || !params[listKey].is_array() || params[listKey].empty())
@@ -719,8 +723,18 @@ DemoReply cartRemove(const DemoCall& call, DemoState& state, const char* listKey
         bool named
             = std::find(itemIds.begin(), itemIds.end(), "ci" + line.value("skuID", std::string())) != itemIds.end();
         removed = removed || named;
-        if (!named)
+        if (!named) {
             kept.push_back(line);
+            continue;
+        }
+        if (removal == CartRemoval::IntoFavourites) {
+            const auto* goods = DemoCatalogue::cartGoodsOfSku(line.value("skuID", std::string()));
+            if (!goods
+                || DemoFavourites::keep(
+                    state, call.user, DemoJson::text(*goods, "goodsNo"), line.value("skuID", std::string()))
+                       .empty())
+                return DemoReply::failure("商品信息有误，请稍后再试");
+        }
     }
     if (!removed)
         return DemoReply::failure("商品已不在购物车中");
@@ -1469,7 +1483,9 @@ DEMO_STORE_ROUTES(cart)
             [overseas](const DemoCall& call, DemoState& state) { return cartSelect(call, state, overseas); });
         store.route("POST", base + "cartModify.jsp", DemoStore::Access::Anyone, cartModify);
         store.route("POST", base + "cartEditCollect.jsp", DemoStore::Access::LoggedIn,
-            [](const DemoCall& call, DemoState& state) { return cartRemove(call, state, "goodsList"); });
+            [](const DemoCall& call, DemoState& state) {
+                return cartRemove(call, state, "goodsList", CartRemoval::IntoFavourites);
+            });
         store.route("POST", base + "cartDel.jsp", DemoStore::Access::Anyone,
             [](const DemoCall& call, DemoState& state) { return cartRemove(call, state, "cartDelList"); });
         store.route("POST", base + "applyShopPromo.jsp", DemoStore::Access::Anyone, cartApplyShopPromo);

@@ -7,11 +7,13 @@
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/DemoCrypto.h"
+#include "demo/store/DemoMask.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoCouponChooser.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPrepaid.h"
+#include "demo/store/routes/DemoShownFigures.h"
 #include "demo/store/routes/DemoSubsidy.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
@@ -294,6 +296,27 @@ Json checkoutDetail(const DemoCall& call, DemoState& state)
     return detail;
 }
 
+// What the ordinary fill order (or a purchase at once) shows of its detail: the figures its submission must charge.
+DemoShownFigures::Figures checkoutFigures(const DemoCall& call, DemoState& state, const Json& detail)
+{
+    return DemoShownFigures::ofCheckoutDetail(detail,
+        DemoCouponChooser::namesOf(
+            checkoutWalletCoupons(call, state), checkoutOf(call, state)["coupons"], checkoutGoods(call, state)));
+}
+
+// The choices the person made on the ordinary fill order (or the subsidy purchase's, which keeps its own in the same
+// record): its record, delivery, payment and the prepaid cards applied.
+Json checkoutChoices(const DemoCall& call, DemoState& state)
+{
+    return { { "checkout", checkoutOf(call, state) },
+        { "delivery", DemoMember::choices(state, "delivery", call.user) },
+        { "payment", DemoMember::choices(state, "payment", call.user) },
+        { "prepaid", DemoCatalogue::moneyText(DemoPrepaid::appliedAmount(call.user, state)) } };
+}
+
+// The fill order kept for the figures' check: the subsidy purchase's own, or the ordinary one.
+const char* checkoutFigureKey(bool isSubsidy) { return isSubsidy ? "subsidy" : "checkout"; }
+
 DemoReply checkoutOk() { return DemoReply::json({ { "isSuccess", "Y" } }); }
 
 // The order's coupons, the red ones of the red-coupon chooser among them: one list of chosen ids.
@@ -395,6 +418,13 @@ Json checkoutShips(const DemoCall& call, DemoState& state, const Json& detail, c
             time = group.shop == "tulo" ? DemoJson::text(detail, "shippingTimeG3pp") : checkoutAnyDayText;
         ships.push_back({ { "group", group.id }, { "shop", group.shop }, { "skuIDs", std::move(skuIDs) },
             { "method", group.methodName }, { "time", time } });
+        // A shipment picked up names the store it is picked up at, as the order's delivery does.
+        auto chosen = DemoMember::choices(state, "delivery", call.user).value("groups", Json());
+        auto choice = chosen.is_object() && chosen.contains(group.id) ? chosen[group.id] : Json();
+        if (DemoJson::text(choice, "shippingMethod") == "Tulo Picking Up")
+            if (auto store = DemoCatalogue::pickUpStore(DemoJson::text(choice, "tuloStore")); store.is_object())
+                ships.back()["tuloStore"]
+                    = DemoJson::text(store, "storeName") + " " + DemoJson::text(store, "storeAddress");
     }
     const char* paidBy[] = { "payBalance", "usedWqdAmount", "prepaidCardAomount", "payAmount" };
     std::vector<Decimal> payments;
@@ -463,6 +493,11 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         return DemoReply::failure("结算商品已失效，请返回购物车");
     if (auto refusal = checkoutRefusal(detail["shopGoodsList"], state, call.user))
         return DemoReply::failure(*refusal);
+    // The order charges what its fill order showed, or is refused naming what changed since.
+    if (auto refusal = DemoShownFigures::refusal(state, call.user, checkoutFigureKey(isSubsidy),
+            isSubsidy ? DemoShownFigures::ofCheckoutDetail(detail, {}) : checkoutFigures(call, state, detail),
+            isSubsidy ? DemoSubsidy::figureChoices(call, state) : checkoutChoices(call, state)))
+        return DemoReply::failure(*refusal, DemoShownFigures::changedCode);
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(body, "payPassword");
         auto password = DemoCrypto::desOpen(sent, DemoCrypto::key("keyOf3DES"));
@@ -558,13 +593,22 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     // The phone's contract is the order's: its number, plan, area and first month's fee.
     if (buyNow == "11")
         orders.back()["contract"] = checkoutContractBean(checkoutOf(call, state));
-    if (!cardMobile.empty())
-        orders.back()["cardMobile"] = cardMobile;
+    // An electronic card goes by SMS to that number: nothing ships, so the order has no parcel, address or
+    // logistics, and once paid it is complete.
+    if (!cardMobile.empty()) {
+        auto& order = orders.back();
+        order["cardMobile"] = cardMobile;
+        order["isVirtual"] = true;
+        order["delivery"] = { { "method", "短信发送" }, { "time", "付款后以短信发送" }, { "confirm", "N" } };
+        order["consignee"]["mobile"] = cardMobile;
+        order["consignee"]["address"] = "电子卡以短信发送至" + DemoMask::phone(cardMobile);
+    }
     if (!referee.empty())
         orders.back()["refereeNo"] = referee;
     if (buyNow.empty())
         DemoCatalogue::cartRemoveOrderedLines(call.user, state, ordered);
     state.section("checkout").erase(call.user);
+    DemoShownFigures::forget(state, call.user, checkoutFigureKey(isSubsidy));
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
 }
 
@@ -645,7 +689,10 @@ DEMO_STORE_ROUTES(checkout)
         [](const DemoCall& call, DemoState& state) {
             if (auto refusal = checkoutTypeRefusal(call, state))
                 return DemoReply::failure(*refusal);
-            return DemoReply::json(checkoutDetail(call, state));
+            auto detail = checkoutDetail(call, state);
+            DemoShownFigures::remember(
+                state, call.user, "checkout", checkoutFigures(call, state, detail), checkoutChoices(call, state));
+            return DemoReply::json(detail);
         });
     checkoutFlagRoute(store, "/order/checkout/virtualAccountPay.jsp", "balance", true);
     checkoutFlagRoute(store, "/order/checkout/cancelVirtualAccountPay.jsp", "balance", false);

@@ -12,6 +12,7 @@
 #include "demo/store/routes/DemoCouponChooser.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPayLimits.h"
+#include "demo/store/routes/DemoShownFigures.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
 
@@ -807,6 +808,20 @@ DEMO_CINEMA_METHOD(user_order_save)
     if (vouchers && !voucherCount)
         return { .failReason = demoQuantityRefusal };
     auto price = demoPriceOf(state, product, coupons.is_array() ? coupons : Json::array(), useBalance, vouchers);
+    // The order charges what its confirmation showed, which it sends: the coupons' part and what is left to pay.
+    if (!DemoJson::text(params, "total").empty()) {
+        auto figures = [](const std::string& coupons, const std::string& total) {
+            auto money = [](const std::string& text) {
+                auto value = Decimal::fromString(text);
+                return value.isNaN() ? Decimal::zero() : value;
+            };
+            return DemoShownFigures::Figures().amount("优惠券抵用", money(coupons)).amount("应付金额", money(total));
+        };
+        if (auto refusal = DemoShownFigures::refusal(
+                figures(DemoJson::text(params, "couponTotal"), DemoJson::text(params, "total")),
+                figures(DemoJson::text(price.reply, "couponTotal"), demoMoneyText(price.total))))
+            return { .failReason = *refusal };
+    }
     if (!price.appliedCoupons.empty() || useBalance) {
         auto key = DemoCrypto::key("keyOfLogin");
         auto password = DemoCrypto::desOpenHex(DemoJson::text(params, "payPassword"), key, key);

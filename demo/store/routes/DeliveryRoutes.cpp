@@ -358,6 +358,10 @@ DemoReply deliverySave(const DemoCall& call, DemoState& state, bool presale)
         if (!group.is_object())
             continue;
         saved[group.value("shippingGroupId", "")] = group;
+        // A pick-up the person cannot make is not booked: 门店自提 needs a store the store offers.
+        if (DemoJson::text(group, "shippingMethod") == "Tulo Picking Up"
+            && !DemoCatalogue::pickUpStore(DemoJson::text(group, "tuloStore")).is_object())
+            return DemoReply::failure("请选择自提门店");
         for (auto& offered : info["shopCartDeliverInfoList"]) {
             if (offered.value("shippingGroupId", "") != group.value("shippingGroupId", ""))
                 continue;
@@ -396,8 +400,13 @@ std::string DemoCatalogue::checkoutMethodsOf(const std::string& user, DemoState&
     auto info = deliveryShippingInfo(user, state, false, businessType);
     for (const auto& group : info["shopCartDeliverInfoList"])
         for (const auto& method : group["shippingMethodArray"])
-            if (DemoJson::text(method, "selected") == "Y")
+            if (DemoJson::text(method, "selected") == "Y") {
                 names += (names.empty() ? "" : " / ") + DemoJson::text(method, "shippingMethodName");
+                // A pick-up names the store it is picked up at.
+                for (const auto& store : JsonShape::arrayAt(method, "tuloStoreList"))
+                    if (DemoJson::text(store, "selected") == "Y")
+                        names += "（" + DemoJson::text(store, "storeName") + "）";
+            }
     return names;
 }
 

@@ -254,6 +254,16 @@ Decimal amountOf(const std::vector<Offered>& offered, const Json& chosen, const 
     return total;
 }
 
+std::vector<std::string> namesOf(const std::vector<Offered>& offered, const Json& chosen, const OrderGoods& goods)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : offered)
+        if (chooserHas(chosen, DemoJson::text(entry.coupon, "ticketID")) && isUsable(entry.coupon, goods))
+            names.push_back("¥" + DemoJson::text(entry.coupon, "ticketAmount") + " "
+                + DemoJson::text(entry.coupon, "ticketDesc"));
+    return names;
+}
+
 int shopOf(const Json& coupon)
 {
     auto shop = chooserShopNamed(DemoJson::text(coupon, "ticketDesc"));

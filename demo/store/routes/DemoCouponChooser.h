@@ -73,6 +73,9 @@ long long usableCount(const std::vector<Offered>& offered, const OrderGoods& goo
 // more than its covered goods come to, and nothing for one the goods no longer reach (an id counts once, however it
 // was chosen).
 Decimal amountOf(const std::vector<Offered>& offered, const Json& chosen, const OrderGoods& goods);
+// The chosen coupons among the offered that an order of these goods takes, as its fill order names them ("¥100
+// 家电满2000元可用"): the coupons `amountOf` counts.
+std::vector<std::string> namesOf(const std::vector<Offered>& offered, const Json& chosen, const OrderGoods& goods);
 // The face value of the chosen ids among the offered coupons (an id counts once, however it was chosen).
 Decimal amountOf(const std::vector<Offered>& offered, const Json& chosen);
 // Whether a chosen coupon is one that does not go with the shops' full reductions ("不与店铺满减同享"): taken, the

@@ -12,6 +12,9 @@ namespace DemoFavourites {
 // The favourite's id of that goods and SKU for the user; empty when the user keeps none.
 std::string favouriteIdOf(DemoState& state, const std::string& user, const std::string& goodsNo,
     const std::string& skuID);
+// Keeps that goods and SKU among the user's favourites, newest first, unless it is kept already: its favourite's id,
+// or empty for a goods the store does not sell under that number and SKU.
+std::string keep(DemoState& state, const std::string& user, const std::string& goodsNo, const std::string& skuID);
 // How many goods the user keeps in this run.
 long long countOf(DemoState& state, const std::string& user);
 // How many shops the user keeps in this run.

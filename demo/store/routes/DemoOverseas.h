@@ -57,6 +57,8 @@ inline std::string tariffText(const Decimal& lowest, const Decimal& highest, con
 // Customs take one overseas order up to this value of its goods and freight; a larger one is refused at its
 // submission, as the goods page's tariff text states.
 constexpr const char* transactionLimit = "5000";
+// The refusal of an overseas order whose 个人信息 (the identity customs clears it for) was never given.
+constexpr const char* identityMissingRefusal = "请填写个人信息，以便通报海关";
 constexpr const char* overLimitRefusal = "跨境商品单次交易限值5000元（商品金额加运费），请减少商品后分开下单";
 
 }

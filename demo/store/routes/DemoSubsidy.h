@@ -18,6 +18,8 @@ std::string goodsPageText(const std::string& price);
 
 // The user's current checkout when it is the subsidy purchase; nullptr otherwise.
 Json* currentCheckout(const DemoCall& call, DemoState& state);
+// The choices the person made on the subsidy purchase's fill order, which its figures' check compares.
+Json figureChoices(const DemoCall& call, DemoState& state);
 // The subsidy checkout's figures as its fill order shows them (the shared submission orders by them); a failure
 // reply's fields when there is no subsidy checkout.
 Json checkoutDetail(const DemoCall& call, DemoState& state);

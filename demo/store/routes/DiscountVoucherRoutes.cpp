@@ -240,7 +240,15 @@ DEMO_STORE_ROUTES(discountVouchers)
             if (!placed.is_array())
                 placed = Json::array();
             placed.push_back({ { "orderId", orderId }, { "orderAmount", voucher->saleAmount },
-                { "payAmount", voucher->saleAmount }, { "goods", Json::array() }, { "paymentMethodDesc", "在线支付" },
+                { "payAmount", voucher->saleAmount },
+                // The voucher bought is the order's one line, which the order list shows as its goods.
+                { "goods",
+                    Json::array({ { { "skuID", voucher->skuID }, { "goodsNo", voucher->goodsNo },
+                        { "skuName", std::string("星酷券") + voucher->amount + "元" },
+                        { "skuThumbImgUrl", std::string(voucherPictures) + "banner.png" }, { "goodsCount", 1 },
+                        { "originalPrice", voucher->saleAmount }, { "salePrice", voucher->saleAmount },
+                        { "totalPrice", voucher->saleAmount } } }) },
+                { "paymentMethodDesc", "在线支付" },
                 { "isVirtual", true }, { "deadline", DemoOrderList::payDeadline() } });
             return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId }, { "payAmount", voucher->saleAmount },
                 { "paymentMethods", Json::array({ { { "payModeID", "onlinePayment" }, { "subPayModeID", "" } } }) } });

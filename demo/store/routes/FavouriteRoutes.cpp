@@ -310,6 +310,25 @@ std::string favouriteIdOf(
     return found == kept.end() ? std::string() : DemoJson::string(*found, "favoriteId");
 }
 
+std::string keep(DemoState& state, const std::string& user, const std::string& goodsNo, const std::string& skuID)
+{
+    if (goodsNo.empty() || DemoCatalogue::goodsPageSku(goodsNo, skuID).is_null())
+        return {};
+    auto& kept = favouritesOf(state, user);
+    if (auto found = favouriteFind(kept, goodsNo, skuID); found != kept.end())
+        return DemoJson::string(*found, "favoriteId");
+    auto& section = state.section(favouritesSection);
+    long long next = DemoJson::integer(section, "nextId", 1LL);
+    section["nextId"] = next + 1;
+    // The newest favourite comes first in the list.
+    auto favoriteId = "FAV" + std::to_string(next);
+    Json added = { { "goodsNo", goodsNo }, { "skuID", skuID }, { "favoriteId", favoriteId },
+        { "collectionTime", DemoClock::text("%Y-%m-%d %H:%M:%S") },
+        { "keptPrice", favouriteShownPrice(goodsNo, skuID) } };
+    kept.insert(kept.begin(), std::move(added));
+    return favoriteId;
+}
+
 long long countOf(DemoState& state, const std::string& user)
 {
     return user.empty() ? 0 : static_cast<long long>(favouritesOf(state, user).size());
@@ -393,16 +412,8 @@ DEMO_STORE_ROUTES(favourites)
             auto& kept = favouritesOf(state, call.user);
             if (favouriteFind(kept, goodsNo, skuID) != kept.end())
                 return DemoReply::failure("该商品已在您的收藏夹中", "E003");
-            auto& section = state.section(favouritesSection);
-            long long next = DemoJson::integer(section, "nextId", 1LL);
-            section["nextId"] = next + 1;
-            // The newest favourite comes first in the list.
-            auto favoriteId = "FAV" + std::to_string(next);
-            Json added = { { "goodsNo", goodsNo }, { "skuID", skuID }, { "favoriteId", favoriteId },
-                { "collectionTime", DemoClock::text("%Y-%m-%d %H:%M:%S") },
-                { "keptPrice", favouriteShownPrice(goodsNo, skuID) } };
-            kept.insert(kept.begin(), std::move(added));
-            return DemoReply::json({ { "isSuccess", "Y" }, { "favoriteId", favoriteId } });
+            return DemoReply::json(
+                { { "isSuccess", "Y" }, { "favoriteId", DemoFavourites::keep(state, call.user, goodsNo, skuID) } });
         });
     store.route("POST", "/mobile/profile/deleteUserCollection.jsp", DemoStore::Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) {

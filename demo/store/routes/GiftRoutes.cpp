@@ -14,6 +14,7 @@
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoGifts.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoShownFigures.h"
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
@@ -551,6 +552,16 @@ Json giftPurchase(const Json& item)
         { "defaultSubject", "我们第一次见面是在哪里？" }, { "attributes", attributes } };
 }
 
+// What the gift's fill order shows, which its submission must charge: the postage and the whole amount.
+DemoShownFigures::Figures giftFigures(const Json& purchase)
+{
+    auto money = [&purchase](const char* key) {
+        auto value = Decimal::fromString(DemoJson::text(purchase, key));
+        return value.isNaN() ? Decimal::zero() : value;
+    };
+    return DemoShownFigures::Figures().amount("运费", money("shippingFreight")).amount("应付金额", money("totalPrice"));
+}
+
 // The store's next gift order number: one count for every member, so that no two members' gifts share a number (the
 // payment provider knows an order by its number alone).
 long long giftNextNumber(DemoState& state)
@@ -580,6 +591,8 @@ DemoReply giftSubmit(const DemoCall& call, DemoState& state)
     if (!item.is_object())
         return DemoReply::failure("礼物已失效，请重新选择");
     auto purchase = giftPurchase(item);
+    if (auto refusal = DemoShownFigures::refusal(state, call.user, "gift", giftFigures(purchase), item))
+        return DemoReply::failure(*refusal, DemoShownFigures::changedCode);
     auto& user = giftUser(call, state);
     auto number = giftNextNumber(state);
     user["counter"] = number;
@@ -599,6 +612,7 @@ DemoReply giftSubmit(const DemoCall& call, DemoState& state)
     // The cashier and the payment provider find the order with the other orders of the run.
     DemoOrderList::orders(call, state);
     state.section("orders")[call.user].push_back(giftCashierOrder(sent));
+    DemoShownFigures::forget(state, call.user, "gift");
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
 }
 
@@ -997,7 +1011,9 @@ DEMO_STORE_ROUTES(gifts)
             auto& item = giftItem(call, state);
             if (!item.is_object())
                 return DemoReply::failure("礼物已失效，请重新选择");
-            return DemoReply::json(giftPurchase(item));
+            auto purchase = giftPurchase(item);
+            DemoShownFigures::remember(state, call.user, "gift", giftFigures(purchase), item);
+            return DemoReply::json(purchase);
         });
     store.route("POST", "/mobile/gift/order/getGiftContent.jsp", Access::LoggedIn, [](const DemoCall&, DemoState&) {
         return DemoReply::json({ { "isSuccess", "Y" },

@@ -411,8 +411,9 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
         delivery["method"] = method;
     if (auto confirm = DemoJson::text(chosen, "confirm"); !confirm.empty())
         delivery["confirm"] = confirm;
+    // A delivery picked up shows as one: the store it is picked up at, where the address would be.
     if (auto store = DemoJson::text(chosen, "tuloStore"); !store.empty())
-        delivery["tulostoreaddress"] = store;
+        delivery.update({ { "type", "3" }, { "method", "门店自提" }, { "tulostoreaddress", store } });
     const auto& changes = state.section("orderchanges");
     auto mine = changes.find(call.user);
     bool isChanged = mine != changes.end() && mine->is_object() && mine->value(orderId, Json()).is_object();

@@ -12,6 +12,7 @@
 #include "demo/store/routes/DemoCouponChooser.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoOverseas.h"
+#include "demo/store/routes/DemoShownFigures.h"
 #include "demo/store/routes/OrderListData.h"
 
 
@@ -339,6 +340,15 @@ Json overseasDetail(const DemoCall& call, DemoState& state)
     return detail;
 }
 
+// What the overseas fill order shows of its detail, which its submission must charge.
+DemoShownFigures::Figures overseasFigures(const DemoCall& call, DemoState& state, const Json& detail)
+{
+    auto& record = overseasOf(call, state);
+    return DemoShownFigures::ofCheckoutDetail(detail,
+        DemoCouponChooser::namesOf(
+            overseasCoupons(call, state), record.value("coupons", Json::array()), overseasGoods(record)));
+}
+
 // The ordinary route at the path for calls of other business types.
 DemoStore::Handler overseasOrOrdinary(DemoStore& store, const std::string& path, DemoStore::Handler overseas,
     bool (*isOverseas)(const DemoCall&) = isOverseasCall)
@@ -365,6 +375,12 @@ DemoReply overseasSubmit(const DemoCall& call, DemoState& state)
         = overseasDecimal(DemoJson::text(detail, "orderAmount")) + overseasDecimal(DemoJson::text(detail, "freight"));
     if (declared > Decimal::fromString(DemoOverseas::transactionLimit))
         return DemoReply::failure(DemoOverseas::overLimitRefusal);
+    // Customs clears an overseas order only for the person its identity names.
+    if (!detail.contains("identificationBean"))
+        return DemoReply::failure(DemoOverseas::identityMissingRefusal);
+    if (auto refusal = DemoShownFigures::refusal(
+            state, call.user, "overseas", overseasFigures(call, state, detail), overseasOf(call, state)))
+        return DemoReply::failure(*refusal, DemoShownFigures::changedCode);
     if (DemoJson::text(detail, "isNeedPayPassword") == "Y") {
         auto sent = DemoJson::text(overseasBody(call), "payPassword");
         auto password = DemoCrypto::desOpen(sent, DemoCrypto::key("keyOf3DES"));
@@ -405,6 +421,7 @@ DemoReply overseasSubmit(const DemoCall& call, DemoState& state)
     overseasOf(call, state).erase("lines");
     overseasOf(call, state).erase("coupons");
     overseasOf(call, state).erase("delivery");
+    DemoShownFigures::forget(state, call.user, "overseas");
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
 }
 
@@ -442,7 +459,12 @@ DEMO_STORE_ROUTES(overseas)
     const std::string detailPath = "/mobile/order/checkoutV2/mobileCheckoutDetailV2.jsp";
     store.route("POST", detailPath, Access::LoggedIn,
         overseasOrOrdinary(store, detailPath,
-            [](const DemoCall& call, DemoState& state) { return DemoReply::json(overseasDetail(call, state)); }));
+            [](const DemoCall& call, DemoState& state) {
+                auto detail = overseasDetail(call, state);
+                DemoShownFigures::remember(
+                    state, call.user, "overseas", overseasFigures(call, state, detail), overseasOf(call, state));
+                return DemoReply::json(detail);
+            }));
     const std::string couponsPath = "/mobile/order/checkoutV2/availableCoupon.jsp";
     store.route("POST", couponsPath, Access::LoggedIn,
         overseasOrOrdinary(store, couponsPath, [](const DemoCall& call, DemoState& state) {

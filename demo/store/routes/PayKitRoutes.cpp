@@ -6,6 +6,7 @@
 
 #include "demo/store/routes/PayKitRoutes.h"
 
+#include "demo/store/DemoMask.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
@@ -312,7 +313,29 @@ DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
     isPaid = isPaid && !isCancelled;
     auto refunded = demoPayKitsRefunded(state, owner, orderId);
     auto heading = std::string(isPaid ? "支付成功" : isCancelled ? DemoOrderList::cancelledMessage : "订单未支付");
+    // An electronic card ships nothing: it goes by SMS to the number its order names.
+    std::string cardMobile;
+    // What the member's own money paid of the order besides the app: the page names it, so that the amount here and
+    // the order's 实付 agree.
+    std::string ownMoney;
+    auto ownTotal = Decimal::zero();
+    for (const auto& order : JsonShape::arrayAt(state.section("orders"), owner)) {
+        if (DemoJson::string(order, "orderId") != orderId)
+            continue;
+        cardMobile = DemoJson::string(order, "cardMobile");
+        const std::pair<const char*, const char*> parts[]
+            = { { "payBalance", "余额" }, { "prepaidCardAomount", "购物卡" }, { "usedWqdAmount", "稳钱袋" } };
+        for (const auto& [key, label] : parts) {
+            auto part = Decimal::fromString(DemoJson::text(order, key));
+            if (part.isNaN() || part.isZero())
+                continue;
+            ownTotal = ownTotal + part;
+            ownMoney += (ownMoney.empty() ? "" : "、") + std::string(label) + "¥" + DemoCatalogue::moneyText(part);
+        }
+    }
     auto tip = !balanceTip.empty() ? "<p>" + balanceTip + "</p>"
+        : isPaid && !cardMobile.empty()
+        ? "<p>电子卡将以短信发送至" + DemoMask::phone(cardMobile) + "，请注意查收。</p>"
         : isPaid ? std::string("<p>我们将尽快为您发货，您可在我的订单中查看物流进度。</p>")
         : isCancelled ? std::string("<p>订单已取消，不能再支付。</p>")
                       : std::string("<p>支付结果确认中，如已付款请稍后在我的订单中查看。</p>");
@@ -323,6 +346,9 @@ DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
     std::string paidByLine;
     if (auto paidBy = isPaid ? demoPayKitsPaidBy(state, owner, orderId) : std::nullopt)
         paidByLine = "<p>支付方式：在线支付(" + *paidBy + ")</p>";
+    if (isPaid && !ownMoney.empty() && !Decimal::fromString(amount).isNaN())
+        paidByLine += "<p>另由" + ownMoney + "支付，订单实付共¥"
+            + DemoCatalogue::moneyText(Decimal::fromString(amount) + ownTotal) + "</p>";
     // The order's number and amount, and the ways on: the order list, or back to shopping.
     reply.body = "<html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body><h1>" + heading
         + "</h1><p>订单号：" + orderId + "</p><p>"
@@ -542,6 +568,10 @@ std::optional<std::string> demoPayKitsMarkPaid(
         return std::nullopt;
     }
     mine["paid"][orderId] = true;
+    // The order's own record says it is paid too, as one its fill order paid in full does.
+    for (auto& order : orders)
+        if (DemoJson::string(order, "orderId") == orderId)
+            order["isPaid"] = true;
     // When, on the app's clock: a paid order moves on from then.
     mine["paidAt"][orderId] = static_cast<long long>(std::floor(Clock::now()));
     if (isWeixin)

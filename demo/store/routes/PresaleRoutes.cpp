@@ -15,6 +15,7 @@
 #include "demo/store/routes/DemoCouponChooser.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPresale.h"
+#include "demo/store/routes/DemoShownFigures.h"
 #include "demo/store/routes/OrderListData.h"
 
 
@@ -175,6 +176,15 @@ Json presaleDetail(const DemoCall& call, DemoState& state)
     return detail;
 }
 
+// What the presale fill order shows of its detail, which its submission must charge.
+DemoShownFigures::Figures presaleFigures(const DemoCall& call, DemoState& state, const Json& detail)
+{
+    auto& record = presaleOf(call, state);
+    return DemoShownFigures::ofCheckoutDetail(detail,
+        DemoCouponChooser::namesOf(presaleRedTickets(call, state), record["redCoupons"],
+            DemoCouponChooser::wholeOrder(presaleDecimal(DemoJson::text(detail, "deposit")))));
+}
+
 DemoReply presaleOk() { return DemoReply::json({ { "isSuccess", "Y" } }); }
 
 DemoReply presalePurchase(const DemoCall& call, DemoState& state)
@@ -191,7 +201,9 @@ DemoReply presalePurchase(const DemoCall& call, DemoState& state)
     if (DemoJson::text(body, "orderModifying") != "Y")
         record = Json { { "redCoupons", Json::array() }, { "balance", false } };
     record["buyCount"] = std::to_string(*count);
-    return DemoReply::json(presaleDetail(call, state));
+    auto detail = presaleDetail(call, state);
+    DemoShownFigures::remember(state, call.user, "presale", presaleFigures(call, state, detail), record);
+    return DemoReply::json(detail);
 }
 
 DemoReply presaleListRedTickets(const DemoCall& call, DemoState& state)
@@ -232,6 +244,9 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
             || !DemoMember::payPasswordHolds(state, call.user, *password, DemoMember::storePayPassword()))
             return DemoReply::failure("支付密码错误", "E001");
     }
+    if (auto refusal
+        = DemoShownFigures::refusal(state, call.user, "presale", presaleFigures(call, state, detail), record))
+        return DemoReply::failure(*refusal, DemoShownFigures::changedCode);
     auto& orders = state.section("orders")[call.user];
     if (!orders.is_array())
         orders = Json::array();
@@ -278,6 +293,7 @@ DemoReply presaleSubmit(const DemoCall& call, DemoState& state)
         DemoPresale::takeDeposit(order, "0");
     orders.push_back(std::move(order));
     state.section("presale").erase(call.user);
+    DemoShownFigures::forget(state, call.user, "presale");
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
 }
 

@@ -13,6 +13,7 @@
 #include "demo/store/routes/DemoCouponChooser.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPresale.h"
+#include "demo/store/routes/DemoShownFigures.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
@@ -369,6 +370,24 @@ Json singleDetail(const DemoCall& call, DemoState& state, const std::string& typ
     return detail;
 }
 
+// What the type's fill order shows of its detail, which its submission must charge; each type its own fill order.
+DemoShownFigures::Figures singleFigures(const DemoCall& call, DemoState& state, const std::string& type, const Json& detail)
+{
+    return DemoShownFigures::ofCheckoutDetail(detail,
+        DemoCouponChooser::namesOf(singleCoupons(call, state, type), singleOf(call, state, type)["coupons"],
+            singleGoods(call, state, type)));
+}
+
+std::string singleFigureKey(const std::string& type) { return "single" + type; }
+
+// The choices the person made on the type's fill order: its record, delivery and payment.
+Json singleFigureChoices(const DemoCall& call, DemoState& state, const std::string& type)
+{
+    return { { "single", singleOf(call, state, type) },
+        { "delivery", DemoCatalogue::fillOrderChoices(state, "delivery", call.user, type) },
+        { "payment", DemoCatalogue::fillOrderChoices(state, "payment", call.user, type) } };
+}
+
 DemoReply singleAdd(const DemoCall& call, DemoState& state, const std::string& type)
 {
     if (call.user.empty())
@@ -423,6 +442,9 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
                 > sold->limit)
             return DemoReply::failure("每人限购" + std::to_string(sold->limit) + "件");
     }
+    if (auto refusal = DemoShownFigures::refusal(state, call.user, singleFigureKey(type),
+            singleFigures(call, state, type, detail), singleFigureChoices(call, state, type)))
+        return DemoReply::failure(*refusal, DemoShownFigures::changedCode);
     if (DemoJson::text(detail, "isShowPicCaptcha") == "Y"
         && DemoJson::text(body, "captcha") != singleSetting("DemoStore.couponCaptcha"))
         return DemoReply::failure("验证码错误，请重新输入", "E000");
@@ -485,6 +507,7 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
         !activity.empty())
         orders.back()["grouponActivityId"] = activity;
     singleUser(call, state).erase(type);
+    DemoShownFigures::forget(state, call.user, singleFigureKey(type));
     return DemoReply::json({ { "isSuccess", "Y" }, { "orderId", orderId } });
 }
 
@@ -716,7 +739,10 @@ DEMO_STORE_ROUTES(singleFillOrder)
             return ordinaryDetail ? ordinaryDetail(call, state) : DemoReply::failure("结算类型有误");
         }
         singleUser(call, state)["active"] = type;
-        return DemoReply::json(singleDetail(call, state, type));
+        auto detail = singleDetail(call, state, type);
+        DemoShownFigures::remember(state, call.user, singleFigureKey(type), singleFigures(call, state, type, detail),
+            singleFigureChoices(call, state, type));
+        return DemoReply::json(detail);
     });
     singleOrOrdinary(store, "/mobile/order/checkout/submitOrder.jsp", Access::LoggedIn, singleSubmit);
     singleOrOrdinary(store, "/mobile/order/checkoutV2/availableCoupon.jsp", Access::LoggedIn, singleCouponList);

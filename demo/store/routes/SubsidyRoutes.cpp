@@ -10,6 +10,7 @@
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoShownFigures.h"
 #include "demo/store/routes/DemoSubsidy.h"
 #include "demo/store/routes/OrderListData.h"
 
@@ -265,6 +266,12 @@ Json* DemoSubsidy::currentCheckout(const DemoCall& call, DemoState& state)
     return checkout.is_object() && checkout.value("subsidy", false) ? &checkout : nullptr;
 }
 
+Json DemoSubsidy::figureChoices(const DemoCall& call, DemoState& state)
+{
+    auto* checkout = currentCheckout(call, state);
+    return checkout ? *checkout : Json();
+}
+
 void DemoSubsidy::ordered(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
     auto* checkout = currentCheckout(call, state);
@@ -309,8 +316,15 @@ DEMO_STORE_ROUTES(subsidy)
         [](const DemoCall& call, DemoState& state) { return subsidyKeep(call, state, false); });
     store.route("POST", "/mobile/order/cart/allowancePurchase.jsp", Access::LoggedIn,
         [](const DemoCall& call, DemoState& state) { return subsidyKeep(call, state, true); });
-    store.route(
-        "POST", "/mobile/order/checkoutV2/allowance/mobileCheckoutDetail.jsp", Access::LoggedIn, subsidyCheckoutDetail);
+    store.route("POST", "/mobile/order/checkoutV2/allowance/mobileCheckoutDetail.jsp", Access::LoggedIn,
+        [](const DemoCall& call, DemoState& state) {
+            auto reply = subsidyCheckoutDetail(call, state);
+            // What it shows is what its order must charge: it takes no coupons of the wallet.
+            if (auto detail = Json::parse(reply.body, nullptr, false); detail.value("isSuccess", "") == "Y")
+                DemoShownFigures::remember(state, call.user, "subsidy", DemoShownFigures::ofCheckoutDetail(detail, {}),
+                    DemoSubsidy::figureChoices(call, state));
+            return reply;
+        });
     store.route("POST", "/mobile/order/checkoutV2/allowance/uploadPicture.jsp", Access::LoggedIn, subsidyUpload);
     for (int index = 1; index <= 64; ++index) {
         store.route("GET", std::string(subsidyPicturePath) + std::to_string(index) + ".png", Access::Anyone,

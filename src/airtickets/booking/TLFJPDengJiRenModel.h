@@ -30,7 +30,8 @@ public:
 
     std::int32_t ageType { 0 };
     std::string birthDay;
-    std::int32_t certId { 0 };
+    // The service's id of the stored passenger, which may lie beyond 32 bits.
+    std::int64_t certId { 0 };
     std::string certName;
     std::int32_t certType { 0 };
     std::int32_t sex { 0 };

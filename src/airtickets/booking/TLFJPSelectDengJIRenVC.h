@@ -59,5 +59,5 @@ private:
     Ref<TLFJPSelectDJRRequest> selectDJRRequest;
     Ref<TLFJPDeleteDJRRequest> deleteRequest;
     // The passengers whose edit the store saved while the picker was open.
-    std::set<std::int32_t> _savedCertIds;
+    std::set<std::int64_t> _savedCertIds;
 };

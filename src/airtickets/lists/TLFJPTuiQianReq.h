@@ -28,7 +28,7 @@ public:
     std::string cabin;
     std::string flightNo;
     std::string depDate;
-    std::int32_t specialPolicyId { 0 };
+    std::int64_t specialPolicyId { 0 };
     std::string beginAirPort;
     std::string endAirPort;
 };

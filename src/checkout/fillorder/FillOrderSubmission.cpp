@@ -37,6 +37,16 @@ bool isGoBackCode(const std::string& code)
     return std::find(std::begin(goBackCodes), std::end(goBackCodes), code) != std::end(goBackCodes);
 }
 
+bool showFiguresChanged(SBViewController& screen, const Json& reply, const std::function<void()>& reload)
+{
+    if (JsonField::plainDescription(reply, "failCode") != figuresChangedCode)
+        return false;
+    screen.showAlertWithTitle("", JsonField::plainDescription(reply, "failReason"));
+    if (reload)
+        reload();
+    return true;
+}
+
 bool hasConsigneeAndPayment(SBViewController& screen, const Json& detail, const std::string& alertTitle)
 {
     if (!isConsigneeComplete(detail.value("address", Json()))) {

@@ -21,6 +21,12 @@ namespace FillOrderSubmission {
 // without the gifts it removes.
 inline constexpr const char* giftRemovedCode = "0010300010";
 bool isGoBackCode(const std::string& code);
+// The server's refusal of a submission whose figures (coupons, points, promotions, postage, what is left to pay)
+// changed since the fill order showed them: its reason names each change.
+inline constexpr const char* figuresChangedCode = "0010300050";
+// Shows that refusal in the server's words and reads the fill order again (`reload`), so the screen shows what the
+// order would now charge; false, with nothing done, for any other reply.
+bool showFiguresChanged(SBViewController& screen, const Json& reply, const std::function<void()>& reload);
 
 // The system alerts' tags of a refused submission.
 inline constexpr long outOfStockTag = 100;

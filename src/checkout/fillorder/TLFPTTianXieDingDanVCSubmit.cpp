@@ -211,6 +211,11 @@ void TLFPTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
 {
     if (showStoreGoodsRefusal(*this, reply, weakSelf<TLFPTTianXieDingDanVC>(), true))
         return;
+    if (showFiguresChanged(*this, reply, [weakScreen = weakSelf<TLFPTTianXieDingDanVC>()] {
+            if (auto screen = weakScreen.lock())
+                screen->req_mobileCheckoutDetailV2_URL();
+        }))
+        return;
     auto code = JsonField::plainDescription(reply, "failCode");
     auto reason = JsonField::plainDescription(reply, "failReason");
     bool isCard = isCardOrder();

@@ -31,6 +31,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 TULO_REGISTER_CLASS(TLFPeiSongFangShiVC)
 
 using namespace DeliveryRecords;
@@ -658,6 +660,14 @@ void TLFPeiSongFangShiVC::req_saveShippingmethod_URL()
             showToastWithMessage(std::string("订单备注不能超过15个字"));
             return;
         }
+    }
+    // A pick-up the person cannot make is not saved: 门店自提 needs the store it is picked up at.
+    auto groups = shippingGroups();
+    if (std::any_of(groups.begin(), groups.end(), [](const Json& group) {
+            return JsonField::plainDescription(group, "shippingMethod") == pickingUp && !group.contains("tuloStore");
+        })) {
+        showToastWithMessage(std::string("请选择自提门店"));
+        return;
     }
     requestSaveShippingmethod_ = std::make_shared<TLFSaveShippingmethod>();
     RequestsInFlight::hold(requestSaveShippingmethod_);

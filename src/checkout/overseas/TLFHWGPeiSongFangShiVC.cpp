@@ -625,6 +625,11 @@ std::optional<Json> TLFHWGPeiSongFangShiVC::shippingGroupsToSave()
         }
         if (auto method = chosenMethodOf(group); !method.empty())
             entry["shippingMethod"] = method;
+        // A pick-up the person cannot make is not saved: 门店自提 needs the store it is picked up at.
+        if (JsonField::plainDescription(entry, "shippingMethod") == overseasPickingUp && !entry.contains("tuloStore")) {
+            showToastWithMessage(std::string("请选择自提门店"), 1.5f);
+            return std::nullopt;
+        }
         if (!strDeliverTimeOption_.empty())
             entry["userDeliveryType"] = strDeliverTimeOption_;
         groups.push_back(entry);

@@ -31,7 +31,19 @@ void TLFHaiWaiGouTXDingDanVC::submitOrderBtnClick(UIControl&)
     pressSubmit(*this, dictRusult_, &TLFHaiWaiGouTXDingDanVC::passesSubmitChecks);
 }
 
-bool TLFHaiWaiGouTXDingDanVC::passesSubmitChecks() { return hasConsigneeAndPayment(*this, dictRusult_, ""); }
+bool TLFHaiWaiGouTXDingDanVC::passesSubmitChecks()
+{
+    if (!hasConsigneeAndPayment(*this, dictRusult_, ""))
+        return false;
+    // Customs clears the order only for the person its identity names.
+    auto bean = dictRusult_.value("identificationBean", Json());
+    if (JsonField::plainDescription(bean, "name").empty()
+        || JsonField::plainDescription(bean, "identificationNum").empty()) {
+        showAlertWithTitle("", "请填写个人信息，以便通报海关");
+        return false;
+    }
+    return true;
+}
 
 void TLFHaiWaiGouTXDingDanVC::checkZhiFuMiMa()
 {
@@ -86,6 +98,11 @@ void TLFHaiWaiGouTXDingDanVC::handleSubmitFailure(const Json& reply)
     if (showGoodsRefusal(
             reply, weakScreen, { "建议您返回购物车重新选择或修改配送方式", "建议您返回购物车重新选择或更改地址" })
         || showGiftOutOfStockQuestion(reply, weakScreen))
+        return;
+    if (showFiguresChanged(*this, reply, [weakScreen] {
+            if (auto screen = weakScreen.lock())
+                screen->req_mobileCheckoutDetailV2_URL();
+        }))
         return;
     auto code = JsonField::plainDescription(reply, "failCode");
     auto reason = JsonField::plainDescription(reply, "failReason");

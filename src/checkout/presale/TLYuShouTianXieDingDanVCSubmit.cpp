@@ -187,6 +187,11 @@ void TLYuShouTianXieDingDanVC::handleSubmitFailure(const Json& reply)
     // a password, and remembering one then would submit an empty password on every later tap.
     if (_isSubmittingWithPassword)
         isSeverSavePassWordSuccesed_ = JsonField::plainDescription(reply, "failCode") != "E001";
+    // The request's toast gave the server's words for what changed; the fill order then shows the new figures.
+    if (JsonField::plainDescription(reply, "failCode") == figuresChangedCode) {
+        req_TianXieDingDan();
+        return;
+    }
     showGiftOutOfStockQuestion(reply, weakScreen);
 }
 

@@ -100,6 +100,11 @@ void TLFTQFillOrderViewController::handleSubmitFailure(const Json& reply)
     auto weakScreen = weakSelf<TLFTQFillOrderViewController>();
     if (showStoreGoodsRefusal(*this, reply, weakScreen, true))
         return;
+    if (showFiguresChanged(*this, reply, [weakScreen] {
+            if (auto screen = weakScreen.lock())
+                screen->req_mobileCheckoutDetailV2_URL();
+        }))
+        return;
     auto code = JsonField::plainDescription(reply, "failCode");
     auto reason = JsonField::plainDescription(reply, "failReason");
     if (showGoBackRefusal(code, reason, self<TLFTQFillOrderViewController>(), "返回"))

@@ -374,7 +374,9 @@ void TLXZOrderQueRenVC::initRequest()
     param.productList = orderPriceModel->productList;
     if (!param.productList.empty() && param.productList.front())
         param.productList.front()->setIdList = setIdList;
-    param.couponList = couponsArray;
+    // The coupons the store applied to the price shown, never others picked that it did not take: the order and the
+    // pay-password check then agree on what is used.
+    param.couponList = orderPriceModel->canSelectCouponArray;
     param.mobile = phoneNumber;
     param.productTotal = orderPriceModel->productTotal;
     param.discountTotal = orderPriceModel->discountTotal;

@@ -29,6 +29,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -171,11 +172,11 @@ void DHQQueRenCell::selectNumbersButtonClick(UIControl&)
     picker->initWithFrame(UIScreen::mainScreen()->bounds());
     picker->setDelegate(std::static_pointer_cast<CustomPickerViewDelegate>(self<DHQQueRenCell>()));
     picker->setDataList({ choices });
-    long current = std::atol(selectBtn->titleForState(UIControlState::Normal).c_str());
-    long row = current - 1;
-    if (row >= 0 && row < static_cast<long>(choices.size())) {
-        picker->AnimatedRow(row);
-        picker->setSelectedValue({ choices[static_cast<size_t>(row)] });
+    // The wheel opens on the count chosen, wherever the site's minimum starts its rows.
+    auto current = std::to_string(std::atol(selectBtn->titleForState(UIControlState::Normal).c_str()));
+    if (auto found = std::find(choices.begin(), choices.end(), current); found != choices.end()) {
+        picker->AnimatedRow(static_cast<long>(found - choices.begin()));
+        picker->setSelectedValue({ *found });
     }
     ScreenCover::showOnKeyWindow(self(), picker);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/Json.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 class TLFPhoneGamePlatformItemModel : public SBModel {
     TULO_OBJECT(TLFPhoneGamePlatformItemModel, SBModel)
 public:
-    int platid { 0 };
+    std::int64_t platid { 0 };
     std::string gpzn;
     int gaot { 0 };
     int gacc { 0 };
@@ -27,7 +28,7 @@ public:
 class TLFPhoneGameChargeDetalModel : public SBModel {
     TULO_OBJECT(TLFPhoneGameChargeDetalModel, SBModel)
 public:
-    int gdid { 0 };
+    std::int64_t gdid { 0 };
     std::string bdzn;
     std::string bdlu;
     std::string bdou;
@@ -57,7 +58,7 @@ public:
 class TLFPhoneGameChargeYunYingFenQuServerModel : public SBModel {
     TULO_OBJECT(TLFPhoneGameChargeYunYingFenQuServerModel, SBModel)
 public:
-    int servid { 0 };
+    std::int64_t servid { 0 };
     std::string gsfn;
 };
 
@@ -65,7 +66,7 @@ public:
 class TLFPhoneGameChargeYunYingFenQuModel : public SBModel {
     TULO_OBJECT(TLFPhoneGameChargeYunYingFenQuModel, SBModel)
 public:
-    int areaid { 0 };
+    std::int64_t areaid { 0 };
     std::string gafn;
     std::vector<Ref<TLFPhoneGameChargeYunYingFenQuServerModel>> gsit;
 };
@@ -74,7 +75,7 @@ public:
 class TLFPhoneGameChargeRechargeUnitModel : public SBModel {
     TULO_OBJECT(TLFPhoneGameChargeRechargeUnitModel, SBModel)
 public:
-    int ruid { 0 };
+    std::int64_t ruid { 0 };
     std::string rufn;
     std::string ruer;
     int quan { 0 };
@@ -85,7 +86,7 @@ public:
 class TLFPhoneGameChargeValueTypeModel : public SBModel {
     TULO_OBJECT(TLFPhoneGameChargeValueTypeModel, SBModel)
 public:
-    int cateid { 0 };
+    std::int64_t cateid { 0 };
     int grtp { 0 };
     std::string gdfn;
     int gdsp { 0 };
@@ -102,7 +103,7 @@ public:
 class TLFPhoneGameChargeVIPPriceActivityModel : public SBModel {
     TULO_OBJECT(TLFPhoneGameChargeVIPPriceActivityModel, SBModel)
 public:
-    int actid { 0 };
+    std::int64_t actid { 0 };
     std::string title;
     int amt { 0 };
     // 1: the order needs the image verification code.
@@ -113,8 +114,8 @@ public:
 class TLFPhoneGameChargeVIPPriceModel : public SBModel {
     TULO_OBJECT(TLFPhoneGameChargeVIPPriceModel, SBModel)
 public:
-    int bid { 0 };
-    int cid { 0 };
+    std::int64_t bid { 0 };
+    std::int64_t cid { 0 };
     int sp { 0 };
     std::vector<Ref<TLFPhoneGameChargeVIPPriceActivityModel>> act;
     int aamt { 0 };
@@ -128,8 +129,8 @@ public:
 class TLFPhoneGameChargeYunYingModel : public SBModel {
     TULO_OBJECT(TLFPhoneGameChargeYunYingModel, SBModel)
 public:
-    int gdid { 0 };
-    int platid { 0 };
+    std::int64_t gdid { 0 };
+    std::int64_t platid { 0 };
     std::vector<Ref<TLFPhoneGameChargeYunYingGuiShuModel>> gaoit;
     std::vector<Ref<TLFPhoneGameChargeYunYingLeiXingModel>> gacit;
     int stgs { 0 };
@@ -150,7 +151,7 @@ public:
     Json getDicParam() override;
     void handleReqSuccResult() override;
 
-    int intGdId { 0 };
+    std::int64_t intGdId { 0 };
     Ref<TLFPhoneGameChargeDetalModel> modelDetail;
 };
 
@@ -164,8 +165,8 @@ public:
     Json getDicParam() override;
     void handleReqSuccResult() override;
 
-    int intGdId { 0 };
-    int intPlatId { 0 };
+    std::int64_t intGdId { 0 };
+    std::int64_t intPlatId { 0 };
     std::string strUrl;
     Ref<TLFPhoneGameChargeYunYingModel> modeYunYing;
 };
@@ -180,8 +181,8 @@ public:
     Json getDicParam() override;
     void handleReqSuccResult() override;
 
-    int intGdId { 0 };
-    int intPlatId { 0 };
+    std::int64_t intGdId { 0 };
+    std::int64_t intPlatId { 0 };
     int intGrtp { 0 };
     std::vector<Ref<TLFPhoneGameChargeValueTypeModel>> maryValueType;
 };
@@ -196,9 +197,9 @@ public:
     Json getDicParam() override;
     void handleReqSuccResult() override;
 
-    int intGdId { 0 };
-    int intPlatId { 0 };
-    int intCateid { 0 };
+    std::int64_t intGdId { 0 };
+    std::int64_t intPlatId { 0 };
+    std::int64_t intCateid { 0 };
     int intGdco { 0 };
     Ref<TLFPhoneGameChargeVIPPriceModel> modelVipPrice;
 };

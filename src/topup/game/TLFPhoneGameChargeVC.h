@@ -9,6 +9,7 @@
 
 #include "platform/ui/UIAlertView.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,7 @@ public:
     std::string strPingTai;
     std::string strBiaoqian;
     std::string strPass;
-    int intPlatId { 0 };
+    std::int64_t intPlatId { 0 };
     int intHasCoup { 0 };
     std::vector<Ref<TLFPhoneGameChargeYunYingFenQuModel>> maryQuFu;
     Ref<TLFPhoneGameChargeYunYingFenQuModel> modelFenQu;
@@ -106,8 +107,8 @@ public:
     std::vector<Ref<TLFPhoneGameChargeValueTypeModel>> maryCategory;
     Ref<TLFPhoneGameChargeValueTypeModel> modelValueType;
     long long inteMianIn { 0 };
-    int intCateid { 0 };
-    int intCateidReq { 0 };
+    std::int64_t intCateid { 0 };
+    std::int64_t intCateidReq { 0 };
     std::string strMianZhi;
     std::vector<Ref<TLFPhoneGameChargeRechargeUnitModel>> maryExChange;
     std::string strExchange;

@@ -3,6 +3,7 @@
 #include "src/foundation/SBModel.h"
 #include "src/network/SBRequest.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@
 class TLMMCGameModel : public SBModel {
     TULO_OBJECT(TLMMCGameModel, SBModel)
 public:
-    int gdid { 0 };
+    std::int64_t gdid { 0 };
     std::string bdzn;
     std::string bdlu;
     int prio { 0 };

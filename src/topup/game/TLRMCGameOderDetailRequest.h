@@ -3,6 +3,7 @@
 #include "src/foundation/SBModel.h"
 #include "src/network/SBRequest.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ class TLMMCGameOderReBackModel : public SBModel {
     TULO_OBJECT(TLMMCGameOderReBackModel, SBModel)
 public:
     std::string rebackid;
-    int pid { 0 };
+    std::int64_t pid { 0 };
     long long pn { 0 };
     std::string bandnm;
     std::string catenm;
@@ -49,12 +50,12 @@ class TLMMCGameOderGoodsIitemModel : public SBModel {
     TULO_OBJECT(TLMMCGameOderGoodsIitemModel, SBModel)
 public:
     std::string pn;
-    int bandid { 0 };
-    int cateid { 0 };
+    std::int64_t bandid { 0 };
+    std::int64_t cateid { 0 };
     std::string gicnurl;
-    int gdid { 0 };
+    std::int64_t gdid { 0 };
     std::string gnm;
-    int platid { 0 };
+    std::int64_t platid { 0 };
     std::string gpzn;
     int gdco { 0 };
     int gsp { 0 };
@@ -69,11 +70,11 @@ public:
     std::string aosn;
     std::string ao;
     int grtp { 0 };
-    int areaid { 0 };
+    std::int64_t areaid { 0 };
     std::string gat;
-    int servid { 0 };
+    std::int64_t servid { 0 };
     std::string gst;
-    int ruid { 0 };
+    std::int64_t ruid { 0 };
     std::string rufn;
     std::vector<Ref<TLMMCGameOderGameCardsModel>> gcards;
     long long pid { 0 };
@@ -100,7 +101,7 @@ public:
 class TLMMCGameOderDetailModel : public SBModel {
     TULO_OBJECT(TLMMCGameOderDetailModel, SBModel)
 public:
-    int siteid { 0 };
+    std::int64_t siteid { 0 };
     Ref<TLMMCGameOderDetailInfModel> oinfo;
     std::vector<Ref<TLMMCGameOderGoodsIitemModel>> gitem;
     std::vector<Ref<TLMMCGameOderStatusHistoryModel>> osh;

@@ -3,6 +3,7 @@
 #include "src/foundation/SBModel.h"
 #include "src/network/SBRequest.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,13 @@ public:
 class TLMMCHuaFeiOrderDetaiGIItemlModel : public SBModel {
     TULO_OBJECT(TLMMCHuaFeiOrderDetaiGIItemlModel, SBModel)
 public:
-    int pid { 0 };
+    std::int64_t pid { 0 };
     long long pn { 0 };
     std::string phone;
     std::string dtv;
-    int bandid { 0 };
+    std::int64_t bandid { 0 };
     std::string bandnm;
-    int cateid { 0 };
+    std::int64_t cateid { 0 };
     std::string catenm;
     std::string gicnurl;
     int gsp { 0 };
@@ -42,7 +43,7 @@ public:
     int np { 0 };
     int gstat { 0 };
     int count { 0 };
-    int sid { 0 };
+    std::int64_t sid { 0 };
     std::string cnname;
     std::string rebackid;
     int rt { 0 };
@@ -62,7 +63,7 @@ class TLMMCHuaFeiOrderDetaiRBItemlModel : public SBModel {
     TULO_OBJECT(TLMMCHuaFeiOrderDetaiRBItemlModel, SBModel)
 public:
     std::string rebackid;
-    int pid { 0 };
+    std::int64_t pid { 0 };
     long long pn { 0 };
     std::string bandnm;
     std::string catenm;
@@ -85,7 +86,7 @@ public:
     // The state's text: a failed order (4) tells its first refund record's state.
     std::string stateText() const;
 
-    int siteid { 0 };
+    std::int64_t siteid { 0 };
     Ref<TLMMCHuaFeiOrderDetaiInfolModel> oinfo;
     std::vector<Ref<TLMMCHuaFeiOrderDetaiGIItemlModel>> gitem;
     std::vector<Ref<TLMMCHuaFeiOrderDetaiOSHlModel>> osh;

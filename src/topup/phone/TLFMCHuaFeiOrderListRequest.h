@@ -3,6 +3,7 @@
 #include "src/foundation/SBModel.h"
 #include "src/network/SBRequest.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ public:
     int len { 0 };
     int curpg { 0 };
     int tpage { 0 };
-    int siteid { 0 };
+    std::int64_t siteid { 0 };
     std::vector<Ref<TLMMCHuaFeiOrderListArrayModel>> olst;
 };
 

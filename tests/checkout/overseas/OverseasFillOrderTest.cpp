@@ -27,7 +27,8 @@ Json overseasDetail()
         "paymentMethodDesc": "在线支付", "shippingMethod": "途洛快递", "shippingTimeSmi": "",
         "availableTicketCount": "0", "rateAmount": "23.94",
         "declareInfos": [{"key": "tariffDesc", "value": "跨境综合税"}],
-        "isNeedPayPassword": "N", "virtualAccountStatus": "1"
+        "isNeedPayPassword": "N", "virtualAccountStatus": "1",
+        "identificationBean": {"name": "李四", "identificationNum": "110101199003071234"}
     })json");
 }
 
@@ -151,6 +152,7 @@ TEST_F(OverseasFillOrderTest, TheIdentityNumberIsMasked)
     EXPECT_EQ(TLFHaiWaiGouTXDingDanVC::maskedIdentityNumber(""), "");
 
     auto detail = overseasDetail();
+    detail.erase("identificationBean");
     openOverseas(detail);
     EXPECT_TRUE(cellShows(overseasCell(1), "请正确填写，以便通报海关"));
     detail["identificationBean"] = Json { { "name", "李四" }, { "identificationNum", "110101199003071234" } };
@@ -260,6 +262,15 @@ TEST_F(OverseasFillOrderTest, ThePayPasswordGateFollowsTheAccountState)
             EXPECT_FALSE(customAlert() || topAlert());
         closeAlerts();
     }
+}
+
+TEST_F(OverseasFillOrderTest, AnOrderWithoutTheIdentityCustomsNeedsIsNotSent)
+{
+    auto detail = overseasDetail();
+    detail.erase("identificationBean");
+    openOverseas(detail);
+    EXPECT_TRUE(submitted().is_null());
+    EXPECT_TRUE(topAlert() && topAlert()->message == "请填写个人信息，以便通报海关");
 }
 
 TEST_F(OverseasFillOrderTest, ThePasswordIsTrimmedEncryptedAndSentOnlyWhenNeeded)
