@@ -116,18 +116,20 @@ void Keyboard::moveTo(CGRect frame, bool isShowing)
         isShowing ? UIKeyboardWillShowNotification : UIKeyboardWillHideNotification, nullptr, userInfo);
     // After the screen's own handling of the notifications, which may have moved its list already.
     if (isShowing)
-        scrollInputIntoView();
+        scrollInputIntoView(true);
     else
         giveBackAddedInset();
     DispatchQueue::main()->after(animationDuration, [generation, isShowing, userInfo] {
         if (Keyboard::shared()._generation != generation)
             return;
+        if (isShowing)
+            Keyboard::shared().scrollInputIntoView(false);
         NSNotificationCenter::defaultCenter().postNotificationName(
             isShowing ? UIKeyboardDidShowNotification : UIKeyboardDidHideNotification, nullptr, userInfo);
     });
 }
 
-void Keyboard::scrollInputIntoView()
+void Keyboard::scrollInputIntoView(bool isSettling)
 {
     auto input = _input.lock();
     if (!input || !input->window())
@@ -148,9 +150,16 @@ void Keyboard::scrollInputIntoView()
     // field near the content's end can still rise above the keyboard; the room goes when the keyboard does.
     auto listFrame = list->convertRectToView(list->bounds(), nullptr);
     double covered = std::max(0.0, CGRectGetMaxY(listFrame) - _frame.origin.y);
-    // A list that made room for the keyboard itself, hearing its notifications, moves its field its own way.
-    if (_insetList.lock() != list && covered > 0 && list->contentInset().bottom >= covered - 1)
+    // A list that made room for the keyboard itself, hearing its notifications, moves its field its own way; once
+    // the keyboard is up, a field it left under the keyboard still rises.
+    if (_insetList.lock() != list && covered > 0 && list->contentInset().bottom >= covered - 1) {
+        if (isSettling)
+            return;
+        double rise = std::min(overlap, field.origin.y - listFrame.origin.y);
+        if (rise > 0)
+            list->setContentOffset(CGPointMake(list->contentOffset().x, list->contentOffset().y + rise));
         return;
+    }
     if (auto previous = _insetList.lock(); previous && previous != list)
         giveBackAddedInset();
     auto inset = list->contentInset();

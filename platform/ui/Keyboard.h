@@ -74,8 +74,9 @@ private:
     Keyboard();
 
     void moveTo(CGRect frame, bool isShowing);
-    // The list holding the input scrolls it above the keyboard, as the platform's does.
-    void scrollInputIntoView();
+    // The list holding the input scrolls it above the keyboard, as the platform's does: as the keyboard starts to
+    // rise (isSettling), and again once it is up for a list that moves its field its own way.
+    void scrollInputIntoView(bool isSettling);
     void giveBackAddedInset();
     CGRect hiddenFrame(double height) const;
 
