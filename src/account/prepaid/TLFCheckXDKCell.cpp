@@ -67,7 +67,7 @@ void TLFCheckXDKCell::initWithStyle(UITableViewCellStyle style, const std::strin
 
 void TLFCheckXDKCell::setupWithDic(const Json& card)
 {
-    lblAmount->setText("￥" + JsonField::textOrNumber(card, "cardAmount"));
+    lblAmount->setText("￥" + JsonField::amountText(card, "cardAmount"));
     lblCardNo->setText(JsonField::textOrNumber(card, "cardCode"));
     auto password = JsonField::textOrNumber(card, "cardPassword");
     lblPassword->setText(password);

@@ -67,9 +67,9 @@ void TLFUseXDKCell::initWithStyle(UITableViewCellStyle style, const std::string&
 
 void TLFUseXDKCell::setupWithDic(const Json& card)
 {
-    lblBalance->setText("￥" + JsonField::textOrNumber(card, "balance"));
+    lblBalance->setText("￥" + JsonField::amountText(card, "balance"));
     lblCardNo->setText(JsonField::textOrNumber(card, "ticketNo"));
-    lblAmount->setText("￥" + JsonField::textOrNumber(card, "amount"));
+    lblAmount->setText("￥" + JsonField::amountText(card, "amount"));
     lblValidity->setText(
         JsonField::textOrNumber(card, "startDate") + "  至\n" + JsonField::textOrNumber(card, "expirationDate"));
     selectCell(JsonField::textOrNumber(card, "selected") == "Y");

@@ -202,7 +202,7 @@ TotalsLines totalsLines(const Json& detail, bool isUsingPoints, const char* poin
         return TLBMoneyCompute::twoPlacesOrAsGiven(JsonField::plainDescription(detail, key));
     };
     TotalsLines lines {
-        { "商品总计", JsonField::plainDescription(detail, "orderProdCount") + "件   ¥" + money("orderAmount") },
+        { "商品总计", std::to_string(JsonField::count(detail, "orderProdCount")) + "件   ¥" + money("orderAmount") },
         { "运费", "+¥" + money("freight") },
     };
     auto deduction = [&](const char* title, const char* key) {

@@ -80,7 +80,7 @@ void TLPeiSongFangShiCell::initCell(
             auto freight = option.value("shippingFreight", Json());
             // A freight of 0.5 is a charge too: the decimal value is compared, a non-number reading as zero.
             if (decimalValue(freight) != Decimal::zero())
-                title(name + " (运费 ¥" + JsonField::plainDescription(option, "shippingFreight") + ")");
+                title(name + " (运费 ¥" + JsonField::amountText(option, "shippingFreight") + ")");
             else
                 title(name + " (免运费)");
         }

@@ -60,7 +60,7 @@ void TLDDXQ_TuiJianShangPinCell::fillCard(UIView& card, const Json& item, long t
     name->numberOfLines = 2;
     card.addSubview(name);
     auto price = label(CGRectMake(9, CGRectGetMaxY(name->frame()) + 10, cardWidth - 18, 16),
-        "¥" + JsonField::textOrNumber(item, "price"), UIColor::colorWithRed(0.937, 0.188, 0.188, 1), 16);
+        "¥" + JsonField::amountText(item, "price"), UIColor::colorWithRed(0.937, 0.188, 0.188, 1), 16);
     card.addSubview(price);
     auto button = TLBButton::getWithFrame(CGRectMake(0, 0, cardWidth, card.frame().size.height),
         tag == 1
