@@ -175,6 +175,12 @@ std::optional<std::string> readableAmount(std::string_view text)
     return twoPlaces(value);
 }
 
+std::string readableAmount(const Json& value, std::string_view key)
+{
+    auto text = JsonField::textOrNumber(value, key);
+    return readableAmount(text).value_or(text);
+}
+
 std::optional<std::string> amountTextAfterChange(
     const std::string& text, size_t location, size_t length, const std::string& replacement, int places)
 {

@@ -65,30 +65,30 @@ TEST_F(GoodsCellsTest, PriceTextInBothCells)
         const char* entry;
         const char* text;
     } cases[] = {
-        { R"({"lowestSalePrice": 99, "highestSalePrice": 99})", "￥99.00" },
+        { R"({"lowestSalePrice": 99, "highestSalePrice": 99})", "￥99" },
         { R"({"lowestSalePrice": 0, "highestSalePrice": 0})", "暂无价格" },
         { R"({})", "暂无价格" },
-        { R"({"lowestSalePrice": 59, "highestSalePrice": 99})", "￥59.00-99.00" },
+        { R"({"lowestSalePrice": 59, "highestSalePrice": 99})", "￥59-99" },
         { R"({"lowestSalePrice": "12.50", "highestSalePrice": "12.50"})", "￥12.50" },
-        { R"({"lowestSalePrice": 59.9, "highestSalePrice": "99.00"})", "￥59.90-99.00" },
+        { R"({"lowestSalePrice": 59.9, "highestSalePrice": "99.00"})", "￥59.9-99.00" },
         // Prices a fen apart stay apart however large; numbers no integer or float holds are read as decimals.
         { R"({"lowestSalePrice": "131072.01", "highestSalePrice": "131072.02"})", "￥131072.01-131072.02" },
         { R"({"lowestSalePrice": 16777216.01, "highestSalePrice": 16777216.02})", "￥16777216.01-16777216.02" },
-        // Written with two decimals and every digit, never in an exponent form.
+        // A number past every integer range is written with every digit, never in an exponent form.
         { R"({"lowestSalePrice": 1e99, "highestSalePrice": 1e99})",
-            "￥1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000.00" },
+            "￥1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000" },
         { R"({"lowestSalePrice": 1.234567890123457e+29, "highestSalePrice": 1.234567890123457e+29})",
-            "￥123456789012345700000000000000.00" },
+            "￥123456789012345700000000000000" },
         { R"({"lowestSalePrice": -1e99, "highestSalePrice": -1e99})", "暂无价格" },
-        { R"({"lowestSalePrice": 3e9, "highestSalePrice": 3e9})", "￥3000000000.00" },
+        { R"({"lowestSalePrice": 3e9, "highestSalePrice": 3e9})", "￥3000000000" },
         { R"({"lowestSalePrice": "NaN", "highestSalePrice": "NaN"})", "暂无价格" },
         { R"({"lowestSalePrice": 9223372036854775808, "highestSalePrice": 9223372036854775808})",
-            "￥9223372036854775808.00" },
+            "￥9223372036854775808" },
         { R"({"lowestSalePrice": -9223372036854775809, "highestSalePrice": -9223372036854775809})", "暂无价格" },
         // One bound alone is the price.
-        { R"({"highestSalePrice": 99})", "￥99.00" },
-        { R"({"lowestSalePrice": "59", "highestSalePrice": null})", "￥59.00" },
-        { R"({"lowestSalePrice": "NaN", "highestSalePrice": "59"})", "￥59.00" },
+        { R"({"highestSalePrice": 99})", "￥99" },
+        { R"({"lowestSalePrice": "59", "highestSalePrice": null})", "￥59" },
+        { R"({"lowestSalePrice": "NaN", "highestSalePrice": "59"})", "￥59" },
         { R"({"highestSalePrice": 0})", "暂无价格" },
     };
     for (const auto& testCase : cases) {

@@ -2,6 +2,7 @@
 
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/options/DeliveryRecords.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -67,7 +68,7 @@ void TLFPPTXDDGoodsCell::goodsCell(double height, const Json& shopGoodsList, con
         const auto& goods = shopGoodsList[0];
         goodsPicture(*whitePanel, CGRectMake(10, 6, 50, 50), goods);
         auto priceFont = UIFont::systemFontOfSize(13);
-        auto price = "¥" + JsonField::amountText(goods, "originalPrice");
+        auto price = "¥" + TLBMoneyCompute::readableAmount(goods, "originalPrice");
         auto priceWidth = std::ceil(TextMetrics::widthOfText(price, *priceFont));
         priceLabel = labelIn(
             *whitePanel, CGRectMake(width - (priceWidth + 33), 20, priceWidth, 13), price, priceFont, rgb(239, 48, 48));

@@ -72,7 +72,7 @@ void TLFPTTianXieDingDanVC::drawCouponRow(UIView& panel, double height)
     bool isUsed = !JsonField::plainDescription(_detail, "usedTicketAmount").empty()
         && decimalOf(_detail, "usedTicketAmount") > Decimal::zero();
     auto value = labelIn(panel, CGRectMake(130, (height - 13) / 2, width - 130 - 34, 13),
-        isUsed ? "已抵用 ¥" + JsonField::amountText(_detail, "usedTicketAmount")
+        isUsed ? "已抵用 ¥" + TLBMoneyCompute::readableAmount(_detail, "usedTicketAmount")
                : std::string("红券/蓝券/店铺券"),
         UIFont::systemFontOfSize(13), isUsed ? rgb(239, 48, 48) : grey(153));
     value->setTextAlignment(NSTextAlignment::Right);

@@ -7,6 +7,7 @@
 #include "src/checkout/options/OptionButtonFlow.h"
 #include "src/checkout/options/TLFSMIButton.h"
 #include "src/foundation/TLBExtensionView.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBTextField.h"
@@ -66,7 +67,7 @@ std::string methodTitle(const Json& method, bool isOwnGroup)
         return name;
     auto freight = method.is_object() && method.contains("shippingFreight") ? method["shippingFreight"] : Json();
     if (decimalValue(freight) > Decimal::zero())
-        return name + " ¥" + JsonField::amountText(method, "shippingFreight");
+        return name + " ¥" + TLBMoneyCompute::readableAmount(method, "shippingFreight");
     return name + " 免运费";
 }
 

@@ -7,6 +7,7 @@
 #include "src/checkout/options/OptionButtonFlow.h"
 #include "src/checkout/options/TLFSMIButton.h"
 #include "src/foundation/TLBExtensionView.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -56,7 +57,7 @@ std::string methodTitle(const Json& method)
         return name;
     auto freight = method.is_object() ? method.value("shippingFreight", Json()) : Json();
     if (decimalValue(freight) > Decimal::zero())
-        return name + " ¥" + JsonField::amountText(method, "shippingFreight");
+        return name + " ¥" + TLBMoneyCompute::readableAmount(method, "shippingFreight");
     return name + " 免运费";
 }
 

@@ -35,7 +35,7 @@ void TLYSTXDD_PeiSongXinXiLieBiaoCell::peiSongXinXiLieBiaoCell(double height, co
     // Only a freight of 0 is free: "0.5" is half a yuan.
     auto freight = decimalOf(shipping, "shippingFreight");
     auto freightText
-        = freight.isZero() ? std::string("免运费") : "￥" + JsonField::amountText(shipping, "shippingFreight");
+        = freight.isZero() ? std::string("免运费") : "￥" + TLBMoneyCompute::readableAmount(shipping, "shippingFreight");
     labKuaiDiYunFei_ = rowLabel(*viewBg_, CGRectMake(14, 36, width - 29, 16),
         "(" + JsonField::plainDescription(shipping, "shippingMethodName") + " " + freightText + ")", 14, 153);
 }

@@ -46,8 +46,8 @@ std::string presaleAvailableCountText(long long count) { return count >= 100 ? "
 
 std::string TLYuShouTianXieDingDanVC::redCouponText(const Json& detail)
 {
-    auto available = JsonField::count(detail, "availableRedTicketCount");
-    auto used = JsonField::count(detail, "useRedTicketCount");
+    auto available = JsonField::longLongValue(detail, "availableRedTicketCount");
+    auto used = JsonField::longLongValue(detail, "useRedTicketCount");
     if (used >= 1)
         return std::to_string(used) + "张  共计" + std::to_string(decimalOf(detail, "useRedTicketPrice").integerValue())
             + "元";
@@ -68,11 +68,11 @@ void TLYuShouTianXieDingDanVC::redCouponRow(UIView& host)
     auto shown = redCouponText(detail);
     auto label = labelIn(*panel, CGRectMake(90, 15, width - 124, 14), shown, UIFont::systemFontOfSize(14), grey(51));
     label->setTextAlignment(NSTextAlignment::Right);
-    auto used = JsonField::count(detail, "useRedTicketCount");
+    auto used = JsonField::longLongValue(detail, "useRedTicketCount");
     if (used >= 1) {
         label->setTextColor(presaleCouponRed());
-    } else if (used == 0 && JsonField::count(detail, "availableRedTicketCount") >= 1) {
-        auto count = presaleAvailableCountText(JsonField::count(detail, "availableRedTicketCount"));
+    } else if (used == 0 && JsonField::longLongValue(detail, "availableRedTicketCount") >= 1) {
+        auto count = presaleAvailableCountText(JsonField::longLongValue(detail, "availableRedTicketCount"));
         auto attributed = NSMutableAttributedString::create(shown,
             { { NSFontAttributeName, Value(UIFont::systemFontOfSize(14)) },
                 { NSForegroundColorAttributeName, Value(grey(51)) } });
@@ -96,8 +96,8 @@ void TLYuShouTianXieDingDanVC::redCouponClick()
         showAlertWithTitle("提示", JsonField::plainDescription(detail, "virtualAccountStatusDesc"));
         return;
     }
-    if (JsonField::count(detail, "availableRedTicketCount") > 0
-        || JsonField::count(detail, "useRedTicketCount") > 0) {
+    if (JsonField::longLongValue(detail, "availableRedTicketCount") > 0
+        || JsonField::longLongValue(detail, "useRedTicketCount") > 0) {
         auto coupons = std::make_shared<TLXuanZeHongJuanVC>();
         coupons->setTotalPayAmount(decimalOf(detail, "orderAmount"));
         coupons->setIsFromYuShouTianXieDingDan(true);

@@ -236,7 +236,7 @@ void TLFTQFillOrderViewController::youHuiQuanView(UITableViewCell& cell, double 
     bool isUsed = !JsonField::plainDescription(dictRusult_, "usedTicketAmount").empty()
         && hasPositiveAmount(dictRusult_, "usedTicketAmount");
     auto value = labelIn(*panel, CGRectMake(width - 163, (height - 13) / 2, 130, 13),
-        isUsed ? "已抵用 ¥" + JsonField::amountText(dictRusult_, "usedTicketAmount") : std::string("优惠券"),
+        isUsed ? "已抵用 ¥" + TLBMoneyCompute::readableAmount(dictRusult_, "usedTicketAmount") : std::string("优惠券"),
         UIFont::systemFontOfSize(13), isUsed ? rgb(239, 48, 48) : grey(153));
     value->setTextAlignment(NSTextAlignment::Right);
     arrowIn(*panel, height / 2);
