@@ -1,5 +1,7 @@
 #include "platform/core/Json.h"
 
+#include "platform/core/Decimal.h"
+
 #include "platform/core/JsonRelease.h"
 #include "platform/core/ThreadCache.h"
 
@@ -575,6 +577,44 @@ std::optional<unsigned long long> unsignedValue(const Json& value)
     }
 }
 
+Decimal amount(const Json& value)
+{
+    switch (value.type()) {
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float:
+        return Decimal::fromString(JsonDescription::describe(value));
+    case Json::value_t::string:
+        return Decimal::fromString(value.get_ref<const std::string&>());
+    default:
+        return Decimal::notANumber();
+    }
+}
+
+long long count(const Json& value)
+{
+    auto number = amount(value);
+    if (number.isNaN() || number.isNegative())
+        return 0;
+    // integerValue drops the fraction and holds the value to the 64-bit range, so the bound below is exact.
+    return std::clamp(number.integerValue(), 0LL, maximumCount);
+}
+
+std::string amountText(const Json& value, std::string_view unreadable)
+{
+    auto rounded = amount(value).roundedToScale(2, RoundingMode::Plain);
+    if (rounded.isNaN())
+        return std::string(unreadable);
+    auto text = rounded.toString();
+    if (text == "-0")
+        text = "0";
+    auto point = text.find('.');
+    if (point == std::string::npos)
+        return text + ".00";
+    text.append(2 - std::min<size_t>(2, text.size() - point - 1), '0');
+    return text;
+}
+
 }
 
 namespace JsonField {
@@ -681,6 +721,24 @@ long long longLongValue(const Json& value, std::string_view key)
 {
     auto* found = find(value, key);
     return found ? JsonDescription::longLongValue(*found) : 0;
+}
+
+long long count(const Json& value, std::string_view key)
+{
+    auto* found = find(value, key);
+    return found ? JsonNumber::count(*found) : 0;
+}
+
+Decimal amount(const Json& value, std::string_view key)
+{
+    auto* found = find(value, key);
+    return found ? JsonNumber::amount(*found) : Decimal::notANumber();
+}
+
+std::string amountText(const Json& value, std::string_view key, std::string_view unreadable)
+{
+    auto* found = find(value, key);
+    return found ? JsonNumber::amountText(*found, unreadable) : std::string(unreadable);
 }
 
 const Json& object(const Json& value, std::string_view key)

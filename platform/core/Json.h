@@ -54,6 +54,8 @@ bool isNestedDeeperThan(std::string_view text, size_t limit);
 
 }
 
+class Decimal;
+
 // Integers read from replies, files and settings: a number of any kind read as an integer type without undefined
 // behaviour. An integer keeps its value; a floating number is truncated toward zero; a value beyond the type's range
 // (1e30, -1e30, 2^64-1 into a signed type, -1 into an unsigned one) reads as the type's nearest limit; NaN, booleans,
@@ -81,6 +83,21 @@ template <std::integral T> std::optional<T> integer(const Json& value)
 
 // The integer, or the fallback when the value is missing as above.
 template <std::integral T> T integerOr(const Json& value, T fallback) { return integer<T>(value).value_or(fallback); }
+
+// The largest count a reply's count reads as: any real count is far below it, and a count of it still adds to others
+// and shows without overflow.
+constexpr long long maximumCount = std::numeric_limits<int>::max();
+// A count (of goods, orders, messages): a whole number from 0 to maximumCount, from a number or a number text ("12",
+// " 12", "1e3"). A fraction is cut toward zero (3.7 as 3); a negative count reads as 0 and one beyond the range as
+// maximumCount; NaN, booleans, other texts ("abc", "12件"), null and containers read as 0. Never negative.
+long long count(const Json& value);
+// An amount, as an exact decimal of any size: a number by its shortest text that reads back as the same double (8.7,
+// never 8.699999999999999; 1.234567890123457e+29 as 123456789012345700000000000000), a text as Decimal::fromString
+// reads it ("19.90", "1e30", "-5"); NaN for booleans, other texts, null and containers.
+Decimal amount(const Json& value);
+// The amount as money text with exactly two decimals, never an exponent ("12.50", "123456789012345700000000000000.00",
+// "-5.00"); halves round away from zero. `unreadable` when the value is no amount as above.
+std::string amountText(const Json& value, std::string_view unreadable = "0.00");
 
 }
 
@@ -134,6 +151,13 @@ template <std::integral T> T integer(const Json& value, std::string_view key, T 
     auto* found = find(value, key);
     return found ? JsonNumber::integerOr<T>(*found, fallback) : fallback;
 }
+// The field as a count, as JsonNumber::count reads it: never negative, at most JsonNumber::maximumCount; 0 when absent.
+long long count(const Json& value, std::string_view key);
+// The field as an amount, as JsonNumber::amount reads it (a decimal of any size); NaN when absent.
+Decimal amount(const Json& value, std::string_view key);
+// The field as money text with two decimals, as JsonNumber::amountText writes it ("0.00" for an absent or unreadable
+// field, or the text given for that).
+std::string amountText(const Json& value, std::string_view key, std::string_view unreadable = "0.00");
 // The object or the array at the key, else an empty one that lives as long as the program.
 const Json& object(const Json& value, std::string_view key);
 const Json& array(const Json& value, std::string_view key);

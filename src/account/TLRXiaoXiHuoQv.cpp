@@ -25,11 +25,11 @@ bool TLRXiaoXiHuoQv::summaryHasNew(const Json& reply)
 {
     if (!reply.is_object())
         return false;
-    auto sum = JsonField::longLongValue(reply, "hasCoupon");
+    auto sum = JsonField::count(reply, "hasCoupon");
     if (JsonField::longLongValue(reply, "consultReadState") != 1)
-        sum = saturatingAdd(sum, JsonField::longLongValue(reply, "hasConsult"));
+        sum = saturatingAdd(sum, JsonField::count(reply, "hasConsult"));
     if (JsonField::longLongValue(reply, "shippingMesReadState") != 1)
-        sum = saturatingAdd(sum, JsonField::longLongValue(reply, "hasShippingMes"));
+        sum = saturatingAdd(sum, JsonField::count(reply, "hasShippingMes"));
     if (sum != 0)
         return true;
     auto newest = reply.find("newestNoticeId");

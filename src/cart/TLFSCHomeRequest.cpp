@@ -63,6 +63,9 @@ void TLFSCHomeRequest::handleReqSuccResult()
     case homeCartQueryType:
         modelSCInfo = std::make_shared<TLMSCInfoModel>();
         modelSCInfo->toSelf(idHandleredResult);
+        // The badge and the totals show these: counts, never below zero whatever the reply says.
+        modelSCInfo->totalCount = JsonField::count(idHandleredResult, "totalCount");
+        modelSCInfo->selectTotalCount = JsonField::count(idHandleredResult, "selectTotalCount");
         break;
     case guessLikeType:
         modelSCGuessLike = std::make_shared<TLFSCGuessLikeModel>();

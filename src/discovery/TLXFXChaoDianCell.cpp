@@ -99,8 +99,8 @@ void TLXFXChaoDianCell::setModel(const Ref<SBModel>& newModel)
     auto& data = record->data;
     labName->setText(JsonField::textOrNumber(data, "userName"));
     labTime->setText(JsonField::textOrNumber(data, "postTime"));
-    labNumberOne->setText(JsonField::textOrNumber(data, "likeCount"));
-    labNumberTwo->setText(JsonField::textOrNumber(data, "commentCount"));
+    labNumberOne->setText(std::to_string(JsonField::count(data, "likeCount")));
+    labNumberTwo->setText(std::to_string(JsonField::count(data, "commentCount")));
     imageH->setImageURL(JsonField::textOrNumber(data, "userImgUrl"));
     imageV->setImageURL(JsonField::textOrNumber(data, "fashionImgUrl"));
     auto text = JsonField::textOrNumber(data, "imgIntro");

@@ -112,19 +112,7 @@ std::string fixedPlaces(const Decimal& amount, int places)
     return text;
 }
 
-Decimal amountOf(const Json& value)
-{
-    switch (value.type()) {
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-    case Json::value_t::number_float:
-        return Decimal::fromString(JsonDescription::describe(value));
-    case Json::value_t::string:
-        return Decimal::fromString(value.get_ref<const std::string&>());
-    default:
-        return Decimal::notANumber();
-    }
-}
+Decimal amountOf(const Json& value) { return JsonNumber::amount(value); }
 
 bool isAboveZero(std::string_view amount)
 {
@@ -185,6 +173,12 @@ std::optional<std::string> readableAmount(std::string_view text)
     if (!digits.empty() && digits.front() != '.' && isAmountText(digits, Decimal::maximumDigits))
         return std::string(text);
     return twoPlaces(value);
+}
+
+std::string readableAmount(const Json& value, std::string_view key)
+{
+    auto text = JsonField::textOrNumber(value, key);
+    return readableAmount(text).value_or(text);
 }
 
 std::optional<std::string> amountTextAfterChange(

@@ -61,6 +61,10 @@ std::string withoutLeadingZeros(std::string_view text);
 // text the decimal reader takes ("1e3", " 12.5") as its plain text with two decimals ("1000.00"); nothing when it is
 // no number, so that it is neither shown nor compared as one.
 std::optional<std::string> readableAmount(std::string_view text);
+// A reply's amount field as a person reads it: a text or a number (JsonField::textOrNumber) as readableAmount gives
+// it, so that no amount shows in an exponent form whatever its size (1.234567890123457e+29 as
+// "123456789012345700000000000000.00", 12.5 as "12.5"); a text that is no number as given, "" when absent.
+std::string readableAmount(const Json& value, std::string_view key);
 // The text after replacing the UTF-16 `range` of `text` with `replacement`, as a text field would show it, when it
 // is an amount text for `places` decimals; nothing when the change must be refused.
 std::optional<std::string> amountTextAfterChange(

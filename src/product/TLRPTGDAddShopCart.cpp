@@ -64,7 +64,7 @@ void TLRPTGDAddShopCart::handleReqSuccResult()
         return;
     if (idHandleredResult.value("isSubmit", Json()) == "Y") {
         isSubmit = true;
-        numTotalCount = JsonDescription::intValue(idHandleredResult.value("totalCount", Json()));
+        numTotalCount = JsonField::count(idHandleredResult, "totalCount");
     } else {
         strFailReason = ProductRequestSupport::replyText(idHandleredResult.value("failReason", Json()));
     }

@@ -244,11 +244,8 @@ void TLAppDelegate::getCarCountNumber(std::function<void()> completion)
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            auto& result = reply.idHandleredResult;
-            Json count = result.is_object() && result.contains("totalCount") ? result["totalCount"] : Json();
-            char text[24];
-            std::snprintf(text, sizeof text, "%d", saturatingCast<int>(JsonDescription::longLongValue(count)));
-            strongSelf->setBadgeNumber(Json(std::string(text)));
+            strongSelf->setBadgeNumber(
+                Json(std::to_string(JsonField::count(reply.idHandleredResult, "totalCount"))));
             // A count released meanwhile is older than the one its successor will bring.
             if (!isLatest())
                 return;
@@ -277,7 +274,7 @@ void TLAppDelegate::setBadgeNumber(const Json& count)
 long long TLAppDelegate::getBadgeNumber() const
 {
     auto bar = dynamicCast<TPTuloTooBar>(TPTabBarManager::share()->toorBarView);
-    return bar ? JsonDescription::longLongValue(Json(bar->goodsNumStr())) : 0;
+    return bar ? JsonNumber::count(Json(bar->goodsNumStr())) : 0;
 }
 
 // MARK: - Session expiry and the login sheet

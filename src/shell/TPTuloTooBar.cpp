@@ -176,10 +176,13 @@ void TPTuloTooBar::clearDefaultBg()
 
 void TPTuloTooBar::setGoodsNumStr(const Json& value)
 {
-    _goodsNumStr = value.is_string() ? value.get<std::string>() : "0";
+    // Every badge comes here as text (anything else is no count): it shows a count, never below zero nor in an
+    // exponent form.
+    auto count = value.is_string() ? JsonNumber::count(value) : 0;
+    _goodsNumStr = std::to_string(count);
     if (!goodsNumLabel)
         return;
-    if (JsonDescription::longLongValue(Json(_goodsNumStr)) <= 0) {
+    if (count <= 0) {
         goodsNumLabel->setHidden(true);
         return;
     }

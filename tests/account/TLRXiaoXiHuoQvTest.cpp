@@ -48,6 +48,9 @@ TEST_F(TLRXiaoXiHuoQvTest, TheSummaryDecidesWhatIsNew)
         { "a read consultation", { { "hasConsult", 1 }, { "consultReadState", "1" } }, false },
         { "an unread shipping message", { { "hasShippingMes", 2 }, { "shippingMesReadState", "0" } }, true },
         { "a read shipping message", { { "hasShippingMes", 2 }, { "shippingMesReadState", "1" } }, false },
+        // Counts below zero are none: they neither say there is news nor cancel a count that does.
+        { "a negative coupon count", { { "hasCoupon", -1 } }, false },
+        { "a count cancelled by a negative one", { { "hasCoupon", 1 }, { "hasConsult", -1 } }, true },
         { "a notice already seen", { { "newestNoticeId", "n7" } }, false },
         { "a newer notice", { { "newestNoticeId", "n8" } }, true },
         { "a notice id that is no text", { { "newestNoticeId", 8 } }, false },

@@ -74,7 +74,11 @@ TEST_F(GoodsCellsTest, PriceTextInBothCells)
         // Prices a fen apart stay apart however large; numbers no integer or float holds are read as decimals.
         { R"({"lowestSalePrice": "131072.01", "highestSalePrice": "131072.02"})", "￥131072.01-131072.02" },
         { R"({"lowestSalePrice": 16777216.01, "highestSalePrice": 16777216.02})", "￥16777216.01-16777216.02" },
-        { R"({"lowestSalePrice": 1e99, "highestSalePrice": 1e99})", "￥1e+99" },
+        // A number past every integer range is written with every digit, never in an exponent form.
+        { R"({"lowestSalePrice": 1e99, "highestSalePrice": 1e99})",
+            "￥1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000" },
+        { R"({"lowestSalePrice": 1.234567890123457e+29, "highestSalePrice": 1.234567890123457e+29})",
+            "￥123456789012345700000000000000" },
         { R"({"lowestSalePrice": -1e99, "highestSalePrice": -1e99})", "暂无价格" },
         { R"({"lowestSalePrice": 3e9, "highestSalePrice": 3e9})", "￥3000000000" },
         { R"({"lowestSalePrice": "NaN", "highestSalePrice": "NaN"})", "暂无价格" },

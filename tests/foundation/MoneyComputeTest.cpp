@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -136,6 +137,37 @@ TEST(TLBMoneyCompute, AmountsAreReadAsOneDecimalAndTypedOnesLoseTheirLeadingZero
         SCOPED_TRACE(row.text);
         EXPECT_EQ(TLBMoneyCompute::readableAmount(row.text), row.readable);
         EXPECT_EQ(TLBMoneyCompute::withoutLeadingZeros(row.text), row.typed);
+    }
+}
+
+// A reply's amount field over the values a hostile or broken reply puts there: every digit, never an exponent form.
+TEST(TLBMoneyCompute, AReplysAmountFieldIsReadableWhateverItsSize)
+{
+    struct Case {
+        const char* name;
+        Json value;
+        std::string readable;
+    };
+    const Case cases[] = {
+        { "a price", 12.5, "12.5" },
+        { "a text price", "19.90", "19.90" },
+        { "the lowest 64-bit integer", std::numeric_limits<long long>::min(), "-9223372036854775808" },
+        { "the highest 64-bit integer", std::numeric_limits<long long>::max(), "9223372036854775807" },
+        // The parser keeps 2^64 as a double, so its last digits are the double's.
+        { "2^64", JsonDescription::parse("18446744073709551616").value_or(Json()), "18446744073709552000" },
+        { "a double past 2^64", 1.234567890123457e+29, "123456789012345700000000000000" },
+        { "a tiny fraction", 1.5e-7, "0.00" },
+        { "a text in an exponent form", "1e30", "1000000000000000000000000000000.00" },
+        { "a negative text", "-5", "-5" },
+        { "a text of no number", "abc", "abc" },
+        { "a fraction", 3.7, "3.7" },
+        { "nothing", nullptr, "" },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto shown = TLBMoneyCompute::readableAmount(Json { { "amount", row.value } }, "amount");
+        EXPECT_EQ(shown, row.readable);
+        EXPECT_EQ(shown.find("e+"), std::string::npos);
     }
 }
 

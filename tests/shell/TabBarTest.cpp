@@ -154,12 +154,15 @@ TEST_F(TabBarTest, CartLabelShowsCountsAboveZero)
     };
     const Case cases[] = {
         { "zero", "0", "0", false, 0 },
-        { "negative", "-1", "-1", false, 0 },
-        { "empty", "", "", false, 0 },
+        { "negative", "-1", "0", false, 0 },
+        { "the lowest 64-bit count", "-9223372036854775808", "0", false, 0 },
+        { "a text of no count", "12abc", "0", false, 0 },
+        { "empty", "", "0", false, 0 },
         { "a number object", 5, "0", false, 0 },
         { "nothing", Json(), "0", false, 0 },
         { "one digit", "3", "3", true, 18 },
         { "three digits", "120", "120", true, wide },
+        { "a count in an exponent form", "1.2e2", "120", true, wide },
     };
     auto bar = makeBar();
     EXPECT_TRUE(bar->goodsNumLabel->isHidden());

@@ -2,6 +2,7 @@
 
 #include "src/ui/controls/TLBLabel.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Json.h"
 #include "platform/core/NSBundle.h"
 #include "platform/ui/UIColor.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/UIScreen.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace AccountCentreLayout {
 
@@ -27,10 +30,12 @@ Ref<TLBLabel> label(const CGRect& frame, const std::string& text, const Ref<UICo
     return TLBLabel::getWithFrame(frame, text, color, font, alignment);
 }
 
-long long integerValue(std::string_view text)
+long long countOf(std::string_view text)
 {
-    // A count past the 64-bit range reads as the range's end, never as its first digits.
-    return JsonDescription::longLongValue(Json(std::string(text)));
+    Json value(std::string { text });
+    if (!JsonNumber::amount(value).isNaN())
+        return JsonNumber::count(value);
+    return std::clamp(JsonDescription::longLongValue(value), 0LL, JsonNumber::maximumCount);
 }
 
 Ref<UIImage> bundleImage(const std::string& name, const std::string& type)

@@ -67,11 +67,7 @@ long long tabIntegerOf(const Value& value)
     auto* json = value.json();
     if (!json)
         return 0;
-    if (json->is_number())
-        return JsonNumber::integerOr<long long>(*json, 0LL);
-    if (json->is_string())
-        return integerValue(json->get<std::string>());
-    return 0;
+    return json->is_string() ? countOf(json->get<std::string>()) : JsonNumber::count(*json);
 }
 
 bool isTabLoggedIn()
@@ -400,7 +396,7 @@ void TLFHYShouYeVC::req_URL_HYSYRecommed()
             if (!strongSelf || !finished || finished != strongSelf->reqHYSYRecommend)
                 return;
             auto total = finished->modelPageInfo ? finished->modelPageInfo->totalPage : std::string();
-            strongSelf->intTotalPage = total.empty() ? 0 : integerValue(total);
+            strongSelf->intTotalPage = total.empty() ? 0 : countOf(total);
             auto& table = strongSelf->sbTableView;
             if (strongSelf->intCurrentPage >= strongSelf->intTotalPage && table && table->pullUpView)
                 table->pullUpView->setHasMore(false);

@@ -67,7 +67,7 @@ std::vector<CGPoint> headerPathPoints(CGPoint home, CGPoint profile)
 
 std::string headerCountText(const std::string& count)
 {
-    long long value = integerValue(count);
+    long long value = countOf(count);
     return value >= headerCountLimit ? "999+" : std::to_string(value);
 }
 

@@ -111,7 +111,7 @@ void TLFShouYeOrderCell::updateOrderCell()
     auto font = UIFont::systemFontOfSize(12);
     for (int index = 0; index < orderCountedEntries; ++index) {
         auto& stored = orderCount(*user, index);
-        long long value = integerValue(stored);
+        long long value = countOf(stored);
         stored = std::to_string(value);
         if (value <= 0)
             continue;

@@ -51,11 +51,9 @@ std::string TLFShouYeWeathCell::balanceText(const std::string& balance)
     if (balance.empty())
         return balance;
     auto value = Decimal::fromString(balance);
-    // A text that is no number reads as 0, as the platform's number reading of a text does.
-    if (value.isNaN())
-        return std::to_string(integerValue(balance));
-    if (value < Decimal::fromString("0.01"))
-        return std::to_string(value.integerValue());
+    // A text that is no number, and a balance below a fen (a negative one is damage), show as 0.
+    if (value.isNaN() || value < Decimal::fromString("0.01"))
+        return "0";
     // Shown as one decimal, as the balance page shows it: "1e3" as 1000.00.
     return TLBMoneyCompute::readableAmount(balance).value_or(balance);
 }
@@ -64,7 +62,7 @@ std::string TLFShouYeWeathCell::countText(const std::string& count)
 {
     if (count.empty())
         return count;
-    long long value = integerValue(count);
+    long long value = countOf(count);
     return value < wealthCountLimit ? std::to_string(value) : "99999+";
 }
 

@@ -7,6 +7,7 @@
 #include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBExtensionString.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/foundation/TLBTool.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
@@ -342,7 +343,7 @@ void TLFActivateTicketVC::req_URL_activateCoupon()
 void TLFActivateTicketVC::reqSucc_URL_activateCoupon(const Json& reply)
 {
     auto coupon
-        = JsonField::plainDescription(reply, "ticketAmount") + "元" + JsonField::plainDescription(reply, "ticketName");
+        = TLBMoneyCompute::readableAmount(reply, "ticketAmount") + "元" + JsonField::plainDescription(reply, "ticketName");
     auto message = "您成功激活一张" + coupon + "，请至我的优惠券查看优惠券详情。";
     const ActivationTracking* tracking
         = typeController >= 0 && typeController <= 4 ? &activationTracking[typeController] : nullptr;

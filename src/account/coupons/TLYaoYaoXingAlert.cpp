@@ -2,6 +2,7 @@
 
 #include "src/account/coupons/CouponSupport.h"
 #include "src/foundation/TLBExtensionString.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/shell/TLAppGlobals.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -161,7 +162,7 @@ void TLYaoYaoXingAlert::buildCoupon(long kind)
     auto white = UIColor::whiteColor();
     picture->addSubview(CouponSupport::label(
         CGRectMake(15, 14, 60, 18), coupon.kind, UIFont::boldSystemFontOfSize(15), white, NSTextAlignment::Left));
-    auto amount = JsonField::plainDescription(alertInfoDict, "amount");
+    auto amount = TLBMoneyCompute::readableAmount(alertInfoDict, "amount");
     auto amountFont = UIFont::fontWithName("HelveticaNeue-CondensedBlack", 55);
     auto size = TLBExtension::tlSizeWithFont(amount, amountFont, CGSizeMake(100000, 50), 0);
     double left = (175 - size.width) / 2;

@@ -79,7 +79,7 @@ void TLBlueCreditsView::updateView()
     description->setTextAlignment(NSTextAlignment::Right);
     addSubview(description);
     auto converted = TLAccountViews::label(CGRectMake(10, height - 28, 70, 16),
-        "已兑换" + std::to_string(FundsSupport::integerOf(JsonField::textOrNumber(dataDict, "convertedNum"))) + "张",
+        "已兑换" + std::to_string(JsonField::count(dataDict, "convertedNum")) + "张",
         11, UIColor::grayColor());
     addSubview(converted);
     duiHuanButton = TLBButton::getWithFrame(CGRectMake(width - 69 - 6, height - 21 - 8, 69, 21),

@@ -1,6 +1,7 @@
 #include "src/account/prepaid/TLFCheckXDKCell.h"
 
 #include "src/account/prepaid/PrepaidLayout.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -67,7 +68,7 @@ void TLFCheckXDKCell::initWithStyle(UITableViewCellStyle style, const std::strin
 
 void TLFCheckXDKCell::setupWithDic(const Json& card)
 {
-    lblAmount->setText("￥" + JsonField::textOrNumber(card, "cardAmount"));
+    lblAmount->setText("￥" + TLBMoneyCompute::readableAmount(card, "cardAmount"));
     lblCardNo->setText(JsonField::textOrNumber(card, "cardCode"));
     auto password = JsonField::textOrNumber(card, "cardPassword");
     lblPassword->setText(password);

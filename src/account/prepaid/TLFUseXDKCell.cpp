@@ -1,6 +1,7 @@
 #include "src/account/prepaid/TLFUseXDKCell.h"
 
 #include "src/account/prepaid/PrepaidLayout.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -67,9 +68,9 @@ void TLFUseXDKCell::initWithStyle(UITableViewCellStyle style, const std::string&
 
 void TLFUseXDKCell::setupWithDic(const Json& card)
 {
-    lblBalance->setText("￥" + JsonField::textOrNumber(card, "balance"));
+    lblBalance->setText("￥" + TLBMoneyCompute::readableAmount(card, "balance"));
     lblCardNo->setText(JsonField::textOrNumber(card, "ticketNo"));
-    lblAmount->setText("￥" + JsonField::textOrNumber(card, "amount"));
+    lblAmount->setText("￥" + TLBMoneyCompute::readableAmount(card, "amount"));
     lblValidity->setText(
         JsonField::textOrNumber(card, "startDate") + "  至\n" + JsonField::textOrNumber(card, "expirationDate"));
     selectCell(JsonField::textOrNumber(card, "selected") == "Y");

@@ -113,7 +113,7 @@ void XDKCardListVC::applyPage(TLRXDKAvaliableReq& request, bool isAppending)
 long long XDKCardListVC::totalCountOf(const TLRXDKAvaliableReq& request)
 {
     const auto& result = request.idHandleredResult;
-    return result.is_object() ? JsonDescription::intValue(result.value("totalCount", Json())) : 0;
+    return result.is_object() ? JsonField::count(result, "totalCount") : 0;
 }
 
 void XDKCardListVC::applyFailure(std::function<void()> retry)

@@ -137,9 +137,9 @@ void TLFJPHangBanListV::writeValueToHeadView(TLFJPHangBanHeadV& header)
     auto lastday = JsonField::text(dicLowB_E, "lastday");
     auto tomorrow = JsonField::text(dicLowB_E, "tomorrow");
     if (!lastday.empty() && dayPrice.contains(lastday))
-        header.labYesterdayPrice->setText("￥" + JsonDescription::describe(dayPrice[lastday]));
+        header.labYesterdayPrice->setText("￥" + TLBMoneyCompute::readableAmount(dayPrice, lastday));
     if (!tomorrow.empty() && dayPrice.contains(tomorrow))
-        header.labTomorrowPrice->setText("￥" + JsonDescription::describe(dayPrice[tomorrow]));
+        header.labTomorrowPrice->setText("￥" + TLBMoneyCompute::readableAmount(dayPrice, tomorrow));
     // Dates of one fixed pattern compare as their texts; before the first low prices both taps are allowed.
     auto begin = JsonField::text(dicLowB_E, "begin");
     auto end = JsonField::text(dicLowB_E, "end");

@@ -24,16 +24,16 @@ std::string priceText(const Json& entry)
     bool hasLowest = isThere("lowestSalePrice");
     if (hasLowest != isThere("highestSalePrice")) {
         const char* key = hasLowest ? "lowestSalePrice" : "highestSalePrice";
-        return priceOf(key) <= Decimal::zero() ? "暂无价格" : "￥" + JsonField::description(entry, key);
+        return priceOf(key) <= Decimal::zero() ? "暂无价格" : "￥" + TLBMoneyCompute::readableAmount(entry, key);
     }
     auto lowest = priceOf("lowestSalePrice");
     auto highest = priceOf("highestSalePrice");
     if (lowest != highest)
-        return "￥" + JsonField::description(entry, "lowestSalePrice") + "-"
-            + JsonField::description(entry, "highestSalePrice");
+        return "￥" + TLBMoneyCompute::readableAmount(entry, "lowestSalePrice") + "-"
+            + TLBMoneyCompute::readableAmount(entry, "highestSalePrice");
     if (lowest <= Decimal::zero())
         return "暂无价格";
-    return "￥" + JsonField::description(entry, "lowestSalePrice");
+    return "￥" + TLBMoneyCompute::readableAmount(entry, "lowestSalePrice");
 }
 
 bool isOverseas(const Json& entry) { return JsonField::description(entry, "marketTag") == "1"; }

@@ -135,10 +135,7 @@ void TLGoodGridCell::fillBox(const ItemBox& box, const Json& entry)
     std::string goodsName = JsonField::description(entry, "goodsName");
     box.titleLabel->setText(goodsName);
     box.priceLabel->setText(GoodsEntry::priceText(entry));
-    reviews->setText(std::to_string(entry.is_object() && entry.contains("evaluatecount")
-                             ? JsonDescription::intValue(entry["evaluatecount"])
-                             : 0)
-        + "人评价");
+    reviews->setText(std::to_string(JsonField::count(entry, "evaluatecount")) + "人评价");
 
     if (auto promoType = GoodsEntry::promoTagsType(entry)) {
         reviews->setHidden(true);

@@ -134,10 +134,7 @@ void TLGoodListCell::setGoodsDict(const Json& entry)
 
     itemBgView->setImageURL(JsonField::description(entry, "productImgURL"));
     std::string goodsName = JsonField::description(entry, "goodsName");
-    reviews->setText(std::to_string(entry.is_object() && entry.contains("evaluatecount")
-                             ? JsonDescription::intValue(entry["evaluatecount"])
-                             : 0)
-        + "人评论");
+    reviews->setText(std::to_string(JsonField::count(entry, "evaluatecount")) + "人评论");
     price->setText(GoodsEntry::priceText(entry));
 
     CGRect priceFrame = price->frame();

@@ -201,8 +201,12 @@ TotalsLines totalsLines(const Json& detail, bool isUsingPoints, const char* poin
     auto money = [&](const char* key) {
         return TLBMoneyCompute::twoPlacesOrAsGiven(JsonField::plainDescription(detail, key));
     };
+    // A count of the wrong kind (a list, an object) shows as nothing; any other as a count, never below zero.
+    auto pieces = JsonField::plainDescription(detail, "orderProdCount").empty()
+        ? std::string()
+        : std::to_string(JsonField::count(detail, "orderProdCount"));
     TotalsLines lines {
-        { "商品总计", JsonField::plainDescription(detail, "orderProdCount") + "件   ¥" + money("orderAmount") },
+        { "商品总计", pieces + "件   ¥" + money("orderAmount") },
         { "运费", "+¥" + money("freight") },
     };
     auto deduction = [&](const char* title, const char* key) {

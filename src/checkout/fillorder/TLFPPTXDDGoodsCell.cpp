@@ -2,6 +2,7 @@
 
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/options/DeliveryRecords.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -67,13 +68,13 @@ void TLFPPTXDDGoodsCell::goodsCell(double height, const Json& shopGoodsList, con
         const auto& goods = shopGoodsList[0];
         goodsPicture(*whitePanel, CGRectMake(10, 6, 50, 50), goods);
         auto priceFont = UIFont::systemFontOfSize(13);
-        auto price = "¥" + JsonField::plainDescription(goods, "originalPrice");
+        auto price = "¥" + TLBMoneyCompute::readableAmount(goods, "originalPrice");
         auto priceWidth = std::ceil(TextMetrics::widthOfText(price, *priceFont));
         priceLabel = labelIn(
             *whitePanel, CGRectMake(width - (priceWidth + 33), 20, priceWidth, 13), price, priceFont, rgb(239, 48, 48));
         priceLabel->setTextAlignment(NSTextAlignment::Right);
         auto countLabel = labelIn(*whitePanel, CGRectMake(width - 103, 38, 70, 13),
-            "X" + JsonField::plainDescription(goods, "goodsCount"), priceFont, grey(51));
+            "X" + std::to_string(JsonField::count(goods, "goodsCount")), priceFont, grey(51));
         countLabel->setTextAlignment(NSTextAlignment::Right);
         auto cut = TLBUITools::getTrunkStringForMore(
             JsonField::plainDescription(goods, "skuName"), "", width - priceWidth - 124, 13, 2);
@@ -102,7 +103,7 @@ void TLFPPTXDDGoodsCell::goodsCell(double height, const Json& shopGoodsList, con
     if (count >= 4)
         imageIn(*whitePanel, CGRectMake(189, (panelHeight - 4) / 2, 22, 4), "icon_shenglue");
     auto total = labelIn(*whitePanel, CGRectMake(width - 85, (panelHeight - 13) / 2, 52, 13),
-        "共" + JsonField::plainDescription(goodsInfo, "orderProdCount") + "件", UIFont::systemFontOfSize(13), grey(51));
+        "共" + std::to_string(JsonField::count(goodsInfo, "orderProdCount")) + "件", UIFont::systemFontOfSize(13), grey(51));
     total->setTextAlignment(NSTextAlignment::Right);
 }
 

@@ -302,7 +302,7 @@ double TLFPTTianXieDingDanVC::goodsHeight() const
     if (goodsList && !goodsList->empty()) {
         const auto& goods = (*goodsList)[0];
         auto priceWidth = TextMetrics::widthOfText(
-            "¥" + JsonField::plainDescription(goods, "originalPrice"), *UIFont::systemFontOfSize(13));
+            "¥" + TLBMoneyCompute::readableAmount(goods, "originalPrice"), *UIFont::systemFontOfSize(13));
         auto cut = TLBUITools::getTrunkStringForMore(
             JsonField::plainDescription(goods, "skuName"), "", width - priceWidth - 124, 13, 2);
         height += JsonDescription::floatValue(cut.value("height", Json())) + 10;

@@ -59,7 +59,7 @@ void TLFPTTianXieDingDanVC::drawCouponRow(UIView& panel, double height)
 {
     auto width = screenWidth();
     aidCaption(panel, height, "优惠券");
-    auto count = JsonDescription::intValue(_detail.value("availableTicketCount", Json()));
+    auto count = JsonField::count(_detail, "availableTicketCount");
     if (count > 0) {
         auto badgeText = std::to_string(count) + "张可用";
         auto size = FillOrderRowSupport::textSize(badgeText, 11, width, NSLineBreakMode::ByWordWrapping);
@@ -72,7 +72,7 @@ void TLFPTTianXieDingDanVC::drawCouponRow(UIView& panel, double height)
     bool isUsed = !JsonField::plainDescription(_detail, "usedTicketAmount").empty()
         && decimalOf(_detail, "usedTicketAmount") > Decimal::zero();
     auto value = labelIn(panel, CGRectMake(130, (height - 13) / 2, width - 130 - 34, 13),
-        isUsed ? "已抵用 ¥" + JsonField::plainDescription(_detail, "usedTicketAmount")
+        isUsed ? "已抵用 ¥" + TLBMoneyCompute::readableAmount(_detail, "usedTicketAmount")
                : std::string("红券/蓝券/店铺券"),
         UIFont::systemFontOfSize(13), isUsed ? rgb(239, 48, 48) : grey(153));
     value->setTextAlignment(NSTextAlignment::Right);

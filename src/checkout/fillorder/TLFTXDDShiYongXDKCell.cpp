@@ -49,8 +49,7 @@ void TLFTXDDShiYongXDKCell::setupCell(const Json& detail)
         UIFont::systemFontOfSize(13), isUsed ? rgb(239, 48, 48) : grey(153));
     amountLabel->setTextAlignment(NSTextAlignment::Right);
 
-    auto count
-        = JsonDescription::intValue(detail.is_object() ? detail.value("availablePrepaidCardCount", Json()) : Json());
+    auto count = JsonField::count(detail, "availablePrepaidCardCount");
     if (count >= 1) {
         auto badge = std::to_string(count) + "张可用";
         auto size = sizeWithString(badge, 11);

@@ -7,6 +7,7 @@
 #include "src/checkout/options/OptionButtonFlow.h"
 #include "src/checkout/options/TLFSMIButton.h"
 #include "src/foundation/TLBExtensionView.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBTextField.h"
@@ -66,7 +67,7 @@ std::string methodTitle(const Json& method, bool isOwnGroup)
         return name;
     auto freight = method.is_object() && method.contains("shippingFreight") ? method["shippingFreight"] : Json();
     if (decimalValue(freight) > Decimal::zero())
-        return name + " ¥" + JsonField::plainDescription(method, "shippingFreight");
+        return name + " ¥" + TLBMoneyCompute::readableAmount(method, "shippingFreight");
     return name + " 免运费";
 }
 
@@ -164,8 +165,8 @@ void TLFPeiSongFangShiVC::pSSJSecondTypeView(UIView& panel)
     auto width = deliveryWidth();
     auto headlineWidth = textSize(headline, 13, CGSizeMake(width, 20)).width;
     labelIn(panel, CGRectMake(10, 44, headlineWidth, 15), headline, UIFont::systemFontOfSize(13), darkText());
-    auto counts = "（ " + JsonField::plainDescription(dictResult_, "g3ppGoodClassCount") + " 种商品共 "
-        + JsonField::plainDescription(dictResult_, "g3ppGoodsCount") + " 件 ）";
+    auto counts = "（ " + std::to_string(JsonField::count(dictResult_, "g3ppGoodClassCount")) + " 种商品共 "
+        + std::to_string(JsonField::count(dictResult_, "g3ppGoodsCount")) + " 件 ）";
     auto countsX = 10 + headlineWidth;
     auto countsWidth = textSize(counts, 13, CGSizeMake(width, 20)).width;
     labelIn(panel, CGRectMake(countsX, 44, countsWidth, 15), counts, UIFont::systemFontOfSize(13), linkBlue());
@@ -308,7 +309,7 @@ void TLFPeiSongFangShiVC::groupRow(
         hairlineIn(*panel, 10, 0, width - 10);
     labelIn(*panel, CGRectMake(10, 12, width - 20, 15),
         "由 ［" + JsonField::plainDescription(info, "shopName") + "］ 配送"
-            + JsonField::plainDescription(info, "goodsCount") + "件商品",
+            + std::to_string(JsonField::count(info, "goodsCount")) + "件商品",
         UIFont::systemFontOfSize(13), darkText());
     if (auto* goods = list(info, "shopGoodsList"); goods && !goods->empty()) {
         auto strip = std::make_shared<UIScrollView>();

@@ -1,6 +1,7 @@
 #include "src/checkout/options/TLPeiSongFangShiCell.h"
 
 #include "src/checkout/options/DeliveryRecords.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/DeviceProfile.h"
@@ -80,7 +81,7 @@ void TLPeiSongFangShiCell::initCell(
             auto freight = option.value("shippingFreight", Json());
             // A freight of 0.5 is a charge too: the decimal value is compared, a non-number reading as zero.
             if (decimalValue(freight) != Decimal::zero())
-                title(name + " (运费 ¥" + JsonField::plainDescription(option, "shippingFreight") + ")");
+                title(name + " (运费 ¥" + TLBMoneyCompute::readableAmount(option, "shippingFreight") + ")");
             else
                 title(name + " (免运费)");
         }

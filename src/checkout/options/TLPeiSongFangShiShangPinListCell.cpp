@@ -138,7 +138,7 @@ void TLPeiSongFangShiShangPinListCell::initCell(const Json& goods, double height
             CGRectMake(100, 90 - std::ceil(size.height), std::ceil(size.width), std::ceil(size.height)));
         originalPrice->setText(priceText);
     }
-    if (auto pieces = JsonDescription::intValue(goods.value("goodsCount", Json())); pieces >= 1) {
+    if (auto pieces = JsonField::count(goods, "goodsCount"); pieces >= 1) {
         auto priceFrame = originalPrice->frame();
         goodsCount->setFrame(CGRectMake(screenWidth - 100, priceFrame.origin.y, 90, priceFrame.size.height));
         goodsCount->setText("x" + std::to_string(pieces));

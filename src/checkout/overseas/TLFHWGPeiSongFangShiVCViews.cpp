@@ -7,6 +7,7 @@
 #include "src/checkout/options/OptionButtonFlow.h"
 #include "src/checkout/options/TLFSMIButton.h"
 #include "src/foundation/TLBExtensionView.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -56,7 +57,7 @@ std::string methodTitle(const Json& method)
         return name;
     auto freight = method.is_object() ? method.value("shippingFreight", Json()) : Json();
     if (decimalValue(freight) > Decimal::zero())
-        return name + " ¥" + JsonField::plainDescription(method, "shippingFreight");
+        return name + " ¥" + TLBMoneyCompute::readableAmount(method, "shippingFreight");
     return name + " 免运费";
 }
 
@@ -172,8 +173,8 @@ void TLFHWGPeiSongFangShiVC::largeGoodsPartIn(UIView& panel)
     auto width = screenWidth();
     auto font = UIFont::systemFontOfSize(13);
     labXSDJSD_ = tlbLabelIn(panel, CGRectMake(10, 44, 117, 15), largeGoodsTitle(), font, grey(51));
-    auto counts = "（ " + JsonField::plainDescription(dictResult_, "g3ppGoodClassCount") + " 种商品共 "
-        + JsonField::plainDescription(dictResult_, "g3ppGoodsCount") + " 件 ）";
+    auto counts = "（ " + std::to_string(JsonField::count(dictResult_, "g3ppGoodClassCount")) + " 种商品共 "
+        + std::to_string(JsonField::count(dictResult_, "g3ppGoodsCount")) + " 件 ）";
     auto countsWidth = FillOrderRowSupport::textSize(counts, 13, width, NSLineBreakMode::ByWordWrapping).width;
     labelIn(panel, CGRectMake(127, 44, countsWidth, 15), counts, font, rgb(25, 127, 231));
     auto listButton = UIButton::buttonWithType(UIButtonType::Custom);
@@ -285,7 +286,7 @@ void TLFHWGPeiSongFangShiVC::groupCard(
         FillOrderRowSupport::hairlineIn(*panel, 10, 0, width - 10);
     labelIn(*panel, CGRectMake(10, 15, width - 20, 15),
         "由 ［" + JsonField::plainDescription(info, "shopName") + "］ 配送"
-            + JsonField::plainDescription(info, "goodsCount") + "件商品",
+            + std::to_string(JsonField::count(info, "goodsCount")) + "件商品",
         UIFont::systemFontOfSize(13), grey(51));
     if (auto* goods = list(info, "shopGoodsList"); goods && !goods->empty()) {
         auto strip = std::make_shared<UIScrollView>();

@@ -14,6 +14,7 @@
 #include "src/checkout/overseas/TLFHWGZhiFuFangShiCell.h"
 #include "src/foundation/NamedSetters.h"
 #include "src/foundation/PersonalNumberMask.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/network/LatestRequest.h"
 #include "src/ui/controls/ReusableCell.h"
 #include "src/ui/controls/TLBButton.h"
@@ -230,7 +231,7 @@ double TLFHaiWaiGouTXDingDanVC::shopGoodsListHeight() const
         return 85;
     const auto& first = (*goods)[0];
     auto priceWidth = TextMetrics::widthOfText(
-        "¥" + JsonField::plainDescription(first, "originalPrice"), *UIFont::systemFontOfSize(13));
+        "¥" + TLBMoneyCompute::readableAmount(first, "originalPrice"), *UIFont::systemFontOfSize(13));
     auto cut = TLBUITools::getTrunkStringForMore(
         JsonField::plainDescription(first, "skuName"), "", screenWidth() - priceWidth - 124, 13, 2);
     return JsonDescription::intValue(cut.value("rows", Json())) > 1 ? 97 : 85;
@@ -241,7 +242,7 @@ std::vector<std::pair<std::string, std::string>> TLFHaiWaiGouTXDingDanVC::summar
     const auto& reply = dictRusult_;
     auto lines = totalsLines(reply, JsonField::plainDescription(reply, "isUseTuloPoint") == "Y", "使用积分", "points");
     if (!JsonField::plainDescription(reply, "rateAmount").empty())
-        lines.emplace_back("税费", "＋¥" + JsonField::plainDescription(reply, "rateAmount"));
+        lines.emplace_back("税费", "＋¥" + TLBMoneyCompute::readableAmount(reply, "rateAmount"));
     return lines;
 }
 
@@ -337,7 +338,7 @@ void TLFHaiWaiGouTXDingDanVC::youHuiQuanView(UIView& host, double height)
     auto band = bandIn(host, height);
     auto bandHeight = height - 10;
     labelIn(*band, CGRectMake(10, (bandHeight - 13) / 2, 60, 13), "优惠券", UIFont::systemFontOfSize(13), grey(51));
-    auto count = JsonDescription::intValue(dictRusult_.value("availableTicketCount", Json()));
+    auto count = JsonField::count(dictRusult_, "availableTicketCount");
     if (count <= 0) {
         auto none = labelIn(*band, CGRectMake(width - 140, (bandHeight - 13) / 2, 130, 13), "暂无可用优惠券",
             UIFont::systemFontOfSize(13), grey(153));
@@ -348,7 +349,7 @@ void TLFHaiWaiGouTXDingDanVC::youHuiQuanView(UIView& host, double height)
     }
     if (hasPositiveAmount(dictRusult_, "usedTicketAmount")) {
         auto used = labelIn(*band, CGRectMake(width - 163, (bandHeight - 13) / 2, 130, 13),
-            "已抵用 ¥" + JsonField::plainDescription(dictRusult_, "usedTicketAmount"), UIFont::systemFontOfSize(13),
+            "已抵用 ¥" + TLBMoneyCompute::readableAmount(dictRusult_, "usedTicketAmount"), UIFont::systemFontOfSize(13),
             red());
         used->setTextAlignment(NSTextAlignment::Right);
     }
@@ -429,7 +430,7 @@ void TLFHaiWaiGouTXDingDanVC::tableViewDidSelectRowAtIndexPath(UITableView& tabl
     } else if (section == 3 && row == 1) {
         pushScreen(
             std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create("TLFHWGPeiSongFangShiVC")));
-    } else if (section == 4 && JsonDescription::intValue(dictRusult_.value("availableTicketCount", Json())) > 0) {
+    } else if (section == 4 && JsonField::count(dictRusult_, "availableTicketCount") > 0) {
         auto screen = std::make_shared<TLFPTYouHuiQuanVC>();
         screen->setFromTypeVC(2);
         pushScreen(screen);

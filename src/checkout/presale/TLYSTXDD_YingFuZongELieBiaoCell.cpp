@@ -42,7 +42,7 @@ void TLYSTXDD_YingFuZongELieBiaoCell::yingFuZongELieBiaoCell(double height, cons
         lines.emplace_back(captionLabel, valueLabel);
     };
     line(15, "定金总计",
-        std::to_string(JsonField::longLongValue(neiRong, "orderProdCount")) + "件     ¥"
+        std::to_string(JsonField::count(neiRong, "orderProdCount")) + "件     ¥"
             + TLBMoneyCompute::twoPlaces(decimalOf(neiRong, "deposit")));
     double next = 28;
     if (auto freight = decimalOf(neiRong, "freight"); freight >= Decimal::zero()) {

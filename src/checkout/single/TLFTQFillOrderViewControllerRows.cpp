@@ -222,7 +222,7 @@ void TLFTQFillOrderViewController::youHuiQuanView(UITableViewCell& cell, double 
     auto width = screenWidth();
     auto panel = singleRowPanel(cell, height, false);
     singleCaption(*panel, 10, 60, height, "优惠券");
-    auto count = JsonDescription::intValue(dictRusult_.value("availableTicketCount", Json()));
+    auto count = JsonField::count(dictRusult_, "availableTicketCount");
     if (count > 0) {
         auto badgeText = std::to_string(count) + "张可用";
         auto size = textSize(badgeText, 11, width, NSLineBreakMode::ByWordWrapping);
@@ -236,7 +236,7 @@ void TLFTQFillOrderViewController::youHuiQuanView(UITableViewCell& cell, double 
     bool isUsed = !JsonField::plainDescription(dictRusult_, "usedTicketAmount").empty()
         && hasPositiveAmount(dictRusult_, "usedTicketAmount");
     auto value = labelIn(*panel, CGRectMake(width - 163, (height - 13) / 2, 130, 13),
-        isUsed ? "已抵用 ¥" + JsonField::plainDescription(dictRusult_, "usedTicketAmount") : std::string("优惠券"),
+        isUsed ? "已抵用 ¥" + TLBMoneyCompute::readableAmount(dictRusult_, "usedTicketAmount") : std::string("优惠券"),
         UIFont::systemFontOfSize(13), isUsed ? rgb(239, 48, 48) : grey(153));
     value->setTextAlignment(NSTextAlignment::Right);
     arrowIn(*panel, height / 2);

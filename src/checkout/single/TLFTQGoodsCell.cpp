@@ -3,6 +3,7 @@
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/foundation/TLBExtensionView.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -86,8 +87,8 @@ void TLFTQGoodsCell::goodsCell(double height, const Json& shopGoodsList, const J
 
     auto countTop = 12 + nameHeight + 10;
     labCount_->setFrame(CGRectMake(70, countTop, 70, 13));
-    labCount_->setText("X" + JsonField::plainDescription(goods, "goodsCount"));
-    auto price = "¥" + JsonField::plainDescription(goods, "originalPrice");
+    labCount_->setText("X" + std::to_string(JsonField::count(goods, "goodsCount")));
+    auto price = "¥" + TLBMoneyCompute::readableAmount(goods, "originalPrice");
     auto priceWidth = std::ceil(TextMetrics::widthOfText(price, *UIFont::systemFontOfSize(13)));
     labPrice_->setFrame(CGRectMake(70 + 70, countTop, priceWidth, 13));
     labPrice_->setText(price);

@@ -171,7 +171,7 @@ std::vector<std::pair<std::string, std::string>> TLFJNBTTianXieDingDanVC::summar
     auto lines
         = totalsLines(reply, JsonField::plainDescription(reply, "isUseTuloPoint") == "Y", "使用积分", "availablePoint");
     if (hasPositiveAmount(reply, "allowanceAmount"))
-        lines.emplace_back("节能补贴", "-¥" + JsonField::plainDescription(reply, "allowanceAmount"));
+        lines.emplace_back("节能补贴", "-¥" + TLBMoneyCompute::readableAmount(reply, "allowanceAmount"));
     return lines;
 }
 

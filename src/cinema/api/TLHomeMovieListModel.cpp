@@ -26,7 +26,7 @@ Ref<TLHomeMovieListItem> TLHomeMovieListItem::itemWithDictionary(const Json& dic
     item->filmDimensional = JSON::tlfunArrayForKey(dictionary, "filmDimensional");
     item->filmType = JSON::tlfunArrayForKey(dictionary, "filmType");
     item->filmShowStatus = JsonField::intValue(dictionary, "filmShowStatus");
-    item->filmFavoriteCount = JsonField::intValue(dictionary, "filmFavoriteCount");
+    item->filmFavoriteCount = static_cast<int>(JsonField::count(dictionary, "filmFavoriteCount"));
     item->hasColect = JSON::tlfunBoolForKey(dictionary, "filmFavoriteStatus");
     return item;
 }

@@ -34,7 +34,7 @@ void TLMovieDetailModel::parse()
     item->filmType = JSON::tlfunArrayForKey(film, "filmType");
     item->filmShowStatus = JsonField::intValue(film, "filmShowStatus");
     item->filmShowDate = JSON::tlfunStringForKey(film, "filmShowDate");
-    item->filmFavoriteCount = JsonField::intValue(film, "filmFavoriteCount");
+    item->filmFavoriteCount = static_cast<int>(JsonField::count(film, "filmFavoriteCount"));
     item->filmFavoriteStatus = JSON::tlfunBoolForKey(film, "filmFavoriteStatus");
     item->filmDirector = JSON::tlfunStringForKey(film, "filmDirector");
     item->filmActor = JSON::tlfunStringForKey(film, "filmActor");

@@ -36,7 +36,7 @@ void TLDDXQ_DianPuCuXiaoCell::dianPuCuXiaoCell(double height, const Ref<TLDDXQ_J
     if (detail.shopCouponForOrder.is_array() && !detail.shopCouponForOrder.empty()) {
         for (auto& coupon : detail.shopCouponForOrder)
             entries.emplace_back(
-                JsonField::textOrNumber(coupon, "couponName"), JsonField::textOrNumber(coupon, "couponQuantity"));
+                JsonField::textOrNumber(coupon, "couponName"), std::to_string(JsonField::count(coupon, "couponQuantity")));
     } else {
         for (auto& gift : detail.freeGiftForOrder) {
             if (gift)

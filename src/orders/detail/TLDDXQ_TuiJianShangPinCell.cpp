@@ -1,5 +1,6 @@
 #include "src/orders/detail/TLDDXQ_TuiJianShangPinCell.h"
 
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -60,7 +61,7 @@ void TLDDXQ_TuiJianShangPinCell::fillCard(UIView& card, const Json& item, long t
     name->numberOfLines = 2;
     card.addSubview(name);
     auto price = label(CGRectMake(9, CGRectGetMaxY(name->frame()) + 10, cardWidth - 18, 16),
-        "¥" + JsonField::textOrNumber(item, "price"), UIColor::colorWithRed(0.937, 0.188, 0.188, 1), 16);
+        "¥" + TLBMoneyCompute::readableAmount(item, "price"), UIColor::colorWithRed(0.937, 0.188, 0.188, 1), 16);
     card.addSubview(price);
     auto button = TLBButton::getWithFrame(CGRectMake(0, 0, cardWidth, card.frame().size.height),
         tag == 1

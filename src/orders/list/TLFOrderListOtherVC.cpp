@@ -326,7 +326,7 @@ void TLFOrderListOtherVC::menuArrived(TLROrderOther& request)
     if (orderArray.is_array()) {
         for (auto& entry : orderArray) {
             if (entry.is_object() && JsonField::longLongValue(entry, "orderType") == 8)
-                changeXDKNum(JsonField::longLongValue(entry, "orderCount"));
+                changeXDKNum(JsonField::count(entry, "orderCount"));
         }
         if (orderArray.size() > 2 && orderArray[2].is_object() && orderArray[2].value("url", Json()).is_string())
             TLBAppInfo::shared()->strAllOrderCaiPiaoUrl = orderArray[2]["url"].get<std::string>();

@@ -70,10 +70,9 @@ void TLFDDGZ_HuoWuXinXiCell::initImage()
         picture->setImageURL(urls->front().get<std::string>());
     contentView()->addSubview(picture);
 
-    auto count = dicInfo.find("productQuantity");
     std::string quantity;
-    if (count != dicInfo.end() && !count->is_null())
-        quantity = count->is_string() ? count->get<std::string>() : JsonField::textOrNumber(dicInfo, "productQuantity");
+    if (JsonField::find(dicInfo, "productQuantity"))
+        quantity = std::to_string(JsonField::count(dicInfo, "productQuantity"));
     auto caption = label(CGRectMake(0, 61, summaryPictureSide, 19), quantity + "件商品", UIColor::whiteColor(), 12);
     caption->setTextAlignment(NSTextAlignment::Center);
     caption->setBackgroundColor(UIColor::colorWithRed(102 / 255.0, 102 / 255.0, 102 / 255.0, 0.9));

@@ -1,5 +1,6 @@
 #include "src/promotions/gifts/TLDSLWDingDanXiangQingCells.h"
 
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/promotions/gifts/GiftViews.h"
 #include "src/promotions/gifts/TLSLWOrderDetailModel.h"
@@ -168,7 +169,7 @@ void TLCSLWZhuangTJinECell::zhuangTJinECell(const Json& values, double hCell)
     double w = detailCellWidth();
     double y = (hCell - 10 - 12) / 2;
     auto font = UIFont::systemFontOfSize(12);
-    auto amountText = "￥" + JsonField::textOrNumber(values, "orderAmount");
+    auto amountText = "￥" + TLBMoneyCompute::readableAmount(values, "orderAmount");
     auto amountWidth = GiftViews::oneLine(amountText, font).width;
     double amountX = w - 15 - amountWidth;
     panel.addSubview(GiftViews::label(CGRectMake(amountX, y, amountWidth, 12), amountText, detailCellRed(), 12));
@@ -367,9 +368,9 @@ void TLCSLWDingDanXXCell::dingDanXinXiCell(const Json& values, double hCell)
     Fact facts[] = {
         { 54, "订单编号:", JsonField::textOrNumber(values, "orderId") },
         { 77, "下单时间:", JsonField::textOrNumber(values, "submitTime") },
-        { 100, "商品金额:", "￥" + JsonField::textOrNumber(values, "orderAmount") },
-        { 123, "运费:", "￥" + JsonField::textOrNumber(values, "shippingAmount") },
-        { 146, "应付金额:", "￥" + JsonField::textOrNumber(values, "needPayAmount") },
+        { 100, "商品金额:", "￥" + TLBMoneyCompute::readableAmount(values, "orderAmount") },
+        { 123, "运费:", "￥" + TLBMoneyCompute::readableAmount(values, "shippingAmount") },
+        { 146, "应付金额:", "￥" + TLBMoneyCompute::readableAmount(values, "needPayAmount") },
     };
     for (auto& fact : facts) {
         panel.addSubview(GiftViews::label(CGRectMake(14, fact.y, 90, 13), fact.caption, detailCellDark(), 13));

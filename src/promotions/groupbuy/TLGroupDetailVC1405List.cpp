@@ -33,6 +33,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 using GroupBuySupport::valueFor;
@@ -163,9 +164,7 @@ double TLGroupDetailVC1405::specHeight() const
         return 54;
     auto shown = JsonField::textOrNumber(shuXingDict, "currentSkuAttributes");
     if (shuXingDict.contains("buyCount")) {
-        auto count = JsonField::longLongValue(shuXingDict, "buyCount") == 0
-            ? std::string("1")
-            : JsonField::textOrNumber(shuXingDict, "buyCount");
+        auto count = std::to_string(std::max(JsonField::count(shuXingDict, "buyCount"), 1LL));
         shown = Text::trimWhitespaceAndNewlines(shown) + " " + count + "个";
     }
     return std::floor(GroupBuySupport::textHeight(shown, 14, GroupBuySupport::screenWidth() - 120) + 40);
@@ -233,7 +232,7 @@ Ref<UITableViewCell> TLGroupDetailVC1405::countdownCell(UITableView& table)
     cell->numImage->setImage(UIImage::imageNamed("gm-icon"));
     cell->timeImage->setImage(UIImage::imageNamed("sysj-icon"));
     cell->numLabel->setText(
-        std::to_string(JsonDescription::intValue(valueFor(*currentSkuDict, "boughtNum"))) + " 人已参团");
+        std::to_string(JsonField::count(*currentSkuDict, "boughtNum")) + " 人已参团");
     auto saleState = JsonField::longLongValue(*currentSkuDict, "saleState");
     if (saleState == 0) {
         cell->numImage->setHidden(true);
@@ -285,7 +284,7 @@ Ref<UITableViewCell> TLGroupDetailVC1405::specCell(UITableView& table)
     auto limit = valueFor(*currentSkuDict, "everyoneLimitBuyNum");
     limitLabel->setHidden(limit.is_null());
     if (!limit.is_null()) {
-        limitLabel->setText("限购" + JsonField::textOrNumber(*currentSkuDict, "everyoneLimitBuyNum") + "件");
+        limitLabel->setText("限购" + std::to_string(JsonField::count(*currentSkuDict, "everyoneLimitBuyNum")) + "件");
         limitLabel->setTextAlignment(NSTextAlignment::Left);
         if (valueFor(shuXingDict, "onlyShowCount") == "Y") {
             auto stepper = cell->contentView()->viewWithTag(GroupBuySupport::Stepper::containerTag);

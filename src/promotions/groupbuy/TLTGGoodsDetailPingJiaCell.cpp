@@ -67,7 +67,7 @@ void TLTGGoodsDetailPingJiaCell::setPingJiaDict(const Json& dictionary)
 {
     pingJiaDict = dictionary.is_object() ? dictionary : Json::object();
     auto count = GroupBuySupport::valueFor(pingJiaDict, "appraiseNum");
-    auto countText = JsonField::textOrNumber(pingJiaDict, "appraiseNum");
+    auto countText = std::to_string(JsonField::count(pingJiaDict, "appraiseNum"));
     auto newest = GroupBuySupport::valueFor(pingJiaDict, "newestGoodAppraise");
     if (JsonDescription::longLongValue(count) <= 0) {
         pingjiaBackView->setHidden(true);
@@ -96,5 +96,5 @@ void TLTGGoodsDetailPingJiaCell::setPingJiaDict(const Json& dictionary)
     pingjiaCount->setTextColor(GroupBuySupport::hexColor("84898B"), GroupBuySupport::systemFont(14),
         NSMakeRange(4, Text::utf16Length(countText) + 2));
     haoPingDu->setText("好评度："
-        + std::to_string(JsonDescription::intValue(GroupBuySupport::valueFor(pingJiaDict, "goodAppraiseNum"))) + "%");
+        + std::to_string(JsonField::count(pingJiaDict, "goodAppraiseNum")) + "%");
 }

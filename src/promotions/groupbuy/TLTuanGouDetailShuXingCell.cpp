@@ -90,9 +90,7 @@ void TLTuanGouDetailShuXingCell::setShuXingDict(const Json& dictionary)
     auto attributes = JsonField::textOrNumber(shuXingDict, "currentSkuAttributes");
     auto shown = attributes;
     if (shuXingDict.contains("buyCount")) {
-        auto buyCount = shuXingDict["buyCount"];
-        auto count = JsonDescription::longLongValue(buyCount) == 0 ? std::string("1")
-                                                                   : JsonField::textOrNumber(shuXingDict, "buyCount");
+        auto count = std::to_string(std::max(JsonField::count(shuXingDict, "buyCount"), 1LL));
         shown = Text::trimWhitespaceAndNewlines(attributes) + " " + count + "个";
     }
     attribute2->setText(shown);

@@ -56,9 +56,10 @@ TEST_F(AccountRowsTest, OrderCountsShowInBubblesSizedToTheirText)
         bool isShown;
         std::string text;
     };
-    // A count past the 64-bit range is its end, never its first digits (ten times less).
+    // A count past its bound is the bound, never its first digits (ten times less), and none is below zero.
     const Case cases[] { { "0", false, "" }, { "", false, "" }, { "abc", false, "" }, { "-3", false, "" },
-        { "9223372036854775808", true, "9223372036854775807" }, { " 7件", true, "7" }, { "5", true, "5" },
+        { "-9223372036854775808", false, "" }, { "-9.223372036854776e+18", false, "" },
+        { "9223372036854775808", true, "2147483647" }, { "1.2e2", true, "120" }, { " 7件", true, "7" }, { "5", true, "5" },
         { "12", true, "12" }, { "123456", true, "123456" } };
     auto font = UIFont::systemFontOfSize(12);
     for (auto& row : cases) {
@@ -95,9 +96,13 @@ TEST_F(AccountRowsTest, WalletValuesAreShortenedAndTheBalanceShownAsOneDecimal)
         { "", "", "" },
         { "0.00", "0", "0" },
         { "0.009", "0", "0" },
-        { "-3.50", "-3", "-3" },
+        // Neither a balance nor a count is below zero, however the reply writes it.
+        { "-3.50", "0", "0" },
+        { "-9223372036854775808", "0", "0" },
+        { "abc", "0", "0" },
         { "1280.50", "1280.50", "1280" },
-        { "1e3", "1000.00", "1" },
+        { "1e3", "1000.00", "1000" },
+        { "9.223372036854776e+18", "9223372036854776000.00", "99999+" },
         { "99999", "99999", "99999" },
         { "100000", "100000", "99999+" },
     };

@@ -542,33 +542,36 @@ TEST(JsonField, EachRuleReadsEveryKindOfFieldAsItsNameSays)
         int intValue;
         long long longLongValue;
         long long integer; // Fallback -1.
+        long long count;
+        std::string amountText; // "none" when unreadable.
     };
+    constexpr auto countMax = JsonNumber::maximumCount;
     constexpr auto intMax = std::numeric_limits<int>::max();
     constexpr auto longMax = std::numeric_limits<long long>::max();
     const std::string huge = "99999999999999999999";
     const std::string hugeUnsigned = "18446744073709551615";
     const Row rows[] = {
-        { "a text", "12abc", "12abc", "12abc", "12abc", "12abc", "12abc", "12abc", "12abc", 12, 12, -1 },
-        { "a text of digits", "42", "42", "42", "42", "42", "42", "42", "42", 42, 42, -1 },
+        { "a text", "12abc", "12abc", "12abc", "12abc", "12abc", "12abc", "12abc", "12abc", 12, 12, -1, 0, "none" },
+        { "a text of digits", "42", "42", "42", "42", "42", "42", "42", "42", 42, 42, -1, 42, "42.00" },
         { "a negative text", " -12.5", " -12.5", " -12.5", " -12.5", " -12.5", " -12.5", " -12.5", " -12.5", -12, -12,
-            -1 },
-        { "a text beyond every range", huge, huge, huge, huge, huge, huge, huge, huge, intMax, longMax, -1 },
-        { "an integer", 42, "", "42", "42", "42", "42", "42", "42", 42, 42, 42 },
-        { "a negative integer", -3, "", "-3", "-3", "-3", "-3", "-3", "-3", -3, -3, -3 },
+            -1, 0, "-12.50" },
+        { "a text beyond every range", huge, huge, huge, huge, huge, huge, huge, huge, intMax, longMax, -1, countMax, huge + ".00" },
+        { "an integer", 42, "", "42", "42", "42", "42", "42", "42", 42, 42, 42, 42, "42.00" },
+        { "a negative integer", -3, "", "-3", "-3", "-3", "-3", "-3", "-3", -3, -3, -3, 0, "-3.00" },
         { "an integer beyond the signed range", std::numeric_limits<unsigned long long>::max(), "", hugeUnsigned,
-            hugeUnsigned, hugeUnsigned, hugeUnsigned, hugeUnsigned, hugeUnsigned, intMax, longMax, longMax },
-        { "a fraction", 8.7, "", "8.7", "8.7", "", "8.7", "8.7", "8.7", 8, 8, 8 },
-        { "a whole fraction", 100.0, "", "100", "100.0", "", "100.0", "100", "100", 100, 100, 100 },
+            hugeUnsigned, hugeUnsigned, hugeUnsigned, hugeUnsigned, hugeUnsigned, intMax, longMax, longMax, countMax, hugeUnsigned + ".00" },
+        { "a fraction", 8.7, "", "8.7", "8.7", "", "8.7", "8.7", "8.7", 8, 8, 8, 8, "8.70" },
+        { "a whole fraction", 100.0, "", "100", "100.0", "", "100.0", "100", "100", 100, 100, 100, 100, "100.00" },
         { "a huge number", 1e30, "", "1000000000000000000000000000000", "1e+30", "", "1e+30", "1e+30", "1e+30", intMax,
-            longMax, longMax },
+            longMax, longMax, countMax, "1000000000000000000000000000000.00" },
         { "an integer past the 64-bit range as the parser keeps it",
             JsonDescription::parse("1000000000000000000000000").value_or(Json()), "", "1000000000000000000000000",
-            "1e+24", "", "1e+24", "1e+24", "1e+24", intMax, longMax, longMax },
-        { "true", true, "", "", "", "", "true", "1", "1", 1, 1, -1 },
-        { "false", false, "", "", "", "", "false", "0", "0", 0, 0, -1 },
-        { "null", nullptr, "", "", "", "", "", "", "", 0, 0, -1 },
-        { "an object", Json { { "a", 1 } }, "", "", "", "", R"({"a":1})", R"({"a":1})", "", 0, 0, -1 },
-        { "an array", Json::array({ 1 }), "", "", "", "", "[1]", "[1]", "", 0, 0, -1 },
+            "1e+24", "", "1e+24", "1e+24", "1e+24", intMax, longMax, longMax, countMax, "1000000000000000000000000.00" },
+        { "true", true, "", "", "", "", "true", "1", "1", 1, 1, -1, 0, "none" },
+        { "false", false, "", "", "", "", "false", "0", "0", 0, 0, -1, 0, "none" },
+        { "null", nullptr, "", "", "", "", "", "", "", 0, 0, -1, 0, "none" },
+        { "an object", Json { { "a", 1 } }, "", "", "", "", R"({"a":1})", R"({"a":1})", "", 0, 0, -1, 0, "none" },
+        { "an array", Json::array({ 1 }), "", "", "", "", "[1]", "[1]", "", 0, 0, -1, 0, "none" },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -585,6 +588,8 @@ TEST(JsonField, EachRuleReadsEveryKindOfFieldAsItsNameSays)
         EXPECT_EQ(JsonField::intValue(reply, "field"), row.intValue);
         EXPECT_EQ(JsonField::longLongValue(reply, "field"), row.longLongValue);
         EXPECT_EQ(JsonField::integer<long long>(reply, "field", -1), row.integer);
+        EXPECT_EQ(JsonField::count(reply, "field"), row.count);
+        EXPECT_EQ(JsonField::amountText(reply, "field", "none"), row.amountText);
         EXPECT_EQ(JsonField::find(reply, "field") == nullptr, row.value.is_null());
     }
     // The texts of the lowest 64-bit value and one beyond it, which a reading by negation gets wrong.
@@ -607,6 +612,8 @@ TEST(JsonField, EachRuleReadsEveryKindOfFieldAsItsNameSays)
         EXPECT_EQ(JsonField::intValue(notAnObject, "field"), 0);
         EXPECT_EQ(JsonField::longLongValue(notAnObject, "field"), 0);
         EXPECT_EQ(JsonField::integer<int>(notAnObject, "field", 7), 7);
+        EXPECT_EQ(JsonField::count(notAnObject, "field"), 0);
+        EXPECT_EQ(JsonField::amountText(notAnObject, "field"), "0.00");
         EXPECT_TRUE(JsonField::object(notAnObject, "field").empty());
         EXPECT_TRUE(JsonField::array(notAnObject, "field").empty());
     }
@@ -617,4 +624,42 @@ TEST(JsonField, EachRuleReadsEveryKindOfFieldAsItsNameSays)
     EXPECT_TRUE(JsonField::array(reply, "map").empty());
     EXPECT_TRUE(JsonField::object(reply, "absent").is_object());
     EXPECT_TRUE(JsonField::array(reply, "absent").is_array());
+}
+
+// The values a hostile or broken reply puts where a count or an amount belongs: a count never shows below zero nor
+// beyond its bound, and an amount keeps every digit it has, written without an exponent.
+TEST(JsonNumber, CountsAndAmountsReadHostileValuesSoundly)
+{
+    struct Row {
+        const char* name;
+        Json value;
+        long long count;
+        std::string amountText;
+    };
+    constexpr auto countMax = JsonNumber::maximumCount;
+    const Row rows[] = {
+        { "the lowest 64-bit integer", std::numeric_limits<long long>::min(), 0, "-9223372036854775808.00" },
+        { "the highest 64-bit integer", std::numeric_limits<long long>::max(), countMax, "9223372036854775807.00" },
+        { "2^64 as the parser keeps it", JsonDescription::parse("18446744073709551616").value_or(Json()), countMax,
+            "18446744073709550000.00" },
+        { "a double past 2^64", 1.234567890123457e+29, countMax, "123456789012345700000000000000.00" },
+        { "-2^63 as a double", -9.223372036854776e+18, 0, "-9223372036854776000.00" },
+        { "a text with an exponent", "1e30", countMax, "1000000000000000000000000000000.00" },
+        { "a negative text", "-5", 0, "-5.00" },
+        { "a text of no number", "abc", 0, "0.00" },
+        { "a fraction", 3.7, 3, "3.70" },
+        { "a text fraction", "3.7", 3, "3.70" },
+        { "a small negative fraction", -0.001, 0, "0.00" },
+        { "a half fen", 0.005, 0, "0.01" },
+        { "NaN", std::nan(""), 0, "0.00" },
+        { "infinity", std::numeric_limits<double>::infinity(), 0, "0.00" },
+        { "the bound itself", countMax, countMax, "2147483647.00" },
+        { "one past the bound", countMax + 1, countMax, "2147483648.00" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(JsonNumber::count(row.value), row.count);
+        EXPECT_EQ(JsonNumber::amountText(row.value), row.amountText);
+        EXPECT_EQ(JsonNumber::amountText(row.value).find('e'), std::string::npos);
+    }
 }

@@ -166,14 +166,18 @@ TEST_F(DelegateServicesTest, TheCartCountIsSetBeforeTheCompletionRuns)
     const Case cases[] = {
         { R"({"isSuccess":"Y","totalCount":5})", "5", "5" },
         { R"({"isSuccess":"Y"})", "0", "0" },
-        // Counts no int holds stay at its nearest limit rather than showing their low bits.
+        // Counts no int holds stay at the count's bound rather than showing their low bits; a count below zero is none.
         { R"({"isSuccess":"Y","totalCount":1e99})", "2147483647", "2147483647" },
-        { R"({"isSuccess":"Y","totalCount":-1e99})", "-2147483648", "-2147483648" },
+        { R"({"isSuccess":"Y","totalCount":-1e99})", "0", "0" },
+        { R"({"isSuccess":"Y","totalCount":-9223372036854775808})", "0", "0" },
+        { R"({"isSuccess":"Y","totalCount":"-5"})", "0", "0" },
+        { R"({"isSuccess":"Y","totalCount":"12"})", "12", "12" },
+        { R"({"isSuccess":"Y","totalCount":3.7})", "3", "3" },
         { R"({"isSuccess":"Y","totalCount":3000000000})", "2147483647", "2147483647" },
         { R"({"isSuccess":"Y","totalCount":4294967301})", "2147483647", "2147483647" },
         { R"({"isSuccess":"Y","totalCount":"NaN"})", "0", "0" },
         { R"({"isSuccess":"Y","totalCount":9223372036854775808})", "2147483647", "2147483647" },
-        { R"({"isSuccess":"Y","totalCount":-9223372036854775809})", "-2147483648", "-2147483648" },
+        { R"({"isSuccess":"Y","totalCount":-9223372036854775809})", "0", "0" },
         { R"({"isSuccess":"N","failReason":"忙"})", std::nullopt, "3" },
     };
     for (auto& test : cases) {
