@@ -15,6 +15,7 @@
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/foundation/TLSqlite.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/network/TLFNetCookie.h"
@@ -628,7 +629,7 @@ void TLFLoginVC::loginFailed(const Json& reply, const std::string& typedAccount)
     } else if (JsonField::text(reply, "failCode") == "E002") {
         _accountOfAlert = trimmedAccount(typedAccount);
         auto alert = std::make_shared<TLCusomAlertView>();
-        alert->initWithContentView(nullptr, std::string("温馨提示"), JsonField::text(reply, "failReason"), false,
+        alert->initWithContentView(nullptr, std::string("温馨提示"), RequestFailure::ofAnswer(reply).message(), false,
             std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLFLoginVC>()), std::string("否"), { "是" });
         alert->setMessageTextAlignment(NSTextAlignment::Center);
         alert->show();

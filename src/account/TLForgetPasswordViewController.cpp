@@ -11,6 +11,7 @@
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/foundation/TLBaseAppInfo.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLFNetCookie.h"
 #include "src/ui/controls/CountDownBtn.h"
@@ -379,7 +380,7 @@ void TLForgetPasswordViewController::requestCaptcha()
         layoutFirstView();
         return;
     }
-    TLAccountViews::toast(view(), JsonField::text(reply, "failReason"), 1.5f);
+    TLAccountViews::toast(view(), RequestFailure::ofAnswer(reply).message(), 1.5f);
     if (JsonField::text(reply, "failCode") == "E003") {
         isShowImgCode = true;
         req_URL_ImgCode();

@@ -126,6 +126,15 @@ TEST_F(TLForgetPasswordViewControllerTest, AnE003BringsThePictureRowAndTheNextTr
     EXPECT_EQ(body.value("userType", 0), 2);
 }
 
+TEST_F(TLForgetPasswordViewControllerTest, AnAccountCheckRefusedWithoutWordsSaysTheServerFailed)
+{
+    backEnd.route("POST", recoveryCheckUserPath, recoveryReply(R"({"isSuccess":"N"})"));
+    requestCode();
+    AccountScreens::settle();
+    EXPECT_TRUE(AccountScreens::hasToast(window, "服务器开小差儿了，请稍后再试"));
+    EXPECT_FALSE(AccountScreens::hasToast(window, "")) << "no empty toast";
+}
+
 TEST_F(TLForgetPasswordViewControllerTest, TheCodeStepLocksThePhoneAndMovesOnWithTheMaskedNumber)
 {
     // "下一步" before the code button.

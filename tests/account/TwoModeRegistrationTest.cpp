@@ -132,6 +132,15 @@ TEST_F(TwoModeRegistrationTest, AResendFailureLeavesTheResendButtonOrEndsResendi
     EXPECT_TRUE(screen->resendButton->isHidden());
     EXPECT_TRUE(screen->countdownView->isHidden());
     EXPECT_FALSE(screen->disabledResendView->isHidden());
+
+    // Resending ended without words why: never an empty alert.
+    AccountScreens::settle();
+    AlertPresenter::shared().resetForTesting();
+    backEnd.route("POST", twoModeSmsPath, FakeReply { .body = R"({"isSuccess":"N","failCode":"E001"})" });
+    screen->resetHuoQuBtnClick();
+    AccountScreens::settle();
+    ASSERT_EQ(AlertPresenter::shared().visibleAlerts().size(), 1u);
+    EXPECT_EQ(AlertPresenter::shared().visibleAlerts().back()->alertMessage(), "服务器开小差儿了，请稍后再试");
 }
 
 TEST_F(TwoModeRegistrationTest, AnExpiredSessionEndsTheWait)

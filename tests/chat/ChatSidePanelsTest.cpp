@@ -347,17 +347,18 @@ TEST_F(ChatSidePanelsTest, AFailedPageKeepsTheRowsAndIsAskedAgain)
     EXPECT_EQ(panel->maryData.size(), 20u);
 }
 
-TEST_F(ChatSidePanelsTest, AFailedFirstPageShowsTheNoNetworkViewUntilAPageArrives)
+TEST_F(ChatSidePanelsTest, AFailedFirstPageShowsWhatCameBackUntilAPageArrives)
 {
     backEnd.route("POST", orderListPath, FakeReply { .status = 500 });
     auto panel = openPanel<TLFZXKFChatMyOrderView>();
     ASSERT_NE(panel->warningView, nullptr);
-    EXPECT_NE(UIDriver::findByText(panel, "网络被拐跑啦！"), nullptr);
+    EXPECT_NE(UIDriver::findByText(panel, "服务器开小差儿了，请稍后再试"), nullptr) << "an answer came";
+    EXPECT_EQ(UIDriver::findByText(panel, "网络被拐跑啦！"), nullptr);
     backEnd.route("POST", orderListPath, FakeReply { .body = orderPage(10, 2, 1).dump() });
     panel->didBeginLoadData(*panel->tabvOrderList->pullDownView);
     settle();
     EXPECT_EQ(panel->warningView, nullptr);
-    EXPECT_EQ(UIDriver::findByText(panel, "网络被拐跑啦！"), nullptr);
+    EXPECT_EQ(UIDriver::findByText(panel, "服务器开小差儿了，请稍后再试"), nullptr);
     EXPECT_EQ(shownShipIds(*panel), (std::vector<std::string> { "S10", "S11" }));
 }
 

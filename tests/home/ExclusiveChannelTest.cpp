@@ -200,15 +200,16 @@ TEST_F(ExclusiveChannelTest, TheTagRowFillsTheScreenBelowItsHeaderUntilTheGoodsA
     EXPECT_DOUBLE_EQ(TLFZSZXBaoKuanFengCell::getCellHeight(), 145);
 }
 
-TEST_F(ExclusiveChannelTest, AFailedPageShowsTheWarningAndNoToast)
+TEST_F(ExclusiveChannelTest, AFailedPageShowsTheStoresWordsInTheWarningAndNoToast)
 {
     open({ { "isSuccess", "N" }, { "failReason", "忙" } });
     ASSERT_TRUE(screen->superViewWarning);
     auto texts = UIDriver::visibleTexts(screen->superViewWarning);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), std::string("网络被拐跑啦！")), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), std::string("忙")), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), std::string("网络被拐跑啦！")), texts.end()) << "an answer came";
     Clock::advance(0.5);
     auto allTexts = UIDriver::visibleTexts(window);
-    EXPECT_EQ(std::find(allTexts.begin(), allTexts.end(), std::string("忙")), allTexts.end()) << "no toast";
+    EXPECT_EQ(std::count(allTexts.begin(), allTexts.end(), std::string("忙")), 1) << "no toast";
     EXPECT_EQ(screen->sbTableView->numberOfSections(), 0);
 }
 

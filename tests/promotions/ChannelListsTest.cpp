@@ -15,8 +15,10 @@
 #include "src/home/content/TLMPromsCMSTempletItem.h"
 #include "src/home/content/TLRPagePromsCMS_New.h"
 #include "src/ui/controls/TLBTableView.h"
+#include "src/ui/controls/TLCWarningView.h"
 
 #include "platform/core/NSNotificationCenter.h"
+#include "platform/ui/UIImage.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +117,44 @@ TEST_F(ChannelListsTest, AFurtherPageThatBringsNothingKeepsTheFloorsShown)
     }
     // The empty page's reply is handled after the request is seen.
     EXPECT_TRUE(settle([&] { return !list->viewFooter->hasMore(); })) << "an empty further page ends the list";
+    list->removeFromSuperview();
+}
+
+// A first page that came empty shows the empty view; a failed one says what came back, the no-network view only
+// when nothing did, even while the phone has a network.
+TEST_F(ChannelListsTest, AFirstPageThatBringsNoFloorsSaysWhy)
+{
+    struct Row {
+        const char* kind;
+        FakeReply reply;
+        const char* image;
+        const char* message;
+    } rows[] = {
+        { "empty", FakeReply { .body = R"({"isSuccess":"Y","templetList":[]})" }, "warning_noResult",
+            "宝贝没找到 T_T" },
+        { "a dropped connection", FakeReply { .body = "{}", .dropsConnection = true }, "icon_wuwangluo",
+            "网络被拐跑啦！" },
+        { "a refusal with words", FakeReply { .body = R"({"isSuccess":"N","failReason":"活动已结束"})" },
+            "warning_noResult", "活动已结束" },
+        { "HTTP 500", FakeReply { .status = 500, .body = "{}" }, "icon_jaizaishibai",
+            "服务器开小差儿了，请稍后再试" },
+    };
+    auto list = std::make_shared<TLFQGSYList>();
+    list->initWithFrame(CGRectMake(0, 0, 320, 460));
+    root->view()->addSubview(list);
+    int index = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind);
+        backEnd.route("POST", cmsPagePath, row.reply);
+        auto slot = std::make_shared<TLMCommonTabTagItem>();
+        slot->keyProms = "key" + std::to_string(index);
+        slot->timeState = "进行中";
+        auto before = list->warningView;
+        list->refreshQGPageDataWithIndex(index++, slot);
+        ASSERT_TRUE(settle([&] { return list->warningView && list->warningView != before; }));
+        EXPECT_EQ(list->warningView->imgIcon()->name(), row.image);
+        EXPECT_EQ(list->warningView->strSubHeading(), row.message);
+    }
     list->removeFromSuperview();
 }
 

@@ -4,6 +4,7 @@
 #include "src/account/history/TLMyYuYueModel.h"
 #include "src/account/history/TLMyYuYueRequest.h"
 #include "src/analytics/tables/TLMyTuloBCL.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/orders/detail/TLFDingDanXiangQingVC.h"
@@ -249,7 +250,7 @@ void TLMyYuYueVC::post_cartAdd_URL(const Ref<TLMyYuYueModel>& model)
             strongSelf->alertCart->show();
             return;
         }
-        strongSelf->showAlertWithMessage(JsonField::textOrNumber(reply, "failReason"));
+        strongSelf->showAlertWithMessage(RequestFailure::ofAnswer(reply).message());
     };
     request->reqSuccess(finish, finish, [](TLBaseDataRequest&) {});
 }

@@ -7,6 +7,7 @@
 #include "src/account/funds/FundsSupport.h"
 #include "src/account/security/TLActivateCodeViewController.h"
 #include "src/foundation/TLBMoneyCompute.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/ui/base/GoodsPageLink.h"
 #include "src/ui/base/SBNavigationBarView.h"
@@ -121,7 +122,7 @@ void TLBlueCreditsDuiHuanVC::requestData()
             auto strongSelf = weak.lock();
             const auto& reply = request.idHandleredResult;
             if (strongSelf && reply.is_object() && !reply.empty())
-                strongSelf->showAlertWithMessage(JsonField::textOrNumber(reply, "failReason"));
+                strongSelf->showAlertWithMessage(RequestFailure::ofAnswer(reply).message());
         });
 }
 

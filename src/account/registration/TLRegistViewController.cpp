@@ -14,6 +14,7 @@
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/foundation/TLSqlite.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLFNetCookie.h"
 #include "src/ui/controls/TLBButton.h"
@@ -534,7 +535,7 @@ void TLRegistViewController::showFailure(const Json& reply)
 // Resending is over for this screen: the store refused the number for good.
 void TLRegistViewController::endResending(const Json& reply)
 {
-    showAlertWithTitle(std::string(), JsonField::text(reply, "failReason"));
+    showAlertWithTitle(std::string(), RequestFailure::ofAnswer(reply).message());
     stopCountdown();
     countdownView->setHidden(true);
     resendButton->setHidden(true);

@@ -91,9 +91,12 @@ void TLFHaiWaiGouTXDingDanVC::handleSubmitSuccess(const Json& reply)
 
 void TLFHaiWaiGouTXDingDanVC::handleSubmitFailure(const Json& reply)
 {
-    // A network failure shows nothing; the user can submit again.
-    if (!reply.is_object())
+    // The request shows no toast of its own: without a reply the screen says the network failed (the user can
+    // submit again).
+    if (!reply.is_object()) {
+        showToastWithMessage(RequestFailure::ofAnswer(reply).message());
         return;
+    }
     auto weakScreen = weakSelf<TLFHaiWaiGouTXDingDanVC>();
     if (showGoodsRefusal(
             reply, weakScreen, { "建议您返回购物车重新选择或修改配送方式", "建议您返回购物车重新选择或更改地址" })

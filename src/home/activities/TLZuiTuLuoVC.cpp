@@ -206,12 +206,11 @@ void TLZuiTuLuoVC::reqFail_URL_BestTuloActivityGoods(const Json& reply)
     pageEnded();
     if (page > 1)
         --page;
-    auto reason = JumpSupport::nonEmptyText(reply, "failReason");
-    showToast(RequestFailure::ofAnswer(reply).message());
+    auto failure = RequestFailure::ofAnswer(reply);
+    showToast(failure.message());
     if (dataArray.empty()) {
         notNetView->setHidden(false);
-        if (notNetView->zhuTishiLable)
-            notNetView->zhuTishiLable->setText(reason ? *reason : std::string("网络被拐跑啦！"));
+        notNetView->showFailure(failure);
         if (notNetView->fuTishiLable)
             notNetView->fuTishiLable->setText("");
     }

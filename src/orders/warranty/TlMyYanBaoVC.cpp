@@ -130,6 +130,7 @@ void TlMyYanBaoVC::loadfaildshow()
         noNetView->delegate = std::static_pointer_cast<TLHomeNotNetViewDelegate>(self<TlMyYanBaoVC>());
         view()->addSubview(noNetView);
     }
+    noNetView->showFailure(RequestFailure::beingReported());
     tView->scrollEnabled = false;
 }
 

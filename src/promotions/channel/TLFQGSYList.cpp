@@ -13,6 +13,7 @@
 #include "src/promotions/channel/TLFQGSYJump.h"
 #include "src/promotions/channel/TLFQGSYViewModel.h"
 
+#include "src/network/RequestFailure.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -147,8 +148,10 @@ void TLFQGSYList::reqFinished(const Ref<TLMPromsCMS>& page, bool)
         tabView->scrollEnabled = false;
     arrayTempletList.clear();
     initTableView();
+    // A page that came without goods is empty; a failed load says why (the warning view tells an answer that came).
     auto network = TLCNetworkManager::shareManager();
-    if (network && network->networkStatus != TLNetworkStatus::NotReachable)
+    bool failed = RequestFailure::beingReported().kind != RequestFailure::Kind::None;
+    if (!failed && network && network->networkStatus != TLNetworkStatus::NotReachable)
         initNoDataViewwWithImageName("warning_noResult", "宝贝没找到 T_T", true);
     else
         initNoDataViewwWithImageName("icon_wuwangluo", "网络被拐跑啦！", false);

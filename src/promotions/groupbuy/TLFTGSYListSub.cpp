@@ -460,8 +460,7 @@ void TLFTGSYListSub::initNoDataViewwWithImageName(const std::string& imageName, 
         warningView = std::make_shared<TLCWarningView>();
         warningView->initWarningViewWithIcon(UIImage::imageNamed(imageName), std::nullopt, title, tabV, nullptr);
     } else {
-        warningView->setImgIcon(UIImage::imageNamed(imageName));
-        warningView->setStrSubHeading(title);
+        warningView->showIconAndMessage(UIImage::imageNamed(imageName), title);
     }
     warningView->setFrame(
         CGRectMake(0, top, GroupBuySupport::screenWidth(), std::max(0.0, tabV->frame().size.height - top)));

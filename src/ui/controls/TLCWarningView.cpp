@@ -1,5 +1,7 @@
 #include "src/ui/controls/TLCWarningView.h"
 
+#include "src/network/RequestFailure.h"
+
 #include "src/ui/base/TLMWarningViewSize.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -56,14 +58,43 @@ void TLCWarningView::initWarningViewWithIcon(const Ref<UIImage>& icon, const std
     const std::optional<std::string>& message, const Ref<UIView>& host, ButtonEvent block)
 {
     initWithFrame(host ? host->bounds() : CGRectZero);
-    if (icon)
-        setImgIcon(icon);
     viewSuper = host;
     if (title)
         setStrMainHeading(*title);
-    if (message)
-        setStrSubHeading(*message);
+    showIconAndMessage(icon, message);
     blockWarningBtnEvent = std::move(block);
+}
+
+void TLCWarningView::showIconAndMessage(const Ref<UIImage>& icon, const std::optional<std::string>& message)
+{
+    auto shownIcon = icon;
+    auto shownMessage = message;
+    auto failure = RequestFailure::beingReported();
+    bool isAnswer = failure.isRefused() || failure.kind == RequestFailure::Kind::Unreadable;
+    if (icon && icon->name() == noNetworkImageName && isAnswer) {
+        auto shown = failurePicture(failure, {});
+        shownIcon = UIImage::imageNamed(shown.imageName);
+        shownMessage = shown.message;
+    }
+    if (shownIcon)
+        setImgIcon(shownIcon);
+    if (shownMessage)
+        setStrSubHeading(*shownMessage);
+}
+
+TLCWarningView::FailurePicture TLCWarningView::failurePicture(
+    const RequestFailure& failure, const std::string& noNetworkMessage)
+{
+    switch (failure.kind) {
+    case RequestFailure::Kind::Refused:
+        return { "warning_noResult", failure.message() };
+    case RequestFailure::Kind::Unreadable:
+        return { "icon_jaizaishibai", failure.message() };
+    case RequestFailure::Kind::None:
+    case RequestFailure::Kind::Network:
+        break;
+    }
+    return { noNetworkImageName, noNetworkMessage };
 }
 
 void TLCWarningView::initWarningViewWithCustomView(
@@ -104,8 +135,10 @@ void TLCWarningView::showNoNetView(bool show, const std::optional<std::string>&,
     auto warning = std::make_shared<TLCWarningView>();
     warning->initWithFrame(view->bounds());
     warning->viewSuper = view;
-    warning->setImgIcon(UIImage::imageNamed("icon_wuwangluo"));
-    warning->setStrSubHeading(message.value_or(warningText("WarningNoNet.Message")));
+    auto shown = failurePicture(
+        RequestFailure::beingReported(), message.value_or(warningText("WarningNoNet.Message")));
+    warning->setImgIcon(UIImage::imageNamed(shown.imageName));
+    warning->setStrSubHeading(shown.message);
     warning->setAryBtns({ "重新加载" });
     warning->blockWarningBtnEvent = std::move(block);
     warning->addToHost(view);

@@ -11,6 +11,7 @@
 #include <vector>
 
 class TLMWarningViewSize;
+struct RequestFailure;
 
 // A button of a warning view's row, knowing its index in the row.
 class TLCWarnVButton : public TLBButton {
@@ -38,14 +39,17 @@ public:
     // Writes the default preset, makes the clear content view and the grey background.
     void initWithFrame(const CGRect& frame) override;
     // As large as the host's bounds, for the host; not added to it. The icon, heading and message are set when
-    // given.
+    // given. The no-network picture with its words says that nothing came back: built while a request's failure
+    // callback reports an answer that came, the view shows that answer instead (failurePicture).
     void initWarningViewWithIcon(const Ref<UIImage>& icon, const std::optional<std::string>& title,
         const std::optional<std::string>& message, const Ref<UIView>& host, ButtonEvent block);
-    // The same, holding the custom view as a direct subview.
+    // Sets the icon and the message of a view made before, the no-network picture as initWarningViewWithIcon does.
+    void showIconAndMessage(const Ref<UIImage>& icon, const std::optional<std::string>& message);
+    // As initWarningViewWithIcon, holding the custom view as a direct subview.
     void initWarningViewWithCustomView(const Ref<UIView>& customView, const Ref<UIView>& host, ButtonEvent block);
 
-    // YES adds a no-network warning view (with one button "重新加载") to the view; NO removes every warning
-    // view from it. The title is not shown.
+    // YES adds a no-network warning view (with one button "重新加载") to the view, or the answer a failure
+    // callback is reporting; NO removes every warning view from it. The title is not shown.
     static void showNoNetView(bool show, const std::optional<std::string>& title,
         const std::optional<std::string>& message, const Ref<UIView>& view, ButtonEvent block);
     // YES adds an empty-result warning view without buttons; NO removes every warning view from the view.
@@ -53,6 +57,16 @@ public:
         bool show, const Ref<UIImage>& icon, const std::optional<std::string>& message, const Ref<UIView>& view);
     static void showNoResultView(bool show, const Ref<UIView>& customView, const Ref<UIView>& view);
     void hiddenAllWarningView();
+
+    // The picture and words a failure view shows: the no-network picture and its words only when nothing came;
+    // for an answer that came the store's words over the no-result picture, or, for one that could not be used,
+    // the load-failed picture and the unreadable message.
+    struct FailurePicture {
+        std::string imageName;
+        std::string message;
+    };
+    static FailurePicture failurePicture(const RequestFailure& failure, const std::string& noNetworkMessage);
+    static constexpr const char* noNetworkImageName = "icon_wuwangluo";
 
     // Writes the preset of the current type into the size model (made when missing).
     void initVaraibles();

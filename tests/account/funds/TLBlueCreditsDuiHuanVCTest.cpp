@@ -181,6 +181,21 @@ TEST_F(TLBlueCreditsDuiHuanVCTest, AnUnverifiedPhoneLeadsToVerificationAndOtherR
     EXPECT_EQ(AlertPresenter::shared().topAlert()->alertTitle(), "提示");
 }
 
+TEST_F(TLBlueCreditsDuiHuanVCTest, AListRefusedSaysWhyNeverAnEmptyAlert)
+{
+    const std::pair<FakeReply, std::string> rows[] = {
+        { refusal({ { "failReason", "活动已结束" } }), "活动已结束" },
+        { refusal(), "服务器开小差儿了，请稍后再试" },
+    };
+    for (const auto& [reply, said] : rows) {
+        SCOPED_TRACE(said);
+        backEnd.route("POST", blueListPath, reply);
+        openExchange();
+        EXPECT_EQ(alertMessage(), said);
+        tapAlert("确定");
+    }
+}
+
 TEST_F(TLBlueCreditsDuiHuanVCTest, TheRulesButtonShowsOnlyForAnActivityWithRules)
 {
     openExchange();

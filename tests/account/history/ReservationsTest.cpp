@@ -221,6 +221,14 @@ TEST_F(ReservationsTest, AddToCartAnswersWithAnAlert)
     EXPECT_FALSE(reservations->alertCart);
     AlertPresenter::shared().tapButton("确定");
 
+    // Not put in the cart and no words why: never an empty alert.
+    backEnd.route("POST", cartPath, CentreTests::success({ { "isSubmit", "N" } }));
+    reservations->yuYueButtonClicked(reservations->dataArray[0]);
+    settle();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts.back()->alertMessage(), "服务器开小差儿了，请稍后再试");
+    AlertPresenter::shared().tapButton("确定");
+
     backEnd.route("POST", cartPath, CentreTests::success({ { "isSubmit", "Y" } }));
     reservations->yuYueButtonClicked(reservations->dataArray[0]);
     settle();

@@ -7,6 +7,7 @@
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBaseAppInfo.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -350,6 +351,30 @@ TEST_F(OverseasFillOrderTest, ASuccessWithoutAnOrderIsAFailureAndASecondTapWaits
     submit();
     TestSupport::settleNetwork();
     EXPECT_EQ(backEnd.requestCount(), before + 1);
+}
+
+// The order request shows no toast of its own: without a reply the screen tells what happened.
+TEST_F(OverseasFillOrderTest, ASubmissionWithoutAReplySaysWhatHappened)
+{
+    struct Case {
+        const char* name;
+        FakeReply reply;
+        const char* message;
+    };
+    const Case cases[] = {
+        { "nothing came", FakeReply { .body = "{}", .dropsConnection = true }, RequestFailure::networkMessage },
+        { "an unreadable body", FakeReply { .contentType = "text/html", .body = "<html></html>" },
+            RequestFailure::unreadableMessage },
+    };
+    for (auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        backEnd.route("POST", "/mobile/order/checkout/submitOrder.jsp", entry.reply);
+        openOverseas(overseasDetail());
+        submitted();
+        EXPECT_TRUE(shows(entry.message));
+        EXPECT_TRUE(cashierLog().empty());
+        closeAlerts();
+    }
 }
 
 TEST_F(OverseasFillOrderTest, RefusalsExplainThemselves)

@@ -183,6 +183,37 @@ TEST_F(GroupBuyListPage, ALateReplyOfAnotherCategoryChangesNothing)
     EXPECT_TRUE(reports->reports.empty());
 }
 
+// The no-network picture and words only when nothing came back; an answer that came is told as it is.
+TEST_F(GroupBuyListPage, AFailedFirstPageSaysWhatCameBack)
+{
+    struct Row {
+        const char* kind;
+        FakeReply reply;
+        const char* image;
+        const char* message;
+    } rows[] = {
+        { "a dropped connection", FakeReply { .body = "{}", .dropsConnection = true }, "icon_wuwangluo",
+            "网络被拐跑啦！" },
+        { "a refusal with words", FakeReply { .body = R"({"isSuccess":"N","failReason":"活动已结束"})" },
+            "warning_noResult", "活动已结束" },
+        { "a refusal without", FakeReply { .body = R"({"isSuccess":"N"})" }, "icon_jaizaishibai",
+            "服务器开小差儿了，请稍后再试" },
+        { "an unreadable body", FakeReply { .contentType = "text/html", .body = "<html>忙</html>" },
+            "icon_jaizaishibai", "服务器开小差儿了，请稍后再试" },
+        { "HTTP 500", FakeReply { .status = 500, .body = "{}" }, "icon_jaizaishibai",
+            "服务器开小差儿了，请稍后再试" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind);
+        backEnd.route("POST", goodsPath, row.reply);
+        page->refreshPageDataWithIndex(0, Json::object());
+        waitForReply();
+        ASSERT_TRUE(page->warningView);
+        EXPECT_EQ(page->warningView->imgIcon()->name(), row.image);
+        EXPECT_EQ(page->warningView->strSubHeading(), row.message);
+    }
+}
+
 TEST_F(GroupBuyListPage, EmptyAndFailedFirstPagesShowTheirViewsUnderTheSortBar)
 {
     backEnd.route("POST", goodsPath, FakeReply { .status = 500, .body = "{}" });
@@ -192,7 +223,7 @@ TEST_F(GroupBuyListPage, EmptyAndFailedFirstPagesShowTheirViewsUnderTheSortBar)
     ASSERT_TRUE(page->warningView);
     EXPECT_EQ(page->warningView->superview(), page->tabV);
     EXPECT_EQ(page->warningView->frame().origin.y, 35);
-    EXPECT_EQ(page->warningView->strSubHeading(), "网络被拐跑啦！");
+    EXPECT_EQ(page->warningView->strSubHeading(), "服务器开小差儿了，请稍后再试") << "an answer came";
     EXPECT_TRUE(page->tabV->pullUpView->isHidden());
 
     load(goodsReply(0, 0));

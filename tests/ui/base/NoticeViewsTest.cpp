@@ -1,9 +1,12 @@
 #include "src/ui/base/TLFNoteView.h"
 
+#include "src/network/RequestFailure.h"
 #include "src/ui/base/TLHomeNotNetView.h"
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/ui/UIWindow.h"
 
@@ -64,4 +67,36 @@ TEST(TLHomeNotNetView, ReloadAsksTheDelegate)
     EXPECT_EQ(view->superview(), window);
 }
 
+}
+
+TEST(TLHomeNotNetView, SaysNoNetworkOnlyWhenNothingCame)
+{
+    struct Row {
+        const char* kind;
+        RequestFailure failure;
+        const char* image;
+        const char* message;
+    } rows[] = {
+        { "outside a callback", {}, "icon_wuwangluo", "网络被拐跑啦！" },
+        { "nothing came", RequestFailure::network(), "icon_wuwangluo", "网络被拐跑啦！" },
+        { "a refusal", { RequestFailure::Kind::Refused, "暂无延保订单" }, "warning_noResult", "暂无延保订单" },
+        { "an unusable answer", RequestFailure::unreadable(), "icon_jaizaishibai", "服务器开小差儿了，请稍后再试" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind);
+        auto made = std::make_shared<TLHomeNotNetView>();
+        {
+            RequestFailure::Reporting reporting(row.failure);
+            made->initWithFrame(CGRectMake(0, 64, 320, 504));
+        }
+        EXPECT_EQ(made->iconView->image()->name(), row.image);
+        EXPECT_EQ(made->zhuTishiLable->text(), row.message);
+
+        // A view made earlier tells the failure it is given.
+        auto kept = std::make_shared<TLHomeNotNetView>();
+        kept->initWithFrame(CGRectMake(0, 64, 320, 504));
+        kept->showFailure(row.failure);
+        EXPECT_EQ(kept->iconView->image()->name(), row.image);
+        EXPECT_EQ(kept->zhuTishiLable->text(), row.message);
+    }
 }

@@ -72,6 +72,7 @@ const struct {
     { "divider", 5, 1 },
     { "icon_wuwangluo", 100, 80 },
     { "warning_noResult", 120, 90 },
+    { "icon_jaizaishibai", 120, 90 },
     { "movie_lunboRed", 5, 5 },
     { "movie_lunboGray", 5, 5 },
     { "movie_guanbi", 20, 20 },

@@ -1,6 +1,7 @@
 #include "src/ui/controls/TLCWarningView.h"
 #include "tests/ui/controls/ControlsTestSupport.h"
 
+#include "src/network/RequestFailure.h"
 #include "src/ui/base/TLMWarningViewSize.h"
 #include "src/ui/controls/TLBLabel.h"
 
@@ -123,6 +124,45 @@ TEST_F(TLCWarningViewTest, TheClassOperationsAddAndRemoveWarningViews)
     TLCWarningView::showNoResultView(false, nullptr, host);
     EXPECT_TRUE(warningViewsOf(host).empty());
     EXPECT_EQ(reloads, 0);
+}
+
+// The no-network picture says nothing came back: a warning built while a failure callback reports an answer shows
+// that answer, whichever way the screen builds it.
+TEST_F(TLCWarningViewTest, TheNoNetworkPictureIsShownOnlyWhenNothingCame)
+{
+    struct Row {
+        const char* kind;
+        RequestFailure failure;
+        const char* image;
+        const char* message;
+    } rows[] = {
+        { "outside a callback", {}, "icon_wuwangluo", "网络被拐跑啦！" },
+        { "nothing came", RequestFailure::network(), "icon_wuwangluo", "网络被拐跑啦！" },
+        { "a refusal", { RequestFailure::Kind::Refused, "活动已结束" }, "warning_noResult", "活动已结束" },
+        { "an unusable answer", RequestFailure::unreadable(), "icon_jaizaishibai", "服务器开小差儿了，请稍后再试" },
+    };
+    auto host = makeHost();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind);
+        RequestFailure::Reporting reporting(row.failure);
+        auto built = std::make_shared<TLCWarningView>();
+        built->initWarningViewWithIcon(
+            UIImage::imageNamed("icon_wuwangluo"), std::nullopt, std::string("网络被拐跑啦！"), host, nullptr);
+        EXPECT_EQ(imageName(built->imgIcon()), row.image);
+        EXPECT_EQ(built->strSubHeading(), row.message);
+
+        TLCWarningView::showNoNetView(true, std::nullopt, std::string("网络被拐跑啦！"), host, nullptr);
+        auto shown = std::static_pointer_cast<TLCWarningView>(warningViewsOf(host).at(0));
+        EXPECT_EQ(imageName(shown->imgIcon()), row.image);
+        EXPECT_EQ(shown->labSubHeading->text(), row.message);
+        TLCWarningView::showNoNetView(false, std::nullopt, std::nullopt, host, nullptr);
+
+        // Another picture is the screen's own choice.
+        auto empty = std::make_shared<TLCWarningView>();
+        empty->initWarningViewWithIcon(
+            UIImage::imageNamed("warning_noResult"), std::nullopt, std::string("暂无订单"), host, nullptr);
+        EXPECT_EQ(empty->strSubHeading(), "暂无订单");
+    }
 }
 
 // In the middle of the place the warning takes, below the screen's own bars: in the middle of the whole host its
