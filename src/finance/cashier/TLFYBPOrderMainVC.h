@@ -60,6 +60,11 @@ public:
     std::string strOrderType;
     std::string strPackageID;
     Ref<TLFJROrderCheckRequest> reqOrderCheck;
+    // The check read again on the cashier's return and after a refused payment: one whose time ran out since
+    // leaves the cashier saying so, with no way to pay.
+    Ref<TLFJROrderCheckRequest> reqTimeCheck;
+    void recheckOrderTime();
+    void showTimedOut();
     Ref<TLFYBPOrderRequest> reqYBPOrder;
     std::string strSiteAccount;
     std::string strPayModel;
