@@ -117,11 +117,16 @@ void TLFCashierVC::viewDidLoad()
 
 TLFCashierVC::~TLFCashierVC() { NSNotificationCenter::defaultCenter().removeObserver(this); }
 
-void TLFCashierVC::becameActive()
+bool TLFCashierVC::isDeskStale() const
 {
     // The time left is told in minutes: a desk read within the minute still says it.
     constexpr double deskStaleSeconds = 60;
-    if (!modelCashierDesk || payType() != "1" || Clock::now() - _deskReadAt < deskStaleSeconds)
+    return modelCashierDesk && payType() == "1" && Clock::now() - _deskReadAt >= deskStaleSeconds;
+}
+
+void TLFCashierVC::becameActive()
+{
+    if (!isDeskStale())
         return;
     // On the next turn, after a pay app's answer that came with the return: a success has left the cashier by then.
     std::weak_ptr<TLFCashierVC> weakSelf = self<TLFCashierVC>();
@@ -380,6 +385,10 @@ TLFPayManager::Completion TLFCashierVC::payCompletionCallBack()
             break;
         case TLMCashierResultModel::PayFailure:
         case TLMCashierResultModel::PayCancelled:
+            // A payment made in a page of the app (the bank's one-net page) brings no return to the app: the desk,
+            // read again, says what the order is now (cancelled once its time ran out) in place of its time left.
+            if (cashier->isDeskStale())
+                cashier->req_queryCashierInfo_URL();
             if (auto block = cashier->blockPayFailed)
                 block(*cashier, finished);
             break;

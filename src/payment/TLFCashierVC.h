@@ -106,6 +106,8 @@ private:
     // Back from the background: a desk read a minute or more ago says how long is left to pay as it was then, so it
     // is read again while the cashier is shown.
     void becameActive();
+    // Whether the desk shown to pay was read more than a minute ago: its time left may be out of date.
+    bool isDeskStale() const;
 
     std::string payType() const;
     std::string headerField(std::string TLMCashierHeaderModel::*field) const;

@@ -49,12 +49,13 @@ TEST_F(SearchDemoStoreTest, PagesSortsAndFilters)
     query->sortBy = 1;
     auto first = search();
     EXPECT_EQ(first["goodsList"].size(), 20u);
-    EXPECT_EQ(first["pageBar"]["totalCount"], 33);
+    // The shelves' 33 phones and accessories, then the cart's reserved phone, which only its name finds.
+    EXPECT_EQ(first["pageBar"]["totalCount"], 34);
     EXPECT_EQ(first["pageBar"]["totalPage"], 2);
     auto prices = lowestPrices(first);
     EXPECT_TRUE(std::is_sorted(prices.begin(), prices.end()));
     query->currentPage = 2;
-    EXPECT_EQ(search()["goodsList"].size(), 13u);
+    EXPECT_EQ(search()["goodsList"].size(), 14u);
 
     auto filter = std::make_shared<TLMBigFilter>();
     filter->toSelf(first);

@@ -2127,3 +2127,22 @@ TEST_F(DemoShopOrdersTest, EveryAfterSalesRecordNamesItsGoodsNumberAsItsOrderDoe
         EXPECT_EQ(at(postage, "/returnPostage/productid"), expected) << postage.dump();
     }
 }
+
+// A deposit paid by WeChat, whose offer took its part off, lists and heads its order as what it cost, not what it
+// asked.
+TEST_F(DemoShopOrdersTest, ADepositPaidByWeChatShowsWhatWasTaken)
+{
+    logIn();
+    auto orderId = presale();
+    ASSERT_FALSE(orderId.empty());
+    ASSERT_EQ(call("/pay/payInfo.jsp", { { "orderId", orderId }, { "payTal", "102" } }).value("isSuccess", ""), "Y");
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", orderId); });
+    auto taken = DemoWeixinOffer::charge("100.00");
+    ASSERT_NE(taken, "100.00");
+    auto order = listed(orderId);
+    EXPECT_EQ(order.value("orderStatus", ""), "定金已支付");
+    EXPECT_EQ(order.value("depositAmount", ""), taken);
+    auto shown = detail(orderId);
+    EXPECT_EQ(at(shown, "/headInfo/orderHeadInfo/depositsAmount"), taken);
+    EXPECT_EQ(at(shown, "/orderInfo/needPayAmount"), taken);
+}

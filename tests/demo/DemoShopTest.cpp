@@ -370,7 +370,8 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
             }
         }
     }
-    for (const char* word : { "手机", "笔记本", "耳机" })
+    // The cart's own goods and accessories, found by their names.
+    for (const char* word : { "手机", "笔记本", "耳机", "无线路由器", "电热水壶", "55英寸4K智能电视", "网线" })
         add("the search", searched({ { "keyWord", word } }));
     add("the shop pages", searched({ { "merchantId", "80001" } }));
     add("the shop pages", searched({ { "merchantId", "80002" } }));
@@ -467,6 +468,33 @@ TEST_F(DemoShopTest, EveryListedGoodsOpensOnTheGoodsPageAtItsPriceAndGoesToTheCa
 // Every slot of the recommendation service recommends goods the store sells: a search for a row's name finds its
 // goods, and the row opens that goods' page under the name and at the price the row shows. One row per slot, those
 // that recommend around a goods asking with one: they recommend other goods, of its own kind first.
+// Every goods the cart's own lines sell, an accessory of a line among them, is found by a search of its name; where a
+// word finds goods of the shelves too, those come first; a list without a word shows none of them.
+TEST_F(DemoShopTest, TheSearchFindsTheGoodsTheCartSellsByTheirNames)
+{
+    auto goodsNos = [](const std::vector<Listed>& found) {
+        std::vector<std::string> numbers;
+        for (const auto& goods : found)
+            numbers.push_back(goods.goodsNo);
+        return numbers;
+    };
+    const std::pair<const char*, const char*> cases[] = { { "无线路由器", "A1000002" }, { "电热水壶", "A1000004" },
+        { "55英寸4K智能电视", "A1000001" }, { "网线", "A1000012" } };
+    for (const auto& [word, goodsNo] : cases) {
+        SCOPED_TRACE(word);
+        auto found = goodsNos(searched({ { "keyWord", word } }));
+        EXPECT_NE(std::find(found.begin(), found.end(), goodsNo), found.end()) << testing::PrintToString(found);
+    }
+    // "55英寸" names the shelves' television too, which stays first.
+    auto inches = goodsNos(searched({ { "keyWord", "55英寸" } }));
+    ASSERT_GE(inches.size(), 2u) << testing::PrintToString(inches);
+    EXPECT_EQ(inches.back(), "A1000001");
+    for (const auto& query : { Json::object(), Json { { "catId", "c200" } } }) {
+        auto listed = goodsNos(searched(query));
+        EXPECT_EQ(std::find(listed.begin(), listed.end(), "A1000001"), listed.end()) << query.dump();
+    }
+}
+
 TEST_F(DemoShopTest, EveryRecommendationIsAGoodsTheStoreSellsAndOpensItsPageAtItsPrice)
 {
     logIn("tulo_fresh");

@@ -147,6 +147,48 @@ TEST_F(CashierTest, AnOrderOutOfTimeSaysSoAndAsksTheCashierNothing)
     EXPECT_FALSE(cashier->reqYBPOrder);
 }
 
+// A fixed-income order of the run, due in a minute, the cashier open on it: once its time ran out, the cashier says so
+// however the person comes back to it (from another screen, or by a payment the store refused), and offers no way to
+// pay and no time left.
+TEST_F(CashierTest, AnOrderWhoseTimeRunsOutWhileTheCashierIsOpenIsNoLongerOffered)
+{
+    int number = 0;
+    auto place = [&] {
+        auto orderNo = "GSO9" + std::to_string(++number);
+        store->changeState([&](DemoState& state) {
+            state.section("financeFixedIncome")["orders"][orderNo] = { { "orderMoney", "100.00" },
+                { "payMoney", "100.00" }, { "orderType", "37" }, { "packageNo", "GS0001" },
+                { "deadline", Clock::now() + 60 }, { "payLimitNote", "请在1分钟内完成支付" }, { "user", "tulo_demo" } };
+        });
+        auto cashier = openCashier(orderNo, "37");
+        EXPECT_TRUE(cashier->reqYBPOrder && cashier->reqYBPOrder->modelYBPOrder);
+        EXPECT_FALSE(UIDriver::findByText(cashier->view(), "订单支付超时"));
+        Clock::advance(120);
+        return cashier;
+    };
+    auto offersNothing = [](const Ref<TLFYBPOrderMainVC>& cashier) {
+        EXPECT_TRUE(UIDriver::findByText(cashier->view(), "订单支付超时"));
+        EXPECT_FALSE(UIDriver::findByText(cashier->view(), "请选择支付方式:"));
+        EXPECT_FALSE(cashier->viewWQDPassWord);
+        EXPECT_FALSE(cashier->reqYBPOrder);
+    };
+
+    auto cashier = place();
+    nav->pushViewController(std::make_shared<SBViewController>(), false);
+    settle();
+    nav->popViewControllerAnimated(false);
+    settle();
+    offersNothing(cashier);
+
+    nav->popToRootViewControllerAnimated(false);
+    settle();
+    cashier = place();
+    cashier->tableViewDidSelectRowAtIndexPath(*cashier->sbTableView, NSIndexPath::indexPathForRow(0, 1));
+    settle();
+    settle();
+    offersNothing(cashier);
+}
+
 TEST_F(CashierTest, TheWalletAsksAgainNeedsACodeAndPaysOnce)
 {
     auto cashier = openCashier(DemoFinance::seededNumber("JR201612180001"), "31");

@@ -330,6 +330,32 @@ TEST_F(TLFCashierVCTest, ADeskReadAMinuteAgoIsReadAgainOnTheReturn)
     EXPECT_EQ(bodiesTo(deskPath).size(), 3u) << "a covered cashier is not read";
 }
 
+// A payment refused in a page of the app (the bank's one-net page) brings no return from the background: the refusal
+// itself reads a desk read a minute or more ago again, so an order cancelled meanwhile no longer shows its time left.
+TEST_F(TLFCashierVCTest, ARefusedPaymentReadsAnOldDeskAgain)
+{
+    auto desk = onlineDesk();
+    desk["bottomMes"] = "请在1小时内完成支付";
+    open(desk);
+    payWithFirstRow();
+    Clock::advance(30);
+    report(Json { { "result", TLMCashierResultModel::PayFailure } });
+    TestSupport::settleNetwork();
+    EXPECT_EQ(bodiesTo(deskPath).size(), 1u) << "within the minute";
+
+    auto cancelled = onlineDesk({ { "payOrderMes", "订单已取消" } });
+    cancelled["cashierHeadInfo"].erase("payAmount");
+    backEnd.route("POST", deskPath, FakeReply { .body = cancelled.dump() });
+    Clock::advance(90);
+    report(Json { { "result", TLMCashierResultModel::PayFailure } });
+    TestSupport::settleNetwork();
+    settle();
+    ASSERT_EQ(bodiesTo(deskPath).size(), 2u);
+    auto texts = UIDriver::visibleTexts(window);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "订单已取消"), texts.end());
+    EXPECT_FALSE(shows("请在1小时内完成支付"));
+}
+
 TEST_F(TLFCashierVCTest, CallerBlocksHearTheOutcomeAndTheSuccessBlockOnlyOnce)
 {
     std::vector<std::string> heard;

@@ -548,6 +548,57 @@ const std::vector<ShelfGoods>& shelfGoods()
     return goods;
 }
 
+const std::vector<ShelfGoods>& nameOnlyGoods()
+{
+    static const std::vector<ShelfGoods> goods = [] {
+        std::set<std::string> listed;
+        for (const auto& shelf : shelfGoods())
+            listed.insert(DemoJson::string(shelf.entry, shelf.isRecommended ? "pid" : "goodsNo"));
+        Json sold = Json::array();
+        for (const auto& line : cartDemoLines()) {
+            sold.push_back(line);
+            for (const auto& accessory : line.value("line", Json::object()).value("peijianGoodsList", Json::array()))
+                sold.push_back({ { "goodsNo", accessory.value("goodsNo", "") },
+                    { "skuID", accessory.value("skuID", "") }, { "skuName", accessory.value("skuName", "") },
+                    { "catId", line.value("catId", "") }, { "shop", "tulo" } });
+        }
+        std::vector<ShelfGoods> list;
+        for (const auto& line : sold) {
+            auto goodsNo = DemoJson::string(line, "goodsNo");
+            auto skuID = DemoJson::string(line, "skuID");
+            auto page = goodsNo.empty() ? Json() : goodsPageSku(goodsNo, skuID);
+            if (!page.is_object() || !listed.insert(goodsNo).second)
+                continue;
+            ShelfGoods item;
+            item.isNameOnly = true;
+            // The categories a search shows them in: the sub-category of their kind, and none for a goods of no kind
+            // the categories name (a router, a kettle, a network cable), which only its name finds.
+            static const std::map<std::string, std::pair<const char*, const char*>> kinds {
+                { "A1000001", { "c200", "c203" } }, { "A1000003", { "c100", "c101" } },
+                { "B2000001", { "c100", "c102" } }, { "H3000001", { "c500", "c501" } } };
+            if (auto kind = kinds.find(goodsNo); kind != kinds.end()) {
+                item.catId = kind->second.first;
+                item.subCatId = kind->second.second;
+            }
+            item.brandId = DemoJson::string(line, "brandId");
+            item.shop = DemoJson::string(line, "shop").empty() ? std::string("tulo") : DemoJson::string(line, "shop");
+            item.isMarketplace = item.shop != "tulo";
+            item.isOverseas = item.shop == "haiwai";
+            item.inStock = DemoJson::string(page, "isAvailable") != "N";
+            auto price = DemoJson::text(page, "shownPrice");
+            item.lowestPrice = std::atof(price.c_str());
+            item.entry = { { "goodsNo", goodsNo }, { "skuID", skuID }, { "goodsName", DemoJson::string(line, "skuName") },
+                { "productImgURL", pictureOf(line) }, { "evaluatecount", 0 },
+                { "isBbc", item.isMarketplace ? "Y" : "N" }, { "lowestSalePrice", price },
+                { "highestSalePrice", price }, { "promList", Json::array() } };
+            item.skus = Json::array({ shelfSku(skuID, Json::array(), price) });
+            list.push_back(std::move(item));
+        }
+        return list;
+    }();
+    return goods;
+}
+
 std::vector<const ShelfGoods*> shopGoods(const std::string& shopId)
 {
     std::vector<const ShelfGoods*> found;

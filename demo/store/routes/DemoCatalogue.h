@@ -46,6 +46,9 @@ struct ShelfGoods {
     bool isRecommended { false };
     // Listed only by the home page's floors and the mobile-exclusive channel's pages.
     bool isChannel { false };
+    // Found only by a search of a word of its name, after the shelves' goods (the goods the cart sells that no shelf
+    // lists).
+    bool isNameOnly { false };
     std::string shop { "tulo" }; // "tulo", "bbc" or "haiwai", as the goods page's shops.
     Json attributes = Json::array(); // The sales attribute names.
     Json skus = Json::array(); // {"skuID", "values" (one per attribute), "price" (decimal text)}; the first is shown.
@@ -109,6 +112,9 @@ const Brand* brandOf(const std::string& goodsNo, const std::string& skuID);
 // The goods of the shelves, in a fixed order: the search's goods first (the shops take their places), then the
 // recommendation service's, then the home page's and the mobile-exclusive channel's.
 const std::vector<ShelfGoods>& shelfGoods();
+// The goods the cart's own lines sell, their accessories among them, that no shelf lists: the search finds each by
+// a word of its name, after the shelves' goods, at its goods page's price.
+const std::vector<ShelfGoods>& nameOnlyGoods();
 // The cart's own demo lines (defined with the cart routes), without the exchange-buy goods.
 const Json& cartDemoLines();
 // The exchange-buy goods of the cart's promotions (defined with the cart routes), each as `cartGoods` holds it, with

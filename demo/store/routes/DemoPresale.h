@@ -66,6 +66,9 @@ std::optional<std::string> balanceRefusal(DemoState& state, const std::string& u
 // fill order took from the member's balance are kept as "depositPaidTotal", and what the order asks from then on is
 // its balance. False for any other order, which the payment pays as a whole.
 bool takeDeposit(Json& order, const std::string& chargedOnline);
+// The deposit a list row or an order head shows: what was paid for it once it was taken (less a pay app's offer),
+// else what it asks.
+std::string shownDeposit(const Json& order);
 // How many members of the run booked the presale: each with a presale order whose deposit is paid and that was not
 // cancelled, once. The goods page counts them with the store's earlier bookings.
 long long bookedMembers(DemoState& state);

@@ -271,7 +271,7 @@ Json orderDetailHead(const Json& order, const Json& record, const std::string& o
     // The head names a presale order, paid as deposit and balance, by a kind of its own.
     Json head { { "orderType", isPresale ? std::string("10") : orderType },
         { "state", DemoOrderList::shownStatusText(record, &order) }, { "orderStatusCode", codeOf }, { "total", amount },
-        { "payType", payType }, { "depositsAmount", DemoJson::text(order, "depositAmount") },
+        { "payType", payType }, { "depositsAmount", DemoPresale::shownDeposit(order) },
         { "balanceAmount", DemoJson::text(order, "balanceAmount") },
         { "remainingPayTime", std::to_string(DemoOrderList::payRemaining(record)) },
         { "showRemainingPayTime", paysOnline }, { "payOrderNow", paysOnline }, { "modifyOrder", isUnpaid },

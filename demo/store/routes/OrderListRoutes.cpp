@@ -577,6 +577,10 @@ void orderListNotePayment(
         known["isDepositPaid"] = true;
         known["restAmmount"] = DemoJson::text(order, "balanceAmount");
     }
+    // What the deposit cost (less a pay app's offer), which the list and the detail show of it; a record an earlier
+    // run noted paid without it takes it too.
+    if (payment.isDepositPaid && !known.contains("depositPaidTotal") && order.contains("depositPaidTotal"))
+        known["depositPaidTotal"] = DemoJson::text(order, "depositPaidTotal");
     // It still waited for the payment when it was made: a payment noticed only after the order's time ran out
     // counts by when it was made.
     bool isWaiting = known.value("state", "") == "unpaid" && orderListPaidInTime(known, payment.paidAt);
@@ -1306,6 +1310,7 @@ Json orderListReplyOrder(
             ? "Y"
             : "N";
         order["isShowBalanceAmount"] = isBalanceDue ? "Y" : "N";
+        order["depositAmount"] = DemoPresale::shownDeposit(record);
         order["depositDoneTip"] = state == OrderListState::DepositPaid ? DemoPresale::balanceTip(record) : "";
         if (isBalanceDue)
             order["isShowPayExpiryTime"] = "Y";
@@ -1745,7 +1750,7 @@ Json olderListReplyOrder(
                                                                            : orderListStatusText(state),
                 refundedOf(record, nullptr)) },
         { "orderTotalAmount", record.value("orderTotalAmount", "") },
-        { "depositAmount", record.value("depositAmount", "") }, { "balanceAmount", record.value("balanceAmount", "") },
+        { "depositAmount", DemoPresale::shownDeposit(record) }, { "balanceAmount", record.value("balanceAmount", "") },
         { "isShowPayExpiryTime", paysOnline || isBalanceDue ? "Y" : "N" },
         { "payRemainTime", isPresale ? "" : remaining }, { "payDepositRemainTime", isPresale ? remaining : "" },
         { "payBalanceRemainTime", balanceRemaining }, { "orderShipid", record.value("orderShipid", "") },

@@ -436,6 +436,16 @@ bool takeDeposit(Json& order, const std::string& chargedOnline)
     return true;
 }
 
+std::string shownDeposit(const Json& order)
+{
+    if (order.value("isDepositPaid", false)) {
+        auto paid = DemoJson::text(order, "depositPaidTotal");
+        if (!paid.empty())
+            return paid;
+    }
+    return DemoJson::text(order, "depositAmount");
+}
+
 long long bookings(DemoState& state) { return earlierBookings + bookedMembers(state); }
 
 std::string priceAt(long long bookings)

@@ -51,6 +51,11 @@ Json searchSuggestions(const std::string& typed)
         if (!goods.isRecommended && !goods.isChannel)
             categoryListed.push_back(&goods);
     }
+    // And the goods of the cart that no shelf lists, by a word of their names.
+    for (const auto& goods : DemoCatalogue::nameOnlyGoods()) {
+        listed.push_back(&goods);
+        categoryListed.push_back(&goods);
+    }
     auto countOf = [&](const std::string& word) {
         return std::count_if(
             listed.begin(), listed.end(), [&](const SearchGoods* goods) { return searchNameHas(*goods, word); });
@@ -147,7 +152,8 @@ bool searchCarries(const SearchGoods& goods, const std::string& promotion)
 bool searchMatches(const SearchGoods& goods, const Json& body)
 {
     // The goods the home's floors sell have no category: a word finds them, as the search bar's keyword does.
-    if (goods.isRecommended || (goods.isChannel && DemoJson::string(body, "keyWord").empty()))
+    if (goods.isRecommended
+        || ((goods.isChannel || goods.isNameOnly) && DemoJson::string(body, "keyWord").empty()))
         return false;
     std::string name = goods.entry["goodsName"].get<std::string>();
     for (const char* key : { "keyWord", "extraWord" }) {
@@ -181,9 +187,11 @@ bool searchMatches(const SearchGoods& goods, const Json& body)
 // The goods of the shelves a search of that body lists.
 long searchCount(const Json& body)
 {
-    const auto& shelves = DemoCatalogue::shelfGoods();
-    return static_cast<long>(std::count_if(
-        shelves.begin(), shelves.end(), [&](const SearchGoods& goods) { return searchMatches(goods, body); }));
+    long count = 0;
+    for (const auto* shelves : { &DemoCatalogue::shelfGoods(), &DemoCatalogue::nameOnlyGoods() })
+        count += static_cast<long>(std::count_if(
+            shelves->begin(), shelves->end(), [&](const SearchGoods& goods) { return searchMatches(goods, body); }));
+    return count;
 }
 
 // The search's body with one condition's values replaced by that one value, the others kept.
@@ -362,10 +370,11 @@ DEMO_STORE_ROUTES(search)
         std::vector<const SearchGoods*> found;
         std::string merchant = DemoJson::text(body, "merchantId");
         if (merchant.empty()) {
-            for (const auto& goods : DemoCatalogue::shelfGoods()) {
-                if (searchMatches(goods, body))
-                    found.push_back(&goods);
-            }
+            for (const auto* shelves : { &DemoCatalogue::shelfGoods(), &DemoCatalogue::nameOnlyGoods() })
+                for (const auto& goods : *shelves) {
+                    if (searchMatches(goods, body))
+                        found.push_back(&goods);
+                }
         } else {
             for (const auto* goods : DemoCatalogue::shopGoods(merchant)) {
                 if (shopGoodsMatches(*goods, body))
@@ -380,6 +389,9 @@ DEMO_STORE_ROUTES(search)
                 reviews[goods] = DemoAppraise::reviewCount(state, DemoJson::string(goods->entry, "goodsNo"));
         }
         std::stable_sort(found.begin(), found.end(), [sortBy, &reviews](const SearchGoods* a, const SearchGoods* b) {
+            // The goods only a word of their name finds come after the shelves', however the list is sorted.
+            if (a->isNameOnly != b->isNameOnly)
+                return b->isNameOnly;
             switch (sortBy) {
             case 1:
                 return a->lowestPrice < b->lowestPrice;

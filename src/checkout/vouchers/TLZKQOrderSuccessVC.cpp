@@ -54,6 +54,9 @@ constexpr VoucherPayChannel voucherPayChannels[] = {
     { "壹钱包", "6", 0 },
 };
 
+// The store's word for an order it cancelled, its time to pay having run out.
+constexpr const char* closedMessage = "订单已取消";
+
 constexpr double payMessageX = 55; // Points.
 constexpr double payMessageWidth = 235; // Points.
 constexpr double payMessageTop = 13; // Points.
@@ -102,10 +105,19 @@ void TLZKQOrderSuccessVC::viewDidLoad()
     tView->backgroundView = nullptr;
     tView->setDataSource(std::static_pointer_cast<UITableViewDataSource>(protectedSelf));
     tView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(protectedSelf));
+    tView->setTableFooterView(makeFooter());
+    view()->addSubview(tView);
+    requestPromotions();
+}
+
+Ref<UIView> TLZKQOrderSuccessVC::makeFooter()
+{
+    auto protectedSelf = self<TLZKQOrderSuccessVC>();
+    auto width = ControlStyle::screenWidth();
     auto footer = std::make_shared<UIView>();
     footer->initWithFrame(CGRectMake(0, 0, width, 80));
     footer->setBackgroundColor(UIColor::clearColor());
-    if (isOnlinePay) {
+    if (isOnlinePay && !isClosed) {
         footer->addSubview(TLBButton::getTypeB20WithFrame(CGRectMake((width - 166) / 2, 10, 166, 42),
             { protectedSelf, &TLZKQOrderSuccessVC::toPayBtnClick }, "去支付"));
     } else {
@@ -115,9 +127,7 @@ void TLZKQOrderSuccessVC::viewDidLoad()
         footer->addSubview(TLBButton::getTypeB40WithFrame(CGRectMake(width - x - 105, 10, 105, 42),
             { protectedSelf, &TLZKQOrderSuccessVC::myOrderBtnClick }, "我的订单"));
     }
-    tView->setTableFooterView(footer);
-    view()->addSubview(tView);
-    requestPromotions();
+    return footer;
 }
 
 void TLZKQOrderSuccessVC::viewWillAppear(bool animated)
@@ -160,7 +170,7 @@ std::optional<CGFloat> TLZKQOrderSuccessVC::tableViewHeightForHeaderInSection(UI
 
 std::optional<std::string> TLZKQOrderSuccessVC::tableViewTitleForHeaderInSection(UITableView&, long section)
 {
-    if (section == 1 && isOnlinePay)
+    if (section == 1 && isOnlinePay && !isClosed)
         return std::string("选择支付方式");
     return std::nullopt;
 }
@@ -173,6 +183,8 @@ std::optional<bool> TLZKQOrderSuccessVC::tableViewShouldHighlightRowAtIndexPath(
 
 std::string TLZKQOrderSuccessVC::message() const
 {
+    if (isClosed)
+        return closedMessage;
     if (!isOnlinePay)
         return "您的订单已提交，我们会尽快安排发货";
     if (!isFixedtimeOrder)
@@ -288,6 +300,8 @@ Json TLZKQOrderSuccessVC::payOrder() const
 
 void TLZKQOrderSuccessVC::toPayBtnClick(UIControl&)
 {
+    if (isClosed)
+        return;
     auto manager = JumpSupport::callDelegate("paymentManage").objectAs<TLPaymentManage>();
     if (!manager)
         return;
@@ -330,6 +344,12 @@ void TLZKQOrderSuccessVC::confirmPaid()
             if (!screen)
                 return;
             auto order = TLMainOrderModel::modelOfReply(sent.idHandleredResult);
+            // The store cancelled the order while the pay app was open (its time ran out): nothing is left to pay.
+            if (!JumpSupport::valueFor(sent.idHandleredResult, "orderProcess").is_null()
+                && ZheKouQuanSupport::integerValue(order->orderProcess) < 0) {
+                screen->showClosed();
+                return;
+            }
             // Only an order past its payment is paid: awaiting payment, cancelled (a negative step), no state or
             // one not known here leaves the claim unconfirmed.
             if (JumpSupport::valueFor(sent.idHandleredResult, "orderProcess").is_null()
@@ -352,6 +372,16 @@ void TLZKQOrderSuccessVC::showPaymentNotConfirmed()
         if (auto strongSelf = weakSelf.lock())
             strongSelf->confirmPaid();
     });
+}
+
+void TLZKQOrderSuccessVC::showClosed()
+{
+    isClosed = true;
+    payTypeList.clear();
+    if (auto right = superNavBarView->btnRight())
+        right->setHidden(true);
+    tView->setTableFooterView(makeFooter());
+    tView->reloadData();
 }
 
 void TLZKQOrderSuccessVC::showPaySuccess()

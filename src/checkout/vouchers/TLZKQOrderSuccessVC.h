@@ -11,6 +11,7 @@
 class SBRequest;
 class UIControl;
 class UITableView;
+class UIView;
 
 // The payment screen of a discount-voucher (星酷券) order: the order number, the amount due and the payment
 // method; an order paid online chooses one of five channels (each with the current payment promotion beside it)
@@ -57,6 +58,8 @@ public:
     long long payTypeIndex { 0 };
     Json payActivityList = Json::array();
     bool shouldPopToRoot { false };
+    // The store cancelled the order (its time ran out): the page says so and offers no channel and no 去支付.
+    bool isClosed { false };
     // For orders delivered in a chosen time slot; voucher orders have none.
     bool isFixedtimeOrder { false };
     bool isDatedPay { false };
@@ -73,5 +76,7 @@ private:
     // The store did not say paid: the pay app's claim is not taken for payment.
     void showPaymentNotConfirmed();
     void showPaySuccess();
+    void showClosed();
+    Ref<UIView> makeFooter();
     Ref<UITableViewCell> summaryCell();
 };

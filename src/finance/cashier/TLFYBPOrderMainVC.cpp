@@ -32,6 +32,7 @@ TULO_REGISTER_CLASS(TLFYBPOrderMainVC, TULO_PROPERTY(prop27), TULO_PROPERTY(strO
 namespace {
 
 constexpr long balanceAlertTag = 100;
+constexpr const char* timedOutText = "订单支付超时";
 
 Decimal decimalOrZero(const std::string& text)
 {
@@ -87,6 +88,44 @@ void TLFYBPOrderMainVC::viewWillAppear(bool animated)
 {
     SBViewController::viewWillAppear(animated);
     TLBUITools::showBottomView(false);
+    // Back from a card's payment, a top-up or a card's binding: the order's time may have run out meanwhile.
+    if (reqYBPOrder && reqYBPOrder->modelYBPOrder)
+        recheckOrderTime();
+}
+
+void TLFYBPOrderMainVC::recheckOrderTime()
+{
+    if (reqTimeCheck)
+        reqTimeCheck->cancelRequest();
+    auto request = std::make_shared<TLFJROrderCheckRequest>();
+    request->strOrderNo = strOrderNo;
+    request->strOrderType = strOrderType;
+    reqTimeCheck = request;
+    auto current = financeWhileCurrent(self<TLFYBPOrderMainVC>(), &TLFYBPOrderMainVC::reqTimeCheck, request);
+    request->reqVirtualWithView(
+        nullptr, 0,
+        [current](TLBaseDataRequest&) {
+            auto screen = current();
+            if (!screen)
+                return;
+            auto check = screen->reqTimeCheck->modelOrderCheck;
+            if (check && check->failType == "2")
+                screen->showTimedOut();
+        },
+        [current](TLBaseDataRequest&) { current(); });
+}
+
+void TLFYBPOrderMainVC::showTimedOut()
+{
+    // Nothing of the order is payable any more: neither its note of the time left nor a way to pay stays.
+    if (viewWQDPassWord) {
+        viewWQDPassWord->removeFromSuperview();
+        viewWQDPassWord = nullptr;
+    }
+    if (sbTableView)
+        sbTableView->setHidden(true);
+    reqYBPOrder = nullptr;
+    showEmptyViewWithImg(nullptr, std::string(timedOutText));
 }
 
 void TLFYBPOrderMainVC::btnClosePayOrder(UIControl&)
@@ -118,7 +157,7 @@ void TLFYBPOrderMainVC::req_URL_JROrderCheck()
                 screen->strSiteAccount = inf ? inf->siteAccount : std::string();
                 screen->req_URL_OrderPay(false);
             } else if (failType == "2") {
-                screen->showEmptyViewWithImg(nullptr, std::string("订单支付超时"));
+                screen->showEmptyViewWithImg(nullptr, std::string(timedOutText));
             } else {
                 screen->showLoadDataFailedOnView(
                     screen->view(), reloadWhileAlive(screen, &TLFYBPOrderMainVC::req_URL_JROrderCheck));
@@ -186,6 +225,8 @@ void TLFYBPOrderMainVC::reqFail_URL_OrderPay(bool isWQDPay)
         auto failed = reqYBPOrder;
         reqYBPOrder = shownYBPOrder;
         showToastWithMessage(reason.value_or(failed ? financeFailureText(failed->idHandleredResult) : std::string()));
+        // A refusal may be the order's time running out while the cashier stood open: its time is read again.
+        recheckOrderTime();
         return;
     }
     financeShowNoNet(self<TLFYBPOrderMainVC>(), &TLFYBPOrderMainVC::req_URL_JROrderCheck, reason);
@@ -430,6 +471,7 @@ void TLFYBPOrderMainVC::req_WQDPayOrder()
                 screen->isPaying = false;
                 screen->showToastWithMessage(financeResDesc(failed.idHandleredResult)
                                                  .value_or(static_cast<TLFWQDPayReq&>(failed).strFailReason));
+                screen->recheckOrderTime();
             }
         },
         nullptr);
@@ -445,6 +487,7 @@ void TLFYBPOrderMainVC::reqSuccess_URL_WQDPay()
     // stays for another try.
     if (!reqWQDPay->isSuccess) {
         showToastWithMessage(financeResDesc(reqWQDPay->idHandleredResult).value_or("支付失败"));
+        recheckOrderTime();
         return;
     }
     pushPaySuccess(navigationController(), strOrderType, strOrderNo, "稳钱袋", strOrderAmount, strPageName);

@@ -60,6 +60,11 @@ public:
     std::string strOrderType;
     std::string strPackageID;
     Ref<TLFJROrderCheckRequest> reqOrderCheck;
+    // The check read again on the cashier's return and after a refused payment: one whose time ran out since
+    // leaves the cashier saying so, with no way to pay.
+    Ref<TLFJROrderCheckRequest> reqTimeCheck;
+    void recheckOrderTime();
+    void showTimedOut();
     Ref<TLFYBPOrderRequest> reqYBPOrder;
     // The last pay order that came, whose rows stay while a refresh of it runs or fails.
     Ref<TLFYBPOrderRequest> shownYBPOrder;

@@ -18,6 +18,7 @@
 #include "src/ui/controls/TLBUITools.h"
 #include "src/ui/controls/TLCommonSearchBar.h"
 
+#include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/ui/UIButton.h"
@@ -45,6 +46,7 @@ long long rowTypeOf(const Ref<NSObject>& model)
 
 TLFZCHomePage20150820VC::~TLFZCHomePage20150820VC()
 {
+    NSNotificationCenter::defaultCenter().removeObserver(this);
     if (reqZCHpAdReq)
         reqZCHpAdReq->cancelRequest();
     if (reqZCHPInfo)
@@ -54,6 +56,18 @@ TLFZCHomePage20150820VC::~TLFZCHomePage20150820VC()
 void TLFZCHomePage20150820VC::viewDidLoad()
 {
     TLFJRHomeBaseVC::viewDidLoad();
+    WeakRef<TLFZCHomePage20150820VC> weakSelf = self<TLFZCHomePage20150820VC>();
+    NSNotificationCenter::defaultCenter().addObserver(
+        self<TLFZCHomePage20150820VC>(), TLZCProjectFollowersChanged, nullptr, [weakSelf](const NSNotification& note) {
+            auto screen = weakSelf.lock();
+            if (!screen)
+                return;
+            std::vector<Ref<TLZCHPPageListModel>> cards;
+            for (const auto& section : screen->maryList_)
+                cards.push_back(section.project);
+            if (takeProjectFollowers(cards, note.userInfo) && screen->sbTableView)
+                screen->sbTableView->reloadData();
+        });
     req_URL_HomePageAd(0);
 }
 

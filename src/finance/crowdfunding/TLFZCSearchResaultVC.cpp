@@ -14,6 +14,7 @@
 #include "src/ui/controls/TLBUITools.h"
 #include "src/ui/controls/TLCWarningView.h"
 
+#include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
@@ -47,6 +48,7 @@ const TLZCHPPageModel::FilterColumn* columnOfKind(const Ref<TLZCHPPageModel>& mo
 
 TLFZCSearchResaultVC::~TLFZCSearchResaultVC()
 {
+    NSNotificationCenter::defaultCenter().removeObserver(this);
     if (auto strip = viewSearch.lock())
         strip->vcRoot.reset();
     if (reqZCHPInfo)
@@ -56,6 +58,13 @@ TLFZCSearchResaultVC::~TLFZCSearchResaultVC()
 void TLFZCSearchResaultVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    WeakRef<TLFZCSearchResaultVC> weakSelf = self<TLFZCSearchResaultVC>();
+    NSNotificationCenter::defaultCenter().addObserver(
+        self<TLFZCSearchResaultVC>(), TLZCProjectFollowersChanged, nullptr, [weakSelf](const NSNotification& note) {
+            auto screen = weakSelf.lock();
+            if (screen && takeProjectFollowers(screen->marySearchResault_, note.userInfo) && screen->sbTableView)
+                screen->sbTableView->reloadData();
+        });
     initVariable();
     initNavView();
 }

@@ -18,3 +18,17 @@ void TLZCHPPageListModel::setSupportCity(const std::string& text)
     supportCity = text;
     enumShowMap = text.empty() ? 0 : 2;
 }
+
+bool takeProjectFollowers(const std::vector<Ref<TLZCHPPageListModel>>& cards, const Json& userInfo)
+{
+    auto packageNo = JsonField::text(userInfo, "packageNo");
+    auto count = JsonField::text(userInfo, "attentionCount");
+    bool changed = false;
+    for (const auto& card : cards) {
+        if (!card || packageNo.empty() || count.empty() || card->packageNo != packageNo || card->attentionCount == count)
+            continue;
+        card->attentionCount = count;
+        changed = true;
+    }
+    return changed;
+}

@@ -2,7 +2,10 @@
 
 #include "src/finance/crowdfunding/TLFZCHomePageBaseModel.h"
 
+#include "platform/core/Json.h"
+
 #include <string>
+#include <vector>
 
 // The captions and units of a project card's three figures, as the server words them.
 class TLZCHPShowMsgModel : public SBModel {
@@ -40,3 +43,9 @@ public:
     std::string supportCity;
     long long enumShowMap { 0 };
 };
+
+// Posted by a project's page once the store counted a new follower ("packageNo", "attentionCount" in its user
+// info): the lists that show the project take the count, so a card never counts fewer than its page.
+inline constexpr const char* TLZCProjectFollowersChanged = "TLZCProjectFollowersChanged";
+// Takes a posted count into the cards of that project; true when any of them changed.
+bool takeProjectFollowers(const std::vector<Ref<TLZCHPPageListModel>>& cards, const Json& userInfo);

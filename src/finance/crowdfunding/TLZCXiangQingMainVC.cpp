@@ -7,6 +7,7 @@
 #include "src/analytics/tables/TLZCMaiMa.h"
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/crowdfunding/TLFZCCheckGradeRequest.h"
+#include "src/finance/crowdfunding/TLZCHPPageListModel.h"
 #include "src/finance/crowdfunding/TLZCXQAttentionRequest.h"
 #include "src/finance/crowdfunding/TLZCXQInfoModel.h"
 #include "src/finance/crowdfunding/TLZCXQInfoRequest.h"
@@ -18,6 +19,7 @@
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
 
+#include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/ui/UIButton.h"
@@ -176,6 +178,9 @@ void TLZCXiangQingMainVC::attentionDone()
 {
     if (modelZCXQInfo)
         modelZCXQInfo->attentionCount = requestAttention->strAttentionCount.value_or("");
+    if (auto count = requestAttention->strAttentionCount; count && !count->empty())
+        NSNotificationCenter::defaultCenter().postNotificationName(
+            TLZCProjectFollowersChanged, nullptr, Json { { "packageNo", strPackageNo }, { "attentionCount", *count } });
     showToastWithMessage(requestAttention->strReqDesc.value_or(""), 1.5f);
     if (sbTableView)
         sbTableView->reloadData();

@@ -291,7 +291,7 @@ TEST_F(ZKQOrderSuccessTest, TheWaysOut)
 TEST_F(ZKQOrderSuccessTest, AfterAClaimOnlyAnOrderPastItsPaymentCountsAsPaid)
 {
     const std::pair<const char*, bool> rows[] = { { R"({"isSuccess": "Y", "orderProcess": "1"})", false },
-        { R"({"isSuccess": "Y", "orderProcess": "-1"})", false }, { R"({"isSuccess": "Y"})", false },
+        { R"({"isSuccess": "Y"})", false },
         { R"({"isSuccess": "Y", "orderProcess": "x"})", false }, { R"({"isSuccess": "N", "failReason": "忙"})", false },
         { R"({"isSuccess": "Y", "orderProcess": "2"})", true }, { R"({"isSuccess": "Y", "orderProcess": "3"})", true } };
     size_t checks = 0;
@@ -310,4 +310,22 @@ TEST_F(ZKQOrderSuccessTest, AfterAClaimOnlyAnOrderPastItsPaymentCountsAsPaid)
         navigation->popToRootViewControllerAnimated(false);
         settle();
     }
+}
+
+// The pay app stayed open past the order's time and the store cancelled it: the page says so in the store's words
+// and offers neither a channel nor 去支付, nor a retry of a payment that cannot be.
+TEST_F(ZKQOrderSuccessTest, AnOrderCancelledWhileThePayAppWasOpenIsNoLongerOffered)
+{
+    open(onlineOrder());
+    reply(payOrderPath, R"({"isSuccess": "Y", "orderProcess": "-1", "orderStatusDes": "已取消"})");
+    page->payResult(Json { { "resultId", 1 } });
+    waitForPath(payOrderPath, 1);
+    settle();
+    EXPECT_EQ(navigation->topViewController(), page);
+    EXPECT_EQ(topAlert(), nullptr);
+    EXPECT_EQ(page->message(), "订单已取消");
+    EXPECT_EQ(page->tView->numberOfRowsInSection(1), 0);
+    EXPECT_FALSE(navigationOffersPay());
+    EXPECT_EQ(footerButtons(), (std::vector<std::string> { "再逛逛", "我的订单" }));
+    EXPECT_FALSE(UIDriver::tapText(page->view(), "去支付").ok());
 }

@@ -5,6 +5,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/crowdfunding/TLFZCSponsorInfMainVC.h"
 #include "src/finance/crowdfunding/TLFZCXMXiangQingMainVC.h"
+#include "src/finance/crowdfunding/TLZCHPPageListModel.h"
 #include "src/finance/crowdfunding/TLZCXQAttentionRequest.h"
 #include "src/finance/crowdfunding/TLZCXQDetailCells.h"
 #include "src/finance/crowdfunding/TLZCXQInfoModel.h"
@@ -18,6 +19,7 @@
 #include "tests/finance/crowdfunding/CrowdfundingFixture.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/NSNotificationCenter.h"
 
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
@@ -232,11 +234,35 @@ TEST_F(CrowdfundingDetailTest, AFollowOrASupportWaitsForTheLoginAndIsForgottenOn
         (std::vector<std::string> { "TLZCFillOrderVC init", "TLZCFillOrderVC.strPackageNo=ZC20260001",
             "TLZCFillOrderVC.strGradeNo=G2", "TLZCFillOrderVC.prop27=途洛众筹:项目详情:智能手环第二代" }));
 
-    // A follow while logged in: counted once, a second one refused with the service's text.
+    // A follow while logged in: counted once, a second one refused with the service's text. The lists showing the
+    // project hear the new count, and a card of it takes it.
+    std::vector<Json> posted;
+    auto listener = std::make_shared<NSObject>();
+    NSNotificationCenter::defaultCenter().addObserver(listener, TLZCProjectFollowersChanged, nullptr,
+        [&](const NSNotification& note) { posted.push_back(note.userInfo); });
     nav->popToViewController(detail, false);
     detail->attentionBtnClick(sender);
     settle();
+    NSNotificationCenter::defaultCenter().removeObserver(listener.get());
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0], (Json { { "packageNo", "ZC20260001" }, { "attentionCount", "128457" } }));
+    auto card = std::make_shared<TLZCHPPageListModel>();
+    card->packageNo = "ZC20260001";
+    card->attentionCount = "128456";
+    auto other = std::make_shared<TLZCHPPageListModel>();
+    other->packageNo = "ZC20260002";
+    other->attentionCount = "74";
+    EXPECT_TRUE(takeProjectFollowers({ card, other, nullptr }, posted[0]));
+    EXPECT_EQ(card->attentionCount, "128457");
+    EXPECT_EQ(other->attentionCount, "74");
+    EXPECT_FALSE(takeProjectFollowers({ card, other }, posted[0])) << "nothing changes twice";
     EXPECT_EQ(detail->modelZCXQInfo->attentionCount, "128457");
+    // The badge over the pictures and the button both count the new follower.
+    auto texts = UIDriver::visibleTexts(detail->view());
+    auto has = [&](const char* text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+    EXPECT_TRUE(has("128457人关注"));
+    EXPECT_TRUE(has("128457"));
+    EXPECT_FALSE(has("128456")) << testing::PrintToString(texts);
     detail->attentionBtnClick(sender);
     settle();
     EXPECT_TRUE(shows("您已关注过该项目"));
