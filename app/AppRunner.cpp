@@ -79,6 +79,7 @@ public:
     Ref<UIWindow> appWindow;
 };
 
+using RunnerSupport::appFault;
 using RunnerSupport::failure;
 using RunnerSupport::parseNumber;
 using RunnerSupport::trimmed;
@@ -399,12 +400,14 @@ std::vector<std::pair<std::string, std::vector<std::string>>> AppRunner::selecte
     return ScreenListing::selectedControls(listedScreen());
 }
 
-void AppRunner::report(const std::string& problem)
+void AppRunner::report(const std::string& problem, Problem kind)
 {
     if (problem.empty())
         return;
     _hasFailed = true;
-    _out << "error: " << problem << '\n';
+    if (kind == Problem::Refusal && RunnerSupport::takeAppFault(problem))
+        kind = Problem::NotARefusal;
+    _out << (kind == Problem::Refusal && _saysRefusalsApart ? "refused: " : "error: ") << problem << '\n';
 }
 
 std::string AppRunner::tap(std::string_view text)
@@ -971,8 +974,8 @@ std::string AppRunner::openURL(std::string_view url)
     auto answer = TestApp::openURL(std::string(url), "com.demo.otherapp");
     settle();
     if (!answer)
-        return "the app takes no URLs";
-    return *answer ? std::string() : "the app did not take " + std::string(url);
+        return appFault("the app takes no URLs");
+    return *answer ? std::string() : appFault("the app did not take " + std::string(url));
 }
 
 std::string AppRunner::widget(std::string_view item)

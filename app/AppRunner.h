@@ -60,6 +60,11 @@ public:
     bool run(std::string_view line);
     // Whether a command has failed (an "error:" line) since the start.
     bool hasFailed() const { return _hasFailed; }
+    // With true, a command that did not fit the screen (nothing shows the text tapped, a cover takes the touch, no
+    // list to scroll) says so on a "refused: " line, and "error: " is left to the app's own faults, a clock that
+    // cannot move on and commands the runner does not know; off, all are "error: " lines, as the walks' transcripts
+    // have them.
+    void setSaysRefusalsApart(bool saysApart) { _saysRefusalsApart = saysApart; }
     // Paces the network and background work by the app's clock, as a runner with the demo store does from its start
     // (for a runner over another loopback back end), and gives the device a phone's processors, memory and storage in
     // place of the machine's. Needs the manual clock.
@@ -105,7 +110,10 @@ private:
     void settle();
     // What a command answered, once what it started has run (settle).
     std::string settledAfter(std::string problem);
-    void report(const std::string& problem);
+    // A command's problem, if any. A refusal is a command that did not fit the screen; the others are the app's faults
+    // (RunnerSupport::appFault) or the runner's own (an unknown command, the clock held).
+    enum class Problem { Refusal, NotARefusal };
+    void report(const std::string& problem, Problem kind = Problem::NotARefusal);
     // A tap by what the screen shows; when what takes it is not the view showing the text as its own (a control laid
     // over the text, a row holding it among others), a line "[tapped …]" names it before the screen's texts.
     std::string tap(std::string_view text);
@@ -202,6 +210,7 @@ private:
     Ref<UINavigationController> _navigation;
     Ref<UIWindow> _keyboardBar;
     bool _hasFailed { false };
+    bool _saysRefusalsApart { false };
     std::shared_ptr<RunnerSlowRoutes> _slowRoutes;
     // The app a hand-off opened, as the phone names it; "" while the app is in front.
     std::string _openApp;

@@ -271,10 +271,11 @@ bool AppRunner::run(std::string_view line)
     else if (!verb->needs.empty() && argument.empty())
         report(std::string(word) + " needs " + std::string(verb->needs));
     else if (verb->reach == VerbReach::TheScreen && !_openApp.empty())
-        report(_openApp + " is open over the app: kit answers it, or background SECONDS comes back to the app");
+        report(_openApp + " is open over the app: kit answers it, or background SECONDS comes back to the app",
+            Problem::Refusal);
     else {
         noteInTheBookingLog(*verb, line);
-        report(verb->handler(*this, argument));
+        report(verb->handler(*this, argument), Problem::Refusal);
     }
     noticeHandOff();
     auto end = verb == table.end() ? VerbEnd::ShowsTheScreen : verb->end;

@@ -1,4 +1,5 @@
 #include "app/PayKitVerb.h"
+#include "app/RunnerSupport.h"
 
 #include "demo/store/DemoAlipayKeys.h"
 #include "demo/store/DemoStore.h"
@@ -149,6 +150,6 @@ std::string answerPendingPayment(std::string_view action, DemoStore* store,
     *script = PayKitScript { codes.codes[outcome], codes.memo, result, PayKitScript::Delivery::ThroughReturnURL };
     auto taken = openURL(returnURL);
     if (!taken || !*taken)
-        return "the app did not take " + returnURL;
+        return RunnerSupport::appFault("the app did not take " + returnURL);
     return {};
 }

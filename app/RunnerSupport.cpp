@@ -26,4 +26,25 @@ std::optional<double> parseNumber(std::string_view text)
 
 std::string failure(const Status& status) { return status ? std::string() : status.error().message; }
 
+namespace {
+std::string& lastAppFault()
+{
+    static std::string problem;
+    return problem;
+}
+}
+
+std::string appFault(std::string problem)
+{
+    lastAppFault() = problem;
+    return problem;
+}
+
+bool takeAppFault(const std::string& problem)
+{
+    bool isTheAppFault = !problem.empty() && problem == lastAppFault();
+    lastAppFault().clear();
+    return isTheAppFault;
+}
+
 }

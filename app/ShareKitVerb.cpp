@@ -1,4 +1,5 @@
 #include "app/ShareKitVerb.h"
+#include "app/RunnerSupport.h"
 
 #include "src/ShareModule/TLShareKitSupport.h"
 
@@ -96,7 +97,7 @@ std::optional<std::string> answerWaitingShareOrLogin(std::string_view action,
     }
     auto taken = openURL(returnURL);
     if (!taken || !*taken)
-        return "the app did not take " + returnURL;
+        return RunnerSupport::appFault("the app did not take " + returnURL);
     return std::string();
 }
 

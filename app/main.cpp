@@ -53,6 +53,7 @@ int main(int argc, char** argv)
     std::optional<std::filesystem::path> storeCpuFile;
     std::optional<std::filesystem::path> lintFile;
     bool writesThumbnails = false;
+    bool saysRefusalsApart = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) {
             scriptPath = argv[++i];
@@ -64,6 +65,8 @@ int main(int argc, char** argv)
             shotsFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--thumbnails") == 0) {
             writesThumbnails = true;
+        } else if (std::strcmp(argv[i], "--refusals-apart") == 0) {
+            saysRefusalsApart = true;
         } else if (std::strcmp(argv[i], "--answered") == 0 && i + 1 < argc) {
             std::string names = argv[++i];
             for (size_t start = 0; start <= names.size();) {
@@ -76,7 +79,7 @@ int main(int argc, char** argv)
             root = std::strcmp(argv[++i], "shell") == 0 ? AppRunnerRoot::Shell : AppRunnerRoot::Specimens;
         } else {
             std::cerr << "usage: tulo_app [--script FILE] [--root shell|specimens] [--shots DIR [--thumbnails]] "
-                         "[--answered PERMISSION,...] [--store-cpu FILE] [--lint FILE]\n";
+                         "[--answered PERMISSION,...] [--store-cpu FILE] [--lint FILE] [--refusals-apart]\n";
             return 2;
         }
     }
@@ -141,6 +144,7 @@ int main(int argc, char** argv)
     DeviceProfile::shared().askedPermissions
         = { PermissionKind::Photos, PermissionKind::Camera, PermissionKind::Contacts, PermissionKind::Location };
     AppRunner runner(std::cout, root, store.get());
+    runner.setSaysRefusalsApart(saysRefusalsApart);
     // The list of the sending controls the walks press is made from what each walk books (scripts/sending-controls).
     if (const char* folder = std::getenv("TULO_BOOKINGS_LOG"); folder && *folder && scriptPath) {
         auto path = std::filesystem::path(folder) / (std::filesystem::path(*scriptPath).stem().string() + ".tsv");

@@ -315,3 +315,21 @@ TEST_F(AppRunnerTest, ShotWritesTheScreenOrOneTaggedView)
         EXPECT_NE(run(line).find("error: "), std::string::npos);
     }
 }
+
+TEST_F(AppRunnerTest, RefusalsApartSayOnTheirOwnLineWhatDidNotFitTheScreenAndLeaveErrorsToTheApp)
+{
+    runner->setSaysRefusalsApart(true);
+    struct Row {
+        const char* line;
+        const char* starts;
+    };
+    for (auto& row : std::vector<Row> { { "tap 没有这个", "refused: " }, { "tab 1", "refused: no tab bar on screen" },
+             { "scroll 100", "refused: " }, { "frobnicate", "error: unknown command" },
+             { "open tuloeshop://nowhere", "error: the app " } }) {
+        SCOPED_TRACE(row.line);
+        auto output = run(row.line);
+        EXPECT_EQ(output.rfind(row.starts, 0), 0u) << output;
+    }
+    runner->setSaysRefusalsApart(false);
+    EXPECT_EQ(run("tap 没有这个").rfind("error: ", 0), 0u);
+}
