@@ -88,6 +88,6 @@ void DeviceStateFile::save()
             permissions[name] = answer;
     }
     Json state { { "clock", Clock::now() }, { "permissions", permissions } };
-    if (!FileIO::writeFileAtomically(stateFile(), state.dump(), FileAccess::OwnerOnly))
+    if (!FileIO::writeFileAtomically(stateFile(), JsonDescription::jsonText(state), FileAccess::OwnerOnly))
         Log::warning("Runner: the device's state cannot be kept");
 }

@@ -49,7 +49,7 @@ const std::vector<Reader>& all()
     static const std::vector<Reader> readers = {
         { "TencentToken", "TCWBEngine token text",
             [](const std::string& text) {
-                auto described = Json(TCWBEngine::createDicforAccesstoken(text)).dump();
+                auto described = JsonDescription::jsonText(Json(TCWBEngine::createDicforAccesstoken(text)));
                 // The refresh and the authorisation page fail with the error of a text that mentions a code.
                 if (text.find("errorCode=") != std::string::npos) {
                     auto error = TCWBEngine::errorOfTokenText(text);
@@ -58,19 +58,21 @@ const std::vector<Reader>& all()
                 return described;
             } },
         { "AlipayAuth", "TLFLoginVC Alipay authorisation result",
-            [](const std::string& text) { return TLFLoginVC::parseAlipayResult(text).dump(); } },
+            [](const std::string& text) { return JsonDescription::jsonText(TLFLoginVC::parseAlipayResult(text)); } },
         { "AlipayPayment", "TLZhiFuBaoPay signed payment result",
             [](const std::string& text) {
-                return TLZhiFuBaoPay::getDicVerify(R"(success="true"&sign_type="RSA"&)" + text).dump();
+                return JsonDescription::jsonText(
+                    TLZhiFuBaoPay::getDicVerify(R"(success="true"&sign_type="RSA"&)" + text));
             } },
         { "PageQuery", "TLBTool query of a page",
             [](const std::string& text) {
-                return TLBTool::getParameterWithURL("https://m.tulo.example/page.html?" + text).dump();
+                return JsonDescription::jsonText(
+                    TLBTool::getParameterWithURL("https://m.tulo.example/page.html?" + text));
             } },
         { "LinkQuery", "TLFRoutes query of a link",
             [](const std::string& text) {
                 auto parameters = TLFRoutes::getParameterWithURL("tulo://route/page?" + text);
-                return parameters ? parameters->dump() : std::string("none");
+                return parameters ? JsonDescription::jsonText(*parameters) : std::string("none");
             } },
         { "WalletResult", "TLWalletPayVC result page",
             [](const std::string& text) {
@@ -79,7 +81,9 @@ const std::vector<Reader>& all()
                     "errorCode", "36"));
             } },
         { "FormBody", "FormEncoding form body",
-            [](const std::string& text) { return Json(FormEncoding::decodeURLEncoded(text)).dump(); } },
+            [](const std::string& text) {
+                return JsonDescription::jsonText(Json(FormEncoding::decodeURLEncoded(text)));
+            } },
         { "SpeechParameters", "IFlySpeechUtility parameters",
             [](const std::string& text) {
                 auto utility = IFlySpeechUtility::createUtility(text);
@@ -93,7 +97,8 @@ const std::vector<Reader>& all()
         { "CashierText", "TLFYBPPublicUnit cashier text",
             [](const std::string& text) {
                 auto sealed = sealedAsTheCashierSeals(text);
-                auto opened = sealed ? TLFYBPPublicUnit::getYBPResponseDecryptAES(*sealed).dump() : std::string("none");
+                auto opened = sealed ? JsonDescription::jsonText(TLFYBPPublicUnit::getYBPResponseDecryptAES(*sealed))
+                                     : std::string("none");
                 TLFNetCookie::resetForTesting();
                 return opened;
             } },
@@ -104,7 +109,7 @@ const std::vector<Reader>& all()
                     { { "Set-Cookie", text } }, "https://m.tulo.example/");
                 for (auto& cookie : read)
                     cookies.push_back(cookie->name() + "=" + cookie->value());
-                return cookies.dump();
+                return JsonDescription::jsonText(cookies);
             } },
     };
     return readers;

@@ -111,7 +111,7 @@ std::string demoCryptoPlainText(const Json& value)
         return {};
     if (value.is_boolean())
         return value.get<bool>() ? "1" : "0";
-    return value.dump();
+    return JsonDescription::jsonText(value);
 }
 
 std::vector<std::string> demoCryptoKeysInOrder(const Json& fields)

@@ -110,7 +110,7 @@ bool DemoStateFile::save(const std::map<std::string, Json>& changedSections, con
                             : "INSERT INTO sections (name, value) VALUES (?1, ?2) "
                               "ON CONFLICT (name) DO UPDATE SET value = excluded.value");
         isWritten = isWritten && write.bind(1, name)
-            && (value.is_null() || write.bind(2, DemoSealedNumbers::sealed(value).dump()))
+            && (value.is_null() || write.bind(2, JsonDescription::jsonText(DemoSealedNumbers::sealed(value))))
             && write.step() == SQLITE_DONE;
     }
     if (session) {

@@ -164,7 +164,7 @@ Json demoMasked(const Json& value)
     if (value.is_string() && !value.get_ref<const std::string&>().empty()
         && value.get_ref<const std::string&>().front() == '{') {
         if (auto parsed = JsonDescription::parse(value.get<std::string>()); parsed && parsed->is_object())
-            return Json(demoMasked(*parsed).dump());
+            return Json(JsonDescription::jsonText(demoMasked(*parsed)));
     }
     if (value.is_array()) {
         Json masked = Json::array();
@@ -525,7 +525,7 @@ std::string text(const Json& value, const char* key)
         return {};
     if (found->is_string())
         return found->get<std::string>();
-    return found->is_number() ? found->dump() : std::string();
+    return found->is_number() ? JsonDescription::jsonText(*found) : std::string();
 }
 
 long long number(const Json& value, const char* key, long long fallback)
@@ -640,7 +640,7 @@ Json dataFile(const std::string& path)
 
 }
 
-DemoReply DemoReply::json(const Json& value) { return DemoReply { .body = value.dump() }; }
+DemoReply DemoReply::json(const Json& value) { return DemoReply { .body = JsonDescription::jsonText(value) }; }
 
 DemoReply DemoReply::failure(const std::string& reason, const std::string& failCode)
 {
@@ -1072,12 +1072,12 @@ std::string DemoStore::Impl::lineOf(const DemoCall& call) const
             shown = demoMaskedValue;
         } else if (name == "body") {
             if (auto parsed = JsonDescription::parse(value))
-                shown = demoMasked(*parsed).dump();
+                shown = JsonDescription::jsonText(demoMasked(*parsed));
         }
         line += " " + name + "=" + shown;
     }
     if (call.rawJSON.is_object())
-        line += " json=" + demoMasked(demoOpenedFinanceEnvelope(call.rawJSON, call.path)).dump();
+        line += " json=" + JsonDescription::jsonText(demoMasked(demoOpenedFinanceEnvelope(call.rawJSON, call.path)));
     // A member's or the device's id stands under any name, in the path, the query and the body alike; so does the
     // device fingerprint the store gave out.
     line = DemoMasking::fingerprintsMasked(DemoMasking::idsMasked(std::move(line), *maskedIds));

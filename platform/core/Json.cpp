@@ -173,6 +173,11 @@ std::string describe(const Json& value)
     }
 }
 
+std::string jsonText(const Json& value, int indent)
+{
+    return value.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
 bool boolValue(std::string_view text)
 {
     size_t index = 0;
@@ -680,13 +685,14 @@ std::string textOrNumber(const Json& value, std::string_view key)
 
 std::string textOrNumberAsJson(const Json& value, std::string_view key)
 {
-    return textOr(value, key, [](const Json& found) { return found.is_number() ? found.dump() : std::string(); });
+    return textOr(value, key,
+        [](const Json& found) { return found.is_number() ? JsonDescription::jsonText(found) : std::string(); });
 }
 
 std::string textOrInteger(const Json& value, std::string_view key)
 {
-    return textOr(
-        value, key, [](const Json& found) { return found.is_number_integer() ? found.dump() : std::string(); });
+    return textOr(value, key,
+        [](const Json& found) { return found.is_number_integer() ? JsonDescription::jsonText(found) : std::string(); });
 }
 
 std::string textOrJson(const Json& value, std::string_view key)

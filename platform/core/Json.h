@@ -41,6 +41,11 @@ bool boolValue(const Json& value);
 bool boolValue(std::string_view text);
 inline bool boolValue(const std::string& text) { return boolValue(std::string_view(text)); }
 
+// The value as JSON text, compact or indented by `indent` spaces. The bytes of a string that are not UTF-8 (a form
+// reply's, a file name's, a peer's message) are written as U+FFFD where the library would throw: every JSON text the
+// app writes is made here.
+std::string jsonText(const Json& value, int indent = -1);
+
 // Parses text as JSON; answers nothing (not an exception) for malformed text.
 // Deeper nesting than any real reply, and shallow enough that the code walking a parsed value recursively
 // cannot exhaust the stack (the property-list reader keeps the same bound).

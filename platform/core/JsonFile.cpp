@@ -142,7 +142,7 @@ bool writeKeeping(const std::string& path, const Json& value, std::string_view t
         return true;
     std::string written;
     if (text.empty()) {
-        written = value.dump();
+        written = JsonDescription::jsonText(value);
         text = written;
     }
     if (!FileIO::writeFileAtomically(path, text, FileAccess::OwnerOnly, FileIO::FileDurability::Cache))

@@ -30,7 +30,7 @@ Json parsedColumn(const SQLiteStatement& statement, int column)
     return JsonDescription::parse(statement.text(column)).value_or(Json());
 }
 
-std::string storedJson(const Json& value) { return value.dump(); }
+std::string storedJson(const Json& value) { return JsonDescription::jsonText(value); }
 
 constexpr std::string_view chatStoreName = "chat message store";
 

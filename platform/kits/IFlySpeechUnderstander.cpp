@@ -124,7 +124,7 @@ void IFlySpeechUnderstander::deliverEndOfSpeech()
 
 void IFlySpeechUnderstander::deliverText(const std::string& text, bool isLast)
 {
-    Json batch = Json::array({ Json::object({ { Json { { "text", text } }.dump(), "" } }) });
+    Json batch = Json::array({ Json::object({ { JsonDescription::jsonText(Json { { "text", text } }), "" } }) });
     deliverResults(batch, isLast);
 }
 

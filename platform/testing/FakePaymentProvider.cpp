@@ -49,7 +49,7 @@ void FakePaymentProvider::serveOrderState(
         if (body.is_object() && body.contains("orderId") && body["orderId"].is_string())
             orderId = body["orderId"].get<std::string>();
         Json reply { { "isSuccess", "Y" }, { "orderId", orderId }, { "payStatus", isPaid(orderId) ? "2" : "1" } };
-        return FakeReply { .body = reply.dump() };
+        return FakeReply { .body = JsonDescription::jsonText(reply) };
     });
 }
 

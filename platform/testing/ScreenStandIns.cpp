@@ -154,7 +154,7 @@ std::string describe(const Values& arguments)
     for (const auto& argument : arguments) {
         std::string item;
         if (auto* json = argument.json())
-            item = json->is_string() ? json->get<std::string>() : json->dump();
+            item = json->is_string() ? json->get<std::string>() : JsonDescription::jsonText(*json);
         else if (auto object = argument.object())
             item = std::string("<") + object->className() + ">";
         else if (argument.isCallback())

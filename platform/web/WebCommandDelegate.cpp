@@ -41,8 +41,8 @@ void WebCommandDelegate::deliver(const PageCallback& callback)
         _pageCallbacks.push_back(callback);
     }
     Json message = callback.message;
-    evalJs("nativeBridge.callbackFromNative(" + Json(callback.callbackId).dump() + ","
-            + std::to_string(static_cast<int>(callback.status)) + "," + message.dump() + ");",
+    evalJs("nativeBridge.callbackFromNative(" + JsonDescription::jsonText(Json(callback.callbackId)) + ","
+            + std::to_string(static_cast<int>(callback.status)) + "," + JsonDescription::jsonText(message) + ");",
         false);
 }
 

@@ -18,7 +18,7 @@ namespace {
             return {};
         if (value.is_boolean())
             return value.get<bool>() ? "1" : "0";
-        return value.dump();
+        return JsonDescription::jsonText(value);
     }
 
 }

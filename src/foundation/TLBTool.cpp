@@ -566,7 +566,7 @@ void TLBTool::showPlistJSON()
         if (!Text::hasSuffix(name, ".plist"))
             continue;
         auto value = PropertyList::readFile(bundle->resourcePath() + "/" + name);
-        auto text = value && value->is_object() ? value->dump(4) : std::string("(null)");
+        auto text = value && value->is_object() ? JsonDescription::jsonText(*value, 4) : std::string("(null)");
         std::fprintf(stderr, "\n\n\n\n\n%s\n%s\n", name.c_str(), text.c_str());
     }
 }

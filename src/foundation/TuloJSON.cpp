@@ -271,7 +271,8 @@ std::optional<std::string> JSONRepresentation(const Json& value)
     if (!isContainer(value))
         return std::nullopt;
     try {
-        return value.dump();
+        // The platform's serialisation fails on a string that is not UTF-8, as the callers expect.
+        return value.dump(-1, ' ', false, Json::error_handler_t::strict);
     } catch (const Json::exception&) {
         return std::nullopt;
     }

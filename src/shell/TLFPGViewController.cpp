@@ -134,7 +134,7 @@ void TLFPGViewController::handleReply(const Json& reply, const std::string& succ
     clearData2Reload(false);
     std::string text;
     try {
-        text = reply.dump(4);
+        text = JsonDescription::jsonText(reply, 4);
     } catch (const std::exception&) {
         showMessage(failureText);
         return;

@@ -66,7 +66,7 @@ std::string pushText(const Json& value)
     if (value.is_string())
         return value.get<std::string>();
     if (value.is_number())
-        return value.dump();
+        return JsonDescription::jsonText(value);
     return {};
 }
 

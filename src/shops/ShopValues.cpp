@@ -21,7 +21,7 @@ std::string textArgument(const Values& arguments, size_t index)
     auto* json = arguments[index].json();
     if (!json || json->is_null())
         return {};
-    return json->is_string() ? json->get<std::string>() : json->dump();
+    return json->is_string() ? json->get<std::string>() : JsonDescription::jsonText(*json);
 }
 
 long long integerArgument(const Values& arguments, size_t index)

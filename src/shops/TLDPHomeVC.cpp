@@ -96,7 +96,7 @@ void TLDPHomeVC::schemeData(const Json& data)
 {
     merchantId = JsonField::text(data, "merchantId");
     if (merchantId.empty() && data.is_object() && data.contains("merchantId") && data["merchantId"].is_number())
-        merchantId = data["merchantId"].dump();
+        merchantId = JsonDescription::jsonText(data["merchantId"]);
 }
 
 void TLDPHomeVC::viewDidLoad()

@@ -85,8 +85,8 @@ Json centreDemoPromotion(DemoState& state, const std::string& token, int page, i
     auto read = centreDemoPromotionsRead(state, token);
     bool isRead = std::find(read.begin(), read.end(), Json(id)) != read.end();
     return { { "id", id }, { "title", "限时优惠第" + std::to_string(number) + "期" },
-        { "time", DemoClock::listTime(DemoClock::day(-number, "%Y-%m-%d 10:00")) }, { "content", content.dump() },
-        { "status", isRead ? 1 : 0 },
+        { "time", DemoClock::listTime(DemoClock::day(-number, "%Y-%m-%d 10:00")) },
+        { "content", JsonDescription::jsonText(content) }, { "status", isRead ? 1 : 0 },
         { "body", centreDemoPromotionBody() } };
 }
 

@@ -326,7 +326,7 @@ DemoReply securityDemoNoSession(const DemoCall& call)
     auto reply = DemoReply::failure("请先登录");
     auto body = Json::parse(reply.body, nullptr, false);
     body["isSessionExpired"] = "Y";
-    reply.body = body.dump();
+    reply.body = JsonDescription::jsonText(body);
     return reply;
 }
 

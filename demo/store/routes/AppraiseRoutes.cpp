@@ -220,7 +220,7 @@ bool formIsSigned(const DemoCall& call)
         else
             fields[name] = value;
     }
-    auto text = fields.dump();
+    auto text = JsonDescription::jsonText(fields);
     return signedQuery && !key.empty() && key == DemoCrypto::md5Lower(text);
 }
 

@@ -1438,7 +1438,7 @@ DEMO_STATE_MIGRATION(cartGoodsPictures, 1)
         return isMended;
     };
     for (auto& [name, section] : sections)
-        if (section.dump().find(unknown) != std::string::npos)
+        if (JsonDescription::jsonText(section).find(unknown) != std::string::npos)
             mend(section);
 }
 

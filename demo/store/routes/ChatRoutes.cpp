@@ -71,7 +71,7 @@ std::string chatDemoEmoticonPackage()
         files.emplace_back(cover, chatDemoPicture(cover));
         files.emplace_back(std::string(icon) + ".gif", chatDemoPicture(std::string(icon) + ".gif"));
     }
-    files.insert(files.begin(), { "config.txt", config.dump() });
+    files.insert(files.begin(), { "config.txt", JsonDescription::jsonText(config) });
     return DemoZip::archiveOf(files);
 }
 

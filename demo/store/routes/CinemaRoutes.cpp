@@ -154,8 +154,8 @@ DEMO_STORE_ROUTES(cinema)
             cinemaCaller().clear();
             if (!answer.failReason.empty())
                 return cinemaFailure(answer.failReason);
-            return DemoReply::json(
-                { { "isSuccess", "Y" }, { "data", answer.data.dump() }, { "timeSpan", cinemaNow() } });
+            return DemoReply::json({ { "isSuccess", "Y" }, { "data", JsonDescription::jsonText(answer.data) },
+                { "timeSpan", cinemaNow() } });
         });
 }
 

@@ -125,14 +125,15 @@ Figures ofCheckoutDetail(const Json& detail, std::vector<std::string> couponName
 void remember(DemoState& state, const std::string& user, const std::string& fillOrder, const Figures& figures,
     const Json& choices)
 {
-    shownFiguresOf(state, user)[fillOrder] = { { "figures", figures.record() }, { "choices", choices.dump() } };
+    shownFiguresOf(state, user)[fillOrder]
+        = { { "figures", figures.record() }, { "choices", JsonDescription::jsonText(choices) } };
 }
 
 std::optional<std::string> refusal(
     DemoState& state, const std::string& user, const std::string& fillOrder, const Figures& now, const Json& choices)
 {
     auto& shown = shownFiguresOf(state, user);
-    if (!shown.contains(fillOrder) || DemoJson::text(shown[fillOrder], "choices") != choices.dump())
+    if (!shown.contains(fillOrder) || DemoJson::text(shown[fillOrder], "choices") != JsonDescription::jsonText(choices))
         return std::nullopt;
     return shownFiguresRefusal(shown[fillOrder].value("figures", Json::array()), now);
 }

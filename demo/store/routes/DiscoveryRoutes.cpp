@@ -87,7 +87,7 @@ Json discoveryGiftPictures()
 // Each entry shows the sign of its kind, a picture of its own.
 Json discoveryDemoEntry(Json type, const char* name, Json extra = Json::object())
 {
-    auto kind = type.is_string() ? type.get<std::string>() : type.dump();
+    auto kind = type.is_string() ? type.get<std::string>() : JsonDescription::jsonText(type);
     extra["type"] = std::move(type);
     extra["name"] = name;
     extra["imgUrl"] = DemoCatalogue::pictureAddress("/pictures/discovery/entry-" + kind + ".png");

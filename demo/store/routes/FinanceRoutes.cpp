@@ -126,7 +126,7 @@ DemoReply financeRefusal(
     Json reply { { "isSuccess", "N" }, { "resCode", "N" }, { "resDesc", resDesc }, { "failReason", resDesc },
         { "serverTime", financeServerTime() } };
     if (!data.is_null())
-        reply["encReqInfo"] = financeSealed(data.dump(), keys.aes);
+        reply["encReqInfo"] = financeSealed(JsonDescription::jsonText(data), keys.aes);
     return DemoReply::json(reply);
 }
 
@@ -817,8 +817,9 @@ DEMO_STORE_ROUTES(finance)
             answer.data["resDesc"] = answer.resDesc;
             return financeRefusal(answer.resDesc, answer.data);
         }
-        return DemoReply::json({ { "isSuccess", "Y" }, { "encReqInfo", DemoFinance::sealed(answer.data.dump()) },
-            { "serverTime", financeServerTime() } });
+        return DemoReply::json(
+            { { "isSuccess", "Y" }, { "encReqInfo", DemoFinance::sealed(JsonDescription::jsonText(answer.data)) },
+                { "serverTime", financeServerTime() } });
     });
     // The crowdfunding service: the same envelope with its own keys and no outer version. Its lists are open to
     // visitors ("userNo" ""); a "userNo" given must be the session's member.
@@ -843,6 +844,6 @@ DEMO_STORE_ROUTES(finance)
         if (!answer.resDesc.empty())
             return financeRefusal(answer.resDesc, answer.data, keys);
         return DemoReply::json({ { "isSuccess", "Y" }, { "resDesc", "成功" },
-            { "encReqInfo", DemoFinance::crowdfundingSealed(answer.data.dump()) } });
+            { "encReqInfo", DemoFinance::crowdfundingSealed(JsonDescription::jsonText(answer.data)) } });
     });
 }

@@ -283,7 +283,7 @@ std::string pairText(const Json& value)
         return value.get<std::string>();
     if (value.is_null())
         return {};
-    return value.dump();
+    return JsonDescription::jsonText(value);
 }
 
 // The wallet signature of the body as the service computes it.
@@ -955,8 +955,8 @@ DemoReply payRequest(
     return cashierAnswer(true, "",
         { { "orderNo", orderNo }, { "cashierNo", orderNo }, { "cashierCode", "YBP" + orderNo },
             { "payMoney", amount.isNaN() ? "0.00" : DemoFinance::money(amount) }, { "moneyUnit", "元" },
-            { "payMode", payMode.empty() ? "010" : payMode }, { "bindCard", cards.dump() }, { "stagingCard", "" },
-            { "wqdInfo", wallet.dump() }, { "rtnTime", serverTime() } },
+            { "payMode", payMode.empty() ? "010" : payMode }, { "bindCard", JsonDescription::jsonText(cards) },
+            { "stagingCard", "" }, { "wqdInfo", JsonDescription::jsonText(wallet) }, { "rtnTime", serverTime() } },
         keys);
 }
 
@@ -1107,7 +1107,8 @@ DemoReply quickBanks(const DemoCall&, DemoState&, std::map<std::string, std::str
         banks.push_back(
             { { "bankCode", code }, { "bankName", name }, { "logoBigUrl", logo }, { "logoSmallUrl", logo } });
     }
-    return cashierAnswer(true, "", { { "bankList", banks.dump() }, { "rtnTime", serverTime() } }, keys);
+    return cashierAnswer(
+        true, "", { { "bankList", JsonDescription::jsonText(banks) }, { "rtnTime", serverTime() } }, keys);
 }
 
 }

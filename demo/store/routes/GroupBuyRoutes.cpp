@@ -233,7 +233,7 @@ DEMO_STORE_ROUTES(groupBuy)
             auto reply = DemoReply::failure("您的账户尚未激活，请先激活");
             auto failure = JsonDescription::parse(reply.body).value_or(Json::object());
             failure["isActivated"] = "N";
-            reply.body = failure.dump();
+            reply.body = JsonDescription::jsonText(failure);
             return reply;
         }
         return singleAdd ? singleAdd(call, state) : DemoReply::failure("该商品不在活动中");

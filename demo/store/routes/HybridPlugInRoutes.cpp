@@ -36,7 +36,8 @@ struct HybridDemoFile {
 
 std::string hybridDemoConfig(const std::string& version)
 {
-    return Json { { "plugVersion", version }, { "patchVersion", "0" }, { "supportSdk", "3" } }.dump();
+    return JsonDescription::jsonText(
+        Json { { "plugVersion", version }, { "patchVersion", "0" }, { "supportSdk", "3" } });
 }
 
 // A page of the one-yuan draw plug-in: its title, then its links (text, address).
@@ -153,7 +154,7 @@ DEMO_STORE_ROUTES(hybridPlugIns)
                         { "m", digestOf("plugin_core_ios") } } }) } },
                 { { "i", "duobao" }, { "v", hybridDemoVersion("duobao") }, { "pv", "0" }, { "t", "1" }, { "hd", "N" }, { "isPlug", "N" },
                     { "m", digestOf("duobao") }, { "cl", Json::array() } } });
-            auto text = list.dump();
+            auto text = JsonDescription::jsonText(list);
             return DemoReply::json({ { "isSuccess", "Y" }, { "pl", text }, { "s", hybridDemoListSignature(text) },
                 { "h", "https://" + call.host + hybridDemoArchiveFolder } });
         });

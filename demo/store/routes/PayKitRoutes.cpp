@@ -205,7 +205,7 @@ std::string payKitResultKey(const DemoCall& call, DemoState& state, const std::s
 
 Json payKitInfo(const Json& key, const Json& activity = Json())
 {
-    Json reply { { "isSuccess", "Y" }, { "sdkInfo", Json { { "key", key } }.dump() } };
+    Json reply { { "isSuccess", "Y" }, { "sdkInfo", JsonDescription::jsonText(Json { { "key", key } }) } };
     if (!activity.is_null())
         reply["activityInfo"] = activity;
     return reply;
@@ -368,9 +368,9 @@ DemoReply payKitBankHtml(const std::string& body, const std::string& payStatus =
     reply.contentType = "text/html; charset=utf-8";
     std::string message;
     if (!payStatus.empty()) {
-        Json messages = Json::array(
-            { { { "handler", "initCmbSignNetPay" }, { "data", Json { { "pay_status", payStatus } }.dump() } } });
-        message = "<script type=\"application/x-bridge-messages\">" + messages.dump() + "</script>";
+        Json messages = Json::array({ { { "handler", "initCmbSignNetPay" },
+            { "data", JsonDescription::jsonText(Json { { "pay_status", payStatus } }) } } });
+        message = "<script type=\"application/x-bridge-messages\">" + JsonDescription::jsonText(messages) + "</script>";
     }
     reply.body = "<html><head><meta charset=\"utf-8\"><title>一网通支付</title></head><body><h1>一网通支付</h1>" + body
         + message + "</body></html>";

@@ -72,7 +72,7 @@ std::optional<Json> qianHeParameters(const Json& envelope)
 
 DemoReply qianHeAnswer(const Json& payload)
 {
-    auto sealed = DemoCrypto::aesSeal(payload.dump(), qianHeKey(), 16);
+    auto sealed = DemoCrypto::aesSeal(JsonDescription::jsonText(payload), qianHeKey(), 16);
     return DemoReply::json({ { "isSuccess", "Y" }, { "resDesc", "成功" }, { "encResInfo", sealed.value_or("") } });
 }
 

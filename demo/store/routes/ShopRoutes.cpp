@@ -102,7 +102,7 @@ DemoReply shopHomePage(const DemoShop& shop, DemoState& state, const std::string
     Json share { { "docObject",
         Json::array({ { { "share_desc", name + "，正品好货天天上新" }, { "link", base + "/shop-" + id + ".html" },
             { "image_url", DemoCatalogue::shopLogo(id) }, { "title", name } } }) } };
-    Json messages = Json::array({ { { "handler", "" }, { "data", share.dump() } } });
+    Json messages = Json::array({ { { "handler", "" }, { "data", JsonDescription::jsonText(share) } } });
     std::string body = shopHead(DemoCatalogue::shopLogo(id), name);
     auto goods = DemoCatalogue::shopGoods(shop.id);
     if (goods.empty()) {
@@ -136,7 +136,7 @@ DemoReply shopHomePage(const DemoShop& shop, DemoState& state, const std::string
     // A shop whose agents keep hours of their own says so, where its customer-service button answers it is offline.
     if (id + "k" == DemoChatHours::shopChatter)
         body += std::string("<p>在线客服时间：每天") + DemoChatHours::shopHours + "</p>";
-    body += "<script type=\"application/x-bridge-messages\">" + messages.dump() + "</script>";
+    body += "<script type=\"application/x-bridge-messages\">" + JsonDescription::jsonText(messages) + "</script>";
     return htmlPage(name, body);
 }
 

@@ -269,9 +269,10 @@ DemoReply gameOrderList(const DemoCall& call, DemoState& state)
         Json summary { { "bdzn", DemoJson::string(order, "gnm") + " " + DemoJson::string(order, "cnname") },
             { "acco", DemoJson::string(order, "acco") } };
         list.push_back({ { "oid", DemoJson::string(order, "oid") }, { "ots", DemoJson::number(order, "ots", 0) },
-            { "gicnurl", Json::array() }, { "osum", summary.dump() }, { "ptyp", DemoJson::number(order, "paytype", 0) },
-            { "pamt", DemoJson::number(order, "pp", 0) }, { "ostat", DemoJson::number(order, "ostat", 0) },
-            { "payrms", 1800 }, { "otss", "" }, { "np", gameFaceValueOf(order) } });
+            { "gicnurl", Json::array() }, { "osum", JsonDescription::jsonText(summary) },
+            { "ptyp", DemoJson::number(order, "paytype", 0) }, { "pamt", DemoJson::number(order, "pp", 0) },
+            { "ostat", DemoJson::number(order, "ostat", 0) }, { "payrms", 1800 }, { "otss", "" },
+            { "np", gameFaceValueOf(order) } });
     }
     return gameSuccess({ { "len", length }, { "curpg", page }, { "tpage", (total + length - 1) / length },
         { "siteid", 1 }, { "wpon", 0 }, { "procn", 0 }, { "olst", list } });

@@ -40,10 +40,8 @@ long long numberField(const DemoCall& call, const char* key, long long fallback)
 std::string orderSummary(const Json& order)
 {
     auto number = DemoJson::number(order, "pn", 0);
-    return Json {
-        { "bandnm", DemoTopUp::areaOf(number) }, { "catenm", DemoJson::string(order, "cnname") },
-        { "pn", std::to_string(number) }
-    }.dump();
+    return JsonDescription::jsonText(Json { { "bandnm", DemoTopUp::areaOf(number) },
+        { "catenm", DemoJson::string(order, "cnname") }, { "pn", std::to_string(number) } });
 }
 
 Json* findOrder(DemoState& state, const std::string& user, const std::string& oid)

@@ -266,7 +266,7 @@ void TLFHYShouYeVC::req_URL_XDKCounts()
             if (count.is_string())
                 TLFUserInfo::shared()->xdkcounts = count.get<std::string>();
             else if (count.is_number())
-                TLFUserInfo::shared()->xdkcounts = count.dump();
+                TLFUserInfo::shared()->xdkcounts = JsonDescription::jsonText(count);
         },
         nullptr, nullptr);
 }

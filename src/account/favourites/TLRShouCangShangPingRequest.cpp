@@ -25,7 +25,7 @@ std::string areaCode(const Json& area, const char* level)
     auto code = found->find("divisionCode");
     if (code == found->end() || code->is_null())
         return {};
-    return code->is_string() ? code->get<std::string>() : code->dump();
+    return code->is_string() ? code->get<std::string>() : JsonDescription::jsonText(*code);
 }
 
 }

@@ -176,7 +176,9 @@ std::string TLBlueCreditsDuiHuanVC::shownName(const std::string& loginName, bool
 
 std::string TLBlueCreditsDuiHuanVC::shownPrice(const Json& price)
 {
-    std::string text = price.is_string() ? price.get<std::string>() : price.is_number() ? price.dump() : "0";
+    std::string text = price.is_string() ? price.get<std::string>()
+        : price.is_number()              ? JsonDescription::jsonText(price)
+                                         : "0";
     return "￥" + TLBMoneyCompute::twoPlaces(text);
 }
 

@@ -32,7 +32,7 @@ Json TLFJPPublicUnit::getFJPRequestEncryptDict(const Json& params, bool needLogi
 {
     Json envelope = Json::object();
     // The text is made once: the one that is signed is the one that is sent.
-    auto text = (params.is_object() || params.is_array() ? params : Json::object()).dump();
+    auto text = JsonDescription::jsonText((params.is_object() || params.is_array() ? params : Json::object()));
     if (!needLogin) {
         envelope["data"] = text;
         return envelope;

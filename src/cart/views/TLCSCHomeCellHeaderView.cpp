@@ -228,7 +228,7 @@ void TLCSCHomeCellHeaderView::allSelectedBtn(UIControl&)
     Json params = { { "shopChecked", Json::array({ shopChecked }) },
         { "checkStatus", std::to_string(btnSelectedAll ? btnSelectedAll->tag : (wasSelected ? 2 : 3)) } };
     if (blockAllSelected)
-        blockAllSelected(params.dump(), section, !wasSelected, shop.isHaiWaiGou);
+        blockAllSelected(JsonDescription::jsonText(params), section, !wasSelected, shop.isHaiWaiGou);
     shop.shopIsAllSelected = wasSelected ? "N" : "Y";
 }
 

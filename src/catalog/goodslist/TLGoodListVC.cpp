@@ -55,7 +55,7 @@ std::optional<std::string> optionalTextArgument(const Values& arguments, size_t 
         return std::nullopt;
     if (json->is_string())
         return json->get<std::string>();
-    return json->dump();
+    return JsonDescription::jsonText(*json);
 }
 
 std::string textArgument(const Values& arguments, size_t index)

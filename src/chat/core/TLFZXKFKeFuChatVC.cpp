@@ -675,7 +675,9 @@ void TLFZXKFKeFuChatVC::req_ManYiDu_URL(const Json& option)
     }
     auto text = [&option](const char* key) {
         auto value = option.is_object() ? option.value(key, Json()) : Json();
-        return value.is_string() ? value.get<std::string>() : value.is_number() ? value.dump() : std::string();
+        return value.is_string() ? value.get<std::string>()
+            : value.is_number()  ? JsonDescription::jsonText(value)
+                                 : std::string();
     };
     _reqManYiDu->strCompanyID = keFuChatConversationText(conversation, "companyID");
     _reqManYiDu->strUserID = TLFUserInfo::shared()->profileID + "u";

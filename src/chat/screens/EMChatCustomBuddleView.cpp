@@ -95,7 +95,9 @@ void EMChatCustomBuddleView::submitOption(const Json& option)
         auto found = option.find(key);
         if (found == option.end())
             return std::string();
-        return found->is_string() ? found->get<std::string>() : found->is_number() ? found->dump() : std::string();
+        return found->is_string() ? found->get<std::string>()
+            : found->is_number()  ? JsonDescription::jsonText(*found)
+                                  : std::string();
     };
     if (!reqSubmit)
         reqSubmit = std::make_shared<TLFZXKFSubmitManYiDuRequest>();

@@ -39,7 +39,9 @@ bool fillOrderListSameText(const Json& entry, const Json& current, const char* k
     auto right = current.find(key);
     if (left == entry.end() || right == current.end())
         return false;
-    auto text = [](const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); };
+    auto text = [](const Json& value) {
+        return value.is_string() ? value.get<std::string>() : JsonDescription::jsonText(value);
+    };
     return text(*left) == text(*right);
 }
 

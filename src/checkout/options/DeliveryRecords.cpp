@@ -40,7 +40,7 @@ Decimal decimalValue(const Json& value)
 {
     Decimal result;
     if (value.is_number_integer())
-        result = Decimal::fromString(value.dump());
+        result = Decimal::fromString(JsonDescription::jsonText(value));
     else if (value.is_number())
         result = Decimal::fromDouble(value.get<double>());
     else if (value.is_string())

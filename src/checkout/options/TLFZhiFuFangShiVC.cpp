@@ -521,7 +521,7 @@ void TLFZhiFuFangShiVC::menDianFuKuanBtn(UIControl&)
     Json payment { { "payModeID", JsonField::plainDescription(*method, "paymentMethod") } };
     auto* kind = firstKind(*method);
     payment["subPayModeID"] = kind ? JsonField::plainDescription(*kind, "paymentMethod") : std::string();
-    auto paymentData = payment.dump();
+    auto paymentData = JsonDescription::jsonText(payment);
 
     isLoading_ = true;
     locationManager = std::make_shared<TLLocationManager>();

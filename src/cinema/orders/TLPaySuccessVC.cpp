@@ -278,7 +278,7 @@ void TLPaySuccessVC::lookOrder(UIControl&)
         auto type = TLBCommonTool::sendMessageToPodManagerCanBack(
             "TLMMovieManager", "getTLAllOrderIndexVCType:", { Value(screen) })
                         .jsonOr(Json(""));
-        auto kind = type.is_string() ? type.get<std::string>() : type.dump();
+        auto kind = type.is_string() ? type.get<std::string>() : JsonDescription::jsonText(type);
         if (kind != "0" && kind != "1")
             continue;
         std::vector<Ref<UIViewController>> screens(stack.begin(), stack.begin() + std::min<size_t>(2, stack.size()));

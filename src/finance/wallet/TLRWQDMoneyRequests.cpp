@@ -150,7 +150,9 @@ void TLRWQDTradingCodeRequest::handleReqSuccResult()
 {
     TLFWQDBaseReq::handleReqSuccResult();
     auto value = idHandleredResult.is_object() ? idHandleredResult.value("leftSec", Json()) : Json();
-    strLeftSec = value.is_string() ? value.get<std::string>() : value.is_number() ? value.dump() : std::string();
+    strLeftSec = value.is_string() ? value.get<std::string>()
+        : value.is_number()        ? JsonDescription::jsonText(value)
+                                   : std::string();
 }
 
 void TLRWQDTradingCodeRequest::handleReqFailResult()

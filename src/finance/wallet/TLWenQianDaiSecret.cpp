@@ -80,7 +80,7 @@ bool TLWenQianDaiSecret::changePassword(const std::optional<std::string>& sequen
     Json object = Json::object();
     if (sequence)
         object[profileID()] = *sequence;
-    writeRecord(gesturePrefix, object.dump());
+    writeRecord(gesturePrefix, JsonDescription::jsonText(object));
     return true;
 }
 

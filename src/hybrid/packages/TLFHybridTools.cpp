@@ -114,7 +114,7 @@ std::string TLFHybridTools::getDBpatchVersionByplugId(const std::string& plugId,
     const auto& value = record->at("patchVersion");
     if (value.is_string())
         return value.get<std::string>();
-    return value.is_number() ? value.dump() : std::string();
+    return value.is_number() ? JsonDescription::jsonText(value) : std::string();
 }
 
 void TLFHybridTools::saveDBpatchVersionByplugId(

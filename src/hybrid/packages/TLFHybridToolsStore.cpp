@@ -93,7 +93,7 @@ bool storeWriteRecord(const fs::path& folder, const std::string& plugId)
         return false;
     Json record = { { "id", plugId }, { "version", JsonField::textOrNumberAsJson(config, "plugVersion") },
         { "patchVersion", JsonField::textOrNumberAsJson(config, "patchVersion") }, { "files", *digests } };
-    return FileIO::writeFileAtomically((folder / packageRecordName).string(), record.dump(2));
+    return FileIO::writeFileAtomically((folder / packageRecordName).string(), JsonDescription::jsonText(record, 2));
 }
 
 bool storeRecordHolds(const fs::path& folder, const std::string& plugId)

@@ -159,9 +159,10 @@ std::string TLWebViewController::pinjie4levelCity(const std::string& URL)
     const std::pair<const char*, const Json*> levels[]
         = { { "province", &province }, { "city", &city }, { "district", &district }, { "town", &town } };
     for (auto& [name, dictionary] : levels) {
-        json += (json.size() > 1 ? "," : "") + Json(std::string(name) + "Id").dump() + ":"
-            + Json(JsonField::text(*dictionary, "divisionCode")).dump() + "," + Json(std::string(name) + "Name").dump()
-            + ":" + Json(JsonField::text(*dictionary, "divisionName")).dump();
+        json += (json.size() > 1 ? "," : "") + JsonDescription::jsonText(Json(std::string(name) + "Id")) + ":"
+            + JsonDescription::jsonText(Json(JsonField::text(*dictionary, "divisionCode"))) + ","
+            + JsonDescription::jsonText(Json(std::string(name) + "Name")) + ":"
+            + JsonDescription::jsonText(Json(JsonField::text(*dictionary, "divisionName")));
     }
     json += "}";
     return result + "&cityjson=" + TLBTool::UrlValueEncode(json);
@@ -655,7 +656,7 @@ void TLWebViewController::shareResult(bool isSuccess, long shareAppType)
     if (auto code = webShareTypeCode(shareAppType))
         result["type"] = *code;
     if (jsBridgeWebV)
-        jsBridgeWebV->callHandler("beansDoShareReturn", result.dump());
+        jsBridgeWebV->callHandler("beansDoShareReturn", JsonDescription::jsonText(result));
 }
 
 bool TLWebViewController::handleWithRequest(const NSURLRequest& next)

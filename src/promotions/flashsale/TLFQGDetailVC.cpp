@@ -80,7 +80,7 @@ void TLFQGDetailVC::schemeData(const Json& data)
     if (data.is_object() && found != data.end() && found->is_string())
         strRushBuyId = found->get<std::string>();
     else if (data.is_object() && found != data.end() && found->is_number())
-        strRushBuyId = found->dump();
+        strRushBuyId = JsonDescription::jsonText(*found);
     else
         strRushBuyId = "";
 }
@@ -243,7 +243,7 @@ std::string TLFQGDetailVC::rushBuyIdText() const
 {
     if (strRushBuyId.is_string())
         return strRushBuyId.get<std::string>();
-    return strRushBuyId.is_number() ? strRushBuyId.dump() : std::string();
+    return strRushBuyId.is_number() ? JsonDescription::jsonText(strRushBuyId) : std::string();
 }
 
 const Ref<TLMQGDetailGoodsInfoData>& TLFQGDetailVC::goodsEntry() const

@@ -33,7 +33,7 @@ std::string qgDetailCodeText(const Json& code)
 {
     if (code.is_string())
         return code.get<std::string>();
-    return code.is_number() ? code.dump() : std::string();
+    return code.is_number() ? JsonDescription::jsonText(code) : std::string();
 }
 
 }

@@ -56,7 +56,7 @@ std::string qgFrameTextOfValue(const Json& value)
         return value.get<std::string>();
     if (value.is_null())
         return "";
-    return value.dump();
+    return JsonDescription::jsonText(value);
 }
 
 }

@@ -41,7 +41,9 @@ std::string categoryOf(const Json& params)
     if (!params.is_object() || !params.contains("categoryId"))
         return {};
     const auto& value = params["categoryId"];
-    return value.is_string() ? value.get<std::string>() : value.is_number() ? value.dump() : std::string();
+    return value.is_string() ? value.get<std::string>()
+        : value.is_number()  ? JsonDescription::jsonText(value)
+                             : std::string();
 }
 
 // The page's goods as they stand now: each remaining time is the one its countdown has reached, and the moment

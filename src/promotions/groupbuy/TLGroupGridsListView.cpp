@@ -26,7 +26,7 @@ Decimal gridAmount(const Json& goods, const char* key)
 {
     auto value = GroupBuySupport::valueFor(goods, key);
     if (value.is_number())
-        return Decimal::fromString(value.dump());
+        return Decimal::fromString(JsonDescription::jsonText(value));
     if (value.is_string())
         return Decimal::fromString(value.get<std::string>());
     return Decimal::notANumber();

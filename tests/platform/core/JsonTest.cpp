@@ -281,6 +281,10 @@ TEST(JsonDescription, DescribesTextThatIsNotUTF8WithoutThrowing)
     const std::string gbkBeijing = "\xB1\xB1\xBE\xA9";
     EXPECT_EQ(JsonDescription::describe(Json(gbkBeijing)), gbkBeijing);
     EXPECT_EQ(JsonDescription::describe(Json { { "city", gbkBeijing } }), "{\"city\":\"\uFFFD\uFFFD\uFFFD\uFFFD\"}");
+    // Written as JSON text, compact or indented, the same bytes never throw: a reply read by a form reader holds them.
+    EXPECT_EQ(JsonDescription::jsonText(Json { { "city", gbkBeijing } }), "{\"city\":\"\uFFFD\uFFFD\uFFFD\uFFFD\"}");
+    EXPECT_EQ(JsonDescription::jsonText(Json::array({ "\xFF", 1 }), 1), "[\n \"\uFFFD\",\n 1\n]");
+    EXPECT_EQ(JsonDescription::jsonText(Json { { "k", "途洛" } }), "{\"k\":\"途洛\"}");
 }
 
 TEST(Value, KeepsNothingNullMarkerAndJsonNullApart)

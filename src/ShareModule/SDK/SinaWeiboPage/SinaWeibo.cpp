@@ -206,7 +206,7 @@ void SinaWeibo::receiveToken(const Json& result)
             return {};
         if (found->is_string())
             return found->get<std::string>();
-        return found->is_number() ? found->dump() : std::string();
+        return found->is_number() ? JsonDescription::jsonText(*found) : std::string();
     };
     const std::string token = text("access_token");
     const std::string uid = text("uid");
