@@ -72,7 +72,7 @@ Json buildAt(const Json& params, const std::string& aesKeyText, const std::strin
         return Json::object();
     std::string text;
     try {
-        text = JsonDescription::jsonText(params);
+        text = params.dump(-1, ' ', false, Json::error_handler_t::strict);
     } catch (const Json::exception&) {
         // FIXME: a value that is not UTF-8 cannot be written as JSON; such parameters build no envelope.
         return Json::object();
