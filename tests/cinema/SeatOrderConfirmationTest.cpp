@@ -60,11 +60,15 @@ protected:
             }
             bool applied = !sent.empty();
             bool balance = params.value("isUseBanlance", 0) == 1;
-            return success({ { "productList", Json::array({ { { "productName", "长安夜行" }, { "productQuantity", 2 } } }) },
-                { "couponList", coupons }, { "productTotal", "71.00" }, { "discountTotal", discount },
-                { "couponTotal", applied ? "5.00" : "0.00" }, { "balanceTotal", balance ? "58.00" : "0.00" },
-                { "total", balance ? "8.00" : applied ? "66.00" : plainTotal },
-                { "balance", { { "balance", "58.00" } } } });
+            return success(
+                { { "productList", Json::array({ { { "productName", "长安夜行" }, { "productQuantity", 2 } } }) },
+                    { "couponList", coupons }, { "productTotal", "71.00" }, { "discountTotal", discount },
+                    { "couponTotal", applied ? "5.00" : "0.00" }, { "balanceTotal", balance ? "58.00" : "0.00" },
+                    { "total",
+                        balance       ? "8.00"
+                            : applied ? "66.00"
+                                      : plainTotal },
+                    { "balance", { { "balance", "58.00" } } } });
         });
         answer("user_order_save", [this](const Json&) {
             return success({ { "orderID", "MO1" }, { "payStatus", payStatus }, { "siteOrderNo", "L1" } });
