@@ -370,6 +370,23 @@ TEST_F(SeatOrderDetailTest, TheLayoutFollowsTheOrderState)
     }
 }
 
+TEST_F(SeatOrderDetailTest, NoStateShowsAButtonThatSaysNothing)
+{
+    for (int status = 1; status <= 9; ++status) {
+        SCOPED_TRACE(status);
+        orderStatus = status;
+        payStatus = status == 1 ? 0 : 1;
+        auto screen = openDetail();
+        for (auto& view : UIDriver::findAllByClass(screen->view(), "UIButton")) {
+            auto button = std::dynamic_pointer_cast<UIButton>(view);
+            if (button && UIDriver::isVisible(view))
+                EXPECT_TRUE(!button->currentTitle().empty() || button->currentImage()
+                    || UIDriver::findAllByClass(view, "UIImageView").size() > 0)
+                    << "a shown button with neither title nor picture";
+        }
+    }
+}
+
 TEST_F(SeatOrderDetailTest, TheTimeOutReportsTheOrderAtOnceOrWhenTheScreenComesBack)
 {
     secondsLeft = 0;
