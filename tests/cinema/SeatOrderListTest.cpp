@@ -380,8 +380,8 @@ TEST_F(SeatOrderDetailTest, NoStateShowsAButtonThatSaysNothing)
         for (auto& view : UIDriver::findAllByClass(screen->view(), "UIButton")) {
             auto button = std::dynamic_pointer_cast<UIButton>(view);
             if (button && UIDriver::isVisible(view))
-                EXPECT_TRUE(!button->currentTitle().empty() || button->currentImage()
-                    || UIDriver::findAllByClass(view, "UIImageView").size() > 0)
+                EXPECT_TRUE(
+                    !button->currentTitle().empty() || button->currentImage() || !UIDriver::visibleTexts(view).empty())
                     << "a shown button with neither title nor picture";
         }
     }
