@@ -438,6 +438,10 @@ protected:
 
 TEST_F(FilmsTabTicketsTest, TheOverlayOpensByItselfOnceADay)
 {
+    // The cinema's own tab bar, which its tab bar controller lays over the screens' views.
+    auto tabs = std::make_shared<UIView>();
+    tabs->initWithFrame(CGRectMake(0, window->bounds().size.height - 49, window->bounds().size.width, 49));
+    window->addSubview(tabs);
     auto screen = openTab();
     EXPECT_EQ(sent("order_getList").at(0)["orderType"], 2);
     EXPECT_EQ(overlaysShown(window), 1u);
