@@ -438,34 +438,44 @@ protected:
 
 TEST_F(FilmsTabTicketsTest, TheOverlayOpensByItselfOnceADay)
 {
+    // The cinema's own tab bar, which its tab bar controller lays over the screens' views.
+    auto tabs = std::make_shared<UIView>();
+    tabs->initWithFrame(CGRectMake(0, window->bounds().size.height - 49, window->bounds().size.width, 49));
+    window->addSubview(tabs);
     auto screen = openTab();
     EXPECT_EQ(sent("order_getList").at(0)["orderType"], 2);
-    EXPECT_EQ(overlaysShown(screen->view()), 1u);
+    EXPECT_EQ(overlaysShown(window), 1u);
+    // Its veil lies over the cinema's own tab bar too: a finger on the tabs closes the card, never switches tabs.
+    auto overlay = UIDriver::findByClass(window, "TLMyMoiveTodayOrderView");
+    ASSERT_TRUE(overlay);
+    auto touched = window->hitTest(CGPointMake(160, window->bounds().size.height - 20), nullptr);
+    ASSERT_TRUE(touched);
+    EXPECT_TRUE(touched->isDescendantOfView(overlay));
     EXPECT_EQ(TLBTool::getNSUserDefaultsValueForKey("MovieVCTodayOrderDate"), TLOrderListParam::today());
     EXPECT_FALSE(UIDriver::findByTag(screen->titleRightView, TLMovieVC::cityLabelTag));
     EXPECT_EQ(UIDriver::findAllByImageName(screen->titleRightView, "Film_Btn_Ticket").size(), 1u);
 
     reappear();
     EXPECT_EQ(sent("order_getList").size(), 2u);
-    EXPECT_EQ(overlaysShown(screen->view()), 0u);
+    EXPECT_EQ(overlaysShown(window), 0u);
 
     Clock::advance(24 * 60 * 60);
     reappear();
-    EXPECT_EQ(overlaysShown(screen->view()), 1u);
+    EXPECT_EQ(overlaysShown(window), 1u);
 }
 
 TEST_F(FilmsTabTicketsTest, ATapOpensTheOverlayWithOrdersAndTheCityScreenWithout)
 {
     TLBTool::setNSUserDefaultsValue(TLOrderListParam::today(), "MovieVCTodayOrderDate");
     auto screen = openTab();
-    EXPECT_EQ(overlaysShown(screen->view()), 0u);
+    EXPECT_EQ(overlaysShown(window), 0u);
     ASSERT_TRUE(UIDriver::tap(screen->titleRightView));
-    EXPECT_EQ(overlaysShown(screen->view()), 1u);
+    EXPECT_EQ(overlaysShown(window), 1u);
     EXPECT_EQ(navigation->topViewController(), screen);
 
     orderCount = 0;
     reappear();
-    EXPECT_EQ(overlaysShown(screen->view()), 0u);
+    EXPECT_EQ(overlaysShown(window), 0u);
     EXPECT_TRUE(UIDriver::findByText(screen->titleRightView, "北京市"));
     ASSERT_TRUE(UIDriver::tap(screen->titleRightView));
     UIViewController::finishTransitionsInFlight();

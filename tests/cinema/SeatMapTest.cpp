@@ -348,6 +348,41 @@ TEST_F(SeatMapViewTest, PicksReachTheScreenShowingTheOverviewAndDragsStopTaps)
     EXPECT_TRUE(viewport.miniMe->isHidden());
 }
 
+TEST_F(SeatMapViewTest, ZoomingInFromTheTopKeepsTheFirstRowInTheMap)
+{
+    // A hall taller than the map: zoomed about the middle of what shows, its first rows went above the map.
+    auto model = std::make_shared<TLZuoWeiListModel>();
+    model->hangNums = 20;
+    model->lieNums = 12;
+    for (int y = 1; y <= 12; ++y)
+        for (int x = 1; x <= 20; ++x)
+            model->itemArray.push_back(seatAt(x, y));
+    auto view = std::make_shared<TLThirdXuanZuoNewView>();
+    view->initWithFrame(CGRectMake(0, 0, 320, 400), model, [] {});
+    window->addSubview(view);
+    window->layoutIfNeeded();
+    Clock::advance(2);
+    auto scroll = view->ssMiniMeView->scrollView;
+    ASSERT_TRUE(UIDriver::tapAt(view->backView, centreOf(10, 6)));
+    Clock::advance(0.5);
+    EXPECT_DOUBLE_EQ(scroll->zoomScale(), 1);
+    EXPECT_GT(scroll->contentOffset().x, 0);
+    EXPECT_EQ(scroll->contentOffset().y, 0);
+    // Row 1's seats and its number lie inside the map, from its top edge down.
+    auto seat = view->backView->convertRectToView(CGRectMake(0, 0, 40, 40), view);
+    EXPECT_GE(seat.origin.y, 0);
+    auto number = view->boundsView->viewWithTag(10000);
+    ASSERT_TRUE(number);
+    EXPECT_GE(number->convertRectToView(number->bounds(), view).origin.y, 0);
+
+    // Pinched out to a hall taller than the map and scrolled down it, a zoom keeps the middle: the person chose what
+    // to see.
+    scroll->setZoomScale(0.8);
+    ASSERT_TRUE(UIDriver::scrollTo(scroll, CGPointMake(0, 30)));
+    view->enlargeScllorView();
+    EXPECT_GT(scroll->contentOffset().y, 30);
+}
+
 TEST_F(SeatMapViewTest, ACanvasWithoutWidthGivesABareViewport)
 {
     auto empty = std::make_shared<UIView>();

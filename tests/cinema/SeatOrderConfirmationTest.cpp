@@ -60,11 +60,15 @@ protected:
             }
             bool applied = !sent.empty();
             bool balance = params.value("isUseBanlance", 0) == 1;
-            return success({ { "productList", Json::array({ { { "productName", "长安夜行" }, { "productQuantity", 2 } } }) },
-                { "couponList", coupons }, { "productTotal", "71.00" }, { "discountTotal", discount },
-                { "couponTotal", applied ? "5.00" : "0.00" }, { "balanceTotal", balance ? "58.00" : "0.00" },
-                { "total", balance ? "8.00" : applied ? "66.00" : "71.00" },
-                { "balance", { { "balance", "58.00" } } } });
+            return success(
+                { { "productList", Json::array({ { { "productName", "长安夜行" }, { "productQuantity", 2 } } }) },
+                    { "couponList", coupons }, { "productTotal", "71.00" }, { "discountTotal", discount },
+                    { "couponTotal", applied ? "5.00" : "0.00" }, { "balanceTotal", balance ? "58.00" : "0.00" },
+                    { "total",
+                        balance       ? "8.00"
+                            : applied ? "66.00"
+                                      : plainTotal },
+                    { "balance", { { "balance", "58.00" } } } });
         });
         answer("user_order_save", [this](const Json&) {
             return success({ { "orderID", "MO1" }, { "payStatus", payStatus }, { "siteOrderNo", "L1" } });
@@ -116,6 +120,7 @@ protected:
     void withPhone(const Ref<TLXZOrderQueRenVC>& screen, const std::string& phone) { screen->reSetPhoneNumber(phone); }
 
     std::string discount { "0.00" };
+    std::string plainTotal { "71.00" };
     int payStatus { 0 };
     std::string unlockResult { "1" };
     Ref<UIView> toastWindow;
@@ -367,4 +372,32 @@ TEST_F(SeatOrderConfirmationTest, TheOrderSendsOnlyTheCouponsThePriceApplied)
     for (const auto& coupon : Json::parse(saves[0].value("couponList", "[]")))
         ids.push_back(coupon.value("couponID", ""));
     EXPECT_EQ(ids, Json::array({ "C5" })) << "the coupons the order's price took, as its password check read them";
+}
+
+TEST_F(SeatOrderConfirmationTest, ARefusalOfChangedFiguresIsShownAndThePriceReadAgain)
+{
+    auto screen = openConfirmation();
+    withPhone(screen, "13912345678");
+    ASSERT_NE(screen->totalLabel->text().find("￥71.00"), std::string::npos);
+    // Meanwhile the store's price rose: it refuses the figures the page still shows.
+    plainTotal = "76.00";
+    const char* words = "订单信息已变化：应付金额由¥71.00变为¥76.00，请重新确认订单";
+    answer("user_order_save", [words](const Json&) { return Json { { "isSuccess", "N" }, { "failReason", words } }; });
+    submit(screen);
+    settle();
+    EXPECT_TRUE(showsToast(words));
+    EXPECT_EQ(sent("user_order_getPrice").size(), 2u);
+    EXPECT_NE(screen->totalLabel->text().find("￥76.00"), std::string::npos) << screen->totalLabel->text();
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_TRUE(ScreenStandIns::log().empty());
+
+    // Sent again, the order carries the figures the page now shows.
+    Clock::advance(2);
+    answer("user_order_save", [](const Json&) {
+        return success({ { "orderID", "MO3" }, { "payStatus", 0 }, { "siteOrderNo", "L1" } });
+    });
+    submit(screen);
+    settle();
+    ASSERT_EQ(sent("user_order_save").size(), 2u);
+    EXPECT_EQ(sent("user_order_save").at(1)["total"], "76.00");
 }

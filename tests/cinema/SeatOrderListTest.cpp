@@ -1,8 +1,10 @@
-// The seat order list (its query and pages, the card's texts and lines, marking an ended order on its own row)
-// and the seat order detail (its layout by state, the time out, sending the codes again, cancelling).
+// The seat order list (its query and pages, the card's texts and lines, which states offer payment, marking an ended
+// order on its own row) and the seat order detail (its layout by state, the time out, sending the codes again,
+// cancelling).
 
 #include "tests/cinema/MovieFilmsFixture.h"
 
+#include "src/cinema/orders/TLDuiHuanQuanOrderVC.h"
 #include "src/cinema/orders/TLOrderListModel.h"
 #include "src/cinema/orders/TLOrderMessageView.h"
 #include "src/cinema/orders/TLXuanZuoDetailVC.h"
@@ -12,6 +14,7 @@
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/NSDate.h"
 #include "platform/core/NSDateFormatter.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/testing/UIDriver.h"
@@ -171,6 +174,87 @@ TEST_F(SeatOrderListTest, AnEndedOrderIsMarkedOnItsOwnRow)
     EXPECT_FALSE(card(screen, 0)->payButton->isHidden());
 }
 
+// The time of the device's clock that many seconds from now, as the store writes its pay deadlines.
+static std::string seatOrderListDeadline(double seconds)
+{
+    NSDateFormatter formatter;
+    formatter.setDateFormat("yyyy-MM-dd HH:mm:ss");
+    return formatter.stringFromDate(NSDate::dateWithTimeIntervalSinceNow(seconds));
+}
+
+TEST_F(SeatOrderListTest, OnlyAnOrderThatCanStillBePaidOffersPaymentAndNoStateLeavesAnUntitledButton)
+{
+    struct Case {
+        int status;
+        double deadline; // Seconds from now; 0 for none given.
+        bool pays;
+    };
+    std::vector<Case> cases { { 1, 0, true }, { 1, 600, true }, { 1, -1, false } };
+    for (int status = 2; status <= 9; ++status)
+        cases.push_back({ status, 600, false });
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::to_string(row.status) + " " + std::to_string(row.deadline));
+        auto entry = listSeatOrder(1, row.status);
+        if (row.deadline != 0)
+            entry["cancelOrderDate"] = seatOrderListDeadline(row.deadline);
+        auto model = std::make_shared<TLOrderListModel>();
+        model->initWithJSON(success({ { "list", Json::array({ entry }) } }));
+        ASSERT_EQ(model->itemArray.size(), 1u);
+        std::vector<Ref<TLXuanZuoOrderCell>> cards { std::make_shared<TLXuanZuoOrderCell>(),
+            std::make_shared<TLDuiHuanQuanOrderCell>() };
+        for (auto& cell : cards) {
+            cell->initWithStyle(UITableViewCellStyle::Default, "card");
+            if (auto voucher = std::dynamic_pointer_cast<TLDuiHuanQuanOrderCell>(cell))
+                voucher->setContent(model->itemArray[0]);
+            else
+                cell->setContent(model->itemArray[0]);
+            EXPECT_EQ(!cell->payButton->isHidden(), row.pays);
+            for (auto& view : UIDriver::findAllByClass(cell, "UIButton")) {
+                auto button = std::dynamic_pointer_cast<UIButton>(view);
+                if (button && !button->isHidden())
+                    EXPECT_FALSE(button->currentTitle().empty()) << "a shown button without a title";
+            }
+        }
+    }
+}
+
+TEST_F(SeatOrderListTest, AnOrderWhoseTimeRanOutSinceTheListWasReadOpensNoCashier)
+{
+    pageSizes = { 3 };
+    recordCount = 3;
+    answer("order_getList", [](const Json&) {
+        Json list = Json::array();
+        for (int index = 0; index < 3; ++index) {
+            auto entry = listSeatOrder(index, 1);
+            entry["cancelOrderDate"] = seatOrderListDeadline(60);
+            list.push_back(entry);
+        }
+        return success(
+            { { "list", list }, { "page", { { "pageIndex", 1 }, { "pageSize", 10 }, { "recordCount", 3 } } } });
+    });
+    auto screen = openList();
+    auto first = card(screen, 0);
+    ASSERT_TRUE(first && !first->payButton->isHidden());
+    Clock::advance(61);
+    ASSERT_TRUE(UIDriver::tap(first->payButton));
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_TRUE(ScreenStandIns::log().empty());
+    EXPECT_EQ(first->paymentStateLabel->text(), "过期关闭");
+    EXPECT_TRUE(first->payButton->isHidden());
+
+    // An order cancelled from its detail offers no payment when its row is built again, scrolled back into sight.
+    screen->tableViewDidSelectRowAtIndexPath(*screen->xuanZuoTableView, NSIndexPath::indexPathForRow(1, 0));
+    UIViewController::finishTransitionsInFlight();
+    auto detail = std::dynamic_pointer_cast<TLXuanZuoDetailVC>(navigation->topViewController());
+    ASSERT_TRUE(detail && detail->cancelOrderBlock);
+    detail->cancelOrderBlock();
+    auto again = std::make_shared<TLXuanZuoOrderCell>();
+    again->initWithStyle(UITableViewCellStyle::Default, "card");
+    again->setContent(screen->orderArray[1]);
+    EXPECT_EQ(again->paymentStateLabel->text(), "已取消");
+    EXPECT_TRUE(again->payButton->isHidden());
+}
+
 TEST_F(SeatOrderListTest, AnEmptyListShowsTheTwoLineText)
 {
     pageSizes = { 0 };
@@ -282,6 +366,23 @@ TEST_F(SeatOrderDetailTest, TheLayoutFollowsTheOrderState)
             EXPECT_EQ(barButton(screen)->isEnabled(), row.resend);
         } else {
             EXPECT_FALSE(screen->bottomBar);
+        }
+    }
+}
+
+TEST_F(SeatOrderDetailTest, NoStateShowsAButtonThatSaysNothing)
+{
+    for (int status = 1; status <= 9; ++status) {
+        SCOPED_TRACE(status);
+        orderStatus = status;
+        payStatus = status == 1 ? 0 : 1;
+        auto screen = openDetail();
+        for (auto& view : UIDriver::findAllByClass(screen->view(), "UIButton")) {
+            auto button = std::dynamic_pointer_cast<UIButton>(view);
+            if (button && UIDriver::isVisible(view))
+                EXPECT_TRUE(
+                    !button->currentTitle().empty() || button->currentImage() || !UIDriver::visibleTexts(view).empty())
+                    << "a shown button with neither title nor picture";
         }
     }
 }

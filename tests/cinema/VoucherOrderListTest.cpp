@@ -151,6 +151,25 @@ TEST_F(VoucherOrderDetailTest, TheLayoutFollowsTheStateAndTheHeaderWaitsForTheRe
     }
 }
 
+TEST_F(VoucherOrderDetailTest, NoStateShowsAButtonThatSaysNothing)
+{
+    for (int status = 1; status <= 9; ++status) {
+        SCOPED_TRACE(status);
+        orderStatus = status;
+        payStatus = status == 1 ? 0 : 1;
+        auto screen = openDetail();
+        for (auto& view : UIDriver::findAllByClass(screen->view(), "UIButton")) {
+            auto button = std::dynamic_pointer_cast<UIButton>(view);
+            // The purchase notice's tab says 购票须知 in its picture.
+            if (!button || !UIDriver::isVisible(view) || button->accessibilityIdentifier == "movie_biaoqian")
+                continue;
+            EXPECT_TRUE(
+                !button->currentTitle().empty() || button->currentImage() || !UIDriver::visibleTexts(view).empty())
+                << "a shown button with neither title nor picture: " << view->className();
+        }
+    }
+}
+
 TEST_F(VoucherOrderDetailTest, CancellingReportsTheOrderOnceAndCloses)
 {
     auto screen = openDetail();

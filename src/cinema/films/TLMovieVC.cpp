@@ -41,6 +41,7 @@
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UITapGestureRecognizer.h"
+#include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -983,7 +984,10 @@ void TLMovieVC::showTodayOrders()
         orders = std::make_shared<TLMyMoiveTodayOrderView>();
         orders->initWithOrders(todayOrdersArray);
     }
-    orders->show(view());
+    // Over the whole window: the cinema's own tab bar lies over the screen's view, and a veil under it would leave
+    // the tabs bright and live beside the card.
+    auto window = view()->window();
+    orders->show(window ? std::static_pointer_cast<UIView>(window) : view());
 }
 
 void TLMovieVC::gestureTap(UIGestureRecognizer&)

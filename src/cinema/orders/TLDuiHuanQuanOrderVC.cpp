@@ -72,7 +72,7 @@ void TLDuiHuanQuanOrderCell::setContent(const Ref<TLOrderListItem>& order)
     orderPriceLabel->setText("¥" + TLBMoneyCompute::twoPlaces(order ? order->productTotal : std::string()) + "（"
         + std::to_string(voucher.productQuantity) + "张）");
     paymentStateLabel->setText(order ? order->payStateStr : std::string());
-    payButton->setHidden(!order || order->orderStatus != 1);
+    payButton->setHidden(!order || !order->canBePaid());
     layOutLines({ { movieTitleLabel, width - 130 }, { movieAddressLabel, width - 30 }, { movieDateLabel, width - 130 } });
 }
 

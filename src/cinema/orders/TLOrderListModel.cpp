@@ -75,6 +75,14 @@ void TLOrderListItem::setOrderStatus(std::int32_t status)
         payStateStr = text;
 }
 
+bool TLOrderListItem::canBePaid() const
+{
+    if (orderStatus != static_cast<std::int32_t>(TLCinemaOrderStatus::WaitingForPayment) || payStatus != 0)
+        return false;
+    auto deadline = serverTime(cancelOrderDate);
+    return !deadline || NSDate::date().timeIntervalSinceDate(*deadline) < 0;
+}
+
 void TLOrderListModel::parse()
 {
     itemArray.clear();

@@ -15,6 +15,9 @@ class TLOrderListItem : public NSObject {
 public:
     // Stores the state and, for states 1 to 9, its text in payStateStr; any other state leaves the text as it is.
     void setOrderStatus(std::int32_t status);
+    // Whether the order can still be paid: the store listed it waiting for payment and unpaid, and its time to pay
+    // ("cancelOrderDate", by the device's clock) has not run out since; a list is the store's word of when it was read.
+    bool canBePaid() const;
 
     std::string orderID;
     std::string siteOrderNo;

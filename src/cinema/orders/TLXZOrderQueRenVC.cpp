@@ -464,15 +464,20 @@ void TLXZOrderQueRenVC::openAfterSubmission(const Json& data)
             { "strLastVPageName", Value(strPageName) } });
 }
 
-void TLXZOrderQueRenVC::requestFail(const Json&, TLFMovieBaseReq& request)
+void TLXZOrderQueRenVC::requestFail(const Json& result, TLFMovieBaseReq& request)
 {
     auto protectedSelf = self<TLXZOrderQueRenVC>();
     request.isLoading = false;
     reLoadButtonClicked = false;
     if (priceRequest && &request == priceRequest.get())
         restorePricedChoice();
-    if (submitRequest && &request == submitRequest.get())
+    if (submitRequest && &request == submitRequest.get()) {
         endSubmission();
+        // The store refuses an order whose figures are no longer its price (a coupon ended, the price changed): its
+        // words are the toast, and the page reads the price again, so that what it shows is what the store takes.
+        if (RequestFailure::ofAnswer(result).isRefused())
+            initGetOrderPriceHttpRequest();
+    }
 }
 
 // MARK: - Choices

@@ -1,7 +1,9 @@
 #include "src/cinema/orders/TLXuanZuoOrderVC.h"
 
 #include "src/cinema/core/MovieScreens.h"
+#include "src/cinema/films/MovieToast.h"
 #include "src/cinema/orders/OrderScreenParts.h"
+#include "src/cinema/orders/TLCinemaOrderStatus.h"
 #include "src/cinema/orders/TLOrderListModel.h"
 #include "src/cinema/orders/TLOrderListRequest.h"
 #include "src/cinema/orders/TLSubmitOrderParam.h"
@@ -29,6 +31,8 @@ TULO_REGISTER_CLASS(TLXuanZuoOrderCell)
 TULO_REGISTER_CLASS(TLXuanZuoOrderVC)
 
 namespace {
+
+constexpr std::int32_t voucherOrderType = 3; // "orderType" of a voucher order; 2 is seat tickets.
 
 CGSize listScreenSize() { return UIScreen::mainScreen()->bounds().size; }
 
@@ -140,7 +144,7 @@ void TLXuanZuoOrderCell::setContent(const Ref<TLOrderListItem>& order)
     orderPriceLabel->setText("¥" + TLBMoneyCompute::twoPlaces(order ? order->productTotal : std::string()) + "（"
         + std::to_string(product.productQuantity) + "张）");
     paymentStateLabel->setText(order ? order->payStateStr : std::string());
-    payButton->setHidden(!order || order->orderStatus != 1);
+    payButton->setHidden(!order || !order->canBePaid());
 
     layOutLines({ { movieTitleLabel, width - 100 }, { movieAddressLabel, width - 100 }, { movieDateLabel, width - 30 },
         { movieDetailLabel, width - 30 } });
@@ -172,9 +176,9 @@ void TLXuanZuoOrderCell::layOutLines(const std::vector<std::pair<Ref<UILabel>, d
 
 void TLXuanZuoOrderCell::setFootLineHidden(bool hidden) { _footLine->setHidden(hidden); }
 
-void TLXuanZuoOrderCell::showCancelled()
+void TLXuanZuoOrderCell::showEnded(const TLOrderListItem& order)
 {
-    paymentStateLabel->setText("已取消");
+    paymentStateLabel->setText(order.payStateStr);
     payButton->setHidden(true);
 }
 
@@ -309,12 +313,13 @@ std::optional<CGFloat> TLXuanZuoOrderVC::tableViewHeightForRowAtIndexPath(UITabl
 
 void TLXuanZuoOrderVC::markCancelled(const Ref<UITableView>& table, const NSIndexPath& indexPath, TLOrderListItem& order)
 {
-    order.payStateStr = "已取消";
+    // The state too, not its text alone: a row built again for the order (scrolled back into sight) offers no payment.
+    order.setOrderStatus(static_cast<std::int32_t>(TLCinemaOrderStatus::Cancelled));
     order.payStatus = 9;
     if (!table)
         return;
     if (auto card = std::dynamic_pointer_cast<TLXuanZuoOrderCell>(table->cellForRowAtIndexPath(indexPath)))
-        card->showCancelled();
+        card->showEnded(order);
 }
 
 void TLXuanZuoOrderVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
@@ -352,7 +357,20 @@ void TLXuanZuoOrderVC::clickPayButton(std::int32_t row)
 {
     if (row < 0 || static_cast<size_t>(row) >= orderArray.size())
         return;
-    openPay(*orderArray[static_cast<size_t>(row)]);
+    auto& order = *orderArray[static_cast<size_t>(row)];
+    // The list is the store's word of when it was read: an order whose time to pay ran out since is closed, and no
+    // cashier opens for it.
+    if (!order.canBePaid()) {
+        if (order.orderStatus == static_cast<std::int32_t>(TLCinemaOrderStatus::WaitingForPayment))
+            order.setOrderStatus(static_cast<std::int32_t>(TLCinemaOrderStatus::ClosedOnExpiry));
+        if (auto card = std::dynamic_pointer_cast<TLXuanZuoOrderCell>(
+                xuanZuoTableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(row, 0))))
+            card->showEnded(order);
+        if (order.orderType != voucherOrderType)
+            MovieToast::show(TLXuanZuoDetailVC::expiredTitle);
+        return;
+    }
+    openPay(order);
 }
 
 void TLXuanZuoOrderVC::markEnded(const std::string& orderID, bool setPayStatus)

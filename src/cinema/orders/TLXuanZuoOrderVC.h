@@ -38,8 +38,8 @@ public:
     void setIndexPath(const NSIndexPath& path) { indexPath = path; }
     void setDelegate(const WeakRef<TLXuanZuoOrderDelegate>& listener) { delegate = listener; }
     void payButtonClicked(UIControl& sender);
-    // Shows the order as ended: "已取消" and no pay button.
-    void showCancelled();
+    // Shows the order as ended, cancelled or closed: its state's text and no pay button.
+    void showEnded(const TLOrderListItem& order);
     // The row's height for the order, from its first product line.
     static double heightForOrder(const TLOrderListItem& order);
     // The height of the text wrapped at the width in the system font of the size; 0 for no text.

@@ -113,8 +113,17 @@ void TLThirdXuanZuoNewView::finishLoadView()
 
 void TLThirdXuanZuoNewView::enlargeScllorView()
 {
-    if (ssMiniMeView && ssMiniMeView->scrollView)
-        ssMiniMeView->scrollView->setZoomScale(1, true);
+    if (!ssMiniMeView || !ssMiniMeView->scrollView)
+        return;
+    auto scroll = ssMiniMeView->scrollView;
+    // Zooming in keeps the middle of what shows in the middle; from a hall shown from its first row that carries the
+    // first rows up out of the map, under the hall's screen above it. A hall seen from its top stays seen from its
+    // top, as a phone's seat map keeps its first row in its inset; only the width follows the middle.
+    double top = -scroll->contentInset().top;
+    bool fromTop = scroll->contentOffset().y <= top;
+    scroll->setZoomScale(1, true);
+    if (fromTop)
+        scroll->setContentOffset(CGPointMake(scroll->contentOffset().x, top));
 }
 
 void TLThirdXuanZuoNewView::showOverview(bool shown)
