@@ -657,16 +657,22 @@ void TLGengDuoFuWuVC::downloadPlugProgressView(const Ref<TLFDownLoadView>& progr
     progressView->setHidden(false);
     _reportedPercent[plugName] = 0;
     WeakRef<TLGengDuoFuWuVC> weakSelf = self<TLGengDuoFuWuVC>();
+    // The download reports from the step queue or an install's queue as well: the page reads them on the main
+    // thread, in the order they came.
     TLFHybridFileManager::defautHybridFileManager()->downloadPlugWith(
         plugName, nullptr,
         [weakSelf, plugName](const Ref<TLFFIleModel>&, bool isFinish, bool isSuccess, double percent) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->plugDownloadProgress(plugName, isFinish, isSuccess, percent);
+            DispatchQueue::main()->async([weakSelf, plugName, isFinish, isSuccess, percent] {
+                if (auto strongSelf = weakSelf.lock())
+                    strongSelf->plugDownloadProgress(plugName, isFinish, isSuccess, percent);
+            });
         },
         [weakSelf, plugName](
             bool isFinish, bool isSuccess, const Ref<TLFFIleModel>&, const Ref<TLFSinglePlugDownLoad>&) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->plugDownloadFinish(plugName, isFinish, isSuccess);
+            DispatchQueue::main()->async([weakSelf, plugName, isFinish, isSuccess] {
+                if (auto strongSelf = weakSelf.lock())
+                    strongSelf->plugDownloadFinish(plugName, isFinish, isSuccess);
+            });
         });
 }
 
@@ -692,6 +698,7 @@ void TLGengDuoFuWuVC::plugDownloadFinish(const std::string& plugName, bool isFin
             view->updateProgress(1.0, true, true, true);
         mdictProgressView.erase(plugName);
         mdictProgressViewStatus.erase(plugName);
+        openInstalledPlugIn(plugName);
         return;
     }
     mdictProgressViewStatus[plugName] = statePrepared;
@@ -707,4 +714,20 @@ void TLGengDuoFuWuVC::plugDownloadFinish(const std::string& plugName, bool isFin
         if (auto later = weakView.lock())
             later->setHidden(true);
     });
+}
+
+// Only a tap on the tile starts a download, so the person asked for the plug-in: once it is installed it opens, as
+// it would have at once had it been there, unless the person has left the page meanwhile. A new phone fetches its
+// plug-ins only when they are first opened, so without this its first tap would end on the same page.
+void TLGengDuoFuWuVC::openInstalledPlugIn(const std::string& plugName)
+{
+    auto navigation = navigationController();
+    if (!navigation || navigation->topViewController().get() != this || presentedViewController() || !moreServicesList)
+        return;
+    for (auto& entry : *moreServicesList) {
+        if (entryType(entry) == 10 && plugNameOf(entry) == plugName) {
+            jumpWithHybirdWithData(entry);
+            return;
+        }
+    }
 }
