@@ -322,39 +322,3 @@ TEST_F(MoreServicesTest, ATapResumesAPausedDownload)
     EXPECT_EQ(page->mdictProgressViewStatus["demo"], TLGengDuoFuWuVC::statePrepared);
     EXPECT_TRUE(progress->isHidden());
 }
-
-TEST_F(MoreServicesTest, APlugInTheFirstTapFetchesOpensOnceInstalledWhileThePageIsInFront)
-{
-    const std::string opened
-        = "TLFHybridAppPodManager judgeIsJumpToHybridAppPlugId:withNav: k_demo <UINavigationController>";
-    struct Case {
-        const char* name;
-        bool leaves;
-        bool succeeds;
-        std::vector<std::string> log;
-    };
-    const Case cases[] {
-        { "installed", false, true, { opened } },
-        { "installed after the person left", true, true, {} },
-        { "failed", false, false, {} },
-    };
-    for (auto& each : cases) {
-        SCOPED_TRACE(each.name);
-        open(Json::array({ entry(10, "精选", "k_demo", "1") }));
-        tapAndSettle(featured(0));
-        EXPECT_TRUE(ScreenStandIns::log().empty()) << "the tap fetches the plug-in first";
-        // This back end lists no plug-ins, so the fetch the tap started ends failed; the reports below stand for
-        // the store's.
-        TestSupport::runUntil(
-            [this] { return page->mdictProgressViewStatus["demo"] == TLGengDuoFuWuVC::statePrepared; }, 5);
-        if (each.leaves) {
-            navigation->pushViewController(std::make_shared<UIViewController>(), false);
-            UIViewController::finishTransitionsInFlight();
-        }
-        ScreenStandIns::reset();
-        page->plugDownloadProgress("demo", false, false, 100);
-        page->plugDownloadFinish("demo", true, each.succeeds);
-        UIViewController::finishTransitionsInFlight();
-        EXPECT_EQ(ScreenStandIns::log(), each.log);
-    }
-}

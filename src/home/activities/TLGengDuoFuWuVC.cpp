@@ -698,7 +698,6 @@ void TLGengDuoFuWuVC::plugDownloadFinish(const std::string& plugName, bool isFin
             view->updateProgress(1.0, true, true, true);
         mdictProgressView.erase(plugName);
         mdictProgressViewStatus.erase(plugName);
-        openInstalledPlugIn(plugName);
         return;
     }
     mdictProgressViewStatus[plugName] = statePrepared;
@@ -714,20 +713,4 @@ void TLGengDuoFuWuVC::plugDownloadFinish(const std::string& plugName, bool isFin
         if (auto later = weakView.lock())
             later->setHidden(true);
     });
-}
-
-// Only a tap on the tile starts a download, so the person asked for the plug-in: once it is installed it opens, as
-// it would have at once had it been there, unless the person has left the page meanwhile. A new phone fetches its
-// plug-ins only when they are first opened, so without this its first tap would end on the same page.
-void TLGengDuoFuWuVC::openInstalledPlugIn(const std::string& plugName)
-{
-    auto navigation = navigationController();
-    if (!navigation || navigation->topViewController().get() != this || presentedViewController() || !moreServicesList)
-        return;
-    for (auto& entry : *moreServicesList) {
-        if (entryType(entry) == 10 && plugNameOf(entry) == plugName) {
-            jumpWithHybirdWithData(entry);
-            return;
-        }
-    }
 }

@@ -56,8 +56,6 @@ public:
     // The download's reports (percent 0 to 100); the finish is ignored while the download is paused.
     void plugDownloadProgress(const std::string& plugName, bool isFinish, bool isSuccess, double percent);
     void plugDownloadFinish(const std::string& plugName, bool isFinish, bool isSuccess);
-    // After a download a tap asked for: the plug-in's page, when this page is still in front.
-    void openInstalledPlugIn(const std::string& plugName);
     // The part of "plugId" after its last "_"; nothing for a name that could leave the plug-in folder.
     static std::optional<std::string> plugNameOf(const Json& entry);
 
