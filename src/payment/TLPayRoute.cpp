@@ -1,5 +1,6 @@
 #include "src/payment/TLPayRoute.h"
 
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -72,10 +73,16 @@ void TLPayRoute::sendRequest(const Json& params)
         },
         [weakSelf](TLBaseDataRequest& failed) {
             auto strongSelf = weakSelf.lock();
-            if (!strongSelf || !strongSelf->alertsOwnFailure())
+            if (!strongSelf)
                 return;
             auto reason = JsonField::text(failed.idHandleredResult, "failReason");
-            TLBUITools::showAlertWithTitle("", reason.empty() ? std::string("数据异常，请重试") : reason);
+            if (strongSelf->alertsOwnFailure())
+                TLBUITools::showAlertWithTitle("", reason.empty() ? std::string("数据异常，请重试") : reason);
+            // Only the store's words refuse the order: a send that had no answer may be tried again.
+            auto failure = RequestFailure::ofAnswer(failed.idHandleredResult);
+            if (failure.kind == RequestFailure::Kind::Refused)
+                if (auto owner = strongSelf->delegate())
+                    owner->refused(strongSelf, failure.reason);
         });
 }
 

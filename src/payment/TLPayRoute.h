@@ -18,6 +18,8 @@ class TLPayRouteResultDelegate {
 public:
     virtual ~TLPayRouteResultDelegate() = default;
     virtual void pay(const Ref<NSObject>& route, const Json& result) = 0;
+    // The store refused the route's pay order in these words (no report follows).
+    virtual void refused(const Ref<NSObject>& route, const std::string& words) = 0;
 };
 using TLZhiFuBaoPayResultDelegate = TLPayRouteResultDelegate;
 using TLDHaiWaiAlipayResultDelegate = TLPayRouteResultDelegate;
@@ -61,7 +63,8 @@ protected:
 
     // "payType", "payId", "profileID", "orderId" and "pentityId" when non-empty text, and "ots" as above.
     virtual Json payParams() const;
-    // Sends the route's request; a failure alerts the reply's "failReason" or "数据异常，请重试".
+    // Sends the route's request; a failure alerts the reply's "failReason" or "数据异常，请重试", and a refusal in the
+    // store's words goes to the delegate as well.
     void sendRequest(const Json& params);
     // Sets "result" (and "resultId" when given), copies the order's "payType", "payId" and "orderId" and tells the
     // delegate, once per payment started with beginPayment().

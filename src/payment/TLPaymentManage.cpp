@@ -157,6 +157,14 @@ bool TLPaymentManage::takesReport(const Ref<NSObject>& route, const Json& result
     return true;
 }
 
+void TLPaymentManage::refused(const Ref<NSObject>& route, const std::string& words)
+{
+    if (!route || route != selectedPayment)
+        return;
+    if (auto listener = std::dynamic_pointer_cast<TLPayRefusalListener>(delegate()))
+        listener->payRefused(words);
+}
+
 void TLPaymentManage::pay(const Ref<NSObject>& route, const Json& result)
 {
     if (!takesReport(route, result))

@@ -25,6 +25,8 @@ public:
     // A route's report: the delegate hears a copy, then a pay-step record goes out off the main thread and the
     // route is let go.
     void pay(const Ref<NSObject>& route, const Json& result) override;
+    // The current route's refusal reaches the delegate when it is a TLPayRefusalListener.
+    void refused(const Ref<NSObject>& route, const std::string& words) override;
 
     Ref<TLPayResultDelegate> delegate() const { return _delegate.lock(); }
     void setDelegate(const WeakRef<TLPayResultDelegate>& delegate) { _delegate = delegate; }

@@ -367,6 +367,8 @@ void TLSYTOrderSuccessVC1503::pushResultPage(const Ref<NSObject>& page)
         navigation->pushViewController(screen, true);
 }
 
+void TLSYTOrderSuccessVC1503::payRefused(const std::string&) { req_queryCashierInfo_URL(); }
+
 void TLSYTOrderSuccessVC1503::payResult(const Json& result)
 {
     if (result.is_null()) {

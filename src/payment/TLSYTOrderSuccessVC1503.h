@@ -20,7 +20,10 @@ class TLSYTPayListModel;
 // instructions, or the pick-up store. A tapped channel goes to the app's order-dictionary dispatcher, whose result
 // this page hears; a successful payment lands on the gift page, the channel's activity page or an account page.
 // Main thread.
-class TLSYTOrderSuccessVC1503 : public SBViewController, public TLPayResultDelegate, public TLCusomAlertViewDelegate {
+class TLSYTOrderSuccessVC1503 : public SBViewController,
+                                public TLPayResultDelegate,
+                                public TLPayRefusalListener,
+                                public TLCusomAlertViewDelegate {
     TULO_OBJECT(TLSYTOrderSuccessVC1503, SBViewController)
 public:
     // Keeps the orders when there are any and the source ("1" after the submission, "2" from an earlier screen)
@@ -41,6 +44,9 @@ public:
     void tableViewDidSelectRowAtIndexPath(UITableView&, const NSIndexPath&) override;
 
     void payResult(const Json& result) override;
+    // The store took no payment for the order: the page reads the cashier again, which then says what the store
+    // holds (a cancelled order's words and no channel).
+    void payRefused(const std::string& words) override;
     void customAlertViewClickedButtonAtIndex(TLCusomAlertView&, long buttonIndex) override;
 
     void req_queryCashierInfo_URL();

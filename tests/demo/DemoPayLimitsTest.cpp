@@ -199,3 +199,25 @@ TEST_F(DemoPayLimitsTest, AContractPhonesNumberIsHeldForTheTimeItsPickerStates)
     EXPECT_FALSE(succeeded(late));
     EXPECT_EQ(late.value("failReason", ""), "号码保留时间已过，请返回重新选择号码") << late.dump();
 }
+
+// A scan-to-pay code is paid by the older pay paths under its pay entity: each of them takes it while its orders wait
+// for their payment and refuses it, as the pay information does, once their time ran out.
+TEST_F(DemoPayLimitsTest, EveryOlderPayPathRefusesAScanCodeWhoseOrdersTimeRanOut)
+{
+    ASSERT_EQ(call("/pay/barcodepay/barcodePay.jsp", { { "pentityId", "PE2001" } }).value("isSuccess", ""), "Y");
+    const char* paths[]
+        = { "/pay/alipay/alipayV12.jsp", "/pay/unionpay/chinaUnionPay.jsp", "/pay/weixinpay/WeixinPay.jsp",
+              "/pay/bestpay/bestPay.jsp", "/pay/baidupay/baidupay.jsp", "/pay/papay/wappapay.jsp" };
+    auto ask = [&](const char* path) { return call(path, { { "pentityId", "PE2001" }, { "payType", "1" } }); };
+    for (const char* path : paths) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(ask(path).value("isSuccess", ""), "Y") << ask(path).dump();
+    }
+    Clock::advance(static_cast<double>(DemoPayLimits::seconds(DemoPayLimits::Kind::Ordinary) + 1));
+    for (const char* path : paths) {
+        SCOPED_TRACE(path);
+        auto refused = ask(path);
+        EXPECT_EQ(refused.value("isSuccess", ""), "N");
+        EXPECT_EQ(refused.value("failReason", ""), "订单已取消");
+    }
+}

@@ -344,3 +344,18 @@ TEST_F(TLCaipiaoOrderSuccessVCTest, TheFollowUpButtons)
 }
 
 }
+
+TEST_F(TLCaipiaoOrderSuccessVCTest, ABetTheStoreRefusedSaysItsWordsAndOffersNoWayToPay)
+{
+    auto page = openOrder("gopay=1&pfrom=1&orderId=L7&pay=8");
+    ASSERT_TRUE(page);
+    page->payRefused("订单已取消");
+    page->tView->layoutIfNeeded();
+    EXPECT_EQ(page->summaryHeading(), "订单已取消");
+    EXPECT_TRUE(UIDriver::findByText(page->view(), "订单已取消"));
+    EXPECT_EQ(page->tableViewNumberOfRowsInSection(*page->tView, 1), 0);
+    EXPECT_FALSE(page->tableViewTitleForHeaderInSection(*page->tView, 1));
+    EXPECT_EQ(buttonsOf(page->view()), Lines { "取消" }) << "the navigation bar's way back to the betting";
+    page->toPayBtnClick(nullptr);
+    EXPECT_TRUE(LotteryStandIns::paymentManager()->orderDict.is_null());
+}

@@ -7,10 +7,10 @@
 #include "tests/payment/PayChannelFixture.h"
 
 #include "platform/core/ClassRegistry.h"
-#include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Keychain.h"
 #include "platform/core/NSBundle.h"
+#include "platform/core/NSNotificationCenter.h"
 #include "platform/kits/PayReq.h"
 #include "platform/kits/RSADataVerifier.h"
 #include "platform/kits/SendMessageToWXReq.h"
@@ -41,8 +41,8 @@ public:
         std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
         size_t length = 0;
         EVP_DigestSignInit(context.get(), nullptr, EVP_sha1(), nullptr, _key.get());
-        EVP_DigestSign(context.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(text.data()),
-            text.size());
+        EVP_DigestSign(
+            context.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(text.data()), text.size());
         std::string signature(length, '\0');
         EVP_DigestSign(context.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,
             reinterpret_cast<const unsigned char*>(text.data()), text.size());
@@ -172,7 +172,8 @@ protected:
     {
         std::vector<std::string> heard;
         for (auto& result : listener->results)
-            heard.push_back(result.value("resultId", std::string("-")) + "/" + result.value("result", std::string("-")));
+            heard.push_back(
+                result.value("resultId", std::string("-")) + "/" + result.value("result", std::string("-")));
         listener->results.clear();
         return heard;
     }
@@ -254,9 +255,12 @@ TEST_F(OlderPayTest, RoutesSendTheOrderParameters)
         const char* path;
         Json expected;
     } cases[] = {
-        { 1, alipayPath, { { "payType", "8" }, { "payId", 1 }, { "profileID", "P42" }, { "pentityId", "E7" }, { "ots", "T9" } } },
-        { 3, unionPayPath, { { "payType", "8" }, { "payId", 3 }, { "profileID", "P42" }, { "pentityId", "E7" }, { "ots", "T9" } } },
-        { 5, weChatPath, { { "payType", "8" }, { "payId", 5 }, { "profileID", "P42" }, { "pentityId", "E7" }, { "ots", "T9" } } },
+        { 1, alipayPath,
+            { { "payType", "8" }, { "payId", 1 }, { "profileID", "P42" }, { "pentityId", "E7" }, { "ots", "T9" } } },
+        { 3, unionPayPath,
+            { { "payType", "8" }, { "payId", 3 }, { "profileID", "P42" }, { "pentityId", "E7" }, { "ots", "T9" } } },
+        { 5, weChatPath,
+            { { "payType", "8" }, { "payId", 5 }, { "profileID", "P42" }, { "pentityId", "E7" }, { "ots", "T9" } } },
         { 10, bestPayPath, { { "payType", "8" }, { "payId", 10 }, { "profileID", "P42" }, { "pentityId", "E7" } } },
         { 8, haiWaiPath,
             { { "payType", "8" }, { "payId", 8 }, { "profileID", "P42" }, { "orderId", "" }, { "pentityId", "E7" } } },
@@ -309,6 +313,53 @@ TEST_F(OlderPayTest, BadOrdersAndFailedRequestsAlertAndReportNothing)
     EXPECT_TRUE(takeResults().empty());
 }
 
+// A pay page that also hears the store's refusals.
+class OlderPayRefusalListener final : public TLPayResultDelegate, public TLPayRefusalListener, public NSObject {
+    TULO_OBJECT(OlderPayRefusalListener, NSObject)
+public:
+    void payResult(const Json&) override { }
+    void payRefused(const std::string& words) override { refusals.push_back(words); }
+    std::vector<std::string> refusals;
+};
+
+TEST_F(OlderPayTest, OnlyTheStoresWordsOfARefusedPayOrderReachTheListeningPage)
+{
+    auto page = std::make_shared<OlderPayRefusalListener>();
+    struct Case {
+        const char* name;
+        const char* path;
+        const char* payId;
+        Json reply;
+        int status;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] {
+        { "refused", unionPayPath, "3", { { "isSuccess", "N" }, { "failReason", "订单已取消" } }, 200,
+            { "订单已取消" } },
+        { "refused, the pipeline's toast", haiWaiPath, "8", { { "isSuccess", "N" }, { "failReason", "订单已支付" } },
+            200, { "订单已支付" } },
+        { "refused without words", unionPayPath, "3", { { "isSuccess", "N" } }, 200, {} },
+        { "no answer", unionPayPath, "3", Json::object(), 500, {} },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        route(row.path, row.reply, row.status);
+        auto before = bodiesTo(row.path).size();
+        manager->gotoPayWithOrderDict(lotteryOrder(row.payId), cashier);
+        manager->setDelegate(std::static_pointer_cast<TLPayResultDelegate>(page));
+        waitForBodies(row.path, before + 1);
+        settle();
+        EXPECT_EQ(page->refusals, row.heard);
+        page->refusals.clear();
+        takeAlerts();
+    }
+    // A page that does not listen for refusals is only shown the alert.
+    route(unionPayPath, { { "isSuccess", "N" }, { "failReason", "订单已取消" } });
+    pay(lotteryOrder("3"), unionPayPath);
+    EXPECT_EQ(takeAlerts(), std::vector<std::string> { "提示|订单已取消" });
+    EXPECT_TRUE(takeResults().empty());
+}
+
 Json alipayReply(bool withToken)
 {
     Json reply { { "partner", "2088" }, { "seller_id", "s@t" }, { "out_trade_no", "L1" }, { "subject", "彩票" },
@@ -324,7 +375,8 @@ Json alipayReply(bool withToken)
 TEST_F(OlderPayTest, AlipayOrderStrings)
 {
     const std::string head = R"(partner="2088"&seller_id="s@t"&out_trade_no="L1"&subject="彩票"&body="b"&)";
-    const std::string middle = R"(notify_url="https://n.test/a"&service="mobile.securitypay.pay"&payment_type="1"&_input_charset="utf-8"&)";
+    const std::string middle
+        = R"(notify_url="https://n.test/a"&service="mobile.securitypay.pay"&payment_type="1"&_input_charset="utf-8"&)";
     const std::string tail = R"(sign="SG"&sign_type="RSA")";
     TLZhiFuBaoPay plain;
     EXPECT_EQ(plain.orderStringOf(alipayReply(false)),
@@ -336,8 +388,8 @@ TEST_F(OlderPayTest, AlipayOrderStrings)
     const std::string forex = R"(forex_biz="FP"&product_code="NEW_WAP"&currency="USD"&)";
     auto reply = alipayReply(false);
     reply["split_fund_info"] = "";
-    EXPECT_EQ(overseas.orderStringOf(reply),
-        head + R"(rmb_fee="13.10"&)" + middle + forex + R"(promo_params="{}"&)" + tail);
+    EXPECT_EQ(
+        overseas.orderStringOf(reply), head + R"(rmb_fee="13.10"&)" + middle + forex + R"(promo_params="{}"&)" + tail);
     reply["split_fund_info"] = "[1]";
     reply["access_token"] = "TK";
     EXPECT_EQ(overseas.orderStringOf(reply),
@@ -397,7 +449,11 @@ TEST_F(OlderPayTest, AlipayAnswersAndTheSignatureCheck)
     // The cancel alert comes after the report; the fail alert before it.
     TLZhiFuBaoPay direct;
     struct Probe final : TLPayRouteResultDelegate {
-        void pay(const Ref<NSObject>&, const Json&) override { alertsAtReport = AlertPresenter::shared().visibleAlerts().size(); }
+        void pay(const Ref<NSObject>&, const Json&) override
+        {
+            alertsAtReport = AlertPresenter::shared().visibleAlerts().size();
+        }
+        void refused(const Ref<NSObject>&, const std::string&) override { }
         size_t alertsAtReport { 99 };
     };
     auto probe = std::make_shared<Probe>();
@@ -441,9 +497,9 @@ TEST_F(OlderPayTest, KitRouteCodeTables)
     EXPECT_EQ(control->lastTransactionNumber, "201712");
     EXPECT_EQ(control->calls().back(), "startPay:unionPay4TuloEShop mode 00");
 
-    route(weChatPath, { { "isSuccess", "Y" }, { "appId", "wxdemo" }, { "partnerId", "1900" }, { "prepayId", "wx1" },
-                          { "nonceStr", "n" }, { "timeStamp", "1700000000" }, { "packageValue", "Sign=WXPay" },
-                          { "sign", "S" } });
+    route(weChatPath,
+        { { "isSuccess", "Y" }, { "appId", "wxdemo" }, { "partnerId", "1900" }, { "prepayId", "wx1" },
+            { "nonceStr", "n" }, { "timeStamp", "1700000000" }, { "packageValue", "Sign=WXPay" }, { "sign", "S" } });
     struct WeChatCase {
         const char* code;
         const char* heard;
@@ -527,9 +583,11 @@ TEST_F(OlderPayTest, ResultsReachTheDelegateThenAPayStepRecord)
     pay(Json { { "payId", 3 }, { "payType", "4" }, { "orderId", "L1" }, { "title", "x" } }, unionPayPath);
     ASSERT_EQ(listener->results.size(), 1u);
     EXPECT_EQ(listener->results[0],
-        (Json { { "result", "cancel" }, { "resultId", "3" }, { "payType", "4" }, { "payId", 3 }, { "orderId", "L1" } }));
+        (Json {
+            { "result", "cancel" }, { "resultId", "3" }, { "payType", "4" }, { "payId", 3 }, { "orderId", "L1" } }));
     ASSERT_TRUE(waitForBodies(payStepPath, 1));
-    EXPECT_EQ(bodiesTo(payStepPath).back(), (Json { { "orderId", "L1" }, { "payId", 3 }, { "payType", "4" }, { "stepState", 2 } }));
+    EXPECT_EQ(bodiesTo(payStepPath).back(),
+        (Json { { "orderId", "L1" }, { "payId", 3 }, { "payType", "4" }, { "stepState", 2 } }));
     EXPECT_FALSE(manager->selectedPayment);
     EXPECT_TRUE(manager->resultDict.is_null());
     takeAlerts();
@@ -809,7 +867,8 @@ TEST_F(OlderPayTest, ASuccessInThePayAppLeftReachesTheScreenThatPaidAnotherTrade
         auto other = std::make_shared<SBViewController>();
         auto paying = [&](const char* payId, const char* trade, const Ref<UIViewController>& screen, const char* path) {
             auto before = bodiesTo(path).size();
-            manager->gotoPayWithOrderDict(Json { { "payId", payId }, { "payType", "7" }, { "orderId", trade } }, screen);
+            manager->gotoPayWithOrderDict(
+                Json { { "payId", payId }, { "payType", "7" }, { "orderId", trade } }, screen);
             manager->setDelegate(std::static_pointer_cast<TLPayResultDelegate>(listener));
             waitForBodies(path, before + 1);
             settle();

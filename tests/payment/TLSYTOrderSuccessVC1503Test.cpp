@@ -411,3 +411,19 @@ TEST_F(TLSYTOrderSuccessVC1503Test, LeavingBySourceAndTheWarning)
 }
 
 }
+
+TEST_F(TLSYTOrderSuccessVC1503Test, ARefusedPaymentReadsTheCashierAgainWhichThenOffersNoChannel)
+{
+    open(onlineReply());
+    ASSERT_TRUE(shows("支付宝"));
+    backEnd.route("POST", orderSuccessPath,
+        FakeReply {
+            .body = onlineReply({ { "payAmount", "" }, { "payOrderMes", "订单已取消" } }, Json::array()).dump() });
+    auto before = bodiesTo(orderSuccessPath).size();
+    page->payRefused("订单已取消");
+    ASSERT_TRUE(TestSupport::runUntil([&] { return bodiesTo(orderSuccessPath).size() > before; }, 5));
+    TestSupport::settleNetwork();
+    settle();
+    EXPECT_TRUE(page->payList().empty());
+    EXPECT_FALSE(shows("支付宝"));
+}

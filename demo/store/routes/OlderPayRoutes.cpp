@@ -116,8 +116,10 @@ DemoStore::Handler olderPayRoute(OlderPayReply reply)
         auto amount = olderPayAmount(call, state, orderId);
         if (!amount)
             return DemoReply::failure("订单不存在");
-        if (demoPayKitsIsPaid(state, call.user, orderId))
-            return DemoReply::failure("订单已支付");
+        // Paid, or no longer taken by its module (a scan code whose orders' time ran out, a lapsed support order),
+        // as the pay information refuses it.
+        if (auto refusal = demoPayKitsOrderRefusal(state, call.user, orderId))
+            return DemoReply::failure(*refusal);
         if (auto refusal = DemoPresale::balanceRefusal(state, call.user, orderId))
             return DemoReply::failure(*refusal);
         demoPayKitsNotePayer(state, call.user, orderId);
@@ -264,10 +266,9 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
             extra.update(result);
             return olderPayChannel(payId, name, extra);
         };
-        reply["payList"]
-            = Json::array({ inApp("1", "支付宝"), inApp("5", "微信支付"),
-                inApp("3", "银联在线支付"), olderPayChannel("4", "百度钱包"), olderPayChannel("6", "平安壹钱包"),
-                inApp("8", "支付宝(海外)"), olderPayChannel("9", "微信好友代付"), inApp("10", "翼支付") });
+        reply["payList"] = Json::array({ inApp("1", "支付宝"), inApp("5", "微信支付"), inApp("3", "银联在线支付"),
+            olderPayChannel("4", "百度钱包"), olderPayChannel("6", "平安壹钱包"), inApp("8", "支付宝(海外)"),
+            olderPayChannel("9", "微信好友代付"), inApp("10", "翼支付") });
     }
     // The store the order's fill order chose, as the newer cashier gives it; an order placed before it kept one, the
     // account's.

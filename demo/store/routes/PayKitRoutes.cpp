@@ -334,8 +334,7 @@ DemoReply payKitResultPage(const DemoCall& call, DemoState& state)
         }
     }
     auto tip = !balanceTip.empty() ? "<p>" + balanceTip + "</p>"
-        : isPaid && !cardMobile.empty()
-        ? "<p>电子卡将以短信发送至" + DemoMask::phone(cardMobile) + "，请注意查收。</p>"
+        : isPaid && !cardMobile.empty() ? "<p>电子卡将以短信发送至" + DemoMask::phone(cardMobile) + "，请注意查收。</p>"
         : isPaid ? std::string("<p>我们将尽快为您发货，您可在我的订单中查看物流进度。</p>")
         : isCancelled ? std::string("<p>订单已取消，不能再支付。</p>")
                       : std::string("<p>支付结果确认中，如已付款请稍后在我的订单中查看。</p>");
@@ -520,6 +519,12 @@ std::optional<std::string> demoPayKitsRefunded(DemoState& state, const std::stri
     auto refund = payKitMark(state, user, payKitRefundsMark, orderId);
     auto amount = DemoJson::string(refund, "amount");
     return amount.empty() ? std::nullopt : std::optional<std::string>(amount);
+}
+
+std::optional<std::string> demoPayKitsOrderRefusal(
+    DemoState& state, const std::string& user, const std::string& orderId)
+{
+    return payKitOrderRefusal(state, user, orderId);
 }
 
 bool demoPayKitsRegisterCheck(DemoPayCheck check)

@@ -29,6 +29,9 @@ std::optional<std::string> demoPayKitsRefunded(DemoState& state, const std::stri
 using DemoPayCheck
     = std::optional<std::string> (*)(DemoState& state, const std::string& user, const std::string& orderId);
 bool demoPayKitsRegisterCheck(DemoPayCheck check);
+// The refusal of every pay path before it opens a trade: the order is paid, or its module's check refuses it.
+std::optional<std::string> demoPayKitsOrderRefusal(
+    DemoState& state, const std::string& user, const std::string& orderId);
 // Whether the run's payment provider marked the member's order paid.
 bool demoPayKitsIsPaid(DemoState& state, const std::string& user, const std::string& orderId);
 // When the provider marked it paid, on the app's clock (whole seconds since 1970); nothing for an order it did not

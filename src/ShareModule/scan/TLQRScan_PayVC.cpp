@@ -9,6 +9,7 @@
 #include "src/network/SBRequest.h"
 #include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/payment/TLPaymentManage.h"
+#include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -46,13 +47,31 @@ void TLQRScan_PayVC::viewDidLoad()
     tView->initWithFrame(CGRectMake(0, 64, width, ControlStyle::screenHeight() - 64), UITableViewStyle::Grouped);
     tView->setDataSource(std::static_pointer_cast<UITableViewDataSource>(protectedSelf));
     tView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(protectedSelf));
+    tView->setTableFooterView(makeFooter());
+    view()->addSubview(tView);
+}
+
+Ref<UIView> TLQRScan_PayVC::makeFooter()
+{
+    double width = ControlStyle::screenWidth();
     auto footer = std::make_shared<UIView>();
     footer->initWithFrame(CGRectMake(0, 0, width, 80));
     footer->setBackgroundColor(UIColor::clearColor());
-    footer->addSubview(TLBButton::getTypeB20WithFrame(
-        CGRectMake((width - 166) / 2, 10, 166, 42), { protectedSelf, &TLQRScan_PayVC::toPayBtnClick }, "去支付"));
-    tView->setTableFooterView(footer);
-    view()->addSubview(tView);
+    if (_closedWords.empty())
+        footer->addSubview(TLBButton::getTypeB20WithFrame(CGRectMake((width - 166) / 2, 10, 166, 42),
+            { self<TLQRScan_PayVC>(), &TLQRScan_PayVC::toPayBtnClick }, "去支付"));
+    return footer;
+}
+
+void TLQRScan_PayVC::payRefused(const std::string& words)
+{
+    if (words.empty())
+        return;
+    _closedWords = words;
+    if (auto right = superNavBarView->btnRight())
+        right->setHidden(true);
+    tView->setTableFooterView(makeFooter());
+    tView->reloadData();
 }
 
 void TLQRScan_PayVC::viewWillAppear(bool animated)
@@ -67,18 +86,21 @@ void TLQRScan_PayVC::btnClickBack(UIControl&)
         navigation->popViewControllerAnimated(true);
 }
 
-long TLQRScan_PayVC::tableViewNumberOfRowsInSection(UITableView&, long section) { return section == 0 ? 1 : 2; }
+long TLQRScan_PayVC::tableViewNumberOfRowsInSection(UITableView&, long section)
+{
+    return section == 0 ? 1 : _closedWords.empty() ? 2 : 0;
+}
 
 std::optional<CGFloat> TLQRScan_PayVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
     if (indexPath.section() == 0)
-        return ScanOrderSummary::height(dicOrderInfo, notice);
+        return ScanOrderSummary::height(dicOrderInfo, _closedWords.empty() ? notice : _closedWords);
     return 40;
 }
 
 std::optional<std::string> TLQRScan_PayVC::tableViewTitleForHeaderInSection(UITableView&, long section)
 {
-    if (section == 1)
+    if (section == 1 && _closedWords.empty())
         return std::string("选择支付方式");
     return std::nullopt;
 }
@@ -86,7 +108,8 @@ std::optional<std::string> TLQRScan_PayVC::tableViewTitleForHeaderInSection(UITa
 Ref<UITableViewCell> TLQRScan_PayVC::tableViewCellForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
     if (indexPath.section() == 0)
-        return ScanOrderSummary::cell(dicOrderInfo, notice, "支付方式 : 在线支付");
+        return ScanOrderSummary::cell(
+            dicOrderInfo, _closedWords.empty() ? notice : _closedWords, "支付方式 : 在线支付");
     auto cell = std::make_shared<UITableViewCell>();
     cell->initWithStyle(UITableViewCellStyle::Default, "payChannel");
     cell->selectionStyle = UITableViewCellSelectionStyle::Gray;
@@ -108,6 +131,8 @@ void TLQRScan_PayVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, co
 
 void TLQRScan_PayVC::toPayBtnClick(UIControl&)
 {
+    if (!_closedWords.empty())
+        return;
     auto manager = ScanFlows::callAppDelegate("paymentManage").objectAs<TLPaymentManage>();
     if (!manager)
         return;

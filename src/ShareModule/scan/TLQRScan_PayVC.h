@@ -8,7 +8,7 @@ class UIControl;
 
 // Pays the orders a scan-to-pay code made: the order numbers and the amount due, a choice of Alipay or UnionPay,
 // the payment through the app's pay dispatcher, then the store's confirmation before the success screen.
-class TLQRScan_PayVC : public SBViewController, public TLPayResultDelegate {
+class TLQRScan_PayVC : public SBViewController, public TLPayResultDelegate, public TLPayRefusalListener {
     TULO_OBJECT(TLQRScan_PayVC, SBViewController)
 public:
     static constexpr const char* notice
@@ -23,6 +23,9 @@ public:
 
     void toPayBtnClick(UIControl&);
     void payResult(const Json& result) override;
+    // The store takes no payment for the code (an order of it was cancelled, its time to pay having run out, or it is
+    // paid): its words take the place of the notice, and the page offers no channel and no 去支付 any more.
+    void payRefused(const std::string& words) override;
     void fanKuiPayStatusInfo();
     void req_PayNotify_URL(const Json& params);
     void btnClickBack(UIControl&);
@@ -42,4 +45,7 @@ public:
 private:
     // The row of the channel whose payment answered, which the store is told of and the result page names.
     long _paidRow { 0 };
+    // The store's words of its refusal; empty while the code may be paid.
+    std::string _closedWords;
+    Ref<UIView> makeFooter();
 };

@@ -90,10 +90,7 @@ void TLFJNBTTianXieDingDanVC::submitOrderBtnClick(UIControl&)
 
 bool TLFJNBTTianXieDingDanVC::passesSubmitChecks() { return hasConsigneeAndPayment(*this, dictRusult_, "提示"); }
 
-void TLFJNBTTianXieDingDanVC::checkZhiFuMiMa()
-{
-    askScreenForPayPassword(*this, dictRusult_, setPayPasswordTag);
-}
+void TLFJNBTTianXieDingDanVC::checkZhiFuMiMa() { askScreenForPayPassword(*this, dictRusult_, setPayPasswordTag); }
 
 bool TLFJNBTTianXieDingDanVC::isSubmitting() const
 {
@@ -128,7 +125,13 @@ void TLFJNBTTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
 
 void TLFJNBTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
 {
-    showStoreGoodsRefusal(*this, reply, weakSelf<TLFJNBTTianXieDingDanVC>(), false);
+    if (showStoreGoodsRefusal(*this, reply, weakSelf<TLFJNBTTianXieDingDanVC>(), false))
+        return;
+    // The store refused figures that no longer hold: the fill order shows what the order would charge now.
+    showFiguresChanged(*this, reply, [weakScreen = weakSelf<TLFJNBTTianXieDingDanVC>()] {
+        if (auto screen = weakScreen.lock())
+            screen->req_allowance_MobileCheckoutDetail_URL();
+    });
 }
 
 void TLFJNBTTianXieDingDanVC::alertViewDidDismissWithButtonIndex(UIAlertView& alert, long buttonIndex)

@@ -184,7 +184,7 @@ std::optional<bool> TLZKQOrderSuccessVC::tableViewShouldHighlightRowAtIndexPath(
 std::string TLZKQOrderSuccessVC::message() const
 {
     if (isClosed)
-        return closedMessage;
+        return closedWords.empty() ? std::string(closedMessage) : closedWords;
     if (!isOnlinePay)
         return "您的订单已提交，我们会尽快安排发货";
     if (!isFixedtimeOrder)
@@ -372,6 +372,14 @@ void TLZKQOrderSuccessVC::showPaymentNotConfirmed()
         if (auto strongSelf = weakSelf.lock())
             strongSelf->confirmPaid();
     });
+}
+
+void TLZKQOrderSuccessVC::payRefused(const std::string& words)
+{
+    if (words.empty())
+        return;
+    closedWords = words;
+    showClosed();
 }
 
 void TLZKQOrderSuccessVC::showClosed()

@@ -18,7 +18,7 @@ class UIView;
 // and pays through the app's pay dispatcher. A channel's success is only the channel's word: the order is read
 // again, and the success page follows only once the store no longer has it awaiting payment. An order paid
 // otherwise offers "再逛逛" and "我的订单". Main thread.
-class TLZKQOrderSuccessVC : public SBViewController, public TLPayResultDelegate {
+class TLZKQOrderSuccessVC : public SBViewController, public TLPayResultDelegate, public TLPayRefusalListener {
     TULO_OBJECT(TLZKQOrderSuccessVC, SBViewController)
 public:
     ~TLZKQOrderSuccessVC() override;
@@ -31,6 +31,8 @@ public:
     void guangBtnClick(UIControl&);
     void myOrderBtnClick(UIControl&);
     void payResult(const Json& result) override;
+    // The store took no payment for the order: the page closes as for a cancelled one, saying the store's words.
+    void payRefused(const std::string& words) override;
 
     std::optional<long> numberOfSectionsInTableView(UITableView&) override { return 2; }
     long tableViewNumberOfRowsInSection(UITableView&, long section) override;
@@ -60,6 +62,8 @@ public:
     bool shouldPopToRoot { false };
     // The store cancelled the order (its time ran out): the page says so and offers no channel and no 去支付.
     bool isClosed { false };
+    // What the page then says: the store's words of its refusal, else that the order is cancelled.
+    std::string closedWords;
     // For orders delivered in a chosen time slot; voucher orders have none.
     bool isFixedtimeOrder { false };
     bool isDatedPay { false };

@@ -213,6 +213,15 @@ Ref<UITableViewCell> TLZCPayVC::tableViewCellForRowAtIndexPath(UITableView& tabl
         cell->setDicOrder(dicOrder);
         return cell;
     }
+    if (!_closedWords.empty()) {
+        auto closed = std::make_shared<UITableViewCell>();
+        closed->initWithStyle(UITableViewCellStyle::Default, "closed");
+        closed->selectionStyle = UITableViewCellSelectionStyle::None;
+        closed->textLabel()->setText(_closedWords);
+        closed->textLabel()->setFont(UIFont::systemFontOfSize(15));
+        closed->textLabel()->setTextColor(ControlStyle::rgbColor(239, 48, 48));
+        return closed;
+    }
     auto cell = std::dynamic_pointer_cast<TLCPayMethodsCell>(tableView.dequeueReusableCellWithIdentifier("payinf"));
     if (!cell) {
         cell = std::make_shared<TLCPayMethodsCell>();
@@ -223,7 +232,7 @@ Ref<UITableViewCell> TLZCPayVC::tableViewCellForRowAtIndexPath(UITableView& tabl
 
 std::optional<CGFloat> TLZCPayVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
-    return indexPath.row() == 0 ? 70 : 135;
+    return indexPath.row() == 0 ? 70 : _closedWords.empty() ? 135 : 45;
 }
 
 void TLZCPayVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath)
@@ -235,6 +244,8 @@ void TLZCPayVC::SetZhiFuStyle(long index) { enumPaySelected = index; }
 
 void TLZCPayVC::payButtonClick(UIControl&)
 {
+    if (!_closedWords.empty())
+        return;
     // While the trade id is on its way a tap would only replace what the service may already have made.
     if (reqPayTradid && !reqPayTradid->strPayTraidid && butPay && !butPay->isEnabled())
         return;
@@ -273,7 +284,11 @@ void TLZCPayVC::req_getPayTradid()
             if (!screen)
                 return;
             screen->butPay->setEnabled(true);
-            screen->showToastWithMessage(RequestFailure::ofAnswer(sent.idHandleredResult, "resDesc").message());
+            auto failure = RequestFailure::ofAnswer(sent.idHandleredResult, "resDesc");
+            screen->showToastWithMessage(failure.message());
+            // The service refused the order in its words: nothing on the page pays it any more.
+            if (failure.kind == RequestFailure::Kind::Refused)
+                screen->payRefused(failure.reason);
         });
 }
 
@@ -283,6 +298,17 @@ void TLZCPayVC::payZCOrder()
         { "orderId", reqPayTradid->strPayTraidid.value_or("") } };
     TLBCommonTool::sendMessageToPodManager(
         "TLFJRPodManager", "pushCheckOutVCFromNav:dicParams:", { Value(self<UIViewController>()), Value(order) });
+}
+
+void TLZCPayVC::payRefused(const std::string& words)
+{
+    if (words.empty())
+        return;
+    _closedWords = words;
+    if (butPay)
+        butPay->setHidden(true);
+    if (sbTableView)
+        sbTableView->reloadData();
 }
 
 void TLZCPayVC::payResult(const Json& result)

@@ -50,7 +50,7 @@ public:
 // "支付确认": a crowdfunding order's number and amount and the pay method; "去支付" asks for the pay trade id and
 // hands it to the older pay dispatcher. A pay result that says paid is checked with the service (the member's
 // orders) before "支付成功" opens. Main thread.
-class TLZCPayVC : public SBViewController, public TLPayResultDelegate {
+class TLZCPayVC : public SBViewController, public TLPayResultDelegate, public TLPayRefusalListener {
     TULO_OBJECT(TLZCPayVC, SBViewController)
 public:
     ~TLZCPayVC() override;
@@ -60,6 +60,9 @@ public:
     void req_getPayTradid();
     void payZCOrder();
     void payResult(const Json& result) override;
+    // The store takes no payment for the order (cancelled, its time to pay run out, or paid): its words stand in
+    // place of the pay methods, and 去支付 is gone.
+    void payRefused(const std::string& words) override;
     void SetZhiFuStyle(long index);
     static long getPayDescriptionWithZFPay(long index);
     static std::string getPayStringWithZFPay(long index);
@@ -86,6 +89,8 @@ private:
 
     // The row of the pay method whose payment answered, which the result names.
     long _paidWay { 0 };
+    // The store's words of its refusal; empty while the order may be paid.
+    std::string _closedWords;
 };
 
 // "支付成功": thanks, and the way back to the member's finance page or the finance centre.

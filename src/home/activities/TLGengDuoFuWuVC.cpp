@@ -657,16 +657,22 @@ void TLGengDuoFuWuVC::downloadPlugProgressView(const Ref<TLFDownLoadView>& progr
     progressView->setHidden(false);
     _reportedPercent[plugName] = 0;
     WeakRef<TLGengDuoFuWuVC> weakSelf = self<TLGengDuoFuWuVC>();
+    // The download reports from the step queue or an install's queue as well: the page reads them on the main
+    // thread, in the order they came.
     TLFHybridFileManager::defautHybridFileManager()->downloadPlugWith(
         plugName, nullptr,
         [weakSelf, plugName](const Ref<TLFFIleModel>&, bool isFinish, bool isSuccess, double percent) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->plugDownloadProgress(plugName, isFinish, isSuccess, percent);
+            DispatchQueue::main()->async([weakSelf, plugName, isFinish, isSuccess, percent] {
+                if (auto strongSelf = weakSelf.lock())
+                    strongSelf->plugDownloadProgress(plugName, isFinish, isSuccess, percent);
+            });
         },
         [weakSelf, plugName](
             bool isFinish, bool isSuccess, const Ref<TLFFIleModel>&, const Ref<TLFSinglePlugDownLoad>&) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->plugDownloadFinish(plugName, isFinish, isSuccess);
+            DispatchQueue::main()->async([weakSelf, plugName, isFinish, isSuccess] {
+                if (auto strongSelf = weakSelf.lock())
+                    strongSelf->plugDownloadFinish(plugName, isFinish, isSuccess);
+            });
         });
 }
 

@@ -139,8 +139,8 @@ void TLCaipiaoOrderSuccessVC::buildFooter()
     footer->initWithFrame(CGRect { { 0, 0 }, { screenWidth, 80 } });
     footer->setBackgroundColor(UIColor::clearColor());
     auto protectedSelf = self<TLCaipiaoOrderSuccessVC>();
-    if (_isConfirmingPayment) {
-        // While the store is asked, nothing pays the bet a second time.
+    if (_isConfirmingPayment || (!_closedWords.empty() && !payFinished)) {
+        // While the store is asked, nothing pays the bet a second time; nothing pays one the store refused.
     } else if (!payFinished) {
         footer->addSubview(TLBButton::getTypeB20WithFrame(CGRect { { 67, 10 }, { screenWidth - 134, 42 } },
             LotteryPageSupport::action(protectedSelf, &TLCaipiaoOrderSuccessVC::toPayBtnClick), "去支付"));
@@ -188,12 +188,14 @@ long TLCaipiaoOrderSuccessVC::tableViewNumberOfRowsInSection(UITableView&, long 
 {
     if (section == 0)
         return 1;
+    if (!_closedWords.empty() && !payFinished)
+        return 0;
     return payFinished ? 1 : static_cast<long>(payTypeList.size());
 }
 
 std::optional<std::string> TLCaipiaoOrderSuccessVC::tableViewTitleForHeaderInSection(UITableView&, long section)
 {
-    if (section == 1 && !payFinished)
+    if (section == 1 && !payFinished && _closedWords.empty())
         return std::string("选择支付方式");
     return std::nullopt;
 }
@@ -209,7 +211,7 @@ std::optional<CGFloat> TLCaipiaoOrderSuccessVC::tableViewHeightForHeaderInSectio
 {
     if (section == 0)
         return 34;
-    return payFinished ? 10 : 58;
+    return payFinished || !_closedWords.empty() ? 10 : 58;
 }
 
 Ref<UITableViewCell> TLCaipiaoOrderSuccessVC::tableViewCellForRowAtIndexPath(UITableView&, const NSIndexPath& path)
@@ -231,7 +233,7 @@ Ref<UITableViewCell> TLCaipiaoOrderSuccessVC::tableViewCellForRowAtIndexPath(UIT
 
 std::string TLCaipiaoOrderSuccessVC::summaryHeading() const
 {
-    return payFinished ? "订单支付成功" : _isConfirmingPayment ? TLPayNotConfirmedAlert::title : "";
+    return payFinished ? "订单支付成功" : _isConfirmingPayment ? TLPayNotConfirmedAlert::title : _closedWords;
 }
 
 double TLCaipiaoOrderSuccessVC::summaryLinesTop() const
@@ -311,6 +313,8 @@ Json TLCaipiaoOrderSuccessVC::payOrder() const
 
 void TLCaipiaoOrderSuccessVC::toPayBtnClick(UIControl*)
 {
+    if (!_closedWords.empty())
+        return;
     auto manager = LotteryPageSupport::callAppDelegate("paymentManage", {}).objectAs<TLPaymentManage>();
     if (!manager)
         return;
@@ -332,6 +336,15 @@ void TLCaipiaoOrderSuccessVC::payResult(const Json& result)
         if (payId == orderPayChannelIds[row])
             _paidBy = payTypeList[row];
     confirmPayment();
+}
+
+void TLCaipiaoOrderSuccessVC::payRefused(const std::string& words)
+{
+    if (payFinished || words.empty())
+        return;
+    _closedWords = words;
+    tView->reloadData();
+    buildFooter();
 }
 
 void TLCaipiaoOrderSuccessVC::confirmPayment()

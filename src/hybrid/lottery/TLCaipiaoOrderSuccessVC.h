@@ -18,7 +18,7 @@ class UITableView;
 // A pay app's success is only a claim: the page says the payment is being confirmed and turns paid when the store
 // says the bet is paid; the lottery screen under it then leaves the betting page for the number picking, so that the
 // way back offers no confirmation of the paid bet. Money is decimal text added exactly. Main thread.
-class TLCaipiaoOrderSuccessVC : public SBViewController, public TLPayResultDelegate {
+class TLCaipiaoOrderSuccessVC : public SBViewController, public TLPayResultDelegate, public TLPayRefusalListener {
     TULO_OBJECT(TLCaipiaoOrderSuccessVC, SBViewController)
 public:
     static constexpr double summaryHeight = 184; // Points.
@@ -37,6 +37,9 @@ public:
     void guangBtnClick(UIControl* sender);
     void btnClickBack(UIControl* sender);
     void payResult(const Json& result) override;
+    // The store took no payment for the bet (its hour ran out, or it is paid): its words head the page, which offers
+    // no channel and no 去支付 any more.
+    void payRefused(const std::string& words) override;
     void sendOrderSuccessBCL();
     void sendPaySuccessBCL();
 
@@ -82,6 +85,8 @@ private:
     void leaveThePaidBet();
 
     bool _isConfirmingPayment { false };
+    // The store's words of its refusal; empty while the bet may be paid.
+    std::string _closedWords;
     Ref<SBRequest> _payStateRequest;
     // The pay row whose payment answered, which the paid page names; the row chosen since may be another's.
     std::string _paidBy;

@@ -1,6 +1,7 @@
 #include "src/promotions/gifts/TLFSLWOrderVC.h"
 
 #include "src/analytics/tables/TLFSCHomeMaiMa.h"
+#include "src/checkout/fillorder/FillOrderSubmission.h"
 #include "src/foundation/ReplyId.h"
 #include "src/network/TLNetRequestModel.h"
 #include "src/payment/TLFCashierVC.h"
@@ -426,7 +427,22 @@ void TLFSLWOrderVC::reqQuJieSuan()
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->submitArrived(sent ? sent->responseObject() : Json());
         })
+        ->failed([weakSelf](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>&) {
+            auto strongSelf = weakSelf.lock();
+            if (strongSelf && sent)
+                strongSelf->submitRefused(sent->responseObject());
+        })
         ->request();
+}
+
+void TLFSLWOrderVC::submitRefused(const Json& reply)
+{
+    // The request's toast gave the store's words for what changed since the gift's figures were read; the fill
+    // order reads them again and takes no submission before they came.
+    if (JsonField::plainDescription(reply, "failCode") != FillOrderSubmission::figuresChangedCode)
+        return;
+    isReqCountCompletion_ = false;
+    requery();
 }
 
 void TLFSLWOrderVC::submitArrived(const Json& reply)

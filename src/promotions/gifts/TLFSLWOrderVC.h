@@ -58,7 +58,7 @@ public:
     WeakRef<TLFSLWTopView> viewTop;
     WeakRef<TLCSLWBottomView> viewBottom;
     Ref<TLMSLWOrderModel> modelSLW;
-    // False while a count change is in flight.
+    // False while a count change, or the reading of the figures again after a refusal, is in flight.
     bool isReqCountCompletion_ { true };
     TLBTapGuard _submitGuard; // Held while the gift order is on its way.
 
@@ -71,6 +71,8 @@ private:
     void requery();
     void endCountChange(TLCSLWOrderCountCell* cell, int oldCount, bool failed);
     void submitArrived(const Json& reply);
+    // A refused gift order: a refusal of figures that changed reads them again.
+    void submitRefused(const Json& reply);
     void adjustSmallScreen(bool moveUp);
     Json purchaseParams() const;
 };

@@ -346,3 +346,16 @@ TEST_F(FillOrderSubmitTest, ASuccessWithoutAnOrderIsAFailureAndASecondTapWaits)
     TestSupport::settleNetwork();
     EXPECT_EQ(backEnd.requestCount(), before + 1);
 }
+
+TEST_F(FillOrderSubmitTest, AStaleFiguresRefusalSaysWhatChangedAndReadsTheFillOrderAgain)
+{
+    const std::string words = "优惠券「¥100 家电满2000元可用」已失效，应付金额由¥6981.80变为¥7081.80";
+    submitReply(Json { { "isSuccess", "N" }, { "failCode", "0010300050" }, { "failReason", words } });
+    open(fillOrderDetail());
+    auto before = backEnd.requestCount();
+    submitted();
+    waitForRequests(before + 2);
+    EXPECT_EQ(paths().back(), "/mobile/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+    ASSERT_TRUE(topAlert());
+    EXPECT_EQ(topAlert()->message, words);
+}

@@ -348,3 +348,22 @@ TEST_F(SubsidyFillOrderTest, AGiftConsentStaysForEveryLaterSubmission)
     ASSERT_TRUE(topAlert());
     EXPECT_EQ(topAlert()->title, "您的购物车中有商品目前缺货");
 }
+
+TEST_F(SubsidyFillOrderTest, AStaleFiguresRefusalSaysWhatChangedAndReadsTheCheckoutAgain)
+{
+    const std::string words = "运费由¥0.00变为¥10.00，应付金额由¥2610.00变为¥2620.00";
+    submitReply(Json { { "isSuccess", "N" }, { "failCode", "0010300050" }, { "failReason", words } });
+    openSubsidy(subsidyDetail());
+    auto moved = subsidyDetail();
+    moved["freight"] = "10.00";
+    moved["payAmount"] = "2620.00";
+    reply(detailPath, moved);
+    auto before = backEnd.requestCount();
+    submitted();
+    waitForRequests(before + 2);
+    settle();
+    EXPECT_EQ(paths().back(), std::string("/mobile") + detailPath);
+    ASSERT_TRUE(topAlert());
+    EXPECT_EQ(topAlert()->message, words);
+    EXPECT_EQ(subsidy->labPayAmount->text(), "¥2620.00");
+}

@@ -291,9 +291,9 @@ TEST_F(ZKQOrderSuccessTest, TheWaysOut)
 TEST_F(ZKQOrderSuccessTest, AfterAClaimOnlyAnOrderPastItsPaymentCountsAsPaid)
 {
     const std::pair<const char*, bool> rows[] = { { R"({"isSuccess": "Y", "orderProcess": "1"})", false },
-        { R"({"isSuccess": "Y"})", false },
-        { R"({"isSuccess": "Y", "orderProcess": "x"})", false }, { R"({"isSuccess": "N", "failReason": "忙"})", false },
-        { R"({"isSuccess": "Y", "orderProcess": "2"})", true }, { R"({"isSuccess": "Y", "orderProcess": "3"})", true } };
+        { R"({"isSuccess": "Y"})", false }, { R"({"isSuccess": "Y", "orderProcess": "x"})", false },
+        { R"({"isSuccess": "N", "failReason": "忙"})", false }, { R"({"isSuccess": "Y", "orderProcess": "2"})", true },
+        { R"({"isSuccess": "Y", "orderProcess": "3"})", true } };
     size_t checks = 0;
     for (const auto& [reply_, isPaid] : rows) {
         SCOPED_TRACE(reply_);
@@ -328,4 +328,15 @@ TEST_F(ZKQOrderSuccessTest, AnOrderCancelledWhileThePayAppWasOpenIsNoLongerOffer
     EXPECT_FALSE(navigationOffersPay());
     EXPECT_EQ(footerButtons(), (std::vector<std::string> { "再逛逛", "我的订单" }));
     EXPECT_FALSE(UIDriver::tapText(page->view(), "去支付").ok());
+}
+
+TEST_F(ZKQOrderSuccessTest, AnOrderTheStoreRefusedToTakeAPaymentForSaysItsWordsAndIsNoLongerOffered)
+{
+    open(onlineOrder());
+    page->payRefused("订单已超时取消");
+    settle();
+    EXPECT_EQ(page->message(), "订单已超时取消");
+    EXPECT_EQ(page->tView->numberOfRowsInSection(1), 0);
+    EXPECT_FALSE(navigationOffersPay());
+    EXPECT_EQ(footerButtons(), (std::vector<std::string> { "再逛逛", "我的订单" }));
 }

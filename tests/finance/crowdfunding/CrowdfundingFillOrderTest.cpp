@@ -482,3 +482,21 @@ TEST_F(CrowdfundingPayTest, AfterAClaimOnlyThePaidStateCountsAsPaid)
     }
     store->changeState([](DemoState& state) { DemoOrderStates::set(state, "crowdfunding", "off"); });
 }
+
+TEST_F(CrowdfundingPayTest, AnOrderPastItsTimeIsRefusedInTheServicesWordsAndLeavesNoWayToPay)
+{
+    auto pay = placeOrderAndOpenPay();
+    Clock::advance(2 * 3600);
+    UIControl sender;
+    pay->payButtonClick(sender);
+    settle();
+    EXPECT_TRUE(ScreenStandIns::log().empty()) << "no pay app is asked";
+    pay->view()->layoutIfNeeded();
+    EXPECT_TRUE(UIDriver::findByText(pay->sbTableView, "订单已取消"));
+    EXPECT_TRUE(pay->butPay->isHidden());
+    EXPECT_FALSE(UIDriver::findByText(pay->view(), "支付宝钱包支付"));
+    sentCrowdfundingCalls();
+    pay->payButtonClick(sender);
+    settle();
+    EXPECT_TRUE(sentCrowdfundingCalls().empty());
+}

@@ -364,3 +364,27 @@ TEST_F(FillOrderTest, TwoQuickTapsMakeOneGiftOrder)
     waitForNetwork();
     EXPECT_TRUE(dynamicCast<TLFCashierVC>(navigation->topViewController()));
 }
+
+TEST_F(FillOrderTest, AStaleFiguresRefusalSaysWhatChangedAndReadsTheGiftAgain)
+{
+    open();
+    const std::string words = "运费由¥10.00变为¥20.00，应付金额由¥509.00变为¥519.00";
+    reply(giftSubmitPath, Json { { "isSuccess", "N" }, { "failCode", "0010300050" }, { "failReason", words } });
+    reply(giftPurchasePath, giftPurchaseReply({ { "shippingFreight", "20.00" }, { "totalPrice", "519.00" } }));
+    auto reads = bodiesTo(giftPurchasePath).size();
+    screen->reqQuJieSuan();
+    waitForNetwork();
+    EXPECT_TRUE(shows(words));
+    EXPECT_EQ(bodiesTo(giftPurchasePath).size(), reads + 1);
+    EXPECT_EQ(screen->modelSLW->totalPrice, "519.00");
+    EXPECT_TRUE(shows("￥519.00"));
+    EXPECT_FALSE(dynamicCast<TLFCashierVC>(navigation->topViewController()));
+
+    // Another refusal reads nothing again.
+    Clock::advance(2);
+    reply(giftSubmitPath, Json { { "isSuccess", "N" }, { "failReason", "礼物已失效，请重新选择" } });
+    screen->reqQuJieSuan();
+    waitForNetwork();
+    EXPECT_TRUE(shows("礼物已失效，请重新选择"));
+    EXPECT_EQ(bodiesTo(giftPurchasePath).size(), reads + 1);
+}

@@ -125,6 +125,19 @@ TEST_F(ScanPayTest, OtherResultsStayOnThePayScreen)
     EXPECT_EQ(topClass(), "TLQRScan_PayVC");
 }
 
+TEST_F(ScanPayTest, ACodeTheStoreRefusedSaysItsWordsAndOffersNoWayToPay)
+{
+    open(order(2));
+    pay->payRefused("订单已取消");
+    settle();
+    EXPECT_TRUE(shows("订单已取消"));
+    EXPECT_FALSE(shows(TLQRScan_PayVC::notice));
+    EXPECT_FALSE(shows("去支付"));
+    EXPECT_FALSE(shows("支付宝"));
+    EXPECT_FALSE(shows("选择支付方式"));
+    EXPECT_TRUE(shows("应付金额 : ￥1288.50"));
+}
+
 TEST_F(ScanPayTest, ComputerLoginReportsEachStatus)
 {
     std::vector<int> heard;
