@@ -337,11 +337,7 @@ TEST_F(AppRunnerFingerTest, WhatLiesUnderTheShownKeyboardIsOutOfReachUntilItClos
 TEST_F(AppRunnerFingerTest, ASwipeOnARowShowsItsDeleteButton)
 {
     auto rows = std::make_shared<RunnerDeletableRows>();
-    auto table = std::make_shared<UITableView>();
-    table->initWithFrame(CGRectMake(0, 64, 320, 400));
-    table->setDataSource(rows);
-    table->setDelegate(rows);
-    content->addSubview(table);
+    addRowsList(rows);
 
     auto swiped = run("swipe 李四");
     EXPECT_TRUE(shows(swiped, "张三\n李四\n删除\n张小宝\n---")) << swiped;

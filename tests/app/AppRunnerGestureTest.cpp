@@ -27,11 +27,7 @@ TEST_F(AppRunnerGestureTest, TheSecondTapOfADoubleTapLandsWhereTheFirstDidWhatev
     button(CGRectMake(220, 520, 100, 48), "bar delete", "删除");
     button(CGRectMake(220, 520, 100, 48), "checkout", "去结算(8)");
     auto rows = std::make_shared<RunnerDeletableRows>();
-    auto table = std::make_shared<UITableView>();
-    table->initWithFrame(CGRectMake(0, 64, 320, 400));
-    table->setDataSource(rows);
-    table->setDelegate(rows);
-    content->addSubview(table);
+    addRowsList(rows);
 
     run("swipe 李四");
     auto twice = run("doubletap 删除");
