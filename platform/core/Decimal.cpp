@@ -280,6 +280,18 @@ std::string Decimal::toString() const
     return text + "0." + std::string(fractionDigits - digits.size(), '0') + digits;
 }
 
+std::string Decimal::moneyText() const
+{
+    auto text = roundedToScale(2, RoundingMode::Plain).toString();
+    if (_isNaN)
+        return text;
+    auto point = text.find('.');
+    if (point == std::string::npos)
+        return text + ".00";
+    text.append(2 - (text.size() - point - 1), '0');
+    return text;
+}
+
 Decimal Decimal::add(const Decimal& other) const
 {
     if (_isNaN || other._isNaN)

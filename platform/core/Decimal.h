@@ -37,6 +37,9 @@ public:
     // Plain decimal text: "-" for negatives, "." as separator, no grouping, no exponent, no trailing zeros
     // after the separator; "0" for zero and "NaN" for NaN.
     std::string toString() const;
+    // Money text: the value rounded to two decimals (halves away from zero) and written with exactly two, no
+    // grouping, no exponent ("12.50", "-5.00"; "0.00" for zero and for what rounds to it); "NaN" for NaN.
+    std::string moneyText() const;
 
     bool isNaN() const { return _isNaN; }
     bool isZero() const { return !_isNaN && _mantissa == 0; }

@@ -607,17 +607,8 @@ long long count(const Json& value)
 
 std::string amountText(const Json& value, std::string_view unreadable)
 {
-    auto rounded = amount(value).roundedToScale(2, RoundingMode::Plain);
-    if (rounded.isNaN())
-        return std::string(unreadable);
-    auto text = rounded.toString();
-    if (text == "-0")
-        text = "0";
-    auto point = text.find('.');
-    if (point == std::string::npos)
-        return text + ".00";
-    text.append(2 - std::min<size_t>(2, text.size() - point - 1), '0');
-    return text;
+    auto number = amount(value);
+    return number.isNaN() ? std::string(unreadable) : number.moneyText();
 }
 
 }

@@ -1,4 +1,4 @@
-#include "tests/app/RunnerOverBackEnd.h"
+#include "tests/app/RunnerOverOwnScreen.h"
 
 #include "app/AppRunner.h"
 
@@ -65,33 +65,9 @@ public:
     int backs { 0 };
 };
 
-// The runner on the specimen menu, with a screen of the test's own pushed over it: what a person meets on it is
-// what the runner must reach by what it shows.
-class AppRunnerFingerTest : public RunnerOverBackEnd {
+// The runner over a screen of the test's own, with the pictures, layers and fields its tests lay on it.
+class AppRunnerFingerTest : public RunnerOverOwnScreen {
 protected:
-    void SetUp() override
-    {
-        startRunner();
-        ASSERT_TRUE(runner);
-        screen = std::make_shared<UIViewController>();
-        runner->navigation()->pushViewController(screen, false);
-        run("texts");
-        content = screen->view();
-    }
-    static bool shows(const std::string& output, const std::string& line)
-    {
-        return ("\n" + output).find("\n" + line + "\n") != std::string::npos;
-    }
-    Ref<UIButton> button(CGRect frame, const std::string& tapName)
-    {
-        auto made = UIButton::buttonWithType(UIButtonType::Custom);
-        made->setFrame(frame);
-        made->addTarget(
-            WeakRef<NSObject> {}, [this, tapName](UIControl&) { tapped.push_back(tapName); },
-            UIControlEvents::TouchUpInside);
-        content->addSubview(made);
-        return made;
-    }
     // A view over the whole screen, filled with the colour, that any tap takes away (a guide, a picture viewer).
     Ref<UIView> layerClosedByATap(const Ref<UIColor>& fill)
     {
@@ -131,10 +107,6 @@ protected:
         image->setSourceURL(address);
         return image;
     }
-
-    Ref<UIViewController> screen;
-    Ref<UIView> content;
-    std::vector<std::string> tapped;
 };
 
 TEST_F(AppRunnerFingerTest, PicturesThatTakeATapAreListedByNameAndTapped)
@@ -360,36 +332,12 @@ TEST_F(AppRunnerFingerTest, WhatLiesUnderTheShownKeyboardIsOutOfReachUntilItClos
     EXPECT_EQ(pager->contentOffset().x, 320);
 }
 
-// Rows a data source can delete, by their texts: a delete removes the row.
-class DeletableRows final : public UITableViewDataSource, public UITableViewDelegate {
-public:
-    std::vector<std::string> texts { "张三", "李四", "张小宝" };
-    long tableViewNumberOfRowsInSection(UITableView&, long) override { return static_cast<long>(texts.size()); }
-    Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView&, const NSIndexPath& path) override
-    {
-        auto cell = std::make_shared<UITableViewCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, "row");
-        cell->textLabel()->setText(texts[static_cast<size_t>(path.row())]);
-        return cell;
-    }
-    std::optional<bool> tableViewCanEditRowAtIndexPath(UITableView&, const NSIndexPath&) override { return true; }
-    void tableViewCommitEditingStyle(UITableView& table, UITableViewCellEditingStyle, const NSIndexPath& path) override
-    {
-        texts.erase(texts.begin() + path.row());
-        table.deleteRowsAtIndexPaths({ path }, UITableViewRowAnimation::Automatic);
-    }
-};
-
 // `swipe ROW` is a finger swiping the row to the left: a list that deletes its rows shows the row's 删除, which a tap
 // presses; a tap elsewhere takes it away.
 TEST_F(AppRunnerFingerTest, ASwipeOnARowShowsItsDeleteButton)
 {
-    auto rows = std::make_shared<DeletableRows>();
-    auto table = std::make_shared<UITableView>();
-    table->initWithFrame(CGRectMake(0, 64, 320, 400));
-    table->setDataSource(rows);
-    table->setDelegate(rows);
-    content->addSubview(table);
+    auto rows = std::make_shared<RunnerDeletableRows>();
+    addRowsList(rows);
 
     auto swiped = run("swipe 李四");
     EXPECT_TRUE(shows(swiped, "张三\n李四\n删除\n张小宝\n---")) << swiped;

@@ -1,17 +1,13 @@
-#include "tests/app/RunnerOverBackEnd.h"
+#include "tests/app/RunnerOverOwnScreen.h"
 
 #include "app/AppRunner.h"
 
 #include "platform/testing/UIDriver.h"
-#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UILongPressGestureRecognizer.h"
 #include "platform/ui/UIMenuController.h"
-#include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITableView.h"
-#include "platform/ui/UITableViewCell.h"
-#include "platform/ui/UIViewController.h"
 
 #include <gtest/gtest.h>
 
@@ -20,90 +16,24 @@
 
 namespace {
 
-// The runner on the specimen menu with a screen of the test's own pushed over it, on which each test lays what a
-// finger meets: the runner must reach it as a finger would, by what it shows.
-class AppRunnerGestureTest : public RunnerOverBackEnd {
-protected:
-    void SetUp() override
-    {
-        startRunner();
-        ASSERT_TRUE(runner);
-        screen = std::make_shared<UIViewController>();
-        runner->navigation()->pushViewController(screen, false);
-        run("texts");
-        content = screen->view();
-    }
-    void TearDown() override
-    {
-        UIMenuController::resetForTesting();
-        RunnerOverBackEnd::TearDown();
-    }
-    static bool shows(const std::string& output, const std::string& line)
-    {
-        return ("\n" + output).find("\n" + line + "\n") != std::string::npos;
-    }
-    // A button showing the title that records its name in `pressed` when tapped.
-    Ref<UIButton> button(CGRect frame, const std::string& title, const std::string& name)
-    {
-        auto made = UIButton::buttonWithType(UIButtonType::Custom);
-        made->setFrame(frame);
-        made->setTitle(title, UIControlState::Normal);
-        made->addTarget(
-            WeakRef<NSObject> {}, [this, name](UIControl&) { pressed.push_back(name); },
-            UIControlEvents::TouchUpInside);
-        content->addSubview(made);
-        return made;
-    }
-
-    Ref<UIViewController> screen;
-    Ref<UIView> content;
-    std::vector<std::string> pressed;
-};
-
-// A list whose rows a swipe offers to delete, as the cart's are.
-class GestureTestRows final : public UITableViewDataSource, public UITableViewDelegate {
-public:
-    std::vector<std::string> texts { "张三", "李四", "张小宝" };
-    std::vector<std::string> selected;
-    long tableViewNumberOfRowsInSection(UITableView&, long) override { return static_cast<long>(texts.size()); }
-    Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView&, const NSIndexPath& path) override
-    {
-        auto cell = std::make_shared<UITableViewCell>();
-        cell->initWithStyle(UITableViewCellStyle::Default, "row");
-        cell->textLabel()->setText(texts[static_cast<size_t>(path.row())]);
-        return cell;
-    }
-    std::optional<bool> tableViewCanEditRowAtIndexPath(UITableView&, const NSIndexPath&) override { return true; }
-    void tableViewCommitEditingStyle(UITableView& table, UITableViewCellEditingStyle, const NSIndexPath& path) override
-    {
-        texts.erase(texts.begin() + path.row());
-        table.deleteRowsAtIndexPaths({ path }, UITableViewRowAnimation::Automatic);
-    }
-    void tableViewDidSelectRowAtIndexPath(UITableView&, const NSIndexPath& path) override
-    {
-        selected.push_back(texts[static_cast<size_t>(path.row())]);
-    }
-};
+// The runner over a screen of the test's own, on which each test lays what a finger meets.
+class AppRunnerGestureTest : public RunnerOverOwnScreen { };
 
 // The text aims the first tap of a double tap alone. On a cart whose bar holds an edit-mode 删除 under its 去结算, a
 // double tap on a swiped row's 删除 deletes that row and the second tap lands where the first did, on the row that
 // moved up into its place, never on another view showing 删除.
 TEST_F(AppRunnerGestureTest, TheSecondTapOfADoubleTapLandsWhereTheFirstDidWhateverShowsTheTextElsewhere)
 {
-    button(CGRectMake(220, 520, 100, 48), "删除", "bar delete");
-    button(CGRectMake(220, 520, 100, 48), "去结算(8)", "checkout");
-    auto rows = std::make_shared<GestureTestRows>();
-    auto table = std::make_shared<UITableView>();
-    table->initWithFrame(CGRectMake(0, 64, 320, 400));
-    table->setDataSource(rows);
-    table->setDelegate(rows);
-    content->addSubview(table);
+    button(CGRectMake(220, 520, 100, 48), "bar delete", "删除");
+    button(CGRectMake(220, 520, 100, 48), "checkout", "去结算(8)");
+    auto rows = std::make_shared<RunnerDeletableRows>();
+    addRowsList(rows);
 
     run("swipe 李四");
     auto twice = run("doubletap 删除");
     EXPECT_EQ(twice.find("error:"), std::string::npos) << twice;
     EXPECT_EQ(rows->texts, (std::vector<std::string> { "张三", "张小宝" }));
-    EXPECT_TRUE(pressed.empty()) << pressed.front();
+    EXPECT_TRUE(tapped.empty()) << tapped.front();
     EXPECT_EQ(rows->selected, (std::vector<std::string> { "张小宝" }));
 }
 
@@ -111,10 +41,10 @@ TEST_F(AppRunnerGestureTest, TheSecondTapOfADoubleTapLandsWhereTheFirstDidWhatev
 // lines where no other view shows that line (wholly or as a line of its own).
 TEST_F(AppRunnerGestureTest, ATextOnTwoLinesIsListedAndTappedAsItsLinesJoined)
 {
-    button(CGRectMake(10, 80, 60, 40), "移入\n收藏", "move");
-    button(CGRectMake(80, 80, 60, 40), "取消\n收藏", "first cancel");
-    button(CGRectMake(150, 80, 60, 40), "取消\n收藏", "second cancel");
-    button(CGRectMake(220, 80, 60, 40), "收藏", "favourite");
+    button(CGRectMake(10, 80, 60, 40), "move", "移入\n收藏");
+    button(CGRectMake(80, 80, 60, 40), "first cancel", "取消\n收藏");
+    button(CGRectMake(150, 80, 60, 40), "second cancel", "取消\n收藏");
+    button(CGRectMake(220, 80, 60, 40), "favourite", "收藏");
     auto tag = std::make_shared<UILabel>();
     tag->initWithFrame(CGRectMake(10, 140, 60, 40));
     tag->setText("运动\n达人");
@@ -138,13 +68,13 @@ TEST_F(AppRunnerGestureTest, ATextOnTwoLinesIsListedAndTappedAsItsLinesJoined)
     };
     for (auto& row : rows) {
         SCOPED_TRACE(row.command);
-        pressed.clear();
+        tapped.clear();
         auto output = run(row.command);
         if (row.refusal)
             EXPECT_TRUE(shows(output, row.refusal)) << output;
         else
             EXPECT_EQ(output.find("error:"), std::string::npos) << output;
-        EXPECT_EQ(pressed, row.pressed);
+        EXPECT_EQ(tapped, row.pressed);
     }
     EXPECT_EQ(run("wait 1 运动 达人").find("error:"), std::string::npos);
 }

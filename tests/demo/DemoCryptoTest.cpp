@@ -118,4 +118,10 @@ TEST(DemoCatalogue, MoneyIsWrittenWithTwoPlacesRoundingHalvesAway)
         SCOPED_TRACE(amount);
         EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(amount)), text);
     }
+    // Fen are written as the yuan they make, a negative amount with its one minus in front.
+    for (auto [fen, text] : { std::pair { 0LL, "0.00" }, { 5LL, "0.05" }, { 150LL, "1.50" }, { 9900LL, "99.00" },
+             { -5LL, "-0.05" }, { -150LL, "-1.50" }, { 9223372036854775807LL, "92233720368547758.07" } }) {
+        SCOPED_TRACE(fen);
+        EXPECT_EQ(DemoCatalogue::fenText(fen), text);
+    }
 }

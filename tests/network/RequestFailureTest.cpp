@@ -1,25 +1,7 @@
 #include "src/network/RequestFailure.h"
+#include "tests/network/RequestFailureTold.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-std::string requestFailureTold(const RequestFailure& failure)
-{
-    switch (failure.kind) {
-    case RequestFailure::Kind::None:
-        return "none";
-    case RequestFailure::Kind::Network:
-        return "network";
-    case RequestFailure::Kind::Refused:
-        return "refused " + failure.reason;
-    case RequestFailure::Kind::Unreadable:
-        return "unreadable";
-    }
-    return "?";
-}
-
-}
 
 TEST(RequestFailureTest, AnAnswerThatCameIsNeverTheNetworksFailure)
 {

@@ -1,4 +1,5 @@
 #include "tests/network/FormPostFixture.h"
+#include "tests/network/RequestFailureTold.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Registration.h"
@@ -167,19 +168,6 @@ TEST_F(SBRequestTest, ReplyCheckDecidesTheRoadAndTheToast)
         { "HTTP 500", { .status = 500, .body = R"({"isSuccess":"Y"})" }, { "hook failure", "failure" },
             { "show indicator", unreadable, "hide indicator" }, "unreadable" },
     };
-    auto told = [](const RequestFailure& failure) -> std::string {
-        switch (failure.kind) {
-        case RequestFailure::Kind::None:
-            return "none";
-        case RequestFailure::Kind::Network:
-            return "network";
-        case RequestFailure::Kind::Refused:
-            return "refused " + failure.reason;
-        case RequestFailure::Kind::Unreadable:
-            return "unreadable";
-        }
-        return "?";
-    };
     // Each row's request stays with its screen; one that went away would take down the next row's indicator.
     std::vector<Ref<ProbeRequest>> requests;
     for (const auto& row : rows) {
@@ -194,7 +182,7 @@ TEST_F(SBRequestTest, ReplyCheckDecidesTheRoadAndTheToast)
         ASSERT_TRUE(TestSupport::runUntil([&] { return ui->count("hide indicator") == 1; }));
         EXPECT_EQ(log->entries(), row.log);
         EXPECT_EQ(ui->entries(), row.ui);
-        EXPECT_EQ(told(request->failure()), row.failure);
+        EXPECT_EQ(requestFailureTold(request->failure()), row.failure);
         if (row.name == "success") {
             EXPECT_EQ(request->idHandleredResult["n"], 1);
         }

@@ -1168,20 +1168,9 @@ std::optional<std::string> cartAddLines(const std::string& user, DemoState& stat
     return std::nullopt;
 }
 
-std::string moneyText(const Decimal& amount)
-{
-    auto rounded = amount.isNaN() ? Decimal::zero() : amount.roundedToScale(2, RoundingMode::Plain);
-    if (rounded.isNaN())
-        rounded = Decimal::zero();
-    auto text = rounded.toString();
-    if (text == "-0")
-        text = "0";
-    auto point = text.find('.');
-    if (point == std::string::npos)
-        return text + ".00";
-    text.append(2 - std::min<size_t>(2, text.size() - point - 1), '0');
-    return text;
-}
+std::string moneyText(const Decimal& amount) { return (amount.isNaN() ? Decimal::zero() : amount).moneyText(); }
+
+std::string fenText(long long fen) { return moneyText(Decimal::fromInteger(fen) / Decimal::fromInteger(100)); }
 
 std::string discountText(const Decimal& price, const Decimal& listPrice)
 {

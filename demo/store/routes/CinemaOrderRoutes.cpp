@@ -9,6 +9,7 @@
 #include "demo/store/DemoOrderStates.h"
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/CinemaRoutes.h"
+#include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoCouponChooser.h"
 #include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPayLimits.h"
@@ -244,13 +245,6 @@ bool demoOrderCancelled(DemoState& state, const std::string& member, const std::
     return std::find(cancelled.begin(), cancelled.end(), orderID) != cancelled.end();
 }
 
-std::string demoMoney(int cents)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%d.%02d", cents / 100, cents % 100);
-    return text;
-}
-
 // One order as the list gives it; the detail adds its own keys.
 Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, bool detail)
 {
@@ -276,11 +270,11 @@ Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, 
         std::lround((tickets ? DemoCinema::programmePrice(demoSeededHall) : voucherPrice.value_or(30)) * 100));
     int mallPrice = price + (tickets ? 1000 : 500);
     int marketPrice = price + (tickets ? 3000 : 4000);
-    auto total = demoMoney(price * order.quantity);
+    auto total = DemoCatalogue::fenText(price * order.quantity);
     Json line { { "productID", tickets ? "C201-F" + std::to_string(index) : voucherID }, { "productName", order.film },
-        { "cinemaName", "途洛影城（王府井店）" }, { "productMarketPrice", demoMoney(marketPrice) },
-        { "productMallPrice", demoMoney(mallPrice) }, { "productPrice", demoMoney(price) }, { "productTotal", total },
-        { "productQuantity", order.quantity }, { "productExtend", "" } };
+        { "cinemaName", "途洛影城（王府井店）" }, { "productMarketPrice", DemoCatalogue::fenText(marketPrice) },
+        { "productMallPrice", DemoCatalogue::fenText(mallPrice) }, { "productPrice", DemoCatalogue::fenText(price) },
+        { "productTotal", total }, { "productQuantity", order.quantity }, { "productExtend", "" } };
     if (tickets) {
         // A ticket is for the hall's next showtime of the programme after it was bought, at the time of day the
         // cinema's pages list that hall's showtime.
@@ -347,18 +341,6 @@ Decimal demoMoneyValue(const std::string& text)
     return value.isNaN() ? Decimal::zero() : value;
 }
 
-std::string demoMoneyText(const Decimal& value)
-{
-    auto rounded = value.roundedToScale(2, RoundingMode::Plain);
-    auto text = rounded.toString();
-    auto dot = text.find('.');
-    if (dot == std::string::npos)
-        return text + ".00";
-    while (text.size() - dot < 3)
-        text += '0';
-    return text;
-}
-
 // The member's one balance, which every fill order of the store offers and spends.
 Decimal demoBalanceLeft(DemoState& state)
 {
@@ -414,7 +396,7 @@ DemoShowing demoShowingOf(DemoState& state, const std::string& foretellID, doubl
     auto shown = DemoCinema::showtime(state, foretellID);
     if (!shown)
         return showing;
-    auto money = [&](const char* key) { return demoMoneyText(demoMoneyValue(DemoJson::text(*shown, key))); };
+    auto money = [&](const char* key) { return DemoCatalogue::moneyText(demoMoneyValue(DemoJson::text(*shown, key))); };
     showing.price = money("foretellPrice");
     showing.mallPrice = money("foretellMallPrice");
     showing.marketPrice = money("foretellMarketPrice");
@@ -466,17 +448,18 @@ struct DemoPrice {
 std::string demoVoucherPriceText(const std::string& ticketID)
 {
     auto price = DemoCinema::voucherPrice(ticketID);
-    return price ? demoMoneyText(Decimal::fromString(std::to_string(static_cast<long long>(*price)))) : std::string();
+    return price ? DemoCatalogue::moneyText(Decimal::fromString(std::to_string(static_cast<long long>(*price))))
+                 : std::string();
 }
 
 // The line of a voucher order: the voucher, its price and its validity.
 Json demoVoucherLine(const std::string& ticketID, long long quantity, const std::string& productTotal)
 {
     auto price = demoVoucherPriceText(ticketID);
-    auto market = demoMoneyText(demoMoneyValue(price) + demoMoneyValue("40"));
+    auto market = DemoCatalogue::moneyText(demoMoneyValue(price) + demoMoneyValue("40"));
     return { { "productID", ticketID }, { "productName", DemoCinema::voucherName(ticketID) },
         { "cinemaName", "途洛影城（王府井店）" }, { "productQuantity", quantity }, { "productPrice", price },
-        { "productMallPrice", demoMoneyText(demoMoneyValue(price) + demoMoneyValue("5")) },
+        { "productMallPrice", DemoCatalogue::moneyText(demoMoneyValue(price) + demoMoneyValue("5")) },
         { "productMarketPrice", market }, { "productTotal", productTotal }, { "productExtend", "" },
         { "ticketEnableDay", 90 }, { "ticketExpiresDate", DemoClock::day(90, "%Y-%m-%d 23:59:59") } };
 }
@@ -523,29 +506,32 @@ DemoPrice demoPriceOf(
             couponTotal = std::min(payable, couponTotal + amount);
             price.appliedCoupons.push_back(id);
         }
-        coupons.push_back(
-            { { "couponID", id }, { "couponNumber", "NO" + id }, { "couponAmount", std::stod(demoMoneyText(amount)) },
-                { "couponExpirationDate", DemoJson::text(coupon, "endDate").substr(0, 10) },
-                { "isChecked", checked ? "1" : "0" } });
+        coupons.push_back({ { "couponID", id }, { "couponNumber", "NO" + id },
+            { "couponAmount", std::stod(DemoCatalogue::moneyText(amount)) },
+            { "couponExpirationDate", DemoJson::text(coupon, "endDate").substr(0, 10) },
+            { "isChecked", checked ? "1" : "0" } });
     }
     auto left = payable - couponTotal;
     auto balance = demoBalanceLeft(state);
     price.balanceTotal = useBalance ? std::min(balance, left) : Decimal::zero();
     price.total = left - price.balanceTotal;
-    Json line = vouchers ? demoVoucherLine(foretellID, quantity, demoMoneyText(productTotal))
+    Json line = vouchers ? demoVoucherLine(foretellID, quantity, DemoCatalogue::moneyText(productTotal))
                          : Json { { "productID", foretellID }, { "productName", showing.filmName },
                                { "cinemaName", showing.cinemaName }, { "hallName", showing.hallName },
                                { "seatName", demoSeatNames(seats) }, { "foretellShowDate", showing.showDate },
                                { "productQuantity", quantity }, { "productPrice", showing.price },
                                { "productMallPrice", showing.mallPrice }, { "productMarketPrice", showing.marketPrice },
-                               { "productTotal", demoMoneyText(productTotal) }, { "productExtend", "" } };
-    price.reply
-        = { { "productList", { line } }, { "couponList", coupons }, { "productTotal", demoMoneyText(productTotal) },
-              { "discountTotal", demoMoneyText(discount) }, { "couponTotal", demoMoneyText(couponTotal) },
-              { "balanceTotal", demoMoneyText(price.balanceTotal) }, { "total", demoMoneyText(price.total) },
-              { "balance",
-                  { { "balance", demoMoneyText(balance) }, { "remaining", demoMoneyText(balance - price.balanceTotal) },
-                      { "subtract", demoMoneyText(price.balanceTotal) } } } };
+                               { "productTotal", DemoCatalogue::moneyText(productTotal) }, { "productExtend", "" } };
+    price.reply = { { "productList", { line } }, { "couponList", coupons },
+        { "productTotal", DemoCatalogue::moneyText(productTotal) },
+        { "discountTotal", DemoCatalogue::moneyText(discount) },
+        { "couponTotal", DemoCatalogue::moneyText(couponTotal) },
+        { "balanceTotal", DemoCatalogue::moneyText(price.balanceTotal) },
+        { "total", DemoCatalogue::moneyText(price.total) },
+        { "balance",
+            { { "balance", DemoCatalogue::moneyText(balance) },
+                { "remaining", DemoCatalogue::moneyText(balance - price.balanceTotal) },
+                { "subtract", DemoCatalogue::moneyText(price.balanceTotal) } } } };
     return price;
 }
 
@@ -817,9 +803,9 @@ DEMO_CINEMA_METHOD(user_order_save)
             };
             return DemoShownFigures::Figures().amount("优惠券抵用", money(coupons)).amount("应付金额", money(total));
         };
-        if (auto refusal = DemoShownFigures::refusal(
-                figures(DemoJson::text(params, "couponTotal"), DemoJson::text(params, "total")),
-                figures(DemoJson::text(price.reply, "couponTotal"), demoMoneyText(price.total))))
+        if (auto refusal
+            = DemoShownFigures::refusal(figures(DemoJson::text(params, "couponTotal"), DemoJson::text(params, "total")),
+                figures(DemoJson::text(price.reply, "couponTotal"), DemoCatalogue::moneyText(price.total))))
             return { .failReason = *refusal };
     }
     if (!price.appliedCoupons.empty() || useBalance) {
@@ -855,8 +841,8 @@ DEMO_CINEMA_METHOD(user_order_save)
         { "showing", demoShowingRecord(demoShowingOf(state, foretellID, demoNow() + 3 * 3600)) },
         { "type", vouchers ? 3 : 2 }, { "quantity", quantity }, { "mobile", mobile },
         { "productTotal", price.reply["productTotal"] }, { "discountTotal", price.reply["discountTotal"] },
-        { "couponTotal", price.reply["couponTotal"] }, { "balanceTotal", demoMoneyText(price.balanceTotal) },
-        { "total", demoMoneyText(price.total) }, { "paid", paid }, { "paidAt", demoNow() },
+        { "couponTotal", price.reply["couponTotal"] }, { "balanceTotal", DemoCatalogue::moneyText(price.balanceTotal) },
+        { "total", DemoCatalogue::moneyText(price.total) }, { "paid", paid }, { "paidAt", demoNow() },
         { "took", taken.record() } });
     // The seats now belong to the order: the lock gives way to it.
     if (lock)
@@ -866,7 +852,7 @@ DEMO_CINEMA_METHOD(user_order_save)
 
 std::string DemoCinema::promotionRule()
 {
-    auto cut = demoMoneyText(demoMoneyValue(promotionCut));
+    auto cut = DemoCatalogue::moneyText(demoMoneyValue(promotionCut));
     while (cut.back() == '0')
         cut.pop_back();
     if (cut.back() == '.')
@@ -974,7 +960,7 @@ std::vector<Json> demoOrdersOf(DemoState& state, const std::string& member, cons
     // A list card shows one amount, "productTotal": what the order comes to, its tickets at the price they were sold
     // at (the showtime's activity cut taken off). Coupons and the balance are ways it was paid, which its detail lists.
     for (auto& record : matching)
-        record["productTotal"] = demoMoneyText(demoMoneyValue(DemoJson::text(record, "productTotal"))
+        record["productTotal"] = DemoCatalogue::moneyText(demoMoneyValue(DemoJson::text(record, "productTotal"))
             - demoMoneyValue(DemoJson::text(record, "discountTotal")));
     // A list of every kind mixes them, the newest first.
     if (type == 0)

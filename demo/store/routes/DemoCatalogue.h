@@ -254,8 +254,10 @@ Json couDanCatalogueGoods();
 // "shoppingCartActivityId", by "catId", sorted by "sortBy" and paged, with their category tree.
 DemoReply couDanSearch(const DemoCall& call, DemoState& state);
 
-// Money as the store writes it: two places after the separator.
+// Money as the store writes it: two places after the separator ("0.00" for an amount that is no number).
 std::string moneyText(const Decimal& amount);
+// A whole number of fen (hundredths of a yuan) as moneyText writes the yuan (150 as "1.50", -5 as "-0.05").
+std::string fenText(long long fen);
 
 // The discount a price makes of a list price as the rush lists write it, in tenths with one place ("2.9折"); empty
 // when the list price is none or not above zero.

@@ -311,11 +311,6 @@ struct TopUpBanner {
 constexpr TopUpBanner topUpBanners[] { { "话费100元立减", "", "" }, { "话费券专享", "channelTopUpSpring", "" },
     { "途洛精选", "", "topup_demo" }, { "流量充值", "", "" }, { "游戏充值会员立减", "", "" }, { "充值须知", "", "" } };
 
-std::string topUpYuan(long long fen)
-{
-    return DemoCatalogue::moneyText(Decimal::fromInteger(fen) / Decimal::fromInteger(100));
-}
-
 // A banner's page (numbered from 1): its dates, as the banner gives them, and the rules the service keeps.
 DemoReply topUpBannerPage(size_t number)
 {
@@ -327,8 +322,8 @@ DemoReply topUpBannerPage(size_t number)
         long long off = 0;
         for (const auto& activity : topUpActivities(item))
             off += DemoJson::number(activity, "amt", 0);
-        body += std::string("<p>话费充值") + item.name + "立减" + topUpYuan(off) + "元，应付"
-            + topUpYuan(item.fen - off)
+        body += std::string("<p>话费充值") + item.name + "立减" + DemoCatalogue::fenText(off) + "元，应付"
+            + DemoCatalogue::fenText(item.fen - off)
             + "元，下单时自动抵扣，无需领取。</p><p>可与话费券同时使用，每单仅可使用1张话费券。</p>";
         break;
     }
@@ -451,9 +446,7 @@ Json cashierOrder(const std::string& user, const std::string& orderId, DemoState
         if (DemoJson::string(order, "oid") != orderId)
             continue;
         topUpAdvance(state, user, order);
-        auto amount = DemoJson::number(order, "pp", 0);
-        char text[32];
-        std::snprintf(text, sizeof text, "%lld.%02lld", amount / 100, amount % 100);
+        auto text = DemoCatalogue::fenText(DemoJson::number(order, "pp", 0));
         // The cashier's time to pay is the order's own half hour from its placing ("ots", in milliseconds, or seconds
         // in an older record). A cancelled order is still the member's, told as cancelled, and is paid no more.
         auto placed = DemoJson::number(order, "ots", 0);

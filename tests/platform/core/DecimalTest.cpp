@@ -197,6 +197,44 @@ TEST(Decimal, RoundsToScaleInEachMode)
     EXPECT_TRUE(Decimal::notANumber().roundedToScale(2, RoundingMode::Plain).isNaN());
 }
 
+// Money text keeps every digit of the whole part and exactly two after the point, rounding halves away from zero on
+// either side of zero, and never shows a minus on what rounds to nothing.
+TEST(Decimal, WritesMoneyWithExactlyTwoPlaces)
+{
+    struct Case {
+        std::string value;
+        std::string text;
+    } cases[] = {
+        { "0", "0.00" },
+        { "-0", "0.00" },
+        { "5", "5.00" },
+        { "12.5", "12.50" },
+        { "19.90", "19.90" },
+        { "-5", "-5.00" },
+        { "-12.5", "-12.50" },
+        { "0.005", "0.01" },
+        { "-0.005", "-0.01" },
+        { "2.675", "2.68" },
+        { "-2.675", "-2.68" },
+        { "9.995", "10.00" },
+        { "-9.995", "-10.00" },
+        { "0.0049999", "0.00" },
+        { "-0.004", "0.00" },
+        { "1e-128", "0.00" },
+        { "1e3", "1000.00" },
+        { "1e30", "1" + zeros(30) + ".00" },
+        { "-1e127", "-1" + zeros(127) + ".00" },
+        { "123456789012345678901234567890.125", "123456789012345678901234567890.13" },
+        { "9999999999999999999999999999999999999.995", "10000000000000000000000000000000000000.00" },
+        { "-9999999999999999999999999999999999999.995", "-10000000000000000000000000000000000000.00" },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.value);
+        EXPECT_EQ(Decimal::fromString(row.value).moneyText(), row.text);
+    }
+    EXPECT_EQ(Decimal::notANumber().moneyText(), "NaN");
+}
+
 TEST(Decimal, OrdersNumbersWithNaNFirst)
 {
     std::vector<Decimal> values

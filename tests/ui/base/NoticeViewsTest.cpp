@@ -3,6 +3,7 @@
 #include "src/network/RequestFailure.h"
 #include "src/ui/base/TLHomeNotNetView.h"
 #include "src/ui/controls/TLBLabel.h"
+#include "tests/ui/controls/FailurePictureRows.h"
 
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIImage.h"
@@ -71,18 +72,7 @@ TEST(TLHomeNotNetView, ReloadAsksTheDelegate)
 
 TEST(TLHomeNotNetView, SaysNoNetworkOnlyWhenNothingCame)
 {
-    struct Row {
-        const char* kind;
-        RequestFailure failure;
-        const char* image;
-        const char* message;
-    } rows[] = {
-        { "outside a callback", {}, "icon_wuwangluo", "网络被拐跑啦！" },
-        { "nothing came", RequestFailure::network(), "icon_wuwangluo", "网络被拐跑啦！" },
-        { "a refusal", { RequestFailure::Kind::Refused, "暂无延保订单" }, "warning_noResult", "暂无延保订单" },
-        { "an unusable answer", RequestFailure::unreadable(), "icon_jaizaishibai", "服务器开小差儿了，请稍后再试" },
-    };
-    for (const auto& row : rows) {
+    for (const auto& row : failurePictureRows("暂无延保订单")) {
         SCOPED_TRACE(row.kind);
         auto made = std::make_shared<TLHomeNotNetView>();
         {

@@ -1,5 +1,6 @@
 #include "src/ui/controls/TLCWarningView.h"
 #include "tests/ui/controls/ControlsTestSupport.h"
+#include "tests/ui/controls/FailurePictureRows.h"
 
 #include "src/network/RequestFailure.h"
 #include "src/ui/base/TLMWarningViewSize.h"
@@ -130,19 +131,8 @@ TEST_F(TLCWarningViewTest, TheClassOperationsAddAndRemoveWarningViews)
 // that answer, whichever way the screen builds it.
 TEST_F(TLCWarningViewTest, TheNoNetworkPictureIsShownOnlyWhenNothingCame)
 {
-    struct Row {
-        const char* kind;
-        RequestFailure failure;
-        const char* image;
-        const char* message;
-    } rows[] = {
-        { "outside a callback", {}, "icon_wuwangluo", "网络被拐跑啦！" },
-        { "nothing came", RequestFailure::network(), "icon_wuwangluo", "网络被拐跑啦！" },
-        { "a refusal", { RequestFailure::Kind::Refused, "活动已结束" }, "warning_noResult", "活动已结束" },
-        { "an unusable answer", RequestFailure::unreadable(), "icon_jaizaishibai", "服务器开小差儿了，请稍后再试" },
-    };
     auto host = makeHost();
-    for (const auto& row : rows) {
+    for (const auto& row : failurePictureRows("活动已结束")) {
         SCOPED_TRACE(row.kind);
         RequestFailure::Reporting reporting(row.failure);
         auto built = std::make_shared<TLCWarningView>();
