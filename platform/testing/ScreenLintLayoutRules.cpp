@@ -131,7 +131,8 @@ void lintPictureOutsideControl(std::vector<LintFinding>& findings, const LaidVie
 void lintFieldUnderKeyboard(std::vector<LintFinding>& findings, const LaidView& laid)
 {
     auto& keyboard = Keyboard::shared();
-    if (!keyboard.isVisible() || keyboard.input() != laid.view || laid.isPlacedElsewhere)
+    // While the keyboard rises its list lifts the field along with it: judged once the keyboard is up.
+    if (!keyboard.isVisible() || keyboard.isMoving() || keyboard.input() != laid.view || laid.isPlacedElsewhere)
         return;
     auto cover = keyboard.frame();
     auto under = CGRectIntersection(laid.onScreen, cover);
@@ -250,16 +251,29 @@ bool isTabBar(const LaidView& laid, const std::vector<LaidView>& views, const CG
     return controls >= 2;
 }
 
+// The pop-up a veil belongs to: the view holding the veil and the panel it sets off, unless that is a screen's own
+// view or a window, where the veil lies over the screen itself.
+Ref<UIView> popUpOfVeil(const UIView& veil)
+{
+    auto holder = veil.superview();
+    if (!holder || dynamic_cast<UIWindow*>(holder.get())
+        || std::dynamic_pointer_cast<UIViewController>(holder->nextResponder()))
+        return nullptr;
+    return holder;
+}
+
 // A dimming veil that leaves the tab bar bright and live beside its pop-up: ending at the bar's edge, or laid under a
-// bar drawn over it (a tap on a tab leaves the pop-up for another tab).
+// bar drawn over it (a tap on a tab leaves the pop-up for another tab). The pop-up's own bar of buttons (a sheet's
+// 加入购物车 and 立即购买) is what the veil sets off, not a bar it leaves out.
 void lintVeilsShortOfBars(std::vector<LintFinding>& findings, const std::vector<LaidView>& views, const CGRect& screen)
 {
     for (auto& veil : views) {
         if (!isDimmingVeil(veil, screen))
             continue;
+        auto popUp = popUpOfVeil(*veil.view);
         for (auto& bar : views) {
             if (!bar.view->userInteractionEnabled || !isSeen(bar.shown) || bar.view->isDescendantOfView(veil.view)
-                || !isTabBar(bar, views, screen))
+                || (popUp && bar.view->isDescendantOfView(popUp)) || !isTabBar(bar, views, screen))
                 continue;
             auto across = std::min(CGRectGetMaxX(veil.shown), CGRectGetMaxX(bar.shown))
                 - std::max(CGRectGetMinX(veil.shown), CGRectGetMinX(bar.shown));

@@ -96,6 +96,7 @@ void Keyboard::resetForTesting()
     _insetList.reset();
     _addedInset = 0;
     ++_generation;
+    _isMoving = false;
 }
 
 void Keyboard::moveTo(CGRect frame, bool isShowing)
@@ -104,6 +105,7 @@ void Keyboard::moveTo(CGRect frame, bool isShowing)
     _frame = frame;
     _isVisible = isShowing;
     auto generation = ++_generation;
+    _isMoving = true;
     Json userInfo = {
         { UIKeyboardFrameBeginUserInfoKey, NSStringFromCGRect(begin) },
         { UIKeyboardFrameEndUserInfoKey, NSStringFromCGRect(frame) },
@@ -122,6 +124,7 @@ void Keyboard::moveTo(CGRect frame, bool isShowing)
     DispatchQueue::main()->after(animationDuration, [generation, isShowing, userInfo] {
         if (Keyboard::shared()._generation != generation)
             return;
+        Keyboard::shared()._isMoving = false;
         if (isShowing)
             Keyboard::shared().scrollInputIntoView(false);
         NSNotificationCenter::defaultCenter().postNotificationName(

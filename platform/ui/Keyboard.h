@@ -49,6 +49,9 @@ public:
     CGRect frame() const { return _frame; }
     // The input the keyboard types into while visible.
     Ref<UIView> input() const { return _input.lock(); }
+    // Whether the keyboard is still on its way, in the 0.25 seconds after a change: a list moves its field along
+    // with it, so what the keyboard covers is settled only once it has arrived.
+    bool isMoving() const { return _isMoving; }
 
     // A frame of the user info ("UIKeyboardFrameEndUserInfoKey" …); the zero rect when missing or unreadable.
     static CGRect frameFromUserInfo(const Json& userInfo, std::string_view key);
@@ -90,4 +93,5 @@ private:
     bool _isHidePending { false };
     // Counts changes, so that only the latest change's did-notification is posted.
     unsigned long long _generation { 0 };
+    bool _isMoving { false };
 };

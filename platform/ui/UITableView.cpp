@@ -1151,16 +1151,23 @@ void UITableView::showDeleteConfirmation(const NSIndexPath& indexPath)
     button->setBackgroundColor(UIColor::redColor());
     button->setTitle(title, UIControlState::Normal);
     button->setTitleColor(UIColor::whiteColor(), UIControlState::Normal);
+    // A title on two lines ("取消\n收藏") shows both.
+    button->titleLabel()->numberOfLines = 0;
+    button->titleLabel()->setTextAlignment(NSTextAlignment::Center);
     button->addTarget(self<UITableView>(), &UITableView::commitDeleteConfirmation, UIControlEvents::TouchUpInside);
     cell->addSubview(button);
+    cell->setDeleteConfirmationWidth(tableDeleteConfirmationWidth);
     _deleteConfirmation = button;
     _confirmingRow = indexPath;
 }
 
 void UITableView::hideDeleteConfirmation()
 {
-    if (auto button = std::exchange(_deleteConfirmation, nullptr))
+    if (auto button = std::exchange(_deleteConfirmation, nullptr)) {
+        if (auto cell = std::dynamic_pointer_cast<UITableViewCell>(button->superview()))
+            cell->setDeleteConfirmationWidth(0);
         button->removeFromSuperview();
+    }
     _confirmingRow.reset();
 }
 

@@ -203,8 +203,18 @@ void UITableViewCell::layoutSubviews()
     } else if (_accessoryType != UITableViewCellAccessoryType::None) {
         contentWidth -= standardAccessoryRoom;
     }
-    _contentView->setFrame(CGRectMake(0, 0, std::max<CGFloat>(0, contentWidth), size.height));
+    _contentView->setFrame(
+        CGRectMake(-_deleteConfirmationWidth, 0, std::max<CGFloat>(0, contentWidth), size.height));
     layoutStandardParts();
+}
+
+void UITableViewCell::setDeleteConfirmationWidth(CGFloat width)
+{
+    if (_deleteConfirmationWidth == width)
+        return;
+    _deleteConfirmationWidth = width;
+    setNeedsLayout();
+    layoutIfNeeded();
 }
 
 void UITableViewCell::layoutStandardParts()

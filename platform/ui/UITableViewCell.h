@@ -47,6 +47,10 @@ public:
 
     UITableViewCellAccessoryType accessoryType() const { return _accessoryType; }
     void setAccessoryType(UITableViewCellAccessoryType type);
+    // While a swipe shows the row's delete button, the content slides left by the button's width (points) so that
+    // the button covers none of it; the table sets it, and 0 once the button has gone.
+    bool showingDeleteConfirmation() const { return _deleteConfirmationWidth > 0; }
+    void setDeleteConfirmationWidth(CGFloat width);
     // Shown in place of the standard accessory; the cell owns it.
     const Ref<UIView>& accessoryView() const { return _accessoryView; }
     void setAccessoryView(const Ref<UIView>& view);
@@ -83,6 +87,7 @@ private:
     Ref<UILabel> _detailTextLabel;
     Ref<UIImageView> _imageView;
     UITableViewCellAccessoryType _accessoryType { UITableViewCellAccessoryType::None };
+    CGFloat _deleteConfirmationWidth { 0 };
     Ref<UIView> _accessoryView;
     Ref<UIView> _backgroundView;
     Ref<UIView> _selectedBackgroundView;

@@ -155,7 +155,8 @@ void TLSYTSongLiWuPaySucVC::initMainViews()
         centred(156 + 22.0 * static_cast<double>(line), 15, paidLines[line], 14,
             line == 0 && !strPayAmount.empty() ? rgb(239, 48, 48) : rgb(51, 51, 51));
     centred(156 + below, 15, "快分享到微信让朋友来领取礼物吧", 14, rgb(51, 51, 51));
-    auto share = TLBButton::getWithFrame(CGRectMake((width - 192) / 2, 185 + below - 41.0 / 2, 192, 41),
+    // Below the line it follows, centred across the page: it neither covers that line nor reaches the note under it.
+    auto share = TLBButton::getWithFrame(CGRectMake((width - 192) / 2, 185 + below, 192, 41),
         TLBControlAction { self<TLSYTSongLiWuPaySucVC>(), &TLSYTSongLiWuPaySucVC::btnGetGiftClick });
     share->setTitle("快喊好友来领取礼物吧", UIControlState::Normal);
     share->setTitleColor(UIColor::whiteColor(), UIControlState::Normal);

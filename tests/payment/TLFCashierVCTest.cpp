@@ -535,6 +535,44 @@ TEST_F(TLFCashierVCTest, TheCloseImageSitsTenPointsIn)
     EXPECT_EQ(close->imageView()->frame(), CGRectMake(10, 13, 18, 18));
 }
 
+// The share button lies between the line asking to share and the note under it, however many lines of what was paid
+// push them down: none of its words is hidden under it.
+TEST_F(TLSYTSongLiWuPaySucVCTest, TheShareButtonCoversNoLineAboveOrBelowIt)
+{
+    struct Case {
+        const char* name;
+        Json reply;
+        std::string paidBy;
+    } cases[] = {
+        { "nothing paid named", { { "isSuccess", "Y" } }, "" },
+        { "the amount", { { "isSuccess", "Y" }, { "payAmount", "998" } }, "" },
+        { "the amount and the pay app", { { "isSuccess", "Y" }, { "payAmount", "998" } }, "支付宝" },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        backEnd.route("POST", giftPath, FakeReply { .body = row.reply.dump() });
+        auto page = std::make_shared<TLSYTSongLiWuPaySucVC>();
+        page->initWithOrderId("G1");
+        page->strPaidBy = row.paidBy;
+        navigation->pushViewController(page, false);
+        settle();
+        TestSupport::settleNetwork();
+        settle();
+        auto frameOf = [&](const char* text) {
+            auto view = UIDriver::findByText(window, text);
+            return view ? view->convertRectToView(view->bounds(), nullptr) : CGRectZero;
+        };
+        auto button = frameOf("快喊好友来领取礼物吧");
+        auto above = frameOf("快分享到微信让朋友来领取礼物吧");
+        auto below = frameOf("对方收到礼物后，会短信通知您");
+        ASSERT_GT(button.size.height, 0);
+        EXPECT_GE(button.origin.y, CGRectGetMaxY(above));
+        EXPECT_LE(CGRectGetMaxY(button), below.origin.y);
+        navigation->popToRootViewControllerAnimated(false);
+        settle();
+    }
+}
+
 TEST_F(TLSYTSongLiWuPaySucVCTest, TheTitleSaysPaidOnlyOnceTheStoreConfirmedIt)
 {
     auto page = openGift("G1", { { "isSuccess", "Y" }, { "failCode", "E002" } });

@@ -23,6 +23,7 @@
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIScrollView.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UIView.h"
 #include "platform/ui/UIWindow.h"
@@ -240,36 +241,68 @@ TEST_F(RushBuyActivityListTest, TheDiscountFollowsThePriceAsDrawn)
 }
 
 // Each of a big row's six countdown tiles lies under a digit of the countdown, in order, whatever the font's widths.
-TEST_F(RushBuyActivityListTest, TheBigRowsCountdownDigitsSitOnTheirTiles)
+// Which of the label's characters lies under each of a big row's six tiles: a digit's index, else the text's length.
+std::vector<size_t> activityRushBuyDigitsUnderTiles(UITableViewCell& cell)
 {
-    reply(listPath, { { "isSuccess", "Y" }, { "rushBuyGoodsList", Json::array({ entry(0, 1) }) } });
-    auto list = openList(false, { { "activityId", "A1" } });
-    list->rightBtnClick(*list->superNavBarView->btnRight());
-    list->_tableView->layoutIfNeeded();
-    auto cell = list->_tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0));
-    ASSERT_TRUE(cell);
-    auto countdown = std::dynamic_pointer_cast<TLNewRushBuyTimeView>(UIDriver::findByTag(cell, 1));
-    ASSERT_TRUE(countdown);
-    std::vector<Ref<UIView>> tiles;
-    for (auto& view : cell->contentView()->subviews()) {
-        if (view->frame().size.width == 12 && view->frame().size.height == 14)
-            tiles.push_back(view);
-    }
-    ASSERT_EQ(tiles.size(), 6u);
+    auto countdown = std::dynamic_pointer_cast<TLNewRushBuyTimeView>(UIDriver::findByTag(cell.self<UIView>(), 1));
+    if (!countdown)
+        return {};
+    cell.layoutIfNeeded();
     auto text = Text::toUtf16(countdown->label->text());
     std::vector<size_t> under;
-    for (auto& tile : tiles) {
-        auto centre = tile->convertPointToView(CGPointMake(6, 7), countdown->label);
+    for (auto& view : cell.contentView()->subviews()) {
+        if (view->frame().size.width != 12 || view->frame().size.height != 14)
+            continue;
+        auto centre = view->convertPointToView(CGPointMake(6, 7), countdown->label);
         // The caret index under the point: the digit's own index in its left half, the one after it in its right.
         auto index = countdown->label->characterIndexAtPoint(centre);
-        ASSERT_LE(index, text.size()) << countdown->label->text();
         auto isDigit = [&](size_t at) { return at < text.size() && text[at] >= u'0' && text[at] <= u'9'; };
-        size_t digit = isDigit(index) ? index : index > 0 && isDigit(index - 1) ? index - 1 : text.size();
-        EXPECT_LT(digit, text.size()) << countdown->label->text() << " at " << index;
-        under.push_back(digit);
+        under.push_back(isDigit(index) ? index : index > 0 && isDigit(index - 1) ? index - 1 : text.size());
     }
-    EXPECT_TRUE(
-        std::is_sorted(under.begin(), under.end()) && std::adjacent_find(under.begin(), under.end()) == under.end());
+    return under;
+}
+
+TEST_F(RushBuyActivityListTest, TheBigRowsCountdownDigitsSitOnTheirTilesWithOrWithoutDays)
+{
+    struct Case {
+        long long seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        { 101, "距离开抢  0  0 : 0  1 : 4  1" },
+        { 500000, "距离开抢 5天 1  8 : 5  3 : 2  0" },
+        { 12 * 86400 + 3661, "距离开抢 12天 0  1 : 0  1 : 0  1" },
+        // A day and a second: the days go while the row is shown, and the tiles go back with the digits.
+        { 86401, "距离开抢  2  3 : 5  9 : 5  9" },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.text);
+        auto goods = entry(0);
+        goods["delayTime"] = row.seconds;
+        reply(listPath, { { "isSuccess", "Y" }, { "rushBuyGoodsList", Json::array({ goods }) } });
+        auto list = openList(false, { { "activityId", "A1" } });
+        list->rightBtnClick(*list->superNavBarView->btnRight());
+        list->_tableView->layoutIfNeeded();
+        auto cell = list->_tableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(0, 0));
+        ASSERT_TRUE(cell);
+        if (row.seconds == 86401)
+            Clock::advance(3);
+        auto countdown = std::dynamic_pointer_cast<TLNewRushBuyTimeView>(UIDriver::findByTag(cell, 1));
+        ASSERT_TRUE(countdown);
+        EXPECT_EQ(countdown->label->text(), row.text);
+        auto text = Text::toUtf16(countdown->label->text());
+        auto under = activityRushBuyDigitsUnderTiles(*cell);
+        ASSERT_EQ(under.size(), 6u);
+        EXPECT_TRUE(std::find(under.begin(), under.end(), text.size()) == under.end()) << "a tile under no digit";
+        EXPECT_TRUE(std::is_sorted(under.begin(), under.end())
+            && std::adjacent_find(under.begin(), under.end()) == under.end());
+        // The whole text lies inside the countdown's frame, on the row's card.
+        double width = TextMetrics::sizeWithFont(countdown->label->text(), countdown->label->font()).width;
+        EXPECT_LE(width, countdown->label->frame().size.width);
+        EXPECT_LE(CGRectGetMaxX(countdown->frame()), 310);
+        navigation->popToRootViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+    }
 }
 
 TEST_F(RushBuyActivityListTest, LeavingStopsTheTimerAndFreesTheScreen)

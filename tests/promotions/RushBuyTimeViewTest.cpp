@@ -100,8 +100,8 @@ TEST_F(RushBuyTimeViewTest, TextsAndColoursOfTheUnitAndDigitStyles)
         { 3, 1, 86399, "距离结束: 23 时 59 分 59 秒 ", "......RR...RR...RR..." },
         { 3, 1, 1000 * 86400LL, "距离结束: 1000 天 00 时 00 分 00 秒 ", "......RRRR...RR...RR...RR..." },
         { 3, 0, 11107, "距离开抢: 03 时 05 分 07 秒 ", "......GG...GG...GG..." },
-        { 2, 1, 432000, "距离结束 5天  0  0 : 0  0 : 0  0", "RRRRRRRR.WWWWWkkWWWWWkkWWWW" },
-        { 2, 1, 431999, "距离结束 4天  2  3 : 5  9 : 5  9", "RRRRRRRR.WWWWWkkWWWWWkkWWWW" },
+        { 2, 1, 432000, "距离结束 5天 0  0 : 0  0 : 0  0", "RRRRRRR.WWWWWkkWWWWWkkWWWW" },
+        { 2, 1, 431999, "距离结束 4天 2  3 : 5  9 : 5  9", "RRRRRRR.WWWWWkkWWWWWkkWWWW" },
         { 2, 1, 86399, "距离结束  2  3 : 5  9 : 5  9", "RRRRR.WWWWWkkWWWWWkkWWWW" },
         { 2, 0, 11107, "距离开抢  0  3 : 0  5 : 0  7", "ggggg.WWWWWkkWWWWWkkWWWW" },
     };

@@ -28,6 +28,8 @@ void TLCQianHeFillOrderInvoiceCell::initWithStyle(UITableViewCellStyle cellStyle
         button->setTitleColor(grey51, UIControlState::Normal);
         button->titleLabel()->setFont(UIFont::fontWithName("Arial", 13));
         button->setImage(UIImage::imageNamed(image), UIControlState::Normal);
+        // A radio taller than the row is drawn smaller, still round.
+        button->imageView()->contentMode = UIViewContentMode::ScaleAspectFit;
         // The radio at the button's left end and its words after it, both inside the button where a tap reaches.
         button->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::Left);
         button->setTitleEdgeInsets(UIEdgeInsets { 0, 5, 0, 0 });

@@ -24,12 +24,14 @@ void TLCQianHeFillOrderReadAgreeView::initWithFrame(const CGRect& frame)
     // The box at the button's left end and its words after it, both inside the button where a tap reaches.
     btnLeftSelect->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::Left);
     btnLeftSelect->setImageEdgeInsets(UIEdgeInsets { 2, 0, 2, 0 });
+    btnLeftSelect->imageView()->contentMode = UIViewContentMode::ScaleAspectFit;
     btnLeftSelect->setSelected(true);
     btnLeftSelect->addTarget(self<TLCQianHeFillOrderReadAgreeView>(),
         &TLCQianHeFillOrderReadAgreeView::readAgreeQianHeSelectAction, UIControlEvents::TouchUpInside);
     addSubview(btnLeftSelect);
     btnAgreement = std::make_shared<UIButton>();
-    btnAgreement->initWithFrame(CGRect { 120, 10, 110, 20 });
+    // After the words of the box's button, which end at its right edge: laid over them, the two would run together.
+    btnAgreement->initWithFrame(CGRect { 130, 10, 110, 20 });
     btnAgreement->setTitle("《千合用户协议》", UIControlState::Normal);
     btnAgreement->setTitleColor(ControlStyle::rgbColor(106, 161, 234), UIControlState::Normal);
     btnAgreement->titleLabel()->setFont(UIFont::fontWithName("Arial", 13));

@@ -8,6 +8,7 @@
 #include "platform/core/Registration.h"
 #include "platform/core/Saturating.h"
 #include "platform/core/Text.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 
@@ -177,10 +178,31 @@ void TLNewRushBuyTimeView::drawDigitsText(long long left, const Ref<UIColor>& pr
     std::string s1 = std::to_string(left % 60 / 10);
     std::string s2 = std::to_string(left % 10);
     std::string prefix = saleState == 0 ? "距离开抢 " : "距离结束 ";
-    // The boxes hold the hours within a day: whole days go before them, in the prefix's colour.
+    // The tiles hold the hours within a day: whole days go before them, in the prefix's colour, and the tiles move
+    // along with the digits.
     if (left >= secondsPerDay)
-        prefix += std::to_string(left / secondsPerDay) + "天 ";
-    label->setText(prefix + " " + h1 + "  " + h2 + " : " + m1 + "  " + m2 + " : " + s1 + "  " + s2);
+        prefix += std::to_string(left / secondsPerDay) + "天";
+    std::string text = prefix + " ";
+    std::array<size_t, 6> digitAt {};
+    const std::string* digits[] = { &h1, &h2, &m1, &m2, &s1, &s2 };
+    const char* gaps[] = { "  ", " : ", "  ", " : ", "  ", "" };
+    for (size_t index = 0; index < digitAt.size(); ++index) {
+        digitAt[index] = text.size();
+        text += *digits[index] + gaps[index];
+    }
+    label->setText(text);
+    auto digitFont = font();
+    double digitWidth = TextMetrics::sizeWithFont("0", digitFont).width;
+    std::array<double, 6> centres {};
+    for (size_t index = 0; index < centres.size(); ++index)
+        centres[index] = TextMetrics::sizeWithFont(text.substr(0, digitAt[index] + 1), digitFont).width - digitWidth / 2;
+    if (centres != _digitCentres) {
+        _digitCentres = centres;
+        if (onDigitsMoved) {
+            auto protectedSelf = self<TLNewRushBuyTimeView>();
+            onDigitsMoved();
+        }
+    }
     // A new font restarts the label's styling, so it comes before the colours.
     label->setFont(font());
     size_t p = units(prefix);

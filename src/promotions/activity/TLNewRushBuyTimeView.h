@@ -4,6 +4,7 @@
 
 #include "platform/ui/UILabel.h"
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -53,10 +54,19 @@ public:
     WeakRef<NewRushBuyStateChangedDelegate> delegate;
     // Style 1's sold-out and ended text colour; each text has its own default when none is given.
     Ref<UIColor> overStateColor;
+    // Told when style 2's digits move along the line (whole days come, go or gain a digit), so that the row's tiles
+    // follow them. It must reach the row weakly.
+    std::function<void()> onDigitsMoved;
+
+    // The centres of style 2's six digits, in points from the view's left, as its label lays them out; zeros before
+    // style 2 first drew.
+    std::array<double, 6> digitCentres() const { return _digitCentres; }
 
 private:
     // Moves a finished countdown to the entry's next state, writes it back and tells the delegate.
     void advanceStateWhenDue();
     void drawUnitsText(long long secondsLeft);
     void drawDigitsText(long long secondsLeft, const Ref<UIColor>& prefixColor);
+
+    std::array<double, 6> _digitCentres {};
 };

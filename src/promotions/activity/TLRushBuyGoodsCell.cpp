@@ -130,8 +130,10 @@ void TLRushBuyGoodsCell::buildWithIsBig(bool big, const TLBControlAction& pictur
         content->addSubview(imgvBadge);
         imgvClock = goodsImageView(CGRectMake(110, 20, 20, 20), "");
         content->addSubview(imgvClock);
-        for (double x : digitTileLefts())
-            content->addSubview(goodsImageView(CGRectMake(x, 23, 12, 14), "bj_shijian2"));
+        for (double x : digitTileLefts()) {
+            imgvDigitTiles.push_back(goodsImageView(CGRectMake(x, 23, 12, 14), "bj_shijian2"));
+            content->addSubview(imgvDigitTiles.back());
+        }
     }
     labPrice = clearLabel(CGRectZero);
     labPrice->tag = 12;
@@ -263,10 +265,37 @@ void TLRushBuyGoodsCell::placeCountdown(const Ref<TLNewRushBuyTimeView>& countdo
     }
     if (!countdown)
         return;
-    countdown->setFrame(isBig ? CGRectMake(135, 21, 170, 17) : CGRectMake(19, 17, goodsCellScreenWidth() - 120, 17));
+    // A big row's countdown reaches the card's edge, so that whole days before the tiles leave the seconds room.
+    countdown->setFrame(isBig ? CGRectMake(135, 21, std::max(170.0, goodsCellScreenWidth() - 145), 17)
+                              : CGRectMake(19, 17, goodsCellScreenWidth() - 120, 17));
     countdown->label->setFrame(countdown->bounds());
     countdown->tag = 1;
     contentView()->addSubview(countdown);
+    if (!isBig)
+        return;
+    WeakRef<TLRushBuyGoodsCell> weakSelf = self<TLRushBuyGoodsCell>();
+    countdown->onDigitsMoved = [weakSelf] {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->placeDigitTiles();
+    };
+    placeDigitTiles();
+}
+
+void TLRushBuyGoodsCell::placeDigitTiles()
+{
+    // The countdown the row shows now: one that moved on to another row tells this one nothing of its own.
+    Ref<TLNewRushBuyTimeView> countdown;
+    for (auto& subview : contentView()->subviews())
+        if (subview->tag == 1)
+            if ((countdown = std::dynamic_pointer_cast<TLNewRushBuyTimeView>(subview)))
+                break;
+    if (!countdown || imgvDigitTiles.size() != 6)
+        return;
+    auto centres = countdown->digitCentres();
+    if (centres == decltype(centres) {})
+        return;
+    for (size_t index = 0; index < centres.size(); ++index)
+        imgvDigitTiles[index]->setFrame(CGRectMake(countdown->frame().origin.x + centres[index] - 6, 23, 12, 14));
 }
 
 Ref<TLNewRushBuyTimeView> TLRushBuyGoodsCell::countdownFor(std::vector<Ref<TLNewRushBuyTimeView>>& views,

@@ -32,8 +32,10 @@ public:
     // Builds the views of one style; the picture button sends the action.
     void buildWithIsBig(bool isBig, const TLBControlAction& pictureAction);
     void fillWithEntry(const Json& entry, const NSIndexPath& indexPath);
-    // Moves the countdown into the row, in this style's frame.
+    // Moves the countdown into the row, in this style's frame; a big row's tiles follow its digits from then on.
     void placeCountdown(const Ref<TLNewRushBuyTimeView>& countdown);
+    // Centres a big row's six tiles under the digits of the countdown it shows.
+    void placeDigitTiles();
 
     // The live countdown of the entry in this style: the first view in `views` counting an equal entry in the
     // style is reused; views counting an equal entry in the other style are stopped and dropped; without one a
@@ -58,6 +60,7 @@ public:
     Ref<UILabel> labListPrice;
     Ref<UIView> viewStrike;
     Ref<UIImageView> imgvBadge;
+    std::vector<Ref<UIImageView>> imgvDigitTiles; // A big row's, under the countdown's six digits.
     Ref<UIImageView> imgvClock;
 
 private:

@@ -14,6 +14,7 @@
 
 #include "platform/core/Registration.h"
 #include "platform/testing/ReplyRoundTrip.h"
+#include "platform/testing/ScreenLint.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImageView.h"
@@ -147,6 +148,27 @@ TEST_F(QianHeViewTest, TheAgreementCheckBoxFlipsAndReportsEachTap)
     ASSERT_TRUE(UIDriver::tap(footer->btnLeftSelect));
     EXPECT_EQ(heard, (std::vector<bool> { false, true }));
     EXPECT_TRUE(footer->btnLeftSelect->isSelected());
+}
+
+// The invoice radios and the agreement's box keep their round and square shapes in rows lower than their pictures, and
+// the agreement's name follows the box's words without running into them.
+TEST_F(QianHeViewTest, TheRadiosAndTheBoxKeepTheirShapeAndTheAgreementFollowsItsWords)
+{
+    auto row = std::make_shared<TLCQianHeFillOrderInvoiceCell>();
+    row->initWithStyle(UITableViewCellStyle::Default, "invoice");
+    row->setFrame(CGRect { 0, 64, 320, 125 });
+    show(row);
+    auto footer = std::make_shared<TLCQianHeFillOrderReadAgreeView>();
+    footer->initWithFrame(CGRect { 0, 200, 320, 55 });
+    show(footer);
+    window->layoutIfNeeded();
+    std::vector<std::string> found;
+    for (auto& finding : ScreenLint::findingsOfScreen()) {
+        if (finding.rule == "stretched-picture" || finding.rule == "stretched-frame"
+            || finding.rule == "overlapping-texts")
+            found.push_back(finding.rule + " " + finding.path);
+    }
+    EXPECT_EQ(found, std::vector<std::string> {});
 }
 
 TEST(TLCQianHeFillOrderPrompCell, TheNoticeTakesTheMeasuredHeightAndTheBarStartsEmpty)

@@ -1,5 +1,6 @@
 #include "platform/testing/ScreenLintLayoutRules.h"
 
+#include "platform/core/Clock.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/CALayer.h"
@@ -122,8 +123,12 @@ TEST(ScreenLintLayoutRules, EachRuleFindsItsFaultAndOnlyIt)
                 under->initWithFrame(CGRectMake(10, 450, 300, 30));
                 root.addSubview(under);
                 above->becomeFirstResponder();
+                Clock::advance(Keyboard::animationDuration);
                 EXPECT_TRUE(layoutRulesOf(std::static_pointer_cast<UIView>(root.self<UIWindow>())).empty());
                 under->becomeFirstResponder();
+                // Still rising, the keyboard covers nothing for good yet.
+                EXPECT_TRUE(layoutRulesOf(std::static_pointer_cast<UIView>(root.self<UIWindow>())).empty());
+                Clock::advance(Keyboard::animationDuration);
             },
             Rules { "field-under-keyboard" } },
         { "a web page whose words lie in a scroll view of no size",
@@ -185,6 +190,20 @@ TEST(ScreenLintLayoutRules, EachRuleFindsItsFaultAndOnlyIt)
                 layoutRulesVeil(*first->view(), CGRectMake(0, 0, 320, 519))->addSubview(card);
             },
             Rules { "veil-short-of-bar" } },
+        { "a sheet's own bar of buttons under its veil",
+            [](UIWindow& root) {
+                auto sheet = std::make_shared<UIView>();
+                sheet->initWithFrame(root.bounds());
+                root.addSubview(sheet);
+                layoutRulesVeil(*sheet, CGRectMake(0, 0, 320, 519));
+                auto bar = std::make_shared<UIView>();
+                bar->initWithFrame(CGRectMake(0, 519, 320, 49));
+                bar->setBackgroundColor(UIColor::whiteColor());
+                sheet->addSubview(bar);
+                layoutRulesButton(*bar, CGRectMake(0, 0, 160, 49))->setTitle("加入购物车", UIControlState::Normal);
+                layoutRulesButton(*bar, CGRectMake(160, 0, 160, 49))->setTitle("立即购买", UIControlState::Normal);
+            },
+            Rules {} },
         { "a veil under a module's own tab bar",
             [](UIWindow& root) {
                 auto veil = layoutRulesVeil(root, root.bounds());

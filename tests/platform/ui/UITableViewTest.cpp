@@ -680,4 +680,25 @@ TEST_F(UITableViewTest, ASwipeToTheLeftShowsTheRowsDeleteButton)
     EXPECT_EQ(cellTexts(*table)[2], "0-3");
 }
 
+// The row's content slides left by the delete button's width while the button shows, so that the button covers none of
+// the row's words, and comes back once the button has gone.
+TEST_F(UITableViewTest, TheDeleteButtonPushesTheRowsContentAside)
+{
+    rows->isEditable = true;
+    auto table = makeTable();
+    table->layoutIfNeeded();
+    auto cell = table->cellForRowAtIndexPath(NSIndexPath(0, 2));
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(UIDriver::pan(
+        cell, { CGPointMake(260, 22), CGPointMake(200, 22), CGPointMake(120, 24), CGPointMake(60, 24) }));
+    ASSERT_EQ(table->indexPathForDeleteConfirmation(), NSIndexPath(0, 2));
+    auto button = UIDriver::findAllByText(table, "删除").front();
+    EXPECT_EQ(CGRectGetMaxX(cell->contentView()->frame()), button->frame().origin.x);
+    cell->layoutIfNeeded();
+    EXPECT_EQ(CGRectGetMaxX(cell->contentView()->frame()), button->frame().origin.x) << "a layout keeps it aside";
+    ASSERT_TRUE(UIDriver::tapAt(table, CGPointMake(100, 4 * 44 + 22)));
+    EXPECT_EQ(table->indexPathForDeleteConfirmation(), std::nullopt);
+    EXPECT_EQ(cell->contentView()->frame().origin.x, 0);
+}
+
 }
