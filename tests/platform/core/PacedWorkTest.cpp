@@ -291,3 +291,54 @@ TEST_F(PacedWorkTest, AWaitForTheMainThreadIsQueuedBeforeTheWaiterStopsCounting)
         ASSERT_TRUE(hasEnded && arrived.size() == 3);
     }
 }
+
+// What an operation holds goes while its work still counts: a post from a destructor, however late in real time,
+// comes at the operation's moment, before what is due later.
+TEST_F(PacedWorkTest, WhatAnOperationLeavesBehindPostsAtItsMoment)
+{
+    struct PostsWhenGone {
+        std::function<void()> post;
+        ~PostsWhenGone()
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            post();
+        }
+    };
+    class Holding : public NSOperation {
+    public:
+        std::shared_ptr<PostsWhenGone> held;
+        std::shared_future<void> mayEnd;
+        void main() override { mayEnd.wait(); }
+    };
+    double sentAt = Clock::now();
+    std::vector<std::string> arrived;
+    double postedAt = -1;
+    std::atomic<bool> hasPosted { false };
+    DispatchQueue::main()->after(0.5, [&] { arrived.push_back("later"); });
+    auto operations = std::make_shared<NSOperationQueue>();
+    std::promise<void> ending;
+    {
+        // The queue's thread holds the last reference, so that the destructor runs there.
+        auto operation = std::make_shared<Holding>();
+        operation->mayEnd = ending.get_future().share();
+        operation->held = std::make_shared<PostsWhenGone>();
+        operation->held->post = [&] {
+            DispatchQueue::main()->async([&] {
+                postedAt = Clock::now();
+                arrived.push_back("left behind");
+            });
+            hasPosted = true;
+        };
+        operations->addOperation(operation);
+    }
+    ending.set_value();
+    Clock::advance(1);
+    EXPECT_EQ(postedAt, sentAt);
+    EXPECT_EQ(arrived, (std::vector<std::string> { "left behind", "later" }));
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!(hasPosted && arrived.size() == 2) && std::chrono::steady_clock::now() < giveUp) {
+        Clock::advance(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(hasPosted && arrived.size() == 2);
+}
