@@ -19,7 +19,7 @@
 // origin in the app's own sequence, until the clock passes that moment; the run loop then waits in real time for
 // every activity due by then before it runs anything due later. A thread that waits for the main thread (a semaphore
 // the main thread signals, a block it must run) stops counting until it is woken, and its time-out passes on the
-// app's clock.
+// app's clock; a block it must run is in the main thread's queue before it stops counting.
 class PacedWork {
 public:
     // The numbers of an origin, compared as a sequence. The few of a usual origin are held in place: an order is
