@@ -384,14 +384,21 @@ void DispatchQueue::sync(const std::function<void()>& block)
     }
     auto completion = std::make_shared<Completion>();
     auto signal = std::make_shared<CompletionSignal>(completion);
-    // Paced, a wait for the main thread stops this thread's work counting until the main thread has run the block.
-    auto sleeper = _kind == Kind::Main ? PacedWork::sleep(DispatchSemaphore::forever) : nullptr;
     // The block is captured by reference: this thread waits below until the posted block is gone.
-    async([&block, signal = std::move(signal), sleeper] {
-        if (block)
-            block();
-        PacedWork::wake(sleeper);
-    });
+    auto post = [&](const PacedWork::ActivityRef& sleeper) {
+        async([&block, signal = std::move(signal), sleeper] {
+            if (block)
+                block();
+            PacedWork::wake(sleeper);
+        });
+    };
+    // Paced, a wait for the main thread stops this thread's work counting, once the block is in the main queue,
+    // until the main thread has run it.
+    PacedWork::ActivityRef sleeper;
+    if (_kind == Kind::Main)
+        sleeper = PacedWork::sleepAfterPosting(DispatchSemaphore::forever, post);
+    else
+        post(nullptr);
     completion->wait();
     PacedWork::wake(sleeper);
 }

@@ -52,7 +52,10 @@ void operationQueueStartLocked(
         auto operation = std::move(state->queued.front());
         state->queued.pop_front();
         if (operation->isCancelled()) {
-            PacedWork::end(std::exchange(operation->_pacedWork, nullptr));
+            auto work = std::exchange(operation->_pacedWork, nullptr);
+            PacedWork::Scope scope(work);
+            operation.reset();
+            PacedWork::end(work);
             continue;
         }
         ++state->running;
@@ -89,9 +92,14 @@ void operationQueueWork(std::shared_ptr<NSOperationQueue::State> state, Ref<NSOp
             operation->_isExecuting = false;
         }
         operation->_isFinished = true;
-        PacedWork::end(std::exchange(operation->_pacedWork, nullptr));
-        // Whatever the operation holds goes now, not when the thread next waits.
-        operation.reset();
+        auto work = std::exchange(operation->_pacedWork, nullptr);
+        {
+            // Whatever the operation holds goes now, not when the thread next waits, and while its work still counts:
+            // its destructors may post.
+            PacedWork::Scope scope(work);
+            operation.reset();
+        }
+        PacedWork::end(work);
         std::vector<Ref<NSOperation>> spawned;
         {
             // One hold of the lock from the finish to the next take: a thread added in between would count this one

@@ -679,15 +679,22 @@ void performSelectorOnMainThread(const Ref<NSObject>& target, std::string_view s
     }
     auto done = std::make_shared<std::promise<void>>();
     auto finished = done->get_future();
-    // Paced, a wait for the main thread stops this thread's work counting until the main thread has run it.
-    auto sleeper = waitUntilDone ? PacedWork::sleep(std::numeric_limits<double>::infinity()) : nullptr;
-    NSRunLoop::mainRunLoop().performInModes(
-        [target, name = std::string(selector), arguments = std::move(arguments), done, sleeper]() mutable {
-            target->performSelector(name, std::move(arguments));
-            PacedWork::wake(sleeper);
-            done->set_value();
-        },
-        modes);
+    auto post = [&](const PacedWork::ActivityRef& sleeper) {
+        NSRunLoop::mainRunLoop().performInModes(
+            [target, name = std::string(selector), arguments = std::move(arguments), done, sleeper]() mutable {
+                target->performSelector(name, std::move(arguments));
+                PacedWork::wake(sleeper);
+                done->set_value();
+            },
+            modes);
+    };
+    // Paced, a wait for the main thread stops this thread's work counting, once the perform is in the main thread's
+    // queue, until the main thread has run it.
+    PacedWork::ActivityRef sleeper;
+    if (waitUntilDone)
+        sleeper = PacedWork::sleepAfterPosting(std::numeric_limits<double>::infinity(), post);
+    else
+        post(nullptr);
     // A loop reset drops the block unrun; the broken promise then ends the wait.
     if (waitUntilDone)
         finished.wait();

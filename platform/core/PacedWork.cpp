@@ -38,6 +38,8 @@ public:
     std::uint64_t nextChild { 0 };
     bool isCounted { true };
     bool isSleeping { false };
+    // Its thread is putting on the main thread's queue the post it will sleep for: it counts until the post is in.
+    bool isAboutToSleep { false };
     bool hasTimedOut { false };
     double sleepDeadline { std::numeric_limits<double>::infinity() };
 };
@@ -165,6 +167,48 @@ void raiseLocked(PacedWork::Activity& activity, double stamp)
 {
     activity.order.stamp = std::max(activity.order.stamp, stamp);
     activity.heldFrom = std::max(activity.heldFrom, stamp);
+}
+
+// Under the registry's mutex: the counted activity stops counting until it is woken, or until the clock has passed
+// its time-out from its moment.
+void fallAsleepLocked(Registry& shared, PacedWork::Activity& activity, double timeoutSeconds)
+{
+    tallyLocked(shared, activity, -1);
+    activity.isSleeping = true;
+    activity.hasTimedOut = false;
+    ++shared.changes;
+    activity.sleepDeadline = std::isfinite(timeoutSeconds) ? activity.order.stamp + std::max(0.0, timeoutSeconds)
+                                                           : std::numeric_limits<double>::infinity();
+    tallyLocked(shared, activity, +1);
+    shared.changed.notify_all();
+}
+
+struct SleepHook {
+    std::mutex mutex;
+    std::function<void()> hook; // guarded by mutex
+    std::atomic<bool> isSet { false };
+};
+
+SleepHook& sleepHook()
+{
+    // Never destroyed: background threads may still sleep while the process exits.
+    static auto* shared = new SleepHook;
+    return *shared;
+}
+
+// Outside the registry's mutex, on the thread that has just begun to sleep.
+void runSleepHook()
+{
+    auto& shared = sleepHook();
+    if (!shared.isSet.load(std::memory_order_acquire))
+        return;
+    std::function<void()> hook;
+    {
+        std::lock_guard lock(shared.mutex);
+        hook = shared.hook;
+    }
+    if (hook)
+        hook();
 }
 
 void endCounted(PacedWork::Activity* activity)
@@ -419,17 +463,42 @@ PacedWork::ActivityRef PacedWork::sleep(double timeoutSeconds)
     if (!activity || waitsInRealTime || !isOn())
         return nullptr;
     auto& shared = registry();
-    std::lock_guard lock(shared.mutex);
-    if (!activity->isCounted)
+    {
+        std::lock_guard lock(shared.mutex);
+        if (!activity->isCounted)
+            return nullptr;
+        fallAsleepLocked(shared, *activity, timeoutSeconds);
+    }
+    runSleepHook();
+    return activity;
+}
+
+PacedWork::ActivityRef PacedWork::sleepAfterPosting(
+    double timeoutSeconds, const std::function<void(const ActivityRef& sleeper)>& post)
+{
+    auto activity = currentActivity;
+    bool isPaced = activity && !waitsInRealTime && isOn();
+    auto& shared = registry();
+    if (isPaced) {
+        std::lock_guard lock(shared.mutex);
+        isPaced = activity->isCounted;
+        activity->isAboutToSleep = isPaced;
+    }
+    if (!isPaced) {
+        post(nullptr);
         return nullptr;
-    tallyLocked(shared, *activity, -1);
-    activity->isSleeping = true;
-    activity->hasTimedOut = false;
-    ++shared.changes;
-    activity->sleepDeadline = std::isfinite(timeoutSeconds) ? activity->order.stamp + std::max(0.0, timeoutSeconds)
-                                                            : std::numeric_limits<double>::infinity();
-    tallyLocked(shared, *activity, +1);
-    shared.changed.notify_all();
+    }
+    // Still counting: the run loop waits for this thread until the post is in its queue.
+    post(activity);
+    {
+        std::lock_guard lock(shared.mutex);
+        bool isWokenAlready = !activity->isAboutToSleep;
+        activity->isAboutToSleep = false;
+        if (isWokenAlready || !activity->isCounted)
+            return activity;
+        fallAsleepLocked(shared, *activity, timeoutSeconds);
+    }
+    runSleepHook();
     return activity;
 }
 
@@ -443,6 +512,14 @@ void PacedWork::wake(const ActivityRef& sleeper)
         wakerStamp = *stamp;
     auto& shared = registry();
     std::lock_guard lock(shared.mutex);
+    if (sleeper->isAboutToSleep) {
+        // Its post ran before its thread had begun to sleep: it goes on counting, at the waker's moment.
+        sleeper->isAboutToSleep = false;
+        raiseLocked(*sleeper, wakerStamp);
+        ++shared.changes;
+        shared.changed.notify_all();
+        return;
+    }
     if (!sleeper->isSleeping)
         return;
     tallyLocked(shared, *sleeper, -1);
@@ -561,4 +638,12 @@ std::vector<std::string> PacedWork::takeStalls()
 {
     std::lock_guard lock(registry().mutex);
     return std::exchange(registry().stalls, {});
+}
+
+void PacedWork::setSleepHookForTesting(std::function<void()> hook)
+{
+    auto& shared = sleepHook();
+    std::lock_guard lock(shared.mutex);
+    shared.isSet.store(static_cast<bool>(hook), std::memory_order_release);
+    shared.hook = std::move(hook);
 }

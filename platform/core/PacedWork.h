@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -18,7 +19,7 @@
 // origin in the app's own sequence, until the clock passes that moment; the run loop then waits in real time for
 // every activity due by then before it runs anything due later. A thread that waits for the main thread (a semaphore
 // the main thread signals, a block it must run) stops counting until it is woken, and its time-out passes on the
-// app's clock.
+// app's clock; a block it must run is in the main thread's queue before it stops counting.
 class PacedWork {
 public:
     // The numbers of an origin, compared as a sequence. The few of a usual origin are held in place: an order is
@@ -127,6 +128,13 @@ public:
     // `timeoutSeconds` of app time (infinity: none) from its moment have passed on the clock. nullptr when the thread
     // is not paced (no activity, real-time waits, pacing off): it then waits as it would anyway.
     static ActivityRef sleep(double timeoutSeconds);
+    // The current thread's activity waits for the main thread to run a post of its own: `post` is called with the
+    // sleeper (nullptr when the thread is not paced) and puts on the main thread's queue the block that wakes it. The
+    // activity counts until the post is in, and only then sleeps as `sleep` does, so that the run loop, which looks
+    // again whenever an activity sleeps, finds the post there, however long the thread takes to make it. A wake
+    // before then (the block ran at once) leaves it counting.
+    static ActivityRef sleepAfterPosting(
+        double timeoutSeconds, const std::function<void(const ActivityRef& sleeper)>& post);
     // Counts the sleeper again, due at least at the waker's moment; called before the sleeper is let go.
     static void wake(const ActivityRef& sleeper);
     // True once the clock passed the sleeper's time-out before it was woken.
@@ -150,4 +158,8 @@ public:
 
     // What was given up on after the await limit since the last look, one line each.
     static std::vector<std::string> takeStalls();
+
+    // Runs on a thread just after its activity has begun to sleep, as a busy machine may hold the thread there; until
+    // reset with an empty hook.
+    static void setSleepHookForTesting(std::function<void()> hook);
 };

@@ -2,13 +2,18 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/DispatchQueue.h"
+#include "platform/core/NSObject.h"
 #include "platform/core/NSOperationQueue.h"
 #include "platform/core/NSRunLoop.h"
+#include "platform/core/Registration.h"
 #include "platform/testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <future>
 #include <limits>
 #include <string>
@@ -26,6 +31,7 @@ protected:
     }
     void TearDown() override
     {
+        PacedWork::setSleepHookForTesting({});
         PacedWork::stop();
         (void)PacedWork::takeStalls();
         TestSupport::tearDownClock();
@@ -36,7 +42,19 @@ protected:
 
 PacedWork::Order order(double stamp, std::initializer_list<std::uint64_t> path) { return { stamp, path }; }
 
+// Runs what it is given when asked by selector, as a target performed on the main thread.
+class PacedWorkMainTarget : public NSObject {
+    TULO_OBJECT(PacedWorkMainTarget, NSObject)
+public:
+    std::function<void()> work;
+};
+
 }
+
+TULO_REGISTER_CLASS(PacedWorkMainTarget, TULO_METHOD("run", [](PacedWorkMainTarget& target, const Values&) {
+    target.work();
+    return Value();
+}))
 
 // Origins as deep as a chain of blocks handed on from block to block: past the few numbers kept in place, the
 // comparison and the text still see every number.
@@ -225,4 +243,102 @@ TEST_F(PacedWorkTest, AStallNamesTheQueueOrTheOperation)
             "the operation NSOperation was still running after 0 seconds" }));
     PacedWork::stop();
     EXPECT_TRUE(TestSupport::runUntil([&] { return operations->operationCount() == 0; }, 10));
+}
+
+// A background block that waits for the main thread to run a block of its own has put that block on the main queue
+// before it stops counting: held back in real time once asleep, as a busy machine may hold it, its block still runs
+// at the block's moment, before the clock goes on, and what it posts after the wait comes before what is due later.
+TEST_F(PacedWorkTest, AWaitForTheMainThreadIsQueuedBeforeTheWaiterStopsCounting)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::function<void()>&)> waitForMain;
+    };
+    const std::vector<Case> cases {
+        { "a sync on the main queue", [](const std::function<void()>& work) { DispatchQueue::main()->sync(work); } },
+        { "a perform on the main thread that waits until done",
+            [](const std::function<void()>& work) {
+                auto target = std::make_shared<PacedWorkMainTarget>();
+                target->work = work;
+                performSelectorOnMainThread(target, "run", {}, true, { RunLoopMode::Default });
+            } },
+    };
+    PacedWork::setSleepHookForTesting([] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); });
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        double sentAt = Clock::now();
+        std::vector<std::string> arrived;
+        double ranAt = -1;
+        std::atomic<bool> hasEnded { false };
+        DispatchQueue::main()->after(0.5, [&] { arrived.push_back("later"); });
+        DispatchQueue::global()->async([&] {
+            each.waitForMain([&] {
+                ranAt = Clock::now();
+                arrived.push_back("waited for");
+            });
+            DispatchQueue::main()->async([&] { arrived.push_back("after the wait"); });
+            hasEnded = true;
+        });
+        Clock::advance(1);
+        EXPECT_EQ(ranAt, sentAt);
+        EXPECT_EQ(arrived, (std::vector<std::string> { "waited for", "after the wait", "later" }));
+        // What a failed look left behind runs before the next case, however late it comes in real time.
+        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!(hasEnded && arrived.size() == 3) && std::chrono::steady_clock::now() < giveUp) {
+            Clock::advance(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(hasEnded && arrived.size() == 3);
+    }
+}
+
+// What an operation holds goes while its work still counts: a post from a destructor, however late in real time,
+// comes at the operation's moment, before what is due later.
+TEST_F(PacedWorkTest, WhatAnOperationLeavesBehindPostsAtItsMoment)
+{
+    struct PostsWhenGone {
+        std::function<void()> post;
+        ~PostsWhenGone()
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            post();
+        }
+    };
+    class Holding : public NSOperation {
+    public:
+        std::shared_ptr<PostsWhenGone> held;
+        std::shared_future<void> mayEnd;
+        void main() override { mayEnd.wait(); }
+    };
+    double sentAt = Clock::now();
+    std::vector<std::string> arrived;
+    double postedAt = -1;
+    std::atomic<bool> hasPosted { false };
+    DispatchQueue::main()->after(0.5, [&] { arrived.push_back("later"); });
+    auto operations = std::make_shared<NSOperationQueue>();
+    std::promise<void> ending;
+    {
+        // The queue's thread holds the last reference, so that the destructor runs there.
+        auto operation = std::make_shared<Holding>();
+        operation->mayEnd = ending.get_future().share();
+        operation->held = std::make_shared<PostsWhenGone>();
+        operation->held->post = [&] {
+            DispatchQueue::main()->async([&] {
+                postedAt = Clock::now();
+                arrived.push_back("left behind");
+            });
+            hasPosted = true;
+        };
+        operations->addOperation(operation);
+    }
+    ending.set_value();
+    Clock::advance(1);
+    EXPECT_EQ(postedAt, sentAt);
+    EXPECT_EQ(arrived, (std::vector<std::string> { "left behind", "later" }));
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!(hasPosted && arrived.size() == 2) && std::chrono::steady_clock::now() < giveUp) {
+        Clock::advance(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(hasPosted && arrived.size() == 2);
 }
