@@ -3,6 +3,7 @@
 // cancelling).
 
 #include "tests/cinema/MovieFilmsFixture.h"
+#include "tests/cinema/ShownButtons.h"
 
 #include "src/cinema/orders/TLDuiHuanQuanOrderVC.h"
 #include "src/cinema/orders/TLOrderListModel.h"
@@ -376,14 +377,7 @@ TEST_F(SeatOrderDetailTest, NoStateShowsAButtonThatSaysNothing)
         SCOPED_TRACE(status);
         orderStatus = status;
         payStatus = status == 1 ? 0 : 1;
-        auto screen = openDetail();
-        for (auto& view : UIDriver::findAllByClass(screen->view(), "UIButton")) {
-            auto button = std::dynamic_pointer_cast<UIButton>(view);
-            if (button && UIDriver::isVisible(view))
-                EXPECT_TRUE(
-                    !button->currentTitle().empty() || button->currentImage() || !UIDriver::visibleTexts(view).empty())
-                    << "a shown button with neither title nor picture";
-        }
+        expectEveryShownButtonSaysSomething(openDetail()->view());
     }
 }
 

@@ -2,6 +2,7 @@
 // notice over it, the voucher order list and the list of all cinema orders with seat and voucher cards side by side.
 
 #include "tests/cinema/MovieFilmsFixture.h"
+#include "tests/cinema/ShownButtons.h"
 
 #include "src/cinema/orders/TLDuiHuanQuanOrderVC.h"
 #include "src/cinema/orders/TLOrderListModel.h"
@@ -157,16 +158,8 @@ TEST_F(VoucherOrderDetailTest, NoStateShowsAButtonThatSaysNothing)
         SCOPED_TRACE(status);
         orderStatus = status;
         payStatus = status == 1 ? 0 : 1;
-        auto screen = openDetail();
-        for (auto& view : UIDriver::findAllByClass(screen->view(), "UIButton")) {
-            auto button = std::dynamic_pointer_cast<UIButton>(view);
-            // The purchase notice's tab says 购票须知 in its picture.
-            if (!button || !UIDriver::isVisible(view) || button->accessibilityIdentifier == "movie_biaoqian")
-                continue;
-            EXPECT_TRUE(
-                !button->currentTitle().empty() || button->currentImage() || !UIDriver::visibleTexts(view).empty())
-                << "a shown button with neither title nor picture: " << view->className();
-        }
+        // The purchase notice's tab says 购票须知 in its picture.
+        expectEveryShownButtonSaysSomething(openDetail()->view(), "movie_biaoqian");
     }
 }
 
