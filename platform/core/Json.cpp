@@ -169,7 +169,7 @@ std::string describe(const Json& value)
         return value.get<std::string>();
     default:
         // Text that is not UTF-8 (a reply or cookie in another encoding) is described, not thrown about.
-        return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+        return jsonText(value);
     }
 }
 
@@ -688,8 +688,7 @@ std::string textOrInteger(const Json& value, std::string_view key)
 
 std::string textOrJson(const Json& value, std::string_view key)
 {
-    return textOr(
-        value, key, [](const Json& found) { return found.dump(-1, ' ', false, Json::error_handler_t::replace); });
+    return textOr(value, key, [](const Json& found) { return JsonDescription::jsonText(found); });
 }
 
 std::string description(const Json& value, std::string_view key) { return description(value, key, {}); }

@@ -100,7 +100,7 @@ bool isSameStoredValue(const Json& a, const Json& b)
 
 void writeLocked(Domain& domain)
 {
-    auto text = domain.values.dump(2, ' ', false, Json::error_handler_t::replace);
+    auto text = JsonDescription::jsonText(domain.values, 2);
     domain.needsWrite = !FileIO::writeFileAtomically(domain.filePath, text);
 }
 

@@ -12,6 +12,5 @@ Result<std::pair<std::string, std::string>> JSONRequestSerializer::bodyForParame
 {
     if (parameters.is_null())
         return std::pair<std::string, std::string> {};
-    return std::pair<std::string, std::string> { parameters.dump(-1, ' ', false, Json::error_handler_t::replace),
-        "application/json" };
+    return std::pair<std::string, std::string> { JsonDescription::jsonText(parameters), "application/json" };
 }

@@ -20,7 +20,7 @@ std::string TLBKeyChain::archive(const Json& value)
 {
     // Text that is not UTF-8 is written with replacement characters rather than refused, as the platform's
     // keychain writes its file: a stored value must never throw.
-    return Json::array({ value }).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return JsonDescription::jsonText(Json::array({ value }));
 }
 
 std::optional<Json> TLBKeyChain::unarchive(std::string_view bytes)

@@ -14,11 +14,7 @@ TULO_REGISTER_CLASS(TLFPhoneInfoRequest, TULO_PROPERTY(strAccelerometerActive), 
 namespace {
 
 // A value as a JSON string: a quote or a backslash in a device name cannot end the value or add a field.
-std::string quoted(const std::string& value)
-{
-    return Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
+std::string quoted(const std::string& value) { return JsonDescription::jsonText(Json(value)); }
 }
 
 // The keys hold no digits, so the numeric-aware order the service expects is plain character order.

@@ -55,7 +55,7 @@ Value callAppDelegate(const char* selector)
     return ClassRegistry::shared().performOn(*delegate, selector, {});
 }
 
-std::string dataText(const Json& reply) { return reply.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string dataText(const Json& reply) { return JsonDescription::jsonText(reply); }
 
 Json storedReply(const std::string& dataText)
 {

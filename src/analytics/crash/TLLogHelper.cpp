@@ -127,7 +127,7 @@ std::optional<std::string> TLLogHelper::crashFileText(const NSException& excepti
     }
     if (!frames.empty())
         record["aryTuloCrashThreadBackTrace"] = std::move(frames);
-    return record.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return JsonDescription::jsonText(record);
 }
 
 std::optional<TLLogHelper::StackFrame> TLLogHelper::parseStackLine(
