@@ -1041,6 +1041,11 @@ std::optional<Error> HTTPTransferEngine::Impl::followRedirect(Active& active)
         transfer.headers.remove("Content-Length");
     }
     bool isSameOrigin = from->scheme == to->scheme && from->host == to->host && from->port == to->port;
+    // A 307 or 308 keeps the body, and a body of the store's holds the signature, the device and the place: it goes
+    // only where it was sent, never to an origin a redirect names.
+    if (!isSameOrigin && !becomesGET && !transfer.body.empty())
+        return Error { ErrorKind::Transport, "A redirect that keeps the request's body to another origin was refused.",
+            static_cast<int>(CURLE_UNSUPPORTED_PROTOCOL) };
     if (!isSameOrigin)
         keepGeneralFieldsOnly(transfer.headers);
     // The jar's cookies of the next hop, whichever origin it is.

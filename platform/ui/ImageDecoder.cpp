@@ -8,6 +8,7 @@
 #include <limits>
 
 #include <gif_lib.h>
+#include <jerror.h>
 #include <jpeglib.h>
 #include <png.h>
 
@@ -112,10 +113,17 @@ bool pngRun(PNGJob& job)
 struct JPEGError {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
+    bool isCutShort { false };
 };
 
 [[noreturn]] void jpegFail(j_common_ptr info) { std::longjmp(reinterpret_cast<JPEGError*>(info->err)->jump, 1); }
-void jpegMessage(j_common_ptr, int) { }
+
+// libjpeg pads a file that ends before its last scan with grey and only warns: such a file is damaged, not a picture.
+void jpegMessage(j_common_ptr info, int level)
+{
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+        reinterpret_cast<JPEGError*>(info->err)->isCutShort = true;
+}
 void jpegOutput(j_common_ptr) { }
 
 // A progressive file of thousands of tiny scans costs minutes to decode; real ones have about ten.
@@ -173,8 +181,10 @@ bool jpegRun(JPEGJob& job)
     job.pixels.emplace(job.size.width, job.size.height);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = job.pixels->data() + static_cast<size_t>(info.output_scanline) * job.pixels->stride();
-        if (jpeg_read_scanlines(&info, &row, 1) != 1)
-            break;
+        if (jpeg_read_scanlines(&info, &row, 1) != 1 || error.isCutShort) {
+            jpeg_destroy_decompress(&info);
+            return false;
+        }
         if (isCMYK) {
             // Inverted, as the files that hold CMYK store it: each colour times the black.
             for (int x = 0; x < job.size.width; ++x) {
@@ -309,12 +319,14 @@ std::optional<ImageDecoder::Frames> gifRun(std::string_view data, bool headerOnl
         }
         if (!whole)
             break;
-        // The frame asked for, or the last one when the picture has fewer.
-        if (pixels)
-            *pixels = canvas;
         frames.delays.push_back(control.DelayTime * 10);
-        if (static_cast<int>(frames.delays.size()) > wantedFrame && wantedFrame >= 0)
+        // Only the frame asked for is copied out: a copy of the canvas for every frame before it made drawing a late
+        // frame of a long picture cost seconds.
+        if (static_cast<int>(frames.delays.size()) > wantedFrame && wantedFrame >= 0) {
+            if (pixels)
+                *pixels = std::move(canvas);
             return frames;
+        }
         if (frames.delays.size() >= gifMostFrames)
             break;
         if (control.DisposalMode == DISPOSE_BACKGROUND) {
@@ -494,7 +506,12 @@ std::optional<Bitmap> decode(std::string_view data, int frame)
     }
     if (isGIF(data)) {
         Bitmap pixels;
-        if (!gifRun(data, false, std::max(frame, 0), &pixels))
+        auto frames = gifRun(data, false, std::max(frame, 0), &pixels);
+        if (!frames)
+            return std::nullopt;
+        // A picture with fewer frames shows its last whole one, read again up to it.
+        if (static_cast<int>(frames->delays.size()) <= std::max(frame, 0)
+            && !gifRun(data, false, static_cast<int>(frames->delays.size()) - 1, &pixels))
             return std::nullopt;
         return pixels;
     }

@@ -11,6 +11,7 @@
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIView.h"
 
+#include <openssl/sha.h>
 
 #include <algorithm>
 #include <array>
@@ -50,8 +51,9 @@ bool isGif(const std::string& data) { return data.size() >= 6 && data.compare(0,
 
 // The size small bytes decode to, or nothing when they are no picture, decoded once per process: the same pictures
 // arrive again and again (a goods' picture on every list that shows it, an icon on every row), and decoding each
-// whole only to check it cost more than the rest of its way to the screen. Kept by the bytes themselves, so that a
-// picture is never taken for another; larger ones (a photo) are decoded each time.
+// whole only to check it cost more than the rest of its way to the screen. Kept by the SHA-256 of the bytes, so that a
+// picture is never taken for another and what is kept is a few dozen bytes a picture, not the picture; larger ones
+// (a photo) are decoded each time.
 std::optional<std::pair<int, int>> decodedSizeOf(const std::string& data)
 {
     auto decode = [&]() -> std::optional<std::pair<int, int>> {
@@ -64,18 +66,20 @@ std::optional<std::pair<int, int>> decodedSizeOf(const std::string& data)
     constexpr size_t mostKept = 4096;
     if (data.size() > largestKept)
         return decode();
+    std::string digest(SHA256_DIGEST_LENGTH, '\0');
+    SHA256(reinterpret_cast<const unsigned char*>(data.data()), data.size(), reinterpret_cast<unsigned char*>(digest.data()));
     static std::mutex mutex;
     static auto* kept = new std::unordered_map<std::string, std::optional<std::pair<int, int>>>; // Guarded by mutex.
     {
         std::lock_guard lock(mutex);
-        if (auto found = kept->find(data); found != kept->end())
+        if (auto found = kept->find(digest); found != kept->end())
             return found->second;
     }
     auto size = decode();
     std::lock_guard lock(mutex);
     if (kept->size() >= mostKept)
         kept->clear();
-    kept->emplace(data, size);
+    kept->emplace(std::move(digest), size);
     return size;
 }
 

@@ -162,6 +162,7 @@ TEST(TLCSCHomeCell, CountChangerNamesAndAttributes)
             "1", true, true },
         { "accessory", { { "type", "peijianItem" }, { "goodsCount", 2 } }, false, "51 51 51", "×2", false, false },
         { "exchange-buy", { { "type", "huangouItem" } }, false, "51 51 51", "×1", false, false },
+        { "a negative count", { { "goodsCount", -5 } }, true, "51 51 51", "0", true, true },
     };
     for (auto& test : changers) {
         SCOPED_TRACE(test.name);

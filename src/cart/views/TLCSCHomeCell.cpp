@@ -444,7 +444,8 @@ void TLCSCHomeCell::setupValues()
         _viewAttribute->setHidden(true);
     }
 
-    std::string countText = std::to_string(goods->goodsCount);
+    // A reply's negative count is no count, read as 0 as every other count is.
+    std::string countText = std::to_string(std::max<long long>(goods->goodsCount, 0));
     if (isAccessory || isExchangeBuy)
         countText = "×" + countText;
     if (plug.isEditingCell) {
@@ -736,7 +737,7 @@ void TLCSCHomeCell::btnClickChangCountOfProd(UIControl&)
     auto goods = _modelGoods ? _modelGoods->modelSCGoods() : nullptr;
     if (!goods)
         return;
-    long long current = goods->goodsCount;
+    long long current = std::max<long long>(goods->goodsCount, 0);
     // The limit comes from the server: the picker never lists more than maxPickerRows rows.
     long long max = std::min<long long>(goods->maxBuyQuantity, maxPickerRows);
     std::vector<std::string> rows;

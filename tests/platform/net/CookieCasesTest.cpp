@@ -246,6 +246,35 @@ TEST_F(CookieCasesTest, RedirectsChangeTheMethodAsBrowsersDo)
     }
 }
 
+TEST_F(CookieCasesTest, ARedirectKeepingTheBodyGoesToNoOtherOrigin)
+{
+    // localhost is another origin than 127.0.0.1 though it is the same server, so what it receives is what a
+    // foreign host would.
+    std::string away = "http://localhost:" + std::to_string(backEnd.port()) + "/away";
+    struct Case {
+        int status;
+        bool reachesAway;
+    };
+    const Case cases[] = { { 307, false }, { 308, false }, { 302, true }, { 303, true } };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.status);
+        backEnd.clearRequests();
+        backEnd.route("POST", "/moved", FakeReply { .status = row.status, .headers = { { "Location", away } } });
+        backEnd.route("GET", "/away", FakeReply { .body = "{}" });
+        backEnd.route("POST", "/away", FakeReply { .body = "{}" });
+        NSURLRequest request;
+        request.URL = url("/moved");
+        request.HTTPMethod = "POST";
+        request.HTTPBody = "sn=secret";
+        auto result = NSURLConnection::sendSynchronousRequest(request);
+        EXPECT_EQ(static_cast<bool>(result), row.reachesAway);
+        auto received = backEnd.requests();
+        ASSERT_EQ(received.size(), row.reachesAway ? 2u : 1u);
+        if (row.reachesAway)
+            EXPECT_EQ(received[1].body, "");
+    }
+}
+
 TEST_F(CookieCasesTest, ALoopOfRedirectsEndsInAnError)
 {
     backEnd.route("GET", "/loop", FakeReply { .status = 302, .headers = { { "Location", "/loop" } } });

@@ -24,6 +24,17 @@ const std::string decoderSmallBmp(
     "\x0a\x1e\x14\x0a\x00\x00\x1e\x14\x0a\xe6\xf0\xfa\x00\x00",
     70);
 
+// A JPEG whose scans end before the picture does: libjpeg pads the rest grey and only warns.
+std::string decoderCutJpeg()
+{
+    Bitmap gradient(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            gradient.setPixel(x, y, { static_cast<uint8_t>(x * 8), static_cast<uint8_t>(y * 8), 90, 255 });
+    auto whole = gradient.jpegData(95);
+    return whole.substr(0, whole.size() * 2 / 3);
+}
+
 bool decoderNear(RGBA found, RGBA wanted)
 {
     return std::abs(found.red - wanted.red) <= 8 && std::abs(found.green - wanted.green) <= 8
@@ -43,6 +54,7 @@ TEST(ImageDecoder, PicturesMadeToHurtTheDecoderDecodeToNothing)
         { "an empty image data chunk", HostilePictures::pngWithEmptyImageData() },
         { "a GIF cut inside its first frame", decoderTwoFrameGif.substr(0, 60) },
         { "a BMP whose rows are not there", decoderSmallBmp.substr(0, 60) },
+        { "a JPEG cut short", decoderCutJpeg() },
     };
     for (const auto& hostile : cases) {
         SCOPED_TRACE(hostile.what);
