@@ -3,6 +3,10 @@
 BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 JOBS ?= $(shell nproc)
+# Tests run three to a core: most of a test program's time is spent waiting for its loopback replies, not computing.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 3 )))
+# LINE_TABLES=0 configures a new build folder without line tables (CI's, which reads no backtrace).
+LINE_TABLES ?= 1
 SCRIPT ?=
 # A folder for a picture of the screen after every command (DIR/NNN.png, NNN the command's line).
 SHOTS ?=
@@ -35,13 +39,13 @@ configure: bootstrap
 	@bash scripts/build-stats begin $(BUILD_DIR)
 	@if [ ! -f $(BUILD_DIR)/build.ninja ]; then \
 		bash scripts/build-stats step $(BUILD_DIR) configure cmake -S . -B $(BUILD_DIR) -G Ninja \
-		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++; fi
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ $(if $(filter 0,$(LINE_TABLES)),-DTULO_LINE_TABLES=OFF,); fi
 
 build: configure
 	$(STEP) build cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: build
-	$(STEP) test ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --timeout 300
+	$(STEP) test ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(TEST_JOBS) --timeout 300
 
 run: build
 	@$(if $(FRESH),root=$$(mktemp -d "$${TMPDIR:-/tmp}/tulo-XXXXXX") && echo "A new phone and store in $$root" \
