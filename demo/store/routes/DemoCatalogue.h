@@ -245,6 +245,8 @@ std::string callConfirmOf(const Json& groups);
 void cartRemoveOrderedLines(const std::string& user, DemoState& state, const std::vector<std::string>& skuIDs);
 // Puts lines {"skuID", "count"} of known goods into the user's cart, selected, adding to a line of the same SKU; or,
 // when a line would then hold a count the cart refuses (`cartCountRefusal`), puts none in and answers that refusal.
+// An exchange-buy goods goes in once, as its promotion takes it, or not at all when the cart holds it or the
+// promotion's share of them already.
 std::optional<std::string> cartAddLines(const std::string& user, DemoState& state, const Json& lines);
 
 // The add-on goods of the promotions (defined with the add-on routes), each {"goodsNo", "skuID", "name", "price",
