@@ -1277,7 +1277,25 @@ std::vector<const Promotion*> promotionsOf(const Json& goods)
 Json promotionList(const std::vector<const Promotion*>& carried)
 {
     Json list = Json::array();
-    for (const auto* promotion : carried) {
+    for (size_t index = 0; index < carried.size(); ++index) {
+        const auto* promotion = carried[index];
+        // The tiers of one goods' full reduction are one entry naming each tier: a page showing the first of a kind
+        // alone would name a reduction other than the one a larger order is given.
+        if (promotion->kind == Promotion::Kind::FullReduction && !promotion->goods.empty()) {
+            bool isLaterTier = false;
+            for (size_t earlier = 0; earlier < index && !isLaterTier; ++earlier)
+                isLaterTier = carried[earlier]->kind == Promotion::Kind::FullReduction
+                    && carried[earlier]->goods == promotion->goods;
+            if (isLaterTier)
+                continue;
+            std::string desc = promotion->desc;
+            for (size_t later = index + 1; later < carried.size(); ++later)
+                if (carried[later]->kind == Promotion::Kind::FullReduction && carried[later]->goods == promotion->goods)
+                    desc += std::string("，") + carried[later]->desc;
+            list.push_back({ { "promId", promotion->id }, { "promType", promotion->promType },
+                { "promLabel", promotion->label }, { "promDesc", desc } });
+            continue;
+        }
         list.push_back({ { "promId", promotion->id }, { "promType", promotion->promType },
             { "promLabel", promotion->label }, { "promDesc", promotion->desc } });
         if (!promotion->gifts.empty())

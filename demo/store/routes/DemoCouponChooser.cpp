@@ -263,6 +263,9 @@ std::map<std::string, Decimal> shopShares(
         if (!chooserHas(chosen, DemoJson::text(entry.coupon, "ticketID")) || !isUsable(entry.coupon, goods))
             continue;
         auto rule = ruleOf(entry.coupon);
+        // A coupon of every goods is the whole order's, shared out with its other deductions.
+        if (rule.covers == Rule::Covers::Everything)
+            continue;
         auto face = chooserDecimal(DemoJson::text(entry.coupon, "ticketAmount"));
         auto covered = coveredAmount(entry.coupon, goods);
         auto taken = face > covered ? covered : face;

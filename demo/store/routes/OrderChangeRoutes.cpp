@@ -189,11 +189,13 @@ DemoReply orderChangeSave(const DemoCall& call, DemoState& state)
     bool needsInvoice = DemoJson::text(body, "needInvoice") != "N";
     std::optional<std::pair<std::string, std::string>> head;
     if (needsInvoice && body.contains("headType")) {
+        // The change page names the kind by its code ("0", "1"), the older delivery page by its words.
         auto text = DemoJson::text(body, "head");
-        bool isUnit = DemoJson::text(body, "headType") == "1";
-        if (text.empty())
+        auto kind = DemoJson::text(body, "headType");
+        bool isUnit = kind == "1" || kind == "单位";
+        if (text.empty() && isUnit)
             return DemoReply::failure("请输入发票抬头");
-        head = { text, isUnit ? "单位" : "个人" };
+        head = { text.empty() ? std::string("个人") : text, isUnit ? "单位" : "个人" };
     }
     // The page changes the street only: the order keeps its region, and its address is the region and the street.
     auto& record = orderChangeRecord(call, state, orderId);
