@@ -150,7 +150,18 @@ void TLFSCHomeVC::req_SCQueryInfo_URL_Type(TLSCReqInfoType type, const Json& par
                 if (!screen || !reply)
                     return;
                 screen->cartQueryEnded(hasView);
+                bool isOrdinary = !reply->isHaiWaiGouRequest;
                 screen->handleReqSuccessEvent(*reply);
+                // On the separate back end the overseas goods lie in a cart of their own that the ordinary cart's
+                // query does not bring: a load of the ordinary cart brings it too once its reply is applied, or
+                // goods put in it could be neither seen nor bought (an empty ordinary cart offers nothing that
+                // would ask for it).
+                if (isOrdinary)
+                    DispatchQueue::main()->async([weakScreen] {
+                        auto strongScreen = weakScreen.lock();
+                        if (strongScreen && strongScreen->modelSCInfoNormal && !strongScreen->_isSwitch2ZhuoYa)
+                            strongScreen->req_SCQueryInfo_URL_Type(TLSCReqInfoTypeQuery, Ref<UIView>(), true);
+                    });
             },
             [weakScreen, hasView](TLBaseDataRequest& sent) {
                 auto screen = weakScreen.lock();

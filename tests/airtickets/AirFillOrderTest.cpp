@@ -429,7 +429,7 @@ TEST_F(AirFillOrderTest, RowsCountPassengersShowTheAddressAndTurnTheReceiptOff)
     EXPECT_TRUE(std::dynamic_pointer_cast<TLFJPSelectDengJIRenVC>(navigation->topViewController()));
 }
 
-TEST_F(AirFillOrderTest, InsuranceFollowsItsSwitchAndTicksAndIsPricedOnConfirming)
+TEST_F(AirFillOrderTest, InsuranceIsTickedOnCopiesThatTheArrowDropsAndConfirmingPrices)
 {
     auto screen = open();
     auto insuranceRow = NSIndexPath::indexPathForRow(0, 2);
@@ -460,26 +460,28 @@ TEST_F(AirFillOrderTest, InsuranceFollowsItsSwitchAndTicksAndIsPricedOnConfirmin
     master->defaultSwitch->setIsOn(true);
     master->switchChange(*master->defaultSwitch);
     EXPECT_EQ(insurance->tableViewNumberOfRowsInSection(table, 0), 3);
-    EXPECT_TRUE(chosen[0]->gmbx && chosen[1]->gmbx);
+    EXPECT_TRUE(insurance->arrDJR[0]->gmbx && insurance->arrDJR[1]->gmbx);
     insurance->tableViewDidSelectRowAtIndexPath(table, NSIndexPath::indexPathForRow(1, 0));
-    EXPECT_FALSE(chosen[0]->gmbx);
-    EXPECT_TRUE(chosen[1]->gmbx);
+    EXPECT_FALSE(insurance->arrDJR[0]->gmbx);
+    EXPECT_TRUE(insurance->arrDJR[1]->gmbx);
+    // The fill order's own passengers, which it prices and sends, are not touched while the screen is open.
+    EXPECT_FALSE(chosen[0]->gmbx || chosen[1]->gmbx);
 
-    // Back keeps the changed flags on the fill order's passengers but prices nothing.
+    // The arrow drops the ticks: the fill order keeps the passengers it priced and prices nothing.
     auto priced = sent("/travel_api/orders/calprice").size();
     insurance->btnClickBack(*master->defaultSwitch);
     UIViewController::finishTransitionsInFlight();
     EXPECT_EQ(navigation->topViewController(), screen);
-    EXPECT_FALSE(screen->arrDJR[0]->gmbx);
+    EXPECT_FALSE(screen->arrDJR[0]->gmbx || screen->arrDJR[1]->gmbx);
     EXPECT_EQ(sent("/travel_api/orders/calprice").size(), priced);
 
     insurance = openInsurance();
     ASSERT_TRUE(insurance);
-    EXPECT_TRUE(insurance->isNeedBaoXian);
-    insurance->setIsNeedBaoXian(false);
-    EXPECT_FALSE(chosen[1]->gmbx);
+    EXPECT_FALSE(insurance->isNeedBaoXian);
     insurance->setIsNeedBaoXian(true);
-    EXPECT_TRUE(chosen[0]->gmbx && chosen[1]->gmbx);
+    insurance->setIsNeedBaoXian(false);
+    insurance->setIsNeedBaoXian(true);
+    EXPECT_FALSE(chosen[0]->gmbx || chosen[1]->gmbx);
     window->layoutIfNeeded();
     auto sure = UIDriver::findByText(insurance->view(), "确定");
     ASSERT_TRUE(sure);
@@ -489,7 +491,10 @@ TEST_F(AirFillOrderTest, InsuranceFollowsItsSwitchAndTicksAndIsPricedOnConfirmin
     EXPECT_EQ(navigation->topViewController(), screen);
     auto prices = sent("/travel_api/orders/calprice");
     ASSERT_EQ(prices.size(), priced + 1);
-    EXPECT_EQ(prices.back()["passengers"].size(), 2u);
+    ASSERT_EQ(prices.back()["passengers"].size(), 2u);
+    EXPECT_EQ(prices.back()["passengers"][0]["gmbx"], true);
+    EXPECT_EQ(prices.back()["passengers"][1]["gmbx"], true);
+    EXPECT_TRUE(screen->arrDJR[0]->gmbx && screen->arrDJR[1]->gmbx);
 }
 
 TEST_F(AirFillOrderTest, AFailedCheckGoesBackAfterASecond)

@@ -608,6 +608,38 @@ TEST_F(CartDemoStoreTest, LinesAddedTogetherStayWithinTheLinesMostAndTheLimit)
     EXPECT_EQ(pieces("1502001"), 0);
 }
 
+// Buying again an order that held exchange-buy goods puts each in once, as its promotion takes them: never a second
+// piece beside the one the cart holds, nor past the promotion's share.
+TEST_F(CartDemoStoreTest, BuyingAgainPutsAnExchangeGoodsInOnceWithinItsPromotionsShare)
+{
+    ASSERT_TRUE(logIn());
+    auto pieces = [](const char* skuID) {
+        auto line = lineOf(*query(), skuID);
+        return line ? line->goodsCount : 0;
+    };
+    store->changeState([](DemoState& state) {
+        auto product = [](const char* skuID, long long quantity) {
+            return Json { { "skuid", skuID }, { "quantity", quantity }, { "itemType", 1 } };
+        };
+        auto& list = state.section("orderlist")["buyer01"];
+        list.push_back({ { "orderId", "X1" }, { "state", "已完成" }, { "ordertype", "1" },
+            { "orderProducts", Json::array({ product("1000002", 1), product("9100001", 1) }) } });
+        list.push_back({ { "orderId", "X2" }, { "state", "已完成" }, { "ordertype", "1" },
+            { "orderProducts", Json::array({ product("9100001", 2), product("9100002", 1), product("9100002", 1) }) } });
+    });
+    auto before = pieces("1000002");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(cartChange("/profile/order/reBuyOrderGoods.jsp", { { "orderId", "X1" } }).value("isSuccess", ""), "Y");
+        EXPECT_EQ(pieces("9100001"), 1);
+    }
+    EXPECT_EQ(pieces("1000002"), before + 2);
+    // The second order's cable is held already and its bracket goes in once: the promotion's two are reached.
+    EXPECT_EQ(cartChange("/profile/order/reBuyOrderGoods.jsp", { { "orderId", "X2" } }).value("isSuccess", ""), "Y");
+    EXPECT_EQ(pieces("9100001"), 1);
+    EXPECT_EQ(pieces("9100002"), 1);
+}
+
 // The checkout and the overseas checkout check a count again when the order is made, whatever road set it: a line
 // put into the checkout directly is refused at submission.
 TEST_F(CartDemoStoreTest, ASubmissionRefusesACountTheCartWouldNotHold)

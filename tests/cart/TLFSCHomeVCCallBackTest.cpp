@@ -532,14 +532,14 @@ TEST_F(TLFSCHomeVCCallBackTest, ShopCouponsOpenTheirSheetForALoggedInUser)
     EXPECT_EQ(CartCouponViewStandIn::calls()[0], "title [0,0,320.0,63] 好店 1");
     EXPECT_EQ(CartCouponViewStandIn::calls()[1].rfind("content [0,0,320.0,", 0), 0u);
 
-    // Closing the sheet loads the cart again.
+    // Closing the sheet loads the cart again: these replies are the separate carts', so the overseas one follows.
     backEnd.clearRequests();
     auto sheet = shown<TLCActionSheet>("TLCActionSheet");
     ASSERT_TRUE(sheet);
     sheet->close(nullptr);
     Clock::advance(1);
     settle();
-    EXPECT_EQ(paths(), std::vector<std::string> { queryPath });
+    EXPECT_EQ(paths(), (std::vector<std::string> { queryPath, "/mobile/haiwaigou/cart/cartQueryV2.jsp" }));
 }
 
 }

@@ -271,7 +271,9 @@ TEST_F(TLFFaPiaoXinXiVCTest, ACompanyTitleHoldsWhatAnInvoicePrintsAndAtMost25Cha
              Row { "一二三四五六七八九十一二三四五六七八九十一二三四五",
                  "一二三四五六七八九十一二三四五六七八九十一二三四五", nullptr },
              Row { "一二三四五六七八九十一二三四五六七八九十一二三四五六",
-                 "一二三四五六七八九十一二三四五六七八九十一二三四五六", "抬头名称不能超过25个字符" } }) {
+                 "一二三四五六七八九十一二三四五六七八九十一二三四五六", "抬头名称不能超过25个字符" },
+             // A company's invoice needs the company's name.
+             Row { "", "", "请输入发票抬头" }, Row { "  ", "  ", "请输入发票抬头" } }) {
         SCOPED_TRACE(row.typed);
         auto screen = open(invoiceReply("0"));
         cell(*screen, 0, 2);

@@ -926,9 +926,13 @@ TEST_F(DemoPromotionPagesTest, EachPromotionIsShownAndDeductedByItsOneRule)
                 listed.push_back(promotion.value("promId", ""));
                 const auto* known = DemoCatalogue::promotionOf(listed.back());
                 ASSERT_NE(known, nullptr);
-                EXPECT_EQ(promotion.value("promDesc", ""), known->desc);
+                EXPECT_EQ(promotion.value("promDesc", ""),
+                    listed.back() == "PM6" ? std::string("满3000减200，满5000减500") : std::string(known->desc));
             }
-            EXPECT_EQ(listed, row.carried[index]) << row.lines[index].goodsNo;
+            // The television's two full-reduction tiers are one entry of its page, under the first tier's id.
+            auto paged = row.carried[index];
+            std::erase(paged, std::string("PM61"));
+            EXPECT_EQ(listed, paged) << row.lines[index].goodsNo;
         }
         auto cart = call("/order/cart/cartQueryV2.jsp");
         EXPECT_EQ(cart.value("cartDiscountAmount", ""), row.deduction);

@@ -49,7 +49,8 @@ protected:
         return call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId }, { "shippingGroupId", shipId } });
     }
     // The lines checked out with the delivery's choices by group and the payment aids: the fill order and the order.
-    std::pair<Json, std::string> checkOut(const Json& lines, const Json& delivery, bool points, bool balance)
+    std::pair<Json, std::string> checkOut(
+        const Json& lines, const Json& delivery, bool points, bool balance, const char* coupon = nullptr)
     {
         store->changeState([&](DemoState& state) {
             state.section("cart")["users"]["tulo_demo"] = { { "lines", lines } };
@@ -69,6 +70,13 @@ protected:
             call("/order/checkoutV2/applyTuloPoint.jsp", { { "operationType", "1" } });
         if (balance)
             call("/order/checkout/virtualAccountPay.jsp");
+        if (coupon) {
+            EXPECT_EQ(call("/order/checkoutV2/applyCouponV2.jsp",
+                          { { "businessType", "1" }, { "couponType", "1" }, { "operationType", "1" },
+                              { "couponIds", Json::array({ coupon }) } })
+                          .value("isSuccess", ""),
+                "Y");
+        }
         auto fill = call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
         auto submitted = call("/order/checkout/submitOrder.jsp",
             { { "payPassword", TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("") } });
@@ -247,6 +255,52 @@ TEST_F(DemoShopShipsTest, AnOrderOfTwoShopsGoodsShipsEachShopsGoodsApart)
         EXPECT_EQ(at(progress, "/returnRequestRightInfo/returnRefundInfoDto/refundAmount"),
             text(goods <= share ? goods : share));
     }
+}
+
+// A coupon of one shop's goods lowers only that shop's parcel: the store's appliance coupon over the television leaves
+// the marketplace earphones at their own cost, and their return pays that back whole.
+TEST_F(DemoShopShipsTest, ACouponStaysWithTheShopWhoseGoodsItCovers)
+{
+    logIn();
+    auto line = [](const char* skuID, long long count) {
+        return Json { { "skuID", skuID }, { "count", count }, { "selected", true } };
+    };
+    auto [fill, orderId] = checkOut(
+        Json::array({ line("1000001", 1), line("2000001", 1) }), Json::object(), false, false, "T1100蓝");
+    ASSERT_FALSE(orderId.empty());
+    EXPECT_EQ(fill.value("usedTicketAmount", ""), "100.00");
+    pay(orderId);
+    auto ships = listed(orderId).value("ships", Json::array());
+    ASSERT_EQ(ships.size(), 2u);
+    auto own = detail(orderId, ships[0].value("shipId", "")).value("orderInfo", Json::object());
+    auto shop = detail(orderId, ships[1].value("shipId", "")).value("orderInfo", Json::object());
+    // The earphones' parcel costs its goods and freight less its shop's own promotion, nothing of the coupon.
+    EXPECT_EQ(shop.value("needPayAmount", ""),
+        text(money(shop.value("amount", "")) + money(shop.value("shippingAmount", ""))
+            - DemoCatalogue::promotionDeductionOf(Json::array({ line("2000001", 1) }), "bbc")));
+    // The television's parcel took the whole coupon.
+    EXPECT_EQ(text(money(own.value("amount", "")) + money(own.value("shippingAmount", ""))
+                  - money(own.value("orderPromotionAmount", ""))),
+        own.value("needPayAmount", ""));
+    EXPECT_EQ(text(money(ships[0].value("shippingActualPayAmount", ""))
+                  + money(ships[1].value("shippingActualPayAmount", ""))),
+        fill.value("payAmount", ""));
+
+    Clock::advance(static_cast<double>(DemoOrderList::shippedAfterSeconds) + 60);
+    auto shipId = ships[1].value("shipId", "");
+    ASSERT_EQ(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId }, { "sgId", shipId } })
+                  .value("isSuccess", ""),
+        "Y");
+    auto page = call("/profile/return/newGoApplyReturn.jsp", { { "orderId", orderId }, { "skuID", "2000001" } });
+    auto applied = call("/profile/return/newReturnRequestSubmit.jsp",
+        { { "md5str", at(page, "/submitROPageInitInfo/md5str") }, { "returnReason", "R01" }, { "returnMethod", "2" },
+            { "returnType", "1" } });
+    ASSERT_EQ(applied.value("isSuccess", ""), "Y") << applied.dump();
+    Clock::advance(2 * 3600);
+    auto progress = call(
+        "/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", applied.value("returnRequestId", "") } });
+    EXPECT_EQ(at(progress, "/returnRequestRightInfo/returnRefundInfoDto/refundAmount"),
+        text(money(shop.value("needPayAmount", "")) - money(shop.value("shippingAmount", ""))));
 }
 
 // Unpaid, the order of two shops' goods is called off whole, and never ships.

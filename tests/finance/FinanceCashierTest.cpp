@@ -206,7 +206,7 @@ TEST_F(CashierTest, TheWalletAsksAgainNeedsACodeAndPaysOnce)
     cashier->btnSendWQDPayCodeClick(sender);
     settle();
     ASSERT_TRUE(cashier->reqWQDSendCode->modWQDCheckCode);
-    EXPECT_EQ(popUp->strTSMessage, "验证码已发送到银行预留手机:13800138000");
+    EXPECT_EQ(popUp->strTSMessage, "验证码已发送到银行预留手机:138****8000");
 
     popUp->texfCheckCode->setText(NSBundle::mainBundle()->setting("DemoStore.walletPayCode").get<std::string>());
     popUp->texfPassWord->setText("000000");

@@ -67,6 +67,41 @@ TEST_F(OrderChangeDemoStoreTest, AMaskedMobileKeepsTheNumberOnRecordAndEmptyFiel
     EXPECT_EQ(call("/profile/order/queryOrderForModify.jsp", { { "orderId", seeded("5100000104") } }).value("isSuccess", ""), "N");
 }
 
+TEST_F(OrderChangeDemoStoreTest, AnOrdinaryInvoicesHeadIsKeptAsSavedAndACompanyNeedsItsName)
+{
+    ASSERT_TRUE(logIn());
+    auto saveHead = [&](const char* headType, const char* head) {
+        return call("/profile/order/orderModify.jsp",
+            { { "orderId", seeded("5100000102") }, { "name", "李四" }, { "mobileNumber", encrypted("138****5678") },
+                { "address", "海淀" }, { "deliverTimeOption", "3" }, { "needInvoice", "Y" }, { "invoiceType", "0" },
+                { "head", head }, { "headType", headType }, { "invoiceTypeDesc", "普通发票" } });
+    };
+    auto invoice = [&] {
+        return call("/profile/order/queryOrderForModify.jsp", { { "orderId", seeded("5100000102") } })
+            .value("invoiceUnionInfo", Json())
+            .value("invoice", Json());
+    };
+    auto detailInvoice = [&] {
+        return call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", seeded("5100000102") } })
+            .value("invoiceInfo", Json());
+    };
+    EXPECT_EQ(saveHead("1", "").value("failReason", ""), "请输入发票抬头");
+    EXPECT_EQ(invoice().value("headType", ""), "个人");
+
+    EXPECT_EQ(saveHead("1", "乙公司").value("isSuccess", ""), "Y");
+    auto changed = invoice();
+    EXPECT_EQ(changed.value("head", ""), "乙公司");
+    EXPECT_EQ(changed["headList"][1].value("head", ""), "乙公司");
+    EXPECT_EQ(changed["headList"][1].value("isSelected", ""), "Y");
+    EXPECT_EQ(changed["headList"][0].value("isSelected", ""), "N");
+    auto shown = detailInvoice();
+    EXPECT_EQ(shown.value("head", ""), "乙公司");
+    EXPECT_EQ(shown.value("headType", ""), "单位");
+    // A later change of the consignee alone keeps the head.
+    EXPECT_EQ(save("王五", "138****5678", "海淀").value("isSuccess", ""), "Y");
+    EXPECT_EQ(detailInvoice().value("head", ""), "乙公司");
+}
+
 TEST_F(OrderChangeDemoStoreTest, TheWarrantiesAreThoseOfTheMembersOrdersInPagesOfTen)
 {
     ASSERT_TRUE(logIn());

@@ -92,6 +92,18 @@ TEST(TLFOrderInfoView, EachSetterShowsItsAmountAndTime)
                     { "shipGroups", Json::array({ { { "shipPrice", "1.00" } }, { { "shipPrice", "2.00" } } }) } }));
             },
             "订单金额:￥2.00", "下单时间:S" },
+        { "bin order under one yuan keeps its own price",
+            [](TLFOrderInfoView& view) {
+                view.setOrderTrash(mapped<TLHSZOrderListModel>({ { "orderPrice", "0.50" }, { "submitedTime", "S" },
+                    { "shipGroups", Json::array({ { { "shipPrice", "2.00" } } }) } }));
+            },
+            "订单金额:￥0.50", "下单时间:S" },
+        { "bin order without a price: the last group's price",
+            [](TLFOrderInfoView& view) {
+                view.setOrderTrash(mapped<TLHSZOrderListModel>(
+                    { { "submitedTime", "S" }, { "shipGroups", Json::array({ { { "shipPrice", "2.00" } } }) } }));
+            },
+            "订单金额:￥2.00", "下单时间:S" },
         { "bin order priced 0 without groups",
             [](TLFOrderInfoView& view) {
                 view.setOrderTrash(mapped<TLHSZOrderListModel>({ { "orderPrice", "0" }, { "submitedTime", "S" } }));

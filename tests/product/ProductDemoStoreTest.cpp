@@ -106,7 +106,8 @@ TEST_F(ProductDemoStoreTest, EveryDemoGoodsGivesTheMasksOfItsCase)
     for (long long index : { 0, 1, 2 })
         rich->toggleSuitAtIndex(index);
     EXPECT_EQ(rich->fltSuitSavePrice.toString(), "23.1");
-    EXPECT_EQ(rich->modelInventory->promList.size(), 4u);
+    // Its two full-reduction tiers are one entry.
+    EXPECT_EQ(rich->modelInventory->promList.size(), 3u);
 
     // The colour × size goods show the missing combination only by its absence.
     auto clothing = load("P1001");

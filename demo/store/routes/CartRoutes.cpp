@@ -1144,10 +1144,34 @@ std::optional<std::string> cartAddLines(const std::string& user, DemoState& stat
     DemoCall call;
     call.user = user;
     auto& cart = cartLinesOf(call, state);
+    // An exchange-buy goods goes in as its promotion takes it: one piece, and only while the cart holds fewer of
+    // that promotion's exchange goods than it allows (one the cart holds already stays as it is).
+    std::map<std::string, long long> exchangesHeld;
+    for (const auto& line : cart)
+        if (const auto* goods = cartGoodsOfSku(line.value("skuID", "")); goods && goods->contains("exchangeOf"))
+            ++exchangesHeld[DemoJson::text(*goods, "exchangeOf")];
+    Json taken = Json::array();
+    for (const auto& added : lines) {
+        const auto* goods = cartGoodsOfSku(added.value("skuID", ""));
+        if (!goods || !goods->contains("exchangeOf")) {
+            taken.push_back(added);
+            continue;
+        }
+        auto skuID = added.value("skuID", "");
+        bool isHeld = std::any_of(cart.begin(), cart.end(), [&](const Json& line) {
+            return line.value("skuID", "") == skuID;
+        }) || std::any_of(taken.begin(), taken.end(), [&](const Json& line) { return line.value("skuID", "") == skuID; });
+        const auto* promotion = promotionOf(DemoJson::text(*goods, "exchangeOf"));
+        auto& held = exchangesHeld[DemoJson::text(*goods, "exchangeOf")];
+        if (isHeld || !promotion || held >= promotion->exchangeLimit)
+            continue;
+        ++held;
+        taken.push_back({ { "skuID", skuID }, { "count", 1 } });
+    }
     // Each line the pieces join may hold no more than any line may: the count it would reach is checked before any
     // goes in, so that a refused add leaves the cart as it was.
     std::map<std::string, long long> reached;
-    for (const auto& added : lines) {
+    for (const auto& added : taken) {
         auto skuID = added.value("skuID", "");
         if (skuID.empty() || !cartGoodsOfSku(skuID))
             continue;
@@ -1160,7 +1184,7 @@ std::optional<std::string> cartAddLines(const std::string& user, DemoState& stat
         if (auto refusal = cartCountRefusal(skuID, reached[skuID]))
             return refusal;
     }
-    for (const auto& added : lines) {
+    for (const auto& added : taken) {
         auto skuID = added.value("skuID", "");
         if (!skuID.empty() && cartGoodsOfSku(skuID))
             cartRaiseOrAppend(cart, skuID, std::max(1LL, DemoJson::integer(added, "count", 1LL)));
@@ -1253,7 +1277,25 @@ std::vector<const Promotion*> promotionsOf(const Json& goods)
 Json promotionList(const std::vector<const Promotion*>& carried)
 {
     Json list = Json::array();
-    for (const auto* promotion : carried) {
+    for (size_t index = 0; index < carried.size(); ++index) {
+        const auto* promotion = carried[index];
+        // The tiers of one goods' full reduction are one entry naming each tier: a page showing the first of a kind
+        // alone would name a reduction other than the one a larger order is given.
+        if (promotion->kind == Promotion::Kind::FullReduction && !promotion->goods.empty()) {
+            bool isLaterTier = false;
+            for (size_t earlier = 0; earlier < index && !isLaterTier; ++earlier)
+                isLaterTier = carried[earlier]->kind == Promotion::Kind::FullReduction
+                    && carried[earlier]->goods == promotion->goods;
+            if (isLaterTier)
+                continue;
+            std::string desc = promotion->desc;
+            for (size_t later = index + 1; later < carried.size(); ++later)
+                if (carried[later]->kind == Promotion::Kind::FullReduction && carried[later]->goods == promotion->goods)
+                    desc += std::string("，") + carried[later]->desc;
+            list.push_back({ { "promId", promotion->id }, { "promType", promotion->promType },
+                { "promLabel", promotion->label }, { "promDesc", desc } });
+            continue;
+        }
         list.push_back({ { "promId", promotion->id }, { "promType", promotion->promType },
             { "promLabel", promotion->label }, { "promDesc", promotion->desc } });
         if (!promotion->gifts.empty())

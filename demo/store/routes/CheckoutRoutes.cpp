@@ -387,9 +387,10 @@ Json checkoutGiftLines(const Json& lines)
 // The shipments of an order of goods of several shops, one per shipping group of its delivery, as the fill order's
 // figures share out among them: each group's goods, the freight of its method and its shop's own promotions, its
 // part of the other deductions, what it costs and its part of each payment, and its delivery ({"group", "shop",
-// "skuIDs", "freight", "deduction", "amount", "payShares", "method", "time"}). None for an order of one group's
-// goods, which ships whole.
-Json checkoutShips(const DemoCall& call, DemoState& state, const Json& detail, const Json& lines)
+// "skuIDs", "freight", "deduction", "amount", "payShares", "method", "time"}); the coupons' part stays with the
+// goods each covers (`couponShares`, by shop). None for an order of one group's goods, which ships whole.
+Json checkoutShips(const DemoCall& call, DemoState& state, const Json& detail, const Json& lines,
+    const std::map<std::string, Decimal>& couponShares)
 {
     auto groups = DemoCatalogue::checkoutGroupsOf(call.user, state);
     if (groups.size() < 2)
@@ -438,6 +439,28 @@ Json checkoutShips(const DemoCall& call, DemoState& state, const Json& detail, c
         for (auto& part : parts)
             part.promotion = Decimal::zero();
         promotions = Decimal::zero();
+    }
+    // So are the wallet's coupons: each lowers only the goods it covers (a shop's coupon its shop's), unless what was
+    // left to pay held them back too.
+    auto coupons = Decimal::zero();
+    for (const auto& [shop, share] : couponShares)
+        coupons = coupons + share;
+    if (!coupons.isZero() && coupons <= money("usedTicketAmount")) {
+        // A shop whose goods go in several groups shares its part over them by their goods.
+        for (const auto& [shop, share] : couponShares) {
+            std::vector<size_t> mine;
+            std::vector<Decimal> weights;
+            for (size_t index = 0; index < parts.size(); ++index)
+                if (groups[index].shop == shop) {
+                    mine.push_back(index);
+                    weights.push_back(parts[index].goods);
+                }
+            auto split = DemoOrderList::shares(share, weights);
+            for (size_t at = 0; at < mine.size() && at < split.size(); ++at) {
+                parts[mine[at]].promotion = parts[mine[at]].promotion + split[at];
+                promotions = promotions + split[at];
+            }
+        }
     }
     DemoOrderList::shareOut(parts, money("orderAmount") + money("freight") - paid - promotions, payments);
     for (size_t index = 0; index < parts.size(); ++index) {
@@ -535,6 +558,10 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
     // The coupons the order took leave the wallet's unused list. The subsidy purchase's figures apply none (nor store
     // points), so coupons chosen meanwhile stay unused.
     auto coupons = isSubsidy ? Json::array() : checkoutOf(call, state)["coupons"];
+    // What each shop's goods bear of them, measured while they are still the wallet's to offer.
+    auto couponShares = isSubsidy ? std::map<std::string, Decimal>()
+                                  : DemoCouponChooser::shopShares(checkoutWalletCoupons(call, state), coupons,
+                                      checkoutGoods(call, state));
     DemoMember::Taken taken { .balance = checkoutDecimal(DemoJson::text(detail, "payBalance")),
         .shanxing = std::atoll(DemoJson::text(detail, "usedPoint").c_str()),
         .storePoints = isSubsidy ? 0 : DemoMember::appliedStorePoints(checkoutOf(call, state)),
@@ -557,7 +584,7 @@ DemoReply checkoutSubmit(const DemoCall& call, DemoState& state)
         { "goods", detail["shopGoodsList"] },
         { "giftLines", isSubsidy ? Json::array() : checkoutGiftLines(checkoutLines(call, state)) },
         // Goods of several shops ship apart, each shipment its share of the order.
-        { "ships", isSubsidy ? Json::array() : checkoutShips(call, state, detail, checkoutLines(call, state)) },
+        { "ships", isSubsidy ? Json::array() : checkoutShips(call, state, detail, checkoutLines(call, state), couponShares) },
         { "address", detail.value("address", Json()) },
         { "consignee", DemoCatalogue::orderConsignee(call.user, state, detail) },
         { "paymentMethodDesc", detail["paymentMethodDesc"] }, { "payModeID", payModeID },

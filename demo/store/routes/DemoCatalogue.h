@@ -245,6 +245,8 @@ std::string callConfirmOf(const Json& groups);
 void cartRemoveOrderedLines(const std::string& user, DemoState& state, const std::vector<std::string>& skuIDs);
 // Puts lines {"skuID", "count"} of known goods into the user's cart, selected, adding to a line of the same SKU; or,
 // when a line would then hold a count the cart refuses (`cartCountRefusal`), puts none in and answers that refusal.
+// An exchange-buy goods goes in once, as its promotion takes it, or not at all when the cart holds it or the
+// promotion's share of them already.
 std::optional<std::string> cartAddLines(const std::string& user, DemoState& state, const Json& lines);
 
 // The add-on goods of the promotions (defined with the add-on routes), each {"goodsNo", "skuID", "name", "price",
@@ -353,7 +355,8 @@ const Promotion& storePromotion();
 // The promotions a goods of `cartGoods` carries, its own first; none for an overseas goods, an exchange-buy goods or
 // one the catalogue does not know.
 std::vector<const Promotion*> promotionsOf(const Json& goods);
-// Those promotions as a goods page's "promList" holds them ({"promId", "promType", "promLabel", "promDesc"}).
+// Those promotions as a goods page's "promList" holds them ({"promId", "promType", "promLabel", "promDesc"}); the
+// tiers of one goods' full reduction are one entry, its first tier's id with every tier's words ("满3000减200，满5000减500").
 Json promotionList(const std::vector<const Promotion*>& carried);
 // The promotions a list's row of that goods marks, those its goods page carries ({"promId", "promType", "promDesc"});
 // none for a goods the goods page does not sell (defined with the search routes).

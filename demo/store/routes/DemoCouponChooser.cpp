@@ -6,6 +6,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/OrderListData.h"
 
 #include <nlohmann/json.hpp>
 
@@ -252,6 +253,41 @@ Decimal amountOf(const std::vector<Offered>& offered, const Json& chosen, const 
         total = total + (face > covered ? covered : face);
     }
     return total;
+}
+
+std::map<std::string, Decimal> shopShares(
+    const std::vector<Offered>& offered, const Json& chosen, const OrderGoods& goods)
+{
+    std::map<std::string, Decimal> byShop;
+    for (const auto& entry : offered) {
+        if (!chooserHas(chosen, DemoJson::text(entry.coupon, "ticketID")) || !isUsable(entry.coupon, goods))
+            continue;
+        auto rule = ruleOf(entry.coupon);
+        // A coupon of every goods is the whole order's, shared out with its other deductions.
+        if (rule.covers == Rule::Covers::Everything)
+            continue;
+        auto face = chooserDecimal(DemoJson::text(entry.coupon, "ticketAmount"));
+        auto covered = coveredAmount(entry.coupon, goods);
+        auto taken = face > covered ? covered : face;
+        std::vector<std::string> shops;
+        std::vector<Decimal> weights;
+        for (const auto& line : goods) {
+            if (!chooserCovers(rule, line))
+                continue;
+            auto at = std::find(shops.begin(), shops.end(), line.shop);
+            if (at == shops.end()) {
+                shops.push_back(line.shop);
+                weights.push_back(line.amount);
+            } else {
+                weights[static_cast<size_t>(at - shops.begin())]
+                    = weights[static_cast<size_t>(at - shops.begin())] + line.amount;
+            }
+        }
+        auto split = DemoOrderList::shares(taken, weights);
+        for (size_t index = 0; index < shops.size(); ++index)
+            byShop[shops[index]] = byShop[shops[index]] + split[index];
+    }
+    return byShop;
 }
 
 std::vector<std::string> namesOf(const std::vector<Offered>& offered, const Json& chosen, const OrderGoods& goods)

@@ -3,6 +3,7 @@
 #include "platform/core/Decimal.h"
 #include "platform/core/Json.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,6 +77,12 @@ Decimal amountOf(const std::vector<Offered>& offered, const Json& chosen, const 
 // The chosen coupons among the offered that an order of these goods takes, as its fill order names them ("¥100
 // 家电满2000元可用"): the coupons `amountOf` counts.
 std::vector<std::string> namesOf(const std::vector<Offered>& offered, const Json& chosen, const OrderGoods& goods);
+// What each shop's goods ("tulo", "bbc", "haiwai") bear of the chosen coupons of some goods (a category's, a brand's,
+// a shop's...) an order of these goods takes: each coupon's part, as `amountOf` counts it, shared over the goods it
+// covers, so that one shop's coupon never lowers what another shop's goods cost. A coupon of every goods is left out:
+// it is the whole order's. Shops no such coupon covers are not named.
+std::map<std::string, Decimal> shopShares(
+    const std::vector<Offered>& offered, const Json& chosen, const OrderGoods& goods);
 // The face value of the chosen ids among the offered coupons (an id counts once, however it was chosen).
 Decimal amountOf(const std::vector<Offered>& offered, const Json& chosen);
 // Whether a chosen coupon is one that does not go with the shops' full reductions ("不与店铺满减同享"): taken, the

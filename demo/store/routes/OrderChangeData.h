@@ -12,7 +12,8 @@ namespace DemoOrderChange {
 
 // The order's consignee and choices: the user's changes over the order's starting values. Fields: "name",
 // "mobile" (full), "address" (the whole line), "region" (its "provinceName", "cityName", "districtName" and
-// "townName"), "street" (the line after the region), "deliveryIndex" (into the options), "needInvoice" ("Y"/"N").
+// "townName"), "street" (the line after the region), "deliveryIndex" (into the options), "needInvoice" ("Y"/"N"),
+// and, once a change named an ordinary invoice's head, "invoiceHead" and "invoiceHeadType" ("个人" or "单位").
 Json consigneeOf(const DemoCall& call, DemoState& state, const std::string& orderId);
 // The invoice the order's fill order chose, as its detail and change page word it: "type" ("0" ordinary, "1"
 // electronic, "2" VAT), "typeText", "headType" ("个人" or "单位"), "head", "content", "needed" ("Y"/"N"), and for a

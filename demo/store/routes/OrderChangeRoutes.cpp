@@ -120,6 +120,16 @@ DemoReply orderChangeQuery(const DemoCall& call, DemoState& state)
         options[index]["selected"] = static_cast<long long>(index) == chosen;
     auto invoice = orderChangeInvoice(orderId, order);
     invoice["isShowInvoice"] = consignee.value("needInvoice", "Y");
+    // The head a change saved is the one the page starts from again.
+    if (consignee.contains("invoiceHead") && invoice.contains("headList")) {
+        bool isUnit = DemoJson::text(consignee, "invoiceHeadType") == "单位";
+        invoice["head"] = consignee["invoiceHead"];
+        invoice["headType"] = isUnit ? "单位" : "个人";
+        invoice["headList"] = Json::array({ { { "headType", "个人" }, { "head", isUnit ? Json("") : consignee["invoiceHead"] },
+                                                { "isSelected", isUnit ? "N" : "Y" } },
+            { { "headType", "单位" }, { "head", isUnit ? consignee["invoiceHead"] : Json("") },
+                { "isSelected", isUnit ? "Y" : "N" } } });
+    }
     const auto& region = consignee["region"];
     return DemoReply::json({ { "isSuccess", "Y" },
         { "orderEditInfo",
@@ -175,11 +185,31 @@ DemoReply orderChangeSave(const DemoCall& call, DemoState& state)
     for (size_t index = 0; index < options.size(); ++index)
         if (options[index].value("code", "") == code)
             deliveryIndex = static_cast<long long>(index);
+    // An ordinary invoice's head is kept as changed (a company's needs its name); a VAT invoice's is its company's.
+    bool needsInvoice = DemoJson::text(body, "needInvoice") != "N";
+    std::optional<std::pair<std::string, std::string>> head;
+    if (needsInvoice && body.contains("headType")) {
+        // The change page names the kind by its code ("0", "1"), the older delivery page by its words.
+        auto text = DemoJson::text(body, "head");
+        auto kind = DemoJson::text(body, "headType");
+        bool isUnit = kind == "1" || kind == "单位";
+        if (text.empty() && isUnit)
+            return DemoReply::failure("请输入发票抬头");
+        head = { text.empty() ? std::string("个人") : text, isUnit ? "单位" : "个人" };
+    }
     // The page changes the street only: the order keeps its region, and its address is the region and the street.
     auto& record = orderChangeRecord(call, state, orderId);
+    Json kept = record.is_object() ? record : Json::object();
     record = { { "name", name }, { "mobile", *mobile }, { "region", consignee["region"] }, { "street", address },
         { "address", DemoCatalogue::addressLine(consignee["region"]) + address }, { "deliveryIndex", deliveryIndex },
-        { "needInvoice", DemoJson::text(body, "needInvoice") == "N" ? "N" : "Y" } };
+        { "needInvoice", needsInvoice ? "Y" : "N" } };
+    if (head) {
+        record["invoiceHead"] = head->first;
+        record["invoiceHeadType"] = head->second;
+    } else if (kept.contains("invoiceHead")) {
+        record["invoiceHead"] = kept["invoiceHead"];
+        record["invoiceHeadType"] = kept.value("invoiceHeadType", Json("个人"));
+    }
     return DemoReply::json({ { "isSuccess", "Y" } });
 }
 

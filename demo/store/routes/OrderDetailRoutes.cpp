@@ -401,6 +401,8 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     }
     // What the user changed of the order this run.
     auto consignee = giftParcel ? order["consignee"] : DemoOrderChange::consigneeOf(call, state, orderId);
+    if (consignee.contains("invoiceHead") && DemoJson::text(invoice, "type") != "1")
+        invoice.update({ { "head", consignee["invoiceHead"] }, { "headType", consignee["invoiceHeadType"] } });
     auto deliveryIndex = static_cast<size_t>(DemoJson::integer(consignee, "deliveryIndex", 1LL));
     auto options = DemoOrderChange::deliveryOptionsOf(&order);
     if (deliveryIndex < options.size())

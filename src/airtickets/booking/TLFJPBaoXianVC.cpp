@@ -25,6 +25,12 @@ TULO_REGISTER_CLASS(TLFJPBaoXianCell)
 void TLFJPBaoXianVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
+    // The ticks are made on records of the screen's own: the fill order's passengers change only on 确定, so the
+    // back arrow leaves them, their price and what the order sends as they were.
+    for (auto& passenger : arrDJR) {
+        if (passenger)
+            passenger = passenger->copy();
+    }
     isNeedBaoXian
         = std::any_of(arrDJR.begin(), arrDJR.end(), [](const auto& passenger) { return passenger && passenger->gmbx; });
     createNavBarViewWithTitle(std::string("保险"));
@@ -52,6 +58,7 @@ void TLFJPBaoXianVC::setIsNeedBaoXian(bool on)
 
 void TLFJPBaoXianVC::btnClickBack(UIControl&)
 {
+    // Leaving by the arrow drops the ticks: the working copies go with the screen.
     if (auto navigation = navigationController())
         navigation->popViewControllerAnimated(true);
 }

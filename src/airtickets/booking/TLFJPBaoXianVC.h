@@ -10,8 +10,8 @@ class UIImageView;
 class UILabel;
 
 // Flight insurance at 20 yuan a copy for the fill order's passengers: a master switch and, while it is on, a check
-// mark per passenger. The list is the fill order's own, so every flag changed here is changed there at once;
-// "确定" hands it back to the fill order below. Sends no request. Main thread.
+// mark per passenger. The ticks are made on copies of the fill order's passengers: "确定" hands them back to the
+// fill order below, which prices them; the back arrow drops them. Sends no request. Main thread.
 class TLFJPBaoXianVC : public SBViewController {
     TULO_OBJECT(TLFJPBaoXianVC, SBViewController)
 public:
@@ -25,7 +25,7 @@ public:
     void sureBtnClicked(UIControl& sender);
 
     bool isNeedBaoXian { false };
-    // The fill order's passenger records themselves (not copies); set before the screen is pushed.
+    // Set to the fill order's passengers before the screen is pushed; once loaded, copies of the screen's own.
     std::vector<Ref<TLFJPDengJiRenModel>> arrDJR;
     bool bolDanCheng { false };
 

@@ -58,6 +58,7 @@ void TLFPPTXDDGoodsCell::goodsCell(double height, const Json& shopGoodsList, con
         view->removeFromSuperview();
     nameLabel = nullptr;
     priceLabel = nullptr;
+    giftLabel = nullptr;
     arrow->setHidden(type == 2);
     arrow->setFrame(CGRectMake(width - 24, (height - 14) / 2, 9, 14));
     bgView->bringSubviewToFront(arrow);
@@ -95,6 +96,16 @@ void TLFPPTXDDGoodsCell::goodsCell(double height, const Json& shopGoodsList, con
             tag->layer()->cornerRadius = 2;
         } else if (type == 1) {
             imageIn(*whitePanel, CGRectMake(69, tagY, 57, 15), "biaoqian");
+        } else {
+            // The gifts the order books with the goods show on the row itself, not only on the list behind it.
+            std::string gifts;
+            if (const auto* promotions = list(goods, "itemPromList"))
+                for (const auto& promotion : *promotions)
+                    if (promotion.is_object() && JsonDescription::intValue(promotion.value("promType", Json())) == 5)
+                        gifts += (gifts.empty() ? "" : "  ") + JsonField::plainDescription(promotion, "promDesc");
+            if (!gifts.empty())
+                giftLabel = labelIn(*whitePanel, CGRectMake(69, 52, width - 69 - 33, 12), "[赠品] " + gifts,
+                    UIFont::systemFontOfSize(11), grey(102));
         }
         return;
     }

@@ -29,6 +29,7 @@ public:
     Ref<UIImageView> arrow;
     Ref<UILabel> nameLabel;
     Ref<UILabel> priceLabel;
+    Ref<UILabel> giftLabel; // The gifts booked with a lone goods; null when it has none.
 
 private:
     double _height { 0 };

@@ -377,7 +377,8 @@ std::vector<std::pair<std::string, std::string>> TLFPTTianXieDingDanVC::totalsLi
     auto lines = FillOrderRowSupport::totalsLines(_detail, isUseOnlinePoint, "使用闪星", "availablePoint");
     auto type = currentBusinessType();
     auto prepaid = decimalOf(_detail, "prepaidCardAomount");
-    if ((type == TLFillOrderBusinessTypeNormal || type == TLFillOrderBusinessTypeBuyNow) && prepaid > Decimal::one())
+    // Every card deduction taken is listed, a yuan or less too: without it the lines would not come to the amount due.
+    if ((type == TLFillOrderBusinessTypeNormal || type == TLFillOrderBusinessTypeBuyNow) && prepaid > Decimal::zero())
         lines.emplace_back("星点卡", "-￥" + TLBMoneyCompute::twoPlaces(prepaid));
     return lines;
 }

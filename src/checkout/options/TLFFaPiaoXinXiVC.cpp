@@ -455,6 +455,13 @@ std::optional<Json> TLFFaPiaoXinXiVC::saveParams()
                             params["invoiceTitleType"] = JsonField::plainDescription(title, "code");
                         }
                     }
+                    // A company's invoice is made out to its name: without one there is nothing to print on it
+                    // (a personal one is made out to 个人 when left blank).
+                    if (params.value("invoiceTitleType", std::string()) == "1"
+                        && invoiceTrimmed(params.value("invoiceTitle", std::string())).empty()) {
+                        showToastWithMessage(std::string("请输入发票抬头"));
+                        return std::nullopt;
+                    }
                     // The invoice prints the title: it holds what an invoice may, and no more than fits.
                     if (auto fault = TLBCheckRule::invoiceTitleFault(params.value("invoiceTitle", std::string()))) {
                         showToastWithMessage(*fault);

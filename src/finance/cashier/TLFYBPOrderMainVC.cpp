@@ -15,6 +15,7 @@
 #include "src/finance/wallet/TLFWQDPayReq.h"
 #include "src/finance/wallet/TLMWQDTiXianInfoModel.h"
 #include "src/foundation/TLBCommonTool.h"
+#include "src/foundation/TLBExtensionString.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -413,8 +414,10 @@ void TLFYBPOrderMainVC::req_WQDPaySendCheckCode()
             if (auto popUp = screen->viewWQDPassWord) {
                 auto code = request.modWQDCheckCode;
                 popUp->startTimeDown(decimalOrZero(code->countDown).doubleValue(), code->rtnTime);
+                // Masked, as every other wallet screen shows the bank-reserved number.
                 popUp->setStrTSMessage("验证码已发送到银行预留手机:"
-                    + (order && order->wqdInfo ? order->wqdInfo->telephone : std::string()));
+                    + (order && order->wqdInfo ? TLBExtension::tlEncryptPhoneNum(order->wqdInfo->telephone)
+                                               : std::string()));
             }
         },
         [weak](TLBaseDataRequest& failed, long long) {

@@ -8,6 +8,7 @@
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
 #include "platform/ui/UIColor.h"
@@ -159,7 +160,9 @@ void TLFOrderInfoView::setOrderTrash(const Ref<TLHSZOrderListModel>& order)
     if (!order)
         return;
     auto amount = order->orderPrice;
-    if (std::strtoll(amount.c_str(), nullptr, 10) == 0)
+    // Only an order without a price of its own shows its group's: one under a yuan ("0.50") is still its own.
+    auto price = Decimal::fromString(Text::trimWhitespaceAndNewlines(amount));
+    if (price.isNaN() || price.isZero())
         amount = order->shipGroups.empty() ? std::string() : order->shipGroups.back()->shipPrice;
     setUpOrderMoneyFrameWithTitle(amount, false);
     setUpOrderTimeFrameWithTime(order->submitedTime);

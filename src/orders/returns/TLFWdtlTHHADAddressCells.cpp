@@ -143,7 +143,12 @@ void TLFWdtlTHHADAddressBaseCell::addressSelectDidConfirmAddress(const Ref<TLAdd
     auto address = modelDetail ? editedAddress() : nullptr;
     if (!address || !chosen)
         return;
-    // Province and city stay those of the page.
+    // The province stays the page's (the picker keeps it); the city goes with the district chosen under it, or the
+    // address would name a district of one city beside another.
+    if (!chosen->levelCode(2).empty() || !chosen->levelName(2).empty()) {
+        address->cityCode = chosen->levelCode(2);
+        address->cityName = chosen->levelName(2);
+    }
     auto& county = unitOf(address->countyAddressInfo);
     county->selectedAddressCode = chosen->levelCode(3);
     county->selectedAddressName = chosen->levelName(3);

@@ -126,18 +126,25 @@ TEST_F(FillOrderScreenTest, TotalsListEachDeductionThatAppliesAndTheBarShowsTheA
     auto detail = fillOrderDetail();
     detail.update(Json { { "promDiscount", "10.00" }, { "usedTicketAmount", "20" }, { "payBalance", "0" },
         { "usedWqdAmount", "5.50" }, { "openWqdPayFunction", "N" }, { "prepaidCardAomount", "1" },
-        { "isUseTuloPoint", "Y" }, { "availablePoint", "3.5" }, { "payAmount", "3585.3" } });
+        { "isUseTuloPoint", "Y" }, { "availablePoint", "3.5" }, { "payAmount", "3584.3" } });
     open(detail);
     using Lines = std::vector<std::pair<std::string, std::string>>;
+    // A card deduction of a yuan is taken, so it is listed: the lines come to the amount due.
     EXPECT_EQ(screen->totalsLines(),
         (Lines { { "商品总计", "3件   ¥3618.80" }, { "运费", "+¥0.00" }, { "促销优惠", "-¥10.00" },
-            { "使用优惠券", "-¥20.00" }, { "使用闪星", "-¥3.50" } }))
+            { "使用优惠券", "-¥20.00" }, { "使用闪星", "-¥3.50" }, { "星点卡", "-￥1.00" } }))
         << "every figure with its two decimals";
-    EXPECT_EQ(screen->heightOfRow(4, 0), 59 + 22 * 3 + 15);
-    EXPECT_TRUE(shows("¥3585.30"));
+    EXPECT_TRUE(shows("¥3584.30"));
     EXPECT_TRUE(shows("应付金额:"));
+    detail["prepaidCardAomount"] = "0.50";
+    open(detail);
+    EXPECT_EQ(screen->totalsLines().back(), (std::pair<std::string, std::string> { "星点卡", "-￥0.50" }));
+    detail["prepaidCardAomount"] = "0";
+    open(detail);
+    EXPECT_EQ(screen->totalsLines().back(), (std::pair<std::string, std::string> { "使用闪星", "-¥3.50" }));
+    EXPECT_EQ(screen->heightOfRow(4, 0), 59 + 22 * 3 + 15);
 
-    // The prepaid-card line only above 1, for ordinary orders; the wallet line only while wallet pay is on.
+    // The prepaid-card line for ordinary orders; the wallet line only while wallet pay is on.
     detail.update(Json { { "prepaidCardAomount", "12.5" }, { "openWqdPayFunction", "Y" }, { "isUseTuloPoint", "N" } });
     open(detail);
     auto lines = screen->totalsLines();

@@ -330,7 +330,8 @@ TEST_F(ApplicationFormTest, ReceiptTickCopiesAndEditsStayApart)
     form->setReceiptCellType(2);
     EXPECT_EQ(form->modelDetail->replShipDeliveryAddressInfo->strName, "张三");
     EXPECT_EQ(form->modelDetail->replShipDeliveryAddressInfo->strDetailAddress, "新地址");
-    // A region confirm changes county and town only.
+    // A region confirm keeps the province and takes the city with the district and town chosen under it.
+    auto cityBefore = form->modelDetail->baseAddressInfo->cityCode;
     auto chosen = pickUp->createAddressModel();
     chosen->setLevel(1, "31", "上海");
     chosen->setLevel(3, "110101", "东城区");
@@ -338,6 +339,11 @@ TEST_F(ApplicationFormTest, ReceiptTickCopiesAndEditsStayApart)
     pickUp->addressSelectDidConfirmAddress(chosen);
     auto& base = *form->modelDetail->baseAddressInfo;
     EXPECT_EQ(base.stateCode, "11");
+    EXPECT_EQ(base.cityCode, cityBefore);
+    chosen->setLevel(2, "1102", "北京郊区");
+    pickUp->addressSelectDidConfirmAddress(chosen);
+    EXPECT_EQ(base.cityCode, "1102");
+    EXPECT_EQ(base.cityName, "北京郊区");
     EXPECT_EQ(base.countyAddressInfo->selectedAddressCode, "110101");
     EXPECT_EQ(base.townAddressInfo->selectedAddressName, "东华门街道");
     EXPECT_EQ(form->modelDetail->replShipDeliveryAddressInfo->townAddressInfo->selectedAddressCode, "110101001");
