@@ -384,6 +384,14 @@ TEST_F(CinemaDemoRoutesTest, AnOrderPaidFromTheBalanceSpendsTheMembersFunds)
     auto saved = Json::parse(save->idHandleredResult.value("data", "{}"));
     EXPECT_EQ(saved["payStatus"], 1) << save->idHandleredResult.dump();
     EXPECT_EQ(funds(), before - Decimal::fromString("105.00"));
+    // Nothing was paid online: the order says the balance paid it.
+    auto detail = std::make_shared<TLOrderDetailRequest>();
+    detail->orderID = saved.value("orderID", "");
+    ASSERT_TRUE(send(*detail));
+    auto order = std::make_shared<TLOrderDetailModel>();
+    order->initWithJSON(detail->idHandleredResult);
+    ASSERT_TRUE(order->detailItem);
+    EXPECT_EQ(order->detailItem->payTypeName, "余额支付");
     TLFUserInfo::resetForTesting();
 }
 
