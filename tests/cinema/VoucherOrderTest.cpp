@@ -302,7 +302,7 @@ protected:
         answer("order_get", [this](const Json&) {
             return success({ { "orderID", "MO9" }, { "siteOrderNo", "V9" }, { "orderStatus", orderStatus },
                 { "payStatus", payStatus }, { "mobile", "13912345678" }, { "total", "90" }, { "productTotal", "90" },
-                { "payTypeName", "" },
+                { "payTypeName", "" }, { "cancelOrderDate", "2026-01-01 20:00:00" },
                 { "productList",
                     Json::array({ { { "productID", "T101" }, { "productName", "2D通兑券" }, { "productQuantity", 2 } },
                         { { "productID", "T102" }, { "productName", "3D通兑券" }, { "productQuantity", 1 } } }) } });
@@ -343,6 +343,8 @@ TEST_F(VoucherPayTest, TheRowsTheAmountAndTheTrackingOfTheVouchers)
     EXPECT_EQ(screen->tableViewHeightForHeaderInSection(table, 1), 0);
     EXPECT_EQ(screen->tableViewHeightForHeaderInSection(table, 2), 40);
     EXPECT_EQ(screen->totalLabel->text(), "应付 ： ¥90.00");
+    // No countdown, but the limit the store keeps.
+    EXPECT_TRUE(UIDriver::findByText(screen->payTableView, "请在2026-01-01 20:00前付款，未付款订单将被取消"));
     bool tracked = false;
     for (auto& record : tableRecords())
         if (record.name == TLDHQPayQueRenVC::voucherPageName)

@@ -5,7 +5,7 @@
 class XuanZuoTimeCell;
 
 // "支付确认" of a voucher order: the seat order's pay confirmation with the vouchers and their phone in place of
-// the tickets and no time limit shown; a paid order opens the voucher's pay success. Main thread.
+// the tickets and no countdown, its limit stated under the rows as the moment the store cancels the order unpaid; a paid order opens the voucher's pay success. Main thread.
 class TLDHQPayQueRenVC : public TLXZPayQueRenVC {
     TULO_OBJECT(TLDHQPayQueRenVC, TLXZPayQueRenVC)
 public:
