@@ -440,6 +440,49 @@ TEST_F(CinemaDemoRoutesTest, OneSeatLockSavesOneOrder)
     TLFUserInfo::resetForTesting();
 }
 
+// A programme is its dates': seats of the day after tomorrow locked five minutes before midnight are still that
+// showtime after it, listed under 明天 at the same time, and the order is placed.
+TEST_F(CinemaDemoRoutesTest, ASeatLockAcrossMidnightKeepsItsShowtime)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    TLFUserInfo::shared()->profileID = "D100000001";
+    ASSERT_TRUE(programme("C201", "F1001"));
+    // The manual clock starts at 08:00 in the store's zone.
+    Clock::advance(15 * 3600 + 55 * 60);
+    auto before = programme("C201", "F1001");
+    ASSERT_TRUE(before);
+    ASSERT_FALSE(before->itemArray[2]->foretellList.empty());
+    auto showtime = before->itemArray[2]->foretellList[0];
+    auto lock = std::make_shared<TLLockSeatRequest>();
+    lock->foretellID = showtime->foretellID;
+    lock->seatID = "S0302";
+    ASSERT_TRUE(send(*lock));
+    auto number = TLLockSeatRequest::lockOrderNumber(lock->idHandleredResult);
+    ASSERT_TRUE(number);
+
+    Clock::advance(10 * 60);
+    auto after = programme("C201", "F1001");
+    ASSERT_TRUE(after);
+    ASSERT_EQ(after->itemArray[1]->showDateName, "明天");
+    ASSERT_FALSE(after->itemArray[1]->foretellList.empty());
+    EXPECT_EQ(after->itemArray[1]->foretellList[0]->foretellID, showtime->foretellID);
+    EXPECT_EQ(after->itemArray[1]->foretellList[0]->foretellShowDate, showtime->foretellShowDate);
+
+    auto seats = std::make_shared<TLProductitem>();
+    seats->productID = showtime->foretellID;
+    seats->productQuantity = 1;
+    seats->setIdList = "S0302";
+    auto request = std::make_shared<TLSubmitorderRequest>();
+    request->param->orderType = 2;
+    request->param->productList = { seats };
+    request->param->mobile = "13912345678";
+    request->param->lockSeatOrderID = *number;
+    ASSERT_TRUE(send(*request)) << request->idHandleredResult.dump();
+    EXPECT_FALSE(Json::parse(request->idHandleredResult.value("data", "{}")).value("orderID", "").empty())
+        << request->idHandleredResult.dump();
+    TLFUserInfo::resetForTesting();
+}
+
 // An order takes one to ten vouchers and one to four seats, each seat once: the price and the save of any other
 // voucher count are refused, and so is a lock of more seats or of one seat twice.
 TEST_F(CinemaDemoRoutesTest, AnOrderTakesOneToItsMostVouchersOrSeats)
