@@ -357,6 +357,23 @@ TEST_F(VoucherPayTest, TheRowsTheAmountAndTheTrackingOfTheVouchers)
     EXPECT_EQ(TLXZPayQueRenVC::payOrderDict(fromList->zhifustyleSelect, fromList->siteOrderNo)["orderId"], "V9");
 }
 
+// The store refusing the payment (the order lapsed while the pay app was open): the page offers it no more and keeps
+// the store's words where it stated the limit.
+TEST_F(VoucherPayTest, ARefusedPaymentIsOfferedNoMoreAndKeepsTheStoresWords)
+{
+    auto screen = openPay(1);
+    Ref<UIControl> button;
+    auto pay = UIDriver::findByText(screen->view(), "确认支付");
+    while (pay && !std::dynamic_pointer_cast<UIControl>(pay))
+        pay = pay->superview();
+    button = std::dynamic_pointer_cast<UIControl>(pay);
+    ASSERT_TRUE(button && button->isEnabled());
+    screen->payRefused("订单已取消");
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(UIDriver::findByText(screen->payTableView, "订单已取消"));
+    EXPECT_FALSE(UIDriver::findByText(screen->payTableView, "请在2026-01-01 20:00前付款，未付款订单将被取消"));
+}
+
 TEST_F(VoucherPayTest, AClaimedPaymentOpensTheVoucherSuccessOnlyOnceTheOrderIsPaid)
 {
     auto screen = openPay(1);

@@ -29,12 +29,9 @@ TULO_REGISTER_CLASS(TLDHQPayQueRenVC, ::RegistrationDetail::property<&Self::orde
 
 namespace {
 
-// The order's pay limit as the store keeps it: the moment it cancels the order unpaid ("yyyy-MM-dd HH:mm:ss", shown to
-// the minute). Nothing when the store named none.
-Ref<UIView> limitFooter(const std::string& cancelOrderDate)
+// A line under the rows, in the page's grey.
+Ref<UIView> footerLine(const std::string& text)
 {
-    if (cancelOrderDate.size() < 16)
-        return nullptr;
     double width = UIScreen::mainScreen()->bounds().size.width;
     auto footer = std::make_shared<UIView>();
     footer->initWithFrame(CGRectMake(0, 0, width, 40));
@@ -43,9 +40,20 @@ Ref<UIView> limitFooter(const std::string& cancelOrderDate)
     label->initWithFrame(CGRectMake(15, 0, width - 30, 40));
     label->setTextColor(UIColor::colorWithRed(153 / 255.0, 153 / 255.0, 153 / 255.0, 1));
     label->setFont(UIFont::systemFontOfSize(13));
-    label->setText("请在" + cancelOrderDate.substr(0, 16) + "前付款，未付款订单将被取消");
+    // The store's words of a refusal may take two lines.
+    label->numberOfLines = 2;
+    label->setText(text);
     footer->addSubview(label);
     return footer;
+}
+
+// The order's pay limit as the store keeps it: the moment it cancels the order unpaid ("yyyy-MM-dd HH:mm:ss", shown to
+// the minute). Nothing when the store named none.
+Ref<UIView> limitFooter(const std::string& cancelOrderDate)
+{
+    if (cancelOrderDate.size() < 16)
+        return nullptr;
+    return footerLine("请在" + cancelOrderDate.substr(0, 16) + "前付款，未付款订单将被取消");
 }
 
 }
@@ -79,6 +87,12 @@ void TLDHQPayQueRenVC::showOrder()
     TLMovieBCLCode::movieDuiHuanQuanPayQueRenOrder(Json(orderID), product ? product->productID : std::string(),
         Json(detailItem->payTypeName), Json(strLastVPageName), count, Decimal::fromString(detailItem->productTotal));
     strPageName = voucherPageName;
+}
+
+void TLDHQPayQueRenVC::keepRefusal(const std::string& words)
+{
+    if (payTableView)
+        payTableView->setTableFooterView(footerLine(words));
 }
 
 void TLDHQPayQueRenVC::openPaySuccess()

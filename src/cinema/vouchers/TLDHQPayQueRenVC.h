@@ -21,6 +21,8 @@ public:
 protected:
     void showOrder() override;
     void openPaySuccess() override;
+    // The store's words of why it takes no payment stand where the page stated its limit.
+    void keepRefusal(const std::string& words) override;
 
 private:
     Ref<XuanZuoTimeCell> _timeCell;
