@@ -34,10 +34,15 @@ public:
     bool canShowCallout { false };
     bool isSelected() const { return _isSelected; }
     void setSelected(bool selected) { _isSelected = selected; }
+    // A finger on the view selects its annotation on the map that shows it; a control in the view keeps its own
+    // taps. The map calls it as it adds the view.
+    void listenForTaps();
+    void tapped(UITapGestureRecognizer& recognizer);
 
 private:
     Ref<MKAnnotation> _annotation;
     std::string _reuseIdentifier;
     Ref<UIImage> _image;
     bool _isSelected { false };
+    bool _isListening { false };
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/Registration.h"
+#include "platform/ui/UIColor.h"
 
 #include <algorithm>
 
@@ -18,6 +19,31 @@ void MKMapView::initWithFrame(const CGRect& frame)
     // The markers' layer covers the map at every size, also one made with a zero frame and sized later.
     _annotationContainer->autoresizingMask = UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight;
     addSubview(_annotationContainer);
+    // The ground of a standard map where no tiles are drawn: the views at their places are what it shows.
+    setBackgroundColor(UIColor::colorWithRed(233 / 255.0, 229 / 255.0, 220 / 255.0, 1));
+    setClipsToBounds(true);
+}
+
+CGPoint MKMapView::convertCoordinateToPoint(CLLocationCoordinate2D coordinate) const
+{
+    auto size = bounds().size;
+    auto span = _region.span;
+    double x = span.longitudeDelta > 0
+        ? (coordinate.longitude - (_region.center.longitude - span.longitudeDelta / 2)) / span.longitudeDelta * size.width
+        : size.width / 2;
+    double y = span.latitudeDelta > 0
+        ? ((_region.center.latitude + span.latitudeDelta / 2) - coordinate.latitude) / span.latitudeDelta * size.height
+        : size.height / 2;
+    return { x, y };
+}
+
+void MKMapView::layoutSubviews()
+{
+    UIView::layoutSubviews();
+    for (auto& [annotation, view] : _views) {
+        auto point = convertCoordinateToPoint(annotation->coordinate());
+        view->setCenter({ point.x + view->centerOffset.x, point.y + view->centerOffset.y });
+    }
 }
 
 void MKMapView::setRegion(const MKCoordinateRegion& region, bool animated)
@@ -26,6 +52,7 @@ void MKMapView::setRegion(const MKCoordinateRegion& region, bool animated)
     if (auto listener = delegate.lock())
         listener->mapViewRegionWillChangeAnimated(*this, animated);
     _region = region;
+    setNeedsLayout();
     if (auto listener = delegate.lock())
         listener->mapViewRegionDidChangeAnimated(*this, animated);
 }
@@ -126,8 +153,10 @@ void MKMapView::makeDueAnnotationViews()
         _views.emplace_back(annotation, view);
         if (!view->superview())
             _annotationContainer->addSubview(view);
+        view->listenForTaps();
         added.push_back(view);
     }
+    setNeedsLayout();
     if (added.empty())
         return;
     if (auto listener = delegate.lock())

@@ -81,7 +81,8 @@ public:
     virtual void mapViewDidFailToLocateUserWithError(MKMapView&, const MKLocateError&) { }
 };
 
-// A map that draws nothing and records what it shows: the region, the map type, the annotations in the order
+// A map that draws a plain ground with each annotation's view at its coordinate (the region projected onto the
+// bounds, north up), a tap on a view selecting its annotation, and records what it shows: the region, the map type, the annotations in the order
 // they were added, their views (front-most last) and the selection. Views for new annotations are asked of the
 // delegate on the next turn of the main queue, or at once when a view is looked up, so a delegate set right after
 // the annotations still provides them. A removed annotation's view waits under its reuse identifier. Main thread.
@@ -89,6 +90,9 @@ class MKMapView final : public UIView {
     TULO_OBJECT(MKMapView, UIView)
 public:
     void initWithFrame(const CGRect& frame) override;
+    void layoutSubviews() override;
+    // Where the coordinate lies in the map's bounds, in points, for the region shown.
+    CGPoint convertCoordinateToPoint(CLLocationCoordinate2D coordinate) const;
 
     WeakRef<MKMapViewDelegate> delegate;
     MKMapType mapType { MKMapType::Standard };

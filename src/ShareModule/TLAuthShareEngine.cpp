@@ -145,10 +145,7 @@ void loadPicture(const std::vector<Value>& pictures, std::function<void(const Sh
     };
     if (!pictures.empty()) {
         if (auto image = pictures.front().objectAs<UIImage>()) {
-            auto scale = image->scale() > 0 ? image->scale() : 1;
-            auto data = sharePNGData(image->path(), static_cast<int>(image->size().width * scale),
-                static_cast<int>(image->size().height * scale));
-            return withLogoFallback("", data);
+            return withLogoFallback("", sharePNGData(image));
         }
         if (auto* text = pictures.front().json(); text && text->is_string()) {
             auto url = text->get<std::string>();

@@ -1,7 +1,11 @@
 #include "src/ShareModule/TLShareKitSupport.h"
 
 #include "platform/core/NSFileManager.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/ImageDecoder.h"
+#include "platform/ui/LayerRenderer.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
 
 #include <algorithm>
 
@@ -89,18 +93,28 @@ std::string shareShrunkJPEG(const std::string& data, int maxWidth, int quality)
     return encoded;
 }
 
-std::string sharePNGData(const std::string& sourcePath, int width, int height)
+std::string sharePNGData(const Ref<UIImage>& picture)
 {
-    if (!sourcePath.empty()) {
-        auto bytes = FileIO::readFile(sourcePath).value_or("");
+    if (!picture)
+        return {};
+    auto& image = *picture;
+    if (!image.path().empty()) {
+        auto bytes = FileIO::readFile(image.path()).value_or("");
         if (bytes.size() > 8 && bytes.compare(1, 3, "PNG") == 0)
             return bytes;
     }
-    if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > shareMaxPixels)
+    auto scale = image.scale() > 0 ? image.scale() : 1;
+    auto width = static_cast<long long>(image.size().width * scale);
+    auto height = static_cast<long long>(image.size().height * scale);
+    if (width <= 0 || height <= 0 || width * height > shareMaxPixels)
         return {};
-    std::vector<unsigned char> white(static_cast<size_t>(width) * static_cast<size_t>(height) * 3, 255);
-    std::string encoded;
-    if (!stbi_write_png_to_func(appendBytes, &encoded, width, height, 3, white.data(), width * 3))
-        return {};
-    return encoded;
+    // A picture downloaded or drawn has no file behind it: its own pixels are what the person saw.
+    if (auto pixels = image.decodedPixels(); pixels && !pixels->isEmpty())
+        return pixels->pngData();
+    // A colour or a snapshot keeps no pixels: it is drawn as an image view of its size would show it.
+    auto view = std::make_shared<UIImageView>();
+    view->initWithImage(picture);
+    view->setFrame(CGRectMake(0, 0, image.size().width, image.size().height));
+    auto drawn = LayerRenderer::renderView(*view, scale);
+    return drawn.isEmpty() ? std::string() : drawn.pngData();
 }

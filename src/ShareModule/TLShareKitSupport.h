@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/core/NSObject.h"
+#include "platform/ui/Forward.h"
+
 #include <optional>
 #include <string>
 
@@ -16,6 +19,6 @@ std::optional<std::string> shareURLSchemeNamed(const std::string& name);
 std::string shareShrunkJPEG(const std::string& data, int maxWidth, int quality);
 // Width of the image the data holds; 0 when it is no image.
 int shareImageWidth(const std::string& data);
-// PNG bytes of an image of that many pixels: the file it was read from when that is a PNG, else a plain white
-// picture of its size. Empty for no image.
-std::string sharePNGData(const std::string& sourcePath, int width, int height);
+// PNG bytes of an image: the file it was read from when that is a PNG, else its pixels (decoded, or drawn for an
+// image that keeps none) encoded. Empty for an image of no size or past the pixel limit. Main thread only.
+std::string sharePNGData(const Ref<UIImage>& image);

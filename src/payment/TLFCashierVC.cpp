@@ -30,6 +30,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 TULO_REGISTER_CLASS(TLMCashierPayFinishedModel, TULO_PROPERTY(orderId), TULO_PROPERTY(payType),
     TULO_PROPERTY(payAmount), TULO_PROPERTY(modelPay), TULO_PROPERTY(activityInfo))
 
@@ -153,11 +155,22 @@ void TLFCashierVC::req_queryCashierInfo_URL()
     reqCashier->reqWithView(
         view(),
         [weakSelf](TLBaseDataRequest&) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->requestSuccess();
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            bool isLeaving = std::exchange(strongSelf->_leavesOnRead, false);
+            strongSelf->requestSuccess();
+            if (isLeaving)
+                strongSelf->leaveOrAsk();
         },
         [weakSelf](TLBaseDataRequest&) {
-            if (auto strongSelf = weakSelf.lock())
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            // Without a new desk the one shown decides, as it would have without the read.
+            if (std::exchange(strongSelf->_leavesOnRead, false))
+                strongSelf->leaveOrAsk();
+            else
                 strongSelf->requsetFail();
         });
 }
@@ -399,6 +412,19 @@ TLFPayManager::Completion TLFCashierVC::payCompletionCallBack()
 }
 
 void TLFCashierVC::closeBtnClick(UIControl&)
+{
+    // The warning of a desk read long ago may speak of an order the store has cancelled since.
+    if (isDeskStale() && !headerField(&TLMCashierHeaderModel::cancelWarningMes).empty()) {
+        if (_leavesOnRead)
+            return;
+        _leavesOnRead = true;
+        req_queryCashierInfo_URL();
+        return;
+    }
+    leaveOrAsk();
+}
+
+void TLFCashierVC::leaveOrAsk()
 {
     if (!CashierCellSupport::askBeforeLeaving(payType(), headerField(&TLMCashierHeaderModel::cancelWarningMes),
             std::static_pointer_cast<TLCusomAlertViewDelegate>(self<TLFCashierVC>())))

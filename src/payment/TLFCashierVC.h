@@ -116,6 +116,12 @@ private:
     void pushResultPage(const Ref<UIViewController>& page);
     double cellHeightAt(UITableView& table, const NSIndexPath& indexPath);
 
+    // Leaving: asks whether to leave while the order still waits for its payment, else leaves.
+    void leaveOrAsk();
+
     // When the desk last came, on the app's clock.
     double _deskReadAt { 0 };
+    // A close pressed over a stale desk waits for the desk read again: an order cancelled meanwhile (its time ran
+    // out) is left without being offered 继续支付.
+    bool _leavesOnRead { false };
 };

@@ -142,15 +142,15 @@ void TLPayForAnother::payForAnother(const Ref<TLMCashierPayModel>& model)
 
 void TLPayForAnother::shareToWeChat(const Ref<TLMShareModel>& content, const std::string& imgUrl)
 {
-    auto engine = TLAuthShareEngine::authShareEngine(TLAuthShareEngine::typeWeChat);
     auto address
         = Text::percentEscape(imgUrl, Text::AllowedCharacters::alphanumerics().adding("!$&'()*+,-./:;=?@_~%#[]"));
-    // The share waits for the picture; it goes out with the bundle's picture when the fetch gives none.
-    fetchThumbnail(address, [engine, content](const Ref<UIImage>& fetched) {
+    // The share waits for the picture; it goes out with the bundle's picture when the fetch gives none. The shared
+    // engine is taken as the share goes: a link opened meanwhile sets its type to another app's.
+    fetchThumbnail(address, [content](const Ref<UIImage>& fetched) {
         auto thumbnail = fetched ? fetched : UIImage::imageNamed("weixindaifu.png");
         if (thumbnail)
             content->aryThumbImgUrlSet = { Value(thumbnail) };
-        engine->shareWithContent(
+        TLAuthShareEngine::authShareEngine(TLAuthShareEngine::typeWeChat)->shareWithContent(
             content, 0, 16, [](TLFAuthShareResult&) { TLBUITools::showToastWithMessage(std::string("分享成功")); },
             [](TLFAuthShareResult& result) {
                 TLBUITools::showToastWithMessage(

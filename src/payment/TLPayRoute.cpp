@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 // Abstract: registered without a factory, so that a lookup from any pay route climbs to the root.
 TULO_REGISTER_CLASS(TLPayRoute)
 
@@ -50,8 +52,17 @@ Json TLPayRoute::payParams() const
     return params;
 }
 
+void TLPayRoute::checkStillPayable()
+{
+    if (!orderDict.is_object() || orderDict.empty())
+        return;
+    sendRequest(payParams());
+    _isChecking = true;
+}
+
 void TLPayRoute::sendRequest(const Json& params)
 {
+    _isChecking = false;
     if (request)
         request->cancelRequest();
     request = std::make_shared<SBRequest>();
@@ -68,18 +79,22 @@ void TLPayRoute::sendRequest(const Json& params)
     request->reqWithViewParamsUrl(
         indicatorHost, params, TLComUtilReqURL::getDefaultUrl() + "/mobile" + routePath(),
         [weakSelf](TLBaseDataRequest& sent) {
-            if (auto strongSelf = weakSelf.lock())
+            auto strongSelf = weakSelf.lock();
+            if (strongSelf && !std::exchange(strongSelf->_isChecking, false))
                 strongSelf->handleReply(sent.idHandleredResult);
         },
         [weakSelf](TLBaseDataRequest& failed) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
+            bool isCheck = std::exchange(strongSelf->_isChecking, false);
             auto reason = JsonField::text(failed.idHandleredResult, "failReason");
-            if (strongSelf->alertsOwnFailure())
+            auto failure = RequestFailure::ofAnswer(failed.idHandleredResult);
+            // A check alerts nothing: the pay app's failure was told already, and a refusal goes to the page, which
+            // keeps the store's words where it offered the payment.
+            if (strongSelf->alertsOwnFailure() && !isCheck)
                 TLBUITools::showAlertWithTitle("", reason.empty() ? std::string("数据异常，请重试") : reason);
             // Only the store's words refuse the order: a send that had no answer may be tried again.
-            auto failure = RequestFailure::ofAnswer(failed.idHandleredResult);
             if (failure.kind == RequestFailure::Kind::Refused)
                 if (auto owner = strongSelf->delegate())
                     owner->refused(strongSelf, failure.reason);

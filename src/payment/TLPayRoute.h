@@ -40,6 +40,10 @@ public:
     // The dispatcher has moved to another payment of the order: of what the pay app still answers, only a success
     // is shown and reported.
     void endWait() { _report.replace(); }
+    // After the pay app said the payment failed: asks the store again for the order's pay order, so that a refusal
+    // (an order that lapsed meanwhile) reaches the delegate in the store's words. It alerts nothing, a pay order it
+    // gives is not used, and a send that got no answer says nothing.
+    void checkStillPayable();
 
     Ref<TLPayRouteResultDelegate> delegate() const { return _delegate.lock(); }
     Ref<UIViewController> fromeViewController() const { return _fromeViewController.lock(); }
@@ -81,6 +85,8 @@ private:
     WeakRef<UIViewController> _fromeViewController;
     PayChannelSupport::OneReport _report;
     unsigned _payment { 0 };
+    // The request on its way asks only whether the store still takes the order's payment.
+    bool _isChecking { false };
 };
 
 namespace TLPayRouteSupport {

@@ -159,7 +159,10 @@ bool TLPaymentManage::takesReport(const Ref<NSObject>& route, const Json& result
 
 void TLPaymentManage::refused(const Ref<NSObject>& route, const std::string& words)
 {
-    if (!route || route != selectedPayment)
+    bool isChecked = route && route == _checkedRoute;
+    if (isChecked)
+        _checkedRoute = nullptr;
+    if (!route || (route != selectedPayment && !isChecked))
         return;
     if (auto listener = std::dynamic_pointer_cast<TLPayRefusalListener>(delegate()))
         listener->payRefused(words);
@@ -175,6 +178,14 @@ void TLPaymentManage::pay(const Ref<NSObject>& route, const Json& result)
         _payOrderGuard.release();
     if (auto listener = delegate())
         listener->payResult(resultDict);
+    // The pay app's failure may be the store's refusal of an order that lapsed while the app was open: the store is
+    // asked again, so the page hears it in the store's words and stops offering the payment.
+    if (JsonField::textOrNumberAsJson(resultDict, "resultId") == "2" && (!route || route == selectedPayment)) {
+        if (auto failed = std::dynamic_pointer_cast<TLPayRoute>(route ? route : Ref<NSObject>(selectedPayment))) {
+            _checkedRoute = failed;
+            failed->checkStillPayable();
+        }
+    }
     auto record = Json::object();
     for (auto key : { "orderId", "payId", "payType" })
         if (resultDict.contains(key))

@@ -56,4 +56,6 @@ private:
     // Routes of that order (or of the same pay screen) a newer one replaced while their pay app may still answer: the
     // person may have paid there.
     std::vector<Ref<TLPayRoute>> _replaced;
+    // The route whose failed payment the store is asked about again; its refusal still reaches the page.
+    Ref<TLPayRoute> _checkedRoute;
 };

@@ -157,6 +157,35 @@ TEST_F(AirCityPickerTest, SearchPicksEnterTheHistoryNewestFirstThreeAtMost)
     EXPECT_EQ(picked, std::vector<std::string> { "包头" });
 }
 
+// The keyboard's search key ends the typing, not the search: 取消 stays over the dimmed list and leaves it, and the
+// back arrow is reachable again.
+TEST_F(AirCityPickerTest, TheSearchIsLeftByItsCancelAfterTheSearchKey)
+{
+    auto picker = open();
+    auto field = picker->sBar->searchTextField;
+    for (const char* text : { "zz", "bei" }) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(UIDriver::tap(field).ok());
+        ASSERT_TRUE(UIDriver::typeText(field, text).ok());
+        ASSERT_TRUE(UIDriver::pressReturn(field).ok());
+        UIViewController::finishTransitionsInFlight();
+        ASSERT_FALSE(picker->viewSearchResault->isHidden()) << "the results stay";
+        auto cancel = UIDriver::findByText(picker->view(), "取消");
+        ASSERT_TRUE(cancel && UIDriver::isVisible(cancel));
+        EXPECT_TRUE(UIDriver::whatLiesOver(cancel) == nullptr) << "nothing lies over 取消";
+        ASSERT_TRUE(UIDriver::tap(cancel).ok());
+        UIViewController::finishTransitionsInFlight();
+        EXPECT_TRUE(picker->viewSearchResault->isHidden());
+        EXPECT_FALSE(UIDriver::isVisible(cancel));
+        auto back = UIDriver::findByAccessibilityLabel(window, "返回");
+        ASSERT_TRUE(back && UIDriver::isVisible(back));
+        EXPECT_TRUE(UIDriver::whatLiesOver(back) == nullptr) << "the back arrow is not under the search strip";
+    }
+    ASSERT_TRUE(UIDriver::tap(UIDriver::findByAccessibilityLabel(window, "返回")).ok());
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_NE(navigation->topViewController(), picker);
+}
+
 TEST_F(AirCityPickerTest, WithoutNetworkOrCacheTheRetryRepeatsTheRequest)
 {
     cityListReply = FakeReply { .status = 500, .body = "" };

@@ -204,6 +204,16 @@ TEST_F(ChatRowsTest, TextWrapsAt170AndLinksAreTappedToTheirEnd)
     UIDriver::tapAt(made, { 8 + linkEnd + 1, 9 + 8 });
     UIDriver::tapAt(made, { 8 + linkEnd + 40, 9 + 8 });
     EXPECT_EQ(listener->heard, (std::vector<std::string> { "kRouterEventTextURLTapEventName http://m.tulo.cn/a" }));
+
+    // A bubble of one long link, wrapped: a finger at its middle, beside the short last line, opens it.
+    listener->heard.clear();
+    auto whole = modelOf(1, true);
+    whole->content = "https://m.tulo.example/product/S1001.html";
+    auto wrapped = bubble<EMChatTextBubbleView>(whole);
+    ASSERT_GT(wrapped->frame().size.height, 40) << "two lines";
+    UIDriver::tapAt(wrapped, { wrapped->bounds().size.width - 12, wrapped->bounds().size.height - 12 });
+    EXPECT_EQ(listener->heard,
+        (std::vector<std::string> { "kRouterEventTextURLTapEventName https://m.tulo.example/product/S1001.html" }));
 }
 
 TEST_F(ChatRowsTest, VoiceBubblesHaveOneSizeAndADotUntilPlayed)

@@ -116,4 +116,18 @@ TEST_F(TLStoreListViewControllerTest, TheMapModeOpensNothingWithoutStores)
     EXPECT_EQ(navigation->topViewController(), screen);
 }
 
+// A city the store has no stores in says so, whatever shape its empty answer takes.
+TEST_F(TLStoreListViewControllerTest, ACityWithoutStoresSaysSo)
+{
+    for (const char* body :
+        { R"({"isSuccess":"Y","divisionList":[]})", R"({"isSuccess":"Y"})", R"({"isSuccess":"Y","divisionList":{}})" }) {
+        SCOPED_TRACE(body);
+        auto screen = list(body);
+        TestSupport::settleNetwork();
+        EXPECT_TRUE(UIDriver::findByText(screen->view(), TLStoreListViewController::noStoreText));
+        EXPECT_FALSE(screen->tableView);
+        navigation->popViewControllerAnimated(false);
+    }
+}
+
 }

@@ -103,6 +103,33 @@ TEST_F(TLStoreMapViewControllerTest, PinsSpanAndImagesFollowTheStores)
     EXPECT_EQ(storePins[1]->intTag, 10001);
 }
 
+// The map shows each pin where its store lies (north up, east right), a finger on a pin opens its callout, and one
+// store's page opens on its callout: its name and address over its place.
+TEST_F(TLStoreMapViewControllerTest, PinsStandAtTheirStoresAndOneStoreShowsItsCallout)
+{
+    auto screen = map(Json::array({ storeAt("途洛朝阳门店", "39.9", "116.4"), storeAt("云桥店", "39.8", "116.3") }));
+    auto& mapView = *screen->mapView;
+    mapView.layoutIfNeeded();
+    auto storePins = pins(mapView, false);
+    ASSERT_EQ(storePins.size(), 2u);
+    auto north = mapView.viewForAnnotation(storePins[0])->center();
+    auto south = mapView.viewForAnnotation(storePins[1])->center();
+    EXPECT_LT(north.y, south.y);
+    EXPECT_GT(north.x, south.x);
+    for (auto place : { north, south })
+        EXPECT_TRUE(CGRectContainsPoint(mapView.bounds(), place));
+    EXPECT_TRUE(pins(mapView, true).empty());
+    ASSERT_TRUE(UIDriver::tap(mapView.viewForAnnotation(storePins[1])));
+    mapView.makeDueAnnotationViews();
+    ASSERT_EQ(pins(mapView, true).size(), 1u);
+    EXPECT_EQ(pins(mapView, true)[0]->intTag, 10001);
+
+    auto single = map(Json::array({ storeAt("途洛朝阳门店", "39.9", "116.4") }));
+    single->mapView->makeDueAnnotationViews();
+    single->view()->layoutIfNeeded();
+    EXPECT_TRUE(UIDriver::findByText(single->mapView, "途洛朝阳门店地址"));
+}
+
 TEST_F(TLStoreMapViewControllerTest, OneCalloutFollowsTheSelectedPinAndStaysInFront)
 {
     auto screen = map(Json::array({ storeAt("途洛朝阳门店", "39.9", "116.4"), storeAt("云桥店", "39.8", "116.3") }));

@@ -384,6 +384,14 @@ TEST_F(CinemaDemoRoutesTest, AnOrderPaidFromTheBalanceSpendsTheMembersFunds)
     auto saved = Json::parse(save->idHandleredResult.value("data", "{}"));
     EXPECT_EQ(saved["payStatus"], 1) << save->idHandleredResult.dump();
     EXPECT_EQ(funds(), before - Decimal::fromString("105.00"));
+    // Nothing was paid online: the order says the balance paid it.
+    auto detail = std::make_shared<TLOrderDetailRequest>();
+    detail->orderID = saved.value("orderID", "");
+    ASSERT_TRUE(send(*detail));
+    auto order = std::make_shared<TLOrderDetailModel>();
+    order->initWithJSON(detail->idHandleredResult);
+    ASSERT_TRUE(order->detailItem);
+    EXPECT_EQ(order->detailItem->payTypeName, "余额支付");
     TLFUserInfo::resetForTesting();
 }
 
@@ -429,6 +437,49 @@ TEST_F(CinemaDemoRoutesTest, OneSeatLockSavesOneOrder)
     EXPECT_EQ(std::count_if(all->itemArray.begin(), all->itemArray.end(),
                   [&](const auto& order) { return order && order->siteOrderNo == *number; }),
         1);
+    TLFUserInfo::resetForTesting();
+}
+
+// A programme is its dates': seats of the day after tomorrow locked five minutes before midnight are still that
+// showtime after it, listed under 明天 at the same time, and the order is placed.
+TEST_F(CinemaDemoRoutesTest, ASeatLockAcrossMidnightKeepsItsShowtime)
+{
+    ASSERT_TRUE(logIn("tulo_demo"));
+    TLFUserInfo::shared()->profileID = "D100000001";
+    ASSERT_TRUE(programme("C201", "F1001"));
+    // The manual clock starts at 08:00 in the store's zone.
+    Clock::advance(15 * 3600 + 55 * 60);
+    auto before = programme("C201", "F1001");
+    ASSERT_TRUE(before);
+    ASSERT_FALSE(before->itemArray[2]->foretellList.empty());
+    auto showtime = before->itemArray[2]->foretellList[0];
+    auto lock = std::make_shared<TLLockSeatRequest>();
+    lock->foretellID = showtime->foretellID;
+    lock->seatID = "S0302";
+    ASSERT_TRUE(send(*lock));
+    auto number = TLLockSeatRequest::lockOrderNumber(lock->idHandleredResult);
+    ASSERT_TRUE(number);
+
+    Clock::advance(10 * 60);
+    auto after = programme("C201", "F1001");
+    ASSERT_TRUE(after);
+    ASSERT_EQ(after->itemArray[1]->showDateName, "明天");
+    ASSERT_FALSE(after->itemArray[1]->foretellList.empty());
+    EXPECT_EQ(after->itemArray[1]->foretellList[0]->foretellID, showtime->foretellID);
+    EXPECT_EQ(after->itemArray[1]->foretellList[0]->foretellShowDate, showtime->foretellShowDate);
+
+    auto seats = std::make_shared<TLProductitem>();
+    seats->productID = showtime->foretellID;
+    seats->productQuantity = 1;
+    seats->setIdList = "S0302";
+    auto request = std::make_shared<TLSubmitorderRequest>();
+    request->param->orderType = 2;
+    request->param->productList = { seats };
+    request->param->mobile = "13912345678";
+    request->param->lockSeatOrderID = *number;
+    ASSERT_TRUE(send(*request)) << request->idHandleredResult.dump();
+    EXPECT_FALSE(Json::parse(request->idHandleredResult.value("data", "{}")).value("orderID", "").empty())
+        << request->idHandleredResult.dump();
     TLFUserInfo::resetForTesting();
 }
 

@@ -401,3 +401,43 @@ TEST_F(SeatOrderConfirmationTest, ARefusalOfChangedFiguresIsShownAndThePriceRead
     ASSERT_EQ(sent("user_order_save").size(), 2u);
     EXPECT_EQ(sent("user_order_save").at(1)["total"], "76.00");
 }
+
+// A submission refused because the seats' lock lapsed: the showtime's map shows them on sale again, so 确认下单 is off
+// and leaving asks nothing of a lock that is gone; seats still held keep the page as it was.
+TEST_F(SeatOrderConfirmationTest, ALapsedSeatLockTurnsTheSubmissionOffAndLeavesWithoutAsking)
+{
+    for (bool isHeld : { true, false }) {
+        SCOPED_TRACE(isHeld ? "still held" : "lapsed");
+        answer("foretell_get", [isHeld](const Json&) {
+            Json seats = Json::array();
+            for (const char* id : { "S1", "S2", "S3" })
+                seats.push_back({ { "seatID", id }, { "seatStatus", 1 }, { "seatLock", isHeld && id != std::string("S3") ? 1 : 0 } });
+            return success({ { "foretellID", "P1" }, { "seatList", seats } });
+        });
+        auto below = std::make_shared<SBViewController>();
+        navigation->setViewControllers({ below }, false);
+        auto screen = openConfirmation();
+        withPhone(screen, "13912345678");
+        answer("user_order_save",
+            [](const Json&) { return Json { { "isSuccess", "N" }, { "failReason", "锁座已失效，请重新选座" } }; });
+        submit(screen);
+        settle();
+        EXPECT_TRUE(showsToast("锁座已失效，请重新选座"));
+        ASSERT_FALSE(sent("foretell_get").empty());
+        EXPECT_EQ(sent("foretell_get").back().value("foretellID", ""), "P1");
+        EXPECT_EQ(screen->submitButton->isEnabled(), isHeld);
+        auto unlocks = sent("foretell_unlock").size();
+        screen->btnClickBack(*screen->submitButton);
+        settle();
+        if (isHeld) {
+            EXPECT_EQ(alertTitle(), "是否放弃锁座？");
+            tapAlert("取消");
+        } else {
+            EXPECT_EQ(alertTitle(), "(none)");
+            UIViewController::finishTransitionsInFlight();
+            EXPECT_EQ(navigation->topViewController(), below);
+            EXPECT_EQ(sent("foretell_unlock").size(), unlocks);
+        }
+        Clock::advance(3);
+    }
+}

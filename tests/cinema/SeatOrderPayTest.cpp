@@ -20,6 +20,8 @@
 #include "platform/core/Registration.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/LayerRenderer.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UILabel.h"
 
@@ -144,6 +146,30 @@ TEST_F(SeatOrderPayTest, TheButtonsFollowTheEntryAndTheOrderShowsItsAmountAndCou
     auto fromList = openPay(0);
     EXPECT_FALSE(fromList->superNavBarView->btnLeft()->isHidden());
     EXPECT_TRUE(fromList->superNavBarView->btnRight()->isHidden());
+}
+
+// The rows scrolled under the bottom bar are hidden by it, not drawn through it: the bar shows its amount and
+// button alone, and the rows are read by scrolling them above it.
+TEST_F(SeatOrderPayTest, TheBottomBarHidesTheRowsUnderIt)
+{
+    auto screen = openPay(1);
+    Ref<UIView> bar;
+    for (auto& subview : screen->view()->subviews())
+        if (subview->frame().origin.y == screen->view()->bounds().size.height - 50)
+            bar = subview;
+    ASSERT_TRUE(bar);
+
+    std::vector<const UIView*> barsOwn;
+    for (auto& subview : bar->subviews())
+        barsOwn.push_back(subview.get());
+    auto picture = LayerRenderer::renderWindows(2, LayerRenderer::Texts::Drawn, barsOwn);
+    auto top = static_cast<int>(bar->frame().origin.y * 2) + 4;
+    auto ground = picture.pixel(4, top);
+    int through = 0;
+    for (int y = top; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            through += picture.pixel(x, y) == ground ? 0 : 1;
+    EXPECT_EQ(through, 0) << "pixels of the rows under the bar";
 }
 
 TEST_F(SeatOrderPayTest, TheHandOffNamesThePlatformTheCinemaKindAndTheOrder)

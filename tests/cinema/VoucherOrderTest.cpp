@@ -302,7 +302,7 @@ protected:
         answer("order_get", [this](const Json&) {
             return success({ { "orderID", "MO9" }, { "siteOrderNo", "V9" }, { "orderStatus", orderStatus },
                 { "payStatus", payStatus }, { "mobile", "13912345678" }, { "total", "90" }, { "productTotal", "90" },
-                { "payTypeName", "" },
+                { "payTypeName", "" }, { "cancelOrderDate", "2026-01-01 20:00:00" },
                 { "productList",
                     Json::array({ { { "productID", "T101" }, { "productName", "2D通兑券" }, { "productQuantity", 2 } },
                         { { "productID", "T102" }, { "productName", "3D通兑券" }, { "productQuantity", 1 } } }) } });
@@ -343,6 +343,8 @@ TEST_F(VoucherPayTest, TheRowsTheAmountAndTheTrackingOfTheVouchers)
     EXPECT_EQ(screen->tableViewHeightForHeaderInSection(table, 1), 0);
     EXPECT_EQ(screen->tableViewHeightForHeaderInSection(table, 2), 40);
     EXPECT_EQ(screen->totalLabel->text(), "应付 ： ¥90.00");
+    // No countdown, but the limit the store keeps.
+    EXPECT_TRUE(UIDriver::findByText(screen->payTableView, "请在2026-01-01 20:00前付款，未付款订单将被取消"));
     bool tracked = false;
     for (auto& record : tableRecords())
         if (record.name == TLDHQPayQueRenVC::voucherPageName)
@@ -353,6 +355,23 @@ TEST_F(VoucherPayTest, TheRowsTheAmountAndTheTrackingOfTheVouchers)
     EXPECT_FALSE(fromList->superNavBarView->btnLeft()->isHidden());
     EXPECT_TRUE(fromList->superNavBarView->btnRight()->isHidden());
     EXPECT_EQ(TLXZPayQueRenVC::payOrderDict(fromList->zhifustyleSelect, fromList->siteOrderNo)["orderId"], "V9");
+}
+
+// The store refusing the payment (the order lapsed while the pay app was open): the page offers it no more and keeps
+// the store's words where it stated the limit.
+TEST_F(VoucherPayTest, ARefusedPaymentIsOfferedNoMoreAndKeepsTheStoresWords)
+{
+    auto screen = openPay(1);
+    Ref<UIControl> button;
+    auto pay = UIDriver::findByText(screen->view(), "确认支付");
+    while (pay && !std::dynamic_pointer_cast<UIControl>(pay))
+        pay = pay->superview();
+    button = std::dynamic_pointer_cast<UIControl>(pay);
+    ASSERT_TRUE(button && button->isEnabled());
+    screen->payRefused("订单已取消");
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(UIDriver::findByText(screen->payTableView, "订单已取消"));
+    EXPECT_FALSE(UIDriver::findByText(screen->payTableView, "请在2026-01-01 20:00前付款，未付款订单将被取消"));
 }
 
 TEST_F(VoucherPayTest, AClaimedPaymentOpensTheVoucherSuccessOnlyOnceTheOrderIsPaid)

@@ -1201,8 +1201,8 @@ TEST_F(DemoShopModulesTest, EachSeededSeatOrderCostsWhatItsHallsShowtimesSell)
 }
 
 // A showtime the programme does not give (any more) has no seat map, no price and takes no order: it would be a
-// showing no list offers. The day after tomorrow has no showtimes on the day before, so a seat locked at midnight's
-// eve for a showtime of "后天" is one the programme no longer gives a few minutes later.
+// showing no list offers. The programme is its dates', so a seat locked at midnight's eve for a showtime of "后天" is
+// still that showtime a few minutes later, under "明天", and its order is placed.
 TEST_F(DemoShopModulesTest, OnlyAShowtimeOfTheProgrammeHasSeatsAPriceAndOrders)
 {
     logIn();
@@ -1226,14 +1226,18 @@ TEST_F(DemoShopModulesTest, OnlyAShowtimeOfTheProgrammeHasSeatsAPriceAndOrders)
         = cinema("foretell_lock", { { "foretellID", foretellID }, { "seatID", "S0305" } }).value("siteOrderNo", "");
     ASSERT_FALSE(number.empty());
     Clock::advance(600);
+    EXPECT_EQ(cinema("foretell_getList", { { "cinemaID", "C202" }, { "filmID", "F1003" } })
+                  .value(Json::json_pointer("/list/1/foretellList/0/foretellID"), ""),
+        foretellID);
     Json products = Json::array({ { { "productID", foretellID }, { "productQuantity", "1" }, { "seatID", "S0305" } } });
-    EXPECT_TRUE(cinema("user_order_save",
+    EXPECT_FALSE(cinema("user_order_save",
         { { "orderType", "2" }, { "siteOrderNo", number }, { "productList", products.dump() },
             { "mobile", "13800138000" } })
-                    .is_null());
-    for (const auto& order :
-        cinema("order_getList", { { "orderType", "2" }, { "pageSize", "50" } }).value("list", Json::array()))
-        EXPECT_NE(order.value("siteOrderNo", ""), number) << "no order of a showtime no list gives";
+                     .is_null());
+    auto orders = cinema("order_getList", { { "orderType", "2" }, { "pageSize", "50" } }).value("list", Json::array());
+    EXPECT_EQ(std::count_if(orders.begin(), orders.end(),
+                  [&](const Json& order) { return order.value("siteOrderNo", "") == number; }),
+        1);
 }
 
 // The store's own seat and air orders of a member were sent to that member: the ticket codes to its own phone, the

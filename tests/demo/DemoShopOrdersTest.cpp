@@ -1761,7 +1761,11 @@ TEST_F(DemoShopOrdersTest, AnOrderWhoseTimeRanOutIsCancelledAndGivesBackWhatItTo
                 EXPECT_EQ(at(detail(placed.orderId), "/orderInfo/needPayAmount"), "100.00");
             }
             auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", placed.orderId } });
-            EXPECT_EQ(at(desk, "/cashierHeadInfo/payOrderMes") == "订单已取消", isCancelled) << desk.dump();
+            // A presale order's desk says why it was cancelled and where its deposit went.
+            EXPECT_EQ(at(desk, "/cashierHeadInfo/payOrderMes").find("订单已取消") != std::string::npos, isCancelled)
+                << desk.dump();
+            if (isCancelled && listed(placed.orderId).value("ordertype", "") == "5")
+                EXPECT_NE(at(desk, "/cashierHeadInfo/payOrderMes").find("定金已退回"), std::string::npos);
             auto pay = call("/pay/payInfo.jsp", { { "orderId", placed.orderId }, { "payTal", "101" } });
             EXPECT_EQ(pay.value("failReason", "") == "订单已取消", isCancelled) << pay.dump();
 

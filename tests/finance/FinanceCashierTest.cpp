@@ -32,6 +32,7 @@
 #include "tests/demo/DemoStoreRun.h"
 #include "tests/finance/FinanceBookingRun.h"
 #include "tests/finance/FinanceStandIns.h"
+#include "tests/finance/WalletCardsFixture.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/NSBundle.h"
@@ -339,6 +340,39 @@ TEST_F(CashierTest, QuickPayNeedsTheCodeOfTheChosenCardAndSendsItWithoutSpaces)
     EXPECT_EQ(quick->reqPay->strValidateCode, payCode);
     EXPECT_EQ(quick->reqPay->strUserNo, "D100000001");
     EXPECT_NE(nav->topViewController(), quick) << "the pay-success screen";
+}
+
+// An order whose pay time ran out while the quick payment was open: the store refuses the code in its words, and
+// 确认支付 repeats them instead of asking for a code the store will not send.
+TEST_F(CashierTest, QuickPayOfALapsedOrderRepeatsTheStoresWords)
+{
+    store->changeState([&](DemoState& state) {
+        state.section("financeFixedIncome")["orders"]["GSO81"] = { { "orderMoney", "100.00" },
+            { "payMoney", "100.00" }, { "orderType", "37" }, { "packageNo", "GS0001" },
+            { "deadline", Clock::now() + 60 }, { "payLimitNote", "请在1分钟内完成支付" }, { "user", "tulo_demo" } };
+    });
+    auto cashier = openCashier("GSO81", "37");
+    cashier->tableViewDidSelectRowAtIndexPath(*cashier->sbTableView, NSIndexPath::indexPathForRow(1, 1));
+    settle();
+    auto quick = std::dynamic_pointer_cast<TLFYBPQuickPayVC>(nav->topViewController());
+    ASSERT_TRUE(quick);
+    // Toasts go to the app's window.
+    auto delegate = std::make_shared<WalletMoneyAppDelegate>();
+    delegate->appWindow = window;
+    UIApplication::sharedApplication()->setDelegate(delegate);
+    Clock::advance(120);
+    quick->tldReClickSend();
+    settle();
+    Clock::advance(5);
+    settle();
+    ASSERT_FALSE(UIDriver::findByText(window, "订单已超过支付时限")) << "the first toast has gone";
+    UIControl sender;
+    quick->btnSurePayClick(sender);
+    settle();
+    EXPECT_TRUE(UIDriver::findByText(window, "订单已超过支付时限"));
+    EXPECT_FALSE(UIDriver::findByText(window, "请先获取验证码"));
+    EXPECT_FALSE(quick->reqPay);
+    UIApplication::sharedApplication()->setDelegate(nullptr);
 }
 
 TEST(FinanceAddCard, TheNumberRegroupsInBlocksOfFourDigitsOnly)

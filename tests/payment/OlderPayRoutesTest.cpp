@@ -360,6 +360,34 @@ TEST_F(OlderPayTest, OnlyTheStoresWordsOfARefusedPayOrderReachTheListeningPage)
     EXPECT_TRUE(takeResults().empty());
 }
 
+// The pay app says the payment failed: the store is asked again, and an order that lapsed meanwhile is told in its
+// words to the page, which stops offering it; one the store still takes opens no second payment.
+TEST_F(OlderPayTest, APaymentThePayAppFailedIsAskedOfTheStoreAgain)
+{
+    auto page = std::make_shared<OlderPayRefusalListener>();
+    auto alipay = AlipaySDK::defaultService();
+    for (bool lapsed : { false, true }) {
+        SCOPED_TRACE(lapsed ? "lapsed meanwhile" : "still payable");
+        route(alipayPath, Json { { "isSuccess", "Y" }, { "out_trade_no", "L1" } });
+        alipay->payScript = { "4000", "支付失败", "", PayKitScript::Delivery::ThroughReturnURL };
+        alipay->payCalls.clear();
+        auto before = bodiesTo(alipayPath).size();
+        manager->gotoPayWithOrderDict(lotteryOrder("1"), cashier);
+        manager->setDelegate(std::static_pointer_cast<TLPayResultDelegate>(page));
+        waitForBodies(alipayPath, before + 1);
+        settle();
+        if (lapsed)
+            route(alipayPath, Json { { "isSuccess", "N" }, { "failReason", "订单已超过支付时限" } });
+        alipay->processOrderWithPaymentResult(alipay->paymentReturnURL(), nullptr);
+        waitForBodies(alipayPath, before + 2);
+        settle();
+        EXPECT_EQ(alipay->payCalls.size(), 1u) << "no second payment";
+        EXPECT_EQ(page->refusals, lapsed ? std::vector<std::string> { "订单已超过支付时限" } : std::vector<std::string> {});
+        EXPECT_EQ(takeAlerts(), std::vector<std::string> { "支付宝支付结果|支付失败" }) << "the page keeps the words";
+        page->refusals.clear();
+    }
+}
+
 Json alipayReply(bool withToken)
 {
     Json reply { { "partner", "2088" }, { "seller_id", "s@t" }, { "out_trade_no", "L1" }, { "subject", "彩票" },
@@ -741,8 +769,10 @@ TEST_F(OlderPayTest, NoSecondPayOrderWhileThePayAppIsOpen)
 
         answer();
         EXPECT_EQ(takeResults(), std::vector<std::string> { row.heard });
+        // A failure asks the store once more whether it still takes the order.
+        size_t checks = std::string(row.heard).starts_with("2/") ? 1 : 0;
         pay(lotteryOrder(payId), row.path);
-        EXPECT_EQ(bodiesTo(row.path).size(), sent + 1) << "the pay app has answered";
+        EXPECT_EQ(bodiesTo(row.path).size(), sent + checks + 1) << "the pay app has answered";
         answer();
         takeResults();
         takeAlerts();

@@ -10,8 +10,10 @@
 #include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/core/NSNotificationCenter.h"
+#include "platform/kits/APOpenAPI.h"
 #include "platform/kits/PayReq.h"
 #include "platform/kits/SendMessageToWXReq.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/UIImage.h"
 
 namespace {
@@ -342,6 +344,30 @@ TEST_F(PayForAnotherTest, SharesWithTheFetchedPictureOrTheBundleOne)
     ASSERT_TRUE(TestSupport::runUntil([] { return !WXApi::shared()->sentMessages.empty(); }, 2));
     EXPECT_EQ(sharedThumbnailSize().width, bundled->size().width * bundled->scale());
     EXPECT_TRUE(takeHeard().empty());
+}
+
+// A link the app is opened with while the picture loads sets the shared engine to another app; the order's link
+// still goes to WeChat, with the picture that was fetched (its own pixels, not a blank of its size).
+TEST_F(PayForAnotherTest, TheShareGoesToWeChatWithTheFetchedPixelsWhateverWasOpenedMeanwhile)
+{
+    APOpenAPI::shared()->resetForTesting();
+    auto picture = Bitmap(40, 40, RGBA { 200, 30, 30, 255 }).pngData();
+    backEnd.route("GET", "/pictures/red.png",
+        FakeReply { .contentType = "image/png", .body = picture, .delayMilliseconds = 300 });
+    TLFPayManager::payManager()->gotoPayWith(shareModel(backEnd.baseURL() + "/pictures/red.png"), cashier, nullptr);
+    NSRunLoop::mainRunLoop().runOnce();
+    ASSERT_TRUE(WXApi::shared()->sentMessages.empty());
+    TLAuthShareEngine::authShareEngine(TLAuthShareEngine::typeAlipay)->canHandleOpenURL("tulo-alipay://x");
+
+    ASSERT_TRUE(TestSupport::runUntil([] { return !WXApi::shared()->sentMessages.empty(); }, 3));
+    EXPECT_TRUE(APOpenAPI::shared()->sentRequests.empty());
+    auto thumbnail = WXApi::shared()->sentMessages.back()->thumbImage;
+    ASSERT_TRUE(thumbnail);
+    auto pixels = thumbnail->decodedPixels();
+    ASSERT_TRUE(pixels);
+    auto middle = pixels->pixel(pixels->width() / 2, pixels->height() / 2);
+    EXPECT_GT(middle.red, 150);
+    EXPECT_LT(middle.green, 80) << "not a white square";
 }
 
 TEST_F(PayForAnotherTest, IncompleteContentSharesNothingAndSaysNothing)

@@ -399,6 +399,45 @@ TEST_F(TLFCashierVCTest, LeavingAsksFirstWhenTheDeskWarns)
     EXPECT_EQ(navigation->topViewController(), opener) << "from an order list the cashier pops";
 }
 
+// A close over a desk read long ago reads it again first: an order the store cancelled meanwhile is left without
+// being offered 继续支付, and the detail the cashier came from hears it was left.
+TEST_F(TLFCashierVCTest, LeavingAStaleDeskOfACancelledOrderAsksNothing)
+{
+    open(onlineDesk({ { "cancelWarningMes", "请在01-03 20:00前支付尾款，逾期视为放弃购买" } }), 2);
+    bool isLeft = false;
+    cashier->blockCloseCashier = [&isLeft](TLFCashierVC& leaving) {
+        isLeft = true;
+        leaving.close2Jump();
+    };
+    auto cancelled = onlineDesk({ { "payOrderMes", "尾款未在01-03 20:00前付清，视为放弃购买，订单已取消，定金已退回" } });
+    cancelled["cashierHeadInfo"].erase("payAmount");
+    backEnd.route("POST", deskPath, FakeReply { .body = cancelled.dump() });
+    Clock::advance(120);
+    cashier->closeBtnClick(*std::make_shared<UIControl>());
+    cashier->closeBtnClick(*std::make_shared<UIControl>());
+    waitForDesk(2);
+    settle();
+    EXPECT_EQ(bodiesTo(deskPath).size(), 2u) << "one read for two taps";
+    EXPECT_FALSE(shows("确认要离开收银台？"));
+    EXPECT_TRUE(isLeft);
+    EXPECT_EQ(navigation->topViewController(), opener);
+}
+
+// Still waiting for its payment when read again: the person is asked, as over a fresh desk.
+TEST_F(TLFCashierVCTest, LeavingAStaleDeskOfAWaitingOrderStillAsks)
+{
+    auto waiting = onlineDesk({ { "cancelWarningMes", "订单将为您保留30分钟" } });
+    open(waiting, 2);
+    Clock::advance(120);
+    cashier->closeBtnClick(*std::make_shared<UIControl>());
+    waitForDesk(2);
+    settle();
+    EXPECT_TRUE(shows("确认要离开收银台？"));
+    ASSERT_TRUE(UIDriver::tapText(window, "确认离开"));
+    settle();
+    EXPECT_EQ(navigation->topViewController(), opener);
+}
+
 TEST_F(TLFCashierVCTest, ClosingLandsBySourceAndOrderType)
 {
     struct Case {

@@ -8,6 +8,7 @@
 #include "platform/kits/WXApi.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/TestSupport.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
 
@@ -118,6 +119,19 @@ TEST_F(TLAuthShareEngineTest, PicturesComeFromTheirAddressOrTheDefaultLogo)
     auto byImage = shareToWeChat(content({ Value(image) }));
     ASSERT_TRUE(byImage && byImage->message);
     EXPECT_EQ(UIImage::imageWithData(byImage->message->thumbData)->size().width, 50) << "its PNG encoding";
+    // A picture with no file behind it (downloaded, or a colour) is sent as its own pixels, not a blank of its size.
+    auto red = UIImage::imageWithData(Bitmap(20, 20, RGBA { 200, 30, 30, 255 }).pngData());
+    auto blue = UIImage::imageWithColor(UIColor::colorWithRed(0, 0, 1, 1), CGSize { 10, 10 });
+    for (auto [image, expected] : { std::pair { red, RGBA { 200, 30, 30, 255 } }, std::pair { blue, RGBA { 0, 0, 255, 255 } } }) {
+        auto message = shareToWeChat(content({ Value(image) }));
+        ASSERT_TRUE(message && message->message);
+        auto sent = UIImage::imageWithData(message->message->thumbData);
+        ASSERT_TRUE(sent && sent->decodedPixels());
+        auto pixel = sent->decodedPixels()->pixel(5, 5);
+        EXPECT_NEAR(pixel.red, expected.red, 12);
+        EXPECT_NEAR(pixel.green, expected.green, 12);
+        EXPECT_NEAR(pixel.blue, expected.blue, 12);
+    }
 
     for (auto pictures : { std::vector<Value> {}, std::vector<Value> { Value(backEnd.baseURL() + "/missing.png") },
              std::vector<Value> { Value("file:///etc/passwd") }, std::vector<Value> { Value(Json(3)) } }) {

@@ -98,17 +98,23 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
         return DemoReply::failure("订单不存在");
     // A cancelled order is the member's still: the desk says it is cancelled, asks nothing and offers no way to pay.
     // A module's order closed when its time ran out (a draw's) says so of itself.
-    if (DemoOrderList::isCancelled(call, state, orderId) || order.value("isCancelled", false))
+    if (DemoOrderList::isCancelled(call, state, orderId) || order.value("isCancelled", false)) {
+        // A presale order cancelled because its balance time closed unpaid says so, and where its deposit went.
+        auto closedMessage = order.value("closedMessage", std::string(DemoOrderList::cancelledMessage));
+        if (DemoJson::string(order, "ordertype") == "5" && order.value("isDepositPaid", false)
+            && DemoPresale::balanceOf(order) == DemoPresale::Balance::Closed)
+            closedMessage = DemoPresale::balanceTip(order);
         return DemoReply::json({ { "isSuccess", "Y" },
             { "cashierHeadInfo",
                 { { "payAmount", "" }, { "orderType", order.value("orderType", std::string("1")) },
                     { "orderTypeName", "普通商品" }, { "orderSource", order.value("orderSource", std::string("1")) },
                     { "payStatus", "1" }, { "encryptOrderId", "demo-" + orderId }, { "sign", "demo-sign" },
                     { "orderSubmitMes", "订单号：" + orderId },
-                    { "payOrderMes", order.value("closedMessage", std::string(DemoOrderList::cancelledMessage)) },
-                    { "cancelWarningMes", "" }, { "payWayDesc", DemoJson::string(order, "paymentMethodDesc") } } },
+                    { "payOrderMes", closedMessage }, { "cancelWarningMes", "" },
+                    { "payWayDesc", DemoJson::string(order, "paymentMethodDesc") } } },
             { "payType", "1" }, { "bottomMes", "" }, { "payListShowNum", "3" }, { "payList", Json::array() },
             { "transferInfos", Json::array() } });
+    }
     // The way of paying the order's fill order chose, else the one the account saved last.
     auto method = order.value(
         "payModeID", DemoMember::choices(state, "payment", call.user).value("payModeID", std::string("onlinePayment")));

@@ -217,8 +217,9 @@ bool DemoCinema::cinemaShowsFilm(const std::string& cinemaID, const std::string&
 
 namespace {
 
-// The programme of every cinema: six showtimes today, none tomorrow, three the day after, at three prices; the
-// second of a day is sold at the activity price.
+// The programme of every cinema: six showtimes on the run's first day, none the day after, three the next, and so on
+// in turn, at three prices; the second of a day is sold at the activity price. The names are the tabs' by the day's
+// distance from today.
 struct DemoProgrammeDay {
     const char* name;
     int count;
@@ -251,12 +252,33 @@ double demoProgrammeTimeOfDay(DemoState& state)
     return std::min(base - DemoClock::dayStartOf(DemoClock::textAt(base, "%Y-%m-%d")), demoProgrammeLatestTimeOfDay);
 }
 
-// When the showtime `index` of the day `dayIndex` days from today starts: today's first has just begun, the others
-// follow two and a half hours apart.
+// How many days the day `dayIndex` days from today lies after the day of the run's first look at a programme. A day's
+// programme is its date's, laid from that first day: a showtime chosen before midnight is still the same showtime, at
+// the same time and price, after it.
+long long demoProgrammeDayOfRun(DemoState& state, double dayIndex)
+{
+    demoProgrammeTimeOfDay(state);
+    double base = state.section("cinemaProgramme")["base"].get<double>();
+    double firstDay = DemoClock::dayStartOf(DemoClock::textAt(base, "%Y-%m-%d"));
+    return static_cast<long long>(std::llround((DemoClock::dayStart(dayIndex) - firstDay) / (24 * demoHour)));
+}
+
+// The showtimes of the day `dayIndex` days from today: the first day's six, none the day after, three the next, and so
+// on in turn.
+int demoProgrammeCount(DemoState& state, size_t dayIndex)
+{
+    auto day = demoProgrammeDayOfRun(state, double(dayIndex));
+    auto count = static_cast<long long>(std::size(demoProgramme));
+    return demoProgramme[static_cast<size_t>(((day % count) + count) % count)].count;
+}
+
+// When the showtime `index` of the day `dayIndex` days from today starts: the first day's first has just begun at the
+// run's first look, the others follow two and a half hours apart.
 double demoProgrammeStart(DemoState& state, double dayIndex, int index)
 {
+    bool isFirstOfRun = index == 0 && demoProgrammeDayOfRun(state, dayIndex) == 0;
     return DemoClock::dayStart(dayIndex) + demoProgrammeTimeOfDay(state)
-        + (index == 0 && dayIndex == 0 ? -0.5 : 1.0 + 2.5 * index) * demoHour;
+        + (isFirstOfRun ? -0.5 : 1.0 + 2.5 * index) * demoHour;
 }
 
 // The showtime `index` of day `dayIndex` of the cinema, for the film: its id names all four, so that every route
@@ -301,7 +323,7 @@ DEMO_CINEMA_METHOD(foretell_getList)
     for (size_t dayIndex = 0; dayIndex < std::size(demoProgramme); ++dayIndex) {
         auto& day = demoProgramme[dayIndex];
         Json showtimes = Json::array();
-        for (int index = 0; shown && index < day.count; ++index)
+        for (int index = 0, count = demoProgrammeCount(state, dayIndex); shown && index < count; ++index)
             showtimes.push_back(demoProgrammeShowtime(state, cinema, film, dayIndex, index));
         days.push_back({ { "showDate", demoProgrammeDate(dayIndex) }, { "showDateName", day.name },
             { "foretellList", showtimes } });
@@ -323,7 +345,7 @@ std::optional<Json> DemoCinema::showtime(DemoState& state, const std::string& fo
     auto date = parts[1] + "-" + parts[2] + "-" + parts[3];
     auto index = std::atoi(parts[4].c_str());
     for (size_t dayIndex = 0; dayIndex < std::size(demoProgramme); ++dayIndex) {
-        if (demoProgrammeDate(dayIndex) != date || index >= demoProgramme[dayIndex].count)
+        if (demoProgrammeDate(dayIndex) != date || index >= demoProgrammeCount(state, dayIndex))
             continue;
         auto shown = demoProgrammeShowtime(state, site->id, film, dayIndex, index);
         shown["cinemaID"] = site->id;

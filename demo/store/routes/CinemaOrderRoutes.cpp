@@ -549,6 +549,21 @@ double demoPayWindow(const Json& order)
                                                     : lockSeconds;
 }
 
+// How a paid order was paid: an order its coupons and balance covered whole took nothing online, and says what
+// paid it.
+std::string demoCinemaPaidByText(const Json& order)
+{
+    auto amount = [&order](const char* key) { return demoMoneyValue(DemoJson::text(order, key)); };
+    if (!amount("total").isZero())
+        return "在线支付";
+    std::string parts;
+    if (!amount("couponTotal").isZero())
+        parts = "优惠券";
+    if (!amount("balanceTotal").isZero())
+        parts += parts.empty() ? "余额" : "+余额";
+    return parts.empty() ? "在线支付" : parts + "支付";
+}
+
 // One order the run made, as the detail gives it: paid once the provider says so (issued 30 seconds later), or
 // cancelled when 15 minutes pass unpaid.
 Json demoSavedRecord(DemoState& state, Json& order)
@@ -618,7 +633,7 @@ Json demoSavedRecord(DemoState& state, Json& order)
         line = lineOfVouchers;
     return { { "orderID", order["orderID"] }, { "siteOrderNo", siteOrderNo },
         { "createDate", DemoClock::fullTime(created) }, { "orderStatus", status }, { "payStatus", paid ? 1 : 0 },
-        { "orderType", vouchers ? 3 : 2 }, { "mobile", order["mobile"] }, { "payTypeName", paid ? "在线支付" : "" },
+        { "orderType", vouchers ? 3 : 2 }, { "mobile", order["mobile"] }, { "payTypeName", paid ? demoCinemaPaidByText(order) : "" },
         { "productTotal", order["productTotal"] }, { "discountTotal", order["discountTotal"] },
         { "couponTotal", order["couponTotal"] }, { "banlanceTotal", order["balanceTotal"] },
         { "total", order["total"] }, { "canCancelOrder", status == 1 ? "1" : "0" },

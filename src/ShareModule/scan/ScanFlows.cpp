@@ -18,7 +18,8 @@ namespace ScanFlows {
 std::string scanTimeText()
 {
     NSDateFormatter formatter;
-    formatter.setDateFormat("yyyy-MM-dd hh : mm");
+    // The hours of the day: a twelve-hour clock without its 上午/下午 reads 20:00 as 08 : 00.
+    formatter.setDateFormat("yyyy-MM-dd HH : mm");
     return formatter.stringFromDate(NSDate::date());
 }
 

@@ -265,8 +265,12 @@ void TLQRScan_HistoryVC::tableViewCommitEditingStyle(
         }
         return kept;
     };
+    // The page keeps its length from the records after it: a shorter page would lose its footer row, and with it
+    // every record not yet shown.
+    auto shownCount = dataArray.size();
     allData = without(allData);
-    dataArray = without(dataArray);
+    dataArray = firstRecords(allData, shownCount);
+    showIndicator = dataArray.size() < allData.size();
     _cellsByCode.erase(code);
     tableView.reloadData();
     if (allData.empty()) {

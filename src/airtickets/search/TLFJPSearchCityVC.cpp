@@ -550,6 +550,10 @@ void TLFJPSearchCityVC::keyboardWasShown(const NSNotification&)
 
 void TLFJPSearchCityVC::keyboardWillHide(const NSNotification&)
 {
+    // The search key closes the keyboard but not the search: its dimmed results still cover the list and the
+    // navigation bar is still up, so 取消 stays as the way out.
+    if (!viewSearchResault->isHidden())
+        return;
     auto frame = sBar->frame();
     frame.size.width = cityScreenWidth() - 34;
     sBar->setFrame(frame);
@@ -559,10 +563,15 @@ void TLFJPSearchCityVC::keyboardWillHide(const NSNotification&)
 void TLFJPSearchCityVC::cancelBtnClick(UIControl&)
 {
     navgationBarIsShow(true);
-    sBar->searchTextField->resignFirstResponder();
     viewSearchResault->setTableViewHidden(true);
     viewSearchResault->setHidden(true);
+    sBar->searchTextField->resignFirstResponder();
     sBar->searchTextField->setText("");
+    // The keyboard may already be gone (the search key closed it): the strip takes its resting width at once.
+    auto frame = sBar->frame();
+    frame.size.width = cityScreenWidth() - 34;
+    sBar->setFrame(frame);
+    btnCancel->setHidden(true);
 }
 
 void TLFJPSearchCityVC::navgationBarIsShow(bool show)

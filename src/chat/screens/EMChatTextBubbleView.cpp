@@ -73,12 +73,20 @@ void EMChatTextBubbleView::bubbleViewPressed(UIGestureRecognizer& recognizer)
     // Links are found in the laid-out text, whose indexes the hit test answers: an emoticon before a link counts as
     // one character there.
     auto text = textLabel->laidOutText();
-    for (const auto& range : TLBExtension::tlGetUrlFromStr(text)) {
+    auto links = TLBExtension::tlGetUrlFromStr(text);
+    auto open = [&](const NSRange& range) {
+        ChatRouter::post(*this, "kRouterEventTextURLTapEventName",
+            { { "message", Value(std::static_pointer_cast<NSObject>(model())) },
+                { "url", Value(Text::substringWithRange(text, range)) } });
+    };
+    for (const auto& range : links) {
         if (TLFZXKFFaceLabel::isIndex(index, range)) {
-            ChatRouter::post(*this, "kRouterEventTextURLTapEventName",
-                { { "message", Value(std::static_pointer_cast<NSObject>(model())) },
-                    { "url", Value(Text::substringWithRange(text, range)) } });
+            open(range);
             return;
         }
     }
+    // A bubble that holds one link and nothing else is that link wherever the finger lands on it: beside the end of
+    // its short last line or between its wrapped lines, where no character lies.
+    if (links.size() == 1 && Text::trimWhitespaceAndNewlines(text) == Text::substringWithRange(text, links.front()))
+        open(links.front());
 }

@@ -115,8 +115,11 @@ void TLStoreListViewController::requestData()
 void TLStoreListViewController::listArrived(const Json& reply)
 {
     auto districts = JsonField::array(reply, "divisionList");
-    if (districts.empty())
+    // A city without stores says so rather than leave the page blank.
+    if (districts.empty()) {
+        showEmptyViewWithImg(UIImage::imageNamed("MT_Empty_dingdan"), std::string(noStoreText));
         return;
+    }
     dataArray = districts;
     rowStatus.assign(dataArray.size(), "0");
     if (!tableView) {

@@ -14,6 +14,8 @@ class SBRequest;
 class TLStoreListViewController final : public SBViewController {
     TULO_OBJECT(TLStoreListViewController, SBViewController)
 public:
+    // What a city without stores shows.
+    static constexpr const char* noStoreText = "该城市暂无门店";
     // Points.
     static constexpr double districtRowHeight = 45;
 

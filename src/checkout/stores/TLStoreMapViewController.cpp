@@ -76,6 +76,10 @@ void TLStoreMapViewController::viewDidLoad()
         pins.push_back(pin);
     }
     mapView->addAnnotations(pins);
+    // One store's page shows where it is and what it is at once: its pin selected, its callout naming it and its
+    // address.
+    if (dataArray.size() == 1 && !pins.empty())
+        mapView->selectAnnotation(pins.front(), false);
 }
 
 void TLStoreMapViewController::viewWillAppear(bool animated)

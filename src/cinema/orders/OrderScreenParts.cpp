@@ -30,6 +30,8 @@ Ref<UIImageView> bottomBar(CGSize screen)
     if (auto image = UIImage::imageNamed("goodsDetail_bottom"))
         bar->setImage(image->stretchableImageWithLeftCapWidth(5, 0));
     bar->userInteractionEnabled = true;
+    // The bar's picture is mostly clear: the rows scrolled under it must not show through its amount and button.
+    bar->setBackgroundColor(UIColor::whiteColor());
     bar->addSubview(separatorLine(CGRectMake(0, 0, screen.width, 1)));
     return bar;
 }

@@ -3,6 +3,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/cinema/api/JSON.h"
 #include "src/cinema/api/TLModel.h"
+#include "src/cinema/api/TLZuoWeiListModel.h"
 #include "src/cinema/api/TLZuoWeiListRequest.h"
 #include "src/cinema/core/MovieScreens.h"
 #include "src/cinema/core/TLMovieBCLCode.h"
@@ -27,6 +28,7 @@
 
 #include "platform/core/Decimal.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Text.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
@@ -92,7 +94,7 @@ TLXZOrderQueRenVC::~TLXZOrderQueRenVC()
 {
     payPassWorld.assign(payPassWorld.size(), '\0');
     for (const Ref<TLFMovieBaseReq>& request :
-        std::initializer_list<Ref<TLFMovieBaseReq>> { submitRequest, priceRequest, unlockRequest })
+        std::initializer_list<Ref<TLFMovieBaseReq>> { submitRequest, priceRequest, unlockRequest, _lockCheck })
         if (request)
             request->cancelRequest();
 }
@@ -433,6 +435,11 @@ void TLXZOrderQueRenVC::requestFinished(const Json& result, TLFMovieBaseReq& req
         openAfterSubmission(replyData(result));
         return;
     }
+    if (_lockCheck && &request == _lockCheck.get()) {
+        _lockCheck = nullptr;
+        lockCheckArrived(result);
+        return;
+    }
     if (unlockRequest && &request == unlockRequest.get()) {
         if (JSON::tlfunStringForKey(replyData(result), "unlockResult") != "1") {
             auto reason = result.is_object() && result.contains("failReason") ? result["failReason"] : Json();
@@ -469,15 +476,50 @@ void TLXZOrderQueRenVC::requestFail(const Json& result, TLFMovieBaseReq& request
     auto protectedSelf = self<TLXZOrderQueRenVC>();
     request.isLoading = false;
     reLoadButtonClicked = false;
+    if (_lockCheck && &request == _lockCheck.get())
+        _lockCheck = nullptr;
     if (priceRequest && &request == priceRequest.get())
         restorePricedChoice();
     if (submitRequest && &request == submitRequest.get()) {
         endSubmission();
         // The store refuses an order whose figures are no longer its price (a coupon ended, the price changed): its
         // words are the toast, and the page reads the price again, so that what it shows is what the store takes.
-        if (RequestFailure::ofAnswer(result).isRefused())
+        if (RequestFailure::ofAnswer(result).isRefused()) {
             initGetOrderPriceHttpRequest();
+            checkLockAfterRefusal();
+        }
     }
+}
+
+void TLXZOrderQueRenVC::checkLockAfterRefusal()
+{
+    if (orderKind() != 2 || lockSeatOrderID.empty() || productID.empty())
+        return;
+    if (_lockCheck)
+        _lockCheck->cancelRequest();
+    _lockCheck = std::make_shared<TLZuoWeiListRequest>();
+    _lockCheck->pageIndex = 1;
+    _lockCheck->pageSize = 10;
+    _lockCheck->foretellID = productID;
+    _lockCheck->startFor(std::static_pointer_cast<TLFMovieRequestOwner>(self<TLXZOrderQueRenVC>()));
+}
+
+void TLXZOrderQueRenVC::lockCheckArrived(const Json& result)
+{
+    auto map = std::make_shared<TLZuoWeiListModel>();
+    map->initWithJSON(result);
+    auto wanted = Text::componentsSeparatedByString(setIdList, ",");
+    size_t freed = 0;
+    for (const auto& id : wanted)
+        for (const auto& seat : map->itemArray)
+            if (seat && seat->seatID == id && seat->canPick())
+                ++freed;
+    // Every seat of the lock on sale to anyone again: the store let the lock go.
+    if (wanted.empty() || freed != wanted.size())
+        return;
+    _isLockGone = true;
+    if (submitButton)
+        submitButton->setEnabled(false);
 }
 
 // MARK: - Choices
@@ -563,7 +605,7 @@ void TLXZOrderQueRenVC::reSetPhoneNumber(const std::string& phone) { phoneNumber
 
 void TLXZOrderQueRenVC::payBtnClick(UIControl&)
 {
-    if (isBusy() || (priceRequest && priceRequest->isLoading) || !orderPriceModel)
+    if (_isLockGone || isBusy() || (priceRequest && priceRequest->isLoading) || !orderPriceModel)
         return;
     if (payMessageCell && payMessageCell->phoneTextField->isFirstResponder())
         payMessageCell->hiddenKeyBoard();
@@ -605,6 +647,12 @@ void TLXZOrderQueRenVC::btnClickBack(UIControl&)
 {
     if (isBusy())
         return;
+    // Nothing is held any more: the seats are chosen again on the seat page.
+    if (_isLockGone) {
+        if (auto navigation = navigationController())
+            navigation->popViewControllerAnimated(true);
+        return;
+    }
     auto alert = std::make_shared<UIAlertView>();
     alert->initWithTitle("是否放弃锁座？", "", std::static_pointer_cast<UIAlertViewDelegate>(self<TLXZOrderQueRenVC>()),
         std::string("取消"), { "确定" });

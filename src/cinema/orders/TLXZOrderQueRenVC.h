@@ -17,6 +17,7 @@ class TLGetOrderPriceRequest;
 class TLProductitem;
 class TLSubmitorderRequest;
 class TLUnLockSeatRequest;
+class TLZuoWeiListRequest;
 class UIGestureRecognizer;
 class UIImageView;
 class UILabel;
@@ -126,6 +127,10 @@ private:
     bool isBusy() const;
     void endSubmission();
     void restorePricedChoice();
+    // After a refused submission of seats: the showtime's seat map is read, and seats of the lock that are free again
+    // say the lock lapsed; 确认下单 is then off and leaving asks nothing of a lock that is gone.
+    void checkLockAfterRefusal();
+    void lockCheckArrived(const Json& result);
 
     // The choice the last successful price was made with, and the one on its way.
     std::vector<Ref<TLCouponListItem>> _pricedCoupons;
@@ -135,4 +140,6 @@ private:
     long long _pricedQuantity { 0 };
     long long _pendingQuantity { 0 };
     Ref<UIAlertView> _passwordAlert;
+    Ref<TLZuoWeiListRequest> _lockCheck;
+    bool _isLockGone { false };
 };

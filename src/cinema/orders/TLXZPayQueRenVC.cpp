@@ -361,6 +361,18 @@ void TLXZPayQueRenVC::payResult(const Json& result)
     checkPayment();
 }
 
+void TLXZPayQueRenVC::payRefused(const std::string& words)
+{
+    // The seats' own time-out has said it already.
+    if (_isPayTimeOver)
+        return;
+    _isPayTimeOver = true;
+    if (_payButton)
+        _payButton->setEnabled(false);
+    if (!words.empty())
+        keepRefusal(words);
+}
+
 bool TLXZPayQueRenVC::isShownNow() const
 {
     auto shown = ClassRegistry::shared().perform("TPTabBarManager", "pushRootVC", {}).object();

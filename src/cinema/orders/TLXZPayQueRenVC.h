@@ -24,6 +24,7 @@ class TLXZPayQueRenVC : public TLBaseMovieVC,
                         public TLFMovieRequestOwner,
                         public XuanZuoTimeViewdelegate,
                         public TLPayResultDelegate,
+                        public TLPayRefusalListener,
                         public UIAlertViewDelegate {
     TULO_OBJECT(TLXZPayQueRenVC, TLBaseMovieVC)
 public:
@@ -40,6 +41,9 @@ public:
     void SetZhiFuStyle(long index);
     void payBtnClick(UIControl& sender);
     void payResult(const Json& result) override;
+    // The store refused the payment (the order lapsed, was cancelled or paid): the page offers it no more. The words
+    // were alerted by the pay route; a page with a place for them keeps them there.
+    void payRefused(const std::string& words) override;
     bool respondsToAlertViewShow() const override { return true; }
     void alertViewShow() override;
     void cancelBtnClick(UIControl& sender);
@@ -89,6 +93,7 @@ protected:
     // A kind of order lays out its own rows and opens its own pay success.
     virtual void showOrder();
     virtual void openPaySuccess();
+    virtual void keepRefusal(const std::string&) { }
 
     // The platform whose payment answered ("支付宝钱包支付"), which the pay success names; the row chosen since may be
     // another's.

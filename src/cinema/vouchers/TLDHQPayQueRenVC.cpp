@@ -27,6 +27,37 @@ TULO_REGISTER_CLASS(TLDHQPayQueRenVC, ::RegistrationDetail::property<&Self::orde
     TULO_PROPERTY(siteOrderNo), ::RegistrationDetail::property<&Self::fromOrdersy>("fromordersy"),
     TULO_PROPERTY(strLastVPageName))
 
+namespace {
+
+// A line under the rows, in the page's grey.
+Ref<UIView> footerLine(const std::string& text)
+{
+    double width = UIScreen::mainScreen()->bounds().size.width;
+    auto footer = std::make_shared<UIView>();
+    footer->initWithFrame(CGRectMake(0, 0, width, 40));
+    footer->setBackgroundColor(UIColor::clearColor());
+    auto label = std::make_shared<UILabel>();
+    label->initWithFrame(CGRectMake(15, 0, width - 30, 40));
+    label->setTextColor(UIColor::colorWithRed(153 / 255.0, 153 / 255.0, 153 / 255.0, 1));
+    label->setFont(UIFont::systemFontOfSize(13));
+    // The store's words of a refusal may take two lines.
+    label->numberOfLines = 2;
+    label->setText(text);
+    footer->addSubview(label);
+    return footer;
+}
+
+// The order's pay limit as the store keeps it: the moment it cancels the order unpaid ("yyyy-MM-dd HH:mm:ss", shown to
+// the minute). Nothing when the store named none.
+Ref<UIView> limitFooter(const std::string& cancelOrderDate)
+{
+    if (cancelOrderDate.size() < 16)
+        return nullptr;
+    return footerLine("请在" + cancelOrderDate.substr(0, 16) + "前付款，未付款订单将被取消");
+}
+
+}
+
 void TLDHQPayQueRenVC::showOrder()
 {
     auto product = detailItem->productList.empty() ? nullptr : detailItem->productList.front();
@@ -45,6 +76,7 @@ void TLDHQPayQueRenVC::showOrder()
     platforms->payTypeIndex = zhifustyleSelect;
     auto summary = ZhiFuXinXiCell::summaryCell(detailItem, 1, 0);
     cellArray = { _timeCell, vouchers, platforms, summary };
+    payTableView->setTableFooterView(limitFooter(detailItem->cancelOrderDate));
     payTableView->reloadData();
 
     totalLabel->setAttributedText(OrderScreenParts::amountToPay(detailItem->total, "¥"));
@@ -55,6 +87,12 @@ void TLDHQPayQueRenVC::showOrder()
     TLMovieBCLCode::movieDuiHuanQuanPayQueRenOrder(Json(orderID), product ? product->productID : std::string(),
         Json(detailItem->payTypeName), Json(strLastVPageName), count, Decimal::fromString(detailItem->productTotal));
     strPageName = voucherPageName;
+}
+
+void TLDHQPayQueRenVC::keepRefusal(const std::string& words)
+{
+    if (payTableView)
+        payTableView->setTableFooterView(footerLine(words));
 }
 
 void TLDHQPayQueRenVC::openPaySuccess()

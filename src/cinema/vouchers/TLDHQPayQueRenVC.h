@@ -5,7 +5,7 @@
 class XuanZuoTimeCell;
 
 // "支付确认" of a voucher order: the seat order's pay confirmation with the vouchers and their phone in place of
-// the tickets and no time limit shown; a paid order opens the voucher's pay success. Main thread.
+// the tickets and no countdown, its limit stated under the rows as the moment the store cancels the order unpaid; a paid order opens the voucher's pay success. Main thread.
 class TLDHQPayQueRenVC : public TLXZPayQueRenVC {
     TULO_OBJECT(TLDHQPayQueRenVC, TLXZPayQueRenVC)
 public:
@@ -21,6 +21,8 @@ public:
 protected:
     void showOrder() override;
     void openPaySuccess() override;
+    // The store's words of why it takes no payment stand where the page stated its limit.
+    void keepRefusal(const std::string& words) override;
 
 private:
     Ref<XuanZuoTimeCell> _timeCell;

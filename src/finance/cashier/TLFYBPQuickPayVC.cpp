@@ -187,6 +187,7 @@ void TLFYBPQuickPayVC::tableViewDidSelectRowAtIndexPath(UITableView& tableView, 
                 // A code sent for the other card can no longer be used.
                 if (reqSecondSend && reqSecondSend->modelSecondSend)
                     reqSecondSend->modelSecondSend->transNo.clear();
+                _codeRefusal.clear();
                 modelSelectedBank = aryCards[row];
             }
         }
@@ -231,9 +232,11 @@ void TLFYBPQuickPayVC::req_URL_SecondSendCode()
                 return;
             auto& request = *screen->reqSecondSend;
             if (!request.strFailReason.empty() || !request.modelSecondSend) {
+                screen->_codeRefusal = request.strFailReason;
                 screen->showToastWithMessage(request.strFailReason);
                 return;
             }
+            screen->_codeRefusal.clear();
             auto wait = Decimal::fromString(request.modelSecondSend->countDown);
             screen->countDown = wait.isNaN() ? 0 : std::max(0.0, wait.doubleValue());
             screen->codeCell()->setStrRestTime(std::to_string(saturatingCast<long long>(screen->countDown)));
@@ -245,9 +248,12 @@ void TLFYBPQuickPayVC::req_URL_SecondSendCode()
             walletStartCountdown(*screen->timer, std::string(), codeTimeFormat);
         },
         [current](TLBaseDataRequest& failed, long long) {
-            if (auto screen = current())
-                screen->showToastWithMessage(financeResDesc(failed.idHandleredResult)
-                        .value_or(static_cast<TLFSecondSendCodeRequest&>(failed).strFailReason));
+            auto screen = current();
+            if (!screen)
+                return;
+            auto refusal = financeResDesc(failed.idHandleredResult);
+            screen->_codeRefusal = refusal.value_or("");
+            screen->showToastWithMessage(refusal.value_or(static_cast<TLFSecondSendCodeRequest&>(failed).strFailReason));
         },
         nullptr);
 }
@@ -267,7 +273,7 @@ void TLFYBPQuickPayVC::btnSurePayClick(UIControl&)
         return;
     auto sent = reqSecondSend ? reqSecondSend->modelSecondSend : nullptr;
     if (!sent || sent->transNo.empty()) {
-        showToastWithMessage(std::string("请先获取验证码"));
+        showToastWithMessage(_codeRefusal.empty() ? std::string("请先获取验证码") : _codeRefusal);
         return;
     }
     auto code = codeCell()->strCode();

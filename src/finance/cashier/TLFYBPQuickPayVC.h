@@ -75,4 +75,7 @@ public:
 private:
     Ref<TLCYBPPhoneCodeCell> codeCell();
     Ref<TLCYBPPhoneCodeCell> _codeCell;
+    // The store's words refusing the last code asked for (an order past its pay time): 确认支付 repeats them rather
+    // than asking for a code the store will not send. Empty once a code came or another card was chosen.
+    std::string _codeRefusal;
 };

@@ -14,6 +14,7 @@
 #include "src/orders/detail/TLDDXQ_JiBenXinXiModel.h"
 #include "src/orders/detail/TLFDDXQOnlinesServiceCell.h"
 #include "src/orders/detail/TLFDDXQShopCell.h"
+#include "src/payment/TLFCashierVC.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -264,8 +265,19 @@ void TLFDingDanXiangQingVC::liJiZhiFu()
 {
     if (!model_JiBenXinXi)
         return;
-    pushScreen(payScreen(*this, *model_JiBenXinXi, strOrderId, model_JiBenXinXi->order().orderKind() == 14, pageName,
-        [this](const std::string& name) { return namedScreen(name); }));
+    auto next = payScreen(*this, *model_JiBenXinXi, strOrderId, model_JiBenXinXi->order().orderKind() == 14, pageName,
+        [this](const std::string& name) { return namedScreen(name); });
+    // The cashier left unpaid may have found the order cancelled meanwhile (its time ran out): the detail under it
+    // reads the order again rather than offer a payment the store refuses.
+    if (auto cashier = std::dynamic_pointer_cast<TLFCashierVC>(next)) {
+        auto weakSelf = this->weakSelf<TLFDingDanXiangQingVC>();
+        cashier->blockCloseCashier = [weakSelf](TLFCashierVC& leaving) {
+            leaving.close2Jump();
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->req_mainOrderViewBasicInfo();
+        };
+    }
+    pushScreen(next);
 }
 
 void TLFDingDanXiangQingVC::zaiCiGouMai()

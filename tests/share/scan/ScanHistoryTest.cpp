@@ -1,3 +1,4 @@
+#include "src/ShareModule/scan/ScanFlows.h"
 #include "src/ShareModule/scan/TLCreditsScannerViewController.h"
 #include "src/ShareModule/scan/TLQRScanView.h"
 #include "src/ShareModule/scan/TLQRScan_HistoryVC.h"
@@ -8,6 +9,7 @@
 #include "src/product/TLFPTGoodsDetailController.h"
 #include "tests/share/scan/ScanTestSupport.h"
 
+#include "platform/core/Clock.h"
 #include "platform/ui/NSIndexPath.h"
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UITextField.h"
@@ -65,6 +67,31 @@ TEST_F(ScanHistoryTest, ShowsTenRecordsAtATime)
     EXPECT_EQ(history->dataArray.size(), 11u);
     EXPECT_FALSE(history->showIndicator);
     EXPECT_EQ(history->dataArray.back()["barCode"], "691") << "the oldest record is shown last";
+}
+
+// A delete pulls the next record into the page, so paging on still reaches every record.
+TEST_F(ScanHistoryTest, ADeleteKeepsEveryLaterRecordReachable)
+{
+    addRecords(12);
+    auto history = openHistory();
+    history->tableViewCommitEditingStyle(
+        *history->tView, UITableViewCellEditingStyle::Delete, NSIndexPath::indexPathForRow(0, 0));
+    settle();
+    EXPECT_EQ(history->dataArray.size(), 10u);
+    ASSERT_EQ(history->tView->numberOfRowsInSection(0), 11) << "the footer row that loads the rest stays";
+    history->tView->scrollToRowAtIndexPath(
+        NSIndexPath::indexPathForRow(10, 0), UITableViewScrollPosition::Bottom, false);
+    settle();
+    EXPECT_EQ(history->dataArray.size(), 11u);
+    EXPECT_EQ(history->dataArray.back()["barCode"], "691");
+    EXPECT_FALSE(history->showIndicator);
+}
+
+TEST_F(ScanHistoryTest, AScansTimeReadsOnTheTwentyFourHourClock)
+{
+    ASSERT_TRUE(Clock::isManual());
+    Clock::advance(Clock::manualStart + 12 * 3600 + 5 * 60 - Clock::now());
+    EXPECT_EQ(ScanFlows::scanTimeText(), "2026-01-01 20 : 05");
 }
 
 TEST_F(ScanHistoryTest, DeletingTheLastRecordShowsTheEmptyView)
