@@ -75,11 +75,10 @@ void TLPayRoute::sendRequest(const Json& params)
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            auto reason = JsonField::text(failed.idHandleredResult, "failReason");
-            if (strongSelf->alertsOwnFailure())
-                TLBUITools::showAlertWithTitle("", reason.empty() ? std::string("数据异常，请重试") : reason);
             // Only the store's words refuse the order: a send that had no answer may be tried again.
             auto failure = RequestFailure::ofAnswer(failed.idHandleredResult);
+            if (strongSelf->alertsOwnFailure())
+                TLBUITools::showAlertWithTitle("", failure.message());
             if (failure.kind == RequestFailure::Kind::Refused)
                 if (auto owner = strongSelf->delegate())
                     owner->refused(strongSelf, failure.reason);
