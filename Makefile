@@ -27,7 +27,7 @@ export CCACHE_STATSLOG := $(abspath $(BUILD_DIR))/build-stats/ccache.log
 STEP = @bash scripts/build-stats step $(BUILD_DIR)
 
 .PHONY: test run build configure bootstrap bench clean
-.PHONY: fuzz gallery
+.PHONY: fuzz gallery failures
 .PHONY: sanitize
 
 bootstrap:
@@ -108,6 +108,11 @@ sanitize-soak:
 	@bash scripts/bootstrap soak
 	@printf '%s\n' $(SOAK_SEEDS) | xargs -P $(JOBS) -I SEED python3 scripts/soak SEED $(SOAK_COMMANDS) \
 		--app $(SANITIZE_DIR)/app/tulo_app --max-minutes 60
+
+# docs/failures.md: every request path the walks send timed out at its first send, and what the screen said (the walks
+# run first, to log what they send); not part of make test, which holds a fixed sample of it.
+failures: build
+	@python3 scripts/failures -b $(BUILD_DIR) -j $(JOBS) --walks
 
 # Every screen of the runner walks of tests/app/scripts (WALKS="road cart" for some), $(JOBS) walks at a time, with a
 # picture and a lint after every command: an index in $(BUILD_DIR)/gallery/index.html and a page for each walk, then

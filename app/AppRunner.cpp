@@ -133,7 +133,8 @@ std::string AppRunner::grantPermission(std::string_view name)
     return "grant needs one of camera, photos, location, contacts, microphone, notifications";
 }
 
-AppRunner::AppRunner(std::ostream& out, AppRunnerRoot root, DemoStore* store)
+AppRunner::AppRunner(
+    std::ostream& out, AppRunnerRoot root, DemoStore* store, const std::function<void(AppRunner&)>& beforeLaunch)
     : _out(out)
     , _root(root)
     , _store(store)
@@ -142,6 +143,8 @@ AppRunner::AppRunner(std::ostream& out, AppRunnerRoot root, DemoStore* store)
     // The launch sends at once: its replies come on the clock too.
     if (_store)
         paceNetwork();
+    if (beforeLaunch)
+        beforeLaunch(*this);
     makeShareKitsWaitForTheRunner();
     _placedCallCount = UIApplication::sharedApplication()->placedCalls().size();
     seedDeviceContacts();

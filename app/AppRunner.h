@@ -4,6 +4,7 @@
 #include "platform/ui/Forward.h"
 #include "platform/ui/Geometry.h"
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -48,7 +49,10 @@ public:
     // Launches the app (or installs the specimen menu's delegate) and makes its window key and visible. Output
     // goes to `out`. `store`, when given, is the demo store the app talks to (the caller keeps it running); its
     // received calls are what `requests` lists.
-    explicit AppRunner(std::ostream& out, AppRunnerRoot root = AppRunnerRoot::Specimens, DemoStore* store = nullptr);
+    // `beforeLaunch` runs once the network is paced, before the app sends anything: what it sets (a bookings log, a
+    // route made slow) sees the launch's sends too.
+    explicit AppRunner(std::ostream& out, AppRunnerRoot root = AppRunnerRoot::Specimens, DemoStore* store = nullptr,
+        const std::function<void(AppRunner&)>& beforeLaunch = {});
     ~AppRunner();
     AppRunner(const AppRunner&) = delete;
     AppRunner& operator=(const AppRunner&) = delete;
@@ -72,6 +76,8 @@ public:
     // Keeps, in that file, the touches and looks of the run and every call of it that changed the demo store's records
     // (BookingLog); the problem, or "".
     std::string logBookingsTo(const std::string& path);
+    // As `slow PATH SECONDS` does; the problem, or nothing.
+    std::string slowRoute(std::string_view pathAndSeconds) { return slow(pathAndSeconds); }
 
     // The longest `wait` in seconds of the app's clock; longer waits are written in days ("wait 31d").
     static constexpr double longestWaitSeconds = 600;

@@ -295,6 +295,7 @@ void AppRunner::noteInTheBookingLog(const Verb& verb, std::string_view line)
 {
     if (!_bookingLog)
         return;
+    _bookingLog->noteCommandLine(_lineNumber);
     std::string screen;
     if (auto front = navigation() ? navigation()->topViewController() : nullptr)
         screen = front->className();
@@ -314,6 +315,9 @@ std::string AppRunner::logBookingsTo(const std::string& path)
         return "cannot write " + path;
     _store->setBookingObserver([log = _bookingLog](const std::string& call, const std::vector<std::string>& sections) {
         log->noteBooking(call, sections);
+    });
+    _slowRoutes->setSendObserver([log = _bookingLog](const std::string& hostAndPath, double timeoutSeconds) {
+        log->noteSend(hostAndPath, timeoutSeconds);
     });
     return {};
 }

@@ -1,6 +1,7 @@
 #include "app/BookingLog.h"
 
 #include <algorithm>
+#include <cstdio>
 
 std::shared_ptr<BookingLog> BookingLog::open(const std::string& path)
 {
@@ -29,6 +30,20 @@ void BookingLog::noteBooking(const std::string& call, const std::vector<std::str
     for (auto& name : sections)
         names += (names.empty() ? "" : ",") + name;
     write({ "book", std::to_string(_lastPressLine), call, names });
+}
+
+void BookingLog::noteCommandLine(int line)
+{
+    std::lock_guard lock(_mutex);
+    _commandLine = line;
+}
+
+void BookingLog::noteSend(const std::string& hostAndPath, double timeoutSeconds)
+{
+    std::lock_guard lock(_mutex);
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", timeoutSeconds);
+    write({ "send", std::to_string(_commandLine), hostAndPath, seconds });
 }
 
 void BookingLog::write(const std::vector<std::string>& fields)

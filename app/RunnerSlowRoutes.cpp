@@ -11,10 +11,16 @@ void RunnerSlowRoutes::set(std::string path, double seconds)
     _latencies[std::move(path)] = seconds;
 }
 
+void RunnerSlowRoutes::setSendObserver(SendObserver observer)
+{
+    std::lock_guard lock(_mutex);
+    _sendObserver = std::move(observer);
+}
+
 double RunnerSlowRoutes::latencyOf(const HTTPTransfer& transfer) const
 {
     std::lock_guard lock(_mutex);
-    if (_latencies.empty())
+    if (_latencies.empty() && !_sendObserver)
         return demoStoreLatencySeconds;
     const ParsedURL* url = transfer.parsedURL.get();
     std::optional<ParsedURL> own;
@@ -22,6 +28,8 @@ double RunnerSlowRoutes::latencyOf(const HTTPTransfer& transfer) const
         url = &*own;
     if (!url)
         return demoStoreLatencySeconds;
+    if (_sendObserver)
+        _sendObserver(url->host + url->path, transfer.timeoutSeconds);
     auto found = _latencies.find(url->path);
     return found == _latencies.end() ? demoStoreLatencySeconds : found->second;
 }

@@ -143,14 +143,22 @@ int main(int argc, char** argv)
     }
     DeviceProfile::shared().askedPermissions
         = { PermissionKind::Photos, PermissionKind::Camera, PermissionKind::Contacts, PermissionKind::Location };
-    AppRunner runner(std::cout, root, store.get());
+    // The list of the sending controls the walks press is made from what each walk books and sends
+    // (scripts/sending-controls, scripts/failures); TULO_SLOW_ROUTE="PATH SECONDS" makes a route slow from the launch
+    // on, so that a path's first send, the launch's too, gets its reply that late (scripts/failures times it out).
+    auto beforeLaunch = [&](AppRunner& runner) {
+        if (const char* folder = std::getenv("TULO_BOOKINGS_LOG"); folder && *folder && scriptPath) {
+            auto path = std::filesystem::path(folder) / (std::filesystem::path(*scriptPath).stem().string() + ".tsv");
+            if (auto problem = runner.logBookingsTo(path.string()); !problem.empty())
+                std::cerr << "tulo_app: " << problem << '\n';
+        }
+        if (const char* route = std::getenv("TULO_SLOW_ROUTE"); route && *route) {
+            if (auto problem = runner.slowRoute(route); !problem.empty())
+                std::cerr << "tulo_app: TULO_SLOW_ROUTE: " << problem << '\n';
+        }
+    };
+    AppRunner runner(std::cout, root, store.get(), beforeLaunch);
     runner.setSaysRefusalsApart(saysRefusalsApart);
-    // The list of the sending controls the walks press is made from what each walk books (scripts/sending-controls).
-    if (const char* folder = std::getenv("TULO_BOOKINGS_LOG"); folder && *folder && scriptPath) {
-        auto path = std::filesystem::path(folder) / (std::filesystem::path(*scriptPath).stem().string() + ".tsv");
-        if (auto problem = runner.logBookingsTo(path.string()); !problem.empty())
-            std::cerr << "tulo_app: " << problem << '\n';
-    }
     runner.printTexts();
     std::string line;
     int lineNumber = 0;

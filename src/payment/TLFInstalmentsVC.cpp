@@ -1,5 +1,6 @@
 #include "src/payment/TLFInstalmentsVC.h"
 
+#include "src/network/RequestFailure.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/network/TLNetRequestModel.h"
 #include "src/payment/CashierCellSupport.h"
@@ -503,12 +504,10 @@ void TLFInstalmentsVC::requestCode()
                 strongSelf->showUnopenedCardAlert();
                 return;
             }
-            auto reason = JsonField::text(reply, "failReason");
-            if (!reason.empty()) {
-                auto toast = std::make_shared<TLToast>();
-                toast->initWithView(strongSelf->view(), reason, 1.5f);
-                toast->show();
-            }
+            // A code that was not sent says why, a time-out and a refusal without words too: the button is live again.
+            auto toast = std::make_shared<TLToast>();
+            toast->initWithView(strongSelf->view(), RequestFailure::ofAnswer(reply).message(), 1.5f);
+            toast->show();
         });
 }
 

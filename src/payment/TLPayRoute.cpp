@@ -88,12 +88,11 @@ void TLPayRoute::sendRequest(const Json& params)
             if (!strongSelf)
                 return;
             bool isCheck = std::exchange(strongSelf->_isChecking, false);
-            auto reason = JsonField::text(failed.idHandleredResult, "failReason");
             auto failure = RequestFailure::ofAnswer(failed.idHandleredResult);
             // A check alerts nothing: the pay app's failure was told already, and a refusal goes to the page, which
             // keeps the store's words where it offered the payment.
             if (strongSelf->alertsOwnFailure() && !isCheck)
-                TLBUITools::showAlertWithTitle("", reason.empty() ? std::string("数据异常，请重试") : reason);
+                TLBUITools::showAlertWithTitle("", failure.message());
             // Only the store's words refuse the order: a send that had no answer may be tried again.
             if (failure.kind == RequestFailure::Kind::Refused)
                 if (auto owner = strongSelf->delegate())

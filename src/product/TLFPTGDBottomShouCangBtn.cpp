@@ -337,8 +337,7 @@ void TLFPTGDBottomShouCangBtn::sendCollectionRequest(Ref<SBRequest> TLFPTGDBotto
 void TLFPTGDBottomShouCangBtn::collectionRequestFailed(SBRequest& request, bool isAdd, unsigned long long tap)
 {
     auto failCode = JsonField::text(request.idHandleredResult, "failCode");
-    auto failReason = JsonField::text(request.idHandleredResult, "failReason");
-    showToastWithMessage(failReason.empty() ? "数据连接失败，请重试" : failReason);
+    showToastWithMessage(RequestFailure::ofAnswer(request.idHandleredResult).message());
     // The reply settles the state whenever it comes: a heart the animation has yet to turn must not undo it.
     _settledTap = tap;
     bool alreadyDone = failCode == (isAdd ? "E003" : "E004");

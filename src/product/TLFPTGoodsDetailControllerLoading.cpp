@@ -586,7 +586,8 @@ void TLFPTGoodsDetailController::reqFail_URL_KuCun(TLRPTGDInventory& request)
     _inventorySkuId = request.skuId;
     setAwaitingInventory(false);
     isFirstRequestKuCun = false;
-    if (TLCNetworkManager::shareManager()->isConneted()) {
+    // A time-out comes while the phone is online: the failure, not the phone's link, tells it.
+    if (RequestFailure::beingReported().kind != RequestFailure::Kind::Network) {
         addBrowsingHistory("", "");
         showToastWithMessage(std::string("数据查询失败，请重试"));
     } else {

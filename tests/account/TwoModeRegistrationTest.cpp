@@ -194,6 +194,34 @@ TEST_F(TwoModeRegistrationTest, AFrozenAccountAndAMissingReplyHaveTheirAlerts)
     }
 }
 
+// The common registration tells every failure: no reply, a server error and a refusal without words as well as the
+// store's words.
+TEST_F(TwoModeRegistrationTest, ACommonRegistrationThatFailsSaysWhy)
+{
+    struct Case {
+        FakeReply reply;
+        const char* shown;
+    } cases[] = {
+        { FakeReply { .body = R"({"isSuccess":"N","failReason":"用户名已存在"})" }, "用户名已存在" },
+        { FakeReply { .body = R"({"isSuccess":"N"})" }, "服务器开小差儿了，请稍后再试" },
+        { FakeReply { .status = 500, .body = "oops" }, "服务器开小差儿了，请稍后再试" },
+        { FakeReply { .dropsConnection = true }, "网络请求失败,请检查你的网络" },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.shown);
+        backEnd.route("POST", twoModeCommonPath, row.reply);
+        screen->nameText->setText("tulo_new");
+        screen->pswdText->setText("abc123");
+        screen->rePswdText->setText("abc123");
+        screen->registBtnClick();
+        AccountScreens::settle();
+        EXPECT_EQ(AccountScreens::toasts(window), std::vector<std::string> { row.shown });
+        EXPECT_FALSE(TLFBaseUserInfo::shared()->isLogined);
+        Clock::advance(5);
+        AccountScreens::settle();
+    }
+}
+
 TEST_F(TwoModeRegistrationTest, TheBackgroundTaskEndsWhenTheScreenGoes)
 {
     UIBackgroundTasks::resetForTesting();

@@ -173,7 +173,7 @@ TEST_F(AirPayCheckTest, FailuresAreNamed)
     checkReply.update([&](Json& value) { value["data"]["ddxj"] = 1300; });
     for (auto [reply, shown] :
         { std::pair { Json { { "isSuccess", "N" }, { "failReason", "航班已起飞" } }, "航班已起飞" },
-            { Json { { "isSuccess", "N" } }, "订单验证失败" } }) {
+            { Json { { "isSuccess", "N" } }, "服务器开小差儿了，请稍后再试" } }) {
         reorderReply = reply;
         payCheck = check();
         ASSERT_TRUE(UIDriver::tapAlertButton("确定"));

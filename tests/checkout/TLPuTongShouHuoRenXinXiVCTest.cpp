@@ -4,6 +4,7 @@
 #include "src/checkout/consignee/TLFPTBianJiShouHuoRenDiZhi.h"
 #include "src/checkout/consignee/TLPuTongShouHuoRenXinXiVC.h"
 #include "src/foundation/TLBCommonCrypto.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/controls/JustTouchButton.h"
 #include "src/ui/controls/TLBButton.h"
 
@@ -182,6 +183,18 @@ TEST_F(TLPuTongShouHuoRenXinXiVCTest, AFailedSaveAlertsAndKeepsTheMarkAndBackSav
     EXPECT_EQ(bodies()[1]["id"], "2");
     settle();
     EXPECT_NE(navigation->topViewController(), list) << "closed by the save";
+}
+
+// A refusal without words still tells the person the save failed, in the one wording of a reply that cannot be used.
+TEST_F(TLPuTongShouHuoRenXinXiVCTest, ASaveRefusedWithoutWordsAlertsAndKeepsTheMark)
+{
+    saveReply = R"({"isSuccess":"N"})";
+    openList(1, checkoutEntry(2));
+    rowAt(0)->selectedAddress();
+    waitForRequests(1);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return topAlert() != nullptr; }));
+    EXPECT_EQ(topAlert()->message, RequestFailure::unreadableMessage);
+    EXPECT_EQ(list->markedIndex(), 1);
 }
 
 TEST_F(TLPuTongShouHuoRenXinXiVCTest, AddAndEditOpenTheEditorWithTheOpenersType)

@@ -288,9 +288,10 @@ TEST_F(OlderPayTest, BadOrdersAndFailedRequestsAlertAndReportNothing)
     route(unionPayPath, { { "isSuccess", "N" }, { "failReason", "订单已支付" } });
     pay(lotteryOrder("3"), unionPayPath);
     EXPECT_EQ(takeAlerts(), std::vector<std::string> { "提示|订单已支付" });
+    // A server error is told as every reply that cannot be used is, not as a fault of the data.
     route(unionPayPath, Json::object(), 500);
     pay(lotteryOrder("3"), unionPayPath);
-    EXPECT_EQ(takeAlerts(), std::vector<std::string> { "提示|数据异常，请重试" });
+    EXPECT_EQ(takeAlerts(), std::vector<std::string> { "提示|服务器开小差儿了，请稍后再试" });
     // Replies without what the kit needs.
     route(unionPayPath, { { "isSuccess", "Y" } });
     pay(lotteryOrder("3"), unionPayPath);

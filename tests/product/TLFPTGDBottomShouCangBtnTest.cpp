@@ -129,7 +129,7 @@ TEST_F(ShouCangBtnTest, AFailedReplySettlesTheStateWhetherItComesBeforeOrAfterTh
             button->changeBtnImageAndTitleWithState(TLFPTGDBottomShouCangBtn::favourited);
         auto sent = backEnd.requestCount();
         ASSERT_TRUE(UIDriver::tap(button));
-        std::string message = *test.failReason ? test.failReason : "数据连接失败，请重试";
+        std::string message = *test.failReason ? test.failReason : "服务器开小差儿了，请稍后再试";
         if (test.replyFirst) {
             ASSERT_TRUE(waitForText(message));
             let(0.6);

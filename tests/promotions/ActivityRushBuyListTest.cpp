@@ -19,11 +19,11 @@
 #include "platform/core/Text.h"
 #include "platform/testing/ScreenStandIns.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIScrollView.h"
-#include "platform/ui/TextMetrics.h"
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UIView.h"
 #include "platform/ui/UIWindow.h"
@@ -550,6 +550,33 @@ TEST_F(RushBuyActivityListTest, LimitedTimeBuyRulesFailureRowsAndActivation)
     drain();
     EXPECT_FALSE(UIDriver::findByText(sale->view(), "活动太火爆"));
     EXPECT_EQ(sale->titleMArray.size(), 2u);
+}
+
+// A failure without the store's words (no reply, a refusal without a reason, a 502) still says what failed: the toast
+// is never an empty dark box.
+TEST_F(RushBuyActivityListTest, LimitedTimeBuyFailuresWithoutWordsSayWhatFailed)
+{
+    struct Case {
+        FakeReply reply;
+        const char* shown;
+    } cases[] = {
+        { FakeReply { .dropsConnection = true }, "网络请求失败,请检查你的网络" },
+        { FakeReply { .body = R"({"isSuccess":"N"})" }, "服务器开小差儿了，请稍后再试" },
+        { FakeReply { .status = 502, .body = "bad gateway" }, "服务器开小差儿了，请稍后再试" },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.shown);
+        backEnd.route("POST", limitBuyPath, row.reply);
+        auto sale = std::make_shared<TLHomepageFlashSaleVC>();
+        sale->activityId = "LB1";
+        navigation->pushViewController(sale, false);
+        UIViewController::finishTransitionsInFlight();
+        EXPECT_TRUE(settle([&] { return UIDriver::findByText(sale->view(), row.shown) != nullptr; }));
+        navigation->popViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+        Clock::advance(3);
+        drain();
+    }
 }
 
 TEST_F(RushBuyActivityListTest, EqualEntriesShareOneCountdownInTheRowFilledLast)

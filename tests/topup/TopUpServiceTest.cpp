@@ -2,6 +2,7 @@
 // messages and the module's fen-to-yuan amounts.
 
 #include "src/foundation/TLBTool.h"
+#include "src/network/RequestFailure.h"
 #include "src/topup/common/TLFMobileADRequest.h"
 #include "src/topup/common/TLMCService.h"
 #include "src/topup/common/TLMMCErrorInf.h"
@@ -9,6 +10,7 @@
 #include "src/topup/common/TLRMCVerCodeRequest.h"
 #include "src/topup/common/TLRMobileChargeAdRequest.h"
 #include "src/topup/common/TLRMobileUseCouponList.h"
+#include "src/topup/game/TLMMCGameErrorInf.h"
 #include "src/topup/phone/TLFChargeAllowItemRequest.h"
 #include "src/topup/phone/TLFChargeCheckPriceRequest.h"
 #include "tests/topup/TopUpTestSupport.h"
@@ -62,6 +64,18 @@ TEST(TLMMCErrorInf, EachKindHasItsOwnMessages)
     for (const auto& row : cases) {
         SCOPED_TRACE(std::to_string(row.kind) + " " + std::to_string(row.code));
         EXPECT_EQ(TLMMCErrorInf::getErrorMessageWithReq(row.kind, row.code, nullptr, nullptr), row.message);
+    }
+}
+
+// A send that got nothing has no code of the store's: every kind, the game's too, tells the network, where the code
+// tables would name a server fault.
+TEST(TLMMCErrorInf, ASendThatGotNothingIsTheNetworksFailure)
+{
+    RequestFailure::Reporting reporting(RequestFailure::network());
+    for (long long kind : { 5, 7, 14 }) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(TLMMCErrorInf::getErrorMessageWithReq(kind, 0, nullptr, nullptr), RequestFailure::networkMessage);
+        EXPECT_EQ(TLMMCGameErrorInf::getErrorMessageWithReq(kind, 0, nullptr, nullptr), RequestFailure::networkMessage);
     }
 }
 

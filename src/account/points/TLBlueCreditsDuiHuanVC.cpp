@@ -401,13 +401,11 @@ void TLBlueCreditsDuiHuanVC::gotoDuiHuan()
                 return;
             strongSelf->_isExchanging = false;
             const auto& reply = request.idHandleredResult;
-            if (!reply.is_object())
-                return;
             auto reason = JsonField::textOrNumber(reply, "failReason");
-            if (JsonField::textOrNumber(reply, "failCode") == "E003")
+            if (reply.is_object() && JsonField::textOrNumber(reply, "failCode") == "E003")
                 strongSelf->phoneIsNotActivity(reason);
             else
-                strongSelf->showAlertWithMessage(reason.empty() ? std::string("兑换失败，请重试") : reason);
+                strongSelf->showAlertWithMessage(RequestFailure::ofAnswer(reply).message());
         });
 }
 

@@ -718,10 +718,9 @@ void TLRegistViewController::registBtnClick()
             if (auto navigation = strongSelf ? strongSelf->navigationController() : nullptr)
                 navigation->popToRootViewControllerAnimated(true);
         });
-    } else if (reply.is_object()) {
-        auto reason = JsonField::text(reply, "failReason");
-        if (!reason.empty())
-            showToastWithMessage(reason);
+    } else {
+        // No reply, a 500 or a refusal without words is told as well as a refusal in the store's words.
+        showToastWithMessage(_awaitFailure.message());
     }
     hideIndicator();
 }

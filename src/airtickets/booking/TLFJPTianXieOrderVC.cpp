@@ -532,6 +532,9 @@ void TLFJPTianXieOrderVC::req_createOrder_URL()
             if (!reason.empty()) {
                 strongSelf->_repricings = 0;
                 strongSelf->showToastWithMessage(strongSelf->getReqFailedReason(reason));
+            } else {
+                // A time-out or a refusal without words: the person learns the order was not confirmed.
+                strongSelf->showToastWithMessage(RequestFailure::ofAnswer(answered.idHandleredResult).message());
             }
         });
 }

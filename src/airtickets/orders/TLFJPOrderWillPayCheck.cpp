@@ -5,6 +5,7 @@
 #include "src/airtickets/booking/TLFJPReorderRequset.h"
 #include "src/airtickets/orders/TLFJPOrderPayCheckRequest.h"
 #include "src/foundation/ReplyId.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -146,9 +147,8 @@ void TLFJPOrderWillPayCheck::req_reOrder_URL()
             if (!strongSelf || &answered != strongSelf->_reorderRequest.get())
                 return;
             strongSelf->_reorderRequest = nullptr;
-            auto reason = JsonField::textOrNumber(answered.idHandleredResult, "failReason");
             if (auto screen = strongSelf->currentVC.lock())
-                screen->showAlertWithMessage(reason.empty() ? "订单验证失败" : reason);
+                screen->showAlertWithMessage(RequestFailure::ofAnswer(answered.idHandleredResult).message());
         });
 }
 

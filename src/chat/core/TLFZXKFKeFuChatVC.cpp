@@ -18,11 +18,11 @@
 #include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBExtensionView.h"
 #include "src/foundation/TLBTool.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/TLNetWorkBase.h"
 #include "src/ui/base/HUD.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/base/SBNavigationController.h"
-#include "src/ui/base/SBReachability.h"
 #include "src/ui/controls/PhotoSourceAccess.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -696,8 +696,10 @@ void TLFZXKFKeFuChatVC::req_ManYiDu_URL(const Json& option)
         },
         [weakSelf](TLBaseDataRequest&) {
             if (auto strongSelf = weakSelf.lock())
-                strongSelf->showToastWithMessage(std::string(
-                    SBReachability::currentNetworkStatus() != 0 ? "评价失败" : TLNetWorkBase::networkFailureMessage));
+                strongSelf->showToastWithMessage(
+                    std::string(RequestFailure::beingReported().kind != RequestFailure::Kind::Network
+                            ? "评价失败"
+                            : RequestFailure::networkMessage));
         });
 }
 

@@ -5,6 +5,7 @@
 #include "src/chat/core/TLFZXKFSubmitManYiDuRequest.h"
 #include "src/chat/screens/MessageModel.h"
 #include "src/chat/screens/TLFZXKFTapEvaluateView.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/network/TLNetWorkBase.h"
 #include "src/ui/base/SBViewController.h"
@@ -129,13 +130,7 @@ void EMChatCustomBuddleView::submitOption(const Json& option)
             auto owner = weakScreen.lock();
             if (!owner)
                 return;
-            if (TLCNetworkManager::shareManager()->currentNetworkStatus() == TLNetworkStatus::NotReachable) {
-                owner->showToastWithMessage(std::string(TLNetWorkBase::networkFailureMessage));
-                return;
-            }
-            const Json& reply = request.idHandleredResult;
-            auto reason = reply.is_object() ? reply.value("failReason", Json()) : Json();
-            auto text = reason.is_string() ? reason.get<std::string>() : std::string();
-            owner->showToastWithMessage(text.empty() ? std::string("评价失败") : text);
+            // The failure itself tells a time-out from a refusal: the phone may be online and the reply lost.
+            owner->showToastWithMessage(RequestFailure::ofAnswer(request.idHandleredResult).message());
         });
 }

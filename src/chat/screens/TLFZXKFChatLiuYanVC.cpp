@@ -3,8 +3,7 @@
 #include "src/chat/core/TLFZXKFManager.h"
 #include "src/chat/core/TLFZXKFSubmitLiuYanRequest.h"
 #include "src/foundation/MobileNumberInput.h"
-#include "src/network/TLNetWorkBase.h"
-#include "src/ui/base/SBReachability.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextField.h"
 #include "src/ui/controls/TLBTextView.h"
@@ -232,8 +231,10 @@ void TLFZXKFChatLiuYanVC::reqSuccess()
 
 void TLFZXKFChatLiuYanVC::reqFail()
 {
-    showToastWithMessage(std::string(
-        SBReachability::currentNetworkStatus() != 0 ? "留言提交失败" : TLNetWorkBase::networkFailureMessage));
+    // Called from the failure callback, whose failure tells a time-out while the phone is online.
+    showToastWithMessage(std::string(RequestFailure::beingReported().kind != RequestFailure::Kind::Network
+            ? "留言提交失败"
+            : RequestFailure::networkMessage));
 }
 
 void TLFZXKFChatLiuYanVC::clearText()

@@ -389,8 +389,8 @@ std::optional<bool> TLFPTBianJiShouHuoRenDiZhi::textField(UITextField& field, NS
     auto before = field.text();
     bool fieldMakesIt = MobileNumberInput::shouldChangeCharacters(field, range, string, editorPhoneLength);
     // A number pasted past eleven digits is cut to them.
-    auto uncut = fieldMakesIt ? std::nullopt
-                              : MobileNumberInput::textAfterEdit(before, range, string, std::string::npos);
+    auto uncut
+        = fieldMakesIt ? std::nullopt : MobileNumberInput::textAfterEdit(before, range, string, std::string::npos);
     if (uncut && !string.empty() && field.text() == before)
         field.setText(editorCut(*uncut, editorPhoneLength));
     if (fieldMakesIt || field.text() != before)
@@ -688,8 +688,7 @@ void TLFPTBianJiShouHuoRenDiZhi::checking4thAdderss(const Json& reply)
             std::string("修改购物车"), std::string("更改地址"));
         return;
     }
-    auto reason = reply.find("failReason");
-    showViewWithMessage(reason != reply.end() && reason->is_string() ? *reason : Json("保存失败"));
+    showViewWithMessage(Json(RequestFailure::ofAnswer(reply).message()));
 }
 
 void TLFPTBianJiShouHuoRenDiZhi::showViewWithMessage(const Json& message)

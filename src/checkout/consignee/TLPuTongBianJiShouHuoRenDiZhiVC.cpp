@@ -11,6 +11,7 @@
 #include "src/checkout/consignee/TLFShouHuoDiZhiVC.h"
 #include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/TLBCheckRule.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/orders/TLDDXQ_DingdanShuJuXGRequest.h"
@@ -603,8 +604,7 @@ void TLPuTongBianJiShouHuoRenDiZhiVC::checking4thAdderss(const Json& reply)
         alert->show();
         return;
     }
-    auto reason = JsonField::text(reply, "failReason");
-    showAlertWithTitle(std::string(), reason.empty() ? std::string("保存失败") : reason);
+    showAlertWithTitle(std::string(), RequestFailure::ofAnswer(reply).message());
 }
 
 void TLPuTongBianJiShouHuoRenDiZhiVC::alertViewClickedButtonAtIndex(UIAlertView& alertView, long buttonIndex)
@@ -734,11 +734,11 @@ void TLMyTuloBianJiDiZhiVC::sendSave()
         consigneeShowSavingIndicator(false);
         auto strongSelf = weakSelf.lock();
         const Json& reply = finished.idHandleredResult;
-        if (!strongSelf || !reply.is_object())
+        if (!strongSelf)
             return;
-        if (JsonField::text(reply, "isSuccess") != "Y") {
-            auto reason = JsonField::text(reply, "failReason");
-            strongSelf->showToastWithMessage(reason.empty() ? std::string("保存失败") : reason);
+        // A save that got no answer is told as one the store refused: the address may be saved again.
+        if (!reply.is_object() || JsonField::text(reply, "isSuccess") != "Y") {
+            strongSelf->showToastWithMessage(RequestFailure::ofAnswer(reply).message());
             return;
         }
         strongSelf->showToastWithMessage(std::string("保存成功"));

@@ -241,9 +241,8 @@ void TLPuTongShouHuoRenXinXiVC::saveNewAddressGetDict(long index, const Json& re
         });
         return;
     }
-    auto reason = reply.find("failReason");
-    if (reason != reply.end() && reason->is_string())
-        showAlertWithTitle("提示", reason->get<std::string>());
+    // A refusal without words still says the save failed.
+    showAlertWithTitle("提示", RequestFailure::ofAnswer(reply).message());
 }
 
 std::optional<long> TLPuTongShouHuoRenXinXiVC::numberOfSectionsInTableView(UITableView&)

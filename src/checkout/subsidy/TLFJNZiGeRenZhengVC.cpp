@@ -11,6 +11,7 @@
 #include "src/checkout/subsidy/TLFJieNengBuTieXuZhiVC.h"
 #include "src/checkout/subsidy/TLMJNZiGeRenZhengModel.h"
 #include "src/foundation/TLBCommonCrypto.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -442,5 +443,5 @@ void TLFJNZiGeRenZhengVC::formRefused(const Json& reply)
     if (code == "E000" && reason.is_string())
         showToastWithMessage(reason.get<std::string>());
     else
-        showToastWithMessage(std::string("保存失败"));
+        showToastWithMessage(RequestFailure::ofAnswer(reply).message());
 }

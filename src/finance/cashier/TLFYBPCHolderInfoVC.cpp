@@ -9,6 +9,7 @@
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/wallet/TLMBankInfComMod.h"
 #include "src/foundation/TLBCommonTool.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/base/TLToast.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -295,7 +296,12 @@ void TLFYBPCHolderInfoVC::req_URL_FirstSendCode(bool fromAlert)
                 return;
             auto& sent = static_cast<TLRYBPFSendCodeRequest&>(failed);
             auto text = sent.modelFSendCode ? sent.modelFSendCode->resDesc : std::string();
-            screen->tostPrompt(text.empty() ? sent.strFailReason : text);
+            if (text.empty())
+                text = sent.strFailReason;
+            // A send that got nothing, or a refusal without words, has no text of the store's: never an empty toast.
+            if (text.empty())
+                text = RequestFailure::ofAnswer(failed.idHandleredResult).message();
+            screen->tostPrompt(text);
         },
         nullptr);
 }

@@ -12,6 +12,7 @@
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBExtensionString.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -377,10 +378,7 @@ void TLFWQDBangCardVC::btnFinalSureClick(UIControl&)
             if (!strongSelf)
                 return;
             strongSelf->bindingEnded(true);
-            auto reason
-                = done.idHandleredResult.is_object() ? done.idHandleredResult.value("failReason", Json()) : Json();
-            strongSelf->showToastWithMessage(
-                reason.is_string() ? std::optional<std::string>(reason.get<std::string>()) : std::nullopt);
+            strongSelf->showToastWithMessage(RequestFailure::ofAnswer(done.idHandleredResult).message());
         },
         nullptr);
 }

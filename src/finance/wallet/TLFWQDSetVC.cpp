@@ -12,6 +12,7 @@
 #include "src/finance/wallet/TLWenQianDaiSecret.h"
 #include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLBCommonTool.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -437,12 +438,11 @@ void TLFWQDSetShouShiVC::req_URL_CheckPayMMWith(const std::string& password, lon
 
 void TLFWQDSetShouShiVC::inputWrongSecret(const Json& reply)
 {
-    if (!reply.is_object())
-        return;
-    if (auto information = reply.value("information", Json()); information.is_string())
+    auto information = reply.is_object() ? reply.value("information", Json()) : Json();
+    if (information.is_string())
         showAlertError(information.get<std::string>());
-    else if (auto reason = reply.value("failReason", Json()); reason.is_string())
-        showToastWithMessage(reason.get<std::string>());
+    else
+        showToastWithMessage(RequestFailure::ofAnswer(reply).message());
 }
 
 void TLFWQDSetShouShiVC::btnResetPayMM(UIControl&)

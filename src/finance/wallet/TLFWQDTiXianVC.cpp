@@ -9,6 +9,7 @@
 #include "src/finance/wallet/TLMWQDTiXianInfoModel.h"
 #include "src/finance/wallet/TLRWQDMoneyRequests.h"
 #include "src/foundation/TLBMoneyCompute.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/base/TLToast.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/CountDownBtn.h"
@@ -425,10 +426,8 @@ void TLFWQDTiXianVC::reqWQDTiXianShowAlertRequest()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
-            const auto& reply = done.idHandleredResult;
-            auto reason = reply.is_object() ? reply.value("failReason", Json()) : Json();
             strongSelf->showToastWithView(
-                strongSelf->view(), reason.is_string() ? reason.get<std::string>() : std::string());
+                strongSelf->view(), RequestFailure::ofAnswer(done.idHandleredResult).message());
         },
         nullptr);
 }

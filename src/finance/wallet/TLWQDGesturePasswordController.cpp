@@ -5,6 +5,7 @@
 #include "src/finance/wallet/TLFWQDPublicUnit.h"
 #include "src/finance/wallet/TLWQDSSMMTool.h"
 #include "src/finance/wallet/TLWenQianDaiSecret.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -381,12 +382,11 @@ void TLWQDGesturePasswordController::requestCheckPaySecret(const std::string& pa
 
 void TLWQDGesturePasswordController::inputWrongSecret(const Json& reply)
 {
-    if (!reply.is_object())
-        return;
-    if (auto information = reply.value("information", Json()); information.is_string())
+    auto information = reply.is_object() ? reply.value("information", Json()) : Json();
+    if (information.is_string())
         showAlertError(information.get<std::string>());
-    else if (auto reason = reply.value("failReason", Json()); reason.is_string())
-        showToastWithMessage(reason.get<std::string>());
+    else
+        showToastWithMessage(RequestFailure::ofAnswer(reply).message());
 }
 
 void TLWQDGesturePasswordController::backAndDismiss()

@@ -5,6 +5,7 @@
 #include "src/finance/wallet/TLWQDGesturePasswordController.h"
 #include "src/finance/wallet/TLWenQianDaiSecret.h"
 #include "src/foundation/TLBCommonTool.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -89,8 +90,8 @@ Ref<UITableViewCell> TLWQDSheZhiShouShiMiMaVC::tableViewCellForRowAtIndexPath(
 {
     auto width = financeScreenWidth();
     auto cell = std::make_shared<UITableViewCell>();
-    cell->initWithStyle(UITableViewCellStyle::Default,
-        std::to_string(indexPath.section()) + "-" + std::to_string(indexPath.row()));
+    cell->initWithStyle(
+        UITableViewCellStyle::Default, std::to_string(indexPath.section()) + "-" + std::to_string(indexPath.row()));
     cell->setBackgroundColor(UIColor::whiteColor());
     auto label = TLBLabel::getWithFrame(CGRect { 15, 0, 100, 44 }, indexPath.row() == 0 ? "手势密码" : "修改手势密码",
         ControlStyle::rgbColor(51, 51, 51), UIFont::systemFontOfSize(16));
@@ -181,8 +182,8 @@ void TLWQDSheZhiShouShiMiMaVC::tiShiShuRuZhiFuMiMa(long tag)
         forgot->setTitleColor(ControlStyle::rgbColor(0, 102, 204), UIControlState::Normal);
         forgot->titleLabel()->setFont(UIFont::systemFontOfSize(14));
         forgot->setBackgroundColor(UIColor::clearColor());
-        forgot->addTarget(
-            self<TLWQDSheZhiShouShiMiMaVC>(), &TLWQDSheZhiShouShiMiMaVC::ResetPayPassword, UIControlEvents::TouchUpInside);
+        forgot->addTarget(self<TLWQDSheZhiShouShiMiMaVC>(), &TLWQDSheZhiShouShiMiMaVC::ResetPayPassword,
+            UIControlEvents::TouchUpInside);
         alert->getSelfContentView()->addSubview(forgot);
         auto field = alert->textField->frame();
         alert->setSubTitleLabFrame(CGRect { field.origin.x, CGRectGetMaxY(field) + 8, field.size.width, 11 });
@@ -240,8 +241,7 @@ void TLWQDSheZhiShouShiMiMaVC::inputWrongSecret(const Json& reply)
                 UIFont::systemFontOfSize(12), ControlStyle::rgbColor(239, 48, 48));
         return;
     }
-    if (reply.is_object() && reply.contains("failReason") && reply["failReason"].is_string())
-        showToastWithMessage(reply["failReason"].get<std::string>());
+    showToastWithMessage(RequestFailure::ofAnswer(reply).message());
 }
 
 void TLWQDSheZhiShouShiMiMaVC::ResetPayPassword(UIControl&)

@@ -3,6 +3,7 @@
 #include "src/promotions/activity/TLRushBuyGoodsCell.h"
 
 #include "src/analytics/tables/TLActivityMaiMa.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/network/TLComUtilReqURL.h"
@@ -140,7 +141,8 @@ void TLHomepageFlashSaleVC::req_HomePageLimitbuy_URL(const Json& parameters)
             if (!strongSelf)
                 return;
             auto toast = std::make_shared<TLToast>();
-            toast->initWithView(strongSelf->view(), JsonField::text(done.idHandleredResult, "failReason"), 2);
+            // A time-out, a 502 or a refusal without words has no reason of its own to show.
+            toast->initWithView(strongSelf->view(), RequestFailure::ofAnswer(done.idHandleredResult).message(), 2);
             toast->show();
         },
         [](TLBaseDataRequest&) {});

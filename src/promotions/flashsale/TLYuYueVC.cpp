@@ -449,15 +449,14 @@ void TLYuYueVC::addToCart()
                 strongSelf->cartAlert->show();
                 return;
             }
-            auto reason = JsonField::textOrNumberAsJson(reply, "failReason");
-            TLBUITools::showAlertWithTitle("", reason.empty() ? std::string("加入购物车失败") : reason);
+            TLBUITools::showAlertWithTitle("", RequestFailure::ofAnswer(reply).message());
         },
         [weakSelf](TLBaseDataRequest& finished) {
             if (!weakSelf.lock())
                 return;
-            auto reason = JsonField::textOrNumberAsJson(finished.idHandleredResult, "failReason");
-            if (!reason.empty())
-                TLBUITools::showAlertWithMessage(reason, {}, std::string("确定"), std::nullopt);
+            // A time-out is told as well as a refusal.
+            TLBUITools::showAlertWithMessage(
+                RequestFailure::ofAnswer(finished.idHandleredResult).message(), {}, std::string("确定"), std::nullopt);
         });
 }
 

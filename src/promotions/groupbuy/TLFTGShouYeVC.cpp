@@ -146,8 +146,8 @@ void TLFTGShouYeVC::reqSucc_URL_Categary(TLRTGCategary& request)
 void TLFTGShouYeVC::reqFail_URL_Categary()
 {
     tuloShowHUD(false);
-    auto network = TLCNetworkManager::shareManager();
-    if (network && network->currentNetworkStatus() != TLNetworkStatus::NotReachable) {
+    // A time-out comes while the phone is online: the failure, not the phone's link, tells it.
+    if (RequestFailure::beingReported().kind != RequestFailure::Kind::Network) {
         showToastWithView(view(), std::string("数据连接失败，请重试"));
         creatMainView();
         initCatergaryViewWithCategoryData({ homeTitle });

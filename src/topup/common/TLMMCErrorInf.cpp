@@ -4,6 +4,7 @@
 #include "src/account/TLFLoginTool.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/foundation/TLBCommonTool.h"
+#include "src/network/RequestFailure.h"
 #include "src/shell/TPTabBarManager.h"
 
 #include "platform/core/Registration.h"
@@ -21,6 +22,9 @@ constexpr const char* orderFault = "订单异常，请稍后重试";
 std::string TLMMCErrorInf::getErrorMessageWithReq(
     long long kind, long long code, const Ref<NSObject>& vc, const Ref<NSObject>& delegate)
 {
+    // A send that got nothing has no code of the store's to look up: it is the network's failure.
+    if (RequestFailure::beingReported().kind == RequestFailure::Kind::Network)
+        return RequestFailure::networkMessage;
     if (code == 401) {
         tlMobileChargeSessionExpired(vc, delegate);
         return {};

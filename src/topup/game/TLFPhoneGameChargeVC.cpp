@@ -354,7 +354,7 @@ void TLFPhoneGameChargeVC::req_URL_GameDetail()
             if (!strongSelf)
                 return;
             strongSelf->sbTableView->setHidden(true);
-            if (SBReachability::currentNetworkStatus() != 0) {
+            if (RequestFailure::beingReported().kind != RequestFailure::Kind::Network) {
                 strongSelf->showOnlyGameRow();
                 strongSelf->toastFailure(2, static_cast<TLFPhoneGameChargeDetailRequest&>(request).intResPonseCOde);
                 strongSelf->isFromSelec = false;

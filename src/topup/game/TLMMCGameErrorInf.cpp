@@ -1,5 +1,6 @@
 #include "src/topup/game/TLMMCGameErrorInf.h"
 
+#include "src/network/RequestFailure.h"
 #include "src/topup/common/TLMMCErrorInf.h"
 
 #include "platform/core/Registration.h"
@@ -20,6 +21,9 @@ std::string gameOrderFaultOr(long long code)
 std::string TLMMCGameErrorInf::getErrorMessageWithReq(
     long long kind, long long code, const Ref<NSObject>& vc, const Ref<NSObject>& delegate)
 {
+    // A send that got nothing has no code of the store's to look up: it is the network's failure.
+    if (RequestFailure::beingReported().kind == RequestFailure::Kind::Network)
+        return RequestFailure::networkMessage;
     if (kind < 1 || kind > 10)
         return defaultMessage;
     if (kind >= 6 && code == 401) {

@@ -174,11 +174,19 @@ TEST_F(TLBlueCreditsDuiHuanVCTest, AnUnverifiedPhoneLeadsToVerificationAndOtherR
     exchange->dismissViewControllerAnimated(false);
     settle();
 
+    // A refusal without words is told as every reply that cannot be used is.
     backEnd.route("POST", blueExchangePath, refusal());
     exchange->gotoDuiHuan();
     settle();
-    EXPECT_EQ(alertMessage(), "兑换失败，请重试");
+    EXPECT_EQ(alertMessage(), "服务器开小差儿了，请稍后再试");
     EXPECT_EQ(AlertPresenter::shared().topAlert()->alertTitle(), "提示");
+
+    // An exchange that got no answer says the network failed, where it once said nothing.
+    AlertPresenter::shared().resetForTesting();
+    backEnd.route("POST", blueExchangePath, FakeReply { .dropsConnection = true });
+    exchange->gotoDuiHuan();
+    settle();
+    EXPECT_EQ(alertMessage(), "网络请求失败,请检查你的网络");
 }
 
 TEST_F(TLBlueCreditsDuiHuanVCTest, AListRefusedSaysWhyNeverAnEmptyAlert)

@@ -269,10 +269,16 @@ TEST_F(SubsidyCertificationTest, PurchasePushesTheFillOrderAndRefusalsSayWhy)
     TestSupport::runUntil([&] { return shows("证件已过期"); }, 1);
     EXPECT_TRUE(shows("证件已过期"));
     Clock::advance(3);
+    // Another refusal says the store's words too, and one without words the words of a reply that cannot be used.
     reply(subsidyPurchasePath, Json { { "isSuccess", "N" }, { "failReason", "系统繁忙" } });
     saved(*screen);
-    TestSupport::runUntil([&] { return shows("保存失败"); }, 1);
-    EXPECT_TRUE(shows("保存失败"));
+    TestSupport::runUntil([&] { return shows("系统繁忙"); }, 1);
+    EXPECT_TRUE(shows("系统繁忙"));
+    Clock::advance(3);
+    reply(subsidyPurchasePath, Json { { "isSuccess", "N" } });
+    saved(*screen);
+    TestSupport::runUntil([&] { return shows("服务器开小差儿了，请稍后再试"); }, 1);
+    EXPECT_TRUE(shows("服务器开小差儿了，请稍后再试"));
     reply(subsidyPurchasePath, Json { { "isSuccess", "Y" } });
     saved(*screen);
     TestSupport::runUntil([&] { return navigation->topViewController() != screen; }, 1);

@@ -158,16 +158,17 @@ TEST_F(GroupBuyChannelHome, AFailureWhileConnectedShowsTheContentPageAlone)
     EXPECT_EQ(screen->scrvTGShouYe->contentSize().width, 320);
 }
 
-TEST_F(GroupBuyChannelHome, AFailureWithoutAConnectionOffersARetry)
+// A send that got nothing offers a retry, though the phone says it is online: the failure, not the phone's link, tells
+// a time-out.
+TEST_F(GroupBuyChannelHome, AFailureWithoutAnAnswerOffersARetry)
 {
-    TLCNetworkManager::shareManager()->networkStatus = TLNetworkStatus::NotReachable;
-    backEnd.route("POST", channelCategoryPath, FakeReply { .status = 500, .body = "{}" });
+    TLCNetworkManager::shareManager()->networkStatus = TLNetworkStatus::ReachableViaWiFi;
+    backEnd.route("POST", channelCategoryPath, FakeReply { .dropsConnection = true });
     auto screen = open();
     EXPECT_EQ(screen->viewCategarySelect, nullptr);
     EXPECT_EQ(screen->scrvTGShouYe, nullptr);
     EXPECT_FALSE(UIDriver::findAllByClass(screen->view(), "TLCWarningView").empty());
     reply(channelCategoryPath, categories(3));
-    TLCNetworkManager::shareManager()->networkStatus = TLNetworkStatus::ReachableViaWiFi;
     screen->req_queryGroupCategary_URL();
     settle([&] { return screen->scrvTGShouYe != nullptr; });
     ASSERT_TRUE(screen->viewCategarySelect);
