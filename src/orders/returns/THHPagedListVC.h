@@ -41,6 +41,8 @@ public:
 
     WeakRef<TLFWdtlTHHMainVC> superVC;
     long long intCurrentPage { 0 };
+    // The pages the shown rows came in: a failed refresh asks on from there.
+    long long _pagesShown { 0 };
     long long intTotalPage { 0 };
     Ref<TLBButton> btnBackToTop;
 

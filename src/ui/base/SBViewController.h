@@ -203,6 +203,12 @@ public:
     // failure; a network failure (nothing came back: no network or a time-out) as the no-network view.
     // The last two reload.
     void showRequestFailureOnSelf(const RequestFailure& failure, WarningButtonBlock reload);
+    // For a refresh or a next page that failed while the screen keeps what it shows: the failure a failure callback
+    // is reporting, in a toast (one with the request stack's own, when that shows the same words); nothing outside
+    // such a callback, as for a cancel.
+    void showReportedFailureToast();
+    // Whether the default table shows a row: what a failed refresh or next page keeps rather than covers.
+    bool isDefaultTableShowingRows();
     void showEmptyViewOnSelf();
     void showEmptyViewWithImg(const Ref<UIImage>& image, const std::optional<std::string>& message);
     void showEmptyViewWithImg(
