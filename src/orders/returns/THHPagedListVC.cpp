@@ -138,7 +138,7 @@ void THHPagedListVC::pageArrived(const TLMWdtlTHHPageInfo* pageInfo, bool isEmpt
 void THHPagedListVC::pageFailed()
 {
     // A refresh or a next page that failed keeps the rows shown and says so; a pull asks for the first page again.
-    if (isDefaultTableShowingRows() && !superViewWarning) {
+    if (shownRecordCount() > 0) {
         intCurrentPage = intCurrentPage > 1 ? intCurrentPage - 1 : _pagesShown;
         showReportedFailureToast();
         didLoadFinishTableView();

@@ -70,6 +70,8 @@ protected:
     virtual void sendListRequest(const std::string& page, const Ref<UIView>& loadingView) = 0;
     virtual const char* emptyImageName() const = 0;
     virtual const char* emptyMessage() const = 0;
+    // The records the list shows: what a failed refresh or next page keeps.
+    virtual size_t shownRecordCount() const = 0;
     virtual void sendPageState() = 0;
 
     // Held from each page's send until it ends (sendListRequest takes it): a pull-up meanwhile asks for nothing,

@@ -207,8 +207,6 @@ public:
     // is reporting, in a toast (one with the request stack's own, when that shows the same words); nothing outside
     // such a callback, as for a cancel.
     void showReportedFailureToast();
-    // Whether the default table shows a row: what a failed refresh or next page keeps rather than covers.
-    bool isDefaultTableShowingRows();
     void showEmptyViewOnSelf();
     void showEmptyViewWithImg(const Ref<UIImage>& image, const std::optional<std::string>& message);
     void showEmptyViewWithImg(

@@ -3,7 +3,6 @@
 #include "src/ui/base/SBViewController.h"
 
 #include "src/network/RequestFailure.h"
-#include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCWarningView.h"
 
 #include "platform/core/NSBundle.h"
@@ -150,17 +149,6 @@ void SBViewController::showReportedFailureToast()
     auto failure = RequestFailure::beingReported();
     if (failure.kind != RequestFailure::Kind::None)
         showToastWithMessage(failure.message());
-}
-
-bool SBViewController::isDefaultTableShowingRows()
-{
-    if (!sbTableView || sbTableView->isHidden())
-        return false;
-    for (long section = 0, sections = sbTableView->numberOfSections(); section < sections; ++section) {
-        if (sbTableView->numberOfRowsInSection(section) > 0)
-            return true;
-    }
-    return false;
 }
 
 void SBViewController::showEmptyViewOnSelf()
