@@ -944,7 +944,8 @@ void TLFSCHomeVC::showFirstLoadFailedView(const RequestFailure& failure)
             edit->setHidden(true);
     }
     auto kind = failure.kind == RequestFailure::Kind::None ? RequestFailure::network() : failure;
-    showRequestFailureOnSelf(kind, reloadWhileAlive(self<TLFSCHomeVC>(), &TLFSCHomeVC::requestSimultaneously4Normal_HaiWaiGou));
+    showRequestFailureOnSelf(
+        kind, reloadWhileAlive(self<TLFSCHomeVC>(), &TLFSCHomeVC::requestSimultaneously4Normal_HaiWaiGou));
 }
 
 void TLFSCHomeVC::hiddenNoNetWarningView()

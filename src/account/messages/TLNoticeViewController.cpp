@@ -108,8 +108,8 @@ void TLNoticeViewController::requestData()
                 return;
             strongSelf->isLoading = false;
             // A first page that did not come is no "暂无公告": the failure's view, whose 重新加载 asks again.
-            strongSelf->showRequestFailureOnSelf(failed.failure(),
-                reloadWhileAlive(strongSelf, &TLNoticeViewController::requestData));
+            strongSelf->showRequestFailureOnSelf(
+                failed.failure(), reloadWhileAlive(strongSelf, &TLNoticeViewController::requestData));
         },
         [weakSelf](TLBaseDataRequest&) {
             if (auto strongSelf = weakSelf.lock())

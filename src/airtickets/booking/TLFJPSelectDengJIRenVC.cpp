@@ -94,8 +94,8 @@ void TLFJPSelectDengJIRenVC::req_dengJiRenInfo_URL()
                 return;
             }
             strongSelf->_table->setHidden(true);
-            strongSelf->showRequestFailureOnSelf(failed.failure(),
-                reloadWhileAlive(strongSelf, &TLFJPSelectDengJIRenVC::req_dengJiRenInfo_URL));
+            strongSelf->showRequestFailureOnSelf(
+                failed.failure(), reloadWhileAlive(strongSelf, &TLFJPSelectDengJIRenVC::req_dengJiRenInfo_URL));
         });
 }
 

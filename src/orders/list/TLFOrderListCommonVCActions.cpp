@@ -242,7 +242,7 @@ void TLFOrderListCommonVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&
                     strongSelf->cancelOrder(key);
                 }
             },
-            readAgain, [](TLBaseDataRequest&) { });
+            readAgain, [](TLBaseDataRequest&) {});
     } else if (&alert == alertConfrimRecipt.get()) {
         if (reqConfirmReceipt)
             reqConfirmReceipt->cancelRequest();
@@ -265,7 +265,7 @@ void TLFOrderListCommonVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&
                 alert->show();
                 strongSelf->alertAppraise = alert;
             },
-            readAgain, [](TLBaseDataRequest&) { });
+            readAgain, [](TLBaseDataRequest&) {});
     }
 }
 

@@ -124,8 +124,7 @@ bool TLToast::isRequestFailureToldByTheOther() const
         // one message, the network's.
         if (toast && toast != this && toast->_isShowing && toast->isRequestFailure != isRequestFailure
             && toast->textLable
-            && (toast->textLable->text() == text
-                || (toast->isRequestFailure && text == RequestFailure::networkMessage)
+            && (toast->textLable->text() == text || (toast->isRequestFailure && text == RequestFailure::networkMessage)
                 || (toast->isRequestFailure && isOfNetworkFailure
                     && toast->textLable->text() == RequestFailure::networkMessage)))
             return true;

@@ -38,7 +38,6 @@ void presentToast(const Ref<UIView>& view, const std::string& text, float durati
 
 // Read where the toast is asked for, inside the failure callback: the toast itself shows on a later turn.
 bool isAskedForNetworkFailure() { return RequestFailure::beingReported().kind == RequestFailure::Kind::Network; }
-
 }
 
 void TLBUITools::showAlertWithMessage(const std::string& message)

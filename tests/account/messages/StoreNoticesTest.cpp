@@ -152,8 +152,8 @@ TEST_F(StoreNoticesTest, ALoadThatGotNothingSaysSoAndKeepsWhatWasShown)
         ++served;
         auto page = CentreTests::bodyOf(request).value("currentPage", 1);
         bool dropsConnection = served == 1 || page == 2;
-        return FakeReply { .body = CentreTests::success({ { "replies", page == 1 ? notices(15) : notices(3, 16) } })
-                                       .body,
+        return FakeReply { .body
+            = CentreTests::success({ { "replies", page == 1 ? notices(15) : notices(3, 16) } }).body,
             .dropsConnection = dropsConnection };
     });
     open();
