@@ -25,6 +25,7 @@
 #include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBTool.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/network/TLComUtilReqURL.h"
@@ -930,6 +931,21 @@ void TLFSCHomeVC::showNoNetWarningView()
             edit->setHidden(true);
     }
     showNoNetOnSelfWithReload(&TLFSCHomeVC::requestSimultaneously4Normal_HaiWaiGou);
+}
+
+void TLFSCHomeVC::showFirstLoadFailedView(const RequestFailure& failure)
+{
+    if (sbTableView)
+        sbTableView->setHidden(true);
+    if (auto bar = _viewZongJi.lock())
+        bar->setHidden(true);
+    if (superNavBarView) {
+        if (auto edit = superNavBarView->btnRight())
+            edit->setHidden(true);
+    }
+    auto kind = failure.kind == RequestFailure::Kind::None ? RequestFailure::network() : failure;
+    showRequestFailureOnSelf(
+        kind, reloadWhileAlive(self<TLFSCHomeVC>(), &TLFSCHomeVC::requestSimultaneously4Normal_HaiWaiGou));
 }
 
 void TLFSCHomeVC::hiddenNoNetWarningView()

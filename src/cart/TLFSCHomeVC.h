@@ -156,6 +156,10 @@ public:
     void hudWasHidden(MBProgressHUD& hud) override;
     // Acts only when the device has no network.
     void showNoNetWarningView();
+    // The cart's first load got no cart: its content gives way to the failure's view, whose button reads it again.
+    void showFirstLoadFailedView(const RequestFailure& failure);
+    // After a change whose answer was lost: the cart as the store now holds it.
+    void readCartAgainAfterLostAnswer(const TLFSCHomeRequest& request);
     void hiddenNoNetWarningView();
 
     // Edit mode: {"kCollectionOrDeleteParams4Normal", "kCollectionOrDeleteParams4HaiWaiGou"}, each present only

@@ -247,8 +247,14 @@ void TLFSCHomeVC::req_SCQueryInfo_URL_Type(TLSCReqInfoType type, const Json& par
                     screen->endCheckoutWait();
                     return;
                 }
-                TLBUITools::showToastWithMessage(std::string("移入收藏失败"));
                 screen->changeFailedWhileCheckoutWaits();
+                // The store may have moved the goods before its answer was lost: the cart is read again, so that it
+                // agrees with the favourites; the pipeline's toast told the failure.
+                if (request.failure().kind == RequestFailure::Kind::Network) {
+                    screen->readCartAgainAfterLostAnswer(request);
+                    return;
+                }
+                TLBUITools::showToastWithMessage(std::string("移入收藏失败"));
             };
         } else {
             succeeded = [weakScreen, completion](TLFSCHomeRequest& request) {
@@ -360,8 +366,12 @@ void TLFSCHomeVC::handleReqFailedEvent(TLFSCHomeRequest& request, Completion com
                 completion(false);
             screen.reloadData();
         } else if (reply.enumReqInfoType != TLSCReqInfoTypeQuery) {
+            // Told outside the failure callback: the request's own failure, not its last reply, says what went wrong.
+            auto failure = reply.failure();
+            if (failure.kind == RequestFailure::Kind::None)
+                failure = RequestFailure::ofAnswer(result);
             if (!isExpired)
-                TLBUITools::showToastWithMessage(RequestFailure::ofAnswer(result).message());
+                TLBUITools::showToastWithMessage(failure.message());
             // The saved state goes back before the redraw, so that the screen shows it.
             if (completion && isSelect)
                 completion(false);
@@ -369,14 +379,27 @@ void TLFSCHomeVC::handleReqFailedEvent(TLFSCHomeRequest& request, Completion com
                 screen.reloadDataWithSelected(true);
             else
                 screen.reloadData();
+            // A change whose answer was lost may have been made: the cart is read again.
+            if (!isExpired && failure.kind == RequestFailure::Kind::Network)
+                screen.readCartAgainAfterLostAnswer(reply);
         } else {
             screen.controlPushLoadFinish();
+            // A first load that got nothing leaves no cart to show: the network's view, whose 重新加载 reads it again.
+            if (!isExpired && !screen.modelSCInfoNormal && !screen.modelSCInfoHaiWaiGou) {
+                screen.showFirstLoadFailedView(reply.failure());
+                return;
+            }
         }
         screen.showNoNetWarningView();
     });
 }
 
 void TLFSCHomeVC::handleReqFailedEvent(TLFSCHomeRequest& request) { handleReqFailedEvent(request, nullptr); }
+
+void TLFSCHomeVC::readCartAgainAfterLostAnswer(const TLFSCHomeRequest& request)
+{
+    req_SCQueryInfo_URL_Type(TLSCReqInfoTypeQuery, view(), request.isHaiWaiGouRequest);
+}
 
 void TLFSCHomeVC::applyCartReply(TLFSCHomeRequest& request)
 {

@@ -82,6 +82,11 @@ void TLFJXXinFaXianVC::req_URL_XFX(bool isRefresh)
             if (!strongSelf || !request || strongSelf->reqXFX != request)
                 return;
             strongSelf->tabV->didLoadFinish();
+            // A refresh that failed keeps the posts shown and says so.
+            if (!strongSelf->maryData.empty()) {
+                strongSelf->showReportedFailureToast();
+                return;
+            }
             WeakRef<TLFJXXinFaXianVC> weakPage = strongSelf;
             strongSelf->showNoNetOnSelfWithFrame(
                 CGRectMake(0, 0, ControlStyle::screenWidth(), ControlStyle::screenHeight() - 64), [weakPage](long) {

@@ -156,6 +156,11 @@ void TLFShopingCircleListVC::req_URL_GoodList()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf || sent != strongSelf->reqGoodList)
                 return;
+            // The goods shown stay, told that the page did not come.
+            if (!strongSelf->maryDataSource.empty()) {
+                strongSelf->showReportedFailureToast();
+                return;
+            }
             strongSelf->showNoNetOnSelfWithReload(&TLFShopingCircleListVC::req_URL_GoodList);
         });
 }

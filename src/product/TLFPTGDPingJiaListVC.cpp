@@ -252,6 +252,12 @@ void TLFPTGDPingJiaListVC::requestError()
 {
     auto protectedSelf = self<TLFPTGDPingJiaListVC>();
     didLoadFinishTableView();
+    // A next page that failed keeps the reviews shown and says so; the next pull asks for that page again.
+    if (currentPage > 1 && reviewCount() > 0) {
+        --currentPage;
+        showReportedFailureToast();
+        return;
+    }
     showNoNetOnSelfWithFrame(view()->bounds(),
         reloadWhileAlive(self<TLFPTGDPingJiaListVC>(), &TLFPTGDPingJiaListVC::req_URL_WithAppraiseType));
 }

@@ -159,6 +159,11 @@ void TLShangPinPingJiaVC::req_tuPian_URLWithParams(const Json& params)
             if (!strongSelf || strongSelf->reqTupian.get() != &finished)
                 return;
             strongSelf->hideHUD();
+            strongSelf->loading = false;
+            if (strongSelf->isGetMoreData && strongSelf->pageIndex > 1)
+                --strongSelf->pageIndex;
+            if (strongSelf->keepsReviewsAfterFailedPage())
+                return;
             WeakRef<TLShangPinPingJiaVC> weakPage = strongSelf;
             strongSelf->showNoNetOnSelfWithRrefresh([weakPage, params](long) {
                 if (auto page = weakPage.lock()) {
@@ -208,6 +213,16 @@ void TLShangPinPingJiaVC::requestFinish(const Json& reply)
     }
 }
 
+bool TLShangPinPingJiaVC::keepsReviewsAfterFailedPage()
+{
+    if (!isGetMoreData || pingJiaListArray.empty())
+        return false;
+    // The reviews shown stay, told that the next page failed; the last review shown again asks for it again.
+    showIndicator = true;
+    showReportedFailureToast();
+    return true;
+}
+
 void TLShangPinPingJiaVC::requestError()
 {
     auto protectedSelf = self<TLShangPinPingJiaVC>();
@@ -215,6 +230,8 @@ void TLShangPinPingJiaVC::requestError()
     hideHUD();
     if (isGetMoreData && pageIndex > 1)
         --pageIndex;
+    if (keepsReviewsAfterFailedPage())
+        return;
     auto weakSelf = this->weakSelf<TLShangPinPingJiaVC>();
     showNoNetOnSelfWithRrefresh([weakSelf](long) {
         if (auto strongSelf = weakSelf.lock()) {

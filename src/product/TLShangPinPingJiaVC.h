@@ -31,6 +31,8 @@ public:
     void req_GoodsAppraise_URL(const Json& params);
     void req_tuPian_URLWithParams(const Json& params);
     void requestFinish(const Json& reply);
+    // A next page that failed while reviews show: keeps them, says so and lets the last one ask again.
+    bool keepsReviewsAfterFailedPage();
     void requestError();
     void changeDataWithDic(const Json& reply);
     void initViews();

@@ -306,7 +306,7 @@ TEST_F(CategoryTabTest, AFailedOrEmptyCategoryIsAskedForAgain)
 
 TEST_F(CategoryTabTest, AnAnswerTheTabCannotUseIsNoMissingNetwork)
 {
-    const std::string noNetwork = "网络请求失败，请检查您的网络设置";
+    const std::string noNetwork = "网络请求失败,请检查你的网络";
     const std::string unusable = "服务器开小差儿了，请稍后再试";
     struct Row {
         const char* name;

@@ -249,12 +249,14 @@ TEST_F(NewDiscoveryTest, APullDownRefreshesWithoutTheCentralIndicatorAndFailures
     backEnd.releaseHeldReplies();
     settle();
 
-    // A failure shows the no-network view over the rows, whose retry loads again.
+    // A failed refresh keeps the rows on screen and says so.
     backEnd.route("POST", newDiscoveryPath, FakeReply { .status = 500 });
     page->req_URL_XFX(true);
     settle();
     EXPECT_EQ(page->maryData.size(), 2u);
-    EXPECT_TRUE(page->view()->viewWithTag(SBViewController::noNetViewTag) || page->superViewWarning);
+    EXPECT_FALSE(page->view()->viewWithTag(SBViewController::noNetViewTag) || page->superViewWarning);
+    EXPECT_TRUE(TestSupport::runUntil(
+        [&] { return UIDriver::findByText(window, "服务器开小差儿了，请稍后再试") != nullptr; }, 2));
 }
 
 TEST_F(NewDiscoveryTest, ThePagesHoldTheTabWeakly)

@@ -286,6 +286,8 @@ TEST_F(FixedIncomeFillOrderTest, ARefusalWithABodyShowsWhatIsLeftAndATransportFa
     TestSupport::runUntil([&] { return !screen->reqGSSubmit; }, 5);
     EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
     EXPECT_TRUE(shows("可投金额：82000.00元"));
+    // Nothing came back, so the amount typed stays for another try.
+    EXPECT_EQ(screen->cellInputMoney->getJinEValue(), "500");
 }
 
 // The bar shows what is ordered and what the cashier then asks: the amount less the coupon that goes with the

@@ -407,6 +407,27 @@ TEST_F(OrderDetailScreenTest, ASecondCancelIsRefusedForGoodAndPayIsRefusedAfterA
     EXPECT_EQ(bodies("/mobile/order/orderprocessing/cancelOrder.jsp").size(), 1u);
 }
 
+TEST_F(OrderDetailScreenTest, ACancelOrAReceiptWhoseAnswerWasLostReadsTheOrderAgain)
+{
+    // The answer never came: the page asks the store for the order rather than keep the state before the tap.
+    for (const char* path :
+        { "/mobile/order/orderprocessing/cancelOrder.jsp", "/mobile/order/orderprocessing/confirmReceiveOrderNew.jsp" }) {
+        SCOPED_TRACE(path);
+        backEnd.route("POST", path, FakeReply { .body = R"({"isSuccess":"Y"})", .dropsConnection = true });
+        auto screen = openUnpaid(Fixture::bareReply("state_pay"));
+        auto basicReads = bodies(basicPath).size();
+        if (std::string_view(path).find("cancel") != std::string_view::npos)
+            screen->req_QuXiaoDingDan();
+        else
+            screen->req_confirmReceiveOrder();
+        settle(basicReads + 1);
+        EXPECT_EQ(bodies(basicPath).size(), basicReads + 1);
+        EXPECT_FALSE(showsText("取消成功"));
+        navigation->popToRootViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+    }
+}
+
 TEST_F(OrderDetailScreenTest, TheListHearsOfACancelMadeAfterTheScreenWent)
 {
     backEnd.route("POST", "/mobile/order/orderprocessing/cancelOrder.jsp",

@@ -192,10 +192,21 @@ TEST_F(OrderListTabTest, PagesAppendReplaceAndStepBackOnFailure)
     settle(screen, 4);
     EXPECT_EQ(bodies(listPath).back()["currentPage"], 3);
 
+    // A pull-down that fails keeps the two pages shown, and the next pull-up asks for the page after them.
+    pages({});
+    pull(screen, true);
+    settle(screen, 5);
+    EXPECT_EQ(sectionOrders(screen).size(), 5u);
+    EXPECT_FALSE(showsWarning(screen));
+    EXPECT_EQ(screen->intCurrentPage, 2);
+    pull(screen, false);
+    settle(screen, 6);
+    EXPECT_EQ(bodies(listPath).back()["currentPage"], 3);
+
     // A pull-down starts over: page 1 replaces, with the timer's begin times started again.
     pages({ { 1, ok(page({})) } });
     pull(screen, true);
-    settle(screen, 5);
+    settle(screen, 7);
     EXPECT_TRUE(screen->maryOrderList.empty());
     EXPECT_TRUE(showsWarning(screen));
     // The recommendations in its place get the empty-state picture, tip and slot by key.
@@ -351,6 +362,23 @@ TEST_F(OrderListTabTest, ActionsAskFirstAndUpdateOnSuccess)
     EXPECT_EQ(actions(),
         (std::vector<std::string> { prefix + "取消订单按钮", prefix + "删除订单按钮", prefix + "确认收货按钮",
             prefix + "确认收货按钮", prefix + "删除订单按钮" }));
+}
+
+TEST_F(OrderListTabTest, ACancelWhoseAnswerWasLostReadsTheListAgain)
+{
+    // The store cancelled the order, but its answer never came: the list is read again and shows what it holds.
+    pages({ { 1, ok(page({ order("1"), order("2") })) } });
+    auto lost = ok({ { "isSuccess", "Y" } });
+    lost.dropsConnection = true;
+    backEnd.route("POST", "/mobile/order/orderprocessing/cancelOrder.jsp", lost);
+    auto screen = open(TLFOrderListCommonVC::waitPay, 2);
+    settle(screen, 1);
+    pages({ { 1, ok(page({ order("2") })) } });
+    screen->orderListOperationType("btn_cel", screen->maryTableCellRelation[0]);
+    screen->customAlertViewClickedButtonAtIndex(*screen->alertCancel, 1);
+    settle(screen, 2);
+    EXPECT_EQ(bodies(listPath).back()["currentPage"], 1);
+    EXPECT_EQ(sectionOrders(screen), (std::vector<std::string> { "2" }));
 }
 
 // A second confirmation while the first action is on its way sends nothing; once it has ended, refused or not,

@@ -240,7 +240,7 @@ TEST_F(TLFCashierVCTest, ARefusedDeskSaysTheStoresReasonAndNotANetworkFault)
         waitForDesk(++asked);
         ASSERT_TRUE(cashier->superViewWarning);
         EXPECT_TRUE(shows(row.shown));
-        EXPECT_FALSE(shows("网络请求失败，请检查您的网络设置"));
+        EXPECT_FALSE(shows("网络请求失败,请检查你的网络"));
         backEnd.route("POST", deskPath, FakeReply { .body = onlineDesk().dump() });
         ASSERT_TRUE(UIDriver::tapText(window, "重新加载"));
         waitForDesk(++asked);

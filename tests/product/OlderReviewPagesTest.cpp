@@ -269,8 +269,13 @@ TEST_F(OlderReviewPagesTest, AFailedSecondPageIsAskedForAgain)
     settle();
     EXPECT_EQ(bodiesTo("/product/goodsAppraise.jsp").back()["currentPage"], 2);
     EXPECT_EQ(page->pageIndex, 1);
+    // The ten reviews stay, told that the page failed; the last one shown again asks for it again.
+    EXPECT_EQ(page->pingJiaListArray.size(), 10u);
+    EXPECT_FALSE(page->superViewWarning);
+    EXPECT_TRUE(UIDriver::findByText(window(), "服务器开小差儿了，请稍后再试"));
     answerReviews(10, 3);
-    ASSERT_TRUE(UIDriver::tapText(window(), "重新加载").ok());
+    UIDriver::scrollTo(page->sbTableView, CGPointMake(0, 0));
+    scrollToEnd(page->sbTableView);
     settle();
     EXPECT_EQ(bodiesTo("/product/goodsAppraise.jsp").back()["currentPage"], 2);
     EXPECT_EQ(page->pingJiaListArray.size(), 13u);

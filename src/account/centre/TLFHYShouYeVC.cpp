@@ -247,7 +247,13 @@ void TLFHYShouYeVC::req_URL_UserInfo()
         strongSelf->refreshMessageData();
         strongSelf->req_URL_UserTag();
     };
-    reqUserInfo->reqUserinfoABWithView(nullptr, next, next);
+    // Sent without a view, so the request stack says nothing of a failure: the tab says the counts did not come.
+    auto failed = [weakSelf, next] {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->showReportedFailureToast();
+        next();
+    };
+    reqUserInfo->reqUserinfoABWithView(nullptr, next, failed);
 }
 
 void TLFHYShouYeVC::req_URL_XDKCounts()

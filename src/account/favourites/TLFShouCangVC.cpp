@@ -443,6 +443,7 @@ void TLFShouCangVC::reqSucc_URL_ShangPing(TLRShouCangShangPingRequest& request)
         applyNoMatchRules();
         isDeleSucc = false;
     }
+    _pagesShownProduct = intCurrentPageProduct;
     updateSelectViewData();
     updateViewsIsShouCang(true, false);
     if (sbTableView)
@@ -465,11 +466,19 @@ void TLFShouCangVC::goodsListCompleted()
 void TLFShouCangVC::reqFail_URL_ShangPing(TLRShouCangShangPingRequest&)
 {
     auto protectedSelf = self<TLFShouCangVC>();
-    if (intCurrentPageProduct > 1)
+    bool keepsWhatWasShown = !maryShangPingInfo.empty();
+    // A failed refresh of a list shown asks again from where the list stands, a failed next page for that page.
+    if (intCurrentPageProduct == 1 && keepsWhatWasShown)
+        intCurrentPageProduct = _pagesShownProduct;
+    else if (intCurrentPageProduct > 1)
         --intCurrentPageProduct;
     isLoading = false;
     updateSelectViewData();
-    updateViewsIsShouCang(true, true);
+    // What was shown stays, told that the load failed; only a list with nothing to keep gives way to the network's
+    // view with its reload.
+    updateViewsIsShouCang(true, !keepsWhatWasShown);
+    if (keepsWhatWasShown)
+        TLBUITools::showToastWithMessage(std::nullopt);
     if (sbTableView)
         sbTableView->didLoadFinish();
 }
@@ -525,6 +534,7 @@ void TLFShouCangVC::reqSucc_URL_DianPu(TLRShouCangDianPuRequest& request)
     }
     if (auto pullUp = pullUpView(); pullUp && hasMore)
         pullUp->setHasMore(*hasMore);
+    _pagesShownShop = intCurrentPageShop;
     updateSelectViewData();
     updateViewsIsShouCang(true, false);
     if (sbTableView)
@@ -535,9 +545,14 @@ void TLFShouCangVC::reqSucc_URL_DianPu(TLRShouCangDianPuRequest& request)
 void TLFShouCangVC::reqFail_URL_DianPu(TLRShouCangDianPuRequest&)
 {
     auto protectedSelf = self<TLFShouCangVC>();
+    bool keepsWhatWasShown = !maryDianPuInfo.empty();
     updateSelectViewData();
-    updateViewsIsShouCang(true, true);
-    if (intCurrentPageShop > 1)
+    updateViewsIsShouCang(true, !keepsWhatWasShown);
+    if (keepsWhatWasShown)
+        TLBUITools::showToastWithMessage(std::nullopt);
+    if (intCurrentPageShop == 1 && keepsWhatWasShown)
+        intCurrentPageShop = _pagesShownShop;
+    else if (intCurrentPageShop > 1)
         --intCurrentPageShop;
     if (sbTableView)
         sbTableView->didLoadFinish();

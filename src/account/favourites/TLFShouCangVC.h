@@ -169,6 +169,9 @@ public:
     TLBTapGuard _recommendGuard;
     long long intCurrentPageProduct { 0 };
     long long intCurrentPageShop { 0 };
+    // The pages the shown lists hold, asked from again after a failed refresh.
+    long long _pagesShownProduct { 0 };
+    long long _pagesShownShop { 0 };
     long long intCurrentPageLike { 0 };
     long long intTotalPage { 0 };
     bool isLoading { false };

@@ -11,6 +11,7 @@
 #include "src/cart/TLCartAddRequest.h"
 #include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/area/TLLocationManager.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/network/TLNetWorking.h"
 #include "src/shell/TLComUtilVCJump.h"
@@ -283,6 +284,7 @@ bool TLFShouCangVC::req_deleteCollectionArray(const std::vector<Ref<SBModel>>& e
     // The outcome outlives the screen if it goes while the request runs.
     auto done = std::make_shared<bool>(false);
     auto removed = std::make_shared<bool>(false);
+    auto lost = std::make_shared<bool>(false);
     // An expired session runs neither callback; its block ends the wait.
     request->sessionTimeoutBlock = [done] { *done = true; };
     auto url = TLComUtilReqURL::getDefaultUrl() + (isShops ? shopsRemovalPath : goodsRemovalPath);
@@ -294,9 +296,21 @@ bool TLFShouCangVC::req_deleteCollectionArray(const std::vector<Ref<SBModel>>& e
             *removed = isShops || (result != reply.end() && *result == "Y");
             *done = true;
         },
-        [done](const Ref<TLNetWorking>&, const Ref<HTTPRequestOperation>&) { *done = true; });
-    if (!NSRunLoop::mainRunLoop().runUntil([done] { return *done; }, removalWaitSeconds)) {
+        [done, lost](const Ref<TLNetWorking>&, const Ref<HTTPRequestOperation>&) {
+            *lost = RequestFailure::beingReported().kind == RequestFailure::Kind::Network;
+            *done = true;
+        });
+    bool hasEnded = NSRunLoop::mainRunLoop().runUntil([done] { return *done; }, removalWaitSeconds);
+    if (!hasEnded)
         request->cancelAllRequest();
+    // A removal whose answer was lost (or never came) may have been made: the list is read again, so that it shows
+    // what the store holds rather than the rows as they were before the tap.
+    if (!hasEnded || *lost) {
+        auto weakSelf = this->weakSelf<TLFShouCangVC>();
+        DispatchQueue::main()->async([weakSelf] {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->restartCurrentTab();
+        });
         return false;
     }
     return *removed;

@@ -65,8 +65,11 @@ void FundsRecordList::loadPath(const std::string& path)
 void FundsRecordList::loadFailed()
 {
     didLoadFinishTableView();
-    if (recordCount() > 0)
+    // The records shown stay, told that the page did not come.
+    if (recordCount() > 0) {
+        showReportedFailureToast();
         return;
+    }
     auto height = sbTableView ? sbTableView->frame().size.height : 0;
     showNoNetOnSelfWithFrame(CGRectMake(0, -54, recordListScreenSize().width, height),
         reloadWhileAlive(self<FundsRecordList>(), &FundsRecordList::reload));

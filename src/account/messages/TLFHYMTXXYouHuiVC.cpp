@@ -129,6 +129,13 @@ void TLFHYMTXXYouHuiVC::req_URL_HYYouhui()
             }
             strongSelf->hiddenWarningView();
             strongSelf->didLoadFinishTableView();
+            // The promotions shown stay, told that the page did not come; the next pull asks for it again.
+            if (!strongSelf->maryYouhui.empty()) {
+                if (strongSelf->intCurrentPage > 1)
+                    --strongSelf->intCurrentPage;
+                strongSelf->showReportedFailureToast();
+                return;
+            }
             // The retry asks again for the page that failed.
             strongSelf->showNoNetOnSelfWithReload(&TLFHYMTXXYouHuiVC::req_URL_HYYouhui);
         },

@@ -171,8 +171,11 @@ void TLFMTXiaoXiVC::req_URL_MTCuxiao()
             strongSelf->sbTableView->reloadData();
         },
         [weakSelf](TLBaseDataRequest&, long long) {
-            if (auto strongSelf = weakSelf.lock())
+            // The rows shown stay; the request's own toast is off, so the page says the promotions did not come.
+            if (auto strongSelf = weakSelf.lock()) {
                 strongSelf->didLoadFinishTableView();
+                strongSelf->showReportedFailureToast();
+            }
         },
         nullptr);
 }

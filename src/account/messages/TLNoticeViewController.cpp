@@ -3,9 +3,11 @@
 #include "src/analytics/tables/TLGengDuoFuWuBCL.h"
 #include "src/analytics/tables/TLMyTuloBCL.h"
 #include "src/foundation/NamedSetters.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/controls/TLBLabel.h"
+#include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
@@ -85,6 +87,7 @@ void TLNoticeViewController::requestData()
     hasMore = true;
     isLoadMoreFailed = false;
     currentPage = 1;
+    hiddenWarningView();
     auto request = sendPage(currentPage, true);
     WeakRef<TLNoticeViewController> weakSelf = self<TLNoticeViewController>();
     request->reqSuccess(
@@ -99,9 +102,14 @@ void TLNoticeViewController::requestData()
             strongSelf->isLoading = false;
             strongSelf->drawTableView();
         },
-        [weakSelf](TLBaseDataRequest&, long long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->isLoading = false;
+        [weakSelf](TLBaseDataRequest& failed, long long) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            strongSelf->isLoading = false;
+            // A first page that did not come is no "暂无公告": the failure's view, whose 重新加载 asks again.
+            strongSelf->showRequestFailureOnSelf(
+                failed.failure(), reloadWhileAlive(strongSelf, &TLNoticeViewController::requestData));
         },
         [weakSelf](TLBaseDataRequest&) {
             if (auto strongSelf = weakSelf.lock())
@@ -124,6 +132,11 @@ void TLNoticeViewController::requestMoreData()
         if (strongSelf->currentPage > 1)
             --strongSelf->currentPage;
     };
+    // The next page has no indicator, so the request stack says nothing: the notices shown stay, told it failed.
+    auto toldFailed = [failed](TLBaseDataRequest& request, long long) {
+        TLBUITools::showToastWithMessage(request.failure().message());
+        failed();
+    };
     request->reqSuccess(
         [weakSelf](TLBaseDataRequest& finished, long long) {
             auto strongSelf = weakSelf.lock();
@@ -142,7 +155,7 @@ void TLNoticeViewController::requestMoreData()
             strongSelf->isLoading = false;
             strongSelf->drawTableView();
         },
-        [failed](TLBaseDataRequest&, long long) { failed(); }, [failed](TLBaseDataRequest&) { failed(); });
+        toldFailed, [failed](TLBaseDataRequest&) { failed(); });
 }
 
 void TLNoticeViewController::drawTableView()

@@ -79,9 +79,24 @@ void TLFJPSelectDengJIRenVC::req_dengJiRenInfo_URL()
             if (!strongSelf || &answered != strongSelf->selectDJRRequest.get())
                 return;
             strongSelf->dataArray = strongSelf->selectDJRRequest->maryDengJiRenList;
+            strongSelf->hiddenWarningView();
+            strongSelf->_table->setHidden(false);
             strongSelf->_table->reloadData();
         },
-        [](TLBaseDataRequest&) {});
+        [weakSelf](TLBaseDataRequest& failed) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf || &failed != strongSelf->selectDJRRequest.get())
+                return;
+            // The passengers shown stay; with none shown, a list that did not come is no "请添加登机人": the
+            // failure's view, whose 重新加载 asks again.
+            if (!strongSelf->dataArray.empty()) {
+                strongSelf->showReportedFailureToast();
+                return;
+            }
+            strongSelf->_table->setHidden(true);
+            strongSelf->showRequestFailureOnSelf(
+                failed.failure(), reloadWhileAlive(strongSelf, &TLFJPSelectDengJIRenVC::req_dengJiRenInfo_URL));
+        });
 }
 
 void TLFJPSelectDengJIRenVC::choose(const Ref<TLFJPDengJiRenModel>& passenger, bool isChosen)

@@ -102,6 +102,12 @@ void TLFJPOrderListVC::req_orderList_URL()
             // A reply the service refused has already been told by the request; the list on screen stays.
             if (!answered.idHandleredResult.is_null())
                 return;
+            // Orders shown stay, told that the list did not come; only an empty page gives way to the network's view.
+            auto& shown = strongSelf->orderlistModel;
+            if (shown && !shown->orderSummaries.empty()) {
+                strongSelf->showReportedFailureToast();
+                return;
+            }
             strongSelf->showNoNetOnSelfWithReload(&TLFJPOrderListVC::req_orderList_URL);
         });
 }

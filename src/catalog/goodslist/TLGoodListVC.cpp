@@ -543,6 +543,9 @@ void TLGoodListVC::requestError(TLBaseDataRequest& request, const Json&)
             _query->currentPage -= 1;
         if (goodsList.empty())
             showNoNetOnSelfWithReload(&TLGoodListVC::requestWithAddMore, false);
+        else
+            // The goods shown stay, told that the page failed.
+            showReportedFailureToast();
         listModeBtn->setEnabled(!goodsList.empty());
         showNavAndFliterView(allShownPosition);
         sendStateBCL();

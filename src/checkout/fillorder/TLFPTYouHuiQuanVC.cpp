@@ -131,10 +131,19 @@ void TLFPTYHQKeYongYHQuanVC::req_availableCoupon()
             auto page = current();
             if (!page || !request->modelQuanList)
                 return;
+            page->hiddenWarningView();
             page->modelQuanList = request->modelQuanList;
             page->reqSucc_availableCoupon();
         },
-        [current](TLBaseDataRequest&) { current(); });
+        [current](TLBaseDataRequest&) {
+            auto page = current();
+            // A list shown stays (the request stack told the failure); a first load that failed is no empty page:
+            // the failure's view, whose 重新加载 asks again.
+            if (!page || page->sbTableView)
+                return;
+            page->showLoadDataFailedOnView(
+                page->view(), reloadWhileAlive(page, &TLFPTYHQKeYongYHQuanVC::req_availableCoupon));
+        });
 }
 
 void TLFPTYHQKeYongYHQuanVC::reqSucc_availableCoupon()

@@ -185,7 +185,18 @@ void TLNearestStoreViewController::requestData()
             if (auto strongSelf = current())
                 strongSelf->storesArrived(done.idHandleredResult);
         },
-        [current](TLBaseDataRequest&, long long) { current(); }, [](TLBaseDataRequest&) {});
+        [current](TLBaseDataRequest&, long long) {
+            auto strongSelf = current();
+            // The stores shown stay; with none shown, the failure's view under the city line, whose 重新加载 asks
+            // again, rather than a page that holds only the city.
+            if (!strongSelf || strongSelf->tableView)
+                return;
+            auto& device = DeviceProfile::shared();
+            double top = nearbyTop + headerHeight;
+            strongSelf->showNoNetOnSelfWithFrame(CGRectMake(0, top, device.screenWidth, device.screenHeight - top),
+                reloadWhileAlive(strongSelf, &TLNearestStoreViewController::requestData));
+        },
+        [](TLBaseDataRequest&) {});
 }
 
 void TLNearestStoreViewController::storesArrived(const Json& reply)
@@ -194,6 +205,7 @@ void TLNearestStoreViewController::storesArrived(const Json& reply)
     if (stores.empty())
         return;
     storeListArray = stores;
+    hiddenWarningView();
     if (!tableView) {
         auto& device = DeviceProfile::shared();
         double top = nearbyTop + headerHeight;

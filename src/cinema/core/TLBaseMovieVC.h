@@ -55,6 +55,7 @@ public:
     // A new no-network view below the navigation bar (above the module's bottom bar on the tab roots).
     void showNoNetView();
     void hiddenNoNetView();
+    bool hasNoNetView() const { return _noNetView != nullptr; }
     // The first call makes the view with this text and frame; later calls show it again as it was made.
     void showEmptyViewForText(const std::string& text, const CGRect& frame);
     void hiddenEmptyView();

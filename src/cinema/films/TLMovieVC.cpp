@@ -24,6 +24,7 @@
 #include "src/cinema/orders/TLOrderListModel.h"
 #include "src/cinema/orders/TLOrderListRequest.h"
 #include "src/foundation/TLBTool.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/base/SBReachability.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -486,7 +487,8 @@ long TLMovieVC::tableViewNumberOfRowsInSection(UITableView&, long)
     auto rows = static_cast<long>(shownList().size());
     if (rows > 0)
         return rows;
-    return firstComeIn ? 0 : 1;
+    // No "no films" picture under the network's view: nothing came, which says nothing about the films.
+    return firstComeIn || hasNoNetView() ? 0 : 1;
 }
 
 std::optional<CGFloat> TLMovieVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&)
@@ -820,10 +822,31 @@ void TLMovieVC::requestFail(const Json&, TLFMovieBaseReq& request)
     if (isFilmList || &request == saveFavoriteMovieRequest.get() || &request == cancelFavoriteMovieRequest.get()
         || &request == movieDetailRequest.get())
         reLoadButtonClicked = false;
-    if (isFilmList)
+    if (isFilmList) {
         movieTableView->reloadData();
+        tellFilmListFailure(request);
+    }
     if (&request == cityDetailRequest.get())
         fallBackToStoredCity();
+}
+
+void TLMovieVC::tellFilmListFailure(TLFMovieBaseReq& request)
+{
+    // The list's own toast is off: the screen tells it. A list the person sees with nothing in it would say there are
+    // no films; a list that got nothing gives way to the network's view with its 重新加载, and a list shown stays.
+    bool isShownList = &request == (isHotShow ? hotMovieRequest.get() : willMovieRequest.get());
+    if (!isShownList)
+        return;
+    auto failure = request.failure();
+    if (failure.kind == RequestFailure::Kind::None)
+        failure = RequestFailure::ofAnswer(request.idHandleredResult);
+    if (shownList().empty() && failure.kind == RequestFailure::Kind::Network) {
+        if (!hasNoNetView())
+            showNoNetView();
+        movieTableView->reloadData();
+        return;
+    }
+    showToastWithMessage(failure.message());
 }
 
 // MARK: - City decision

@@ -116,6 +116,8 @@ public:
 
     void requestFinished(const Json& result, TLFMovieBaseReq& request) override;
     void requestFail(const Json& result, TLFMovieBaseReq& request) override;
+    // A film list's failure as the person should learn it.
+    void tellFilmListFailure(TLFMovieBaseReq& request);
 
     // The page after the rows held: 0 rows ask page 1, 30 page 2, 31 page 3.
     static long long pageAfter(size_t rows);

@@ -2,6 +2,7 @@
 
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/crowdfunding/TLZCBaseRequest.h"
+#include "src/network/RequestFailure.h"
 
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -222,6 +223,16 @@ void TLMZCPagedListVC::firstPageFailed()
     unlockTouches();
     if (rowCount() > 0) {
         tabv->reloadData();
+        showReportedFailureToast();
+        return;
+    }
+    // A load that did not come says nothing about the orders: the failure's view, whose 重新加载 asks again, not the
+    // picture of having none.
+    auto failure = RequestFailure::beingReported();
+    if (failure.kind != RequestFailure::Kind::None) {
+        tabv->setHidden(true);
+        viewEmtpy->setHidden(true);
+        showRequestFailureOnSelf(failure, reloadWhileAlive(self<TLMZCPagedListVC>(), &TLMZCPagedListVC::loadFirstPage));
         return;
     }
     showEmptyViewWithImg(UIImage::imageNamed("MT_Empty_jinrong"), std::string("您还没有相关订单"), view());
@@ -251,6 +262,7 @@ void TLMZCPagedListVC::nextPageFailed()
     // The footer offers the same page again behind its tap.
     --intPageIndex;
     tabv->reloadData();
+    showReportedFailureToast();
 }
 
 void TLMZCPagedListVC::removeRowNumbered(const std::string& number)

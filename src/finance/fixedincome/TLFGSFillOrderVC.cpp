@@ -16,6 +16,7 @@
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/foundation/TLComUtil.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -338,6 +339,12 @@ void TLFGSFillOrderVC::submitRefused()
 {
     auto refused = reqGSSubmit;
     reqGSSubmit = nullptr;
+    // Nothing came back: the store said nothing of the amount, so the amount typed stays for another try.
+    if (refused->failure().kind == RequestFailure::Kind::Network) {
+        setBtnState();
+        TLBUITools::showToastWithView(view(), std::string(RequestFailure::networkMessage), gsToastSeconds);
+        return;
+    }
     if (auto body = refused->modSubmit) {
         strAmountAvailable = "可投金额：" + body->packageLeftAmount + body->packageLeftAmountUnit;
         if (cellAmountAvailable)

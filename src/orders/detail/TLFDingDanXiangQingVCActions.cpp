@@ -8,6 +8,7 @@
 #include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TelephoneURL.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/orders/detail/OrderDetailActions.h"
 #include "src/orders/detail/OrderDetailLayout.h"
@@ -37,6 +38,18 @@
 namespace {
 
 // A request callback that lets go of the request it was kept alive for, then runs the step.
+// A change whose answer was lost may have been made: the order is read again, so that the page shows what the store
+// holds rather than the state before the tap. The request stack told the failure.
+std::function<void(TLBaseDataRequest&)> readOrderAgainAfterLostAnswer(const WeakRef<TLFDingDanXiangQingVC>& weakSelf)
+{
+    return [weakSelf](TLBaseDataRequest& request) {
+        if (request.failure().kind != RequestFailure::Kind::Network)
+            return;
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->req_mainOrderViewBasicInfo();
+    };
+}
+
 TLBaseDataRequest::RequestBlock detailOnce(
     const std::shared_ptr<Ref<SBRequest>>& keep, std::function<void(TLBaseDataRequest&)> step)
 {
@@ -570,7 +583,7 @@ void TLFDingDanXiangQingVC::req_confirmReceiveOrder()
                 alert->show();
                 strongSelf->currentAlert = alert;
             }),
-        detailOnce(keep, nullptr));
+        detailOnce(keep, readOrderAgainAfterLostAnswer(weakSelf)));
 }
 
 void TLFDingDanXiangQingVC::req_QuXiaoDingDan()
@@ -600,7 +613,7 @@ void TLFDingDanXiangQingVC::req_QuXiaoDingDan()
                 if (strongSelf)
                     strongSelf->req_mainOrderViewBasicInfo();
             }),
-        detailOnce(keep, nullptr));
+        detailOnce(keep, readOrderAgainAfterLostAnswer(weakSelf)));
 }
 
 namespace {

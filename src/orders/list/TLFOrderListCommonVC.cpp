@@ -379,6 +379,16 @@ void TLFOrderListCommonVC::reqFail_URL_Orderlist()
     hiddenWarningView();
     if (intCurrentPage > 0)
         --intCurrentPage;
+    // A refresh or a next page that failed keeps the orders shown and says so; the pages they came in stay the
+    // pages asked from next.
+    if (!maryOrderList.empty() && maryOrderList.back()) {
+        if (intCurrentPage == 0)
+            intCurrentPage = maryOrderList.back()->intPage;
+        showReportedFailureToast();
+        if (sbTableView)
+            sbTableView->didLoadFinish();
+        return;
+    }
     if (intCurrentPage == 0) {
         maryOrderList.clear();
         maryTableCellRelation.clear();

@@ -2,6 +2,7 @@
 
 #include "src/analytics/tables/TLMyTuloBCL.h"
 #include "src/foundation/TLBAppInfo.h"
+#include "src/network/RequestFailure.h"
 #include "src/orders/list/OrderListByName.h"
 #include "src/orders/list/TLFOrderListMainVC.h"
 #include "src/orders/list/TLFOrderListRealGoodVC.h"
@@ -199,6 +200,15 @@ void TLFOrderListCommonVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&
     bool isOperation = &alert == alertDelete.get() || &alert == alertCancel.get() || &alert == alertConfrimRecipt.get();
     if (isOperation && !_operationGuard.take())
         return;
+    // A cancel or a receipt whose answer was lost may have been made: the list is read again from its first page,
+    // so that it shows what the store holds. The request stack told the failure.
+    auto readAgain = [weakSelf](TLBaseDataRequest& request, long long) {
+        auto strongSelf = weakSelf.lock();
+        if (!strongSelf || request.failure().kind != RequestFailure::Kind::Network)
+            return;
+        strongSelf->intCurrentPage = 0;
+        strongSelf->req_URL_Orderlist();
+    };
     if (&alert == alertDelete.get()) {
         if (reqOperate)
             reqOperate->cancelRequest();
@@ -232,7 +242,7 @@ void TLFOrderListCommonVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&
                     strongSelf->cancelOrder(key);
                 }
             },
-            [](TLBaseDataRequest&, long long) { }, [](TLBaseDataRequest&) { });
+            readAgain, [](TLBaseDataRequest&) {});
     } else if (&alert == alertConfrimRecipt.get()) {
         if (reqConfirmReceipt)
             reqConfirmReceipt->cancelRequest();
@@ -255,7 +265,7 @@ void TLFOrderListCommonVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&
                 alert->show();
                 strongSelf->alertAppraise = alert;
             },
-            [](TLBaseDataRequest&, long long) { }, [](TLBaseDataRequest&) { });
+            readAgain, [](TLBaseDataRequest&) {});
     }
 }
 

@@ -121,6 +121,7 @@ void THHPagedListVC::pageArrived(const TLMWdtlTHHPageInfo* pageInfo, bool isEmpt
 {
     if (pageInfo && !pageInfo->totalPage.empty())
         intTotalPage = OrderDetailLayout::longLongValue(pageInfo->totalPage);
+    _pagesShown = intCurrentPage;
     bool isEmptyFurtherPage = intCurrentPage > 1 && pageRecords == 0;
     if (sbTableView && sbTableView->pullUpView)
         sbTableView->pullUpView->setHasMore(!isEmptyFurtherPage && intCurrentPage != intTotalPage);
@@ -136,6 +137,13 @@ void THHPagedListVC::pageArrived(const TLMWdtlTHHPageInfo* pageInfo, bool isEmpt
 
 void THHPagedListVC::pageFailed()
 {
+    // A refresh or a next page that failed keeps the rows shown and says so; a pull asks for the first page again.
+    if (shownRecordCount() > 0) {
+        intCurrentPage = intCurrentPage > 1 ? intCurrentPage - 1 : _pagesShown;
+        showReportedFailureToast();
+        didLoadFinishTableView();
+        return;
+    }
     if (intCurrentPage > 1)
         --intCurrentPage;
     auto weakSelf = this->weakSelf<THHPagedListVC>();

@@ -41,6 +41,8 @@ public:
 
     WeakRef<TLFWdtlTHHMainVC> superVC;
     long long intCurrentPage { 0 };
+    // The pages the shown rows came in: a failed refresh asks on from there.
+    long long _pagesShown { 0 };
     long long intTotalPage { 0 };
     Ref<TLBButton> btnBackToTop;
 
@@ -68,6 +70,8 @@ protected:
     virtual void sendListRequest(const std::string& page, const Ref<UIView>& loadingView) = 0;
     virtual const char* emptyImageName() const = 0;
     virtual const char* emptyMessage() const = 0;
+    // The records the list shows: what a failed refresh or next page keeps.
+    virtual size_t shownRecordCount() const = 0;
     virtual void sendPageState() = 0;
 
     // Held from each page's send until it ends (sendListRequest takes it): a pull-up meanwhile asks for nothing,

@@ -36,6 +36,7 @@ protected:
     void sendListRequest(const std::string& page, const Ref<UIView>& loadingView) override;
     const char* emptyImageName() const override { return "MT_Empty_dingdan"; }
     const char* emptyMessage() const override { return "您还没有相关订单"; }
+    size_t shownRecordCount() const override { return maryApplyList.size(); }
     void sendPageState() override;
 
 private:

@@ -47,6 +47,7 @@ protected:
     void sendListRequest(const std::string& page, const Ref<UIView>& loadingView) override;
     const char* emptyImageName() const override { return "MT_Empty_shouhou"; }
     const char* emptyMessage() const override { return "您还没有售后记录"; }
+    size_t shownRecordCount() const override { return maryRecordList.size(); }
     void sendPageState() override;
 
 private:

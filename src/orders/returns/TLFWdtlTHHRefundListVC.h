@@ -29,6 +29,7 @@ protected:
     void sendListRequest(const std::string& page, const Ref<UIView>& loadingView) override;
     const char* emptyImageName() const override { return "MT_Empty_jinrong"; }
     const char* emptyMessage() const override { return "您还没有退款记录"; }
+    size_t shownRecordCount() const override { return maryRefundList.size(); }
     void sendPageState() override;
 
 private:

@@ -200,9 +200,13 @@ public:
     void showLoadDataFailedOnView(const Ref<UIView>& view, WarningButtonBlock reload);
     // The view for a load that failed, below the bar, by why it failed: the store's refusal in its own words with no
     // reload, for a screen whose refusal is final (a goods that is gone); a reply that could not be read as the load
-    // failure; a network failure as the no-network view while the phone has no network, else as the load failure.
+    // failure; a network failure (nothing came back: no network or a time-out) as the no-network view.
     // The last two reload.
     void showRequestFailureOnSelf(const RequestFailure& failure, WarningButtonBlock reload);
+    // For a refresh or a next page that failed while the screen keeps what it shows: the failure a failure callback
+    // is reporting, in a toast (one with the request stack's own, when that shows the same words); nothing outside
+    // such a callback, as for a cancel.
+    void showReportedFailureToast();
     void showEmptyViewOnSelf();
     void showEmptyViewWithImg(const Ref<UIImage>& image, const std::optional<std::string>& message);
     void showEmptyViewWithImg(

@@ -3,7 +3,6 @@
 #include "src/ui/base/SBViewController.h"
 
 #include "src/network/RequestFailure.h"
-#include "src/network/TLCNetworkManager.h"
 #include "src/ui/controls/TLCWarningView.h"
 
 #include "platform/core/NSBundle.h"
@@ -101,6 +100,11 @@ void SBViewController::showLoadDataFailedOnSelfAndReload(WarningButtonBlock relo
 {
     if (showReportedRefusal(view(), viewFrameBelowBar(), reload))
         return;
+    // Asked for while a send that got nothing is being reported: that is the network's failure, not the store's.
+    if (RequestFailure::beingReported().kind == RequestFailure::Kind::Network) {
+        showNoNetOnSelfWithRrefresh(std::move(reload));
+        return;
+    }
     hiddenWarningView();
     auto warningView = makeWarningView(UIImage::imageNamed("icon_jaizaishibai"), std::nullopt,
         warningText("WarningLoadFail.Title"), view(), std::move(reload));
@@ -112,6 +116,10 @@ void SBViewController::showLoadDataFailedOnView(const Ref<UIView>& view, Warning
 {
     if (view && showReportedRefusal(view, view->bounds(), reload))
         return;
+    if (RequestFailure::beingReported().kind == RequestFailure::Kind::Network) {
+        showNoNetWithTitle(std::nullopt, std::nullopt, view, std::move(reload));
+        return;
+    }
     hiddenWarningView();
     if (!view)
         return;
@@ -128,10 +136,19 @@ void SBViewController::showRequestFailureOnSelf(const RequestFailure& failure, W
         showReportedRefusal(view(), viewFrameBelowBar(), nullptr);
         return;
     }
-    if (failure.kind == RequestFailure::Kind::Network && !TLCNetworkManager::shareManager()->isConneted())
+    // Nothing came back, whether or not the phone knows itself offline (a time-out): the network's view, never a
+    // load failure that reads as if the store had answered.
+    if (failure.kind == RequestFailure::Kind::Network)
         showNoNetOnSelfWithRrefresh(std::move(reload));
     else
         showLoadDataFailedOnSelfAndReload(std::move(reload));
+}
+
+void SBViewController::showReportedFailureToast()
+{
+    auto failure = RequestFailure::beingReported();
+    if (failure.kind != RequestFailure::Kind::None)
+        showToastWithMessage(failure.message());
 }
 
 void SBViewController::showEmptyViewOnSelf()

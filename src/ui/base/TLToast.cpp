@@ -120,10 +120,13 @@ bool TLToast::isRequestFailureToldByTheOther() const
         auto* toast = dynamic_cast<TLToast*>(view.get());
         // A screen's own network text after the pipeline told that failure in other words (the store's, or that the
         // reply could not be read) would contradict it: the pipeline's stays.
+        // So would the screen's own words for a send that got nothing (移入收藏失败, 服务器开小差儿了): one failure,
+        // one message, the network's.
         if (toast && toast != this && toast->_isShowing && toast->isRequestFailure != isRequestFailure
             && toast->textLable
-            && (toast->textLable->text() == text
-                || (toast->isRequestFailure && text == RequestFailure::networkMessage)))
+            && (toast->textLable->text() == text || (toast->isRequestFailure && text == RequestFailure::networkMessage)
+                || (toast->isRequestFailure && isOfNetworkFailure
+                    && toast->textLable->text() == RequestFailure::networkMessage)))
             return true;
         pending.insert(pending.end(), view->subviews().begin(), view->subviews().end());
     }
@@ -133,6 +136,8 @@ bool TLToast::isRequestFailureToldByTheOther() const
 void TLToast::show()
 {
     auto protectedSelf = self<TLToast>();
+    if (RequestFailure::beingReported().kind == RequestFailure::Kind::Network)
+        isOfNetworkFailure = true;
     if (!_isShowing && isRequestFailureToldByTheOther()) {
         removeFromSuperview();
         return;

@@ -10,7 +10,8 @@
 // caller's time and fading out. Toasts are neither queued nor replaced; each lives on its own clock, with one
 // exception: a failed request is told once. The request pipeline's toast and its screen's own toast of the same
 // text, while the first has not begun to fade, make one toast (whichever comes first stays); so do the pipeline's
-// toast and a later one of the screen's with the network text, which says no more than the pipeline's words.
+// toast and a later one of the screen's with the network text, which says no more than the pipeline's words; and the
+// pipeline's network toast and a later one the screen asked for while that failure was being reported.
 //
 // Use: `auto toast = std::make_shared<TLToast>(); toast->initWithView(view, text, 1.5f); toast->show();` — the
 // view keeps the toast until it has faded out, so nobody needs to hold it.
@@ -30,6 +31,9 @@ public:
     float duration { 0 };
     // Set by the request pipeline on the failure toast it shows; set before show().
     bool isRequestFailure { false };
+    // Asked for while a send that got nothing was being reported (set by the toast helpers when asked, and by show()
+    // inside such a report): while the pipeline's network toast shows, it is not shown.
+    bool isOfNetworkFailure { false };
     Ref<UILabel> textLable;
 
 private:

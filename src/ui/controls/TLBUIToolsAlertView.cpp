@@ -26,15 +26,18 @@ std::string toastText(const std::optional<std::string>& message)
 }
 
 // Main thread only.
-void presentToast(const Ref<UIView>& view, const std::string& text, float durationSeconds)
+void presentToast(const Ref<UIView>& view, const std::string& text, float durationSeconds, bool isOfNetworkFailure)
 {
     if (!view)
         return;
     auto toast = std::make_shared<TLToast>();
     toast->initWithView(view, text, durationSeconds);
+    toast->isOfNetworkFailure = isOfNetworkFailure;
     toast->show();
 }
 
+// Read where the toast is asked for, inside the failure callback: the toast itself shows on a later turn.
+bool isAskedForNetworkFailure() { return RequestFailure::beingReported().kind == RequestFailure::Kind::Network; }
 }
 
 void TLBUITools::showAlertWithMessage(const std::string& message)
@@ -111,8 +114,9 @@ void TLBUITools::showToastWithMessage(const std::optional<std::string>& message)
 {
     // The key window is looked up on the main thread, where the application lives.
     std::string text = toastText(message);
-    DispatchQueue::main()->async(
-        [text] { presentToast(UIApplication::sharedApplication()->keyWindow(), text, toastDuration); });
+    DispatchQueue::main()->async([text, isOfNetworkFailure = isAskedForNetworkFailure()] {
+        presentToast(UIApplication::sharedApplication()->keyWindow(), text, toastDuration, isOfNetworkFailure);
+    });
 }
 
 void TLBUITools::showToastWithView(const Ref<UIView>& view, const std::optional<std::string>& message)
@@ -125,6 +129,7 @@ void TLBUITools::showToastWithView(
 {
     WeakRef<UIView> weakView = view;
     std::string text = toastText(message);
-    DispatchQueue::main()->async(
-        [weakView, text, durationSeconds] { presentToast(weakView.lock(), text, durationSeconds); });
+    DispatchQueue::main()->async([weakView, text, durationSeconds, isOfNetworkFailure = isAskedForNetworkFailure()] {
+        presentToast(weakView.lock(), text, durationSeconds, isOfNetworkFailure);
+    });
 }

@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+
 using namespace FavouritesTests;
 
 namespace {
@@ -90,7 +92,7 @@ TEST_F(FavouritesScreenTest, WithoutCategoriesPageOneCountsAsComplete)
     EXPECT_TRUE(favourites->viewQuickFilter->isHidden());
 }
 
-TEST_F(FavouritesScreenTest, GoodsPageFailureKeepsThePageBeforeAndRetriesFromPageOne)
+TEST_F(FavouritesScreenTest, AFailedPageKeepsTheGoodsShownSaysSoAndAsksForThatPageAgain)
 {
     int failures = 1;
     routeGoodsPages([&](int page, const Json&) {
@@ -105,12 +107,36 @@ TEST_F(FavouritesScreenTest, GoodsPageFailureKeepsThePageBeforeAndRetriesFromPag
     pullUp();
     EXPECT_EQ(favourites->intCurrentPageProduct, 2);
     EXPECT_EQ(favourites->maryShangPingInfo.size(), 20u);
-    ASSERT_TRUE(favourites->superViewWarning);
-    EXPECT_TRUE(favourites->sbTableView->isHidden());
-    favourites->superViewWarning->blockWarningBtnEvent(0);
-    settle();
-    EXPECT_EQ(goodsBodies().back().value("currentPage", ""), "1");
+    EXPECT_FALSE(favourites->superViewWarning);
     EXPECT_FALSE(favourites->sbTableView->isHidden());
+    EXPECT_TRUE(shows("系统繁忙"));
+    pullUp();
+    EXPECT_EQ(goodsBodies().back().value("currentPage", ""), "3");
+    EXPECT_EQ(favourites->maryShangPingInfo.size(), 30u);
+}
+
+TEST_F(FavouritesScreenTest, ARefreshThatGotNothingKeepsTheGoodsAndTheNextPageFollowsThem)
+{
+    std::atomic<bool> dropsFirstPage { false }; // Read on a server thread.
+    backEnd.route("POST", goodsPath, [&](const RecordedRequest& request) {
+        auto page = std::atoi(CentreTests::bodyOf(request).value("currentPage", "1").c_str());
+        auto reply = CentreTests::success(Json { { "goodsList", goodsRange(page * 10 - 9, 10) }, { "totalCount", 30 },
+            { "thirdCatList", categoryList(30) } });
+        reply.dropsConnection = page == 1 && dropsFirstPage;
+        return reply;
+    });
+    open();
+    pullUp();
+    ASSERT_EQ(favourites->maryShangPingInfo.size(), 20u);
+    dropsFirstPage = true;
+    favourites->didBeginLoadData(*favourites->sbTableView->pullDownView);
+    settle();
+    EXPECT_EQ(favourites->maryShangPingInfo.size(), 20u);
+    EXPECT_FALSE(favourites->superViewWarning);
+    EXPECT_FALSE(favourites->sbTableView->isHidden());
+    EXPECT_TRUE(shows("网络请求失败,请检查你的网络"));
+    pullUp();
+    EXPECT_EQ(goodsBodies().back().value("currentPage", ""), "3");
 }
 
 TEST_F(FavouritesScreenTest, AnEmptyLaterPageKeepsTheLoadedGoodsAndEndsPaging)

@@ -126,7 +126,7 @@ TEST_F(ReservationsTest, AFailedFurtherPageIsAskedAgainByTheNextPull)
     showLoadMoreRow();
     ASSERT_EQ(pageTwoAsked, 1);
     EXPECT_EQ(reservations->dataArray.size(), 10u);
-    EXPECT_FALSE(CentreTests::showsText(window, "网络请求失败，请检查您的网络设置"));
+    EXPECT_FALSE(CentreTests::showsText(window, "网络请求失败,请检查你的网络"));
     EXPECT_TRUE(CentreTests::showsText(window, "加载更多..."));
 
     reservations->yuYueTableView->scrollToRowAtIndexPath(NSIndexPath(0, 0), UITableViewScrollPosition::Top, false);

@@ -97,12 +97,10 @@ TEST_F(PromotionMessagesTest, AFailedPageIsRetriedAndEveryPageShowsOnce)
         promotions->didBeginLoadData(pullUp);
         CentreTests::settle();
     }
-    ASSERT_TRUE(promotions->superViewWarning);
-    EXPECT_FALSE(promotions->superViewWarning->aryBtns().empty()) << "the no-network view offers a retry";
+    // The failed page keeps the six shown, with no view over them; the next pull asks for that page again.
+    EXPECT_FALSE(promotions->superViewWarning);
     EXPECT_EQ(titles().size(), 6u);
-    auto retry = promotions->superViewWarning->blockWarningBtnEvent;
-    ASSERT_TRUE(retry);
-    retry(0);
+    promotions->didBeginLoadData(pullUp);
     CentreTests::settle();
     EXPECT_EQ(titles(),
         (std::vector<std::string> { "消息1", "消息2", "消息3", "消息4", "消息5", "消息6", "消息7", "消息8", "消息9" }));

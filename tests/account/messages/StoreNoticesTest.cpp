@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+
 namespace {
 
 constexpr const char* noticesPath = "/mobile/supplement/listNotice.jsp";
@@ -140,4 +142,34 @@ TEST_F(StoreNoticesTest, ANoticeThatIsNotThereSaysSoWithNoReload)
     auto asked = backEnd.requestsTo(noticeDetailPath);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(CentreTests::bodyOf(asked[0]), (Json { { "newsId", "N999" } }));
+}
+
+TEST_F(StoreNoticesTest, ALoadThatGotNothingSaysSoAndKeepsWhatWasShown)
+{
+    // A first page that got nothing: the network's view with its reload, never an empty list.
+    std::atomic<int> served { 0 }; // Counted on a server thread.
+    backEnd.route("POST", noticesPath, [&](const RecordedRequest& request) {
+        ++served;
+        auto page = CentreTests::bodyOf(request).value("currentPage", 1);
+        bool dropsConnection = served == 1 || page == 2;
+        return FakeReply { .body
+            = CentreTests::success({ { "replies", page == 1 ? notices(15) : notices(3, 16) } }).body,
+            .dropsConnection = dropsConnection };
+    });
+    open();
+    ASSERT_TRUE(list->superViewWarning);
+    EXPECT_TRUE(UIDriver::findByText(list->superViewWarning, "网络请求失败,请检查你的网络"));
+    EXPECT_FALSE(CentreTests::showsText(window, "暂无公告"));
+    ASSERT_TRUE(UIDriver::tapText(list->view(), "重新加载"));
+    CentreTests::settle();
+    EXPECT_FALSE(list->superViewWarning);
+    EXPECT_EQ(list->dataArray.size(), 15u);
+
+    // A next page that got nothing keeps the fifteen, says it failed, and is asked for again.
+    showLastRow();
+    EXPECT_EQ(list->dataArray.size(), 15u);
+    EXPECT_FALSE(list->superViewWarning);
+    EXPECT_TRUE(CentreTests::showsText(window, "网络请求失败,请检查你的网络"));
+    showLastRow();
+    EXPECT_EQ(pagesAsked(), (std::vector<std::string> { "1", "1", "2", "2" }));
 }

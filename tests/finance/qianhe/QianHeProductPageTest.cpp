@@ -141,7 +141,7 @@ TEST_F(QianHeProductPage, ARefusedProductSaysTheServicesWordsWithNoReload)
     auto page = openProduct("P1001", "1001001");
     EXPECT_TRUE(page->sbTableView->isHidden());
     EXPECT_TRUE(shows("该商品已下架"));
-    EXPECT_FALSE(shows("网络请求失败，请检查您的网络设置"));
+    EXPECT_FALSE(shows("网络请求失败,请检查你的网络"));
     EXPECT_FALSE(UIDriver::findByText(window, "重新加载"));
 }
 

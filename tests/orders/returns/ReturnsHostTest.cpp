@@ -201,21 +201,20 @@ TEST_F(PagedListTest, PagesFollowThePageTotalAndAFailedPageIsAskedForAgain)
         EXPECT_TRUE(screen->sbTableView->pullUpView->hasMore());
         pull(*screen, true);
         settleMore(1);
+        // The failed page keeps the rows shown, with no view over them, and the next pull asks for it again.
         EXPECT_EQ(screen->intCurrentPage, 2);
-        ASSERT_TRUE(screen->superViewWarning);
-        EXPECT_TRUE(UIDriver::findByText(screen->superViewWarning, "重新加载"));
+        EXPECT_FALSE(screen->superViewWarning);
         EXPECT_EQ(list.ids(*screen).size(), 3u);
-        // The retry starts over at page 1.
-        ASSERT_TRUE(UIDriver::tapText(screen->superViewWarning, "重新加载"));
+        pull(*screen, true);
         settleMore(1);
-        EXPECT_EQ(pagesAsked(list), (std::vector<std::string> { "1", "2", "3", "1" }));
-        EXPECT_EQ(list.ids(*screen), (std::vector<std::string> { "A", "B" }));
-        // A failed first page leaves the counter on 1 and the rows shown.
+        EXPECT_EQ(pagesAsked(list), (std::vector<std::string> { "1", "2", "3", "3" }));
+        // A failed refresh keeps the rows and the pages they came in.
         routePages(list.path, {});
         pull(*screen, false);
         settleMore(1);
-        EXPECT_EQ(screen->intCurrentPage, 1);
-        EXPECT_EQ(list.ids(*screen), (std::vector<std::string> { "A", "B" }));
+        EXPECT_EQ(screen->intCurrentPage, 2);
+        EXPECT_EQ(list.ids(*screen), (std::vector<std::string> { "A", "B", "C" }));
+        EXPECT_FALSE(screen->superViewWarning);
         navigation->popToRootViewControllerAnimated(false);
         UIViewController::finishTransitionsInFlight();
     }

@@ -1,5 +1,6 @@
 #include "src/ui/base/SBViewController.h"
 
+#include "src/network/RequestFailure.h"
 #include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/base/SBNavigationController.h"
 #include "src/ui/base/SBReachability.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -308,7 +310,7 @@ TEST_F(SBViewControllerTest, NoNetworkBannerFollowsReachability)
     EXPECT_EQ(banner->frame(), CGRectMake(0, 64, 320, 35));
     EXPECT_EQ(banner->tag, SBViewController::noNetViewTag);
     EXPECT_FALSE(banner->isHidden());
-    EXPECT_TRUE(UIDriver::findByText(banner, "网络请求失败,请检查你的网络"));
+    EXPECT_TRUE(UIDriver::findByText(banner, RequestFailure::networkMessage));
 
     auto& center = NSNotificationCenter::defaultCenter();
     center.postNotificationName(SBReachability::changedNotification, nullptr, 1);
@@ -373,7 +375,7 @@ TEST_F(SBViewControllerTest, OneWarningViewAtATimeAndRetryCallsTheScreen)
     EXPECT_EQ(warnings[0], screen->superViewWarning);
     EXPECT_EQ(warnings[0]->frame(), CGRectMake(0, 64, 320, 504));
     EXPECT_EQ(screen->view()->subviews().back(), warnings[0]);
-    EXPECT_TRUE(UIDriver::findByText(warnings[0], "网络请求失败，请检查您的网络设置"));
+    EXPECT_TRUE(UIDriver::findByText(warnings[0], RequestFailure::networkMessage));
 
     ASSERT_TRUE(UIDriver::tapText(screen->view(), "重新加载"));
     EXPECT_EQ(screen->reloads, 1);
@@ -382,12 +384,50 @@ TEST_F(SBViewControllerTest, OneWarningViewAtATimeAndRetryCallsTheScreen)
     EXPECT_FALSE(screen->superViewWarning);
 }
 
+TEST_F(SBViewControllerTest, AFirstLoadThatGotNothingShowsTheNetworksViewWithItsReload)
+{
+    // The phone thinks itself online: a time-out is still the network's failure, never a load failure that reads as
+    // if the store had answered.
+    struct Case {
+        const char* name;
+        std::function<void(ScreenUnderTest&, SBViewController::WarningButtonBlock)> show;
+    };
+    const Case cases[] = {
+        { "by the failure it names",
+            [](ScreenUnderTest& screen, SBViewController::WarningButtonBlock reload) {
+                screen.showRequestFailureOnSelf(RequestFailure::network(), std::move(reload));
+            } },
+        { "as a load failure inside the report",
+            [](ScreenUnderTest& screen, SBViewController::WarningButtonBlock reload) {
+                RequestFailure::Reporting reporting(RequestFailure::network());
+                screen.showLoadDataFailedOnSelfAndReload(std::move(reload));
+            } },
+        { "as a load failure on a view inside the report",
+            [](ScreenUnderTest& screen, SBViewController::WarningButtonBlock reload) {
+                RequestFailure::Reporting reporting(RequestFailure::network());
+                screen.showLoadDataFailedOnView(screen.view(), std::move(reload));
+            } },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto screen = makeScreen("A");
+        showInNavigation(screen);
+        int reloads = 0;
+        row.show(*screen, [&reloads](long) { ++reloads; });
+        ASSERT_TRUE(screen->superViewWarning);
+        EXPECT_TRUE(UIDriver::findByText(screen->superViewWarning, RequestFailure::networkMessage));
+        EXPECT_FALSE(UIDriver::findByText(screen->superViewWarning, "加载失败，请稍后再试"));
+        ASSERT_TRUE(UIDriver::tapText(screen->view(), "重新加载"));
+        EXPECT_EQ(reloads, 1);
+    }
+}
+
 TEST_F(SBViewControllerTest, NoNetReloadRunsOnlyWhileTheScreenLives)
 {
     auto screen = makeScreen("A");
     showInNavigation(screen);
     screen->showNoNetOnSelfWithReload(&ScreenUnderTest::loadPage, std::string("1"));
-    ASSERT_TRUE(UIDriver::findByText(screen->superViewWarning, "网络请求失败，请检查您的网络设置"));
+    ASSERT_TRUE(UIDriver::findByText(screen->superViewWarning, RequestFailure::networkMessage));
     ASSERT_TRUE(UIDriver::tapText(screen->view(), "重新加载"));
     EXPECT_EQ(screen->pages, std::vector<std::string> { "1" });
     EXPECT_TRUE(UIDriver::findAllByClass(screen->view(), "TLCWarningView").empty());

@@ -171,7 +171,7 @@ TEST_F(ScreenRequestTest, RetryFromTheNoNetworkViewSendsAgain)
     ASSERT_TRUE(TestSupport::runUntil([&] { return screen->failures == 1; }, 5));
     settle();
     ASSERT_TRUE(screen->superViewWarning);
-    EXPECT_TRUE(isShowing("网络请求失败，请检查您的网络设置"));
+    EXPECT_TRUE(isShowing("网络请求失败,请检查你的网络"));
 
     ASSERT_TRUE(UIDriver::tapText(screen->view(), "重新加载"));
     EXPECT_EQ(screen->reloads, 1);
@@ -234,7 +234,7 @@ TEST_F(ScreenRequestTest, TheNoNetworkViewOfARefusalSaysTheStoresWords)
         ASSERT_TRUE(screen->superViewWarning);
         auto said = screen->superViewWarning->strSubHeading().value_or("");
         EXPECT_EQ(said, row.said);
-        EXPECT_FALSE(isShowing("网络请求失败，请检查您的网络设置"));
+        EXPECT_FALSE(isShowing("网络请求失败,请检查你的网络"));
         EXPECT_TRUE(isShowing("重新加载"));
     }
     // Outside a failure's callback the view is the no-network one, as asked.

@@ -1,11 +1,14 @@
 #include "src/ui/base/TLToast.h"
 
+#include "src/network/RequestFailure.h"
 #include "src/ui/base/IconButton.h"
 #include "src/ui/base/Positioning.h"
+#include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/core/NSRunLoop.h"
+#include "platform/testing/UIDriver.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIWindow.h"
@@ -146,6 +149,37 @@ TEST_F(TLToastTest, AFailedRequestIsToldOnceByThePipelineAndItsScreen)
     auto again = show(view, "网络请求失败,请检查你的网络", false);
     EXPECT_EQ(again->superview(), view);
     EXPECT_EQ(again->alpha(), 1);
+}
+
+TEST_F(TLToastTest, ASendThatGotNothingIsToldOnceInTheNetworksWords)
+{
+    auto show = [&](const Ref<UIView>& host, const char* text, bool isRequestFailure) {
+        auto box = std::make_shared<TLToast>();
+        box->initWithView(host, text, 1.5f);
+        box->isRequestFailure = isRequestFailure;
+        box->show();
+        return box;
+    };
+    show(window, "网络请求失败,请检查你的网络", true);
+    // What the screen says from inside the report of that failure is a second message for it.
+    {
+        RequestFailure::Reporting reporting(RequestFailure::network());
+        EXPECT_FALSE(show(view, "服务器开小差儿了，请稍后再试", false)->superview());
+    }
+    // So is what it asked for there through the toast helpers, which show it on a later turn.
+    {
+        RequestFailure::Reporting reporting(RequestFailure::network());
+        TLBUITools::showToastWithMessage(std::string("移入收藏失败"));
+        TLBUITools::showToastWithView(view, std::string("移入收藏失败"));
+    }
+    NSRunLoop::mainRunLoop().runOnce();
+    EXPECT_FALSE(UIDriver::findByText(window, "移入收藏失败"));
+    // A toast of the screen's own outside that report, or while the store's refusal is reported, is news.
+    EXPECT_EQ(show(view, "已加入购物车", false)->superview(), view);
+    {
+        RequestFailure::Reporting reporting({ RequestFailure::Kind::Refused, "库存不足" });
+        EXPECT_EQ(show(view, "移入收藏失败", false)->superview(), view);
+    }
 }
 
 TEST_F(TLToastTest, ShowsWhenMadeAndShownByName)
