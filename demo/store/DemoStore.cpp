@@ -957,6 +957,9 @@ struct DemoStore::Impl {
 
     FakeReply serve(const RecordedRequest& request);
     DemoReply runRoute(const Handler& handler, const DemoCall& call);
+    // A call the store already carried out, tried again with the same intention after its answer was lost, is
+    // answered as the first was; the first call's changes are made once.
+    DemoReply runRouteOnce(const Handler& handler, const DemoCall& call);
     DemoCall callOf(const RecordedRequest& request) const;
     bool isServedHost(const std::string& host) const;
     std::optional<std::string> envelopeProblem(const RecordedRequest& request, const DemoCall& call) const;
@@ -988,6 +991,15 @@ struct DemoStore::Impl {
     std::vector<std::string> routeConflicts; // guarded by serveMutex
 
     std::optional<std::string> storeStyleSheet; // guarded by serveMutex; read on the first page
+    struct CarriedOut {
+        std::string user;
+        std::string method;
+        std::string path;
+        std::string intention;
+        DemoReply reply;
+    };
+    // The answers of the latest calls that changed the state and carried an intention, oldest first.
+    std::deque<CarriedOut> carriedOut; // guarded by serveMutex
     BookingObserver bookingObserver; // guarded by serveMutex
 
     // The store's member and profile ids and the device's ids. Read once at the start; never changed after, so calls
@@ -1024,6 +1036,30 @@ DemoReply DemoStore::Impl::runRoute(const Handler& handler, const DemoCall& call
     }
 }
 
+DemoReply DemoStore::Impl::runRouteOnce(const Handler& handler, const DemoCall& call)
+{
+    // As many as a person could try again; a retry comes within the minutes of a time-out.
+    constexpr size_t mostCarriedOut = 256;
+    auto isSame = [&call](const CarriedOut& done) {
+        return done.intention == call.intention && done.user == call.user && done.method == call.method
+            && done.path == call.path;
+    };
+    if (!call.intention.empty()) {
+        if (auto done = std::find_if(carriedOut.begin(), carriedOut.end(), isSame); done != carriedOut.end()) {
+            Log::info("Demo store: " + call.shown() + " tried again; answered as its first try");
+            return done->reply;
+        }
+    }
+    auto reply = runRoute(handler, call);
+    // Only a call that changed what the store holds is kept: a page read again is read afresh.
+    if (!call.intention.empty() && !state.sectionsLastChanged().empty() && reply.status >= 200 && reply.status <= 299) {
+        if (carriedOut.size() >= mostCarriedOut)
+            carriedOut.pop_front();
+        carriedOut.push_back({ call.user, call.method, call.path, call.intention, reply });
+    }
+    return reply;
+}
+
 DemoCall DemoStore::Impl::callOf(const RecordedRequest& request) const
 {
     DemoCall call;
@@ -1050,6 +1086,7 @@ DemoCall DemoStore::Impl::callOf(const RecordedRequest& request) const
     call.range = request.header("Range");
     call.cookies = request.cookies;
     call.rawBody = request.body;
+    call.intention = request.header("Idempotency-Key").value_or("");
     call.maskedIds = maskedIds;
     return call;
 }
@@ -1247,7 +1284,7 @@ FakeReply DemoStore::Impl::serve(const RecordedRequest& request)
                 Log::warning("Demo store refused " + call.shown() + ": no login session");
                 reply = DemoReply::sessionExpired();
             } else {
-                reply = runRoute(found->handler, call);
+                reply = runRouteOnce(found->handler, call);
             }
             styleStorePage(call, reply);
         }

@@ -87,6 +87,8 @@ struct DemoCall {
     std::optional<std::string> range {}; // The "Range" field of a download that resumes.
     Fields cookies {}; // Of the "Cookie" field, in order.
     std::string rawBody {}; // The body's bytes as sent.
+    // The "Idempotency-Key" field: the id of the person's one intention, the same on a retry after a lost answer.
+    std::string intention {};
     // The store's member and profile ids and the device's ids, which no shown call gives away wherever they stand (a
     // chat user's path).
     std::shared_ptr<const std::vector<std::string>> maskedIds {};

@@ -714,3 +714,40 @@ TEST(DemoJson, ACountBeyondTheSignedRangeIsNoCount)
         EXPECT_EQ(DemoJson::wholeCount(Json { { "n", Json::parse(row.json) } }, "n"), row.count);
     }
 }
+
+// A call tried again with the intention of one the store already carried out is answered as that one was, and changes
+// nothing again; a new intention, a call without one, another member's or a call that changed nothing is carried out
+// afresh.
+TEST_F(DemoStoreTest, ACallTriedAgainWithItsIntentionIsCarriedOutOnce)
+{
+    store->route("GET", "/peek", DemoStore::Access::Anyone, [](const DemoCall&, DemoState& state) {
+        return DemoReply::json({ { "count", state.section("visits").value("count", 0) } });
+    });
+    auto count = [&](const char* path, const char* intention) {
+        HTTPHeaders headers;
+        if (intention)
+            headers.add("Idempotency-Key", intention);
+        auto result = HTTPTransferEngine::shared().performSynchronously(
+            HTTPTransfer { .URL = std::string("http://m.tulo.example") + path, .headers = headers });
+        return result.error ? -1 : JsonDescription::parse(result.body).value_or(Json::object()).value("count", -1);
+    };
+    struct Step {
+        const char* path;
+        const char* intention;
+        int answered;
+    } steps[] = {
+        { "/visits", "first", 1 },
+        { "/visits", "first", 1 }, // The retry: the first answer again, no second visit.
+        { "/visits", "second", 2 },
+        { "/visits", nullptr, 3 },
+        { "/visits", nullptr, 4 },
+        { "/peek", "look", 4 },
+        { "/visits", "first", 1 },
+        { "/visits", nullptr, 5 },
+        { "/peek", "look", 5 }, // A read is kept by nobody: it reads what the store holds now.
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.path) + " " + (step.intention ? step.intention : "none"));
+        EXPECT_EQ(count(step.path, step.intention), step.answered);
+    }
+}

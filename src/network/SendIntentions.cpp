@@ -1,0 +1,96 @@
+#include "src/network/SendIntentions.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <deque>
+#include <mutex>
+#include <random>
+#include <utility>
+
+namespace {
+
+// Fields of the module envelopes that change with the clock at every send (the cinema's "timeSpan", the finance
+// services' "reqTime", the signatures over them).
+constexpr std::array sendIntentionVolatileFields { "timeSpan", "reqTime", "sign", "sn", "tsp" };
+// Intentions that got no answer are few; the oldest goes once this many wait.
+constexpr size_t sendIntentionMostKept = 128;
+
+struct PendingIntention {
+    std::string identity;
+    std::string key;
+};
+
+std::mutex sendIntentionMutex;
+std::deque<PendingIntention> sendIntentionPending; // guarded by sendIntentionMutex
+
+std::string newIntentionKey()
+{
+    static thread_local std::mt19937_64 generator { std::random_device {}() };
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string key;
+    for (int part = 0; part < 2; ++part) {
+        auto value = generator();
+        for (int nibble = 0; nibble < 16; ++nibble, value >>= 4)
+            key += digits[value & 0xf];
+    }
+    return key;
+}
+
+std::string choicesWithoutEnvelopeClock(Json choices)
+{
+    if (choices.is_object()) {
+        for (const char* field : sendIntentionVolatileFields)
+            choices.erase(field);
+    }
+    return JsonDescription::jsonText(choices);
+}
+
+std::string intentionIdentity(std::string_view url, std::string choices)
+{
+    auto query = url.find('?');
+    std::string identity(url.substr(0, query));
+    identity += '\n';
+    identity += choices;
+    return identity;
+}
+
+}
+
+namespace SendIntentions {
+
+std::string keyFor(std::string_view url, const Json& choices)
+{
+    auto identity = intentionIdentity(url, choicesWithoutEnvelopeClock(choices));
+    std::lock_guard lock(sendIntentionMutex);
+    for (const auto& pending : sendIntentionPending) {
+        if (pending.identity == identity)
+            return pending.key;
+    }
+    if (sendIntentionPending.size() >= sendIntentionMostKept)
+        sendIntentionPending.pop_front();
+    sendIntentionPending.push_back({ std::move(identity), newIntentionKey() });
+    return sendIntentionPending.back().key;
+}
+
+std::string keyFor(std::string_view url, std::string_view choices)
+{
+    // A JSON text's fields are compared as values, so the envelope's clock can be left out; form text as it is.
+    if (auto parsed = JsonDescription::parse(choices))
+        return keyFor(url, *parsed);
+    return keyFor(url, Json(std::string(choices)));
+}
+
+void answered(std::string_view key)
+{
+    std::lock_guard lock(sendIntentionMutex);
+    std::erase_if(sendIntentionPending, [key](const PendingIntention& pending) { return pending.key == key; });
+}
+
+void resetForTesting()
+{
+    std::lock_guard lock(sendIntentionMutex);
+    sendIntentionPending.clear();
+}
+
+}
