@@ -62,7 +62,7 @@ bool isDownload(const HTTPRequest& request) { return request.userInfo.contains(d
 // (a service's own session cookie): both go out, the request's own first.
 constexpr const char* intentionKeyInfo = "SendIntentions.key";
 
-// A POST carries the id of the person's intention, so that the store carries out a retry after a lost answer once.
+// A call carries the id of the person's intention, so that the store carries out a retry after a lost answer once.
 template <class Choices> void carryIntention(HTTPRequest& request, const Choices& choices)
 {
     auto key = SendIntentions::keyFor(request.url, choices);
@@ -444,9 +444,11 @@ void SBASIDataRequest::sendCommonPost(const Send& send)
             auto sn = getPublicSign(*request, {}, send.type);
             request->url += (request->url.find('?') == std::string::npos ? "?sn=" : "&sn=") + sn;
         }
+        carryIntention(*request, Json());
         break;
     default:
         request->requestMethod = "GET";
+        carryIntention(*request, Json());
         break;
     }
     request->timeOutSeconds = send.timeOutSeconds;
@@ -469,6 +471,7 @@ void SBASIDataRequest::sendVirtual(const Send& send)
         carryIntention(*request, std::string_view(send.dataPost->value_or("")));
     } else {
         request->requestMethod = "GET";
+        carryIntention(*request, Json());
     }
     setCookiesWithRequest(*request);
     request->addRequestHeader("Content-Type", jsonContentType);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <mutex>
@@ -46,10 +47,30 @@ std::string choicesWithoutEnvelopeClock(Json choices)
     return JsonDescription::jsonText(choices);
 }
 
-std::string intentionIdentity(std::string_view url, std::string choices)
+bool isEnvelopeClockField(std::string_view name)
+{
+    return std::find(sendIntentionVolatileFields.begin(), sendIntentionVolatileFields.end(), name)
+        != sendIntentionVolatileFields.end();
+}
+
+// The URL with its query's envelope fields left out, then the choices.
+std::string intentionIdentity(std::string_view url, const std::string& choices)
 {
     auto query = url.find('?');
     std::string identity(url.substr(0, query));
+    if (query != std::string_view::npos) {
+        char separator = '?';
+        for (auto rest = url.substr(query + 1); !rest.empty();) {
+            auto end = rest.find('&');
+            auto field = rest.substr(0, end);
+            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+            if (field.empty() || isEnvelopeClockField(field.substr(0, field.find('='))))
+                continue;
+            identity += separator;
+            identity += field;
+            separator = '&';
+        }
+    }
     identity += '\n';
     identity += choices;
     return identity;

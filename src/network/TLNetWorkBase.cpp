@@ -54,15 +54,11 @@ void storeBodySignature(TLNetWorkBase& request, const std::string& URL, const st
     request.mdictParams2Send["sn"] = signature(text, request.signCode4JSP(*path));
 }
 
-// A POST carries the id of the person's intention (a GET none), and its answer ends the intention: a send tried again
-// after a lost answer is carried out once by the store.
-TLNetWorkBase::Success withIntention(HTTPRequestSerializer& serializer, bool isPost, const std::string& URL,
-    const Json& sent, TLNetWorkBase::Success success)
+// A call carries the id of the person's intention, and its answer ends the intention: a send tried again after a lost
+// answer is carried out once by the store.
+TLNetWorkBase::Success withIntention(
+    HTTPRequestSerializer& serializer, const std::string& URL, const Json& sent, TLNetWorkBase::Success success)
 {
-    if (!isPost) {
-        serializer.setValue(std::nullopt, SendIntentions::headerName);
-        return success;
-    }
     auto key = SendIntentions::keyFor(URL, sent);
     serializer.setValue(key, SendIntentions::headerName);
     return [key = std::move(key), success = std::move(success)](
@@ -140,7 +136,7 @@ Ref<HTTPRequestOperation> TLNetWorkBase::send(Method method, const std::optional
         parseParameters(withBody && mode != TLNetMode::JSON, *params);
 
     auto serializer = serializerFor(mode);
-    success = withIntention(*serializer, method == Method::POST, url, mdictParams2Send, std::move(success));
+    success = withIntention(*serializer, url, mdictParams2Send, std::move(success));
     auto operation = method == Method::GET ? httpMrg->GET(url, mdictParams2Send, hidingSuccess(std::move(success)),
                          hidingFailure(std::move(failure)), serializer)
                                            : httpMrg->POST(url, mdictParams2Send, hidingSuccess(std::move(success)),
@@ -157,8 +153,7 @@ Ref<HTTPRequestOperation> TLNetWorkBase::POST(const std::optional<std::string>& 
     if (!isIgnoreCommentReqSign)
         url = addSignCode4URL(url, params);
     parseParameters(true, params);
-    success = withIntention(
-        *serializerFor(TLNetMode::Form), true, url, mdictParams2Send, std::move(success));
+    success = withIntention(*serializerFor(TLNetMode::Form), url, mdictParams2Send, std::move(success));
     auto operation = httpMrg->POST(url, mdictParams2Send, constructingBody, hidingSuccess(std::move(success)),
         hidingFailure(std::move(failure)), serializerFor(TLNetMode::Form));
     return track(std::move(operation));

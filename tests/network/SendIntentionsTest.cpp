@@ -92,6 +92,11 @@ TEST_F(SendIntentionsTest, AnEnvelopesClockAndSignatureAreNoChoices)
     later["seats"] = "3排5座";
     EXPECT_NE(SendIntentions::keyFor("https://cinema.tulo.example/api.ashx", later), first);
     EXPECT_NE(SendIntentions::keyFor("https://cinema.tulo.example/other.ashx", seats), first);
+
+    // A call whose choices stand in its query (a bank card's payment).
+    auto pay = SendIntentions::keyFor("https://pay.tulo.example/secondpay.dhtml?reqInfo=A1&sn=1", Json());
+    EXPECT_EQ(SendIntentions::keyFor("https://pay.tulo.example/secondpay.dhtml?reqInfo=A1&sn=2", Json()), pay);
+    EXPECT_NE(SendIntentions::keyFor("https://pay.tulo.example/secondpay.dhtml?reqInfo=B2&sn=1", Json()), pay);
 }
 
 }
