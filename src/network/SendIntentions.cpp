@@ -1,5 +1,7 @@
 #include "src/network/SendIntentions.h"
 
+#include "platform/core/Clock.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -16,10 +18,13 @@ namespace {
 constexpr std::array sendIntentionVolatileFields { "timeSpan", "reqTime", "sign", "sn", "tsp" };
 // Intentions that got no answer are few; the oldest goes once this many wait.
 constexpr size_t sendIntentionMostKept = 128;
+// A retry follows its time-out within minutes; the same choices sent much later are the person's new intention.
+constexpr double sendIntentionLifeSeconds = 600;
 
 struct PendingIntention {
     std::string identity;
     std::string key;
+    double madeAt; // On the platform clock.
 };
 
 std::mutex sendIntentionMutex;
@@ -83,14 +88,17 @@ namespace SendIntentions {
 std::string keyFor(std::string_view url, const Json& choices)
 {
     auto identity = intentionIdentity(url, choicesWithoutEnvelopeClock(choices));
+    auto now = Clock::now();
     std::lock_guard lock(sendIntentionMutex);
+    std::erase_if(sendIntentionPending,
+        [now](const PendingIntention& pending) { return now - pending.madeAt > sendIntentionLifeSeconds; });
     for (const auto& pending : sendIntentionPending) {
         if (pending.identity == identity)
             return pending.key;
     }
     if (sendIntentionPending.size() >= sendIntentionMostKept)
         sendIntentionPending.pop_front();
-    sendIntentionPending.push_back({ std::move(identity), newIntentionKey() });
+    sendIntentionPending.push_back({ std::move(identity), newIntentionKey(), now });
     return sendIntentionPending.back().key;
 }
 

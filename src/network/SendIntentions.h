@@ -10,7 +10,8 @@
 // a call tried again after its answer was lost (a time-out, no network) once: the retry of an order's submit finds
 // the order the first send made, a retried seat lock its own lock. The id is made at the first send of a call with
 // given choices and kept while sends of that call with those same choices get no answer; once the store answers
-// one, the next send is a new intention with a new id, as is a send whose choices changed. Any thread.
+// one, the next send is a new intention with a new id, as is a send whose choices changed or one ten minutes after
+// the first on the platform clock. Any thread.
 namespace SendIntentions {
 
 inline constexpr const char* headerName = "Idempotency-Key";

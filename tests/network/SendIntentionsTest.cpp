@@ -79,6 +79,16 @@ TEST_F(SendIntentionsTest, ARetryAfterALostAnswerKeepsItsIntentionUntilTheStoreA
     }
 }
 
+TEST_F(SendIntentionsTest, TheSameChoicesLongAfterALostAnswerAreANewIntention)
+{
+    const Json topUp { { "phone", "13800138000" }, { "amount", "50" } };
+    auto first = SendIntentions::keyFor("https://topup.tulo.example/recharge/order", topUp);
+    Clock::advance(590);
+    EXPECT_EQ(SendIntentions::keyFor("https://topup.tulo.example/recharge/order", topUp), first);
+    Clock::advance(20);
+    EXPECT_NE(SendIntentions::keyFor("https://topup.tulo.example/recharge/order", topUp), first);
+}
+
 TEST_F(SendIntentionsTest, AnEnvelopesClockAndSignatureAreNoChoices)
 {
     // The cinema's and the finance services' envelopes carry the moment of the send and a signature over it.
