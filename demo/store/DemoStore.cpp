@@ -690,7 +690,10 @@ struct DemoState::Impl {
     bool isChanging { false };
     std::set<std::string> sectionsTouched;
     DemoStateFile::Session sessionBefore;
+    // During a call: the sections the clock's settlement changed, as it left them.
+    std::map<std::string, Json> sectionsAsSettled;
     std::vector<std::string> sectionsLastChanged;
+    std::vector<std::string> sectionsLastChangedByCall;
 };
 
 DemoState::DemoState(std::string cookieDomain)
@@ -877,17 +880,36 @@ void DemoState::beginChange()
     migrate();
     _impl->isChanging = true;
     _impl->sectionsTouched.clear();
+    _impl->sectionsAsSettled.clear();
     _impl->sessionBefore = { _impl->sessionValue, _impl->sessionUser };
 }
 
 const std::vector<std::string>& DemoState::sectionsLastChanged() const { return _impl->sectionsLastChanged; }
+
+const std::vector<std::string>& DemoState::sectionsTheCallChanged() const { return _impl->sectionsLastChangedByCall; }
+
+void DemoState::markSettled()
+{
+    auto& impl = *_impl;
+    impl.sectionsAsSettled.clear();
+    static const Json absent;
+    // Only what the settlement changed is copied: it changes something only when a time ran out.
+    for (const auto& name : impl.sectionsTouched) {
+        auto found = impl.sections.find(name);
+        const auto& now = found == impl.sections.end() ? absent : found->second;
+        if (now != impl.sectionsKept.at(name))
+            impl.sectionsAsSettled[name] = now;
+    }
+}
 
 void DemoState::endChange(bool isComplete)
 {
     auto& impl = *_impl;
     impl.isChanging = false;
     impl.sectionsLastChanged.clear();
+    impl.sectionsLastChangedByCall.clear();
     auto touched = std::exchange(impl.sectionsTouched, {});
+    auto settled = std::exchange(impl.sectionsAsSettled, {});
     bool isSessionChanged
         = impl.sessionBefore.value != impl.sessionValue || impl.sessionBefore.user != impl.sessionUser;
     if (!isComplete) {
@@ -911,6 +933,8 @@ void DemoState::endChange(bool isComplete)
         const auto& now = found == impl.sections.end() ? absent : found->second;
         if (now != kept) {
             impl.sectionsLastChanged.push_back(name);
+            if (auto asSettled = settled.find(name); asSettled == settled.end() || asSettled->second != now)
+                impl.sectionsLastChangedByCall.push_back(name);
             kept = now;
             changed[name] = now;
         }
@@ -1022,6 +1046,7 @@ DemoReply DemoStore::Impl::runRoute(const Handler& handler, const DemoCall& call
     state.beginChange();
     try {
         state.settle(call.user);
+        state.markSettled();
         auto reply = handler(call, state);
         state.endChange(reply.keepsChangesOfRefusal || !reply.isRefusal());
         if (bookingObserver && !state.sectionsLastChanged().empty())
@@ -1051,8 +1076,10 @@ DemoReply DemoStore::Impl::runRouteOnce(const Handler& handler, const DemoCall& 
         }
     }
     auto reply = runRoute(handler, call);
-    // Only a call that changed what the store holds is kept: a page read again is read afresh.
-    if (!call.intention.empty() && !state.sectionsLastChanged().empty() && reply.status >= 200 && reply.status <= 299) {
+    // Only a call that changed what the store holds is kept (not what the clock brought about as it came): a page read
+    // again is read afresh.
+    if (!call.intention.empty() && !state.sectionsTheCallChanged().empty() && reply.status >= 200
+        && reply.status <= 299) {
         if (carriedOut.size() >= mostCarriedOut)
             carriedOut.pop_front();
         carriedOut.push_back({ call.user, call.method, call.path, call.intention, reply });

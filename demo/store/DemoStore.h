@@ -174,6 +174,10 @@ public:
     void endChange(bool isComplete);
     // The sections the last complete call changed, by name; empty after a call that changed none or was put back.
     const std::vector<std::string>& sectionsLastChanged() const;
+    // Within a call, after the settlements: what they changed is the clock's doing, not the call's...
+    void markSettled();
+    // ...so these are the sections of the last complete call that the call itself changed, beyond its settlement.
+    const std::vector<std::string>& sectionsTheCallChanged() const;
 
 private:
     // Brings the records of an older file to the current version, once; nothing for a file already there or none.

@@ -58,8 +58,6 @@ std::string valueText(const Json& value) { return JsonDescription::describe(valu
 
 bool isDownload(const HTTPRequest& request) { return request.userInfo.contains(downloadModelKey); }
 
-// Building the headers puts the cookies of the jar in the "Cookie" field, in place of one the request was given
-// (a service's own session cookie): both go out, the request's own first.
 constexpr const char* intentionKeyInfo = "SendIntentions.key";
 
 // A call carries the id of the person's intention, so that the store carries out a retry after a lost answer once.
@@ -80,6 +78,8 @@ void settleIntention(const HTTPRequest& request)
         SendIntentions::answered(key->get_ref<const std::string&>());
 }
 
+// Building the headers puts the cookies of the jar in the "Cookie" field, in place of one the request was given
+// (a service's own session cookie): both go out, the request's own first.
 void buildRequestHeadersKeepingOwnCookies(HTTPRequest& request)
 {
     // Kept apart only when there is one: building the headers writes the jar's cookies over it.
