@@ -746,14 +746,9 @@ TEST_F(DemoStoreTest, ACallTriedAgainWithItsIntentionIsCarriedOutOnce)
         const char* intention;
         int answered;
     } steps[] = {
-        { "/visits", "first", 1 },
-        { "/visits", "first", 1 }, // The retry: the first answer again, no second visit.
-        { "/visits", "second", 2 },
-        { "/visits", nullptr, 3 },
-        { "/visits", nullptr, 4 },
-        { "/peek", "look", 4 },
-        { "/visits", "first", 1 },
-        { "/visits", nullptr, 5 },
+        { "/visits", "first", 1 }, { "/visits", "first", 1 }, // The retry: the first answer again, no second visit.
+        { "/visits", "second", 2 }, { "/visits", nullptr, 3 }, { "/visits", nullptr, 4 }, { "/peek", "look", 4 },
+        { "/visits", "first", 1 }, { "/visits", nullptr, 5 },
         { "/peek", "look", 5 }, // A read is kept by nobody: it reads what the store holds now.
     };
     for (const auto& step : steps) {
