@@ -690,7 +690,10 @@ struct DemoState::Impl {
     bool isChanging { false };
     std::set<std::string> sectionsTouched;
     DemoStateFile::Session sessionBefore;
+    // During a call: the sections the clock's settlement changed, as it left them.
+    std::map<std::string, Json> sectionsAsSettled;
     std::vector<std::string> sectionsLastChanged;
+    std::vector<std::string> sectionsLastChangedByCall;
 };
 
 DemoState::DemoState(std::string cookieDomain)
@@ -877,17 +880,36 @@ void DemoState::beginChange()
     migrate();
     _impl->isChanging = true;
     _impl->sectionsTouched.clear();
+    _impl->sectionsAsSettled.clear();
     _impl->sessionBefore = { _impl->sessionValue, _impl->sessionUser };
 }
 
 const std::vector<std::string>& DemoState::sectionsLastChanged() const { return _impl->sectionsLastChanged; }
+
+const std::vector<std::string>& DemoState::sectionsTheCallChanged() const { return _impl->sectionsLastChangedByCall; }
+
+void DemoState::markSettled()
+{
+    auto& impl = *_impl;
+    impl.sectionsAsSettled.clear();
+    static const Json absent;
+    // Only what the settlement changed is copied: it changes something only when a time ran out.
+    for (const auto& name : impl.sectionsTouched) {
+        auto found = impl.sections.find(name);
+        const auto& now = found == impl.sections.end() ? absent : found->second;
+        if (now != impl.sectionsKept.at(name))
+            impl.sectionsAsSettled[name] = now;
+    }
+}
 
 void DemoState::endChange(bool isComplete)
 {
     auto& impl = *_impl;
     impl.isChanging = false;
     impl.sectionsLastChanged.clear();
+    impl.sectionsLastChangedByCall.clear();
     auto touched = std::exchange(impl.sectionsTouched, {});
+    auto settled = std::exchange(impl.sectionsAsSettled, {});
     bool isSessionChanged
         = impl.sessionBefore.value != impl.sessionValue || impl.sessionBefore.user != impl.sessionUser;
     if (!isComplete) {
@@ -911,6 +933,8 @@ void DemoState::endChange(bool isComplete)
         const auto& now = found == impl.sections.end() ? absent : found->second;
         if (now != kept) {
             impl.sectionsLastChanged.push_back(name);
+            if (auto asSettled = settled.find(name); asSettled == settled.end() || asSettled->second != now)
+                impl.sectionsLastChangedByCall.push_back(name);
             kept = now;
             changed[name] = now;
         }
@@ -957,6 +981,9 @@ struct DemoStore::Impl {
 
     FakeReply serve(const RecordedRequest& request);
     DemoReply runRoute(const Handler& handler, const DemoCall& call);
+    // A call the store already carried out, tried again with the same intention after its answer was lost, is
+    // answered as the first was; the first call's changes are made once.
+    DemoReply runRouteOnce(const Handler& handler, const DemoCall& call);
     DemoCall callOf(const RecordedRequest& request) const;
     bool isServedHost(const std::string& host) const;
     std::optional<std::string> envelopeProblem(const RecordedRequest& request, const DemoCall& call) const;
@@ -988,6 +1015,15 @@ struct DemoStore::Impl {
     std::vector<std::string> routeConflicts; // guarded by serveMutex
 
     std::optional<std::string> storeStyleSheet; // guarded by serveMutex; read on the first page
+    struct CarriedOut {
+        std::string user;
+        std::string method;
+        std::string path;
+        std::string intention;
+        DemoReply reply;
+    };
+    // The answers of the latest calls that changed the state and carried an intention, oldest first.
+    std::deque<CarriedOut> carriedOut; // guarded by serveMutex
     BookingObserver bookingObserver; // guarded by serveMutex
 
     // The store's member and profile ids and the device's ids. Read once at the start; never changed after, so calls
@@ -1010,6 +1046,7 @@ DemoReply DemoStore::Impl::runRoute(const Handler& handler, const DemoCall& call
     state.beginChange();
     try {
         state.settle(call.user);
+        state.markSettled();
         auto reply = handler(call, state);
         state.endChange(reply.keepsChangesOfRefusal || !reply.isRefusal());
         if (bookingObserver && !state.sectionsLastChanged().empty())
@@ -1022,6 +1059,32 @@ DemoReply DemoStore::Impl::runRoute(const Handler& handler, const DemoCall& call
         reply.status = 500;
         return reply;
     }
+}
+
+DemoReply DemoStore::Impl::runRouteOnce(const Handler& handler, const DemoCall& call)
+{
+    // As many as a person could try again; a retry comes within the minutes of a time-out.
+    constexpr size_t mostCarriedOut = 256;
+    auto isSame = [&call](const CarriedOut& done) {
+        return done.intention == call.intention && done.user == call.user && done.method == call.method
+            && done.path == call.path;
+    };
+    if (!call.intention.empty()) {
+        if (auto done = std::find_if(carriedOut.begin(), carriedOut.end(), isSame); done != carriedOut.end()) {
+            Log::info("Demo store: " + call.shown() + " tried again; answered as its first try");
+            return done->reply;
+        }
+    }
+    auto reply = runRoute(handler, call);
+    // Only a call that changed what the store holds is kept (not what the clock brought about as it came): a page read
+    // again is read afresh.
+    if (!call.intention.empty() && !state.sectionsTheCallChanged().empty() && reply.status >= 200
+        && reply.status <= 299) {
+        if (carriedOut.size() >= mostCarriedOut)
+            carriedOut.pop_front();
+        carriedOut.push_back({ call.user, call.method, call.path, call.intention, reply });
+    }
+    return reply;
 }
 
 DemoCall DemoStore::Impl::callOf(const RecordedRequest& request) const
@@ -1050,6 +1113,7 @@ DemoCall DemoStore::Impl::callOf(const RecordedRequest& request) const
     call.range = request.header("Range");
     call.cookies = request.cookies;
     call.rawBody = request.body;
+    call.intention = request.header("Idempotency-Key").value_or("");
     call.maskedIds = maskedIds;
     return call;
 }
@@ -1247,7 +1311,7 @@ FakeReply DemoStore::Impl::serve(const RecordedRequest& request)
                 Log::warning("Demo store refused " + call.shown() + ": no login session");
                 reply = DemoReply::sessionExpired();
             } else {
-                reply = runRoute(found->handler, call);
+                reply = runRouteOnce(found->handler, call);
             }
             styleStorePage(call, reply);
         }

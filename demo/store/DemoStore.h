@@ -87,6 +87,8 @@ struct DemoCall {
     std::optional<std::string> range {}; // The "Range" field of a download that resumes.
     Fields cookies {}; // Of the "Cookie" field, in order.
     std::string rawBody {}; // The body's bytes as sent.
+    // The "Idempotency-Key" field: the id of the person's one intention, the same on a retry after a lost answer.
+    std::string intention {};
     // The store's member and profile ids and the device's ids, which no shown call gives away wherever they stand (a
     // chat user's path).
     std::shared_ptr<const std::vector<std::string>> maskedIds {};
@@ -172,6 +174,10 @@ public:
     void endChange(bool isComplete);
     // The sections the last complete call changed, by name; empty after a call that changed none or was put back.
     const std::vector<std::string>& sectionsLastChanged() const;
+    // Within a call, after the settlements: what they changed is the clock's doing, not the call's...
+    void markSettled();
+    // ...so these are the sections of the last complete call that the call itself changed, beyond its settlement.
+    const std::vector<std::string>& sectionsTheCallChanged() const;
 
 private:
     // Brings the records of an older file to the current version, once; nothing for a file already there or none.

@@ -3,6 +3,7 @@
 #include "src/foundation/TuloJSON.h"
 #include "src/network/MobileAPIEnvelope.h"
 #include "src/network/RequestFailure.h"
+#include "src/network/SendIntentions.h"
 #include "src/network/TLFFIleModel.h"
 #include "src/network/TLFFileGetHelp.h"
 #include "src/network/TLFRequestParam.h"
@@ -56,6 +57,26 @@ std::string withHTTPSScheme(const std::string& url)
 std::string valueText(const Json& value) { return JsonDescription::describe(value); }
 
 bool isDownload(const HTTPRequest& request) { return request.userInfo.contains(downloadModelKey); }
+
+constexpr const char* intentionKeyInfo = "SendIntentions.key";
+
+// A call carries the id of the person's intention, so that the store carries out a retry after a lost answer once.
+template <class Choices> void carryIntention(HTTPRequest& request, const Choices& choices)
+{
+    auto key = SendIntentions::keyFor(request.url, choices);
+    request.addRequestHeader(SendIntentions::headerName, key);
+    request.userInfo[intentionKeyInfo] = Value(Json(std::move(key)));
+}
+
+// The store answered: a later send of the same choices is a new intention.
+void settleIntention(const HTTPRequest& request)
+{
+    auto found = request.userInfo.find(intentionKeyInfo);
+    if (found == request.userInfo.end() || request.responseStatusCode() < 200 || request.responseStatusCode() > 299)
+        return;
+    if (const auto* key = found->second.json(); key && key->is_string())
+        SendIntentions::answered(key->get_ref<const std::string&>());
+}
 
 // Building the headers puts the cookies of the jar in the "Cookie" field, in place of one the request was given
 // (a service's own session cookie): both go out, the request's own first.
@@ -403,6 +424,7 @@ void SBASIDataRequest::sendCommonPost(const Send& send)
             request->addPostValue("sn", getPublicSign(*request, body, 0));
         request->requestMethod = "POST";
         request->addPostValue("body", body);
+        carryIntention(*request, std::string_view(body));
         request->buildPostBody();
         break;
     }
@@ -412,6 +434,7 @@ void SBASIDataRequest::sendCommonPost(const Send& send)
             for (const auto& [key, value] : send.params->items())
                 request->addPostValue(key, value.is_object() ? JSONRepresentation(value) : valueText(value));
         }
+        carryIntention(*request, *send.params);
         request->buildPostBody();
         break;
     case 1:
@@ -421,9 +444,11 @@ void SBASIDataRequest::sendCommonPost(const Send& send)
             auto sn = getPublicSign(*request, {}, send.type);
             request->url += (request->url.find('?') == std::string::npos ? "?sn=" : "&sn=") + sn;
         }
+        carryIntention(*request, Json());
         break;
     default:
         request->requestMethod = "GET";
+        carryIntention(*request, Json());
         break;
     }
     request->timeOutSeconds = send.timeOutSeconds;
@@ -443,8 +468,10 @@ void SBASIDataRequest::sendVirtual(const Send& send)
     if (send.type == 0) {
         request->requestMethod = "POST";
         request->setPostBody(send.dataPost->value_or(""));
+        carryIntention(*request, std::string_view(send.dataPost->value_or("")));
     } else {
         request->requestMethod = "GET";
+        carryIntention(*request, Json());
     }
     setCookiesWithRequest(*request);
     request->addRequestHeader("Content-Type", jsonContentType);
@@ -481,6 +508,7 @@ void SBASIDataRequest::upLoad(const Send& send, bool isOnlyFile)
         sentFields["key"] = key;
         request->addPostValue("key", key);
     }
+    carryIntention(*request, *send.params);
     if (send.isVirtual)
         request->addRequestHeader("Content-Type", jsonContentType);
     // FIXME: an unreadable file is reported when the request starts, as a failed transfer.
@@ -759,6 +787,7 @@ void SBASIDataRequest::requestFinished(HTTPRequest& request)
     if (!holdsGate)
         return;
     responseStatusCode = request.responseStatusCode();
+    settleIntention(request);
     // A registered transfer is this object's own, read by nothing once it has ended: its body moves over.
     responseData = request.takeResponseData();
     auto reply = tlDataJSONSerializationToObject(responseData);
@@ -798,10 +827,12 @@ std::optional<Json> SBASIDataRequest::doSyncWithParams(const std::string& params
     request->addPostValue("sn", getPublicSign(*request, params, 0));
     request->requestMethod = "POST";
     request->addPostValue("body", params);
+    carryIntention(*request, std::string_view(params));
     request->timeOutSeconds = defaultTimeOutSeconds;
     setUserAgentString(*request);
     buildRequestHeadersKeepingOwnCookies(*request);
     request->startSynchronous();
+    settleIntention(*request);
     if (auto target = delegate())
         target->request_getReqCookDic(request->responseCookies());
     auto reply = tlDataJSONSerializationToObject(request->responseData());

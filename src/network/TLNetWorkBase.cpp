@@ -5,6 +5,7 @@
 #include "src/network/MobileAPIEnvelope.h"
 #include "src/network/RequestFailure.h"
 #include "src/network/SBRequestUIHooks.h"
+#include "src/network/SendIntentions.h"
 #include "src/network/SessionOut.h"
 #include "src/network/TLBCommonCryptoTulo.h"
 #include "src/network/TLFNetCookie.h"
@@ -51,6 +52,21 @@ void storeBodySignature(TLNetWorkBase& request, const std::string& URL, const st
     if (!path)
         return;
     request.mdictParams2Send["sn"] = signature(text, request.signCode4JSP(*path));
+}
+
+// A call carries the id of the person's intention, and its answer ends the intention: a send tried again after a lost
+// answer is carried out once by the store.
+TLNetWorkBase::Success withIntention(
+    HTTPRequestSerializer& serializer, const std::string& URL, const Json& sent, TLNetWorkBase::Success success)
+{
+    auto key = SendIntentions::keyFor(URL, sent);
+    serializer.setValue(key, SendIntentions::headerName);
+    return [key = std::move(key), success = std::move(success)](
+               const Ref<HTTPRequestOperation>& operation, const Json& responseObject) {
+        SendIntentions::answered(key);
+        if (success)
+            success(operation, responseObject);
+    };
 }
 
 void storeBody(TLNetWorkBase& request, std::string text)
@@ -120,6 +136,7 @@ Ref<HTTPRequestOperation> TLNetWorkBase::send(Method method, const std::optional
         parseParameters(withBody && mode != TLNetMode::JSON, *params);
 
     auto serializer = serializerFor(mode);
+    success = withIntention(*serializer, url, mdictParams2Send, std::move(success));
     auto operation = method == Method::GET ? httpMrg->GET(url, mdictParams2Send, hidingSuccess(std::move(success)),
                          hidingFailure(std::move(failure)), serializer)
                                            : httpMrg->POST(url, mdictParams2Send, hidingSuccess(std::move(success)),
@@ -136,6 +153,7 @@ Ref<HTTPRequestOperation> TLNetWorkBase::POST(const std::optional<std::string>& 
     if (!isIgnoreCommentReqSign)
         url = addSignCode4URL(url, params);
     parseParameters(true, params);
+    success = withIntention(*serializerFor(TLNetMode::Form), url, mdictParams2Send, std::move(success));
     auto operation = httpMrg->POST(url, mdictParams2Send, constructingBody, hidingSuccess(std::move(success)),
         hidingFailure(std::move(failure)), serializerFor(TLNetMode::Form));
     return track(std::move(operation));

@@ -714,3 +714,69 @@ TEST(DemoJson, ACountBeyondTheSignedRangeIsNoCount)
         EXPECT_EQ(DemoJson::wholeCount(Json { { "n", Json::parse(row.json) } }, "n"), row.count);
     }
 }
+
+// What the app's clock brings about for the member of the test below at each of its calls, as an order whose time ran
+// out is cancelled: a change of the settlement's, not of the call's.
+DEMO_CLOCK_SETTLEMENT(demoStoreTestTicks)
+{
+    if (user == "settling-member") {
+        auto& ticks = state.section("ticks");
+        ticks["count"] = ticks.value("count", 0) + 1;
+    }
+}
+
+// A call tried again with the intention of one the store already carried out is answered as that one was, and changes
+// nothing again; a new intention, a call without one, another member's or a call that changed nothing is carried out
+// afresh.
+TEST_F(DemoStoreTest, ACallTriedAgainWithItsIntentionIsCarriedOutOnce)
+{
+    store->route("GET", "/peek", DemoStore::Access::Anyone, [](const DemoCall&, DemoState& state) {
+        return DemoReply::json({ { "count", state.section("visits").value("count", 0) } });
+    });
+    auto count = [&](const char* path, const char* intention) {
+        HTTPHeaders headers;
+        if (intention)
+            headers.add("Idempotency-Key", intention);
+        auto result = HTTPTransferEngine::shared().performSynchronously(
+            HTTPTransfer { .URL = std::string("http://m.tulo.example") + path, .headers = headers });
+        return result.error ? -1 : JsonDescription::parse(result.body).value_or(Json::object()).value("count", -1);
+    };
+    struct Step {
+        const char* path;
+        const char* intention;
+        int answered;
+    } steps[] = {
+        { "/visits", "first", 1 }, { "/visits", "first", 1 }, // The retry: the first answer again, no second visit.
+        { "/visits", "second", 2 }, { "/visits", nullptr, 3 }, { "/visits", nullptr, 4 }, { "/peek", "look", 4 },
+        { "/visits", "first", 1 }, { "/visits", nullptr, 5 },
+        { "/peek", "look", 5 }, // A read is kept by nobody: it reads what the store holds now.
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.path) + " " + (step.intention ? step.intention : "none"));
+        EXPECT_EQ(count(step.path, step.intention), step.answered);
+    }
+}
+
+// A page read while the clock's settlement changed the member's records changed nothing itself: read again with the
+// same intention, it is read afresh, while a call that changed the records itself is still answered once.
+TEST_F(DemoStoreTest, ACallThatOnlySawTheClocksSettlementIsReadAfresh)
+{
+    store->route("GET", "/peek", DemoStore::Access::LoggedIn, [](const DemoCall&, DemoState& state) {
+        return DemoReply::json({ { "count", state.section("ticks").value("count", 0) } });
+    });
+    std::string cookie;
+    store->changeState([&](DemoState& state) { cookie = state.logIn("settling-member"); });
+    cookie = cookie.substr(0, cookie.find(';'));
+    auto count = [&](const char* path, const char* intention) {
+        HTTPHeaders headers;
+        headers.add("Cookie", cookie);
+        headers.add("Idempotency-Key", intention);
+        auto result = HTTPTransferEngine::shared().performSynchronously(
+            HTTPTransfer { .URL = std::string("http://m.tulo.example") + path, .headers = headers });
+        return result.error ? -1 : JsonDescription::parse(result.body).value_or(Json::object()).value("count", -1);
+    };
+    EXPECT_EQ(count("/peek", "look"), 1);
+    EXPECT_EQ(count("/peek", "look"), 2);
+    EXPECT_EQ(count("/visits", "visit"), 1);
+    EXPECT_EQ(count("/visits", "visit"), 1);
+}
