@@ -337,3 +337,31 @@ TEST_F(DemoOrderLifeTest, AnExtendedWarrantyIsAContractOnlyWhileItsOrderIsPaidFo
     EXPECT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", paid } })));
     EXPECT_EQ(contractsOf(paid), 0) << "cancelled after its payment";
 }
+
+// A gift unclaimed for the week its page promises goes back to its giver: its list reads 已退款 and its news ends with
+// the refund, not with the wait for a friend.
+TEST_F(DemoOrderLifeTest, AGiftUnclaimedForItsWeekReadsRefundedInItsListAndItsNews)
+{
+    ASSERT_TRUE(succeeded(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })));
+    auto orderId = call("/gift/order/submitOrder.jsp", { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
+                       .value("orderId", "");
+    ASSERT_FALSE(orderId.empty());
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, member, orderId); });
+    auto shown = [&] {
+        for (const auto& gift :
+            call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 50 } }).value("sendGiftList", Json::array()))
+            if (gift.value("orderId", "") == orderId)
+                return gift.value("orderState", "");
+        return std::string();
+    };
+    auto lastNews = [&] {
+        auto news = call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", orderId } })
+                        .value("orderHistories", Json::array());
+        return news.empty() ? std::string() : news.back().value("orderHistoryInfo", "");
+    };
+    EXPECT_EQ(shown(), "待领取");
+    EXPECT_EQ(lastNews(), "礼物已备好，等待好友领取");
+    Clock::advance(7 * DemoClock::daySeconds + 1);
+    EXPECT_EQ(shown(), "已退款");
+    EXPECT_EQ(lastNews(), "礼物7天内未被领取，已退款给送礼人");
+}
