@@ -5,11 +5,13 @@
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/routes/DemoPayLimits.h"
+#include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
 #include "demo/store/routes/PayKitRoutes.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
+#include "platform/net/HTTPTransferEngine.h"
 #include "tests/demo/DemoShopFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -364,4 +366,31 @@ TEST_F(DemoOrderLifeTest, AGiftUnclaimedForItsWeekReadsRefundedInItsListAndItsNe
     Clock::advance(7 * DemoClock::daySeconds + 1);
     EXPECT_EQ(shown(), "已退款");
     EXPECT_EQ(lastNews(), "礼物7天内未被领取，已退款给送礼人");
+}
+
+// 我的夺宝 records the member's draw order: its goods, chances and amount, and where it stands, waiting for its
+// payment, paid and waiting for the draw, or closed once its hour ran out unpaid.
+TEST_F(DemoOrderLifeTest, ADrawOrderHasARecordOfWhereItStands)
+{
+    auto records = [&] {
+        HTTPTransfer transfer { .URL = "https://finance.tulo.example/duobao/my_records.html", .method = "GET" };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        return HTTPTransferEngine::shared().performSynchronously(transfer).body;
+    };
+    auto seeded = records();
+    EXPECT_NE(seeded.find("参与人次：12人次"), std::string::npos) << seeded;
+    EXPECT_NE(seeded.find("金额：¥12.00"), std::string::npos) << seeded;
+    EXPECT_NE(seeded.find("状态：待支付"), std::string::npos) << seeded;
+    std::string orderNo;
+    store->changeState([&](DemoState& state) { orderNo = DemoFinance::drawOrderNoOf(state, member); });
+    EXPECT_NE(seeded.find("订单号：" + orderNo), std::string::npos) << seeded;
+
+    Clock::advance(DemoPayLimits::seconds(DemoPayLimits::Kind::Draw) + 1);
+    EXPECT_NE(records().find("状态：订单已超时关闭"), std::string::npos);
+    // Placed again and paid in its hour, it waits for its draw.
+    store->changeState([&](DemoState& state) {
+        state.section("financeDraws")["seedAt"] = DemoClock::now();
+        demoPayKitsMarkPaid(state, member, orderNo);
+    });
+    EXPECT_NE(records().find("状态：已支付，等待揭晓"), std::string::npos) << records();
 }
