@@ -381,6 +381,7 @@ TEST_F(DemoOrderLifeTest, ADrawOrderHasARecordOfWhereItStands)
     EXPECT_NE(seeded.find("参与人次：12人次"), std::string::npos) << seeded;
     EXPECT_NE(seeded.find("金额：¥12.00"), std::string::npos) << seeded;
     EXPECT_NE(seeded.find("状态：待支付"), std::string::npos) << seeded;
+    EXPECT_NE(seeded.find("查看夺宝订单"), std::string::npos) << "it leads to its cashier";
     std::string orderNo;
     store->changeState([&](DemoState& state) { orderNo = DemoFinance::drawOrderNoOf(state, member); });
     EXPECT_NE(seeded.find("订单号：" + orderNo), std::string::npos) << seeded;
@@ -392,5 +393,7 @@ TEST_F(DemoOrderLifeTest, ADrawOrderHasARecordOfWhereItStands)
         state.section("financeDraws")["seedAt"] = DemoClock::now();
         demoPayKitsMarkPaid(state, member, orderNo);
     });
-    EXPECT_NE(records().find("状态：已支付，等待揭晓"), std::string::npos) << records();
+    auto paid = records();
+    EXPECT_NE(paid.find("状态：已支付，等待揭晓"), std::string::npos) << paid;
+    EXPECT_EQ(paid.find("查看夺宝订单"), std::string::npos) << "a paid one's desk has nothing to pay";
 }

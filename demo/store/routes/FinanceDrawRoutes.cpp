@@ -486,7 +486,8 @@ DEMO_STORE_ROUTES(financeDrawPages)
         return page(lines + "<p><a class=\"btn\" href=\"" + cashier + "\">立即支付</a></p>");
     });
     // The member's draw records: each draw order with its goods, chances and amount, and where it stands (paid and
-    // waiting for the draw, waiting for its payment, or closed unpaid), after the link to the order's cashier.
+    // waiting for the draw, waiting for its payment, or closed unpaid). Only an order waiting for its payment links
+    // its cashier: a paid one's desk would lead 查看订单 to the goods orders, which hold no draw.
     store.route("GET", drawRecordsPath, DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
         auto order = drawOrderOf(state, call.user);
         const auto* draw = order.is_object() ? drawNumbered(DemoJson::string(order, "packageNo")) : nullptr;
@@ -497,11 +498,13 @@ DEMO_STORE_ROUTES(financeDrawPages)
             auto orderNo = DemoFinance::drawOrderNoOf(state, call.user);
             auto cashier = "https://m.tulo.example/duobao_cashierdesk-" + orderNo + "-5.html";
             auto paidAt = demoPayKitsPaidAt(state, call.user, orderNo);
+            bool isWaiting = !drawOrderPaid(state, call.user) && !drawOrderLapsed(state, call.user);
             auto standing = drawOrderPaid(state, call.user)
                 ? "已支付，等待揭晓" + (paidAt ? "（" + DemoClock::fullTime(static_cast<double>(*paidAt)) + "）" : "")
                 : drawOrderLapsed(state, call.user) ? std::string(drawLapsedMessage)
                                                     : std::string("待支付");
-            body = "<p><a href=\"" + cashier + "\">查看夺宝订单</a></p><h2>夺宝记录</h2><p>订单号：" + orderNo
+            body = (isWaiting ? "<p><a href=\"" + cashier + "\">查看夺宝订单</a></p>" : std::string())
+                + "<h2>夺宝记录</h2><p>订单号：" + orderNo
                 + "</p><p>商品：" + draw->name + "</p><p>参与人次：" + DemoJson::string(order, "times")
                 + "人次</p><p>金额：¥" + DemoJson::string(order, "amount") + "</p><p>状态：" + standing + "</p>";
         }
