@@ -124,6 +124,14 @@ TEST_F(DemoOrderLifeTest, EachOrderOfTheCartReadsAlikeOnEveryPageAfterWhatBefell
     auto pay = [&](const std::string& orderId) {
         store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, member, orderId); });
     };
+    auto receive = [&](bool isPaidFirst) {
+        return [&, isPaidFirst](const std::string& orderId) {
+            if (isPaidFirst)
+                pay(orderId);
+            Clock::advance(3 * DemoClock::daySeconds);
+            EXPECT_TRUE(succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
+        };
+    };
     auto reported = [&](double later) {
         return [&, later](const std::string& orderId) {
             auto reply = report(orderId);
@@ -136,6 +144,17 @@ TEST_F(DemoOrderLifeTest, EachOrderOfTheCartReadsAlikeOnEveryPageAfterWhatBefell
         { "paid online, its hour over", "onlinePayment", lapse(hour), "已取消", false, "" },
         { "paid online, cancelled", "onlinePayment", cancel, "已取消", false, "" },
         { "paid online, paid", "onlinePayment", pay, "已支付", false, "" },
+        { "paid online, paid and cancelled", "onlinePayment",
+            [&](const std::string& orderId) {
+                pay(orderId);
+                cancel(orderId);
+            },
+            "已取消", false, "" },
+        { "paid online, received", "onlinePayment", receive(true), "已完成", false, "" },
+        { "paid on delivery, waiting for its goods", "cashOnDelivery", nothing, "待发货（货到付款）", false, "" },
+        { "paid on delivery, on its way", "cashOnDelivery", lapse(3 * DemoClock::daySeconds), "已出库（货到付款）",
+            false, "" },
+        { "paid on delivery, received", "cashOnDelivery", receive(false), "已完成", false, "" },
         { "by bank transfer, waiting", "companyTransfer", nothing, "待支付", true, "1" },
         { "by bank transfer, reported", "companyTransfer", reported(0), "正在核实", false, "1" },
         { "by bank transfer, reported, a day and more on", "companyTransfer", reported(day + 3600), "正在核实", false,

@@ -1755,10 +1755,8 @@ Json olderListReplyOrder(
         { "isShowSplitOrderMsg", record.value("isShowSplitOrderMsg", "N") },
         { "shipcount", record.value("shipcount", "1") }, { "isNPOPOrder", record.value("isNPOPOrder", "N") },
         { "shopid", record.value("shopid", "") },
-        { "orderStatus",
-            orderListShownWord(DemoOrderList::isRemittanceReported(record) ? DemoOrderList::remittanceCheckedStatus
-                                                                           : orderListStatusText(state),
-                refundedOf(record, nullptr)) },
+        // Its words as the order list's: one paid on delivery or at a store waits for its goods unpaid, not 已支付.
+        { "orderStatus", orderListShownWord(DemoOrderList::shownStatusText(record), refundedOf(record, nullptr)) },
         { "orderTotalAmount", record.value("orderTotalAmount", "") },
         { "depositAmount", DemoPresale::shownDeposit(record) }, { "balanceAmount", record.value("balanceAmount", "") },
         { "isShowPayExpiryTime", paysOnline || isBalanceDue ? "Y" : "N" },
@@ -1777,7 +1775,8 @@ Json olderListReplyOrder(
     for (const auto& ship : record.value("ships", Json::array())) {
         auto shipState = orderListStateOf(ship);
         Json group { { "shipId", ship.value("shipId", "") },
-            { "shipStatus", orderListShownWord(orderListStatusText(shipState), refundedOf(record, &ship)) },
+            { "shipStatus",
+                orderListShownWord(DemoOrderList::shownStatusText(ship, &record), refundedOf(record, &ship)) },
             { "shipamout", ship.value("shipamout", "") }, { "shopid", ship.value("shopid", "") },
             { "shopName", ship.value("shopName", "") }, { "activationUrl", ship.value("activationUrl", "") },
             { "isShowActivationButton", ship.value("hasActivation", false) ? "Y" : "N" },
