@@ -56,6 +56,21 @@ protected:
         return orderId;
     }
 
+    // A group buy's goods bought at once (a fill order of its own), paid the way named: its number.
+    std::string buyNow(const char* payModeID)
+    {
+        const Json typed { { "businessType", 2 } };
+        EXPECT_TRUE(succeeded(
+            call("/order/cart/cartSingleAdd.jsp", { { "skuID", "1000002" }, { "buyCount", 1 }, { "businessType", 2 } })));
+        auto saved = typed;
+        saved["payModeID"] = payModeID;
+        EXPECT_TRUE(succeeded(call("/order/checkout/savePaymentMethod.jsp", saved)));
+        call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typed);
+        auto orderId = call("/order/checkout/submitOrder.jsp", typed).value("orderId", "");
+        EXPECT_FALSE(orderId.empty());
+        return orderId;
+    }
+
     // The transfer's report as the offline payment form sends it.
     Json report(const std::string& orderId)
     {
@@ -101,8 +116,8 @@ protected:
 
 }
 
-// An order of the cart after each thing that can befall it, read on every page that shows it: the order list, the
-// older list, the detail and the cashier. An order paid by a transfer or a remittance is marked so on each of them,
+// An order of the cart, or a group buy's bought at once, after each thing that can befall it, read on every page that
+// shows it: the order list, the older list, the detail and the cashier. An order paid by a transfer or a remittance is marked so on each of them,
 // so that its 立即支付 opens the report of the transfer; reported, it is being checked and never lapses.
 TEST_F(DemoOrderLifeTest, EachOrderOfTheCartReadsAlikeOnEveryPageAfterWhatBefellIt)
 {
@@ -115,6 +130,7 @@ TEST_F(DemoOrderLifeTest, EachOrderOfTheCartReadsAlikeOnEveryPageAfterWhatBefell
         const char* status;
         bool offersPay;
         const char* offlineType;
+        bool isBoughtAtOnce { false };
     };
     auto nothing = [](const std::string&) {};
     auto lapse = [](double seconds) { return [seconds](const std::string&) { Clock::advance(seconds + 1); }; };
@@ -163,10 +179,16 @@ TEST_F(DemoOrderLifeTest, EachOrderOfTheCartReadsAlikeOnEveryPageAfterWhatBefell
         { "by bank transfer, cancelled", "companyTransfer", cancel, "已取消", false, "1" },
         { "by post-office remittance, reported", "mailRemittance", reported(day + 3600), "正在核实", false, "2" },
         { "by post-office remittance, unreported past its day", "mailRemittance", lapse(day), "已取消", false, "2" },
+        { "a group buy by bank transfer, an hour on", "companyTransfer", lapse(hour), "待支付", true, "1", true },
+        { "a group buy by bank transfer, reported, a day and more on", "companyTransfer", reported(day + 3600),
+            "正在核实", false, "1", true },
+        { "a group buy by bank transfer, unreported past its day", "companyTransfer", lapse(day), "已取消", false, "1",
+            true },
+        { "a group buy online, its hour over", "onlinePayment", lapse(hour), "已取消", false, "", true },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        auto orderId = placeFromCart(row.payModeID);
+        auto orderId = row.isBoughtAtOnce ? buyNow(row.payModeID) : placeFromCart(row.payModeID);
         row.befall(orderId);
         auto shown = listed(orderId);
         EXPECT_EQ(shown.value("orderStatus", ""), row.status);
