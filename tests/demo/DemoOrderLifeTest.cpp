@@ -39,9 +39,10 @@ protected:
     static std::string at(const Json& reply, const char* pointer)
     {
         auto value = reply.value(Json::json_pointer(pointer), Json());
-        return value.is_string() ? value.get<std::string>() : value.is_boolean() ? (value.get<bool>() ? "true" : "false")
-            : value.is_number()                                                  ? value.dump()
-                                                                                 : std::string();
+        return value.is_string() ? value.get<std::string>()
+            : value.is_boolean() ? (value.get<bool>() ? "true" : "false")
+            : value.is_number()  ? value.dump()
+                                 : std::string();
     }
 
     // An order of the television from the cart, paid the way named: its number.
@@ -60,8 +61,8 @@ protected:
     std::string buyNow(const char* payModeID)
     {
         const Json typed { { "businessType", 2 } };
-        EXPECT_TRUE(succeeded(
-            call("/order/cart/cartSingleAdd.jsp", { { "skuID", "1000002" }, { "buyCount", 1 }, { "businessType", 2 } })));
+        EXPECT_TRUE(succeeded(call(
+            "/order/cart/cartSingleAdd.jsp", { { "skuID", "1000002" }, { "buyCount", 1 }, { "businessType", 2 } })));
         auto saved = typed;
         saved["payModeID"] = payModeID;
         EXPECT_TRUE(succeeded(call("/order/checkout/savePaymentMethod.jsp", saved)));
@@ -117,8 +118,9 @@ protected:
 }
 
 // An order of the cart, or a group buy's bought at once, after each thing that can befall it, read on every page that
-// shows it: the order list, the older list, the detail and the cashier. An order paid by a transfer or a remittance is marked so on each of them,
-// so that its 立即支付 opens the report of the transfer; reported, it is being checked and never lapses.
+// shows it: the order list, the older list, the detail and the cashier. An order paid by a transfer or a remittance
+// is marked so on each of them, so that its 立即支付 opens the report of the transfer; reported, it is being checked
+// and never lapses.
 TEST_F(DemoOrderLifeTest, EachOrderOfTheCartReadsAlikeOnEveryPageAfterWhatBefellIt)
 {
     constexpr double day = DemoPayLimits::seconds(DemoPayLimits::Kind::Remittance);
@@ -145,7 +147,8 @@ TEST_F(DemoOrderLifeTest, EachOrderOfTheCartReadsAlikeOnEveryPageAfterWhatBefell
             if (isPaidFirst)
                 pay(orderId);
             Clock::advance(3 * DemoClock::daySeconds);
-            EXPECT_TRUE(succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
+            EXPECT_TRUE(
+                succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
         };
     };
     auto reported = [&](double later) {
@@ -319,8 +322,9 @@ TEST_F(DemoOrderLifeTest, APostageClaimIsPaidIntoTheBalanceOnceReviewed)
     ASSERT_TRUE(succeeded(claimed)) << claimed.dump();
     auto progressSteps = [&] {
         std::vector<std::string> steps;
-        for (const auto& step : call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", application } })
-                 .value("returnRequestHistoryList", Json::array()))
+        for (const auto& step :
+            call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", application } })
+                .value("returnRequestHistoryList", Json::array()))
             steps.push_back(step.value("historyDes", ""));
         return steps;
     };
@@ -356,8 +360,8 @@ TEST_F(DemoOrderLifeTest, AnExtendedWarrantyIsAContractOnlyWhileItsOrderIsPaidFo
 {
     auto contractsOf = [&](const std::string& orderId) {
         int count = 0;
-        for (const auto& entry : call("/profile/myWarrantyOrder.jsp", { { "currentPage", 1 } })
-                 .value("warranty", Json::array()))
+        for (const auto& entry :
+            call("/profile/myWarrantyOrder.jsp", { { "currentPage", 1 } }).value("warranty", Json::array()))
             count += entry.value("orderId", "") == orderId;
         return count;
     };
@@ -385,14 +389,17 @@ TEST_F(DemoOrderLifeTest, AnExtendedWarrantyIsAContractOnlyWhileItsOrderIsPaidFo
 // the refund, not with the wait for a friend.
 TEST_F(DemoOrderLifeTest, AGiftUnclaimedForItsWeekReadsRefundedInItsListAndItsNews)
 {
-    ASSERT_TRUE(succeeded(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })));
-    auto orderId = call("/gift/order/submitOrder.jsp", { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
-                       .value("orderId", "");
+    ASSERT_TRUE(
+        succeeded(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })));
+    auto orderId
+        = call("/gift/order/submitOrder.jsp", { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
+              .value("orderId", "");
     ASSERT_FALSE(orderId.empty());
     store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, member, orderId); });
     auto shown = [&] {
-        for (const auto& gift :
-            call("/profile/sendgift/sendGiftOrderList.jsp", { { "pageSize", 50 } }).value("sendGiftList", Json::array()))
+        for (const auto& gift : call("/profile/sendgift/sendGiftOrderList.jsp",
+                 { { "pageSize",
+                     50 } }).value("sendGiftList", Json::array()))
             if (gift.value("orderId", "") == orderId)
                 return gift.value("orderState", "");
         return std::string();

@@ -256,7 +256,7 @@ Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, 
     // quarter of an hour, the first with a minute left at the run's first look; a voucher order's twelve hours, as
     // its detail tells the member): past its deadline it is cancelled, and pays no more.
     double payDeadline = created
-        + (index == 0      ? 120
+        + (index == 0             ? 120
                 : order.type == 3 ? static_cast<double>(DemoPayLimits::seconds(DemoPayLimits::Kind::CinemaVouchers))
                                   : lockSeconds);
     int status = demoOrderCancelled(state, member, orderID) || (order.status == 1 && demoNow() >= payDeadline)

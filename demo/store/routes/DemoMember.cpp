@@ -95,7 +95,6 @@ void demoMemberSettleWithdrawals(Json& record)
         record["balanceAuthorized"] = DemoCatalogue::moneyText(held.isNegative() ? Decimal::zero() : held);
     }
 }
-
 }
 
 // A state file of an earlier run kept one funds record for the demo's members, at the top of the section, and the

@@ -504,9 +504,9 @@ DEMO_STORE_ROUTES(financeDrawPages)
                 : drawOrderLapsed(state, call.user) ? std::string(drawLapsedMessage)
                                                     : std::string("待支付");
             body = (isWaiting ? "<p><a href=\"" + cashier + "\">查看夺宝订单</a></p>" : std::string())
-                + "<h2>夺宝记录</h2><p>订单号：" + orderNo
-                + "</p><p>商品：" + draw->name + "</p><p>参与人次：" + DemoJson::string(order, "times")
-                + "人次</p><p>金额：¥" + DemoJson::string(order, "amount") + "</p><p>状态：" + standing + "</p>";
+                + "<h2>夺宝记录</h2><p>订单号：" + orderNo + "</p><p>商品：" + draw->name + "</p><p>参与人次："
+                + DemoJson::string(order, "times") + "人次</p><p>金额：¥" + DemoJson::string(order, "amount")
+                + "</p><p>状态：" + standing + "</p>";
         }
         return DemoReply { .contentType = "text/html; charset=utf-8",
             .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>我的夺宝</title></head><body>"

@@ -85,8 +85,7 @@ std::vector<HybridDemoFile> hybridDuobaoPackage(DemoState& state)
     return { { "config.json", hybridDemoConfig(hybridDemoVersion("duobao")) },
         { "src/detail.html", hybridDuobaoPage("商品详情", { { "夺宝指南", "guide.html" } }) },
         { "src/lucky_list.html", hybridDuobaoPage("幸运榜单", {}) },
-        { "src/guide.html", hybridDuobaoPage("夺宝指南", {}) },
-        { "src/my.html", hybridDuobaoRecordsPage() },
+        { "src/guide.html", hybridDuobaoPage("夺宝指南", {}) }, { "src/my.html", hybridDuobaoRecordsPage() },
         { "src/order_detail.html", hybridDuobaoOrderPage() } };
 }
 

@@ -1151,7 +1151,8 @@ Json returnsLaterSteps(const Json& application)
         if (claim.contains("paidAt"))
             steps.push_back(
                 returnsStepAt(returnsPostagePaid, "邮费返现￥" + fee + "已返还至您的账户余额", claim["paidAt"]));
-        steps.push_back(returnsStepAt(returnsPostageClaimed, "邮费返现￥" + fee + "已申请，等待审核", claim["claimedAt"]));
+        steps.push_back(
+            returnsStepAt(returnsPostageClaimed, "邮费返现￥" + fee + "已申请，等待审核", claim["claimedAt"]));
         std::stable_sort(steps.begin(), steps.end(), [](const Json& a, const Json& b) {
             return a.value("historyDateTimeStr", "") > b.value("historyDateTimeStr", "");
         });
