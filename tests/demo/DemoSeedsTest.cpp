@@ -5,6 +5,7 @@
 
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/PayKitRoutes.h"
 
 #include "platform/net/HTTPTransferEngine.h"
 #include "tests/demo/DemoShopFixture.h"
@@ -120,8 +121,11 @@ protected:
                     return sizeOf(
                         call("/profile/goodsQuestionList.jsp", { { "pageSize", 50 } }).value("quesArray", Json()));
                 } },
+            // A contract is the member's once its order is paid: the seeded television's order waits for its payment.
             { "warranties",
-                [&](const Member&) {
+                [&](const Member& member) {
+                    store->changeState(
+                        [&](DemoState& state) { demoPayKitsMarkPaid(state, member.user, "5100000101"); });
                     return sizeOf(
                         call("/profile/myWarrantyOrder.jsp", { { "currentPage", 1 } }).value("warranty", Json()));
                 } },
@@ -345,9 +349,14 @@ TEST_F(DemoSeedsTest, AnEarlierRunsSeedsOfAMemberThatStartsEmptyGoButWhatItDidIt
 TEST_F(DemoSeedsTest, TheWarrantiesAreThoseTheMembersOrdersWereBoughtWith)
 {
     logIn("tulo_demo");
-    auto warranties = call("/profile/myWarrantyOrder.jsp", { { "currentPage", 1 } }).value("warranty", Json::array());
-    ASSERT_EQ(warranties.size(), 1U) << warranties.dump();
-    const auto& contract = warranties[0];
+    auto warranties = [&] {
+        return call("/profile/myWarrantyOrder.jsp", { { "currentPage", 1 } }).value("warranty", Json::array());
+    };
+    EXPECT_TRUE(warranties().empty()) << "the television's order is not paid yet";
+    store->changeState([](DemoState& state) { demoPayKitsMarkPaid(state, "tulo_demo", "5100000101"); });
+    auto paid = warranties();
+    ASSERT_EQ(paid.size(), 1U) << paid.dump();
+    const auto& contract = paid[0];
     EXPECT_EQ(contract.value("orderId", ""), "5100000101");
     EXPECT_EQ(contract.value("warrantyProductName", ""), "电视延保2年");
     EXPECT_EQ(contract.value("warrantyContraceNo", ""), "YB510000010101");

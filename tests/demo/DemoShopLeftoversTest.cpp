@@ -2103,8 +2103,8 @@ TEST_F(DemoShopLeftoversTest, AnOrderPastItsPayTimeSaysSoBeforeAnyCode)
 }
 
 // The draw order waiting at the cashier is numbered by the day it was placed on the app's clock and keeps its number
-// as the clock moves; the plug-in's pages link that number. A state whose payment records name the fixed number it
-// had before keeps that one, paid.
+// as the clock moves; the draw records the plug-in leads to name that number. A state whose payment records name the
+// fixed number it had before keeps that one, paid.
 TEST_F(DemoShopLeftoversTest, TheDrawOrderIsNumberedOnTheAppsClockAndKeepsItsNumber)
 {
     struct Row {
@@ -2120,12 +2120,17 @@ TEST_F(DemoShopLeftoversTest, TheDrawOrderIsNumberedOnTheAppsClockAndKeepsItsNum
         auto folder = TestSupport::sandboxRoot() / (std::string("duobao-") + (row.paidBefore ? "paid" : "new"));
         auto archive = folder.string() + ".zip";
         ASSERT_TRUE(
-            FileIO::writeFileAtomically(archive, get("https://mobile.tulo.example/plug/3/duobao/1.1/duobao-1.1.zip")));
+            FileIO::writeFileAtomically(archive, get("https://mobile.tulo.example/plug/3/duobao/1.2/duobao-1.2.zip")));
         ASSERT_TRUE(ZipArchive::unzipFileAtPath(archive, folder.string()));
         auto myDraws = FileIO::readFile((folder / "src/my.html").string()).value_or("");
-        EXPECT_NE(myDraws.find("duobao_cashierdesk-" + expected + "-5.html"), std::string::npos) << myDraws;
-        EXPECT_NE(myDraws.find(">查看夺宝订单<"), std::string::npos) << myDraws;
-        EXPECT_EQ(myDraws.find("夺宝订单 DB"), std::string::npos) << "it names no member's number";
+        EXPECT_EQ(myDraws.find("DB"), std::string::npos) << "it names no member's number";
+        // It moves on to the member's draw records, which name the order and lead an unpaid one to its cashier.
+        auto refresh = UIWebViewPage::refreshOf(myDraws, "file:///www/p/duobao/src/my.html");
+        ASSERT_TRUE(refresh.has_value()) << myDraws;
+        auto records = get(refresh->URL);
+        EXPECT_NE(records.find("订单号：" + expected), std::string::npos) << records;
+        EXPECT_EQ(records.find("duobao_cashierdesk-" + expected + "-5.html") != std::string::npos, !row.paidBefore)
+            << records;
         Clock::advance(2 * DemoClock::daySeconds);
         std::string later;
         Json order;
@@ -2148,7 +2153,7 @@ TEST_F(DemoShopLeftoversTest, TheDrawOrderPageConfirmsTheBookedChancesBeforeTheP
     auto folder = TestSupport::sandboxRoot() / "duobao-confirm";
     auto archive = folder.string() + ".zip";
     ASSERT_TRUE(
-        FileIO::writeFileAtomically(archive, get("https://mobile.tulo.example/plug/3/duobao/1.1/duobao-1.1.zip")));
+        FileIO::writeFileAtomically(archive, get("https://mobile.tulo.example/plug/3/duobao/1.2/duobao-1.2.zip")));
     ASSERT_TRUE(ZipArchive::unzipFileAtPath(archive, folder.string()));
     auto orderPage = FileIO::readFile((folder / "src/order_detail.html").string()).value_or("");
     auto refresh = UIWebViewPage::refreshOf(orderPage, "file:///www/p/duobao/src/order_detail.html");

@@ -3,6 +3,7 @@
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/PayKitRoutes.h"
 
 #include "platform/core/Clock.h"
 
@@ -663,6 +664,9 @@ TEST_F(ReturnsRoutesTest, TheStoresOwnHistoryIsTheDemoMembersAlone)
         { Member { "tulo_demo", true }, Member { "tulo_fresh", false }, Member { "13700002473", false } }) {
         SCOPED_TRACE(member.name);
         ASSERT_TRUE(logIn(member.name));
+        // An extended warranty is a contract once its order is paid: the seeded television's order waits for it.
+        if (member.holdsHistory)
+            store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, member.name, "5100000101"); });
         auto start = call("/profile/userProfileA.jsp", Json::object()).value("balance", "");
         for (const auto& [path, body] : lists)
             EXPECT_EQ(items(call(path, body)) > 0, member.holdsHistory) << path << " " << body.dump();

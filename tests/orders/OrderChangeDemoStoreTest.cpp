@@ -4,6 +4,8 @@
 
 #include "tests/demo/DemoStoreRun.h"
 
+#include "demo/store/routes/PayKitRoutes.h"
+
 #include "platform/testing/TestSupport.h"
 
 #include <nlohmann/json.hpp>
@@ -108,7 +110,10 @@ TEST_F(OrderChangeDemoStoreTest, TheWarrantiesAreThoseOfTheMembersOrdersInPagesO
     auto page = [](const char* number) {
         return call("/profile/myWarrantyOrder.jsp", { { "currentPage", number }, { "pageSize", "10" } })["warranty"];
     };
-    // The one warranty the member's orders were bought with: the television's on its unpaid order.
+    // The one warranty the member's orders were bought with, the television's, is a contract once its order is paid.
+    EXPECT_EQ(page("1").size(), 0u);
+    auto television = seeded("5100000101");
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, "buyer01", television); });
     ASSERT_EQ(page("1").size(), 1u);
     EXPECT_EQ(page("1")[0].value("orderId", ""), seeded("5100000101"));
     EXPECT_EQ(page("2").size(), 0u);

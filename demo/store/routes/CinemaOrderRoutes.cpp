@@ -252,9 +252,13 @@ Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, 
     double base = demoOrdersBase(state);
     double created = base - order.createdAgo;
     auto orderID = "MO" + std::to_string(1001 + index);
-    // An unpaid order closes 15 minutes after it was made (the first has a minute left at the run's first look), as
-    // the run's own orders do: past its deadline it is cancelled, and pays no more.
-    double payDeadline = created + (index == 0 ? 120 : lockSeconds);
+    // An unpaid order closes when its kind's time to pay is over, as the run's own orders do (a seat order's
+    // quarter of an hour, the first with a minute left at the run's first look; a voucher order's twelve hours, as
+    // its detail tells the member): past its deadline it is cancelled, and pays no more.
+    double payDeadline = created
+        + (index == 0             ? 120
+                : order.type == 3 ? static_cast<double>(DemoPayLimits::seconds(DemoPayLimits::Kind::CinemaVouchers))
+                                  : lockSeconds);
     int status = demoOrderCancelled(state, member, orderID) || (order.status == 1 && demoNow() >= payDeadline)
         ? 9
         : order.status;

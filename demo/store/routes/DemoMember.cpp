@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -63,6 +64,37 @@ Json demoMemberEmptyFunds()
         { "withdrawals", Json::array() }, { "storePoints", "0" }, { "bluePoints", "0" }, { "shanxing", "0" } };
 }
 
+// A withdrawal is handled within the one working day its success page promises: from the start of the working day
+// after the day it was applied for (a Saturday and a Sunday are no working days) it is paid out, 已到账, and its amount
+// leaves what the balance holds back for it.
+void demoMemberSettleWithdrawals(Json& record)
+{
+    auto& withdrawals = record["withdrawals"];
+    if (!withdrawals.is_array())
+        return;
+    auto now = DemoClock::now();
+    for (auto& row : withdrawals) {
+        if (!row.is_object() || DemoJson::text(row, "status") != "审核中")
+            continue;
+        auto day = DemoJson::text(row, "date");
+        std::replace(day.begin(), day.end(), '/', '-');
+        auto applied = DemoClock::dayStartOf(day);
+        if (applied < 0)
+            continue;
+        auto due = applied + DemoClock::daySeconds;
+        // Days since 1970 in the store's zone (UTC+8); 1970-01-01 was a Thursday.
+        auto weekday = [](double start) {
+            return (static_cast<long long>(std::floor((start + 8 * 3600) / DemoClock::daySeconds)) + 4) % 7;
+        };
+        while (weekday(due) == 6 || weekday(due) == 0)
+            due += DemoClock::daySeconds;
+        if (now < due)
+            continue;
+        row["status"] = "已到账";
+        auto held = demoMemberDecimal(record, "balanceAuthorized") - demoMemberDecimal(row, "amount");
+        record["balanceAuthorized"] = DemoCatalogue::moneyText(held.isNegative() ? Decimal::zero() : held);
+    }
+}
 }
 
 // A state file of an earlier run kept one funds record for the demo's members, at the top of the section, and the
@@ -222,6 +254,7 @@ Json& funds(DemoState& state, const std::string& user)
     auto& record = state.section("funds")["members"][user];
     if (record.is_object()) {
         DemoReturns::settleBalanceRefunds(state, user, record);
+        demoMemberSettleWithdrawals(record);
         return record;
     }
     if (startsEmpty(state, user)) {
@@ -243,6 +276,7 @@ Json& funds(DemoState& state, const std::string& user)
                 row["orderId"] = DemoOrderList::seedNumber(state, user, orderId);
     demoMemberSeedPointHistory(record, data);
     DemoReturns::settleBalanceRefunds(state, user, record);
+    demoMemberSettleWithdrawals(record);
     return record;
 }
 
@@ -349,6 +383,12 @@ bool spend(
 void refund(DemoState& state, const std::string& user, const Decimal& amount, const std::string& orderId,
     const std::string& date)
 {
+    credit(state, user, amount, "订单退款", orderId, date);
+}
+
+void credit(DemoState& state, const std::string& user, const Decimal& amount, const std::string& type,
+    const std::string& orderId, const std::string& date)
+{
     if (amount.isNaN() || amount.isZero() || amount.isNegative())
         return;
     auto& record = funds(state, user);
@@ -356,7 +396,7 @@ void refund(DemoState& state, const std::string& user, const Decimal& amount, co
     if (!record["balanceRecords"].is_array())
         record["balanceRecords"] = Json::array();
     record["balanceRecords"].insert(record["balanceRecords"].begin(),
-        Json { { "type", "订单退款" }, { "amount", "+" + DemoCatalogue::moneyText(amount) }, { "date", date },
+        Json { { "type", type }, { "amount", "+" + DemoCatalogue::moneyText(amount) }, { "date", date },
             { "orderId", orderId } });
 }
 

@@ -139,6 +139,10 @@ bool spend(
 // dated `date` as the records write it ("2026/12/28").
 void refund(DemoState& state, const std::string& user, const Decimal& balance, const std::string& orderId,
     const std::string& date);
+// Pays `amount` into the balance with a record of the movement of that kind ("邮费返现"), for that order, dated `date`
+// as the records write it.
+void credit(DemoState& state, const std::string& user, const Decimal& amount, const std::string& type,
+    const std::string& orderId, const std::string& date);
 
 // What an order took of the member's own as it was submitted, kept on its record ("took") so that the order, cancelled
 // unpaid or past its time to pay, gives each back once: the balance, the 闪星, the store points its fill order

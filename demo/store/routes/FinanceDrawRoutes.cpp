@@ -34,6 +34,7 @@ constexpr const char* drawFixedOrderNo = "DB20261219001";
 constexpr const char* drawRevealing = "DB002";
 // The finance site's page confirming the member's draw order before it is paid.
 constexpr const char* drawConfirmationPath = "/duobao/order_confirm.html";
+constexpr const char* drawRecordsPath = "/duobao/my_records.html";
 constexpr double drawRevealSeconds = 5;
 constexpr long long drawPageSize = 10;
 // Each draw's prize has a picture of its own, named by the draw's number.
@@ -260,6 +261,12 @@ std::string drawConfirmationAddress()
     return (host.is_string() ? host.get<std::string>() : std::string()) + drawConfirmationPath;
 }
 
+std::string drawRecordsAddress()
+{
+    auto host = NSBundle::mainBundle()->setting("TLFSchemeData.host.finance.production");
+    return (host.is_string() ? host.get<std::string>() : std::string()) + drawRecordsPath;
+}
+
 std::string drawOrderNoOf(DemoState& state, const std::string& user)
 {
     if (user.empty())
@@ -477,6 +484,34 @@ DEMO_STORE_ROUTES(financeDrawPages)
         if (drawOrderLapsed(state, call.user))
             return page(lines + "<p>" + drawLapsedMessage + "，请重新参与</p>");
         return page(lines + "<p><a class=\"btn\" href=\"" + cashier + "\">立即支付</a></p>");
+    });
+    // The member's draw records: each draw order with its goods, chances and amount, and where it stands (paid and
+    // waiting for the draw, waiting for its payment, or closed unpaid). Only an order waiting for its payment links
+    // its cashier: a paid one's desk would lead 查看订单 to the goods orders, which hold no draw.
+    store.route("GET", drawRecordsPath, DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {
+        auto order = drawOrderOf(state, call.user);
+        const auto* draw = order.is_object() ? drawNumbered(DemoJson::string(order, "packageNo")) : nullptr;
+        std::string body;
+        if (!draw) {
+            body = "<p>暂无夺宝记录</p>";
+        } else {
+            auto orderNo = DemoFinance::drawOrderNoOf(state, call.user);
+            auto cashier = "https://m.tulo.example/duobao_cashierdesk-" + orderNo + "-5.html";
+            auto paidAt = demoPayKitsPaidAt(state, call.user, orderNo);
+            bool isWaiting = !drawOrderPaid(state, call.user) && !drawOrderLapsed(state, call.user);
+            auto standing = drawOrderPaid(state, call.user)
+                ? "已支付，等待揭晓" + (paidAt ? "（" + DemoClock::fullTime(static_cast<double>(*paidAt)) + "）" : "")
+                : drawOrderLapsed(state, call.user) ? std::string(drawLapsedMessage)
+                                                    : std::string("待支付");
+            body = (isWaiting ? "<p><a href=\"" + cashier + "\">查看夺宝订单</a></p>" : std::string())
+                + "<h2>夺宝记录</h2><p>订单号：" + orderNo + "</p><p>商品：" + draw->name + "</p><p>参与人次："
+                + DemoJson::string(order, "times") + "人次</p><p>金额：¥" + DemoJson::string(order, "amount")
+                + "</p><p>状态：" + standing + "</p>";
+        }
+        return DemoReply { .contentType = "text/html; charset=utf-8",
+            .body = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>我的夺宝</title></head><body>"
+                    "<h1>我的夺宝</h1>"
+                + body + "</body></html>\n" };
     });
 }
 

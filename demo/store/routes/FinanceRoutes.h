@@ -256,6 +256,8 @@ void walletRefund(DemoState& state, const std::string& user, const Decimal& amou
 Json drawCashierOrder(DemoState& state, const std::string& user, const std::string& orderId);
 // The finance site's confirmation page of the caller's draw order, which the draw plug-in's order page moves on to.
 std::string drawConfirmationAddress();
+// The finance site's page of the caller's draw records, which the draw plug-in's 我的夺宝 moves on to.
+std::string drawRecordsAddress();
 // The number of the draw order waiting at the cashier, as the draw plug-in's pages link it: "DB", the day before the
 // run first asked for it on the app's clock, "001"; kept from then on.
 std::string drawOrderNo(DemoState& state);

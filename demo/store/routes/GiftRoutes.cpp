@@ -910,6 +910,11 @@ std::optional<DemoReply> shippingNews(const DemoCall& call, DemoState& state)
                 news.push_back({ { "orderHistoryInfo", "礼物已发货，收货人：" + name },
                     { "orderHistoryTime", DemoClock::fullTime(claimedAt + 2 * 3600) } });
         }
+        // Unclaimed for its week, it went back to its giver: its news ends so, not with the wait for a friend.
+        if (orderState == "已退款")
+            if (auto paidAt = giftPaidAt(state, call.user, *order); paidAt >= 0)
+                news.push_back({ { "orderHistoryInfo", "礼物7天内未被领取，已退款给送礼人" },
+                    { "orderHistoryTime", DemoClock::fullTime(paidAt + giftKeptSeconds) } });
     }
     Json tracking = Json::object();
     if (parcel) {

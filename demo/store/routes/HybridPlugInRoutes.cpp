@@ -23,7 +23,8 @@ constexpr const char* hybridDemoArchiveFolder = "/plug/";
 
 // The version the list names of a plug-in: raised when its files change, so that a phone holding the older package
 // takes the new one.
-std::string hybridDemoVersion(const std::string& plugId) { return plugId == "duobao" ? "1.1" : "1.0"; }
+// The draw plug-in's 1.2 moves 我的夺宝 on to the member's draw records; a phone that unpacked 1.1 fetches it anew.
+std::string hybridDemoVersion(const std::string& plugId) { return plugId == "duobao" ? "1.2" : "1.0"; }
 
 // The selection page's picks of the day (goods number, SKU).
 constexpr std::pair<const char*, const char*> hybridDemoPicks[] = { { "P1001", "1001001" }, { "P1002", "1002001" },
@@ -62,20 +63,29 @@ std::string hybridDuobaoOrderPage()
         + "\">查看订单</a></p></body></html>\n";
 }
 
+// The one-yuan draw's 我的夺宝: as its order page, it moves on at once to the finance site's page of the member's draw
+// records (each draw order, what it bought and where it stands, and the link to its cashier), which it links for a
+// page reader that does not move on.
+std::string hybridDuobaoRecordsPage()
+{
+    auto records = DemoFinance::drawRecordsAddress();
+    return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><meta http-equiv=\"refresh\" content=\"0; url="
+        + records + "\"><title>我的夺宝</title></head>\n<body><h1>我的夺宝</h1><p><a href=\"" + records
+        + "\">夺宝记录</a></p></body></html>\n";
+}
+
 // The one-yuan draw's other pages. They run no script and are the same for every member, so they claim no state of an
-// order and name no order number (the number linked is the run's, which the cashier reads as the member's own):
-// "我的夺宝" leads to the cashier of the member's draw order (the finance service's draws keep it and its number),
-// which tells whether it waits for its payment, is paid, or does not exist for the member.
+// order and name no order number: "我的夺宝" moves on to the finance site's records of the member's draw orders (the
+// finance service's draws keep them and their numbers), which tell whether each waits for its payment, is paid, or
+// closed.
 std::vector<HybridDemoFile> hybridDuobaoPackage(DemoState& state)
 {
-    auto orderNo = DemoFinance::drawOrderNo(state);
-    auto payLink = "https://m.tulo.example/duobao_cashierdesk-" + orderNo + "-5.html";
-    const char* pay = payLink.c_str();
+    // The run's draw number is fixed when the plug-in is first fetched, as it always was.
+    DemoFinance::drawOrderNo(state);
     return { { "config.json", hybridDemoConfig(hybridDemoVersion("duobao")) },
         { "src/detail.html", hybridDuobaoPage("商品详情", { { "夺宝指南", "guide.html" } }) },
         { "src/lucky_list.html", hybridDuobaoPage("幸运榜单", {}) },
-        { "src/guide.html", hybridDuobaoPage("夺宝指南", {}) },
-        { "src/my.html", hybridDuobaoPage("我的夺宝", { { "查看夺宝订单", pay } }) },
+        { "src/guide.html", hybridDuobaoPage("夺宝指南", {}) }, { "src/my.html", hybridDuobaoRecordsPage() },
         { "src/order_detail.html", hybridDuobaoOrderPage() } };
 }
 

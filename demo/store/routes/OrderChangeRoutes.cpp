@@ -213,21 +213,32 @@ DemoReply orderChangeSave(const DemoCall& call, DemoState& state)
     return DemoReply::json({ { "isSuccess", "Y" } });
 }
 
+// Whether a warranty bought with the goods of that order (or shipment) is in force: only once they are paid for, and
+// no longer once the order is cancelled.
+bool orderChangeWarrantyHolds(const Json& record)
+{
+    auto status = DemoOrderList::statusText(record);
+    return status == "已支付" || status == "已出库" || status == "已完成";
+}
+
 // The member's contracts: one for each extended warranty its orders' goods lines were bought with, newest order
-// first, as the orders record them (a goods line shipped in a group names that group).
+// first, as the orders record them (a goods line shipped in a group names that group). An order not paid, or
+// cancelled, holds no contract.
 Json orderChangeWarranties(const DemoCall& call, DemoState& state)
 {
     Json entries = Json::array();
     for (const auto* order : DemoOrderList::allOrders(call, state)) {
         auto orderId = DemoJson::text(*order, "orderId");
         int place = 0;
-        auto add = [&](const Json& products, const std::string& groupId) {
+        auto add = [&](const Json& products, const std::string& groupId, bool holds) {
             for (const auto& product : JsonShape::arrayOrEmpty(products)) {
                 const auto& warranties = product.value("extendedWarranty", Json::array());
                 for (const auto& warranty : JsonShape::arrayOrEmpty(warranties)) {
                     // One contract a warranty line, numbered by its order and its place there: a newer order
                     // renumbers none of the older ones.
                     ++place;
+                    if (!holds)
+                        continue;
                     auto number = "YB" + orderId + (place < 10 ? "0" : "") + std::to_string(place);
                     entries.push_back({ { "orderId", orderId }, { "shippingGroupId", groupId },
                         { "warrantyContraceNo", number }, { "warrantyProductName", DemoJson::text(warranty, "name") },
@@ -241,9 +252,11 @@ Json orderChangeWarranties(const DemoCall& call, DemoState& state)
                 }
             }
         };
-        add(order->value("orderProducts", Json::array()), DemoJson::text(*order, "orderShipid"));
+        add(order->value("orderProducts", Json::array()), DemoJson::text(*order, "orderShipid"),
+            orderChangeWarrantyHolds(*order));
         for (const auto& ship : order->value("ships", Json::array()))
-            add(ship.value("shipProducts", Json::array()), DemoJson::text(ship, "shipId"));
+            add(ship.value("shipProducts", Json::array()), DemoJson::text(ship, "shipId"),
+                orderChangeWarrantyHolds(ship));
     }
     return entries;
 }

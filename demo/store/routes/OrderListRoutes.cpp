@@ -53,6 +53,13 @@ constexpr const char* orderListStatusTexts[]
 
 long long orderListNow() { return static_cast<long long>(std::floor(Clock::now())); }
 
+// The mark of an order paid offline by the way its fill order chose to pay it, as the app reads it: "1" a transfer at
+// a bank counter, "2" a post-office remittance; "" for any other way.
+std::string orderListOfflinePayType(const std::string& payModeID)
+{
+    return payModeID == "companyTransfer" ? "1" : payModeID == "mailRemittance" ? "2" : "";
+}
+
 // Whether an order waiting for its payment is past its deadline. One paid at a store, or whose offline transfer the
 // member reported (the store's staff match it by hand), has no time to pay in; a record without a deadline has none
 // either.
@@ -1164,6 +1171,9 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
             record["isPaidAtStore"] = true;
             record["isShowPayExpiryTime"] = "N";
         }
+        // Paid by a bank transfer or a post-office remittance: its pay button opens the report of the transfer.
+        if (auto type = orderListOfflinePayType(DemoJson::text(order, "payModeID")); !type.empty())
+            record["paymentGroupCustomType"] = type;
         // An overseas order keeps its kind, its import tax and whether customs has the buyer's identity; every order
         // the freight, the balance, the wallet and the prepaid cards its fill order charged.
         for (const auto* key : { "ordertype", "tax", "isHaveAuthentication", "freight", "payBalance", "usedWqdAmount",
@@ -1745,10 +1755,8 @@ Json olderListReplyOrder(
         { "isShowSplitOrderMsg", record.value("isShowSplitOrderMsg", "N") },
         { "shipcount", record.value("shipcount", "1") }, { "isNPOPOrder", record.value("isNPOPOrder", "N") },
         { "shopid", record.value("shopid", "") },
-        { "orderStatus",
-            orderListShownWord(DemoOrderList::isRemittanceReported(record) ? DemoOrderList::remittanceCheckedStatus
-                                                                           : orderListStatusText(state),
-                refundedOf(record, nullptr)) },
+        // Its words as the order list's: one paid on delivery or at a store waits for its goods unpaid, not 已支付.
+        { "orderStatus", orderListShownWord(DemoOrderList::shownStatusText(record), refundedOf(record, nullptr)) },
         { "orderTotalAmount", record.value("orderTotalAmount", "") },
         { "depositAmount", DemoPresale::shownDeposit(record) }, { "balanceAmount", record.value("balanceAmount", "") },
         { "isShowPayExpiryTime", paysOnline || isBalanceDue ? "Y" : "N" },
@@ -1767,7 +1775,8 @@ Json olderListReplyOrder(
     for (const auto& ship : record.value("ships", Json::array())) {
         auto shipState = orderListStateOf(ship);
         Json group { { "shipId", ship.value("shipId", "") },
-            { "shipStatus", orderListShownWord(orderListStatusText(shipState), refundedOf(record, &ship)) },
+            { "shipStatus",
+                orderListShownWord(DemoOrderList::shownStatusText(ship, &record), refundedOf(record, &ship)) },
             { "shipamout", ship.value("shipamout", "") }, { "shopid", ship.value("shopid", "") },
             { "shopName", ship.value("shopName", "") }, { "activationUrl", ship.value("activationUrl", "") },
             { "isShowActivationButton", ship.value("hasActivation", false) ? "Y" : "N" },
@@ -1898,8 +1907,16 @@ DemoReply orderListOfflineReport(const DemoCall& call, DemoState& state)
     auto* order = orderListLocate(call, state, DemoJson::text(body, "orderId"));
     if (!order)
         return DemoReply::failure("订单不存在");
+    // Only an order its fill order chose to pay offline is paid by a report; one the store cancelled (its day to pay
+    // ran out) says so, and a report already made is being checked.
+    if (DemoJson::text(*order, "paymentGroupCustomType").empty())
+        return DemoReply::failure("该订单无需填写付款确认信息");
+    if (orderListStateOf(*order) == OrderListState::Cancelled)
+        return DemoReply::failure(DemoOrderList::cancelledMessage);
     if (orderListStateOf(*order) != OrderListState::Unpaid)
         return DemoReply::failure("该订单当前状态不能提交付款信息");
+    if (DemoOrderList::isRemittanceReported(*order))
+        return DemoReply::failure(DemoOrderList::remittanceCheckedTip);
     for (auto* key :
         { "state", "city", "region", "paymentDate", "remitterName", "serialNumber", "transactionBankName" }) {
         if (DemoJson::text(body, key).empty())
@@ -2012,6 +2029,30 @@ DEMO_STATE_MIGRATION(orders, 1)
         for (auto& order : orders)
             if (order.is_object() && !order.contains("deadline"))
                 order["deadline"] = DemoOrderList::payDeadline();
+    }
+}
+
+// Orders an earlier run placed to be paid by a transfer or a remittance were listed without the mark that makes
+// their pay button open the transfer's report: each gets it from the way its fill order chose to pay.
+DEMO_STATE_MIGRATION(orderListOfflinePayTypes, 2)
+{
+    auto* lists = state.keptObject("orderlist");
+    auto* placed = state.keptObject("orders");
+    if (!lists || !placed)
+        return;
+    for (auto& [user, list] : lists->items()) {
+        auto orders = placed->find(user);
+        if (!list.is_array() || orders == placed->end() || !orders->is_array())
+            continue;
+        for (auto& record : list) {
+            if (!record.is_object() || record.contains("paymentGroupCustomType"))
+                continue;
+            auto orderId = DemoJson::text(record, "orderId");
+            for (const auto& order : *orders)
+                if (order.is_object() && DemoJson::text(order, "orderId") == orderId)
+                    if (auto type = orderListOfflinePayType(DemoJson::text(order, "payModeID")); !type.empty())
+                        record["paymentGroupCustomType"] = type;
+        }
     }
 }
 

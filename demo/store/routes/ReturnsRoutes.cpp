@@ -104,6 +104,9 @@ constexpr const char* returnsRefunding = "退款中";
 constexpr const char* returnsRefunded = "退款成功";
 constexpr const char* returnsExchangeSent = "换货已发出";
 constexpr const char* returnsDone = "已完成";
+// The steps of a postage claim on the progress page.
+constexpr const char* returnsPostageClaimed = "邮费返现审核中";
+constexpr const char* returnsPostagePaid = "邮费返现已到账";
 
 std::string returnsStateCode(const std::string& stateText)
 {
@@ -495,6 +498,23 @@ void returnsTakeBackPoints(DemoState& state, const std::string& user, Json& appl
     application["shanxingTakenBack"] = taken;
 }
 
+// A postage claim, once its review is over, pays its postage into the member's balance, once, as the postage page
+// promises. A claim an earlier run made kept no time: its review starts now.
+void returnsPayPostage(DemoState& state, const std::string& user, Json& application, double now)
+{
+    auto claim = application.find("claim");
+    if (claim == application.end() || !claim->is_object() || claim->contains("paidAt"))
+        return;
+    if (!claim->contains("claimedAt"))
+        (*claim)["claimedAt"] = now;
+    auto due = claim->value("claimedAt", now) + returnsReviewSeconds;
+    if (now < due)
+        return;
+    (*claim)["paidAt"] = due;
+    DemoMember::credit(state, user, Decimal::fromString(DemoJson::text(*claim, "fee")), "邮费返现",
+        application.value("orderId", ""), DemoClock::textAt(due, "%Y/%m/%d"));
+}
+
 // Moves each of the member's applications on by the steps due on the app's clock, each stamped when it fell due, so
 // that a long absence catches up on all of them. A return's refund starts once its goods are checked: its balance
 // part is then owed to the balance (the refund records of `balanceRefundsMade`), paid in as the refund completes.
@@ -505,6 +525,7 @@ void returnsAdvance(DemoState& state, const std::string& user, Json& mine)
         if (!mine.contains(key) || !mine[key].is_array())
             continue;
         for (auto& application : mine[key]) {
+            returnsPayPostage(state, user, application, now);
             // A return behind one of the store's own refunds took its steps as placed; it completes as its refund
             // to the balance does.
             if (application.contains("refundRecordId")) {
@@ -1124,6 +1145,18 @@ Json returnsLaterSteps(const Json& application)
                     "您已寄回商品：" + application.value("expressName", "") + " " + application.value("expressNo", ""),
                     application["sentAt"])
                 : returnsStepAt(returnsSent, "快递员已上门取走商品", application["sentAt"]));
+    // A postage claim is a step of its own, and its payment another, among the return's steps by their times.
+    if (auto claim = application.value("claim", Json()); claim.is_object() && claim.contains("claimedAt")) {
+        auto fee = DemoJson::text(claim, "fee");
+        if (claim.contains("paidAt"))
+            steps.push_back(
+                returnsStepAt(returnsPostagePaid, "邮费返现￥" + fee + "已返还至您的账户余额", claim["paidAt"]));
+        steps.push_back(
+            returnsStepAt(returnsPostageClaimed, "邮费返现￥" + fee + "已申请，等待审核", claim["claimedAt"]));
+        std::stable_sort(steps.begin(), steps.end(), [](const Json& a, const Json& b) {
+            return a.value("historyDateTimeStr", "") > b.value("historyDateTimeStr", "");
+        });
+    }
     return steps;
 }
 
@@ -1252,7 +1285,8 @@ DemoReply postagePage(const DemoCall& call, DemoState& state)
         { "returnDesc", "寄回商品的运费请先自行垫付，审核通过后将以账户余额返还，最高不超过实际运费" } };
     if (application->contains("claim")) {
         auto& claim = (*application)["claim"];
-        page["status"] = "1";
+        // "1" while the claim is reviewed, "3" once its postage is paid.
+        page["status"] = claim.contains("paidAt") ? "3" : "1";
         page["expressCompany"] = claim["company"];
         page["expressNo"] = claim["number"];
         page["expressFee"] = claim["fee"];
@@ -1312,7 +1346,9 @@ DemoReply submitPostage(const DemoCall& call, DemoState& state)
     }
     if (photos.empty() || photos.size() > 2)
         return DemoReply::failure("请上传快递面单照片");
-    (*application)["claim"] = { { "company", company }, { "number", number }, { "fee", fee }, { "photos", photos } };
+    // The claim is reviewed as an application is, and then its postage is paid into the balance (returnsAdvance).
+    (*application)["claim"] = { { "company", company }, { "number", number }, { "fee", fee }, { "photos", photos },
+        { "claimedAt", DemoClock::now() } };
     state.section(returnsSection)[call.user]["pages"].erase(DemoJson::text(body, "md5str"));
     return DemoReply::json({ { "isSuccess", "Y" } });
 }

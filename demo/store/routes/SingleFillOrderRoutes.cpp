@@ -486,7 +486,8 @@ DemoReply singleSubmit(const DemoCall& call, DemoState& state, const std::string
     auto goods = detail["shopGoodsList"];
     for (auto& line : goods)
         line["salePrice"] = line.value("originalPrice", Json());
-    orders.push_back({ { "orderId", orderId }, { "deadline", DemoOrderList::payDeadline() },
+    // Its time to pay is its way of paying's (a bank transfer's day), as the cart's orders have.
+    orders.push_back({ { "orderId", orderId }, { "deadline", DemoOrderList::payDeadline(payModeID) },
         // An order the balance, points and coupons paid in full waits for no payment.
         { "isPaid", singleDecimal(DemoJson::text(detail, "payAmount")).isZero() },
         { "orderAmount", detail["orderAmount"] }, { "payAmount", detail["payAmount"] },

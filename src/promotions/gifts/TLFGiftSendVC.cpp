@@ -122,7 +122,9 @@ void TLFGiftSendVC::viewDidLoad()
 
 void TLFGiftSendVC::initViews()
 {
-    createTableViewWithFrame(GiftListSupport::listFrame(), UITableViewStyle::Grouped, false, true, false);
+    // A pull down asks for the gifts again from the first page: a gift the store paid back or a friend claimed since
+    // reads so.
+    createTableViewWithFrame(GiftListSupport::listFrame(), UITableViewStyle::Grouped, true, true, false);
 }
 
 void TLFGiftSendVC::initVariable()
@@ -184,6 +186,10 @@ void TLFGiftSendVC::reqSucc_URl_sendGiftOrderList(TLFGiftSendReq& request)
     auto& gifts = request.gifts;
     for (auto& gift : gifts)
         gift->intPageIndex = intPageNum;
+    // The first page replaces what was shown.
+    if (intPageNum == 1)
+        modelsSendGifts.clear();
+    intPageBeforeRefresh = 0;
     modelsSendGifts.insert(modelsSendGifts.end(), gifts.begin(), gifts.end());
     if (intPageNum == 1 && timer)
         timer->removeAllBeginTimes();
@@ -213,6 +219,10 @@ void TLFGiftSendVC::reqFail_URl_sendGiftOrderList()
     auto protectedSelf = self<TLFGiftSendVC>();
     if (sbTableView)
         sbTableView->didLoadFinish();
+    if (intPageBeforeRefresh > 0) {
+        intPageNum = intPageBeforeRefresh;
+        intPageBeforeRefresh = 0;
+    }
     if (!modelsSendGifts.empty() || !sbTableView)
         return;
     showNoNetOnSelfWithFrame(
@@ -221,8 +231,14 @@ void TLFGiftSendVC::reqFail_URl_sendGiftOrderList()
 
 void TLFGiftSendVC::didBeginLoadData(PullRefreshView& view)
 {
-    if (view.pullType() == PullRefreshView::pullUp)
+    if (view.pullType() == PullRefreshView::pullDown) {
+        if (intPageBeforeRefresh == 0)
+            intPageBeforeRefresh = intPageNum;
+        intPageNum = 1;
         req_URL_sendGiftOrderList();
+    } else if (view.pullType() == PullRefreshView::pullUp) {
+        req_URL_sendGiftOrderList();
+    }
 }
 
 void TLFGiftSendVC::showEmptyView()

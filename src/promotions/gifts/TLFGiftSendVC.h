@@ -69,6 +69,9 @@ public:
     std::vector<Ref<TLFGiftSendModel>> modelsSendGifts;
     Ref<TLFGiftSendReq> reqSendGift;
     long long intPageNum { 1 };
+    // The page the list had reached before a pull down asked for the first page again, kept until that page answers
+    // (0 when none was asked): a failed refresh keeps the rows shown and goes on paging from there.
+    long long intPageBeforeRefresh { 0 };
     Ref<UIView> viewEmpty;
     Ref<TLCTimer> timer;
 

@@ -205,6 +205,33 @@ TEST_F(GiftListsTest, TheSentListReloadsOnlyAfterACancellationOrAPayment)
     EXPECT_EQ(list->sbTableView->numberOfSections(), 2);
 }
 
+// A pull down asks for the first page again, whose gifts replace the rows (a gift paid back since reads so); a pull
+// down the store does not answer keeps the rows and the paging where they were.
+TEST_F(GiftListsTest, TheSentListsPullDownLoadsItsFirstPageAgain)
+{
+    auto list = openSent(giftSentPage(1, 10));
+    reply(giftSentPath, giftSentPage(11, 4));
+    list->didBeginLoadData(*list->sbTableView->pullUpView);
+    waitForNetwork();
+    ASSERT_TRUE(list->sbTableView->pullDownView);
+    reply(giftSentPath, giftSentPage(1, 2, { { "orderState", "已退款" } }));
+    list->didBeginLoadData(*list->sbTableView->pullDownView);
+    waitForNetwork();
+    EXPECT_EQ(bodiesTo(giftSentPath).back(), (Json { { "currentPage", 1 }, { "pageSize", 10 } }));
+    ASSERT_EQ(list->sbTableView->numberOfSections(), 2);
+    EXPECT_EQ(list->modelsSendGifts.at(0)->orderState, "已退款");
+
+    backEnd.route("POST", giftSentPath, FakeReply { .status = 500 });
+    list->didBeginLoadData(*list->sbTableView->pullDownView);
+    waitForNetwork();
+    EXPECT_EQ(list->sbTableView->numberOfSections(), 2) << "a failed refresh keeps what was shown";
+    reply(giftSentPath, giftSentPage(11, 1));
+    list->didBeginLoadData(*list->sbTableView->pullUpView);
+    waitForNetwork();
+    EXPECT_EQ(bodiesTo(giftSentPath).back(), (Json { { "currentPage", 2 }, { "pageSize", 10 } }));
+    EXPECT_EQ(list->sbTableView->numberOfSections(), 3);
+}
+
 TEST_F(GiftListsTest, AConfirmedReceiptReloadsTheReceivedListFromItsFirstPage)
 {
     Json gifts = Json::array({ { { "orderId", "GR1" }, { "orderShipid", "RS1" }, { "isShowConfirmOrderButton", "Y" } },

@@ -1,0 +1,447 @@
+// Every kind of order walked past its placing: each thing a person may do with it afterwards (pay, report a
+// transfer, cancel, let it lapse, return its goods, claim postage, withdraw the balance) leaves the order list, the
+// older list, the detail and the account telling one story, and every promise a page made (a time, a payout, a state)
+// is kept by the store on its clock.
+
+#include "demo/store/DemoClock.h"
+#include "demo/store/routes/DemoPayLimits.h"
+#include "demo/store/routes/FinanceRoutes.h"
+#include "demo/store/routes/OrderListData.h"
+#include "demo/store/routes/PayKitRoutes.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Decimal.h"
+#include "platform/net/HTTPTransferEngine.h"
+#include "tests/demo/DemoShopFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class DemoOrderLifeTest : public DemoShopMemberFixture {
+protected:
+    DemoOrderLifeTest()
+        : DemoShopMemberFixture("demo-order-life.sqlite3")
+    {
+    }
+    void SetUp() override
+    {
+        DemoShopMemberFixture::SetUp();
+        logIn();
+    }
+
+    static std::string at(const Json& reply, const char* pointer)
+    {
+        auto value = reply.value(Json::json_pointer(pointer), Json());
+        return value.is_string() ? value.get<std::string>()
+            : value.is_boolean() ? (value.get<bool>() ? "true" : "false")
+            : value.is_number()  ? value.dump()
+                                 : std::string();
+    }
+
+    // An order of the television from the cart, paid the way named: its number.
+    std::string placeFromCart(const char* payModeID)
+    {
+        call("/order/cart/cartAdd.jsp", { { "skuID", "SK1008B" }, { "number", 1 } });
+        call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+        EXPECT_TRUE(succeeded(call("/order/checkout/savePaymentMethod.jsp", { { "payModeID", payModeID } })));
+        call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+        auto orderId = call("/order/checkout/submitOrder.jsp").value("orderId", "");
+        EXPECT_FALSE(orderId.empty());
+        return orderId;
+    }
+
+    // A group buy's goods bought at once (a fill order of its own), paid the way named: its number.
+    std::string buyNow(const char* payModeID)
+    {
+        const Json typed { { "businessType", 2 } };
+        EXPECT_TRUE(succeeded(call(
+            "/order/cart/cartSingleAdd.jsp", { { "skuID", "1000002" }, { "buyCount", 1 }, { "businessType", 2 } })));
+        auto saved = typed;
+        saved["payModeID"] = payModeID;
+        EXPECT_TRUE(succeeded(call("/order/checkout/savePaymentMethod.jsp", saved)));
+        call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typed);
+        auto orderId = call("/order/checkout/submitOrder.jsp", typed).value("orderId", "");
+        EXPECT_FALSE(orderId.empty());
+        return orderId;
+    }
+
+    // The transfer's report as the offline payment form sends it.
+    Json report(const std::string& orderId)
+    {
+        return call("/order/orderprocessing/confirmPaymen.jsp",
+            { { "orderId", orderId }, { "state", "北京" }, { "city", "北京市" }, { "region", "朝阳区" },
+                { "paymentDate", "2026-12-13" }, { "remitterName", "张三" }, { "serialNumber", "20260101000123" },
+                { "transactionBankName", "中国工商银行北京分行" }, { "paymentMethod", "companyTransfer" } });
+    }
+
+    Json listed(const std::string& orderId)
+    {
+        auto list = call("/profile/order/newUserOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 50 }, { "currentPage", 1 } });
+        for (const auto& order : list.value("orderlist", Json::array()))
+            if (order.value("orderId", "") == orderId)
+                return order;
+        return Json::object();
+    }
+    Json olderListed(const std::string& orderId)
+    {
+        auto list = call("/profile/order/userOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 }, { "orderType", 1 } });
+        for (const auto& order : list.value("orderlist", Json::array()))
+            if (order.value("orderId", "") == orderId)
+                return order;
+        return Json::object();
+    }
+    Json detail(const std::string& orderId)
+    {
+        return call("/profile/order/mainOrderViewBasic.jsp", { { "orderId", orderId } });
+    }
+    static bool offers(const Json& order, const char* code)
+    {
+        for (const auto& button : order.value("orderButtons", Json::array()))
+            if (button.value("buttonCode", "") == code)
+                return true;
+        return false;
+    }
+    std::string balance() { return call("/profile/userProfileA.jsp").value("balance", ""); }
+
+    std::string member { "tulo_demo" };
+};
+
+}
+
+// An order of the cart, or a group buy's bought at once, after each thing that can befall it, read on every page that
+// shows it: the order list, the older list, the detail and the cashier. An order paid by a transfer or a remittance
+// is marked so on each of them, so that its 立即支付 opens the report of the transfer; reported, it is being checked
+// and never lapses.
+TEST_F(DemoOrderLifeTest, EachOrderOfTheCartReadsAlikeOnEveryPageAfterWhatBefellIt)
+{
+    constexpr double day = DemoPayLimits::seconds(DemoPayLimits::Kind::Remittance);
+    constexpr double hour = DemoPayLimits::seconds(DemoPayLimits::Kind::Ordinary);
+    struct Row {
+        const char* name;
+        const char* payModeID;
+        std::function<void(const std::string&)> befall;
+        const char* status;
+        bool offersPay;
+        const char* offlineType;
+        bool isBoughtAtOnce { false };
+    };
+    auto nothing = [](const std::string&) {};
+    auto lapse = [](double seconds) { return [seconds](const std::string&) { Clock::advance(seconds + 1); }; };
+    auto cancel = [&](const std::string& orderId) {
+        EXPECT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } })));
+    };
+    auto pay = [&](const std::string& orderId) {
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, member, orderId); });
+    };
+    auto receive = [&](bool isPaidFirst) {
+        return [&, isPaidFirst](const std::string& orderId) {
+            if (isPaidFirst)
+                pay(orderId);
+            Clock::advance(3 * DemoClock::daySeconds);
+            EXPECT_TRUE(
+                succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
+        };
+    };
+    auto reported = [&](double later) {
+        return [&, later](const std::string& orderId) {
+            auto reply = report(orderId);
+            EXPECT_TRUE(succeeded(reply)) << reply.dump();
+            Clock::advance(later);
+        };
+    };
+    const Row rows[] = {
+        { "paid online, waiting", "onlinePayment", nothing, "待支付", true, "" },
+        { "paid online, its hour over", "onlinePayment", lapse(hour), "已取消", false, "" },
+        { "paid online, cancelled", "onlinePayment", cancel, "已取消", false, "" },
+        { "paid online, paid", "onlinePayment", pay, "已支付", false, "" },
+        { "paid online, paid and cancelled", "onlinePayment",
+            [&](const std::string& orderId) {
+                pay(orderId);
+                cancel(orderId);
+            },
+            "已取消", false, "" },
+        { "paid online, received", "onlinePayment", receive(true), "已完成", false, "" },
+        { "paid on delivery, waiting for its goods", "cashOnDelivery", nothing, "待发货（货到付款）", false, "" },
+        { "paid on delivery, on its way", "cashOnDelivery", lapse(3 * DemoClock::daySeconds), "已出库（货到付款）",
+            false, "" },
+        { "paid on delivery, received", "cashOnDelivery", receive(false), "已完成", false, "" },
+        { "by bank transfer, waiting", "companyTransfer", nothing, "待支付", true, "1" },
+        { "by bank transfer, reported", "companyTransfer", reported(0), "正在核实", false, "1" },
+        { "by bank transfer, reported, a day and more on", "companyTransfer", reported(day + 3600), "正在核实", false,
+            "1" },
+        { "by bank transfer, unreported past its day", "companyTransfer", lapse(day), "已取消", false, "1" },
+        { "by bank transfer, cancelled", "companyTransfer", cancel, "已取消", false, "1" },
+        { "by post-office remittance, reported", "mailRemittance", reported(day + 3600), "正在核实", false, "2" },
+        { "by post-office remittance, unreported past its day", "mailRemittance", lapse(day), "已取消", false, "2" },
+        { "a group buy by bank transfer, an hour on", "companyTransfer", lapse(hour), "待支付", true, "1", true },
+        { "a group buy by bank transfer, reported, a day and more on", "companyTransfer", reported(day + 3600),
+            "正在核实", false, "1", true },
+        { "a group buy by bank transfer, unreported past its day", "companyTransfer", lapse(day), "已取消", false, "1",
+            true },
+        { "a group buy online, its hour over", "onlinePayment", lapse(hour), "已取消", false, "", true },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto orderId = row.isBoughtAtOnce ? buyNow(row.payModeID) : placeFromCart(row.payModeID);
+        row.befall(orderId);
+        auto shown = listed(orderId);
+        EXPECT_EQ(shown.value("orderStatus", ""), row.status);
+        EXPECT_EQ(offers(shown, "btn_pay"), row.offersPay);
+        EXPECT_EQ(shown.value("paymentGroupCustomType", ""), row.offlineType);
+        auto older = olderListed(orderId);
+        EXPECT_EQ(older.value("orderStatus", ""), row.status);
+        EXPECT_EQ(older.value("isShowPayButton", ""), row.offersPay ? "Y" : "N");
+        EXPECT_EQ(older.value("paymentGroupCustomType", ""), row.offlineType);
+        auto page = detail(orderId);
+        EXPECT_EQ(at(page, "/headInfo/orderHeadInfo/state"), row.status);
+        EXPECT_EQ(at(page, "/headInfo/orderHeadInfo/payOrderNow"), row.offersPay ? "true" : "false");
+        EXPECT_EQ(at(page, "/orderInfo/paymentGroupCustomType"), row.offlineType);
+        // One being checked shows no time running out; one cancelled asks no amount at its cashier.
+        bool isChecked = std::string(row.status) == "正在核实";
+        if (isChecked) {
+            EXPECT_EQ(shown.value("isShowPayExpiryTime", ""), "N");
+            EXPECT_EQ(at(page, "/headInfo/orderHeadInfo/showRemainingPayTime"), "false");
+        }
+        if (std::string(row.status) == "已取消") {
+            auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
+            EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), "");
+            EXPECT_TRUE(desk.value("transferInfos", Json::array()).empty());
+            if (*row.offlineType)
+                EXPECT_EQ(report(orderId).value("failReason", ""), "订单已取消");
+        }
+        Clock::advance(3 * day);
+    }
+}
+
+// The form takes the report of an order paid offline only, and once: an order paid online, a report already being
+// checked and an order paid are refused in words.
+TEST_F(DemoOrderLifeTest, TheTransferReportIsTakenOnceAndOnlyForAnOrderPaidOffline)
+{
+    auto online = placeFromCart("onlinePayment");
+    EXPECT_EQ(report(online).value("failReason", ""), "该订单无需填写付款确认信息");
+    EXPECT_EQ(listed(online).value("orderStatus", ""), "待支付");
+    Clock::advance(DemoPayLimits::seconds(DemoPayLimits::Kind::Ordinary) + 1);
+    EXPECT_EQ(listed(online).value("orderStatus", ""), "已取消") << "a report it was refused keeps no order alive";
+
+    auto transfer = placeFromCart("companyTransfer");
+    EXPECT_TRUE(succeeded(report(transfer)));
+    EXPECT_EQ(report(transfer).value("failReason", ""), DemoOrderList::remittanceCheckedTip);
+    // The store's seeded offline order is one too.
+    EXPECT_TRUE(succeeded(report("5100000114")));
+    EXPECT_EQ(listed("5100000114").value("orderStatus", ""), "正在核实");
+}
+
+// A run before offline orders were marked listed its transfer orders unmarked: on the next start they are marked
+// from the way their fill order chose to pay, and their 立即支付 opens the report.
+TEST_F(DemoOrderLifeTest, AnEarlierRunsTransferOrderIsMarkedOnTheNextStart)
+{
+    auto transfer = placeFromCart("mailRemittance");
+    auto online = placeFromCart("onlinePayment");
+    listed(transfer);
+    store->changeState([&](DemoState& state) {
+        for (auto& order : state.section("orderlist")[member])
+            order.erase("paymentGroupCustomType");
+    });
+    restartFromEarlierRun();
+    logIn();
+    EXPECT_EQ(listed(transfer).value("paymentGroupCustomType", ""), "2");
+    EXPECT_EQ(listed(online).value("paymentGroupCustomType", ""), "");
+    EXPECT_TRUE(succeeded(report(transfer)));
+}
+
+// A seeded cinema voucher order, whose detail says 请在12小时内付款, stays open that long and no longer.
+TEST_F(DemoOrderLifeTest, ASeededCinemaVoucherOrderIsOpenForTheTwelveHoursItsDetailStates)
+{
+    // The seeded voucher order "2D通兑券1" of two minutes ago, unpaid.
+    auto voucherStatus = [&] {
+        auto reply = postForm("https://cinema.tulo.example/virtual/platform/api.ashx",
+            cinemaEnvelope("order_get", { { "orderID", "MO1014" } }, "D100000001"), session);
+        auto data = Json::parse(reply.value("data", "null"), nullptr, false);
+        return data.is_object() ? data.value("orderStatus", Json(0)).get<int>() : -1;
+    };
+    {
+        SCOPED_TRACE("a cinema voucher order");
+        EXPECT_EQ(voucherStatus(), 1);
+        Clock::advance(16 * 60);
+        EXPECT_EQ(voucherStatus(), 1) << "open past a seat lock's quarter of an hour";
+        Clock::advance(DemoPayLimits::seconds(DemoPayLimits::Kind::CinemaVouchers) - 16 * 60);
+        EXPECT_EQ(voucherStatus(), 9) << "closed at its twelve hours";
+    }
+}
+
+// A withdrawal waits for its review only until the next working day, as its success page promises; its amount then
+// leaves what the balance holds back.
+TEST_F(DemoOrderLifeTest, AWithdrawalIsPaidOutTheNextWorkingDay)
+{
+    auto withdrawals = [&] {
+        return call("/profile/account/withdrawalsList.jsp", { { "currentPage", "0" }, { "pageSize", "100" } });
+    };
+    auto first = withdrawals();
+    ASSERT_FALSE(first["withdrawCash"].empty());
+    EXPECT_EQ(first["withdrawCash"][0].value("status", ""), "审核中") << "the seeded one was applied for today";
+    EXPECT_EQ(first.value("balanceAuthorized", ""), "100.00");
+    // The next working day after today: Saturday and Sunday are none.
+    auto next = DemoClock::dayStart(1);
+    while (DemoClock::textAt(next, "%u") == "6" || DemoClock::textAt(next, "%u") == "7")
+        next += DemoClock::daySeconds;
+    Clock::advance(next - DemoClock::now() - 1);
+    EXPECT_EQ(withdrawals()["withdrawCash"][0].value("status", ""), "审核中");
+    Clock::advance(2);
+    auto done = withdrawals();
+    EXPECT_EQ(done["withdrawCash"][0].value("status", ""), "已到账");
+    EXPECT_EQ(done.value("balanceAuthorized", ""), "0.00");
+    EXPECT_EQ(withdrawals().value("balanceAuthorized", ""), "0.00") << "once";
+}
+
+// A postage claim says 提交成功 and is then paid: once its review is over the postage goes into the balance, once,
+// with a record of it, and the claim's page and the return's progress say so.
+TEST_F(DemoOrderLifeTest, APostageClaimIsPaidIntoTheBalanceOnceReviewed)
+{
+    const std::string application = "6200000101";
+    auto page = call("/profile/return/newReturnPostagePage.jsp", { { "returnRequestId", application } });
+    ASSERT_TRUE(succeeded(page)) << page.dump();
+    auto md5str = at(page, "/returnPostage/md5str");
+    auto photo = uploadForm("https://mobile.tulo.example/mobile/profile/return/newReturnPicUploader.jsp",
+        { { "md5str", md5str }, { "returnRequestId", application }, { "uploadImageBusiness", "2" } },
+        std::string("\xFF\xD8\xFF\xE0 waybill", 11), true, session);
+    ASSERT_TRUE(succeeded(photo)) << photo.dump();
+    auto before = Decimal::fromString(balance());
+    auto claimed = call("/profile/return/newSubmitReturnPostPage.jsp",
+        { { "returnRequestId", application }, { "md5str", md5str }, { "expressCompany", "顺丰速运" },
+            { "expressNo", "SF9876543210" }, { "expressFee", "12.50" },
+            { "csrExchImagesStr", photo.value("imgUrl", "") } });
+    ASSERT_TRUE(succeeded(claimed)) << claimed.dump();
+    auto progressSteps = [&] {
+        std::vector<std::string> steps;
+        for (const auto& step :
+            call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", application } })
+                .value("returnRequestHistoryList", Json::array()))
+            steps.push_back(step.value("historyDes", ""));
+        return steps;
+    };
+    auto claimPage = [&] {
+        return at(call("/profile/return/newReturnPostagePage.jsp", { { "returnRequestId", application } }),
+            "/returnPostage/status");
+    };
+    {
+        SCOPED_TRACE("under review");
+        EXPECT_EQ(claimPage(), "1");
+        ASSERT_FALSE(progressSteps().empty());
+        EXPECT_EQ(progressSteps().front(), "邮费返现￥12.50已申请，等待审核");
+        EXPECT_EQ(Decimal::fromString(balance()), before);
+    }
+    Clock::advance(2 * 3600);
+    {
+        SCOPED_TRACE("reviewed");
+        EXPECT_EQ(claimPage(), "3");
+        EXPECT_EQ(progressSteps().front(), "邮费返现￥12.50已返还至您的账户余额");
+        EXPECT_EQ(Decimal::fromString(balance()), before + Decimal::fromString("12.50"));
+        auto records = call("/profile/virtualAccountDetail.jsp").value("virtualAccount", Json::array());
+        ASSERT_FALSE(records.empty());
+        EXPECT_EQ(records[0].value("type", ""), "邮费返现");
+        EXPECT_EQ(records[0].value("amount", ""), "+12.50");
+    }
+    Clock::advance(86400);
+    EXPECT_EQ(Decimal::fromString(balance()), before + Decimal::fromString("12.50")) << "paid once";
+}
+
+// 我的延保 lists the contract of an extended warranty once its order is paid, none of an unpaid one, and drops it when
+// the order is cancelled.
+TEST_F(DemoOrderLifeTest, AnExtendedWarrantyIsAContractOnlyWhileItsOrderIsPaidFor)
+{
+    auto contractsOf = [&](const std::string& orderId) {
+        int count = 0;
+        for (const auto& entry :
+            call("/profile/myWarrantyOrder.jsp", { { "currentPage", 1 } }).value("warranty", Json::array()))
+            count += entry.value("orderId", "") == orderId;
+        return count;
+    };
+    // The television of the cart's seeds with a year's warranty.
+    auto placeWithWarranty = [&] {
+        call("/order/cart/cartAdd.jsp", { { "skuID", "1000001" }, { "number", 1 } });
+        auto added = call("/order/cart/cartAddWarranty.jsp",
+            { { "mainItemId", "ci1000001" }, { "warrantyProId", "W1" }, { "warrantySkuId", "WS1" } });
+        EXPECT_TRUE(succeeded(added)) << added.dump();
+        call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+        call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+        return call("/order/checkout/submitOrder.jsp").value("orderId", "");
+    };
+    auto unpaid = placeWithWarranty();
+    ASSERT_FALSE(unpaid.empty());
+    EXPECT_EQ(contractsOf(unpaid), 0) << "unpaid";
+    auto paid = placeWithWarranty();
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, member, paid); });
+    EXPECT_EQ(contractsOf(paid), 1) << "paid";
+    EXPECT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", paid } })));
+    EXPECT_EQ(contractsOf(paid), 0) << "cancelled after its payment";
+}
+
+// A gift unclaimed for the week its page promises goes back to its giver: its list reads 已退款 and its news ends with
+// the refund, not with the wait for a friend.
+TEST_F(DemoOrderLifeTest, AGiftUnclaimedForItsWeekReadsRefundedInItsListAndItsNews)
+{
+    ASSERT_TRUE(
+        succeeded(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })));
+    auto orderId
+        = call("/gift/order/submitOrder.jsp", { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
+              .value("orderId", "");
+    ASSERT_FALSE(orderId.empty());
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, member, orderId); });
+    auto shown = [&] {
+        for (const auto& gift : call("/profile/sendgift/sendGiftOrderList.jsp",
+                 { { "pageSize",
+                     50 } }).value("sendGiftList", Json::array()))
+            if (gift.value("orderId", "") == orderId)
+                return gift.value("orderState", "");
+        return std::string();
+    };
+    auto lastNews = [&] {
+        auto news = call("/profile/order/mainOrderViewShipping.jsp", { { "orderId", orderId } })
+                        .value("orderHistories", Json::array());
+        return news.empty() ? std::string() : news.back().value("orderHistoryInfo", "");
+    };
+    EXPECT_EQ(shown(), "待领取");
+    EXPECT_EQ(lastNews(), "礼物已备好，等待好友领取");
+    Clock::advance(7 * DemoClock::daySeconds + 1);
+    EXPECT_EQ(shown(), "已退款");
+    EXPECT_EQ(lastNews(), "礼物7天内未被领取，已退款给送礼人");
+}
+
+// 我的夺宝 records the member's draw order: its goods, chances and amount, and where it stands, waiting for its
+// payment, paid and waiting for the draw, or closed once its hour ran out unpaid.
+TEST_F(DemoOrderLifeTest, ADrawOrderHasARecordOfWhereItStands)
+{
+    auto records = [&] {
+        HTTPTransfer transfer { .URL = "https://finance.tulo.example/duobao/my_records.html", .method = "GET" };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        return HTTPTransferEngine::shared().performSynchronously(transfer).body;
+    };
+    auto seeded = records();
+    EXPECT_NE(seeded.find("参与人次：12人次"), std::string::npos) << seeded;
+    EXPECT_NE(seeded.find("金额：¥12.00"), std::string::npos) << seeded;
+    EXPECT_NE(seeded.find("状态：待支付"), std::string::npos) << seeded;
+    EXPECT_NE(seeded.find("查看夺宝订单"), std::string::npos) << "it leads to its cashier";
+    std::string orderNo;
+    store->changeState([&](DemoState& state) { orderNo = DemoFinance::drawOrderNoOf(state, member); });
+    EXPECT_NE(seeded.find("订单号：" + orderNo), std::string::npos) << seeded;
+
+    Clock::advance(DemoPayLimits::seconds(DemoPayLimits::Kind::Draw) + 1);
+    EXPECT_NE(records().find("状态：订单已超时关闭"), std::string::npos);
+    // Placed again and paid in its hour, it waits for its draw.
+    store->changeState([&](DemoState& state) {
+        state.section("financeDraws")["seedAt"] = DemoClock::now();
+        demoPayKitsMarkPaid(state, member, orderNo);
+    });
+    auto paid = records();
+    EXPECT_NE(paid.find("状态：已支付，等待揭晓"), std::string::npos) << paid;
+    EXPECT_EQ(paid.find("查看夺宝订单"), std::string::npos) << "a paid one's desk has nothing to pay";
+}
