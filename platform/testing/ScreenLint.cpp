@@ -1057,6 +1057,8 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
             walk.grounds.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
         if (isBareFrame(*view))
             walk.frames.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
+        if (dynamic_cast<UITextField*>(view.get()) || dynamic_cast<UITextView*>(view.get()))
+            ++walk.fieldsShown;
         if (auto* field = dynamic_cast<UITextField*>(view.get()); field && field->isFirstResponder())
             walk.inputs.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
         if (isFrosted(*view))

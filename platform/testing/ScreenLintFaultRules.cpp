@@ -218,8 +218,12 @@ void lintLivePayOnLapsed(Walk& walk)
         if (!isPayWord(wordsOf(*pay.label)) || pay.isPlacedElsewhere || !isSeenBox(pay.shown))
             continue;
         auto* control = controlOf(*pay.label);
-        if (!control || !isLive(*control)
-            || isOutOfSight(walk, *pay.label, pay.order, CGRectIntersection(textBox(*pay.label), pay.shown)))
+        // Seen, for a toast passing over the screen does not hide it; a pop-up's veil over it does.
+        auto box = CGRectIntersection(textBox(*pay.label), pay.shown);
+        bool isVeiled = std::any_of(walk.veils.begin(), walk.veils.end(), [&](const Picture& veil) {
+            return veil.order > pay.order && CGRectContainsRect(CGRectInset(veil.shown, -slack, -slack), box);
+        });
+        if (!control || !isLive(*control) || isVeiled || isHiddenLater(walk, *pay.label, pay.order, box))
             continue;
         auto* row = cellOf(*control);
         for (auto& said : walk.texts) {
@@ -257,8 +261,9 @@ void lintFaintMessage(Walk& walk)
         message = &text;
         ++count;
     }
-    // A screen under its bar's title that says one thing.
-    if (count != 1 || !hasTitle)
+    // A screen under its bar's title that says one thing: not a control's title (a button, a tab's badge), nor a hint
+    // or a count beside a field being filled in.
+    if (count != 1 || !hasTitle || walk.fieldsShown > 0 || isInsideControl(*message->label))
         return;
     for (size_t index = 0; index < walk.findings.size(); ++index) {
         auto& finding = walk.findings[index];

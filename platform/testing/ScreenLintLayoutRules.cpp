@@ -360,6 +360,11 @@ bool isWayOutWord(std::string_view words)
         if (words == known)
             return true;
     }
+    // A result page's next steps lead out of it too: back to the home page or the shop, or to the order it made.
+    for (std::string_view known : { "返回首页", "返回商城", "回到首页", "再逛逛", "继续购物", "查看订单" }) {
+        if (words == known)
+            return true;
+    }
     return false;
 }
 
@@ -469,8 +474,20 @@ void ScreenLintLayoutRules::addWayOutFindings(std::vector<LintFinding>& findings
     for (auto* way : waysOut) {
         if (way->isPlacedElsewhere)
             return;
+        // A way out under a pop-up's veil is not the screen's way out for now (the pop-up in front has its own), and
+        // one under a view drawn over it is not seen at all.
+        bool isUnder = std::any_of(views.begin(), views.end(), [&](const LaidView& later) {
+            return later.order > way->order && !later.view->isDescendantOfView(way->view)
+                && ((isDimmingVeil(later, bounds) && CGRectIntersectsRect(later.shown, way->shown))
+                    || (later.view->backgroundColor() && later.view->backgroundColor()->alpha() >= 0.95
+                        && CGRectContainsRect(later.shown, way->shown)));
+        });
+        if (isUnder)
+            continue;
         auto ground = LayerRenderer::renderWindows(wayOutScale, LayerRenderer::Texts::Drawn, { way->view.get() });
         auto [ratio, pair] = inkContrastOf(drawn, ground, way->shown);
+        if (pair.empty())
+            continue;
         if (ratio >= best) {
             best = ratio;
             clearest = way;

@@ -61,6 +61,8 @@ struct Walk {
     std::vector<Picture> footBars;
     // The text fields being typed into.
     std::vector<Picture> inputs;
+    // How many text inputs show on the screen.
+    size_t fieldsShown { 0 };
     // Where progress indicators show, in screen points.
     std::vector<CGRect> indicators;
     // The texts judged for contrast, by their index in `texts`.
