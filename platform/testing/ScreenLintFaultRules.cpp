@@ -22,6 +22,7 @@ namespace {
 
     // The height of a screen's bar, status bar included: what lies below it is the screen's content.
     constexpr double faultRulesBarHeight = 64;
+    constexpr double faultRulesTabBarHeight = 49;
 
     bool isSeenBox(const CGRect& box) { return !CGRectIsNull(box) && box.size.width > slack && box.size.height > slack; }
 
@@ -210,7 +211,7 @@ void lintCaretOutOfSight(Walk& walk)
 }
 
 // A control that offers to pay, live, on an order the screen says has lapsed: in its own row when it lies in a list's
-// row, else anywhere on the screen outside the rows (a notice, a toast) but the controls' own titles (a filter tab
+// row, or anywhere on the screen outside the rows (a notice, a toast), but the controls' own titles (a filter tab
 // named 已取消).
 void lintLivePayOnLapsed(Walk& walk)
 {
@@ -229,10 +230,12 @@ void lintLivePayOnLapsed(Walk& walk)
         for (auto& said : walk.texts) {
             if (&said == &pay || !isSeenBox(said.shown) || isInsideControl(*said.label))
                 continue;
+            // Its own row, or what the screen says outside the rows (a notice, a toast: "超时订单取消" said of the
+            // orders it lists).
             auto* saidRow = cellOf(*said.label);
-            if (row ? saidRow != row : saidRow != nullptr)
+            if (saidRow && saidRow != row)
                 continue;
-            if (saysLapsed(wordsOf(*said.label), row != nullptr)) {
+            if (saysLapsed(wordsOf(*said.label), saidRow != nullptr)) {
                 walk.findings.push_back({ "live-pay-on-lapsed", pay.path,
                     "\"" + wordsOf(*pay.label) + "\" takes a tap beside \"" + wordsOf(*said.label) + "\"" });
                 break;
@@ -256,7 +259,8 @@ void lintFaintMessage(Walk& walk)
             hasTitle = true;
             continue;
         }
-        if (box.origin.y < faultRulesBarHeight)
+        // The bar's own words, and what lies in a tab bar's place at the foot (its titles, a badge), are no message.
+        if (box.origin.y < faultRulesBarHeight || box.origin.y >= CGRectGetMaxY(walk.screen) - faultRulesTabBarHeight)
             continue;
         message = &text;
         ++count;

@@ -1,6 +1,7 @@
 #include "platform/testing/ScreenLintLayoutRules.h"
 
 #include "platform/core/Text.h"
+#include "platform/ui/AlertPresenter.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/LayerRenderer.h"
@@ -226,10 +227,11 @@ void lintButtonsOverTexts(std::vector<LintFinding>& findings, const std::vector<
     }
 }
 
-bool isDimmingVeil(const LaidView& laid, const CGRect& screen)
+// A veil still sliding or fading in counts when `evenMoving`: it dims the screen under it all the same.
+bool isDimmingVeil(const LaidView& laid, const CGRect& screen, bool evenMoving = false)
 {
     auto colour = laid.view->backgroundColor();
-    if (!colour || colour->patternImage() || laid.isPlacedElsewhere)
+    if (!colour || colour->patternImage() || (laid.isPlacedElsewhere && !evenMoving))
         return false;
     double alpha = colour->alpha() * laid.view->alpha();
     bool isDark = colour->red() < 0.3 && colour->green() < 0.3 && colour->blue() < 0.3;
@@ -442,6 +444,8 @@ void ScreenLintLayoutRules::addWayOutFindings(std::vector<LintFinding>& findings
     }
     if (!needsWayOut || !screen || !screen->isViewLoaded() || !screen->view()->window())
         return;
+    // A system alert in front holds every touch and is left by its own buttons: the screen's way out waits under it.
+    bool isUnderAlert = !AlertPresenter::shared().visibleAlerts().empty();
     auto view = screen->view();
     // A screen still sliding in is judged once it lands.
     for (auto above = view; above; above = above->superview()) {
@@ -464,6 +468,8 @@ void ScreenLintLayoutRules::addWayOutFindings(std::vector<LintFinding>& findings
             "pushed or presented, and shows no way back or out" });
         return;
     }
+    if (isUnderAlert)
+        return;
     // The screen's ways out as a person sees them: each drawn over what lies under it, the best of them at 3:1 at
     // least (WCAG's least for a control's ink), else the one way out is all but lost on its ground.
     constexpr double wayOutContrast = 3;
@@ -478,7 +484,7 @@ void ScreenLintLayoutRules::addWayOutFindings(std::vector<LintFinding>& findings
         // one under a view drawn over it is not seen at all.
         bool isUnder = std::any_of(views.begin(), views.end(), [&](const LaidView& later) {
             return later.order > way->order && !later.view->isDescendantOfView(way->view)
-                && ((isDimmingVeil(later, bounds) && CGRectIntersectsRect(later.shown, way->shown))
+                && ((isDimmingVeil(later, bounds, true) && CGRectIntersectsRect(later.shown, way->shown))
                     || (later.view->backgroundColor() && later.view->backgroundColor()->alpha() >= 0.95
                         && CGRectContainsRect(later.shown, way->shown)));
         });
