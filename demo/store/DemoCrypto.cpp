@@ -7,9 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
+#include <map>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -103,26 +102,50 @@ std::string demoCryptoUpperHex(std::string_view bytes)
     return bytes.empty() ? std::string() : Encoding::hexEncode(bytes, Encoding::HexCase::Upper);
 }
 
+// A field's value as a signed text writes it: a text as it is, no value as nothing, a switch as the digit the platform
+// writes for it, anything else as its JSON.
 std::string demoCryptoPlainText(const Json& value)
 {
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_null())
+    switch (value.type()) {
+    case Json::value_t::string:
+        return value.get_ref<const std::string&>();
+    case Json::value_t::null:
         return {};
-    if (value.is_boolean())
+    case Json::value_t::boolean:
         return value.get<bool>() ? "1" : "0";
-    return JsonDescription::jsonText(value);
+    default:
+        return JsonDescription::jsonText(value);
+    }
 }
 
-std::vector<std::string> demoCryptoKeysInOrder(const Json& fields)
+// Keys that differ only in case sort as one: the signer's order puts them as the dictionary gave them, which a
+// multimap keeps (it adds an equal key after those already there).
+struct DemoCryptoFoldedOrder {
+    bool operator()(const std::string& a, const std::string& b) const { return Text::caseInsensitiveCompare(a, b) < 0; }
+};
+
+using DemoCryptoSignedFields = std::multimap<std::string, const Json*, DemoCryptoFoldedOrder>;
+
+DemoCryptoSignedFields demoCryptoSignedFields(const Json& fields)
 {
-    std::vector<std::string> keys;
+    DemoCryptoSignedFields ordered;
     if (fields.is_object())
-        for (auto& [name, value] : fields.items())
-            keys.push_back(name);
-    std::stable_sort(keys.begin(), keys.end(),
-        [](const std::string& a, const std::string& b) { return Text::caseInsensitiveCompare(a, b) < 0; });
-    return keys;
+        for (auto field = fields.begin(); field != fields.end(); ++field)
+            ordered.emplace(field.key(), &field.value());
+    return ordered;
+}
+
+// The fields written as pairs of one form, "&" between two pairs.
+template<typename WritePair> std::string demoCryptoJoined(const Json& fields, WritePair writePair)
+{
+    std::string text;
+    const char* between = "";
+    for (auto& [name, value] : demoCryptoSignedFields(fields)) {
+        text += between;
+        writePair(text, name, *value);
+        between = "&";
+    }
+    return text;
 }
 
 }
@@ -203,29 +226,18 @@ std::string hmacSha1Upper(std::string_view text, std::string_view key)
 
 std::string signingText(const Json& fields, std::string_view joiner)
 {
-    std::string text;
-    for (auto& name : demoCryptoKeysInOrder(fields)) {
-        if (!text.empty())
-            text += '&';
-        text += name;
-        text += joiner;
-        text += demoCryptoPlainText(fields.at(name));
-    }
-    return text;
+    return demoCryptoJoined(fields, [joiner](std::string& text, const std::string& name, const Json& value) {
+        text.append(name).append(joiner).append(demoCryptoPlainText(value));
+    });
 }
 
 std::string signingQuery(const Json& fields)
 {
+    // A key is escaped as a query's component is, the marks a query may hold left as they are; its value is not.
     static const auto kept = Text::AllowedCharacters::alphanumerics().adding("!#$&'()*+,-./:;=?@_~");
-    std::string text;
-    for (auto& name : demoCryptoKeysInOrder(fields)) {
-        if (!text.empty())
-            text += '&';
-        text += Text::percentEscape(name, kept);
-        text += '=';
-        text += JsonDescription::describe(fields.at(name));
-    }
-    return text;
+    return demoCryptoJoined(fields, [](std::string& text, const std::string& name, const Json& value) {
+        text.append(Text::percentEscape(name, kept)).append("=").append(JsonDescription::describe(value));
+    });
 }
 
 }

@@ -26,6 +26,7 @@
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextView.h"
+#include "platform/ui/UIToolbar.h"
 #include "platform/ui/UIWindow.h"
 #include "platform/web/UIWebView.h"
 
@@ -965,6 +966,20 @@ void lintBelowTheScreen(Walk& walk, const UILabel& label, const std::string& pat
         walk.findings.push_back({ "below-the-screen", path, "its words at " + describe(ink) });
 }
 
+// Whether a view draws a translucent toolbar's frost: a toolbar itself, or a view that borrowed one's layer (a blur
+// view at a tab bar's back).
+bool isFrosted(const UIView& view)
+{
+    if (auto* toolbar = dynamic_cast<const UIToolbar*>(&view))
+        return toolbar->translucent;
+    for (auto& layer : view.layer()->sublayers()) {
+        auto* toolbar = dynamic_cast<UIToolbar*>(layer->view());
+        if (toolbar && toolbar->translucent && !layer->hidden && toolbar->superview().get() != &view)
+            return true;
+    }
+    return false;
+}
+
 void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::string& path, bool isPlacedElsewhere = false,
     CGRect fixedClip = everywhere)
 {
@@ -1042,6 +1057,16 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
             walk.grounds.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
         if (isBareFrame(*view))
             walk.frames.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
+        if (dynamic_cast<UITextField*>(view.get()) || dynamic_cast<UITextView*>(view.get()))
+            ++walk.fieldsShown;
+        if (auto* field = dynamic_cast<UITextField*>(view.get()); field && field->isFirstResponder())
+            walk.inputs.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
+        if (isFrosted(*view))
+            walk.frosted.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
+        if (!dynamic_cast<UIScrollView*>(view.get()) && shown.size.width >= walk.screen.size.width - slack
+            && shown.size.height >= 36 && shown.size.height <= 120
+            && std::abs(CGRectGetMaxY(shown) - CGRectGetMaxY(walk.screen)) <= slack)
+            walk.footBars.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
         auto before = walk.findings.size();
         lintStretch(walk, *view, path);
         if (walk.findings.size() == before)
@@ -1104,7 +1129,12 @@ std::vector<LintFinding> ScreenLint::findingsOf(const Ref<UIView>& root, CGSize 
     root->layoutIfNeeded();
     walkView(walk, root, everywhere, pathStep(*root, 0));
     lintOverlaps(walk);
+    lintFrostedBars(walk);
     lintContrast(walk);
+    lintFaintMessage(walk);
+    lintRowsThroughBars(walk);
+    lintCaretOutOfSight(walk);
+    lintLivePayOnLapsed(walk);
     lintCoveredTexts(walk);
     lintCoveredButtons(walk);
     lintEmptyFrames(walk);
@@ -1138,7 +1168,12 @@ std::vector<LintFinding> ScreenLint::findingsOfScreen()
         ++index;
     }
     lintOverlaps(walk);
+    lintFrostedBars(walk);
     lintContrast(walk);
+    lintFaintMessage(walk);
+    lintRowsThroughBars(walk);
+    lintCaretOutOfSight(walk);
+    lintLivePayOnLapsed(walk);
     lintCoveredTexts(walk);
     lintCoveredButtons(walk);
     lintEmptyFrames(walk);

@@ -1,7 +1,10 @@
 #include "platform/testing/ScreenLintLayoutRules.h"
 
 #include "platform/core/Text.h"
+#include "platform/ui/AlertPresenter.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/CALayer.h"
+#include "platform/ui/LayerRenderer.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIApplication.h"
@@ -22,7 +25,9 @@
 #include "platform/web/UIWebView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -222,10 +227,11 @@ void lintButtonsOverTexts(std::vector<LintFinding>& findings, const std::vector<
     }
 }
 
-bool isDimmingVeil(const LaidView& laid, const CGRect& screen)
+// A veil still sliding or fading in counts when `evenMoving`: it dims the screen under it all the same.
+bool isDimmingVeil(const LaidView& laid, const CGRect& screen, bool evenMoving = false)
 {
     auto colour = laid.view->backgroundColor();
-    if (!colour || colour->patternImage() || laid.isPlacedElsewhere)
+    if (!colour || colour->patternImage() || (laid.isPlacedElsewhere && !evenMoving))
         return false;
     double alpha = colour->alpha() * laid.view->alpha();
     bool isDark = colour->red() < 0.3 && colour->green() < 0.3 && colour->blue() < 0.3;
@@ -290,9 +296,74 @@ void lintVeilsShortOfBars(std::vector<LintFinding>& findings, const std::vector<
     }
 }
 
+// How far a control's ink stands out from what lies under it: the screen drawn with it and without it at two pixels a
+// point, over its box; of the pixels it changes, the ratio that a tenth of them reach (the core of a thin chevron's
+// stroke, not its softened edges), and the colours of the pixel that gives it ("#9a9a9a on #2b3a55"). Nothing drawn
+// stands out 1:1.
+constexpr double wayOutScale = 2;
+
+std::pair<double, std::string> inkContrastOf(const Bitmap& drawn, const Bitmap& ground, const CGRect& pointBox)
+{
+    auto box = CGRectMake(pointBox.origin.x * wayOutScale, pointBox.origin.y * wayOutScale,
+        pointBox.size.width * wayOutScale, pointBox.size.height * wayOutScale);
+    int left = std::max(0, static_cast<int>(std::ceil(box.origin.x)));
+    int top = std::max(0, static_cast<int>(std::ceil(box.origin.y)));
+    int right = std::min(drawn.width(), static_cast<int>(std::floor(CGRectGetMaxX(box))));
+    int bottom = std::min(drawn.height(), static_cast<int>(std::floor(CGRectGetMaxY(box))));
+    struct Changed {
+        double ratio;
+        RGBA ink;
+        RGBA under;
+    };
+    std::vector<Changed> changed;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            auto ink = drawn.pixel(x, y);
+            auto under = ground.pixel(x, y);
+            if (ink.red == under.red && ink.green == under.green && ink.blue == under.blue)
+                continue;
+            double one[3] = { ink.red / 255.0, ink.green / 255.0, ink.blue / 255.0 };
+            double other[3] = { under.red / 255.0, under.green / 255.0, under.blue / 255.0 };
+            changed.push_back({ ScreenLint::contrastRatio(one, other), ink, under });
+        }
+    }
+    if (changed.size() < 4)
+        return { 1, {} };
+    auto fifth = changed.begin() + static_cast<long>(changed.size() / 10);
+    std::nth_element(changed.begin(), fifth, changed.end(),
+        [](const Changed& a, const Changed& b) { return a.ratio > b.ratio; });
+    char pair[40];
+    std::snprintf(pair, sizeof pair, "#%02x%02x%02x on #%02x%02x%02x", fifth->ink.red, fifth->ink.green,
+        fifth->ink.blue, fifth->under.red, fifth->under.green, fifth->under.blue);
+    // A control that carries a ground of its own (a white arrow on a dark disc) reads on itself wherever it lies:
+    // its lightest and darkest pixels, past the softened few, apart by as much.
+    std::vector<std::pair<double, RGBA>> lightness;
+    for (auto& pixel : changed) {
+        double colour[3] = { pixel.ink.red / 255.0, pixel.ink.green / 255.0, pixel.ink.blue / 255.0 };
+        double black[3] = { 0, 0, 0 };
+        lightness.push_back({ ScreenLint::contrastRatio(colour, black), pixel.ink });
+    }
+    std::sort(lightness.begin(), lightness.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    auto& darkest = lightness[lightness.size() / 50];
+    auto& lightest = lightness[lightness.size() - 1 - lightness.size() / 50];
+    double own = lightest.first / darkest.first;
+    if (own > fifth->ratio) {
+        std::snprintf(pair, sizeof pair, "#%02x%02x%02x on #%02x%02x%02x", lightest.second.red,
+            lightest.second.green, lightest.second.blue, darkest.second.red, darkest.second.green,
+            darkest.second.blue);
+        return { own, pair };
+    }
+    return { fifth->ratio, pair };
+}
+
 bool isWayOutWord(std::string_view words)
 {
     for (std::string_view known : { "返回", "关闭", "取消", "完成", "close", "back" }) {
+        if (words == known)
+            return true;
+    }
+    // A result page's next steps lead out of it too: back to the home page or the shop, or to the order it made.
+    for (std::string_view known : { "返回首页", "返回商城", "回到首页", "再逛逛", "继续购物", "查看订单" }) {
         if (words == known)
             return true;
     }
@@ -359,11 +430,22 @@ void ScreenLintLayoutRules::addWayOutFindings(std::vector<LintFinding>& findings
                 break;
             screen = selected;
         } else {
-            break;
+            // A container of the app's own (the tabs' root, holding a stack for each tab): the child it shows, the
+            // last one whose view is in the window.
+            Ref<UIViewController> shown;
+            for (auto& child : screen->childViewControllers()) {
+                if (child->isViewLoaded() && child->view()->window() && !child->view()->isHidden())
+                    shown = child;
+            }
+            if (!shown)
+                break;
+            screen = shown;
         }
     }
     if (!needsWayOut || !screen || !screen->isViewLoaded() || !screen->view()->window())
         return;
+    // A system alert in front holds every touch and is left by its own buttons: the screen's way out waits under it.
+    bool isUnderAlert = !AlertPresenter::shared().visibleAlerts().empty();
     auto view = screen->view();
     // A screen still sliding in is judged once it lands.
     for (auto above = view; above; above = above->superview()) {
@@ -376,7 +458,52 @@ void ScreenLintLayoutRules::addWayOutFindings(std::vector<LintFinding>& findings
     for (size_t index = 0; index < windows.size(); ++index)
         collectLaidViews(views, windows[index], CGRectMake(-1e6, -1e6, 2e6, 2e6),
             ScreenLint::pathStepOf(*windows[index], index), bounds, false);
-    if (std::none_of(views.begin(), views.end(), isWayOut))
+    std::vector<const LaidView*> waysOut;
+    for (auto& laid : views) {
+        if (isWayOut(laid))
+            waysOut.push_back(&laid);
+    }
+    if (waysOut.empty()) {
         findings.push_back({ "no-way-out", std::string(screen->className()),
             "pushed or presented, and shows no way back or out" });
+        return;
+    }
+    if (isUnderAlert)
+        return;
+    // The screen's ways out as a person sees them: each drawn over what lies under it, the best of them at 3:1 at
+    // least (WCAG's least for a control's ink), else the one way out is all but lost on its ground.
+    constexpr double wayOutContrast = 3;
+    auto drawn = LayerRenderer::renderWindows(wayOutScale, LayerRenderer::Texts::Drawn);
+    double best = 0;
+    const LaidView* clearest = nullptr;
+    std::string colours;
+    for (auto* way : waysOut) {
+        if (way->isPlacedElsewhere)
+            return;
+        // A way out under a pop-up's veil is not the screen's way out for now (the pop-up in front has its own), and
+        // one under a view drawn over it is not seen at all.
+        bool isUnder = std::any_of(views.begin(), views.end(), [&](const LaidView& later) {
+            return later.order > way->order && !later.view->isDescendantOfView(way->view)
+                && ((isDimmingVeil(later, bounds, true) && CGRectIntersectsRect(later.shown, way->shown))
+                    || (later.view->backgroundColor() && later.view->backgroundColor()->alpha() >= 0.95
+                        && CGRectContainsRect(later.shown, way->shown)));
+        });
+        if (isUnder)
+            continue;
+        auto ground = LayerRenderer::renderWindows(wayOutScale, LayerRenderer::Texts::Drawn, { way->view.get() });
+        auto [ratio, pair] = inkContrastOf(drawn, ground, way->shown);
+        if (pair.empty())
+            continue;
+        if (ratio >= best) {
+            best = ratio;
+            clearest = way;
+            colours = pair;
+        }
+    }
+    if (best >= wayOutContrast || !clearest)
+        return;
+    char detail[200];
+    std::snprintf(detail, sizeof detail, "its only way out at %s stands out %.2f:1 from its ground, below 3:1%s%s",
+        layoutRulesDescribe(clearest->shown).c_str(), best, colours.empty() ? "" : ", ", colours.c_str());
+    findings.push_back({ "faint-way-out", clearest->path, detail });
 }

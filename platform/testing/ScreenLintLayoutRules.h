@@ -18,6 +18,7 @@ void addFindingsOfTree(std::vector<LintFinding>& findings, const Ref<UIView>& ro
 
 // "no-way-out": the screen in front of the key window, pushed on a stack or presented, shows no control that leads
 // back or closes it (an arrow or a control at the bar's left, or one labelled 返回, 关闭, 取消 or 完成).
+// "faint-way-out": every way out it shows stands out less than 3:1 from what lies under it.
 void addWayOutFindings(std::vector<LintFinding>& findings);
 
 }

@@ -54,6 +54,15 @@ struct Walk {
     std::vector<Picture> frames;
     // Buttons that show a title, in painting order.
     std::vector<Picture> titledButtons;
+    // Views that draw a frosted, translucent bar ground (a toolbar's blur, borrowed by its layer or its own), in
+    // painting order: what lies under them is blurred and veiled out of reading.
+    std::vector<Picture> frosted;
+    // Views that span the screen's width at its foot as a bar of controls would, in painting order.
+    std::vector<Picture> footBars;
+    // The text fields being typed into.
+    std::vector<Picture> inputs;
+    // How many text inputs show on the screen.
+    size_t fieldsShown { 0 };
     // Where progress indicators show, in screen points.
     std::vector<CGRect> indicators;
     // The texts judged for contrast, by their index in `texts`.
@@ -105,5 +114,14 @@ void lintBlankPictures(Walk& walk);
 void lintAboveVeils(Walk& walk);
 void lintAlerts(Walk& walk);
 void lintBlankScreen(Walk& walk);
+// The rules of faults a person meets on the way (ScreenLintFaultRules.cpp): texts under a frosted bar (which are then
+// not judged for contrast), a list's rows seen through a bar at the foot, the caret of the field typed into out of
+// sight, a pay control left live on an order the screen shows lapsed, and a screen's one message too faint to read
+// (after lintContrast).
+void lintFrostedBars(Walk& walk);
+void lintRowsThroughBars(Walk& walk);
+void lintCaretOutOfSight(Walk& walk);
+void lintLivePayOnLapsed(Walk& walk);
+void lintFaintMessage(Walk& walk);
 
 }

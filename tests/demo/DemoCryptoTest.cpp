@@ -78,6 +78,8 @@ TEST(DemoCrypto, SigningTextsOrderKeysWithoutRegardToCase)
     EXPECT_EQ(DemoCrypto::signingText(fields, "Secret="), "ASecret=1&bSecret=2&cSecret=1&dSecret=&e xSecret=v w");
     EXPECT_EQ(DemoCrypto::signingQuery(Json { { "e x", "v w" }, { "a", "1" } }), "a=1&e%20x=v w");
     EXPECT_EQ(DemoCrypto::signingText(Json::array(), "="), "");
+    // Keys equal but for case keep the order the dictionary holds them in.
+    EXPECT_EQ(DemoCrypto::signingText(Json { { "b", "2" }, { "B", "3" }, { "a", false } }, "="), "a=0&B=3&b=2");
 }
 
 TEST(DemoMask, MasksKeepTheLengthAndWhatTheStoreShows)
@@ -97,6 +99,14 @@ TEST(DemoMask, MasksKeepTheLengthAndWhatTheStoreShows)
         { DemoMask::phone, "1380000", "138****" },
         { DemoMask::phone, "138000", "138000" },
         { DemoMask::phone, "138****1111", "138****1111" },
+        // The published answers of the phone rule: four characters from the fourth on, only past six characters.
+        { DemoMask::phone, "abcdefghijk", "abc****hijk" },
+        { DemoMask::phone, "abcdefgh", "abc****h" },
+        { DemoMask::phone, "abcdef", "abcdef" },
+        // Lengths count UTF-16 units: an emoji is two of them.
+        { DemoMask::identity, "\xf0\x9f\x98\x80" "2345678", "\xf0\x9f\x98\x80" "2**5678" },
+        { DemoMask::card, "\xf0\x9f\x98\x80" "12345", "***2345" },
+        { DemoMask::phone, "\xe9\x80\x94\xe6\xb4\x9b" "1234567", "\xe9\x80\x94\xe6\xb4\x9b" "1****67" },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.number);

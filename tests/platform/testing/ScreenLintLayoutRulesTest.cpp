@@ -266,7 +266,13 @@ TEST(ScreenLintLayoutRules, APushedOrPresentedScreenWithoutAWayOutIsFound)
             },
             1 },
         { "a presented screen with its close", true,
-            [](UIView& view) { layoutRulesButton(view, CGRectMake(240, 500, 60, 44))->setTitle("关闭", UIControlState::Normal); }, 0 },
+            [](UIView& view) {
+                // Dark words on the white screen: a custom button's own white title would be a close no one sees.
+                auto close = layoutRulesButton(view, CGRectMake(240, 500, 60, 44));
+                close->setTitle("关闭", UIControlState::Normal);
+                close->setTitleColor(UIColor::blackColor(), UIControlState::Normal);
+            },
+            0 },
         { "a presented screen with nothing", true, [](UIView&) {}, 1 },
     };
     for (auto& row : cases) {
