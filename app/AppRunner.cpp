@@ -1261,6 +1261,10 @@ std::string AppRunner::waitDays(std::string_view argument)
     auto days = parseNumber(argument.substr(0, argument.size() - 1));
     if (!days || *days <= 0)
         return "wait needs a number of days before the d, such as \"wait 31d\"";
+    // A phone left asleep for longer than a year is no phone a walk meets, and a jump of ages would leave the clock
+    // without the precision of a second.
+    if (*days * 24 * 3600 > longestBackgroundSeconds)
+        return "wait passes at most a year of days (366d) at a time; " + std::string(argument) + " is more";
     // Days pass as on a phone left asleep with the app in front: the clock jumps over them, so that a timer that
     // came due meanwhile fires once on waking rather than once for every period it slept through. Then a second of
     // waiting, the last of them, lets what woke up send and be answered.

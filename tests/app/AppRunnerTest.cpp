@@ -109,6 +109,11 @@ TEST_F(AppRunnerTest, WaitMovesTheClockByTenMinutesAtMostOrByDaysInOneJump)
             "error: wait needs a number of days before the d, such as \"wait 31d\""))
             << slip << ": " << answer;
     }
+    // Days past a year are refused, as a stay in the background is: the runner neither hangs nor jumps.
+    for (auto* far : { "wait 367d", "wait 1e15d" }) {
+        auto answer = run(far);
+        EXPECT_TRUE(answer.starts_with("error: wait passes at most a year of days (366d) at a time; ")) << answer;
+    }
     EXPECT_EQ(Clock::now(), start);
 
     run("wait 600");
