@@ -404,10 +404,13 @@ void AppRunner::report(const std::string& problem, Problem kind)
 {
     if (problem.empty())
         return;
-    _hasFailed = true;
     if (kind == Problem::Refusal && RunnerSupport::takeAppFault(problem))
         kind = Problem::NotARefusal;
-    _out << (kind == Problem::Refusal && _saysRefusalsApart ? "refused: " : "error: ") << problem << '\n';
+    bool isToldApart = kind == Problem::Refusal && _saysRefusalsApart;
+    // A refusal told apart is what the screen answered a finger, as a walk may show it; only an error fails the run.
+    if (!isToldApart)
+        _hasFailed = true;
+    _out << (isToldApart ? "refused: " : "error: ") << problem << '\n';
 }
 
 std::string AppRunner::tap(std::string_view text)
@@ -427,7 +430,7 @@ std::vector<Ref<UIView>> AppRunner::visibleShowing(std::string_view text) const
         if (!root)
             continue;
         for (auto& copy : findAllShowing(root, text))
-            if (UIDriver::isVisible(copy))
+            if (UIDriver::isVisible(copy) && !UIDriver::opaqueCoverOf(copy))
                 visible.push_back(copy);
     }
     return visible;
@@ -538,12 +541,20 @@ std::string AppRunner::tapShown(std::string_view text)
         }
     }
     if (isShown || !fieldsWithPlaceholder(window(), text).empty()) {
+        // The copy a person sees speaks first: a disabled control in sight (a sheet's 立即购买 while a warranty is
+        // chosen) rather than a copy of the text that the sheet lies over.
+        auto disabled = "\"" + std::string(text) + "\" shows on a disabled control, which takes no tap";
+        for (auto& copy : findAllShowing(window(), text)) {
+            if (UIDriver::isVisible(copy) && !UIDriver::opaqueCoverOf(copy) && !UIDriver::whatLiesOver(copy)
+                && UIDriver::disabledControlAt(copy))
+                return disabled;
+        }
         if (auto cover = coverOver(text))
             return *cover;
         // A finger there presses a control that waits to be enabled (a form's button before the form is filled in).
         for (auto& copy : findAllShowing(window(), text)) {
             if (auto control = UIDriver::disabledControlAt(copy))
-                return "\"" + std::string(text) + "\" shows on a disabled control, which takes no tap";
+                return disabled;
         }
         return "nothing showing \"" + std::string(text) + "\" takes a tap";
     }
@@ -554,6 +565,19 @@ bool AppRunner::isInTheTabBar(const Ref<UIView>& view) const
 {
     auto tabBar = _root == AppRunnerRoot::Shell ? TPTabBarManager::share()->toorBarView : nullptr;
     return view && tabBar && (view == tabBar || view->isDescendantOfView(tabBar));
+}
+
+namespace {
+
+// The row of a list that holds the view, or nothing.
+Ref<UIView> rowHolding(const Ref<UIView>& view)
+{
+    auto row = view;
+    while (row && !row->isKindOfClass("UITableViewCell") && !row->isKindOfClass("UICollectionViewCell"))
+        row = row->superview();
+    return row;
+}
+
 }
 
 // What lies over the first visible copy of the text and would take a finger put there (a guide over the screen that
@@ -569,6 +593,11 @@ std::optional<std::string> AppRunner::coverOver(std::string_view text)
             continue;
         if (UIDriver::liesUnderTheKeyboard(copy))
             return "\"" + std::string(text) + "\" lies under the keyboard: close the keyboard first";
+        // Drawn under an opaque view, the text is not there for a person to tap: a row's buttons before its swipe lie
+        // under the row's own content.
+        auto opaque = UIDriver::opaqueCoverOf(copy);
+        if (opaque && rowHolding(copy) && rowHolding(copy) == rowHolding(opaque))
+            return "\"" + std::string(text) + "\" lies out of sight under " + UIDriver::seenAs(opaque) + " in its row";
         // A loading indicator laid over the screen while it reloads swallows every touch but the way back.
         auto layer = UIDriver::whatLiesOver(copy);
         if (auto indicator = std::dynamic_pointer_cast<MBProgressHUD>(layer);
@@ -579,6 +608,8 @@ std::optional<std::string> AppRunner::coverOver(std::string_view text)
         // A sheet over the text that takes no tap there still keeps the finger from it (its shade, its panel).
         if (!cover && layer)
             return "\"" + std::string(text) + "\" lies under " + UIDriver::seenAs(layer) + ": close that first";
+        if (!cover && opaque)
+            return "\"" + std::string(text) + "\" lies out of sight under " + UIDriver::seenAs(opaque);
         if (!cover)
             return std::nullopt;
         // The tab bar stands over the foot of every tab's screen: what lies under it comes above it by a scroll.

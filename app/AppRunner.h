@@ -58,7 +58,7 @@ public:
     void printTexts(ListsPictures listsPictures = ListsPictures::No);
     // Runs one command line; answers false for quit.
     bool run(std::string_view line);
-    // Whether a command has failed (an "error:" line) since the start.
+    // Whether a command has failed (an "error:" line; a "refused:" line is no failure) since the start.
     bool hasFailed() const { return _hasFailed; }
     // With true, a command that did not fit the screen (nothing shows the text tapped, a cover takes the touch, no
     // list to scroll) says so on a "refused: " line, and "error: " is left to the app's own faults, a clock that

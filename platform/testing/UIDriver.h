@@ -53,6 +53,11 @@ public:
     // True when the view could be seen: in a visible window, neither it nor an ancestor hidden or fully
     // transparent, not empty, and not wholly outside a clipping ancestor.
     static bool isVisible(const Ref<UIView>& view);
+    // The view drawn in front of the view, in its window, that hides all of it that is in sight: filled opaque to
+    // the last of its holders below their common one (a row's content over the buttons its swipe shows, a card over
+    // a control), neither holding the view nor held by it. nullptr when some of the view is in sight. A person sees
+    // nothing of a view so covered: its texts are not listed and no finger is aimed at it.
+    static Ref<UIView> opaqueCoverOf(const Ref<UIView>& view);
 
     // Touches come after the transitions in flight have ended (UIViewController::finishTransitionsInFlight), as a
     // finger does after a screen change: navigation takes none while one runs.
