@@ -523,8 +523,11 @@ std::string AppRunner::tapShown(std::string_view text)
             return failure(UIDriver::tap(overlaid.back()));
     }
     auto pictured = UIDriver::findAllByImageName(window(), text);
-    if (!pictured.empty())
+    if (!pictured.empty()) {
+        if (!isInTheTabBar(pictured.back()) && isInTheTabBar(UIDriver::whatLiesOver(pictured.back())))
+            return "\"" + std::string(text) + "\" lies under the tab bar: scroll to bring it above the bar";
         return failure(UIDriver::tap(pictured.back()));
+    }
     // A row of a wheel that shows the text: a finger turns the wheel to it.
     for (auto& copy : findAllShowing(window(), text)) {
         auto wheel = copy->superview();
@@ -678,6 +681,9 @@ std::optional<std::string> AppRunner::tapPicture(std::string_view name)
         auto status = UIDriver::tap(view);
         if (status)
             return std::string();
+        // The tab bar stands over the foot of a tab's screen, over a picture as over a text.
+        if (isInTheTabBar(UIDriver::whatLiesOver(view)) || isInTheTabBar(UIDriver::coverOf(view)))
+            return "\"" + std::string(name) + "\" lies under the tab bar: scroll to bring it above the bar";
         noteWhatTakesTheTap(name, view, UIDriver::coverOf(view));
         if (UIDriver::tapThrough(view))
             return std::string();
@@ -832,6 +838,36 @@ bool isVerticalScrollView(const Ref<UIView>& view)
         && !(scrollView->pagingEnabled && scrollView->contentSize().width > scrollView->bounds().size.width);
 }
 
+// Whether a drag of the list could move it: its content is longer than it, or it is moved already.
+bool hasRoomToMove(const UIScrollView& scrollView)
+{
+    auto inset = scrollView.contentInset();
+    double lowest = -inset.top;
+    double highest = std::max(lowest, scrollView.contentSize().height + inset.bottom - scrollView.bounds().size.height);
+    return highest > lowest || scrollView.contentOffset().y > lowest;
+}
+
+// The list a finger put on the middle of the screen moves: the innermost one holding what it lands on (one that has
+// room to move, when asked), where the first in the tree lies under something (an empty pager laid behind the list a
+// page shows).
+Ref<UIScrollView> listUnderTheMiddle(const Ref<UIWindow>& window, bool needsRoom)
+{
+    if (!window)
+        return nullptr;
+    window->layoutIfNeeded();
+    auto bounds = window->bounds();
+    auto hit = window->hitTest(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
+    for (auto each = hit; each; each = each->superview()) {
+        auto scrollView = std::dynamic_pointer_cast<UIScrollView>(each);
+        // A list turned on its side (a film strip) moves sideways on screen: an up or down drag passes it by.
+        auto turn = each->transform();
+        bool isTurned = turn.b != 0 || turn.c != 0;
+        if (scrollView && !isTurned && isVerticalScrollView(each) && (!needsRoom || hasRoomToMove(*scrollView)))
+            return scrollView;
+    }
+    return nullptr;
+}
+
 }
 
 std::string AppRunner::scroll(std::string_view argument)
@@ -843,9 +879,14 @@ std::string AppRunner::scroll(std::string_view argument)
     // a drag.
     if (auto inTheWay = UIDriver::alertInTheWay(); !inTheWay)
         return failure(inTheWay);
-    for (auto& view : UIDriver::findAllByClass(window(), "UIScrollView")) {
+    auto middle = listUnderTheMiddle(window(), true);
+    for (auto view : UIDriver::findAllByClass(window(), "UIScrollView")) {
         if (!isVerticalScrollView(view))
             continue;
+        // What lies over the first list in the tree (a page's list over an empty pager behind it) is what a finger at
+        // the middle of the screen moves, when that is a list.
+        if (middle && view != middle && UIDriver::whatLiesOver(view))
+            view = middle;
         auto scrollView = std::static_pointer_cast<UIScrollView>(view);
         auto offset = scrollView->contentOffset();
         auto inset = scrollView->contentInset();
@@ -865,7 +906,7 @@ std::string AppRunner::scroll(std::string_view argument)
         offset.y = std::clamp(offset.y + *dy, lowest, highest);
         return failure(UIDriver::scrollTo(scrollView, offset));
     }
-    return "no scroll view on screen";
+    return "nothing on screen scrolls up or down";
 }
 
 std::string AppRunner::pull(std::string_view argument)
@@ -877,9 +918,13 @@ std::string AppRunner::pull(std::string_view argument)
         = space == std::string_view::npos ? std::optional<double>(100) : parseNumber(argument.substr(space + 1));
     if ((direction != "up" && direction != "down") || !distancePast || *distancePast <= 0)
         return "pull needs a direction, \"pull up\" or \"pull down\", and may give the points past the edge";
-    for (auto& view : UIDriver::findAllByClass(window(), "UIScrollView")) {
+    auto middle = listUnderTheMiddle(window(), false);
+    for (auto view : UIDriver::findAllByClass(window(), "UIScrollView")) {
         if (!isVerticalScrollView(view))
             continue;
+        // A list laid over the first one in the tree (an empty pager behind a page's list) takes the finger.
+        if (middle && view != middle && UIDriver::whatLiesOver(view))
+            view = middle;
         auto scrollView = std::static_pointer_cast<UIScrollView>(view);
         // A finger drag that takes the list 100 points past its edge and lets go there, as a person pulls to
         // refresh, to load more or to open what lies below a list.
@@ -892,7 +937,7 @@ std::string AppRunner::pull(std::string_view argument)
         double distance = direction == "up" ? -(bottom - offset + overPull) : offset - top + overPull;
         return failure(UIDriver::drag(scrollView, CGPointMake(0, distance)));
     }
-    return "no scroll view on screen";
+    return "nothing on screen scrolls up or down";
 }
 
 std::string AppRunner::swipe()
@@ -913,7 +958,7 @@ std::string AppRunner::swipe()
             }
         }
     }
-    return "no scroll view that pages sideways on screen";
+    return "nothing on screen pages or scrolls sideways";
 }
 
 std::string AppRunner::flickLeft(const Ref<UIScrollView>& scrollView)

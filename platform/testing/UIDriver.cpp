@@ -509,17 +509,17 @@ std::variant<TapTarget, Status> touchTargetOf(
         return Status(*alert);
     auto window = view->window();
     if (!window)
-        return Status(failure(std::string(view->className()) + " is in no window"));
+        return Status(failure(UIDriver::seenAs(view) + " is on no screen"));
     if (!UIDriver::isVisible(view))
         return Status(failure(seenIn(names, view) + " cannot be seen"));
     if (auto cover = UIDriver::opaqueCoverOf(view))
         return Status(failure(seenIn(names, view) + " lies out of sight under " + seenIn(names, cover)));
     if (point && !view->pointInside(*point, nullptr))
-        return Status(failure("the point lies outside " + std::string(view->className())));
+        return Status(failure("the point lies outside " + seenIn(names, view)));
     auto location = point ? view->convertPointToView(*point, nullptr) : aimInWindow(view);
     auto hit = window->hitTest(location, nullptr);
     if (!hit)
-        return Status(failure("nothing takes touches at the point of " + std::string(view->className())));
+        return Status(failure("nothing takes touches at the point of " + seenIn(names, view)));
     auto reachesView = hit == view || hit->isDescendantOfView(view)
         || (!view->userInteractionEnabled && view->isDescendantOfView(hit));
     if (!reachesView) {
@@ -781,7 +781,7 @@ Status UIDriver::tapThrough(const Ref<UIView>& view)
         return *alert;
     auto window = view->window();
     if (!window)
-        return failure(std::string(view->className()) + " is in no window");
+        return failure(seenAs(view) + " is on no screen");
     if (!isVisible(view))
         return failure(seenAs(view) + " cannot be seen");
     if (auto cover = opaqueCoverOf(view))
@@ -997,7 +997,7 @@ Status UIDriver::drag(const Ref<UIScrollView>& scrollView, CGPoint translation, 
     UIViewController::finishTransitionsInFlight();
     auto window = scrollView->window();
     if (!window)
-        return failure(std::string(scrollView->className()) + " is in no window");
+        return failure(seenAs(scrollView) + " is on no screen");
     if (!isVisible(scrollView))
         return failure(seenAs(scrollView) + " cannot be seen");
     // The centre of the part that clipping ancestors leave visible.
@@ -1114,13 +1114,13 @@ Result<TextInput*> focusedInput(const Ref<UIView>& view)
     auto* input = dynamic_cast<TextInput*>(view.get());
     if (!input)
         return Error { ErrorKind::InvalidInput,
-            view ? std::string(view->className()) + " takes no typing" : "no view to type into" };
+            view ? UIDriver::seenAs(view) + " takes no typing" : "no view to type into" };
     if (view->isFirstResponder())
         return input;
     if (!UIDriver::isVisible(view))
         return failure(UIDriver::seenAs(view) + " cannot be seen");
     if (!view->becomeFirstResponder())
-        return Error { ErrorKind::InvalidInput, std::string(view->className()) + " refused to begin editing" };
+        return Error { ErrorKind::InvalidInput, UIDriver::seenAs(view) + " refused to begin editing" };
     return input;
 }
 
@@ -1128,7 +1128,7 @@ Status stillEditing(const Ref<UIView>& view)
 {
     if (view->isFirstResponder())
         return Status::success();
-    return Error { ErrorKind::InvalidInput, std::string(view->className()) + " stopped editing" };
+    return Error { ErrorKind::InvalidInput, UIDriver::seenAs(view) + " stopped editing" };
 }
 
 // The text cut into characters as keys type them: one code point each, a surrogate pair kept whole.
@@ -1168,7 +1168,7 @@ Status UIDriver::paste(const Ref<UIView>& input, std::string_view text)
     if (!focused)
         return focused.error();
     if (!(*focused)->canPerformAction("paste:", nullptr))
-        return Error { ErrorKind::InvalidInput, std::string(input->className()) + " does not offer paste" };
+        return Error { ErrorKind::InvalidInput, seenAs(input) + " does not offer paste" };
     (*focused)->insertText(std::string(text));
     return Status::success();
 }
@@ -1204,7 +1204,7 @@ Status UIDriver::tapClearButton(const Ref<UIView>& field)
     if (!textField)
         return Error { ErrorKind::InvalidInput, "no text field to clear" };
     if (!isVisible(textField->clearButton()))
-        return failure("the clear button of " + std::string(field->className()) + " is not shown");
+        return failure("the clear button of " + seenAs(field) + " is not shown");
     return tap(textField->clearButton());
 }
 
@@ -1222,7 +1222,7 @@ Status UIDriver::hideKeyboard()
     if (!responder)
         return failure("nothing is editing");
     if (!responder->resignFirstResponder())
-        return Error { ErrorKind::InvalidInput, std::string(responder->className()) + " kept editing" };
+        return Error { ErrorKind::InvalidInput, "the focused field kept editing" };
     return Status::success();
 }
 

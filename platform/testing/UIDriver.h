@@ -46,8 +46,9 @@ public:
     static std::vector<Picture> tappablePictures(const Ref<UIView>& root);
     // The view as a person sees it, to name it in a failure: by the texts it shows (`what shows "分享到", "微信好友",
     // "朋友圈" …`, a text on several lines as its lines joined by a space), else by the pictures it shows (`what shows
-    // the pictures pop.png, guanbi`), else by its accessibility label, else by the title of the screen it is; only a
-    // view that shows none of these is named by its class. A view that cannot be seen is named by what it would show.
+    // the pictures pop.png, guanbi`), else by its accessibility label, else by the title of the screen it is; a view
+    // that shows none of these is "a blank part of the screen" it lies on, by that screen's title where it has one,
+    // never by its class. A view that cannot be seen is named by what it would show.
     static std::string seenAs(const Ref<UIView>& view);
 
     // True when the view could be seen: in a visible window, neither it nor an ancestor hidden or fully

@@ -313,7 +313,7 @@ TEST_F(AppRunnerFingerTest, WhatLiesUnderTheShownKeyboardIsOutOfReachUntilItClos
     const Row rows[] {
         { "tap 确定", "error: \"确定\" lies under the keyboard: close the keyboard first" },
         { "hold 确定", "error: what shows \"确定\" lies under the keyboard: close the keyboard first" },
-        { "swipe", "error: a UIScrollView that shows nothing lies under the keyboard: close the keyboard first" },
+        { "swipe", "error: a blank part of the screen lies under the keyboard: close the keyboard first" },
     };
     for (auto& row : rows) {
         SCOPED_TRACE(row.command);
