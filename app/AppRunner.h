@@ -108,6 +108,8 @@ private:
     std::string answerOtherAppsKit(std::string_view argument);
 
     void settle();
+    // After a touch that brought the keyboard up (a tap on a field), the clock moves by the keyboard's rise.
+    void letTheKeyboardArrive();
     // What a command answered, once what it started has run (settle).
     std::string settledAfter(std::string problem);
     // A command's problem, if any. A refusal is a command that did not fit the screen; the others are the app's faults

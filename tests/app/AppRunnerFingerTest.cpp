@@ -15,6 +15,7 @@
 #include "platform/kits/WXApi.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/SwipeBackNavigation.h"
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
@@ -1327,4 +1328,20 @@ TEST_F(AppRunnerFingerTest, WhatLiesUnderAnOpaqueViewIsNeitherListedNorPressed)
     EXPECT_EQ(run("tap 删除").find("error:"), std::string::npos);
     EXPECT_EQ(run("tap 领取").find("error:"), std::string::npos);
     EXPECT_EQ(tapped, (std::vector<std::string> { "delete", "coupon" }));
+}
+
+// A tap on a field brings the keyboard up, and the next command meets it risen: the clock moves by the keyboard's rise,
+// so the field's list has moved it above the keys. A tap that leaves the keyboard where it is moves no clock.
+TEST_F(AppRunnerFingerTest, ATapOnAFieldLetsTheKeyboardRiseBeforeTheNextCommand)
+{
+    addField(CGRectMake(20, 200, 280, 30), "金额", content);
+    button(CGRectMake(20, 100, 280, 30), "other", "其他");
+    double start = Clock::now();
+    run("tap 金额");
+    EXPECT_DOUBLE_EQ(Clock::now() - start, Keyboard::animationDuration);
+    EXPECT_TRUE(Keyboard::shared().isVisible());
+    EXPECT_FALSE(Keyboard::shared().isMoving());
+    double risen = Clock::now();
+    run("tap 其他");
+    EXPECT_DOUBLE_EQ(Clock::now(), risen);
 }
