@@ -407,10 +407,13 @@ void AppRunner::report(const std::string& problem, Problem kind)
 {
     if (problem.empty())
         return;
-    _hasFailed = true;
     if (kind == Problem::Refusal && RunnerSupport::takeAppFault(problem))
         kind = Problem::NotARefusal;
-    _out << (kind == Problem::Refusal && _saysRefusalsApart ? "refused: " : "error: ") << problem << '\n';
+    bool isToldApart = kind == Problem::Refusal && _saysRefusalsApart;
+    // A refusal told apart is what the screen answered a finger, as a walk may show it; only an error fails the run.
+    if (!isToldApart)
+        _hasFailed = true;
+    _out << (isToldApart ? "refused: " : "error: ") << problem << '\n';
 }
 
 std::string AppRunner::tap(std::string_view text)
@@ -430,7 +433,7 @@ std::vector<Ref<UIView>> AppRunner::visibleShowing(std::string_view text) const
         if (!root)
             continue;
         for (auto& copy : findAllShowing(root, text))
-            if (UIDriver::isVisible(copy))
+            if (UIDriver::isVisible(copy) && !UIDriver::opaqueCoverOf(copy))
                 visible.push_back(copy);
     }
     return visible;
@@ -523,8 +526,11 @@ std::string AppRunner::tapShown(std::string_view text)
             return failure(UIDriver::tap(overlaid.back()));
     }
     auto pictured = UIDriver::findAllByImageName(window(), text);
-    if (!pictured.empty())
+    if (!pictured.empty()) {
+        if (!isInTheTabBar(pictured.back()) && isInTheTabBar(UIDriver::whatLiesOver(pictured.back())))
+            return "\"" + std::string(text) + "\" lies under the tab bar: scroll to bring it above the bar";
         return failure(UIDriver::tap(pictured.back()));
+    }
     // A row of a wheel that shows the text: a finger turns the wheel to it.
     for (auto& copy : findAllShowing(window(), text)) {
         auto wheel = copy->superview();
@@ -541,12 +547,20 @@ std::string AppRunner::tapShown(std::string_view text)
         }
     }
     if (isShown || !fieldsWithPlaceholder(window(), text).empty()) {
+        // The copy a person sees speaks first: a disabled control in sight (a sheet's 立即购买 while a warranty is
+        // chosen) rather than a copy of the text that the sheet lies over.
+        auto disabled = "\"" + std::string(text) + "\" shows on a disabled control, which takes no tap";
+        for (auto& copy : findAllShowing(window(), text)) {
+            if (UIDriver::isVisible(copy) && !UIDriver::opaqueCoverOf(copy) && !UIDriver::whatLiesOver(copy)
+                && UIDriver::disabledControlAt(copy))
+                return disabled;
+        }
         if (auto cover = coverOver(text))
             return *cover;
         // A finger there presses a control that waits to be enabled (a form's button before the form is filled in).
         for (auto& copy : findAllShowing(window(), text)) {
             if (auto control = UIDriver::disabledControlAt(copy))
-                return "\"" + std::string(text) + "\" shows on a disabled control, which takes no tap";
+                return disabled;
         }
         return "nothing showing \"" + std::string(text) + "\" takes a tap";
     }
@@ -557,6 +571,19 @@ bool AppRunner::isInTheTabBar(const Ref<UIView>& view) const
 {
     auto tabBar = _root == AppRunnerRoot::Shell ? TPTabBarManager::share()->toorBarView : nullptr;
     return view && tabBar && (view == tabBar || view->isDescendantOfView(tabBar));
+}
+
+namespace {
+
+// The row of a list that holds the view, or nothing.
+Ref<UIView> rowHolding(const Ref<UIView>& view)
+{
+    auto row = view;
+    while (row && !row->isKindOfClass("UITableViewCell") && !row->isKindOfClass("UICollectionViewCell"))
+        row = row->superview();
+    return row;
+}
+
 }
 
 // What lies over the first visible copy of the text and would take a finger put there (a guide over the screen that
@@ -572,6 +599,11 @@ std::optional<std::string> AppRunner::coverOver(std::string_view text)
             continue;
         if (UIDriver::liesUnderTheKeyboard(copy))
             return "\"" + std::string(text) + "\" lies under the keyboard: close the keyboard first";
+        // Drawn under an opaque view, the text is not there for a person to tap: a row's buttons before its swipe lie
+        // under the row's own content.
+        auto opaque = UIDriver::opaqueCoverOf(copy);
+        if (opaque && rowHolding(copy) && rowHolding(copy) == rowHolding(opaque))
+            return "\"" + std::string(text) + "\" lies out of sight under " + UIDriver::seenAs(opaque) + " in its row";
         // A loading indicator laid over the screen while it reloads swallows every touch but the way back.
         auto layer = UIDriver::whatLiesOver(copy);
         if (auto indicator = std::dynamic_pointer_cast<MBProgressHUD>(layer);
@@ -582,6 +614,8 @@ std::optional<std::string> AppRunner::coverOver(std::string_view text)
         // A sheet over the text that takes no tap there still keeps the finger from it (its shade, its panel).
         if (!cover && layer)
             return "\"" + std::string(text) + "\" lies under " + UIDriver::seenAs(layer) + ": close that first";
+        if (!cover && opaque)
+            return "\"" + std::string(text) + "\" lies out of sight under " + UIDriver::seenAs(opaque);
         if (!cover)
             return std::nullopt;
         // The tab bar stands over the foot of every tab's screen: what lies under it comes above it by a scroll.
@@ -650,6 +684,9 @@ std::optional<std::string> AppRunner::tapPicture(std::string_view name)
         auto status = UIDriver::tap(view);
         if (status)
             return std::string();
+        // The tab bar stands over the foot of a tab's screen, over a picture as over a text.
+        if (isInTheTabBar(UIDriver::whatLiesOver(view)) || isInTheTabBar(UIDriver::coverOf(view)))
+            return "\"" + std::string(name) + "\" lies under the tab bar: scroll to bring it above the bar";
         noteWhatTakesTheTap(name, view, UIDriver::coverOf(view));
         if (UIDriver::tapThrough(view))
             return std::string();
@@ -804,6 +841,36 @@ bool isVerticalScrollView(const Ref<UIView>& view)
         && !(scrollView->pagingEnabled && scrollView->contentSize().width > scrollView->bounds().size.width);
 }
 
+// Whether a drag of the list could move it: its content is longer than it, or it is moved already.
+bool hasRoomToMove(const UIScrollView& scrollView)
+{
+    auto inset = scrollView.contentInset();
+    double lowest = -inset.top;
+    double highest = std::max(lowest, scrollView.contentSize().height + inset.bottom - scrollView.bounds().size.height);
+    return highest > lowest || scrollView.contentOffset().y > lowest;
+}
+
+// The list a finger put on the middle of the screen moves: the innermost one holding what it lands on (one that has
+// room to move, when asked), where the first in the tree lies under something (an empty pager laid behind the list a
+// page shows).
+Ref<UIScrollView> listUnderTheMiddle(const Ref<UIWindow>& window, bool needsRoom)
+{
+    if (!window)
+        return nullptr;
+    window->layoutIfNeeded();
+    auto bounds = window->bounds();
+    auto hit = window->hitTest(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), nullptr);
+    for (auto each = hit; each; each = each->superview()) {
+        auto scrollView = std::dynamic_pointer_cast<UIScrollView>(each);
+        // A list turned on its side (a film strip) moves sideways on screen: an up or down drag passes it by.
+        auto turn = each->transform();
+        bool isTurned = turn.b != 0 || turn.c != 0;
+        if (scrollView && !isTurned && isVerticalScrollView(each) && (!needsRoom || hasRoomToMove(*scrollView)))
+            return scrollView;
+    }
+    return nullptr;
+}
+
 }
 
 std::string AppRunner::scroll(std::string_view argument)
@@ -815,9 +882,14 @@ std::string AppRunner::scroll(std::string_view argument)
     // a drag.
     if (auto inTheWay = UIDriver::alertInTheWay(); !inTheWay)
         return failure(inTheWay);
-    for (auto& view : UIDriver::findAllByClass(window(), "UIScrollView")) {
+    auto middle = listUnderTheMiddle(window(), true);
+    for (auto view : UIDriver::findAllByClass(window(), "UIScrollView")) {
         if (!isVerticalScrollView(view))
             continue;
+        // What lies over the first list in the tree (a page's list over an empty pager behind it) is what a finger at
+        // the middle of the screen moves, when that is a list.
+        if (middle && view != middle && UIDriver::whatLiesOver(view))
+            view = middle;
         auto scrollView = std::static_pointer_cast<UIScrollView>(view);
         auto offset = scrollView->contentOffset();
         auto inset = scrollView->contentInset();
@@ -837,7 +909,7 @@ std::string AppRunner::scroll(std::string_view argument)
         offset.y = std::clamp(offset.y + *dy, lowest, highest);
         return failure(UIDriver::scrollTo(scrollView, offset));
     }
-    return "no scroll view on screen";
+    return "nothing on screen scrolls up or down";
 }
 
 std::string AppRunner::pull(std::string_view argument)
@@ -849,9 +921,13 @@ std::string AppRunner::pull(std::string_view argument)
         = space == std::string_view::npos ? std::optional<double>(100) : parseNumber(argument.substr(space + 1));
     if ((direction != "up" && direction != "down") || !distancePast || *distancePast <= 0)
         return "pull needs a direction, \"pull up\" or \"pull down\", and may give the points past the edge";
-    for (auto& view : UIDriver::findAllByClass(window(), "UIScrollView")) {
+    auto middle = listUnderTheMiddle(window(), false);
+    for (auto view : UIDriver::findAllByClass(window(), "UIScrollView")) {
         if (!isVerticalScrollView(view))
             continue;
+        // A list laid over the first one in the tree (an empty pager behind a page's list) takes the finger.
+        if (middle && view != middle && UIDriver::whatLiesOver(view))
+            view = middle;
         auto scrollView = std::static_pointer_cast<UIScrollView>(view);
         // A finger drag that takes the list 100 points past its edge and lets go there, as a person pulls to
         // refresh, to load more or to open what lies below a list.
@@ -864,7 +940,7 @@ std::string AppRunner::pull(std::string_view argument)
         double distance = direction == "up" ? -(bottom - offset + overPull) : offset - top + overPull;
         return failure(UIDriver::drag(scrollView, CGPointMake(0, distance)));
     }
-    return "no scroll view on screen";
+    return "nothing on screen scrolls up or down";
 }
 
 std::string AppRunner::swipe()
@@ -885,7 +961,7 @@ std::string AppRunner::swipe()
             }
         }
     }
-    return "no scroll view that pages sideways on screen";
+    return "nothing on screen pages or scrolls sideways";
 }
 
 std::string AppRunner::flickLeft(const Ref<UIScrollView>& scrollView)
@@ -1264,6 +1340,10 @@ std::string AppRunner::waitDays(std::string_view argument)
     auto days = parseNumber(argument.substr(0, argument.size() - 1));
     if (!days || *days <= 0)
         return "wait needs a number of days before the d, such as \"wait 31d\"";
+    // A phone left asleep for longer than a year is no phone a walk meets, and a jump of ages would leave the clock
+    // without the precision of a second.
+    if (*days * 24 * 3600 > longestBackgroundSeconds)
+        return "wait passes at most a year of days (366d) at a time; " + std::string(argument) + " is more";
     // Days pass as on a phone left asleep with the app in front: the clock jumps over them, so that a timer that
     // came due meanwhile fires once on waking rather than once for every period it slept through. Then a second of
     // waiting, the last of them, lets what woke up send and be answered.

@@ -62,7 +62,7 @@ public:
     void printTexts(ListsPictures listsPictures = ListsPictures::No);
     // Runs one command line; answers false for quit.
     bool run(std::string_view line);
-    // Whether a command has failed (an "error:" line) since the start.
+    // Whether a command has failed (an "error:" line; a "refused:" line is no failure) since the start.
     bool hasFailed() const { return _hasFailed; }
     // With true, a command that did not fit the screen (nothing shows the text tapped, a cover takes the touch, no
     // list to scroll) says so on a "refused: " line, and "error: " is left to the app's own faults, a clock that
@@ -114,6 +114,8 @@ private:
     std::string answerOtherAppsKit(std::string_view argument);
 
     void settle();
+    // After a touch that brought the keyboard up (a tap on a field), the clock moves by the keyboard's rise.
+    void letTheKeyboardArrive();
     // What a command answered, once what it started has run (settle).
     std::string settledAfter(std::string problem);
     // A command's problem, if any. A refusal is a command that did not fit the screen; the others are the app's faults

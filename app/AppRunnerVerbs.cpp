@@ -17,6 +17,7 @@
 #include "platform/testing/TestApp.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIMenuController.h"
 #include "platform/ui/UIMotionEvents.h"
@@ -276,6 +277,8 @@ bool AppRunner::run(std::string_view line)
     else {
         noteInTheBookingLog(*verb, line);
         report(verb->handler(*this, argument), Problem::Refusal);
+        if (verb->reach == VerbReach::TheScreen)
+            letTheKeyboardArrive();
     }
     noticeHandOff();
     auto end = verb == table.end() ? VerbEnd::ShowsTheScreen : verb->end;
@@ -289,6 +292,19 @@ bool AppRunner::run(std::string_view line)
     // only repeat.
     printTexts(end == VerbEnd::ListsPictures ? ListsPictures::Yes : ListsPictures::No);
     return true;
+}
+
+void AppRunner::letTheKeyboardArrive()
+{
+    // The keyboard a touch brought up rises for its animation's time, as a person sees it come, and the list holding
+    // the field moves it above the keys on its arrival: the next command meets the screen a person types into.
+    auto& keyboard = Keyboard::shared();
+    if (!keyboard.isVisible() || !keyboard.isMoving())
+        return;
+    if (PacedWork::isOn())
+        waitOnTheClock(Keyboard::animationDuration);
+    else
+        waitInRealTime(Keyboard::animationDuration);
 }
 
 void AppRunner::noteInTheBookingLog(const Verb& verb, std::string_view line)

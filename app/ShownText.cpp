@@ -221,7 +221,7 @@ std::string screenSeenAs(const Ref<UIViewController>& screen)
     constexpr std::string_view shows = "what shows ";
     if (seen.starts_with(shows))
         return "the screen that shows " + seen.substr(shows.size());
-    return seen.ends_with(" that shows nothing") ? "a blank screen" : seen;
+    return seen.starts_with("a blank part of the screen") ? "a blank screen" : seen;
 }
 
 }

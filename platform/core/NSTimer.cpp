@@ -162,7 +162,17 @@ void NSTimer::fireOnSchedule()
 
 void NSTimer::scheduleNextPeriodLocked(double now)
 {
-    auto elapsedPeriods = static_cast<long long>(std::floor((now - _periodStart) / _interval));
+    // A count of periods held exactly by a double and by the index: a clock that jumped further (a phone asleep for
+    // ages) would overflow the index's cast and step through the periods one by one. The missed periods are skipped
+    // anyway, so the schedule counts afresh from now.
+    constexpr double countablePeriods = 1LL << 52;
+    double elapsed = std::floor((now - _periodStart) / _interval);
+    if (!(elapsed < countablePeriods) || !(static_cast<double>(_periodIndex) < countablePeriods)) {
+        _periodStart = now;
+        _periodIndex = 0;
+        elapsed = 0;
+    }
+    auto elapsedPeriods = static_cast<long long>(elapsed);
     auto index = std::max(_periodIndex + 1, elapsedPeriods + 1);
     while (_periodStart + index * _interval <= now + NSRunLoop::dueToleranceSeconds)
         ++index;

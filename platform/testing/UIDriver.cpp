@@ -11,6 +11,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIDatePicker.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanGestureRecognizer.h"
 #include "platform/ui/UIPickerView.h"
@@ -69,7 +70,7 @@ void collectVisibleTexts(const Ref<UIView>& view, std::optional<CGRect> clip, st
     auto rect = rectInWindow(*view);
     auto shown = clip ? CGRectIntersection(rect, *clip) : rect;
     if (!CGRectIsEmpty(shown)) {
-        if (auto text = UIDriver::textOf(view); !text.empty())
+        if (auto text = UIDriver::textOf(view); !text.empty() && !UIDriver::opaqueCoverOf(view))
             texts.push_back(std::move(text));
     }
     if (view->clipsToBounds())
@@ -390,6 +391,90 @@ CGPoint aimInWindow(const Ref<UIView>& view)
 
 }
 
+namespace {
+
+// A picture as big as the window, which a sheet shows of the screen it lies over (a snapshot it shrinks or dims).
+bool isPictureOfTheScreen(const UIView& view)
+{
+    auto* picture = dynamic_cast<const UIImageView*>(&view);
+    auto window = view.window();
+    return picture && picture->image() && !view.isHidden() && window
+        && view.bounds().size == window->bounds().size;
+}
+
+// A fill a person cannot see through: a plain colour at full strength. A picture of the screen, and what holds one,
+// show the person what they lie over.
+bool isOpaqueFill(const UIView& view)
+{
+    auto fill = view.backgroundColor();
+    if (!fill || fill->patternImage() || fill->alpha() < 1 || isPictureOfTheScreen(view))
+        return false;
+    const auto& subviews = view.subviews();
+    return std::none_of(subviews.begin(), subviews.end(), [](auto& subview) { return isPictureOfTheScreen(*subview); });
+}
+
+// The first view of the branch, in drawing order, whose part in sight (within `clip`, the branch's clipping holders
+// above it, in window coordinates) holds all of `shown` under an opaque fill; the branch's views are opaque to its
+// root, which lies in front of what `shown` belongs to.
+Ref<UIView> opaqueCoverInBranch(const Ref<UIView>& branch, CGRect clip, CGRect shown)
+{
+    if (branch->isHidden() || branch->alpha() < 1)
+        return nullptr;
+    auto rect = rectInWindow(*branch);
+    auto inSight = CGRectIntersection(rect, clip);
+    if (isOpaqueFill(*branch) && CGRectContainsRect(inSight, shown))
+        return branch;
+    if (branch->clipsToBounds()) {
+        if (!CGRectContainsRect(inSight, shown))
+            return nullptr;
+        clip = inSight;
+    }
+    for (auto& subview : branch->subviews()) {
+        if (auto cover = opaqueCoverInBranch(subview, clip, shown))
+            return cover;
+    }
+    return nullptr;
+}
+
+// The part of the view's holder in sight that its clipping holders leave, in window coordinates.
+CGRect clipOfHolder(const Ref<UIView>& holder)
+{
+    // Points: far past any screen.
+    constexpr double unbounded = 1e9;
+    auto clip = CGRectMake(-unbounded, -unbounded, 2 * unbounded, 2 * unbounded);
+    for (auto each = holder; each; each = each->superview()) {
+        if (each->clipsToBounds())
+            clip = CGRectIntersection(clip, rectInWindow(*each));
+    }
+    return clip;
+}
+
+}
+
+Ref<UIView> UIDriver::opaqueCoverOf(const Ref<UIView>& view)
+{
+    if (!view || !view->window())
+        return nullptr;
+    auto shown = shownPartInWindow(view);
+    if (CGRectIsEmpty(shown))
+        return nullptr;
+    // Whatever is drawn after the view and its holders: the later subviews of each holder, up to the window.
+    for (auto child = view; auto holder = child->superview(); child = holder) {
+        const auto& siblings = holder->subviews();
+        auto later = std::find(siblings.begin(), siblings.end(), child);
+        if (later == siblings.end())
+            continue;
+        std::optional<CGRect> clip;
+        for (++later; later != siblings.end(); ++later) {
+            if (!clip)
+                clip = clipOfHolder(holder);
+            if (auto cover = opaqueCoverInBranch(*later, *clip, shown))
+                return cover;
+        }
+    }
+    return nullptr;
+}
+
 bool UIDriver::isVisible(const Ref<UIView>& view)
 {
     if (!view)
@@ -424,15 +509,17 @@ std::variant<TapTarget, Status> touchTargetOf(
         return Status(*alert);
     auto window = view->window();
     if (!window)
-        return Status(failure(std::string(view->className()) + " is in no window"));
+        return Status(failure(UIDriver::seenAs(view) + " is on no screen"));
     if (!UIDriver::isVisible(view))
         return Status(failure(seenIn(names, view) + " cannot be seen"));
+    if (auto cover = UIDriver::opaqueCoverOf(view))
+        return Status(failure(seenIn(names, view) + " lies out of sight under " + seenIn(names, cover)));
     if (point && !view->pointInside(*point, nullptr))
-        return Status(failure("the point lies outside " + std::string(view->className())));
+        return Status(failure("the point lies outside " + seenIn(names, view)));
     auto location = point ? view->convertPointToView(*point, nullptr) : aimInWindow(view);
     auto hit = window->hitTest(location, nullptr);
     if (!hit)
-        return Status(failure("nothing takes touches at the point of " + std::string(view->className())));
+        return Status(failure("nothing takes touches at the point of " + seenIn(names, view)));
     auto reachesView = hit == view || hit->isDescendantOfView(view)
         || (!view->userInteractionEnabled && view->isDescendantOfView(hit));
     if (!reachesView) {
@@ -694,9 +781,11 @@ Status UIDriver::tapThrough(const Ref<UIView>& view)
         return *alert;
     auto window = view->window();
     if (!window)
-        return failure(std::string(view->className()) + " is in no window");
+        return failure(seenAs(view) + " is on no screen");
     if (!isVisible(view))
         return failure(seenAs(view) + " cannot be seen");
+    if (auto cover = opaqueCoverOf(view))
+        return failure(seenAs(view) + " lies out of sight under " + seenAs(cover));
     auto location = aimInWindow(view);
     auto hit = window->hitTest(location, nullptr);
     if (!hit || !receiverOfHit(hit)) {
@@ -908,7 +997,7 @@ Status UIDriver::drag(const Ref<UIScrollView>& scrollView, CGPoint translation, 
     UIViewController::finishTransitionsInFlight();
     auto window = scrollView->window();
     if (!window)
-        return failure(std::string(scrollView->className()) + " is in no window");
+        return failure(seenAs(scrollView) + " is on no screen");
     if (!isVisible(scrollView))
         return failure(seenAs(scrollView) + " cannot be seen");
     // The centre of the part that clipping ancestors leave visible.
@@ -1025,13 +1114,13 @@ Result<TextInput*> focusedInput(const Ref<UIView>& view)
     auto* input = dynamic_cast<TextInput*>(view.get());
     if (!input)
         return Error { ErrorKind::InvalidInput,
-            view ? std::string(view->className()) + " takes no typing" : "no view to type into" };
+            view ? UIDriver::seenAs(view) + " takes no typing" : "no view to type into" };
     if (view->isFirstResponder())
         return input;
     if (!UIDriver::isVisible(view))
         return failure(UIDriver::seenAs(view) + " cannot be seen");
     if (!view->becomeFirstResponder())
-        return Error { ErrorKind::InvalidInput, std::string(view->className()) + " refused to begin editing" };
+        return Error { ErrorKind::InvalidInput, UIDriver::seenAs(view) + " refused to begin editing" };
     return input;
 }
 
@@ -1039,7 +1128,7 @@ Status stillEditing(const Ref<UIView>& view)
 {
     if (view->isFirstResponder())
         return Status::success();
-    return Error { ErrorKind::InvalidInput, std::string(view->className()) + " stopped editing" };
+    return Error { ErrorKind::InvalidInput, UIDriver::seenAs(view) + " stopped editing" };
 }
 
 // The text cut into characters as keys type them: one code point each, a surrogate pair kept whole.
@@ -1079,7 +1168,7 @@ Status UIDriver::paste(const Ref<UIView>& input, std::string_view text)
     if (!focused)
         return focused.error();
     if (!(*focused)->canPerformAction("paste:", nullptr))
-        return Error { ErrorKind::InvalidInput, std::string(input->className()) + " does not offer paste" };
+        return Error { ErrorKind::InvalidInput, seenAs(input) + " does not offer paste" };
     (*focused)->insertText(std::string(text));
     return Status::success();
 }
@@ -1115,7 +1204,7 @@ Status UIDriver::tapClearButton(const Ref<UIView>& field)
     if (!textField)
         return Error { ErrorKind::InvalidInput, "no text field to clear" };
     if (!isVisible(textField->clearButton()))
-        return failure("the clear button of " + std::string(field->className()) + " is not shown");
+        return failure("the clear button of " + seenAs(field) + " is not shown");
     return tap(textField->clearButton());
 }
 
@@ -1133,7 +1222,7 @@ Status UIDriver::hideKeyboard()
     if (!responder)
         return failure("nothing is editing");
     if (!responder->resignFirstResponder())
-        return Error { ErrorKind::InvalidInput, std::string(responder->className()) + " kept editing" };
+        return Error { ErrorKind::InvalidInput, "the focused field kept editing" };
     return Status::success();
 }
 

@@ -46,13 +46,19 @@ public:
     static std::vector<Picture> tappablePictures(const Ref<UIView>& root);
     // The view as a person sees it, to name it in a failure: by the texts it shows (`what shows "分享到", "微信好友",
     // "朋友圈" …`, a text on several lines as its lines joined by a space), else by the pictures it shows (`what shows
-    // the pictures pop.png, guanbi`), else by its accessibility label, else by the title of the screen it is; only a
-    // view that shows none of these is named by its class. A view that cannot be seen is named by what it would show.
+    // the pictures pop.png, guanbi`), else by its accessibility label, else by the title of the screen it is; a view
+    // that shows none of these is "a blank part of the screen" it lies on, by that screen's title where it has one,
+    // never by its class. A view that cannot be seen is named by what it would show.
     static std::string seenAs(const Ref<UIView>& view);
 
     // True when the view could be seen: in a visible window, neither it nor an ancestor hidden or fully
     // transparent, not empty, and not wholly outside a clipping ancestor.
     static bool isVisible(const Ref<UIView>& view);
+    // The view drawn in front of the view, in its window, that hides all of it that is in sight: filled opaque to
+    // the last of its holders below their common one (a row's content over the buttons its swipe shows, a card over
+    // a control), neither holding the view nor held by it. nullptr when some of the view is in sight. A person sees
+    // nothing of a view so covered: its texts are not listed and no finger is aimed at it.
+    static Ref<UIView> opaqueCoverOf(const Ref<UIView>& view);
 
     // Touches come after the transitions in flight have ended (UIViewController::finishTransitionsInFlight), as a
     // finger does after a screen change: navigation takes none while one runs.

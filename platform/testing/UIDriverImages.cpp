@@ -114,7 +114,7 @@ std::vector<UIDriver::Picture> UIDriver::tappablePictures(const Ref<UIView>& roo
     std::vector<ListedPicture> listed;
     std::map<std::string, int> uses;
     for (auto& candidate : candidates) {
-        if (!isVisible(candidate.view))
+        if (!isVisible(candidate.view) || opaqueCoverOf(candidate.view))
             continue;
         // A picture under a transparent control takes the tap as the control does; one under a layer a person sees
         // (the full-screen viewer of that same picture) is not there to tap: the layer's own pictures stand for it.
@@ -130,6 +130,23 @@ std::vector<UIDriver::Picture> UIDriver::tappablePictures(const Ref<UIView>& roo
         auto frame = candidate.view->convertRectToView(candidate.view->bounds(), nullptr);
         auto first = std::find_if(
             listed.begin(), listed.end(), [&](const ListedPicture& other) { return other.receiver == receiver; });
+        // A control's own picture (a game's 立即参与) stands for it before a picture laid beside it that only lies
+        // under it (the cloud behind the button): the person taps what the control shows.
+        auto isOwnPicture = [&](const Ref<UIView>& view) { return view == receiver || view->isDescendantOfView(receiver); };
+        auto liesBehindTheControl = [&](const Ref<UIView>& view) {
+            return !isOwnPicture(view) && view->superview() == receiver->superview();
+        };
+        if (first != listed.end() && isOwnPicture(candidate.view)
+            && liesBehindTheControl(pictures[static_cast<size_t>(first - listed.begin())].view)) {
+            auto index = static_cast<size_t>(first - listed.begin());
+            --uses[first->name];
+            *first = { receiver, candidate.name, frame };
+            int use = ++uses[candidate.name];
+            if (use > 1)
+                candidate.name += " " + std::to_string(use);
+            pictures[index] = std::move(candidate);
+            continue;
+        }
         if (first != listed.end()) {
             constexpr double smallestSide = 10; // Points: a line between rows is no place to tap.
             CGPoint centre = CGPointMake(CGRectGetMidX(frame), CGRectGetMidY(frame));
@@ -211,7 +228,8 @@ std::string UIDriver::seenAs(const Ref<UIView>& view)
 {
     if (!view)
         return "nothing";
-    bool isSeen = isVisible(view);
+    // A view out of sight under an opaque one is named by what it would show, as a hidden one.
+    bool isSeen = isVisible(view) && !opaqueCoverOf(view);
     std::vector<std::string> texts;
     if (isSeen)
         texts = visibleTexts(view);
@@ -229,5 +247,11 @@ std::string UIDriver::seenAs(const Ref<UIView>& view)
     if (auto screen = std::dynamic_pointer_cast<UIViewController>(view->nextResponder());
         screen && !screen->title.empty())
         return "the screen \"" + screen->title + "\"";
-    return "a " + std::string(view->className()) + " that shows nothing";
+    // A view that shows nothing at all is named by the screen it is a blank part of, never by its class.
+    for (Ref<UIResponder> responder = view->nextResponder(); responder; responder = responder->nextResponder()) {
+        auto holder = std::dynamic_pointer_cast<UIViewController>(responder);
+        if (holder && !holder->title.empty())
+            return "a blank part of the screen \"" + holder->title + "\"";
+    }
+    return "a blank part of the screen";
 }

@@ -15,6 +15,7 @@
 #include "platform/kits/WXApi.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/SwipeBackNavigation.h"
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
@@ -313,7 +314,7 @@ TEST_F(AppRunnerFingerTest, WhatLiesUnderTheShownKeyboardIsOutOfReachUntilItClos
     const Row rows[] {
         { "tap 确定", "error: \"确定\" lies under the keyboard: close the keyboard first" },
         { "hold 确定", "error: what shows \"确定\" lies under the keyboard: close the keyboard first" },
-        { "swipe", "error: a UIScrollView that shows nothing lies under the keyboard: close the keyboard first" },
+        { "swipe", "error: a blank part of the screen lies under the keyboard: close the keyboard first" },
     };
     for (auto& row : rows) {
         SCOPED_TRACE(row.command);
@@ -1283,4 +1284,64 @@ TEST_F(AppRunnerFingerTest, PhotoPickPressesTheNthPhotoOfAGridAsAFingerWould)
     EXPECT_EQ(tapped, (std::vector<std::string> { "photo 1" }));
 }
 
+}
+
+// What is drawn under an opaque view is out of a person's sight: a row's buttons before its swipe, a control behind a
+// card. `texts` leaves it out and `tap` refuses it, naming what covers it, even where hit testing would reach it; once
+// uncovered it is listed and pressed.
+TEST_F(AppRunnerFingerTest, WhatLiesUnderAnOpaqueViewIsNeitherListedNorPressed)
+{
+    auto row = std::make_shared<UITableViewCell>();
+    row->initWithStyle(UITableViewCellStyle::Default, "row");
+    row->setFrame(CGRectMake(0, 100, 320, 80));
+    content->addSubview(row);
+    auto remove = button(CGRectMake(240, 0, 80, 80), "delete", "删除");
+    row->contentView()->addSubview(remove);
+    auto front = std::make_shared<UIView>();
+    front->initWithFrame(CGRectMake(0, 0, 320, 80));
+    front->setBackgroundColor(UIColor::whiteColor());
+    addLabel(CGRectMake(10, 30, 200, 20), "无线路由器", front);
+    row->contentView()->addSubview(front);
+
+    button(CGRectMake(20, 300, 100, 40), "coupon", "领取");
+    auto card = std::make_shared<UIView>();
+    card->initWithFrame(CGRectMake(0, 280, 320, 100));
+    card->setBackgroundColor(UIColor::whiteColor());
+    card->userInteractionEnabled = false;
+    addLabel(CGRectMake(150, 40, 100, 20), "优惠券", card);
+    content->addSubview(card);
+
+    auto listed = run("texts");
+    EXPECT_FALSE(shows(listed, "删除")) << listed;
+    EXPECT_FALSE(shows(listed, "领取")) << listed;
+    EXPECT_TRUE(shows(listed, "无线路由器") && shows(listed, "优惠券")) << listed;
+    auto refused = run("tap 删除");
+    EXPECT_TRUE(shows(refused, "error: \"删除\" lies out of sight under what shows \"无线路由器\" in its row")) << refused;
+    refused = run("tap 领取");
+    EXPECT_TRUE(shows(refused, "error: \"领取\" lies out of sight under what shows \"优惠券\"")) << refused;
+    EXPECT_TRUE(tapped.empty());
+
+    // The row's content swiped aside, and the card taken away.
+    front->setFrame(CGRectMake(-160, 0, 320, 80));
+    card->removeFromSuperview();
+    EXPECT_TRUE(shows(run("texts"), "删除"));
+    EXPECT_EQ(run("tap 删除").find("error:"), std::string::npos);
+    EXPECT_EQ(run("tap 领取").find("error:"), std::string::npos);
+    EXPECT_EQ(tapped, (std::vector<std::string> { "delete", "coupon" }));
+}
+
+// A tap on a field brings the keyboard up, and the next command meets it risen: the clock moves by the keyboard's rise,
+// so the field's list has moved it above the keys. A tap that leaves the keyboard where it is moves no clock.
+TEST_F(AppRunnerFingerTest, ATapOnAFieldLetsTheKeyboardRiseBeforeTheNextCommand)
+{
+    addField(CGRectMake(20, 200, 280, 30), "金额", content);
+    button(CGRectMake(20, 100, 280, 30), "other", "其他");
+    double start = Clock::now();
+    run("tap 金额");
+    EXPECT_DOUBLE_EQ(Clock::now() - start, Keyboard::animationDuration);
+    EXPECT_TRUE(Keyboard::shared().isVisible());
+    EXPECT_FALSE(Keyboard::shared().isMoving());
+    double risen = Clock::now();
+    run("tap 其他");
+    EXPECT_DOUBLE_EQ(Clock::now(), risen);
 }

@@ -109,6 +109,11 @@ TEST_F(AppRunnerTest, WaitMovesTheClockByTenMinutesAtMostOrByDaysInOneJump)
             "error: wait needs a number of days before the d, such as \"wait 31d\""))
             << slip << ": " << answer;
     }
+    // Days past a year are refused, as a stay in the background is: the runner neither hangs nor jumps.
+    for (auto* far : { "wait 367d", "wait 1e15d" }) {
+        auto answer = run(far);
+        EXPECT_TRUE(answer.starts_with("error: wait passes at most a year of days (366d) at a time; ")) << answer;
+    }
     EXPECT_EQ(Clock::now(), start);
 
     run("wait 600");
@@ -323,12 +328,15 @@ TEST_F(AppRunnerTest, RefusalsApartSayOnTheirOwnLineWhatDidNotFitTheScreenAndLea
         const char* line;
         const char* starts;
     };
+    // A refusal is no failure of the run (a walk may show one); an error is.
     for (auto& row : std::vector<Row> { { "tap 没有这个", "refused: " }, { "tab 1", "refused: no tab bar on screen" },
              { "scroll 100", "refused: " }, { "frobnicate", "error: unknown command" },
              { "open tuloeshop://nowhere", "error: the app " } }) {
         SCOPED_TRACE(row.line);
+        bool hadFailed = runner->hasFailed();
         auto output = run(row.line);
         EXPECT_EQ(output.rfind(row.starts, 0), 0u) << output;
+        EXPECT_EQ(runner->hasFailed(), hadFailed || std::string_view(row.starts).starts_with("error"));
     }
     runner->setSaysRefusalsApart(false);
     EXPECT_EQ(run("tap 没有这个").rfind("error: ", 0), 0u);

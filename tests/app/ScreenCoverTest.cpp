@@ -276,6 +276,17 @@ TEST_F(ScreenCoverTest, TheTabBarCoversTheFootOfATabsScreenAndASheetCoversTheBar
     EXPECT_NE(underTheBar.find("error: \"底部按钮\" lies under the tab bar: scroll to bring it above the bar\n"),
         std::string::npos)
         << underTheBar;
+    // A picture there is under the bar as a text is, rather than under the bar's own pictures.
+    foot->removeFromSuperview();
+    auto pictured = UIButton::buttonWithType(UIButtonType::Custom);
+    pictured->setFrame(CGRectMake(10, 540, 40, 24));
+    pictured->setImage(UIImage::imageNamed("guanbi"), UIControlState::Normal);
+    screen->view()->addSubview(pictured);
+    auto pictureUnderTheBar = run("tap guanbi");
+    EXPECT_NE(pictureUnderTheBar.find("error: \"guanbi\" lies under the tab bar: scroll to bring it above the bar\n"),
+        std::string::npos)
+        << pictureUnderTheBar;
+    pictured->removeFromSuperview();
 
     // A pop-up of pictures over the whole window, as the home page lays its own over the bar.
     auto popUp = std::make_shared<UIView>();

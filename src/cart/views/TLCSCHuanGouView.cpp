@@ -91,6 +91,8 @@ void TLCSHuanGouGoodsCell::setupValue()
     labPrice->setText(goods.price.empty() ? "暂无售价" : "￥" + goods.price);
     imgViewGoods->setAlpha(goods.canSelect == "Y" ? 1 : 0.5);
     btnSelected->setSelected(goods.isManualSelected == "Y");
+    // The circle shows no text: it answers to the goods it ticks, as the cart's own circles do.
+    btnSelected->accessibilityLabel = "勾选" + goods.skuName;
     double side = huanGouItemSide();
     auto trunk = TLBUITools::getTrunkStringForMore(goods.skuName, "", side, 12, 2);
     labName->setText(JsonField::text(trunk, "str"));

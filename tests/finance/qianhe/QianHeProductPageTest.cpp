@@ -182,11 +182,15 @@ TEST_F(QianHeProductPage, ASkuReloadKeepsThePeriodOfTheSameLengthOrTakesTheFirst
 TEST_F(QianHeProductPage, AnIncompleteSheetChoiceIsShownUntilTheSheetClosesOnThePagesSku)
 {
     auto page = openProduct("P1001", "1001001");
+    // The page's row, also while the sheet lies over it out of sight.
     auto chosen = [&] {
+        window->layoutIfNeeded();
         std::string found;
-        for (const auto& text : UIDriver::visibleTexts(window))
-            if (text.rfind("已选：", 0) == 0)
+        for (const auto& view : UIDriver::findAllByClass(window, "UIView")) {
+            auto text = UIDriver::textOf(view);
+            if (UIDriver::isVisible(view) && text.rfind("已选：", 0) == 0)
                 found = text;
+        }
         return found;
     };
     auto held = chosen();

@@ -137,3 +137,15 @@ TEST(NSTimer, LateOneShotTimerAddedAfterItsDateFiresAtTheNextTurn)
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(timer->isValid());
 }
+
+TEST(NSTimer, RepeatingTimerWakesOnceAfterAJumpPastEveryPeriodCount)
+{
+    // Far more periods than a whole number counts: the timer fires once on waking and goes on a period later.
+    std::vector<double> fireTimes;
+    auto timer = NSTimer::scheduledTimerWithTimeInterval(1, true, [&](NSTimer&) { fireTimes.push_back(Clock::now()); });
+    Clock::jumpInBackground(1e15 * 24 * 3600);
+    NSRunLoop::mainRunLoop().runOnce();
+    ASSERT_EQ(fireTimes.size(), 1u);
+    EXPECT_GT(timer->fireDate(), Clock::now());
+    timer->invalidate();
+}

@@ -72,7 +72,7 @@ TEST_F(UIDriverTest, CoveredButtonIsNotTappedUntilTheCoverGoes)
 
     auto status = UIDriver::tap(button);
     EXPECT_FALSE(status);
-    EXPECT_EQ(status.error().message, "a UIView that shows nothing lies over what shows \"确定\"");
+    EXPECT_EQ(status.error().message, "a blank part of the screen lies over what shows \"确定\"");
     EXPECT_FALSE(UIDriver::tapText(window, "确定"));
     EXPECT_EQ(taps, 0);
 
@@ -235,7 +235,7 @@ TEST_F(UIDriverTest, NoTapReachesABarOverContentScrolledBeneathIt)
     auto status = UIDriver::tapThrough(icon);
     ASSERT_FALSE(status);
     EXPECT_EQ(status.error().message,
-        "a UIButton that shows nothing lies over what shows the picture guanbi, scrolled out of sight beneath it");
+        "a blank part of the screen lies over what shows the picture guanbi, scrolled out of sight beneath it");
     EXPECT_EQ(barTaps, 0);
 
     list->setContentOffset(CGPointMake(0, 200), false);
