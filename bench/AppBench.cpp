@@ -368,7 +368,9 @@ void OrderListPage(benchmark::State& state)
 }
 BENCHMARK(OrderListPage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// A cart of `shopCount` shops of 10 lines each, as the cart query answers it.
+// A cart of `shopCount` shops of 10 lines each, as the cart query answers it: the combined cart of the demo store's
+// members (on the separate back end a showing of the cart also asks for the overseas cart, a second call whose cost
+// is the network's, not the layout's).
 Json cartOfLines(int shopCount)
 {
     Json shops = Json::array();
@@ -400,7 +402,9 @@ Json cartOfLines(int shopCount)
         { "totalAmount", std::to_string(59 * lines) + ".00" }, { "orderAmount", std::to_string(59 * lines) + ".00" },
         { "totalTariff", "0.00" }, { "discountAmount", "0.00" }, { "cartDiscountAmount", "0.00" },
         { "cartIsAllSelected", "N" }, { "redCouponNum", 0 }, { "usedRedCouponNum", 0 },
-        { "shopCartInfoList", std::move(shops) } };
+        { "isZhuoyaInterface", "Y" }, { "goodsGroupType", "1" }, { "normalCartSelectedCount", std::to_string(lines) },
+        { "normalCartAmount", std::to_string(59 * lines) + ".00" }, { "haiwaiCartSelectedCount", "0" },
+        { "haiwaiCartAmount", "0.00" }, { "shopCartInfoList", std::move(shops) } };
 }
 
 // A tap on the tab bar's button at `position` (1 for home), as the runner's `tab` taps it. The runner's command

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -66,10 +67,21 @@ std::optional<std::pair<int, int>> decodedSizeOf(const std::string& data)
     constexpr size_t mostKept = 4096;
     if (data.size() > largestKept)
         return decode();
-    std::string digest(SHA256_DIGEST_LENGTH, '\0');
-    SHA256(reinterpret_cast<const unsigned char*>(data.data()), data.size(), reinterpret_cast<unsigned char*>(digest.data()));
+    // The digest is its own hash: its first bytes are as evenly spread as any hash of them would be. Held in place,
+    // so that a look-up allocates nothing.
+    using Digest = std::array<unsigned char, SHA256_DIGEST_LENGTH>;
+    struct DigestHash {
+        size_t operator()(const Digest& digest) const
+        {
+            size_t hash;
+            std::memcpy(&hash, digest.data(), sizeof hash);
+            return hash;
+        }
+    };
+    Digest digest;
+    SHA256(reinterpret_cast<const unsigned char*>(data.data()), data.size(), digest.data());
     static std::mutex mutex;
-    static auto* kept = new std::unordered_map<std::string, std::optional<std::pair<int, int>>>; // Guarded by mutex.
+    static auto* kept = new std::unordered_map<Digest, std::optional<std::pair<int, int>>, DigestHash>; // Guarded by mutex.
     {
         std::lock_guard lock(mutex);
         if (auto found = kept->find(digest); found != kept->end())
@@ -79,7 +91,7 @@ std::optional<std::pair<int, int>> decodedSizeOf(const std::string& data)
     std::lock_guard lock(mutex);
     if (kept->size() >= mostKept)
         kept->clear();
-    kept->emplace(std::move(digest), size);
+    kept->emplace(digest, size);
     return size;
 }
 
