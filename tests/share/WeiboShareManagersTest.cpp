@@ -433,6 +433,7 @@ TEST_F(WeiboShareManagersTest, ASinaTokenExchangeThatGotNothingSaysSo)
     NSURLRequest redirect;
     redirect.URL = "https://www.tulo.example/?code=abc";
     EXPECT_FALSE(page->webViewShouldStartLoadWithRequest(*page->webView, redirect, UIWebViewNavigationType::Other));
-    ASSERT_TRUE(TestSupport::runUntil([&] { return UIDriver::findByText(window, "网络请求失败,请检查你的网络") != nullptr; }, 5));
+    ASSERT_TRUE(TestSupport::runUntil(
+        [&] { return UIDriver::findByText(window, "网络请求失败,请检查你的网络") != nullptr; }, 5));
     EXPECT_FALSE(std::dynamic_pointer_cast<TLFSinaWeiBoVC>(navigation->topViewController()));
 }

@@ -94,8 +94,8 @@ void TLYaoYaoXingRuleVC::post_globalShakePrizeRules_URL()
             }
             // The rules are all the page shows: one that got nothing or could not be read shows the failure's
             // view, whose 重新加载 asks again.
-            strongSelf->showRequestFailureOnSelf(finished.failure(),
-                reloadWhileAlive(strongSelf, &TLYaoYaoXingRuleVC::post_globalShakePrizeRules_URL));
+            strongSelf->showRequestFailureOnSelf(
+                finished.failure(), reloadWhileAlive(strongSelf, &TLYaoYaoXingRuleVC::post_globalShakePrizeRules_URL));
         });
 }
 

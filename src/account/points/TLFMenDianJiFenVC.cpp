@@ -152,8 +152,8 @@ void TLFMenDianJiFenVC::reqFail_URL_MDJFConvertCouponList(TLRMDJFConvertCouponLi
     // list that did not come is no empty page: the failure's view, whose 重新加载 asks again.
     if (headerView)
         return;
-    showRequestFailureOnSelf(
-        request.failure(), reloadWhileAlive(self<TLFMenDianJiFenVC>(), &TLFMenDianJiFenVC::post_pointConvertCouponList_URL));
+    showRequestFailureOnSelf(request.failure(),
+        reloadWhileAlive(self<TLFMenDianJiFenVC>(), &TLFMenDianJiFenVC::post_pointConvertCouponList_URL));
 }
 
 void TLFMenDianJiFenVC::reqSucc_URL_MDJFConvertCouponList(TLRMDJFConvertCouponListReq& request)

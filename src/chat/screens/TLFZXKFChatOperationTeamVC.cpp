@@ -120,8 +120,8 @@ void TLFZXKFChatOperationTeamVC::requestTeams()
             // whose 重新加载 asks again.
             bool hasTeams = strongSelf->aryOperationTeams.is_array() && !strongSelf->aryOperationTeams.empty();
             if (!hasTeams)
-                strongSelf->showRequestFailureOnSelf(failed.failure(),
-                    reloadWhileAlive(strongSelf, &TLFZXKFChatOperationTeamVC::requestTeams));
+                strongSelf->showRequestFailureOnSelf(
+                    failed.failure(), reloadWhileAlive(strongSelf, &TLFZXKFChatOperationTeamVC::requestTeams));
         });
 }
 

@@ -25,7 +25,8 @@ std::vector<PageCase> pageCases()
     return {
         { "collecting page", "/mobile/promotion/fetchcoupon/showCoupons.jsp",
             { { "activityInfo", { { "activityName", "领券节" } } },
-                { "firstLevelTagList", Json::array({ { { "tagName", "全场券" }, { "couponList", Json::array() } } }) } },
+                { "firstLevelTagList",
+                    Json::array({ { { "tagName", "全场券" }, { "couponList", Json::array() } } }) } },
             "暂无可领取的优惠券", [] { return std::make_shared<TLLingQuYouHuiQuanVC>(); } },
         { "shake rules", "/mobile/promotion/tuloshakeprize/globalShakePrizeRules.jsp",
             { { "rules", Json::array({ Json::array({ "每天可摇三次" }) }) } }, "每天可摇三次",

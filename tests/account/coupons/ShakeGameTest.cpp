@@ -126,7 +126,8 @@ TEST_F(ShakeGameTest, DrawsLeftThatDidNotComeOfferAReloadAndNoShake)
         EXPECT_FALSE(game->superViewWarning);
         EXPECT_EQ(game->remainingTimesLab->text(), "您今天还可以摇　3　次");
         auto drawsBefore = backEnd.requestsTo(drawPath).size();
-        draw({ { "isSuccess", "Y" }, { "remainingTimes", "2" }, { "priceReturnCode", "0" }, { "returnMessage", "没有" } });
+        draw({ { "isSuccess", "Y" }, { "remainingTimes", "2" }, { "priceReturnCode", "0" },
+            { "returnMessage", "没有" } });
         EXPECT_EQ(backEnd.requestsTo(drawPath).size(), drawsBefore + 1);
     }
 }

@@ -24,8 +24,8 @@ std::vector<ExchangeCase> exchangeCases()
         { "store points", "/mobile/profile/point/pointConvertCouponList.jsp",
             { { "storePoints", "300" },
                 { "storeTicketList",
-                    Json::array({ { { "ticketAmount", "100" }, { "desc", "满500元可用" },
-                        { "isAllowedSelect", "Y" } } }) } },
+                    Json::array(
+                        { { { "ticketAmount", "100" }, { "desc", "满500元可用" }, { "isAllowedSelect", "Y" } } }) } },
             "满500元可用",
             [] {
                 auto screen = std::make_shared<TLFMenDianJiFenVC>();
@@ -62,10 +62,10 @@ TEST_F(PointsLoadFailureTest, AFirstListThatGotNothingOffersAReloadAndAListReadA
     for (const auto& exchange : exchangeCases()) {
         SCOPED_TRACE(exchange.name);
         drops = true;
-        backEnd.route("POST", exchange.path, [&drops, body = CentreTests::success(exchange.list).body](
-                                                 const RecordedRequest&) {
-            return FakeReply { .body = body, .dropsConnection = drops.load() };
-        });
+        backEnd.route(
+            "POST", exchange.path, [&drops, body = CentreTests::success(exchange.list).body](const RecordedRequest&) {
+                return FakeReply { .body = body, .dropsConnection = drops.load() };
+            });
         auto screen = exchange.make();
         open(screen);
         ASSERT_TRUE(screen->superViewWarning);
