@@ -4,6 +4,8 @@
 #include "src/foundation/NamedSetters.h"
 #include "src/foundation/TLBKeyChain.h"
 #include "src/foundation/TLBTool.h"
+#include "src/network/RequestFailure.h"
+#include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
@@ -117,6 +119,13 @@ void TLSinaWeiboShareManager::sinaweiboDidLogIn(SinaWeibo* client)
 }
 
 void TLSinaWeiboShareManager::sinaweiboDidLogOut(SinaWeibo*) { TLBKeyChain::deleteForKey(authDataKey); }
+
+void TLSinaWeiboShareManager::sinaweiboLogInDidFailWithError(SinaWeibo*, const SinaWeiboError& error)
+{
+    // A refusal of the sign-in page (the person declined) is theirs to know already.
+    if (error.errorDomain == "NSURLErrorDomain")
+        TLBUITools::showToastWithMessage(std::string(RequestFailure::networkMessage));
+}
 
 void TLSinaWeiboShareManager::sinaweiboAccessTokenInvalidOrExpired(SinaWeibo*, const SinaWeiboError&)
 {

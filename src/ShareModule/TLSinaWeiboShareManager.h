@@ -22,6 +22,9 @@ public:
     void sinaweiboDidLogIn(SinaWeibo* client) override;
     void sinaweiboDidLogOut(SinaWeibo* client) override;
     void sinaweiboAccessTokenInvalidOrExpired(SinaWeibo* client, const SinaWeiboError& error) override;
+    // A sign-in whose token exchange got nothing back says so: the person pressed 同意授权 and is back where they
+    // were, and shares again knowingly.
+    void sinaweiboLogInDidFailWithError(SinaWeibo* client, const SinaWeiboError& error) override;
 
     // The stored authorisation: the keychain's, else one an earlier version left in the user defaults (moved to
     // the keychain on reading); null when there is none.

@@ -249,6 +249,7 @@ void TLDPHomeVC::wapLoad()
 
 void TLDPHomeVC::webViewDidStartLoad(UIWebView&)
 {
+    hiddenWarningView();
     tlProgressView->pWebViewDidStartLoad();
     UIApplication::sharedApplication()->networkActivityIndicatorVisible = true;
 }
@@ -259,10 +260,15 @@ void TLDPHomeVC::webViewDidFinishLoad(UIWebView&)
     UIApplication::sharedApplication()->networkActivityIndicatorVisible = false;
 }
 
-void TLDPHomeVC::webViewDidFailLoadWithError(UIWebView&, const UIWebViewError&)
+void TLDPHomeVC::webViewDidFailLoadWithError(UIWebView&, const UIWebViewError& error)
 {
     tlProgressView->pWebViewDidFailLoadWithError();
     UIApplication::sharedApplication()->networkActivityIndicatorVisible = false;
+    // Stopped on leaving, or replaced by the next load: nothing failed.
+    if (error.code == UIWebViewError::cancelled || !webvContent)
+        return;
+    // Over the page only, so that the service and share bar below stays.
+    showNoNetOnSelfWithFrame(webvContent->frame(), reloadWhileAlive(self<TLDPHomeVC>(), &TLDPHomeVC::wapLoad));
 }
 
 void TLDPHomeVC::showZXKF()

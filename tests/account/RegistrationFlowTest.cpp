@@ -198,6 +198,38 @@ TEST_F(RegistrationFlowTest, OtherSendFailuresShowTheReasonAndASuccessOpensTheCo
     EXPECT_EQ(std::static_pointer_cast<TLFShuRuYanZhengMaVC>(top())->strPhoneNumber, "13700002468");
 }
 
+TEST_F(RegistrationFlowTest, ACodeSendRefusedWithoutWordsOrUnansweredSaysSoOnBothSteps)
+{
+    const std::pair<FakeReply, const char*> rows[] = {
+        { FakeReply { .body = R"({"isSuccess":"N"})" }, "服务器开小差儿了，请稍后再试" },
+        { FakeReply { .dropsConnection = true }, "网络请求失败,请检查你的网络" },
+    };
+    auto clearToasts = [&] {
+        for (auto& toast : UIDriver::findAllByClass(window, "TLToast"))
+            toast->removeFromSuperview();
+    };
+    for (const auto& [reply, words] : rows) {
+        std::string said = words;
+        SCOPED_TRACE(said);
+        backEnd.route("POST", flowSendCodePath, reply);
+        clearToasts();
+        auto number = std::make_shared<::TLFRegistVC>();
+        show(number);
+        type(number->textfPhoneNumber, "13700002468");
+        number->req_HuoQuClick_URL();
+        EXPECT_TRUE(waitFor([&] { return AccountScreens::hasToast(window, said); })) << "the number step";
+
+        auto code = std::make_shared<TLFShuRuYanZhengMaVC>();
+        code->strPhoneNumber = "13700002468";
+        show(code);
+        Clock::advance(121);
+        clearToasts();
+        code->req_HuoQuClick_URL();
+        EXPECT_TRUE(waitFor([&] { return AccountScreens::hasToast(window, said); })) << "the code step";
+        EXPECT_FALSE(code->btnCountDown->isCounting()) << "获取验证码 is live again";
+    }
+}
+
 // The code step.
 
 TEST_F(RegistrationFlowTest, TheCountdownSurvivesTheBackgroundWithoutGrowing)

@@ -215,20 +215,70 @@ TEST_F(ChatPagesTest, AChosenTypeGoesIntoTheCallCentresExt)
 
 TEST_F(ChatPagesTest, AFailedListFallsBackToTheCache)
 {
+    // Nothing kept either: the failure's view, whose 重新加载 asks again, rather than a list with no service.
+    const std::pair<FakeReply, const char*> failures[] = {
+        { FakeReply { .status = 500 }, "服务器开小差儿了，请稍后再试" },
+        { FakeReply { .dropsConnection = true }, "网络请求失败,请检查你的网络" },
+    };
+    for (const auto& [reply, said] : failures) {
+        SCOPED_TRACE(said);
+        TLFZXKFEMRegistUtil::saveAllOperations(Json::array());
+        backEnd.route("POST", "/live800/appSkillGroups", reply);
+        auto before = callsOf("/live800/appSkillGroups");
+        auto empty = std::make_shared<TLFZXKFChatOperationTeamVC>();
+        empty->strPart = "1";
+        push(empty);
+        ASSERT_TRUE(TestSupport::runUntil([&] { return empty->superViewWarning != nullptr; }, 5));
+        EXPECT_EQ(callsOf("/live800/appSkillGroups"), before + 1);
+        EXPECT_TRUE(empty->aryOperationTeams.empty());
+        EXPECT_EQ(empty->sbTableView->numberOfRowsInSection(0), 0);
+        EXPECT_TRUE(UIDriver::findByText(empty->superViewWarning, said));
+
+        backEnd.route("POST", "/live800/appSkillGroups",
+            FakeReply { .body = R"({"isSuccess":"Y","skillInfos":[{"skillId":"12","skillName":"售后服务"}]})" });
+        ASSERT_TRUE(UIDriver::tapText(empty->view(), "重新加载"));
+        ASSERT_TRUE(TestSupport::runUntil([&] { return empty->aryOperationTeams.size() == 1; }, 5));
+        settle();
+        EXPECT_FALSE(empty->superViewWarning);
+        navigation->popViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+    }
     backEnd.route("POST", "/live800/appSkillGroups", FakeReply { .status = 500 });
-    auto empty = std::make_shared<TLFZXKFChatOperationTeamVC>();
-    empty->strPart = "1";
-    push(empty);
-    ASSERT_TRUE(TestSupport::runUntil([&] { return callsOf("/live800/appSkillGroups") == 1; }, 5));
-    settle();
-    EXPECT_TRUE(empty->aryOperationTeams.empty());
-    EXPECT_EQ(empty->sbTableView->numberOfRowsInSection(0), 0);
 
     TLFZXKFEMRegistUtil::saveAllOperations(Json::array({ { { "skillId", "13" }, { "skillName", "配送查询" } } }));
     auto cached = std::make_shared<TLFZXKFChatOperationTeamVC>();
     cached->strPart = "1";
     push(cached);
     ASSERT_TRUE(TestSupport::runUntil([&] { return cached->aryOperationTeams.size() == 1; }, 5));
+    EXPECT_FALSE(cached->superViewWarning);
+}
+
+TEST_F(ChatPagesTest, AWebPageThatDidNotComeShowsTheNetworkViewWhoseReloadAsksForItAgain)
+{
+    auto page = [](const std::string& body) {
+        return FakeReply { .contentType = "text/html; charset=utf-8",
+            .body = "<html><body>" + body + "</body></html>" };
+    };
+    backEnd.route("GET", "/faq.html", FakeReply { .dropsConnection = true });
+    auto web = std::make_shared<TLFZXKFWebViewVC>();
+    web->initWithURL(backEnd.baseURL() + "/faq.html", "常见问题");
+    push(web);
+    ASSERT_TRUE(TestSupport::runUntil([&] { return web->superViewWarning != nullptr; }, 5));
+    EXPECT_TRUE(UIDriver::findByText(web->superViewWarning, "网络请求失败,请检查你的网络"));
+
+    // A link followed that got nothing asks for that page again, not the first.
+    backEnd.route("GET", "/faq.html", page("<a href=\"/one.html\">一</a>"));
+    backEnd.route("GET", "/one.html", FakeReply { .dropsConnection = true });
+    ASSERT_TRUE(UIDriver::tapText(web->view(), "重新加载"));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return UIDriver::findByText(window, "一") != nullptr; }, 5));
+    EXPECT_FALSE(web->superViewWarning);
+    ASSERT_TRUE(UIDriver::tapText(window, "一"));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return web->superViewWarning != nullptr; }, 5));
+    backEnd.route("GET", "/one.html", page("第一页"));
+    ASSERT_TRUE(UIDriver::tapText(web->view(), "重新加载"));
+    ASSERT_TRUE(TestSupport::runUntil([&] { return UIDriver::findByText(window, "第一页") != nullptr; }, 5));
+    EXPECT_FALSE(web->superViewWarning);
+    EXPECT_EQ(callsOf("/one.html"), 2u);
 }
 
 TEST_F(ChatPagesTest, TheWebPageGoesBackThroughItsLinksBeforeItCloses)

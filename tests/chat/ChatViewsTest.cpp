@@ -63,6 +63,12 @@ Ref<UIWindow> windowShowing(const Ref<UIView>& view)
     return window;
 }
 
+// Whether the window shows the text within a few seconds of real time (a toast comes on a later turn).
+bool toldInTime(const Ref<UIWindow>& window, const std::string& text)
+{
+    return NSRunLoop::mainRunLoop().runUntil([&] { return UIDriver::findByText(window, text) != nullptr; }, 3);
+}
+
 TEST(TLFZXKFTapStarView, StarsChooseTheOptionOfTheirScore)
 {
     auto empty = std::make_shared<TLFZXKFTapStarView>();
@@ -149,11 +155,13 @@ protected:
 TEST_F(ChatListViewsTest, FailedQuestionsFallBackToTheCache)
 {
     backEnd.route("POST", "/live800/appFAQInfo", FakeReply { .status = 500 });
+    auto shown = windowShowing(std::make_shared<UIView>());
     auto bare = std::make_shared<TLFZXKFUsualWordView>();
     bare->initWithFrame(CGRectMake(0, 0, 320, 296), 50);
     ASSERT_TRUE(awaitCall("/live800/appFAQInfo"));
     EXPECT_EQ(bare->tabvList->frame(), CGRectMake(0, 0, 320, 246));
     EXPECT_TRUE(rows(bare->tabvList).empty());
+    EXPECT_TRUE(toldInTime(shown, "服务器开小差儿了，请稍后再试")) << "nothing kept: the empty sheet says why";
 
     backEnd.clearRequests();
     TLFZXKFEMRegistUtil::saveUsualWords(Json { "如何申请退货？", "" });
@@ -171,10 +179,13 @@ TEST_F(ChatListViewsTest, FailedQuestionsFallBackToTheCache)
 TEST_F(ChatListViewsTest, OptionsListFallsBackToTheSavedOnes)
 {
     backEnd.route("POST", "/live800/queryAppSatisfaction", FakeReply { .status = 500 });
+    backEnd.route("POST", "/live800/queryAppSatisfaction", FakeReply { .dropsConnection = true });
+    auto shown = windowShowing(std::make_shared<UIView>());
     auto bare = std::make_shared<TLFZXKFCommentView>();
     bare->initWithFrame(CGRectMake(0, 0, 320, 296), "3");
     ASSERT_TRUE(awaitCall("/live800/queryAppSatisfaction"));
     EXPECT_TRUE(rows(bare->tabvList).empty());
+    EXPECT_TRUE(toldInTime(shown, "网络请求失败,请检查你的网络")) << "nothing saved: the empty sheet says why";
 
     backEnd.clearRequests();
     backEnd.route("POST", "/live800/queryAppSatisfaction",

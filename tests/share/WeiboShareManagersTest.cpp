@@ -11,6 +11,7 @@
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTextView.h"
+#include "src/ui/controls/TLCWarningView.h"
 #include "tests/share/ShareImages.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -35,6 +36,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -365,4 +367,73 @@ TEST_F(WeiboShareManagersTest, TencentCancelledAuthorisationSaysNothingAndLeaves
     Clock::advance(1);
     EXPECT_FALSE(AlertPresenter::shared().topAlert());
     EXPECT_EQ(navigation->topViewController(), root);
+}
+
+TEST_F(WeiboShareManagersTest, ASignInPageThatDidNotComeShowsTheNetworkViewWhoseReloadAsksAgain)
+{
+    struct Channel {
+        const char* name;
+        const char* path;
+        std::function<Ref<SBViewController>()> open; // Starts the sign-in; the page it presents.
+    };
+    auto presentedPage = [this] {
+        Clock::advance(1);
+        auto presented = std::dynamic_pointer_cast<UINavigationController>(root->presentedViewController());
+        return presented ? std::dynamic_pointer_cast<SBViewController>(presented->topViewController()) : nullptr;
+    };
+    Ref<NSObject> manager;
+    const Channel channels[] = {
+        { "sina", "/2/oauth2/authorize",
+            [&] {
+                TLBKeyChain::deleteForKey("SinaWeiboAuthData");
+                manager = makeManager("TLSinaWeiboShareManager", "t", Json::array());
+                manager->performSelector(
+                    "goSinaWithSuperDelegate:", { Value(std::static_pointer_cast<NSObject>(delegate)) });
+                return presentedPage();
+            } },
+        { "tencent", "/cgi-bin/oauth2/authorize/ios",
+            [&] {
+                auto tencent = std::dynamic_pointer_cast<TLFTencentWeiBoShareManager>(
+                    makeManager("TLFTencentWeiBoShareManager", "好物", Json::array()));
+                manager = tencent;
+                tencent->goTencentWithSuperDelegate(delegate);
+                return presentedPage();
+            } },
+    };
+    for (const auto& channel : channels) {
+        SCOPED_TRACE(channel.name);
+        backEnd.route("GET", channel.path, FakeReply { .dropsConnection = true });
+        auto page = channel.open();
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(TestSupport::runUntil([&] { return page->superViewWarning != nullptr; }, 5));
+        EXPECT_TRUE(UIDriver::findByText(page->superViewWarning, "网络请求失败,请检查你的网络"));
+
+        backEnd.route("GET", channel.path,
+            FakeReply { .contentType = "text/html; charset=utf-8", .body = "<html><body>帐号登录</body></html>" });
+        ASSERT_TRUE(UIDriver::tapText(page->view(), "重新加载"));
+        ASSERT_TRUE(
+            TestSupport::runUntil([&] { return UIDriver::findByText(page->view(), "帐号登录") != nullptr; }, 5));
+        EXPECT_FALSE(page->superViewWarning);
+        root->dismissViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+    }
+}
+
+TEST_F(WeiboShareManagersTest, ASinaTokenExchangeThatGotNothingSaysSo)
+{
+    TLBKeyChain::deleteForKey("SinaWeiboAuthData");
+    backEnd.route("POST", "/2/oauth2/access_token", FakeReply { .dropsConnection = true });
+    sinaManager = makeManager("TLSinaWeiboShareManager", "t", Json::array());
+    sinaManager->performSelector("goSinaWithSuperDelegate:", { Value(std::static_pointer_cast<NSObject>(delegate)) });
+    Clock::advance(1);
+    auto presented = std::dynamic_pointer_cast<UINavigationController>(root->presentedViewController());
+    ASSERT_TRUE(presented);
+    auto page = std::dynamic_pointer_cast<SinaWeiboAuthorizeView>(presented->topViewController());
+    ASSERT_TRUE(page);
+    NSURLRequest redirect;
+    redirect.URL = "https://www.tulo.example/?code=abc";
+    EXPECT_FALSE(page->webViewShouldStartLoadWithRequest(*page->webView, redirect, UIWebViewNavigationType::Other));
+    ASSERT_TRUE(TestSupport::runUntil(
+        [&] { return UIDriver::findByText(window, "网络请求失败,请检查你的网络") != nullptr; }, 5));
+    EXPECT_FALSE(std::dynamic_pointer_cast<TLFSinaWeiBoVC>(navigation->topViewController()));
 }

@@ -8,6 +8,7 @@
 #include "src/shops/TLDPHomeVC.h"
 #include "src/shops/TLDianPuGoodsListVC.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLCWarningView.h"
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/testing/ClassMethodStandIn.h"
@@ -214,4 +215,21 @@ TEST_F(ShopHomeTest, TheCategoryPanelOpensAndAFailedRequestEmptiesIt)
     EXPECT_TRUE(home->viewCl->categoryArray().empty());
 }
 
+}
+
+TEST_F(ShopHomeTest, AShopPageThatDidNotComeShowsTheNetworkViewOverThePageAndReloadsIt)
+{
+    backEnd.route("GET", "/shop-80001.html", FakeReply { .dropsConnection = true });
+    home->strCurUrl = backEnd.baseURL() + "/shop-80001.html";
+    home->wapLoad();
+    ASSERT_TRUE(NSRunLoop::mainRunLoop().runUntil([&] { return home->superViewWarning != nullptr; }, 5));
+    EXPECT_TRUE(UIDriver::findByText(home->superViewWarning, "网络请求失败,请检查你的网络"));
+    EXPECT_EQ(home->superViewWarning->frame(), home->webvContent->frame()) << "the bar below stays";
+
+    backEnd.route("GET", "/shop-80001.html",
+        FakeReply { .contentType = "text/html; charset=utf-8", .body = "<html><body>数码家电</body></html>" });
+    ASSERT_TRUE(UIDriver::tapText(home->view(), "重新加载"));
+    ASSERT_TRUE(NSRunLoop::mainRunLoop().runUntil(
+        [&] { return UIDriver::findByText(home->webvContent, "数码家电") != nullptr; }, 5));
+    EXPECT_FALSE(home->superViewWarning);
 }

@@ -111,6 +111,7 @@ void TLLingQuYouHuiQuanVC::requestData()
         reqLingQuYouHuiQuan->cancelRequest();
     auto request = std::make_shared<SBRequest>();
     reqLingQuYouHuiQuan = request;
+    hiddenWarningView();
     request->setReqUrl(CouponSupport::mobileURL("/promotion/fetchcoupon/showCoupons.jsp"));
     Json params = Json::object();
     if (!activityId.empty())
@@ -123,9 +124,11 @@ void TLLingQuYouHuiQuanVC::requestData()
             if (auto strongSelf = weakSelf.lock())
                 strongSelf->requestDataSuccess(finished.idHandleredResult);
         },
-        [](TLBaseDataRequest& finished, long long) {
-            // No retry: the page stays empty below its bar.
-            CouponSupport::windowToast(RequestFailure::ofAnswer(finished.idHandleredResult).message(), 1);
+        [weakSelf](TLBaseDataRequest& finished, long long) {
+            // The page has nothing else to show: the failure's view, whose 重新加载 asks again (none for a refusal).
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->showRequestFailureOnSelf(RequestFailure::ofAnswer(finished.idHandleredResult),
+                    reloadWhileAlive(strongSelf, &TLLingQuYouHuiQuanVC::requestData));
         },
         [](TLBaseDataRequest&) {});
 }

@@ -63,6 +63,7 @@ void TLYaoYaoXingRuleVC::post_globalShakePrizeRules_URL()
         requestShakePrizeRules->cancelRequest();
     auto request = std::make_shared<SBRequest>();
     requestShakePrizeRules = request;
+    hiddenWarningView();
     auto info = TLBAppInfo::shared()->baseInfo;
     Json params = Json::object();
     if (info && !info->strUDID.empty())
@@ -84,9 +85,17 @@ void TLYaoYaoXingRuleVC::post_globalShakePrizeRules_URL()
         },
         [weakSelf](TLBaseDataRequest& finished) {
             auto strongSelf = weakSelf.lock();
-            if (strongSelf && CouponSupport::isNonEmptyString(finished.idHandleredResult, "failReason"))
+            if (!strongSelf)
+                return;
+            if (CouponSupport::isNonEmptyString(finished.idHandleredResult, "failReason")) {
                 strongSelf->showAlertWithTitle(
                     "提示", JsonField::plainDescription(finished.idHandleredResult, "failReason"));
+                return;
+            }
+            // The rules are all the page shows: one that got nothing or could not be read shows the failure's
+            // view, whose 重新加载 asks again.
+            strongSelf->showRequestFailureOnSelf(
+                finished.failure(), reloadWhileAlive(strongSelf, &TLYaoYaoXingRuleVC::post_globalShakePrizeRules_URL));
         });
 }
 

@@ -168,7 +168,7 @@ void TLYaoYaoXingVC1406::motionEnded(long subtype, const UIEvent*)
 
 void TLYaoYaoXingVC1406::startDraw()
 {
-    if (!isOpenShake)
+    if (!isOpenShake || !_drawsKnown)
         return;
     isOpenShake = false;
     playSoundIndex(1);
@@ -214,6 +214,8 @@ void TLYaoYaoXingVC1406::getShakePrize()
                 return;
             strongSelf->tuloShowHUD(false, false);
             strongSelf->horse->removeAnimation();
+            // The draw has no view of its own for the request stack to speak on: the shake is told it failed.
+            strongSelf->showReportedFailureToast();
             strongSelf->reopenShakeAfter(afterDrawPauseSeconds);
         });
 }
@@ -250,6 +252,7 @@ void TLYaoYaoXingVC1406::getGlobalShakePrize()
     if (globalShakePrizeRequest)
         globalShakePrizeRequest->cancelRequest();
     globalShakePrizeRequest = std::make_shared<TLYaoYaoXingGlobalShakePrizeRequest>();
+    hiddenWarningView();
     WeakRef<TLYaoYaoXingVC1406> weakSelf = self<TLYaoYaoXingVC1406>();
     globalShakePrizeRequest->reqWithView(
         view(),
@@ -258,14 +261,20 @@ void TLYaoYaoXingVC1406::getGlobalShakePrize()
             if (!strongSelf)
                 return;
             strongSelf->tuloShowHUD(false);
+            strongSelf->_drawsKnown = true;
             strongSelf->remainingTimes = JsonField::plainDescription(finished.idHandleredResult, "remainingTimes");
             strongSelf->refreshRemainingTimes();
             strongSelf->horse->startRotation();
             TLYaoYaoXingBCL150112::yaoYaoXingShow(Json(strongSelf->prop27));
         },
-        [weakSelf](TLBaseDataRequest&) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->horse->startRotation();
+        [weakSelf](TLBaseDataRequest& failed) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            // Without the day's draws left the game cannot be played (a shake would read as none left): the
+            // failure's view, whose 重新加载 asks again.
+            strongSelf->showRequestFailureOnSelf(
+                failed.failure(), reloadWhileAlive(strongSelf, &TLYaoYaoXingVC1406::getGlobalShakePrize));
         });
 }
 

@@ -61,6 +61,7 @@ public:
     Ref<TLYaoYaoXingTakeUpshakePrizeRequest> takeUpShakePrizeRequest;
     Ref<TLYaoYaoXingAlert> yaoYaoXingAlert;
     bool isOpenShake { false };
+    bool _drawsKnown { false }; // The day's draws left came: only then does a shake draw.
     bool isGoSubVC { false };
     Ref<TLShareHelper> share;
     Ref<TLBLabel> remainingTimesLab;

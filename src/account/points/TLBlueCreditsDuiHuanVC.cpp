@@ -102,10 +102,9 @@ void TLBlueCreditsDuiHuanVC::requestData()
     _isExchanging = false;
     reqBlueCredit = std::make_shared<SBRequest>();
     WeakRef<TLBlueCreditsDuiHuanVC> weak = self<TLBlueCreditsDuiHuanVC>();
-    long sent = num;
     reqBlueCredit->reqWithViewParamsUrl(
         view(), { { "activityId", activityId } }, FundsSupport::mobileAPIBase() + blueListPath,
-        [weak, sent](TLBaseDataRequest& request) {
+        [weak](TLBaseDataRequest& request) {
             auto strongSelf = weak.lock();
             if (!strongSelf)
                 return;
@@ -114,14 +113,25 @@ void TLBlueCreditsDuiHuanVC::requestData()
             strongSelf->userInfoMDict = JsonField::object(reply, "userInfo");
             strongSelf->couponListMArr = JsonField::array(reply, "couponList");
             strongSelf->goodsListMArr = JsonField::array(reply, "goodsList");
-            if (sent == 1)
+            strongSelf->hiddenWarningView();
+            if (!strongSelf->_listShown)
                 strongSelf->loadData();
+            strongSelf->_listShown = true;
             strongSelf->drawTableView();
         },
         [weak](TLBaseDataRequest& request) {
             auto strongSelf = weak.lock();
+            if (!strongSelf)
+                return;
             const auto& reply = request.idHandleredResult;
-            if (strongSelf && reply.is_object() && !reply.empty())
+            // A first list that got nothing leaves nothing under the bar: the network's view, whose 重新加载 asks
+            // again. A list read again after an exchange keeps what it shows, told by the request's toast.
+            if (!strongSelf->_listShown && request.failure().kind == RequestFailure::Kind::Network) {
+                strongSelf->showRequestFailureOnSelf(
+                    request.failure(), reloadWhileAlive(strongSelf, &TLBlueCreditsDuiHuanVC::requestData));
+                return;
+            }
+            if (reply.is_object() && !reply.empty())
                 strongSelf->showAlertWithMessage(RequestFailure::ofAnswer(reply).message());
         });
 }

@@ -54,6 +54,7 @@ public:
 
     std::string activityId;
     long num { 0 };
+    bool _listShown { false }; // The first list came: a later read keeps it when it fails.
     Json activityInfoMdict = Json::object();
     Json userInfoMDict = Json::object();
     Json couponListMArr = Json::array();

@@ -132,6 +132,7 @@ void TLFMenDianJiFenVC::post_pointConvertCouponList_URL()
     if (requestPointconvertCouponList)
         requestPointconvertCouponList->cancelRequest();
     requestPointconvertCouponList = std::make_shared<TLRMDJFConvertCouponListReq>();
+    hiddenWarningView();
     WeakRef<TLFMenDianJiFenVC> weakSelf = self<TLFMenDianJiFenVC>();
     requestPointconvertCouponList->reqWithView(
         view(),
@@ -145,7 +146,15 @@ void TLFMenDianJiFenVC::post_pointConvertCouponList_URL()
         });
 }
 
-void TLFMenDianJiFenVC::reqFail_URL_MDJFConvertCouponList(TLRMDJFConvertCouponListReq&) { }
+void TLFMenDianJiFenVC::reqFail_URL_MDJFConvertCouponList(TLRMDJFConvertCouponListReq& request)
+{
+    // After an exchange the list is read again over what it shows: that stays, told by the request's toast. A first
+    // list that did not come is no empty page: the failure's view, whose 重新加载 asks again.
+    if (headerView)
+        return;
+    showRequestFailureOnSelf(request.failure(),
+        reloadWhileAlive(self<TLFMenDianJiFenVC>(), &TLFMenDianJiFenVC::post_pointConvertCouponList_URL));
+}
 
 void TLFMenDianJiFenVC::reqSucc_URL_MDJFConvertCouponList(TLRMDJFConvertCouponListReq& request)
 {

@@ -3,6 +3,7 @@
 #include "src/account/TLAccountViews.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/account/profile/TLFMTNiChengRequest.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextField.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -159,6 +160,10 @@ void TLFMTNiChengVC::sendNickName()
             auto code = reply.is_object() ? reply.find("failCode") : reply.end();
             if (reply.is_object() && code != reply.end() && code->is_string() && *code == takenFailCode)
                 strongSelf->showToastWithMessage(std::string("昵称被占用"));
+            // The request's own toast is off for the store's other refusals; a name that got no answer at all is
+            // still told, so that 确认 is pressed again knowingly.
+            else if (request.failure().kind == RequestFailure::Kind::Network)
+                strongSelf->showReportedFailureToast();
         },
         nullptr);
 }

@@ -10,6 +10,7 @@
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBCommonTool.h"
 #include "src/foundation/TLBTool.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/ui/base/SBTableViewCell.h"
 #include "src/ui/controls/TLBButton.h"
@@ -426,11 +427,10 @@ void TLFRegistVC::sendCodeFailed(const Json& reply)
         updateButton();
         return;
     }
-    if (!reason.empty()) {
-        showToastWithMessage(reason);
-        if (tableView)
-            tableView->reloadData();
-    }
+    // A refusal without words, or no answer at all, is told too: 获取验证码 is live again and pressed knowingly.
+    showToastWithMessage(reason.empty() ? RequestFailure::ofAnswer(reply).message() : reason);
+    if (tableView)
+        tableView->reloadData();
 }
 
 void TLFRegistVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView& alert, long buttonIndex)

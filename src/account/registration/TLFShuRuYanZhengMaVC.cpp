@@ -4,6 +4,7 @@
 #include "src/account/registration/TLFRegistSetLoginSecretVC.h"
 #include "src/account/registration/TLRegisterSupport.h"
 #include "src/foundation/TLBTool.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/ui/controls/CountDownBtn.h"
 #include "src/ui/controls/TLBButton.h"
@@ -294,8 +295,8 @@ void TLFShuRuYanZhengMaVC::sendCodeFailed(const Json& reply)
             showToastWithMessage(reason);
         return;
     }
-    if (!reason.empty())
-        showToastWithMessage(reason);
+    // A refusal without words, or no answer at all, is told too: 获取验证码 is live again and pressed knowingly.
+    showToastWithMessage(reason.empty() ? RequestFailure::ofAnswer(reply).message() : reason);
 }
 
 void TLFShuRuYanZhengMaVC::buildAlertView()

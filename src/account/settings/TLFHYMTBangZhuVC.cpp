@@ -172,6 +172,7 @@ void TLFHYMTBangZhuVC::btnClickKeFu(UIControl&)
 
 void TLFHYMTBangZhuVC::webViewDidStartLoad(UIWebView&)
 {
+    hiddenWarningView();
     if (viewProgress)
         viewProgress->pWebViewDidStartLoad();
     UIApplication::sharedApplication()->networkActivityIndicatorVisible = true;
@@ -179,7 +180,24 @@ void TLFHYMTBangZhuVC::webViewDidStartLoad(UIWebView&)
 
 void TLFHYMTBangZhuVC::webViewDidFinishLoad(UIWebView&) { loadingEnded(); }
 
-void TLFHYMTBangZhuVC::webViewDidFailLoadWithError(UIWebView&, const UIWebViewError&) { loadingEnded(); }
+void TLFHYMTBangZhuVC::webViewDidFailLoadWithError(UIWebView&, const UIWebViewError& error)
+{
+    loadingEnded();
+    // Stopped on leaving, or replaced by the next load: nothing failed.
+    if (error.code == UIWebViewError::cancelled || !webView)
+        return;
+    // Over the page only, so that 在线客服 and the hotline below stay at hand.
+    auto failed = error.failingURL.empty() ? TLComUtilReqURL::wapDefaultUrl() + pagePath : error.failingURL;
+    WeakRef<TLFHYMTBangZhuVC> weakSelf = self<TLFHYMTBangZhuVC>();
+    showNoNetOnSelfWithFrame(webView->frame(), [weakSelf, failed](long) {
+        auto strongSelf = weakSelf.lock();
+        if (!strongSelf || !strongSelf->webView)
+            return;
+        NSURLRequest request;
+        request.URL = failed;
+        strongSelf->webView->loadRequest(request);
+    });
+}
 
 void TLFHYMTBangZhuVC::loadingEnded()
 {

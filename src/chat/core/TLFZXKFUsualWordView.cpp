@@ -5,6 +5,7 @@
 #include "src/ui/base/SBTableViewCell.h"
 #include "src/ui/base/ViewController.h"
 #include "src/ui/controls/TLBTableView.h"
+#include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
@@ -39,7 +40,7 @@ void TLFZXKFUsualWordView::initWithFrame(const CGRect& frame, double footHeight)
             strongSelf->aryData = strongSelf->reqUsualWord->aryWord;
             strongSelf->tabvList->reloadData();
         },
-        [weakSelf](TLBaseDataRequest&) {
+        [weakSelf](TLBaseDataRequest& failed) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
@@ -47,6 +48,9 @@ void TLFZXKFUsualWordView::initWithFrame(const CGRect& frame, double footHeight)
             if (cached.is_array() && !cached.empty())
                 strongSelf->aryData = cached;
             strongSelf->tabvList->reloadData();
+            // Nothing kept from before either: an empty sheet would read as no questions at all.
+            if (!strongSelf->aryData.is_array() || strongSelf->aryData.empty())
+                TLBUITools::showToastWithMessage(failed.failure().message());
         });
     tabvList = TLBTableView::getWithFrame(CGRectMake(0, 0, frame.size.width, frame.size.height - footHeight),
         self<TLFZXKFUsualWordView>(), UITableViewStyle::Plain);

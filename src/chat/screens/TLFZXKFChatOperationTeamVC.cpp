@@ -4,6 +4,7 @@
 #include "src/chat/core/TLFZXKFEMRegistUtil.h"
 #include "src/chat/core/TLFZXKFGetOperationRequest.h"
 #include "src/foundation/NamedSetters.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/ClassRegistry.h"
@@ -93,6 +94,7 @@ void TLFZXKFChatOperationTeamVC::requestTeams()
         _reqOperation->strCompanyID = "3";
         _reqOperation->strType = strPart;
     }
+    hiddenWarningView();
     WeakRef<TLFZXKFChatOperationTeamVC> weakSelf = self<TLFZXKFChatOperationTeamVC>();
     _reqOperation->reqWithView(
         view(),
@@ -104,7 +106,7 @@ void TLFZXKFChatOperationTeamVC::requestTeams()
             if (strongSelf->sbTableView)
                 strongSelf->sbTableView->reloadData();
         },
-        [weakSelf](TLBaseDataRequest&) {
+        [weakSelf](TLBaseDataRequest& failed) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
@@ -114,6 +116,12 @@ void TLFZXKFChatOperationTeamVC::requestTeams()
                 strongSelf->aryOperationTeams = cached;
             if (strongSelf->sbTableView)
                 strongSelf->sbTableView->reloadData();
+            // No teams kept from before either: an empty list would read as no service at all. The failure's view,
+            // whose 重新加载 asks again.
+            bool hasTeams = strongSelf->aryOperationTeams.is_array() && !strongSelf->aryOperationTeams.empty();
+            if (!hasTeams)
+                strongSelf->showRequestFailureOnSelf(
+                    failed.failure(), reloadWhileAlive(strongSelf, &TLFZXKFChatOperationTeamVC::requestTeams));
         });
 }
 

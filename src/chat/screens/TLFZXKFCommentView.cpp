@@ -5,6 +5,7 @@
 #include "src/ui/base/SBTableViewCell.h"
 #include "src/ui/base/ViewController.h"
 #include "src/ui/controls/TLBTableView.h"
+#include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIColor.h"
@@ -46,12 +47,15 @@ void TLFZXKFCommentView::loadOptions()
                 strongSelf->tabvList->reloadData();
             }
         },
-        [weakSelf](TLBaseDataRequest&) {
+        [weakSelf](TLBaseDataRequest& failed) {
             if (auto strongSelf = weakSelf.lock()) {
                 auto saved = TLFZXKFEMRegistUtil::getManYiDuAry();
                 if (saved.is_array() && !saved.empty())
                     strongSelf->aryDataSourse = saved;
                 strongSelf->tabvList->reloadData();
+                // Nothing saved from before either: an empty sheet gives no way to rate and no word why.
+                if (!strongSelf->aryDataSourse.is_array() || strongSelf->aryDataSourse.empty())
+                    TLBUITools::showToastWithMessage(failed.failure().message());
             }
         });
 }

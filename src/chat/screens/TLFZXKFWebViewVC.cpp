@@ -61,10 +61,25 @@ void TLFZXKFWebViewVC::viewDidLoad()
     webView->initWithFrame(CGRectMake(0, 64, bounds.size.width, bounds.size.height - 64));
     webView->scrollView()->setBackgroundColor(TLBExtension::tlColorWithHexString("F2F2F2"));
     view()->addSubview(webView);
-    wapLoadWithUrl(strUrl);
     tlProgressView = std::make_shared<TLWebViewProgressView>();
-    tlProgressView->initWithWebView(webView);
+    tlProgressView->initWithWebView(webView, std::static_pointer_cast<UIWebViewDelegate>(self<TLFZXKFWebViewVC>()));
     superNavBarView->addSubview(tlProgressView);
+    wapLoadWithUrl(strUrl);
+}
+
+void TLFZXKFWebViewVC::webViewDidStartLoad(UIWebView&) { hiddenWarningView(); }
+
+void TLFZXKFWebViewVC::webViewDidFailLoadWithError(UIWebView&, const UIWebViewError& error)
+{
+    // Stopped on leaving, or replaced by the next load: nothing failed.
+    if (error.code == UIWebViewError::cancelled)
+        return;
+    auto failed = error.failingURL.empty() ? strUrl : error.failingURL;
+    WeakRef<TLFZXKFWebViewVC> weakSelf = self<TLFZXKFWebViewVC>();
+    showNoNetOnSelfWithRrefresh([weakSelf, failed](long) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->wapLoadWithUrl(failed);
+    });
 }
 
 void TLFZXKFWebViewVC::wapLoadWithUrl(const std::string& url)

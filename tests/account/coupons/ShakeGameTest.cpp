@@ -84,11 +84,7 @@ TEST_F(ShakeGameTest, EveryRequestIsSignedWithTheDeviceIdAndTheKey)
 
 TEST_F(ShakeGameTest, ACountOfZeroEndsTheDrawWithoutAsking)
 {
-    // The draws-left reply fails: the count stays "0".
-    backEnd.route("POST", drawsLeftPath, FakeReply { .status = 500 });
-    game = std::make_shared<TLYaoYaoXingVC1406>();
-    show(game);
-    settle(0.5);
+    open({ { "remainingTimes", "0" } });
     EXPECT_EQ(game->remainingTimes, "0");
     shake();
     EXPECT_FALSE(game->isOpenShake);
@@ -101,6 +97,39 @@ TEST_F(ShakeGameTest, ACountOfZeroEndsTheDrawWithoutAsking)
     EXPECT_FALSE(game->isOpenShake);
     settle(0.2);
     EXPECT_TRUE(game->isOpenShake);
+}
+
+TEST_F(ShakeGameTest, DrawsLeftThatDidNotComeOfferAReloadAndNoShake)
+{
+    // Not knowing the draws left is no "none left": the failure's view, and a shake does nothing until they came.
+    const std::pair<FakeReply, const char*> rows[] = {
+        { FakeReply { .dropsConnection = true }, "网络请求失败,请检查你的网络" },
+        { FakeReply { .status = 500 }, "服务器开小差儿了，请稍后再试" },
+    };
+    for (const auto& [reply, said] : rows) {
+        SCOPED_TRACE(said);
+        AudioServicesRecord::resetForTesting();
+        backEnd.route("POST", drawsLeftPath, reply);
+        game = std::make_shared<TLYaoYaoXingVC1406>();
+        show(game);
+        settle(0.5);
+        ASSERT_TRUE(game->superViewWarning);
+        EXPECT_TRUE(UIDriver::findByText(game->superViewWarning, said));
+        shake();
+        settle(2);
+        EXPECT_TRUE(sounds().empty());
+        EXPECT_FALSE(shows("您今天的摇奖机会使用完了，明天再来摇吧！"));
+
+        backEnd.route("POST", drawsLeftPath, CentreTests::success({ { "remainingTimes", "3" } }));
+        ASSERT_TRUE(UIDriver::tapText(game->view(), "重新加载"));
+        settle(0.5);
+        EXPECT_FALSE(game->superViewWarning);
+        EXPECT_EQ(game->remainingTimesLab->text(), "您今天还可以摇　3　次");
+        auto drawsBefore = backEnd.requestsTo(drawPath).size();
+        draw({ { "isSuccess", "Y" }, { "remainingTimes", "2" }, { "priceReturnCode", "0" },
+            { "returnMessage", "没有" } });
+        EXPECT_EQ(backEnd.requestsTo(drawPath).size(), drawsBefore + 1);
+    }
 }
 
 TEST_F(ShakeGameTest, AnEmptyCountStillAsksTheService)
@@ -118,6 +147,7 @@ TEST_F(ShakeGameTest, NoPrizeOrAFailedDrawReopensShakingThreeSecondsLater)
     struct Row {
         FakeReply reply;
         std::vector<std::string> sounds;
+        std::string said; // A failed draw says why.
     };
     const Row rows[] = {
         { FakeReply {
@@ -127,8 +157,10 @@ TEST_F(ShakeGameTest, NoPrizeOrAFailedDrawReopensShakingThreeSecondsLater)
         { FakeReply {
               .body = R"({"isSuccess":"Y","remainingTimes":"2","priceReturnCode":"9","returnMessage":"差一点"})" },
             { "shake.wav", "crow.wav" } },
-        { FakeReply { .body = R"({"isSuccess":"N","failReason":"忙"})" }, { "shake.wav" } },
+        { FakeReply { .body = R"({"isSuccess":"N","failReason":"忙"})" }, { "shake.wav" }, "忙" },
+        { FakeReply { .dropsConnection = true }, { "shake.wav" }, "网络请求失败,请检查你的网络" },
     };
+    appDelegate->mainWindow = window; // Where a screen's toast goes.
     open({ { "remainingTimes", "3" } });
     for (auto& row : rows) {
         SCOPED_TRACE(row.reply.body);
@@ -137,6 +169,8 @@ TEST_F(ShakeGameTest, NoPrizeOrAFailedDrawReopensShakingThreeSecondsLater)
         shake();
         settle(2);
         EXPECT_EQ(sounds(), row.sounds);
+        if (!row.said.empty())
+            EXPECT_TRUE(shows(row.said));
         EXPECT_FALSE(game->isOpenShake);
         settle(2.9);
         EXPECT_FALSE(game->isOpenShake);

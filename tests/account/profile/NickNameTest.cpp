@@ -89,11 +89,14 @@ TEST_F(NickNameTest, LengthCountsGB18030BytesWithoutSpaces)
     }
 }
 
-TEST_F(NickNameTest, ATakenNameSaysSoOtherFailuresAreSilentAndSuccessStoresIt)
+TEST_F(NickNameTest, ATakenNameSaysSoOtherRefusalsAreSilentNoAnswerIsToldAndSuccessStoresIt)
 {
     ServerShared<std::string> failCode { "E002" };
     std::atomic<bool> succeeds = false;
+    std::atomic<bool> drops = false;
     backEnd.route("POST", nickNamePath, [&](const RecordedRequest&) {
+        if (drops)
+            return FakeReply { .dropsConnection = true };
         if (succeeds)
             return FakeReply { .body = Json { { "isSuccess", "Y" } }.dump() };
         return FakeReply { .body
@@ -109,6 +112,12 @@ TEST_F(NickNameTest, ATakenNameSaysSoOtherFailuresAreSilentAndSuccessStoresIt)
     confirm("途洛达人");
     EXPECT_EQ(AccountScreens::toasts(window).size(), before);
     EXPECT_TRUE(TLFUserInfo::shared()->userNikeName.empty());
+
+    drops = true;
+    confirm("途洛达人");
+    EXPECT_EQ(AccountScreens::toasts(window).back(), "网络请求失败,请检查你的网络");
+    EXPECT_EQ(navigation->topViewController(), page);
+    drops = false;
 
     succeeds = true;
     confirm("途洛 小号");

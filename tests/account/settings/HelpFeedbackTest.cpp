@@ -4,6 +4,7 @@
 #include "src/account/settings/TLSuggestionViewController.h"
 #include "src/hybrid/web/TLBWebView.h"
 #include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/controls/TLCWarningView.h"
 #include "tests/account/AccountScreenSupport.h"
 #include "tests/account/centre/CentreTestSupport.h"
 
@@ -91,6 +92,20 @@ TEST_F(HelpFeedbackTest, OnlyTheStoresPagesRenameTheScreenAndBackWalksTheHistory
         other->handleSendMessage(Json(data));
         EXPECT_TRUE(other->strTitle.empty()) << data;
     }
+}
+
+TEST_F(HelpFeedbackTest, APageThatDidNotComeShowsTheNetworkViewOverThePageAlone)
+{
+    backEnd.route("GET", "/helpFeedBack.html", FakeReply { .dropsConnection = true });
+    auto help = push<TLFHYMTBangZhuVC>();
+    ASSERT_TRUE(waitFor([&] { return help->superViewWarning != nullptr; }));
+    EXPECT_TRUE(UIDriver::findByText(help->superViewWarning, "网络请求失败,请检查你的网络"));
+    EXPECT_EQ(help->superViewWarning->frame(), help->webView->frame()) << "the help line's buttons stay below";
+
+    backEnd.route("GET", "/helpFeedBack.html", FakeReply { .contentType = "text/html", .body = renamingPage });
+    ASSERT_TRUE(UIDriver::tapText(help->view(), "重新加载"));
+    ASSERT_TRUE(waitFor([&] { return help->strTitle == "帮助中心"; }));
+    EXPECT_FALSE(help->superViewWarning);
 }
 
 TEST_F(HelpFeedbackTest, TheFormIsCheckedBeforeAnythingIsSent)

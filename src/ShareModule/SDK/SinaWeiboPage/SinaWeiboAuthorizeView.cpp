@@ -165,7 +165,22 @@ bool SinaWeiboAuthorizeView::webViewShouldStartLoadWithRequest(
 
 void SinaWeiboAuthorizeView::webViewDidFinishLoad(UIWebView&) { indicatorView->stopAnimating(); }
 
-void SinaWeiboAuthorizeView::webViewDidFailLoadWithError(UIWebView&, const UIWebViewError&)
+void SinaWeiboAuthorizeView::webViewDidFailLoadWithError(UIWebView&, const UIWebViewError& error)
 {
     indicatorView->stopAnimating();
+    // Stopped on leaving, replaced by the next load or the redirect taken above: nothing failed. Else the page is
+    // all the screen shows: the network view, whose 重新加载 asks for the sign-in page again.
+    if (error.code == UIWebViewError::cancelled || error.code == UIWebViewError::frameLoadInterrupted)
+        return;
+    const auto weakSelf = this->weakSelf<SinaWeiboAuthorizeView>();
+    showNoNetOnSelfWithRrefresh([weakSelf](long) {
+        const auto strongSelf = weakSelf.lock();
+        if (!strongSelf || !strongSelf->webView)
+            return;
+        strongSelf->hiddenWarningView();
+        strongSelf->indicatorView->startAnimating();
+        NSURLRequest request;
+        request.URL = strongSelf->authorizeURL;
+        strongSelf->webView->loadRequest(request);
+    });
 }

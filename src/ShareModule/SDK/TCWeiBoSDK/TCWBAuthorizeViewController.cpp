@@ -60,7 +60,11 @@ bool TCWBAuthorizeViewController::webViewShouldStartLoadWithRequest(
     return true;
 }
 
-void TCWBAuthorizeViewController::webViewDidStartLoad(UIWebView&) { indicatorView->startAnimating(); }
+void TCWBAuthorizeViewController::webViewDidStartLoad(UIWebView&)
+{
+    hiddenWarningView();
+    indicatorView->startAnimating();
+}
 
 void TCWBAuthorizeViewController::webViewDidFinishLoad(UIWebView&) { indicatorView->stopAnimating(); }
 
@@ -68,6 +72,21 @@ void TCWBAuthorizeViewController::webViewDidFailLoadWithError(UIWebView&, const 
 {
     indicatorView->stopAnimating();
     err = TCWBError::errorWithDomain(error.domain, error.code);
+    // Stopped on leaving, or replaced by the next load: nothing failed. Else the page is all the screen shows: the
+    // network view, whose 重新加载 asks for the sign-in page again.
+    if (error.code == UIWebViewError::cancelled || error.code == UIWebViewError::frameLoadInterrupted)
+        return;
+    const auto weakSelf = this->weakSelf<TCWBAuthorizeViewController>();
+    showNoNetOnSelfWithRrefresh([weakSelf](long) {
+        const auto strongSelf = weakSelf.lock();
+        if (!strongSelf || !strongSelf->webView)
+            return;
+        strongSelf->err = nullptr;
+        NSURLRequest request;
+        request.URL = strongSelf->requestURLString;
+        request.timeoutInterval = loadTimeoutSeconds;
+        strongSelf->webView->loadRequest(request);
+    });
 }
 
 void TCWBAuthorizeViewController::viewDidDisappear(bool animated)
