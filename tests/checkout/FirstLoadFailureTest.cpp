@@ -63,4 +63,37 @@ TEST_F(FirstLoadFailureTest, APageWhoseFirstReadGotNothingOffersItAgain)
     }
 }
 
+// These pages read again on every appearance: what a read showed stays when a later one gets nothing, and the
+// failure is told over it.
+TEST_F(FirstLoadFailureTest, APageReadAgainOnAppearingKeepsWhatItShowed)
+{
+    const FirstLoad cases[] = {
+        { "TLFTQFillOrderViewController", "/order/checkoutV2/mobileCheckoutDetailV2.jsp", R"({"isSuccess":"Y"})" },
+        { "TLFJNBTTianXieDingDanVC", "/order/checkoutV2/allowance/mobileCheckoutDetail.jsp", R"({"isSuccess":"Y"})" },
+        { "TLYuShouTianXieDingDanVC", "/presell/cart/presellPurchase.jsp", R"({"isSuccess":"Y"})" },
+        { "TLXuanZeHongJuanVC", "/order/checkout/listCartCoupon.jsp",
+            R"({"isSuccess":"Y","redTicketList":[{"redTicketID":"R1","redTicketName":"满100减10"}]})" },
+    };
+    for (auto& entry : cases) {
+        SCOPED_TRACE(entry.screen);
+        reply(entry.path, entry.reply);
+        auto screen = dynamicCast<SBViewController>(ClassRegistry::shared().create(entry.screen));
+        ASSERT_TRUE(screen);
+        push(screen);
+        EXPECT_TRUE(TestSupport::runUntil([&] { return asked(entry.path) == 1; }, 3));
+        TestSupport::settleNetwork();
+
+        backEnd.route("POST", std::string("/mobile") + entry.path, FakeReply { .dropsConnection = true });
+        screen->viewWillAppear(false);
+        screen->viewDidAppear(false);
+        EXPECT_TRUE(TestSupport::runUntil([&] { return asked(entry.path) == 2; }, 3));
+        TestSupport::settleNetwork();
+        EXPECT_FALSE(shows("重新加载"));
+        EXPECT_TRUE(shows(RequestFailure::networkMessage));
+        navigation->popToRootViewControllerAnimated(false);
+        TestSupport::settleNetwork();
+        backEnd.clearRequests();
+    }
+}
+
 }
