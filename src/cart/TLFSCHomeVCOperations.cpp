@@ -389,6 +389,20 @@ void TLFSCHomeVC::handleReqFailedEvent(TLFSCHomeRequest& request, Completion com
                 screen.showFirstLoadFailedView(reply.failure());
                 return;
             }
+            // One of the two carts got nothing while the other holds no goods: the empty cart's picture would say
+            // there is nothing in the cart, where the goods may lie in the one that failed.
+            if (!isExpired && screen.shownList().empty()) {
+                screen.showFirstLoadFailedView(reply.failure());
+                return;
+            }
+            // The goods shown stay. A read without a view (the overseas cart after the ordinary one) had no toast of
+            // the request stack's: the person learns that part did not come.
+            if (!isExpired && !reply.viewIndicator.lock()) {
+                auto failure = reply.failure();
+                if (failure.kind == RequestFailure::Kind::None)
+                    failure = RequestFailure::ofAnswer(reply.idHandleredResult);
+                TLBUITools::showToastWithMessage(failure.message());
+            }
         }
         screen.showNoNetWarningView();
     });

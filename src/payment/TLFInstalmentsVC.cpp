@@ -11,6 +11,7 @@
 #include "src/payment/TLMCashierPayModel.h"
 #include "src/payment/TLMCashierResultModel.h"
 #include "src/payment/TLMInstallmentModel.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/ui/base/ScreenCover.h"
 #include "src/ui/base/TLToast.h"
 #include "src/ui/controls/TLBButton.h"
@@ -24,6 +25,7 @@
 #include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
+#include "platform/net/HTTPRequestOperation.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
@@ -181,8 +183,16 @@ void TLFInstalmentsVC::send(const char* path, const Json& parameters, ReplyBlock
         ->success([success = std::move(success)](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>&) {
             success(sent ? sent->responseObject() : Json());
         })
-        ->failed([failure = std::move(failure)](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>&) {
+        ->failed([weakSelf = weakSelf<TLFInstalmentsVC>(), failure = std::move(failure)](
+                     const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>& operation) {
+            auto strongSelf = weakSelf.lock();
+            const auto* error = operation && operation->error() ? &*operation->error() : nullptr;
+            bool isLost = error && (error->kind == ErrorKind::Transport || error->kind == ErrorKind::TimedOut);
+            if (strongSelf)
+                strongSelf->answerLost_ = isLost;
             failure(sent ? sent->responseObject() : Json());
+            if (strongSelf)
+                strongSelf->answerLost_ = false;
         })
         ->request();
 }
@@ -559,6 +569,13 @@ void TLFInstalmentsVC::btnConfirmClick(UIControl&)
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
+            // Nothing came back: the bank may have taken the payment, so the page must not say it failed. The person
+            // learns it is not confirmed and where to see the order; a second 确认支付 is the store's to refuse.
+            if (strongSelf->answerLost_) {
+                TLPayNotConfirmedAlert::showWith({});
+                strongSelf->report(TLMCashierResultModel::PayFailure);
+                return;
+            }
             auto reason = JsonField::text(reply, "failReason");
             TLBUITools::showAlertWithTitle("银联支付结果", reason.empty() ? PayChannelSupport::failedText : reason);
             strongSelf->report(TLMCashierResultModel::PayFailure);

@@ -106,6 +106,9 @@ public:
 private:
     using ReplyBlock = std::function<void(const Json& reply)>;
     void send(const char* path, const Json& parameters, ReplyBlock success, ReplyBlock failure);
+    // Whether the failure being reported by send got nothing back at all (no connection, a time-out), as opposed
+    // to an answer the store gave, an error status among them.
+    bool answerLost_ { false };
     void reloadTable();
     void installmentsArrived(const Json& reply, bool isUpdate);
     void requestCode();

@@ -6,6 +6,7 @@
 #include "src/cart/TLMSCGoodsModel.h"
 #include "src/cart/TLMSCInfoModel.h"
 #include "src/cart/views/TLCSCHomeZongJiView.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLBButton.h"
 
@@ -246,4 +247,44 @@ TEST_F(TLFSCHomeVCOperationsTest, EmptyCartPromotionIsKeptOrClearedByItsReply)
     EXPECT_EQ(screen->modelSCEmptyProm, nullptr);
 }
 
+}
+
+// On the separate carts the overseas cart follows the ordinary one: when it gets nothing, an empty ordinary cart
+// must not show the empty cart's picture (the goods may lie in the overseas one), and goods shown stay.
+TEST_F(TLFSCHomeVCOperationsTest, AnOverseasCartThatGotNothingIsToldAndNeverShownEmpty)
+{
+    struct Case {
+        const char* name;
+        Json ordinary;
+        bool isNetworkView;
+    };
+    const Case cases[] = {
+        { "empty ordinary cart", cartReply({}), true },
+        { "goods in the ordinary cart", cartReply(Json::array({ shop("G1", Json::array({ line("1") })) })), false },
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        TLFSCHomeVC::resetForTesting();
+        screen = std::make_shared<TLFSCHomeVC>();
+        reply(queryPath, each.ordinary);
+        fail(overseasQueryPath);
+        navigation->pushViewController(screen, false);
+        UIViewController::finishTransitionsInFlight();
+        settle();
+        EXPECT_EQ(UIDriver::findByText(screen->view(), "重新加载") != nullptr, each.isNetworkView);
+        EXPECT_FALSE(UIDriver::findByText(screen->view(), "此处略冷清..."));
+        auto shown = toasts();
+        if (!each.isNetworkView)
+            EXPECT_EQ(std::count(shown.begin(), shown.end(), RequestFailure::networkMessage), 1);
+        if (each.isNetworkView) {
+            reply(overseasQueryPath, cartReply(Json::array({ shop("H1", Json::array({ line("9") })) })));
+            ASSERT_TRUE(UIDriver::tapText(screen->view(), "重新加载").ok());
+            settle();
+            EXPECT_FALSE(UIDriver::findByText(screen->view(), "重新加载"));
+            EXPECT_TRUE(screen->modelSCInfoHaiWaiGou);
+        }
+        navigation->popToRootViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
+        settle();
+    }
 }

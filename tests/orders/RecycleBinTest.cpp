@@ -1,5 +1,6 @@
 #include "src/orders/list/TLHouShouZhanVC.h"
 
+#include "src/network/RequestFailure.h"
 #include "src/orders/list/TLBaoGuoView.h"
 #include "src/orders/list/TLDSHViewCell.h"
 #include "src/orders/list/TLDZFCell.h"
@@ -134,6 +135,29 @@ TEST_F(RecycleBinTest, AnEmptyFirstPageShowsTheEmptyViewWithoutTheHint)
     EXPECT_TRUE(UIDriver::findByText(screen->superViewWarning, "您还没有相关订单"));
     EXPECT_FALSE(UIDriver::findByText(screen->view(), "提示：如果需要对订单进行操作,请先还原订单."));
     EXPECT_EQ(screen->index, 0);
+}
+
+TEST_F(RecycleBinTest, AFirstPageThatGotNothingOffersItAgainAndALaterOneKeepsTheOrders)
+{
+    routePages(binPagePath, { { 1, FakeReply { .dropsConnection = true } } });
+    auto screen = open();
+    EXPECT_TRUE(UIDriver::findByText(screen->view(), "重新加载"));
+    EXPECT_TRUE(UIDriver::findByText(screen->view(), RequestFailure::networkMessage));
+
+    pages({ { 1, binPage({ binOrder("1", 1) }) } });
+    ASSERT_TRUE(UIDriver::tapText(screen->view(), "重新加载").ok());
+    settle(screen, 2);
+    EXPECT_EQ(pagesAsked(binPagePath), (std::vector<long long> { 1, 1 }));
+    EXPECT_EQ(screen->models.size(), 1u);
+    EXPECT_FALSE(UIDriver::findByText(screen->view(), "重新加载"));
+
+    // The next page that got nothing keeps the order shown and says so.
+    routePages(binPagePath, { { 2, FakeReply { .dropsConnection = true } } });
+    screen->didBeginLoadData(*screen->sbTableView->pullUpView);
+    settle(screen, 3);
+    EXPECT_EQ(screen->models.size(), 1u);
+    EXPECT_FALSE(UIDriver::findByText(screen->view(), "重新加载"));
+    EXPECT_TRUE(UIDriver::findByText(window, RequestFailure::networkMessage));
 }
 
 TEST_F(RecycleBinTest, RestoreAndDeleteForeverByOrderAndByPackage)

@@ -1,6 +1,7 @@
 #include "src/payment/TLFInstalmentsVC.h"
 
 #include "src/payment/TLMInstallmentModel.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/payment/TLPTQiShuPickerView.h"
 
 #include "tests/payment/PayChannelFixture.h"
@@ -259,6 +260,19 @@ TEST_F(TLFInstalmentsVCTest, ConfirmChecksTheCodeAndReportsEveryAttempt)
     EXPECT_EQ(takeAlerts(), std::vector<std::string> { "银联支付结果|验证码错误" });
     EXPECT_EQ(takeHeard(), (std::vector<std::string> { "0", "1", "1" }));
     EXPECT_EQ(navigation->topViewController(), screen) << "the form stays for another attempt";
+}
+
+TEST_F(TLFInstalmentsVCTest, APaymentWhoseAnswerWasLostIsNotToldAsFailed)
+{
+    auto screen = open(installments());
+    typeCode(*screen, "123456");
+    // The bank may have taken it: the page says the payment is not confirmed, never 支付失败.
+    backEnd.route("POST", payPath, FakeReply { .body = R"({"isSuccess":"Y"})", .dropsConnection = true });
+    confirm(*screen);
+    EXPECT_EQ(takeAlerts(),
+        std::vector<std::string> { std::string(TLPayNotConfirmedAlert::title) + "|" + TLPayNotConfirmedAlert::message });
+    EXPECT_EQ(takeHeard(), std::vector<std::string> { "1" });
+    EXPECT_EQ(navigation->topViewController(), screen);
 }
 
 }

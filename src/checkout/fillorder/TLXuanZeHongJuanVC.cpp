@@ -119,9 +119,21 @@ void TLXuanZeHongJuanVC::req_listCartCoupon()
                 if (isChecked)
                     screen->chosenList.push_back(coupon);
             }
+            screen->hiddenWarningView();
             screen->layoutBlocks();
         },
-        [current](TLBaseDataRequest&) { current(); });
+        [current](TLBaseDataRequest&) {
+            auto screen = current();
+            if (!screen)
+                return;
+            // Every appearance reads the coupons again: those shown already stay, and the failure is told over them.
+            if (!screen->usableList.empty() || !screen->unusableList.empty()) {
+                screen->showReportedFailureToast();
+                return;
+            }
+            screen->showLoadDataFailedOnSelfAndReload(
+                reloadWhileAlive(screen, &TLXuanZeHongJuanVC::req_listCartCoupon));
+        });
 }
 
 double TLXuanZeHongJuanVC::rowHeight(const Json& coupon, bool isUsable)

@@ -110,10 +110,19 @@ void TLFFaPiaoXinXiVC::req_queryUnionInvoiceV2_URL()
             if (model)
                 protectedSelf->initTableView();
         },
-        [current](TLBaseDataRequest&) { current(); });
+        [current](TLBaseDataRequest&) {
+            // No invoice to edit: say why and offer the read again rather than an empty page.
+            if (auto protectedSelf = current())
+                protectedSelf->showLoadDataFailedOnSelfAndReload(
+                    reloadWhileAlive(protectedSelf, &TLFFaPiaoXinXiVC::req_queryUnionInvoiceV2_URL));
+        });
 }
 
-void TLFFaPiaoXinXiVC::initTableView() { OptionButtonFlow::showTableAboveConfirmBar(*this); }
+void TLFFaPiaoXinXiVC::initTableView()
+{
+    hiddenWarningView();
+    OptionButtonFlow::showTableAboveConfirmBar(*this);
+}
 
 void TLFFaPiaoXinXiVC::reload()
 {

@@ -135,7 +135,19 @@ void TLFPeiSongFangShiVC::req_orderShippingInfo_URL()
             if (protectedSelf->requestOrderShippingInfo_ == request)
                 protectedSelf->receivedShippingInfo(*request);
         },
-        [](TLBaseDataRequest&) {});
+        [weakScreen = weakSelf<TLFPeiSongFangShiVC>(), weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto protectedSelf = weakScreen.lock();
+            if (!protectedSelf || protectedSelf->requestOrderShippingInfo_ != weakRequest.lock())
+                return;
+            protectedSelf->showShippingInfoFailed();
+        });
+}
+
+void TLFPeiSongFangShiVC::showShippingInfoFailed()
+{
+    // Nothing to choose from: say why and offer the read again rather than an empty page.
+    showLoadDataFailedOnSelfAndReload(
+        reloadWhileAlive(self<TLFPeiSongFangShiVC>(), &TLFPeiSongFangShiVC::req_orderShippingInfo_URL));
 }
 
 void TLFPeiSongFangShiVC::receivedShippingInfo(TLFOrderShippingInfoRequest& request)
@@ -144,6 +156,7 @@ void TLFPeiSongFangShiVC::receivedShippingInfo(TLFOrderShippingInfoRequest& requ
         dictResult_ = Json::object();
         return;
     }
+    hiddenWarningView();
     dictResult_ = request.idHandleredResult;
     if (businessType == 2 || businessType == 3)
         TLFillOrderSecPageMaiMa::sendFillOrderBCLWithPageType(businessType == 2 ? 1 : 0, 1, prop27);

@@ -38,6 +38,8 @@ public:
     void viewWillAppear(bool animated) override;
     void initNavView();
     virtual void req_orderShippingInfo_URL();
+    // The read of the choices got nothing usable: the failure over the page, with 重新加载.
+    void showShippingInfoFailed();
     void initViews();
     void initTableView();
     void initDiBuView();

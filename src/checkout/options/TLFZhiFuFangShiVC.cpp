@@ -141,10 +141,24 @@ void TLFZhiFuFangShiVC::req_queryMobilePaymentMethods_URL()
             if (protectedSelf->modelPaymentMethods_)
                 protectedSelf->initTableView();
         },
-        [current](TLBaseDataRequest&) { current(); });
+        [current](TLBaseDataRequest&) {
+            if (auto protectedSelf = current())
+                protectedSelf->showPaymentMethodsFailed();
+        });
 }
 
-void TLFZhiFuFangShiVC::initTableView() { OptionButtonFlow::showTableAboveConfirmBar(*this); }
+void TLFZhiFuFangShiVC::showPaymentMethodsFailed()
+{
+    // No methods to choose from: say why and offer the read again rather than an empty page.
+    showLoadDataFailedOnSelfAndReload(
+        reloadWhileAlive(self<TLFZhiFuFangShiVC>(), &TLFZhiFuFangShiVC::req_queryMobilePaymentMethods_URL));
+}
+
+void TLFZhiFuFangShiVC::initTableView()
+{
+    hiddenWarningView();
+    OptionButtonFlow::showTableAboveConfirmBar(*this);
+}
 
 void TLFZhiFuFangShiVC::changeMenDianAddress()
 {

@@ -36,6 +36,8 @@ public:
     void viewDidAppear(bool animated) override;
     static Json appCountSendState();
     virtual void req_queryMobilePaymentMethods_URL();
+    // The read of the methods got nothing usable: the failure over the page, with 重新加载.
+    void showPaymentMethodsFailed();
     void initTableView();
     void changeMenDianAddress();
 

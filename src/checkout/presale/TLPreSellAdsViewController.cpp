@@ -156,6 +156,9 @@ void TLPreSellAdsViewController::send(Load load)
         if (load == Load::First) {
             if (succeeded)
                 strongSelf->takeFirst(reply);
+            else // No activity to show: say why and offer the read again rather than an empty page.
+                strongSelf->showLoadDataFailedOnSelfAndReload(
+                    reloadWhileAlive(strongSelf, &TLPreSellAdsViewController::requestData));
         } else {
             strongSelf->takeRefresh(reply, succeeded);
         }
@@ -169,6 +172,7 @@ void TLPreSellAdsViewController::takeFirst(const Json& reply)
     auto info = adsDictionaryFor(reply, "activityInfo");
     if (!info.is_object())
         return;
+    hiddenWarningView();
     dataDict = info;
     sendBCL();
     title = JsonField::textOrNumber(dataDict, "activityName");

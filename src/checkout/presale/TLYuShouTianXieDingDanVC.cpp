@@ -126,7 +126,19 @@ void TLYuShouTianXieDingDanVC::req_TianXieDingDan()
             if (auto screen = current(); screen && request)
                 screen->tianXieDingDanReplied(request->idHandleredResult);
         },
-        [current](TLBaseDataRequest&) { current(); });
+        [current](TLBaseDataRequest&) {
+            auto screen = current();
+            if (!screen)
+                return;
+            // Every appearance reads the order again: one shown already stays, and the failure is told over it.
+            if (screen->sbTableView) {
+                screen->showReportedFailureToast();
+                return;
+            }
+            // The order to fill never came: say why and offer the read again rather than an empty page.
+            screen->showLoadDataFailedOnSelfAndReload(
+                reloadWhileAlive(screen, &TLYuShouTianXieDingDanVC::req_TianXieDingDan));
+        });
 }
 
 void TLYuShouTianXieDingDanVC::req_UserProfileA()
@@ -174,6 +186,7 @@ void TLYuShouTianXieDingDanVC::tianXieDingDanReplied(const Json& reply)
     dictYuShouData["orderModifying"] = "Y";
     if (!reply.is_object())
         return;
+    hiddenWarningView();
     mdicTianXieDingDan_ = reply;
     computeHeights();
     if (!sbTableView) {

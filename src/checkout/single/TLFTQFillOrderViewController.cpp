@@ -162,7 +162,13 @@ void TLFTQFillOrderViewController::reqCardSingleAdd()
                 if (auto screen = weakSelf.lock())
                     screen->req_mobileCheckoutDetailV2_URL();
             },
-            [](TLBaseDataRequest&) {});
+            [weakSelf](TLBaseDataRequest&) {
+                // The line to buy was not set: nothing to fill. Setting it again replaces the store's line, so
+                // 重新加载 after a lost answer buys the goods once.
+                if (auto screen = weakSelf.lock())
+                    screen->showLoadDataFailedOnSelfAndReload(
+                        reloadWhileAlive(screen, &TLFTQFillOrderViewController::reqCardSingleAdd));
+            });
     });
 }
 
@@ -179,13 +185,25 @@ void TLFTQFillOrderViewController::req_mobileCheckoutDetailV2_URL()
             if (request && screen)
                 screen->requestSuccesss(request->idHandleredResult);
         },
-        [current](TLBaseDataRequest&) { current(); });
+        [current](TLBaseDataRequest&) {
+            auto screen = current();
+            if (!screen)
+                return;
+            // Every appearance reads the order again: one shown already stays, and the failure is told over it.
+            if (!screen->dictRusult_.empty()) {
+                screen->showReportedFailureToast();
+                return;
+            }
+            // The order to fill never came: say why and offer the read again rather than an empty page.
+            screen->showLoadDataFailedOnSelfAndReload(reloadWhileAlive(screen, &TLFTQFillOrderViewController::req_mobileCheckoutDetailV2_URL));
+        });
 }
 
 void TLFTQFillOrderViewController::requestSuccesss(const Json& reply)
 {
     if (!reply.is_object())
         return;
+    hiddenWarningView();
     dictRusult_ = reply;
     if (!sbTableView && mary_Products.is_array() && !mary_Products.empty())
         sendPageState();

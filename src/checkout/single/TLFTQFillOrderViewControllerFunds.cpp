@@ -16,6 +16,7 @@
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/network/LatestRequest.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
@@ -405,7 +406,12 @@ void TLFTQFillOrderViewController::getCodeImage()
             screen->post_CheckCodeImageData_URL(
                 CheckoutRequests::mobileBase() + JsonField::plainDescription(reply, "photoUrl"));
         },
-        [current](TLBaseDataRequest&) { current(); });
+        [current](TLBaseDataRequest&) {
+            // The order cannot go without the code: the person learns why there is none to read, and a tap on the
+            // picture's place asks again.
+            if (auto screen = current())
+                screen->showReportedFailureToast();
+        });
     requestCodeImage = false;
 }
 
@@ -430,8 +436,14 @@ void TLFTQFillOrderViewController::post_CheckCodeImageData_URL(const std::string
             screen->updateImageView(image);
         },
         [current](TLBaseDataRequest&, long long) {
-            if (auto screen = current())
-                screen->showToastWithMessage(std::string(fundsCaptchaFailure));
+            auto screen = current();
+            if (!screen)
+                return;
+            // A picture that never came is the network's failure, not the store's refusal of too many asks.
+            auto failure = RequestFailure::beingReported();
+            screen->showToastWithMessage(failure.kind == RequestFailure::Kind::Network
+                    ? failure.message()
+                    : std::string(fundsCaptchaFailure));
         },
         [](TLBaseDataRequest&) {});
 }

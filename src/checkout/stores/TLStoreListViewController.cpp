@@ -106,14 +106,20 @@ void TLStoreListViewController::requestData()
             }
         },
         [weakSelf](TLBaseDataRequest&, long long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->reqStoreList = nullptr;
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            strongSelf->reqStoreList = nullptr;
+            // No stores to show: say why and offer the read again rather than an empty page.
+            strongSelf->showLoadDataFailedOnSelfAndReload(
+                reloadWhileAlive(strongSelf, &TLStoreListViewController::requestData));
         },
         [](TLBaseDataRequest&) {});
 }
 
 void TLStoreListViewController::listArrived(const Json& reply)
 {
+    hiddenWarningView();
     auto districts = JsonField::array(reply, "divisionList");
     // A city without stores says so rather than leave the page blank.
     if (districts.empty()) {

@@ -109,11 +109,18 @@ void TLStoreViewController::requestDivisionListInfo()
             if (auto strongSelf = current())
                 strongSelf->firstListArrived(done.idHandleredResult);
         },
-        [current](TLBaseDataRequest&, long long) { current(); }, [](TLBaseDataRequest&) {});
+        [current](TLBaseDataRequest&, long long) {
+            // No provinces to choose from: say why and offer the read again rather than an empty page.
+            if (auto strongSelf = current())
+                strongSelf->showLoadDataFailedOnSelfAndReload(
+                    reloadWhileAlive(strongSelf, &TLStoreViewController::requestDivisionListInfo));
+        },
+        [](TLBaseDataRequest&) {});
 }
 
 void TLStoreViewController::firstListArrived(const Json& reply)
 {
+    hiddenWarningView();
     if (reply.is_object() && !reply.empty()) {
         auto hot = JsonField::array(reply, "hotDivisionList");
         if (!hot.empty())

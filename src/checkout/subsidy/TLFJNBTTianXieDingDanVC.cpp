@@ -104,13 +104,25 @@ void TLFJNBTTianXieDingDanVC::req_allowance_MobileCheckoutDetail_URL()
             if (auto screen = current())
                 screen->requestSuccesss(request->idHandleredResult);
         },
-        [current](TLBaseDataRequest&) { current(); });
+        [current](TLBaseDataRequest&) {
+            auto screen = current();
+            if (!screen)
+                return;
+            // Every appearance reads the order again: one shown already stays, and the failure is told over it.
+            if (!screen->dictRusult_.empty()) {
+                screen->showReportedFailureToast();
+                return;
+            }
+            // The order to fill never came: say why and offer the read again rather than an empty page.
+            screen->showLoadDataFailedOnSelfAndReload(reloadWhileAlive(screen, &TLFJNBTTianXieDingDanVC::req_allowance_MobileCheckoutDetail_URL));
+        });
 }
 
 void TLFJNBTTianXieDingDanVC::requestSuccesss(const Json& reply)
 {
     if (!reply.is_object())
         return;
+    hiddenWarningView();
     dictRusult_ = reply;
     dictAdress_ = reply.value("address", Json());
     // The server may still hold a balance applied on an earlier visit: the tick follows what it holds.

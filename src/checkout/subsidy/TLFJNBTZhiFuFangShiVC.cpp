@@ -79,7 +79,11 @@ void TLFJNBTZhiFuFangShiVC::req_queryMobilePaymentMethods_URL()
             if (protectedSelf->modelPaymentMethods_)
                 protectedSelf->initTableView();
         },
-        [](TLBaseDataRequest&) {});
+        [weakScreen = weakSelf<TLFJNBTZhiFuFangShiVC>(), weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto protectedSelf = weakScreen.lock();
+            if (protectedSelf && protectedSelf->requestPaymentMethods_ == weakRequest.lock())
+                protectedSelf->showPaymentMethodsFailed();
+        });
 }
 
 double TLFJNBTZhiFuFangShiVC::secondPaymentMethodCellHeight()

@@ -69,13 +69,18 @@ void TLFJNPTPeiSongFangShiVC::req_orderShippingInfo_URL()
             if (protectedSelf && request && protectedSelf->requestOrderShippingInfo_ == request)
                 protectedSelf->receivedShippingInfo(request->idHandleredResult);
         },
-        [](TLBaseDataRequest&) {});
+        [weakScreen = weakSelf<TLFJNPTPeiSongFangShiVC>(), weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
+            auto protectedSelf = weakScreen.lock();
+            if (protectedSelf && protectedSelf->requestOrderShippingInfo_ == weakRequest.lock())
+                protectedSelf->showShippingInfoFailed();
+        });
 }
 
 void TLFJNPTPeiSongFangShiVC::receivedShippingInfo(const Json& reply)
 {
     if (!reply.is_object())
         return;
+    hiddenWarningView();
     dictResult_ = reply;
     // A load may set the pick-up flag but never clears it.
     if (auto* groups = options("shopCartDeliverInfoList")) {

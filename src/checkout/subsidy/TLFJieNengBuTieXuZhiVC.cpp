@@ -34,10 +34,26 @@ void TLFJieNengBuTieXuZhiVC::viewDidLoad()
     webvXuZhi_ = std::make_shared<UIWebView>();
     webvXuZhi_->initWithFrame(CGRectMake(0, 64, device.screenWidth, device.screenHeight - 64));
     webvXuZhi_->setBackgroundColor(UIColor::colorWithRed(242 / 255.0, 242 / 255.0, 242 / 255.0, 1));
+    webvXuZhi_->setDelegate(std::static_pointer_cast<UIWebViewDelegate>(self<TLFJieNengBuTieXuZhiVC>()));
     view()->addSubview(webvXuZhi_);
+    loadNotice();
+}
+
+void TLFJieNengBuTieXuZhiVC::loadNotice()
+{
     NSURLRequest request;
     request.URL = noticeURL();
     webvXuZhi_->loadRequest(request);
+}
+
+void TLFJieNengBuTieXuZhiVC::webViewDidFinishLoad(UIWebView&) { hiddenWarningView(); }
+
+void TLFJieNengBuTieXuZhiVC::webViewDidFailLoadWithError(UIWebView&, const UIWebViewError& error)
+{
+    if (error.code == UIWebViewError::cancelled)
+        return;
+    // The rules never came: the network view with 重新加载 rather than an empty page under the title.
+    showNoNetOnSelfWithRrefresh(reloadWhileAlive(self<TLFJieNengBuTieXuZhiVC>(), &TLFJieNengBuTieXuZhiVC::loadNotice));
 }
 
 void TLFJieNengBuTieXuZhiVC::viewDidAppear(bool animated)

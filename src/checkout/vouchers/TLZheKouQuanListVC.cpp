@@ -85,14 +85,21 @@ void TLZheKouQuanListVC::requestList()
         },
         [current](TLBaseDataRequest& sent) {
             auto screen = current();
+            if (!screen)
+                return;
             auto reason = ZheKouQuanSupport::failReason(sent.idHandleredResult);
-            if (screen && !reason.empty())
+            if (!reason.empty()) {
                 screen->showUntitledAlert(reason, 0, std::string());
+                return;
+            }
+            // No vouchers came: say why and offer the read again rather than an empty page.
+            screen->showLoadDataFailedOnSelfAndReload(reloadWhileAlive(screen, &TLZheKouQuanListVC::requestList));
         });
 }
 
 void TLZheKouQuanListVC::takeList(const Json& reply)
 {
+    hiddenWarningView();
     dataArray = ZheKouQuanSupport::vouchersOfReply(reply);
     if (dataArray.empty()) {
         sbTableView->reloadData();

@@ -141,6 +141,12 @@ void TLHouShouZhanVC::pageFailed()
     if (intCurrentPage > 0)
         --intCurrentPage;
     didLoadFinishTableView();
+    // A first page that got nothing says why and offers the read again; a later one keeps the orders shown.
+    if (models.empty() && intCurrentPage == 0)
+        showLoadDataFailedOnSelfAndReload(
+            reloadWhileAlive(self<TLHouShouZhanVC>(), &TLHouShouZhanVC::req_HSZOrderList_URLShowToast, true));
+    else
+        showReportedFailureToast();
 }
 
 void TLHouShouZhanVC::showTips()

@@ -19,6 +19,7 @@
 
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
+#include "platform/core/NSBundle.h"
 #include "platform/core/NSFileManager.h"
 #include "platform/testing/ReplyRoundTrip.h"
 #include "platform/testing/ScreenStandIns.h"
@@ -460,6 +461,22 @@ TEST_F(SubsidyCertificationTest, AnUploadIsSignedFillsTheSlotAndLeavesNoFile)
     screen->fail_uploadImage(Json());
     TestSupport::runUntil([&] { return shows("上传失败"); }, 1);
     EXPECT_TRUE(shows("上传失败"));
+}
+
+TEST_F(SubsidyCertificationTest, ANoticeThatGotNothingOffersItAgain)
+{
+    NSBundle::mainBundle()->setSettingForTesting(
+        "TLComUtil.host.wap.production", std::string("http://") + FillOrderBackEnd::host);
+    backEnd.route("GET", "/allowance_notice.html", FakeReply { .dropsConnection = true });
+    auto notice = std::make_shared<TLFJieNengBuTieXuZhiVC>();
+    push(notice);
+    EXPECT_TRUE(TestSupport::runUntil([&] { return UIDriver::findByText(notice->view(), "重新加载") != nullptr; }, 3));
+
+    backEnd.route("GET", "/allowance_notice.html",
+        FakeReply { .contentType = "text/html", .body = "<html><title>须知</title><p>补贴规则</p></html>" });
+    ASSERT_TRUE(UIDriver::tapText(notice->view(), "重新加载").ok());
+    EXPECT_TRUE(TestSupport::runUntil([&] { return UIDriver::findByText(notice->view(), "重新加载") == nullptr; }, 3));
+    NSBundle::resetForTesting();
 }
 
 TEST_F(SubsidyCertificationTest, TheNoticeComesFromTheEnvironmentsSiteAndBothButtonsClose)
