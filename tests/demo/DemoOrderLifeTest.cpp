@@ -445,3 +445,107 @@ TEST_F(DemoOrderLifeTest, ADrawOrderHasARecordOfWhereItStands)
     EXPECT_NE(paid.find("状态：已支付，等待揭晓"), std::string::npos) << paid;
     EXPECT_EQ(paid.find("查看夺宝订单"), std::string::npos) << "a paid one's desk has nothing to pay";
 }
+
+// The orders of the other kinds that join the member's order list (a discount voucher, a scanned payment's order, a
+// gift) after each thing that can befall them: the list, the detail and the cashier tell one story, the cashier's
+// stated time is the time the store keeps, and a cancel leaves nothing to pay.
+TEST_F(DemoOrderLifeTest, EachOtherKindOfListedOrderReadsAlikeOnItsListDetailAndCashierAfterWhatBefellIt)
+{
+    constexpr double hour = DemoPayLimits::seconds(DemoPayLimits::Kind::Ordinary);
+    auto voucher = [&] {
+        auto first = call("/promotion/discountticket/discountTicket.jsp", { { "activityId", "ZK1" } })
+                         .value("discountTicketList", Json::array());
+        EXPECT_FALSE(first.empty());
+        if (first.empty())
+            return std::string();
+        return call("/discountTicket/cart/discountTicketPurchase.jsp",
+            { { "skuID", first[0]["skuID"] }, { "goodsNo", first[0]["goodsNo"] } })
+            .value("orderId", "");
+    };
+    auto scanned = [&] {
+        auto reply = call("/pay/barcodepay/barcodePay.jsp", { { "pentityId", "PE2001" } });
+        auto orders = reply.value("orderList", Json::array());
+        return orders.empty() ? std::string() : orders[0].get<std::string>();
+    };
+    auto gift = [&] {
+        EXPECT_TRUE(
+            succeeded(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })));
+        return call(
+            "/gift/order/submitOrder.jsp", { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
+            .value("orderId", "");
+    };
+    auto nothing = [](const std::string&) {};
+    auto lapse = [&](const std::string&) { Clock::advance(hour + 1); };
+    auto almost = [&](const std::string&) { Clock::advance(hour - 60); };
+    auto cancel = [&](const std::string& orderId) {
+        auto reply = call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } });
+        EXPECT_TRUE(succeeded(reply)) << reply.dump();
+    };
+    auto pay = [&](const std::string& orderId) {
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, member, orderId); });
+    };
+    struct Row {
+        const char* name;
+        std::function<std::string()> place;
+        std::function<void(const std::string&)> befall;
+        bool isOpen;
+        bool isCancelled;
+        bool isGift { false };
+    };
+    // A gift is listed in the gifts sent, with its own words for where it stands.
+    auto giftState = [&](const std::string& orderId) {
+        for (const auto& sent :
+            call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 }, { "pageSize", 50 } })
+                .value("sendGiftList", Json::array()))
+            if (sent.value("orderId", "") == orderId)
+                return sent.value("orderState", "");
+        return std::string();
+    };
+    const Row rows[] = {
+        { "a discount voucher, waiting", voucher, nothing, true, false },
+        { "a discount voucher, a minute of its hour left", voucher, almost, true, false },
+        { "a discount voucher, its hour over", voucher, lapse, false, true },
+        { "a discount voucher, cancelled", voucher, cancel, false, true },
+        { "a discount voucher, paid", voucher, pay, false, false },
+        // The store's scan code has the same orders each time it is scanned: once paid they are paid; their hour is
+        // the older pay paths' table's.
+        { "a scanned payment's order, paid", scanned, pay, false, false },
+        { "a gift, waiting", gift, nothing, true, false, true },
+        { "a gift, its hour over", gift, lapse, false, true, true },
+        { "a gift, cancelled", gift, cancel, false, true, true },
+        { "a gift, paid", gift, pay, false, false, true },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto orderId = row.place();
+        ASSERT_FALSE(orderId.empty());
+        row.befall(orderId);
+        auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
+        if (row.isGift) {
+            auto state = giftState(orderId);
+            EXPECT_EQ(state == "待支付", row.isOpen) << state;
+            EXPECT_EQ(state == "已取消", row.isCancelled) << state;
+        } else {
+            auto shown = listed(orderId);
+            ASSERT_TRUE(shown.contains("orderId")) << "listed";
+            EXPECT_EQ(shown.value("orderStatus", "") == "待支付", row.isOpen) << shown.value("orderStatus", "");
+            EXPECT_EQ(shown.value("orderStatus", "") == "已取消", row.isCancelled) << shown.value("orderStatus", "");
+            EXPECT_EQ(offers(shown, "btn_pay"), row.isOpen);
+            auto page = detail(orderId);
+            EXPECT_EQ(at(page, "/headInfo/orderHeadInfo/state"), shown.value("orderStatus", ""));
+            EXPECT_EQ(at(page, "/headInfo/orderHeadInfo/payOrderNow"), row.isOpen ? "true" : "false");
+        }
+        if (row.isOpen) {
+            // The time it states is no longer than what the store leaves it.
+            auto bottom = at(desk, "/bottomMes");
+            EXPECT_TRUE(bottom == "请在1小时内完成支付" || bottom == "请在1分钟内完成支付") << bottom;
+            EXPECT_FALSE(at(desk, "/cashierHeadInfo/payAmount").empty());
+        } else {
+            EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), "");
+            EXPECT_TRUE(desk.value("payList", Json::array()).empty());
+        }
+        if (row.isCancelled)
+            EXPECT_EQ(at(desk, "/cashierHeadInfo/payOrderMes"), "订单已取消");
+        Clock::advance(3 * DemoClock::daySeconds);
+    }
+}
