@@ -549,3 +549,57 @@ TEST_F(DemoOrderLifeTest, EachOtherKindOfListedOrderReadsAlikeOnItsListDetailAnd
         Clock::advance(3 * DemoClock::daySeconds);
     }
 }
+
+// The member's cinema orders, seat and voucher alike, after what befell them: paid in their time they read paid (and
+// then issued), cancelled they read closed and can be cancelled no more, and neither takes a payment after.
+TEST_F(DemoOrderLifeTest, ACinemaOrderReadsWhatBefellItAndIsCancelledOnce)
+{
+    auto cinema = [&](const char* method, Json params) {
+        auto reply = postForm("https://cinema.tulo.example/virtual/platform/api.ashx",
+            cinemaEnvelope(method, std::move(params), "D100000001"), session);
+        auto data = Json::parse(reply.value("data", "null"), nullptr, false);
+        return data.is_object() ? data : Json::object();
+    };
+    auto status = [&](const char* orderID) {
+        return cinema("order_get", { { "orderID", orderID } }).value("orderStatus", Json(0)).get<int>();
+    };
+    auto siteOrderNo = [&](const char* orderID) {
+        return cinema("order_get", { { "orderID", orderID } }).value("siteOrderNo", "");
+    };
+    auto cancel = [&](const char* orderID) {
+        return cinema("order_cancel", { { "orderID", orderID } }).value("cancelResult", Json(-1)).get<int>();
+    };
+    auto refusal = [&](const std::string& orderNo) {
+        std::optional<std::string> refused;
+        store->changeState([&](DemoState& state) { refused = demoPayKitsRefusal(state, member, orderNo, "101"); });
+        return refused;
+    };
+    {
+        SCOPED_TRACE("a seat order cancelled");
+        // The store's first seat order has a minute of its lock left at the member's first look.
+        EXPECT_EQ(status("MO1001"), 1);
+        EXPECT_EQ(cancel("MO1001"), 1);
+        EXPECT_EQ(status("MO1001"), 9);
+        EXPECT_EQ(cancel("MO1001"), 0) << "once";
+        EXPECT_EQ(refusal(siteOrderNo("MO1001")).value_or(""), "订单已取消") << "a cancelled order takes no payment";
+    }
+    {
+        SCOPED_TRACE("a voucher order paid within its twelve hours");
+        auto orderNo = siteOrderNo("MO1014");
+        ASSERT_FALSE(orderNo.empty());
+        Clock::advance(3600);
+        EXPECT_EQ(refusal(orderNo), std::nullopt);
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, member, orderNo); });
+        Clock::advance(60);
+        EXPECT_EQ(status("MO1014"), 5) << "paid and issued";
+        EXPECT_EQ(cancel("MO1014"), 0) << "a paid order is not cancelled";
+        Clock::advance(DemoPayLimits::seconds(DemoPayLimits::Kind::CinemaVouchers));
+        EXPECT_EQ(status("MO1014"), 5) << "paid, past the time it had to pay in";
+        EXPECT_EQ(refusal(orderNo).value_or(""), "订单已支付") << "once";
+    }
+    {
+        SCOPED_TRACE("a voucher order left unpaid past its twelve hours");
+        EXPECT_EQ(status("MO1017"), 9);
+        EXPECT_EQ(refusal(siteOrderNo("MO1017")).value_or(""), "订单已超时取消");
+    }
+}
