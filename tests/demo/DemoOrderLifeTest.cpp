@@ -603,3 +603,64 @@ TEST_F(DemoOrderLifeTest, ACinemaOrderReadsWhatBefellItAndIsCancelledOnce)
         EXPECT_EQ(refusal(siteOrderNo("MO1017")).value_or(""), "订单已超时取消");
     }
 }
+
+// A phone top-up with a 话费券 after what befell it: unpaid past its half hour it is cancelled and its coupon is back
+// in the wallet, once, as its help page promises; paid in time it keeps the coupon spent.
+TEST_F(DemoOrderLifeTest, ATopUpsCouponComesBackOnceWhenItLapsesAndStaysSpentWhenPaid)
+{
+    auto topUp = [&](const std::string& path, const Json& body) {
+        HTTPTransfer transfer { .URL = "https://topup.tulo.example" + path, .method = "POST" };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        transfer.headers.set("Content-Type", "application/json");
+        transfer.body = body.dump();
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return reply.is_object() ? reply : Json::object();
+    };
+    auto offered = [&] {
+        std::vector<std::string> ids;
+        auto reply = topUp("/common/v3/app/getucoupons", { { "bclst", Json::array({ { { "cid", 6 } } }) } });
+        for (auto& coupon : reply.value(Json::json_pointer("/body/aclst"), Json::array()))
+            ids.push_back(coupon.value("cpnid", ""));
+        return ids;
+    };
+    auto ostat = [&](const std::string& oid) {
+        auto transfer = topUpTransfer("recharge/v3/app/orderdetail?oid=" + oid, Json());
+        transfer.headers.set("Cookie", "SCN=" + session);
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return reply.is_object() ? reply.value(Json::json_pointer("/body/oinfo/ostat"), -1LL) : -1LL;
+    };
+    auto wallet = offered();
+    ASSERT_EQ(wallet.size(), 2u);
+    // 200元 at 199.50, less the coupon's ¥5 or ¥10.
+    auto place = [&](const std::string& coupon, long long due) {
+        Json order { { "cid", 6 }, { "pn", 13900005555LL }, { "pamt", due },
+            { "cpn", Json::array({ { { "cpnid", coupon } } }) } };
+        auto oid = topUp("/recharge/v3/app/crtorder", order)
+                       .value(Json::json_pointer("/body/oid"), Json(""))
+                       .get<std::string>();
+        EXPECT_FALSE(oid.empty());
+        return oid;
+    };
+    constexpr double halfHour = DemoPayLimits::seconds(DemoPayLimits::Kind::TopUp);
+    {
+        SCOPED_TRACE("paid in its half hour");
+        auto oid = place(wallet[1], 18950);
+        Clock::advance(halfHour - 60);
+        EXPECT_EQ(ostat(oid), 1) << "still waiting a minute before its end";
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, member, oid); });
+        Clock::advance(120);
+        EXPECT_NE(ostat(oid), 6);
+        EXPECT_EQ(offered(), std::vector<std::string> { wallet[0] }) << "its coupon stays spent";
+    }
+    {
+        SCOPED_TRACE("left unpaid past its half hour");
+        auto oid = place(wallet[0], 19450);
+        EXPECT_TRUE(offered().empty());
+        Clock::advance(halfHour);
+        EXPECT_EQ(ostat(oid), 6);
+        EXPECT_EQ(offered(), std::vector<std::string> { wallet[0] }) << "its coupon is back";
+        Clock::advance(DemoClock::daySeconds);
+        EXPECT_EQ(ostat(oid), 6);
+        EXPECT_EQ(offered(), std::vector<std::string> { wallet[0] }) << "once";
+    }
+}
