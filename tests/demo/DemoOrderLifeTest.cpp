@@ -2,6 +2,12 @@
 // transfer, cancel, let it lapse, return its goods, claim postage, withdraw the balance) leaves the order list, the
 // older list, the detail and the account telling one story, and every promise a page made (a time, a payout, a state)
 // is kept by the store on its clock.
+//
+// Kinds whose lapse other tables walk: air orders (DemoShopOrdersTest.AnAirTicketOrderCostsWhatItsFillOrderPriced-
+// AndLapsesAtItsHalfHour), lottery bets (DemoShopOrdersTest.ALotteryBetUnpaidAtItsDeadlineIsCancelledAndGivesBack-
+// ItsBalance), a presale's balance (DemoShopOrdersTest.APresaleOrdersBalanceIsPaidOnceInItsWindow) and the finance
+// trades' pay times (DemoShopFinanceFiguresTest.ASeededTradeWaitingForItsPaymentWasPlacedWhenItsPayTimeBegan-
+// AsItsCountdownSays, and DemoPayLimitsTest for what each states).
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/routes/DemoPayLimits.h"
@@ -23,6 +29,9 @@
 #include <vector>
 
 namespace {
+
+// How a row's order is placed.
+enum class Placed { FromCart, GroupBuy, Overseas, Subsidised, FlashSale };
 
 class DemoOrderLifeTest : public DemoShopMemberFixture {
 protected:
@@ -70,6 +79,56 @@ protected:
         auto orderId = call("/order/checkout/submitOrder.jsp", typed).value("orderId", "");
         EXPECT_FALSE(orderId.empty());
         return orderId;
+    }
+
+    // The milk powder of the overseas shop, through its own cart and a checkout that names the one customs clears it
+    // for: its number.
+    std::string placeOverseas()
+    {
+        const Json typed { { "businessType", "7" } };
+        EXPECT_TRUE(succeeded(call("/haiwaigou/cart/cartAdd.jsp", { { "skuID", "1005001" }, { "number", 1 } })));
+        EXPECT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
+        EXPECT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", typed)));
+        call("/haiwaigou/checkout/saveUserIdentification.jsp",
+            { { "name", "张三" }, { "identificationNum", "110101199001011234" } });
+        call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typed);
+        auto submitted = call("/order/checkout/submitOrder.jsp", typed);
+        EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
+        return submitted.value("orderId", "");
+    }
+
+    // The subsidy purchase of the energy-saving goods, for the ID number its certification gave: its fill order.
+    Json subsidyCheckout(const std::string& idCardNo)
+    {
+        store->changeState([&](DemoState& state) {
+            state.section("subsidy")[member]["idCardNo"] = idCardNo;
+            state.section("checkout")[member]
+                = { { "subsidy", true }, { "lines", Json::array({ { { "skuID", "1012001" }, { "count", 1 } } }) } };
+        });
+        return call("/order/checkoutV2/allowance/mobileCheckoutDetail.jsp", Json::object());
+    }
+    // That purchase with its subsidy: its number.
+    std::string placeSubsidised(const std::string& idCardNo)
+    {
+        EXPECT_FALSE(Decimal::fromString(subsidyCheckout(idCardNo).value("allowanceAmount", "0")).isZero());
+        auto submitted = call("/order/checkout/submitOrder.jsp", Json::object());
+        EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
+        return submitted.value("orderId", "");
+    }
+
+    // The flash sale's goods bought at once, with the picture's code its submission asks: its number.
+    std::string placeFlashSale()
+    {
+        const Json typed { { "businessType", 3 } };
+        auto bought = call(
+            "/order/cart/cartSingleAdd.jsp", { { "skuID", "2000001" }, { "buyCount", 1 }, { "businessType", 3 } });
+        EXPECT_TRUE(succeeded(bought)) << bought.dump();
+        call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typed);
+        auto submitting = typed;
+        submitting["captcha"] = NSBundle::mainBundle()->setting("DemoStore.couponCaptcha");
+        auto submitted = call("/order/checkout/submitOrder.jsp", submitting);
+        EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
+        return submitted.value("orderId", "");
     }
 
     // The transfer's report as the offline payment form sends it.
@@ -132,7 +191,7 @@ TEST_F(DemoOrderLifeTest, EachOrderOfTheCartReadsAlikeOnEveryPageAfterWhatBefell
         const char* status;
         bool offersPay;
         const char* offlineType;
-        bool isBoughtAtOnce { false };
+        Placed placed { Placed::FromCart };
     };
     auto nothing = [](const std::string&) {};
     auto lapse = [](double seconds) { return [seconds](const std::string&) { Clock::advance(seconds + 1); }; };
@@ -158,6 +217,20 @@ TEST_F(DemoOrderLifeTest, EachOrderOfTheCartReadsAlikeOnEveryPageAfterWhatBefell
             Clock::advance(later);
         };
     };
+    auto almost = [](double seconds) { return [seconds](const std::string&) { Clock::advance(seconds - 60); }; };
+    auto refund = [&](const std::string& orderId) {
+        pay(orderId);
+        cancel(orderId);
+        auto again = call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } });
+        EXPECT_FALSE(succeeded(again)) << "once: " << again.dump();
+    };
+    // Paid, it goes its way: its list offers no cancel and the store refuses one in words.
+    auto keptPaid = [&](const std::string& orderId) {
+        pay(orderId);
+        EXPECT_FALSE(offers(listed(orderId), "btn_cel"));
+        auto refused = call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } });
+        EXPECT_EQ(refused.value("failReason", ""), "该订单当前状态不能取消") << refused.dump();
+    };
     const Row rows[] = {
         { "paid online, waiting", "onlinePayment", nothing, "待支付", true, "" },
         { "paid online, its hour over", "onlinePayment", lapse(hour), "已取消", false, "" },
@@ -182,16 +255,56 @@ TEST_F(DemoOrderLifeTest, EachOrderOfTheCartReadsAlikeOnEveryPageAfterWhatBefell
         { "by bank transfer, cancelled", "companyTransfer", cancel, "已取消", false, "1" },
         { "by post-office remittance, reported", "mailRemittance", reported(day + 3600), "正在核实", false, "2" },
         { "by post-office remittance, unreported past its day", "mailRemittance", lapse(day), "已取消", false, "2" },
-        { "a group buy by bank transfer, an hour on", "companyTransfer", lapse(hour), "待支付", true, "1", true },
+        { "a group buy by bank transfer, an hour on", "companyTransfer", lapse(hour), "待支付", true, "1",
+            Placed::GroupBuy },
         { "a group buy by bank transfer, reported, a day and more on", "companyTransfer", reported(day + 3600),
-            "正在核实", false, "1", true },
+            "正在核实", false, "1", Placed::GroupBuy },
         { "a group buy by bank transfer, unreported past its day", "companyTransfer", lapse(day), "已取消", false, "1",
-            true },
-        { "a group buy online, its hour over", "onlinePayment", lapse(hour), "已取消", false, "", true },
+            Placed::GroupBuy },
+        { "a group buy online, its hour over", "onlinePayment", lapse(hour), "已取消", false, "", Placed::GroupBuy },
+        // The overseas shop's, the subsidy's and the flash sale's orders join the same list and the same cashier.
+        { "overseas, waiting", "", nothing, "待支付", true, "", Placed::Overseas },
+        { "overseas, a minute of its hour left", "", almost(hour), "待支付", true, "", Placed::Overseas },
+        { "overseas, its hour over", "", lapse(hour), "已取消", false, "", Placed::Overseas },
+        { "overseas, cancelled", "", cancel, "已取消", false, "", Placed::Overseas },
+        { "overseas, paid", "", pay, "已支付", false, "", Placed::Overseas },
+        { "overseas, paid, cancelled no more", "", keptPaid, "已支付", false, "", Placed::Overseas },
+        { "subsidised, waiting", "", nothing, "待支付", true, "", Placed::Subsidised },
+        { "subsidised, a minute of its hour left", "", almost(hour), "待支付", true, "", Placed::Subsidised },
+        { "subsidised, its hour over", "", lapse(hour), "已取消", false, "", Placed::Subsidised },
+        { "subsidised, cancelled", "", cancel, "已取消", false, "", Placed::Subsidised },
+        { "subsidised, paid", "", pay, "已支付", false, "", Placed::Subsidised },
+        { "subsidised, paid and refunded", "", refund, "已取消", false, "", Placed::Subsidised },
+        { "a flash sale, waiting", "", nothing, "待支付", true, "", Placed::FlashSale },
+        { "a flash sale, a minute of its hour left", "", almost(hour), "待支付", true, "", Placed::FlashSale },
+        { "a flash sale, its hour over", "", lapse(hour), "已取消", false, "", Placed::FlashSale },
+        { "a flash sale, cancelled", "", cancel, "已取消", false, "", Placed::FlashSale },
+        { "a flash sale, paid", "", pay, "已支付", false, "", Placed::FlashSale },
+        { "a flash sale, paid and refunded", "", refund, "已取消", false, "", Placed::FlashSale },
+    };
+    // Each subsidised row under an ID number of its own, so that whether its subsidy came back is its own.
+    std::string idCardNo;
+    auto place = [&](const Row& row) {
+        switch (row.placed) {
+        case Placed::FromCart:
+            return placeFromCart(row.payModeID);
+        case Placed::GroupBuy:
+            return buyNow(row.payModeID);
+        case Placed::Overseas:
+            return placeOverseas();
+        case Placed::Subsidised:
+            return placeSubsidised(idCardNo);
+        case Placed::FlashSale:
+            return placeFlashSale();
+        }
+        return std::string();
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        auto orderId = row.isBoughtAtOnce ? buyNow(row.payModeID) : placeFromCart(row.payModeID);
+        idCardNo = "1101011990030" + std::to_string(7000 + (&row - rows));
+        auto balanceBefore = balance();
+        auto orderId = place(row);
+        ASSERT_FALSE(orderId.empty());
         row.befall(orderId);
         auto shown = listed(orderId);
         EXPECT_EQ(shown.value("orderStatus", ""), row.status);
@@ -211,8 +324,21 @@ TEST_F(DemoOrderLifeTest, EachOrderOfTheCartReadsAlikeOnEveryPageAfterWhatBefell
             EXPECT_EQ(shown.value("isShowPayExpiryTime", ""), "N");
             EXPECT_EQ(at(page, "/headInfo/orderHeadInfo/showRemainingPayTime"), "false");
         }
+        auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
+        // An open one's cashier states the hour the store keeps, and asks what its fill order charged.
+        if (row.offersPay && !*row.offlineType) {
+            auto bottom = at(desk, "/bottomMes");
+            EXPECT_TRUE(bottom == "请在1小时内完成支付" || bottom == "请在1分钟内完成支付") << bottom;
+            EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), at(page, "/headInfo/orderHeadInfo/total"));
+        }
+        // Paid online and refunded online, none of them touches the balance; a subsidy is the number's again once
+        // its order was called off, and only then.
+        EXPECT_EQ(balance(), balanceBefore);
+        if (row.placed == Placed::Subsidised) {
+            auto again = Decimal::fromString(subsidyCheckout(idCardNo).value("allowanceAmount", "0"));
+            EXPECT_EQ(again.isZero(), std::string(row.status) != "已取消") << again.toString();
+        }
         if (std::string(row.status) == "已取消") {
-            auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
             EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), "");
             EXPECT_TRUE(desk.value("transferInfos", Json::array()).empty());
             if (*row.offlineType)
