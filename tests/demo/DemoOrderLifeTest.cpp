@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -789,4 +790,121 @@ TEST_F(DemoOrderLifeTest, ATopUpsCouponComesBackOnceWhenItLapsesAndStaysSpentWhe
         EXPECT_EQ(ostat(oid), 6);
         EXPECT_EQ(offered(), std::vector<std::string> { wallet[0] }) << "once";
     }
+}
+
+// A gift card bought, a physical one sent by post or an electronic one sent to a mobile, and the store's own 星点卡
+// order, after what befell them: their list (the goods' orders for a gift card, the cards' own for a 星点卡), the
+// detail and the cashier tell one story, the cashier's stated time is the store's, and a cancel or a lapse leaves
+// nothing to pay and no payment taken.
+TEST_F(DemoOrderLifeTest, EachCardPurchaseReadsAlikeOnItsListDetailAndCashierAfterWhatBefellIt)
+{
+    constexpr double hour = DemoPayLimits::seconds(DemoPayLimits::Kind::Ordinary);
+    auto buyCard = [&](long long businessType, const char* goodsNo, const char* skuID) {
+        const Json typed { { "businessType", businessType } };
+        auto bought = call("/order/cart/cartSingleAdd.jsp",
+            { { "goodsNo", goodsNo }, { "skuID", skuID }, { "buyCount", 1 }, { "businessType", businessType } });
+        EXPECT_TRUE(succeeded(bought)) << bought.dump();
+        call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typed);
+        auto submitting = typed;
+        if (businessType == 10)
+            submitting["mobileNum"]
+                = TLBCommonCrypto::desEncrypt("13800138000", TLBCommonCrypto::keyOfPhone()).value_or("");
+        auto submitted = call("/order/checkout/submitOrder.jsp", submitting);
+        EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
+        return submitted.value("orderId", "");
+    };
+    auto physical = [&] { return buyCard(9, "P1009", "1009001"); };
+    auto electronic = [&] { return buyCard(10, "P1010", "1010001"); };
+    // The store's own 星点卡 order waiting for its payment.
+    auto seededCard = [] { return std::string("5800000001"); };
+    auto cardOrders = [&] {
+        return call("/profile/order/userOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 }, { "orderType", 8 } })
+            .value("orderlist", Json::array());
+    };
+    auto inCards = [&](const std::string& orderId) {
+        for (const auto& order : cardOrders())
+            if (order.value("orderId", "") == orderId)
+                return order;
+        return Json::object();
+    };
+    auto nothing = [](const std::string&) {};
+    auto lapse = [&](const std::string&) { Clock::advance(hour + 1); };
+    auto almost = [&](const std::string&) { Clock::advance(hour - 60); };
+    auto cancel = [&](const std::string& orderId) {
+        auto reply = call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } });
+        EXPECT_TRUE(succeeded(reply)) << reply.dump();
+    };
+    auto pay = [&](const std::string& orderId) {
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, member, orderId); });
+    };
+    struct Row {
+        const char* name;
+        std::function<std::string()> place;
+        std::function<void(const std::string&)> befall;
+        const char* status;
+        bool isCardList { false };
+    };
+    const Row rows[] = {
+        // First, while it still waits.
+        { "the store's 星点卡 order, cancelled", seededCard, cancel, "已取消", true },
+        { "a physical card, waiting", physical, nothing, "待支付" },
+        { "a physical card, a minute of its hour left", physical, almost, "待支付" },
+        { "a physical card, its hour over", physical, lapse, "已取消" },
+        { "a physical card, cancelled", physical, cancel, "已取消" },
+        { "a physical card, paid", physical, pay, "已支付" },
+        { "an electronic card, waiting", electronic, nothing, "待支付" },
+        { "an electronic card, its hour over", electronic, lapse, "已取消" },
+        { "an electronic card, cancelled", electronic, cancel, "已取消" },
+        // Sent by SMS once paid, it has nothing left to do.
+        { "an electronic card, paid", electronic, pay, "已完成" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto balanceBefore = balance();
+        auto orderId = row.place();
+        ASSERT_FALSE(orderId.empty());
+        row.befall(orderId);
+        bool isOpen = std::string(row.status) == "待支付";
+        bool isCancelled = std::string(row.status) == "已取消";
+        if (row.isCardList) {
+            auto shown = inCards(orderId);
+            EXPECT_EQ(shown.value("orderStatus", ""), row.status);
+            EXPECT_EQ(shown.value("isShowPayButton", ""), isOpen ? "Y" : "N");
+        } else {
+            auto shown = listed(orderId);
+            EXPECT_EQ(shown.value("orderStatus", ""), row.status);
+            EXPECT_EQ(offers(shown, "btn_pay"), isOpen);
+        }
+        auto page = detail(orderId);
+        EXPECT_EQ(at(page, "/headInfo/orderHeadInfo/state"), row.status);
+        EXPECT_EQ(at(page, "/headInfo/orderHeadInfo/payOrderNow"), isOpen ? "true" : "false");
+        auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
+        if (isOpen) {
+            auto bottom = at(desk, "/bottomMes");
+            EXPECT_TRUE(bottom == "请在1小时内完成支付" || bottom == "请在1分钟内完成支付") << bottom;
+            EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), at(page, "/headInfo/orderHeadInfo/total"));
+        } else {
+            EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), "");
+            EXPECT_TRUE(desk.value("payList", Json::array()).empty());
+        }
+        if (isCancelled) {
+            EXPECT_EQ(at(desk, "/cashierHeadInfo/payOrderMes"), "订单已取消");
+            std::optional<std::string> refused;
+            store->changeState([&](DemoState& state) { refused = demoPayKitsRefusal(state, member, orderId, "101"); });
+            EXPECT_EQ(refused.value_or(""), "订单已取消") << "the pay app takes no payment of it";
+        }
+        EXPECT_EQ(balance(), balanceBefore);
+        Clock::advance(3 * DemoClock::daySeconds);
+    }
+    // The other orders' 星点卡 entry counts what its list holds, the cancelled one deleted.
+    EXPECT_TRUE(
+        succeeded(call("/profile/order/orderOperate.jsp", { { "orderId", "5800000001" }, { "operateType", 1 } })));
+    long long counted = -1;
+    for (const auto& entry :
+        call("/order/orderQueryFilter.jsp", { { "orderStatus", 1 } }).value("orderArray", Json::array()))
+        if (entry.value("orderType", "") == "8")
+            counted = entry.value("orderCount", Json(-1)).get<long long>();
+    EXPECT_EQ(counted, static_cast<long long>(cardOrders().size()));
+    EXPECT_EQ(counted, 1);
 }
