@@ -172,6 +172,36 @@ protected:
     }
     std::string balance() { return call("/profile/userProfileA.jsp").value("balance", ""); }
 
+    // A call of the crowdfunding service in its sealed and signed envelope, as the app sends it; its data, opened.
+    Json crowdfunding(const Json& params)
+    {
+        auto aes = TLBCommonCrypto::keyOfZC("aes").substr(0, 16);
+        auto sealed = TLBCommonCrypto::aesEncrypt(
+            params.dump(), aes, TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64)
+                          .value_or("");
+        std::string reqTime = "20260101080000";
+        Json envelope {
+            { "encReqInfo", sealed }, { "reqTime", reqTime }, { "systemNo", "0002" },
+            { "sign",
+                TLBCommonCrypto::md5Encrypt("0002" + reqTime + sealed + TLBCommonCrypto::keyOfZC("md5")).value_or("") }
+        };
+        HTTPTransfer transfer { .URL = "https://finance.tulo.example/gfsz/services.json", .method = "POST" };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        transfer.headers.set("Content-Type", "application/json");
+        transfer.body = envelope.dump();
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        if (!reply.is_object())
+            return Json::object();
+        auto text = TLBCommonCrypto::aesDecrypt(reply.value("encReqInfo", ""), aes, TLBCommonCrypto::KeySize::AES128,
+            TLBCommonCrypto::CipherEncoding::Base64);
+        auto data = text ? Json::parse(*text, nullptr, false) : Json();
+        if (!data.is_object())
+            data = Json::object();
+        if (reply.value("isSuccess", "") != "Y" && reply.contains("resDesc") && !data.contains("resDesc"))
+            data["resDesc"] = reply["resDesc"];
+        return data;
+    }
+
     std::string member { "tulo_demo" };
 };
 
@@ -907,4 +937,79 @@ TEST_F(DemoOrderLifeTest, EachCardPurchaseReadsAlikeOnItsListDetailAndCashierAft
             counted = entry.value("orderCount", Json(-1)).get<long long>();
     EXPECT_EQ(counted, static_cast<long long>(cardOrders().size()));
     EXPECT_EQ(counted, 1);
+}
+
+// A crowdfunding support after what befell it: the member's list states where it stands, the pay trade takes it only
+// while it waits (its half hour, as the store keeps it) and refuses it in words after, and the project counts its
+// amount and its supporter once it is paid, and never for one that lapsed.
+TEST_F(DemoOrderLifeTest, ACrowdfundingSupportReadsWhatBefellItInTheMembersListAndTheProject)
+{
+    constexpr double halfHour = DemoPayLimits::seconds(DemoPayLimits::Kind::Crowdfunding);
+    const std::string project = "ZC20260001";
+    auto place = [&] {
+        auto placed = crowdfunding({ { "reqType", "10000006" }, { "packageNo", project }, { "gradeNo", "G2" },
+            { "purchaseAmount", "107.00" }, { "orderAmount", "107.00" } });
+        EXPECT_EQ(placed.value("resDesc", ""), "") << placed.dump();
+        return placed.value("orderNo", "");
+    };
+    auto trade = [&](const std::string& orderNo) {
+        return crowdfunding({ { "reqType", "10000012" }, { "orderNo", orderNo }, { "payType", "7" } });
+    };
+    auto mine = [&](const std::string& orderNo) {
+        for (const auto& order :
+            crowdfunding({ { "reqType", "10000007" }, { "startIndex", "1" }, { "pageSize", "50" } })
+                .value("orderList", Json::array()))
+            if (order.value("orderNo", "") == orderNo)
+                return order;
+        return Json::object();
+    };
+    auto figures = [&] {
+        auto shown = crowdfunding({ { "reqType", "10000003" }, { "packageNo", project } });
+        return std::atoll(shown.value("supportCount", "0").c_str());
+    };
+    auto nothing = [](const std::string&) {};
+    auto almost = [](const std::string&) { Clock::advance(halfHour - 60); };
+    auto lapse = [](const std::string&) { Clock::advance(halfHour + 1); };
+    auto pay = [&](const std::string& orderNo) {
+        auto tradeId = trade(orderNo).value("payTradid", "");
+        ASSERT_FALSE(tradeId.empty());
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, member, tradeId); });
+    };
+    // A trade asked while it waited, paid in the pay app only after its half hour.
+    auto paidLate = [&](const std::string& orderNo) {
+        auto tradeId = trade(orderNo).value("payTradid", "");
+        ASSERT_FALSE(tradeId.empty());
+        Clock::advance(halfHour + 1);
+        std::optional<std::string> refused;
+        store->changeState([&](DemoState& state) { refused = demoPayKitsRefusal(state, member, tradeId, "101"); });
+        EXPECT_TRUE(refused.has_value()) << "the pay app takes no payment of a lapsed support";
+    };
+    struct Row {
+        const char* name;
+        std::function<void(const std::string&)> befall;
+        const char* statNm;
+        const char* refusal; // The pay trade's words; "" when it is taken.
+        long long supporters; // What it adds to the project's count.
+    };
+    const Row rows[] = {
+        { "waiting", nothing, "待支付", "", 0 },
+        { "a minute of its half hour left", almost, "待支付", "", 0 },
+        { "its half hour over", lapse, "已取消", "订单已取消", 0 },
+        { "paid", pay, "已支付", "订单已支付", 1 },
+        { "its trade paid past its half hour", paidLate, "已取消", "订单已取消", 0 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto before = figures();
+        auto balanceBefore = balance();
+        auto orderNo = place();
+        ASSERT_FALSE(orderNo.empty());
+        row.befall(orderNo);
+        EXPECT_EQ(mine(orderNo).value("orderStatNm", ""), row.statNm);
+        EXPECT_EQ(trade(orderNo).value("resDesc", ""), row.refusal);
+        EXPECT_EQ(figures(), before + row.supporters);
+        EXPECT_EQ(balance(), balanceBefore);
+        Clock::advance(halfHour + 1);
+        EXPECT_EQ(figures(), before + row.supporters) << "once";
+    }
 }
