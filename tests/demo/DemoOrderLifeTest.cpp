@@ -172,35 +172,36 @@ protected:
     }
     std::string balance() { return call("/profile/userProfileA.jsp").value("balance", ""); }
 
-    // A call of the crowdfunding service in its sealed and signed envelope, as the app sends it; its data, opened.
-    Json crowdfunding(const Json& params)
+    // A call of a finance service (the finance one or the crowdfunding one, under its keys) in its sealed and signed
+    // envelope, as the app sends it; its data, opened, with "resDesc" for a refusal.
+    Json sealed(const char* path, const Json& params, std::string (*keyOf)(std::string_view))
     {
-        auto aes = TLBCommonCrypto::keyOfZC("aes").substr(0, 16);
-        auto sealed = TLBCommonCrypto::aesEncrypt(
+        auto aes = keyOf("aes").substr(0, 16);
+        auto text = TLBCommonCrypto::aesEncrypt(
             params.dump(), aes, TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64)
-                          .value_or("");
+                        .value_or("");
         std::string reqTime = "20260101080000";
-        Json envelope {
-            { "encReqInfo", sealed }, { "reqTime", reqTime }, { "systemNo", "0002" },
-            { "sign",
-                TLBCommonCrypto::md5Encrypt("0002" + reqTime + sealed + TLBCommonCrypto::keyOfZC("md5")).value_or("") }
-        };
-        HTTPTransfer transfer { .URL = "https://finance.tulo.example/gfsz/services.json", .method = "POST" };
+        Json envelope { { "encReqInfo", text }, { "reqTime", reqTime }, { "systemNo", "0002" },
+            { "reqType", params.value("reqType", "") },
+            { "sign", TLBCommonCrypto::md5Encrypt("0002" + reqTime + text + keyOf("md5")).value_or("") } };
+        HTTPTransfer transfer { .URL = std::string("https://finance.tulo.example") + path, .method = "POST" };
         transfer.headers.set("Cookie", "SCN=" + session);
         transfer.headers.set("Content-Type", "application/json");
         transfer.body = envelope.dump();
         auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
         if (!reply.is_object())
             return Json::object();
-        auto text = TLBCommonCrypto::aesDecrypt(reply.value("encReqInfo", ""), aes, TLBCommonCrypto::KeySize::AES128,
+        auto opened = TLBCommonCrypto::aesDecrypt(reply.value("encReqInfo", ""), aes, TLBCommonCrypto::KeySize::AES128,
             TLBCommonCrypto::CipherEncoding::Base64);
-        auto data = text ? Json::parse(*text, nullptr, false) : Json();
+        auto data = opened ? Json::parse(*opened, nullptr, false) : Json();
         if (!data.is_object())
             data = Json::object();
-        if (reply.value("isSuccess", "") != "Y" && reply.contains("resDesc") && !data.contains("resDesc"))
-            data["resDesc"] = reply["resDesc"];
+        if (reply.value("isSuccess", "") != "Y" && !data.contains("resDesc"))
+            data["resDesc"] = reply.value("resDesc", "refused");
         return data;
     }
+    Json crowdfunding(const Json& params) { return sealed("/gfsz/services.json", params, TLBCommonCrypto::keyOfZC); }
+    Json finance(const Json& params) { return sealed("/services.json", params, TLBCommonCrypto::keyOfJR); }
 
     std::string member { "tulo_demo" };
 };
@@ -1011,5 +1012,91 @@ TEST_F(DemoOrderLifeTest, ACrowdfundingSupportReadsWhatBefellItInTheMembersListA
         EXPECT_EQ(balance(), balanceBefore);
         Clock::advance(halfHour + 1);
         EXPECT_EQ(figures(), before + row.supporters) << "once";
+    }
+}
+
+// A bill or P2P purchase after what befell it: its family's list, its detail and the pay check tell one story, the
+// pay check takes it only in the half hour its cashier states, and the amount it took of the product's is the
+// product's again, once, when it lapses.
+TEST_F(DemoOrderLifeTest, ABillOrP2PPurchaseReadsWhatBefellItAndALapseGivesBackItsAmountOnce)
+{
+    struct Family {
+        const char* name;
+        const char* packageNo;
+        const char* place;
+        const char* list;
+        const char* detail;
+        const char* packageDetail;
+        const char* orderType;
+        DemoPayLimits::Kind kind;
+    };
+    const Family families[] = {
+        { "a bill", "PJ20260005", "P100000005", "P100000012", "P100000007", "P100000003", "26",
+            DemoPayLimits::Kind::FinanceBill },
+        { "a P2P loan", "P2P20260002", "P200000007", "P200000010", "P200000011", "P200000002", "31",
+            DemoPayLimits::Kind::FinanceP2P },
+    };
+    struct Row {
+        const char* name;
+        int befall; // 0 nothing, 1 a minute of its time left, 2 its time over, 3 paid.
+        bool isWaiting;
+        bool isCancelled;
+        const char* note; // The pay check's words.
+    };
+    // While it waits, the pay check states the time the store still leaves it.
+    const Row rows[] = {
+        { "waiting", 0, true, false, "请在30分钟内完成支付" },
+        { "a minute of its time left", 1, true, false, "请在1分钟内完成支付" },
+        { "its time over", 2, false, true, "订单已超过支付时限" },
+        { "paid", 3, false, false, "订单已支付" },
+    };
+    for (const auto& family : families) {
+        const double limit = static_cast<double>(DemoPayLimits::seconds(family.kind));
+        auto left = [&] {
+            return DemoFinance::moneyOf(
+                finance({ { "reqType", family.packageDetail }, { "packageNo", family.packageNo } })
+                    .value("leftAmount", ""));
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(family.name) + ", " + row.name);
+            auto before = left();
+            auto balanceBefore = balance();
+            auto orderNo
+                = finance({ { "reqType", family.place }, { "packageNo", family.packageNo }, { "userNo", "D100000001" },
+                              { "orderAmount", "1000" }, { "loginIn", "tulo_demo" }, { "loginId", "tulo_demo" } })
+                      .value("orderNo", "");
+            ASSERT_FALSE(orderNo.empty());
+            if (row.befall == 1)
+                Clock::advance(limit - 60);
+            if (row.befall == 2)
+                Clock::advance(limit + 1);
+            if (row.befall == 3)
+                store->changeState([&](DemoState& state) { DemoFinance::markRunOrderPaid(state, orderNo, member); });
+            Json listed;
+            for (const auto& trade :
+                finance({ { "reqType", family.list }, { "startIndex", "1" }, { "pageSize", "50" } })
+                    .value("orderList", Json::array()))
+                if (trade.value("orderNo", "") == orderNo)
+                    listed = trade;
+            auto shown = finance({ { "reqType", family.detail }, { "orderNo", orderNo } });
+            auto check
+                = finance({ { "reqType", "P200000015" }, { "orderNo", orderNo }, { "orderType", family.orderType } });
+            EXPECT_EQ(listed.value("orderStat", ""), shown.value("orderStat", "")) << "the list and the detail";
+            EXPECT_EQ(listed.value("orderStat", "") == "B001", row.isWaiting) << listed.dump();
+            EXPECT_EQ(check.value("oderStat", ""), listed.value("orderStat", "")) << "the pay check and the list";
+            EXPECT_EQ(check.value("note", ""), row.note);
+            if (row.isWaiting) {
+                auto seconds = std::atof(listed.value("leftTime", "0").c_str());
+                EXPECT_GT(seconds, 0);
+                EXPECT_LE(seconds, limit);
+            }
+            // What it took of the product's is the product's again only once it lapsed.
+            auto taken = Decimal::fromInteger(row.isCancelled ? 0 : 1000);
+            EXPECT_EQ(left(), before - taken);
+            EXPECT_EQ(balance(), balanceBefore);
+            Clock::advance(limit + 1);
+            if (row.isCancelled)
+                EXPECT_EQ(left(), before) << "once";
+        }
     }
 }
