@@ -20,6 +20,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DispatchQueue.h"
 #include "platform/core/NSNotificationCenter.h"
+#include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIColor.h"
@@ -30,6 +31,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+#include <regex>
 #include <utility>
 
 TULO_REGISTER_CLASS(TLMCashierPayFinishedModel, TULO_PROPERTY(orderId), TULO_PROPERTY(payType),
@@ -117,13 +120,21 @@ void TLFCashierVC::viewDidLoad()
     req_queryCashierInfo_URL();
 }
 
-TLFCashierVC::~TLFCashierVC() { NSNotificationCenter::defaultCenter().removeObserver(this); }
+TLFCashierVC::~TLFCashierVC()
+{
+    NSNotificationCenter::defaultCenter().removeObserver(this);
+    if (_deadlineTimer)
+        _deadlineTimer->invalidate();
+}
 
 bool TLFCashierVC::isDeskStale() const
 {
     // The time left is told in minutes: a desk read within the minute still says it.
     constexpr double deskStaleSeconds = 60;
-    return modelCashierDesk && payType() == "1" && Clock::now() - _deskReadAt >= deskStaleSeconds;
+    // Online, or the account of a transfer or a remittance: each asks a payment the store may cancel meanwhile.
+    auto type = payType();
+    bool isAskingPayment = type == "1" || type == "4" || type == "5";
+    return modelCashierDesk && isAskingPayment && Clock::now() - _deskReadAt >= deskStaleSeconds;
 }
 
 void TLFCashierVC::becameActive()
@@ -143,6 +154,43 @@ void TLFCashierVC::viewWillAppear(bool animated)
 {
     SBViewController::viewWillAppear(animated);
     TLBUITools::showBottomView(false);
+    // Back from a screen pushed over it, a desk read long ago is read again.
+    if (isDeskStale())
+        req_queryCashierInfo_URL();
+}
+
+namespace {
+
+// The seconds a desk's "请在X小时Y分钟内完成支付" leaves, rounded up to its minute by the store; none when it states none.
+std::optional<double> cashierStatedSecondsLeft(const std::string& text)
+{
+    std::smatch found;
+    static const std::regex stated("(\\d+)小时(?:(\\d+)分钟)?|(\\d+)分钟");
+    if (!std::regex_search(text, found, stated))
+        return std::nullopt;
+    double hours = found[1].matched ? std::stod(found[1].str()) : 0;
+    double minutes = found[2].matched ? std::stod(found[2].str()) : found[3].matched ? std::stod(found[3].str()) : 0;
+    return hours * 3600 + minutes * 60;
+}
+
+}
+
+void TLFCashierVC::scheduleDeadlineRead()
+{
+    if (_deadlineTimer)
+        _deadlineTimer->invalidate();
+    _deadlineTimer = nullptr;
+    auto type = payType();
+    if (type != "4" && type != "5" || !modelCashierDesk)
+        return;
+    auto left = cashierStatedSecondsLeft(modelCashierDesk->bottomMes);
+    if (!left)
+        return;
+    std::weak_ptr<TLFCashierVC> weakSelf = self<TLFCashierVC>();
+    _deadlineTimer = NSTimer::scheduledTimerWithTimeInterval(*left + 1, false, [weakSelf](NSTimer&) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->req_queryCashierInfo_URL();
+    });
 }
 
 void TLFCashierVC::req_queryCashierInfo_URL()
@@ -198,6 +246,7 @@ void TLFCashierVC::requestSuccess()
     if (type == "1")
         aryPayManagers = TLFCashierUtils::filterOrderPayType(*modelCashierDesk, false);
     createOrUpdateDefaultTableView();
+    scheduleDeadlineRead();
     if (sbTableView)
         sbTableView->showsVerticalScrollIndicator = headerField(&TLMCashierHeaderModel::cancelWarningMes).empty();
     createNavBarViewWithTitle(type == "3" ? "提交订单成功" : "订单支付");

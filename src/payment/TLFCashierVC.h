@@ -20,6 +20,7 @@ class TLMCashierModel;
 class TLMCashierPayModel;
 class TLMCashierResultModel;
 class TLMPayManagerModel;
+class NSTimer;
 
 // What the caller's success and failure blocks hear of a payment.
 class TLMCashierPayFinishedModel : public SBModel {
@@ -124,4 +125,8 @@ private:
     // A close pressed over a stale desk waits for the desk read again: an order cancelled meanwhile (its time ran
     // out) is left without being offered 继续支付.
     bool _leavesOnRead { false };
+    // A transfer's account page is read again when its order's stated time runs out: the store has cancelled it by
+    // then, and the page stops showing an account and an amount to pay.
+    Ref<NSTimer> _deadlineTimer;
+    void scheduleDeadlineRead();
 };

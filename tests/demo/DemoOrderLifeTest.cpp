@@ -2,6 +2,12 @@
 // transfer, cancel, let it lapse, return its goods, claim postage, withdraw the balance) leaves the order list, the
 // older list, the detail and the account telling one story, and every promise a page made (a time, a payout, a state)
 // is kept by the store on its clock.
+//
+// Kinds whose lapse other tables walk: air orders (DemoShopOrdersTest.AnAirTicketOrderCostsWhatItsFillOrderPriced-
+// AndLapsesAtItsHalfHour), lottery bets (DemoShopOrdersTest.ALotteryBetUnpaidAtItsDeadlineIsCancelledAndGivesBack-
+// ItsBalance), a presale's balance (DemoShopOrdersTest.APresaleOrdersBalanceIsPaidOnceInItsWindow) and the finance
+// trades' pay times (DemoShopFinanceFiguresTest.ASeededTradeWaitingForItsPaymentWasPlacedWhenItsPayTimeBegan-
+// AsItsCountdownSays, and DemoPayLimitsTest for what each states).
 
 #include "demo/store/DemoClock.h"
 #include "demo/store/routes/DemoPayLimits.h"
@@ -19,10 +25,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
+
+// How a row's order is placed.
+enum class Placed { FromCart, GroupBuy, Overseas, Subsidised, FlashSale };
 
 class DemoOrderLifeTest : public DemoShopMemberFixture {
 protected:
@@ -72,6 +82,56 @@ protected:
         return orderId;
     }
 
+    // The milk powder of the overseas shop, through its own cart and a checkout that names the one customs clears it
+    // for: its number.
+    std::string placeOverseas()
+    {
+        const Json typed { { "businessType", "7" } };
+        EXPECT_TRUE(succeeded(call("/haiwaigou/cart/cartAdd.jsp", { { "skuID", "1005001" }, { "number", 1 } })));
+        EXPECT_TRUE(succeeded(call("/haiwaigou/cart/overseasAuthorize.jsp")));
+        EXPECT_TRUE(succeeded(call("/haiwaigou/checkout/moveToCheckout.jsp", typed)));
+        call("/haiwaigou/checkout/saveUserIdentification.jsp",
+            { { "name", "张三" }, { "identificationNum", "110101199001011234" } });
+        call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typed);
+        auto submitted = call("/order/checkout/submitOrder.jsp", typed);
+        EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
+        return submitted.value("orderId", "");
+    }
+
+    // The subsidy purchase of the energy-saving goods, for the ID number its certification gave: its fill order.
+    Json subsidyCheckout(const std::string& idCardNo)
+    {
+        store->changeState([&](DemoState& state) {
+            state.section("subsidy")[member]["idCardNo"] = idCardNo;
+            state.section("checkout")[member]
+                = { { "subsidy", true }, { "lines", Json::array({ { { "skuID", "1012001" }, { "count", 1 } } }) } };
+        });
+        return call("/order/checkoutV2/allowance/mobileCheckoutDetail.jsp", Json::object());
+    }
+    // That purchase with its subsidy: its number.
+    std::string placeSubsidised(const std::string& idCardNo)
+    {
+        EXPECT_FALSE(Decimal::fromString(subsidyCheckout(idCardNo).value("allowanceAmount", "0")).isZero());
+        auto submitted = call("/order/checkout/submitOrder.jsp", Json::object());
+        EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
+        return submitted.value("orderId", "");
+    }
+
+    // The flash sale's goods bought at once, with the picture's code its submission asks: its number.
+    std::string placeFlashSale()
+    {
+        const Json typed { { "businessType", 3 } };
+        auto bought = call(
+            "/order/cart/cartSingleAdd.jsp", { { "skuID", "2000001" }, { "buyCount", 1 }, { "businessType", 3 } });
+        EXPECT_TRUE(succeeded(bought)) << bought.dump();
+        call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typed);
+        auto submitting = typed;
+        submitting["captcha"] = NSBundle::mainBundle()->setting("DemoStore.couponCaptcha");
+        auto submitted = call("/order/checkout/submitOrder.jsp", submitting);
+        EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
+        return submitted.value("orderId", "");
+    }
+
     // The transfer's report as the offline payment form sends it.
     Json report(const std::string& orderId)
     {
@@ -112,6 +172,37 @@ protected:
     }
     std::string balance() { return call("/profile/userProfileA.jsp").value("balance", ""); }
 
+    // A call of a finance service (the finance one or the crowdfunding one, under its keys) in its sealed and signed
+    // envelope, as the app sends it; its data, opened, with "resDesc" for a refusal.
+    Json sealed(const char* path, const Json& params, std::string (*keyOf)(std::string_view))
+    {
+        auto aes = keyOf("aes").substr(0, 16);
+        auto text = TLBCommonCrypto::aesEncrypt(
+            params.dump(), aes, TLBCommonCrypto::KeySize::AES128, TLBCommonCrypto::CipherEncoding::Base64)
+                        .value_or("");
+        std::string reqTime = "20260101080000";
+        Json envelope { { "encReqInfo", text }, { "reqTime", reqTime }, { "systemNo", "0002" },
+            { "reqType", params.value("reqType", "") },
+            { "sign", TLBCommonCrypto::md5Encrypt("0002" + reqTime + text + keyOf("md5")).value_or("") } };
+        HTTPTransfer transfer { .URL = std::string("https://finance.tulo.example") + path, .method = "POST" };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        transfer.headers.set("Content-Type", "application/json");
+        transfer.body = envelope.dump();
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        if (!reply.is_object())
+            return Json::object();
+        auto opened = TLBCommonCrypto::aesDecrypt(reply.value("encReqInfo", ""), aes, TLBCommonCrypto::KeySize::AES128,
+            TLBCommonCrypto::CipherEncoding::Base64);
+        auto data = opened ? Json::parse(*opened, nullptr, false) : Json();
+        if (!data.is_object())
+            data = Json::object();
+        if (reply.value("isSuccess", "") != "Y" && !data.contains("resDesc"))
+            data["resDesc"] = reply.value("resDesc", "refused");
+        return data;
+    }
+    Json crowdfunding(const Json& params) { return sealed("/gfsz/services.json", params, TLBCommonCrypto::keyOfZC); }
+    Json finance(const Json& params) { return sealed("/services.json", params, TLBCommonCrypto::keyOfJR); }
+
     std::string member { "tulo_demo" };
 };
 
@@ -132,7 +223,7 @@ TEST_F(DemoOrderLifeTest, EachOrderOfTheCartReadsAlikeOnEveryPageAfterWhatBefell
         const char* status;
         bool offersPay;
         const char* offlineType;
-        bool isBoughtAtOnce { false };
+        Placed placed { Placed::FromCart };
     };
     auto nothing = [](const std::string&) {};
     auto lapse = [](double seconds) { return [seconds](const std::string&) { Clock::advance(seconds + 1); }; };
@@ -158,6 +249,20 @@ TEST_F(DemoOrderLifeTest, EachOrderOfTheCartReadsAlikeOnEveryPageAfterWhatBefell
             Clock::advance(later);
         };
     };
+    auto almost = [](double seconds) { return [seconds](const std::string&) { Clock::advance(seconds - 60); }; };
+    auto refund = [&](const std::string& orderId) {
+        pay(orderId);
+        cancel(orderId);
+        auto again = call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } });
+        EXPECT_FALSE(succeeded(again)) << "once: " << again.dump();
+    };
+    // Paid, it goes its way: its list offers no cancel and the store refuses one in words.
+    auto keptPaid = [&](const std::string& orderId) {
+        pay(orderId);
+        EXPECT_FALSE(offers(listed(orderId), "btn_cel"));
+        auto refused = call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } });
+        EXPECT_EQ(refused.value("failReason", ""), "该订单当前状态不能取消") << refused.dump();
+    };
     const Row rows[] = {
         { "paid online, waiting", "onlinePayment", nothing, "待支付", true, "" },
         { "paid online, its hour over", "onlinePayment", lapse(hour), "已取消", false, "" },
@@ -182,16 +287,56 @@ TEST_F(DemoOrderLifeTest, EachOrderOfTheCartReadsAlikeOnEveryPageAfterWhatBefell
         { "by bank transfer, cancelled", "companyTransfer", cancel, "已取消", false, "1" },
         { "by post-office remittance, reported", "mailRemittance", reported(day + 3600), "正在核实", false, "2" },
         { "by post-office remittance, unreported past its day", "mailRemittance", lapse(day), "已取消", false, "2" },
-        { "a group buy by bank transfer, an hour on", "companyTransfer", lapse(hour), "待支付", true, "1", true },
+        { "a group buy by bank transfer, an hour on", "companyTransfer", lapse(hour), "待支付", true, "1",
+            Placed::GroupBuy },
         { "a group buy by bank transfer, reported, a day and more on", "companyTransfer", reported(day + 3600),
-            "正在核实", false, "1", true },
+            "正在核实", false, "1", Placed::GroupBuy },
         { "a group buy by bank transfer, unreported past its day", "companyTransfer", lapse(day), "已取消", false, "1",
-            true },
-        { "a group buy online, its hour over", "onlinePayment", lapse(hour), "已取消", false, "", true },
+            Placed::GroupBuy },
+        { "a group buy online, its hour over", "onlinePayment", lapse(hour), "已取消", false, "", Placed::GroupBuy },
+        // The overseas shop's, the subsidy's and the flash sale's orders join the same list and the same cashier.
+        { "overseas, waiting", "", nothing, "待支付", true, "", Placed::Overseas },
+        { "overseas, a minute of its hour left", "", almost(hour), "待支付", true, "", Placed::Overseas },
+        { "overseas, its hour over", "", lapse(hour), "已取消", false, "", Placed::Overseas },
+        { "overseas, cancelled", "", cancel, "已取消", false, "", Placed::Overseas },
+        { "overseas, paid", "", pay, "已支付", false, "", Placed::Overseas },
+        { "overseas, paid, cancelled no more", "", keptPaid, "已支付", false, "", Placed::Overseas },
+        { "subsidised, waiting", "", nothing, "待支付", true, "", Placed::Subsidised },
+        { "subsidised, a minute of its hour left", "", almost(hour), "待支付", true, "", Placed::Subsidised },
+        { "subsidised, its hour over", "", lapse(hour), "已取消", false, "", Placed::Subsidised },
+        { "subsidised, cancelled", "", cancel, "已取消", false, "", Placed::Subsidised },
+        { "subsidised, paid", "", pay, "已支付", false, "", Placed::Subsidised },
+        { "subsidised, paid and refunded", "", refund, "已取消", false, "", Placed::Subsidised },
+        { "a flash sale, waiting", "", nothing, "待支付", true, "", Placed::FlashSale },
+        { "a flash sale, a minute of its hour left", "", almost(hour), "待支付", true, "", Placed::FlashSale },
+        { "a flash sale, its hour over", "", lapse(hour), "已取消", false, "", Placed::FlashSale },
+        { "a flash sale, cancelled", "", cancel, "已取消", false, "", Placed::FlashSale },
+        { "a flash sale, paid", "", pay, "已支付", false, "", Placed::FlashSale },
+        { "a flash sale, paid and refunded", "", refund, "已取消", false, "", Placed::FlashSale },
+    };
+    // Each subsidised row under an ID number of its own, so that whether its subsidy came back is its own.
+    std::string idCardNo;
+    auto place = [&](const Row& row) {
+        switch (row.placed) {
+        case Placed::FromCart:
+            return placeFromCart(row.payModeID);
+        case Placed::GroupBuy:
+            return buyNow(row.payModeID);
+        case Placed::Overseas:
+            return placeOverseas();
+        case Placed::Subsidised:
+            return placeSubsidised(idCardNo);
+        case Placed::FlashSale:
+            return placeFlashSale();
+        }
+        return std::string();
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        auto orderId = row.isBoughtAtOnce ? buyNow(row.payModeID) : placeFromCart(row.payModeID);
+        idCardNo = "1101011990030" + std::to_string(7000 + (&row - rows));
+        auto balanceBefore = balance();
+        auto orderId = place(row);
+        ASSERT_FALSE(orderId.empty());
         row.befall(orderId);
         auto shown = listed(orderId);
         EXPECT_EQ(shown.value("orderStatus", ""), row.status);
@@ -211,8 +356,21 @@ TEST_F(DemoOrderLifeTest, EachOrderOfTheCartReadsAlikeOnEveryPageAfterWhatBefell
             EXPECT_EQ(shown.value("isShowPayExpiryTime", ""), "N");
             EXPECT_EQ(at(page, "/headInfo/orderHeadInfo/showRemainingPayTime"), "false");
         }
+        auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
+        // An open one's cashier states the hour the store keeps, and asks what its fill order charged.
+        if (row.offersPay && !*row.offlineType) {
+            auto bottom = at(desk, "/bottomMes");
+            EXPECT_TRUE(bottom == "请在1小时内完成支付" || bottom == "请在1分钟内完成支付") << bottom;
+            EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), at(page, "/headInfo/orderHeadInfo/total"));
+        }
+        // Paid online and refunded online, none of them touches the balance; a subsidy is the number's again once
+        // its order was called off, and only then.
+        EXPECT_EQ(balance(), balanceBefore);
+        if (row.placed == Placed::Subsidised) {
+            auto again = Decimal::fromString(subsidyCheckout(idCardNo).value("allowanceAmount", "0"));
+            EXPECT_EQ(again.isZero(), std::string(row.status) != "已取消") << again.toString();
+        }
         if (std::string(row.status) == "已取消") {
-            auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
             EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), "");
             EXPECT_TRUE(desk.value("transferInfos", Json::array()).empty());
             if (*row.offlineType)
@@ -444,4 +602,501 @@ TEST_F(DemoOrderLifeTest, ADrawOrderHasARecordOfWhereItStands)
     auto paid = records();
     EXPECT_NE(paid.find("状态：已支付，等待揭晓"), std::string::npos) << paid;
     EXPECT_EQ(paid.find("查看夺宝订单"), std::string::npos) << "a paid one's desk has nothing to pay";
+}
+
+// The orders of the other kinds that join the member's order list (a discount voucher, a scanned payment's order, a
+// gift) after each thing that can befall them: the list, the detail and the cashier tell one story, the cashier's
+// stated time is the time the store keeps, and a cancel leaves nothing to pay.
+TEST_F(DemoOrderLifeTest, EachOtherKindOfListedOrderReadsAlikeOnItsListDetailAndCashierAfterWhatBefellIt)
+{
+    constexpr double hour = DemoPayLimits::seconds(DemoPayLimits::Kind::Ordinary);
+    auto voucher = [&] {
+        auto first = call("/promotion/discountticket/discountTicket.jsp", { { "activityId", "ZK1" } })
+                         .value("discountTicketList", Json::array());
+        EXPECT_FALSE(first.empty());
+        if (first.empty())
+            return std::string();
+        return call("/discountTicket/cart/discountTicketPurchase.jsp",
+            { { "skuID", first[0]["skuID"] }, { "goodsNo", first[0]["goodsNo"] } })
+            .value("orderId", "");
+    };
+    auto scanned = [&] {
+        auto reply = call("/pay/barcodepay/barcodePay.jsp", { { "pentityId", "PE2001" } });
+        auto orders = reply.value("orderList", Json::array());
+        return orders.empty() ? std::string() : orders[0].get<std::string>();
+    };
+    auto gift = [&] {
+        EXPECT_TRUE(
+            succeeded(call("/gift/checkout/sendGiftCheck.jsp", { { "skuID", "1002001" }, { "goodsNo", "P1002" } })));
+        return call(
+            "/gift/order/submitOrder.jsp", { { "giftModel", "1" }, { "templateId", "1" }, { "giveGiftMes", "" } })
+            .value("orderId", "");
+    };
+    auto nothing = [](const std::string&) {};
+    auto lapse = [&](const std::string&) { Clock::advance(hour + 1); };
+    auto almost = [&](const std::string&) { Clock::advance(hour - 60); };
+    auto cancel = [&](const std::string& orderId) {
+        auto reply = call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } });
+        EXPECT_TRUE(succeeded(reply)) << reply.dump();
+    };
+    auto pay = [&](const std::string& orderId) {
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, member, orderId); });
+    };
+    struct Row {
+        const char* name;
+        std::function<std::string()> place;
+        std::function<void(const std::string&)> befall;
+        bool isOpen;
+        bool isCancelled;
+        bool isGift { false };
+    };
+    // A gift is listed in the gifts sent, with its own words for where it stands.
+    auto giftState = [&](const std::string& orderId) {
+        for (const auto& sent :
+            call("/profile/sendgift/sendGiftOrderList.jsp", { { "currentPage", 1 }, { "pageSize", 50 } })
+                .value("sendGiftList", Json::array()))
+            if (sent.value("orderId", "") == orderId)
+                return sent.value("orderState", "");
+        return std::string();
+    };
+    const Row rows[] = {
+        { "a discount voucher, waiting", voucher, nothing, true, false },
+        { "a discount voucher, a minute of its hour left", voucher, almost, true, false },
+        { "a discount voucher, its hour over", voucher, lapse, false, true },
+        { "a discount voucher, cancelled", voucher, cancel, false, true },
+        { "a discount voucher, paid", voucher, pay, false, false },
+        // The store's scan code has the same orders each time it is scanned: once paid they are paid; their hour is
+        // the older pay paths' table's.
+        { "a scanned payment's order, paid", scanned, pay, false, false },
+        { "a gift, waiting", gift, nothing, true, false, true },
+        { "a gift, its hour over", gift, lapse, false, true, true },
+        { "a gift, cancelled", gift, cancel, false, true, true },
+        { "a gift, paid", gift, pay, false, false, true },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto orderId = row.place();
+        ASSERT_FALSE(orderId.empty());
+        row.befall(orderId);
+        auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
+        if (row.isGift) {
+            auto state = giftState(orderId);
+            EXPECT_EQ(state == "待支付", row.isOpen) << state;
+            EXPECT_EQ(state == "已取消", row.isCancelled) << state;
+        } else {
+            auto shown = listed(orderId);
+            ASSERT_TRUE(shown.contains("orderId")) << "listed";
+            EXPECT_EQ(shown.value("orderStatus", "") == "待支付", row.isOpen) << shown.value("orderStatus", "");
+            EXPECT_EQ(shown.value("orderStatus", "") == "已取消", row.isCancelled) << shown.value("orderStatus", "");
+            EXPECT_EQ(offers(shown, "btn_pay"), row.isOpen);
+            auto page = detail(orderId);
+            EXPECT_EQ(at(page, "/headInfo/orderHeadInfo/state"), shown.value("orderStatus", ""));
+            EXPECT_EQ(at(page, "/headInfo/orderHeadInfo/payOrderNow"), row.isOpen ? "true" : "false");
+        }
+        if (row.isOpen) {
+            // The time it states is no longer than what the store leaves it.
+            auto bottom = at(desk, "/bottomMes");
+            EXPECT_TRUE(bottom == "请在1小时内完成支付" || bottom == "请在1分钟内完成支付") << bottom;
+            EXPECT_FALSE(at(desk, "/cashierHeadInfo/payAmount").empty());
+        } else {
+            EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), "");
+            EXPECT_TRUE(desk.value("payList", Json::array()).empty());
+        }
+        if (row.isCancelled)
+            EXPECT_EQ(at(desk, "/cashierHeadInfo/payOrderMes"), "订单已取消");
+        Clock::advance(3 * DemoClock::daySeconds);
+    }
+}
+
+// The member's cinema orders, seat and voucher alike, after what befell them: paid in their time they read paid (and
+// then issued), cancelled they read closed and can be cancelled no more, and neither takes a payment after.
+TEST_F(DemoOrderLifeTest, ACinemaOrderReadsWhatBefellItAndIsCancelledOnce)
+{
+    auto cinema = [&](const char* method, Json params) {
+        auto reply = postForm("https://cinema.tulo.example/virtual/platform/api.ashx",
+            cinemaEnvelope(method, std::move(params), "D100000001"), session);
+        auto data = Json::parse(reply.value("data", "null"), nullptr, false);
+        return data.is_object() ? data : Json::object();
+    };
+    auto status = [&](const char* orderID) {
+        return cinema("order_get", { { "orderID", orderID } }).value("orderStatus", Json(0)).get<int>();
+    };
+    auto siteOrderNo = [&](const char* orderID) {
+        return cinema("order_get", { { "orderID", orderID } }).value("siteOrderNo", "");
+    };
+    auto cancel = [&](const char* orderID) {
+        return cinema("order_cancel", { { "orderID", orderID } }).value("cancelResult", Json(-1)).get<int>();
+    };
+    auto refusal = [&](const std::string& orderNo) {
+        std::optional<std::string> refused;
+        store->changeState([&](DemoState& state) { refused = demoPayKitsRefusal(state, member, orderNo, "101"); });
+        return refused;
+    };
+    {
+        SCOPED_TRACE("a seat order cancelled");
+        // The store's first seat order has a minute of its lock left at the member's first look.
+        EXPECT_EQ(status("MO1001"), 1);
+        EXPECT_EQ(cancel("MO1001"), 1);
+        EXPECT_EQ(status("MO1001"), 9);
+        EXPECT_EQ(cancel("MO1001"), 0) << "once";
+        EXPECT_EQ(refusal(siteOrderNo("MO1001")).value_or(""), "订单已取消") << "a cancelled order takes no payment";
+    }
+    {
+        SCOPED_TRACE("a voucher order paid within its twelve hours");
+        auto orderNo = siteOrderNo("MO1014");
+        ASSERT_FALSE(orderNo.empty());
+        Clock::advance(3600);
+        EXPECT_EQ(refusal(orderNo), std::nullopt);
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, member, orderNo); });
+        Clock::advance(60);
+        EXPECT_EQ(status("MO1014"), 5) << "paid and issued";
+        EXPECT_EQ(cancel("MO1014"), 0) << "a paid order is not cancelled";
+        Clock::advance(DemoPayLimits::seconds(DemoPayLimits::Kind::CinemaVouchers));
+        EXPECT_EQ(status("MO1014"), 5) << "paid, past the time it had to pay in";
+        EXPECT_EQ(refusal(orderNo).value_or(""), "订单已支付") << "once";
+    }
+    {
+        SCOPED_TRACE("a voucher order left unpaid past its twelve hours");
+        EXPECT_EQ(status("MO1017"), 9);
+        EXPECT_EQ(refusal(siteOrderNo("MO1017")).value_or(""), "订单已超时取消");
+    }
+}
+
+// A phone top-up with a 话费券 after what befell it: unpaid past its half hour it is cancelled and its coupon is back
+// in the wallet, once, as its help page promises; paid in time it keeps the coupon spent.
+TEST_F(DemoOrderLifeTest, ATopUpsCouponComesBackOnceWhenItLapsesAndStaysSpentWhenPaid)
+{
+    auto topUp = [&](const std::string& path, const Json& body) {
+        HTTPTransfer transfer { .URL = "https://topup.tulo.example" + path, .method = "POST" };
+        transfer.headers.set("Cookie", "SCN=" + session);
+        transfer.headers.set("Content-Type", "application/json");
+        transfer.body = body.dump();
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return reply.is_object() ? reply : Json::object();
+    };
+    auto offered = [&] {
+        std::vector<std::string> ids;
+        auto reply = topUp("/common/v3/app/getucoupons", { { "bclst", Json::array({ { { "cid", 6 } } }) } });
+        for (auto& coupon : reply.value(Json::json_pointer("/body/aclst"), Json::array()))
+            ids.push_back(coupon.value("cpnid", ""));
+        return ids;
+    };
+    auto ostat = [&](const std::string& oid) {
+        auto transfer = topUpTransfer("recharge/v3/app/orderdetail?oid=" + oid, Json());
+        transfer.headers.set("Cookie", "SCN=" + session);
+        auto reply = Json::parse(HTTPTransferEngine::shared().performSynchronously(transfer).body, nullptr, false);
+        return reply.is_object() ? reply.value(Json::json_pointer("/body/oinfo/ostat"), -1LL) : -1LL;
+    };
+    auto wallet = offered();
+    ASSERT_EQ(wallet.size(), 2u);
+    // 200元 at 199.50, less the coupon's ¥5 or ¥10.
+    auto place = [&](const std::string& coupon, long long due) {
+        Json order { { "cid", 6 }, { "pn", 13900005555LL }, { "pamt", due },
+            { "cpn", Json::array({ { { "cpnid", coupon } } }) } };
+        auto oid = topUp("/recharge/v3/app/crtorder", order)
+                       .value(Json::json_pointer("/body/oid"), Json(""))
+                       .get<std::string>();
+        EXPECT_FALSE(oid.empty());
+        return oid;
+    };
+    constexpr double halfHour = DemoPayLimits::seconds(DemoPayLimits::Kind::TopUp);
+    {
+        SCOPED_TRACE("paid in its half hour");
+        auto oid = place(wallet[1], 18950);
+        Clock::advance(halfHour - 60);
+        EXPECT_EQ(ostat(oid), 1) << "still waiting a minute before its end";
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, member, oid); });
+        Clock::advance(120);
+        EXPECT_NE(ostat(oid), 6);
+        EXPECT_EQ(offered(), std::vector<std::string> { wallet[0] }) << "its coupon stays spent";
+    }
+    {
+        SCOPED_TRACE("left unpaid past its half hour");
+        auto oid = place(wallet[0], 19450);
+        EXPECT_TRUE(offered().empty());
+        Clock::advance(halfHour);
+        EXPECT_EQ(ostat(oid), 6);
+        EXPECT_EQ(offered(), std::vector<std::string> { wallet[0] }) << "its coupon is back";
+        Clock::advance(DemoClock::daySeconds);
+        EXPECT_EQ(ostat(oid), 6);
+        EXPECT_EQ(offered(), std::vector<std::string> { wallet[0] }) << "once";
+    }
+}
+
+// A gift card bought, a physical one sent by post or an electronic one sent to a mobile, and the store's own 星点卡
+// order, after what befell them: their list (the goods' orders for a gift card, the cards' own for a 星点卡), the
+// detail and the cashier tell one story, the cashier's stated time is the store's, and a cancel or a lapse leaves
+// nothing to pay and no payment taken.
+TEST_F(DemoOrderLifeTest, EachCardPurchaseReadsAlikeOnItsListDetailAndCashierAfterWhatBefellIt)
+{
+    constexpr double hour = DemoPayLimits::seconds(DemoPayLimits::Kind::Ordinary);
+    auto buyCard = [&](long long businessType, const char* goodsNo, const char* skuID) {
+        const Json typed { { "businessType", businessType } };
+        auto bought = call("/order/cart/cartSingleAdd.jsp",
+            { { "goodsNo", goodsNo }, { "skuID", skuID }, { "buyCount", 1 }, { "businessType", businessType } });
+        EXPECT_TRUE(succeeded(bought)) << bought.dump();
+        call("/order/checkoutV2/mobileCheckoutDetailV2.jsp", typed);
+        auto submitting = typed;
+        if (businessType == 10)
+            submitting["mobileNum"]
+                = TLBCommonCrypto::desEncrypt("13800138000", TLBCommonCrypto::keyOfPhone()).value_or("");
+        auto submitted = call("/order/checkout/submitOrder.jsp", submitting);
+        EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
+        return submitted.value("orderId", "");
+    };
+    auto physical = [&] { return buyCard(9, "P1009", "1009001"); };
+    auto electronic = [&] { return buyCard(10, "P1010", "1010001"); };
+    // The store's own 星点卡 order waiting for its payment.
+    auto seededCard = [] { return std::string("5800000001"); };
+    auto cardOrders = [&] {
+        return call("/profile/order/userOrderListView.jsp",
+            { { "orderStatus", 1 }, { "pageSize", 100 }, { "currentPage", 1 }, { "orderType", 8 } })
+            .value("orderlist", Json::array());
+    };
+    auto inCards = [&](const std::string& orderId) {
+        for (const auto& order : cardOrders())
+            if (order.value("orderId", "") == orderId)
+                return order;
+        return Json::object();
+    };
+    auto nothing = [](const std::string&) {};
+    auto lapse = [&](const std::string&) { Clock::advance(hour + 1); };
+    auto almost = [&](const std::string&) { Clock::advance(hour - 60); };
+    auto cancel = [&](const std::string& orderId) {
+        auto reply = call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } });
+        EXPECT_TRUE(succeeded(reply)) << reply.dump();
+    };
+    auto pay = [&](const std::string& orderId) {
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, member, orderId); });
+    };
+    struct Row {
+        const char* name;
+        std::function<std::string()> place;
+        std::function<void(const std::string&)> befall;
+        const char* status;
+        bool isCardList { false };
+    };
+    const Row rows[] = {
+        // First, while it still waits.
+        { "the store's 星点卡 order, cancelled", seededCard, cancel, "已取消", true },
+        { "a physical card, waiting", physical, nothing, "待支付" },
+        { "a physical card, a minute of its hour left", physical, almost, "待支付" },
+        { "a physical card, its hour over", physical, lapse, "已取消" },
+        { "a physical card, cancelled", physical, cancel, "已取消" },
+        { "a physical card, paid", physical, pay, "已支付" },
+        { "an electronic card, waiting", electronic, nothing, "待支付" },
+        { "an electronic card, its hour over", electronic, lapse, "已取消" },
+        { "an electronic card, cancelled", electronic, cancel, "已取消" },
+        // Sent by SMS once paid, it has nothing left to do.
+        { "an electronic card, paid", electronic, pay, "已完成" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto balanceBefore = balance();
+        auto orderId = row.place();
+        ASSERT_FALSE(orderId.empty());
+        row.befall(orderId);
+        bool isOpen = std::string(row.status) == "待支付";
+        bool isCancelled = std::string(row.status) == "已取消";
+        if (row.isCardList) {
+            auto shown = inCards(orderId);
+            EXPECT_EQ(shown.value("orderStatus", ""), row.status);
+            EXPECT_EQ(shown.value("isShowPayButton", ""), isOpen ? "Y" : "N");
+        } else {
+            auto shown = listed(orderId);
+            EXPECT_EQ(shown.value("orderStatus", ""), row.status);
+            EXPECT_EQ(offers(shown, "btn_pay"), isOpen);
+        }
+        auto page = detail(orderId);
+        EXPECT_EQ(at(page, "/headInfo/orderHeadInfo/state"), row.status);
+        EXPECT_EQ(at(page, "/headInfo/orderHeadInfo/payOrderNow"), isOpen ? "true" : "false");
+        auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
+        if (isOpen) {
+            auto bottom = at(desk, "/bottomMes");
+            EXPECT_TRUE(bottom == "请在1小时内完成支付" || bottom == "请在1分钟内完成支付") << bottom;
+            EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), at(page, "/headInfo/orderHeadInfo/total"));
+        } else {
+            EXPECT_EQ(at(desk, "/cashierHeadInfo/payAmount"), "");
+            EXPECT_TRUE(desk.value("payList", Json::array()).empty());
+        }
+        if (isCancelled) {
+            EXPECT_EQ(at(desk, "/cashierHeadInfo/payOrderMes"), "订单已取消");
+            std::optional<std::string> refused;
+            store->changeState([&](DemoState& state) { refused = demoPayKitsRefusal(state, member, orderId, "101"); });
+            EXPECT_EQ(refused.value_or(""), "订单已取消") << "the pay app takes no payment of it";
+        }
+        EXPECT_EQ(balance(), balanceBefore);
+        Clock::advance(3 * DemoClock::daySeconds);
+    }
+    // The other orders' 星点卡 entry counts what its list holds, the cancelled one deleted.
+    EXPECT_TRUE(
+        succeeded(call("/profile/order/orderOperate.jsp", { { "orderId", "5800000001" }, { "operateType", 1 } })));
+    long long counted = -1;
+    for (const auto& entry :
+        call("/order/orderQueryFilter.jsp", { { "orderStatus", 1 } }).value("orderArray", Json::array()))
+        if (entry.value("orderType", "") == "8")
+            counted = entry.value("orderCount", Json(-1)).get<long long>();
+    EXPECT_EQ(counted, static_cast<long long>(cardOrders().size()));
+    EXPECT_EQ(counted, 1);
+}
+
+// A crowdfunding support after what befell it: the member's list states where it stands, the pay trade takes it only
+// while it waits (its half hour, as the store keeps it) and refuses it in words after, and the project counts its
+// amount and its supporter once it is paid, and never for one that lapsed.
+TEST_F(DemoOrderLifeTest, ACrowdfundingSupportReadsWhatBefellItInTheMembersListAndTheProject)
+{
+    constexpr double halfHour = DemoPayLimits::seconds(DemoPayLimits::Kind::Crowdfunding);
+    const std::string project = "ZC20260001";
+    auto place = [&] {
+        auto placed = crowdfunding({ { "reqType", "10000006" }, { "packageNo", project }, { "gradeNo", "G2" },
+            { "purchaseAmount", "107.00" }, { "orderAmount", "107.00" } });
+        EXPECT_EQ(placed.value("resDesc", ""), "") << placed.dump();
+        return placed.value("orderNo", "");
+    };
+    auto trade = [&](const std::string& orderNo) {
+        return crowdfunding({ { "reqType", "10000012" }, { "orderNo", orderNo }, { "payType", "7" } });
+    };
+    auto mine = [&](const std::string& orderNo) {
+        for (const auto& order :
+            crowdfunding({ { "reqType", "10000007" }, { "startIndex", "1" }, { "pageSize", "50" } })
+                .value("orderList", Json::array()))
+            if (order.value("orderNo", "") == orderNo)
+                return order;
+        return Json::object();
+    };
+    auto figures = [&] {
+        auto shown = crowdfunding({ { "reqType", "10000003" }, { "packageNo", project } });
+        return std::atoll(shown.value("supportCount", "0").c_str());
+    };
+    auto nothing = [](const std::string&) {};
+    auto almost = [](const std::string&) { Clock::advance(halfHour - 60); };
+    auto lapse = [](const std::string&) { Clock::advance(halfHour + 1); };
+    auto pay = [&](const std::string& orderNo) {
+        auto tradeId = trade(orderNo).value("payTradid", "");
+        ASSERT_FALSE(tradeId.empty());
+        store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, member, tradeId); });
+    };
+    // A trade asked while it waited, paid in the pay app only after its half hour.
+    auto paidLate = [&](const std::string& orderNo) {
+        auto tradeId = trade(orderNo).value("payTradid", "");
+        ASSERT_FALSE(tradeId.empty());
+        Clock::advance(halfHour + 1);
+        std::optional<std::string> refused;
+        store->changeState([&](DemoState& state) { refused = demoPayKitsRefusal(state, member, tradeId, "101"); });
+        EXPECT_TRUE(refused.has_value()) << "the pay app takes no payment of a lapsed support";
+    };
+    struct Row {
+        const char* name;
+        std::function<void(const std::string&)> befall;
+        const char* statNm;
+        const char* refusal; // The pay trade's words; "" when it is taken.
+        long long supporters; // What it adds to the project's count.
+    };
+    const Row rows[] = {
+        { "waiting", nothing, "待支付", "", 0 },
+        { "a minute of its half hour left", almost, "待支付", "", 0 },
+        { "its half hour over", lapse, "已取消", "订单已取消", 0 },
+        { "paid", pay, "已支付", "订单已支付", 1 },
+        { "its trade paid past its half hour", paidLate, "已取消", "订单已取消", 0 },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto before = figures();
+        auto balanceBefore = balance();
+        auto orderNo = place();
+        ASSERT_FALSE(orderNo.empty());
+        row.befall(orderNo);
+        EXPECT_EQ(mine(orderNo).value("orderStatNm", ""), row.statNm);
+        EXPECT_EQ(trade(orderNo).value("resDesc", ""), row.refusal);
+        EXPECT_EQ(figures(), before + row.supporters);
+        EXPECT_EQ(balance(), balanceBefore);
+        Clock::advance(halfHour + 1);
+        EXPECT_EQ(figures(), before + row.supporters) << "once";
+    }
+}
+
+// A bill or P2P purchase after what befell it: its family's list, its detail and the pay check tell one story, the
+// pay check takes it only in the half hour its cashier states, and the amount it took of the product's is the
+// product's again, once, when it lapses.
+TEST_F(DemoOrderLifeTest, ABillOrP2PPurchaseReadsWhatBefellItAndALapseGivesBackItsAmountOnce)
+{
+    struct Family {
+        const char* name;
+        const char* packageNo;
+        const char* place;
+        const char* list;
+        const char* detail;
+        const char* packageDetail;
+        const char* orderType;
+        DemoPayLimits::Kind kind;
+    };
+    const Family families[] = {
+        { "a bill", "PJ20260005", "P100000005", "P100000012", "P100000007", "P100000003", "26",
+            DemoPayLimits::Kind::FinanceBill },
+        { "a P2P loan", "P2P20260002", "P200000007", "P200000010", "P200000011", "P200000002", "31",
+            DemoPayLimits::Kind::FinanceP2P },
+    };
+    struct Row {
+        const char* name;
+        int befall; // 0 nothing, 1 a minute of its time left, 2 its time over, 3 paid.
+        bool isWaiting;
+        bool isCancelled;
+        const char* note; // The pay check's words.
+    };
+    // While it waits, the pay check states the time the store still leaves it.
+    const Row rows[] = {
+        { "waiting", 0, true, false, "请在30分钟内完成支付" },
+        { "a minute of its time left", 1, true, false, "请在1分钟内完成支付" },
+        { "its time over", 2, false, true, "订单已超过支付时限" },
+        { "paid", 3, false, false, "订单已支付" },
+    };
+    for (const auto& family : families) {
+        const double limit = static_cast<double>(DemoPayLimits::seconds(family.kind));
+        auto left = [&] {
+            return DemoFinance::moneyOf(
+                finance({ { "reqType", family.packageDetail }, { "packageNo", family.packageNo } })
+                    .value("leftAmount", ""));
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(family.name) + ", " + row.name);
+            auto before = left();
+            auto balanceBefore = balance();
+            auto orderNo
+                = finance({ { "reqType", family.place }, { "packageNo", family.packageNo }, { "userNo", "D100000001" },
+                              { "orderAmount", "1000" }, { "loginIn", "tulo_demo" }, { "loginId", "tulo_demo" } })
+                      .value("orderNo", "");
+            ASSERT_FALSE(orderNo.empty());
+            if (row.befall == 1)
+                Clock::advance(limit - 60);
+            if (row.befall == 2)
+                Clock::advance(limit + 1);
+            if (row.befall == 3)
+                store->changeState([&](DemoState& state) { DemoFinance::markRunOrderPaid(state, orderNo, member); });
+            Json listed;
+            for (const auto& trade :
+                finance({ { "reqType", family.list }, { "startIndex", "1" }, { "pageSize", "50" } })
+                    .value("orderList", Json::array()))
+                if (trade.value("orderNo", "") == orderNo)
+                    listed = trade;
+            auto shown = finance({ { "reqType", family.detail }, { "orderNo", orderNo } });
+            auto check
+                = finance({ { "reqType", "P200000015" }, { "orderNo", orderNo }, { "orderType", family.orderType } });
+            EXPECT_EQ(listed.value("orderStat", ""), shown.value("orderStat", "")) << "the list and the detail";
+            EXPECT_EQ(listed.value("orderStat", "") == "B001", row.isWaiting) << listed.dump();
+            EXPECT_EQ(check.value("oderStat", ""), listed.value("orderStat", "")) << "the pay check and the list";
+            EXPECT_EQ(check.value("note", ""), row.note);
+            if (row.isWaiting) {
+                auto seconds = std::atof(listed.value("leftTime", "0").c_str());
+                EXPECT_GT(seconds, 0);
+                EXPECT_LE(seconds, limit);
+            }
+            // What it took of the product's is the product's again only once it lapsed.
+            auto taken = Decimal::fromInteger(row.isCancelled ? 0 : 1000);
+            EXPECT_EQ(left(), before - taken);
+            EXPECT_EQ(balance(), balanceBefore);
+            Clock::advance(limit + 1);
+            if (row.isCancelled)
+                EXPECT_EQ(left(), before) << "once";
+        }
+    }
 }

@@ -245,6 +245,23 @@ bool demoOrderCancelled(DemoState& state, const std::string& member, const std::
     return std::find(cancelled.begin(), cancelled.end(), orderID) != cancelled.end();
 }
 
+// When one of the store's own orders stops taking its payment: a seat order's quarter of an hour (the first with a
+// minute left at the run's first look), a voucher order's twelve hours, as its detail tells the member.
+double demoSeededPayDeadline(DemoState& state, size_t index)
+{
+    const auto& order = demoOrderTable[index];
+    return demoOrdersBase(state) - order.createdAgo
+        + (index == 0             ? 120
+                : order.type == 3 ? static_cast<double>(DemoPayLimits::seconds(DemoPayLimits::Kind::CinemaVouchers))
+                                  : lockSeconds);
+}
+
+// The number the pay apps know one of the store's own orders by.
+std::string demoSeededSiteOrderNo(DemoState& state, size_t index)
+{
+    return DemoClock::textAt(demoOrdersBase(state), "%Y%m%d") + std::to_string(30001 + index);
+}
+
 // One order as the list gives it; the detail adds its own keys.
 Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, bool detail)
 {
@@ -255,13 +272,16 @@ Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, 
     // An unpaid order closes when its kind's time to pay is over, as the run's own orders do (a seat order's
     // quarter of an hour, the first with a minute left at the run's first look; a voucher order's twelve hours, as
     // its detail tells the member): past its deadline it is cancelled, and pays no more.
-    double payDeadline = created
-        + (index == 0             ? 120
-                : order.type == 3 ? static_cast<double>(DemoPayLimits::seconds(DemoPayLimits::Kind::CinemaVouchers))
-                                  : lockSeconds);
-    int status = demoOrderCancelled(state, member, orderID) || (order.status == 1 && demoNow() >= payDeadline)
-        ? 9
-        : order.status;
+    double payDeadline = demoSeededPayDeadline(state, index);
+    // One the member paid in the run, in its time, is paid (and issued half a minute on), as the run's own orders.
+    auto siteOrderNo = demoSeededSiteOrderNo(state, index);
+    auto paidAt = order.status == 1 && !demoOrderCancelled(state, member, orderID)
+        ? demoPayKitsPaidAt(state, DemoCinema::callerUser(), siteOrderNo)
+        : std::nullopt;
+    bool isPaidInRun = paidAt && static_cast<double>(*paidAt) < payDeadline;
+    int status = isPaidInRun ? (demoNow() >= static_cast<double>(*paidAt) + 30 ? 5 : 4)
+        : demoOrderCancelled(state, member, orderID) || (order.status == 1 && demoNow() >= payDeadline) ? 9
+                                                                                                        : order.status;
     bool tickets = order.type == 2;
     // A voucher order is of the voucher its name gives, at the price the cinema's voucher panel sells it.
     std::string voucherID;
@@ -302,17 +322,16 @@ Json demoOrderRecord(DemoState& state, const std::string& member, size_t index, 
         line["filmID"] = tickets ? "F" + std::to_string(1001 + index) : "";
         line["filmName"] = tickets ? order.film : "";
     }
-    Json record { { "orderID", orderID },
-        { "siteOrderNo", DemoClock::textAt(base, "%Y%m%d") + std::to_string(30001 + index) },
+    Json record { { "orderID", orderID }, { "siteOrderNo", siteOrderNo },
         { "createDate", DemoClock::fullTime(created) }, { "orderStatus", status },
-        { "payStatus", order.status == 1 ? 0 : 1 },
+        { "payStatus", order.status == 1 && !isPaidInRun ? 0 : 1 },
         // One issued order has no phone on record: its codes go wherever the member types. The others were sent to
         // the member's own phone, as its security records hold it.
         { "orderType", order.type },
         { "mobile", index == 2 ? std::string() : DemoMember::phone(state, DemoCinema::callerUser()) },
-        { "payTypeName", order.status == 1 ? "" : "支付宝" }, { "productTotal", total }, { "discountTotal", "0.00" },
-        { "couponTotal", "0.00" }, { "total", total }, { "canCancelOrder", status == 1 ? "1" : "0" },
-        { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" },
+        { "payTypeName", order.status == 1 && !isPaidInRun ? "" : "支付宝" }, { "productTotal", total },
+        { "discountTotal", "0.00" }, { "couponTotal", "0.00" }, { "total", total },
+        { "canCancelOrder", status == 1 ? "1" : "0" }, { "canSendSMSDeliveryNotify", status == 5 ? "1" : "0" },
         { "cancelOrderDate", DemoClock::fullTime(payDeadline) }, { "productList", { line } } };
     if (detail) {
         record["banlanceTotal"] = "0.00";
@@ -1174,6 +1193,16 @@ DEMO_CLOCK_SETTLEMENT(cinemaOrders)
 // time to pay ran out (the seats' lock then let go of them).
 DEMO_PAY_CHECK(cinemaOrders)
 {
+    // One of the store's own unpaid orders, likewise: the member's, until cancelled or its time ran out.
+    auto member = DemoCinema::profileIDOf(user);
+    for (size_t index = 0; demoHasSeededOrders(state, member, user) && index < std::size(demoOrderTable); ++index) {
+        if (demoOrderTable[index].status != 1 || demoSeededSiteOrderNo(state, index) != orderId)
+            continue;
+        if (demoOrderCancelled(state, member, "MO" + std::to_string(1001 + index)))
+            return std::string("订单已取消");
+        if (demoNow() >= demoSeededPayDeadline(state, index))
+            return std::string("订单已超时取消");
+    }
     for (const auto& order : demoSavedSection(state)["orders"]) {
         if (DemoJson::text(order, "siteOrderNo") != orderId
             || (order.contains("user") && DemoJson::string(order, "user") != user) || order.value("paid", false))

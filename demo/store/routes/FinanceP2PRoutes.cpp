@@ -152,7 +152,10 @@ std::optional<Json> DemoFinance::runOrder(DemoState& state, const std::string& o
     order["leftTime"] = std::to_string(static_cast<long long>(left));
     order["failType"] = left > 0 ? "1" : "2";
     order["oderStat"] = left > 0 ? "B001" : "B004";
-    order["note"] = left > 0 ? order.value("payLimitNote", p2pPayLimitNote()) : "订单已超过支付时限";
+    // Its limit as the store keeps it: the time it has left, as the goods' cashier words it, not the whole limit.
+    order["note"] = left > 0
+        ? "请在" + DemoOrderList::payWindowText(static_cast<long long>(std::ceil(left))) + "内完成支付"
+        : "订单已超过支付时限";
     return order;
 }
 

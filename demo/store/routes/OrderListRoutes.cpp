@@ -1928,8 +1928,12 @@ DemoReply orderListOfflineReport(const DemoCall& call, DemoState& state)
 
 // The other-orders menu: the entries the store offers, of which the app shows the first (the member's lottery bets, on
 // the lottery's own page, as nothing else of the app lists them), and the count of prepaid-card orders.
-DemoReply orderListOtherMenu(const DemoCall&, DemoState&)
+DemoReply orderListOtherMenu(const DemoCall& call, DemoState& state)
 {
+    // The prepaid-card entry counts the orders its list shows.
+    const auto& cards = prepaidCardOrders(call, state);
+    auto cardCount
+        = std::count_if(cards.begin(), cards.end(), [](const Json& order) { return !order.value("inBin", false); });
     return DemoReply::json({ { "isSuccess", "Y" },
         { "orderMenuList",
             Json::array({ { { "orderName", "彩票订单" }, { "orderIcon", "icon_dingdan_game" },
@@ -1937,7 +1941,7 @@ DemoReply orderListOtherMenu(const DemoCall&, DemoState&)
                               { "intOrderCount", 0 } },
                 { { "orderName", "电影票订单" }, { "orderIcon", "icon_dingdan_film" },
                     { "orderUrl", "https://m.tulo.example/movie_orders.html" }, { "intOrderCount", 0 } } }) },
-        { "orderArray", Json::array({ { { "orderType", "8" }, { "orderCount", 2 } } }) } });
+        { "orderArray", Json::array({ { { "orderType", "8" }, { "orderCount", cardCount } } }) } });
 }
 
 }
@@ -2279,9 +2283,9 @@ bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orde
 {
     if (DemoGifts::isCancelled(call, state, orderId))
         return true;
-    for (const auto& record : orderListOrders(call, state))
-        if (record.value("orderId", "") == orderId)
-            return orderListStateOf(record) == OrderListState::Cancelled;
+    // In whichever list holds it: a card order cancelled is as closed as any.
+    if (const auto* record = orderListLocate(call, state, orderId))
+        return orderListStateOf(*record) == OrderListState::Cancelled;
     auto topUp = DemoTopUp::cashierOrder(call.user, orderId, state);
     return topUp.is_object() && topUp.value("isCancelled", false);
 }
