@@ -200,7 +200,8 @@ void lintCaretOutOfSight(Walk& walk)
             continue;
         auto box = field->textRectForBounds(field->bounds());
         auto width = TextMetrics::sizeWithFont(text, field->font()).width;
-        if (width > box.size.width + slack) {
+        // What the field shows of its text: its end when it runs the text left to the caret.
+        if (width - field->textScrollOffset() > box.size.width + slack) {
             char detail[160];
             std::snprintf(detail, sizeof detail,
                 "typed at the end of a text %.0f points long, it shows its beginning in %.0f points", width,

@@ -950,9 +950,24 @@ void LayerPainter::paintTextField(UITextField& field, const CGAffineTransform& t
     options.overrideLineBreakMode = true;
     options.alignment = field.textAlignment;
     options.defaultFont = field.font();
+    // Typed into and longer than its box, the field shows the end being typed, its beginning run out of the box's
+    // left edge and cut there, never its tail truncated away from the caret.
+    double scrolled = field.textScrollOffset();
+    if (scrolled > 0) {
+        options.width = rect.size.width + scrolled;
+        options.lineBreakMode = NSLineBreakMode::ByClipping;
+        options.alignment = NSTextAlignment::Left;
+    }
     TextLayout layout(*source.text, options);
     double top = rect.origin.y + (rect.size.height - layout.size().height) / 2;
-    paintText(layout, source, CGPointMake(rect.origin.x, top), toDevice, opacity);
+    if (scrolled <= 0) {
+        paintText(layout, source, CGPointMake(rect.origin.x, top), toDevice, opacity);
+        return;
+    }
+    _canvas.save();
+    _canvas.clip({ transformed(roundedRect(rect, 0, pixelsPerPoint), toDevice) });
+    paintText(layout, source, CGPointMake(rect.origin.x - scrolled, top), toDevice, opacity);
+    _canvas.restore();
 }
 
 void LayerPainter::paintActivityIndicator(

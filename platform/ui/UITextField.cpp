@@ -6,6 +6,7 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/SubviewSlot.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -116,6 +117,15 @@ void UITextField::setRightViewMode(UITextFieldViewMode mode)
 {
     _rightViewMode = mode;
     updateSubviews();
+}
+
+double UITextField::textScrollOffset() const
+{
+    if (!isFirstResponder() || _text.empty() || !font())
+        return 0;
+    double width = TextMetrics::sizeWithFont(displayedText(), font()).width;
+    double box = textRectForBounds(bounds()).size.width;
+    return std::max(0.0, width - box);
 }
 
 std::string UITextField::displayedText() const

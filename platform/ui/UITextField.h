@@ -98,6 +98,10 @@ public:
     // What a person sees in the field: the text (a bullet per character for secure entry), or the placeholder
     // while the text is empty.
     std::string displayedText() const;
+    // How far the text runs left of its box: while the field is typed into and its text is wider than the box, the
+    // end, where the caret is, shows at the box's right edge, as a phone shows what is being typed; otherwise none
+    // (the beginning shows, its tail truncated).
+    virtual double textScrollOffset() const;
 
     // Frames of the subviews within the bounds, as layoutSubviews places them.
     virtual CGRect leftViewRectForBounds(const CGRect& bounds) const;

@@ -505,8 +505,10 @@ void MWPhotoBrowser::setControlsHidden(bool hidden, bool animated, bool permanen
         auto strongSelf = weakSelf.lock();
         if (!strongSelf)
             return;
+        // The bar stays, whatever the controls: its back arrow is the viewer's one way out a person can see (a tap
+        // on the photo leaves too, which nothing shows).
         if (strongSelf->superNavBarView)
-            strongSelf->superNavBarView->setAlpha(strongSelf->hasDarkBar() ? 1 : hidden ? 0 : 1);
+            strongSelf->superNavBarView->setAlpha(1);
         if (strongSelf->_toolbar)
             strongSelf->_toolbar->setAlpha(hidden ? 0 : 1);
         for (auto& caption : captions)

@@ -73,7 +73,8 @@ void TLCCashierHeaderCell::setUpNewLayout()
     auto title = labelIn(content, CGRectZero, "", 15, hex("#333333"));
     title->adjustsFontSizeToFitWidth = true;
     _labPayTitle = title;
-    _labPayDesc = labelIn(content, CGRectZero, "", 12, hex("#999999"), 0);
+    // On a lapsed order (订单已超时关闭) the page's one message: a grey that reads on the cashier's light grey.
+    _labPayDesc = labelIn(content, CGRectZero, "", 12, hex("#666666"), 0);
     setBackgroundColor(UIColor::clearColor());
 }
 

@@ -4,6 +4,7 @@
 #include "src/product/TLMPTGDOrderShow.h"
 #include "src/product/TLStarView.h"
 #include "src/ui/controls/ControlStyle.h"
+#include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBCollectionView.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -199,6 +200,13 @@ void TLFPTGDPJImgBrowserVC::viewDidLoad()
     auto list = clcImageBrowser();
     view()->addSubview(list);
     view()->addSubview(viewBottom());
+    // A tap anywhere leaves, which nothing on the black page tells: its 关闭 does.
+    auto close = TLBButton::getWithFrame(
+        CGRectMake(10, 20, 60, 44), TLBControlAction { self<TLFPTGDPJImgBrowserVC>(), &TLFPTGDPJImgBrowserVC::closeClick });
+    close->setTitle("关闭", UIControlState::Normal);
+    close->setTitleColor(UIColor::whiteColor(), UIControlState::Normal);
+    close->titleLabel()->setFont(UIFont::systemFontOfSize(16));
+    view()->addSubview(close);
     list->layoutIfNeeded();
     list->setContentOffset(CGPointMake(static_cast<double>(page) * ControlStyle::screenWidth(), 0));
 }
@@ -212,7 +220,15 @@ void TLFPTGDPJImgBrowserVC::viewDidAppear(bool animated)
 void TLFPTGDPJImgBrowserVC::tapClick(UIGestureRecognizer&)
 {
     auto protectedSelf = self<TLFPTGDPJImgBrowserVC>();
-    if (auto navigation = navigationController())
+    // Once: the tap that pressed 关闭 reaches the page's tap too, and must not take the page under it away.
+    if (auto navigation = navigationController(); navigation && navigation->topViewController() == protectedSelf)
+        navigation->popViewControllerAnimated(true);
+}
+
+void TLFPTGDPJImgBrowserVC::closeClick(UIControl&)
+{
+    auto protectedSelf = self<TLFPTGDPJImgBrowserVC>();
+    if (auto navigation = navigationController(); navigation && navigation->topViewController() == protectedSelf)
         navigation->popViewControllerAnimated(true);
 }
 

@@ -56,6 +56,7 @@ public:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void tapClick(UIGestureRecognizer& sender);
+    void closeClick(UIControl& sender);
 
     long collectionViewNumberOfItemsInSection(UICollectionView&, long section) override;
     Ref<UICollectionViewCell> collectionViewCellForItemAtIndexPath(UICollectionView&, const NSIndexPath&) override;

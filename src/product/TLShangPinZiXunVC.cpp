@@ -141,8 +141,9 @@ void TLShangPinZiXunVC::viewDidLoad()
     createNavBarViewWithTitle(std::string("咨询"));
     createNavLeftBtnWithItem(
         SBNavItem(std::string()), TLBControlAction { self<TLShangPinZiXunVC>(), &TLShangPinZiXunVC::btnClickBack });
+    // The list ends at the ask button's top: the button's red lets rows show through it.
     createTableViewWithFrame(
-        CGRect { 0, consultTableTop, screen.width, screen.height - consultNavigationBottom - askButtonHeight },
+        CGRect { 0, consultTableTop, screen.width, screen.height - consultTableTop - askButtonHeight },
         UITableViewStyle::Plain);
     sbTableView->setBackgroundColor(UIColor::clearColor());
     sbTableView->separatorStyle = UITableViewCellSeparatorStyle::None;

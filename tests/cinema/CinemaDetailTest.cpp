@@ -277,10 +277,16 @@ TEST_F(CinemaDetailTest, ScrollingColoursTheBarAndLeavingStopsTheLightTimer)
     auto screen = openCinema();
     auto table = screen->movieDetailTabelView;
     table->setContentSize(CGSizeMake(320, 1000));
+    // Over the header's dark picture the clear bar's title is white; once the light rows lie under the bar, dark, for
+    // a white title and arrow could not be seen on them.
+    table->setContentOffset(CGPointMake(0, 10));
+    screen->scrollViewDidScroll(*table);
+    EXPECT_TRUE(*screen->superNavBarView->labelTitle->textColor() == *UIColor::whiteColor());
     table->setContentOffset(CGPointMake(0, 250));
     screen->scrollViewDidScroll(*table);
     EXPECT_TRUE(screen->imageHeadBackView->isHidden());
-    EXPECT_TRUE(*screen->superNavBarView->labelTitle->textColor() == *UIColor::whiteColor());
+    EXPECT_TRUE(*screen->superNavBarView->labelTitle->textColor() == *ControlStyle::rgbColor(73, 77, 85));
+    EXPECT_EQ(screen->superNavBarView->backgroundColor()->alpha(), 0) << "the bar itself stays clear";
     double range = 1000 - table->frame().size.height;
     table->setContentOffset(CGPointMake(0, -range));
     screen->scrollViewDidScroll(*table);

@@ -110,7 +110,7 @@ TEST_F(MWPhotoBrowserTest, OnePhotoHasNoToolBarAndNoTitle)
     EXPECT_EQ(browser->labPage->text(), "1 \u2215 1");
     EXPECT_FALSE(browser->toolbar()->superview());
     EXPECT_EQ(browser->title, "");
-    EXPECT_EQ(browser->superNavBarView->alpha(), 0) << "the default look fades its bar out";
+    EXPECT_EQ(browser->superNavBarView->alpha(), 1) << "its back arrow is the viewer's way out a person sees";
 }
 
 TEST_F(MWPhotoBrowserTest, SwipingReusesAtMostTwoPages)

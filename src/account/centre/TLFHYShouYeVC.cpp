@@ -100,8 +100,10 @@ void TLFHYShouYeVC::viewDidLoad()
     setIsContainRecommend(false);
     auto screen = UIScreen::mainScreen()->bounds().size;
     if (!sbTableView) {
+        // The list ends at the top of the tab bar, 59 points with its buttons' strip over the glass: the rows
+        // under that strip ran between the tabs' icons.
         createTableViewWithFrame(
-            CGRectMake(0, 0, screen.width, screen.height - 44), UITableViewStyle::Plain, false, true, false);
+            CGRectMake(0, 0, screen.width, screen.height - 59), UITableViewStyle::Plain, false, true, false);
         sbTableView->separatorStyle = UITableViewCellSeparatorStyle::None;
         sbTableView->setUploadNoMoreKeyWord("看完喽，下次再逛吧");
     } else {

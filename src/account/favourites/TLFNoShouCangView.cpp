@@ -17,7 +17,7 @@ void TLFNoShouCangView::initWithFrame(const CGRect& frame)
     imgvShouCang = TLBImageView::getWithFrame(CGRectZero, UIImage::imageNamed("MT_Empty_shoucang"));
     addSubview(imgvShouCang);
     labHint = TLBLabel::getWithFrame(
-        CGRectZero, "", ControlStyle::placeholderGrey(), UIFont::systemFontOfSize(14), NSTextAlignment::Center);
+        CGRectZero, "", ControlStyle::midGrey(), UIFont::systemFontOfSize(14), NSTextAlignment::Center);
     addSubview(labHint);
 }
 

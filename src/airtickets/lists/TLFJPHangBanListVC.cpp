@@ -185,7 +185,8 @@ void TLFJPHangBanListVC::initNecessaryViews()
     auto screen = listScreen();
     double width = screen.size.width;
     double height = screen.size.height;
-    listMainView = makeListView(CGRectMake(0, 64, width, height - 64));
+    // The list ends at the bottom bar's top: the bar's dark glass would let the flights show through it.
+    listMainView = makeListView(CGRectMake(0, 64, width, height - 64 - 49));
     listMainView->delegate = std::static_pointer_cast<HangBanListVDelegate>(self<TLFJPHangBanListVC>());
     view()->addSubview(listMainView);
     bottomView = std::make_shared<TLFJPBottomButtonsView>();

@@ -625,7 +625,10 @@ void TLYingYuanDetailVC::scrollViewDidScroll(UIScrollView& scrollView)
     double ratio = range != 0 ? y / range : 0;
     if (!superNavBarView)
         return;
-    bool isDark = ratio <= -0.5;
+    // Once the header's dark picture has scrolled out from under the clear bar, the light rows lie there: a white
+    // arrow and title would not be seen on them.
+    bool isOverRows = y > headCellHeight - 64;
+    bool isDark = ratio <= -0.5 || isOverRows;
     if (superNavBarView->labelTitle)
         superNavBarView->labelTitle->setTextColor(isDark ? ControlStyle::rgbColor(73, 77, 85) : UIColor::whiteColor());
     if (auto back = superNavBarView->btnLeft())

@@ -124,11 +124,12 @@ void TLYingYuanVC::createTableView()
 {
     auto size = cinemasScreenSize();
     chooseTableView = std::make_shared<TLReflashAndLoadMoreTableView>();
-    chooseTableView->initWithFrame(CGRectMake(0, cinemasListTop, size.width, size.height - cinemasListTop),
+    // The list ends at the tab bar's top: the bar's dark glass would let its rows show through.
+    chooseTableView->initWithFrame(
+        CGRectMake(0, cinemasListTop, size.width, size.height - cinemasListTop - TLMovieTabBarC::barHeight),
         UITableViewStyle::Plain, std::static_pointer_cast<TLReflashAndLoadMoreRequestDelegate>(self<TLYingYuanVC>()),
         false, false);
     chooseTableView->separatorStyle = UITableViewCellSeparatorStyle::None;
-    chooseTableView->setContentInset(UIEdgeInsetsMake(0, 0, 49, 0));
     chooseTableView->setDataSource(std::static_pointer_cast<UITableViewDataSource>(self<TLYingYuanVC>()));
     chooseTableView->setDelegate(std::static_pointer_cast<UITableViewDelegate>(self<TLYingYuanVC>()));
     view()->addSubview(chooseTableView);

@@ -99,7 +99,8 @@ void TLMovieEmptyView::initWithFrame(const CGRect& frame, const std::string& tex
     auto label = std::make_shared<UILabel>();
     label->initWithFrame(CGRectMake(10, imageTop + 65 + 20, textWidth, textHeight));
     label->setFont(font);
-    label->setTextColor(ControlStyle::rgbColor(153, 153, 153));
+    // The page's one message: a grey that reads on the page's light grey.
+    label->setTextColor(ControlStyle::rgbColor(102, 102, 102));
     label->setTextAlignment(NSTextAlignment::Center);
     label->numberOfLines = 0;
     label->setText(text);

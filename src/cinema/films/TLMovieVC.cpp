@@ -271,7 +271,8 @@ void TLMovieVC::createTableView()
 {
     auto size = filmsScreenSize();
     movieTableView = TLBTableView::getWithFrame(
-        CGRectMake(0, 64, size.width, size.height - 64), self<TLMovieVC>(), UITableViewStyle::Plain);
+        CGRectMake(0, 64, size.width, size.height - 64 - TLMovieTabBarC::barHeight), self<TLMovieVC>(),
+        UITableViewStyle::Plain);
     movieTableView->setFuncIsPullDownValid(true, true);
     movieTableView->setUploadNoMoreKeyWord("客官，已经到底喽");
     view()->addSubview(movieTableView);

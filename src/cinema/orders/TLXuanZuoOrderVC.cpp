@@ -361,11 +361,20 @@ void TLXuanZuoOrderVC::clickPayButton(std::int32_t row)
     // The list is the store's word of when it was read: an order whose time to pay ran out since is closed, and no
     // cashier opens for it.
     if (!order.canBePaid()) {
-        if (order.orderStatus == static_cast<std::int32_t>(TLCinemaOrderStatus::WaitingForPayment))
-            order.setOrderStatus(static_cast<std::int32_t>(TLCinemaOrderStatus::ClosedOnExpiry));
-        if (auto card = std::dynamic_pointer_cast<TLXuanZuoOrderCell>(
-                xuanZuoTableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(row, 0))))
-            card->showEnded(order);
+        // Every order of the list whose time ran out is closed with it: the toast says so of the list's orders, and
+        // none of them may go on offering 去支付.
+        for (size_t other = 0; other < orderArray.size(); ++other) {
+            auto& shown = *orderArray[other];
+            bool isLapsed = shown.orderStatus == static_cast<std::int32_t>(TLCinemaOrderStatus::WaitingForPayment)
+                && !shown.canBePaid();
+            if (!isLapsed && &shown != &order)
+                continue;
+            if (isLapsed)
+                shown.setOrderStatus(static_cast<std::int32_t>(TLCinemaOrderStatus::ClosedOnExpiry));
+            if (auto card = std::dynamic_pointer_cast<TLXuanZuoOrderCell>(xuanZuoTableView->cellForRowAtIndexPath(
+                    NSIndexPath::indexPathForRow(static_cast<long>(other), 0))))
+                card->showEnded(shown);
+        }
         if (order.orderType != voucherOrderType)
             MovieToast::show(TLXuanZuoDetailVC::expiredTitle);
         return;

@@ -7,6 +7,8 @@
 #include "src/finance/wallet/TLWenQianDaiSecret.h"
 #include "src/network/RequestFailure.h"
 #include "src/ui/base/SBNavigationBarView.h"
+
+#include "platform/ui/UIImage.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -67,6 +69,11 @@ void TLWQDGesturePasswordController::viewDidLoad()
     }
     createNavLeftBtnWithItem(
         SBNavItem(std::string()), TLBControlAction { self, &TLWQDGesturePasswordController::BackButtonClick });
+    // On the page's navy through the clear bar, the grey arrow is hardly seen: the white one is.
+    if (!isResetSecret && !strStoredSecret.empty() && superNavBarView) {
+        if (auto back = superNavBarView->btnLeft())
+            back->setImage(UIImage::imageNamed("nav_btn_back_bai"), UIControlState::Normal);
+    }
     checkSSMMIsLock();
 }
 
@@ -372,6 +379,8 @@ void TLWQDGesturePasswordController::requestCheckPaySecret(const std::string& pa
         if (auto bar = strongSelf->superNavBarView) {
             bar->setBackgroundColor(ControlStyle::rgbColor(242, 242, 242));
             bar->setIdNavTitle("设置手势密码");
+            if (auto back = bar->btnLeft())
+                back->setImage(UIImage::imageNamed("nav_btn_back"), UIControlState::Normal);
             if (bar->viewBottomLine)
                 bar->viewBottomLine->setHidden(false);
         }

@@ -579,19 +579,9 @@ void TLYuYueVC::scrollViewDidScroll(UIScrollView& scrollView)
         isLoadTData = true;
         requestMoreData();
     }
-    double offset = scrollView.contentOffset().y;
-    if (offset > 0 && offset + scrollView.frame().size.height <= height) {
-        auto y = static_cast<long>(offset);
-        if (y - lastPosition > 25) {
-            lastPosition = y;
-            showBackButton(false);
-        } else if (lastPosition - y > 25) {
-            lastPosition = y;
-            showBackButton(true);
-        }
-    } else {
-        showBackButton(false);
-    }
+    // The back arrow stays on the page as it scrolls: hidden once the list moved down, and at its top and its end,
+    // it left the page no way out a person could see.
+    showBackButton(true);
 }
 
 void TLYuYueVC::showBackButton(bool shown)

@@ -254,8 +254,9 @@ void TLCWarningView::setStrSubHeading(const std::string& text)
     _strSubHeading = text;
     if (!labSubHeading) {
         double y = labMainHeading ? labMainHeading->frame().origin.y + 40 : 40;
+        // Often the one thing the screen says (您还没有收货地址): a grey that reads on the light grey ground.
         labSubHeading = TLBLabel::getWithFrame(CGRectMake(0, y, viewMain->frame().size.width, 15), "",
-            ControlStyle::placeholderGrey(),
+            ControlStyle::midGrey(),
             UIFont::systemFontOfSize(static_cast<double>(modelWarningSize->intSubHdFont)), NSTextAlignment::Center);
         labSubHeading->numberOfLines = 0;
         viewMain->addSubview(labSubHeading);

@@ -125,6 +125,16 @@ std::vector<std::string> faultRulesOf(const Ref<UIWindow>& window)
 
 }
 
+namespace {
+
+// A field that draws its text from its beginning even while it is typed into: the caret at the end runs out of sight.
+class FieldShowingItsBeginning : public UITextField {
+public:
+    double textScrollOffset() const override { return 0; }
+};
+
+}
+
 TEST(ScreenLintFaultRules, EachPlantedFaultIsFoundAndItsMendIsNot)
 {
     using Rules = std::vector<std::string>;
@@ -158,11 +168,11 @@ TEST(ScreenLintFaultRules, EachPlantedFaultIsFoundAndItsMendIsNot)
                 faultRulesFootBar(root, UIColor::whiteColor());
             },
             Rules {} },
-        { "a long title typed into at its end, beside the same title in a field at rest",
+        { "a long title typed into at its end in a field that keeps showing its beginning, beside one at rest",
             [](UIWindow& root) {
                 std::string title = "途洛科技有限公司北京分公司第一营业部财务结算中心";
                 for (double top : { 100.0, 150.0 }) {
-                    auto field = std::make_shared<UITextField>();
+                    auto field = std::make_shared<FieldShowingItsBeginning>();
                     field->initWithFrame(CGRectMake(10, top, 300, 30));
                     field->setFont(UIFont::systemFontOfSize(14));
                     field->setText(title);
@@ -173,6 +183,17 @@ TEST(ScreenLintFaultRules, EachPlantedFaultIsFoundAndItsMendIsNot)
                 Clock::advance(Keyboard::animationDuration);
             },
             Rules { "caret-out-of-sight" } },
+        { "a long title typed into a field that shows its end while typed",
+            [](UIWindow& root) {
+                auto field = std::make_shared<UITextField>();
+                field->initWithFrame(CGRectMake(10, 100, 300, 30));
+                field->setFont(UIFont::systemFontOfSize(14));
+                field->setText("途洛科技有限公司北京分公司第一营业部财务结算中心");
+                root.addSubview(field);
+                field->becomeFirstResponder();
+                Clock::advance(Keyboard::animationDuration);
+            },
+            Rules {} },
         { "a short title typed into",
             [](UIWindow& root) {
                 auto field = std::make_shared<UITextField>();

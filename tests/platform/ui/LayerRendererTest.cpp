@@ -799,3 +799,37 @@ TEST(LayerRenderer, ALabelThatDrawsItsOwnTextIsDrawnInItsOwnFont)
     EXPECT_GT(dark.inside, 40);
     EXPECT_EQ(dark.outside, 0);
 }
+
+TEST(LayerRenderer, AFieldTypedIntoShowsTheEndOfALongTextAndAtRestItsBeginning)
+{
+    auto window = std::make_shared<UIWindow>();
+    window->initWithFrame(UIScreen::mainScreen()->bounds());
+    window->setBackgroundColor(UIColor::whiteColor());
+    window->makeKeyAndVisible();
+    // Two titles alike but for their last characters: a picture that differs between them shows their ends.
+    const std::string start = "途洛科技有限公司北京分公司第一营业部财务结算中心";
+    auto pictureOf = [&](const std::string& text, bool isTypedInto, CGRect* textBox) {
+        auto field = std::make_shared<UITextField>();
+        field->initWithFrame(CGRectMake(10, 100, 200, 30));
+        field->setFont(UIFont::systemFontOfSize(14));
+        field->setText(text);
+        window->addSubview(field);
+        if (isTypedInto)
+            field->becomeFirstResponder();
+        *textBox = field->textRectForBounds(field->bounds());
+        auto picture = LayerRenderer::renderView(*field);
+        field->resignFirstResponder();
+        field->removeFromSuperview();
+        return picture;
+    };
+    CGRect box;
+    auto restA = pictureOf(start + "甲", false, &box);
+    auto restB = pictureOf(start + "乙", false, &box);
+    EXPECT_EQ(restA.pngData(), restB.pngData()) << "at rest the field shows the beginning, its tail truncated";
+    auto typedA = pictureOf(start + "甲", true, &box);
+    auto typedB = pictureOf(start + "乙", true, &box);
+    EXPECT_NE(typedA.pngData(), typedB.pngData()) << "typed into, the field shows the end being typed";
+    auto dark = darkPixels(typedA, box);
+    EXPECT_GT(dark.inside, 0);
+    EXPECT_EQ(dark.outside, 0) << "the beginning run out of the box is cut at its edge";
+}
