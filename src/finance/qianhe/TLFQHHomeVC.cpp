@@ -254,6 +254,9 @@ void TLFQHHomeVC::reqFail_URL_QHList(const std::optional<std::string>& resDesc)
     intCurrentPage = std::max(1L, intCurrentPage - 1);
     if (intCurrentPage > 1 && resDesc)
         showToastWithMessage(resDesc);
+    else
+        // The products that did not come are told; what is shown stays, and a pull asks again.
+        showReportedFailureToast();
 }
 
 void TLFQHHomeVC::didBeginLoadData(PullRefreshView& pull)
