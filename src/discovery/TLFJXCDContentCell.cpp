@@ -373,6 +373,8 @@ void TLFJXCDContentCell::sendLike(bool isLike, const std::string& previousIsLike
         Json { { "photoId", post->photoId } },
         [](TLBaseDataRequest&) { TLFJXPDMaiMa::JingXiChaoDianMaiMaType(3, nullptr); },
         [weakPost, weakSelf, previousIsLike, previousCount, changedIsLike, changedCount](TLBaseDataRequest&) {
+            // Sent with no view of its own, the request shows nothing: the press says here that it failed.
+            TLBUITools::showToastWithMessage(std::nullopt);
             // The server kept the old state: show it again, unless the user has changed it once more since.
             auto post = weakPost.lock();
             if (!post || post->isLike != changedIsLike || post->likeCount != changedCount)

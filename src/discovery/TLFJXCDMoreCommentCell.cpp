@@ -10,6 +10,7 @@
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
+#include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
 #include "platform/ui/UIActivityIndicatorView.h"
@@ -130,6 +131,8 @@ void TLFJXCDMoreCommentCell::req_commentGetList_URL()
                 strongSelf->pageArrived(post, *page);
         },
         [weakSelf, weakPost](TLBaseDataRequest&, long long) {
+            // The comments shown stay, told that the next ones did not come; the button asks for them again.
+            TLBUITools::showToastWithMessage(std::nullopt);
             auto strongSelf = weakSelf.lock();
             auto post = weakPost.lock();
             if (strongSelf && post)

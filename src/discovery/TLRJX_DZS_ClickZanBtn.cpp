@@ -1,6 +1,7 @@
 #include "src/discovery/TLRJX_DZS_ClickZanBtn.h"
 
 #include "src/network/TLComUtilReqURL.h"
+#include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/Registration.h"
 
@@ -34,6 +35,10 @@ void TLRJX_DZS_ClickZanBtn::send(Ref<TLRJX_DZS_ClickZanBtn>& slot, const std::st
     };
     // The expired-session hook runs where the reply is checked, off the main thread.
     request->setBlockHuiHuaGuoQi([finish] { DispatchQueue::main()->async([finish] { finish(false); }); });
-    request->reqWithView(
-        nullptr, [finish](TLBaseDataRequest&) { finish(true); }, [finish](TLBaseDataRequest&) { finish(false); });
+    // Sent with no view of its own, the request shows nothing: the press says here that it failed.
+    request->reqWithView(nullptr, [finish](TLBaseDataRequest&) { finish(true); },
+        [finish](TLBaseDataRequest&) {
+            TLBUITools::showToastWithMessage(std::nullopt);
+            finish(false);
+        });
 }

@@ -2,6 +2,7 @@
 
 #include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/area/TLLocationManager.h"
+#include "src/network/RequestFailure.h"
 #include "src/product/TLMPTGDTelePackageNums.h"
 #include "src/product/TLRPTGDGetTelePackageNums.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -159,8 +160,13 @@ void TLPTGDCellPhoneNumberView::reqGetTelePackageNums_URL()
             if (strongSelf && numbers)
                 strongSelf->handleReply(*numbers);
         },
-        // FIXME: a failure shows only the pipeline's own message; the grid keeps its numbers.
-        [](TLBaseDataRequest&, long long) {}, [](TLBaseDataRequest&) {});
+        // The grid keeps its numbers and the picker says the numbers did not come; 换一批 or the search asks again.
+        [weakSelf](TLBaseDataRequest& reply, long long) {
+            if (auto strongSelf = weakSelf.lock())
+                TLBUITools::showToastWithView(
+                    strongSelf, RequestFailure::ofAnswer(reply.idHandleredResult).message(), 1.5f);
+        },
+        [](TLBaseDataRequest&) {});
 }
 
 void TLPTGDCellPhoneNumberView::handleReply(TLRPTGDGetTelePackageNums& request)

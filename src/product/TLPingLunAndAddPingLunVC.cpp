@@ -3,6 +3,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLMyTuloBCL.h"
 #include "src/foundation/ReplyId.h"
+#include "src/network/RequestFailure.h"
 #include "src/product/TLFAppraiseDetailVC.h"
 #include "src/product/TLFAppraiseImgvCell.h"
 #include "src/product/TLPingJiaAddImageCell.h"
@@ -335,7 +336,9 @@ void TLPingLunAndAddPingLunVC::req_AddImage_URL(const std::string& path)
             if (!strongSelf)
                 return;
             auto& reply = sent.idHandleredResult;
+            // A picture the store did not take is removed, and the page says why.
             if (!reply.is_object() || reply.value("isSuccess", "") != "Y") {
+                strongSelf->showToastWithMessage(RequestFailure::ofAnswer(reply).message());
                 strongSelf->uploadEnded(false, {});
                 return;
             }
@@ -346,8 +349,10 @@ void TLPingLunAndAddPingLunVC::req_AddImage_URL(const std::string& path)
             strongSelf->uploadEnded(url.has_value(), url.value_or(std::string()));
         },
         [weakSelf](TLBaseDataRequest&) {
-            if (auto strongSelf = weakSelf.lock())
+            if (auto strongSelf = weakSelf.lock()) {
+                strongSelf->showReportedFailureToast();
                 strongSelf->uploadEnded(false, {});
+            }
         },
         false);
 }

@@ -5,6 +5,7 @@
 
 #include "src/cinema/cinemas/TLWebMapViewController.h"
 #include "src/cinema/cinemas/TLYingYuanDiZhiVC.h"
+#include "src/ui/controls/TLCWarningView.h"
 
 #include "platform/core/Text.h"
 #include "platform/testing/UIDriver.h"
@@ -134,4 +135,35 @@ TEST_F(CinemaMapTest, TheRouteCarriesBothEndsAsValuesAndATapGoesBack)
     ASSERT_TRUE(UIDriver::tap(route->webView));
     UIViewController::finishTransitionsInFlight();
     EXPECT_EQ(navigation->topViewController(), map);
+}
+
+TEST_F(CinemaMapTest, ARouteThatGotNothingOffersTheNetworkViewAndItsReloadAsksAgain)
+{
+    int asked = 0;
+    bool answers = false;
+    backEnd.route("GET", "/direction", [&](const RecordedRequest&) {
+        ++asked;
+        return answers ? FakeReply { .body = "<html><head><title>路线</title></head><body>驾车路线</body></html>" }
+                       : FakeReply { .dropsConnection = true };
+    });
+    NSBundle::mainBundle()->setSettingForTesting("TLWebMapViewController.host", backEnd.baseURL());
+    auto map = openMap();
+    map->currentLocation = { 39.9, 116.3 };
+    map->currentAddress = "西单";
+    map->currentCity = "北京市";
+    map->showLines(*std::make_shared<UIControl>());
+    UIViewController::finishTransitionsInFlight();
+    auto route = std::dynamic_pointer_cast<TLWebMapViewController>(navigation->topViewController());
+    ASSERT_TRUE(route);
+    settle();
+    ASSERT_TRUE(route->superViewWarning);
+    EXPECT_TRUE(UIDriver::findByText(route->superViewWarning, "网络请求失败,请检查你的网络"));
+
+    answers = true;
+    auto reload = UIDriver::findByText(route->superViewWarning, "重新加载");
+    ASSERT_TRUE(reload);
+    ASSERT_TRUE(UIDriver::tap(reload));
+    settle();
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(UIDriver::findByText(route->view(), "重新加载"));
 }

@@ -5,6 +5,7 @@
 #include "src/analytics/tables/TLActivityMaiMa.h"
 #include "src/foundation/TLComUtil.h"
 #include "src/hybrid/container/TLFBybirdMainVC.h"
+#include "src/network/RequestFailure.h"
 
 #include "platform/core/NSDate.h"
 #include "platform/core/NSNotificationCenter.h"
@@ -302,4 +303,27 @@ TEST_F(ActivityListScreenTest, ANewDayReloadsOnlyWhileTheListIsOnTop)
     NSNotificationCenter::defaultCenter().postNotificationName("applicationDidBecomeActive");
     drain();
     EXPECT_EQ(bodiesTo(activitiesPath).size(), 2u) << "the same day again";
+}
+
+TEST_F(ActivityListScreenTest, ALoadThatGotNothingShowsTheNetworkViewOrKeepsTheRowsShown)
+{
+    // A refresh that got nothing keeps the activities shown, with no view over them.
+    answer(page(3));
+    open();
+    ASSERT_EQ(list->tView->numberOfRowsInSection(0), 3);
+    backEnd.stop();
+    list->update();
+    settle([this] { return !list->isLoading; });
+    drain();
+    EXPECT_EQ(list->tView->numberOfRowsInSection(0), 3);
+    EXPECT_FALSE(list->superViewWarning);
+
+    // A first load that got nothing shows the network's view with its reload, not an empty page.
+    list.reset();
+    UIViewController::finishTransitionsInFlight();
+    open();
+    drain();
+    ASSERT_TRUE(list->superViewWarning);
+    EXPECT_TRUE(UIDriver::findByText(list->superViewWarning, RequestFailure::networkMessage));
+    EXPECT_TRUE(UIDriver::findByText(list->superViewWarning, "重新加载"));
 }

@@ -7,9 +7,11 @@
 #include "src/home/activities/TL_ZPH_ViewController.h"
 #include "tests/home/HomeTestSupport.h"
 
+#include "src/network/RequestFailure.h"
 #include "src/shell/TLAppGlobals.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/controls/TLBTableView.h"
+#include "src/ui/controls/TLCWarningView.h"
 #include "src/ui/controls/TLCategaryScrollBar.h"
 
 #include "platform/core/NSNotificationCenter.h"
@@ -426,4 +428,29 @@ TEST_F(BrandSaleChannelTest, ChannelTabKeepsEndedRowsAndOpensTheGoodsList)
         std::find(log.begin(), log.end(),
             "TLActivityNormalListVC1407.requestString=" + backEnd.baseURL() + "/mobile/promotion/videdoz/vipGoods.jsp"),
         log.end());
+}
+
+TEST_F(BrandSaleChannelTest, ATabWhoseFirstPageGotNothingOffersAReloadAndAFailedPullKeepsItsBrands)
+{
+    answerChannels({ { "isSuccess", "Y" }, { "channelsList", Json::array() } });
+    backEnd.route("POST", firstTabPath, FakeReply { .dropsConnection = true });
+    open();
+    auto big = tab<TL_DaPaiDangVC>(0);
+    ASSERT_TRUE(big);
+    ASSERT_TRUE(settle([&] { return big->superViewWarning != nullptr; }));
+    EXPECT_TRUE(UIDriver::findByText(big->superViewWarning, RequestFailure::networkMessage));
+    auto reload = UIDriver::findByText(big->superViewWarning, "重新加载");
+    ASSERT_TRUE(reload);
+
+    answerBrands(firstTabPath, Json::array({ brand("B1", 0, 3600) }));
+    ASSERT_TRUE(UIDriver::tap(reload));
+    ASSERT_TRUE(settle([&] { return big->maryData.size() == 1; }));
+
+    // A pull that got nothing keeps the brand shown, with no view over it.
+    backEnd.route("POST", firstTabPath, FakeReply { .dropsConnection = true });
+    big->didBeginLoadData(*big->tabV->pullDownView);
+    ASSERT_TRUE(settle([&] { return bodiesTo(firstTabPath).size() == 3; }));
+    drain();
+    EXPECT_EQ(big->maryData.size(), 1u);
+    EXPECT_FALSE(UIDriver::findByText(big->view(), "重新加载"));
 }

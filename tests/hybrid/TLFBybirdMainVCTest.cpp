@@ -170,6 +170,27 @@ TEST_F(HybridPageTest, EachFailureShowsItsViewAndTheRetryRepeatsThatStep)
     ASSERT_TRUE(waitFor([&] { return page->webView()->history().size() > loadsBefore; }));
 }
 
+TEST_F(HybridPageTest, AStorePageThatGotNothingShowsTheNetworkViewAndItsRetryAsksForThatPage)
+{
+    // The store's pages a package page moves to are on the loopback store here.
+    TLBAppInfo::shared()->domainList = { "127.0.0.1" };
+    bool answers = false;
+    backEnd.route("GET", "/gone.html", [&](const RecordedRequest&) {
+        return answers ? FakeReply { .body = "<title>记录页</title>" } : FakeReply { .dropsConnection = true };
+    });
+    auto link = "<title>页面一</title><a href=\"" + backEnd.baseURL() + "/gone.html\">我的记录</a>";
+    servePackages({ { "p1", { { "index.html", link } } } });
+    auto page = openPage("p1");
+    ASSERT_TRUE(waitForText("页面一"));
+    ASSERT_TRUE(UIDriver::tapText(window, "我的记录"));
+    ASSERT_TRUE(waitForText("重新加载"));
+    EXPECT_EQ(page->reqFailType, TLFBybridBaseVC::ReqFailMovedToPage);
+
+    answers = true;
+    ASSERT_TRUE(UIDriver::tapText(window, "重新加载"));
+    EXPECT_TRUE(waitForText("记录页"));
+}
+
 TEST_F(HybridPageTest, StartPagesAndTheirFiles)
 {
     servePackages({ { "p1", { { "index.html", "<title>首页</title>" }, { "a/b.html", "<title>子页</title>" } } } });

@@ -470,6 +470,23 @@ TEST_F(RushBuyActivityListTest, AFailedForegroundRefreshClosesTheListAndAsksTheO
     EXPECT_EQ(bodies[before + 1]["activityId"], "A1") << "the opener reloads";
 }
 
+TEST_F(RushBuyActivityListTest, AFirstPageThatGotNothingOffersAReloadNotNoGoods)
+{
+    backEnd.route("POST", listPath, FakeReply { .dropsConnection = true });
+    auto list = openList(false, { { "activityId", "A1" } });
+    settle([&] { return list->superViewWarning != nullptr; });
+    ASSERT_TRUE(list->superViewWarning);
+    EXPECT_TRUE(UIDriver::findByText(list->superViewWarning, "网络请求失败,请检查你的网络"));
+    EXPECT_FALSE(UIDriver::findByText(list->view(), "暂无商品信息"));
+
+    // The reload asks for the first page again and shows its goods.
+    reply(listPath, page(0, 3));
+    auto reload = UIDriver::findByText(list->superViewWarning, "重新加载");
+    ASSERT_TRUE(reload);
+    ASSERT_TRUE(UIDriver::tap(reload));
+    EXPECT_TRUE(settle([&] { return list->_tableView && list->_tableView->numberOfRowsInSection(0) > 0; }));
+}
+
 TEST_F(RushBuyActivityListTest, WithoutNetworkNothingIsAsked)
 {
     DeviceProfile::shared().setReachability(ReachabilityFlags {});
@@ -572,6 +589,9 @@ TEST_F(RushBuyActivityListTest, LimitedTimeBuyFailuresWithoutWordsSayWhatFailed)
         navigation->pushViewController(sale, false);
         UIViewController::finishTransitionsInFlight();
         EXPECT_TRUE(settle([&] { return UIDriver::findByText(sale->view(), row.shown) != nullptr; }));
+        // With no groups to show, the page offers to load again rather than an empty box.
+        ASSERT_TRUE(sale->superViewWarning);
+        EXPECT_TRUE(UIDriver::findByText(sale->superViewWarning, "重新加载"));
         navigation->popViewControllerAnimated(false);
         UIViewController::finishTransitionsInFlight();
         Clock::advance(3);

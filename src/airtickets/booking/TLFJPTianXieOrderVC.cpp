@@ -405,6 +405,9 @@ void TLFJPTianXieOrderVC::req_changeOrder_URL()
             auto reason = JsonField::textOrNumber(answered.idHandleredResult, "failReason");
             if (!reason.empty())
                 strongSelf->showAlertWithMessage(strongSelf->getReqFailedReason(reason));
+            else
+                // No price came for these passengers: the page says so; 确认订单 asks for it again.
+                strongSelf->showReportedFailureToast();
         });
 }
 

@@ -68,12 +68,24 @@ void TLWebMapViewController::viewDidLoad()
     webView->initWithFrame(CGRectMake(0, 64, size.width, size.height - 64));
     webView->setDelegate(std::static_pointer_cast<UIWebViewDelegate>(self<TLWebMapViewController>()));
     view()->addSubview(webView);
-    NSURLRequest request;
-    request.URL = routeURL();
-    webView->loadRequest(request);
+    loadRoute();
     auto tap = std::make_shared<UITapGestureRecognizer>();
     tap->initWithTarget(self<TLWebMapViewController>(), &TLWebMapViewController::click);
     webView->addGestureRecognizer(tap);
+}
+
+void TLWebMapViewController::loadRoute()
+{
+    NSURLRequest request;
+    request.URL = routeURL();
+    webView->loadRequest(request);
+}
+
+void TLWebMapViewController::webViewDidFailLoadWithError(UIWebView&, const UIWebViewError& error)
+{
+    if (error.code == UIWebViewError::cancelled)
+        return;
+    showNoNetOnSelfWithReload(&TLWebMapViewController::loadRoute);
 }
 
 void TLWebMapViewController::btnClickBack(UIControl&)

@@ -21,6 +21,9 @@ public:
     // The route page's address on the map host: every name, address and city goes as one escaped query value, so
     // none can add fields; positions with six decimals.
     std::string routeURL() const;
+    // A route page that did not come shows the network's view, whose 重新加载 asks for it again.
+    void webViewDidFailLoadWithError(UIWebView& webView, const UIWebViewError& error) override;
+    void loadRoute();
 
     CLLocationCoordinate2D starLocation;
     CLLocationCoordinate2D desLocation;

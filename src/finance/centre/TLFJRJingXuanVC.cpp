@@ -24,6 +24,7 @@
 #include "src/finance/qianhe/TLMBigSmallImg.h"
 #include "src/finance/qianhe/TLMFloorImg.h"
 #include "src/foundation/TLBCommonTool.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/ServiceHosts.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -108,6 +109,7 @@ TULO_REGISTER_CLASS(TLFJRJingXuanVC,
 // The list request's blocks hold the cycle, so the cycle knows the request only weakly (the page keeps it).
 struct TLFJRJingXuanVC::Cycle : FinanceLoadCycle {
     WeakRef<TLRJRJingXuanInf> list;
+    RequestFailure listFailure; // Why the products did not come, told once the cycle ends.
 };
 
 TLFJRJingXuanVC::~TLFJRJingXuanVC()
@@ -183,7 +185,11 @@ void TLFJRJingXuanVC::reqListAndCMS(bool showProgress)
     reqJX->setReqMode(1);
     cycle->list = reqJX;
     reqJX->reqSuccess([answered](TLBaseDataRequest&, long long) { answered(false); },
-        [answered](TLBaseDataRequest&, long long) { answered(true); }, nullptr);
+        [answered, cycle](TLBaseDataRequest&, long long) {
+            cycle->listFailure = RequestFailure::beingReported();
+            answered(true);
+        },
+        nullptr);
 }
 
 void TLFJRJingXuanVC::loadAnswered(const std::shared_ptr<Cycle>& cycle, bool failed)
@@ -195,6 +201,9 @@ void TLFJRJingXuanVC::loadAnswered(const std::shared_ptr<Cycle>& cycle, bool fai
 void TLFJRJingXuanVC::cycleEnded(const Cycle& cycle)
 {
     tuloShowHUD(false);
+    // What is shown stays when only the products, or a pull, did not come: the page says so, and a pull asks again.
+    if (cycle.listFailure.kind != RequestFailure::Kind::None && (cycle.failures < 2 || !cycle.showProgress))
+        showToastWithMessage(cycle.listFailure.message());
     if (cycle.failures >= 2) {
         if (cycle.showProgress)
             showNoNetOnSelfWithReload(&TLFJRJingXuanVC::reqListAndCMS, true);

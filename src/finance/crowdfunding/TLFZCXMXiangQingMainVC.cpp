@@ -9,6 +9,7 @@
 #include "src/finance/crowdfunding/TLZCXiangQingMainVC.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/hybrid/web/TLBWebView.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -216,11 +217,30 @@ void TLCZCXMXiangQingView::webViewDidFinishLoad(UIWebView& webView)
     webView.scrollView()->scrollEnabled = !scrvXiangQing->scrollEnabled;
 }
 
-void TLCZCXMXiangQingView::webViewDidFailLoadWithError(UIWebView& webView, const UIWebViewError&)
+void TLCZCXMXiangQingView::webViewDidFailLoadWithError(UIWebView& webView, const UIWebViewError& error)
 {
     hiddenHDU();
     webView.scrollView()->scrollEnabled = true;
-    webView.loadHTMLString(" ", "");
+    if (error.code == UIWebViewError::cancelled)
+        return;
+    // The description that did not come says so where it would be, with a link that asks for it again.
+    std::string again;
+    for (char character : error.failingURL) {
+        if (character == '&')
+            again += "&amp;";
+        else if (character == '"')
+            again += "&quot;";
+        else if (character == '<')
+            again += "&lt;";
+        else if (character == '>')
+            again += "&gt;";
+        else
+            again += character;
+    }
+    auto page = std::string("<html><body><p>") + RequestFailure::networkMessage + "</p>";
+    if (again.starts_with("http://") || again.starts_with("https://"))
+        page += "<p><a href=\"" + again + "\">重新加载</a></p>";
+    webView.loadHTMLString(page + "</body></html>", "");
 }
 
 void TLCZCXMXiangQingView::scrollViewDidScroll(UIScrollView& scrollView)

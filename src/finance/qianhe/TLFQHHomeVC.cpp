@@ -18,6 +18,7 @@
 #include "src/finance/qianhe/TLMTempletInf.h"
 #include "src/finance/qianhe/TLRQHHomeAD.h"
 #include "src/finance/qianhe/TLRQHHomeList.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -254,6 +255,10 @@ void TLFQHHomeVC::reqFail_URL_QHList(const std::optional<std::string>& resDesc)
     intCurrentPage = std::max(1L, intCurrentPage - 1);
     if (intCurrentPage > 1 && resDesc)
         showToastWithMessage(resDesc);
+    else if (RequestFailure::beingReported().kind == RequestFailure::Kind::Network)
+        // Products that got nothing back are told (a refusal's words keep to the pages past the first); what is
+        // shown stays, and a pull asks again.
+        showReportedFailureToast();
 }
 
 void TLFQHHomeVC::didBeginLoadData(PullRefreshView& pull)

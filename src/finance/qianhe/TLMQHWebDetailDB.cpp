@@ -56,8 +56,10 @@ void TLMQHWebDetailDB::showQHDetailViewWithURL(const std::string& URL)
             strongSelf->webvDetail->setHidden(false);
             strongSelf->webvDetail->scalesPageToFit = true;
             // The detail is the service's page of the product: only a web address loads.
-            if (qianHeIsWebAddress(URL))
+            if (qianHeIsWebAddress(URL)) {
+                strongSelf->_detailURL = URL;
                 strongSelf->webvDetail->loadRequest(NSURLRequest { .URL = URL });
+            }
         });
 }
 
@@ -98,10 +100,20 @@ void TLMQHWebDetailDB::webViewDidFinishLoad(UIWebView&)
         page->tuloShowHUD(false);
 }
 
-void TLMQHWebDetailDB::webViewDidFailLoadWithError(UIWebView& webView, const UIWebViewError&)
+void TLMQHWebDetailDB::webViewDidFailLoadWithError(UIWebView& webView, const UIWebViewError& error)
 {
-    if (auto page = vcQHDetail.lock())
+    auto page = vcQHDetail.lock();
+    if (page)
         page->tuloShowHUD(false);
+    // A detail that did not come shows the network's view over the blank page; its reload asks for it again.
+    if (page && webvDetail && error.code != UIWebViewError::cancelled && !_detailURL.empty()) {
+        WeakRef<TLMQHWebDetailDB> weakSelf = self<TLMQHWebDetailDB>();
+        page->showNoNetWithTitle(std::nullopt, std::nullopt, webvDetail, [weakSelf](long) {
+            auto strongSelf = weakSelf.lock();
+            if (strongSelf && strongSelf->webvDetail)
+                strongSelf->webvDetail->loadRequest(NSURLRequest { .URL = strongSelf->_detailURL });
+        });
+    }
     webView.scalesPageToFit = false;
     webView.userInteractionEnabled = true;
     webView.dataDetectorTypes = UIDataDetectorTypeNone;

@@ -47,4 +47,5 @@ private:
 
     // The table is sliding out: the page's further pulls open nothing more.
     bool _isSliding { false };
+    std::string _detailURL; // The page a failed load's reload asks for again.
 };

@@ -130,7 +130,12 @@ void TLFWQDSetVC::req_URL_CheckCard_Request()
             if (strongSelf->sbTableView)
                 strongSelf->sbTableView->reloadData();
         },
-        nullptr, nullptr);
+        // The cards' count did not come: the page says so; it is asked again each time the page shows.
+        [weakSelf](TLBaseDataRequest&, long long) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->showReportedFailureToast();
+        },
+        nullptr);
 }
 
 TLFWQDSetVC::Row TLFWQDSetVC::rowAt(long section, long row) const

@@ -113,6 +113,14 @@ void BrandSalePage::send(std::int32_t pageNumber, bool firstPage)
             strongSelf->tabV->didLoadFinish();
         if (firstPage)
             strongSelf->removeLoadingCover();
+        if (succeeded)
+            return;
+        // Brands shown stay, told that the page did not come; with none, the page's failure view asks again.
+        if (!strongSelf->maryData.empty() || !firstPage)
+            strongSelf->showReportedFailureToast();
+        else
+            strongSelf->showLoadDataFailedOnView(
+                strongSelf->view(), reloadWhileAlive(strongSelf, &BrandSalePage::reqDaPaiDang_URL));
     };
     request->reqWithViewParamsUrl(
         nullptr, Json(), strURL, [finish](TLBaseDataRequest&) { finish(true); },

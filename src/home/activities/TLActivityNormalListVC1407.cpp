@@ -237,6 +237,10 @@ void TLActivityNormalListVC1407::send(Page page, const Json& params)
             if (succeeded)
                 strongSelf->takeFirstPage(reply);
             strongSelf->drawTableView();
+            // A first page that did not come leaves nothing to show: the failure's view asks for it again.
+            if (!succeeded)
+                strongSelf->showLoadDataFailedOnSelfAndReload(
+                    reloadWhileAlive(strongSelf, &TLActivityNormalListVC1407::requestData));
             break;
         case Page::Next:
             strongSelf->takeNextPage(reply, succeeded);

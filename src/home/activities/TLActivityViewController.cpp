@@ -149,6 +149,16 @@ void TLActivityViewController::send(const Json& params, bool firstPage)
             if (succeeded)
                 strongSelf->takeFirstPage(reply);
             strongSelf->drawTableView();
+            // A first page that did not come leaves nothing to show: the failure's view asks for it again. Activities
+            // already shown stay, told that the list did not come.
+            if (!succeeded) {
+                auto& shown = strongSelf->dataArray;
+                if (shown.is_array() && !shown.empty())
+                    strongSelf->showReportedFailureToast();
+                else
+                    strongSelf->showLoadDataFailedOnSelfAndReload(
+                        reloadWhileAlive(strongSelf, &TLActivityViewController::requestData));
+            }
         } else {
             strongSelf->takeNextPage(reply, succeeded);
         }

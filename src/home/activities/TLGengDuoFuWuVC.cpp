@@ -207,8 +207,11 @@ void TLGengDuoFuWuVC::post_moreServices_URL()
         },
         [weakSelf, weakRequest](TLBaseDataRequest&, long long) {
             auto strongSelf = weakSelf.lock();
-            if (strongSelf && strongSelf->reqNewMoreServices == weakRequest.lock())
+            if (strongSelf && strongSelf->reqNewMoreServices == weakRequest.lock()) {
                 strongSelf->requestError();
+                // The page's own rows show; it says that the store's services did not come.
+                strongSelf->showReportedFailureToast();
+            }
         },
         [](TLBaseDataRequest&) {});
 }

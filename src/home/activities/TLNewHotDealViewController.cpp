@@ -148,6 +148,15 @@ void TLNewHotDealViewController::take(Load load, const Json& reply, bool succeed
         drawTableView();
     else
         updateTable();
+    if (succeeded)
+        return;
+    // A first page that did not come leaves nothing to show: the failure's view asks for it again. A refresh that
+    // failed keeps the goods shown and says so.
+    if (load == Load::First)
+        showLoadDataFailedOnSelfAndReload(reloadWhileAlive(self<TLNewHotDealViewController>(),
+            &TLNewHotDealViewController::requestData));
+    else if (load == Load::Refresh)
+        showReportedFailureToast();
 }
 
 void TLNewHotDealViewController::drawTableView()

@@ -262,8 +262,11 @@ void TLFZSZXMainVC::req_URL_pagePromscmsWithTempletId(
             strongSelf->tuloShowHUD(false);
         },
         [weakSelf](TLBaseDataRequest&, long long) {
-            if (auto strongSelf = weakSelf.lock())
+            // The goods shown stay, told that the tag's did not come; choosing the tag or pulling asks again.
+            if (auto strongSelf = weakSelf.lock()) {
                 strongSelf->tuloShowHUD(false);
+                strongSelf->showReportedFailureToast();
+            }
         },
         [](TLBaseDataRequest&) {});
 }

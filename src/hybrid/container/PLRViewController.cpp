@@ -292,9 +292,18 @@ Ref<UIWebView> PLRViewController::newPeloraViewWithFrame(const CGRect& frame)
         }
         return plugins;
     };
+    // Asked only when a load failed: without an error page of the package's own, the owner says so, rather than
+    // leaving the web view blank.
     engine->errorURLProvider = [weakSelf]() -> std::optional<std::string> {
         auto strongSelf = weakSelf.lock();
-        return strongSelf ? strongSelf->errorURL() : std::nullopt;
+        if (!strongSelf)
+            return std::nullopt;
+        auto errorPage = strongSelf->errorURL();
+        if (!errorPage) {
+            auto web = strongSelf->webView();
+            strongSelf->pageDidNotCome(web ? web->request().URL : std::string());
+        }
+        return errorPage;
     };
     commandDelegate = WebCommandDelegate::delegateWithEngine(
         engine,

@@ -61,6 +61,8 @@ public:
     // Hooks of the owner: the start page file is missing; a layout request of the page failed.
     virtual void notFoundHtml() { }
     virtual void showNoNetView() { }
+    // A page the web view was loading got nothing, and the package names no error page for it.
+    virtual void pageDidNotCome(const std::string& URL) { }
 
     bool shouldAutorotate() const { return true; }
     unsigned long supportedInterfaceOrientations() const;

@@ -13,8 +13,10 @@
 #include "platform/core/NSBundle.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Text.h"
+#include "platform/net/NSURLRequest.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIImage.h"
+#include "platform/web/WebViewEngine.h"
 
 namespace {
 
@@ -146,6 +148,15 @@ Ref<TLCWarningView> TLFBybridBaseVC::makeWarningView(const std::optional<std::st
             case ReqFailDownload:
                 strongSelf->sendCurrentPlugDownLoad();
                 break;
+            case ReqFailMovedToPage:
+                if (!strongSelf->failedPageURL.empty() && strongSelf->webViewEngine) {
+                    NSURLRequest request;
+                    request.URL = strongSelf->failedPageURL;
+                    strongSelf->webViewEngine->loadRequest(request);
+                } else {
+                    strongSelf->loadHtmlReq();
+                }
+                break;
             default:
                 strongSelf->loadHtmlReq();
                 break;
@@ -175,6 +186,13 @@ void TLFBybridBaseVC::showNoNetView()
 void TLFBybridBaseVC::showEmptyView() { makeWarningView(std::nullopt, std::string("宝贝没找到 T_T"), {}); }
 
 void TLFBybridBaseVC::notFoundHtml() { showEmptyView(); }
+
+void TLFBybridBaseVC::pageDidNotCome(const std::string& URL)
+{
+    failedPageURL = URL;
+    reqFailType = ReqFailMovedToPage;
+    showNoNetView();
+}
 
 void TLFBybridBaseVC::showHUdView(bool show)
 {

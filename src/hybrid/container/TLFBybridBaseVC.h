@@ -15,7 +15,7 @@ public:
     // What back does when the page has no history.
     using ReturnBlock = std::function<void(const Ref<UIViewController>& screen)>;
     // The step the retry button repeats.
-    enum ReqFailType : long { ReqFailLoadPage = 0, ReqFailConfig = 1, ReqFailDownload = 2 };
+    enum ReqFailType : long { ReqFailLoadPage = 0, ReqFailConfig = 1, ReqFailDownload = 2, ReqFailMovedToPage = 3 };
     // The tag of the page's progress indicator.
     static constexpr long hudTag = 20151130;
 
@@ -27,6 +27,8 @@ public:
     void showNoNetView() override;
     void showEmptyView();
     void notFoundHtml() override;
+    // The network view, whose button asks for that page again.
+    void pageDidNotCome(const std::string& URL) override;
     std::optional<std::string> getPageKey() override { return key; }
     std::vector<std::string> intallWhiteList() const;
     void judgeNetConnect() { }
@@ -44,6 +46,7 @@ public:
     ReturnBlock rtnBlock;
     Json dicShare;
     long reqFailType { ReqFailLoadPage };
+    std::string failedPageURL; // The page the retry of ReqFailMovedToPage loads.
 
 private:
     Ref<TLCWarningView> makeWarningView(const std::optional<std::string>& title,

@@ -156,7 +156,7 @@ void TLActivityRushBuyListVC1407::send(Kind kind)
             if (!strongSelf)
                 return;
             if (kind == Kind::FirstPage)
-                strongSelf->firstPageEnded();
+                strongSelf->firstPageFailed();
             else if (kind == Kind::NextPage)
                 strongSelf->nextPageFailed();
             else
@@ -236,6 +236,20 @@ void TLActivityRushBuyListVC1407::firstPageEnded()
         initTable();
     else
         showNoDataView();
+}
+
+void TLActivityRushBuyListVC1407::firstPageFailed()
+{
+    // Goods shown stay, told that the page did not come; with none, the failure's view asks for it again rather than
+    // a line saying there are no goods.
+    if (hasGoods()) {
+        firstPageEnded();
+        showReportedFailureToast();
+        return;
+    }
+    doneLoadingData();
+    showLoadDataFailedOnSelfAndReload(
+        reloadWhileAlive(self<TLActivityRushBuyListVC1407>(), &TLActivityRushBuyListVC1407::requestData));
 }
 
 void TLActivityRushBuyListVC1407::nextPageArrived(const Json& reply)

@@ -104,6 +104,7 @@ private:
     Json parametersFor(Kind kind) const;
     void firstPageArrived(const Json& reply);
     void firstPageEnded();
+    void firstPageFailed();
     void nextPageArrived(const Json& reply);
     void nextPageFailed();
     void refreshArrived(const Json& reply);

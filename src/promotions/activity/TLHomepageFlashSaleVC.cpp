@@ -144,6 +144,10 @@ void TLHomepageFlashSaleVC::req_HomePageLimitbuy_URL(const Json& parameters)
             // A time-out, a 502 or a refusal without words has no reason of its own to show.
             toast->initWithView(strongSelf->view(), RequestFailure::ofAnswer(done.idHandleredResult).message(), 2);
             toast->show();
+            // With no groups shown yet the page would stay empty: the failure's view asks for it again.
+            if (strongSelf->dataMArray.empty())
+                strongSelf->showLoadDataFailedOnSelfAndReload(
+                    reloadWhileAlive(strongSelf, &TLHomepageFlashSaleVC::requestData));
         },
         [](TLBaseDataRequest&) {});
 }

@@ -142,6 +142,17 @@ void TLDSLWDingDanXiangQing::req_mobileCheckoutDetail_URL()
         });
 }
 
+void TLDSLWDingDanXiangQing::requestGiftOrderDetailInfoFail()
+{
+    // An order shown stays, told that it was not read again; with none, the failure's view asks for it again.
+    if (modelOrderDetail_) {
+        showReportedFailureToast();
+        return;
+    }
+    showLoadDataFailedOnSelfAndReload(
+        reloadWhileAlive(self<TLDSLWDingDanXiangQing>(), &TLDSLWDingDanXiangQing::req_mobileCheckoutDetail_URL));
+}
+
 void TLDSLWDingDanXiangQing::requestGiftOrderDetailInfoSuccess()
 {
     drawTable();

@@ -44,7 +44,7 @@ public:
     void req_mainOrderViewShipping_URL();
     void req_cancelOrder_URL();
     void requestGiftOrderDetailInfoSuccess();
-    void requestGiftOrderDetailInfoFail() { }
+    void requestGiftOrderDetailInfoFail();
     void drawTable();
     void drawDiBuGongJuLanView();
     void updateTimes();

@@ -127,6 +127,12 @@ void TLFSLWOrderVC::req_SLWQueryInfo()
                         ->success([weakSelf](const Ref<TLNetWorking>& sent, const Ref<HTTPRequestOperation>&) {
                             if (auto strongSelf = weakSelf.lock())
                                 strongSelf->purchaseArrived(sent ? sent->responseObject() : Json());
+                        })
+                        // The order to fill did not come: the failure's view asks for it again.
+                        ->failed([weakSelf](const Ref<TLNetWorking>&, const Ref<HTTPRequestOperation>&) {
+                            if (auto strongSelf = weakSelf.lock())
+                                strongSelf->showLoadDataFailedOnSelfAndReload(
+                                    reloadWhileAlive(strongSelf, &TLFSLWOrderVC::req_SLWQueryInfo));
                         });
     auto content = TLNetRequestModel::defaultModel()
                        ->url(JumpSupport::mobileAPIBase() + contentPath)

@@ -122,8 +122,14 @@ void TLGroupGridsListVC::send(Page page)
                 strongSelf->morePageArrived(done.idHandleredResult);
         },
         [weakSelf, page](TLBaseDataRequest& done, long long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->pageEnded(page, done);
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            strongSelf->pageEnded(page, done);
+            // A first page that did not come leaves no goods to show: the failure's view asks for it again.
+            if (page == Page::First && strongSelf->listArray.empty())
+                strongSelf->showLoadDataFailedOnSelfAndReload(
+                    reloadWhileAlive(strongSelf, &TLGroupGridsListVC::requestData));
         },
         [weakSelf, page](TLBaseDataRequest& done) {
             if (auto strongSelf = weakSelf.lock())

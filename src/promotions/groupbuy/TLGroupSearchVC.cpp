@@ -190,8 +190,14 @@ void TLGroupSearchVC::send(bool first)
                 strongSelf->reqSucc_URL_TodayGroupOn_More(*reply);
         },
         [weakSelf, first](TLBaseDataRequest&, long long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->pageFailed(first);
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            strongSelf->pageFailed(first);
+            // A search that did not come leaves no goods to show: the failure's view asks for it again.
+            if (first && strongSelf->goodsCount() == 0)
+                strongSelf->showLoadDataFailedOnSelfAndReload(
+                    reloadWhileAlive(strongSelf, &TLGroupSearchVC::req_TodayGroupOn_URL));
         },
         [weakSelf, first](TLBaseDataRequest&) {
             if (auto strongSelf = weakSelf.lock())
