@@ -918,10 +918,8 @@ void TLFSCHomeVC::cartQueryEnded(bool hasView)
         _isSCReqLoading = false;
 }
 
-void TLFSCHomeVC::showNoNetWarningView()
+void TLFSCHomeVC::hideCartUnderWarningView()
 {
-    if (TLCNetworkManager::shareManager()->currentNetworkStatus() != TLNetworkStatus::NotReachable)
-        return;
     if (sbTableView)
         sbTableView->setHidden(true);
     if (auto bar = _viewZongJi.lock())
@@ -930,19 +928,19 @@ void TLFSCHomeVC::showNoNetWarningView()
         if (auto edit = superNavBarView->btnRight())
             edit->setHidden(true);
     }
+}
+
+void TLFSCHomeVC::showNoNetWarningView()
+{
+    if (TLCNetworkManager::shareManager()->currentNetworkStatus() != TLNetworkStatus::NotReachable)
+        return;
+    hideCartUnderWarningView();
     showNoNetOnSelfWithReload(&TLFSCHomeVC::requestSimultaneously4Normal_HaiWaiGou);
 }
 
 void TLFSCHomeVC::showFirstLoadFailedView(const RequestFailure& failure)
 {
-    if (sbTableView)
-        sbTableView->setHidden(true);
-    if (auto bar = _viewZongJi.lock())
-        bar->setHidden(true);
-    if (superNavBarView) {
-        if (auto edit = superNavBarView->btnRight())
-            edit->setHidden(true);
-    }
+    hideCartUnderWarningView();
     auto kind = failure.kind == RequestFailure::Kind::None ? RequestFailure::network() : failure;
     showRequestFailureOnSelf(
         kind, reloadWhileAlive(self<TLFSCHomeVC>(), &TLFSCHomeVC::requestSimultaneously4Normal_HaiWaiGou));

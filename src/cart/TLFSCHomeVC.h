@@ -156,6 +156,8 @@ public:
     void hudWasHidden(MBProgressHUD& hud) override;
     // Acts only when the device has no network.
     void showNoNetWarningView();
+    // The list, the totals bar and 编辑 go while a warning view stands in the cart's place.
+    void hideCartUnderWarningView();
     // The cart's first load got no cart: its content gives way to the failure's view, whose button reads it again.
     void showFirstLoadFailedView(const RequestFailure& failure);
     // After a change whose answer was lost: the cart as the store now holds it.
