@@ -127,11 +127,7 @@ void TLXuanZeHongJuanVC::req_listCartCoupon()
             if (!screen)
                 return;
             // Every appearance reads the coupons again: those shown already stay, and the failure is told over them.
-            if (!screen->usableList.empty() || !screen->unusableList.empty()) {
-                screen->showReportedFailureToast();
-                return;
-            }
-            screen->showLoadDataFailedOnSelfAndReload(
+            screen->showReadFailureKeepingContent(!screen->usableList.empty() || !screen->unusableList.empty(),
                 reloadWhileAlive(screen, &TLXuanZeHongJuanVC::req_listCartCoupon));
         });
 }

@@ -189,13 +189,10 @@ void TLFTQFillOrderViewController::req_mobileCheckoutDetailV2_URL()
             auto screen = current();
             if (!screen)
                 return;
-            // Every appearance reads the order again: one shown already stays, and the failure is told over it.
-            if (!screen->dictRusult_.empty()) {
-                screen->showReportedFailureToast();
-                return;
-            }
-            // The order to fill never came: say why and offer the read again rather than an empty page.
-            screen->showLoadDataFailedOnSelfAndReload(reloadWhileAlive(screen, &TLFTQFillOrderViewController::req_mobileCheckoutDetailV2_URL));
+            // Every appearance reads the order again: one shown already stays, and the failure is told over it; an
+            // order that never came says why and offers the read again rather than an empty page.
+            screen->showReadFailureKeepingContent(!screen->dictRusult_.empty(),
+                reloadWhileAlive(screen, &TLFTQFillOrderViewController::req_mobileCheckoutDetailV2_URL));
         });
 }
 

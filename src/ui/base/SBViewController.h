@@ -207,6 +207,9 @@ public:
     // is reporting, in a toast (one with the request stack's own, when that shows the same words); nothing outside
     // such a callback, as for a cancel.
     void showReportedFailureToast();
+    // A read that failed, from its failure callback: over what the screen shows already, the toast above (what is
+    // shown stays); with nothing shown, the load failure's view, whose button reads again.
+    void showReadFailureKeepingContent(bool isShowingContent, WarningButtonBlock reload);
     void showEmptyViewOnSelf();
     void showEmptyViewWithImg(const Ref<UIImage>& image, const std::optional<std::string>& message);
     void showEmptyViewWithImg(

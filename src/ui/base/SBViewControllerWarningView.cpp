@@ -151,6 +151,14 @@ void SBViewController::showReportedFailureToast()
         showToastWithMessage(failure.message());
 }
 
+void SBViewController::showReadFailureKeepingContent(bool isShowingContent, WarningButtonBlock reload)
+{
+    if (isShowingContent)
+        showReportedFailureToast();
+    else
+        showLoadDataFailedOnSelfAndReload(std::move(reload));
+}
+
 void SBViewController::showEmptyViewOnSelf()
 {
     hiddenWarningView();
