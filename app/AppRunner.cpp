@@ -297,8 +297,11 @@ void AppRunner::printTexts(ListsPictures listsPictures)
         _out << '\n';
     }
     // The app lies in the background under the other app a hand-off opened.
-    if (!_openApp.empty())
+    if (!_openApp.empty()) {
         _out << "[app] " << _openApp << " is open\n";
+        for (const auto& line : waitingShareLines(_openApp))
+            _out << line << '\n';
+    }
     _out << "---" << std::endl;
 }
 

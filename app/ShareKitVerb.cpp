@@ -6,9 +6,11 @@
 #include "platform/kits/APOpenAPI.h"
 #include "platform/kits/QQApiInterface.h"
 #include "platform/kits/TencentOAuth.h"
+#include "platform/kits/SendMessageToWXReq.h"
 #include "platform/kits/WXApi.h"
 #include "platform/ui/MFMailComposeViewController.h"
 #include "platform/ui/MFMessageComposeViewController.h"
+#include "platform/ui/UIImage.h"
 
 #include <algorithm>
 
@@ -136,4 +138,27 @@ void makeShareKitsWaitForTheRunner()
     WXApi::shared()->answersMessageThroughReturnURL = true;
     WXApi::shared()->answersLoginThroughReturnURL = true;
     TencentOAuth::shared()->answersThroughReturnURL = true;
+}
+
+std::vector<std::string> waitingShareLines(std::string_view app)
+{
+    auto api = WXApi::shared();
+    if (app != "微信" || !api->hasPendingMessage() || api->sentMessages.empty())
+        return {};
+    const auto& request = api->sentMessages.back();
+    if (request->bText)
+        return { "[message] " + request->text };
+    std::vector<std::string> lines;
+    auto title = request->message && !request->message->title.empty() ? request->message->title : request->title;
+    if (!title.empty())
+        lines.push_back("[message] " + title);
+    auto picture = request->thumbImage;
+    if (!picture && request->message && !request->message->thumbData.empty())
+        picture = UIImage::imageWithData(request->message->thumbData);
+    if (picture) {
+        auto size = picture->size();
+        lines.push_back("[message picture " + std::to_string(static_cast<int>(size.width)) + "×"
+            + std::to_string(static_cast<int>(size.height)) + "]");
+    }
+    return lines;
 }

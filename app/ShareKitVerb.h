@@ -14,6 +14,10 @@
 std::optional<std::string> answerWaitingShareOrLogin(std::string_view action,
     const std::function<std::optional<bool>(const std::string& url)>& openURL, std::string_view app = {});
 
+// What the other app in front shows of a message waiting there to be sent (微信's card: its title, the size of its
+// picture), a line each, as the person reads it before answering; none when nothing waits. Main thread.
+std::vector<std::string> waitingShareLines(std::string_view app);
+
 // The apps a share or a login is handed to: 微信, QQ, 支付宝.
 std::vector<KitHandOff> shareKitHandOffs();
 
