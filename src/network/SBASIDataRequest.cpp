@@ -58,24 +58,20 @@ std::string valueText(const Json& value) { return JsonDescription::describe(valu
 
 bool isDownload(const HTTPRequest& request) { return request.userInfo.contains(downloadModelKey); }
 
-constexpr const char* intentionKeyInfo = "SendIntentions.key";
-
-// A call carries the id of the person's intention, so that the store carries out a retry after a lost answer once.
+// A call carries the id of the person's intention, so that the store carries out a retry after a lost answer once;
+// the header is where the id is read back from when the store answers.
 template <class Choices> void carryIntention(HTTPRequest& request, const Choices& choices)
 {
-    auto key = SendIntentions::keyFor(request.url, choices);
-    request.addRequestHeader(SendIntentions::headerName, key);
-    request.userInfo[intentionKeyInfo] = Value(Json(std::move(key)));
+    request.addRequestHeader(SendIntentions::headerName, SendIntentions::keyFor(request.url, choices));
 }
 
 // The store answered: a later send of the same choices is a new intention.
 void settleIntention(const HTTPRequest& request)
 {
-    auto found = request.userInfo.find(intentionKeyInfo);
-    if (found == request.userInfo.end() || request.responseStatusCode() < 200 || request.responseStatusCode() > 299)
+    if (request.responseStatusCode() < 200 || request.responseStatusCode() > 299)
         return;
-    if (const auto* key = found->second.json(); key && key->is_string())
-        SendIntentions::answered(key->get_ref<const std::string&>());
+    if (const auto* key = request.requestHeaders().find(SendIntentions::headerName))
+        SendIntentions::answered(*key);
 }
 
 // Building the headers puts the cookies of the jar in the "Cookie" field, in place of one the request was given
