@@ -459,7 +459,10 @@ Ref<UIView> UIDriver::opaqueCoverOf(const Ref<UIView>& view)
     if (CGRectIsEmpty(shown))
         return nullptr;
     // Whatever is drawn after the view and its holders: the later subviews of each holder, up to the window.
-    for (auto child = view; auto holder = child->superview(); child = holder) {
+    // The holder is kept outside the loop's condition: a variable declared there ends its life before the increment
+    // reads it.
+    Ref<UIView> holder;
+    for (auto child = view; (holder = child->superview()); child = holder) {
         const auto& siblings = holder->subviews();
         auto later = std::find(siblings.begin(), siblings.end(), child);
         if (later == siblings.end())
