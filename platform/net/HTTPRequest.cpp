@@ -342,8 +342,8 @@ void HTTPRequest::complete(std::optional<Error> error, std::string body)
     _isFinished = true;
     bool isSuccessfulDownload = isDownload() && !error && _responseStatusCode >= 200 && _responseStatusCode <= 299;
     if (isSuccessfulDownload) {
+        // A rename over the kept file replaces it in one step: removing it first would lose both when the move fails.
         std::error_code fileError;
-        std::filesystem::remove(downloadDestinationPath, fileError);
         std::filesystem::rename(temporaryPath(), downloadDestinationPath, fileError);
         if (fileError)
             error = Error { ErrorKind::Io, "The download could not be moved into place.", 0 };

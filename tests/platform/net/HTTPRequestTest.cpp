@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -29,6 +31,8 @@ public:
     {
         progressBytes += bytes;
         isAllOnMainThread = isAllOnMainThread && NSRunLoop::isMainThread();
+        if (onProgress)
+            onProgress();
     }
     void request_getReqCookDic(const std::vector<Ref<NSHTTPCookie>>& cookies) override
     {
@@ -50,6 +54,7 @@ public:
 
     std::vector<std::string> log;
     long long progressBytes { 0 };
+    std::function<void()> onProgress;
     int endings { 0 };
     bool isAllOnMainThread { true };
 
@@ -503,6 +508,23 @@ TEST_F(HTTPRequestTest, DownloadResumesFromTheBytesAlreadyThere)
     ASSERT_TRUE(waitForEnd(2));
     EXPECT_EQ(backEnd.requests().at(1).header("Range"), std::nullopt);
     EXPECT_EQ(FileIO::readFile(destination), whole);
+}
+
+TEST_F(HTTPRequestTest, DownloadThatCannotBeMovedIntoPlaceKeepsTheFileItWouldReplace)
+{
+    backEnd.route("GET", "/kept.zip", FakeReply { .contentType = "application/zip", .body = "NEW" });
+    auto destination = Sandbox::documentsPath() + "/kept.zip";
+    auto temporary = Sandbox::tmpPath() + "/kept.zip.part";
+    ASSERT_TRUE(NSFileManager::defaultManager()->createFileAtPath(destination, "OLD"));
+    // The downloaded bytes go missing before they can be moved over the kept file (a cleaner, a full disk).
+    delegate->onProgress = [temporary] { std::filesystem::remove(temporary); };
+    auto request = makeRequest("/kept.zip");
+    request->downloadDestinationPath = destination;
+    request->temporaryFileDownloadPath = temporary;
+    request->startAsynchronous();
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(delegate->log.back(), "failed Io");
+    EXPECT_EQ(FileIO::readFile(destination), "OLD");
 }
 
 TEST_F(HTTPRequestTest, FailedDownloadKeepsThePartialFileForLater)
