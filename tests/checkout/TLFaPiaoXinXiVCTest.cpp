@@ -119,7 +119,7 @@ TEST_F(TLFaPiaoXinXiVCTest, TheSectionsShownFollowTheOffersAndTheChoice)
                 info["isAllowNoInvoice"] = "N";
                 info["selectedInvoiceType"] = 2;
             },
-            nullptr, { S::sectionType }, 0 },
+            nullptr, { S::sectionType, S::sectionTitle, S::sectionContent }, 0 },
         { "neither electronic nor VAT",
             [](Json& info) {
                 info["isSupportVAT"] = "N";
@@ -149,13 +149,18 @@ TEST_F(TLFaPiaoXinXiVCTest, TheSectionsShownFollowTheOffersAndTheChoice)
         navigation->popToRootViewControllerAnimated(false);
     }
 
-    // Wanted anyway, the type 2 goes out alone.
+    // Where no invoice may not be chosen, a handed "no invoice" is shown and saved as the ordinary invoice: the
+    // screen never says saved for an invoice it shows as wanted while sending none.
     auto info = presaleInfo();
     info["isAllowNoInvoice"] = "N";
     info["selectedInvoiceType"] = 2;
+    info["lastSaveInvoiceType"] = 2;
     auto screen = open(info);
     EXPECT_TRUE(screen->isNeedFaPiao);
-    EXPECT_EQ(leave(*screen), (Json { { "invoiceType", "2" } }));
+    EXPECT_EQ(screen->selectedInvoiceType, 0);
+    EXPECT_EQ(leave(*screen),
+        (Json { { "invoiceType", "0" }, { "invoiceTitleType", "0" }, { "elecInvoiceType", "1" },
+            { "invoiceTitle", "张三" }, { "invoiceContentArray", contentArray() } }));
 }
 
 TEST_F(TLFaPiaoXinXiVCTest, MaskedValuesShowEmptyAndPhoneFieldsTakeOnlyElevenDigits)

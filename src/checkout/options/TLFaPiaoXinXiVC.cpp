@@ -109,6 +109,12 @@ void TLFaPiaoXinXiVC::readInvoiceInfo()
     selectedInvoiceType = presaleInt(info, "selectedInvoiceType", 0);
     lastSaveInvoiceType = presaleInt(info, "lastSaveInvoiceType", 0);
     isNeedFaPiao = selectedInvoiceType == 0 || selectedInvoiceType == 1;
+    if (!isAllowBuKaiFaPiao && !isNeedFaPiao) {
+        // Where no invoice may not be chosen, the screen shows an invoice as wanted, so it must also save one: a
+        // handed "no invoice" becomes the ordinary invoice, as choosing 需要发票 after a saved "no invoice" does.
+        selectedInvoiceType = 0;
+        lastSaveInvoiceType = 0;
+    }
     if (!isAllowBuKaiFaPiao)
         isNeedFaPiao = true;
     auto* classes = list(info, "invoiceClassArray");
