@@ -45,9 +45,9 @@ constexpr const char* deleteCommentGoodsSelector = "deleteCommentgoods:";
 
 Ref<UIColor> stripColor() { return UIColor::colorWithRed(0.949, 0.949, 0.949, 1); }
 
-long long scoreOf(const Json& scores, const std::string& goodsNo)
+long long scoreOf(const Json& scores, const std::string& key)
 {
-    auto found = scores.find(goodsNo);
+    auto found = scores.find(key);
     return found != scores.end() && found->is_number_integer() ? JsonNumber::integerOr(*found, 5LL) : 5;
 }
 
@@ -70,6 +70,14 @@ template <class Cell> Ref<Cell> dequeue(UITableView& tableView, const std::strin
 
 std::string TLPingLunAndAddPingLunVC::goodsNoOf(const Json& goods) { return JsonField::text(goods, "goodsNo"); }
 
+std::string TLPingLunAndAddPingLunVC::reviewKeyOf(const Json& goods)
+{
+    // One goods bought in two orders is two reviews: each has a review id of its own, and its texts, scores and
+    // pictures are kept under it. A goods without one falls back on its number.
+    auto reviewId = JsonField::text(goods, "userReviewId");
+    return reviewId.empty() ? "goods:" + goodsNoOf(goods) : "review:" + reviewId;
+}
+
 void TLPingLunAndAddPingLunVC::viewDidLoad()
 {
     SBViewController::viewDidLoad();
@@ -77,10 +85,10 @@ void TLPingLunAndAddPingLunVC::viewDidLoad()
     commentTotailScoreDic = commentBriefScoreDic = commentServiceScoreDic = commentSendSpeadScoreDic = Json::object();
     commentContentDic = saveServerImageUrlDic = Json::object();
     for (auto& goods : goodsArray) {
-        auto goodsNo = goodsNoOf(goods);
+        auto key = reviewKeyOf(goods);
         for (auto* scores :
             { &commentTotailScoreDic, &commentBriefScoreDic, &commentServiceScoreDic, &commentSendSpeadScoreDic })
-            (*scores)[goodsNo] = 5;
+            (*scores)[key] = 5;
     }
     view()->setBackgroundColor(stripColor());
     createNavBarViewWithTitle(std::string(pingLunAndAddPingLun == 0 ? "发表评论"
@@ -253,37 +261,37 @@ Ref<UITableViewCell> TLPingLunAndAddPingLunVC::tableViewCellForRowAtIndexPath(
     return cell;
 }
 
-std::string TLPingLunAndAddPingLunVC::goodsNoAt(const NSIndexPath& indexPath) const
+std::string TLPingLunAndAddPingLunVC::reviewKeyAt(const NSIndexPath& indexPath) const
 {
     auto section = indexPath.section();
     if (section < 0 || static_cast<std::size_t>(section) >= goodsArray.size())
         return {};
-    return goodsNoOf(goodsArray[static_cast<std::size_t>(section)]);
+    return reviewKeyOf(goodsArray[static_cast<std::size_t>(section)]);
 }
 
 void TLPingLunAndAddPingLunVC::setTotailScore(long long score, const NSIndexPath& indexPath)
 {
-    commentTotailScoreDic[goodsNoAt(indexPath)] = score;
+    commentTotailScoreDic[reviewKeyAt(indexPath)] = score;
 }
 
 void TLPingLunAndAddPingLunVC::setCommentStr(const std::string& text, const NSIndexPath& indexPath)
 {
-    commentContentDic[goodsNoAt(indexPath)] = text;
+    commentContentDic[reviewKeyAt(indexPath)] = text;
 }
 
 void TLPingLunAndAddPingLunVC::setBriefScore(long long score, const NSIndexPath& indexPath)
 {
-    commentBriefScoreDic[goodsNoAt(indexPath)] = score;
+    commentBriefScoreDic[reviewKeyAt(indexPath)] = score;
 }
 
 void TLPingLunAndAddPingLunVC::setServiceScore(long long score, const NSIndexPath& indexPath)
 {
-    commentServiceScoreDic[goodsNoAt(indexPath)] = score;
+    commentServiceScoreDic[reviewKeyAt(indexPath)] = score;
 }
 
 void TLPingLunAndAddPingLunVC::setSendSpeadScore(long long score, const NSIndexPath& indexPath)
 {
-    commentSendSpeadScoreDic[goodsNoAt(indexPath)] = score;
+    commentSendSpeadScoreDic[reviewKeyAt(indexPath)] = score;
 }
 
 Ref<TLPingJiaAddImageCell> TLPingLunAndAddPingLunVC::addImageCell(long section) const
@@ -370,7 +378,7 @@ void TLPingLunAndAddPingLunVC::uploadEnded(bool accepted, const std::string& url
         return;
     if (accepted) {
         // One entry per uploaded picture, so that a deletion finds its own picture's URL.
-        auto& urls = saveServerImageUrlDic[goodsNoAt(*indexPath)];
+        auto& urls = saveServerImageUrlDic[reviewKeyAt(*indexPath)];
         if (!urls.is_array())
             urls = Json::array();
         urls.push_back(url);
@@ -396,7 +404,7 @@ void TLPingLunAndAddPingLunVC::deleteCommentImage(long position, const NSIndexPa
         if (position < _uploadPosition)
             --_uploadPosition;
     }
-    auto found = saveServerImageUrlDic.find(goodsNoAt(indexPath));
+    auto found = saveServerImageUrlDic.find(reviewKeyAt(indexPath));
     if (found == saveServerImageUrlDic.end() || !found->is_array())
         return;
     if (position >= 0 && static_cast<std::size_t>(position) < found->size())
@@ -407,8 +415,9 @@ Json TLPingLunAndAddPingLunVC::commentParameters(std::size_t goodsIndex) const
 {
     auto goods = goodsIndex < goodsArray.size() ? goodsArray[goodsIndex] : Json::object();
     auto goodsNo = goodsNoOf(goods);
+    auto key = reviewKeyOf(goods);
     std::string pictures;
-    if (auto urls = saveServerImageUrlDic.find(goodsNo); urls != saveServerImageUrlDic.end() && urls->is_array()) {
+    if (auto urls = saveServerImageUrlDic.find(key); urls != saveServerImageUrlDic.end() && urls->is_array()) {
         for (auto& url : *urls) {
             if (!url.is_string() || url.get<std::string>().empty())
                 continue;
@@ -417,12 +426,12 @@ Json TLPingLunAndAddPingLunVC::commentParameters(std::size_t goodsIndex) const
     }
     Json params { { "userReviewId", JsonField::text(goods, "userReviewId") },
         { "skuID", JsonField::text(goods, "skuID") }, { "goodsNo", goodsNo },
-        { "score", scoreOf(commentTotailScoreDic, goodsNo) },
-        { "summary", JsonField::text(commentContentDic, goodsNo.c_str()) }, { "sharePicturePath", pictures } };
+        { "score", scoreOf(commentTotailScoreDic, key) },
+        { "summary", JsonField::text(commentContentDic, key.c_str()) }, { "sharePicturePath", pictures } };
     if (JsonField::text(goods, "isBbc") == "Y") {
-        params["shopLevel"] = std::to_string(scoreOf(commentBriefScoreDic, goodsNo));
-        params["deliverySpeed"] = std::to_string(scoreOf(commentSendSpeadScoreDic, goodsNo));
-        params["serviceScore"] = std::to_string(scoreOf(commentServiceScoreDic, goodsNo));
+        params["shopLevel"] = std::to_string(scoreOf(commentBriefScoreDic, key));
+        params["deliverySpeed"] = std::to_string(scoreOf(commentSendSpeadScoreDic, key));
+        params["serviceScore"] = std::to_string(scoreOf(commentServiceScoreDic, key));
     }
     return params;
 }
@@ -431,7 +440,7 @@ void TLPingLunAndAddPingLunVC::submitClick(UIControl&)
 {
     view()->endEditing(true);
     bool valid = commentContentDic.size() == goodsArray.size();
-    for (auto& [goodsNo, text] : commentContentDic.items()) {
+    for (auto& [key, text] : commentContentDic.items()) {
         auto length = text.is_string() ? Text::utf16Length(text.get<std::string>()) : 0;
         valid = valid && length >= 1 && length <= maxCommentLength;
     }

@@ -51,6 +51,8 @@ public:
     Json commentParameters(std::size_t goodsIndex) const;
     // The goods dictionary's "goodsNo" ("" when missing).
     static std::string goodsNoOf(const Json& goods);
+    // What the per-goods tables are keyed by: the review a row stands for.
+    static std::string reviewKeyOf(const Json& goods);
 
     long tableViewNumberOfRowsInSection(UITableView&, long section) override;
     std::optional<long> numberOfSectionsInTableView(UITableView&) override;
@@ -79,7 +81,7 @@ public:
 private:
     bool isShopGoods(long section) const;
     Ref<TLPingJiaAddImageCell> addImageCell(long section) const;
-    std::string goodsNoAt(const NSIndexPath& indexPath) const;
+    std::string reviewKeyAt(const NSIndexPath& indexPath) const;
     void req_AddImage_URL(const std::string& path);
     void uploadEnded(bool accepted, const std::string& url);
     void sendNextComment();

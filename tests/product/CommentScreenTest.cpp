@@ -234,7 +234,30 @@ TEST_F(CommentScreenTest, TextChecksAndTheCut)
     UIDriver::paste(input->textView, std::string(300, 'x'));
     EXPECT_EQ(input->textView->text(), std::string(200, 'x'));
     screen->view()->endEditing(true);
-    EXPECT_EQ(screen->commentContentDic["G2"], std::string(200, 'x'));
+    EXPECT_EQ(screen->commentParameters(1)["summary"], std::string(200, 'x'));
+}
+
+TEST_F(CommentScreenTest, OneGoodsBoughtInTwoOrdersIsTwoReviewsWithTextsOfTheirOwn)
+{
+    backEnd.route("POST", commentSubmitPath,
+        FakeReply { .body = Json { { "isSuccess", "Y" }, { "isComment", "Y" } }.dump() });
+    auto earlier = goods("G1", "N");
+    auto later = goods("G1", "N");
+    later["userReviewId"] = "RG1-2";
+    later["orderID"] = "O2";
+    auto screen = open(Json::array({ earlier, later }));
+    type(screen, 0, "第一单的评论");
+    row<TLPingJiaStarCell>(screen, 0, 1)->starView->resetSelectIndex(3);
+    type(screen, 1, "第二单的评论");
+    screen->submitClick(*std::make_shared<UIControl>());
+    ASSERT_TRUE(TestSupport::runUntil([&] { return submitted().size() == 2; }));
+    auto bodies = submitted();
+    EXPECT_EQ(bodies[0]["userReviewId"], "RG1");
+    EXPECT_EQ(bodies[0]["summary"], "第一单的评论");
+    EXPECT_EQ(bodies[0]["score"], 5);
+    EXPECT_EQ(bodies[1]["userReviewId"], "RG1-2");
+    EXPECT_EQ(bodies[1]["summary"], "第二单的评论");
+    EXPECT_EQ(bodies[1]["score"], 3);
 }
 
 TEST_F(CommentScreenTest, ScoresAndParameters)
