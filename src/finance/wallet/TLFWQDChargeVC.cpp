@@ -25,7 +25,6 @@
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScreen.h"
 
-#include <regex>
 
 TULO_REGISTER_CLASS(TLCWQDChargeConfirmView)
 TULO_REGISTER_CLASS(TLFWQDChargeVC, TULO_PROPERTY(prop27), TULO_PROPERTY(modChargeBankInfo),
@@ -50,8 +49,7 @@ std::optional<std::string> walletDepositAmountError(const std::string& amount, c
         if (!value.isNaN() && value > yuan)
             return "转入金额数值必须在1到" + TLBMoneyCompute::twoPlaces(yuan) + "之间";
     }
-    static const std::regex pattern("^([0-9]+|[0-9]{1,3}(,[0-9]{3})*)(.[0-9]{1,2})?$");
-    if (!std::regex_match(amount, pattern))
+    if (!isWalletAmountText(amount))
         return "转入金额数值必须为整数或小数，小数点后不超过2位";
     return std::nullopt;
 }

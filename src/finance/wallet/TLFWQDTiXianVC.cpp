@@ -29,7 +29,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <regex>
 
 TULO_REGISTER_CLASS(TLCWQDTiXianChooseView, TULO_PROPERTY(strChooseType))
 TULO_REGISTER_CLASS(TLCWQDTiXianConfirmView)
@@ -73,8 +72,7 @@ std::optional<std::string> walletWithdrawalAmountError(
         most = Decimal::zero();
     if (withdrawalIsAbove(amount, most))
         return "可取现金额为" + TLBMoneyCompute::twoPlaces(most) + "元";
-    static const std::regex pattern("^([0-9]+|[0-9]{1,3}(,[0-9]{3})*)(.[0-9]{1,2})?$");
-    if (!std::regex_match(amount, pattern))
+    if (!isWalletAmountText(amount))
         return "取现金额数值必须为整数或小数，小数点后不超过2位";
     if (auto least = withdrawalFastMinimum(kind, leastAmount)) {
         auto value = withdrawalDecimal(amount);

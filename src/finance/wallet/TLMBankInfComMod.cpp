@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <string>
 
 TULO_REGISTER_CLASS(TLMBankCardInfMod, TULO_PROPERTY(bankId), TULO_PROPERTY(bankName), TULO_PROPERTY(bankCode),
@@ -42,6 +43,13 @@ std::string walletPlainNumber(const std::string& text)
     std::string plain = text;
     std::erase(plain, ',');
     return plain;
+}
+
+bool isWalletAmountText(const std::string& text)
+{
+    // The point is a point: an unescaped "." would take any character in its place ("5x50").
+    static const std::regex amount("^([0-9]+|[0-9]{1,3}(,[0-9]{3})*)(\\.[0-9]{1,2})?$");
+    return std::regex_match(text, amount);
 }
 
 std::optional<Decimal> walletCardLimit(const std::string& limit)

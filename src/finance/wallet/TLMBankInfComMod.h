@@ -111,6 +111,9 @@ public:
 
 // A number as the wallet service writes it, its thousands separators removed ("50,000.00" → "50000.00").
 std::string walletPlainNumber(const std::string& text);
+// Whether a typed amount is whole yuan or yuan with one or two decimals after a point, its whole part plain or in
+// groups of three ("1,000.50"): the one rule of the deposit and the withdrawal.
+bool isWalletAmountText(const std::string& text);
 // A card limit in units of 10,000 yuan, thousands separators removed; nothing when it is not above 0 (or not a
 // number), which means the bank alone sets the limit.
 std::optional<Decimal> walletCardLimit(const std::string& limit);
