@@ -30,9 +30,9 @@ bool tlCheckMobileNumber(std::string_view text) { return tlRegexCheck(text, "(1)
 std::string mobileNumberText(std::string_view text)
 {
     // The separators a keyboard, a contacts card or a web page writes into a number: blanks (the no-break and the
-    // full-width one too) and dashes.
-    static constexpr std::array<std::string_view, 10> separators { " ", "\t", "-", "\u00A0", "\u3000", "\u2010",
-        "\u2011", "\u2013", "\u2014", "\uFF0D" };
+    // full-width one too), dashes, the brackets round an area code and dots.
+    static constexpr std::array<std::string_view, 15> separators { " ", "\t", "-", "\u00A0", "\u3000", "\u2010",
+        "\u2011", "\u2013", "\u2014", "\uFF0D", "(", ")", "\uFF08", "\uFF09", "." };
     std::string kept;
     kept.reserve(text.size());
     while (!text.empty()) {
@@ -49,6 +49,11 @@ std::string mobileNumberText(std::string_view text)
         if (kept.size() > code.size() && kept.starts_with(code))
             return kept.substr(code.size());
     }
+    // A card may hold the country's code without its plus: thirteen digits, 86 and a mobile number.
+    if (kept.size() == 13 && kept.starts_with("861") && std::all_of(kept.begin(), kept.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        }))
+        return kept.substr(2);
     return kept;
 }
 

@@ -11,10 +11,11 @@ namespace TLBCheckRule {
 bool tlRegexCheck(std::string_view text, std::string_view pattern);
 // Eleven digits starting with 1.
 bool tlCheckMobileNumber(std::string_view text);
-// A Chinese mobile number as a person types or pastes it ("+86 139-0000-1111", "0086 13900001111"): spaces and
-// dashes go, and so does a leading "+86" or "0086" once anything follows it (a code still being typed, "+" to
-// "+86", stays). Any other character stays, for the rules to refuse. Every field that takes a phone number keeps
-// its text by this rule.
+// A Chinese mobile number as a person types, pastes or picks it ("+86 139-0000-1111", "0086 13900001111",
+// "+86 (139) 0000.1111"): spaces, dashes, brackets and dots go, and so does a leading "+86" or "0086" once anything
+// follows it (a code still being typed, "+" to "+86", stays), or a bare "86" before an eleven-digit mobile number.
+// Any other character stays, for the rules to refuse. Every field that takes a phone number keeps its text by this
+// rule, and the contact picker reads a card's number by it.
 std::string mobileNumberText(std::string_view text);
 // The mobile number a text is written as, when mobileNumberText of it passes tlCheckMobileNumber; else the text
 // as it is: for a field that takes a member name or a number, as the login's does.

@@ -38,19 +38,8 @@ TLMAddressBook::TLMAddressBook()
 
 std::string TLMAddressBook::mobileOfContactNumber(const std::string& number)
 {
-    // A card writes a number in its own way ("+86 (139) 0000-1111"): its digits count, after the country's code.
-    std::string kept;
-    for (char c : number) {
-        if ((c >= '0' && c <= '9') || (c == '+' && kept.empty()))
-            kept += c;
-    }
-    auto digits = TLBCheckRule::mobileNumberText(kept);
-    if (digits.starts_with('+'))
-        digits.erase(0, 1);
-    // A card may hold the code without its plus.
-    if (digits.starts_with("86"))
-        digits.erase(0, 2);
-    return digits;
+    // A card writes a number in its own way ("+86 (139) 0000-1111"); it is read as a phone field reads a paste.
+    return TLBCheckRule::mobileNumberText(number);
 }
 
 void TLMAddressBook::showDeniedAlert()
