@@ -2,6 +2,8 @@
 
 #include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/area/TLLocationManager.h"
+#include "src/foundation/FieldEdit.h"
+#include "src/foundation/TLBCheckRule.h"
 #include "src/network/RequestFailure.h"
 #include "src/product/TLMPTGDTelePackageNums.h"
 #include "src/product/TLRPTGDGetTelePackageNums.h"
@@ -280,6 +282,11 @@ std::optional<bool> TLPTGDCellPhoneNumberView::textField(UITextField& field, NSR
 {
     if (string.empty())
         return true;
+    // A number pasted as a card or a page writes it goes in as its digits.
+    if (auto digits = TLBCheckRule::mobileNumberText(string); digits != string && Regex::matches(digits, "^[0-9]{1,11}$")) {
+        FieldEdit::editAsTyped(field, range, digits);
+        return false;
+    }
     if (!Regex::matches(string, "^[0-9]{1,11}$"))
         return false;
     const auto& current = field.text();

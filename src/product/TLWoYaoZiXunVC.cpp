@@ -1,5 +1,6 @@
 #include "src/product/TLWoYaoZiXunVC.h"
 
+#include "src/foundation/FieldEdit.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/product/ProductRequestSupport.h"
@@ -262,14 +263,12 @@ std::optional<CGFloat> TLWoYaoZiXunVC::tableViewHeightForFooterInSection(UITable
 
 Ref<UIView> TLWoYaoZiXunVC::tableViewViewForHeaderInSection(UITableView&, long) { return askClearView(10); }
 
-std::optional<bool> TLWoYaoZiXunVC::textView(UITextView& box, NSRange, const std::string& text)
+std::optional<bool> TLWoYaoZiXunVC::textView(UITextView& box, NSRange range, const std::string& text)
 {
-    auto inserted = Text::utf16Length(text);
-    if (inserted == 0)
-        return true;
-    if (Text::utf16Length(box.text()) + inserted > maxLength)
+    if (text == "\n")
         return false;
-    return text != "\n";
+    // A paste over a selection replaces it; past the limit it goes in cut.
+    return FieldEdit::fitsWithin(box, range, text, maxLength);
 }
 
 std::optional<bool> TLWoYaoZiXunVC::textViewShouldEndEditing(UITextView& box)

@@ -446,7 +446,7 @@ TEST(WalletPassWordView, ThePanelRisesClearOfTheKeyboardWhileEitherFieldIsTypedI
     }
 }
 
-TEST(WalletPassWordView, InputLimitsLookAtTheLengthBeforeTheChange)
+TEST(WalletPassWordView, APastePastALimitGoesInCutAndACodeWithoutItsSeparators)
 {
     auto view = std::make_shared<TLCWQDPassWordView>();
     view->initWithPay(payScreen(), "", "", true);
@@ -455,21 +455,26 @@ TEST(WalletPassWordView, InputLimitsLookAtTheLengthBeforeTheChange)
         const char* text;
         const char* replacement;
         bool lifted;
-        bool accepted;
-    } cases[] { { view->texfCheckCode.get(), "12345", "6", false, true },
-        { view->texfCheckCode.get(), "123456", "7", false, false },
-        { view->texfCheckCode.get(), "123456", "7", true, true },
-        { view->texfCheckCode.get(), "123456", "", false, true },
-        { view->texfCheckCode.get(), "12345", "6789", false, true },
-        { view->texfPassWord.get(), "1234567890123456789", "0", false, true },
-        { view->texfPassWord.get(), "12345678901234567890", "1", false, false },
-        { view->texfPassWord.get(), "12345678901234567890", "", false, true } };
+        const char* kept;
+    } cases[] { { view->texfCheckCode.get(), "12345", "6", false, "123456" },
+        { view->texfCheckCode.get(), "123456", "7", false, "123456" },
+        { view->texfCheckCode.get(), "123456", "7", true, "1234567" },
+        { view->texfCheckCode.get(), "12345", "6789", false, "123456" },
+        { view->texfCheckCode.get(), "", "246 810", false, "246810" },
+        { view->texfPassWord.get(), "1234567890123456789", "0", false, "12345678901234567890" },
+        { view->texfPassWord.get(), "12345678901234567890", "1", false, "12345678901234567890" },
+        { view->texfPassWord.get(), "123456789012345", "abcdefgh", false, "123456789012345abcde" } };
     for (const auto& row : cases) {
         SCOPED_TRACE(std::string(row.text) + "+" + row.replacement);
         view->isNotLimit = row.lifted;
         row.field->setText(row.text);
-        EXPECT_EQ(view->textField(*row.field, NSRange { 0, 0 }, row.replacement), row.accepted);
+        row.field->insertText(row.replacement);
+        EXPECT_EQ(row.field->text(), row.kept);
     }
+    // Deleting always goes ahead.
+    view->texfPassWord->setText("12345678901234567890");
+    view->texfPassWord->deleteBackward();
+    EXPECT_EQ(view->texfPassWord->text(), "1234567890123456789");
 }
 
 TEST(WalletPassWordView, TheCountdownRunsOutEvenFromAnUnreadableBeginTime)
@@ -644,8 +649,16 @@ TEST(QuickPayCells, TheCodeRowSwitchesWithTheWaitAndTakesOnlyLettersAndDigits)
 
     auto& field = *row->textfCode;
     EXPECT_EQ(row->textField(field, NSRange { 0, 0 }, "ab12CD"), true);
-    EXPECT_EQ(row->textField(field, NSRange { 0, 0 }, "12-34"), false);
-    EXPECT_EQ(row->textField(field, NSRange { 0, 0 }, "12 34"), false);
+    EXPECT_EQ(row->textField(field, NSRange { 0, 0 }, "12+34"), false);
+    // A code pasted in groups goes in without the separators.
+    field.setText("");
+    field.insertText("12 34");
+    EXPECT_EQ(field.text(), "1234");
+    field.insertText("-56");
+    EXPECT_EQ(field.text(), "123456");
+    EXPECT_EQ(listener->edits, (std::vector<std::string> { "1234", "123456" })) << "each heard as one edit";
+    listener->edits.clear();
+    field.setText("");
     EXPECT_EQ(row->textField(field, NSRange { 0, 1 }, ""), true);
 
     UIControl sender;

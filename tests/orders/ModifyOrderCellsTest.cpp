@@ -52,6 +52,24 @@ TEST_F(ModifyOrderCellsTest, TheAddressKeepsToFiftyCharactersAndIsFilledOnce)
     EXPECT_EQ(cell->getAddress(), old + "01234");
 }
 
+TEST_F(ModifyOrderCellsTest, APasteOverTheSelectedAddressReplacesIt)
+{
+    auto cell = make<TLFXGDD_ShouHuoRenCell>(255);
+    std::string old;
+    for (int index = 0; index < 45; ++index)
+        old += "路";
+    cell->setupCell(Json { { "name", "张三" }, { "address", old } }, 0);
+    ASSERT_TRUE(UIDriver::tap(cell->tvAddress).ok());
+    cell->tvAddress->setSelectedRange({ 0, 45 });
+    ASSERT_TRUE(UIDriver::paste(cell->tvAddress, "朝阳区建国路88号院").ok());
+    EXPECT_EQ(cell->getAddress(), "朝阳区建国路88号院");
+    // Over a part, the paste takes the part's place and is cut to what fits.
+    cell->tvAddress->setText(old);
+    cell->tvAddress->setSelectedRange({ 40, 2 });
+    ASSERT_TRUE(UIDriver::paste(cell->tvAddress, "0123456789").ok());
+    EXPECT_EQ(cell->getAddress(), Text::substringToIndex(old, 40) + "0123456" + "路路路");
+}
+
 TEST_F(ModifyOrderCellsTest, RowHeightsOfTheConsigneeMailingAndDeliveryRows)
 {
     auto reply = [](const char* type) { return Json { { "invoiceUnionInfo", invoiceOf({ { "invoiceType", type } }) } }; };

@@ -329,13 +329,15 @@ TEST_F(AskQuestionTest, TypingStaysWithinOneHundredUnitsOnOneLine)
     EXPECT_TRUE(UIDriver::pressReturn(box).ok());
     EXPECT_EQ(box->text(), std::string(98, 'a') + "好") << "return breaks no line";
     EXPECT_TRUE(UIDriver::paste(box, "好用").ok());
-    EXPECT_EQ(box->text(), std::string(98, 'a') + "好") << "a paste past the limit is refused whole";
-    ASSERT_TRUE(UIDriver::typeText(box, "吗").ok());
-    EXPECT_EQ(box->text(), std::string(98, 'a') + "好吗") << "the hundredth unit";
+    EXPECT_EQ(box->text(), std::string(98, 'a') + "好好") << "a paste past the limit goes in cut: the hundredth unit";
     UIDriver::typeText(box, "b");
-    EXPECT_EQ(box->text(), std::string(98, 'a') + "好吗");
+    EXPECT_EQ(box->text(), std::string(98, 'a') + "好好");
     ASSERT_TRUE(UIDriver::deleteBackward(box).ok());
     EXPECT_EQ(box->text(), std::string(98, 'a') + "好");
+    // Over a selection a paste replaces it.
+    box->setSelectedRange({ 0, 98 });
+    EXPECT_TRUE(UIDriver::paste(box, "好用吗").ok());
+    EXPECT_EQ(box->text(), "好用吗好");
 }
 
 TEST_F(AskQuestionTest, SubmitChecksInOrderAndSendsTheChosenType)

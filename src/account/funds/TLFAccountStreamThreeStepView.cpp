@@ -256,7 +256,8 @@ void TLFAccountStreamThreeStepView::req_CommitApply_URL()
     reqYanZhengMa->setIsMask(true);
     auto host = superVC.lock();
     WeakRef<TLFAccountStreamThreeStepView> weakSelf = self<TLFAccountStreamThreeStepView>();
-    // The pay password does not stay in the field once its reply is in, whatever the outcome.
+    // The pay password leaves the field once the application is accepted; a failure leaves the page as it was, so
+    // that the same application can be sent again as typed (a lost answer is no wrong password).
     reqYanZhengMa->reqWithViewParamsUrlIsHTTPS(
         host ? host->view() : nullptr, TLFAccountStreamAddSecret::encryptTiXianDict(applicationForm()),
         FundsSupport::mobileAPIBase() + stepThreeSubmitPath, FundsSupport::isSecureTransport(),
@@ -269,10 +270,7 @@ void TLFAccountStreamThreeStepView::req_CommitApply_URL()
             if (strongSelf->blockThreeStepClick)
                 strongSelf->blockThreeStepClick();
         },
-        [weakSelf](TLBaseDataRequest&) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->textfPassWord->setText("");
-        });
+        nullptr);
     if (blockReloadTable)
         blockReloadTable();
 }

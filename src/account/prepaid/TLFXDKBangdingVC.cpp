@@ -2,6 +2,7 @@
 
 #include "src/account/prepaid/PrepaidCardRequests.h"
 #include "src/analytics/tables/TLMyTuloBCL.h"
+#include "src/foundation/FieldEdit.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/network/LatestRequest.h"
 #include "src/network/SBRequest.h"
@@ -390,17 +391,21 @@ std::optional<bool> TLFXDKBangdingVC::textFieldShouldBeginEditing(UITextField& f
     return true;
 }
 
-std::optional<bool> TLFXDKBangdingVC::textField(UITextField& field, NSRange, const std::string& string)
+std::optional<bool> TLFXDKBangdingVC::textField(UITextField& field, NSRange range, const std::string& string)
 {
     if (string.empty())
         return true;
     size_t limit = &field == passwordInput.get() ? passwordLength : &field == yanzengmaInput.get() ? captchaLength : 0;
     if (limit == 0)
         return true;
+    // A password pasted as the card prints it, in groups, goes in without the separators.
+    if (!FieldEdit::isWithoutGroupSeparators(field, range, string))
+        return false;
     // The inserted text's last character must be an ASCII letter or digit; a paste is judged by its last one.
     static const Regex lastIsLetterOrDigit("[0-9a-zA-Z]{1}$");
-    return Text::utf16Length(field.text()) + Text::utf16Length(string) <= limit
-        && lastIsLetterOrDigit.firstMatch(string).has_value();
+    if (!lastIsLetterOrDigit.firstMatch(string).has_value())
+        return false;
+    return FieldEdit::fitsWithin(field, range, string, limit);
 }
 
 std::optional<bool> TLFXDKBangdingVC::textFieldShouldClear(UITextField& field)

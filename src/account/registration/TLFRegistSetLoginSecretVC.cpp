@@ -6,6 +6,7 @@
 #include "src/account/TLFLoginVC.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/account/registration/TLRegisterSupport.h"
+#include "src/foundation/FieldEdit.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBTool.h"
 #include "src/foundation/TLSqlite.h"
@@ -320,7 +321,7 @@ void TLFRegistSetLoginSecretVC::statueOfCustomn()
         tableView->reloadRowsAtIndexPaths({ NSIndexPath::indexPathForRow(2, 0) }, UITableViewRowAnimation::None);
 }
 
-std::optional<bool> TLFRegistSetLoginSecretVC::textField(UITextField& field, NSRange, const std::string& string)
+std::optional<bool> TLFRegistSetLoginSecretVC::textField(UITextField& field, NSRange range, const std::string& string)
 {
     if (string.empty()) {
         if (Text::utf16Length(field.text()) <= 1)
@@ -329,11 +330,11 @@ std::optional<bool> TLFRegistSetLoginSecretVC::textField(UITextField& field, NSR
             scheduleHint(0.1);
         return true;
     }
-    if (Text::utf16Length(field.text()) + Text::utf16Length(string) > 20)
+    // A paste is judged by its last character; past the limit it goes in cut, over any selection it replaces.
+    if (!Regex("[A-Za-z0-9~!@#$%\\^&*()_+\\-=]$").firstMatch(string).has_value())
         return false;
     scheduleHint(0.1);
-    // A paste is judged by its last character.
-    return Regex("[A-Za-z0-9~!@#$%\\^&*()_+\\-=]$").firstMatch(string).has_value();
+    return FieldEdit::fitsWithin(field, range, string, 20);
 }
 
 void TLFRegistSetLoginSecretVC::textFieldDidEndEditing(UITextField& field)

@@ -4,6 +4,7 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/account/security/TLActivateCodeViewController.h"
 #include "src/account/security/TLAnQuanStepView.h"
+#include "src/foundation/FieldEdit.h"
 #include "src/foundation/PersonalNumberMask.h"
 #include "src/foundation/TLSqlite.h"
 #include "src/network/SBRequest.h"
@@ -378,12 +379,13 @@ void TLAccountTwoStepVC::handleNotify()
 
 // MARK: - Typing
 
-std::optional<bool> TLAccountTwoStepVC::textField(UITextField& field, NSRange, const std::string& string)
+std::optional<bool> TLAccountTwoStepVC::textField(UITextField& field, NSRange range, const std::string& string)
 {
     if (string.empty() || !isPasswordScreen())
         return true;
+    // A paste past the limit goes in cut to it.
     if (&field == _newPasswordField.get() || &field == _confirmPasswordField.get())
-        return Text::utf16Length(field.text()) < 20;
+        return FieldEdit::fitsWithin(field, range, string, 20);
     return true;
 }
 

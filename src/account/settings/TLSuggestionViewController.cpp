@@ -4,6 +4,7 @@
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/tables/TLGengDuoFuWuBCL.h"
+#include "src/foundation/FieldEdit.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
@@ -148,11 +149,8 @@ Ref<UITableViewCell> TLSuggestionViewController::tableViewCellForRowAtIndexPath(
 
 std::optional<bool> TLSuggestionViewController::textView(UITextView& textView, NSRange range, const std::string& text)
 {
-    auto inserted = Text::utf16Length(text);
-    if (inserted == 0)
-        return true;
-    auto length = Text::utf16Length(textView.text());
-    return length + inserted - std::min(range.length, length) <= maximumLength;
+    // Past the limit a paste goes in cut.
+    return FieldEdit::fitsWithin(textView, range, text, maximumLength);
 }
 
 void TLSuggestionViewController::textViewDidChange(UITextView& textView)

@@ -8,6 +8,7 @@
 #include "src/checkout/consignee/TLFShouHuoDiZhiVC.h"
 #include "src/checkout/consignee/TLMJNBTAddShouJianDiZhiModel.h"
 #include "src/checkout/fillorder/TLFillOrderBusinessType.h"
+#include "src/foundation/FieldEdit.h"
 #include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBExtensionString.h"
@@ -447,13 +448,8 @@ std::optional<bool> TLFPTBianJiShouHuoRenDiZhi::textView(UITextView& textView, N
         return false;
     }
     _haveEdited = true;
-    auto replaced = Text::substringToIndex(textView.text(), range.location) + text
-        + Text::substringFromIndex(textView.text(), NSMaxRange(range));
-    if (Text::utf16Length(replaced) > editorDetailLength) {
-        textView.setText(editorCut(textView.text() + text, editorDetailLength));
-        return false;
-    }
-    return true;
+    // A paste over a selection replaces it; past the limit what is pasted is cut, never what was there.
+    return FieldEdit::fitsWithin(textView, range, text, editorDetailLength);
 }
 
 void TLFPTBianJiShouHuoRenDiZhi::textViewDidChange(UITextView& textView)

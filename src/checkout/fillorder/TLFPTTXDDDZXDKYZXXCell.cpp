@@ -111,8 +111,8 @@ std::optional<bool> TLFPTTXDDDZXDKYZXXCell::textField(UITextField& field, NSRang
     auto before = field.text();
     if (MobileNumberInput::shouldChangeCharacters(field, range, string, eCardMobileDigits))
         return true;
-    // A paste past the limit keeps the first digits, appended at the end whatever the cursor.
-    auto uncut = MobileNumberInput::textAfterEdit(before, { Text::utf16Length(before), 0 }, string, std::string::npos);
+    // A paste past the limit keeps the first digits, put where the paste was made (over a selection, in its place).
+    auto uncut = MobileNumberInput::textAfterEdit(before, range, string, std::string::npos);
     if (!string.empty() && uncut && field.text() == before)
         field.setText(uncut->substr(0, eCardMobileDigits));
     return false;

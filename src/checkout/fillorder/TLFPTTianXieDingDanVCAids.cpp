@@ -2,6 +2,7 @@
 // store points and the referee number.
 
 #include "src/checkout/fillorder/TLFPTTianXieDingDanVC.h"
+#include "src/foundation/FieldEdit.h"
 
 #include "src/account/TLFUserInfo.h"
 #include "src/analytics/gateway/TLAppCount.h"
@@ -483,7 +484,7 @@ void TLFPTTianXieDingDanVC::checkRefereeNumber(const std::string& number)
 std::optional<bool> TLFPTTianXieDingDanVC::textField(UITextField& field, NSRange range, const std::string& string)
 {
     if (tfTuiJian && &field == tfTuiJian.get()) {
-        if (Text::utf16Length(field.text()) + Text::utf16Length(string) > refereeMaximumLength)
+        if (!FieldEdit::fitsWithin(field, range, string, refereeMaximumLength))
             return false;
         auto current = Text::toUtf16(field.text());
         auto location = std::min(range.location, current.size());

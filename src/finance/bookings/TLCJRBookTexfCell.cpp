@@ -3,6 +3,7 @@
 #include "src/finance/bookings/TLMJRBookInf.h"
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/wallet/TLFWQDBangCardVC.h"
+#include "src/foundation/FieldEdit.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -171,11 +172,12 @@ std::optional<bool> TLCJRBookTexfCell::textField(UITextField& field, NSRange ran
 {
     if (string.empty())
         return true;
+    // A number pasted in groups goes in as its digits, cut to the limit.
+    if (!FieldEdit::isWithoutGroupSeparators(field, range, string))
+        return false;
     if (string.find_first_not_of("0123456789") != std::string::npos)
         return false;
-    auto length = Text::utf16Length(field.text());
-    auto replaced = std::min(range.length, length > range.location ? length - range.location : 0);
-    return length - replaced + Text::utf16Length(string) <= maximumDigits;
+    return FieldEdit::fitsWithin(field, range, string, maximumDigits);
 }
 
 void TLCJRBookTexfCell::textFieldDidEndEditing(UITextField&) { editingEnded(); }

@@ -2,6 +2,7 @@
 
 #include "src/finance/cashier/TLRYBPFSendCodeRequest.h"
 #include "src/finance/wallet/WalletCountdown.h"
+#include "src/foundation/FieldEdit.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -159,9 +160,10 @@ void TLFYBPCHInfoAlertView::showResend(long long seconds)
     btnGetVerCode->setEnabled(false);
 }
 
-std::optional<bool> TLFYBPCHInfoAlertView::textField(UITextField&, NSRange, const std::string& string)
+std::optional<bool> TLFYBPCHInfoAlertView::textField(UITextField& field, NSRange range, const std::string& string)
 {
-    return TLBCheckRule::tlCheckOnlyNumAndLetter(string);
+    // A code pasted in groups goes in without the separators.
+    return FieldEdit::isWithoutGroupSeparators(field, range, string) && TLBCheckRule::tlCheckOnlyNumAndLetter(string);
 }
 
 std::optional<bool> TLFYBPCHInfoAlertView::textFieldShouldReturn(UITextField& field)

@@ -12,6 +12,7 @@
 #include "src/finance/fixedincome/FinanceProductPage.h"
 #include "src/finance/fixedincome/TLRGSFillOrderRequest.h"
 #include "src/finance/fixedincome/TLRGSFillOrderSubmitRequest.h"
+#include "src/foundation/FieldEdit.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/foundation/TLBaseAppInfo.h"
@@ -186,7 +187,7 @@ std::optional<bool> TLFGSFillOrderVC::textField(UITextField& field, NSRange rang
     if (typed.empty())
         return true;
     const auto& current = field.text();
-    auto candidate = current + typed;
+    auto candidate = FieldEdit::editedText(current, range, typed);
     if (candidate == ".")
         return false;
     if (current.find('.') == std::string::npos && typed == ".")

@@ -1,6 +1,7 @@
 #include "src/finance/wallet/TLCWQDMoneyRows.h"
 
 #include "src/finance/centre/FinanceSupport.h"
+#include "src/foundation/FieldEdit.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -29,12 +30,6 @@ TULO_REGISTER_CLASS(TLCWQDSubmitBtnCell)
 namespace {
 
 Ref<UIColor> moneyRowGrey(int value) { return ControlStyle::rgbColor(value, value, value); }
-
-// Deletions always; any other key only while the text is shorter than `limit` characters.
-bool withinLength(const UITextField& field, const std::string& replacement, size_t limit)
-{
-    return replacement.empty() || Text::utf16Length(field.text()) < limit;
-}
 
 Ref<TLBTextField> doneField(const CGRect& frame, const WeakRef<UITextFieldDelegate>& delegate, const std::string& hint)
 {
@@ -110,9 +105,9 @@ void TLCWQDFillPasswordView::initWithFrame(const CGRect& frame, const std::strin
     addSubview(textfFillPass);
 }
 
-std::optional<bool> TLCWQDFillPasswordView::textField(UITextField& field, NSRange, const std::string& string)
+std::optional<bool> TLCWQDFillPasswordView::textField(UITextField& field, NSRange range, const std::string& string)
 {
-    return withinLength(field, string, 20);
+    return FieldEdit::fitsWithin(field, range, string, 20);
 }
 
 std::optional<bool> TLCWQDFillPasswordView::textFieldShouldReturn(UITextField& field)
@@ -142,9 +137,10 @@ void TLCWQDFillVerificationCodeView::initWithFrame(const CGRect& frame)
     addSubview(btnVerification);
 }
 
-std::optional<bool> TLCWQDFillVerificationCodeView::textField(UITextField& field, NSRange, const std::string& string)
+std::optional<bool> TLCWQDFillVerificationCodeView::textField(UITextField& field, NSRange range, const std::string& string)
 {
-    return withinLength(field, string, 6);
+    // A code pasted from its message in groups goes in without the separators.
+    return FieldEdit::isWithoutGroupSeparators(field, range, string) && FieldEdit::fitsWithin(field, range, string, 6);
 }
 
 std::optional<bool> TLCWQDFillVerificationCodeView::textFieldShouldReturn(UITextField& field)

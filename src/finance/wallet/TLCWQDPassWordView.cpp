@@ -2,6 +2,7 @@
 
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/wallet/WalletCountdown.h"
+#include "src/foundation/FieldEdit.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -278,15 +279,13 @@ void TLCWQDPassWordView::textFieldDidEndEditing(UITextField&)
     });
 }
 
-// The limits look at the length before the change, so one paste into a shorter field may pass them.
-std::optional<bool> TLCWQDPassWordView::textField(UITextField& field, NSRange, const std::string& string)
+// A paste past a limit goes in cut to it; a code pasted from its message in groups goes in without the separators.
+std::optional<bool> TLCWQDPassWordView::textField(UITextField& field, NSRange range, const std::string& string)
 {
-    if (string.empty())
-        return true;
-    auto length = field.text().size();
     if (&field == texfPassWord.get())
-        return length < 20;
+        return FieldEdit::fitsWithin(field, range, string, 20);
     if (&field == texfCheckCode.get())
-        return isNotLimit || length < 6;
+        return FieldEdit::isWithoutGroupSeparators(field, range, string)
+            && (isNotLimit || FieldEdit::fitsWithin(field, range, string, 6));
     return true;
 }

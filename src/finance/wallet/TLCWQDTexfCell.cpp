@@ -3,6 +3,7 @@
 #include "src/finance/centre/FinanceSupport.h"
 #include "src/finance/wallet/TLFWQDBangCardVC.h"
 #include "src/finance/wallet/WalletCountdown.h"
+#include "src/foundation/FieldEdit.h"
 #include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -238,7 +239,8 @@ std::optional<bool> TLCWQDTexfCell::textField(UITextField& field, NSRange range,
     auto text = field.text();
     switch (enumInputType) {
     case 6:
-        return Text::utf16Length(text) < 6 || string.empty();
+        // A code pasted from its message in groups goes in without the separators, cut to its six characters.
+        return FieldEdit::isWithoutGroupSeparators(field, range, string) && FieldEdit::fitsWithin(field, range, string, 6);
     case 4: {
         auto length = Text::utf16Length(text);
         if (length < 17)

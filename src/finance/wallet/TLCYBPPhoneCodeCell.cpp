@@ -2,6 +2,7 @@
 
 #include "src/finance/cashier/TLMYBPOrderModel.h"
 #include "src/finance/centre/FinanceSupport.h"
+#include "src/foundation/FieldEdit.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -92,8 +93,11 @@ void TLCYBPPhoneCodeCell::textFieldEditChanged(UIControl&)
         listener->tldReCellTextFiledChanged(*textfCode);
 }
 
-std::optional<bool> TLCYBPPhoneCodeCell::textField(UITextField&, NSRange, const std::string& string)
+std::optional<bool> TLCYBPPhoneCodeCell::textField(UITextField& field, NSRange range, const std::string& string)
 {
-    // A paste with any other character is refused whole; a deletion passes.
+    // A code pasted in groups goes in without the separators; a paste with any other character is refused whole; a
+    // deletion passes.
+    if (!FieldEdit::isWithoutGroupSeparators(field, range, string))
+        return false;
     return string.empty() || TLBCheckRule::tlCheckOnlyNumAndLetter(string);
 }

@@ -1,5 +1,6 @@
 #include "src/orders/modify/TLFXGDD_ShouHuoRenCell.h"
 
+#include "src/foundation/FieldEdit.h"
 #include "src/foundation/MobileNumberInput.h"
 #include "src/orders/detail/OrderDetailLayout.h"
 #include "src/orders/detail/TLFDDXQTool.h"
@@ -201,19 +202,14 @@ std::optional<bool> TLFXGDD_ShouHuoRenCell::textField(UITextField& textField, NS
     return MobileNumberInput::shouldChangeCharacters(textField, range, string);
 }
 
-std::optional<bool> TLFXGDD_ShouHuoRenCell::textView(UITextView& textView, NSRange, const std::string& text)
+std::optional<bool> TLFXGDD_ShouHuoRenCell::textView(UITextView& textView, NSRange range, const std::string& text)
 {
     if (text == "\n") {
         textView.resignFirstResponder();
         return false;
     }
-    const auto& old = textView.text();
-    if (Text::utf16Length(old) + Text::utf16Length(text) > addressLimit) {
-        textView.setText(Text::substringToIndex(old + text, addressLimit));
-        textViewDidChange(textView);
-        return false;
-    }
-    return true;
+    // A paste over a selection replaces it; past the limit what is pasted is cut, never what was there.
+    return FieldEdit::fitsWithin(textView, range, text, addressLimit);
 }
 
 void TLFXGDD_ShouHuoRenCell::textViewDidBeginEditing(UITextView& textView)

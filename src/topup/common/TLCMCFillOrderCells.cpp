@@ -1,5 +1,6 @@
 #include "src/topup/common/TLCMCFillOrderCells.h"
 
+#include "src/foundation/FieldEdit.h"
 #include "src/topup/common/TLMCService.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -192,9 +193,11 @@ std::string TLCMCFillOrderCodeCell::getTexfCodeContent() const
 
 void TLCMCFillOrderCodeCell::setTexfCodeEmpty() { texfCode->setText(""); }
 
-std::optional<bool> TLCMCFillOrderCodeCell::textField(UITextField& field, NSRange, const std::string& replacement)
+std::optional<bool> TLCMCFillOrderCodeCell::textField(UITextField& field, NSRange range, const std::string& replacement)
 {
-    return Text::utf16Length(field.text()) + Text::utf16Length(replacement) <= maxCodeLength;
+    // A code pasted in groups goes in without the separators, cut to the limit.
+    return FieldEdit::isWithoutGroupSeparators(field, range, replacement)
+        && FieldEdit::fitsWithin(field, range, replacement, maxCodeLength);
 }
 
 std::optional<bool> TLCMCFillOrderCodeCell::textFieldShouldReturn(UITextField& field)

@@ -1,5 +1,6 @@
 #include "src/ui/base/TLFYSTLBTextFiledVC.h"
 
+#include "src/foundation/FieldEdit.h"
 #include "src/ui/base/SBTableViewCell.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextField.h"
@@ -70,11 +71,10 @@ void TLFYSTLBTextFiledVC::textfChangeValue(UIControl&)
     TLBUITools::showAlertWithTitle("", "触发了textField的changeValue事件", {}, std::string("确定"), std::nullopt);
 }
 
-std::optional<bool> TLFYSTLBTextFiledVC::textField(UITextField& textField, NSRange, const std::string& string)
+std::optional<bool> TLFYSTLBTextFiledVC::textField(UITextField& textField, NSRange range, const std::string& string)
 {
-    if (string.empty())
-        return true;
-    return Text::utf16Length(textField.text()) + Text::utf16Length(string) < lengthLimit;
+    // A field holds fewer than lengthLimit characters.
+    return FieldEdit::fitsWithin(textField, range, string, lengthLimit - 1);
 }
 
 long TLFYSTLBTextFiledVC::tableViewNumberOfRowsInSection(UITableView&, long) { return textFieldRowCount; }

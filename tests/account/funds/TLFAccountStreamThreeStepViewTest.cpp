@@ -91,7 +91,7 @@ TEST_F(TLFAccountStreamThreeStepViewTest, ACompanyApplicationCarriesNoBankCodeOf
     EXPECT_EQ(application["virAccountPW"], "");
 }
 
-TEST_F(TLFAccountStreamThreeStepViewTest, ARefusedSubmitKeepsThePageButClearsThePassword)
+TEST_F(TLFAccountStreamThreeStepViewTest, ARefusedSubmitKeepsThePageAsTypedForAnotherTry)
 {
     backEnd.route("POST", WithdrawalPaths::submit, refusal({ { "failReason", "支付密码错误" } }));
     openWithdrawal("100");
@@ -104,7 +104,7 @@ TEST_F(TLFAccountStreamThreeStepViewTest, ARefusedSubmitKeepsThePageButClearsThe
     EXPECT_TRUE(toasted("支付密码错误"));
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(withdrawal->intBuZhou, 3);
-    EXPECT_EQ(third().textfPassWord->text(), "");
+    EXPECT_EQ(third().textfPassWord->text(), "000000") << "nothing is emptied behind the person's back";
 }
 
 TEST_F(TLFAccountStreamThreeStepViewTest, WithoutAPayPasswordTheBoxIsCoveredAndTheButtonSetsOne)

@@ -70,10 +70,13 @@ TEST_F(TLFXDKBangdingVCTest, TheInputsTakeLettersAndDigitsUpToTheirLengths)
         { "A1B2C3D4E5F6G7H8X", false, true, "A1B2C3D4E5F6G7H8" },
         { "12345", false, false, "1234" },
         { "a-b", false, true, "ab" },
-        // A paste is judged by its last character alone.
-        { "ab-c", true, true, "ab-c" },
-        { "abc-", true, true, "" },
-        { "A1B2C3D4E5F6G7H8X", true, true, "" },
+        // A paste is judged by its last character alone, once the separators between its groups are gone; past
+        // the limit it goes in cut.
+        { "ab+c", true, true, "ab+c" },
+        { "abc+", true, true, "" },
+        { "1234 5678 9012 3456", true, true, "1234567890123456" },
+        { "1234-5678-9012-3456", true, true, "1234567890123456" },
+        { "A1B2C3D4E5F6G7H8X", true, true, "A1B2C3D4E5F6G7H8" },
     };
     for (const auto& [typed, isPaste, isPassword, kept] : cases) {
         SCOPED_TRACE(typed);

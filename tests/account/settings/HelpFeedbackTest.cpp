@@ -153,9 +153,10 @@ TEST_F(HelpFeedbackTest, TypingStopsAtSeventyAndASecondSubmitSendsNothing)
     ASSERT_TRUE(form->fieldContent);
     window->layoutIfNeeded();
     EXPECT_TRUE(CentreTests::showsText(window, "0/70"));
-    // FIXME: whether the driver calls a refused paste a failure does not matter here; the text says it all.
-    (void)UIDriver::paste(form->fieldContent, std::string(100, 'x'));
-    EXPECT_TRUE(form->fieldContent->text().empty());
+    // A paste past the limit goes in cut to it.
+    ASSERT_TRUE(UIDriver::paste(form->fieldContent, std::string(100, 'x')).ok());
+    EXPECT_EQ(form->fieldContent->text(), std::string(70, 'x'));
+    form->fieldContent->setText("");
     (void)UIDriver::typeText(form->fieldContent, std::string(75, 'y'));
     EXPECT_EQ(form->fieldContent->text(), std::string(70, 'y'));
     EXPECT_TRUE(CentreTests::showsText(window, "70/70"));
