@@ -6,6 +6,7 @@
 #include "src/account/funds/TLFAccountStreamAddSecret.h"
 #include "src/account/funds/TLFAccountTiXianForm.h"
 #include "src/account/security/TLModifyPayPasswordVC.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLBButton.h"
@@ -256,8 +257,9 @@ void TLFAccountStreamThreeStepView::req_CommitApply_URL()
     reqYanZhengMa->setIsMask(true);
     auto host = superVC.lock();
     WeakRef<TLFAccountStreamThreeStepView> weakSelf = self<TLFAccountStreamThreeStepView>();
-    // The pay password leaves the field once the application is accepted; a failure leaves the page as it was, so
-    // that the same application can be sent again as typed (a lost answer is no wrong password).
+    // The pay password leaves the field once the store has answered. When nothing came back the page stays as it
+    // was, so that the same application goes again as typed: a lost answer is no wrong password. A refused password
+    // is emptied where the person types it, and the field says so.
     reqYanZhengMa->reqWithViewParamsUrlIsHTTPS(
         host ? host->view() : nullptr, TLFAccountStreamAddSecret::encryptTiXianDict(applicationForm()),
         FundsSupport::mobileAPIBase() + stepThreeSubmitPath, FundsSupport::isSecureTransport(),
@@ -270,7 +272,13 @@ void TLFAccountStreamThreeStepView::req_CommitApply_URL()
             if (strongSelf->blockThreeStepClick)
                 strongSelf->blockThreeStepClick();
         },
-        nullptr);
+        [weakSelf](TLBaseDataRequest&) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf || !RequestFailure::beingReported().isRefused())
+                return;
+            strongSelf->textfPassWord->setText("");
+            strongSelf->textfPassWord->setPlaceholder("请重新输入支付密码");
+        });
     if (blockReloadTable)
         blockReloadTable();
 }

@@ -91,7 +91,19 @@ TEST_F(TLFAccountStreamThreeStepViewTest, ACompanyApplicationCarriesNoBankCodeOf
     EXPECT_EQ(application["virAccountPW"], "");
 }
 
-TEST_F(TLFAccountStreamThreeStepViewTest, ARefusedSubmitKeepsThePageAsTypedForAnotherTry)
+TEST_F(TLFAccountStreamThreeStepViewTest, ASubmitThatGotNothingKeepsThePasswordAsTyped)
+{
+    backEnd.route("POST", WithdrawalPaths::submit, FakeReply { .body = "{}", .dropsConnection = true });
+    openWithdrawal("100");
+    passStepOne();
+    passStepTwo();
+    third().textfPassWord->setText("135790");
+    submit();
+    EXPECT_TRUE(toasted("网络请求失败,请检查你的网络"));
+    EXPECT_EQ(third().textfPassWord->text(), "135790") << "a lost answer is no wrong password";
+}
+
+TEST_F(TLFAccountStreamThreeStepViewTest, ARefusedSubmitEmptiesThePasswordAndSaysSoInTheField)
 {
     backEnd.route("POST", WithdrawalPaths::submit, refusal({ { "failReason", "支付密码错误" } }));
     openWithdrawal("100");
@@ -104,7 +116,8 @@ TEST_F(TLFAccountStreamThreeStepViewTest, ARefusedSubmitKeepsThePageAsTypedForAn
     EXPECT_TRUE(toasted("支付密码错误"));
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(withdrawal->intBuZhou, 3);
-    EXPECT_EQ(third().textfPassWord->text(), "000000") << "nothing is emptied behind the person's back";
+    EXPECT_EQ(third().textfPassWord->text(), "");
+    EXPECT_EQ(third().textfPassWord->placeholder(), "请重新输入支付密码");
 }
 
 TEST_F(TLFAccountStreamThreeStepViewTest, WithoutAPayPasswordTheBoxIsCoveredAndTheButtonSetsOne)
