@@ -859,6 +859,38 @@ TEST_F(DemoShopFinanceFiguresTest,
     }
 }
 
+// Every featured card of the finance home reads as its product does on the family's list and on its own page: one
+// name, rate, term and state.
+TEST_F(DemoShopFinanceFiguresTest, EveryFeaturedCardReadsAsItsProductOnItsListAndItsPage)
+{
+    logIn();
+    auto cards = finance({ { "reqType", "P100000001" } }).value("choicenessList", Json::array());
+    ASSERT_EQ(cards.size(), 4u);
+    for (const auto& card : cards) {
+        auto packageNo = card.value("packageNo", "");
+        auto packageType = card.value("packageType", "");
+        SCOPED_TRACE(packageNo);
+        Json listed;
+        for (auto page : { "1", "2", "3" }) {
+            listed = rowOf(finance({ { "reqType", "P800000002" }, { "packageType", packageType }, { "vipType", "010" },
+                               { "startIndex", page }, { "pageSize", "10" } }),
+                "packageList", "packageNo", packageNo);
+            if (listed.is_object())
+                break;
+        }
+        ASSERT_TRUE(listed.is_object()) << card.dump();
+        for (auto key : { "packageNm", "packageRate", "packageStat" })
+            EXPECT_EQ(card.value(key, ""), listed.value(key, "")) << key;
+        EXPECT_EQ(card.value("periodDesc", "").rfind("期限" + listed.value("packagePeriod", "") + "天", 0), 0u)
+            << card.value("periodDesc", "");
+        if (packageType == "020") {
+            auto detail = finance({ { "reqType", "P200000002" }, { "packageNo", packageNo } });
+            for (auto key : { "packageNm", "packageRate", "packagePeriod" })
+                EXPECT_EQ(listed.value(key, ""), detail.value(key, "")) << key << " of the page";
+        }
+    }
+}
+
 // A crowdfunding project's raised amount, supporters and progress move with the paid support, on its list and its
 // detail, also after a restart.
 TEST_F(

@@ -237,7 +237,24 @@ DEMO_FINANCE_REQUEST(P100000001)
             product.is_object())
             newcomers.push_back(product);
     featured["vipList"] = newcomers;
-    featured["choicenessList"] = financeAllAsInTheRun(featured.value("choicenessList", Json::array()), state);
+    // A featured card is the product its family lists, as its list row and detail show it (name, rate, term, state);
+    // the card adds only its own words and the least amount its term line names.
+    Json chosen = Json::array();
+    for (auto card : featured.value("choicenessList", Json::array())) {
+        auto product = DemoFinance::familyProductOf(DemoJson::string(card, "packageNo"), state);
+        if (product.is_object()) {
+            for (auto key : { "packageType", "packageNm", "packageRate", "packageRateUnit", "packageStat",
+                     "startOverTime" })
+                if (product.contains(key))
+                    card[key] = product[key];
+            auto line = DemoJson::string(card, "periodDesc");
+            auto least = line.find(" | ");
+            card["periodDesc"] = "期限" + DemoJson::string(product, "packagePeriod")
+                + DemoJson::string(product, "packagePeriodUnit") + (least == std::string::npos ? "" : line.substr(least));
+        }
+        chosen.push_back(card);
+    }
+    featured["choicenessList"] = financeAllAsInTheRun(chosen, state);
     // The wallet's yield is the one published yesterday, on the app's clock.
     if (featured.contains("wqdInfo") && featured["wqdInfo"].is_object())
         featured["wqdInfo"]["lastTime"] = DemoClock::day(-1, "%m-%d");
