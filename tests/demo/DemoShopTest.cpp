@@ -1596,6 +1596,32 @@ TEST_F(DemoShopTest, EveryPageShowsTheMembersOwnFiguresAndANewAccountStartsEmpty
     EXPECT_EQ(kept.value("loginName", ""), "13700002468");
 }
 
+// The presale delivery screen marks what the fill order names: express, until a pick-up is saved, so that a
+// person who only looks and goes back saves the delivery the fill order showed.
+TEST_F(DemoShopTest, ThePresaleDeliveryScreenMarksTheDeliveryTheFillOrderNames)
+{
+    logIn();
+    auto detail = call("/presell/cart/presellPurchase.jsp",
+        { { "buyCount", "1" }, { "goodsNo", "P1006" }, { "orderModifying", "N" }, { "preSellPromoItem", "PS2026" },
+            { "skuID", "1006001" } });
+    ASSERT_TRUE(succeeded(detail)) << detail.dump();
+    std::string named;
+    for (const auto& group : detail.value("shopCartInfoList", Json::array()))
+        named = group.value("shippingInfo", Json::object()).value("shippingMethodName", named);
+    auto offered = call("/presell/checkout/orderShippingInfo.jsp", Json::object());
+    std::string marked;
+    for (const auto& group : offered.value("shopCartDeliverInfoList", Json::array()))
+        for (const auto& method : group.value("shippingMethodArray", Json::array()))
+            if (method.value("selected", "") == "Y")
+                marked = method.value("shippingMethodName", "");
+    EXPECT_EQ(named, "途洛快递") << detail.dump();
+    EXPECT_EQ(marked, named) << offered.dump();
+    // Looked at and left as it was, the choice saves.
+    auto saved = call("/presell/checkout/saveShippingmethod.jsp",
+        { { "shippingGroups", Json::array({ { { "shippingGroupId", "G1" }, { "shippingMethod", "Tulo Express" } } }) } });
+    EXPECT_TRUE(succeeded(saved)) << saved.dump();
+}
+
 TEST_F(DemoShopTest, APresaleOrderWhoseDepositIsPaidWaitsForItsBalanceAtThePresalePrice)
 {
     logIn();

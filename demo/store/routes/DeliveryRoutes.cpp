@@ -150,10 +150,11 @@ Json deliveryGroups(const DeliveryGoods& goods, bool presale)
         { "goodsCount", goods.ownPieces }, { "goodClassCount", goods.own.size() }, { "shopGoodsList", goods.own },
         { "shippingMethodArray",
             Json::array({
+                // Express until a choice is saved, as the fill orders and the order booked from them say.
                 { { "shippingMethod", "Tulo Express" }, { "shippingMethodName", "途洛快递" },
-                    { "shippingFreight", deliveryExpressFreight(goods) }, { "selected", presale ? "N" : "Y" } },
+                    { "shippingFreight", deliveryExpressFreight(goods) }, { "selected", "Y" } },
                 { { "shippingMethod", "Tulo Picking Up" }, { "shippingMethodName", "门店自提" },
-                    { "shippingFreight", "0" }, { "selected", presale ? "Y" : "N" },
+                    { "shippingFreight", "0" }, { "selected", "N" },
                     { "tuloStoreList", deliveryStores() } },
             }) } };
     if (presale || goods.shop.empty())
