@@ -1,5 +1,6 @@
 #include "src/checkout/overseas/TLShouQuanView.h"
 
+#include "src/account/TLFUserInfo.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/ui/controls/TLBButton.h"
 
@@ -21,8 +22,6 @@ namespace {
 
 constexpr const char* agreementLead = "我已经阅读并同意";
 constexpr const char* agreementLink = "途洛海外购授权须知";
-// The user name the first item shows as its example.
-constexpr const char* exampleUserName = "tulo_2016";
 
 }
 
@@ -64,7 +63,8 @@ void TLShouQuanView::initWithFrame(const CGRect& frame)
     imageIn(content, CGRectMake(37, 229, 8, 8), "sq_dian");
     imageIn(content, CGRectMake(37, 269, 8, 8), "sq_dian");
     auto first = labelIn(content, CGRectMake(50, 220, width - 100, width > 320 ? 25 : 40),
-        std::string("读取您的用户名等基本信息，途洛用户名") + exampleUserName, UIFont::systemFontOfSize(12), grey(153));
+        // The member's own user name, which is what the authorisation hands over.
+        "读取您的用户名等基本信息，途洛用户名" + TLFUserInfo::shared()->loginName, UIFont::systemFontOfSize(12), grey(153));
     first->numberOfLines = 0;
     auto second = labelIn(
         content, CGRectMake(50, 260, width - 100, 25), "为您创建新的交易订单", UIFont::systemFontOfSize(12), grey(153));

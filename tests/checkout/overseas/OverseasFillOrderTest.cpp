@@ -1,9 +1,11 @@
 #include "tests/checkout/fillorder/FillOrderCashier.h"
 
+#include "src/account/TLFUserInfo.h"
 #include "src/checkout/consignee/TLFPTBianJiShouHuoRenDiZhi.h"
 #include "src/checkout/consignee/TLPuTongShouHuoRenXinXiVC.h"
 #include "src/checkout/fillorder/PayPasswordPrompt.h"
 #include "src/checkout/overseas/TLFHaiWaiGouTXDingDanVC.h"
+#include "src/checkout/overseas/TLShouQuanView.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/foundation/TLBaseAppInfo.h"
@@ -11,6 +13,7 @@
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/ClassRegistry.h"
+#include "platform/testing/UIDriver.h"
 #include "platform/ui/UILabel.h"
 
 namespace {
@@ -448,4 +451,12 @@ TEST_F(OverseasFillOrderTest, AGiftConsentStaysForEveryLaterSubmission)
     EXPECT_EQ(bodies()[before]["allowGiftOutOfStock"], "Y");
     submitReply(Json { { "isSuccess", "N" }, { "failReason", "稍后再试" } });
     EXPECT_EQ(submitted()["allowGiftOutOfStock"], "Y");
+}
+
+TEST_F(OverseasFillOrderTest, TheAuthorisationNamesTheMembersOwnUserName)
+{
+    TLFUserInfo::shared()->loginName = "tulo_fresh";
+    auto view = std::make_shared<TLShouQuanView>();
+    view->initWithFrame(CGRectMake(0, 0, 375, 600));
+    EXPECT_TRUE(UIDriver::findByText(view, "读取您的用户名等基本信息，途洛用户名tulo_fresh"));
 }
