@@ -1,6 +1,10 @@
 #include "src/foundation/Date.h"
 
+#include "platform/core/NSCalendar.h"
+#include "platform/core/NSDate.h"
 #include "platform/core/NSDateFormatter.h"
+
+#include <cmath>
 
 namespace Date {
 
@@ -21,6 +25,29 @@ std::optional<std::string> getTimeType(
     if (!date)
         return std::nullopt;
     formatter.setDateFormat(targetFormat);
+    return formatter.stringFromDate(*date);
+}
+
+long daysFromToday(const NSDate& date)
+{
+    auto gregorian = NSCalendar::calendarWithIdentifier(NSCalendar::gregorianIdentifier);
+    if (!gregorian)
+        return 0;
+    auto today = gregorian->startOfDayForDate(NSDate::date());
+    auto day = gregorian->startOfDayForDate(date);
+    return std::lround((day.timeIntervalSince1970() - today.timeIntervalSince1970()) / 86400.0);
+}
+
+std::optional<std::string> timeOnNamedDay(std::string_view text)
+{
+    NSDateFormatter formatter;
+    formatter.setLocale("en_US");
+    formatter.setDateFormat(text.find(':') != std::string_view::npos ? "yyyy-MM-dd HH:mm:ss" : "yyyy-MM-dd");
+    auto date = formatter.dateFromString(text);
+    if (!date)
+        return std::nullopt;
+    auto days = daysFromToday(*date);
+    formatter.setDateFormat(days == 0 ? "今日 HH:mm" : days == 1 ? "明天 HH:mm" : days == 2 ? "后天 HH:mm" : "MM月dd日 HH:mm");
     return formatter.stringFromDate(*date);
 }
 

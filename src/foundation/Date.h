@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Forward.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,5 +15,12 @@ namespace Date {
 std::optional<std::string> getTimeType(std::string_view text, const std::string& targetFormat);
 std::optional<std::string> getTimeType(
     std::string_view text, const std::string& targetFormat, const std::string& originalFormat);
+
+// Whole local days from the phone's today to the date's day, by the app's clock at the moment asked (-1 for
+// yesterday); a day of 23 or 25 hours around a clock change counts as one.
+long daysFromToday(const NSDate& date);
+// A server's date text ("yyyy-MM-dd HH:mm:ss", or "yyyy-MM-dd") as its time on a day named from today: "今日 HH:mm",
+// "明天 HH:mm", "后天 HH:mm", else "MM月dd日 HH:mm". Nothing when the text is no such date.
+std::optional<std::string> timeOnNamedDay(std::string_view text);
 
 }

@@ -15,6 +15,8 @@
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Clock.h"
+#include "platform/core/NSDateFormatter.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/CAEmitterLayer.h"
 #include "platform/ui/UIColor.h"
@@ -52,8 +54,42 @@ std::vector<Ref<TLOrderListItem>> ticketOrders(size_t count)
 
 }
 
+// Seconds since 1970 of a local time.
+double ticketClockAt(const char* text)
+{
+    NSDateFormatter formatter;
+    formatter.setLocale("en_US");
+    formatter.setDateFormat("yyyy-MM-dd HH:mm:ss");
+    return formatter.dateFromString(text)->timeIntervalSince1970();
+}
+
+TEST(TLWodeDianYingPiaoXinXiView, TheShowtimeNamesItsDayFromThePhonesToday)
+{
+    struct Case {
+        const char* now;
+        const char* named;
+    };
+    const Case cases[] = {
+        { "2026-12-18 00:10:00", "今日 19:30" },
+        { "2026-12-17 23:50:00", "明天 19:30" },
+        { "2026-12-16 08:00:00", "后天 19:30" },
+        { "2026-12-15 08:00:00", "12月18日 19:30" },
+        { "2026-12-19 00:05:00", "12月18日 19:30" },
+    };
+    auto card = std::make_shared<TLWodeDianYingPiaoXinXiView>();
+    card->initWithFrame(CGRectMake(0, 0, 320, 220));
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.now);
+        Clock::useManual(ticketClockAt(row.now));
+        card->setContent(ticketOrder("O1", "5排8座"));
+        EXPECT_EQ(card->timeLabel->text(), row.named);
+    }
+    Clock::useReal();
+}
+
 TEST(TLWodeDianYingPiaoXinXiView, FillsFromTheFirstLineAndGrowsWithALongSeatList)
 {
+    Clock::useManual(ticketClockAt("2026-12-18 12:00:00"));
     auto card = std::make_shared<TLWodeDianYingPiaoXinXiView>();
     card->initWithFrame(CGRectMake(0, 0, 320, 220));
     card->setContent(ticketOrder("O1", "5排8座"));
@@ -84,6 +120,7 @@ TEST(TLWodeDianYingPiaoXinXiView, FillsFromTheFirstLineAndGrowsWithALongSeatList
     cell->initWithStyle(UITableViewCellStyle::Default, "TLTodayMyMovieCell");
     EXPECT_EQ(cell->setContent(ticketOrder("O1", "5排8座")), shortHeight);
     cell->setBackgroundViewColor(UIColor::redColor());
+    Clock::useReal();
 }
 
 class TodayOrderOverlayTest : public MovieFilmsFixture { };

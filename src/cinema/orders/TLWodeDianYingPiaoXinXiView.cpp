@@ -128,7 +128,9 @@ void TLWodeDianYingPiaoXinXiView::setContent(const Ref<TLOrderListItem>& newOrde
     titleLabel->setText(line->cinemaName);
 
     nameLabel->setText(line->productName);
-    timeLabel->setText(Date::getTimeType(line->foretellShowDate, "今日 HH:mm").value_or(""));
+    // The show's day named from the phone's today: a card laid out before midnight, or a show of tomorrow the list
+    // holds, never says 今日 for another day.
+    timeLabel->setText(Date::timeOnNamedDay(line->foretellShowDate).value_or(""));
     addressLabel->setText(line->hallName);
     numberLabel->setText(line->seatName);
 
