@@ -888,6 +888,21 @@ const std::vector<std::string>& DemoState::sectionsLastChanged() const { return 
 
 const std::vector<std::string>& DemoState::sectionsTheCallChanged() const { return _impl->sectionsLastChangedByCall; }
 
+Json DemoState::partsOf(const std::vector<std::string>& names, const std::string& user) const
+{
+    Json parts = Json::object();
+    for (const auto& name : names) {
+        auto found = _impl->sections.find(name);
+        if (found == _impl->sections.end())
+            parts[name] = nullptr;
+        else if (found->second.is_object())
+            parts[name] = found->second.value(user, Json());
+        else
+            parts[name] = found->second;
+    }
+    return parts;
+}
+
 void DemoState::markSettled()
 {
     auto& impl = *_impl;
@@ -1021,6 +1036,9 @@ struct DemoStore::Impl {
         std::string path;
         std::string intention;
         DemoReply reply;
+        // The member's part of each section the call changed, as it left them.
+        std::vector<std::string> sections;
+        Json leftAs;
     };
     // The answers of the latest calls that changed the state and carried an intention, oldest first.
     std::deque<CarriedOut> carriedOut; // guarded by serveMutex
@@ -1071,8 +1089,14 @@ DemoReply DemoStore::Impl::runRouteOnce(const Handler& handler, const DemoCall& 
     };
     if (!call.intention.empty()) {
         if (auto done = std::find_if(carriedOut.begin(), carriedOut.end(), isSame); done != carriedOut.end()) {
-            Log::info("Demo store: " + call.shown() + " tried again; answered as its first try");
-            return done->reply;
+            // Only while what it changed stands as it left it: a submit after the checkout changed (another count,
+            // goods bought at once again) orders that checkout, whatever id it carries.
+            if (state.partsOf(done->sections, call.user) == done->leftAs) {
+                Log::info("Demo store: " + call.shown() + " tried again; answered as its first try");
+                return done->reply;
+            }
+            Log::info("Demo store: " + call.shown() + " tried again after what it changed was changed; carried out");
+            carriedOut.erase(done);
         }
     }
     auto reply = runRoute(handler, call);
@@ -1082,7 +1106,9 @@ DemoReply DemoStore::Impl::runRouteOnce(const Handler& handler, const DemoCall& 
         && reply.status <= 299) {
         if (carriedOut.size() >= mostCarriedOut)
             carriedOut.pop_front();
-        carriedOut.push_back({ call.user, call.method, call.path, call.intention, reply });
+        const auto& sections = state.sectionsTheCallChanged();
+        carriedOut.push_back(
+            { call.user, call.method, call.path, call.intention, reply, sections, state.partsOf(sections, call.user) });
     }
     return reply;
 }

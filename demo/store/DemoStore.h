@@ -178,6 +178,9 @@ public:
     void markSettled();
     // ...so these are the sections of the last complete call that the call itself changed, beyond its settlement.
     const std::vector<std::string>& sectionsTheCallChanged() const;
+    // The user's part of each of those sections as the state holds it now (the whole section where it is no object),
+    // by name: what a call left them as, to be compared when it is tried again.
+    Json partsOf(const std::vector<std::string>& names, const std::string& user) const;
 
 private:
     // Brings the records of an older file to the current version, once; nothing for a file already there or none.

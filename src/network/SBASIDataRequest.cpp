@@ -504,7 +504,13 @@ void SBASIDataRequest::upLoad(const Send& send, bool isOnlyFile)
         sentFields["key"] = key;
         request->addPostValue("key", key);
     }
-    carryIntention(*request, *send.params);
+    // The picture chosen is its bytes, not the path it was written to: every upload of a screen reuses one path.
+    auto choices = *send.params;
+    if (!filePath.empty() && choices.is_object()) {
+        auto bytes = FileIO::readFile(filePath);
+        choices["file"] = bytes ? "sha256:" + SendIntentions::digestOf(*bytes) : "unreadable:" + filePath;
+    }
+    carryIntention(*request, choices);
     if (send.isVirtual)
         request->addRequestHeader("Content-Type", jsonContentType);
     // FIXME: an unreadable file is reported when the request starts, as a failed transfer.

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 
 #include <nlohmann/json.hpp>
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,7 @@
 #include <mutex>
 #include <random>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,11 +26,73 @@ constexpr double sendIntentionLifeSeconds = 600;
 struct PendingIntention {
     std::string identity;
     std::string key;
+    // What the call acts on (see subjectsOf).
+    std::vector<std::string> subjects;
     double madeAt; // On the platform clock.
+    // The order of the first send of the intention, and of its latest send, among every send.
+    unsigned long long madeOrder;
+    unsigned long long lastSentOrder;
 };
 
 std::mutex sendIntentionMutex;
 std::deque<PendingIntention> sendIntentionPending; // guarded by sendIntentionMutex
+unsigned long long sendIntentionSends = 0; // guarded by sendIntentionMutex
+
+// The goods a person buys are the cart's and the checkout's at once: the cart's chosen lines make the checkout, a
+// purchase at once replaces it, and every call of either reads or changes what a submit orders. A service's folders
+// of these names (or below one of the checkout's) are one subject, the purchase of the folder above them.
+constexpr std::array sendIntentionPurchaseFolders { "cart", "checkout", "checkoutV2" };
+// Calls elsewhere that change what every purchase of the store orders: the address book and the coupons of the
+// wallet.
+constexpr std::array sendIntentionPurchaseChanges { "/mobile/profile/saveAddress.jsp",
+    "/mobile/profile/removeAddress.jsp", "/mobile/profile/saveDefaultAddress.jsp", "/mobile/profile/activateCoupon.jsp",
+    "/mobile/profile/fetchCoupon.jsp", "/mobile/promotion/takeUpAllCoupon.jsp",
+    "/mobile/profile/point/pointConvertDiscountCoupon.jsp", "/mobile/profile/point/pointConvertBuleTicket.jsp" };
+constexpr std::string_view purchaseSubject = "purchase ";
+constexpr std::string_view everyPurchaseSubject = "purchase *";
+
+// What a call of the URL acts on: the folder of its path on its host (a service's calls of one folder read and change
+// the same records), the purchase for the cart's and checkout's folders, every purchase for the calls that change
+// what they all order.
+std::vector<std::string> subjectsOf(std::string_view url)
+{
+    auto path = url.substr(0, url.find_first_of("?#"));
+    auto scheme = path.find("://");
+    auto hostStart = scheme == std::string_view::npos ? 0 : scheme + 3;
+    auto pathStart = std::min(path.find('/', hostStart), path.size());
+    auto host = path.substr(hostStart, pathStart - hostStart);
+    auto localPath = path.substr(pathStart);
+    auto folder = localPath.substr(0, localPath.rfind('/') == std::string_view::npos ? 0 : localPath.rfind('/'));
+    std::vector<std::string> subjects { std::string(host) + std::string(folder) };
+    // The outermost purchase folder of the path names the purchase.
+    for (size_t at = 0; at < folder.size();) {
+        auto next = std::min(folder.find('/', at + 1), folder.size());
+        auto name = folder.substr(at + 1, next - at - 1);
+        if (std::find(sendIntentionPurchaseFolders.begin(), sendIntentionPurchaseFolders.end(), name)
+            != sendIntentionPurchaseFolders.end()) {
+            subjects.push_back(std::string(purchaseSubject) + std::string(host) + std::string(folder.substr(0, at)));
+            break;
+        }
+        at = next;
+    }
+    if (std::find(sendIntentionPurchaseChanges.begin(), sendIntentionPurchaseChanges.end(), localPath)
+        != sendIntentionPurchaseChanges.end())
+        subjects.emplace_back(everyPurchaseSubject);
+    return subjects;
+}
+
+bool actOnOneThing(const std::vector<std::string>& some, const std::vector<std::string>& others)
+{
+    auto isPurchase = [](const std::string& subject) { return subject.starts_with(purchaseSubject); };
+    for (const auto& one : some) {
+        for (const auto& other : others) {
+            if (one == other
+                || (isPurchase(one) && isPurchase(other) && (one == everyPurchaseSubject || other == everyPurchaseSubject)))
+                return true;
+        }
+    }
+    return false;
+}
 
 std::string newIntentionKey()
 {
@@ -71,43 +135,49 @@ void appendIntentionURL(std::string& identity, std::string_view url)
     }
 }
 
-// The choices, but for the envelope's clock fields: an object's fields in their (sorted) order, each name and value
-// apart; the text only has to tell two sends' choices apart, not be read back.
+// The choices, but for the envelope's clock fields, as canonical JSON (an object's fields sorted, every text quoted and
+// escaped): two sends' choices give one text only when they are the same values.
 void appendIntentionChoices(std::string& identity, const Json& choices)
 {
-    if (!choices.is_object()) {
+    if (!choices.is_object() || std::none_of(choices.items().begin(), choices.items().end(),
+                                    [](const auto& field) { return isEnvelopeClockField(field.key()); })) {
         identity += JsonDescription::jsonText(choices);
         return;
     }
+    Json kept = Json::object();
     for (const auto& field : choices.items()) {
-        if (isEnvelopeClockField(field.key()))
-            continue;
-        identity += field.key();
-        identity += '\x1f';
-        // A text as it is (a value's kind told by its first byte), so that a long value costs no text of its own.
-        if (const auto& value = field.value(); value.is_string()) {
-            identity += 's';
-            identity += value.get_ref<const std::string&>();
-        } else {
-            identity += JsonDescription::jsonText(value);
-        }
-        identity += '\x1e';
+        if (!isEnvelopeClockField(field.key()))
+            kept[field.key()] = field.value();
     }
+    identity += JsonDescription::jsonText(kept);
 }
 
-std::string keyForIdentity(std::string identity)
+// The URL is written with its length first, so that no URL and choices run into another pair's.
+void appendIntentionURLPart(std::string& identity, std::string_view url)
+{
+    std::string part;
+    appendIntentionURL(part, url);
+    identity += std::to_string(part.size());
+    identity += ':';
+    identity += part;
+}
+
+std::string keyForIdentity(std::string identity, std::string_view url)
 {
     auto now = Clock::now();
     std::lock_guard lock(sendIntentionMutex);
+    auto order = ++sendIntentionSends;
     std::erase_if(sendIntentionPending,
         [now](const PendingIntention& pending) { return now - pending.madeAt > sendIntentionLifeSeconds; });
-    for (const auto& pending : sendIntentionPending) {
-        if (pending.identity == identity)
+    for (auto& pending : sendIntentionPending) {
+        if (pending.identity == identity) {
+            pending.lastSentOrder = order;
             return pending.key;
+        }
     }
     if (sendIntentionPending.size() >= sendIntentionMostKept)
         sendIntentionPending.pop_front();
-    sendIntentionPending.push_back({ std::move(identity), newIntentionKey(), now });
+    sendIntentionPending.push_back({ std::move(identity), newIntentionKey(), subjectsOf(url), now, order, order });
     return sendIntentionPending.back().key;
 }
 
@@ -119,10 +189,9 @@ std::string keyFor(std::string_view url, const Json& choices)
 {
     std::string identity;
     identity.reserve(url.size() + 256);
-    appendIntentionURL(identity, url);
-    identity += '\n';
+    appendIntentionURLPart(identity, url);
     appendIntentionChoices(identity, choices);
-    return keyForIdentity(std::move(identity));
+    return keyForIdentity(std::move(identity), url);
 }
 
 std::string keyFor(std::string_view url, std::string_view choices)
@@ -146,16 +215,41 @@ std::string keyFor(std::string_view url, std::string_view choices)
     }
     std::string identity;
     identity.reserve(url.size() + choices.size() + 1);
-    appendIntentionURL(identity, url);
-    identity += '\n';
+    appendIntentionURLPart(identity, url);
     identity += choices;
-    return keyForIdentity(std::move(identity));
+    return keyForIdentity(std::move(identity), url);
 }
 
 void answered(std::string_view key)
 {
     std::lock_guard lock(sendIntentionMutex);
-    std::erase_if(sendIntentionPending, [key](const PendingIntention& pending) { return pending.key == key; });
+    auto found = std::find_if(sendIntentionPending.begin(), sendIntentionPending.end(),
+        [key](const PendingIntention& pending) { return pending.key == key; });
+    if (found == sendIntentionPending.end())
+        return;
+    // What the answer shows (or changed) of what the call acts on is what the person chooses from next: every
+    // intention on it made before that send is over, whether it was carried out or not.
+    auto answeredOne = std::move(*found);
+    sendIntentionPending.erase(found);
+    std::erase_if(sendIntentionPending, [&answeredOne](const PendingIntention& pending) {
+        return pending.madeOrder < answeredOne.lastSentOrder && actOnOneThing(pending.subjects, answeredOne.subjects);
+    });
+}
+
+std::string digestOf(std::string_view bytes)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1)
+        return {};
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(length * 2);
+    for (unsigned index = 0; index < length; ++index) {
+        text += digits[digest[index] >> 4];
+        text += digits[digest[index] & 0xf];
+    }
+    return text;
 }
 
 void resetForTesting()

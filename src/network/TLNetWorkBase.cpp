@@ -18,12 +18,16 @@
 #include "platform/net/HTTPOperationManager.h"
 #include "platform/net/HTTPRequestSerializer.h"
 #include "platform/net/JSONRequestSerializer.h"
+#include "platform/net/MultipartFormData.h"
 #include "platform/net/NSHTTPCookie.h"
 #include "platform/net/NSURLConnection.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIView.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <memory>
 
 TULO_REGISTER_CLASS(TLNetWorkBase)
 
@@ -56,16 +60,54 @@ void storeBodySignature(TLNetWorkBase& request, const std::string& URL, const st
 
 // A call carries the id of the person's intention, and its answer ends the intention: a send tried again after a lost
 // answer is carried out once by the store.
+TLNetWorkBase::Success settlingIntention(std::shared_ptr<const std::string> key, TLNetWorkBase::Success success)
+{
+    return [key = std::move(key), success = std::move(success)](
+               const Ref<HTTPRequestOperation>& operation, const Json& responseObject) {
+        SendIntentions::answered(*key);
+        if (success)
+            success(operation, responseObject);
+    };
+}
+
 TLNetWorkBase::Success withIntention(
     HTTPRequestSerializer& serializer, const std::string& URL, const Json& sent, TLNetWorkBase::Success success)
 {
-    auto key = SendIntentions::keyFor(URL, sent);
-    serializer.setValue(key, SendIntentions::headerName);
-    return [key = std::move(key), success = std::move(success)](
-               const Ref<HTTPRequestOperation>& operation, const Json& responseObject) {
-        SendIntentions::answered(key);
-        if (success)
-            success(operation, responseObject);
+    auto key = std::make_shared<const std::string>(SendIntentions::keyFor(URL, sent));
+    serializer.setValue(*key, SendIntentions::headerName);
+    return settlingIntention(std::move(key), std::move(success));
+}
+
+// The multipart body's text with its boundary (a new one for every body) left out.
+std::string unboundedBody(const MultipartFormData& formData)
+{
+    auto body = formData.body();
+    auto boundary = formData.contentType();
+    boundary.erase(0, boundary.find('=') + 1);
+    if (boundary.empty())
+        return body;
+    for (auto at = body.find(boundary); at != std::string::npos; at = body.find(boundary, at))
+        body.erase(at, boundary.size());
+    return body;
+}
+
+// An upload's intention is made once its parts are written: what it uploads is the parts' bytes, which the
+// parameters do not name. The header goes on the serializer before it copies its headers to the request.
+TLNetWorkBase::ConstructingBody withUploadIntention(const Ref<HTTPRequestSerializer>& serializer,
+    const std::string& URL, const Json& sent, TLNetWorkBase::ConstructingBody constructingBody,
+    const std::shared_ptr<std::string>& key)
+{
+    return [serializer, URL, sent, constructingBody = std::move(constructingBody), key](MultipartFormData& formData) {
+        auto before = unboundedBody(formData);
+        if (constructingBody)
+            constructingBody(formData);
+        auto after = unboundedBody(formData);
+        // What the block added follows the parameters' parts, which both texts begin with.
+        auto added = std::mismatch(before.begin(), before.end(), after.begin(), after.end()).second - after.begin();
+        auto choices = sent.is_object() ? sent : Json::object();
+        choices["parts"] = "sha256:" + SendIntentions::digestOf(std::string_view(after).substr(added));
+        *key = SendIntentions::keyFor(URL, choices);
+        serializer->setValue(*key, SendIntentions::headerName);
     };
 }
 
@@ -153,9 +195,12 @@ Ref<HTTPRequestOperation> TLNetWorkBase::POST(const std::optional<std::string>& 
     if (!isIgnoreCommentReqSign)
         url = addSignCode4URL(url, params);
     parseParameters(true, params);
-    success = withIntention(*serializerFor(TLNetMode::Form), url, mdictParams2Send, std::move(success));
-    auto operation = httpMrg->POST(url, mdictParams2Send, constructingBody, hidingSuccess(std::move(success)),
-        hidingFailure(std::move(failure)), serializerFor(TLNetMode::Form));
+    auto serializer = serializerFor(TLNetMode::Form);
+    auto key = std::make_shared<std::string>();
+    auto body = withUploadIntention(serializer, url, mdictParams2Send, std::move(constructingBody), key);
+    success = settlingIntention(key, std::move(success));
+    auto operation = httpMrg->POST(
+        url, mdictParams2Send, body, hidingSuccess(std::move(success)), hidingFailure(std::move(failure)), serializer);
     return track(std::move(operation));
 }
 

@@ -757,6 +757,37 @@ TEST_F(DemoStoreTest, ACallTriedAgainWithItsIntentionIsCarriedOutOnce)
     }
 }
 
+// A retry is answered as its first try only while what the first try changed stands as it left it: once another call
+// changed the member's records (the checkout a submit orders), the same intention is carried out on them.
+TEST_F(DemoStoreTest, ARetryAfterWhatItChangedWasChangedIsCarriedOut)
+{
+    store->route("POST", "/basket/add", DemoStore::Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
+        auto& basket = state.section("basket")[call.user];
+        basket = basket.is_number() ? basket.get<int>() + 1 : 1;
+        return DemoReply::json({ { "count", basket } });
+    });
+    store->route("POST", "/basket/fill", DemoStore::Access::LoggedIn, [](const DemoCall& call, DemoState& state) {
+        state.section("basket")[call.user] = 10;
+        return DemoReply::json({ { "count", 10 } });
+    });
+    std::string cookie;
+    store->changeState([&](DemoState& state) { cookie = state.logIn("basket-member"); });
+    cookie = cookie.substr(0, cookie.find(';'));
+    auto count = [&](const char* path, const char* intention) {
+        HTTPHeaders headers;
+        headers.add("Cookie", cookie);
+        headers.add("Idempotency-Key", intention);
+        auto result = HTTPTransferEngine::shared().performSynchronously(HTTPTransfer {
+            .URL = std::string("http://m.tulo.example") + path, .method = "POST", .headers = headers });
+        return result.error ? -1 : JsonDescription::parse(result.body).value_or(Json::object()).value("count", -1);
+    };
+    EXPECT_EQ(count("/basket/add", "add"), 1);
+    EXPECT_EQ(count("/basket/add", "add"), 1);
+    EXPECT_EQ(count("/basket/fill", "fill"), 10);
+    EXPECT_EQ(count("/basket/add", "add"), 11);
+    EXPECT_EQ(count("/basket/add", "add"), 11);
+}
+
 // A page read while the clock's settlement changed the member's records changed nothing itself: read again with the
 // same intention, it is read afresh, while a call that changed the records itself is still answered once.
 TEST_F(DemoStoreTest, ACallThatOnlySawTheClocksSettlementIsReadAfresh)

@@ -5,6 +5,8 @@
 #include "tests/network/FormPostFixture.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/NSFileManager.h"
+#include "platform/core/Sandbox.h"
 
 #include <nlohmann/json.hpp>
 
@@ -107,6 +109,91 @@ TEST_F(SendIntentionsTest, AnEnvelopesClockAndSignatureAreNoChoices)
     auto pay = SendIntentions::keyFor("https://pay.tulo.example/secondpay.dhtml?reqInfo=A1&sn=1", Json());
     EXPECT_EQ(SendIntentions::keyFor("https://pay.tulo.example/secondpay.dhtml?reqInfo=A1&sn=2", Json()), pay);
     EXPECT_NE(SendIntentions::keyFor("https://pay.tulo.example/secondpay.dhtml?reqInfo=B2&sn=1", Json()), pay);
+}
+
+TEST_F(SendIntentionsTest, ChoicesThatDifferGiveIdsThatDiffer)
+{
+    const std::string url = "https://mobile.tulo.example/mobile/order/cart/cartAdd.jsp";
+    struct Pair {
+        const char* what;
+        Json one;
+        Json other;
+    } pairs[] = {
+        // Texts holding the bytes a plain join would put between fields.
+        { "a separator inside a text", Json { { "a", "1\x1e" "b\x1fs2" } }, Json { { "a", "1" }, { "b", "2" } } },
+        { "a text and a number", Json { { "count", "2" } }, Json { { "count", 2 } } },
+        { "a text and a list", Json { { "ids", "[1,2]" } }, Json { { "ids", Json::array({ 1, 2 }) } } },
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.what);
+        EXPECT_NE(SendIntentions::keyFor(url, pair.one), SendIntentions::keyFor(url, pair.other));
+    }
+    // A URL and a body of text apart, never joined into another pair.
+    EXPECT_NE(SendIntentions::keyFor(url + "?a=1", std::string_view("2")),
+        SendIntentions::keyFor(url + "?a=12", std::string_view("")));
+}
+
+// The submit names no goods: it orders the checkout, which a purchase at once, a count, a look at the cart, an address
+// or a coupon changes. Once such a call sent after it is answered, the same submit is the person's new intention.
+TEST_F(SendIntentionsTest, AnAnswerOnWhatACallActsOnEndsItsIntention)
+{
+    const std::string mobile = "https://mobile.tulo.example/mobile";
+    struct Row {
+        const char* pending;
+        const char* answered;
+        bool ends;
+    } rows[] = {
+        { "/order/checkout/submitOrder.jsp", "/order/cart/cartSingleAdd.jsp", true },
+        { "/order/checkout/submitOrder.jsp", "/order/checkoutV2/applyTuloPoint.jsp", true },
+        { "/order/checkout/submitOrder.jsp", "/order/checkoutV2/allowance/mobileCheckoutDetail.jsp", true },
+        { "/order/checkout/submitOrder.jsp", "/profile/saveAddress.jsp", true },
+        { "/order/checkout/submitOrder.jsp", "/profile/activateCoupon.jsp", true },
+        { "/order/cart/cartAdd.jsp", "/order/cart/cartInfo.jsp", true },
+        { "/presell/checkout/submitOrder.jsp", "/profile/saveDefaultAddress.jsp", true },
+        // Other records: the member's coupon count, another purchase's checkout, the member's address book itself.
+        { "/order/checkout/submitOrder.jsp", "/profile/memberCouponCount.jsp", false },
+        { "/order/checkout/submitOrder.jsp", "/presell/checkout/listCartCoupon.jsp", false },
+        { "/profile/saveAddress.jsp", "/profile/activateCoupon.jsp", true },
+        { "/order/checkout/submitOrder.jsp", "/product/goodsAppraise.jsp", false },
+    };
+    const Json choices { { "orderRemark", "" } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.pending) + " after " + row.answered);
+        SendIntentions::resetForTesting();
+        auto pending = SendIntentions::keyFor(mobile + row.pending, choices);
+        SendIntentions::answered(SendIntentions::keyFor(mobile + row.answered, Json()));
+        EXPECT_EQ(SendIntentions::keyFor(mobile + row.pending, choices) != pending, row.ends);
+    }
+    // A call sent before the intention was made answers what the person saw before making it.
+    SendIntentions::resetForTesting();
+    auto earlier = SendIntentions::keyFor(mobile + "/order/cart/cartInfo.jsp", Json());
+    auto pending = SendIntentions::keyFor(mobile + "/order/checkout/submitOrder.jsp", choices);
+    SendIntentions::answered(earlier);
+    EXPECT_EQ(SendIntentions::keyFor(mobile + "/order/checkout/submitOrder.jsp", choices), pending);
+}
+
+// Every picture of a screen is written to one path before it goes: the id follows the bytes, not the path.
+TEST_F(SendIntentionsTest, AnUploadsIntentionIsItsPicture)
+{
+    auto path = Sandbox::documentsPath() + "/image.png";
+    auto upload = [&](const std::string& bytes, bool isAnswered) {
+        EXPECT_TRUE(FileIO::writeFileAtomically(path, bytes));
+        backEnd.route("POST", "/mobile/upload.jsp",
+            FakeReply { .body = R"({"isSuccess":"Y"})", .delayMilliseconds = isAnswered ? 0 : 3000 });
+        auto before = log->entries().size();
+        auto arrivals = backEnd.requestCount();
+        auto request = makeRequest("/mobile/upload.jsp");
+        request->reqUploadFileView(view, { { "file", path }, { "orderId", "9" } }, request->url, 0, note("success"),
+            note("failure"), false);
+        EXPECT_TRUE(waitForArrivals(arrivals + 1));
+        if (!isAnswered)
+            Clock::advance(10.5);
+        EXPECT_TRUE(waitForLog(before + 2));
+        return lastIntention();
+    };
+    auto lost = upload("GIF89a-first", false);
+    EXPECT_EQ(upload("GIF89a-first", false), lost) << "the same picture tried again";
+    EXPECT_NE(upload("GIF89a-second", true), lost) << "another picture at the same path";
 }
 
 }

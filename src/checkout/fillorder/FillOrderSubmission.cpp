@@ -310,4 +310,59 @@ bool handOffToCashier(SBViewController& screen, const Json& reply, const std::st
     return true;
 }
 
+std::map<std::string, long long> goodsCountsOf(const Json& detail)
+{
+    std::map<std::string, long long> counts;
+    const auto goods = detail.is_object() ? detail.value("shopGoodsList", Json::array()) : Json::array();
+    if (!goods.is_array())
+        return counts;
+    for (const auto& line : goods) {
+        auto sku = JsonField::plainDescription(line, "skuID");
+        auto count = JsonNumber::integerOr<long long>(line.value("goodsCount", Json()), 0);
+        if (!sku.empty() && count > 0)
+            counts[sku] += count;
+    }
+    return counts;
+}
+
+std::optional<std::string> orderOfGoods(const Json& orderListPage, const std::map<std::string, long long>& goods)
+{
+    const auto orders = orderListPage.is_object() ? orderListPage.value("orderlist", Json::array()) : Json::array();
+    if (goods.empty() || !orders.is_array())
+        return std::nullopt;
+    // The store lists the newest order first.
+    for (const auto& order : orders) {
+        if (!order.is_object())
+            continue;
+        std::map<std::string, long long> held;
+        auto add = [&held](const Json& products) {
+            if (!products.is_array())
+                return;
+            for (const auto& product : products) {
+                // A gift (item type 2) comes with the goods; the fill order does not count it.
+                if (!product.is_object() || JsonNumber::integerOr<long long>(product.value("itemType", Json()), 1) == 2)
+                    continue;
+                held[JsonField::plainDescription(product, "skuid")]
+                    += JsonNumber::integerOr<long long>(product.value("quantity", Json()), 0);
+            }
+        };
+        add(order.value("orderProducts", Json()));
+        if (held.empty()) {
+            for (const auto& ship : order.value("ships", Json::array()))
+                add(ship.is_object() ? ship.value("shipProducts", Json()) : Json());
+        }
+        if (held == goods) {
+            auto orderId = JsonField::plainDescription(order, "orderId");
+            if (!orderId.empty())
+                return orderId;
+        }
+    }
+    return std::nullopt;
+}
+
+Json unpaidOrdersQuery()
+{
+    return Json { { "orderType", 1 }, { "orderStatus", 2 }, { "duration", 4 }, { "pageSize", 10 }, { "currentPage", 1 } };
+}
+
 }

@@ -4,6 +4,7 @@
 #include "platform/core/NSObject.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,6 +96,14 @@ void showSetPayPasswordAlert(const WeakRef<TLCusomAlertViewDelegate>& delegate, 
 // The cashier for the order, with the page name and, when not null, the tracking dictionary; nullptr when the
 // cashier cannot be made.
 Ref<UIViewController> cashier(const std::string& orderId, const std::string& prop27, const Json& tracking);
+
+// The goods a fill order's detail orders ("shopGoodsList"), by "skuID", with their counts; empty for a detail of none.
+std::map<std::string, long long> goodsCountsOf(const Json& detail);
+// The newest order of an order list page ("orderlist") that holds those goods in those counts (its gifts aside),
+// by its "orderId": the order a submit whose answer was lost made of them. Nothing when none does.
+std::optional<std::string> orderOfGoods(const Json& orderListPage, const std::map<std::string, long long>& goods);
+// The page of unpaid goods orders asked for it (the order list's 待支付 tab, its first page).
+Json unpaidOrdersQuery();
 
 // What a fill order forgets of the referee it remembers once the server took its order: the presale order keeps
 // it, the ordinary order forgets only the number (its switch is its own), the others forget the switch too.

@@ -78,6 +78,7 @@ TULO_REGISTER_CLASS(TLFPTTianXieDingDanVC, TULO_PROPERTY(businessType), TULO_PRO
 
 using namespace DeliveryRecords;
 using namespace FillOrderRowSupport;
+using FillOrderSubmission::goodsCountsOf;
 
 namespace {
 
@@ -190,6 +191,8 @@ void TLFPTTianXieDingDanVC::req_mobileCheckoutDetailV2_URL()
     }
     hideNoNetView();
     auto request = std::make_shared<TLFMobileCheckoutDetailV2Request>();
+    // After a lost submit a refusal of the goods as gone is no news yet: what the store made of them is told instead.
+    request->setIsNotShowToastView(hasLostSubmit);
     auto current = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqDetail, request);
     request->reqWithViewParamsUrl(
         view(), paramsBusinessType(), request->getStrRequestURL(),
@@ -204,6 +207,11 @@ void TLFPTTianXieDingDanVC::req_mobileCheckoutDetailV2_URL()
             auto screen = current();
             if (!screen)
                 return;
+            // A purchase at once whose lost submit made the order is refused as gone.
+            if (screen->hasLostSubmit) {
+                screen->askForLostOrder();
+                return;
+            }
             screen->showLoadDataFailedOnSelfAndReload(
                 reloadWhileAlive(screen, &TLFPTTianXieDingDanVC::req_mobileCheckoutDetailV2_URL));
         });
@@ -215,6 +223,16 @@ void TLFPTTianXieDingDanVC::requestSuccesss(const Json& reply)
         showLoadDataFailedOnSelfAndReload(
             reloadWhileAlive(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::req_mobileCheckoutDetailV2_URL));
         return;
+    }
+    // A fill order never shows an order of nothing: its goods went into the order a lost submit made, or are gone.
+    if (const auto* goods = list(reply, "shopGoodsList"); hasLostSubmit || (goods && goods->empty())) {
+        if (goodsCountsOf(reply).empty()) {
+            if (hasLostSubmit)
+                askForLostOrder();
+            else
+                settleLostSubmit(std::nullopt);
+            return;
+        }
     }
     hideNoNetView();
     _detail = reply;

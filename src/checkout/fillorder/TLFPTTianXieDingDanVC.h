@@ -11,6 +11,7 @@
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UITextField.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -199,6 +200,11 @@ public:
     Ref<SBRequest> reqRules;
     Ref<TLFPuTongSubmitOrder> reqSubmit;
     Ref<SBRequest> reqIdentification;
+    Ref<SBRequest> reqLostOrder;
+
+    // A submit whose answer never came may have made the order: until the store says, the goods it ordered.
+    bool hasLostSubmit { false };
+    std::map<std::string, long long> lostSubmitGoods;
 
 private:
     // Heights and drawn rows.
@@ -241,6 +247,10 @@ private:
     bool passesSubmitChecks();
     void handleSubmitFailure(const Json& reply);
     void handleSubmitSuccess(const Json& reply);
+    // Asks the store's unpaid orders for the one the lost submit made, once the fill order reads as if it had made
+    // one (its goods gone, or refused as no longer there).
+    void askForLostOrder();
+    void settleLostSubmit(const std::optional<std::string>& orderId);
     void continueAfterGiftConsent();
     void goBack();
     bool isSubmitting() const;

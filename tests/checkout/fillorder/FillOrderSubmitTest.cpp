@@ -359,3 +359,26 @@ TEST_F(FillOrderSubmitTest, AStaleFiguresRefusalSaysWhatChangedAndReadsTheFillOr
     ASSERT_TRUE(topAlert());
     EXPECT_EQ(topAlert()->message, words);
 }
+
+// After a submit whose answer was lost, the order it made is the newest unpaid one holding the fill order's goods in
+// its counts; its gifts are no goods of the fill order's.
+TEST(LostSubmitOrder, TheNewestOrderOfTheSameGoodsIsTheOneMade)
+{
+    auto product = [](const char* sku, int quantity, int itemType = 1) {
+        return Json { { "skuid", sku }, { "quantity", quantity }, { "itemType", itemType } };
+    };
+    const Json page { { "orderlist",
+        Json::array({ Json { { "orderId", "3" }, { "orderProducts", Json::array({ product("router", 1) }) } },
+            Json { { "orderId", "2" },
+                { "orderProducts", Json::array({ product("tv", 1), product("cup", 1, 2) }) } },
+            Json { { "orderId", "1" }, { "orderProducts", Json::array({ product("tv", 1) }) } },
+            Json { { "orderId", "0" }, { "orderProducts", Json::array() },
+                { "ships", Json::array({ Json { { "shipProducts", Json::array({ product("tv", 3) }) } } }) } } }) } };
+    const Json detail { { "shopGoodsList",
+        Json::array({ Json { { "skuID", "tv" }, { "goodsCount", 1 } } }) } };
+    EXPECT_EQ(FillOrderSubmission::orderOfGoods(page, FillOrderSubmission::goodsCountsOf(detail)), "2");
+    EXPECT_EQ(FillOrderSubmission::orderOfGoods(page, { { "tv", 3 } }), "0") << "an order read by its parcels";
+    EXPECT_EQ(FillOrderSubmission::orderOfGoods(page, { { "tv", 2 } }), std::nullopt);
+    EXPECT_EQ(FillOrderSubmission::orderOfGoods(page, {}), std::nullopt) << "a fill order of nothing made no order";
+    EXPECT_EQ(FillOrderSubmission::orderOfGoods(Json(), { { "tv", 1 } }), std::nullopt);
+}
