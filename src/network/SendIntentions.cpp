@@ -81,13 +81,18 @@ std::vector<std::string> subjectsOf(std::string_view url)
     return subjects;
 }
 
+// Only a purchase's calls end one another's intentions: what a submit or an add orders is the cart's and the
+// checkout's, which other calls change. Elsewhere a call of the same folder is mostly a read (a wallet's home after a
+// deposit, a cashier's status after a payment), whose answer leaves a lost send to be carried out once when tried
+// again.
 bool actOnOneThing(const std::vector<std::string>& some, const std::vector<std::string>& others)
 {
     auto isPurchase = [](const std::string& subject) { return subject.starts_with(purchaseSubject); };
     for (const auto& one : some) {
         for (const auto& other : others) {
-            if (one == other
-                || (isPurchase(one) && isPurchase(other) && (one == everyPurchaseSubject || other == everyPurchaseSubject)))
+            if (!isPurchase(one) || !isPurchase(other))
+                continue;
+            if (one == other || one == everyPurchaseSubject || other == everyPurchaseSubject)
                 return true;
         }
     }

@@ -155,6 +155,10 @@ TEST_F(SendIntentionsTest, AnAnswerOnWhatACallActsOnEndsItsIntention)
         { "/order/checkout/submitOrder.jsp", "/presell/checkout/listCartCoupon.jsp", false },
         { "/profile/saveAddress.jsp", "/profile/activateCoupon.jsp", true },
         { "/order/checkout/submitOrder.jsp", "/product/goodsAppraise.jsp", false },
+        // Outside a purchase a call of the same folder reads what a lost send may have changed: the send, tried
+        // again, is still carried out once.
+        { "/wallet/charge.jsp", "/wallet/home.jsp", false },
+        { "/pay/alipayPay.jsp", "/pay/queryPayStatus.jsp", false },
     };
     const Json choices { { "orderRemark", "" } };
     for (const auto& row : rows) {
