@@ -206,3 +206,27 @@ TEST_F(DemoHomePagesTest, EveryPageTheHomeOpensByAKeyNamesItsGoodsAsTheirPagesDo
     }
     EXPECT_GE(linked, 6u);
 }
+
+// Every photo floor is given the pictures its cell draws: a topic floor (template type 2) two side by side, any other
+// the row its layout names.
+TEST_F(DemoHomePagesTest, EveryPhotoFloorIsGivenThePicturesItsCellDraws)
+{
+    size_t topics = 0;
+    for (const char* key : { "homeAp2HmunFW6New", "channelVz8G5sR025z" }) {
+        auto page = call("/promotion/promscms/promscms.jsp", { { "keyProms", key } });
+        for (const auto& floor : page.value("templetList", Json::array())) {
+            if (!floor.contains("floorPhotoTemplet"))
+                continue;
+            const auto& photo = floor["floorPhotoTemplet"];
+            SCOPED_TRACE(floor.value("displayName", ""));
+            auto pictures = photo.value("imgList", Json::array()).size();
+            if (photo.value("templateType", 0) == 2) {
+                ++topics;
+                EXPECT_EQ(pictures, 2u);
+            } else {
+                EXPECT_EQ(pictures, static_cast<size_t>(photo.value("imgRowNum", 1) * photo.value("rowNum", 1)));
+            }
+        }
+    }
+    EXPECT_GE(topics, 1u);
+}
