@@ -66,14 +66,16 @@ bool cartOpsIsExpired(const TLFSCHomeRequest& request)
     return request.failureKind && *request.failureKind == ErrorKind::SessionExpired;
 }
 
-// The tab bar's cart count is the count of the cart the tab opens on: the ordinary or combined cart's reply.
-void cartOpsShowCount(const TLFSCHomeRequest& request)
+// The tab bar's cart count is every piece the member's carts hold: the ordinary or combined cart's, and beside a
+// separate ordinary cart the overseas one's, as the tab shows them both.
+void cartOpsShowCount(const Ref<TLMSCInfoModel>& ordinary, const Ref<TLMSCInfoModel>& overseas)
 {
-    if (request.isHaiWaiGouRequest || !request.modelSCInfo)
+    if (!ordinary)
         return;
+    auto count = ordinary->totalCount + (overseas ? overseas->totalCount : 0);
     auto application = std::dynamic_pointer_cast<NSObject>(UIApplication::sharedApplication()->delegate());
     if (application && application->respondsToSelector("setBadgeNumber:"))
-        application->performSelector("setBadgeNumber:", { Value(std::to_string(request.modelSCInfo->totalCount)) });
+        application->performSelector("setBadgeNumber:", { Value(std::to_string(count)) });
 }
 
 // Runs the block on the main queue later, while the screen lives, with the request kept alive until then.
@@ -417,8 +419,8 @@ void TLFSCHomeVC::readCartAgainAfterLostAnswer(const TLFSCHomeRequest& request)
 
 void TLFSCHomeVC::applyCartReply(TLFSCHomeRequest& request)
 {
-    cartOpsShowCount(request);
     addSCModel(request.modelSCInfo, request.isHaiWaiGouRequest);
+    cartOpsShowCount(modelSCInfoNormal, modelSCInfoHaiWaiGou);
     if (request.isSelectedRequest)
         reloadDataWithSelected(true);
     else

@@ -174,11 +174,13 @@ TEST_F(CartDemoStoreTest, TheFormFollowsTheMembersAccount)
         EXPECT_EQ(lineOf(*ordinary, "3000001") != nullptr, !row.isSeparate)
             << "the overseas goods in the ordinary reply";
         EXPECT_TRUE(lineOf(*ordinary, "1000002"));
-        // The badge counts the cart the tab opens on: the ordinary reply's goods, whichever path the add took.
+        // The badge counts every piece of the member's carts, the separate overseas cart's too, whichever path the
+        // add took.
         auto added = add("3000001", 1, true);
-        EXPECT_EQ(JsonDescription::intValue(added->idHandleredResult.value("totalCount", Json())), query()->totalCount)
+        auto pieces = query()->totalCount + (row.isSeparate ? query(true)->totalCount : 0);
+        EXPECT_EQ(JsonDescription::intValue(added->idHandleredResult.value("totalCount", Json())), pieces)
             << "an overseas add's count";
-        EXPECT_EQ(JsonDescription::intValue(count()), query()->totalCount);
+        EXPECT_EQ(JsonDescription::intValue(count()), pieces);
         if (row.isSeparate) {
             auto overseas = query(true);
             ASSERT_EQ(overseas->shopCartInfoList.size(), 1u);
@@ -481,13 +483,14 @@ TEST_F(CartDemoStoreTest, JoiningAnAddOnGoodsFillsTheCartAndMovesThePromotionsPr
     EXPECT_EQ(join("NOPE", nullptr).value("isSuccess", ""), "N");
 }
 
-TEST_F(CartDemoStoreTest, TheBadgeAndTheEmptyCartsOfferFollowTheCartTheTabOpensOn)
+TEST_F(CartDemoStoreTest, TheBadgeCountsEveryCartAndTheEmptyCartsOfferFollowsTheCartTheTabOpensOn)
 {
-    // With only overseas goods, the separate form's tab opens on an empty ordinary cart: its badge counts nothing and
-    // its empty row asks to browse, as the combined cart's tab, which shows the goods, counts and offers them.
+    // With only overseas goods, the separate form's tab opens on an empty ordinary cart: its empty row asks to browse,
+    // where the combined cart's tab shows the goods and offers them; the badge counts the overseas piece either way.
     struct Row {
         const char* member;
         bool isSeparateForEveryone;
+        // The pieces the ordinary cart the tab opens on shows.
         long long countWithOverseasOnly;
     };
     for (auto row : { Row { "", false, 1 }, Row { "", true, 0 }, Row { "tulo_fresh", false, 0 } }) {
@@ -502,14 +505,14 @@ TEST_F(CartDemoStoreTest, TheBadgeAndTheEmptyCartsOfferFollowTheCartTheTabOpensO
             ASSERT_TRUE(logIn(row.member));
         }
         auto added = add("3000001", 1, true);
-        EXPECT_EQ(
-            JsonDescription::intValue(added->idHandleredResult.value("totalCount", Json())), row.countWithOverseasOnly);
-        EXPECT_EQ(JsonDescription::intValue(count()), row.countWithOverseasOnly);
+        EXPECT_EQ(JsonDescription::intValue(added->idHandleredResult.value("totalCount", Json())), 1);
+        EXPECT_EQ(JsonDescription::intValue(count()), 1);
         EXPECT_EQ(query()->shopCartInfoList.empty(), row.countWithOverseasOnly == 0);
         EXPECT_EQ(cartChange("/order/cart/cartRecommend.jsp", Json::object()).value("hasPrometion", ""),
             row.countWithOverseasOnly ? "Y" : "N");
         add("1000002", 1);
-        EXPECT_EQ(JsonDescription::intValue(count()), query()->totalCount);
+        bool isSeparate = row.isSeparateForEveryone || std::string(row.member) == "tulo_fresh";
+        EXPECT_EQ(JsonDescription::intValue(count()), query()->totalCount + (isSeparate ? query(true)->totalCount : 0));
         EXPECT_EQ(cartChange("/order/cart/cartRecommend.jsp", Json::object()).value("hasPrometion", ""), "Y");
     }
 }

@@ -614,7 +614,18 @@ bool cartLineOnSide(bool isSeparateForm, const Json& line, bool overseasPath)
 // What the cart tab's badge counts: the goods of the cart the tab opens on. On the separate carts that is the
 // ordinary cart (the tab asks the overseas cart only after a change to it), so an add on either path and the count
 // query answer the ordinary cart's pieces; on the combined cart, every line.
-long long cartBadgeCount(const DemoCall& call, const Json& lines)
+// Every piece of the member's carts, the overseas cart's beside a separate ordinary one included: the count the
+// tab bar shows.
+long long cartBadgeCount(const DemoCall&, const Json& lines)
+{
+    long long total = 0;
+    for (const auto& line : lines)
+        total += cartLinePieces(line);
+    return total;
+}
+
+// The pieces of the cart the tab opens on: the ordinary or combined cart's.
+long long cartOpenedCount(const DemoCall& call, const Json& lines)
 {
     long long total = 0;
     bool isSeparateForm = cartIsSeparateForm(call);
@@ -1525,7 +1536,7 @@ DEMO_STORE_ROUTES(cart)
     // to browse.
     store.route("POST", "/mobile/order/cart/cartRecommend.jsp", DemoStore::Access::Anyone,
         [](const DemoCall& call, DemoState& state) {
-            if (cartBadgeCount(call, cartLinesOf(call, state)) == 0)
+            if (cartOpenedCount(call, cartLinesOf(call, state)) == 0)
                 return DemoReply::json({ { "isSuccess", "Y" }, { "hasPrometion", "N" } });
             return DemoReply::json({ { "isSuccess", "Y" }, { "hasPrometion", "Y" },
                 { "markedWords", std::string("年货节 ") + DemoCatalogue::storePromotion().desc },
