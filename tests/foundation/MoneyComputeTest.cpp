@@ -1,6 +1,8 @@
 #include "src/foundation/Date.h"
 #include "src/foundation/TLBMoneyCompute.h"
 
+#include "platform/core/Clock.h"
+#include "platform/core/NSDateFormatter.h"
 #include "platform/core/NSTimeZone.h"
 
 #include <gtest/gtest.h>
@@ -196,4 +198,33 @@ TEST(Date, ServerDatesReformattedForDisplay)
     ASSERT_TRUE(NSTimeZone::setDefaultTimeZoneName("America/New_York"));
     EXPECT_EQ(Date::getTimeType("2015-10-30 00:30:00", "yyyy-MM-dd HH:mm"), "2015-10-30 00:30");
     NSTimeZone::resetForTesting();
+}
+
+// A day the server named from the day of its reply is named again from the phone's today when shown; the month's end
+// is no border.
+TEST(Date, ADayNamedFromTheReplysDayIsNamedAgainFromTodayWhenShown)
+{
+    NSDateFormatter reader;
+    reader.setLocale("en_US");
+    reader.setDateFormat("yyyy-MM-dd HH:mm:ss");
+    struct Case {
+        const char* now;
+        const char* date;
+        const char* given;
+        const char* shown;
+    };
+    const Case cases[] = {
+        { "2026-12-31 23:50:00", "2027-01-02", "后天", "后天" },
+        { "2027-01-01 00:10:00", "2027-01-02", "后天", "明天" },
+        { "2027-01-02 08:00:00", "2027-01-02 19:30:00", "后天", "今天" },
+        { "2027-01-03 08:00:00", "2027-01-02", "明天", "周六" },
+        { "2027-01-01 00:10:00", "2027-01-08", "周五", "周五" },
+        { "2027-01-01 00:10:00", "not a date", "明天", "明天" },
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.now) + " " + row.date);
+        Clock::useManual(reader.dateFromString(row.now)->timeIntervalSince1970());
+        EXPECT_EQ(Date::dayNameNow(row.date, row.given), row.shown);
+    }
+    Clock::useReal();
 }

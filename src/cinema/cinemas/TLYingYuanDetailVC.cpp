@@ -18,6 +18,7 @@
 #include "src/cinema/core/TLMovieTabBarC.h"
 #include "src/cinema/films/TLMovieDetailVC.h"
 #include "src/cinema/vouchers/TLDuiHuanQuanView.h"
+#include "src/foundation/Date.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -239,7 +240,7 @@ void TLYingYuanDetailVC::requestFinished(const Json& result, TLFMovieBaseReq& re
         model->initWithJSON(result);
         std::vector<std::string> names;
         for (auto& date : model->itemArray)
-            names.push_back(date->showDateName);
+            names.push_back(Date::dayNameNow(date->showDate, date->showDateName));
         paiQiListArray = model->itemArray;
         isSelectMovie = true;
         handOverDates(names);

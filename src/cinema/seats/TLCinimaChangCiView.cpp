@@ -2,6 +2,7 @@
 
 #include "src/cinema/api/JSON.h"
 #include "src/cinema/api/TLPaiQiListmodel.h"
+#include "src/foundation/Date.h"
 #include "src/ui/controls/ControlStyle.h"
 
 #include "platform/core/Registration.h"
@@ -88,7 +89,7 @@ Ref<UITableViewCell> TLCinimaChangCiView::tableViewCellForRowAtIndexPath(
             dateScllor->setBackgroundColor(UIColor::clearColor());
             std::vector<std::string> titles;
             for (const auto& day : paiQiListArray)
-                titles.push_back(day ? day->showDateName : std::string());
+                titles.push_back(day ? Date::dayNameNow(day->showDate, day->showDateName) : std::string());
             dateScllor->setTitleArrayContent(titles);
             // The chosen date is marked before the strip reports to the panel: the table is being filled now.
             dateScllor->setScllorIndex(selectPaiQi);

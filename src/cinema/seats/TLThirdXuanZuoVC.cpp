@@ -8,6 +8,7 @@
 #include "src/cinema/core/TLMovieBCLCode.h"
 #include "src/cinema/films/MovieToast.h"
 #include "src/cinema/seats/TLThirdXuanZuoNewView.h"
+#include "src/foundation/Date.h"
 #include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -223,7 +224,8 @@ std::string TLThirdXuanZuoVC::showTimeText(const std::string& showDate, const st
         return std::string();
     NSDateFormatter writer;
     writer.setLocale("en_US");
-    writer.setDateFormat("MM-dd (" + quotedForPattern(dayName) + ") HH:mm");
+    // The day named at the moment shown: a 后天 read before midnight is 明天 after it.
+    writer.setDateFormat("MM-dd (" + quotedForPattern(Date::dayNameNow(showDate, dayName)) + ") HH:mm");
     return writer.stringFromDate(*date);
 }
 
