@@ -2445,6 +2445,10 @@ TEST_F(DemoShopTest, TheFillOrdersOfferAndSpendTheWalletItsOwnPageShows)
         EXPECT_EQ(walletBalance(), held - used);
         auto records = walletCall("tradeDetails.jsp", { { "tradeType", "4" }, { "dateRangeType", "0" } }).dump();
         EXPECT_NE(records.find("-" + detail.value("usedWqdAmount", "")), std::string::npos) << records;
+        // The result names the wallet as what paid, not an online payment nobody made.
+        auto cashier = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", submitted.value("orderId", "") } });
+        EXPECT_EQ(cashier.value(Json::json_pointer("/cashierHeadInfo/payWayDesc"), std::string()), "稳钱袋")
+            << cashier.dump();
     }
 
     registerAccount("13700002470");

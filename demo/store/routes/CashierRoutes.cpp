@@ -83,10 +83,17 @@ std::string cashierPayType(const std::string& method)
     return "1";
 }
 
-bool cashierPaidByBalance(const Json& order)
+// What of the member's own money paid a paid order, as its result names it: the balance, the wallet and the prepaid
+// cards each by its name ("账户余额、稳钱袋"); empty when none did.
+std::string cashierOwnMoneyMethods(const Json& order)
 {
-    auto balance = DemoJson::string(order, "payBalance");
-    return balance.find_first_not_of("0.") != std::string::npos;
+    const std::pair<const char*, const char*> parts[]
+        = { { "payBalance", "账户余额" }, { "usedWqdAmount", "稳钱袋" }, { "prepaidCardAomount", "星点卡" } };
+    std::string methods;
+    for (const auto& [key, name] : parts)
+        if (DemoJson::text(order, key).find_first_not_of("0.") != std::string::npos)
+            methods += (methods.empty() ? "" : "、") + std::string(name);
+    return methods;
 }
 
 DemoReply cashierDesk(const DemoCall& call, DemoState& state)
@@ -148,8 +155,8 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
                 : isBalance ? DemoPresale::balanceTip(order)
                             : "订单将为您保留" + window + "，超时后将自动取消" },
         { "payWayDesc",
-            isPaid && cashierPaidByBalance(order) ? std::string("账户余额")
-                                                  : DemoJson::string(order, "paymentMethodDesc") } };
+            isPaid && !cashierOwnMoneyMethods(order).empty() ? cashierOwnMoneyMethods(order)
+                                                              : DemoJson::string(order, "paymentMethodDesc") } };
     Json desk { { "isSuccess", "Y" }, { "cashierHeadInfo", header }, { "payType", payType },
         // One paid at the store or on delivery has no time to pay in, as its list and detail say.
         { "bottomMes", isPaid || payType == "3" ? std::string() : "请在" + window + "内完成支付" },
