@@ -379,7 +379,7 @@ std::vector<std::pair<std::string, std::string>> TLFPTTianXieDingDanVC::totalsLi
     auto prepaid = decimalOf(_detail, "prepaidCardAomount");
     // Every card deduction taken is listed, a yuan or less too: without it the lines would not come to the amount due.
     if ((type == TLFillOrderBusinessTypeNormal || type == TLFillOrderBusinessTypeBuyNow) && prepaid > Decimal::zero())
-        lines.emplace_back("星点卡", "-￥" + TLBMoneyCompute::twoPlaces(prepaid));
+        lines.emplace_back("星点卡", "-￥" + TLBMoneyCompute::twoPlacesOrUnknown(prepaid));
     return lines;
 }
 

@@ -272,7 +272,7 @@ void TLFTQFillOrderViewController::initDiBuView()
     }
     // The bar's own views move down by the strip's height while the strip lies above them.
     double top = isDisplayCode ? codeStripHeight : 0;
-    auto amount = "¥" + TLBMoneyCompute::twoPlaces(decimalValue(dictRusult_.value("payAmount", Json())));
+    auto amount = "¥" + TLBMoneyCompute::twoPlacesOrUnknown(decimalValue(dictRusult_.value("payAmount", Json())));
     auto amountFont = UIFont::boldSystemFontOfSize(16);
     auto amountWidth = std::ceil(TextMetrics::widthOfText(amount, *amountFont));
     auto amountX = width - 100 - 12 - amountWidth;
