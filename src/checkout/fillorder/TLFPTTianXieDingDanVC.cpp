@@ -554,7 +554,7 @@ void TLFPTTianXieDingDanVC::buildBottomBar()
 {
     if (bottomBar)
         bottomBar->removeFromSuperview();
-    auto bar = submitBarIn(*view(), decimalOf(_detail, "payAmount"),
+    auto bar = submitBarIn(*view(), JsonField::amount(_detail, "payAmount"),
         { self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::submitOrderBtnClick }, 0);
     bottomBar = bar.bar;
     btnSubmit = bar.button;
