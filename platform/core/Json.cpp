@@ -745,14 +745,6 @@ std::string amountText(const Json& value, std::string_view key, std::string_view
     return found ? JsonNumber::amountText(*found, unreadable) : std::string(unreadable);
 }
 
-std::optional<std::string> amountTextIfSent(const Json& value, std::string_view key)
-{
-    auto* found = find(value, key);
-    if (!found || JsonNumber::amount(*found).isNaN())
-        return std::nullopt;
-    return JsonNumber::amountText(*found);
-}
-
 const Json& object(const Json& value, std::string_view key)
 {
     auto* found = find(value, key);

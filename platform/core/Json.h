@@ -166,9 +166,6 @@ Decimal amount(const Json& value, std::string_view key);
 // The field as money text with two decimals, as JsonNumber::amountText writes it ("0.00" for an absent or unreadable
 // field, or the text given for that).
 std::string amountText(const Json& value, std::string_view key, std::string_view unreadable = "0.00");
-// The field as amountText writes it, or nothing when it is absent or no amount, so that a screen can tell a missing
-// amount from 0.00.
-std::optional<std::string> amountTextIfSent(const Json& value, std::string_view key);
 // The object or the array at the key, else an empty one that lives as long as the program.
 const Json& object(const Json& value, std::string_view key);
 const Json& array(const Json& value, std::string_view key);

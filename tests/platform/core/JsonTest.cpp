@@ -548,7 +548,7 @@ TEST(JsonField, EachRuleReadsEveryKindOfFieldAsItsNameSays)
         long long integer; // Fallback -1.
         long long count;
         long long countIfSent; // -1 for nothing.
-        std::string amountText; // "none" when unreadable, as amountTextIfSent's nothing.
+        std::string amountText; // "none" when unreadable.
     };
     constexpr auto countMax = JsonNumber::maximumCount;
     constexpr auto intMax = std::numeric_limits<int>::max();
@@ -599,7 +599,6 @@ TEST(JsonField, EachRuleReadsEveryKindOfFieldAsItsNameSays)
         EXPECT_EQ(JsonField::count(reply, "field"), row.count);
         EXPECT_EQ(JsonField::amountText(reply, "field", "none"), row.amountText);
         EXPECT_EQ(JsonField::countIfSent(reply, "field").value_or(-1), row.countIfSent);
-        EXPECT_EQ(JsonField::amountTextIfSent(reply, "field").value_or("none"), row.amountText);
         EXPECT_EQ(JsonField::find(reply, "field") == nullptr, row.value.is_null());
     }
     // The texts of the lowest 64-bit value and one beyond it, which a reading by negation gets wrong.
@@ -625,7 +624,6 @@ TEST(JsonField, EachRuleReadsEveryKindOfFieldAsItsNameSays)
         EXPECT_EQ(JsonField::count(notAnObject, "field"), 0);
         EXPECT_EQ(JsonField::amountText(notAnObject, "field"), "0.00");
         EXPECT_EQ(JsonField::countIfSent(notAnObject, "field"), std::nullopt);
-        EXPECT_EQ(JsonField::amountTextIfSent(notAnObject, "field"), std::nullopt);
         EXPECT_TRUE(JsonField::object(notAnObject, "field").empty());
         EXPECT_TRUE(JsonField::array(notAnObject, "field").empty());
     }
