@@ -725,6 +725,14 @@ long long count(const Json& value, std::string_view key)
     return found ? JsonNumber::count(*found) : 0;
 }
 
+std::optional<long long> countIfSent(const Json& value, std::string_view key)
+{
+    auto* found = find(value, key);
+    if (!found || JsonNumber::amount(*found).isNaN())
+        return std::nullopt;
+    return JsonNumber::count(*found);
+}
+
 Decimal amount(const Json& value, std::string_view key)
 {
     auto* found = find(value, key);

@@ -158,6 +158,9 @@ template <std::integral T> T integer(const Json& value, std::string_view key, T 
 }
 // The field as a count, as JsonNumber::count reads it: never negative, at most JsonNumber::maximumCount; 0 when absent.
 long long count(const Json& value, std::string_view key);
+// The field as a count as count reads it, or nothing when the reply did not send one: absent, null, or a value no
+// amount reads (a text that is no number, a boolean, a container). A screen shows nothing as unknown, never as 0.
+std::optional<long long> countIfSent(const Json& value, std::string_view key);
 // The field as an amount, as JsonNumber::amount reads it (a decimal of any size); NaN when absent.
 Decimal amount(const Json& value, std::string_view key);
 // The field as money text with two decimals, as JsonNumber::amountText writes it ("0.00" for an absent or unreadable

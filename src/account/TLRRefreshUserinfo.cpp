@@ -32,12 +32,12 @@ void TLRRefreshUserinfo::reqUserinfoABWithView(
     });
     request->reqWithView(
         view,
-        [weakSelf, weakView, success](TLBaseDataRequest&) {
+        [weakSelf, weakView, success, failed](TLBaseDataRequest&) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
             strongSelf->reqUserinfoA = nullptr;
-            strongSelf->sendB(weakView.lock(), success);
+            strongSelf->sendB(weakView.lock(), success, failed);
         },
         [weakSelf, failed](TLBaseDataRequest&) {
             auto strongSelf = weakSelf.lock();
@@ -49,7 +49,7 @@ void TLRRefreshUserinfo::reqUserinfoABWithView(
         });
 }
 
-void TLRRefreshUserinfo::sendB(const Ref<UIView>& view, std::function<void()> success)
+void TLRRefreshUserinfo::sendB(const Ref<UIView>& view, std::function<void()> success, std::function<void()> failed)
 {
     if (reqUserinfoB)
         reqUserinfoB->cancelRequest();
@@ -60,14 +60,16 @@ void TLRRefreshUserinfo::sendB(const Ref<UIView>& view, std::function<void()> su
         if (auto strongSelf = weakSelf.lock())
             strongSelf->reqUserinfoB = nullptr;
     });
-    // B's failure still ends the refresh as a success: what A brought is shown.
-    auto finish = [weakSelf, success](TLBaseDataRequest&) {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf)
-            return;
-        strongSelf->reqUserinfoB = nullptr;
-        if (success)
-            success();
+    // B's failure is a failure of the refresh: what A brought is kept, and the counts B carries did not come.
+    auto finish = [weakSelf](const std::function<void()>& then) {
+        return [weakSelf, then](TLBaseDataRequest&) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            strongSelf->reqUserinfoB = nullptr;
+            if (then)
+                then();
+        };
     };
-    request->reqWithView(view, finish, finish);
+    request->reqWithView(view, finish(success), finish(failed));
 }

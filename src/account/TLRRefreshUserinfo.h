@@ -15,14 +15,14 @@ class TLRRefreshUserinfo : public NSObject {
 public:
     ~TLRRefreshUserinfo() override;
 
-    // Nothing unless a user is logged in and no refresh is pending. A failure of A runs `failed`; B's end,
-    // success or failure, runs `success`; an expired session runs neither (the session-expiry handling takes
-    // over). The view hosts the progress indicator (held weakly).
+    // Nothing unless a user is logged in and no refresh is pending. A failure of A or of B runs `failed`
+    // (after B's, what A brought stays); B's success runs `success`; an expired session runs neither (the
+    // session-expiry handling takes over). The view hosts the progress indicator (held weakly).
     void reqUserinfoABWithView(const Ref<UIView>& view, std::function<void()> success, std::function<void()> failed);
 
     Ref<TLRUserProfileA> reqUserinfoA;
     Ref<TLRUserProfileB> reqUserinfoB;
 
 private:
-    void sendB(const Ref<UIView>& view, std::function<void()> success);
+    void sendB(const Ref<UIView>& view, std::function<void()> success, std::function<void()> failed);
 };

@@ -121,6 +121,7 @@ void TLFJXDouZaiShaiDetailVC::req_URL_DouZaiShaiDetail()
             auto* page = dynamic_cast<TLRJXDouZaiShaiDetail*>(&finished);
             if (!strongSelf || !page)
                 return;
+            strongSelf->isFirstPageFailed = false;
             strongSelf->maryModelDetailFrame
                 = page->maryModelFrame.value_or(std::vector<Ref<TLMJXDouZaiShaiDetailFrame>> {});
             ShareOrderPaging::firstPageArrived(*strongSelf, page->intTotalPage);
@@ -136,6 +137,8 @@ void TLFJXDouZaiShaiDetailVC::req_URL_DouZaiShaiDetail()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
+            // Replies that did not come are not "no replies": the end row offers to load them again.
+            strongSelf->isFirstPageFailed = strongSelf->maryModelDetailFrame.empty();
             strongSelf->doneLoadingData();
             strongSelf->sbTableView->setHidden(false);
             strongSelf->sbTableView->reloadData();
@@ -218,7 +221,14 @@ void TLFJXDouZaiShaiDetailVC::tldOpJXDZSClickImgv(TLFJXDZSPicsView&, const Ref<T
     (navigation ? navigation->view() : view())->addSubview(viewer);
 }
 
-void TLFJXDouZaiShaiDetailVC::loadMore() { req_URL_DouZaiShaiDetail_More(); }
+void TLFJXDouZaiShaiDetailVC::loadMore()
+{
+    if (maryModelDetailFrame.empty()) {
+        req_URL_DouZaiShaiDetail();
+    } else {
+        req_URL_DouZaiShaiDetail_More();
+    }
+}
 
 void TLFJXDouZaiShaiDetailVC::refreshHeaderDidTriggerRefresh(PullDownRefreshHeaderView&)
 {
@@ -270,9 +280,13 @@ Ref<UITableViewCell> TLFJXDouZaiShaiDetailVC::tableViewCellForRowAtIndexPath(
     auto end = reusableCell<TLLoadMoreCell>(tableView, detailEndIdentifier);
     end->delegate = std::static_pointer_cast<LoadMoreCellDelegate>(protectedSelf);
     if (maryModelDetailFrame.empty()) {
-        end->setCellState(TLLoadMoreCell::stateNone);
         end->setBackgroundColor(UIColor::whiteColor());
-        end->textLabel()->setText(isLoading ? "" : "暂无评论内容");
+        if (isFirstPageFailed && !isLoading) {
+            end->setCellState(TLLoadMoreCell::stateTapToLoad);
+        } else {
+            end->setCellState(TLLoadMoreCell::stateNone);
+            end->textLabel()->setText(isLoading ? "" : "暂无评论内容");
+        }
     } else if (isShowIndicator) {
         end->setBackgroundColor(UIColor::clearColor());
         end->setCellState(isLoadMoreFailed ? TLLoadMoreCell::stateTapToLoad : TLLoadMoreCell::stateLoading);

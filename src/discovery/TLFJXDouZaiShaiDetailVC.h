@@ -76,6 +76,8 @@ public:
     Ref<TLMJXDouZaiShaiFrame> modelFrame;
     Ref<TLMJXDouZaiShaiData> modelDZSData;
     Ref<TLMJXDouZaiShaiDetailFrame> modelDetailFrame;
+    // The first page of replies got nothing while none were shown.
+    bool isFirstPageFailed { false };
     WeakRef<TLDDouZaiShaiDetailDelegate> delegateDetailVC;
     std::vector<Ref<TLMJXDouZaiShaiDetailFrame>> maryModelDetailFrame;
     long long intPageIndex { 1 };

@@ -5,6 +5,7 @@
 #include "src/discovery/TLXFXCtrol.h"
 #include "src/discovery/TLXFXRequest.h"
 #include "src/foundation/TLBAppInfo.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/foundation/TLBaseAppInfo.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -99,8 +100,8 @@ void TLXFXChaoDianCell::setModel(const Ref<SBModel>& newModel)
     auto& data = record->data;
     labName->setText(JsonField::textOrNumber(data, "userName"));
     labTime->setText(JsonField::textOrNumber(data, "postTime"));
-    labNumberOne->setText(std::to_string(JsonField::count(data, "likeCount")));
-    labNumberTwo->setText(std::to_string(JsonField::count(data, "commentCount")));
+    labNumberOne->setText(TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(data, "likeCount")));
+    labNumberTwo->setText(TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(data, "commentCount")));
     imageH->setImageURL(JsonField::textOrNumber(data, "userImgUrl"));
     imageV->setImageURL(JsonField::textOrNumber(data, "fashionImgUrl"));
     auto text = JsonField::textOrNumber(data, "imgIntro");

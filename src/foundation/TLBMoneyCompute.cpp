@@ -150,6 +150,28 @@ bool isAmountText(std::string_view text, int places)
     return true;
 }
 
+std::optional<std::string> twoPlacesIfKnown(std::string_view amount)
+{
+    auto text = twoPlacesOrUnknown(Decimal::fromString(amount));
+    if (text == unknownFigure)
+        return std::nullopt;
+    return text;
+}
+
+std::string twoPlacesOrUnknown(std::string_view amount) { return twoPlacesOrUnknown(Decimal::fromString(amount)); }
+
+std::string twoPlacesOrUnknown(const Decimal& amount)
+{
+    if (amount.isNaN() || amount.roundedToScale(2, RoundingMode::Plain).isNaN())
+        return std::string(unknownFigure);
+    return twoPlaces(amount);
+}
+
+std::string countOrUnknown(std::optional<long long> count)
+{
+    return count ? std::to_string(*count) : std::string(unknownFigure);
+}
+
 std::string twoPlacesOrAsGiven(std::string_view amount)
 {
     auto value = Decimal::fromString(amount);

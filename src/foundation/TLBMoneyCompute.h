@@ -33,6 +33,18 @@ std::string dividNumberWithDouble(double receiver, double argument);
 // that is missing, not a number or out of range counts as 0 ("0.00").
 std::string twoPlaces(std::string_view amount);
 std::string twoPlaces(const Decimal& amount);
+// What a screen prints for a figure the store did not send (a load that failed, a field its reply lacks), amounts and
+// counts alike: a person reads it as unknown, where 0 or 0.00 would read as a fact.
+inline constexpr std::string_view unknownFigure = "--";
+// The amount with two decimals as twoPlaces writes it, or nothing when it is missing (empty), not a number or out of
+// range, so that a caller can tell an amount it does not have from 0.
+std::optional<std::string> twoPlacesIfKnown(std::string_view amount);
+// twoPlaces, or unknownFigure for an amount twoPlacesIfKnown does not have.
+std::string twoPlacesOrUnknown(std::string_view amount);
+// The same for an amount already read or worked out: NaN (a figure missing on the way) is unknown.
+std::string twoPlacesOrUnknown(const Decimal& amount);
+// A count in decimal, or unknownFigure for one that was not sent.
+std::string countOrUnknown(std::optional<long long> count);
 // A figure of a money row with its two decimals, as every row beside it ("5" as "5.00"); a text that is no amount
 // shows as given.
 std::string twoPlacesOrAsGiven(std::string_view amount);

@@ -147,10 +147,7 @@ std::string TLPayOrderSuccessVC::amountText() const
 {
     if (!paySuccessHas(dataDict, "payAmount"))
         return {};
-    const auto& amount = dataDict.at("payAmount");
-    if (amount.is_number())
-        return "￥" + TLBMoneyCompute::twoPlaces(Decimal::fromString(JsonDescription::describe(amount)));
-    return "￥" + TLBMoneyCompute::twoPlaces(JsonField::textOrNumber(dataDict, "payAmount"));
+    return "￥" + TLBMoneyCompute::twoPlacesOrUnknown(JsonField::textOrNumber(dataDict, "payAmount"));
 }
 
 std::string TLPayOrderSuccessVC::payMethodText() const

@@ -133,7 +133,7 @@ void TLSYTSongLiWuPaySucVC::initMainViews()
     // order holds.
     std::vector<std::string> paidLines;
     if (!strPayAmount.empty())
-        paidLines.push_back("实付金额：¥" + TLBMoneyCompute::twoPlaces(strPayAmount));
+        paidLines.push_back("实付金额：¥" + TLBMoneyCompute::twoPlacesOrUnknown(strPayAmount));
     if (!strPaidBy.empty())
         paidLines.push_back("支付方式：在线支付(" + strPaidBy + ")");
     double below = 22.0 * static_cast<double>(paidLines.size()); // Points the lines under them move down.

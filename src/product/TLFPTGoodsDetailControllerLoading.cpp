@@ -9,6 +9,7 @@
 #include "src/catalog/recommend/TLRBigDataRecommend.h"
 #include "src/checkout/area/TLAddressModel.h"
 #include "src/checkout/area/TLLocationManager.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/foundation/TLSqlite.h"
 #include "src/network/LatestRequest.h"
 #include "src/network/TLCNetworkManager.h"
@@ -583,20 +584,30 @@ void TLFPTGoodsDetailController::reqSucc_URL_KuCun(TLRPTGDInventory& request)
 
 void TLFPTGoodsDetailController::reqFail_URL_KuCun(TLRPTGDInventory& request)
 {
+    bool isSameSku = _inventorySkuId == request.skuId && modelPTGD->modelInventory;
     _inventorySkuId = request.skuId;
     setAwaitingInventory(false);
     isFirstRequestKuCun = false;
+    bool gotNothing = RequestFailure::beingReported().kind == RequestFailure::Kind::Network;
     // A time-out comes while the phone is online: the failure, not the phone's link, tells it.
-    if (RequestFailure::beingReported().kind != RequestFailure::Kind::Network) {
+    if (!gotNothing) {
         addBrowsingHistory("", "");
         showToastWithMessage(std::string("数据查询失败，请重试"));
     } else {
         showToastWithMessage(std::string(RequestFailure::networkMessage));
     }
+    // A query that got nothing leaves the figures the page showed for this SKU; for another SKU its price and stock
+    // are unknown, not "none found", which is the store's answer alone.
+    if (gotNothing && isSameSku) {
+        applyInventoryToPage();
+        loadSubPages();
+        return;
+    }
     auto placeholder = std::make_shared<TLMPTGDInventory>();
     placeholder->itemInfo = std::make_shared<TLMPTGDInventoryItemInfo>();
-    placeholder->itemInfo->skuPriceDesc = "未查询到相关价格";
-    placeholder->itemInfo->stockStateDesc = "未查到相关库存";
+    std::string unknown(TLBMoneyCompute::unknownFigure);
+    placeholder->itemInfo->skuPriceDesc = gotNothing ? unknown : "未查询到相关价格";
+    placeholder->itemInfo->stockStateDesc = gotNothing ? unknown : "未查到相关库存";
     // The model seeds its list with a prototype promotion; a failed query has none to show.
     placeholder->promList.clear();
     modelPTGD->modelInventory = placeholder;

@@ -1,5 +1,6 @@
 #include "src/shops/TLDPGoodsGridCell.h"
 
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/shops/ShopValues.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/PromotionIcon.h"
@@ -124,7 +125,7 @@ void TLDPGoodsGridCell::fill(UIControl& card, TLBImageView& picture, UILabel& ti
     title.setText(JsonField::text(good, "goodsName"));
     price.setText(priceText(good));
     if (auto reviews = std::dynamic_pointer_cast<UILabel>(card.viewWithTag(reviewCountTag)))
-        reviews->setText(std::to_string(JsonField::count(good, "evaluatecount")) + "人评价");
+        reviews->setText(TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(good, "evaluatecount")) + "人评价");
     auto promotions = ShopValues::array(good, "promList");
     for (long index = 0; index < badgeCount; ++index) {
         auto badge = std::dynamic_pointer_cast<UIImageView>(card.viewWithTag(firstBadgeTag + index));

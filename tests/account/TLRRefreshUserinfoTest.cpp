@@ -55,7 +55,7 @@ TEST_F(TLRRefreshUserinfoTest, ProfileAThenProfileBAreMergedAndOneSuccessIsHeard
     EXPECT_EQ(refresh->reqUserinfoB, nullptr);
 }
 
-TEST_F(TLRRefreshUserinfoTest, AFailureOfAIsAFailureAndAFailureOfBStillASuccess)
+TEST_F(TLRRefreshUserinfoTest, AFailureOfAOrOfBIsAFailure)
 {
     backEnd.route("POST", profileAPath, FakeReply { .body = R"({"isSuccess":"N","failReason":"x"})" });
     start();
@@ -68,7 +68,7 @@ TEST_F(TLRRefreshUserinfoTest, AFailureOfAIsAFailureAndAFailureOfBStillASuccess)
     backEnd.route("POST", profileBPath, FakeReply { .status = 500 });
     start();
     ASSERT_TRUE(waitFor([&] { return !heard.empty(); }));
-    EXPECT_EQ(heard, std::vector<std::string> { "success" });
+    EXPECT_EQ(heard, std::vector<std::string> { "failure" });
 }
 
 TEST_F(TLRRefreshUserinfoTest, NothingIsAskedWithoutAUserAndAnExpiredSessionIsHeardByNoOne)

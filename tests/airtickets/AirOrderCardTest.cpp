@@ -234,11 +234,12 @@ TEST_F(AirOrderCardTest, TheFillOrderBreakdownFollowsLegsAndChildren)
     cell->setModel(priced(2, { 1, 2 }));
     EXPECT_EQ(bottomOf(cell->baoXianView), 262);
 
-    // The empty model before the first reply: one empty leg and one passenger of no age class.
+    // The empty model before the first reply: one empty leg and one passenger of no age class, and prices nobody
+    // has sent yet.
     cell->setModel(std::make_shared<TLFJPTianXieOrderModel>());
     EXPECT_EQ(cell->go.adult.number->text(), "x0");
-    EXPECT_EQ(cell->go.adult.price->text(), "￥0.00/人");
-    EXPECT_EQ(cell->insurance.price->text(), "￥0.00/份");
+    EXPECT_EQ(cell->go.adult.price->text(), "￥--/人");
+    EXPECT_EQ(cell->insurance.price->text(), "￥--/份");
     EXPECT_EQ(bottomOf(cell->baoXianView), 91);
 }
 

@@ -53,9 +53,11 @@ TEST(TLCSCHomeZongJiView, TotalsOnOneOrTwoLines)
             "含税费:¥3.00  已省:¥12.50" },
         { "saving only", { { "orderAmount", "1" }, { "cartDiscountAmount", "0.01" } }, false, "3", "¥1.00", 7,
             "已省:¥0.01" },
-        { "tax only", { { "orderAmount", "1" }, { "cartDiscountAmount", "0" } }, true, "", "¥1.00", 7, "含税费:¥0.00" },
-        { "no cent lost", { { "orderAmount", "199999.99" } }, false, "", "¥199999.99", 15.5, nullptr },
-        { "unreadable amount", { { "orderAmount", "n/a" }, { "cartDiscountAmount", "n/a" } }, false, "", "¥0.00", 15.5,
+        // A figure the reply lacks or gives as no number is unknown, never 0.00.
+        { "tax only", { { "orderAmount", "1" }, { "cartDiscountAmount", "0" } }, true, "", "¥1.00", 7, "含税费:¥--" },
+        { "no cent lost", { { "orderAmount", "199999.99" }, { "cartDiscountAmount", "0" } }, false, "", "¥199999.99",
+            15.5, nullptr },
+        { "unreadable amount", { { "orderAmount", "n/a" }, { "cartDiscountAmount", "0" } }, false, "", "¥--", 15.5,
             nullptr },
     };
     for (auto& test : cases) {

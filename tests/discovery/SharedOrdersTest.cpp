@@ -421,6 +421,28 @@ TEST_F(SharedOrdersTest, ADetailReportsItsCountsToTheRowItWasOpenedFrom)
     EXPECT_EQ(reply->strImgName, "jx_icon_tx_zj");
 }
 
+TEST_F(SharedOrdersTest, ADetailWhoseRepliesDidNotComeOffersThemAgainRatherThanSayingThereAreNone)
+{
+    openFeed(listReply(Json::array({ post(1, 0, "0", "3") }), 1));
+    backEnd.route("POST", replyListPath, FakeReply { .body = "{}", .dropsConnection = true });
+    row(0)->viewTaped(*std::make_shared<UIGestureRecognizer>());
+    settle();
+    auto detail = std::dynamic_pointer_cast<TLFJXDouZaiShaiDetailVC>(navigation->topViewController());
+    ASSERT_TRUE(detail);
+    auto endRow = [&] {
+        return std::dynamic_pointer_cast<TLLoadMoreCell>(
+            detail->tableViewCellForRowAtIndexPath(*detail->sbTableView, NSIndexPath(1, 0)));
+    };
+    ASSERT_TRUE(endRow());
+    EXPECT_EQ(endRow()->cellState(), TLLoadMoreCell::stateTapToLoad);
+    EXPECT_NE(endRow()->textLabel()->text(), "暂无评论内容");
+
+    backEnd.route("POST", replyListPath, replies(3, 1));
+    endRow()->tapped(*std::make_shared<UIGestureRecognizer>());
+    settle();
+    EXPECT_EQ(detail->maryModelDetailFrame.size(), 3u);
+}
+
 TEST_F(SharedOrdersTest, AReplyFromTheFeedPushesTheDetailWithThePendingReplyOnTop)
 {
     openFeed(listReply(Json::array({ post(1, 0, "0", "12") }), 1));

@@ -62,21 +62,27 @@ TEST(TLBMoneyCompute, ResultsBeyondTheDecimalRangeAnswerNaN)
 
 TEST(TLBMoneyCompute, TwoPlacesForDisplay)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        { "199999.99", "199999.99" },
-        { "12.5", "12.50" },
-        { "3", "3.00" },
-        { "0.005", "0.01" },
-        { "-0.005", "-0.01" },
-        { "2.675", "2.68" },
-        { "-0.001", "0.00" },
-        { "", "0.00" },
-        { "abc", "0.00" },
+    // The third column is what a screen prints that must not make up a figure the store did not send.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        { "199999.99", "199999.99", "199999.99" },
+        { "12.5", "12.50", "12.50" },
+        { "3", "3.00", "3.00" },
+        { "0", "0.00", "0.00" },
+        { "0.005", "0.01", "0.01" },
+        { "-0.005", "-0.01", "-0.01" },
+        { "2.675", "2.68", "2.68" },
+        { "-0.001", "0.00", "0.00" },
+        { "", "0.00", "--" },
+        { "abc", "0.00", "--" },
     };
-    for (auto& [amount, expected] : cases) {
+    for (auto& [amount, expected, orUnknown] : cases) {
         SCOPED_TRACE(amount);
         EXPECT_EQ(TLBMoneyCompute::twoPlaces(amount), expected);
+        EXPECT_EQ(TLBMoneyCompute::twoPlacesOrUnknown(amount), orUnknown);
+        EXPECT_EQ(TLBMoneyCompute::twoPlacesIfKnown(amount).value_or("--"), orUnknown);
     }
+    EXPECT_EQ(TLBMoneyCompute::countOrUnknown(0), "0");
+    EXPECT_EQ(TLBMoneyCompute::countOrUnknown(std::nullopt), "--");
     EXPECT_TRUE(TLBMoneyCompute::isAboveZero("0.01"));
     EXPECT_FALSE(TLBMoneyCompute::isAboveZero("0.00"));
     EXPECT_FALSE(TLBMoneyCompute::isAboveZero("-1"));

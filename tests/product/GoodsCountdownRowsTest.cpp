@@ -148,7 +148,7 @@ TEST(GoodsCountdownRows, PresaleStepsTakeTheirStateAndTheRowItsHeight)
     EXPECT_EQ(row->cellHeightWithModel(one), 71) << "the data held gives the stored height";
 }
 
-TEST(GoodsCountdownRows, StepViewWithoutStateKeepsItsBookingLineAndReadsBadPricesAsZero)
+TEST(GoodsCountdownRows, StepViewWithoutStateKeepsItsBookingLineAndReadsBadPricesAsUnknown)
 {
     auto view = std::make_shared<TLFPTGDYuShouStepView>();
     view->initWithFrame(CGRectMake(0, 0, 100, 45));
@@ -157,7 +157,7 @@ TEST(GoodsCountdownRows, StepViewWithoutStateKeepsItsBookingLineAndReadsBadPrice
     step->prePrice = "abc";
     view->handleModel(step, 3);
     EXPECT_EQ(view->labPersonNum_->text(), "");
-    EXPECT_EQ(view->labPrice_->text(), "￥0.00");
+    EXPECT_EQ(view->labPrice_->text(), "￥--");
     EXPECT_EQ(view->labPrice_->frame(), CGRectMake(0, 22.5, 100, 17.5));
 
     // Prices are decimal: half a fen rounds up, where a binary float would show 19.99.

@@ -338,6 +338,28 @@ TEST_F(TLFPTGoodsDetailControllerTest, AnIncompleteAreaFailsTheInventoryWithPlac
     EXPECT_EQ(countTo(smartBuyPath), 0u) << "no side requests after a failed inventory";
 }
 
+TEST_F(TLFPTGoodsDetailControllerTest, AnInventoryQueryThatGotNothingKeepsTheSkusFiguresOrShowsThemUnknown)
+{
+    replyJson(productShowPath, productReply("N"));
+    replyJson(inventoryPath, inventoryReply({ { "skuPriceDesc", "¥89.00" }, { "stockStateDesc", "有货" } }));
+    open();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return page->modelPTGD->modelInventory != nullptr; }));
+    auto shown = page->modelPTGD->modelInventory;
+    backEnd.route("POST", inventoryPath, FakeReply { .body = "{}", .dropsConnection = true });
+    // Asked again for the SKU it shows: the figures stay.
+    page->req_URL_Inventory();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return countTo(inventoryPath) == 2; }));
+    TestSupport::settleNetwork();
+    EXPECT_EQ(page->modelPTGD->modelInventory, shown);
+    EXPECT_EQ(page->modelPTGD->modelInventory->itemInfo->skuPriceDesc, "¥89.00");
+    // Another SKU's figures never came: unknown, not "none found".
+    page->buildCurrentSku("S2");
+    page->req_URL_Inventory();
+    ASSERT_TRUE(TestSupport::runUntil([&] { return page->modelPTGD->modelInventory != shown; }));
+    EXPECT_EQ(page->modelPTGD->modelInventory->itemInfo->skuPriceDesc, "--");
+    EXPECT_EQ(page->modelPTGD->modelInventory->itemInfo->stockStateDesc, "--");
+}
+
 TEST_F(TLFPTGoodsDetailControllerTest, LowStockNoticeShowsOnceForOneToThree)
 {
     const std::vector<std::pair<int, bool>> cases { { 0, false }, { 1, true }, { 3, true }, { 4, false } };

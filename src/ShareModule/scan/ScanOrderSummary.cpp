@@ -61,7 +61,7 @@ namespace ScanOrderSummary {
 
 std::string amountText(const Json& order)
 {
-    return "￥" + TLBMoneyCompute::twoPlaces(JsonField::textOrNumber(order, "orderAmount"));
+    return "￥" + TLBMoneyCompute::twoPlacesOrUnknown(JsonField::textOrNumber(order, "orderAmount"));
 }
 
 double height(const Json& order, const std::string& notice)

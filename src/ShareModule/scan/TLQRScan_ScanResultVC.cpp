@@ -138,7 +138,7 @@ Ref<UITableViewCell> TLQRScan_ScanResultVC::tableViewCellForRowAtIndexPath(UITab
         NSRange { Text::utf16Length(name), Text::utf16Length(advert) });
     content->addSubview(nameLabel);
     content->addSubview(TLBLabel::getWithFrame(CGRectMake(94, 45, width - 144, 16),
-        "¥ " + TLBMoneyCompute::twoPlaces(JsonField::textOrNumber(entry, "skuOriginalPrice")),
+        "¥ " + TLBMoneyCompute::twoPlacesOrUnknown(JsonField::textOrNumber(entry, "skuOriginalPrice")),
         TLBExtension::tlColorWithHexString("#EF3030"), UIFont::boldSystemFontOfSize(16)));
     content->addSubview(TLBLabel::getWithFrame(CGRectMake(94, 67, width - 144, 12),
         "条码 : " + JsonField::textOrNumber(entry, "barCode"), TLBExtension::tlColorWithHexString("#999999"),

@@ -103,7 +103,7 @@ void TLFHYShouYeVC::viewDidLoad()
         // The list ends at the top of the tab bar, 59 points with its buttons' strip over the glass: the rows
         // under that strip ran between the tabs' icons.
         createTableViewWithFrame(
-            CGRectMake(0, 0, screen.width, screen.height - 59), UITableViewStyle::Plain, false, true, false);
+            CGRectMake(0, 0, screen.width, screen.height - 59), UITableViewStyle::Plain, true, true, false);
         sbTableView->separatorStyle = UITableViewCellSeparatorStyle::None;
         sbTableView->setUploadNoMoreKeyWord("看完喽，下次再逛吧");
     } else {
@@ -245,6 +245,7 @@ void TLFHYShouYeVC::req_URL_UserInfo()
         auto strongSelf = weakSelf.lock();
         if (!strongSelf)
             return;
+        strongSelf->endProfilePull();
         strongSelf->reloadTable();
         strongSelf->refreshMessageData();
         strongSelf->req_URL_UserTag();
@@ -256,6 +257,12 @@ void TLFHYShouYeVC::req_URL_UserInfo()
         next();
     };
     reqUserInfo->reqUserinfoABWithView(nullptr, next, failed);
+}
+
+void TLFHYShouYeVC::endProfilePull()
+{
+    if (sbTableView && sbTableView->pullDownView)
+        sbTableView->pullDownView->didLoadFinish();
 }
 
 void TLFHYShouYeVC::req_URL_XDKCounts()
@@ -436,7 +443,15 @@ void TLFHYShouYeVC::req_URL_HYSYRecommed()
 
 void TLFHYShouYeVC::didBeginLoadData(PullRefreshView& pull)
 {
-    if (pull.pullType() == PullRefreshView::pullUp && pull.finishIfHeld(_recommendGuard))
+    // A pull down reads the member's figures again; the pull ends with their answer.
+    if (pull.pullType() == PullRefreshView::pullDown) {
+        if (tabFlags().isLogined)
+            req_URL_UserInfo();
+        else
+            pull.didLoadFinish();
+        return;
+    }
+    if (pull.finishIfHeld(_recommendGuard))
         return;
     req_URL_HYSYRecommed();
 }
@@ -674,6 +689,11 @@ void TLFHYShouYeVC::scrollViewDidScroll(UIScrollView& scrollView)
         header->displayIfNeeded();
         if (offset < -deepestPull)
             scrollView.setContentOffset(CGPointMake(scrollView.contentOffset().x, -deepestPull));
+    } else if (header && header->fltOffsetY != 0) {
+        // Back at the top after a pull: the corner buttons come down again, whenever the header is drawn next.
+        header->setFltOffsetY(0);
+        header->setNeedsDisplay();
+        header->displayIfNeeded();
     }
     if (btnBackToTop)
         btnBackToTop->setHidden(!(offset > view()->bounds().size.height));

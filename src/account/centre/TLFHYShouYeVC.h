@@ -33,6 +33,7 @@ public:
 
     // The refresh chain of a logged-in user: prepaid cards, profile, then message dot and interest tags.
     void req_URL_UserInfo();
+    void endProfilePull();
     void req_URL_XDKCounts();
     void refreshMessageData();
     void req_URL_XiaoXi(bool hasUnreadChat);

@@ -5,6 +5,7 @@
 #include "src/account/centre/AccountCentreLayout.h"
 #include "src/analytics/gateway/TLAppCount.h"
 #include "src/foundation/NamedSetters.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/foundation/TLSqlite.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLBImageView.h"
@@ -67,6 +68,9 @@ std::vector<CGPoint> headerPathPoints(CGPoint home, CGPoint profile)
 
 std::string headerCountText(const std::string& count)
 {
+    // A count that did not come reads as unknown, never as no favourites.
+    if (count.empty())
+        return std::string(TLBMoneyCompute::unknownFigure);
     long long value = countOf(count);
     return value >= headerCountLimit ? "999+" : std::to_string(value);
 }
@@ -287,8 +291,9 @@ void TLFShouYeHeaderCell::refreshData()
     std::string avatar;
     std::optional<std::string> name;
     std::optional<std::string> level;
-    std::string goods = "0";
-    std::string shops = "0";
+    // Logged out there are no favourites; a member whose profile has not come has counts nobody knows yet.
+    std::string goods(flags->isLogined ? TLBMoneyCompute::unknownFigure : "0");
+    std::string shops = goods;
     if (flags->isLogined && user->isHaveValue()) {
         avatar = user->memberIcon;
         name = user->strShowName();

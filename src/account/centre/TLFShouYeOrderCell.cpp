@@ -2,6 +2,7 @@
 
 #include "src/account/TLFUserInfo.h"
 #include "src/account/centre/AccountCentreLayout.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/TLBLabel.h"
 
 #include "platform/core/Registration.h"
@@ -109,18 +110,27 @@ void TLFShouYeOrderCell::updateOrderCell()
 {
     auto user = TLFUserInfo::shared();
     auto font = UIFont::systemFontOfSize(12);
+    // A member's count that has not come (its profile reply was lost) is unknown: no bubble would read as none.
+    bool isMember = user->isLoggedIn();
     for (int index = 0; index < orderCountedEntries; ++index) {
         auto& stored = orderCount(*user, index);
-        long long value = countOf(stored);
-        stored = std::to_string(value);
-        if (value <= 0)
-            continue;
+        std::string text;
+        if (stored.empty()) {
+            if (!isMember)
+                continue;
+            text = std::string(TLBMoneyCompute::unknownFigure);
+        } else {
+            long long value = countOf(stored);
+            stored = std::to_string(value);
+            if (value <= 0)
+                continue;
+            text = stored;
+        }
         auto icon = viewWithTag(iconTag + index);
         auto count = std::dynamic_pointer_cast<UILabel>(viewWithTag(countTag + index));
         auto bubble = viewWithTag(bubbleTag + index);
         if (!icon || !count || !bubble)
             continue;
-        auto text = std::to_string(value);
         double textWidth = TextMetrics::sizeWithFont(text, font).width;
         double width = textWidth > 11 ? textWidth + 5 : 14;
         auto iconFrame = icon->frame();

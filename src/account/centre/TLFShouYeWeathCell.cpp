@@ -48,11 +48,12 @@ TLFShouYeWeathCell::~TLFShouYeWeathCell() { stopChanges(); }
 
 std::string TLFShouYeWeathCell::balanceText(const std::string& balance)
 {
-    if (balance.empty())
-        return balance;
     auto value = Decimal::fromString(balance);
-    // A text that is no number, and a balance below a fen (a negative one is damage), show as 0.
-    if (value.isNaN() || value < Decimal::fromString("0.01"))
+    // A balance that did not come, or came as no number, is unknown: 0 would read as an empty account.
+    if (value.isNaN())
+        return std::string(TLBMoneyCompute::unknownFigure);
+    // A balance below a fen (a negative one is damage) shows as 0.
+    if (value < Decimal::fromString("0.01"))
         return "0";
     // Shown as one decimal, as the balance page shows it: "1e3" as 1000.00.
     return TLBMoneyCompute::readableAmount(balance).value_or(balance);
@@ -60,8 +61,8 @@ std::string TLFShouYeWeathCell::balanceText(const std::string& balance)
 
 std::string TLFShouYeWeathCell::countText(const std::string& count)
 {
-    if (count.empty())
-        return count;
+    if (Decimal::fromString(count).isNaN())
+        return std::string(TLBMoneyCompute::unknownFigure);
     long long value = countOf(count);
     return value < wealthCountLimit ? std::to_string(value) : "99999+";
 }

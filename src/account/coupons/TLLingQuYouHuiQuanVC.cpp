@@ -316,7 +316,7 @@ Ref<UITableViewCell> TLLingQuYouHuiQuanVC::tableViewCellForRowAtIndexPath(UITabl
         JsonField::plainDescription(coupon, "couponName"), UIFont::systemFontOfSize(12), white, NSTextAlignment::Left));
     ticket->addSubview(CouponSupport::label(CGRectMake(6, 20, inner, 15), JsonField::plainDescription(coupon, "desc"),
         UIFont::systemFontOfSize(11), white, NSTextAlignment::Left));
-    auto amount = TLBMoneyCompute::twoPlaces(JsonField::plainDescription(coupon, "couponAmount"));
+    auto amount = TLBMoneyCompute::twoPlacesOrUnknown(JsonField::plainDescription(coupon, "couponAmount"));
     auto amountFont = UIFont::boldSystemFontOfSize(40);
     double amountWidth = std::ceil(TLBExtension::tlSizeWithFont(amount, amountFont, CGSizeMake(inner, 1000), 0).width);
     ticket->addSubview(CouponSupport::label(CGRectMake((inner - amountWidth) / 2 + 13, 35, amountWidth + 4, 40), amount,

@@ -34,13 +34,16 @@ Ref<UILabel> headerLabel(const CGRect& frame, const std::string& text, const Ref
     return label;
 }
 
-// A balance counts as zero when it is missing, not a number or zero.
-bool isZeroAmount(const std::optional<std::string>& amount)
+// A balance the store sent, as the header shows it: zero as "0.00"; one that has not come, or came as no number,
+// reads as unknown rather than as an empty account.
+std::string headerAmountText(const std::optional<std::string>& amount)
 {
     if (!amount)
-        return true;
+        return std::string(TLBMoneyCompute::unknownFigure);
     auto value = Decimal::fromString(*amount);
-    return value.isNaN() || value.isZero();
+    if (value.isNaN())
+        return std::string(TLBMoneyCompute::unknownFigure);
+    return value.isZero() ? "0.00" : *amount;
 }
 
 }
@@ -118,16 +121,12 @@ void TLFAccountYuEVC::RefreshTopView()
         btnTiXian->layer()->borderColor = UIColor::whiteColor();
         ViewTop->addSubview(btnTiXian);
     }
-    labYuE->setText(balance.value_or(std::string()));
-    labSuoDingYuE->setText(balanceAuthorized.value_or(std::string()));
-    if (isZeroAmount(balance))
-        labYuE->setText("0.00");
+    labYuE->setText(headerAmountText(balance));
+    labSuoDingYuE->setText(headerAmountText(balanceAuthorized));
     // Only a balance above 0 can be drawn: a negative one, or one the decimal reader cannot read, leaves 提现 off.
     bool canWithdraw = hasWithdrawableBalance();
     btnTiXian->setEnabled(canWithdraw);
     btnTiXian->setAlpha(canWithdraw ? 1 : 0.3);
-    if (isZeroAmount(balanceAuthorized))
-        labSuoDingYuE->setText("0.00");
     // The navigation bar covers the header's top.
     if (superNavBarView)
         view()->bringSubviewToFront(superNavBarView);

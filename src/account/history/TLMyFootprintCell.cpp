@@ -18,7 +18,7 @@ std::string TLMyFootprintCell::priceText(const std::string& price)
 {
     if (!TLBMoneyCompute::isAboveZero(price))
         return "暂无价格";
-    return "¥ " + TLBMoneyCompute::twoPlaces(price);
+    return "¥ " + TLBMoneyCompute::twoPlacesOrUnknown(price);
 }
 
 void TLMyFootprintCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)

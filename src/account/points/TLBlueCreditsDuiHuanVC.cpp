@@ -188,8 +188,8 @@ std::string TLBlueCreditsDuiHuanVC::shownPrice(const Json& price)
 {
     std::string text = price.is_string() ? price.get<std::string>()
         : price.is_number()              ? JsonDescription::jsonText(price)
-                                         : "0";
-    return "￥" + TLBMoneyCompute::twoPlaces(text);
+                                         : "";
+    return "￥" + TLBMoneyCompute::twoPlacesOrUnknown(text);
 }
 
 Ref<UIView> TLBlueCreditsDuiHuanVC::makeHeader()

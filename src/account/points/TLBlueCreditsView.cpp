@@ -2,6 +2,7 @@
 
 #include "src/account/TLAccountViews.h"
 #include "src/account/funds/FundsSupport.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/Registration.h"
@@ -79,8 +80,8 @@ void TLBlueCreditsView::updateView()
     description->setTextAlignment(NSTextAlignment::Right);
     addSubview(description);
     auto converted = TLAccountViews::label(CGRectMake(10, height - 28, 70, 16),
-        "已兑换" + std::to_string(JsonField::count(dataDict, "convertedNum")) + "张",
-        11, UIColor::grayColor());
+        "已兑换" + TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(dataDict, "convertedNum")) + "张", 11,
+        UIColor::grayColor());
     addSubview(converted);
     duiHuanButton = TLBButton::getWithFrame(CGRectMake(width - 69 - 6, height - 21 - 8, 69, 21),
         { self<TLBlueCreditsView>(), &TLBlueCreditsView::duiHuanBtnClick });

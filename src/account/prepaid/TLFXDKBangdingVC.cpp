@@ -293,7 +293,7 @@ void TLFXDKBangdingVC::balanceArrived(const Json& reply)
         renewCaptcha();
         return;
     }
-    popString("余额：¥" + TLBMoneyCompute::twoPlaces(amount.get<std::string>()), true);
+    popString("余额：¥" + TLBMoneyCompute::twoPlacesOrUnknown(amount.get<std::string>()), true);
 }
 
 void TLFXDKBangdingVC::bindingArrived(const Json&) { popString("绑定成功", false); }

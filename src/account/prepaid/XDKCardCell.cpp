@@ -120,7 +120,7 @@ void XDKCardCell::layoutTitlePill()
 void XDKCardCell::fillTicket(const TLMXDKItemModel& card, Look look)
 {
     // The balance goes through decimal text, so "58" reads 58.00 exactly.
-    auto balance = "¥ " + TLBMoneyCompute::twoPlaces(card.remainsAmount);
+    auto balance = "¥ " + TLBMoneyCompute::twoPlacesOrUnknown(card.remainsAmount);
     lblYuE->setText(balance);
     lblYuE->setFont(UIFont::systemFontOfSize(17));
     auto point = Text::rangeOfString(balance, ".");

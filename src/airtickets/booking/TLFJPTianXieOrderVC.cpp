@@ -56,7 +56,7 @@ template <class Cell> Ref<Cell> reusedCell(UITableView& table, const char* ident
     return cell;
 }
 
-std::string yuan(const std::string& amount) { return "￥" + TLBMoneyCompute::twoPlaces(amount); }
+std::string yuan(const std::string& amount) { return "￥" + TLBMoneyCompute::twoPlacesOrUnknown(amount); }
 
 // The part of "yyyy-MM-dd HH:mm" before or after its blank; a text without one is all date and no time.
 std::string dateOf(const std::string& moment) { return moment.substr(0, moment.find(' ')); }

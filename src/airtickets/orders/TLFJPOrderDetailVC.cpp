@@ -215,11 +215,11 @@ void TLFJPOrderDetailVC::isShowBottomView(bool show)
     bar->tag = bottomViewTag;
     bool hasCoupon = detailModel->couponTotal != 0;
     bar->addSubview(TLBLabel::getWithFrame(CGRectMake(10, hasCoupon ? 10 : 17, width - 120, 21),
-        "￥" + TLBMoneyCompute::twoPlaces(detailModel->payTotal), ControlStyle::red(),
+        "￥" + TLBMoneyCompute::twoPlacesOrUnknown(detailModel->payTotal), ControlStyle::red(),
         UIFont::boldSystemFontOfSize(25)));
     if (hasCoupon)
         bar->addSubview(TLBLabel::getWithFrame(CGRectMake(10, 31, width - 120, 16),
-            "已降：￥" + TLBMoneyCompute::twoPlaces(Decimal::fromInteger(detailModel->couponTotal)),
+            "已降：￥" + TLBMoneyCompute::twoPlacesOrUnknown(Decimal::fromInteger(detailModel->couponTotal)),
             ControlStyle::rgbColor(153, 153, 153), UIFont::systemFontOfSize(12)));
     bar->addSubview(TLBButton::getTypeB21WithFrame(CGRectMake(width - 105, 9, 95, 36),
         TLBControlAction { self<TLFJPOrderDetailVC>(), &TLFJPOrderDetailVC::atOncePay }, "立即支付"));
@@ -366,7 +366,8 @@ Json TLFJPOrderDetailVC::getSimpleCellsDict(const NSIndexPath& indexPath) const
     if (section == 1 && row == 0)
         return { { "title", "订单号:" + detailModel->orderId }, { "info", getOrderStatus(detailModel->orderStatus) } };
     if (section == 1 && row == 2)
-        return { { "title", "应付总额:" }, { "info", "￥" + TLBMoneyCompute::twoPlaces(detailModel->payTotal) } };
+        return { { "title", "应付总额:" },
+            { "info", "￥" + TLBMoneyCompute::twoPlacesOrUnknown(detailModel->payTotal) } };
     if (section == 2)
         return { { "title", "登机人信息" } };
     if (section == 3)

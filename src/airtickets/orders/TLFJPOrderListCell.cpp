@@ -128,7 +128,7 @@ void TLFJPOrderListCell::setSummariesModel(const Ref<TLFJPOrderSummariesModel>& 
     outboundLabel->setText(order->qcqfcsm + "起飞" + order->validStart);
     returnLabel->setText(isReturn ? order->fcqfcsm + "起飞" + order->validEnd : std::string());
     payArea->setFrame(CGRectMake(0, isReturn ? 99 : 69, width, 56));
-    amountLabel->setText("订单金额: ￥" + TLBMoneyCompute::twoPlaces(order->payTotal));
+    amountLabel->setText("订单金额: ￥" + TLBMoneyCompute::twoPlacesOrUnknown(order->payTotal));
     payButton->setHidden(order->orderStatus != 1);
     bottomLine->setFrame(CGRectMake(0, heightFor(order->travelType) - 0.5, width, 0.5));
 }

@@ -55,6 +55,6 @@ void TLFJPOrderPayInfoCell::setPayInfo(const Ref<TLFJPOrderSucInfoModel>& payInf
 {
     labOrderId->setText(payInfo ? payInfo->tuloOrderId : std::string());
     // The order's own total, so that a coupon or the balance shows as the difference to the amount to pay.
-    labOrderTotal->setText("￥" + TLBMoneyCompute::twoPlaces(payInfo ? payInfo->totoalCount : std::string()));
-    labPayCount->setText("￥" + TLBMoneyCompute::twoPlaces(payInfo ? payInfo->payCount : std::string()));
+    labOrderTotal->setText("￥" + TLBMoneyCompute::twoPlacesOrUnknown(payInfo ? payInfo->totoalCount : std::string()));
+    labPayCount->setText("￥" + TLBMoneyCompute::twoPlacesOrUnknown(payInfo ? payInfo->payCount : std::string()));
 }

@@ -199,7 +199,8 @@ Ref<UITableViewCell> TLFJPOrderPaySuccessVC::tableViewCellForRowAtIndexPath(UITa
     case 1: {
         double y = 18;
         // The amount paid under the order's number: a result that leaves out the money tells less than the order.
-        auto paid = "实付金额：￥" + TLBMoneyCompute::twoPlaces(orderPayInfo ? orderPayInfo->payCount : std::string());
+        auto paid = "实付金额：￥"
+            + TLBMoneyCompute::twoPlacesOrUnknown(orderPayInfo ? orderPayInfo->payCount : std::string());
         auto paidBy = "支付方式：" + strPaidBy;
         for (const auto* line : { &lab1, &paid, &paidBy, &lab2, &lab3, &lab4 }) {
             content.addSubview(successLabel(CGRectMake(15, y, width - 30, 16), *line));

@@ -183,7 +183,7 @@ void TLFJPOrderSuccessVC::showPayInfo(const Ref<TLFJPOrderSucInfoModel>& model, 
     auto data = TLFJPPublicUnit::dataOfReply(reply);
     pageNameGetFrom(data.is_object() ? data.value("tickets", Json()) : Json());
     TLFJPBCLCoder::stateFJPOrderSuccessPageName(Json(strPageName), Json(strWflx), Json(strLastPageName));
-    labPayCount->setText("￥" + TLBMoneyCompute::twoPlaces(orderPayInfo->payCount));
+    labPayCount->setText("￥" + TLBMoneyCompute::twoPlacesOrUnknown(orderPayInfo->payCount));
 }
 
 void TLFJPOrderSuccessVC::createBottomView()

@@ -89,8 +89,7 @@ Ref<UIView> addInsuranceView(
 
 std::string count(long number) { return "x" + std::to_string(number); }
 
-std::string perPerson(const std::string& amount) { return "￥" + TLBMoneyCompute::twoPlaces(amount) + "/人"; }
+std::string perPerson(const std::string& amount) { return "￥" + TLBMoneyCompute::twoPlacesOrUnknown(amount) + "/人"; }
 
-std::string perCopy(const std::string& amount) { return "￥" + TLBMoneyCompute::twoPlaces(amount) + "/份"; }
-
+std::string perCopy(const std::string& amount) { return "￥" + TLBMoneyCompute::twoPlacesOrUnknown(amount) + "/份"; }
 }

@@ -59,7 +59,7 @@ void TLFJPPriceMsgCell::setModel(const Ref<TLFJPTianXieOrderModel>& newModel)
     if (!newModel || newModel == model)
         return;
     model = newModel;
-    totalPriceLabel->setText(TLBMoneyCompute::twoPlaces(model->yfje));
+    totalPriceLabel->setText(TLBMoneyCompute::twoPlacesOrUnknown(model->yfje));
 }
 
 void TLFJPPriceMsgCell::getAllFJPTotalPrice(const Json& prices)
@@ -68,5 +68,5 @@ void TLFJPPriceMsgCell::getAllFJPTotalPrice(const Json& prices)
     auto amount = total.is_string() ? total.get<std::string>()
         : total.is_number()         ? JsonDescription::describe(total)
                                     : std::string();
-    totalPriceLabel->setText("￥" + TLBMoneyCompute::twoPlaces(amount));
+    totalPriceLabel->setText("￥" + TLBMoneyCompute::twoPlacesOrUnknown(amount));
 }

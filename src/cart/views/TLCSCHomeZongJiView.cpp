@@ -27,8 +27,7 @@ Ref<UIImage> checkoutButtonImage(const std::string& name)
     return image ? image->resizableImageWithCapInsets(UIEdgeInsets { 7, 7, 7, 7 }) : nullptr;
 }
 
-std::string yuan(const std::string& amount) { return "¥" + TLBMoneyCompute::twoPlaces(amount); }
-
+std::string yuan(const std::string& amount) { return "¥" + TLBMoneyCompute::twoPlacesOrUnknown(amount); }
 }
 
 Ref<TLCSCHomeZongJiView> TLCSCHomeZongJiView::zongJiViewWithFrame(const CGRect& frame)

@@ -2,6 +2,7 @@
 
 #include "src/catalog/goodslist/GoodsEntry.h"
 #include "src/catalog/goodslist/TLPromImageView.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLFlagView.h"
@@ -135,7 +136,7 @@ void TLGoodGridCell::fillBox(const ItemBox& box, const Json& entry)
     std::string goodsName = JsonField::description(entry, "goodsName");
     box.titleLabel->setText(goodsName);
     box.priceLabel->setText(GoodsEntry::priceText(entry));
-    reviews->setText(std::to_string(JsonField::count(entry, "evaluatecount")) + "人评价");
+    reviews->setText(TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(entry, "evaluatecount")) + "人评价");
 
     if (auto promoType = GoodsEntry::promoTagsType(entry)) {
         reviews->setHidden(true);

@@ -3,6 +3,7 @@
 #include "src/catalog/goodslist/GoodsEntry.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/foundation/TLBExtensionView.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -134,7 +135,7 @@ void TLGoodListCell::setGoodsDict(const Json& entry)
 
     itemBgView->setImageURL(JsonField::description(entry, "productImgURL"));
     std::string goodsName = JsonField::description(entry, "goodsName");
-    reviews->setText(std::to_string(JsonField::count(entry, "evaluatecount")) + "人评论");
+    reviews->setText(TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(entry, "evaluatecount")) + "人评论");
     price->setText(GoodsEntry::priceText(entry));
 
     CGRect priceFrame = price->frame();

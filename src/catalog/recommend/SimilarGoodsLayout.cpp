@@ -41,7 +41,7 @@ std::string priceText(const Json& price)
     auto value = TLBMoneyCompute::amountOf(price);
     if (value.isNaN() || !(value > Decimal::zero()))
         return "暂无价格";
-    return "¥ " + TLBMoneyCompute::twoPlaces(value);
+    return "¥ " + TLBMoneyCompute::twoPlacesOrUnknown(value);
 }
 
 Ref<UIView> sectionHeader()

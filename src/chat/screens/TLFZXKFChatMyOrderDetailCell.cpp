@@ -87,7 +87,7 @@ void TLFZXKFChatMyOrderDetailCell::setContentModel(const Ref<NSObject>& model)
     labTime->setText("下单时间：" + order->submitTime);
     // The amount is decimal text: it is rounded as a decimal, never through a binary fraction.
     labAmount->setText(TLBMoneyCompute::isAboveZero(order->orderTotalAmount)
-            ? "¥" + TLBMoneyCompute::twoPlaces(order->orderTotalAmount)
+            ? "¥" + TLBMoneyCompute::twoPlacesOrUnknown(order->orderTotalAmount)
             : "暂无价格");
     strSendShopId = order->shipId;
 }

@@ -280,7 +280,7 @@ SubmitBar submitBarIn(UIView& host, const Decimal& payAmount, const TLBControlAc
 
     // In decimal, so that an amount such as 0.125 is not shown by the nearest binary value.
     auto amountFont = UIFont::boldSystemFontOfSize(16);
-    auto amount = "¥" + TLBMoneyCompute::twoPlaces(payAmount);
+    auto amount = "¥" + TLBMoneyCompute::twoPlacesOrUnknown(payAmount);
     auto amountWidth = std::ceil(TextMetrics::widthOfText(amount, *amountFont));
     auto amountX = width - 100 - 12 - amountWidth;
     made.amount = DeliveryRecords::labelIn(

@@ -75,7 +75,7 @@ void TLFPPTXDDGoodsCell::goodsCell(double height, const Json& shopGoodsList, con
             *whitePanel, CGRectMake(width - (priceWidth + 33), 20, priceWidth, 13), price, priceFont, rgb(239, 48, 48));
         priceLabel->setTextAlignment(NSTextAlignment::Right);
         auto countLabel = labelIn(*whitePanel, CGRectMake(width - 103, 38, 70, 13),
-            "X" + std::to_string(JsonField::count(goods, "goodsCount")), priceFont, grey(51));
+            "X" + TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(goods, "goodsCount")), priceFont, grey(51));
         countLabel->setTextAlignment(NSTextAlignment::Right);
         auto cut = TLBUITools::getTrunkStringForMore(
             JsonField::plainDescription(goods, "skuName"), "", width - priceWidth - 124, 13, 2);
@@ -114,7 +114,8 @@ void TLFPPTXDDGoodsCell::goodsCell(double height, const Json& shopGoodsList, con
     if (count >= 4)
         imageIn(*whitePanel, CGRectMake(189, (panelHeight - 4) / 2, 22, 4), "icon_shenglue");
     auto total = labelIn(*whitePanel, CGRectMake(width - 85, (panelHeight - 13) / 2, 52, 13),
-        "共" + std::to_string(JsonField::count(goodsInfo, "orderProdCount")) + "件", UIFont::systemFontOfSize(13), grey(51));
+        "共" + TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(goodsInfo, "orderProdCount")) + "件",
+        UIFont::systemFontOfSize(13), grey(51));
     total->setTextAlignment(NSTextAlignment::Right);
 }
 

@@ -397,7 +397,7 @@ std::vector<std::pair<std::string, std::string>> TLFPTTianXieDingDanVC::totalsLi
     auto prepaid = decimalOf(_detail, "prepaidCardAomount");
     // Every card deduction taken is listed, a yuan or less too: without it the lines would not come to the amount due.
     if ((type == TLFillOrderBusinessTypeNormal || type == TLFillOrderBusinessTypeBuyNow) && prepaid > Decimal::zero())
-        lines.emplace_back("星点卡", "-￥" + TLBMoneyCompute::twoPlaces(prepaid));
+        lines.emplace_back("星点卡", "-￥" + TLBMoneyCompute::twoPlacesOrUnknown(prepaid));
     return lines;
 }
 
@@ -572,7 +572,7 @@ void TLFPTTianXieDingDanVC::buildBottomBar()
 {
     if (bottomBar)
         bottomBar->removeFromSuperview();
-    auto bar = submitBarIn(*view(), decimalOf(_detail, "payAmount"),
+    auto bar = submitBarIn(*view(), JsonField::amount(_detail, "payAmount"),
         { self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::submitOrderBtnClick }, 0);
     bottomBar = bar.bar;
     btnSubmit = bar.button;

@@ -44,7 +44,7 @@ void TLFTXDDShiYongXDKCell::setupCell(const Json& detail)
 
     auto amount = decimalValue(detail.is_object() ? detail.value("prepaidCardAomount", Json()) : Json());
     bool isUsed = amount > Decimal::zero();
-    auto amountText = isUsed ? "-￥" + TLBMoneyCompute::twoPlaces(amount) : std::string("未使用");
+    auto amountText = isUsed ? "-￥" + TLBMoneyCompute::twoPlacesOrUnknown(amount) : std::string("未使用");
     amountLabel = labelIn(*contentView(), CGRectMake(80, 12.5, width - 24 - 10 - 80, 20), amountText,
         UIFont::systemFontOfSize(13), isUsed ? rgb(239, 48, 48) : grey(153));
     amountLabel->setTextAlignment(NSTextAlignment::Right);

@@ -182,7 +182,7 @@ double TLXuanZeHongJuanVC::addBlock(const Json& coupons, bool isUsable, double t
         auto tick = imageIn(*row, CGRectMake(17, isUsable ? (height - 20) / 2 : 43, 20, 20), tickImage);
         tick->userInteractionEnabled = false;
         labelIn(*row, CGRectMake(79, 18, width - 94, 20),
-            "￥" + TLBMoneyCompute::twoPlaces(decimalValue(coupon.value("redTicketAmount", Json()))),
+            "￥" + TLBMoneyCompute::twoPlacesOrUnknown(decimalValue(coupon.value("redTicketAmount", Json()))),
             UIFont::systemFontOfSize(20), rgb(239, 48, 48));
         if (isUsable) {
             labelIn(*row, CGRectMake(79, 42, width - 94, 11),

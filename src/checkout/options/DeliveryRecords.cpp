@@ -55,7 +55,7 @@ Decimal decimalOf(const Json& record, const char* key)
 
 bool hasPositiveAmount(const Json& record, const char* key) { return decimalOf(record, key) > Decimal::zero(); }
 
-std::string yuanText(const Json& value) { return "¥" + TLBMoneyCompute::twoPlaces(decimalValue(value)); }
+std::string yuanText(const Json& value) { return "¥" + TLBMoneyCompute::twoPlacesOrUnknown(decimalValue(value)); }
 
 void selectWhere(Json& records, const std::function<bool(const Json&)>& test)
 {

@@ -165,8 +165,9 @@ void TLFPeiSongFangShiVC::pSSJSecondTypeView(UIView& panel)
     auto width = deliveryWidth();
     auto headlineWidth = textSize(headline, 13, CGSizeMake(width, 20)).width;
     labelIn(panel, CGRectMake(10, 44, headlineWidth, 15), headline, UIFont::systemFontOfSize(13), darkText());
-    auto counts = "（ " + std::to_string(JsonField::count(dictResult_, "g3ppGoodClassCount")) + " 种商品共 "
-        + std::to_string(JsonField::count(dictResult_, "g3ppGoodsCount")) + " 件 ）";
+    auto counts = "（ " + TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(dictResult_, "g3ppGoodClassCount"))
+        + " 种商品共 " + TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(dictResult_, "g3ppGoodsCount"))
+        + " 件 ）";
     auto countsX = 10 + headlineWidth;
     auto countsWidth = textSize(counts, 13, CGSizeMake(width, 20)).width;
     labelIn(panel, CGRectMake(countsX, 44, countsWidth, 15), counts, UIFont::systemFontOfSize(13), linkBlue());
@@ -309,7 +310,7 @@ void TLFPeiSongFangShiVC::groupRow(
         hairlineIn(*panel, 10, 0, width - 10);
     labelIn(*panel, CGRectMake(10, 12, width - 20, 15),
         "由 ［" + JsonField::plainDescription(info, "shopName") + "］ 配送"
-            + std::to_string(JsonField::count(info, "goodsCount")) + "件商品",
+            + TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(info, "goodsCount")) + "件商品",
         UIFont::systemFontOfSize(13), darkText());
     if (auto* goods = list(info, "shopGoodsList"); goods && !goods->empty()) {
         auto strip = std::make_shared<UIScrollView>();

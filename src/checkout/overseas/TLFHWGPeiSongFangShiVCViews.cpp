@@ -173,8 +173,9 @@ void TLFHWGPeiSongFangShiVC::largeGoodsPartIn(UIView& panel)
     auto width = screenWidth();
     auto font = UIFont::systemFontOfSize(13);
     labXSDJSD_ = tlbLabelIn(panel, CGRectMake(10, 44, 117, 15), largeGoodsTitle(), font, grey(51));
-    auto counts = "（ " + std::to_string(JsonField::count(dictResult_, "g3ppGoodClassCount")) + " 种商品共 "
-        + std::to_string(JsonField::count(dictResult_, "g3ppGoodsCount")) + " 件 ）";
+    auto counts = "（ " + TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(dictResult_, "g3ppGoodClassCount"))
+        + " 种商品共 " + TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(dictResult_, "g3ppGoodsCount"))
+        + " 件 ）";
     auto countsWidth = FillOrderRowSupport::textSize(counts, 13, width, NSLineBreakMode::ByWordWrapping).width;
     labelIn(panel, CGRectMake(127, 44, countsWidth, 15), counts, font, rgb(25, 127, 231));
     auto listButton = UIButton::buttonWithType(UIButtonType::Custom);
@@ -286,7 +287,7 @@ void TLFHWGPeiSongFangShiVC::groupCard(
         FillOrderRowSupport::hairlineIn(*panel, 10, 0, width - 10);
     labelIn(*panel, CGRectMake(10, 15, width - 20, 15),
         "由 ［" + JsonField::plainDescription(info, "shopName") + "］ 配送"
-            + std::to_string(JsonField::count(info, "goodsCount")) + "件商品",
+            + TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(info, "goodsCount")) + "件商品",
         UIFont::systemFontOfSize(13), grey(51));
     if (auto* goods = list(info, "shopGoodsList"); goods && !goods->empty()) {
         auto strip = std::make_shared<UIScrollView>();

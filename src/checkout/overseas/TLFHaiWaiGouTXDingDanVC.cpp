@@ -391,7 +391,7 @@ void TLFHaiWaiGouTXDingDanVC::initDiBuView()
 {
     if (imgvDiBu_)
         imgvDiBu_->removeFromSuperview();
-    auto bar = submitBarIn(*view(), decimalOf(dictRusult_, "payAmount"),
+    auto bar = submitBarIn(*view(), JsonField::amount(dictRusult_, "payAmount"),
         { self<TLFHaiWaiGouTXDingDanVC>(), &TLFHaiWaiGouTXDingDanVC::submitOrderBtnClick }, 10);
     imgvDiBu_ = bar.bar;
     btnSubmit = bar.button;

@@ -78,11 +78,11 @@ void TLFPTGDYuShouStepView::handleModel(const Ref<NSObject>& step, long long pre
         labPersonNum_->setText("满" + JsonDescription::describe(personNum) + "人");
     else if (enumState_ == 2)
         labPersonNum_->setText(std::to_string(preSellNum) + "人已预订");
-    // The price in decimal, two places: a text that is no number reads as 0.
+    // The price in decimal, two places: a text that is no number is unknown.
     auto priceText = prePrice.is_string()
         ? prePrice.get<std::string>()
         : (prePrice.is_number() ? JsonDescription::describe(prePrice) : std::string());
-    labPrice_->setText("￥" + TLBMoneyCompute::twoPlaces(priceText));
+    labPrice_->setText("￥" + TLBMoneyCompute::twoPlacesOrUnknown(priceText));
     if (enumStyle_ == 1)
         updateHorLayout();
 }

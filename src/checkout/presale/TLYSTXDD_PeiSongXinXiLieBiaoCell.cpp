@@ -30,7 +30,8 @@ void TLYSTXDD_PeiSongXinXiLieBiaoCell::peiSongXinXiLieBiaoCell(double height, co
     auto name = isOwn ? std::string("途洛在线")
                       : "由 【" + JsonField::plainDescription(dictionary(infoList, "shopInfo"), "bbcShopName") + "】";
     labShopName_ = rowLabel(*viewBg_, CGRectMake(37, 16, width - 37, 15),
-        name + "配送" + std::to_string(JsonField::count(infoList, "totalCount")) + "件商品", 15, 51);
+        name + "配送" + TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(infoList, "totalCount")) + "件商品", 15,
+        51);
     const auto& shipping = dictionary(infoList, "shippingInfo");
     // Only a freight of 0 is free: "0.5" is half a yuan.
     auto freight = decimalOf(shipping, "shippingFreight");

@@ -42,11 +42,11 @@ void TLYSTXDD_YingFuZongELieBiaoCell::yingFuZongELieBiaoCell(double height, cons
         lines.emplace_back(captionLabel, valueLabel);
     };
     line(15, "定金总计",
-        std::to_string(JsonField::count(neiRong, "orderProdCount")) + "件     ¥"
-            + TLBMoneyCompute::twoPlaces(decimalOf(neiRong, "deposit")));
+        TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(neiRong, "orderProdCount")) + "件     ¥"
+            + TLBMoneyCompute::twoPlacesOrUnknown(decimalOf(neiRong, "deposit")));
     double next = 28;
     if (auto freight = decimalOf(neiRong, "freight"); freight >= Decimal::zero()) {
-        line(34, "运费", "+¥" + TLBMoneyCompute::twoPlaces(freight));
+        line(34, "运费", "+¥" + TLBMoneyCompute::twoPlacesOrUnknown(freight));
         next = 47;
     }
     const std::pair<const char*, const char*> deductions[]
@@ -55,7 +55,7 @@ void TLYSTXDD_YingFuZongELieBiaoCell::yingFuZongELieBiaoCell(double height, cons
         auto value = decimalOf(neiRong, key);
         if (value <= Decimal::zero())
             continue;
-        line(next + 6, caption, "-¥" + TLBMoneyCompute::twoPlaces(value));
+        line(next + 6, caption, "-¥" + TLBMoneyCompute::twoPlacesOrUnknown(value));
         next += 19;
     }
 }

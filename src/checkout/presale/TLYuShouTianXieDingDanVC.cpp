@@ -393,9 +393,10 @@ void TLYuShouTianXieDingDanVC::initDiBuView()
     imgvDiBu_->userInteractionEnabled = true;
     view()->addSubview(imgvDiBu_);
     labelIn(*imgvDiBu_, CGRectMake(14, 18, 70, 15), "应付金额:", UIFont::systemFontOfSize(15), grey(51));
-    // In decimal, two places; a negative amount shows nothing.
-    auto payAmount = decimalOf(mdicTianXieDingDan_, "payAmount");
-    std::string amount = payAmount < Decimal::zero() ? std::string() : "¥" + TLBMoneyCompute::twoPlaces(payAmount);
+    // In decimal, two places; a negative amount shows nothing, one the reply lacks is unknown.
+    auto payAmount = JsonField::amount(mdicTianXieDingDan_, "payAmount");
+    bool isNegative = !payAmount.isNaN() && payAmount < Decimal::zero();
+    std::string amount = isNegative ? std::string() : "¥" + TLBMoneyCompute::twoPlacesOrUnknown(payAmount);
     labPayAmount_ = labelIn(
         *imgvDiBu_, CGRectMake(84, 17, width - 84 - 140, 17), amount, UIFont::systemFontOfSize(16), rgb(204, 0, 0));
     auto button = TLBButton::getTypeB20WithFrame(CGRectMake(width - 136, (presaleBarHeight - 42) / 2, 126, 42),

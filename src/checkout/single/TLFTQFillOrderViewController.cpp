@@ -262,7 +262,7 @@ void TLFTQFillOrderViewController::initDiBuView()
 {
     auto width = screenWidth();
     if (!imgvDiBu_) {
-        auto bar = submitBarIn(*view(), decimalValue(dictRusult_.value("payAmount", Json())),
+        auto bar = submitBarIn(*view(), JsonField::amount(dictRusult_, "payAmount"),
             { self<TLFTQFillOrderViewController>(), &TLFTQFillOrderViewController::submitOrderBtnClick }, 0);
         imgvDiBu_ = bar.bar;
         btnSubmit = bar.button;
@@ -272,7 +272,7 @@ void TLFTQFillOrderViewController::initDiBuView()
     }
     // The bar's own views move down by the strip's height while the strip lies above them.
     double top = isDisplayCode ? codeStripHeight : 0;
-    auto amount = "¥" + TLBMoneyCompute::twoPlaces(decimalValue(dictRusult_.value("payAmount", Json())));
+    auto amount = "¥" + TLBMoneyCompute::twoPlacesOrUnknown(JsonField::amount(dictRusult_, "payAmount"));
     auto amountFont = UIFont::boldSystemFontOfSize(16);
     auto amountWidth = std::ceil(TextMetrics::widthOfText(amount, *amountFont));
     auto amountX = width - 100 - 12 - amountWidth;

@@ -87,7 +87,7 @@ void TLFTQGoodsCell::goodsCell(double height, const Json& shopGoodsList, const J
 
     auto countTop = 12 + nameHeight + 10;
     labCount_->setFrame(CGRectMake(70, countTop, 70, 13));
-    labCount_->setText("X" + std::to_string(JsonField::count(goods, "goodsCount")));
+    labCount_->setText("X" + TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(goods, "goodsCount")));
     auto price = "¥" + TLBMoneyCompute::readableAmount(goods, "originalPrice");
     auto priceWidth = std::ceil(TextMetrics::widthOfText(price, *UIFont::systemFontOfSize(13)));
     labPrice_->setFrame(CGRectMake(70 + 70, countTop, priceWidth, 13));

@@ -271,7 +271,7 @@ void TLFJNBTTianXieDingDanVC::initDiBuView()
 {
     if (imgvDiBu_)
         imgvDiBu_->removeFromSuperview();
-    auto bar = submitBarIn(*view(), decimalValue(dictRusult_.value("payAmount", Json())),
+    auto bar = submitBarIn(*view(), JsonField::amount(dictRusult_, "payAmount"),
         { self<TLFJNBTTianXieDingDanVC>(), &TLFJNBTTianXieDingDanVC::submitOrderBtnClick }, 12);
     imgvDiBu_ = bar.bar;
     btnSubmit = bar.button;

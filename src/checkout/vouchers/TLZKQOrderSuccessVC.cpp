@@ -200,7 +200,7 @@ std::vector<std::string> TLZKQOrderSuccessVC::summaryLines() const
     if (dataDict.is_object() && dataDict.contains("virtualAccount") && method != "余额支付")
         method += "、余额支付";
     return { "您的订单号 : " + JsonField::textOrNumber(dataDict, "orderId"),
-        "应付金额 : ￥" + TLBMoneyCompute::twoPlaces(JsonField::textOrNumber(dataDict, "payAmount")),
+        "应付金额 : ￥" + TLBMoneyCompute::twoPlacesOrUnknown(JsonField::textOrNumber(dataDict, "payAmount")),
         "支付方式 : " + method };
 }
 

@@ -234,7 +234,7 @@ Ref<UITableViewCell> TLZheKouQuanOrderDetailVC::tableViewCellForRowAtIndexPath(
             content->addSubview(
                 detailLabel(CGRectMake(14, 15, width - 28, 20), "支付方式：" + model->payModeName, grey, 14));
             std::string label = "应付金额：";
-            std::string amount = "¥" + TLBMoneyCompute::twoPlaces(model->orderPayPrice);
+            std::string amount = "¥" + TLBMoneyCompute::twoPlacesOrUnknown(model->orderPayPrice);
             auto due = detailLabel(CGRectMake(14, 35, width - 28, 20), label + amount, grey, 14);
             due->setTextColor(ControlStyle::rgbColor(239, 48, 48), UIFont::systemFontOfSize(14),
                 NSRange { Text::utf16Length(label), Text::utf16Length(amount) });

@@ -39,8 +39,7 @@ Ref<TLBLabel> payCellLabel(const CGRect& frame, const Ref<UIColor>& color, const
     return label;
 }
 
-std::string payCellYuan(const Decimal& amount) { return "￥" + TLBMoneyCompute::twoPlaces(amount); }
-
+std::string payCellYuan(const Decimal& amount) { return "￥" + TLBMoneyCompute::twoPlacesOrUnknown(amount); }
 }
 
 std::string DHQPayMessageCell::phoneKey()

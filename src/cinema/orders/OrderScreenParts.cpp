@@ -49,7 +49,7 @@ Ref<UIView> sectionBand(double width, double height)
 Ref<NSAttributedString> amountToPay(const std::string& amount, const std::string& sign)
 {
     std::string head = "应付 ： ";
-    auto figure = sign + TLBMoneyCompute::twoPlaces(amount);
+    auto figure = sign + TLBMoneyCompute::twoPlacesOrUnknown(amount);
     auto text = NSMutableAttributedString::create(head + figure);
     NSRange range = NSMakeRange(Text::utf16Length(head), Text::utf16Length(figure));
     text->addAttribute(NSForegroundColorAttributeName, Value(UIColor::colorWithRed(199 / 255.0, 0, 0, 1)), range);

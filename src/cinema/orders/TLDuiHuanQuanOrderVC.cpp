@@ -69,8 +69,8 @@ void TLDuiHuanQuanOrderCell::setContent(const Ref<TLOrderListItem>& order)
     movieAddressLabel->setText(voucher.cinemaName);
     movieDateLabel->setText(validityText(voucher.ticketExpiresDate));
     movieDetailLabel->setHidden(true);
-    orderPriceLabel->setText("¥" + TLBMoneyCompute::twoPlaces(order ? order->productTotal : std::string()) + "（"
-        + std::to_string(voucher.productQuantity) + "张）");
+    orderPriceLabel->setText("¥" + TLBMoneyCompute::twoPlacesOrUnknown(order ? order->productTotal : std::string())
+        + "（" + std::to_string(voucher.productQuantity) + "张）");
     paymentStateLabel->setText(order ? order->payStateStr : std::string());
     payButton->setHidden(!order || !order->canBePaid());
     layOutLines({ { movieTitleLabel, width - 130 }, { movieAddressLabel, width - 30 }, { movieDateLabel, width - 130 } });

@@ -70,7 +70,7 @@ Ref<UILabel> orderLabel(const CGRect& frame, double size, const Ref<UIColor>& co
     return label;
 }
 
-std::string yuanOf(const std::string& amount) { return "￥" + TLBMoneyCompute::twoPlaces(amount); }
+std::string yuanOf(const std::string& amount) { return "￥" + TLBMoneyCompute::twoPlacesOrUnknown(amount); }
 
 long long accountStatus()
 {

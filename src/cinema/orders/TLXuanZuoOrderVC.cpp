@@ -141,8 +141,8 @@ void TLXuanZuoOrderCell::setContent(const Ref<TLOrderListItem>& order)
     movieDateLabel->setText(
         Date::getTimeType(product.foretellShowDate, "yyyy年MM月dd日 HH:mm").value_or(product.foretellShowDate));
     movieDetailLabel->setText(std::to_string(product.productQuantity) + "张（" + product.seatName + "）");
-    orderPriceLabel->setText("¥" + TLBMoneyCompute::twoPlaces(order ? order->productTotal : std::string()) + "（"
-        + std::to_string(product.productQuantity) + "张）");
+    orderPriceLabel->setText("¥" + TLBMoneyCompute::twoPlacesOrUnknown(order ? order->productTotal : std::string())
+        + "（" + std::to_string(product.productQuantity) + "张）");
     paymentStateLabel->setText(order ? order->payStateStr : std::string());
     payButton->setHidden(!order || !order->canBePaid());
 

@@ -128,7 +128,9 @@ void ZhiFuXinXiCell::setContent(const Ref<TLOrderDetailItem>& order)
 {
     TLOrderDetailItem empty;
     const auto& item = order ? *order : empty;
-    auto yuan = [](const std::string& amount) { return "¥" + TLBMoneyCompute::twoPlaces(amount); };
+    auto yuan = [](const std::string& amount) { return "¥" + TLBMoneyCompute::twoPlacesOrUnknown(amount); };
+    // A reduction the order does not list is none; its totals are figures it must carry.
+    auto reduction = [](const std::string& amount) { return "-¥" + TLBMoneyCompute::twoPlaces(amount); };
     std::vector<std::string> titles;
     std::vector<std::string> values;
     if (displayOrderCodelabel == 0) {
@@ -136,8 +138,9 @@ void ZhiFuXinXiCell::setContent(const Ref<TLOrderDetailItem>& order)
         values.push_back(item.siteOrderNo);
     }
     titles.insert(titles.end(), { "支付方式: ", "订单总价: ", "订单优惠:", "优惠券:", "使用余额:" });
-    values.insert(values.end(), { item.payTypeName, yuan(item.productTotal), "-" + yuan(item.discountTotal),
-                                    "-" + yuan(item.couponTotal), "-" + yuan(item.balanceTotal) });
+    values.insert(values.end(),
+        { item.payTypeName, yuan(item.productTotal), reduction(item.discountTotal), reduction(item.couponTotal),
+            reduction(item.balanceTotal) });
     if (displayOrderPriceLabel != 2) {
         titles.push_back("支付金额:");
         values.push_back(yuan(item.total));

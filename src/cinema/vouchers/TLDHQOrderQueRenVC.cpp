@@ -133,8 +133,9 @@ void DHQQueRenCell::senContent(const std::string& cinemaName, const Ref<TLProduc
     movieAddressLabel->setText(cinemaName);
     movieTitleLabel->setText(name);
     labDate->setText(Date::getTimeType(expires, "yyyy年MM月dd日").value_or(expires));
-    priceLabel->setText("￥" + TLBMoneyCompute::twoPlaces(voucher ? voucher->productPrice : std::string()));
-    orldPrceLabel->setText("￥" + TLBMoneyCompute::twoPlaces(voucher ? voucher->productMarketPrice : std::string()));
+    priceLabel->setText("￥" + TLBMoneyCompute::twoPlacesOrUnknown(voucher ? voucher->productPrice : std::string()));
+    orldPrceLabel->setText(
+        "￥" + TLBMoneyCompute::twoPlacesOrUnknown(voucher ? voucher->productMarketPrice : std::string()));
 
     double y = 15;
     double height = std::max(20.0, voucherConfirmTextHeight(cinemaName, 15, width - 30));

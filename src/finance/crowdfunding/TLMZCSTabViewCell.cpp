@@ -135,7 +135,7 @@ void TLMZCSTabViewCell::setSubViewsValue()
     btnDelete->setHidden(order.orderStat != "010");
     btnTrack->setHidden(order.deliverStat != "020" && order.deliverStat != "030");
     // The amount with two decimals whatever the service sends: "1234.5" is 1234.50, a text that is no number 0.00.
-    labPrice->setText(order.moneyUnit + TLBMoneyCompute::twoPlaces(order.orderAmount));
+    labPrice->setText(order.moneyUnit + TLBMoneyCompute::twoPlacesOrUnknown(order.orderAmount));
     imgvLottery->setHidden(order.lotteryStat != "030");
     setNeedsLayout();
 }

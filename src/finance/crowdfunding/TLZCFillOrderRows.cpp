@@ -72,7 +72,7 @@ std::string fullAddress(const Json& address)
         + JsonField::description(address, "address");
 }
 
-std::string yuan(const std::string& amount) { return "￥" + TLBMoneyCompute::twoPlaces(amount); }
+std::string yuan(const std::string& amount) { return "￥" + TLBMoneyCompute::twoPlacesOrUnknown(amount); }
 
 // A radio button of the invoice rows: white when off, red when chosen.
 Ref<TLBButton> radioButton(UIView& parent, const CGRect& frame, const TLBControlAction& action)

@@ -87,7 +87,7 @@ void TLZCPayInfCell::setDicOrder(const Json& order)
     if (length > 17)
         number = number.substr(Text::utf16OffsetToByteOffset(number, length - 17));
     labOrderID->setText(number);
-    labOrderPrice->setText("￥" + TLBMoneyCompute::twoPlaces(JsonField::description(order, "orderPrice")));
+    labOrderPrice->setText("￥" + TLBMoneyCompute::twoPlacesOrUnknown(JsonField::description(order, "orderPrice")));
     auto place = [](UILabel& title, UILabel& value, double y) {
         title.sizeToFit();
         title.setFrame(CGRect { 20, y, title.frame().size.width, title.frame().size.height });
@@ -384,7 +384,7 @@ void TLZCPayVC::showPaySuccess()
     success->prop27 = "购物流程:众筹:订单成功页";
     success->strPayType = "在线支付:" + getPayStringWithZFPay(_paidWay);
     success->strPaidBy = getPayStringWithZFPay(_paidWay);
-    success->strPaidAmount = TLBMoneyCompute::twoPlaces(JsonField::description(dicOrder, "orderPrice"));
+    success->strPaidAmount = TLBMoneyCompute::twoPlacesOrUnknown(JsonField::description(dicOrder, "orderPrice"));
     if (auto nav = navigationController())
         nav->pushViewController(success, true);
 }

@@ -84,7 +84,7 @@ bool TLFGSFillOrderVC::isAmount(const std::string& text)
 
 std::string TLFGSFillOrderVC::payableText(const std::string& amount)
 {
-    return "支付金额：" + TLBMoneyCompute::twoPlaces(amount) + "元";
+    return "支付金额：" + TLBMoneyCompute::twoPlacesOrUnknown(amount) + "元";
 }
 
 void TLFGSFillOrderVC::viewDidLoad()

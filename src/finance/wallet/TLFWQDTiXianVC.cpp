@@ -165,7 +165,7 @@ void TLCWQDTiXianConfirmView::initWithFrame(const CGRect& frame, const Ref<TLMWQ
     addSubview(note);
     const char* captions[] = { "收款银行卡", "取现金额", "预计到账时间" };
     std::string values[] = { reply->bankName + "(" + reply->bankCardTailNo + ")",
-        TLBMoneyCompute::twoPlaces(walletPlainNumber(reply->amount)) + "元", reply->expectedReceiveTime };
+        TLBMoneyCompute::twoPlacesOrUnknown(walletPlainNumber(reply->amount)) + "元", reply->expectedReceiveTime };
     Ref<TLBLabel>* kept[] = { &labCard, &labMoney, &labTime };
     for (int row = 0; row < 3; ++row) {
         CGFloat top = 85 + row * 20;

@@ -45,7 +45,7 @@ std::optional<std::string> savingText(const Json& entry)
 double fillPrice(TLBLabel& label, const Json& entry, const std::string& prefix, double smallSize, double largeSize,
     double widthLimit)
 {
-    auto amount = TLBMoneyCompute::twoPlaces(JsonField::textOrNumber(entry, "promPrice"));
+    auto amount = TLBMoneyCompute::twoPlacesOrUnknown(JsonField::textOrNumber(entry, "promPrice"));
     auto text = prefix + amount;
     auto prefixLength = Text::utf16Length(prefix);
     auto total = Text::utf16Length(text);

@@ -132,7 +132,7 @@ void TLActivityGoodsGridItemView::updateView()
     bool differs = skuOriginalPrice != promPrice && (listPrice.isNaN() || listPrice != Decimal::fromString(promPrice));
     if (differs && hasPrice) {
         auto colour = TLBExtension::tlColorWithHexString(skuOrgPriceColor, UIColor::blackColor());
-        auto text = "¥ " + TLBMoneyCompute::twoPlaces(skuOriginalPrice);
+        auto text = "¥ " + TLBMoneyCompute::twoPlacesOrUnknown(skuOriginalPrice);
         listPriceLabel->setText(text);
         listPriceLabel->setTextColor(colour);
         listPriceLabel->setHidden(false);

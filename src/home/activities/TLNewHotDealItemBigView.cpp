@@ -158,7 +158,8 @@ void TLNewHotDealItemBigView::updateView()
     _saving->setHidden(!saving);
     _strike->setHidden(!saving);
     if (saving) {
-        auto listText = "原价：¥" + TLBMoneyCompute::twoPlaces(JsonField::textOrNumber(dataDict, "originalPrice"));
+        auto listText
+            = "原价：¥" + TLBMoneyCompute::twoPlacesOrUnknown(JsonField::textOrNumber(dataDict, "originalPrice"));
         double listWidth = cardTextWidth(listText, 11, CGSizeMake(130, 20));
         _listPrice->setText(listText);
         _listPrice->setFrame(CGRectMake(priceWidth + 25, tall ? 250 : 232, listWidth, 20));

@@ -324,7 +324,7 @@ void TLZuiTuLuoVC::pushToTQFillOrderPageWithBussinessType(long type)
         return;
     auto sku = JsonField::textOrNumber(selectedGoods, "skuID");
     // The tracking price is written from the decimal text, not through a float.
-    auto price = TLBMoneyCompute::twoPlaces(JsonField::textOrNumber(selectedGoods, "skuPromoPrice"));
+    auto price = TLBMoneyCompute::twoPlacesOrUnknown(JsonField::textOrNumber(selectedGoods, "skuPromoPrice"));
     JumpSupport::openScreen(navigationController(), "TLFTQFillOrderViewController",
         { { "prop27", Value(referrer) }, { "maryTXDDProducts", Value(Json::array({ ";" + sku + ";1;" + price })) },
             { "mary_Products", Value(Json::array({ ";" + sku })) },

@@ -1,5 +1,6 @@
 #include "src/home/activities/TLzuiTuLuoQiangGouCell.h"
 
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/home/activities/TLTimeLabel.h"
 #include "src/home/activities/ZuiTuLuoRowParts.h"
 #include "src/shell/JumpSupport.h"
@@ -56,7 +57,7 @@ void TLzuiTuLuoQiangGouCell::setdataWithDict(const Json& goods)
     ZuiTuLuoRowParts::fillPicture(*goodImageView, goods);
     ZuiTuLuoRowParts::fillBadge(*imageLabel, goods);
     ZuiTuLuoRowParts::fillNameLine(*goodNameLabel, goods, ControlStyle::rgbColor(199, 27, 0));
-    leftLabel->setText("仅剩：" + std::to_string(JsonField::count(goods, "remainNum")) + "件");
+    leftLabel->setText("仅剩：" + TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(goods, "remainNum")) + "件");
     auto price = JsonField::textOrNumber(goods, "skuPromoPrice");
     nowLabel->setText("￥" + price);
     if (auto discount = JumpSupport::nonEmptyText(goods, "discountRate")) {

@@ -44,8 +44,7 @@ CGSize shopContractCaptionSize()
         "入网当月资费:", OrderDetailLayout::systemFont(12), OrderDetailLayout::screenWidth());
 }
 
-std::string shopPrice(const Decimal& amount) { return "￥" + TLBMoneyCompute::twoPlaces(amount); }
-
+std::string shopPrice(const Decimal& amount) { return "￥" + TLBMoneyCompute::twoPlacesOrUnknown(amount); }
 }
 
 double TLFDDXQShopCell::getCellHeightModel(const Value& model, long type)

@@ -37,7 +37,7 @@ long long secondsOf(const Json& entry, std::string_view key)
 
 std::string twoDecimalPrice(const Json& entry, std::string_view key)
 {
-    return TLBMoneyCompute::twoPlaces(JsonField::textOrNumber(entry, key));
+    return TLBMoneyCompute::twoPlacesOrUnknown(JsonField::textOrNumber(entry, key));
 }
 
 std::pair<std::string, std::string> priceParts(const std::string& twoDecimals)

@@ -1,5 +1,6 @@
 #include "src/promotions/groupbuy/GroupItemsCellSupport.h"
 
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/promotions/groupbuy/GroupBuySupport.h"
 
 #include "src/foundation/TLBExtensionView.h"
@@ -43,7 +44,7 @@ Ref<NSAttributedString> boughtText(const Json& record, const Ref<UIColor>& grey)
 {
     if (JsonField::longLongValue(record, "saleState") == 0)
         return NSMutableAttributedString::create("即将开团");
-    auto text = " " + std::to_string(JsonField::count(record, "boughtNum")) + "人已参团";
+    auto text = " " + TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(record, "boughtNum")) + "人已参团";
     auto attributed = NSMutableAttributedString::create(text);
     size_t length = Text::utf16Length(text);
     attributed->addAttribute(NSForegroundColorAttributeName, Value(grey), NSMakeRange(length - 4, 4));
@@ -61,7 +62,7 @@ double boughtWidth(const Json& record)
 {
     std::string text = JsonField::longLongValue(record, "saleState") == 0
         ? "即将开团"
-        : std::to_string(JsonField::count(record, "boughtNum")) + "人已参团";
+        : TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(record, "boughtNum")) + "人已参团";
     return textWidth(text, 12, 80) + 20;
 }
 

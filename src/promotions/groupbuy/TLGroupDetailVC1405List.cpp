@@ -2,6 +2,7 @@
 
 #include "src/promotions/groupbuy/TLGroupDetailVC1405.h"
 
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/promotions/groupbuy/TLGoodsTimeCell.h"
 #include "src/promotions/groupbuy/TLGroupGoodsDetailCell.h"
 #include "src/promotions/groupbuy/TLGroupSubDetailVC.h"
@@ -232,7 +233,7 @@ Ref<UITableViewCell> TLGroupDetailVC1405::countdownCell(UITableView& table)
     cell->numImage->setImage(UIImage::imageNamed("gm-icon"));
     cell->timeImage->setImage(UIImage::imageNamed("sysj-icon"));
     cell->numLabel->setText(
-        std::to_string(JsonField::count(*currentSkuDict, "boughtNum")) + " 人已参团");
+        TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(*currentSkuDict, "boughtNum")) + " 人已参团");
     auto saleState = JsonField::longLongValue(*currentSkuDict, "saleState");
     if (saleState == 0) {
         cell->numImage->setHidden(true);

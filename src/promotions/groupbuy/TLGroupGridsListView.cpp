@@ -117,7 +117,7 @@ void TLGroupGridsListView::updateView()
         && isAboveZero(groupAmount);
     original->setHidden(!showsOriginal);
     if (showsOriginal) {
-        std::string text = "¥ " + TLBMoneyCompute::twoPlaces(originalAmount);
+        std::string text = "¥ " + TLBMoneyCompute::twoPlacesOrUnknown(originalAmount);
         original->setText(text);
         if (auto strike = original->viewWithTag(strikeTag)) {
             strike->setBackgroundColor(colour("skuOrgPriceColor", grey));

@@ -1,5 +1,6 @@
 #include "src/promotions/groupbuy/TLTGGoodsDetailPingJiaCell.h"
 
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/promotions/groupbuy/GroupBuySupport.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -95,6 +96,6 @@ void TLTGGoodsDetailPingJiaCell::setPingJiaDict(const Json& dictionary)
     pingjiaCount->setText(shown);
     pingjiaCount->setTextColor(GroupBuySupport::hexColor("84898B"), GroupBuySupport::systemFont(14),
         NSMakeRange(4, Text::utf16Length(countText) + 2));
-    haoPingDu->setText("好评度："
-        + std::to_string(JsonField::count(pingJiaDict, "goodAppraiseNum")) + "%");
+    haoPingDu->setText(
+        "好评度：" + TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(pingJiaDict, "goodAppraiseNum")) + "%");
 }

@@ -1,6 +1,7 @@
 #include "src/topup/common/TLCMCFillOrderCells.h"
 
 #include "src/foundation/FieldEdit.h"
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/topup/common/TLMCService.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -108,7 +109,7 @@ void TLCMCFillOrderInfoCell::setCellcontent(long type, const std::string& info)
     labTitle->setFrame(CGRectMake(10, 8, title.size.width, title.size.height));
     std::string text = info;
     if (type == 4)
-        text = "￥" + TLMCService::yuanOfFenText(info).value_or("0.00");
+        text = "￥" + TLMCService::yuanOfFenText(info).value_or(std::string(TLBMoneyCompute::unknownFigure));
     labInfo->setText(text);
     labInfo->setFrame(CGRectMake(15 + title.size.width, 8, ControlStyle::screenWidth() - 25 - title.size.width,
         std::max<double>(title.size.height, 16)));
@@ -136,7 +137,8 @@ void TLCMCFillOrderCouponCell::initWithStyle(UITableViewCellStyle style, const s
 void TLCMCFillOrderCouponCell::setCellContent(const std::string& couponAmount, const std::string& couponNum)
 {
     if (!couponAmount.empty())
-        labRight->setText("-￥" + TLMCService::yuanOfFenText(couponAmount).value_or("0.00"));
+        labRight->setText(
+            "-￥" + TLMCService::yuanOfFenText(couponAmount).value_or(std::string(TLBMoneyCompute::unknownFigure)));
     else
         labRight->setText(couponNum + "张");
 }

@@ -1,5 +1,6 @@
 #include "src/topup/game/TLCMCGameOderDetailCells.h"
 
+#include "src/foundation/TLBMoneyCompute.h"
 #include "src/topup/common/TLMCService.h"
 #include "src/topup/common/TLMMCManager.h"
 #include "src/topup/game/TLRMCGameOderDetailRequest.h"
@@ -147,7 +148,7 @@ void TLCMCOderDetailInfoCell::initWithStyle(UITableViewCellStyle style, const st
 
 std::string TLCMCOderDetailInfoCell::conversionIntToStrMoney(const std::string& fen)
 {
-    return TLMCService::yuanOfFenText(fen).value_or("0.00");
+    return TLMCService::yuanOfFenText(fen).value_or(std::string(TLBMoneyCompute::unknownFigure));
 }
 
 std::string TLCMCOderDetailInfoCell::getBuyCountDec(const Ref<TLMMCGameOderDetailModel>& model)

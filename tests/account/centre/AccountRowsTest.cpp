@@ -3,6 +3,7 @@
 #include "src/account/centre/TLFShouYeOrderCell.h"
 #include "src/account/centre/TLFShouYeWeathCell.h"
 
+#include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFUserInfo.h"
 #include "src/foundation/TLBAppInfo.h"
 #include "src/ui/controls/TLBLabel.h"
@@ -85,6 +86,21 @@ TEST_F(AccountRowsTest, OrderCountsShowInBubblesSizedToTheirText)
     EXPECT_EQ(TLFUserInfo::shared()->waitPayOrderNum, "123456");
 }
 
+TEST_F(AccountRowsTest, AMembersOrderCountThatDidNotComeIsUnknownAndNotWrittenBackAsZero)
+{
+    TLFBaseUserInfo::shared()->isLogined = true;
+    auto user = TLFUserInfo::shared();
+    user->waitPayOrderNum = "";
+    user->readyConfirmOrderNum = "0";
+    user->waitEvaluateGoodsNum = "2";
+    auto cell = makeCell<TLFShouYeOrderCell>("订单选择");
+    EXPECT_EQ(labelText(*cell, TLFShouYeOrderCell::countTag), "--");
+    EXPECT_FALSE(cell->viewWithTag(TLFShouYeOrderCell::bubbleTag)->isHidden());
+    EXPECT_TRUE(cell->viewWithTag(TLFShouYeOrderCell::bubbleTag + 1)->isHidden()) << "none pending is a known 0";
+    EXPECT_EQ(labelText(*cell, TLFShouYeOrderCell::countTag + 2), "2");
+    EXPECT_EQ(user->waitPayOrderNum, "") << "a later profile fills it; a 0 written now would stand for it";
+}
+
 TEST_F(AccountRowsTest, WalletValuesAreShortenedAndTheBalanceShownAsOneDecimal)
 {
     struct Case {
@@ -93,13 +109,14 @@ TEST_F(AccountRowsTest, WalletValuesAreShortenedAndTheBalanceShownAsOneDecimal)
         std::string count;
     };
     const Case cases[] {
-        { "", "", "" },
+        // A figure that did not come is unknown, neither blank nor 0.
+        { "", "--", "--" },
         { "0.00", "0", "0" },
         { "0.009", "0", "0" },
         // Neither a balance nor a count is below zero, however the reply writes it.
         { "-3.50", "0", "0" },
         { "-9223372036854775808", "0", "0" },
-        { "abc", "0", "0" },
+        { "abc", "--", "--" },
         { "1280.50", "1280.50", "1280" },
         { "1e3", "1000.00", "1000" },
         { "9.223372036854776e+18", "9223372036854776000.00", "99999+" },

@@ -91,7 +91,9 @@ TEST_F(HeaderCellTest, TheUserFillsNameLevelAndFavouriteCounts)
         { "999 favourites", true, false, "999", "buyer01", "金卡会员", "999" },
         { "1000 favourites", true, false, "1000", "buyer01", "金卡会员", "999+" },
         { "12345 favourites", true, false, "12345", "buyer01", "金卡会员", "999+" },
-        { "logged in without a profile", true, false, "", "", "", "0" },
+        // A member's counts that have not come are unknown, never no favourites.
+        { "logged in without a profile", true, false, "", "", "", "--" },
+        { "a profile whose counts did not come", true, false, "", "buyer01", "金卡会员", "--" },
         { "automatic login under way", false, true, "7", "记住的名字", "银卡会员", "0" },
         { "logged out", false, false, "7", "", "", "0" },
     };

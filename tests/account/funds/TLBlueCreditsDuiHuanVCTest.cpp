@@ -113,6 +113,7 @@ TEST_F(TLBlueCreditsDuiHuanVCTest, NamesAndPricesShowAsTheStoreWrites)
         EXPECT_EQ(TLBlueCreditsDuiHuanVC::shownName(row.loginName, row.isQuickLogin), row.shown) << row.loginName;
     EXPECT_EQ(TLBlueCreditsDuiHuanVC::shownPrice(59.9), "￥59.90");
     EXPECT_EQ(TLBlueCreditsDuiHuanVC::shownPrice("8.5"), "￥8.50");
+    EXPECT_EQ(TLBlueCreditsDuiHuanVC::shownPrice(Json()), "￥--") << "a price not sent is unknown";
     openExchange();
     EXPECT_FALSE(UIDriver::findAllByText(window, "￥59.90").empty());
 }

@@ -56,14 +56,14 @@ TEST_F(TLFAccountYuEVCTest, TheHeaderShowsTheBalancesAndOffersAWithdrawalOnlyAbo
         bool canWithdraw;
     };
     // The balance is read, shown and compared as one decimal: "1e3" shows as 1000.00, a number no integer holds keeps
-    // its value, and anything not above 0 (negative, zero, NaN, unreadable) offers no withdrawal.
+    // its value, and anything not above 0 (negative, zero, NaN, unreadable) offers no withdrawal. A balance the reply
+    // lacks or gives as no number is unknown: -- and never 0.00.
     for (auto row : { Row { "0", "0.0", "0.00", "0.00", false }, Row { "0.00", "12", "0.00", "12", false },
-             Row { nullptr, nullptr, "0.00", "0.00", false }, Row { "12.50", "100.00", "12.50", "100.00", true },
+             Row { nullptr, nullptr, "--", "--", false }, Row { "12.50", "100.00", "12.50", "100.00", true },
              Row { "-5.00", "0", "-5.00", "0.00", false }, Row { "1e3", "0", "1000.00", "0.00", true },
-             Row { "NaN", "NaN", "0.00", "0.00", false }, Row { "abc", "0", "0.00", "0.00", false },
+             Row { "NaN", "NaN", "--", "--", false }, Row { "abc", "0", "--", "0.00", false },
              Row { 1e99, 0, "1" + std::string(99, '0'), "0.00", true },
-             Row { -1e99, 0, "-1" + std::string(99, '0'), "0.00", false },
-             Row { 3e9, 0, "3000000000", "0.00", true },
+             Row { -1e99, 0, "-1" + std::string(99, '0'), "0.00", false }, Row { 3e9, 0, "3000000000", "0.00", true },
              Row { Json::parse("9223372036854775808"), 0, "9223372036854775808", "0.00", true },
              Row { Json::parse("-9223372036854775809"), 0, "-9223372036854776000", "0.00", false } }) {
         SCOPED_TRACE(row.balance.dump());
@@ -148,6 +148,33 @@ TEST_F(TLFAccountYuEVCTest, AFailedLoadOffersARetryOnlyWithoutRowsAndAnEmptyList
     settle();
     EXPECT_FALSE(records->superViewWarning);
     EXPECT_EQ(records->modelYuERecords.size(), 1u);
+}
+
+TEST_F(TLFAccountYuEVCTest, BalancesThatDidNotComeAreUnknownToldAndThoseShownStay)
+{
+    backEnd.route("POST", recordsPath, CentreTests::success({ { "virtualAccount", Json::array() } }));
+    backEnd.route("POST", withdrawalsPath, FakeReply { .status = 500 });
+    clearToasts();
+    auto screen = openBalance();
+    EXPECT_EQ(screen->labYuE->text(), "--");
+    EXPECT_EQ(screen->labSuoDingYuE->text(), "--");
+    EXPECT_FALSE(screen->btnTiXian->isEnabled());
+    EXPECT_TRUE(toasted("服务器开小差儿了，请稍后再试")) << "the balance tab in view says nothing of its own";
+
+    answerWithdrawals("1280.50", "100.00");
+    auto withdrawals = std::dynamic_pointer_cast<TLFAccountTiXianRecordVC>(screen->scrb->maryVC[1]);
+    withdrawals->req_URL_accountTiXianRecord();
+    settle();
+    EXPECT_EQ(screen->labYuE->text(), "1280.50");
+
+    backEnd.route("POST", withdrawalsPath, FakeReply { .status = 500 });
+    clearToasts();
+    withdrawals->req_URL_accountTiXianRecord();
+    settle();
+    EXPECT_EQ(screen->labYuE->text(), "1280.50");
+    EXPECT_EQ(screen->labSuoDingYuE->text(), "100.00");
+    EXPECT_TRUE(screen->btnTiXian->isEnabled());
+    EXPECT_TRUE(toasted("服务器开小差儿了，请稍后再试"));
 }
 
 TEST_F(TLFAccountYuEVCTest, ASubmittedWithdrawalBringsTheFreshRecordsTab)

@@ -199,7 +199,7 @@ TEST_F(OverseasFillOrderTest, TheSummaryShowsTheTaxWithItsTagAndTheBarTheAmountI
 
     detail.erase("payAmount");
     openOverseas(detail);
-    EXPECT_EQ(overseas->labPayAmount->text(), "¥0.00");
+    EXPECT_EQ(overseas->labPayAmount->text(), "¥--") << "an amount to pay the reply lacks is unknown, never 0.00";
     detail["payAmount"] = "0.125";
     openOverseas(detail);
     EXPECT_EQ(overseas->labPayAmount->text(), "¥0.13");

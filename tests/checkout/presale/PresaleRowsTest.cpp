@@ -55,7 +55,7 @@ TEST(PresaleRows, AShopRowNamesItsShopAndIsFreeOnlyAtZero)
             { { "isTulo", "N" }, { "totalCount", "1" }, { "shopInfo", { { "bbcShopName", "小店" } } },
                 { "shippingInfo", { { "shippingMethodName", "商家快递" }, { "shippingFreight", "0.5" } } } },
             false, "xuline", "由 【小店】配送1件商品", "(商家快递 ￥0.5)" },
-        { "no shop data", Json::object(), false, "xuline", "由 【】配送0件商品", "( 免运费)" },
+        { "no shop data", Json::object(), false, "xuline", "由 【】配送--件商品", "( 免运费)" },
     };
     auto row = makeRow<TLYSTXDD_PeiSongXinXiLieBiaoCell>();
     for (auto& entry : cases) {
@@ -127,7 +127,7 @@ TEST(PresaleRows, TheAmountsShowTheirLinesInDecimal)
         { "every deduction",
             { { "deposit", 9.9 }, { "freight", "12.5" }, { "promDiscount", "1" }, { "useRedTicketPrice", "2" },
                 { "payBalance", "3" } },
-            { { "定金总计", "0件     ¥9.90" }, { "运费", "+¥12.50" }, { "促销优惠", "-¥1.00" },
+            { { "定金总计", "--件     ¥9.90" }, { "运费", "+¥12.50" }, { "促销优惠", "-¥1.00" },
                 { "使用红券", "-¥2.00" }, { "使用账户余额", "-¥3.00" } },
             47 + 19 * 3 + 15 },
     };

@@ -345,7 +345,7 @@ TEST(CrowdfundingPayCells, TheOrderSummaryShowsTheNumbersEnd)
     cell->initWithStyle(UITableViewCellStyle::Default, "orderinf");
     cell->setDicOrder(Json { { "orderNo", "123456789012345678" }, { "orderPrice", "" } });
     EXPECT_EQ(cell->labOrderID->text(), "23456789012345678");
-    EXPECT_EQ(cell->labOrderPrice->text(), "￥0.00");
+    EXPECT_EQ(cell->labOrderPrice->text(), "￥--") << "a blank price is none the order was sent with";
     cell->setDicOrder(Json { { "orderNo", "12345678901234567" }, { "orderPrice", "12.5" } });
     EXPECT_EQ(cell->labOrderID->text(), "12345678901234567");
     EXPECT_EQ(cell->labOrderPrice->text(), "￥12.50");

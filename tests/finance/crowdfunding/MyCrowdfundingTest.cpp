@@ -424,7 +424,7 @@ TEST_F(MyCrowdfunding, AnOrderRowShowsItsStatesAmountAndNumber)
     EXPECT_EQ(cell->labPrice->text(), "¥1234.50");
     order->orderAmount = "面议";
     cell->setModelOrderList(order);
-    EXPECT_EQ(cell->labPrice->text(), "¥0.00");
+    EXPECT_EQ(cell->labPrice->text(), "¥--");
 }
 
 TEST_F(MyCrowdfunding, AFollowedRowShowsItsProgressStateAndFigures)

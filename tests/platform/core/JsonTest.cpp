@@ -547,6 +547,7 @@ TEST(JsonField, EachRuleReadsEveryKindOfFieldAsItsNameSays)
         long long longLongValue;
         long long integer; // Fallback -1.
         long long count;
+        long long countIfSent; // -1 for nothing.
         std::string amountText; // "none" when unreadable.
     };
     constexpr auto countMax = JsonNumber::maximumCount;
@@ -555,27 +556,30 @@ TEST(JsonField, EachRuleReadsEveryKindOfFieldAsItsNameSays)
     const std::string huge = "99999999999999999999";
     const std::string hugeUnsigned = "18446744073709551615";
     const Row rows[] = {
-        { "a text", "12abc", "12abc", "12abc", "12abc", "12abc", "12abc", "12abc", "12abc", 12, 12, -1, 0, "none" },
-        { "a text of digits", "42", "42", "42", "42", "42", "42", "42", "42", 42, 42, -1, 42, "42.00" },
+        { "a text", "12abc", "12abc", "12abc", "12abc", "12abc", "12abc", "12abc", "12abc", 12, 12, -1, 0, -1, "none" },
+        { "a text of digits", "42", "42", "42", "42", "42", "42", "42", "42", 42, 42, -1, 42, 42, "42.00" },
         { "a negative text", " -12.5", " -12.5", " -12.5", " -12.5", " -12.5", " -12.5", " -12.5", " -12.5", -12, -12,
-            -1, 0, "-12.50" },
-        { "a text beyond every range", huge, huge, huge, huge, huge, huge, huge, huge, intMax, longMax, -1, countMax, huge + ".00" },
-        { "an integer", 42, "", "42", "42", "42", "42", "42", "42", 42, 42, 42, 42, "42.00" },
-        { "a negative integer", -3, "", "-3", "-3", "-3", "-3", "-3", "-3", -3, -3, -3, 0, "-3.00" },
+            -1, 0, 0, "-12.50" },
+        { "a text beyond every range", huge, huge, huge, huge, huge, huge, huge, huge, intMax, longMax, -1, countMax,
+            countMax, huge + ".00" },
+        { "an integer", 42, "", "42", "42", "42", "42", "42", "42", 42, 42, 42, 42, 42, "42.00" },
+        { "a negative integer", -3, "", "-3", "-3", "-3", "-3", "-3", "-3", -3, -3, -3, 0, 0, "-3.00" },
         { "an integer beyond the signed range", std::numeric_limits<unsigned long long>::max(), "", hugeUnsigned,
-            hugeUnsigned, hugeUnsigned, hugeUnsigned, hugeUnsigned, hugeUnsigned, intMax, longMax, longMax, countMax, hugeUnsigned + ".00" },
-        { "a fraction", 8.7, "", "8.7", "8.7", "", "8.7", "8.7", "8.7", 8, 8, 8, 8, "8.70" },
-        { "a whole fraction", 100.0, "", "100", "100.0", "", "100.0", "100", "100", 100, 100, 100, 100, "100.00" },
+            hugeUnsigned, hugeUnsigned, hugeUnsigned, hugeUnsigned, hugeUnsigned, intMax, longMax, longMax, countMax,
+            countMax, hugeUnsigned + ".00" },
+        { "a fraction", 8.7, "", "8.7", "8.7", "", "8.7", "8.7", "8.7", 8, 8, 8, 8, 8, "8.70" },
+        { "a whole fraction", 100.0, "", "100", "100.0", "", "100.0", "100", "100", 100, 100, 100, 100, 100, "100.00" },
         { "a huge number", 1e30, "", "1000000000000000000000000000000", "1e+30", "", "1e+30", "1e+30", "1e+30", intMax,
-            longMax, longMax, countMax, "1000000000000000000000000000000.00" },
+            longMax, longMax, countMax, countMax, "1000000000000000000000000000000.00" },
         { "an integer past the 64-bit range as the parser keeps it",
             JsonDescription::parse("1000000000000000000000000").value_or(Json()), "", "1000000000000000000000000",
-            "1e+24", "", "1e+24", "1e+24", "1e+24", intMax, longMax, longMax, countMax, "1000000000000000000000000.00" },
-        { "true", true, "", "", "", "", "true", "1", "1", 1, 1, -1, 0, "none" },
-        { "false", false, "", "", "", "", "false", "0", "0", 0, 0, -1, 0, "none" },
-        { "null", nullptr, "", "", "", "", "", "", "", 0, 0, -1, 0, "none" },
-        { "an object", Json { { "a", 1 } }, "", "", "", "", R"({"a":1})", R"({"a":1})", "", 0, 0, -1, 0, "none" },
-        { "an array", Json::array({ 1 }), "", "", "", "", "[1]", "[1]", "", 0, 0, -1, 0, "none" },
+            "1e+24", "", "1e+24", "1e+24", "1e+24", intMax, longMax, longMax, countMax, countMax,
+            "1000000000000000000000000.00" },
+        { "true", true, "", "", "", "", "true", "1", "1", 1, 1, -1, 0, -1, "none" },
+        { "false", false, "", "", "", "", "false", "0", "0", 0, 0, -1, 0, -1, "none" },
+        { "null", nullptr, "", "", "", "", "", "", "", 0, 0, -1, 0, -1, "none" },
+        { "an object", Json { { "a", 1 } }, "", "", "", "", R"({"a":1})", R"({"a":1})", "", 0, 0, -1, 0, -1, "none" },
+        { "an array", Json::array({ 1 }), "", "", "", "", "[1]", "[1]", "", 0, 0, -1, 0, -1, "none" },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -594,6 +598,7 @@ TEST(JsonField, EachRuleReadsEveryKindOfFieldAsItsNameSays)
         EXPECT_EQ(JsonField::integer<long long>(reply, "field", -1), row.integer);
         EXPECT_EQ(JsonField::count(reply, "field"), row.count);
         EXPECT_EQ(JsonField::amountText(reply, "field", "none"), row.amountText);
+        EXPECT_EQ(JsonField::countIfSent(reply, "field").value_or(-1), row.countIfSent);
         EXPECT_EQ(JsonField::find(reply, "field") == nullptr, row.value.is_null());
     }
     // The texts of the lowest 64-bit value and one beyond it, which a reading by negation gets wrong.
@@ -618,6 +623,7 @@ TEST(JsonField, EachRuleReadsEveryKindOfFieldAsItsNameSays)
         EXPECT_EQ(JsonField::integer<int>(notAnObject, "field", 7), 7);
         EXPECT_EQ(JsonField::count(notAnObject, "field"), 0);
         EXPECT_EQ(JsonField::amountText(notAnObject, "field"), "0.00");
+        EXPECT_EQ(JsonField::countIfSent(notAnObject, "field"), std::nullopt);
         EXPECT_TRUE(JsonField::object(notAnObject, "field").empty());
         EXPECT_TRUE(JsonField::array(notAnObject, "field").empty());
     }

@@ -49,7 +49,7 @@ TEST(ScanOrderSummary, TheListPartGrowsToThreeNumbersThenScrolls)
     EXPECT_EQ(ScanOrderSummary::height(order(4), TLQRScan_PayVC::notice) - base, 73);
     EXPECT_EQ(ScanOrderSummary::height(order(9), TLQRScan_PayVC::notice) - base, 73);
     EXPECT_EQ(ScanOrderSummary::amountText(order(1)), "￥1288.50");
-    EXPECT_EQ(ScanOrderSummary::amountText(Json::object()), "￥0.00");
+    EXPECT_EQ(ScanOrderSummary::amountText(Json::object()), "￥--") << "an amount not sent is unknown, never 0.00";
     EXPECT_EQ(ScanOrderSummary::amountText({ { "orderAmount", 0.1 } }), "￥0.10");
 }
 
