@@ -715,14 +715,41 @@ void orderListDropSeeds(Json& list, Json& placed)
 // An order paid on delivery or at a store waits for no payment to be sent: it goes its way from its placing as a paid
 // order goes from its payment, and is paid when it is received. A record kept while such orders waited unpaid for
 // ever goes its way from its placing too.
+void orderListMarkPaidAt(Json& record, long long paidAt);
+
 void orderListSendOffline(Json& record)
 {
     if (!DemoOrderList::isPaidAtStore(record) || record.value("state", "") != "unpaid"
         || record.value("ordertype", "") == "5")
         return;
+    orderListMarkPaidAt(record,
+        saturatingSubtract(DemoJson::integer(record, "deadline", orderListNow() + orderListPaySeconds),
+            DemoOrderList::paySecondsOf(record)));
+}
+
+// The hour of the working day the store's staff have matched the transfers and remittances reported before it.
+constexpr long long orderListTransferCheckedHour = 10;
+
+// A reported transfer or remittance is matched by the store's staff within the working days its pay-method page
+// states (转账后1-3个工作日内到账): on the first working day after the report's day, from ten in the morning, the order
+// is paid as of then, and goes its way as one paid online does.
+void orderListConfirmReported(Json& record)
+{
+    if (!record.contains("offlineReport") || record.value("state", "") != "unpaid"
+        || orderListStateOf(record) != OrderListState::Unpaid)
+        return;
+    auto reportedAt = DemoJson::number(record["offlineReport"], "reportedAt", static_cast<double>(orderListNow()));
+    auto confirmedAt
+        = static_cast<long long>(DemoClock::nextWorkingDayStart(reportedAt)) + orderListTransferCheckedHour * 3600;
+    if (orderListNow() < confirmedAt)
+        return;
+    orderListMarkPaidAt(record, confirmedAt);
+}
+
+void orderListMarkPaidAt(Json& record, long long paidAt)
+{
     record["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Shipped)];
-    record["paidAt"] = saturatingSubtract(DemoJson::integer(record, "deadline", orderListNow() + orderListPaySeconds),
-        DemoOrderList::paySecondsOf(record));
+    record["paidAt"] = paidAt;
     for (auto& ship : record["ships"])
         if (ship.value("state", "") == "unpaid") {
             ship["state"] = record["state"];
@@ -1185,6 +1212,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
     }
     for (auto& record : mine) {
         orderListSendOffline(record);
+        orderListConfirmReported(record);
         orderListSplitWhenSent(record);
         orderListReceiveWhenDue(record);
         orderListReleaseUncollected(state, call.user, record);
@@ -1923,6 +1951,7 @@ DemoReply orderListOfflineReport(const DemoCall& call, DemoState& state)
             return DemoReply::failure("付款信息不完整");
     }
     (*order)["offlineReport"] = body;
+    (*order)["offlineReport"]["reportedAt"] = orderListNow();
     return orderListOk();
 }
 
@@ -2057,6 +2086,23 @@ DEMO_STATE_MIGRATION(orderListOfflinePayTypes, 2)
                     if (auto type = orderListOfflinePayType(DemoJson::text(order, "payModeID")); !type.empty())
                         record["paymentGroupCustomType"] = type;
         }
+    }
+}
+
+// An earlier run's report of a transfer kept no time: it counts as reported as the store first loads the file, so that
+// its staff match it within the working days the pay-method page states from then.
+DEMO_STATE_MIGRATION(orderListReportTimes, 3)
+{
+    auto* lists = state.keptObject("orderlist");
+    if (!lists)
+        return;
+    for (auto& [user, list] : lists->items()) {
+        if (!list.is_array())
+            continue;
+        for (auto& record : list)
+            if (record.is_object() && record.contains("offlineReport") && record["offlineReport"].is_object()
+                && !record["offlineReport"].contains("reportedAt"))
+                record["offlineReport"]["reportedAt"] = orderListNow();
     }
 }
 
