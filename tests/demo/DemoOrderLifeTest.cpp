@@ -286,17 +286,18 @@ TEST_F(DemoOrderLifeTest, EachOrderOfTheCartReadsAlikeOnEveryPageAfterWhatBefell
         { "by bank transfer, waiting", "companyTransfer", nothing, "待支付", true, "1" },
         { "by bank transfer, reported", "companyTransfer", reported(0), "正在核实", false, "1" },
         { "by bank transfer, reported, an hour on", "companyTransfer", reported(3600), "正在核实", false, "1" },
-        // The staff match a report on the first working day after it, as the pay-method page's 1-3个工作日 promise.
-        { "by bank transfer, reported, five days on", "companyTransfer", reported(5 * day), "已支付", false, "1" },
+        // The staff match a report on the first working day after it, as the pay-method page's 1-3个工作日 promise:
+        // five days on its goods are on their way.
+        { "by bank transfer, reported, five days on", "companyTransfer", reported(5 * day), "已出库", false, "1" },
         { "by bank transfer, unreported past its day", "companyTransfer", lapse(day), "已取消", false, "1" },
         { "by bank transfer, cancelled", "companyTransfer", cancel, "已取消", false, "1" },
         { "by post-office remittance, reported", "mailRemittance", reported(3600), "正在核实", false, "2" },
-        { "by post-office remittance, reported, five days on", "mailRemittance", reported(5 * day), "已支付", false,
+        { "by post-office remittance, reported, five days on", "mailRemittance", reported(5 * day), "已出库", false,
             "2" },
         { "by post-office remittance, unreported past its day", "mailRemittance", lapse(day), "已取消", false, "2" },
         { "a group buy by bank transfer, an hour on", "companyTransfer", lapse(hour), "待支付", true, "1",
             Placed::GroupBuy },
-        { "a group buy by bank transfer, reported, five days on", "companyTransfer", reported(5 * day), "已支付",
+        { "a group buy by bank transfer, reported, five days on", "companyTransfer", reported(5 * day), "已出库",
             false, "1", Placed::GroupBuy },
         { "a group buy by bank transfer, unreported past its day", "companyTransfer", lapse(day), "已取消", false, "1",
             Placed::GroupBuy },
@@ -520,7 +521,7 @@ TEST_F(DemoOrderLifeTest, APostageClaimIsPaidIntoTheBalanceOnceReviewed)
 }
 
 // 我的延保 lists the contract of an extended warranty once its order is paid, none of an unpaid one, and drops it when
-// the order is cancelled.
+// the order is cancelled or its goods are returned.
 TEST_F(DemoOrderLifeTest, AnExtendedWarrantyIsAContractOnlyWhileItsOrderIsPaidFor)
 {
     auto contractsOf = [&](const std::string& orderId) {
@@ -548,6 +549,25 @@ TEST_F(DemoOrderLifeTest, AnExtendedWarrantyIsAContractOnlyWhileItsOrderIsPaidFo
     EXPECT_EQ(contractsOf(paid), 1) << "paid";
     EXPECT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", paid } })));
     EXPECT_EQ(contractsOf(paid), 0) << "cancelled after its payment";
+
+    // Its goods returned, the contract ends with them, and its price comes back with theirs.
+    auto returned = placeWithWarranty();
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, member, returned); });
+    Clock::advance(static_cast<double>(DemoOrderList::shippedAfterSeconds) + 60);
+    ASSERT_TRUE(succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", returned } })));
+    EXPECT_EQ(contractsOf(returned), 1) << "received";
+    auto page = call("/profile/return/newGoApplyReturn.jsp", { { "orderId", returned }, { "skuID", "1000001" } });
+    auto applied = call("/profile/return/newReturnRequestSubmit.jsp",
+        { { "md5str", at(page, "/submitROPageInitInfo/md5str") }, { "returnReason", "R01" }, { "returnMethod", "1" },
+            { "returnType", "1" }, { "returnProdPhone", "138****5678" } });
+    ASSERT_TRUE(succeeded(applied)) << applied.dump();
+    EXPECT_EQ(contractsOf(returned), 1) << "while its return is reviewed";
+    Clock::advance(8 * 3600);
+    EXPECT_EQ(contractsOf(returned), 0) << "returned";
+    auto progress = call(
+        "/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", applied.value("returnRequestId", "") } });
+    EXPECT_EQ(at(progress, "/returnRequestRightInfo/returnRefundInfoDto/refundAmount"),
+        at(detail(returned), "/headInfo/orderHeadInfo/total"));
 }
 
 // A gift unclaimed for the week its page promises goes back to its giver: its list reads 已退款 and its news ends with
@@ -1406,4 +1426,72 @@ TEST_F(DemoOrderLifeTest, EveryRefundGoesBackWhereItsMoneyCameFromOnceAndNeverMo
                     + text(first.second["total"]))
                 << "once";
         }
+}
+
+// A postage claim is paid at most what its courier charges, as the postage page promises (最高不超过实际运费), and the
+// return's progress says what was paid of what was claimed.
+TEST_F(DemoOrderLifeTest, APostageClaimIsPaidNoMoreThanItsCourierCharges)
+{
+    const std::string application = "6200000101";
+    auto page = call("/profile/return/newReturnPostagePage.jsp", { { "returnRequestId", application } });
+    auto md5str = at(page, "/returnPostage/md5str");
+    auto photo = uploadForm("https://mobile.tulo.example/mobile/profile/return/newReturnPicUploader.jsp",
+        { { "md5str", md5str }, { "returnRequestId", application }, { "uploadImageBusiness", "2" } },
+        std::string("\xFF\xD8\xFF\xE0 waybill", 11), true, session);
+    auto before = Decimal::fromString(balance());
+    ASSERT_TRUE(succeeded(call("/profile/return/newSubmitReturnPostPage.jsp",
+        { { "returnRequestId", application }, { "md5str", md5str }, { "expressCompany", "中通快递" },
+            { "expressNo", "ZT9876543210" }, { "expressFee", "99999.00" },
+            { "csrExchImagesStr", photo.value("imgUrl", "") } })));
+    Clock::advance(2 * 3600);
+    EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(balance()) - before), "10.00");
+    auto steps = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", application } })
+                     .value("returnRequestHistoryList", Json::array());
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps[0].value("historyDes", ""), "邮费返现￥10.00已返还至您的账户余额（按实际运费核定，申请￥99999.00）");
+}
+
+// 申请售后 is offered for a received order's goods while one of them can still be applied for, on its list row and its
+// detail alike and after a restart: not once both are with after-sales, again once a return is called off.
+TEST_F(DemoOrderLifeTest, AfterSalesIsOfferedExactlyWhileAGoodsCanBeAskedFor)
+{
+    store->changeState([&](DemoState& state) {
+        state.section("cart")["users"][member] = { { "lines",
+            Json::array({ { { "skuID", "1000001" }, { "count", 1 }, { "selected", true } },
+                { { "skuID", "1000004" }, { "count", 1 }, { "selected", true } } }) } };
+    });
+    call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+    call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+    auto orderId = call("/order/checkout/submitOrder.jsp").value("orderId", "");
+    ASSERT_FALSE(orderId.empty());
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, member, orderId); });
+    Clock::advance(static_cast<double>(DemoOrderList::shippedAfterSeconds) + 60);
+    auto offered = [&] {
+        auto page = detail(orderId);
+        std::string shown = offers(listed(orderId), "btn_return") ? "list" : "-";
+        shown += at(page, "/headInfo/orderHeadInfo/showReturnBtn") == "true" ? " detail" : " -";
+        for (const auto& goods :
+            page.value(Json::json_pointer("/orderDetailInfoModel/productInfos"), Json::array()))
+            shown += " " + goods.value("isShowSubmitReturnRequestButton", "");
+        return shown;
+    };
+    EXPECT_EQ(offered(), "- - Y Y") << "on its way";
+    ASSERT_TRUE(succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
+    EXPECT_EQ(offered(), "list detail Y Y") << "received";
+    restartFromEarlierRun();
+    EXPECT_EQ(offered(), "list detail Y Y") << "after a restart";
+    std::vector<std::string> ids;
+    for (const char* skuID : { "1000001", "1000004" }) {
+        auto page = call("/profile/return/newGoApplyReturn.jsp", { { "orderId", orderId }, { "skuID", skuID } });
+        auto applied = call("/profile/return/newReturnRequestSubmit.jsp",
+            { { "md5str", at(page, "/submitROPageInitInfo/md5str") }, { "returnReason", "R04" },
+                { "returnMethod", "1" }, { "returnType", "1" }, { "returnProdPhone", "138****5678" } });
+        ASSERT_TRUE(succeeded(applied)) << applied.dump();
+        ids.push_back(applied.value("returnRequestId", ""));
+    }
+    EXPECT_EQ(offered(), "- - N N") << "both with after-sales";
+    ASSERT_TRUE(succeeded(call("/profile/return/newCancelReturnRequest.jsp", { { "returnRequestId", ids[1] } })));
+    EXPECT_EQ(offered(), "list detail N Y") << "a return called off";
+    auto again = call("/profile/return/newGoApplyReturn.jsp", { { "orderId", orderId }, { "skuID", "1000004" } });
+    EXPECT_TRUE(succeeded(again)) << "and made again: " << again.dump();
 }

@@ -128,7 +128,7 @@ Json orderListButton(const char* code)
     static constexpr Label labels[] = { { "btn_pay", "立即支付" }, { "btn_dpay", "支付定金" },
         { "btn_fpay", "支付尾款" }, { "btn_cel", "取消订单" }, { "btn_cfm", "确认收货" }, { "btn_track", "查看物流" },
         { "btn_ars", "评价得闪星" }, { "btn_buyaga", "再次购买" }, { "btn_del", "删除订单" },
-        { "btn_act", "立即激活" } };
+        { "btn_act", "立即激活" }, { "btn_return", "申请售后" } };
     std::string name;
     for (auto& label : labels) {
         if (std::string_view(label.code) == code)
@@ -1308,10 +1308,35 @@ std::string orderListShownAmount(const Json& record, OrderListState state)
 // names it.
 using OrderListRefunded = std::function<std::string(const Json& order, const Json* group)>;
 
+// Whether goods lines of the member's order are open to an after-sales application: one of its goods (a gift apart)
+// not yet with after-sales.
+using OrderListReturnable = std::function<bool(const std::string& orderId, const Json& products)>;
+
+OrderListReturnable orderListReturnableOf(const DemoCall& call, DemoState& state)
+{
+    return [&call, &state](const std::string& orderId, const Json& products) {
+        return std::any_of(products.begin(), products.end(), [&](const Json& product) {
+            return DemoJson::integer(product, "itemType", 1) != 2
+                && !DemoReturns::hasApplied(state, call.user, orderId, DemoJson::text(product, "skuid"));
+        });
+    };
+}
+
 OrderListRefunded orderListRefundedOf(const DemoCall& call, DemoState& state)
 {
     return [&call, &state](
                const Json& order, const Json* group) { return DemoReturns::refundedStatus(call, state, order, group); };
+}
+
+// Whether a completed order or parcel has goods still open to an after-sales application, as the after-sales
+// service's own list offers them: its list row then offers 申请售后 too, before and after a restart alike.
+void orderListOfferReturn(
+    Json& buttons, const Json& record, const Json* group, const OrderListRefunded& refundedOf, bool isOpen)
+{
+    if (isOpen && refundedOf(record, group).empty()
+        && std::any_of(buttons.begin(), buttons.end(),
+            [](const Json& button) { return button.value("buttonCode", "") == "btn_buyaga"; }))
+        buttons.push_back(orderListButton("btn_return"));
 }
 
 std::string orderListShownWord(const std::string& shown, const std::string& refunded)
@@ -1320,8 +1345,8 @@ std::string orderListShownWord(const std::string& shown, const std::string& refu
 }
 
 // The order as the list reply shows it: status texts, buttons by state, and the time left to pay.
-Json orderListReplyOrder(
-    const Json& record, const std::set<std::string>& waitingForReview, const OrderListRefunded& refundedOf)
+Json orderListReplyOrder(const Json& record, const std::set<std::string>& waitingForReview,
+    const OrderListRefunded& refundedOf, const OrderListReturnable& returnableOf)
 {
     Json order = record;
     auto state = orderListStateOf(record);
@@ -1365,6 +1390,9 @@ Json orderListReplyOrder(
             if (!orderListIsDeletable(record))
                 orderListRemoveButton(ship["shipButtons"], "btn_del");
             orderListDropReviewButton(ship["shipButtons"], waitingForReview, ship.value("shipId", ""));
+            if (shipState == OrderListState::Completed)
+                orderListOfferReturn(ship["shipButtons"], record, &ship, refundedOf,
+                    returnableOf(DemoJson::text(record, "orderId"), ship.value("shipProducts", Json::array())));
             if (ship.value("hasActivation", false))
                 ship["shipButtons"].push_back(orderListButton("btn_act"));
             ship["shipProductTotalCount"] = orderListPieces(ship["shipProducts"]);
@@ -1374,6 +1402,9 @@ Json orderListReplyOrder(
     } else {
         order["orderButtons"] = orderListButtons(state, isPresale, record.value("isVirtual", false));
         orderListDropReviewButton(order["orderButtons"], waitingForReview, record.value("orderId", ""));
+        if (state == OrderListState::Completed && !record.value("isVirtual", false))
+            orderListOfferReturn(order["orderButtons"], record, nullptr, refundedOf,
+                returnableOf(DemoJson::text(record, "orderId"), record.value("orderProducts", Json::array())));
         if (DemoOrderList::isPaidAtStore(record) || DemoOrderList::isRemittanceReported(record))
             orderListRemoveButton(order["orderButtons"], "btn_pay");
         if ((DemoOrderList::isPaidAtStore(record) && state == OrderListState::Paid)
@@ -1578,9 +1609,9 @@ DemoReply orderListPage(const DemoCall& call, DemoState& state)
     }
     auto total = static_cast<long long>(matching.size());
     auto page = orderListSlice(
-        matching, currentPage, pageSize, [&, refundedOf = orderListRefundedOf(call, state)](const Json* order) {
-            return orderListReplyOrder(*order, waitingForReview, refundedOf);
-        });
+        matching, currentPage, pageSize,
+        [&, refundedOf = orderListRefundedOf(call, state), returnableOf = orderListReturnableOf(call, state)](
+            const Json* order) { return orderListReplyOrder(*order, waitingForReview, refundedOf, returnableOf); });
     return DemoReply::json({ { "isSuccess", "Y" },
         { "pageInfo",
             { { "pagecount", (total + pageSize - 1) / pageSize }, { "totalRecords", total },

@@ -110,7 +110,7 @@ constexpr const char* returnsExchangeSent = "换货已发出";
 constexpr const char* returnsDone = "已完成";
 // The steps of a postage claim on the progress page.
 constexpr const char* returnsPostageClaimed = "邮费返现审核中";
-constexpr const char* returnsPostagePaid = "邮费返现已到账";
+constexpr const char* returnsPostagePaidStep = "邮费返现已到账";
 
 std::string returnsStateCode(const std::string& stateText)
 {
@@ -560,6 +560,23 @@ void returnsGiveBackReached(DemoState& state, const std::string& user, const Jso
     DemoMember::giveBackReached(state, user, orderId, *order, last, "退货退回", "退货退回积分");
 }
 
+// What each courier the postage page offers charges for sending a parcel of goods back: the most a claim by it is paid,
+// as the page promises (最高不超过实际运费).
+constexpr std::pair<const char*, const char*> returnsPostageRates[]
+    = { { "顺丰速运", "23.00" }, { "圆通速递", "12.00" }, { "中通快递", "10.00" } };
+
+// What a reviewed claim pays: its fee, at most its courier's charge. A claim paid before the cap kept what it paid.
+Decimal returnsPostagePaid(const Json& claim)
+{
+    if (claim.contains("paid"))
+        return Decimal::fromString(DemoJson::text(claim, "paid"));
+    auto fee = Decimal::fromString(DemoJson::text(claim, "fee"));
+    for (const auto& [company, rate] : returnsPostageRates)
+        if (DemoJson::text(claim, "company") == company && fee > Decimal::fromString(rate))
+            return Decimal::fromString(rate);
+    return fee;
+}
+
 // A postage claim, once its review is over, pays its postage into the member's balance, once, as the postage page
 // promises. A claim an earlier run made kept no time: its review starts now.
 void returnsPayPostage(DemoState& state, const std::string& user, Json& application, double now)
@@ -573,8 +590,10 @@ void returnsPayPostage(DemoState& state, const std::string& user, Json& applicat
     if (now < due)
         return;
     (*claim)["paidAt"] = due;
-    DemoMember::credit(state, user, Decimal::fromString(DemoJson::text(*claim, "fee")), "邮费返现",
-        application.value("orderId", ""), DemoClock::textAt(due, "%Y/%m/%d"));
+    auto paid = returnsPostagePaid(*claim);
+    (*claim)["paid"] = DemoCatalogue::moneyText(paid);
+    DemoMember::credit(
+        state, user, paid, "邮费返现", application.value("orderId", ""), DemoClock::textAt(due, "%Y/%m/%d"));
 }
 
 // Moves each of the member's applications on by the steps due on the app's clock, each stamped when it fell due, so
@@ -1078,8 +1097,10 @@ long long returnsPiecesOpen(
     auto& mine = applicationsOf(state, user);
     for (const auto* list : { &mine["applications"], &mine["seedApplications"] })
         for (const auto& application : *list)
+            // An exchange done gave the member its goods again.
             if (application.value("orderId", "") == orderId && application.value("skuid", "") == skuId
-                && application.value("state", "") != "已取消")
+                && application.value("state", "") != "已取消"
+                && !(application.value("returnType", "") == "2" && application.value("state", "") == returnsDone))
                 open -= std::min(bought, DemoJson::integer(application, "quantity", bought));
     return std::max(0LL, open);
 }
@@ -1260,9 +1281,11 @@ Json returnsRefund(const DemoCall& call, DemoState& state, const Json& applicati
                     continue;
                 auto bought = returnsPiecesOf(product);
                 auto pieces = std::min(bought, DemoJson::integer(application, "quantity", bought));
-                auto paid = (Decimal::fromString(DemoJson::text(product, "salePrice")) * Decimal::fromInteger(bought)
-                    * paidShare)
-                                .roundedToScale(2, RoundingMode::Plain);
+                // The extended warranty bought with the goods ends with their return: its price comes back too.
+                auto price = Decimal::fromString(DemoJson::text(product, "salePrice")) * Decimal::fromInteger(bought);
+                for (const auto& warranty : returnsArray(product.value("extendedWarranty", Json())))
+                    price = price + returnsMoney(warranty, "subtotal");
+                auto paid = (price * paidShare).roundedToScale(2, RoundingMode::Plain);
                 refund = refund
                     + (paid * Decimal::fromInteger(pieces) / Decimal::fromInteger(bought))
                           .roundedToScale(2, RoundingMode::Plain);
@@ -1387,9 +1410,14 @@ Json returnsLaterSteps(const Json& application)
     // A postage claim is a step of its own, and its payment another, among the return's steps by their times.
     if (auto claim = application.value("claim", Json()); claim.is_object() && claim.contains("claimedAt")) {
         auto fee = DemoJson::text(claim, "fee");
-        if (claim.contains("paidAt"))
-            steps.push_back(
-                returnsStepAt(returnsPostagePaid, "邮费返现￥" + fee + "已返还至您的账户余额", claim["paidAt"]));
+        if (claim.contains("paidAt")) {
+            auto paid = DemoCatalogue::moneyText(returnsPostagePaid(claim));
+            auto capped = paid == DemoCatalogue::moneyText(Decimal::fromString(fee))
+                ? std::string()
+                : "（按实际运费核定，申请￥" + fee + "）";
+            steps.push_back(returnsStepAt(
+                returnsPostagePaidStep, "邮费返现￥" + paid + "已返还至您的账户余额" + capped, claim["paidAt"]));
+        }
         steps.push_back(
             returnsStepAt(returnsPostageClaimed, "邮费返现￥" + fee + "已申请，等待审核", claim["claimedAt"]));
         std::stable_sort(steps.begin(), steps.end(), [](const Json& a, const Json& b) {
@@ -1603,13 +1631,8 @@ namespace DemoReturns {
 
 bool hasApplied(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId)
 {
-    if (isWithAfterSales(state, user, orderId, skuId))
-        return true;
-    // One of the run's applications, called off or not, takes its goods.
-    const auto& own = applicationsOf(state, user)["applications"];
-    return std::any_of(own.begin(), own.end(), [&](const Json& application) {
-        return application.value("orderId", "") == orderId && application.value("skuid", "") == skuId;
-    });
+    // An application called off gives its goods back to the service: they may be applied for again.
+    return isWithAfterSales(state, user, orderId, skuId);
 }
 
 bool isWithAfterSales(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId)
@@ -1632,6 +1655,25 @@ bool isWithAfterSales(DemoState& state, const std::string& user, const std::stri
                 return true;
         }
     }
+    return false;
+}
+
+bool isReturned(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId)
+{
+    if (DemoOrderList::holdsStoreHistory(state, user)) {
+        const auto& goods = DemoCatalogue::cartGoods();
+        for (const auto& refund : seedRefunds)
+            if (refund.orderId == DemoOrderList::seedOf(orderId)
+                && goods.at(refund.goods % goods.size()).value("skuID", "") == skuId)
+                return true;
+    }
+    auto& mine = applicationsOf(state, user);
+    for (const auto* list : { &mine["applications"], &mine["seedApplications"] })
+        for (const auto& application : JsonShape::arrayOrEmpty(*list))
+            if (application.value("orderId", "") == orderId && application.value("skuid", "") == skuId
+                && application.value("returnType", "1") != "2" && application.value("state", "") != "已取消"
+                && application.contains("checkedAt"))
+                return true;
     return false;
 }
 
