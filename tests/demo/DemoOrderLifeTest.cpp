@@ -1410,6 +1410,12 @@ TEST_F(DemoOrderLifeTest, EveryRefundGoesBackWhereItsMoneyCameFromOnceAndNeverMo
                     EXPECT_EQ(back.shanxing, 0);
                     EXPECT_EQ(back.coupons, 0);
                 }
+                // Cancelled, its detail still lists what its own money paid, and says that it came back.
+                if (each.action == Action::CancelBeforeShipping && !took.balance.isZero()) {
+                    auto tip = at(detail(orderId), "/headInfo/orderHeadInfo/orderStatusTip");
+                    EXPECT_NE(tip.find("余额¥" + text(took.balance)), std::string::npos) << tip;
+                    EXPECT_NE(tip.find("已退回原账户"), std::string::npos) << tip;
+                }
                 if (each.action == Action::Exchange || each.action == Action::CancelAfterShipping) {
                     EXPECT_EQ(text(refunds["total"]), "0.00");
                     EXPECT_EQ(text(back.balance) + " " + text(back.wallet) + " " + text(back.cards), "0.00 0.00 0.00");
@@ -1494,4 +1500,29 @@ TEST_F(DemoOrderLifeTest, AfterSalesIsOfferedExactlyWhileAGoodsCanBeAskedFor)
     EXPECT_EQ(offered(), "list detail N Y") << "a return called off";
     auto again = call("/profile/return/newGoApplyReturn.jsp", { { "orderId", orderId }, { "skuID", "1000004" } });
     EXPECT_TRUE(succeeded(again)) << "and made again: " << again.dump();
+}
+
+// 再次购买 of an order of the cart's lines puts back the lines it was placed from, once each: an exchange-buy goods as
+// its promotion takes it, and an accessory (the router's network cable) with the goods that brings it, not beside it
+// as a line of its own too.
+TEST_F(DemoOrderLifeTest, BuyingAnOrderAgainAddsItsExchangeGoodsOnce)
+{
+    auto cart = [&] {
+        std::map<std::string, long long> pieces;
+        store->changeState([&](DemoState& state) {
+            for (const auto& line : JsonShape::arrayOrEmpty(state.section("cart")["users"][member]["lines"]))
+                pieces[line.value("skuID", "")] += line.value("count", 1LL);
+        });
+        return pieces;
+    };
+    call("/order/cart/cartQueryV2.jsp");
+    ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "pId", "P2001" }, { "prdAndSkus", "A91001_9100001" } })));
+    auto ordered = cart();
+    ASSERT_EQ(ordered["9100001"], 1);
+    call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+    call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+    auto orderId = call("/order/checkout/submitOrder.jsp").value("orderId", "");
+    ASSERT_FALSE(orderId.empty());
+    ASSERT_TRUE(succeeded(call("/profile/order/reBuyOrderGoods.jsp", { { "orderId", orderId } })));
+    EXPECT_EQ(cart(), ordered);
 }

@@ -27,6 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <ctime>
 #include <functional>
@@ -1954,7 +1955,27 @@ DemoReply orderListRebuy(const DemoCall& call, DemoState& state)
     take((*order)["orderProducts"]);
     for (const auto& ship : (*order)["ships"])
         take(ship["shipProducts"]);
-    if (auto refusal = DemoCatalogue::cartAddLines(call.user, state, lines))
+    // A goods line brings the accessories its cart line shows with it, which the order lists as goods of their own:
+    // those pieces go in with their goods, not a second time.
+    std::map<std::string, long long> brought;
+    for (const auto& line : lines)
+        if (const auto* goods = DemoCatalogue::cartGoodsOfSku(DemoJson::text(line, "skuID")))
+            for (const auto& accessory :
+                goods->value("line", Json::object()).value("peijianGoodsList", Json::array()))
+                brought[DemoJson::text(accessory, "skuID")]
+                    += DemoJson::integer(accessory, "goodsCount", 1LL) * DemoJson::integer(line, "count", 1LL);
+    Json added = Json::array();
+    for (auto line : lines) {
+        auto& implied = brought[DemoJson::text(line, "skuID")];
+        auto count = DemoJson::integer(line, "count", 1LL);
+        auto left = count - std::min(count, implied);
+        implied -= count - left;
+        if (left <= 0)
+            continue;
+        line["count"] = left;
+        added.push_back(std::move(line));
+    }
+    if (auto refusal = DemoCatalogue::cartAddLines(call.user, state, added))
         return DemoReply::failure(*refusal);
     return orderListOk();
 }
