@@ -969,7 +969,7 @@ TEST_F(DemoOrderLifeTest, EachCardPurchaseReadsAlikeOnItsListDetailAndCashierAft
 
 // A crowdfunding support after what befell it: the member's list states where it stands, the pay trade takes it only
 // while it waits (its half hour, as the store keeps it) and refuses it in words after, and the project counts its
-// amount and its supporter once it is paid, and never for one that lapsed.
+// amount and its supporter once it is paid, and never for one that lapsed; a project that failed refunds it.
 TEST_F(DemoOrderLifeTest, ACrowdfundingSupportReadsWhatBefellItInTheMembersListAndTheProject)
 {
     constexpr double halfHour = DemoPayLimits::seconds(DemoPayLimits::Kind::Crowdfunding);
@@ -1025,6 +1025,14 @@ TEST_F(DemoOrderLifeTest, ACrowdfundingSupportReadsWhatBefellItInTheMembersListA
         { "its half hour over", lapse, "已取消", "订单已取消", 0 },
         { "paid", pay, "已支付", "订单已支付", 1 },
         { "its trade paid past its half hour", paidLate, "已取消", "订单已取消", 0 },
+        // The project ends 29 days on, far short of its goal: what its fill order promised, its money back.
+        { "paid, its project failed",
+            [&](const std::string& orderNo) {
+                pay(orderNo);
+                Clock::advance(30 * DemoClock::daySeconds);
+                EXPECT_EQ(mine(orderNo).value("packageStatNm", ""), "已失败");
+            },
+            "已退款", "项目未达成目标，款项已原路退回", 1 },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
