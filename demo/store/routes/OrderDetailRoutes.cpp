@@ -327,7 +327,8 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
             if (!amount.isNaN() && amount > Decimal::zero())
                 back += (back.empty() ? "" : "、") + std::string(name) + "¥" + DemoCatalogue::moneyText(amount);
         }
-        if (!back.empty())
+        // A tip of its own (a presale's deposit given back) says it already.
+        if (!back.empty() && DemoJson::text(head, "orderStatusTip").empty())
             head["orderStatusTip"] = "订单已取消，使用的" + back + "已退回原账户";
     }
     // A payment made after it was cancelled was not booked: the store gave it back, and the detail says so.
