@@ -1534,3 +1534,27 @@ TEST_F(DemoOrderLifeTest, BuyingAnOrderAgainAddsItsExchangeGoodsOnce)
     ASSERT_TRUE(succeeded(call("/profile/order/reBuyOrderGoods.jsp", { { "orderId", orderId } })));
     EXPECT_EQ(cart(), ordered);
 }
+
+// A transfer the store matched, its order then called off before its goods leave, cannot be sent back by the bank the
+// way it came: the store pays it into the balance, once, and the refund records say 账户余额.
+TEST_F(DemoOrderLifeTest, AMatchedTransferCalledOffGoesBackToTheBalance)
+{
+    // A member whose cart holds the television alone: its order ships in one parcel, and may be called off paid.
+    logIn("tulo_fresh");
+    auto orderId = placeFromCart("companyTransfer");
+    ASSERT_TRUE(succeeded(report(orderId)));
+    auto before = Decimal::fromString(balance());
+    Clock::advance(DemoClock::nextWorkingDayStart(DemoClock::now()) + 10 * 3600 + 60 - DemoClock::now());
+    EXPECT_EQ(listed(orderId).value("orderStatus", ""), "已支付");
+    auto paid = at(detail(orderId), "/headInfo/orderHeadInfo/total");
+    ASSERT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } })));
+    Clock::advance(3600);
+    EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(balance()) - before), paid);
+    Json refund;
+    for (const auto& record : call("/profile/return/newRefundRecordList.jsp", { { "currentPage", "1" } })
+                                  .value("refundOrderResult", Json::array()))
+        if (record.value("associatedOrderId", "") == orderId)
+            refund = record;
+    EXPECT_EQ(refund.value("refundMethod", ""), "账户余额") << refund.dump();
+    EXPECT_EQ(at(refund, "/refundOrderHistory/refundAmmount"), paid);
+}

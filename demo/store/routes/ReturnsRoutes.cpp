@@ -1761,12 +1761,24 @@ void addCancellationRefund(DemoState& state, const std::string& user, const std:
                 { "productCount", std::to_string(std::max(1LL, DemoJson::integer(product, "quantity", 1LL))) },
                 { "productName", DemoJson::text(product, "prodName") },
                 { "productPicture", DemoJson::text(product, "imageurl") } });
+    // Back the way it was paid, as a return's refund goes: the pay app that took it, or, for money paid by a transfer
+    // or a remittance the store cannot send back that way, the balance.
+    ReturnsRestWay way { false, "在线支付", "" };
+    const auto& lists = state.section("orderlist");
+    auto mine = lists.is_object() ? lists.find(user) : lists.end();
+    for (const auto& record : JsonShape::arrayOrEmpty(mine != lists.end() ? &*mine : nullptr))
+        if (DemoJson::text(record, "orderId") == orderId)
+            way = returnsRestWayOf(state, user, record);
+    if (way.isToBalance)
+        DemoMember::refund(
+            state, user, Decimal::fromString(amount), orderId, DemoClock::slashDay(DemoClock::dayStartOf(time) + 1));
     refunds.insert(refunds.begin(),
-        Json { { "associatedOrderId", orderId }, { "refundMethod", "原路退回" }, { "refundMethodCode", "4" },
-            { "productItem", items },
+        Json { { "associatedOrderId", orderId }, { "refundMethod", way.isToBalance ? "账户余额" : "原路退回" },
+            { "refundMethodCode", way.isToBalance ? "1" : "4" }, { "productItem", items },
             { "refundDetails",
-                Json::array(
-                    { { { "paymentAmmount", amount }, { "paymentMethod", "在线支付" }, { "paymentType", "1" } } }) },
+                way.isToBalance ? Json::array()
+                                : Json::array({ { { "paymentAmmount", amount }, { "paymentMethod", way.name },
+                                    { "paymentType", "1" } } }) },
             { "refundOrderHistory",
                 { { "createDate2", time }, { "refundAmmount", amount }, { "refundMethod", "" },
                     { "refundRequestId", "R" + orderId }, { "refundType", "取消订单退款" },
