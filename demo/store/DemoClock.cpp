@@ -207,4 +207,14 @@ std::string later(const std::string& written, int months, int days)
         = daysFromCivil(month == 12 ? year + 1 : year, month == 12 ? 1 : month + 1, 1) - daysFromCivil(year, month, 1);
     return writtenAt(daysFromCivil(year, month, std::min(day, monthLength)) + days, date->separator, date->rest);
 }
+
+double nextWorkingDayStart(double seconds)
+{
+    // Days since 1970 in the store's zone (UTC+8); 1970-01-01 was a Thursday.
+    auto dayNumber = static_cast<long long>(std::floor((seconds + 8 * 3600) / daySeconds));
+    auto next = dayNumber + 1;
+    while ((next + 4) % 7 == 6 || (next + 4) % 7 == 0)
+        ++next;
+    return static_cast<double>(next) * daySeconds - 8 * 3600;
+}
 }

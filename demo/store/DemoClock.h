@@ -42,6 +42,8 @@ std::string later(const std::string& written, int months, int days = 0);
 // Seconds since 1970 at the start (00:00 in the store's zone) of the day a text begins with ("2026-01-31 23:59:59");
 // a negative number for a text that begins with no date.
 double dayStartOf(const std::string& written);
+// Seconds since 1970 at the start of the first working day (Monday to Friday) after the day that `seconds` falls on.
+double nextWorkingDayStart(double seconds);
 // A written time as a list of the store's messages writes every one of its times, month to minute ("12-31 09:00"),
 // from one that begins with its year ("2026-12-31 09:00:00"); any other text as it is.
 std::string listTime(const std::string& written);

@@ -10,6 +10,8 @@
 // AsItsCountdownSays, and DemoPayLimitsTest for what each states).
 
 #include "demo/store/DemoClock.h"
+#include "demo/store/routes/DemoCatalogue.h"
+#include "demo/store/routes/DemoMember.h"
 #include "demo/store/routes/DemoPayLimits.h"
 #include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
@@ -24,7 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -281,16 +285,20 @@ TEST_F(DemoOrderLifeTest, EachOrderOfTheCartReadsAlikeOnEveryPageAfterWhatBefell
         { "paid on delivery, received", "cashOnDelivery", receive(false), "已完成", false, "" },
         { "by bank transfer, waiting", "companyTransfer", nothing, "待支付", true, "1" },
         { "by bank transfer, reported", "companyTransfer", reported(0), "正在核实", false, "1" },
-        { "by bank transfer, reported, a day and more on", "companyTransfer", reported(day + 3600), "正在核实", false,
-            "1" },
+        { "by bank transfer, reported, an hour on", "companyTransfer", reported(3600), "正在核实", false, "1" },
+        // The staff match a report on the first working day after it, as the pay-method page's 1-3个工作日 promise:
+        // five days on its goods are on their way.
+        { "by bank transfer, reported, five days on", "companyTransfer", reported(5 * day), "已出库", false, "1" },
         { "by bank transfer, unreported past its day", "companyTransfer", lapse(day), "已取消", false, "1" },
         { "by bank transfer, cancelled", "companyTransfer", cancel, "已取消", false, "1" },
-        { "by post-office remittance, reported", "mailRemittance", reported(day + 3600), "正在核实", false, "2" },
+        { "by post-office remittance, reported", "mailRemittance", reported(3600), "正在核实", false, "2" },
+        { "by post-office remittance, reported, five days on", "mailRemittance", reported(5 * day), "已出库", false,
+            "2" },
         { "by post-office remittance, unreported past its day", "mailRemittance", lapse(day), "已取消", false, "2" },
         { "a group buy by bank transfer, an hour on", "companyTransfer", lapse(hour), "待支付", true, "1",
             Placed::GroupBuy },
-        { "a group buy by bank transfer, reported, a day and more on", "companyTransfer", reported(day + 3600),
-            "正在核实", false, "1", Placed::GroupBuy },
+        { "a group buy by bank transfer, reported, five days on", "companyTransfer", reported(5 * day), "已出库",
+            false, "1", Placed::GroupBuy },
         { "a group buy by bank transfer, unreported past its day", "companyTransfer", lapse(day), "已取消", false, "1",
             Placed::GroupBuy },
         { "a group buy online, its hour over", "onlinePayment", lapse(hour), "已取消", false, "", Placed::GroupBuy },
@@ -513,7 +521,7 @@ TEST_F(DemoOrderLifeTest, APostageClaimIsPaidIntoTheBalanceOnceReviewed)
 }
 
 // 我的延保 lists the contract of an extended warranty once its order is paid, none of an unpaid one, and drops it when
-// the order is cancelled.
+// the order is cancelled or its goods are returned.
 TEST_F(DemoOrderLifeTest, AnExtendedWarrantyIsAContractOnlyWhileItsOrderIsPaidFor)
 {
     auto contractsOf = [&](const std::string& orderId) {
@@ -541,6 +549,25 @@ TEST_F(DemoOrderLifeTest, AnExtendedWarrantyIsAContractOnlyWhileItsOrderIsPaidFo
     EXPECT_EQ(contractsOf(paid), 1) << "paid";
     EXPECT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", paid } })));
     EXPECT_EQ(contractsOf(paid), 0) << "cancelled after its payment";
+
+    // Its goods returned, the contract ends with them, and its price comes back with theirs.
+    auto returned = placeWithWarranty();
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, member, returned); });
+    Clock::advance(static_cast<double>(DemoOrderList::shippedAfterSeconds) + 60);
+    ASSERT_TRUE(succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", returned } })));
+    EXPECT_EQ(contractsOf(returned), 1) << "received";
+    auto page = call("/profile/return/newGoApplyReturn.jsp", { { "orderId", returned }, { "skuID", "1000001" } });
+    auto applied = call("/profile/return/newReturnRequestSubmit.jsp",
+        { { "md5str", at(page, "/submitROPageInitInfo/md5str") }, { "returnReason", "R01" }, { "returnMethod", "1" },
+            { "returnType", "1" }, { "returnProdPhone", "138****5678" } });
+    ASSERT_TRUE(succeeded(applied)) << applied.dump();
+    EXPECT_EQ(contractsOf(returned), 1) << "while its return is reviewed";
+    Clock::advance(8 * 3600);
+    EXPECT_EQ(contractsOf(returned), 0) << "returned";
+    auto progress = call(
+        "/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", applied.value("returnRequestId", "") } });
+    EXPECT_EQ(at(progress, "/returnRequestRightInfo/returnRefundInfoDto/refundAmount"),
+        at(detail(returned), "/headInfo/orderHeadInfo/total"));
 }
 
 // A gift unclaimed for the week its page promises goes back to its giver: its list reads 已退款 and its news ends with
@@ -942,7 +969,7 @@ TEST_F(DemoOrderLifeTest, EachCardPurchaseReadsAlikeOnItsListDetailAndCashierAft
 
 // A crowdfunding support after what befell it: the member's list states where it stands, the pay trade takes it only
 // while it waits (its half hour, as the store keeps it) and refuses it in words after, and the project counts its
-// amount and its supporter once it is paid, and never for one that lapsed.
+// amount and its supporter once it is paid, and never for one that lapsed; a project that failed refunds it.
 TEST_F(DemoOrderLifeTest, ACrowdfundingSupportReadsWhatBefellItInTheMembersListAndTheProject)
 {
     constexpr double halfHour = DemoPayLimits::seconds(DemoPayLimits::Kind::Crowdfunding);
@@ -998,6 +1025,14 @@ TEST_F(DemoOrderLifeTest, ACrowdfundingSupportReadsWhatBefellItInTheMembersListA
         { "its half hour over", lapse, "已取消", "订单已取消", 0 },
         { "paid", pay, "已支付", "订单已支付", 1 },
         { "its trade paid past its half hour", paidLate, "已取消", "订单已取消", 0 },
+        // The project ends 29 days on, far short of its goal: what its fill order promised, its money back.
+        { "paid, its project failed",
+            [&](const std::string& orderNo) {
+                pay(orderNo);
+                Clock::advance(30 * DemoClock::daySeconds);
+                EXPECT_EQ(mine(orderNo).value("packageStatNm", ""), "已失败");
+            },
+            "已退款", "项目未达成目标，款项已原路退回", 1 },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1099,4 +1134,427 @@ TEST_F(DemoOrderLifeTest, ABillOrP2PPurchaseReadsWhatBefellItAndALapseGivesBackI
                 EXPECT_EQ(left(), before) << "once";
         }
     }
+}
+
+namespace {
+
+// What the member holds of each way an order may be paid, as the pages showing it read: the account balance (the
+// account tab and the balance page must agree), the 闪星, the coupons unused, the prepaid cards' balances and the
+// wallet (稳钱袋).
+struct DemoOrderLifeHeld {
+    Decimal balance {};
+    long long shanxing { 0 };
+    long long coupons { 0 };
+    Decimal cards {};
+    Decimal wallet {};
+    Decimal walletBack {};
+    Decimal balanceBack {};
+    long long shanxingBack { 0 };
+};
+
+}
+
+// An order paid each way the store takes, after each thing after-sales may do with it, and again after a restart:
+// every part of a refund goes back where it came from (the balance, the wallet, the prepaid cards, the pay app that
+// paid, or, for money the store cannot send back the way it came, the balance, saying so), once, never more of a
+// part than the order took of it, and all the order's refunds never more than it took. A return of part of an order
+// keeps its 闪星 and coupons with the goods kept; once every goods came back they come back too.
+TEST_F(DemoOrderLifeTest, EveryRefundGoesBackWhereItsMoneyCameFromOnceAndNeverMoreThanTheOrderTook)
+{
+    auto payPassword = TLBCommonCrypto::desEncrypt("123456", TLBCommonCrypto::keyOf3DES()).value_or("");
+    auto money = [](const std::string& text) {
+        auto value = Decimal::fromString(text);
+        return value.isNaN() ? Decimal::zero() : value;
+    };
+    // The balance as it stands; the 闪星, the wallet's money and the coupons as what came back to them (their records
+    // of refunds and returns, and the coupons unused or run out), so that what the days bring them (the wallet's
+    // income, the 闪星 a received order gives) does not count.
+    std::string orderId;
+    auto held = [&] {
+        DemoOrderLifeHeld now;
+        auto tab = call("/profile/userProfileA.jsp");
+        auto page = call("/profile/virtualAccountDetail.jsp");
+        EXPECT_EQ(tab.value("balance", ""), page.value("balance", ""));
+        now.balance = money(page.value("balance", ""));
+        // What the balance's records say came back to it for the row's order.
+        for (const auto& record : page.value("virtualAccount", Json::array()))
+            if (record.value("orderId", "") == orderId && record.value("amount", "").starts_with("+"))
+                now.balanceBack = now.balanceBack + money(record.value("amount", "").substr(1));
+        auto counts = call("/profile/memberCouponCount.jsp");
+        now.coupons = std::atoll(counts.value("couponNotUsedNum", "0").c_str()) + counts.value("couponExpireNum", 0LL);
+        for (const auto& card : call("/profile/memberNewRequire/getPrepaidCardList.jsp",
+                 { { "isUse", "1" }, { "pageNo", 1 }, { "pageSize", 50 } })
+                                    .value("prepaidCardList", Json::array()))
+            now.cards = now.cards + money(card.value("remainsAmount", ""));
+        store->changeState([&](DemoState& state) {
+            now.wallet = money(DemoFinance::walletBalance(state, member).value_or("0"));
+            auto trades = state.section("financeWallet").value("statements", Json::object()).value(member, Json());
+            for (const auto& trade : JsonShape::arrayOrEmpty(trades))
+                if (trade.value("tradeTypeCode", "") == "5")
+                    now.walletBack = now.walletBack + money(trade.value("value", "").substr(1));
+            now.shanxing = DemoMember::shanxing(state, member);
+            for (const auto& record : DemoMember::shanxingRecords(state, member))
+                if (record.value("source", "") == "退货退回" || record.value("source", "") == "订单取消退回")
+                    now.shanxingBack += std::atoll(record.value("points", "0").c_str());
+        });
+        return now;
+    };
+    auto text = [](const Decimal& amount) { return DemoCatalogue::moneyText(amount); };
+    auto applied = [&](const char* path, const Json& body) { EXPECT_TRUE(succeeded(call(path, body))) << path; };
+    // How a row pays: the fill order's aids, its way of paying and the app that pays the rest ("" for none).
+    struct Way {
+        const char* name;
+        const char* payModeID;
+        std::function<void()> aids;
+        const char* payApp;
+        const char* restName; // The name the refund gives what the pay app or the offline payment paid.
+    };
+    auto balanceAid = [&] { applied("/order/checkout/virtualAccountPay.jsp", Json::object()); };
+    auto cardAid = [&] {
+        applied("/order/checkoutV2/usePrePaidCard.jsp", { { "ticketId", "8800000000000101" }, { "operationType", 1 } });
+    };
+    auto shanxingAndCoupon = [&] {
+        applied("/order/checkoutV2/applyTuloPoint.jsp", { { "operationType", "1" } });
+        applied("/order/checkoutV2/applyCouponV2.jsp",
+            { { "couponType", "1" }, { "operationType", "1" }, { "couponIds", Json::array({ "T1100蓝" }) } });
+    };
+    auto walletAid = [&] {
+        applied("/order/checkout/sendAndCheckWqdSMS.jsp", { { "verifyCode", "135790" } });
+        applied("/order/checkout/applyWqd.jsp", { { "opType", "1" } });
+    };
+    auto none = [] {};
+    const Way ways[] = {
+        { "the balance, 支付宝 the rest", "onlinePayment", balanceAid, "101", "在线支付(支付宝)" },
+        { "a 星点卡, 微信 the rest", "onlinePayment", cardAid, "102", "在线支付(微信)" },
+        { "闪星 and a coupon, 银联在线 the rest", "onlinePayment", shanxingAndCoupon, "103", "在线支付(银联在线)" },
+        { "银联分期 instalments", "onlinePayment", none, "105", "在线支付(银联分期)" },
+        { "微信代付", "onlinePayment", none, "104", "在线支付(微信代付)" },
+        { "招商一网通 and the balance", "onlinePayment", balanceAid, "106", "在线支付(招商一网通)" },
+        { "稳钱袋", "onlinePayment", walletAid, "", "" },
+        { "货到付款", "cashOnDelivery", none, "", "余额" },
+        { "货到付款 with the balance", "cashOnDelivery", balanceAid, "", "余额" },
+        { "公司转账", "companyTransfer", none, "", "余额" },
+        { "邮局汇款", "mailRemittance", none, "", "余额" },
+    };
+    // What a row does after the order is received.
+    enum class Action { ReturnOne, ReturnBothInTurn, ReturnAcrossShops, Exchange, ReturnCalledOffAndMadeAgain,
+        CancelBeforeShipping, CancelAfterShipping };
+    struct Case {
+        const char* name;
+        Action action;
+    };
+    const Case cases[] = {
+        { "one goods of two returned", Action::ReturnOne },
+        { "both goods of the parcel returned in turn", Action::ReturnBothInTurn },
+        { "the goods of two shops returned in turn", Action::ReturnAcrossShops },
+        { "one goods exchanged", Action::Exchange },
+        { "a return called off and made again", Action::ReturnCalledOffAndMadeAgain },
+        { "cancelled before it ships", Action::CancelBeforeShipping },
+        { "cancelled after it shipped", Action::CancelAfterShipping },
+    };
+    auto line = [](const char* skuID) { return Json { { "skuID", skuID }, { "count", 1 }, { "selected", true } }; };
+    auto place = [&](const Way& way, bool isAcrossShops, bool isReported) {
+        store->changeState([&](DemoState& state) {
+            state.section("cart")["users"][member]
+                = { { "lines", Json::array({ line("1000001"), line(isAcrossShops ? "2000001" : "1000004") }) } };
+            state.section("checkout").erase(member);
+            state.section("delivery")["users"][member] = Json::object();
+        });
+        EXPECT_TRUE(succeeded(call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } })));
+        EXPECT_TRUE(succeeded(call("/order/checkout/savePaymentMethod.jsp", { { "payModeID", way.payModeID } })));
+        way.aids();
+        call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+        auto submitted = call("/order/checkout/submitOrder.jsp", { { "payPassword", payPassword } });
+        EXPECT_TRUE(succeeded(submitted)) << submitted.dump();
+        auto orderId = submitted.value("orderId", "");
+        if (*way.payApp)
+            store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, member, orderId, way.payApp); });
+        bool isOffline
+            = std::string(way.payModeID) == "companyTransfer" || std::string(way.payModeID) == "mailRemittance";
+        if (isOffline && isReported)
+            EXPECT_TRUE(succeeded(report(orderId)));
+        return orderId;
+    };
+    auto receive = [&](const std::string& orderId) {
+        Clock::advance(static_cast<double>(DemoOrderList::shippedAfterSeconds) + 60);
+        auto shown = listed(orderId);
+        if (shown.value("ships", Json::array()).size() > 1)
+            for (const auto& ship : shown["ships"])
+                call("/order/orderprocessing/confirmReceiveOrderNew.jsp",
+                    { { "orderId", orderId }, { "sgId", ship.value("shipId", "") } });
+        else
+            call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } });
+    };
+    auto apply = [&](const std::string& orderId, const char* skuID, const char* type) {
+        auto page = call("/profile/return/newGoApplyReturn.jsp", { { "orderId", orderId }, { "skuID", skuID } });
+        auto submitted = call("/profile/return/newReturnRequestSubmit.jsp",
+            { { "md5str", at(page, "/submitROPageInitInfo/md5str") }, { "returnReason", "R01" },
+                { "returnMethod", "1" }, { "returnType", type }, { "returnProdPhone", "138****5678" } });
+        EXPECT_TRUE(succeeded(submitted)) << skuID << submitted.dump();
+        return submitted.value("returnRequestId", "");
+    };
+    // Long enough for a return to be reviewed, picked up, checked and refunded.
+    auto refunded = [] { Clock::advance(8 * 3600); };
+    for (const auto& way : ways)
+        for (const auto& each : cases) {
+            SCOPED_TRACE(std::string(way.name) + ": " + each.name);
+            bool isAcrossShops = each.action == Action::ReturnAcrossShops;
+            bool isCancel = each.action == Action::CancelBeforeShipping || each.action == Action::CancelAfterShipping;
+            // Paid offline, an order is paid once the store matched its transfer; cancelled before then it paid
+            // nothing.
+            // Each row on a store of its own, as a new run's.
+            store.reset();
+            for (const char* suffix : { "", "-wal", "-shm", "-journal" })
+                std::remove((stateFile + suffix).c_str());
+            start();
+            logIn();
+            orderId.clear();
+            auto before = held();
+            orderId = place(way, isAcrossShops, each.action != Action::CancelBeforeShipping);
+            ASSERT_FALSE(orderId.empty());
+            auto after = held();
+            // A reported transfer is matched within its working days.
+            if (each.action != Action::CancelBeforeShipping)
+                Clock::advance(5 * DemoClock::daySeconds);
+            DemoOrderLifeHeld took { .balance = before.balance - after.balance,
+                .shanxing = before.shanxing - after.shanxing,
+                .coupons = before.coupons - after.coupons,
+                .cards = before.cards - after.cards,
+                .wallet = before.wallet - after.wallet };
+            // What the order cost beyond the member's own money: what its pay app or its offline payment paid.
+            auto paidTotal = money(at(detail(orderId), "/headInfo/orderHeadInfo/total"));
+            bool isWhole = false;
+            switch (each.action) {
+            case Action::ReturnOne:
+                receive(orderId);
+                apply(orderId, "1000001", "1");
+                refunded();
+                break;
+            case Action::ReturnBothInTurn:
+            case Action::ReturnAcrossShops:
+                receive(orderId);
+                apply(orderId, "1000001", "1");
+                refunded();
+                apply(orderId, isAcrossShops ? "2000001" : "1000004", "1");
+                refunded();
+                isWhole = true;
+                break;
+            case Action::Exchange:
+                receive(orderId);
+                apply(orderId, "1000001", "2");
+                Clock::advance(2 * DemoClock::daySeconds);
+                break;
+            case Action::ReturnCalledOffAndMadeAgain: {
+                receive(orderId);
+                auto first = apply(orderId, "1000001", "1");
+                EXPECT_TRUE(succeeded(call("/profile/return/newCancelReturnRequest.jsp", { { "returnRequestId", first } })));
+                apply(orderId, "1000001", "1");
+                refunded();
+                break;
+            }
+            case Action::CancelBeforeShipping:
+                call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } });
+                isWhole = true;
+                break;
+            case Action::CancelAfterShipping:
+                Clock::advance(static_cast<double>(DemoOrderList::shippedAfterSeconds) + 60);
+                EXPECT_FALSE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } })));
+                break;
+            }
+            // The refunds of the order, as the refund records list them, by where each part went.
+            auto readRefunds = [&] {
+                std::map<std::string, Decimal> to;
+                for (const auto& record : call("/profile/return/newRefundRecordList.jsp", { { "currentPage", "1" } })
+                                              .value("refundOrderResult", Json::array())) {
+                    if (record.value("associatedOrderId", "") != orderId)
+                        continue;
+                    auto total = money(at(record, "/refundOrderHistory/refundAmmount"));
+                    to["total"] = to["total"] + total;
+                    if (record.value("refundMethod", "") == "账户余额")
+                        to["账户余额"] = to["账户余额"] + total;
+                    for (const auto& part : record.value("refundDetails", Json::array()))
+                        to[part.value("paymentMethod", "")]
+                            = to[part.value("paymentMethod", "")] + money(part.value("paymentAmmount", ""));
+                }
+                return to;
+            };
+            auto check = [&](const char* when) {
+                SCOPED_TRACE(when);
+                auto now = held();
+                auto refunds = readRefunds();
+                DemoOrderLifeHeld back { .balance = now.balanceBack - after.balanceBack,
+                    .shanxing = now.shanxingBack - after.shanxingBack,
+                    .coupons = now.coupons - after.coupons,
+                    .cards = now.cards - after.cards,
+                    .wallet = now.walletBack - after.walletBack };
+                // All the refunds of the order never pass what it took.
+                EXPECT_LE(refunds["total"], paidTotal + took.balance + took.wallet + took.cards)
+                    << text(refunds["total"]) << " of " << text(paidTotal);
+                // Each part back where it came from, never more than the order took of it.
+                bool isRestToBalance = std::string(way.restName) == "余额";
+                EXPECT_LE(back.balance, took.balance + (isRestToBalance ? paidTotal : Decimal::zero()))
+                    << text(back.balance);
+                EXPECT_LE(back.wallet, took.wallet) << text(back.wallet);
+                EXPECT_LE(back.cards, took.cards) << text(back.cards);
+                if (!isCancel) {
+                    // A return's parts: each as the refund records name it, in the balance, the card and the wallet.
+                    EXPECT_EQ(text(back.balance), text(refunds["账户余额"]));
+                    EXPECT_EQ(text(back.wallet), text(refunds["稳钱袋"]));
+                    EXPECT_EQ(text(back.cards), text(refunds["星点卡"]));
+                    // What the pay app paid goes back to it, named so; nothing paid offline goes back online.
+                    for (const auto& [name, amount] : refunds)
+                        if (name != "total" && name != "账户余额" && name != "稳钱袋" && name != "星点卡")
+                            EXPECT_EQ(name, way.restName) << text(amount);
+                }
+                if (isWhole) {
+                    // Every goods back, or the order called off: its 闪星 and coupons come back, and its own money.
+                    EXPECT_EQ(back.shanxing, took.shanxing);
+                    EXPECT_EQ(back.coupons, took.coupons);
+                    EXPECT_EQ(text(back.wallet), text(took.wallet));
+                    EXPECT_EQ(text(back.cards), text(took.cards));
+                    if (!isRestToBalance)
+                        EXPECT_EQ(text(back.balance), text(took.balance));
+                } else {
+                    EXPECT_EQ(back.shanxing, 0);
+                    EXPECT_EQ(back.coupons, 0);
+                }
+                // Cancelled, its detail still lists what its own money paid, and says that it came back.
+                if (each.action == Action::CancelBeforeShipping && !took.balance.isZero()) {
+                    auto tip = at(detail(orderId), "/headInfo/orderHeadInfo/orderStatusTip");
+                    EXPECT_NE(tip.find("余额¥" + text(took.balance)), std::string::npos) << tip;
+                    EXPECT_NE(tip.find("已退回原账户"), std::string::npos) << tip;
+                }
+                if (each.action == Action::Exchange || each.action == Action::CancelAfterShipping) {
+                    EXPECT_EQ(text(refunds["total"]), "0.00");
+                    EXPECT_EQ(text(back.balance) + " " + text(back.wallet) + " " + text(back.cards), "0.00 0.00 0.00");
+                }
+                return std::make_pair(back, refunds);
+            };
+            auto first = check("once refunded");
+            restartFromEarlierRun();
+            Clock::advance(3 * DemoClock::daySeconds);
+            auto again = check("after a restart, days later");
+            EXPECT_EQ(text(again.first.balance) + " " + text(again.first.wallet) + " " + text(again.first.cards) + " "
+                    + text(again.second["total"]),
+                text(first.first.balance) + " " + text(first.first.wallet) + " " + text(first.first.cards) + " "
+                    + text(first.second["total"]))
+                << "once";
+        }
+}
+
+// A postage claim is paid at most what its courier charges, as the postage page promises (最高不超过实际运费), and the
+// return's progress says what was paid of what was claimed.
+TEST_F(DemoOrderLifeTest, APostageClaimIsPaidNoMoreThanItsCourierCharges)
+{
+    const std::string application = "6200000101";
+    auto page = call("/profile/return/newReturnPostagePage.jsp", { { "returnRequestId", application } });
+    auto md5str = at(page, "/returnPostage/md5str");
+    auto photo = uploadForm("https://mobile.tulo.example/mobile/profile/return/newReturnPicUploader.jsp",
+        { { "md5str", md5str }, { "returnRequestId", application }, { "uploadImageBusiness", "2" } },
+        std::string("\xFF\xD8\xFF\xE0 waybill", 11), true, session);
+    auto before = Decimal::fromString(balance());
+    ASSERT_TRUE(succeeded(call("/profile/return/newSubmitReturnPostPage.jsp",
+        { { "returnRequestId", application }, { "md5str", md5str }, { "expressCompany", "中通快递" },
+            { "expressNo", "ZT9876543210" }, { "expressFee", "99999.00" },
+            { "csrExchImagesStr", photo.value("imgUrl", "") } })));
+    Clock::advance(2 * 3600);
+    EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(balance()) - before), "10.00");
+    auto steps = call("/profile/return/newReturnOrderProgress.jsp", { { "returnRequestId", application } })
+                     .value("returnRequestHistoryList", Json::array());
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps[0].value("historyDes", ""), "邮费返现￥10.00已返还至您的账户余额（按实际运费核定，申请￥99999.00）");
+}
+
+// 申请售后 is offered for a received order's goods while one of them can still be applied for, on its list row and its
+// detail alike and after a restart: not once both are with after-sales, again once a return is called off.
+TEST_F(DemoOrderLifeTest, AfterSalesIsOfferedExactlyWhileAGoodsCanBeAskedFor)
+{
+    store->changeState([&](DemoState& state) {
+        state.section("cart")["users"][member] = { { "lines",
+            Json::array({ { { "skuID", "1000001" }, { "count", 1 }, { "selected", true } },
+                { { "skuID", "1000004" }, { "count", 1 }, { "selected", true } } }) } };
+    });
+    call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+    call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+    auto orderId = call("/order/checkout/submitOrder.jsp").value("orderId", "");
+    ASSERT_FALSE(orderId.empty());
+    store->changeState([&](DemoState& state) { demoPayKitsMarkPaid(state, member, orderId); });
+    Clock::advance(static_cast<double>(DemoOrderList::shippedAfterSeconds) + 60);
+    auto offered = [&] {
+        auto page = detail(orderId);
+        std::string shown = offers(listed(orderId), "btn_return") ? "list" : "-";
+        shown += at(page, "/headInfo/orderHeadInfo/showReturnBtn") == "true" ? " detail" : " -";
+        for (const auto& goods :
+            page.value(Json::json_pointer("/orderDetailInfoModel/productInfos"), Json::array()))
+            shown += " " + goods.value("isShowSubmitReturnRequestButton", "");
+        return shown;
+    };
+    EXPECT_EQ(offered(), "- - Y Y") << "on its way";
+    ASSERT_TRUE(succeeded(call("/order/orderprocessing/confirmReceiveOrderNew.jsp", { { "orderId", orderId } })));
+    EXPECT_EQ(offered(), "list detail Y Y") << "received";
+    restartFromEarlierRun();
+    EXPECT_EQ(offered(), "list detail Y Y") << "after a restart";
+    std::vector<std::string> ids;
+    for (const char* skuID : { "1000001", "1000004" }) {
+        auto page = call("/profile/return/newGoApplyReturn.jsp", { { "orderId", orderId }, { "skuID", skuID } });
+        auto applied = call("/profile/return/newReturnRequestSubmit.jsp",
+            { { "md5str", at(page, "/submitROPageInitInfo/md5str") }, { "returnReason", "R04" },
+                { "returnMethod", "1" }, { "returnType", "1" }, { "returnProdPhone", "138****5678" } });
+        ASSERT_TRUE(succeeded(applied)) << applied.dump();
+        ids.push_back(applied.value("returnRequestId", ""));
+    }
+    EXPECT_EQ(offered(), "- - N N") << "both with after-sales";
+    ASSERT_TRUE(succeeded(call("/profile/return/newCancelReturnRequest.jsp", { { "returnRequestId", ids[1] } })));
+    EXPECT_EQ(offered(), "list detail N Y") << "a return called off";
+    auto again = call("/profile/return/newGoApplyReturn.jsp", { { "orderId", orderId }, { "skuID", "1000004" } });
+    EXPECT_TRUE(succeeded(again)) << "and made again: " << again.dump();
+}
+
+// 再次购买 of an order of the cart's lines puts back the lines it was placed from, once each: an exchange-buy goods as
+// its promotion takes it, and an accessory (the router's network cable) with the goods that brings it, not beside it
+// as a line of its own too.
+TEST_F(DemoOrderLifeTest, BuyingAnOrderAgainAddsItsExchangeGoodsOnce)
+{
+    auto cart = [&] {
+        std::map<std::string, long long> pieces;
+        store->changeState([&](DemoState& state) {
+            for (const auto& line : JsonShape::arrayOrEmpty(state.section("cart")["users"][member]["lines"]))
+                pieces[line.value("skuID", "")] += line.value("count", 1LL);
+        });
+        return pieces;
+    };
+    call("/order/cart/cartQueryV2.jsp");
+    ASSERT_TRUE(succeeded(call("/order/cart/cartAdd.jsp", { { "pId", "P2001" }, { "prdAndSkus", "A91001_9100001" } })));
+    auto ordered = cart();
+    ASSERT_EQ(ordered["9100001"], 1);
+    call("/order/checkout/moveToCheckout.jsp", { { "businessType", 1 } });
+    call("/order/checkoutV2/mobileCheckoutDetailV2.jsp");
+    auto orderId = call("/order/checkout/submitOrder.jsp").value("orderId", "");
+    ASSERT_FALSE(orderId.empty());
+    ASSERT_TRUE(succeeded(call("/profile/order/reBuyOrderGoods.jsp", { { "orderId", orderId } })));
+    EXPECT_EQ(cart(), ordered);
+}
+
+// A transfer the store matched, its order then called off before its goods leave, cannot be sent back by the bank the
+// way it came: the store pays it into the balance, once, and the refund records say 账户余额.
+TEST_F(DemoOrderLifeTest, AMatchedTransferCalledOffGoesBackToTheBalance)
+{
+    // A member whose cart holds the television alone: its order ships in one parcel, and may be called off paid.
+    logIn("tulo_fresh");
+    auto orderId = placeFromCart("companyTransfer");
+    ASSERT_TRUE(succeeded(report(orderId)));
+    auto before = Decimal::fromString(balance());
+    Clock::advance(DemoClock::nextWorkingDayStart(DemoClock::now()) + 10 * 3600 + 60 - DemoClock::now());
+    EXPECT_EQ(listed(orderId).value("orderStatus", ""), "已支付");
+    auto paid = at(detail(orderId), "/headInfo/orderHeadInfo/total");
+    ASSERT_TRUE(succeeded(call("/order/orderprocessing/cancelOrder.jsp", { { "orderId", orderId } })));
+    Clock::advance(3600);
+    EXPECT_EQ(DemoCatalogue::moneyText(Decimal::fromString(balance()) - before), paid);
+    Json refund;
+    for (const auto& record : call("/profile/return/newRefundRecordList.jsp", { { "currentPage", "1" } })
+                                  .value("refundOrderResult", Json::array()))
+        if (record.value("associatedOrderId", "") == orderId)
+            refund = record;
+    EXPECT_EQ(refund.value("refundMethod", ""), "账户余额") << refund.dump();
+    EXPECT_EQ(at(refund, "/refundOrderHistory/refundAmmount"), paid);
 }

@@ -439,6 +439,8 @@ TEST_F(ReturnsRoutesTest, AReturnMovesOnWithTheClockUntilItsRefundPaysIn)
             part = half;
             methods = Json::array({ { { "payMethodName", "在线支付" }, { "payAmount", half } },
                 { { "payMethodName", "余额" }, { "payAmount", half } } });
+            application["refundParts"]["balance"] = half;
+            application["refundParts"]["rest"] = half;
         }
     });
     auto start = Decimal::fromString(balance());

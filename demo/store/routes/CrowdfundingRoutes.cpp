@@ -546,6 +546,11 @@ Json& crowdfundingDeleted(DemoState& state)
     return deleted;
 }
 
+// The refusal of paying a support its failed project refunded.
+constexpr const char* crowdfundingRefundedWords = "项目未达成目标，款项已原路退回";
+
+Json crowdfundingProject(const std::string& packageNo, DemoState& state);
+
 // The state a support order shows: paid once its trade is paid, cancelled past its deadline unpaid, otherwise its
 // own (a seed's as it was before the run). A walk's switch answers the run's orders in its state, whatever the run did
 // with them.
@@ -556,6 +561,11 @@ std::string crowdfundingOrderStat(DemoState& state, const Json& order)
         stat = "020";
     else if (stat == "010" && !crowdfundingOrderWaits(state, order))
         stat = "040";
+    // A project that ended short of its goal gives its supporters' money back the way it came, as its fill order
+    // promised (项目未达成目标时，款项将原路退回): a support paid, or waiting for its balance, is refunded ("050").
+    if ((stat == "020" || stat == "030")
+        && DemoJson::string(crowdfundingProject(DemoJson::string(order, "packageNo"), state), "packageStat") == "050")
+        return "050";
     if (order.value("seeded", false))
         return stat;
     switch (DemoOrderStates::of(state, "crowdfunding")) {
@@ -602,6 +612,7 @@ Json crowdfundingMyOrders(DemoState& state)
                 stat == "020"       ? "已支付"
                     : stat == "030" ? "待补款"
                     : stat == "040" ? "已取消"
+                    : stat == "050" ? "已退款"
                                     : "待支付" },
             { "orderAmount", order["orderAmount"] }, { "packageStat", project.value("packageStat", "030") },
             { "packageStatNm", project.value("packageStatNm", "众筹中") }, { "moneyUnit", "¥" },
@@ -628,6 +639,8 @@ std::optional<std::string> crowdfundingPayRefusal(DemoState& state, const Json& 
         return "订单已支付";
     if (stat == "040")
         return "订单已取消";
+    if (stat == "050")
+        return crowdfundingRefundedWords;
     return std::nullopt;
 }
 

@@ -81,13 +81,7 @@ void demoMemberSettleWithdrawals(Json& record)
         auto applied = DemoClock::dayStartOf(day);
         if (applied < 0)
             continue;
-        auto due = applied + DemoClock::daySeconds;
-        // Days since 1970 in the store's zone (UTC+8); 1970-01-01 was a Thursday.
-        auto weekday = [](double start) {
-            return (static_cast<long long>(std::floor((start + 8 * 3600) / DemoClock::daySeconds)) + 4) % 7;
-        };
-        while (weekday(due) == 6 || weekday(due) == 0)
-            due += DemoClock::daySeconds;
+        auto due = DemoClock::nextWorkingDayStart(applied);
         if (now < due)
             continue;
         row["status"] = "已到账";
@@ -442,16 +436,23 @@ void giveBack(DemoState& state, const std::string& user, const std::string& orde
 {
     auto taken = demoMemberTakenOf(order);
     refund(state, user, taken.balance, orderId, DemoClock::slashDay(at));
-    auto& record = funds(state, user);
-    moveShanxing(state, user, "订单取消退回", taken.shanxing, at, orderId);
-    if (taken.storePoints > 0) {
-        record["storePoints"] = std::to_string(DemoJson::number(record, "storePoints", 0) + taken.storePoints);
-        addPointRecord(state, user, "订单取消退回积分", taken.storePoints, at);
-    }
-    restoreCoupons(state, user, taken.coupons);
+    giveBackReached(state, user, orderId, order, at, "订单取消退回", "订单取消退回积分");
     DemoPrepaid::giveBack(user, state, taken.prepaidCards);
     if (!taken.wallet.isZero() && !taken.wallet.isNegative())
         DemoFinance::walletRefund(state, user, taken.wallet, at);
+}
+
+void giveBackReached(DemoState& state, const std::string& user, const std::string& orderId, const Json& order,
+    double at, const std::string& shanxingSource, const std::string& pointSource)
+{
+    auto taken = demoMemberTakenOf(order);
+    auto& record = funds(state, user);
+    moveShanxing(state, user, shanxingSource, taken.shanxing, at, orderId);
+    if (taken.storePoints > 0) {
+        record["storePoints"] = std::to_string(DemoJson::number(record, "storePoints", 0) + taken.storePoints);
+        addPointRecord(state, user, pointSource, taken.storePoints, at);
+    }
+    restoreCoupons(state, user, taken.coupons);
 }
 
 void giveBackShare(

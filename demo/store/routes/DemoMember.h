@@ -162,6 +162,10 @@ struct Taken {
 // balance's "订单退款", the store points' "订单取消退回积分", the coupons unused again, the cards' and the wallet's
 // money. The caller marks the order given back.
 void giveBack(DemoState& state, const std::string& user, const std::string& orderId, const Json& order, double at);
+// Gives back what the order's record says it took that the whole order reached (its 闪星, its store points and its
+// coupons), with records of those sources, dated `at`: its order called off, or every goods of it returned.
+void giveBackReached(DemoState& state, const std::string& user, const std::string& orderId, const Json& order,
+    double at, const std::string& shanxingSource, const std::string& pointSource);
 // Gives back a parcel's part of the money its order took, the parcel called off alone: its shares of the balance,
 // the wallet and the prepaid cards (`shares` as the order's submission shared them out: "payBalance",
 // "usedWqdAmount", "prepaidCardAomount"), each where it came from, dated `at`. What goes back leaves the order's

@@ -10,12 +10,15 @@
 namespace DemoReturns {
 
 // Whether that goods of the member's order is taken by after-sales, so that it is offered for no second application:
-// the run's application for it, the store's own one not called off, or its return refunded.
+// an application for it not called off, or its return refunded (isWithAfterSales).
 bool hasApplied(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId);
 // Whether that goods of the member's order went back to the store or is with its after-sales: its return refunded
 // (the refund records' goods) or an application of it not called off, unless an exchange that gave the member its
 // goods again. Such goods wait for no review.
 bool isWithAfterSales(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId);
+// Whether that goods of the member's order went back to the store for its refund: its return's goods checked (its
+// refund under way or paid), or the store's own refund of it. An extended warranty bought with it ends so.
+bool isReturned(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId);
 // What the member's returns of that order pay back, as a money total: each return whose goods were checked (its
 // refund decided, under way or paid), exchanges apart.
 Decimal returnedOf(const DemoCall& call, DemoState& state, const std::string& orderId);

@@ -8,6 +8,7 @@
 #include "demo/store/DemoStore.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoReturns.h"
 #include "demo/store/routes/OrderChangeData.h"
 #include "demo/store/routes/OrderListData.h"
 
@@ -237,7 +238,8 @@ Json orderChangeWarranties(const DemoCall& call, DemoState& state)
                     // One contract a warranty line, numbered by its order and its place there: a newer order
                     // renumbers none of the older ones.
                     ++place;
-                    if (!holds)
+                    // A contract ends with its goods' return.
+                    if (!holds || DemoReturns::isReturned(state, call.user, orderId, DemoJson::text(product, "skuid")))
                         continue;
                     auto number = "YB" + orderId + (place < 10 ? "0" : "") + std::to_string(place);
                     entries.push_back({ { "orderId", orderId }, { "shippingGroupId", groupId },

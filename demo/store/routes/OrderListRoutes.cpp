@@ -27,6 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <ctime>
 #include <functional>
@@ -128,7 +129,7 @@ Json orderListButton(const char* code)
     static constexpr Label labels[] = { { "btn_pay", "立即支付" }, { "btn_dpay", "支付定金" },
         { "btn_fpay", "支付尾款" }, { "btn_cel", "取消订单" }, { "btn_cfm", "确认收货" }, { "btn_track", "查看物流" },
         { "btn_ars", "评价得闪星" }, { "btn_buyaga", "再次购买" }, { "btn_del", "删除订单" },
-        { "btn_act", "立即激活" } };
+        { "btn_act", "立即激活" }, { "btn_return", "申请售后" } };
     std::string name;
     for (auto& label : labels) {
         if (std::string_view(label.code) == code)
@@ -715,14 +716,41 @@ void orderListDropSeeds(Json& list, Json& placed)
 // An order paid on delivery or at a store waits for no payment to be sent: it goes its way from its placing as a paid
 // order goes from its payment, and is paid when it is received. A record kept while such orders waited unpaid for
 // ever goes its way from its placing too.
+void orderListMarkPaidAt(Json& record, long long paidAt);
+
 void orderListSendOffline(Json& record)
 {
     if (!DemoOrderList::isPaidAtStore(record) || record.value("state", "") != "unpaid"
         || record.value("ordertype", "") == "5")
         return;
+    orderListMarkPaidAt(record,
+        saturatingSubtract(DemoJson::integer(record, "deadline", orderListNow() + orderListPaySeconds),
+            DemoOrderList::paySecondsOf(record)));
+}
+
+// The hour of the working day the store's staff have matched the transfers and remittances reported before it.
+constexpr long long orderListTransferCheckedHour = 10;
+
+// A reported transfer or remittance is matched by the store's staff within the working days its pay-method page
+// states (转账后1-3个工作日内到账): on the first working day after the report's day, from ten in the morning, the order
+// is paid as of then, and goes its way as one paid online does.
+void orderListConfirmReported(Json& record)
+{
+    if (!record.contains("offlineReport") || record.value("state", "") != "unpaid"
+        || orderListStateOf(record) != OrderListState::Unpaid)
+        return;
+    auto reportedAt = DemoJson::number(record["offlineReport"], "reportedAt", static_cast<double>(orderListNow()));
+    auto confirmedAt
+        = static_cast<long long>(DemoClock::nextWorkingDayStart(reportedAt)) + orderListTransferCheckedHour * 3600;
+    if (orderListNow() < confirmedAt)
+        return;
+    orderListMarkPaidAt(record, confirmedAt);
+}
+
+void orderListMarkPaidAt(Json& record, long long paidAt)
+{
     record["state"] = orderListStateNames[static_cast<size_t>(OrderListState::Shipped)];
-    record["paidAt"] = saturatingSubtract(DemoJson::integer(record, "deadline", orderListNow() + orderListPaySeconds),
-        DemoOrderList::paySecondsOf(record));
+    record["paidAt"] = paidAt;
     for (auto& ship : record["ships"])
         if (ship.value("state", "") == "unpaid") {
             ship["state"] = record["state"];
@@ -1185,6 +1213,7 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
     }
     for (auto& record : mine) {
         orderListSendOffline(record);
+        orderListConfirmReported(record);
         orderListSplitWhenSent(record);
         orderListReceiveWhenDue(record);
         orderListReleaseUncollected(state, call.user, record);
@@ -1280,10 +1309,35 @@ std::string orderListShownAmount(const Json& record, OrderListState state)
 // names it.
 using OrderListRefunded = std::function<std::string(const Json& order, const Json* group)>;
 
+// Whether goods lines of the member's order are open to an after-sales application: one of its goods (a gift apart)
+// not yet with after-sales.
+using OrderListReturnable = std::function<bool(const std::string& orderId, const Json& products)>;
+
+OrderListReturnable orderListReturnableOf(const DemoCall& call, DemoState& state)
+{
+    return [&call, &state](const std::string& orderId, const Json& products) {
+        return std::any_of(products.begin(), products.end(), [&](const Json& product) {
+            return DemoJson::integer(product, "itemType", 1) != 2
+                && !DemoReturns::hasApplied(state, call.user, orderId, DemoJson::text(product, "skuid"));
+        });
+    };
+}
+
 OrderListRefunded orderListRefundedOf(const DemoCall& call, DemoState& state)
 {
     return [&call, &state](
                const Json& order, const Json* group) { return DemoReturns::refundedStatus(call, state, order, group); };
+}
+
+// Whether a completed order or parcel has goods still open to an after-sales application, as the after-sales
+// service's own list offers them: its list row then offers 申请售后 too, before and after a restart alike.
+void orderListOfferReturn(
+    Json& buttons, const Json& record, const Json* group, const OrderListRefunded& refundedOf, bool isOpen)
+{
+    if (isOpen && refundedOf(record, group).empty()
+        && std::any_of(buttons.begin(), buttons.end(),
+            [](const Json& button) { return button.value("buttonCode", "") == "btn_buyaga"; }))
+        buttons.push_back(orderListButton("btn_return"));
 }
 
 std::string orderListShownWord(const std::string& shown, const std::string& refunded)
@@ -1292,8 +1346,8 @@ std::string orderListShownWord(const std::string& shown, const std::string& refu
 }
 
 // The order as the list reply shows it: status texts, buttons by state, and the time left to pay.
-Json orderListReplyOrder(
-    const Json& record, const std::set<std::string>& waitingForReview, const OrderListRefunded& refundedOf)
+Json orderListReplyOrder(const Json& record, const std::set<std::string>& waitingForReview,
+    const OrderListRefunded& refundedOf, const OrderListReturnable& returnableOf)
 {
     Json order = record;
     auto state = orderListStateOf(record);
@@ -1337,6 +1391,9 @@ Json orderListReplyOrder(
             if (!orderListIsDeletable(record))
                 orderListRemoveButton(ship["shipButtons"], "btn_del");
             orderListDropReviewButton(ship["shipButtons"], waitingForReview, ship.value("shipId", ""));
+            if (shipState == OrderListState::Completed)
+                orderListOfferReturn(ship["shipButtons"], record, &ship, refundedOf,
+                    returnableOf(DemoJson::text(record, "orderId"), ship.value("shipProducts", Json::array())));
             if (ship.value("hasActivation", false))
                 ship["shipButtons"].push_back(orderListButton("btn_act"));
             ship["shipProductTotalCount"] = orderListPieces(ship["shipProducts"]);
@@ -1346,6 +1403,9 @@ Json orderListReplyOrder(
     } else {
         order["orderButtons"] = orderListButtons(state, isPresale, record.value("isVirtual", false));
         orderListDropReviewButton(order["orderButtons"], waitingForReview, record.value("orderId", ""));
+        if (state == OrderListState::Completed && !record.value("isVirtual", false))
+            orderListOfferReturn(order["orderButtons"], record, nullptr, refundedOf,
+                returnableOf(DemoJson::text(record, "orderId"), record.value("orderProducts", Json::array())));
         if (DemoOrderList::isPaidAtStore(record) || DemoOrderList::isRemittanceReported(record))
             orderListRemoveButton(order["orderButtons"], "btn_pay");
         if ((DemoOrderList::isPaidAtStore(record) && state == OrderListState::Paid)
@@ -1550,9 +1610,9 @@ DemoReply orderListPage(const DemoCall& call, DemoState& state)
     }
     auto total = static_cast<long long>(matching.size());
     auto page = orderListSlice(
-        matching, currentPage, pageSize, [&, refundedOf = orderListRefundedOf(call, state)](const Json* order) {
-            return orderListReplyOrder(*order, waitingForReview, refundedOf);
-        });
+        matching, currentPage, pageSize,
+        [&, refundedOf = orderListRefundedOf(call, state), returnableOf = orderListReturnableOf(call, state)](
+            const Json* order) { return orderListReplyOrder(*order, waitingForReview, refundedOf, returnableOf); });
     return DemoReply::json({ { "isSuccess", "Y" },
         { "pageInfo",
             { { "pagecount", (total + pageSize - 1) / pageSize }, { "totalRecords", total },
@@ -1895,7 +1955,27 @@ DemoReply orderListRebuy(const DemoCall& call, DemoState& state)
     take((*order)["orderProducts"]);
     for (const auto& ship : (*order)["ships"])
         take(ship["shipProducts"]);
-    if (auto refusal = DemoCatalogue::cartAddLines(call.user, state, lines))
+    // A goods line brings the accessories its cart line shows with it, which the order lists as goods of their own:
+    // those pieces go in with their goods, not a second time.
+    std::map<std::string, long long> brought;
+    for (const auto& line : lines)
+        if (const auto* goods = DemoCatalogue::cartGoodsOfSku(DemoJson::text(line, "skuID")))
+            for (const auto& accessory :
+                goods->value("line", Json::object()).value("peijianGoodsList", Json::array()))
+                brought[DemoJson::text(accessory, "skuID")]
+                    += DemoJson::integer(accessory, "goodsCount", 1LL) * DemoJson::integer(line, "count", 1LL);
+    Json added = Json::array();
+    for (auto line : lines) {
+        auto& implied = brought[DemoJson::text(line, "skuID")];
+        auto count = DemoJson::integer(line, "count", 1LL);
+        auto left = count - std::min(count, implied);
+        implied -= count - left;
+        if (left <= 0)
+            continue;
+        line["count"] = left;
+        added.push_back(std::move(line));
+    }
+    if (auto refusal = DemoCatalogue::cartAddLines(call.user, state, added))
         return DemoReply::failure(*refusal);
     return orderListOk();
 }
@@ -1923,6 +2003,7 @@ DemoReply orderListOfflineReport(const DemoCall& call, DemoState& state)
             return DemoReply::failure("付款信息不完整");
     }
     (*order)["offlineReport"] = body;
+    (*order)["offlineReport"]["reportedAt"] = orderListNow();
     return orderListOk();
 }
 
@@ -2057,6 +2138,23 @@ DEMO_STATE_MIGRATION(orderListOfflinePayTypes, 2)
                     if (auto type = orderListOfflinePayType(DemoJson::text(order, "payModeID")); !type.empty())
                         record["paymentGroupCustomType"] = type;
         }
+    }
+}
+
+// An earlier run's report of a transfer kept no time: it counts as reported as the store first loads the file, so that
+// its staff match it within the working days the pay-method page states from then.
+DEMO_STATE_MIGRATION(orderListReportTimes, 3)
+{
+    auto* lists = state.keptObject("orderlist");
+    if (!lists)
+        return;
+    for (auto& [user, list] : lists->items()) {
+        if (!list.is_array())
+            continue;
+        for (auto& record : list)
+            if (record.is_object() && record.contains("offlineReport") && record["offlineReport"].is_object()
+                && !record["offlineReport"].contains("reportedAt"))
+                record["offlineReport"]["reportedAt"] = orderListNow();
     }
 }
 

@@ -17,8 +17,11 @@
 #include "demo/store/routes/DemoAppraise.h"
 #include "demo/store/routes/DemoCatalogue.h"
 #include "demo/store/routes/DemoMember.h"
+#include "demo/store/routes/DemoPrepaid.h"
 #include "demo/store/routes/DemoReturns.h"
+#include "demo/store/routes/FinanceRoutes.h"
 #include "demo/store/routes/OrderListData.h"
+#include "demo/store/routes/PayKitRoutes.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/Decimal.h"
@@ -30,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <ctime>
 
 namespace {
@@ -106,7 +110,7 @@ constexpr const char* returnsExchangeSent = "换货已发出";
 constexpr const char* returnsDone = "已完成";
 // The steps of a postage claim on the progress page.
 constexpr const char* returnsPostageClaimed = "邮费返现审核中";
-constexpr const char* returnsPostagePaid = "邮费返现已到账";
+constexpr const char* returnsPostagePaidStep = "邮费返现已到账";
 
 std::string returnsStateCode(const std::string& stateText)
 {
@@ -232,6 +236,9 @@ Json returnsSubmittedPickUp(const Json& body, const Json& offered)
     return address;
 }
 
+// A copy of a kept value that should be a list, as one: an empty list for anything else.
+Json returnsArray(Json value) { return value.is_array() ? std::move(value) : Json::array(); }
+
 // The pieces an order line holds (at least one).
 long long returnsPiecesOf(const Json& product) { return std::max(1LL, DemoJson::integer(product, "quantity", 1LL)); }
 
@@ -328,7 +335,7 @@ DemoReply pictureUpload(const DemoCall& call, DemoState& state)
     return DemoReply::failure("没有图片");
 }
 
-Json returnsRefund(const DemoCall& call, DemoState& state, const Json& application);
+void returnsPrice(const DemoCall& call, DemoState& state, Json& application);
 
 DemoReply submitApplication(const DemoCall& call, DemoState& state)
 {
@@ -367,7 +374,7 @@ DemoReply submitApplication(const DemoCall& call, DemoState& state)
         applications.back()["pickUp"]
             = returnsSubmittedPickUp(body, pickUpAddressOf(call, state, DemoJson::text(*page, "orderId")));
     // What it pays back is what its order was paid, priced as it is sent.
-    applications.back()["refund"] = returnsRefund(call, state, applications.back());
+    returnsPrice(call, state, applications.back());
     // A check value serves one application.
     mine["pages"].erase(DemoJson::text(body, "md5str"));
     return DemoReply::json({ { "isSuccess", "Y" }, { "returnRequestId", std::to_string(number) } });
@@ -427,14 +434,42 @@ DemoReply applyRecords(const DemoCall& call, DemoState& state)
 Json& balanceRefundsMade(DemoState& state, const std::string& user);
 Json* balanceRefundsOf(DemoState& state, const std::string& user, bool isLook);
 
-// The part of an application's refund that goes back to the account balance, as its record priced it.
+// The parts of an application's refund, as its record priced them: what goes back to the account balance (its own
+// part, and the rest of its order's payment where that cannot go back the way it came), to the wallet and to the
+// prepaid cards.
+Decimal returnsPartMoney(const Json& parts, const char* key)
+{
+    auto value = Decimal::fromString(DemoJson::text(parts, key));
+    return value.isNaN() || value.isNegative() ? Decimal::zero() : value;
+}
+
 Decimal returnsBalancePart(const Json& application)
 {
-    auto part = Decimal::zero();
-    for (const auto& method : application.value("refund", Json::object()).value("payMethodList", Json::array()))
-        if (DemoJson::text(method, "payMethodName") == "余额")
-            part = part + Decimal::fromString(DemoJson::text(method, "payAmount"));
-    return part.isNaN() ? Decimal::zero() : part;
+    const auto& parts = application.value("refundParts", Json::object());
+    return returnsPartMoney(parts, "balance")
+        + (parts.value("isRestToBalance", false) ? returnsPartMoney(parts, "rest") : Decimal::zero());
+}
+
+// The parts an earlier way of pricing wrote only as its refund's methods: the balance's, the wallet's, the cards'
+// (without the cards they went to) and the rest paid online.
+Json returnsPartsOfMethods(const Json& refund)
+{
+    auto balance = Decimal::zero();
+    auto wallet = Decimal::zero();
+    auto rest = Decimal::zero();
+    for (const auto& method : returnsArray(refund.value("payMethodList", Json()))) {
+        auto name = DemoJson::text(method, "payMethodName");
+        auto amount = returnsPartMoney(method, "payAmount");
+        if (name == "余额")
+            balance = balance + amount;
+        else if (name == "稳钱袋")
+            wallet = wallet + amount;
+        else
+            rest = rest + amount;
+    }
+    return { { "balance", DemoCatalogue::moneyText(balance) }, { "wallet", DemoCatalogue::moneyText(wallet) },
+        { "cards", Json::array() }, { "rest", DemoCatalogue::moneyText(rest) }, { "isRestToBalance", false },
+        { "reason", "" } };
 }
 
 // The way an application's goods go back, by its method's code: "1" the store's courier picks them up at the
@@ -498,6 +533,50 @@ void returnsTakeBackPoints(DemoState& state, const std::string& user, Json& appl
     application["shanxingTakenBack"] = taken;
 }
 
+// Once every goods of an order the run placed came back refunded, what the whole order reached goes back too, once:
+// its 闪星, its store points and its coupons. A return of part of it keeps them with the goods kept.
+void returnsGiveBackReached(DemoState& state, const std::string& user, const Json& mine, const std::string& orderId)
+{
+    auto placed = state.section("orders").find(user);
+    if (placed == state.section("orders").end() || !placed->is_array())
+        return;
+    auto order = std::find_if(
+        placed->begin(), placed->end(), [&](const Json& each) { return DemoJson::text(each, "orderId") == orderId; });
+    if (order == placed->end() || order->value("isReachedGivenBack", false))
+        return;
+    std::map<std::string, long long> left;
+    for (const auto& goods : returnsArray(order->value("goods", Json())))
+        left[DemoJson::text(goods, "skuID")] += std::max(1LL, DemoJson::integer(goods, "goodsCount", 1LL));
+    double last = 0;
+    for (const auto& application : returnsArray(mine.value("applications", Json())))
+        if (DemoJson::text(application, "orderId") == orderId && application.value("returnType", "1") != "2"
+            && DemoJson::text(application, "state") == returnsRefunded) {
+            left[DemoJson::text(application, "skuid")] -= returnsPiecesOf(application);
+            last = std::max(last, application.value("doneAt", 0.0));
+        }
+    if (left.empty() || std::any_of(left.begin(), left.end(), [](const auto& line) { return line.second > 0; }))
+        return;
+    (*order)["isReachedGivenBack"] = true;
+    DemoMember::giveBackReached(state, user, orderId, *order, last, "退货退回", "退货退回积分");
+}
+
+// What each courier the postage page offers charges for sending a parcel of goods back: the most a claim by it is paid,
+// as the page promises (最高不超过实际运费).
+constexpr std::pair<const char*, const char*> returnsPostageRates[]
+    = { { "顺丰速运", "23.00" }, { "圆通速递", "12.00" }, { "中通快递", "10.00" } };
+
+// What a reviewed claim pays: its fee, at most its courier's charge. A claim paid before the cap kept what it paid.
+Decimal returnsPostagePaid(const Json& claim)
+{
+    if (claim.contains("paid"))
+        return Decimal::fromString(DemoJson::text(claim, "paid"));
+    auto fee = Decimal::fromString(DemoJson::text(claim, "fee"));
+    for (const auto& [company, rate] : returnsPostageRates)
+        if (DemoJson::text(claim, "company") == company && fee > Decimal::fromString(rate))
+            return Decimal::fromString(rate);
+    return fee;
+}
+
 // A postage claim, once its review is over, pays its postage into the member's balance, once, as the postage page
 // promises. A claim an earlier run made kept no time: its review starts now.
 void returnsPayPostage(DemoState& state, const std::string& user, Json& application, double now)
@@ -511,8 +590,10 @@ void returnsPayPostage(DemoState& state, const std::string& user, Json& applicat
     if (now < due)
         return;
     (*claim)["paidAt"] = due;
-    DemoMember::credit(state, user, Decimal::fromString(DemoJson::text(*claim, "fee")), "邮费返现",
-        application.value("orderId", ""), DemoClock::textAt(due, "%Y/%m/%d"));
+    auto paid = returnsPostagePaid(*claim);
+    (*claim)["paid"] = DemoCatalogue::moneyText(paid);
+    DemoMember::credit(
+        state, user, paid, "邮费返现", application.value("orderId", ""), DemoClock::textAt(due, "%Y/%m/%d"));
 }
 
 // Moves each of the member's applications on by the steps due on the app's clock, each stamped when it fell due, so
@@ -573,18 +654,24 @@ void returnsAdvance(DemoState& state, const std::string& user, Json& mine)
                     isMoved = false;
                 }
             }
-            if (!isExchange && application.value("state", "") == returnsRefunded)
+            if (!isExchange && application.value("state", "") == returnsRefunded) {
                 returnsTakeBackPoints(state, user, application);
+                returnsGiveBackReached(state, user, mine, application.value("orderId", ""));
+            }
             // Once, and only for a refund priced: an application not yet priced is owed when it is.
             auto part = returnsBalancePart(application);
             if (isExchange || !application.contains("checkedAt") || application.value("balanceOwed", false)
                 || !application.contains("refund"))
                 continue;
             application["balanceOwed"] = true;
-            if (part <= Decimal::zero())
+            const auto& parts = application.value("refundParts", Json::object());
+            auto wallet = returnsPartMoney(parts, "wallet");
+            auto cards = parts.value("cards", Json::array());
+            if (part <= Decimal::zero() && wallet <= Decimal::zero() && JsonShape::arrayOrEmpty(cards).empty())
                 continue;
             balanceRefundsMade(state, user)["R" + application.value("returnRequestId", "")]
                 = { { "orderId", application.value("orderId", "") }, { "amount", DemoCatalogue::moneyText(part) },
+                      { "wallet", DemoCatalogue::moneyText(wallet) }, { "cards", cards },
                       { "completesAt", application.value("checkedAt", 0.0) + returnsPaySeconds }, { "paid", false } };
         }
     }
@@ -757,7 +844,7 @@ void returnsCompleteSeeds(DemoState& state, const std::string& user, Json& seeds
         seeds.push_back({ { "returnRequestId", refund.applicationId }, { "returnType", "1" },
             { "state", isPending ? returnsRefunding : returnsRefunded }, { "buttons", Json::array({ "进度查询" }) },
             { "refundRecordId", refund.refundId }, { "quantity", 1 }, { "balanceOwed", true },
-            { "refund", seedRefundPriced(refund) } });
+            { "refund", seedRefundPriced(refund) }, { "refundParts", returnsPartsOfMethods(seedRefundPriced(refund)) } });
     }
     auto name = [&](Json& application, const char* orderId, size_t goods) {
         auto product = returnsGoods(goods, 1);
@@ -786,6 +873,8 @@ void returnsCompleteSeeds(DemoState& state, const std::string& user, Json& seeds
                     application["balanceOwed"] = true;
                     application["refund"] = seedRefundPriced(refund);
                 }
+                if (!application.contains("refundParts"))
+                    application["refundParts"] = returnsPartsOfMethods(application["refund"]);
             }
     }
 }
@@ -893,7 +982,8 @@ Json returnsRefundRecord(const Json& application)
         bool isBalance = DemoJson::text(method, "payMethodName") == "余额";
         isBalanceOnly = isBalanceOnly && isBalance;
         details.push_back({ { "paymentAmmount", DemoJson::text(method, "payAmount") },
-            { "paymentMethod", isBalance ? "账户余额" : "在线支付" }, { "paymentType", isBalance ? "2" : "1" } });
+            { "paymentMethod", isBalance ? std::string("账户余额") : DemoJson::text(method, "payMethodName") },
+            { "paymentType", isBalance ? "2" : "1" } });
     }
     isBalanceOnly = isBalanceOnly && !details.empty();
     return { { "associatedOrderId", application.value("orderId", "") },
@@ -1007,8 +1097,10 @@ long long returnsPiecesOpen(
     auto& mine = applicationsOf(state, user);
     for (const auto* list : { &mine["applications"], &mine["seedApplications"] })
         for (const auto& application : *list)
+            // An exchange done gave the member its goods again.
             if (application.value("orderId", "") == orderId && application.value("skuid", "") == skuId
-                && application.value("state", "") != "已取消")
+                && application.value("state", "") != "已取消"
+                && !(application.value("returnType", "") == "2" && application.value("state", "") == returnsDone))
                 open -= std::min(bought, DemoJson::integer(application, "quantity", bought));
     return std::max(0LL, open);
 }
@@ -1047,53 +1139,220 @@ Decimal returnsPaidShare(const Json& order, const Json* ship = nullptr)
     return (goods - discount) / goods;
 }
 
+// The parts an order (or the parcel of a split order that paid its own share) took, as a refund gives them back: the
+// member's own money first (the balance, the wallet, the prepaid cards), then the payment that paid the rest.
+struct ReturnsPool {
+    Decimal balance {};
+    Decimal wallet {};
+    Decimal cards {};
+    Decimal rest {};
+};
+
+Decimal returnsMoney(const Json& record, const char* key)
+{
+    auto value = Decimal::fromString(DemoJson::text(record, key));
+    return value.isNaN() || value.isNegative() ? Decimal::zero() : value;
+}
+
+ReturnsPool returnsPoolOf(const Json& order, const Json* ship)
+{
+    ReturnsPool pool;
+    if (ship && ship->contains("payShares")) {
+        const auto& shares = (*ship)["payShares"];
+        pool.balance = returnsMoney(shares, "payBalance");
+        pool.wallet = returnsMoney(shares, "usedWqdAmount");
+        pool.cards = returnsMoney(shares, "prepaidCardAomount");
+        pool.rest = shares.contains("online") ? returnsMoney(shares, "online")
+                                              : returnsMoney(*ship, "shippingActualPayAmount") - pool.balance
+                - pool.wallet - pool.cards;
+    } else {
+        pool.balance = returnsMoney(order, "payBalance");
+        pool.wallet = returnsMoney(order, "usedWqdAmount");
+        pool.cards = returnsMoney(order, "prepaidCardAomount");
+        pool.rest = returnsMoney(order, order.contains("paidTotal") ? "paidTotal" : "orderTotalAmount") - pool.balance
+            - pool.wallet - pool.cards;
+    }
+    if (pool.rest.isNegative())
+        pool.rest = Decimal::zero();
+    return pool;
+}
+
+// Where the rest of an order's payment goes back: the pay app that took it, named as its result page names it; an
+// order paid in cash (on delivery, at a store) or by a bank transfer or a post-office remittance gives it back to
+// the account balance, which is all the store can reach.
+struct ReturnsRestWay {
+    bool isToBalance { false };
+    std::string name;
+    std::string reason; // Why it is not given back the way it came, for the progress page.
+};
+
+ReturnsRestWay returnsRestWayOf(DemoState& state, const std::string& user, const Json& order)
+{
+    auto orderId = DemoJson::text(order, "orderId");
+    auto type = DemoJson::text(order, "paymentGroupCustomType");
+    if (type == "1" || type == "2")
+        return { true, "余额", type == "1" ? "公司转账的款项无法原路退回" : "邮局汇款的款项无法原路退回" };
+    if (DemoOrderList::isPaidAtStore(order))
+        return { true, "余额",
+            DemoJson::text(order, "orderPayType").find("货到付款") != std::string::npos
+                ? "货到付款的款项无法原路退回"
+                : "门店支付的款项无法原路退回" };
+    auto paidBy = demoPayKitsPaidBy(state, user, orderId);
+    return { false, paidBy ? "在线支付(" + *paidBy + ")" : std::string("在线支付"), "" };
+}
+
+// What the member's other returns of the same order (and parcel, where it paid its own share) not called off already
+// take of each part.
+ReturnsPool returnsPoolTaken(DemoState& state, const std::string& user, const Json& application, bool isPerShip)
+{
+    ReturnsPool taken;
+    auto& mine = state.section(returnsSection)[user];
+    for (const char* key : { "applications", "seedApplications" })
+        for (const auto& other : returnsArray(mine.is_object() ? mine.value(key, Json()) : Json())) {
+            if (DemoJson::text(other, "returnRequestId") == DemoJson::text(application, "returnRequestId")
+                || DemoJson::text(other, "orderId") != DemoJson::text(application, "orderId")
+                || DemoJson::text(other, "state") == "已取消" || other.value("returnType", "1") == "2"
+                || (isPerShip && DemoJson::text(other, "shipId") != DemoJson::text(application, "shipId")))
+                continue;
+            const auto& parts = other.value("refundParts", Json::object());
+            taken.balance = taken.balance + returnsMoney(parts, "balance");
+            taken.wallet = taken.wallet + returnsMoney(parts, "wallet");
+            taken.rest = taken.rest + returnsMoney(parts, "rest");
+            for (const auto& card : returnsArray(parts.value("cards", Json())))
+                taken.cards = taken.cards + returnsMoney(card, "amount");
+        }
+    return taken;
+}
+
+// The prepaid cards a refund of `amount` goes back to: those the order paid with, in the order they paid, each up to
+// what it paid less what the order's earlier refunds gave it back.
+Json returnsCardsBack(DemoState& state, const std::string& user, const Json& application, Decimal amount)
+{
+    Json back = Json::array();
+    const auto& placed = JsonShape::arrayAt(state.section("orders"), user);
+    const Json* submitted = nullptr;
+    for (const auto& order : placed)
+        if (DemoJson::text(order, "orderId") == DemoJson::text(application, "orderId"))
+            submitted = &order;
+    if (!submitted)
+        return back;
+    std::map<std::string, Decimal> given;
+    auto& mine = state.section(returnsSection)[user];
+    for (const auto& other : returnsArray(mine.is_object() ? mine.value("applications", Json()) : Json()))
+        if (DemoJson::text(other, "returnRequestId") != DemoJson::text(application, "returnRequestId")
+            && DemoJson::text(other, "orderId") == DemoJson::text(application, "orderId")
+            && DemoJson::text(other, "state") != "已取消")
+            for (const auto& card :
+                returnsArray(other.value("refundParts", Json::object()).value("cards", Json())))
+                given[DemoJson::text(card, "id")] = given[DemoJson::text(card, "id")] + returnsMoney(card, "amount");
+    for (const auto& card : returnsArray(submitted->value("took", Json::object()).value("prepaidCards", Json()))) {
+        auto id = DemoJson::text(card, "id");
+        auto left = returnsMoney(card, "amount") - given[id];
+        if (!(amount > Decimal::zero()) || !(left > Decimal::zero()))
+            continue;
+        auto part = left > amount ? amount : left;
+        back.push_back({ { "id", card.value("id", Json()) }, { "amount", DemoCatalogue::moneyText(part) } });
+        amount = amount - part;
+    }
+    return back;
+}
+
 // What an approved application pays back, each part the way it was paid: a return the goods' price times the pieces
-// its order holds of them, the balance's part of the order back to the balance first; an exchange nothing.
+// its order holds of them, out of what its order (or parcel) took and the member's other returns of it did not take
+// back: the balance's part first, then the wallet's, the prepaid cards' and the rest the way it was paid. The sum of
+// an order's refunds never passes what it took. An exchange pays nothing.
 Json returnsRefund(const DemoCall& call, DemoState& state, const Json& application)
 {
     auto refund = Decimal::zero();
-    auto fromBalance = Decimal::zero();
     auto skuId = application.value("skuid", "");
+    ReturnsPool pool;
+    bool isPerShip = false;
+    ReturnsRestWay restWay { false, "在线支付", "" };
     for (const auto& order : DemoOrderList::orders(call, state)) {
         if (order.value("orderId", "") != application.value("orderId", "")
             || application.value("returnType", "1") == "2")
             continue;
+        restWay = returnsRestWayOf(state, call.user, order);
         // Its share of what the line was paid: the pieces applied for (an earlier run's record kept none, and took
         // the whole line) of the pieces bought, at the line's part of what the order's discounts left.
-        auto balance = DemoJson::text(order, "payBalance");
         auto take = [&](const Json& products, const Decimal& paidShare) {
             for (const auto& product : products) {
                 if (product.value("skuid", "") != skuId || DemoJson::integer(product, "itemType", 1) == 2)
                     continue;
                 auto bought = returnsPiecesOf(product);
                 auto pieces = std::min(bought, DemoJson::integer(application, "quantity", bought));
-                auto paid = (Decimal::fromString(DemoJson::text(product, "salePrice")) * Decimal::fromInteger(bought)
-                    * paidShare)
-                                .roundedToScale(2, RoundingMode::Plain);
+                // The extended warranty bought with the goods ends with their return: its price comes back too.
+                auto price = Decimal::fromString(DemoJson::text(product, "salePrice")) * Decimal::fromInteger(bought);
+                for (const auto& warranty : returnsArray(product.value("extendedWarranty", Json())))
+                    price = price + returnsMoney(warranty, "subtotal");
+                auto paid = (price * paidShare).roundedToScale(2, RoundingMode::Plain);
                 refund = refund
                     + (paid * Decimal::fromInteger(pieces) / Decimal::fromInteger(bought))
                           .roundedToScale(2, RoundingMode::Plain);
             }
         };
+        pool = returnsPoolOf(order, nullptr);
         take(order.value("orderProducts", Json::array()), returnsPaidShare(order));
         for (const auto& ship : order.value("ships", Json::array())) {
             auto before = refund;
             take(ship.value("shipProducts", Json::array()), returnsPaidShare(order, &ship));
-            // Its goods' shipment took its own share of the balance.
-            if (refund != before && ship.contains("payShares"))
-                balance = DemoJson::text(ship["payShares"], "payBalance");
+            // Its goods' shipment took its own share of each part.
+            if (refund != before && ship.contains("payShares")) {
+                pool = returnsPoolOf(order, &ship);
+                isPerShip = true;
+            }
         }
-        if (!balance.empty() && !refund.isZero())
-            fromBalance = std::min(refund, Decimal::fromString(balance));
     }
+    auto taken = returnsPoolTaken(state, call.user, application, isPerShip);
+    auto left = refund;
+    auto part = [&](const Decimal& held, const Decimal& given) {
+        auto open = held - given;
+        if (!(open > Decimal::zero()) || !(left > Decimal::zero()))
+            return Decimal::zero();
+        auto amount = open > left ? left : open;
+        left = left - amount;
+        return amount;
+    };
+    auto balance = part(pool.balance, taken.balance);
+    auto wallet = part(pool.wallet, taken.wallet);
+    auto cards = part(pool.cards, taken.cards);
+    auto rest = part(pool.rest, taken.rest);
+    refund = balance + wallet + cards + rest;
+    Json cardsBack = returnsCardsBack(state, call.user, application, cards);
+    // A seeded order kept no cards: what they paid goes with the rest.
+    auto cardsFound = Decimal::zero();
+    for (const auto& card : cardsBack)
+        cardsFound = cardsFound + returnsMoney(card, "amount");
+    rest = rest + cards - cardsFound;
+    cards = cardsFound;
     Json methods = Json::array();
-    if (refund > fromBalance)
-        methods.push_back(
-            { { "payMethodName", "在线支付" }, { "payAmount", DemoCatalogue::moneyText(refund - fromBalance) } });
-    if (fromBalance > Decimal::zero())
-        methods.push_back({ { "payMethodName", "余额" }, { "payAmount", DemoCatalogue::moneyText(fromBalance) } });
-    return { { "freight", "0.00" }, { "refundAmount", DemoCatalogue::moneyText(refund) },
-        { "payMethodList", methods } };
+    auto add = [&](const std::string& name, const Decimal& amount) {
+        if (amount > Decimal::zero())
+            methods.push_back({ { "payMethodName", name }, { "payAmount", DemoCatalogue::moneyText(amount) } });
+    };
+    if (restWay.isToBalance) {
+        add("余额", balance + rest);
+    } else {
+        add(restWay.name, rest);
+        add("余额", balance);
+    }
+    add("稳钱袋", wallet);
+    add("星点卡", cards);
+    return { { "freight", "0.00" }, { "refundAmount", DemoCatalogue::moneyText(refund) }, { "payMethodList", methods },
+        { "parts",
+            { { "balance", DemoCatalogue::moneyText(balance) }, { "wallet", DemoCatalogue::moneyText(wallet) },
+                { "cards", cardsBack }, { "rest", DemoCatalogue::moneyText(rest) },
+                { "isRestToBalance", restWay.isToBalance }, { "reason", restWay.reason } } } };
+}
+
+// Prices an application's refund as returnsRefund has it: the refund its pages show, and apart from it the parts
+// each way gets back ("refundParts"), which the member's later returns of the order count against what it took.
+void returnsPrice(const DemoCall& call, DemoState& state, Json& application)
+{
+    auto refund = returnsRefund(call, state, application);
+    application["refundParts"] = refund["parts"];
+    refund.erase("parts");
+    application["refund"] = std::move(refund);
 }
 
 // The member's applications, each return priced by its order where an earlier run's record or the store's own kept
@@ -1113,7 +1372,7 @@ Json& pricedApplicationsOf(const DemoCall& call, DemoState& state)
                     application["quantity"] = returnsPiecesOf(found->product);
             if (application.contains("refund") || application.value("returnType", "1") == "2")
                 continue;
-            application["refund"] = returnsRefund(call, state, application);
+            returnsPrice(call, state, application);
             isPriced = true;
         }
     }
@@ -1132,11 +1391,14 @@ Json returnsLaterSteps(const Json& application)
         steps.push_back(isExchange
                 ? returnsStepAt(returnsDone, "换货商品已送达，售后服务完成", application["doneAt"])
                 : returnsStepAt(returnsRefunded, "退款￥" + refund + "已退回，请留意账户变动", application["doneAt"]));
+    // A refund that cannot go back the way its order was paid says where it goes.
+    auto reason = DemoJson::text(application.value("refundParts", Json::object()), "reason");
+    auto where = reason.empty() ? std::string() : "（" + reason + "，将退至账户余额）";
     if (application.contains("checkedAt"))
         steps.push_back(isExchange
                 ? returnsStepAt(returnsExchangeSent, "商品检测合格，换货商品已发出", application["checkedAt"])
-                : returnsStepAt(
-                    returnsRefunding, "商品检测合格，退款￥" + refund + "处理中", application["checkedAt"]));
+                : returnsStepAt(returnsRefunding, "商品检测合格，退款￥" + refund + "处理中" + where,
+                    application["checkedAt"]));
     if (application.contains("receivedAt"))
         steps.push_back(returnsStepAt(returnsReceived, "途洛已收到您寄回的商品，正在检测", application["receivedAt"]));
     if (application.contains("sentAt"))
@@ -1148,9 +1410,14 @@ Json returnsLaterSteps(const Json& application)
     // A postage claim is a step of its own, and its payment another, among the return's steps by their times.
     if (auto claim = application.value("claim", Json()); claim.is_object() && claim.contains("claimedAt")) {
         auto fee = DemoJson::text(claim, "fee");
-        if (claim.contains("paidAt"))
-            steps.push_back(
-                returnsStepAt(returnsPostagePaid, "邮费返现￥" + fee + "已返还至您的账户余额", claim["paidAt"]));
+        if (claim.contains("paidAt")) {
+            auto paid = DemoCatalogue::moneyText(returnsPostagePaid(claim));
+            auto capped = paid == DemoCatalogue::moneyText(Decimal::fromString(fee))
+                ? std::string()
+                : "（按实际运费核定，申请￥" + fee + "）";
+            steps.push_back(returnsStepAt(
+                returnsPostagePaidStep, "邮费返现￥" + paid + "已返还至您的账户余额" + capped, claim["paidAt"]));
+        }
         steps.push_back(
             returnsStepAt(returnsPostageClaimed, "邮费返现￥" + fee + "已申请，等待审核", claim["claimedAt"]));
         std::stable_sort(steps.begin(), steps.end(), [](const Json& a, const Json& b) {
@@ -1230,7 +1497,7 @@ DemoReply returnProgress(const DemoCall& call, DemoState& state)
             : Json { { "addressDetial", returnsCentreAddress }, { "mailNum", "100022" }, { "name", "途洛售后服务中心" },
                   { "phoneNum", "400-820-0000" } };
         right["returnRefundInfoDto"]
-            = application->contains("refund") ? (*application)["refund"] : returnsRefund(call, state, *application);
+            = application->contains("refund") ? (*application)["refund"] : Json { { "refundAmount", "0.00" } };
     }
     return DemoReply::json(reply);
 }
@@ -1364,13 +1631,8 @@ namespace DemoReturns {
 
 bool hasApplied(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId)
 {
-    if (isWithAfterSales(state, user, orderId, skuId))
-        return true;
-    // One of the run's applications, called off or not, takes its goods.
-    const auto& own = applicationsOf(state, user)["applications"];
-    return std::any_of(own.begin(), own.end(), [&](const Json& application) {
-        return application.value("orderId", "") == orderId && application.value("skuid", "") == skuId;
-    });
+    // An application called off gives its goods back to the service: they may be applied for again.
+    return isWithAfterSales(state, user, orderId, skuId);
 }
 
 bool isWithAfterSales(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId)
@@ -1393,6 +1655,25 @@ bool isWithAfterSales(DemoState& state, const std::string& user, const std::stri
                 return true;
         }
     }
+    return false;
+}
+
+bool isReturned(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId)
+{
+    if (DemoOrderList::holdsStoreHistory(state, user)) {
+        const auto& goods = DemoCatalogue::cartGoods();
+        for (const auto& refund : seedRefunds)
+            if (refund.orderId == DemoOrderList::seedOf(orderId)
+                && goods.at(refund.goods % goods.size()).value("skuID", "") == skuId)
+                return true;
+    }
+    auto& mine = applicationsOf(state, user);
+    for (const auto* list : { &mine["applications"], &mine["seedApplications"] })
+        for (const auto& application : JsonShape::arrayOrEmpty(*list))
+            if (application.value("orderId", "") == orderId && application.value("skuid", "") == skuId
+                && application.value("returnType", "1") != "2" && application.value("state", "") != "已取消"
+                && application.contains("checkedAt"))
+                return true;
     return false;
 }
 
@@ -1448,6 +1729,11 @@ void settleBalanceRefunds(DemoState& state, const std::string& user, Json& funds
     for (auto& refund : *refunds) {
         if (refund.value("paid", false) || now < refund.value("completesAt", 0.0))
             continue;
+        // The wallet's and the prepaid cards' parts go back to them as the balance's does.
+        refund["paid"] = true;
+        auto at = refund.value("completesAt", now);
+        DemoFinance::walletRefund(state, user, returnsPartMoney(refund, "wallet"), at);
+        DemoPrepaid::giveBack(user, state, refund.value("cards", Json::array()));
         auto amount = Decimal::fromString(DemoJson::text(refund, "amount"));
         if (amount.isNaN() || amount <= Decimal::zero())
             continue;
@@ -1459,7 +1745,6 @@ void settleBalanceRefunds(DemoState& state, const std::string& user, Json& funds
             Json { { "type", "退货退款" }, { "amount", "+" + DemoCatalogue::moneyText(amount) },
                 { "date", DemoClock::slashDay(refund.value("completesAt", now)) },
                 { "orderId", refund.value("orderId", "") } });
-        refund["paid"] = true;
     }
 }
 
@@ -1476,12 +1761,24 @@ void addCancellationRefund(DemoState& state, const std::string& user, const std:
                 { "productCount", std::to_string(std::max(1LL, DemoJson::integer(product, "quantity", 1LL))) },
                 { "productName", DemoJson::text(product, "prodName") },
                 { "productPicture", DemoJson::text(product, "imageurl") } });
+    // Back the way it was paid, as a return's refund goes: the pay app that took it, or, for money paid by a transfer
+    // or a remittance the store cannot send back that way, the balance.
+    ReturnsRestWay way { false, "在线支付", "" };
+    const auto& lists = state.section("orderlist");
+    auto mine = lists.is_object() ? lists.find(user) : lists.end();
+    for (const auto& record : JsonShape::arrayOrEmpty(mine != lists.end() ? &*mine : nullptr))
+        if (DemoJson::text(record, "orderId") == orderId)
+            way = returnsRestWayOf(state, user, record);
+    if (way.isToBalance)
+        DemoMember::refund(
+            state, user, Decimal::fromString(amount), orderId, DemoClock::slashDay(DemoClock::dayStartOf(time) + 1));
     refunds.insert(refunds.begin(),
-        Json { { "associatedOrderId", orderId }, { "refundMethod", "原路退回" }, { "refundMethodCode", "4" },
-            { "productItem", items },
+        Json { { "associatedOrderId", orderId }, { "refundMethod", way.isToBalance ? "账户余额" : "原路退回" },
+            { "refundMethodCode", way.isToBalance ? "1" : "4" }, { "productItem", items },
             { "refundDetails",
-                Json::array(
-                    { { { "paymentAmmount", amount }, { "paymentMethod", "在线支付" }, { "paymentType", "1" } } }) },
+                way.isToBalance ? Json::array()
+                                : Json::array({ { { "paymentAmmount", amount }, { "paymentMethod", way.name },
+                                    { "paymentType", "1" } } }) },
             { "refundOrderHistory",
                 { { "createDate2", time }, { "refundAmmount", amount }, { "refundMethod", "" },
                     { "refundRequestId", "R" + orderId }, { "refundType", "取消订单退款" },
@@ -1565,6 +1862,27 @@ DEMO_STATE_MIGRATION(returns, 1)
                 else
                     application.erase("buttons");
             }
+        }
+    }
+}
+
+// An earlier run priced a return's refund as its methods alone: the parts each way gets back, which later returns of
+// its order count against what the order took, are read from those methods.
+DEMO_STATE_MIGRATION(returnsRefundParts, 3)
+{
+    auto& sections = state.keptSections();
+    auto found = sections.find(returnsSection);
+    if (found == sections.end() || !found->second.is_object())
+        return;
+    for (auto& [member, mine] : found->second.items()) {
+        if (!mine.is_object())
+            continue;
+        for (const char* key : { "applications", "seedApplications" }) {
+            if (!mine.contains(key) || !mine[key].is_array())
+                continue;
+            for (auto& application : mine[key])
+                if (application.is_object() && application.contains("refund") && !application.contains("refundParts"))
+                    application["refundParts"] = returnsPartsOfMethods(application["refund"]);
         }
     }
 }

@@ -76,7 +76,7 @@ TULO_REGISTER_CLASS(TLDDXQ_JBXX_OD_ProductInfosModel, TULO_PROPERTY(imgUrl), TUL
     TULO_PROPERTY(quantity), TULO_PROPERTY(skuid), TULO_PROPERTY(productID), TULO_PROPERTY(productid),
     TULO_PROPERTY(subtotal), TULO_PROPERTY(activityId), TULO_PROPERTY(freeGiftForItem), TULO_PROPERTY(redCouponForItem),
     TULO_PROPERTY(blueCouponForItem), TULO_PROPERTY(extendedWarranty), TULO_PROPERTY(cutCouponForItem),
-    TULO_PROPERTY(isShowContract), TULO_PROPERTY(cardNoContract))
+    TULO_PROPERTY(isShowContract), TULO_PROPERTY(cardNoContract), TULO_PROPERTY(isShowSubmitReturnRequestButton))
 
 TULO_REGISTER_CLASS(TLDDXQ_JBXX_OD_ShopInfoModel, TULO_PROPERTY(bbcShopId), TULO_PROPERTY(bbcShopName),
     TULO_PROPERTY(shopHotLine), TULO_PROPERTY(bbcShopImgURL), TULO_PROPERTY(showOnlineCustomerService),

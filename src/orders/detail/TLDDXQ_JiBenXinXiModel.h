@@ -255,6 +255,8 @@ public:
     std::vector<Ref<TLDDXQ_JBXX_OD_PIM_FreeGiftForItemModel>> cutCouponForItem;
     std::string isShowContract;
     Ref<TLDDXQ_JBXX_OD_ProductInfos_CardNoContractModel> cardNoContract;
+    // "N" when the goods is already with after-sales (applied for, returned): nothing of it is left to ask for.
+    std::string isShowSubmitReturnRequestButton;
 };
 
 class TLDDXQ_JBXX_OD_ShopInfoModel : public SBModel {

@@ -187,6 +187,11 @@ void TLFDDXQShopCell::initViewPT(const TLDDXQ_JBXX_OD_ProductInfosModel& entry, 
     btnReturn->titleLabel()->setFont(systemFont(12));
     btnReturn->tag = returnTag;
     btnReturn->setHidden(!isShowReturnBtn);
+    // A goods the store says is already with after-sales is dimmed and takes no tap, as the after-sales list's own
+    // button is: no application is begun that the store would refuse.
+    bool isOpen = entry.isShowSubmitReturnRequestButton != "N";
+    btnReturn->setEnabled(isOpen);
+    btnReturn->setAlpha(isOpen ? 1 : 0.2);
     viewBg->addSubview(btnReturn);
 
     if (entry.extendedWarranty.empty())
