@@ -181,7 +181,7 @@ void TLFCashierVC::scheduleDeadlineRead()
         _deadlineTimer->invalidate();
     _deadlineTimer = nullptr;
     auto type = payType();
-    if ((type != "4" && type != "5") || !modelCashierDesk)
+    if ((type != "1" && type != "4" && type != "5") || !modelCashierDesk)
         return;
     auto left = cashierStatedSecondsLeft(modelCashierDesk->bottomMes);
     if (!left)

@@ -139,8 +139,8 @@ private:
     // A close pressed over a stale desk waits for the desk read again: an order cancelled meanwhile (its time ran
     // out) is left without being offered 继续支付.
     bool _leavesOnRead { false };
-    // A transfer's account page is read again when its order's stated time runs out: the store has cancelled it by
-    // then, and the page stops showing an account and an amount to pay.
+    // A desk that asks a payment (online, or a transfer's account) is read again when its order's stated time runs
+    // out: the store has cancelled the order by then, and the page stops offering a way to pay it.
     Ref<NSTimer> _deadlineTimer;
     void scheduleDeadlineRead();
 };
