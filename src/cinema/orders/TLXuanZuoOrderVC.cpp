@@ -14,6 +14,8 @@
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 
+#include "platform/core/NSNotificationCenter.h"
+#include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
@@ -25,6 +27,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 TULO_REGISTER_CLASS(TLXuanZuoOrderCell)
@@ -192,8 +195,41 @@ void TLXuanZuoOrderCell::payButtonClicked(UIControl&)
 
 TLXuanZuoOrderVC::~TLXuanZuoOrderVC()
 {
+    NSNotificationCenter::defaultCenter().removeObserver(this);
+    if (lapseTimer)
+        lapseTimer->invalidate();
     if (orderListRequest)
         orderListRequest->cancelRequest();
+}
+
+void TLXuanZuoOrderVC::readAgainWhenPayable()
+{
+    if (!isViewLoaded() || !view()->window())
+        return;
+    bool holdsPayable = std::any_of(orderArray.begin(), orderArray.end(),
+        [](const Ref<TLOrderListItem>& order) { return order && order->secondsLeftToPay(); });
+    if (holdsPayable)
+        initRequest();
+}
+
+void TLXuanZuoOrderVC::scheduleLapseRead()
+{
+    if (lapseTimer)
+        lapseTimer->invalidate();
+    lapseTimer = nullptr;
+    std::optional<double> first;
+    for (auto& order : orderArray) {
+        auto left = order ? order->secondsLeftToPay() : std::nullopt;
+        if (left && *left > 0 && (!first || *left < *first))
+            first = left;
+    }
+    if (!first)
+        return;
+    WeakRef<TLXuanZuoOrderVC> weakSelf = self<TLXuanZuoOrderVC>();
+    lapseTimer = NSTimer::scheduledTimerWithTimeInterval(*first + 1, false, [weakSelf](NSTimer&) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->readAgainWhenPayable();
+    });
 }
 
 long long TLXuanZuoOrderVC::nextPageIndex(size_t held)
@@ -215,6 +251,12 @@ void TLXuanZuoOrderVC::viewDidLoad()
     xuanZuoTableView->separatorStyle = UITableViewCellSeparatorStyle::None;
     xuanZuoTableView->setFuncIsPullDownValid(false, true);
     view()->addSubview(xuanZuoTableView);
+    WeakRef<TLXuanZuoOrderVC> weakSelf = self<TLXuanZuoOrderVC>();
+    NSNotificationCenter::defaultCenter().addObserver(
+        self<TLXuanZuoOrderVC>(), "applicationDidBecomeActive", nullptr, [weakSelf](const NSNotification&) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->readAgainWhenPayable();
+        });
     initRequest();
 }
 
@@ -264,6 +306,7 @@ void TLXuanZuoOrderVC::requestFinished(const Json& result, TLFMovieBaseReq& requ
         xuanZuoTableView->pullUpView->setHasMore(model->hasMore);
     xuanZuoTableView->reloadData();
     xuanZuoTableView->didLoadFinish();
+    scheduleLapseRead();
     auto size = listScreenSize();
     if (orderArray.empty())
         showEmptyViewForText(emptyMessage(), CGRectMake(0, 64, size.width, size.height - 64));
