@@ -7,6 +7,7 @@
 #include "src/home/content/TLMGoodsBean.h"
 #include "src/home/content/TLMGoodsListItem.h"
 #include "src/home/content/TLMPriceBean.h"
+#include "src/network/RequestFailure.h"
 #include "src/promotions/TLFQGMyRemindVC.h"
 #include "src/promotions/activity/TLTimeCountDown.h"
 #include "src/promotions/channel/TLFQGTools.h"
@@ -46,6 +47,7 @@ class YuYueOwner : public UIViewController, public CustomerAlertDelegate {
 public:
     void didYanzhengSuccess() override { heard.push_back("success"); }
     void didYanzhengfaild() override { heard.push_back("failed"); }
+    void didLoseReserveAnswer() override { heard.push_back("read again"); }
     std::vector<std::string> heard;
 };
 
@@ -169,6 +171,24 @@ TEST_F(ReservationTest, TheCodeLocksTheNumberForAMinute)
     EXPECT_TRUE(dialog->textViewMobile->isEnabled());
     EXPECT_FALSE(dialog->yytimer);
     dialog->dismissMyAlertView();
+}
+
+TEST_F(ReservationTest, ABookingWhoseAnswerWasLostClosesTheDialogAndHasTheOwnerReadAgain)
+{
+    reply(yyCheckPath, { { "isSuccess", "Y" } });
+    backEnd.route("POST", yyReservePath, FakeReply { .body = R"({"isSuccess":"Y"})", .dropsConnection = true });
+    auto owner = std::make_shared<YuYueOwner>();
+    navigation->pushViewController(owner, false);
+    auto dialog = openDialog(owner);
+    dialog->textViewMobile->setText("13800138000");
+    dialog->textViewCode->setText("246810");
+    dialog->checkMobileCode();
+    // The store may have booked it: no 预约失败 and no dialog offering the booking again, the network told once.
+    EXPECT_TRUE(settle([&] { return !owner->heard.empty(); }));
+    EXPECT_EQ(owner->heard, (std::vector<std::string> { "read again" }));
+    EXPECT_TRUE(shows(RequestFailure::networkMessage));
+    EXPECT_FALSE(shows("预约失败"));
+    EXPECT_FALSE(dialog->superview());
 }
 
 TEST_F(ReservationTest, ABookedReservationTellsTheOwnerAndOpensTheReservations)
