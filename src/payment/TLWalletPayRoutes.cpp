@@ -126,17 +126,17 @@ void TLWalletPayVC::webViewDidFailLoadWithError(UIWebView&, const UIWebViewError
     _sendGuard.release();
     tuloShowHUD(false);
     if (error.code != UIWebViewError::cancelled && !_isClosed)
-        readOrderAfterLostLoad(false);
+        readOrderAfterLostLoad(WhenWaiting::OfferReload);
 }
 
-void TLWalletPayVC::readOrderAfterLostLoad(bool opensPageWhenWaiting)
+void TLWalletPayVC::readOrderAfterLostLoad(WhenWaiting whenWaiting)
 {
     WeakRef<TLWalletPayVC> weakSelf = self<TLWalletPayVC>();
     auto offerReload = [weakSelf] {
         if (auto strongSelf = weakSelf.lock())
             strongSelf->showNoNetOnSelfWithRrefresh([weakSelf](long) {
                 if (auto page = weakSelf.lock())
-                    page->readOrderAfterLostLoad(true);
+                    page->readOrderAfterLostLoad(WhenWaiting::OpenPage);
             });
     };
     auto openPage = [weakSelf] {
@@ -148,17 +148,17 @@ void TLWalletPayVC::readOrderAfterLostLoad(bool opensPageWhenWaiting)
     };
     auto cashier = std::dynamic_pointer_cast<TLFCashierVC>(fromVC.lock());
     if (!cashier) {
-        opensPageWhenWaiting ? openPage() : offerReload();
+        whenWaiting == WhenWaiting::OpenPage ? openPage() : offerReload();
         return;
     }
     cashier->readDeskThen(
-        [weakSelf, offerReload, openPage, opensPageWhenWaiting](std::optional<TLFCashierVC::DeskAnswer> answer) {
+        [weakSelf, offerReload, openPage, whenWaiting](std::optional<TLFCashierVC::DeskAnswer> answer) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf || strongSelf->_isClosed)
                 return;
             if (answer == TLFCashierVC::DeskAnswer::Paid)
                 strongSelf->setResultDelegate("success");
-            else if (answer && opensPageWhenWaiting)
+            else if (answer && whenWaiting == WhenWaiting::OpenPage)
                 openPage();
             else
                 offerReload();

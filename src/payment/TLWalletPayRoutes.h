@@ -61,8 +61,9 @@ protected:
 private:
     // A load that got nothing may have been the wallet's confirmation, which may have taken the money: the order is
     // read, a paid one ends the page as the payment's success, and one still waiting shows the network's view, whose
-    // 重新加载 reads it again before it opens the wallet's page afresh (`opensPageWhenWaiting`).
-    void readOrderAfterLostLoad(bool opensPageWhenWaiting);
+    // 重新加载 reads it again before it opens the wallet's page afresh.
+    enum class WhenWaiting { OfferReload, OpenPage };
+    void readOrderAfterLostLoad(WhenWaiting whenWaiting);
     bool _isClosed { false };
     // A tap on the wallet's page that sends (its confirmation link, its form) while the page it asked for is still
     // on its way sends nothing more: one intention, one payment call.
