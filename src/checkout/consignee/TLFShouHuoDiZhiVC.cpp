@@ -199,7 +199,7 @@ void TLFShouHuoDiZhiVC::req_URL_DelShouHuoDiZhi()
                 strongSelf->showToastWithMessage(failure.message());
                 return;
             }
-            strongSelf->showToastWithMessage(failure.isRefused() ? failure.reason : std::string("删除失败"));
+            strongSelf->showToastWithMessage(std::string("删除失败"));
         },
         {});
 }

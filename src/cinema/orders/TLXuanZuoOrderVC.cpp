@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 TULO_REGISTER_CLASS(TLXuanZuoOrderCell)
 TULO_REGISTER_CLASS(TLXuanZuoOrderVC)
@@ -208,8 +209,25 @@ void TLXuanZuoOrderVC::readAgainWhenPayable()
         return;
     bool holdsPayable = std::any_of(orderArray.begin(), orderArray.end(),
         [](const Ref<TLOrderListItem>& order) { return order && order->secondsLeftToPay(); });
-    if (holdsPayable)
-        initRequest();
+    if (!holdsPayable)
+        return;
+    // What lapsed closes at once; the rows shown stay until the store's list replaces them.
+    closeLapsedRows();
+    _replacesRowsOnReply = true;
+    startPage(1, false);
+}
+
+void TLXuanZuoOrderVC::closeLapsedRows()
+{
+    for (size_t row = 0; row < orderArray.size(); ++row) {
+        auto& shown = *orderArray[row];
+        if (shown.orderStatus != static_cast<std::int32_t>(TLCinemaOrderStatus::WaitingForPayment) || shown.canBePaid())
+            continue;
+        shown.setOrderStatus(static_cast<std::int32_t>(TLCinemaOrderStatus::ClosedOnExpiry));
+        if (auto card = std::dynamic_pointer_cast<TLXuanZuoOrderCell>(
+                xuanZuoTableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(static_cast<long>(row), 0))))
+            card->showEnded(shown);
+    }
 }
 
 void TLXuanZuoOrderVC::scheduleLapseRead()
@@ -281,6 +299,7 @@ void TLXuanZuoOrderVC::startPage(long long pageIndex, bool withIndicator)
 
 void TLXuanZuoOrderVC::initRequest()
 {
+    _replacesRowsOnReply = false;
     orderArray.clear();
     startPage(1, true);
 }
@@ -301,6 +320,8 @@ void TLXuanZuoOrderVC::requestFinished(const Json& result, TLFMovieBaseReq& requ
         return;
     auto model = std::make_shared<TLOrderListModel>();
     model->initWithJSON(result);
+    if (std::exchange(_replacesRowsOnReply, false))
+        orderArray.clear();
     orderArray.insert(orderArray.end(), model->itemArray.begin(), model->itemArray.end());
     if (xuanZuoTableView->pullUpView)
         xuanZuoTableView->pullUpView->setHasMore(model->hasMore);
@@ -406,17 +427,13 @@ void TLXuanZuoOrderVC::clickPayButton(std::int32_t row)
     if (!order.canBePaid()) {
         // Every order of the list whose time ran out is closed with it: the toast says so of the list's orders, and
         // none of them may go on offering 去支付.
+        closeLapsedRows();
         for (size_t other = 0; other < orderArray.size(); ++other) {
-            auto& shown = *orderArray[other];
-            bool isLapsed = shown.orderStatus == static_cast<std::int32_t>(TLCinemaOrderStatus::WaitingForPayment)
-                && !shown.canBePaid();
-            if (!isLapsed && &shown != &order)
+            if (orderArray[other].get() != &order)
                 continue;
-            if (isLapsed)
-                shown.setOrderStatus(static_cast<std::int32_t>(TLCinemaOrderStatus::ClosedOnExpiry));
             if (auto card = std::dynamic_pointer_cast<TLXuanZuoOrderCell>(xuanZuoTableView->cellForRowAtIndexPath(
                     NSIndexPath::indexPathForRow(static_cast<long>(other), 0))))
-                card->showEnded(shown);
+                card->showEnded(order);
         }
         if (order.orderType != voucherOrderType)
             MovieToast::show(TLXuanZuoDetailVC::expiredTitle);

@@ -107,6 +107,10 @@ public:
     // read again while it shows, so that it stops offering 去支付 on an order the store has closed.
     void readAgainWhenPayable();
     void scheduleLapseRead();
+    // Marks every row whose time to pay ran out closed, on its card too.
+    void closeLapsedRows();
+    // A read again in place: the rows shown stay until its first page replaces them.
+    bool _replacesRowsOnReply { false };
 
     Ref<TLBTableView> xuanZuoTableView;
     Ref<NSTimer> lapseTimer;

@@ -203,5 +203,5 @@ void TLFWdtlTHHProgressListVC::reqFail_URL_CancelApply(const RequestFailure& fai
             readListFromTop();
         }))
         return;
-    showToastWithMessage(failure.isRefused() ? failure.reason : std::string("取消失败"));
+    showToastWithMessage(std::string("取消失败"));
 }

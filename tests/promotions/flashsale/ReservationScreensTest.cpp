@@ -109,6 +109,16 @@ protected:
         dialog->showView();
         return dialog;
     }
+    // The owner in front, its dialog filled in and its code checked, which books the reservation.
+    Ref<CustomAlertView> bookFrom(const Ref<YuYueOwner>& owner)
+    {
+        navigation->pushViewController(owner, false);
+        auto dialog = openDialog(owner);
+        dialog->textViewMobile->setText("13800138000");
+        dialog->textViewCode->setText("246810");
+        dialog->checkMobileCode();
+        return dialog;
+    }
     static void type(const Ref<TLTextFieldNumberPad>& field, const std::string& text)
     {
         UIDriver::typeText(field, text);
@@ -178,11 +188,7 @@ TEST_F(ReservationTest, ABookingWhoseAnswerWasLostClosesTheDialogAndHasTheOwnerR
     reply(yyCheckPath, { { "isSuccess", "Y" } });
     backEnd.route("POST", yyReservePath, FakeReply { .body = R"({"isSuccess":"Y"})", .dropsConnection = true });
     auto owner = std::make_shared<YuYueOwner>();
-    navigation->pushViewController(owner, false);
-    auto dialog = openDialog(owner);
-    dialog->textViewMobile->setText("13800138000");
-    dialog->textViewCode->setText("246810");
-    dialog->checkMobileCode();
+    auto dialog = bookFrom(owner);
     // The store may have booked it: no 预约失败 and no dialog offering the booking again, the network told once.
     EXPECT_TRUE(settle([&] { return !owner->heard.empty(); }));
     EXPECT_EQ(owner->heard, (std::vector<std::string> { "read again" }));
@@ -203,11 +209,7 @@ TEST_F(ReservationTest, ABookedReservationTellsTheOwnerAndOpensTheReservations)
         return Value();
     });
     auto owner = std::make_shared<YuYueOwner>();
-    navigation->pushViewController(owner, false);
-    auto dialog = openDialog(owner);
-    dialog->textViewMobile->setText("13800138000");
-    dialog->textViewCode->setText("246810");
-    dialog->checkMobileCode();
+    auto dialog = bookFrom(owner);
     EXPECT_TRUE(settle([&] { return shows("预约失败"); }));
     EXPECT_TRUE(owner->heard.empty());
     Clock::advance(3);
