@@ -252,10 +252,8 @@ void TLFSCHomeVC::req_SCQueryInfo_URL_Type(TLSCReqInfoType type, const Json& par
                 screen->changeFailedWhileCheckoutWaits();
                 // The store may have moved the goods before its answer was lost: the cart is read again, so that it
                 // agrees with the favourites; the pipeline's toast told the failure.
-                if (request.failure().kind == RequestFailure::Kind::Network) {
-                    screen->readCartAgainAfterLostAnswer(request);
+                if (request.failure().readAgainIfLost([&] { screen->readCartAgainAfterLostAnswer(request); }))
                     return;
-                }
                 TLBUITools::showToastWithMessage(std::string("移入收藏失败"));
             };
         } else {
@@ -382,8 +380,8 @@ void TLFSCHomeVC::handleReqFailedEvent(TLFSCHomeRequest& request, Completion com
             else
                 screen.reloadData();
             // A change whose answer was lost may have been made: the cart is read again.
-            if (!isExpired && failure.kind == RequestFailure::Kind::Network)
-                screen.readCartAgainAfterLostAnswer(reply);
+            if (!isExpired)
+                failure.readAgainIfLost([&screen, &reply] { screen.readCartAgainAfterLostAnswer(reply); });
         } else {
             screen.controlPushLoadFinish();
             // A first load that got nothing leaves no cart to show: the network's view, whose 重新加载 reads it again.

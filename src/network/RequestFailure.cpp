@@ -55,6 +55,15 @@ std::string RequestFailure::message() const
     return {};
 }
 
+bool RequestFailure::readAgainIfLost(const std::function<void()>& readAgain) const
+{
+    if (!isAnswerLost())
+        return false;
+    if (readAgain)
+        readAgain();
+    return true;
+}
+
 RequestFailure RequestFailure::beingReported() { return requestFailureBeingReported(); }
 
 RequestFailure::Reporting::Reporting(RequestFailure failure)

@@ -2,6 +2,7 @@
 
 #include "platform/core/Json.h"
 
+#include <functional>
 #include <string>
 
 // Why a send failed, in the terms a screen tells a person: the network (nothing came back), the store's refusal in
@@ -26,6 +27,13 @@ struct RequestFailure {
     static RequestFailure ofAnswer(const Json& reply, const char* reasonKey = "failReason");
 
     bool isRefused() const { return kind == Kind::Refused; }
+    // Whether nothing came back (a time-out, no network): the store may have carried the send out all the same.
+    bool isAnswerLost() const { return kind == Kind::Network; }
+    // After a send that may change what the store holds (a payment, a cancel, a claim, an exchange, a removal): one
+    // whose answer was lost may have been carried out, so `readAgain` reads the store, and the screen shows what it
+    // holds, before it says the send failed or offers it again. Runs it and answers true when the answer was lost;
+    // answers false, running nothing, for a reply that came (a refusal, an unreadable one), which the caller tells.
+    bool readAgainIfLost(const std::function<void()>& readAgain) const;
     bool canRetry() const { return kind == Kind::Network || kind == Kind::Unreadable; }
     // What a toast or an alert says: the store's words, the network message or the one for an unreadable reply;
     // nothing for no failure.

@@ -1,6 +1,7 @@
 #include "src/payment/PayChannel.h"
 
 #include "src/payment/PayChannelSupport.h"
+#include "src/payment/TLFCashierVC.h"
 #include "src/payment/TLMCashierPayModel.h"
 
 #include "platform/core/Registration.h"
@@ -23,4 +24,13 @@ Ref<NSObject> PayChannel::startPayment(
     return protectedSelf;
 }
 
-void PayChannel::handleFailed(const Json& reply) { PayChannelSupport::showFailedReply(reply); }
+void PayChannel::handleFailed(const Json& reply)
+{
+    PayChannelSupport::showFailedReply(reply);
+    // The store refused a payment of the order (its time ran out, it was cancelled or paid meanwhile): the cashier's
+    // desk is out of step with it and is read again, so that it stops offering a payment the store refuses.
+    if (JsonField::text(reply, "failReason").empty())
+        return;
+    if (auto cashier = std::dynamic_pointer_cast<TLFCashierVC>(_fromVC.lock()))
+        cashier->req_queryCashierInfo_URL();
+}

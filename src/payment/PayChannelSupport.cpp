@@ -3,8 +3,10 @@
 #include "src/foundation/ReplyId.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/network/TLNetRequestModel.h"
+#include "src/payment/TLFCashierVC.h"
 #include "src/payment/TLFPayManager.h"
 #include "src/payment/TLMCashierPayModel.h"
+#include "src/payment/TLPayNotConfirmedAlert.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/NSNotificationCenter.h"
@@ -45,6 +47,31 @@ void PayChannelSupport::sendPayInfo(
                 failed(reply.is_null() && isUnreadable ? Json::object() : reply);
             })
         ->request();
+}
+
+void PayChannelSupport::tellAfterReadingOrder(
+    TLFCashierVC& cashier, const std::string& title, const std::string& words, std::function<void(bool isPaid)> report)
+{
+    std::weak_ptr<TLFCashierVC> weakCashier = cashier.self<TLFCashierVC>();
+    cashier.readDeskThen([weakCashier, title, words, report](std::optional<TLFCashierVC::DeskAnswer> answer) {
+        using DeskAnswer = TLFCashierVC::DeskAnswer;
+        if (answer == DeskAnswer::Paid) {
+            if (report)
+                report(true);
+            return;
+        }
+        if (answer == DeskAnswer::AsksPayment)
+            TLBUITools::showAlertWithTitle(title, words);
+        if (report)
+            report(false);
+        // The payment stays unknown: a success the next read finds still ends the cashier as a success does.
+        if (!answer) {
+            TLPayNotConfirmedAlert::showWith([weakCashier, title, words, report] {
+                if (auto cashier = weakCashier.lock())
+                    tellAfterReadingOrder(*cashier, title, words, report);
+            });
+        }
+    });
 }
 
 std::optional<Json> PayChannelSupport::sdkInfoObject(const Json& reply)

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+class TLFCashierVC;
 class TLMCashierPayModel;
 class UIViewController;
 
@@ -46,6 +47,16 @@ void showUnsupported();
 // Takes away the channels' alerts of a cancelled or failed payment still shown ("支付宝支付结果: 您已取消支付"): once a
 // payment of the order succeeded they speak of a payment that no longer matters.
 void dismissStaleResultAlerts();
+
+// A payment made in a page of the app (the bank's one-net page) that ended without the store's word: the page said
+// failed or cancelled, or its answer was lost, and the store may hold the order paid all the same (the bank took it
+// before the page's answer went astray, or refused a second submission of the payment it took). The cashier reads its
+// desk first and shows it; then `report` hears true for an order the store holds paid (its landing reads the order
+// again), and false otherwise: the page's `words` are told under `title` for an order that still asks its payment,
+// nothing more for one the store closed (the desk says so), and a read that got nothing is told as not confirmed, its
+// 再次查询 reading again. `report` should hold screens weakly.
+void tellAfterReadingOrder(TLFCashierVC& cashier, const std::string& title, const std::string& words,
+    std::function<void(bool isPaid)> report);
 
 // The host of a URL in lower case; "" for text that is no URL.
 std::string lowercasedHostOf(const std::string& url);

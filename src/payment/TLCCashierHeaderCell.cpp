@@ -146,6 +146,11 @@ void TLCCashierHeaderCell::configNewLayout()
         message = header->payOrderMes;
     else if (_model && !_model->bottomMes.empty())
         message = _model->bottomMes;
+    // A desk that asks nothing and offers no way to pay is a closed order's: it names the order above the store's
+    // words of what became of it, rather than leaving one line on an empty page.
+    bool isClosed = header && header->payAmount.empty() && _model->payType == "1" && _model->payList.empty();
+    if (isClosed && !header->orderSubmitMes.empty())
+        message = message.empty() ? header->orderSubmitMes : header->orderSubmitMes + "\n" + message;
     if (!message.empty()) {
         auto height = textHeight(message, 12, width - 30);
         desc->setFrame(CGRectMake(15, y + 9, width - 30, height));

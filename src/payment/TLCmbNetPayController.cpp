@@ -1,6 +1,7 @@
 #include "src/payment/TLCmbNetPayController.h"
 
 #include "src/network/ServiceHosts.h"
+#include "src/payment/TLFCashierVC.h"
 #include "src/payment/TLMCashierPayModel.h"
 #include "src/payment/TLMCashierResultModel.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -160,7 +161,47 @@ void TLCmbNetPayController::webViewDidFailLoadWithError(UIWebView&, const UIWebV
         --numRequestsLoading;
     UIApplication::sharedApplication()->networkActivityIndicatorVisible = false;
     if (error.code != UIWebViewError::cancelled)
-        showNoNetOnSelfWithRrefresh([](long) {});
+        showLoadFailed();
+}
+
+void TLCmbNetPayController::showLoadFailed()
+{
+    std::weak_ptr<TLCmbNetPayController> weakSelf = self<TLCmbNetPayController>();
+    showNoNetOnSelfWithRrefresh([weakSelf](long) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->readOrderThenReload();
+    });
+}
+
+void TLCmbNetPayController::readOrderThenReload()
+{
+    // The page that got nothing may have been the confirm, which the bank may have booked: the order is read before
+    // the bank's page offers 确认支付 again, and a paid order ends the payment as its success.
+    auto cashier = std::dynamic_pointer_cast<TLFCashierVC>(fromVC());
+    if (!cashier) {
+        if (webView)
+            webView->reload();
+        return;
+    }
+    std::weak_ptr<TLCmbNetPayController> weakSelf = self<TLCmbNetPayController>();
+    cashier->readDeskThen(
+        [weakSelf](std::optional<TLFCashierVC::DeskAnswer> answer) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf || !strongSelf->webView)
+                return;
+            if (answer == TLFCashierVC::DeskAnswer::Paid) {
+                strongSelf->cmbPayResult(TLMCashierResultModel::PaySuccess);
+                return;
+            }
+            if (!answer) {
+                strongSelf->showLoadFailed();
+                return;
+            }
+            NSURLRequest request;
+            request.URL = strongSelf->_strPayUrl;
+            strongSelf->webView->loadRequest(request);
+        },
+        view());
 }
 
 void TLCmbNetPayController::webViewDidFinishLoad(UIWebView& sender)
@@ -255,15 +296,30 @@ void TLCmbNetPayController::cmbPayResult(unsigned long long outcome)
     result->activityInfo = modelActivity;
     result->enumPayResult = outcome;
     result->modelPay = modelPay;
-    if (outcome != TLMCashierResultModel::PaySuccess) {
-        auto from = fromVC();
-        if (auto navigation = from ? from->navigationController() : nullptr)
-            navigation->popViewControllerAnimated(true);
-        TLBUITools::showAlertWithTitle(cmbResultTitle,
-            outcome == TLMCashierResultModel::PayCancelled ? PayChannelSupport::cancelledText
-                                                           : PayChannelSupport::failedText);
+    auto block = blockCompletion;
+    if (outcome == TLMCashierResultModel::PaySuccess) {
+        if (block)
+            block(protectedSelf, result);
+        return;
     }
-    if (auto block = blockCompletion)
+    auto from = fromVC();
+    if (auto navigation = from ? from->navigationController() : nullptr)
+        navigation->popViewControllerAnimated(true);
+    std::string words
+        = outcome == TLMCashierResultModel::PayCancelled ? PayChannelSupport::cancelledText : PayChannelSupport::failedText;
+    // The page's failed or cancelled is its own word: the bank may have taken the payment all the same.
+    if (auto cashier = std::dynamic_pointer_cast<TLFCashierVC>(from)) {
+        std::weak_ptr<NSObject> weakSelf = protectedSelf;
+        PayChannelSupport::tellAfterReadingOrder(*cashier, cmbResultTitle, words, [weakSelf, block, result](bool isPaid) {
+            if (isPaid)
+                result->enumPayResult = TLMCashierResultModel::PaySuccess;
+            if (block)
+                block(weakSelf.lock(), result);
+        });
+        return;
+    }
+    TLBUITools::showAlertWithTitle(cmbResultTitle, words);
+    if (block)
         block(protectedSelf, result);
 }
 

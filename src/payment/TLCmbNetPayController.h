@@ -72,6 +72,9 @@ public:
 
 private:
     void closePage();
+    // A load that got nothing shows the network's view; its 重新加载 reads the order before the page loads again.
+    void showLoadFailed();
+    void readOrderThenReload();
     void goBackOr(const std::function<void()>& otherwise);
     void leavePage();
     Ref<UITapGestureRecognizer> tapGesture();

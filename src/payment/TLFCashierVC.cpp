@@ -181,7 +181,7 @@ void TLFCashierVC::scheduleDeadlineRead()
         _deadlineTimer->invalidate();
     _deadlineTimer = nullptr;
     auto type = payType();
-    if (type != "4" && type != "5" || !modelCashierDesk)
+    if ((type != "1" && type != "4" && type != "5") || !modelCashierDesk)
         return;
     auto left = cashierStatedSecondsLeft(modelCashierDesk->bottomMes);
     if (!left)
@@ -193,21 +193,27 @@ void TLFCashierVC::scheduleDeadlineRead()
     });
 }
 
-void TLFCashierVC::req_queryCashierInfo_URL()
+void TLFCashierVC::req_queryCashierInfo_URL() { readDeskThen(nullptr); }
+
+void TLFCashierVC::readDeskThen(std::function<void(std::optional<DeskAnswer>)> then, const Ref<UIView>& indicatorView)
 {
+    if (then)
+        _afterRead.push_back(std::move(then));
     if (reqCashier)
         reqCashier->cancelRequest();
     reqCashier = std::make_shared<TLFCashierRequest>();
     reqCashier->setModelCashier(modelCashier);
     std::weak_ptr<TLFCashierVC> weakSelf = self<TLFCashierVC>();
     reqCashier->reqWithView(
-        view(),
+        indicatorView ? indicatorView : view(),
         [weakSelf](TLBaseDataRequest&) {
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
             bool isLeaving = std::exchange(strongSelf->_leavesOnRead, false);
             strongSelf->requestSuccess();
+            strongSelf->tellAfterRead(
+                strongSelf->modelCashierDesk ? std::optional(strongSelf->deskAnswer()) : std::nullopt);
             if (isLeaving)
                 strongSelf->leaveOrAsk();
         },
@@ -215,12 +221,33 @@ void TLFCashierVC::req_queryCashierInfo_URL()
             auto strongSelf = weakSelf.lock();
             if (!strongSelf)
                 return;
+            strongSelf->tellAfterRead(std::nullopt);
             // Without a new desk the one shown decides, as it would have without the read.
             if (std::exchange(strongSelf->_leavesOnRead, false))
                 strongSelf->leaveOrAsk();
             else
                 strongSelf->requsetFail();
         });
+}
+
+TLFCashierVC::DeskAnswer TLFCashierVC::deskAnswer() const
+{
+    auto type = payType();
+    if (type == "3")
+        return DeskAnswer::Paid;
+    // A transfer or a remittance asks its payment by the account it shows; an online desk by its pay rows, which a
+    // cancelled order's desk no longer lists.
+    if (type == "4" || type == "5" || (modelCashierDesk && !modelCashierDesk->payList.empty()))
+        return DeskAnswer::AsksPayment;
+    return DeskAnswer::Closed;
+}
+
+void TLFCashierVC::tellAfterRead(std::optional<DeskAnswer> answer)
+{
+    auto protectedSelf = self<TLFCashierVC>();
+    auto waiting = std::exchange(_afterRead, {});
+    for (auto& then : waiting)
+        then(answer);
 }
 
 void TLFCashierVC::requestSuccess()
@@ -244,7 +271,7 @@ void TLFCashierVC::requestSuccess()
     hiddenWarningView();
     dictCacheCell.clear();
     if (type == "1")
-        aryPayManagers = TLFCashierUtils::filterOrderPayType(*modelCashierDesk, false);
+        aryPayManagers = TLFCashierUtils::filterOrderPayType(*modelCashierDesk, _showsAllPayRows);
     createOrUpdateDefaultTableView();
     scheduleDeadlineRead();
     if (sbTableView)
@@ -395,6 +422,7 @@ void TLFCashierVC::tableViewDidSelectRowAtIndexPath(UITableView& table, const NS
         return;
     }
     dictCacheCell.clear();
+    _showsAllPayRows = true;
     if (modelCashierDesk)
         aryPayManagers = TLFCashierUtils::filterOrderPayType(*modelCashierDesk, true);
     table.reloadData();

@@ -85,6 +85,12 @@ public:
         const Ref<TLMPayManagerModel>& row, const Ref<TLMCashierDeskModel>& desk) const;
 
     void req_queryCashierInfo_URL();
+    // Reads the desk again and shows it, then tells `then` whether the order still asks a payment: false once the
+    // store holds it paid (the desk asks nothing more, payType "3") or closed (no way to pay it left), nothing when
+    // the read got no desk. What a page of the app that paid the order cannot see (a lost answer, a second submission
+    // refused) is learnt so before anything is said. The indicator shows on `indicatorView`, else the cashier's view.
+    enum class DeskAnswer { AsksPayment, Paid, Closed };
+    void readDeskThen(std::function<void(std::optional<DeskAnswer>)> then, const Ref<UIView>& indicatorView = nullptr);
     void requestSuccess();
     void requsetFail();
     void jump2Other();
@@ -120,13 +126,21 @@ private:
     // Leaving: asks whether to leave while the order still waits for its payment, else leaves.
     void leaveOrAsk();
 
+    // What the desk shown says of the order's payment.
+    DeskAnswer deskAnswer() const;
+    // The reads' continuations, told once the read on its way ends.
+    std::vector<std::function<void(std::optional<DeskAnswer>)>> _afterRead;
+    void tellAfterRead(std::optional<DeskAnswer> answer);
+
+    // The person opened 其它支付方式: a desk read again lists every row still.
+    bool _showsAllPayRows { false };
     // When the desk last came, on the app's clock.
     double _deskReadAt { 0 };
     // A close pressed over a stale desk waits for the desk read again: an order cancelled meanwhile (its time ran
     // out) is left without being offered 继续支付.
     bool _leavesOnRead { false };
-    // A transfer's account page is read again when its order's stated time runs out: the store has cancelled it by
-    // then, and the page stops showing an account and an amount to pay.
+    // A desk that asks a payment (online, or a transfer's account) is read again when its order's stated time runs
+    // out: the store has cancelled the order by then, and the page stops offering a way to pay it.
     Ref<NSTimer> _deadlineTimer;
     void scheduleDeadlineRead();
 };

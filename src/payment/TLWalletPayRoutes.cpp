@@ -4,6 +4,7 @@
 #include "src/network/ServiceHosts.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/network/TLComUtilURL.h"
+#include "src/payment/TLFCashierVC.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/FormText.h"
@@ -120,10 +121,49 @@ void TLWalletPayVC::webViewDidFinishLoad(UIWebView&)
     tuloShowHUD(false);
 }
 
-void TLWalletPayVC::webViewDidFailLoadWithError(UIWebView&, const UIWebViewError&)
+void TLWalletPayVC::webViewDidFailLoadWithError(UIWebView&, const UIWebViewError& error)
 {
     _sendGuard.release();
     tuloShowHUD(false);
+    if (error.code != UIWebViewError::cancelled && !_isClosed)
+        readOrderAfterLostLoad(WhenWaiting::OfferReload);
+}
+
+void TLWalletPayVC::readOrderAfterLostLoad(WhenWaiting whenWaiting)
+{
+    WeakRef<TLWalletPayVC> weakSelf = self<TLWalletPayVC>();
+    auto offerReload = [weakSelf] {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->showNoNetOnSelfWithRrefresh([weakSelf](long) {
+                if (auto page = weakSelf.lock())
+                    page->readOrderAfterLostLoad(WhenWaiting::OpenPage);
+            });
+    };
+    auto openPage = [weakSelf] {
+        auto strongSelf = weakSelf.lock();
+        if (!strongSelf || !strongSelf->webView)
+            return;
+        strongSelf->hiddenWarningView();
+        strongSelf->webView->loadRequest(strongSelf->pageRequest());
+    };
+    auto cashier = std::dynamic_pointer_cast<TLFCashierVC>(fromVC.lock());
+    if (!cashier) {
+        whenWaiting == WhenWaiting::OpenPage ? openPage() : offerReload();
+        return;
+    }
+    cashier->readDeskThen(
+        [weakSelf, offerReload, openPage, whenWaiting](std::optional<TLFCashierVC::DeskAnswer> answer) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf || strongSelf->_isClosed)
+                return;
+            if (answer == TLFCashierVC::DeskAnswer::Paid)
+                strongSelf->setResultDelegate("success");
+            else if (answer && whenWaiting == WhenWaiting::OpenPage)
+                openPage();
+            else
+                offerReload();
+        },
+        view());
 }
 
 void TLWalletPayVC::btnClickBack(UIControl&)
@@ -180,6 +220,7 @@ void TLWalletPayRoute::pushPage(const Ref<TLWalletPayVC>& page)
     beginPayment();
     page->delegate = std::dynamic_pointer_cast<TLWalletPayPageDelegate>(self<TLWalletPayRoute>());
     auto origin = fromeViewController();
+    page->fromVC = origin;
     if (auto navigation = origin ? origin->navigationController() : nullptr)
         navigation->pushViewController(page, true);
 }

@@ -47,6 +47,8 @@ public:
 
     // The owner, held strongly while the page is open.
     Ref<TLWalletPayPageDelegate> delegate;
+    // The cashier the page was opened over, which reads the order for it.
+    std::weak_ptr<UIViewController> fromVC;
     Ref<UIWebView> webView;
 
 protected:
@@ -57,6 +59,11 @@ protected:
     virtual bool showsIndicatorPerAddress() const = 0;
 
 private:
+    // A load that got nothing may have been the wallet's confirmation, which may have taken the money: the order is
+    // read, a paid one ends the page as the payment's success, and one still waiting shows the network's view, whose
+    // 重新加载 reads it again before it opens the wallet's page afresh.
+    enum class WhenWaiting { OfferReload, OpenPage };
+    void readOrderAfterLostLoad(WhenWaiting whenWaiting);
     bool _isClosed { false };
     // A tap on the wallet's page that sends (its confirmation link, its form) while the page it asked for is still
     // on its way sends nothing more: one intention, one payment call.

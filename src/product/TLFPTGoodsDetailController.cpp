@@ -46,6 +46,10 @@ TULO_REGISTER_CLASS(TLFPTGoodsDetailController, TULO_PROPERTY(goodsNo), TULO_PRO
     TULO_METHOD("didYanzhengSuccess", [](TLFPTGoodsDetailController& page, const Values&) {
         page.didYanzhengSuccess();
         return Value();
+    }),
+    TULO_METHOD("didLoseReserveAnswer", [](TLFPTGoodsDetailController& page, const Values&) {
+        page.didLoseReserveAnswer();
+        return Value();
     }))
 
 TLFPTGoodsDetailController::TLFPTGoodsDetailController()

@@ -191,6 +191,8 @@ public:
     // Bottom-bar actions, the checks before a purchase leaves the page, and the jumps that follow them.
     void didYanzhengSuccess();
     void didYanzhengfaild();
+    // A reservation whose answer was lost: the goods' stock and reservation are read again.
+    void didLoseReserveAnswer() { req_URL_Inventory(); }
     void clickLiWuShuoMing();
     // The purchase validation's parameters: the business type 8 to 11 and, for a contract phone, its values.
     Json purchaseValidationParams() const;

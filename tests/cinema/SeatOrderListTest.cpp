@@ -25,6 +25,8 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UITextField.h"
 
+#include <atomic>
+
 namespace {
 
 std::string listAlertTitle()
@@ -223,11 +225,15 @@ TEST_F(SeatOrderListTest, AnOrderWhoseTimeRanOutSinceTheListWasReadOpensNoCashie
 {
     pageSizes = { 3 };
     recordCount = 3;
-    answer("order_getList", [](const Json&) {
+    // The store's orders keep the one deadline they were placed with, however often the list is read.
+    auto deadline = seatOrderListDeadline(60);
+    std::atomic<int> reads { 0 }; // Counted on the server's thread.
+    answer("order_getList", [deadline, &reads](const Json&) {
+        ++reads;
         Json list = Json::array();
         for (int index = 0; index < 3; ++index) {
             auto entry = listSeatOrder(index, 1);
-            entry["cancelOrderDate"] = seatOrderListDeadline(60);
+            entry["cancelOrderDate"] = deadline;
             list.push_back(entry);
         }
         return success(
@@ -236,12 +242,20 @@ TEST_F(SeatOrderListTest, AnOrderWhoseTimeRanOutSinceTheListWasReadOpensNoCashie
     auto screen = openList();
     auto first = card(screen, 0);
     ASSERT_TRUE(first && !first->payButton->isHidden());
+    ASSERT_EQ(reads, 1);
+    // The open list learns the lapse as its time passes: the rows close and the list is read again, with no tap.
     Clock::advance(61);
-    ASSERT_TRUE(UIDriver::tap(first->payButton));
-    UIViewController::finishTransitionsInFlight();
-    EXPECT_TRUE(ScreenStandIns::log().empty());
     EXPECT_EQ(first->paymentStateLabel->text(), "过期关闭");
     EXPECT_TRUE(first->payButton->isHidden());
+    settle();
+    screen->xuanZuoTableView->layoutIfNeeded();
+    EXPECT_EQ(reads, 2);
+    first = card(screen, 0);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->payButton->isHidden());
+    screen->clickPayButton(0);
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_TRUE(ScreenStandIns::log().empty());
 
     // An order cancelled from its detail offers no payment when its row is built again, scrolled back into sight.
     screen->tableViewDidSelectRowAtIndexPath(*screen->xuanZuoTableView, NSIndexPath::indexPathForRow(1, 0));

@@ -407,6 +407,12 @@ DemoReply payKitBankPage(const DemoCall& call, DemoState& state)
 DemoReply payKitBankConfirm(const DemoCall& call, DemoState& state)
 {
     auto orderId = call.field("orderId").value_or("");
+    // A second submission of the payment the bank took (a double tap, a reload of a confirm whose answer was lost)
+    // is that payment: the bank answers its success again rather than refusing an order it has paid itself.
+    auto payer = demoPayKitsPayer(state, orderId);
+    if (!payer.empty() && demoPayKitsIsPaid(state, payer, orderId)
+        && demoPayKitsPaidBy(state, payer, orderId) == std::optional<std::string>("招商一网通"))
+        return payKitBankHtml("<p>支付成功</p>", "2");
     auto order = payKitBankOrder(state, orderId);
     if (!order)
         return payKitBankHtml("<p>该订单无需支付或不存在</p>", "1");

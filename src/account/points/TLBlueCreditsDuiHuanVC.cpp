@@ -410,6 +410,10 @@ void TLBlueCreditsDuiHuanVC::gotoDuiHuan()
             if (!strongSelf)
                 return;
             strongSelf->_isExchanging = false;
+            // An exchange whose answer was lost may have been made: the points and the list are read again, as the
+            // store holds them, told once by the request's toast.
+            if (request.failure().readAgainIfLost([&strongSelf] { strongSelf->requestData(); }))
+                return;
             const auto& reply = request.idHandleredResult;
             auto reason = JsonField::textOrNumber(reply, "failReason");
             if (reply.is_object() && JsonField::textOrNumber(reply, "failCode") == "E003")

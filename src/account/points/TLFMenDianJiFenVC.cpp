@@ -330,9 +330,16 @@ void TLFMenDianJiFenVC::post_pointConvert_URL(const Json& parameters)
             strongSelf->post_pointConvertCouponList_URL();
             TLAccountViews::toast(strongSelf->view(), "兑换成功", 1);
         },
-        [weakSelf](TLBaseDataRequest&) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->_isExchanging = false;
+        [weakSelf](TLBaseDataRequest& request) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            strongSelf->_isExchanging = false;
+            // An exchange whose answer was lost may have been made: the points and the coupons are read again.
+            request.failure().readAgainIfLost([&strongSelf] {
+                std::fill(strongSelf->menDianArray.begin(), strongSelf->menDianArray.end(), "0");
+                strongSelf->post_pointConvertCouponList_URL();
+            });
         });
 }
 

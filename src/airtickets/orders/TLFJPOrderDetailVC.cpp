@@ -298,6 +298,10 @@ void TLFJPOrderDetailVC::cancleOrderClick(UIControl&)
             if (!strongSelf || &answered != strongSelf->_cancelRequest.get())
                 return;
             strongSelf->_cancelRequest = nullptr;
+            // A cancel whose answer was lost may have been made: the order is read again and shown as the store
+            // holds it; the request's toast told the network.
+            if (answered.failure().readAgainIfLost([&strongSelf] { strongSelf->req_orderDetail_URL(); }))
+                return;
             strongSelf->showAlertWithTitle(std::string(), "订单取消失败！");
         });
 }

@@ -188,9 +188,18 @@ void TLFShouHuoDiZhiVC::req_URL_DelShouHuoDiZhi()
             else
                 strongSelf->hiddenWarningView();
         },
-        [weakSelf](TLBaseDataRequest&, long long) {
-            if (auto strongSelf = weakSelf.lock())
-                strongSelf->showToastWithMessage(std::string("删除失败"));
+        [weakSelf](TLBaseDataRequest& failed, long long) {
+            auto strongSelf = weakSelf.lock();
+            if (!strongSelf)
+                return;
+            // A removal whose answer was lost may have been made: the addresses are read again as the store holds
+            // them, and the network is told, not 删除失败.
+            auto failure = failed.failure();
+            if (failure.readAgainIfLost([&strongSelf] { strongSelf->req_URL_ShouHuoDiZhi(); })) {
+                strongSelf->showToastWithMessage(failure.message());
+                return;
+            }
+            strongSelf->showToastWithMessage(std::string("删除失败"));
         },
         {});
 }

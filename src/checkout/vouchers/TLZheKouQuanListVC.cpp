@@ -290,8 +290,13 @@ void TLZheKouQuanListVC::exchange(const Ref<TLZheKouQuanListModel>& voucher)
                 screen->showToastWithMessage(std::string("兑换成功，星酷券已发放到您的账户"));
         },
         [current](TLBaseDataRequest& sent) {
-            if (auto screen = current())
-                screen->takeRefusal(sent.idHandleredResult, "unfinishedOrderId");
+            auto screen = current();
+            if (!screen)
+                return;
+            // An exchange whose answer was lost may have been made: the list is read again as the store holds it.
+            if (sent.failure().readAgainIfLost([&screen] { screen->requestList(); }))
+                return;
+            screen->takeRefusal(sent.idHandleredResult, "unfinishedOrderId");
         });
 }
 

@@ -83,6 +83,16 @@ bool TLOrderListItem::canBePaid() const
     return !deadline || NSDate::date().timeIntervalSinceDate(*deadline) < 0;
 }
 
+std::optional<double> TLOrderListItem::secondsLeftToPay() const
+{
+    if (orderStatus != static_cast<std::int32_t>(TLCinemaOrderStatus::WaitingForPayment) || payStatus != 0)
+        return std::nullopt;
+    auto deadline = serverTime(cancelOrderDate);
+    if (!deadline)
+        return std::nullopt;
+    return deadline->timeIntervalSinceDate(NSDate::date());
+}
+
 void TLOrderListModel::parse()
 {
     itemArray.clear();

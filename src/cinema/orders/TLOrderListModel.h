@@ -3,6 +3,7 @@
 #include "src/cinema/api/TLModel.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
     // Whether the order can still be paid: the store listed it waiting for payment and unpaid, and its time to pay
     // ("cancelOrderDate", by the device's clock) has not run out since; a list is the store's word of when it was read.
     bool canBePaid() const;
+    // Seconds of the app's clock until an order waiting for its payment can no longer be paid; nothing for one that
+    // waits for none or states no time.
+    std::optional<double> secondsLeftToPay() const;
 
     std::string orderID;
     std::string siteOrderNo;

@@ -14,6 +14,8 @@
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 
+#include "platform/core/NSNotificationCenter.h"
+#include "platform/core/NSTimer.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIColor.h"
@@ -25,7 +27,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 TULO_REGISTER_CLASS(TLXuanZuoOrderCell)
 TULO_REGISTER_CLASS(TLXuanZuoOrderVC)
@@ -192,8 +196,58 @@ void TLXuanZuoOrderCell::payButtonClicked(UIControl&)
 
 TLXuanZuoOrderVC::~TLXuanZuoOrderVC()
 {
+    NSNotificationCenter::defaultCenter().removeObserver(this);
+    if (lapseTimer)
+        lapseTimer->invalidate();
     if (orderListRequest)
         orderListRequest->cancelRequest();
+}
+
+void TLXuanZuoOrderVC::readAgainWhenPayable()
+{
+    if (!isViewLoaded() || !view()->window())
+        return;
+    bool holdsPayable = std::any_of(orderArray.begin(), orderArray.end(),
+        [](const Ref<TLOrderListItem>& order) { return order && order->secondsLeftToPay(); });
+    if (!holdsPayable)
+        return;
+    // What lapsed closes at once; the rows shown stay until the store's list replaces them.
+    closeLapsedRows();
+    _replacesRowsOnReply = true;
+    startPage(1, false);
+}
+
+void TLXuanZuoOrderVC::closeLapsedRows()
+{
+    for (size_t row = 0; row < orderArray.size(); ++row) {
+        auto& shown = *orderArray[row];
+        if (shown.orderStatus != static_cast<std::int32_t>(TLCinemaOrderStatus::WaitingForPayment) || shown.canBePaid())
+            continue;
+        shown.setOrderStatus(static_cast<std::int32_t>(TLCinemaOrderStatus::ClosedOnExpiry));
+        if (auto card = std::dynamic_pointer_cast<TLXuanZuoOrderCell>(
+                xuanZuoTableView->cellForRowAtIndexPath(NSIndexPath::indexPathForRow(static_cast<long>(row), 0))))
+            card->showEnded(shown);
+    }
+}
+
+void TLXuanZuoOrderVC::scheduleLapseRead()
+{
+    if (lapseTimer)
+        lapseTimer->invalidate();
+    lapseTimer = nullptr;
+    std::optional<double> first;
+    for (auto& order : orderArray) {
+        auto left = order ? order->secondsLeftToPay() : std::nullopt;
+        if (left && *left > 0 && (!first || *left < *first))
+            first = left;
+    }
+    if (!first)
+        return;
+    WeakRef<TLXuanZuoOrderVC> weakSelf = self<TLXuanZuoOrderVC>();
+    lapseTimer = NSTimer::scheduledTimerWithTimeInterval(*first + 1, false, [weakSelf](NSTimer&) {
+        if (auto strongSelf = weakSelf.lock())
+            strongSelf->readAgainWhenPayable();
+    });
 }
 
 long long TLXuanZuoOrderVC::nextPageIndex(size_t held)
@@ -215,6 +269,12 @@ void TLXuanZuoOrderVC::viewDidLoad()
     xuanZuoTableView->separatorStyle = UITableViewCellSeparatorStyle::None;
     xuanZuoTableView->setFuncIsPullDownValid(false, true);
     view()->addSubview(xuanZuoTableView);
+    WeakRef<TLXuanZuoOrderVC> weakSelf = self<TLXuanZuoOrderVC>();
+    NSNotificationCenter::defaultCenter().addObserver(
+        self<TLXuanZuoOrderVC>(), "applicationDidBecomeActive", nullptr, [weakSelf](const NSNotification&) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->readAgainWhenPayable();
+        });
     initRequest();
 }
 
@@ -239,6 +299,7 @@ void TLXuanZuoOrderVC::startPage(long long pageIndex, bool withIndicator)
 
 void TLXuanZuoOrderVC::initRequest()
 {
+    _replacesRowsOnReply = false;
     orderArray.clear();
     startPage(1, true);
 }
@@ -259,11 +320,14 @@ void TLXuanZuoOrderVC::requestFinished(const Json& result, TLFMovieBaseReq& requ
         return;
     auto model = std::make_shared<TLOrderListModel>();
     model->initWithJSON(result);
+    if (std::exchange(_replacesRowsOnReply, false))
+        orderArray.clear();
     orderArray.insert(orderArray.end(), model->itemArray.begin(), model->itemArray.end());
     if (xuanZuoTableView->pullUpView)
         xuanZuoTableView->pullUpView->setHasMore(model->hasMore);
     xuanZuoTableView->reloadData();
     xuanZuoTableView->didLoadFinish();
+    scheduleLapseRead();
     auto size = listScreenSize();
     if (orderArray.empty())
         showEmptyViewForText(emptyMessage(), CGRectMake(0, 64, size.width, size.height - 64));
@@ -363,17 +427,13 @@ void TLXuanZuoOrderVC::clickPayButton(std::int32_t row)
     if (!order.canBePaid()) {
         // Every order of the list whose time ran out is closed with it: the toast says so of the list's orders, and
         // none of them may go on offering 去支付.
+        closeLapsedRows();
         for (size_t other = 0; other < orderArray.size(); ++other) {
-            auto& shown = *orderArray[other];
-            bool isLapsed = shown.orderStatus == static_cast<std::int32_t>(TLCinemaOrderStatus::WaitingForPayment)
-                && !shown.canBePaid();
-            if (!isLapsed && &shown != &order)
+            if (orderArray[other].get() != &order)
                 continue;
-            if (isLapsed)
-                shown.setOrderStatus(static_cast<std::int32_t>(TLCinemaOrderStatus::ClosedOnExpiry));
             if (auto card = std::dynamic_pointer_cast<TLXuanZuoOrderCell>(xuanZuoTableView->cellForRowAtIndexPath(
                     NSIndexPath::indexPathForRow(static_cast<long>(other), 0))))
-                card->showEnded(shown);
+                card->showEnded(order);
         }
         if (order.orderType != voucherOrderType)
             MovieToast::show(TLXuanZuoDetailVC::expiredTitle);

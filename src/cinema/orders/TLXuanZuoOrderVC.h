@@ -69,6 +69,8 @@ protected:
 
 // "选座票订单": the member's seat orders, ten a page, more on a pull up. A row opens the order's detail; "去支付"
 // its pay confirmation. An order the detail reports ended is marked on its own row. Main thread.
+class NSTimer;
+
 class TLXuanZuoOrderVC : public TLBaseMovieVC,
                          public TLFMovieRequestOwner,
                          public TLXuanZuoOrderDelegate,
@@ -101,7 +103,17 @@ public:
     // Marks the order of the row cancelled, on its card too when the card is shown.
     static void markCancelled(const Ref<UITableView>& table, const NSIndexPath& indexPath, TLOrderListItem& order);
 
+    // Back from the background, or once the first of its orders waiting for payment passes its time, the list is
+    // read again while it shows, so that it stops offering 去支付 on an order the store has closed.
+    void readAgainWhenPayable();
+    void scheduleLapseRead();
+    // Marks every row whose time to pay ran out closed, on its card too.
+    void closeLapsedRows();
+    // A read again in place: the rows shown stay until its first page replaces them.
+    bool _replacesRowsOnReply { false };
+
     Ref<TLBTableView> xuanZuoTableView;
+    Ref<NSTimer> lapseTimer;
     Ref<TLOrderListRequest> orderListRequest;
     std::vector<Ref<TLOrderListItem>> orderArray;
 

@@ -113,6 +113,11 @@ void TLFYBPOrderMainVC::recheckOrderTime()
             auto check = screen->reqTimeCheck->modelOrderCheck;
             if (check && check->failType == "2")
                 screen->showTimedOut();
+            // Paid meanwhile (a card's payment whose answer was lost, left by its back arrow): the cashier ends as
+            // the payment's success does, rather than asking to pay an order the store holds paid.
+            else if (check && check->failType == "3")
+                pushPaySuccess(screen->navigationController(), screen->strOrderType, screen->strOrderNo,
+                    std::string(), screen->strOrderAmount, screen->strPageName);
         },
         [current](TLBaseDataRequest&) { current(); });
 }

@@ -4,6 +4,8 @@
 #include "src/account/TLFUserInfo.h"
 #include "src/finance/cashier/TLFYBPPublicUnit.h"
 #include "src/finance/centre/FinanceSupport.h"
+#include "src/finance/centre/TLFJROrderCheckRequest.h"
+#include "src/finance/centre/TLMJROrderCheckModel.h"
 
 #include "platform/core/Registration.h"
 
@@ -86,3 +88,25 @@ void TLRYBPPayRequest::prepareForScreen(const Ref<UIView>& indicatorView)
 }
 
 std::string TLRYBPPayRequest::failureText() const { return strResDesc.empty() ? strFailReason : strResDesc; }
+
+void cashierReadOrderPaid(const std::string& orderNo, const std::string& orderType, const Ref<UIView>& indicator,
+    std::function<void(bool isPaid)> then)
+{
+    auto request = std::make_shared<TLFJROrderCheckRequest>();
+    request->strOrderNo = orderNo;
+    request->strOrderType = orderType;
+    // Kept by its own blocks until it ends, whatever the end: a transfer in flight does not keep its request.
+    auto keep = std::make_shared<Ref<TLFJROrderCheckRequest>>(request);
+    request->addBlockRequestEnded([keep] { keep->reset(); });
+    request->reqVirtualWithView(
+        indicator, 0,
+        [then, keep](TLBaseDataRequest&) {
+            auto check = *keep ? (*keep)->modelOrderCheck : nullptr;
+            if (then)
+                then(check && check->failType == "3");
+        },
+        [then](TLBaseDataRequest&) {
+            if (then)
+                then(false);
+        });
+}

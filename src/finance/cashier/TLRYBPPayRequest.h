@@ -58,6 +58,12 @@ protected:
     std::vector<std::string> pairs() const override;
 };
 
+// Whether the finance service holds the order paid, by its order check ("failType" "3"): `then` hears true or false,
+// and nothing-known (the check got nothing) as false. For a payment whose answer was lost, which the bank may have
+// taken: the screen reads this before it says the payment failed.
+void cashierReadOrderPaid(const std::string& orderNo, const std::string& orderType, const Ref<UIView>& indicator,
+    std::function<void(bool isPaid)> then);
+
 // Sends a filled payment for a cashier screen, which keeps it in `slot` (cancelling the one it replaces) and marks
 // the run in its `isPaying`: a superseded payment's reply does nothing; a reply with a failure reason, or a failure,
 // shows its words through `toast(screen, text)`; a clean reply calls `paid(screen)`.
@@ -88,12 +94,28 @@ void cashierSendPay(const Ref<Screen>& screen, Ref<TLRYBPPayRequest> Screen::*sl
             }
             paid(*strongScreen);
         },
-        [current, toast](TLBaseDataRequest& failed, long long) {
+        [current, toast, paid](TLBaseDataRequest& failed, long long) {
             auto strongScreen = current();
             if (!strongScreen)
                 return;
             strongScreen->isPaying = false;
-            toast(*strongScreen, static_cast<TLRYBPPayRequest&>(failed).failureText());
+            auto text = static_cast<TLRYBPPayRequest&>(failed).failureText();
+            // The bank may have taken a payment whose answer was lost: the order is read before anything is said.
+            if (failed.failure().readAgainIfLost([&] {
+                    WeakRef<Screen> weakScreen = strongScreen;
+                    cashierReadOrderPaid(strongScreen->strOrderNo, strongScreen->strOrderType, strongScreen->view(),
+                        [weakScreen, toast, paid, text](bool isPaid) {
+                            auto screen = weakScreen.lock();
+                            if (!screen)
+                                return;
+                            if (isPaid)
+                                paid(*screen);
+                            else
+                                toast(*screen, text);
+                        });
+                }))
+                return;
+            toast(*strongScreen, text);
         },
         nullptr);
 }

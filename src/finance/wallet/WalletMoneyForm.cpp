@@ -2,9 +2,13 @@
 
 #include "src/finance/wallet/TLCWQDMoneyRows.h"
 #include "src/finance/wallet/TLFWQDChargeVC.h"
+#include "src/finance/wallet/TLFWQDHomeVC.h"
 #include "src/finance/wallet/TLRWQDMoneyRequests.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLBTextField.h"
+#include "src/ui/controls/TLBUITools.h"
+
+#include "platform/ui/UINavigationController.h"
 
 #include <algorithm>
 
@@ -42,6 +46,24 @@ void WalletMoneyForm::watchOrderEnd(const Ref<WalletMoneyForm>& form, TLBaseData
     });
 }
 
+namespace {
+
+void walletBackToHome(SBViewController& screen)
+{
+    auto navigation = screen.navigationController();
+    if (!navigation)
+        return;
+    for (auto& below : navigation->viewControllers()) {
+        if (std::dynamic_pointer_cast<TLFWQDHomeVC>(below)) {
+            navigation->popToViewController(below, true);
+            return;
+        }
+    }
+    navigation->popViewControllerAnimated(true);
+}
+
+}
+
 void WalletMoneyForm::sendOrder(
     const Ref<WalletMoneyForm>& form, TLBaseDataRequest& request, long long type, OrderTexts texts, OrderError error)
 {
@@ -62,8 +84,14 @@ void WalletMoneyForm::sendOrder(
             if (!strongForm)
                 return;
             strongForm->_isSendingOrder = false;
-            strongForm->setAmountFieldEnabled(true);
             auto& screen = strongForm->moneyFormScreen();
+            // A deposit or a withdrawal whose answer was lost may have been made: the form is left for the wallet's
+            // home, which reads its totals again on the way back, rather than offering the same money again.
+            if (done.failure().readAgainIfLost([&screen] { walletBackToHome(screen); })) {
+                TLBUITools::showToastWithMessage(std::string(RequestFailure::networkMessage));
+                return;
+            }
+            strongForm->setAmountFieldEnabled(true);
             screen.showToastWithView(screen.view(), error(done));
         },
         nullptr);

@@ -43,10 +43,10 @@ namespace {
 std::function<void(TLBaseDataRequest&)> readOrderAgainAfterLostAnswer(const WeakRef<TLFDingDanXiangQingVC>& weakSelf)
 {
     return [weakSelf](TLBaseDataRequest& request) {
-        if (request.failure().kind != RequestFailure::Kind::Network)
-            return;
-        if (auto strongSelf = weakSelf.lock())
-            strongSelf->req_mainOrderViewBasicInfo();
+        request.failure().readAgainIfLost([&weakSelf] {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->req_mainOrderViewBasicInfo();
+        });
     };
 }
 

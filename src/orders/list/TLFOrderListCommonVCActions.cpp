@@ -203,11 +203,12 @@ void TLFOrderListCommonVC::customAlertViewClickedButtonAtIndex(TLCusomAlertView&
     // A cancel or a receipt whose answer was lost may have been made: the list is read again from its first page,
     // so that it shows what the store holds. The request stack told the failure.
     auto readAgain = [weakSelf](TLBaseDataRequest& request, long long) {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf || request.failure().kind != RequestFailure::Kind::Network)
-            return;
-        strongSelf->intCurrentPage = 0;
-        strongSelf->req_URL_Orderlist();
+        request.failure().readAgainIfLost([&weakSelf] {
+            if (auto strongSelf = weakSelf.lock()) {
+                strongSelf->intCurrentPage = 0;
+                strongSelf->req_URL_Orderlist();
+            }
+        });
     };
     if (&alert == alertDelete.get()) {
         if (reqOperate)

@@ -172,9 +172,9 @@ void TLFWdtlTHHProgressListVC::req_URL_CancelApply(const Ref<TLMWdtlTHHReturnRec
             if (auto strongSelf = current())
                 strongSelf->reqSucc_URL_CancelApply();
         },
-        [current](TLBaseDataRequest&, long long) {
+        [current](TLBaseDataRequest& sent, long long) {
             if (auto strongSelf = current())
-                strongSelf->reqFail_URL_CancelApply();
+                strongSelf->reqFail_URL_CancelApply(sent.failure());
         },
         [](TLBaseDataRequest&) {});
 }
@@ -183,10 +183,25 @@ void TLFWdtlTHHProgressListVC::reqSucc_URL_CancelApply()
 {
     auto protectedSelf = self<TLFWdtlTHHProgressListVC>();
     showToastWithMessage(std::string("取消成功"));
+    readListFromTop();
+}
+
+void TLFWdtlTHHProgressListVC::readListFromTop()
+{
     intCurrentPage = 0;
     if (sbTableView)
         sbTableView->setContentOffset(CGPointMake(0, 0), false);
     requestNextPage();
 }
 
-void TLFWdtlTHHProgressListVC::reqFail_URL_CancelApply() { showToastWithMessage(std::string("取消失败")); }
+void TLFWdtlTHHProgressListVC::reqFail_URL_CancelApply(const RequestFailure& failure)
+{
+    // A cancel whose answer was lost may have been carried out: the list is read again from its top and shows the
+    // application as the store holds it, rather than offering 取消申请 of one the store has cancelled.
+    if (failure.readAgainIfLost([this] {
+            showToastWithMessage(std::string(RequestFailure::networkMessage));
+            readListFromTop();
+        }))
+        return;
+    showToastWithMessage(std::string("取消失败"));
+}

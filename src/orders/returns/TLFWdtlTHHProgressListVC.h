@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/network/RequestFailure.h"
 #include "src/orders/returns/THHPagedListVC.h"
 #include "src/orders/returns/TLFWdtlTHHProgressCell.h"
 
@@ -26,7 +27,8 @@ public:
     void alertViewClickedButtonAtIndex(UIAlertView& alert, long buttonIndex) override;
     void req_URL_CancelApply(const Ref<TLMWdtlTHHReturnRecord>& order);
     void reqSucc_URL_CancelApply();
-    void reqFail_URL_CancelApply();
+    void reqFail_URL_CancelApply(const RequestFailure& failure);
+    void readListFromTop();
 
     std::optional<long> numberOfSectionsInTableView(UITableView&) override;
     long tableViewNumberOfRowsInSection(UITableView&, long) override { return 1; }

@@ -4,6 +4,7 @@
 #include "src/foundation/MobileNumberInput.h"
 #include "src/foundation/TLBCheckRule.h"
 #include "src/foundation/TLBExtensionView.h"
+#include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLComUtilReqURL.h"
 #include "src/ui/base/MBProgressHUD.h"
@@ -472,6 +473,10 @@ std::string CustomAlertView::shijianchuoFromdate(long long seconds)
 void CustomAlertView::dataAnalysis_YuYue_With(const std::optional<Json>& reply)
 {
     hideProgress();
+    // A booking whose answer was lost may have been made: the dialog closes and the page reads the reservation
+    // again, rather than saying 预约失败 and offering the booking again.
+    if (!reply && RequestFailure::beingReported().readAgainIfLost([this] { tellOwnerOfLostAnswer(); }))
+        return;
     if (!customAlertIsYes(reply)) {
         showToast(customAlertReason(reply).value_or("预约失败"));
         return;
@@ -491,6 +496,21 @@ void CustomAlertView::dataAnalysis_YuYue_With(const std::optional<Json>& reply)
     successAlert->show();
     CusShowView->setHidden(true);
     tellOwnerOfSuccess();
+}
+
+void CustomAlertView::tellOwnerOfLostAnswer()
+{
+    auto protectedSelf = self<CustomAlertView>();
+    auto owner = delegate.lock();
+    endEditing();
+    dismissMyAlertView();
+    TLBUITools::showToastWithMessage(std::string(RequestFailure::networkMessage));
+    if (!owner)
+        return;
+    if (auto typed = std::dynamic_pointer_cast<CustomerAlertDelegate>(owner))
+        typed->didLoseReserveAnswer();
+    else if (owner->respondsToSelector("didLoseReserveAnswer"))
+        owner->performSelector("didLoseReserveAnswer", {});
 }
 
 void CustomAlertView::tellOwnerOfSuccess()

@@ -26,6 +26,9 @@ public:
     virtual void didYanzhengSuccess() = 0;
     // Declared for a failed check; the dialog tells the shopper instead and never sends it.
     virtual void didYanzhengfaild() = 0;
+    // The booking's answer was lost, and the server may have booked it: the dialog has closed, and the owner reads
+    // the reservation again. An owner of another class is sent "didLoseReserveAnswer" by name when it answers it.
+    virtual void didLoseReserveAnswer() = 0;
 };
 
 // The dialog in which a logged-in shopper reserves a goods for a coming rush sale: a mobile number, an SMS code
@@ -109,4 +112,5 @@ private:
     Ref<SBRequest> send(
         const char* path, const Json& params, void (CustomAlertView::*step)(const std::optional<Json>&));
     void tellOwnerOfSuccess();
+    void tellOwnerOfLostAnswer();
 };

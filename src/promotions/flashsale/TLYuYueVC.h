@@ -64,6 +64,7 @@ public:
     void selectcellwithindex(const NSIndexPath& indexPath, const Ref<NSObject>& other) override;
     void didYanzhengSuccess() override;
     void didYanzhengfaild() override { }
+    void didLoseReserveAnswer() override { requestData(); }
     void tldOp_noLoginAndCancel();
     void refreshHeaderDidTriggerRefresh(PullDownRefreshHeaderView&) override;
     std::optional<bool> refreshHeaderDataSourceIsLoading(PullDownRefreshHeaderView&) override { return isRefresh; }

@@ -218,7 +218,15 @@ void TLDSLWDingDanXiangQing::req_cancelOrder_URL()
             if (auto navigation = strongSelf->navigationController())
                 navigation->popViewControllerAnimated(true);
         },
-        [](TLBaseDataRequest&) {});
+        // A cancel whose answer was lost may have been carried out: the order is read again and shown as the store
+        // holds it, and the list of gifts reads it again too.
+        readAgainWhenLost(self<TLDSLWDingDanXiangQing>(), &TLDSLWDingDanXiangQing::readAgainAfterLostCancel));
+}
+
+void TLDSLWDingDanXiangQing::readAgainAfterLostCancel()
+{
+    TLFUserInfo::shared()->isNeedRefreshSendGiftList = true;
+    req_mobileCheckoutDetail_URL();
 }
 
 Json TLDSLWDingDanXiangQing::appCountSendState() const
@@ -234,10 +242,13 @@ Json TLDSLWDingDanXiangQing::appCountSendState() const
 void TLDSLWDingDanXiangQing::drawTable()
 {
     auto protectedSelf = self<TLDSLWDingDanXiangQing>();
-    if (modelOrderDetail_ && detailIsYes(modelOrderDetail_->isShowCancelOrderButton) && superNavBarView) {
-        if (auto cancel = superNavBarView->btnRight()) {
-            cancel->setHidden(false);
+    if (auto cancel = superNavBarView ? superNavBarView->btnRight() : nullptr) {
+        // An order read again after it was cancelled offers no cancel any more.
+        bool canCancel = modelOrderDetail_ && detailIsYes(modelOrderDetail_->isShowCancelOrderButton);
+        cancel->setHidden(!canCancel);
+        if (canCancel) {
             cancel->setTitle("取消订单", UIControlState::Normal);
+            cancel->removeTarget(protectedSelf.get(), UIControlEvents::TouchUpInside);
             cancel->addTarget(protectedSelf, &TLDSLWDingDanXiangQing::quXiaoDingDan, UIControlEvents::TouchUpInside);
         }
     }

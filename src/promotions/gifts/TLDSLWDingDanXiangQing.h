@@ -43,6 +43,7 @@ public:
     void req_mobileCheckoutDetail_URL();
     void req_mainOrderViewShipping_URL();
     void req_cancelOrder_URL();
+    void readAgainAfterLostCancel();
     void requestGiftOrderDetailInfoSuccess();
     void requestGiftOrderDetailInfoFail();
     void drawTable();

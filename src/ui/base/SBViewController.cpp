@@ -1,6 +1,7 @@
 #include "src/ui/base/SBViewController.h"
 
 #include "src/network/RequestFailure.h"
+#include "src/network/TLBaseDataRequest.h"
 #include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/base/SBReachability.h"
 #include "src/ui/controls/TLBButton.h"
@@ -337,3 +338,5 @@ void SBViewController::setSectondVcNavBar()
         }
     }
 }
+
+RequestFailure SBViewController::requestFailureOf(const TLBaseDataRequest& request) { return request.failure(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/network/RequestFailure.h"
 #include "src/ui/base/Forward.h"
 #include "src/ui/base/PullRefreshView.h"
 #include "src/ui/base/SBNavigationBarView.h"
@@ -27,6 +28,8 @@ struct RequestFailure;
 // The screen is the delegate and data source of its default table and the delegate of the table's refresh
 // views: subclasses override the table methods and didBeginLoadData. Main thread only, except the toasts and
 // alerts, which may be asked for from any thread.
+class TLBaseDataRequest;
+
 class SBViewController : public UIViewController,
                          public UITableViewDelegate,
                          public UITableViewDataSource,
@@ -192,6 +195,24 @@ public:
                 ((*strongScreen).*reload)(args...);
         };
     }
+    // The failure block of a send that may change what the store holds: when its answer was lost, the screen, while
+    // it lives, reads the store again by `read` (RequestFailure::readAgainIfLost); for a reply that came, `otherwise`
+    // runs, when given, with the request (the store's refusal is the caller's to tell).
+    using RequestFailedBlock = std::function<void(TLBaseDataRequest&)>;
+    template <class Screen>
+    static RequestFailedBlock readAgainWhenLost(
+        const Ref<Screen>& screen, void (Screen::*read)(), RequestFailedBlock otherwise = nullptr)
+    {
+        return [weakScreen = WeakRef<Screen>(screen), read, otherwise = std::move(otherwise)](TLBaseDataRequest& request) {
+            if (requestFailureOf(request).readAgainIfLost([&weakScreen, read] {
+                    if (auto strongScreen = weakScreen.lock())
+                        ((*strongScreen).*read)();
+                }))
+                return;
+            if (otherwise)
+                otherwise(request);
+        };
+    }
     void showNoNetOnSelfWithFrame(const CGRect& frame, WarningButtonBlock refresh);
     // The title is not shown; no message shows the table's no-network message.
     void showNoNetWithTitle(const std::optional<std::string>& title, const std::optional<std::string>& message,
@@ -246,6 +267,8 @@ public:
     Ref<NSObject> vcRoute;
 
 protected:
+    // Why the send whose failure callback is running failed.
+    static RequestFailure requestFailureOf(const TLBaseDataRequest& request);
     // Where the default table and the bar-less warning views go: (0, 64), the screen's width, its height less 64.
     static CGRect screenFrameBelowBar();
 

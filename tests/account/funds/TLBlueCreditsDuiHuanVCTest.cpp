@@ -182,12 +182,16 @@ TEST_F(TLBlueCreditsDuiHuanVCTest, AnUnverifiedPhoneLeadsToVerificationAndOtherR
     EXPECT_EQ(alertMessage(), "服务器开小差儿了，请稍后再试");
     EXPECT_EQ(AlertPresenter::shared().topAlert()->alertTitle(), "提示");
 
-    // An exchange that got no answer says the network failed, where it once said nothing.
+    // An exchange that got no answer may have been made: the points and the list are read again, and the network's
+    // failure is told once, by the toast, with no alert beside it.
     AlertPresenter::shared().resetForTesting();
+    auto listReads = sent(blueListPath);
     backEnd.route("POST", blueExchangePath, FakeReply { .dropsConnection = true });
     exchange->gotoDuiHuan();
     settle();
-    EXPECT_EQ(alertMessage(), "网络请求失败,请检查你的网络");
+    EXPECT_EQ(alertMessage(), "");
+    EXPECT_TRUE(toasted("网络请求失败,请检查你的网络"));
+    EXPECT_EQ(sent(blueListPath), listReads + 1);
 }
 
 TEST_F(TLBlueCreditsDuiHuanVCTest, AListRefusedSaysWhyNeverAnEmptyAlert)

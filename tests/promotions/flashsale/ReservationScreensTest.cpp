@@ -7,6 +7,7 @@
 #include "src/home/content/TLMGoodsBean.h"
 #include "src/home/content/TLMGoodsListItem.h"
 #include "src/home/content/TLMPriceBean.h"
+#include "src/network/RequestFailure.h"
 #include "src/promotions/TLFQGMyRemindVC.h"
 #include "src/promotions/activity/TLTimeCountDown.h"
 #include "src/promotions/channel/TLFQGTools.h"
@@ -46,6 +47,7 @@ class YuYueOwner : public UIViewController, public CustomerAlertDelegate {
 public:
     void didYanzhengSuccess() override { heard.push_back("success"); }
     void didYanzhengfaild() override { heard.push_back("failed"); }
+    void didLoseReserveAnswer() override { heard.push_back("read again"); }
     std::vector<std::string> heard;
 };
 
@@ -105,6 +107,16 @@ protected:
         auto dialog = std::make_shared<CustomAlertView>();
         dialog->initWithdelegate(owner, "G1", "S1");
         dialog->showView();
+        return dialog;
+    }
+    // The owner in front, its dialog filled in and its code checked, which books the reservation.
+    Ref<CustomAlertView> bookFrom(const Ref<YuYueOwner>& owner)
+    {
+        navigation->pushViewController(owner, false);
+        auto dialog = openDialog(owner);
+        dialog->textViewMobile->setText("13800138000");
+        dialog->textViewCode->setText("246810");
+        dialog->checkMobileCode();
         return dialog;
     }
     static void type(const Ref<TLTextFieldNumberPad>& field, const std::string& text)
@@ -171,6 +183,20 @@ TEST_F(ReservationTest, TheCodeLocksTheNumberForAMinute)
     dialog->dismissMyAlertView();
 }
 
+TEST_F(ReservationTest, ABookingWhoseAnswerWasLostClosesTheDialogAndHasTheOwnerReadAgain)
+{
+    reply(yyCheckPath, { { "isSuccess", "Y" } });
+    backEnd.route("POST", yyReservePath, FakeReply { .body = R"({"isSuccess":"Y"})", .dropsConnection = true });
+    auto owner = std::make_shared<YuYueOwner>();
+    auto dialog = bookFrom(owner);
+    // The store may have booked it: no 预约失败 and no dialog offering the booking again, the network told once.
+    EXPECT_TRUE(settle([&] { return !owner->heard.empty(); }));
+    EXPECT_EQ(owner->heard, (std::vector<std::string> { "read again" }));
+    EXPECT_TRUE(shows(RequestFailure::networkMessage));
+    EXPECT_FALSE(shows("预约失败"));
+    EXPECT_FALSE(dialog->superview());
+}
+
 TEST_F(ReservationTest, ABookedReservationTellsTheOwnerAndOpensTheReservations)
 {
     reply(yyCheckPath, { { "isSuccess", "Y" } });
@@ -183,11 +209,7 @@ TEST_F(ReservationTest, ABookedReservationTellsTheOwnerAndOpensTheReservations)
         return Value();
     });
     auto owner = std::make_shared<YuYueOwner>();
-    navigation->pushViewController(owner, false);
-    auto dialog = openDialog(owner);
-    dialog->textViewMobile->setText("13800138000");
-    dialog->textViewCode->setText("246810");
-    dialog->checkMobileCode();
+    auto dialog = bookFrom(owner);
     EXPECT_TRUE(settle([&] { return shows("预约失败"); }));
     EXPECT_TRUE(owner->heard.empty());
     Clock::advance(3);
