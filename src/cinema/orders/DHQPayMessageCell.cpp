@@ -173,4 +173,9 @@ std::optional<bool> DHQPayMessageCell::textFieldShouldReturn(UITextField& field)
     return true;
 }
 
-void DHQPayMessageCell::textFieldDidEndEditing(UITextField&) { saveUserPhone(); }
+void DHQPayMessageCell::textFieldDidEndEditing(UITextField& field)
+{
+    saveUserPhone();
+    // The order goes to the number the field shows, however its editing ended (a row pressed, the screen left).
+    report(field.text());
+}
