@@ -148,9 +148,11 @@ void DHQPayMessageCell::report(const std::string& phone)
 
 void DHQPayMessageCell::hiddenKeyBoard()
 {
+    // The end of its editing reports the number.
     if (phoneTextField->isFirstResponder())
         phoneTextField->resignFirstResponder();
-    report(phoneTextField->text());
+    else
+        report(phoneTextField->text());
 }
 
 std::optional<bool> DHQPayMessageCell::textField(UITextField& field, NSRange range, const std::string& string)
@@ -161,7 +163,6 @@ std::optional<bool> DHQPayMessageCell::textField(UITextField& field, NSRange ran
     if (!whole)
         return MobileNumberInput::shouldChangeCharacters(field, range, string);
     field.setText(*whole);
-    report(field.text());
     field.resignFirstResponder();
     return false;
 }
@@ -169,7 +170,6 @@ std::optional<bool> DHQPayMessageCell::textField(UITextField& field, NSRange ran
 std::optional<bool> DHQPayMessageCell::textFieldShouldReturn(UITextField& field)
 {
     field.resignFirstResponder();
-    report(field.text());
     return true;
 }
 
