@@ -27,7 +27,7 @@ export CCACHE_STATSLOG := $(abspath $(BUILD_DIR))/build-stats/ccache.log
 STEP = @bash scripts/build-stats step $(BUILD_DIR)
 
 .PHONY: test run build configure bootstrap bench clean
-.PHONY: fuzz gallery failures
+.PHONY: fuzz gallery failures forms
 .PHONY: sanitize
 
 bootstrap:
@@ -113,6 +113,12 @@ sanitize-soak:
 # run first, to log what they send); not part of make test, which holds a fixed sample of it.
 failures: build
 	@python3 scripts/failures -b $(BUILD_DIR) -j $(JOBS) --walks
+
+# docs/forms.md: every screen the walks show with fields, typed into field by field without the return key, every
+# other control pressed and the fields read after each, then sent as the walk sends it (the walks run first, to log
+# their touches); not part of make test, which holds a fixed sample of it.
+forms: build
+	@python3 scripts/forms -b $(BUILD_DIR) -j $(JOBS) --walks
 
 # Every screen of the runner walks of tests/app/scripts (WALKS="road cart" for some), $(JOBS) walks at a time, with a
 # picture and a lint after every command: an index in $(BUILD_DIR)/gallery/index.html and a page for each walk, then

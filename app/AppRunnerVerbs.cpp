@@ -22,7 +22,10 @@
 #include "platform/ui/UIMenuController.h"
 #include "platform/ui/UIMotionEvents.h"
 #include "platform/ui/UINavigationController.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIPasteboard.h"
+#include "platform/ui/UITextField.h"
+#include "platform/ui/UITextView.h"
 #include "platform/ui/UIWindow.h"
 
 #include <algorithm>
@@ -107,6 +110,73 @@ std::string pasteboardLine()
     return "[pasteboard] " + text + "\n";
 }
 
+// The text inputs a person sees, the screen's window first, then a panel's over it, each in the order of its tree.
+std::vector<Ref<UIView>> shownInputs(const std::vector<Ref<UIWindow>>& windows)
+{
+    std::vector<Ref<UIView>> inputs;
+    for (auto& root : windows) {
+        if (!root)
+            continue;
+        for (auto& view : UIDriver::findAllByClass(root, "UIView")) {
+            if ((view->isKindOfClass("UITextField") || view->isKindOfClass("UITextView")) && UIDriver::isVisible(view))
+                inputs.push_back(view);
+        }
+    }
+    return inputs;
+}
+
+// The label at the left of an input in its row, as a person reads what the field is for.
+std::string headingOf(const Ref<UIView>& input)
+{
+    auto rect = input->convertRectToView(input->bounds(), nullptr);
+    double middle = CGRectGetMidY(rect);
+    std::string heading;
+    double nearest = 0;
+    auto container = input->superview();
+    for (int level = 0; container && level < 2 && heading.empty(); ++level, container = container->superview()) {
+        for (auto& view : UIDriver::findAllByClass(container, "UILabel")) {
+            auto text = trimmed(std::static_pointer_cast<UILabel>(view)->text());
+            if (text.empty() || !UIDriver::isVisible(view) || view->isDescendantOfView(input))
+                continue;
+            auto labelRect = view->convertRectToView(view->bounds(), nullptr);
+            double distance = CGRectGetMinX(rect) - CGRectGetMinX(labelRect);
+            if (middle < CGRectGetMinY(labelRect) || middle > CGRectGetMaxY(labelRect) || distance <= 0)
+                continue;
+            if (heading.empty() || distance < nearest) {
+                heading = std::string(text);
+                nearest = distance;
+            }
+        }
+    }
+    return heading;
+}
+
+// One line per input, its parts apart by tabs: its number, the label heading it, its placeholder, its text (breaks as
+// "\n"), and "focused" for the one the keys go to.
+std::string fieldLines(const std::vector<Ref<UIView>>& inputs)
+{
+    auto oneLine = [](const std::string& text) {
+        std::string line;
+        for (char c : text)
+            line += c == '\n' ? std::string("\\n") : c == '\t' ? std::string(" ") : std::string(1, c);
+        return line;
+    };
+    std::string lines;
+    for (size_t index = 0; index < inputs.size(); ++index) {
+        auto& input = inputs[index];
+        std::string placeholder, text;
+        if (auto field = std::dynamic_pointer_cast<UITextField>(input)) {
+            placeholder = field->placeholder();
+            text = field->text();
+        } else if (auto view = std::dynamic_pointer_cast<UITextView>(input)) {
+            text = view->text();
+        }
+        lines += "[field " + std::to_string(index + 1) + "]\t" + oneLine(headingOf(input)) + "\t" + oneLine(placeholder)
+            + "\t" + oneLine(text) + (input->isFirstResponder() ? "\tfocused" : "") + "\n";
+    }
+    return lines;
+}
+
 }
 
 const std::vector<AppRunner::Verb>& AppRunner::verbs()
@@ -119,6 +189,22 @@ const std::vector<AppRunner::Verb>& AppRunner::verbs()
                 runner.settle();
                 runner._out << UIDriver::dump(runner.window());
                 return std::string();
+            } },
+        { "fields", { "" }, "", VerbReach::Anywhere,
+            [](Runner& runner, Argument) {
+                runner.settle();
+                auto front = runner.navigation() ? runner.navigation()->topViewController() : nullptr;
+                runner._out << "[screen " << (front ? front->className() : std::string()) << "]\n"
+                            << fieldLines(shownInputs({ runner.window(), runner.panelWindow() }));
+                return std::string();
+            } },
+        { "field", { "N" }, "a number", VerbReach::TheScreen,
+            [](Runner& runner, Argument argument) {
+                auto inputs = shownInputs({ runner.window(), runner.panelWindow() });
+                auto number = RunnerSupport::parseNumber(argument);
+                if (!number || *number < 1 || *number > static_cast<double>(inputs.size()) || *number != std::floor(*number))
+                    return "the screen shows " + std::to_string(inputs.size()) + " fields, not " + std::string(argument);
+                return runner.settledAfter(failure(UIDriver::tap(inputs[static_cast<size_t>(*number) - 1])));
             } },
         { "texts", { "" }, "", VerbReach::Anywhere, [](Runner&, Argument) { return std::string(); },
             VerbEnd::ListsPictures },

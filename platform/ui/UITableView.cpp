@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Registration.h"
 #include "platform/ui/SubviewSlot.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
@@ -319,8 +320,7 @@ Ref<UITableViewCell> UITableView::dequeueReusableCellWithIdentifier(const std::s
 {
     auto queue = _reuseQueues.find(identifier);
     if (queue != _reuseQueues.end() && !queue->second.empty()) {
-        auto cell = queue->second.back();
-        queue->second.pop_back();
+        auto cell = takeQueuedCell(queue->second);
         cell->prepareForReuse();
         return cell;
     }
@@ -333,10 +333,42 @@ Ref<UITableViewCell> UITableView::dequeueReusableCellWithIdentifier(const std::s
     return cell;
 }
 
+Ref<UITableViewCell> UITableView::takeQueuedCell(std::vector<Ref<UITableViewCell>>& queue)
+{
+    auto owns = [&](const Ref<UITableViewCell>& cell, const NSIndexPath& row) {
+        auto found = _rowsOfQueuedCells.find(cell.get());
+        return found != _rowsOfQueuedCells.end() && found->second == row;
+    };
+    auto holdsTheFocus = [](const Ref<UITableViewCell>& cell) {
+        auto responder = dynamicCast<UIView>(UIResponder::currentFirstResponder());
+        return responder && responder->isDescendantOfView(cell);
+    };
+    // The row's own cell first; else the last queued that no reloaded row is waiting for and that holds no focus.
+    auto chosen = queue.end();
+    if (_rowBeingShown)
+        chosen = std::find_if(queue.begin(), queue.end(), [&](const auto& cell) { return owns(cell, *_rowBeingShown); });
+    for (auto it = queue.rbegin(); chosen == queue.end() && it != queue.rend(); ++it) {
+        if (!_rowsOfQueuedCells.contains(it->get()) && !holdsTheFocus(*it))
+            chosen = std::prev(it.base());
+    }
+    for (auto it = queue.rbegin(); chosen == queue.end() && it != queue.rend(); ++it) {
+        if (!holdsTheFocus(*it))
+            chosen = std::prev(it.base());
+    }
+    if (chosen == queue.end())
+        chosen = std::prev(queue.end());
+    auto cell = *chosen;
+    queue.erase(chosen);
+    _rowsOfQueuedCells.erase(cell.get());
+    return cell;
+}
+
 Ref<UITableViewCell> UITableView::dequeueReusableCellWithIdentifier(
     const std::string& identifier, const NSIndexPath& indexPath)
 {
+    auto asked = std::exchange(_rowBeingShown, indexPath);
     auto cell = dequeueReusableCellWithIdentifier(identifier);
+    _rowBeingShown = asked;
     if (!cell) {
         Log::error("UITableView: no cell class is registered for \"" + identifier + "\"");
         return nullptr;
@@ -611,7 +643,9 @@ void UITableView::showCell(const NSIndexPath& indexPath)
     auto dataSource = this->dataSource();
     if (!dataSource)
         return;
+    auto asked = std::exchange(_rowBeingShown, indexPath);
     auto cell = dataSource->tableViewCellForRowAtIndexPath(*this, indexPath);
+    _rowBeingShown = asked;
     if (!cell) {
         Log::error("UITableView: the data source gave no cell for row " + indexPath.description());
         return;
@@ -636,14 +670,31 @@ void UITableView::showCell(const NSIndexPath& indexPath)
         delegate->tableViewWillDisplayCell(*this, *cell, indexPath);
 }
 
-void UITableView::enqueueCell(const Ref<UITableViewCell>& cell)
+namespace {
+
+bool holdsATextInput(const UIView& view)
+{
+    if (dynamic_cast<const TextInput*>(&view))
+        return true;
+    return std::any_of(view.subviews().begin(), view.subviews().end(),
+        [](const Ref<UIView>& subview) { return holdsATextInput(*subview); });
+}
+
+}
+
+void UITableView::enqueueCell(const Ref<UITableViewCell>& cell, std::optional<NSIndexPath> shownRow)
 {
     if (_deleteConfirmation && _deleteConfirmation->superview() == cell)
         hideDeleteConfirmation();
     if (cell->superview().get() == this)
         cell->removeFromSuperview();
-    if (!cell->reuseIdentifier().empty())
-        _reuseQueues[cell->reuseIdentifier()].push_back(cell);
+    if (cell->reuseIdentifier().empty())
+        return;
+    _reuseQueues[cell->reuseIdentifier()].push_back(cell);
+    if (shownRow && holdsATextInput(*cell))
+        _rowsOfQueuedCells[cell.get()] = *shownRow;
+    else
+        _rowsOfQueuedCells.erase(cell.get());
 }
 
 void UITableView::updateSupplements(Supplement kind, const CGRect& visible)
@@ -705,7 +756,7 @@ void UITableView::dropAllVisibleViews()
     auto cells = std::move(_visibleCells);
     _visibleCells.clear();
     for (auto& [path, cell] : cells)
-        enqueueCell(cell);
+        enqueueCell(cell, path);
     dropVisibleSupplements();
 }
 

@@ -294,7 +294,8 @@ private:
     void orderManagedSubviews();
     Ref<UIView> makeSupplement(Supplement kind, long section, const SectionGeometry& geometry);
     void showCell(const NSIndexPath& indexPath);
-    void enqueueCell(const Ref<UITableViewCell>& cell);
+    void enqueueCell(const Ref<UITableViewCell>& cell, std::optional<NSIndexPath> shownRow = std::nullopt);
+    Ref<UITableViewCell> takeQueuedCell(std::vector<Ref<UITableViewCell>>& queue);
     void dropAllVisibleViews();
     void dropVisibleSupplements();
     Batch& openBatch();
@@ -332,6 +333,11 @@ private:
     std::map<long, Ref<UIView>> _visibleHeaders;
     std::map<long, Ref<UIView>> _visibleFooters;
     std::map<std::string, std::vector<Ref<UITableViewCell>>, std::less<>> _reuseQueues;
+    // The row each queued cell holding a text field showed when a reload dropped it, and the row whose cell is being
+    // asked for: a reload hands such a row the cell it had, so a field being typed into (or being tapped) stays with
+    // its own row.
+    std::map<const UITableViewCell*, NSIndexPath> _rowsOfQueuedCells;
+    std::optional<NSIndexPath> _rowBeingShown;
     std::map<std::string, CellFactory, std::less<>> _cellFactories;
     bool _isUpdatingVisibleViews { false };
 

@@ -262,6 +262,34 @@ TEST_F(SeatOrderConfirmationTest, ThePhoneIsCheckedAndThePasswordAskedOnlyForCou
     EXPECT_EQ(ScreenStandIns::log().at(1), "TLPaySuccessVC.paySuccessType=1");
 }
 
+TEST_F(SeatOrderConfirmationTest, TheOrderGoesToTheNumberTheFieldShowsHoweverItsEditingEnded)
+{
+    auto screen = openConfirmation();
+    ASSERT_TRUE(screen->payMessageCell);
+    // The phone row lies at the foot of the order: the list is scrolled to it.
+    auto& table = *screen->orderTableView;
+    table.layoutIfNeeded();
+    table.setContentOffset(
+        CGPointMake(0, std::max<CGFloat>(0, table.contentSize().height - table.bounds().size.height)), false);
+    table.layoutIfNeeded();
+    auto field = screen->payMessageCell->phoneTextField;
+    ASSERT_TRUE(field->window());
+    ASSERT_TRUE(field->becomeFirstResponder());
+    field->setText({});
+    // The eleventh digit completes the number, which the order takes, and closes the keyboard.
+    field->insertText("13912345678");
+    EXPECT_FALSE(field->isFirstResponder());
+    // A digit taken away again, and the editing ended by a touch elsewhere rather than the return key.
+    ASSERT_TRUE(field->becomeFirstResponder());
+    field->deleteBackward();
+    screen->view()->endEditing(true);
+    EXPECT_EQ(field->text(), "1391234567");
+    submit(screen);
+    EXPECT_EQ(alertTitle(), "电话号错误");
+    settle();
+    EXPECT_TRUE(sent("user_order_save").empty());
+}
+
 TEST_F(SeatOrderConfirmationTest, ASubmissionOrAPriceOnItsWayHoldsTheSubmitButton)
 {
     auto screen = openConfirmation();

@@ -550,7 +550,10 @@ Ref<UITableViewCell> TLPuTongPeiSongFangShiVC::tableViewCellForRowAtIndexPath(
     beiZuTextField->borderStyle = UITextBorderStyle::RoundedRect;
     beiZuTextField->returnKeyType = UIReturnKeyType::Done;
     beiZuTextField->delegate = std::static_pointer_cast<UITextFieldDelegate>(self<TLPuTongPeiSongFangShiVC>());
-    beiZuTextField->setText(shuRuNeiRong.empty() ? beiZhuStr : shuRuNeiRong);
+    beiZuTextField->setText(remarkTyped ? shuRuNeiRong : beiZhuStr);
+    // The row is built again by every reload (a slot picked, an option ticked): the remark is kept as it is typed.
+    beiZuTextField->addTarget(
+        self<TLPuTongPeiSongFangShiVC>(), &TLPuTongPeiSongFangShiVC::remarkChanged, UIControlEvents::EditingChanged);
     band->addSubview(beiZuTextField);
     presaleLineIn(*band, 43);
     return cell;
@@ -877,9 +880,18 @@ std::optional<bool> TLPuTongPeiSongFangShiVC::textField(UITextField& field, NSRa
     return string.empty() || Text::utf16Length(field.text()) + Text::utf16Length(string) < presaleRemarkLimit + 1;
 }
 
+void TLPuTongPeiSongFangShiVC::remarkChanged(UIControl& sender)
+{
+    if (auto* field = dynamic_cast<UITextField*>(&sender)) {
+        shuRuNeiRong = field->text();
+        remarkTyped = true;
+    }
+}
+
 std::optional<bool> TLPuTongPeiSongFangShiVC::textFieldShouldReturn(UITextField& field)
 {
     shuRuNeiRong = Text::trimWhitespace(field.text());
+    remarkTyped = true;
     if (showType == 1 && peiSongFangShi_TV)
         peiSongFangShi_TV->setFrame(CGRectMake(0, 64, presaleWidth(), presaleHeight() - 64));
     field.resignFirstResponder();

@@ -59,6 +59,7 @@ public:
 
     std::optional<bool> textFieldShouldReturn(UITextField& textField) override;
     std::optional<bool> textField(UITextField& textField, NSRange range, const std::string& string) override;
+    void remarkChanged(UIControl& sender);
 
     bool isFromYuShouTianXieDingDan { false };
     // 0 nothing to show, 1 every group with the option sections, 2 the one own group with pick-up chosen.
@@ -84,6 +85,8 @@ public:
     std::string xianShiDaTime;
     Ref<UITextField> beiZuTextField;
     std::string shuRuNeiRong;
+    // Whether the person has typed into the remark: from then on the row shows what they typed, emptied too.
+    bool remarkTyped { false };
     std::string beiZhuStr;
     std::string g3ppDeliverTimeOptions_Type;
     Ref<UILabel> xJShopName;

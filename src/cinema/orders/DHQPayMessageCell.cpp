@@ -147,9 +147,11 @@ void DHQPayMessageCell::report(const std::string& phone)
 
 void DHQPayMessageCell::hiddenKeyBoard()
 {
+    // The end of its editing reports the number.
     if (phoneTextField->isFirstResponder())
         phoneTextField->resignFirstResponder();
-    report(phoneTextField->text());
+    else
+        report(phoneTextField->text());
 }
 
 std::optional<bool> DHQPayMessageCell::textField(UITextField& field, NSRange range, const std::string& string)
@@ -160,7 +162,6 @@ std::optional<bool> DHQPayMessageCell::textField(UITextField& field, NSRange ran
     if (!whole)
         return MobileNumberInput::shouldChangeCharacters(field, range, string);
     field.setText(*whole);
-    report(field.text());
     field.resignFirstResponder();
     return false;
 }
@@ -168,8 +169,12 @@ std::optional<bool> DHQPayMessageCell::textField(UITextField& field, NSRange ran
 std::optional<bool> DHQPayMessageCell::textFieldShouldReturn(UITextField& field)
 {
     field.resignFirstResponder();
-    report(field.text());
     return true;
 }
 
-void DHQPayMessageCell::textFieldDidEndEditing(UITextField&) { saveUserPhone(); }
+void DHQPayMessageCell::textFieldDidEndEditing(UITextField& field)
+{
+    saveUserPhone();
+    // The order goes to the number the field shows, however its editing ended (a row pressed, the screen left).
+    report(field.text());
+}

@@ -260,9 +260,9 @@ void TLFSLWTopView::switchType2Guess(bool toGuess)
         if (!modelOrder)
             field->setText(std::string());
         else if (toGuess)
-            field->setText(panelEntryAt(modelOrder->aryQuestions, modelOrder->intIndexB));
+            field->setText(typedQuestion.value_or(panelEntryAt(modelOrder->aryQuestions, modelOrder->intIndexB)));
         else
-            field->setText(panelEntryAt(modelOrder->aryMyWords, modelOrder->intIndexA));
+            field->setText(typedWords.value_or(panelEntryAt(modelOrder->aryMyWords, modelOrder->intIndexA)));
     }
     if (auto label = lab4Question.lock())
         label->setText(toGuess ? "口令问题：" : "想对Ta说：");
@@ -364,6 +364,8 @@ void TLFSLWTopView::btnSwitchQuestionClick(UIControl&)
         auto& index = isGuess() ? modelOrder->intIndexB : modelOrder->intIndexA;
         if (list.is_array() && !list.empty()) {
             index = index + 1 >= list.size() ? 0 : index + 1;
+            // The person asked for the next suggestion in place of what they typed.
+            (isGuess() ? typedQuestion : typedWords).reset();
             if (auto field = textv4Question.lock())
                 field->setText(panelEntryAt(list, index));
         }
@@ -449,6 +451,12 @@ std::optional<bool> TLFSLWTopView::textViewShouldBeginEditing(UITextView& textVi
     if (&textView == textv4Answer.lock().get() && blockAdjustSmallScreen)
         blockAdjustSmallScreen(true);
     return true;
+}
+
+void TLFSLWTopView::textViewDidChange(UITextView& textView)
+{
+    if (&textView == textv4Question.lock().get())
+        (isGuess() ? typedQuestion : typedWords) = textView.text();
 }
 
 std::optional<bool> TLFSLWTopView::textView(UITextView& textView, NSRange, const std::string& text)

@@ -6,6 +6,7 @@
 #include "platform/ui/UITextView.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class CAGradientLayer;
@@ -48,6 +49,7 @@ public:
     std::optional<bool> gestureRecognizerShouldReceiveTouch(UIGestureRecognizer&, UITouch& touch) override;
     std::optional<bool> textViewShouldBeginEditing(UITextView& textView) override;
     std::optional<bool> textView(UITextView& textView, NSRange range, const std::string& text) override;
+    void textViewDidChange(UITextView& textView) override;
 
     // 0 direct, 1 mystery, 2 guess-the-password.
     unsigned long enumType { 0 };
@@ -83,5 +85,9 @@ private:
     void animation4Switch2Mystery(
         bool toGuess, const std::function<void()>& begin, const std::function<void()>& completion);
     bool isGuess() const { return enumType == 2; }
+    // What the person typed as the message and as the question: the one view shows either, and a switch of the kind
+    // of gift shows the other's typed text, or its suggestion while nothing was typed.
+    std::optional<std::string> typedWords;
+    std::optional<std::string> typedQuestion;
     void setModeFromTick();
 };

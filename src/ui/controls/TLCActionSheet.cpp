@@ -226,6 +226,12 @@ void TLCActionSheet::showInView(const Ref<UIView>& host, Completion completion)
     if (!target)
         return;
     ++_showCount;
+    // The screen under the sheet ends its editing, as a phone's does: the keyboard does not stand over the sheet,
+    // and the field it leaves keeps its text through its screen's end of editing.
+    if (auto window = target->window())
+        window->endEditing(true);
+    else
+        target->endEditing(true);
     ctrlAlpha->userInteractionEnabled = isCloseWhenTouch;
     setFrame(target->bounds());
     layout();

@@ -5,6 +5,7 @@
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UITextField.h"
 #include "platform/ui/UIWindow.h"
 
 #include <gtest/gtest.h>
@@ -701,4 +702,78 @@ TEST_F(UITableViewTest, TheDeleteButtonPushesTheRowsContentAside)
     EXPECT_EQ(cell->contentView()->frame().origin.x, 0);
 }
 
+}
+
+namespace {
+
+// A form of one field a row, whose texts are the model: a field that ends editing writes its row's text and reloads
+// the whole table, as a screen whose rows show what was typed does.
+class FieldRows : public UITableViewDataSource, public UITextFieldDelegate {
+public:
+    std::vector<std::string> texts;
+    WeakRef<UITableView> table;
+    WeakRef<UITextFieldDelegate> delegate;
+
+    long tableViewNumberOfRowsInSection(UITableView&, long) override { return static_cast<long>(texts.size()); }
+    Ref<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView, const NSIndexPath& path) override
+    {
+        auto cell = tableView.dequeueReusableCellWithIdentifier("field");
+        if (!cell) {
+            cell = std::make_shared<UITableViewCell>();
+            cell->initWithStyle(UITableViewCellStyle::Default, "field");
+            auto field = std::make_shared<UITextField>();
+            field->initWithFrame(CGRectMake(10, 5, 300, 34));
+            cell->contentView()->addSubview(field);
+        }
+        auto field = std::static_pointer_cast<UITextField>(cell->contentView()->subviews().back());
+        field->tag = path.row();
+        field->setPlaceholder("row " + std::to_string(path.row()));
+        field->setText(texts[static_cast<size_t>(path.row())]);
+        field->delegate = delegate;
+        return cell;
+    }
+    std::optional<bool> textFieldShouldEndEditing(UITextField& field) override
+    {
+        texts[static_cast<size_t>(field.tag)] = field.text();
+        if (auto shown = table.lock())
+            shown->reloadData();
+        return true;
+    }
+};
+
+}
+
+TEST_F(UITableViewTest, AReloadGivesAFieldsRowItsOwnCellSoTheTappedFieldTakesTheKeysOfItsRow)
+{
+    auto form = std::make_shared<FieldRows>();
+    form->delegate = form;
+    form->texts = { "", "", "", "" };
+    auto table = std::make_shared<UITableView>();
+    table->initWithFrame(CGRectMake(0, 0, 320, 440), UITableViewStyle::Plain);
+    table->setDataSource(form);
+    form->table = table;
+    window->addSubview(table);
+    table->layoutIfNeeded();
+    auto fieldOf = [&](long row) {
+        auto cell = table->cellForRowAtIndexPath({ 0, row });
+        return cell ? std::static_pointer_cast<UITextField>(cell->contentView()->subviews().back()) : nullptr;
+    };
+
+    // Row by row, each field tapped while the one before still edits: that one's end of editing reloads the table
+    // under the finger, and the keys go to the row tapped.
+    for (long row = 0; row < 4; ++row) {
+        auto field = fieldOf(row);
+        ASSERT_TRUE(field);
+        ASSERT_TRUE(UIDriver::tap(field));
+        table->layoutIfNeeded();
+        ASSERT_TRUE(field->isFirstResponder());
+        EXPECT_EQ(table->indexPathForCell(*std::static_pointer_cast<UITableViewCell>(field->superview()->superview())),
+            NSIndexPath(0, row));
+        field->insertText("text " + std::to_string(row));
+    }
+    window->endEditing(true);
+    table->layoutIfNeeded();
+    EXPECT_EQ(form->texts, (std::vector<std::string> { "text 0", "text 1", "text 2", "text 3" }));
+    for (long row = 0; row < 4; ++row)
+        EXPECT_EQ(fieldOf(row)->text(), "text " + std::to_string(row));
 }

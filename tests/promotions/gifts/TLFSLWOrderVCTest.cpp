@@ -195,6 +195,31 @@ TEST_F(FillOrderTest, AGuessNeedsAQuestionThenAPasswordAndEachModeKeepsItsOwnSug
     EXPECT_EQ(top->message(), "生日快乐");
 }
 
+TEST_F(FillOrderTest, WhatThePersonTypesAsMessageOrQuestionOutlivesASwitchOfMode)
+{
+    open(giftPurchaseReply({ { "defaultSubject", "" } }));
+    auto top = panel();
+    auto text = top->textv4Question.lock();
+    ASSERT_TRUE(text && text->becomeFirstResponder());
+    text->setText({});
+    text->insertText("早日康复");
+    tap(top->btnGuess.lock());
+    EXPECT_EQ(top->question4Guess(), "我最喜欢的颜色？");
+    ASSERT_TRUE(text->becomeFirstResponder());
+    text->setText({});
+    text->insertText("我们在哪里认识的？");
+    tap(top->btnSong.lock());
+    EXPECT_EQ(top->message(), "早日康复");
+    tap(top->btnGuess.lock());
+    EXPECT_EQ(top->question4Guess(), "我们在哪里认识的？");
+    // The next suggestion asked for takes the typed question's place, and stays through a switch.
+    tap(top->btnSwitchQuestion.lock());
+    EXPECT_EQ(top->question4Guess(), "我最喜欢的颜色？");
+    tap(top->btnSong.lock());
+    tap(top->btnGuess.lock());
+    EXPECT_EQ(top->question4Guess(), "我最喜欢的颜色？");
+}
+
 TEST_F(FillOrderTest, OneCountChangeRunsAtATimeAndTheSubmitWaitsForIt)
 {
     open();
