@@ -412,7 +412,7 @@ std::vector<Ref<UIView>> AppRunner::visibleShowing(std::string_view text) const
         if (!root)
             continue;
         for (auto& copy : findAllShowing(root, text))
-            if (UIDriver::isVisible(copy) && !UIDriver::opaqueCoverOf(copy))
+            if (UIDriver::isInSight(copy))
                 visible.push_back(copy);
     }
     return visible;
@@ -438,17 +438,82 @@ void AppRunner::noteWhatTakesTheTap(std::string_view text, const Ref<UIView>& sh
     _tookTheTap = ShownText::whatTookTheTap(text, shown, taker);
 }
 
+namespace {
+
+// A field that shows what was typed into it, among the views showing that text: the person typing means the other
+// views (the results of a search that repeat it), and the field only where nothing else shows the text.
+bool showsWhatWasTyped(const Ref<UIView>& view)
+{
+    if (auto field = std::dynamic_pointer_cast<UITextField>(view))
+        return !field->text().empty();
+    return view->isKindOfClass("UITextView");
+}
+
+}
+
+std::optional<std::string> AppRunner::tapNthShowing(std::string_view argument)
+{
+    auto space = argument.rfind(' ');
+    if (space == std::string_view::npos || space + 1 == argument.size())
+        return std::nullopt;
+    size_t number = 0;
+    auto digits = argument.substr(space + 1);
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size() || number == 0)
+        return std::nullopt;
+    auto text = trimmed(argument.substr(0, space));
+    std::vector<Ref<UIView>> copies;
+    auto parts = ScreenInFront::partsInFront(window());
+    if (auto panel = panelWindow())
+        parts.push_back(panel);
+    for (auto& part : parts) {
+        for (auto& copy : findAllShowing(part, text)) {
+            if (UIDriver::isInSight(copy) && std::find(copies.begin(), copies.end(), copy) == copies.end())
+                copies.push_back(copy);
+        }
+    }
+    if (copies.empty())
+        return std::nullopt;
+    if (number > copies.size())
+        return "the screen shows \"" + std::string(text) + "\" " + std::to_string(copies.size()) + " times, not "
+            + std::to_string(number);
+    auto& copy = copies[number - 1];
+    auto taker = UIDriver::tapReceiver(copy);
+    if (!taker)
+        taker = UIDriver::coverOf(copy);
+    noteWhatTakesTheTap(text, copy, taker);
+    auto status = UIDriver::tapReceiver(copy) ? UIDriver::tap(copy) : UIDriver::tapThrough(copy);
+    if (!status)
+        _tookTheTap.clear();
+    return failure(status);
+}
+
 std::string AppRunner::tapShown(std::string_view text)
 {
     // Only a view that takes a tap is tapped (a control, a cell, a view with a tap gesture): a plain label, such as
     // a sheet's title, is passed over for the control that shows the same text.
     if (auto inTheWay = UIDriver::alertInTheWay(); !inTheWay)
         return failure(inTheWay);
+    // A name `texts` lists with its number (a picture's, a labelled control's) is that one's.
+    auto isListedName = [&] {
+        auto pictures = listedPictures();
+        auto controls = listedLabelledControls();
+        auto named = [text](const auto& listed) { return listed.first == text; };
+        return std::any_of(pictures.begin(), pictures.end(), named)
+            || std::any_of(controls.begin(), controls.end(), named);
+    };
+    if (visibleShowing(text).empty() && !isListedName()) {
+        if (auto tapped = tapNthShowing(text))
+            return *tapped;
+    }
     bool isShown = false;
     auto tapFirst = [&](const Ref<UIView>& root) {
         if (auto rootWindow = root->window())
             rootWindow->layoutIfNeeded();
         auto copies = findAllShowing(root, text);
+        if (std::any_of(copies.begin(), copies.end(),
+                [](auto& copy) { return !showsWhatWasTyped(copy) && UIDriver::isInSight(copy); }))
+            std::erase_if(copies, showsWhatWasTyped);
         // A control or a field that shows the text as its own comes before a text that only lies on something taking
         // taps (a pop-up's title over its field's placeholder, both "请输入验证码", where the pop-up's ground closes
         // the keyboard): the person means the control.
@@ -530,7 +595,7 @@ std::string AppRunner::tapShown(std::string_view text)
         // chosen) rather than a copy of the text that the sheet lies over.
         auto disabled = "\"" + std::string(text) + "\" shows on a disabled control, which takes no tap";
         for (auto& copy : findAllShowing(window(), text)) {
-            if (UIDriver::isVisible(copy) && !UIDriver::opaqueCoverOf(copy) && !UIDriver::whatLiesOver(copy)
+            if (UIDriver::isInSight(copy) && !UIDriver::whatLiesOver(copy)
                 && UIDriver::disabledControlAt(copy))
                 return disabled;
         }

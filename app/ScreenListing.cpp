@@ -147,7 +147,7 @@ std::vector<std::pair<std::string, Ref<UIView>>> labelledControls(const Screen& 
             return;
         for (auto& view : UIDriver::findAllByClass(root, "UIView")) {
             auto& label = view->accessibilityLabel;
-            if (label.empty() || label == SBNavigationBarView::backArrowLabel || !UIDriver::isVisible(view)
+            if (label.empty() || label == SBNavigationBarView::backArrowLabel || !UIDriver::isInSight(view)
                 || (tabBar && view->isDescendantOfView(tabBar)) || !UIDriver::visibleTexts(view).empty())
                 continue;
             // What a finger there presses: one line for a control, whichever of its parts carries the label.
@@ -182,7 +182,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> selectedControls(c
         if (!view || view == tabBar || view->isHidden())
             return;
         auto control = std::dynamic_pointer_cast<UIControl>(view);
-        if (control && control->isSelected() && !view->accessibilityLabel.empty() && UIDriver::isVisible(view)) {
+        if (control && control->isSelected() && !view->accessibilityLabel.empty() && UIDriver::isInSight(view)) {
             std::vector<std::string> names;
             for (auto& subview : view->subviews())
                 picturesIn(subview, names);

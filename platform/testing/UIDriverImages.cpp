@@ -114,7 +114,7 @@ std::vector<UIDriver::Picture> UIDriver::tappablePictures(const Ref<UIView>& roo
     std::vector<ListedPicture> listed;
     std::map<std::string, int> uses;
     for (auto& candidate : candidates) {
-        if (!isVisible(candidate.view) || opaqueCoverOf(candidate.view))
+        if (!isInSight(candidate.view))
             continue;
         // A picture under a transparent control takes the tap as the control does; one under a layer a person sees
         // (the full-screen viewer of that same picture) is not there to tap: the layer's own pictures stand for it.
@@ -229,7 +229,7 @@ std::string UIDriver::seenAs(const Ref<UIView>& view)
     if (!view)
         return "nothing";
     // A view out of sight under an opaque one is named by what it would show, as a hidden one.
-    bool isSeen = isVisible(view) && !opaqueCoverOf(view);
+    bool isSeen = isInSight(view);
     std::vector<std::string> texts;
     if (isSeen)
         texts = visibleTexts(view);
