@@ -130,6 +130,8 @@ AppRunner::AppRunner(
         pushService->setScriptedAllowedTypes(
             UIUserNotificationTypeBadge | UIUserNotificationTypeSound | UIUserNotificationTypeAlert);
         pushService->setScriptedDeviceToken(std::string("\x5d\x3a\x91\x0c\x7e\x42\xb8\x16", 8));
+        // The bar of tabs at the foot of the screen is named as a person names it in what the runner says.
+        UIDriver::knowKindAs("TPTuloTooBar", "the tab bar");
         auto launched = TestApp::launch("TLAppDelegate");
         if (!launched)
             report("the app did not launch: " + launched.error().message);
@@ -243,6 +245,8 @@ void AppRunner::printTexts(ListsPictures listsPictures)
             _out << "[picture " << name << "]\n";
         for (auto& [label, view] : listedLabelledControls())
             _out << "[button " << label << "]\n";
+        if (ScreenListing::backdrop(listedScreen()))
+            _out << "[" << ScreenListing::backdropName << "]\n";
         // A labelled control speaks for the pictures in it, which are left out above: a chosen one is read out with
         // what it shows (a tick in its corner), which is what tells the person it is chosen.
         for (auto& [label, pictures] : selectedControls()) {
@@ -502,6 +506,12 @@ std::string AppRunner::tapShown(std::string_view text)
         return std::any_of(pictures.begin(), pictures.end(), named)
             || std::any_of(controls.begin(), controls.end(), named);
     };
+    // The dimmed ground around a sheet or a drawer, which closes it, by the name `texts` lists it with.
+    if (text == ScreenListing::backdropName && visibleShowing(text).empty()) {
+        if (auto backdrop = ScreenListing::backdrop(listedScreen()))
+            return failure(UIDriver::tapAt(backdrop->view, backdrop->place));
+        return "no sheet or drawer shows a backdrop to tap";
+    }
     if (visibleShowing(text).empty() && !isListedName()) {
         if (auto tapped = tapNthShowing(text))
             return *tapped;

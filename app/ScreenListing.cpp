@@ -6,7 +6,11 @@
 #include "src/ui/base/SBNavigationBarView.h"
 
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIControl.h"
+#include "platform/ui/UIGestureRecognizer.h"
+#include "platform/ui/UIViewController.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UIWindow.h"
@@ -195,6 +199,89 @@ std::vector<std::pair<std::string, std::vector<std::string>>> selectedControls(c
     walk(screen.window);
     walk(screen.panel);
     return controls;
+}
+
+}
+
+namespace {
+
+// A view that takes a tap itself: an enabled control, or a view with an enabled tap gesture.
+bool takesTapsItself(const Ref<UIView>& view)
+{
+    if (auto control = std::dynamic_pointer_cast<UIControl>(view))
+        return control->isEnabled();
+    for (auto& recognizer : view->gestureRecognizers()) {
+        if (recognizer->isEnabled() && recognizer->isKindOfClass("UITapGestureRecognizer"))
+            return true;
+    }
+    return false;
+}
+
+bool showsAPicture(const Ref<UIView>& view)
+{
+    auto button = std::dynamic_pointer_cast<UIButton>(view);
+    return button && (button->currentImage() || button->currentBackgroundImage());
+}
+
+// Whether something of the screen is drawn before the view, under it: a backdrop lies over a screen, while the ground
+// of a screen that closes its keyboard lies under what the screen shows.
+bool liesOverTheScreen(const Ref<UIView>& view)
+{
+    for (auto child = view; child->superview(); child = child->superview()) {
+        const auto& siblings = child->superview()->subviews();
+        for (auto& sibling : siblings) {
+            if (sibling == child)
+                break;
+            if (UIDriver::isVisible(sibling))
+                return true;
+        }
+    }
+    return false;
+}
+
+std::optional<ScreenListing::Backdrop> backdropIn(const Ref<UIWindow>& window)
+{
+    if (!window || window->isHidden())
+        return std::nullopt;
+    auto screenBounds = window->bounds();
+    auto candidates = UIDriver::findAllByClass(window, "UIView");
+    for (auto each = candidates.rbegin(); each != candidates.rend(); ++each) {
+        auto& view = *each;
+        if (view == window || !CGRectContainsRect(view->convertRectToView(view->bounds(), nullptr), screenBounds)
+            || !takesTapsItself(view) || !view->accessibilityLabel.empty() || !UIDriver::textOf(view).empty()
+            || view->isKindOfClass("UIScrollView") || showsAPicture(view)
+            || std::dynamic_pointer_cast<UIViewController>(view->nextResponder()) || !UIDriver::isVisible(view)
+            || !liesOverTheScreen(view))
+            continue;
+        // Where a finger meets the backdrop itself, row by row from the top: the middle of the screen, then its edges
+        // (a drawer leaves a strip at one side).
+        constexpr double step = 20;
+        constexpr double edge = 25;
+        auto width = CGRectGetWidth(screenBounds);
+        for (double y = step * 2; y < CGRectGetHeight(screenBounds) - step; y += step) {
+            for (double x : { width / 2, edge, width - edge }) {
+                auto place = view->convertPointFromView(CGPointMake(x, y), nullptr);
+                auto& keyboard = Keyboard::shared();
+                bool isUnderTheKeys = keyboard.isVisible() && window->windowLevel < UIWindowLevelStatusBar
+                    && CGRectContainsPoint(keyboard.frame(), view->convertPointToView(place, nullptr));
+                if (window->hitTest(CGPointMake(x, y), nullptr) == view && !UIDriver::whatLiesOver(view, place)
+                    && !isUnderTheKeys)
+                    return ScreenListing::Backdrop { view, place };
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}
+
+namespace ScreenListing {
+
+std::optional<Backdrop> backdrop(const Screen& screen)
+{
+    if (auto found = backdropIn(screen.panel))
+        return found;
+    return backdropIn(screen.window);
 }
 
 }

@@ -4,6 +4,7 @@
 #include "platform/core/NSRunLoop.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/AttributedLinkLabel.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/CGContext.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/NSAttributedString.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextView.h"
+#include "platform/ui/UIToolbar.h"
 #include "platform/ui/UITouch.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
@@ -421,6 +423,9 @@ std::optional<CGRect> hidingPart(const UIView& view, double strength)
         if (fills && picture->displayedImage() && strength >= hidingAlpha)
             return rect;
     }
+    // A frosted bar blurs the words beneath it past reading.
+    if (UIDriver::drawsFrost(view) && strength >= hidingAlpha)
+        return rect;
     auto fill = view.backgroundColor();
     if (!fill || fill->patternImage() || fill->alpha() * strength < hidingAlpha)
         return std::nullopt;
@@ -512,6 +517,18 @@ bool isAllUnderTheKeyboard(const Ref<UIView>& view)
     return !CGRectIsEmpty(shown) && CGRectContainsRect(keyboard.frame(), shown);
 }
 
+}
+
+bool UIDriver::drawsFrost(const UIView& view)
+{
+    if (auto* toolbar = dynamic_cast<const UIToolbar*>(&view))
+        return toolbar->translucent;
+    for (auto& layer : view.layer()->sublayers()) {
+        auto* toolbar = dynamic_cast<UIToolbar*>(layer->view());
+        if (toolbar && toolbar->translucent && !layer->hidden && toolbar->superview().get() != &view)
+            return true;
+    }
+    return false;
 }
 
 bool UIDriver::isOutOfSight(const Ref<UIView>& view) { return opaqueCoverOf(view) || isAllUnderTheKeyboard(view); }

@@ -50,6 +50,9 @@ public:
     // that shows none of these is "a blank part of the screen" it lies on, by that screen's title where it has one,
     // never by its class. A view that cannot be seen is named by what it would show.
     static std::string seenAs(const Ref<UIView>& view);
+    // A kind of view a person knows by a name of its own, whatever it shows (the app's tab bar: "the tab bar"):
+    // seenAs names it, and what lies in it, so. For the app's own classes, which the driver does not know.
+    static void knowKindAs(std::string className, std::string name);
 
     // True when the view could be seen: in a visible window, neither it nor an ancestor hidden or fully
     // transparent, not empty, and not wholly outside a clipping ancestor or its window's edge.
@@ -61,6 +64,9 @@ public:
     // True when what of the view lies on the screen is hidden, as isInSight tells: by what is drawn in front of it, or
     // by the keyboard. A view that cannot be seen at all is not "out of sight" in this sense (isVisible says so).
     static bool isOutOfSight(const Ref<UIView>& view);
+    // Whether a view draws a translucent toolbar's frost: a toolbar itself, or a view that borrowed one's layer (a blur
+    // view at a tab bar's back). What lies beneath it is blurred past reading.
+    static bool drawsFrost(const UIView& view);
     // The view drawn in front of the view, in its window, that hides all of it that is in sight, neither holding the
     // view nor held by it: a fill or a picture that fills its view, drawn at least 90 % strong with the alphas of the
     // holders below the common one (a row's content over the buttons its swipe shows, a card over a control, a panel

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -224,10 +226,33 @@ std::string someSeenNames(const std::vector<std::string>& names, bool isQuoted)
 
 }
 
+namespace {
+
+std::vector<std::pair<std::string, std::string>>& kindsKnownAs()
+{
+    static std::vector<std::pair<std::string, std::string>> kinds;
+    return kinds;
+}
+
+}
+
+void UIDriver::knowKindAs(std::string className, std::string name)
+{
+    auto& kinds = kindsKnownAs();
+    std::erase_if(kinds, [&](auto& kind) { return kind.first == className; });
+    kinds.emplace_back(std::move(className), std::move(name));
+}
+
 std::string UIDriver::seenAs(const Ref<UIView>& view)
 {
     if (!view)
         return "nothing";
+    for (auto each = view; each; each = each->superview()) {
+        for (auto& [className, name] : kindsKnownAs()) {
+            if (each->isKindOfClass(className))
+                return name;
+        }
+    }
     // A view out of sight under an opaque one is named by what it would show, as a hidden one.
     bool isSeen = isInSight(view);
     std::vector<std::string> texts;
