@@ -8,6 +8,7 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UIGestureRecognizer.h"
 #include "platform/ui/UIViewController.h"
@@ -223,6 +224,13 @@ bool showsAPicture(const Ref<UIView>& view)
     return button && (button->currentImage() || button->currentBackgroundImage());
 }
 
+// A ground nobody sees the screen through (a photo viewer's black) is the view's own, not a backdrop over the screen.
+bool hidesTheScreen(const Ref<UIView>& view)
+{
+    auto fill = view->backgroundColor();
+    return fill && fill->alpha() * view->alpha() >= UIDriver::hidingAlpha;
+}
+
 // Whether something of the screen is drawn before the view, under it: a backdrop lies over a screen, while the ground
 // of a screen that closes its keyboard lies under what the screen shows.
 bool liesOverTheScreen(const Ref<UIView>& view)
@@ -249,7 +257,7 @@ std::optional<ScreenListing::Backdrop> backdropIn(const Ref<UIWindow>& window)
         auto& view = *each;
         if (view == window || !CGRectContainsRect(view->convertRectToView(view->bounds(), nullptr), screenBounds)
             || !takesTapsItself(view) || !view->accessibilityLabel.empty() || !UIDriver::textOf(view).empty()
-            || view->isKindOfClass("UIScrollView") || showsAPicture(view)
+            || view->isKindOfClass("UIScrollView") || showsAPicture(view) || hidesTheScreen(view)
             || std::dynamic_pointer_cast<UIViewController>(view->nextResponder()) || !UIDriver::isVisible(view)
             || !liesOverTheScreen(view))
             continue;

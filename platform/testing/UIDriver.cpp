@@ -4,6 +4,7 @@
 #include "platform/core/NSRunLoop.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/AttributedLinkLabel.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/CGContext.h"
 #include "platform/ui/Keyboard.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIDatePicker.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanGestureRecognizer.h"
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -40,7 +43,7 @@ namespace {
 // from the third nobody reads what lies beneath it (a panel at 95 %, a picture laid over words): that is out of sight.
 constexpr double invisibleAlpha = 0.01;
 constexpr double seenAlpha = 0.2;
-constexpr double hidingAlpha = 0.9;
+constexpr double hidingAlpha = UIDriver::hidingAlpha;
 
 void visit(const Ref<UIView>& view, const std::function<void(const Ref<UIView>&)>& visitor)
 {
@@ -409,18 +412,76 @@ bool isPictureOfTheScreen(const UIView& view)
         && view.bounds().size == window->bounds().size;
 }
 
-// The part of the view that hides what lies beneath it at the strength it is drawn with (the alphas of the view and of
-// its holders in the branch, multiplied), in window coordinates, or nothing: a fill nobody sees through, or a picture
-// that fills the view. A picture of the screen, and what holds one, show the person what they lie over.
-std::optional<CGRect> hidingPart(const UIView& view, double strength)
+// The decoded pixels of a picture, kept while the picture lives: each is read again at every listing of its screen.
+std::shared_ptr<const Bitmap> keptPixelsOf(const Ref<UIImage>& image)
+{
+    struct Kept {
+        WeakRef<UIImage> image;
+        std::shared_ptr<const Bitmap> pixels;
+    };
+    static std::map<const UIImage*, Kept> kept;
+    auto found = kept.find(image.get());
+    if (found != kept.end() && found->second.image.lock() == image)
+        return found->second.pixels;
+    // Pictures come and go with their screens: the ones gone are dropped now and then.
+    constexpr size_t keptPictures = 256;
+    if (kept.size() >= keptPictures)
+        std::erase_if(kept, [](auto& entry) { return entry.second.image.expired(); });
+    auto pixels = image->decodedPixels();
+    kept[image.get()] = Kept { image, pixels };
+    return pixels;
+}
+
+// Whether the picture of the image view, drawn at `strength`, hides all of `part` (window coordinates, inside the
+// view): a picture that fills the view (stretched, or filling it at its own proportions) and is opaque wherever the
+// part lies under it, as a person sees it. A picture with clear places (a guide's arrow and bubble over a dimmed
+// screen) lets what lies beneath show through them.
+bool pictureHides(const UIImageView& view, double strength, CGRect part)
+{
+    auto image = view.displayedImage();
+    bool fills = view.contentMode == UIViewContentMode::ScaleToFill
+        || view.contentMode == UIViewContentMode::ScaleAspectFill;
+    if (!image || !fills || strength < hidingAlpha)
+        return false;
+    if (auto colour = image->fillColor())
+        return colour->alpha() * strength >= hidingAlpha;
+    auto pixels = keptPixelsOf(image);
+    if (!pixels || pixels->isEmpty())
+        return false;
+    auto rect = rectInWindow(view);
+    double width = pixels->width();
+    double height = pixels->height();
+    auto scaleX = CGRectGetWidth(rect) / width;
+    auto scaleY = CGRectGetHeight(rect) / height;
+    if (view.contentMode == UIViewContentMode::ScaleAspectFill)
+        scaleX = scaleY = std::max(scaleX, scaleY);
+    auto originX = CGRectGetMidX(rect) - width * scaleX / 2;
+    auto originY = CGRectGetMidY(rect) - height * scaleY / 2;
+    // A grid of places over the part, each read where it lies in the picture.
+    constexpr int samples = 8;
+    for (int row = 0; row < samples; ++row) {
+        for (int column = 0; column < samples; ++column) {
+            auto x = CGRectGetMinX(part) + CGRectGetWidth(part) * (column + 0.5) / samples;
+            auto y = CGRectGetMinY(part) + CGRectGetHeight(part) * (row + 0.5) / samples;
+            auto pixel = pixels->pixel(static_cast<int>((x - originX) / scaleX), static_cast<int>((y - originY) / scaleY));
+            if (pixel.alpha / 255.0 * strength < hidingAlpha)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The part of the view that hides `shown` (window coordinates) at the strength it is drawn with (the alphas of the
+// view and of its holders in the branch, multiplied), in window coordinates, or nothing: a fill nobody sees through,
+// a frosted bar, or a picture opaque where `shown` lies. A picture of the screen, and what holds one, show the person
+// what they lie over.
+std::optional<CGRect> hidingPart(const UIView& view, double strength, CGRect shown)
 {
     if (isPictureOfTheScreen(view))
         return std::nullopt;
     auto rect = rectInWindow(view);
     if (auto* picture = dynamic_cast<const UIImageView*>(&view)) {
-        auto fills = view.contentMode == UIViewContentMode::ScaleToFill
-            || view.contentMode == UIViewContentMode::ScaleAspectFill;
-        if (fills && picture->displayedImage() && strength >= hidingAlpha)
+        if (CGRectContainsRect(rect, shown) && pictureHides(*picture, strength, shown))
             return rect;
     }
     // A frosted bar blurs the words beneath it past reading.
@@ -445,7 +506,7 @@ Ref<UIView> opaqueCoverInBranch(const Ref<UIView>& branch, CGRect clip, CGRect s
         return nullptr;
     auto rect = rectInWindow(*branch);
     auto inSight = CGRectIntersection(rect, clip);
-    if (auto hiding = hidingPart(*branch, strength);
+    if (auto hiding = hidingPart(*branch, strength, shown);
         hiding && CGRectContainsRect(CGRectIntersection(*hiding, clip), shown))
         return branch;
     if (branch->clipsToBounds()) {

@@ -57,6 +57,9 @@ public:
     // True when the view could be seen: in a visible window, neither it nor an ancestor hidden or fully
     // transparent, not empty, and not wholly outside a clipping ancestor or its window's edge.
     static bool isVisible(const Ref<UIView>& view);
+    // What is drawn at least this strong (a fill's or a picture's alpha times the alphas of the view and its holders)
+    // hides what lies beneath it: nobody reads through a panel at 95 %.
+    static constexpr double hidingAlpha = 0.9;
     // True when a person sees some of the view: it could be seen (isVisible), and what of it lies on the screen is
     // neither hidden by what is drawn in front of it (opaqueCoverOf) nor all under the shown keyboard. The one rule of
     // what is out of sight: the texts, pictures and buttons listed are those in sight.
