@@ -2,6 +2,7 @@
 
 #include "app/ContactVerb.h"
 #include "app/RunnerSlowRoutes.h"
+#include "app/PictureWords.h"
 #include "app/RunnerSupport.h"
 #include "app/ScreenInFront.h"
 #include "app/ScreenListing.h"
@@ -132,6 +133,8 @@ AppRunner::AppRunner(
         pushService->setScriptedDeviceToken(std::string("\x5d\x3a\x91\x0c\x7e\x42\xb8\x16", 8));
         // The bar of tabs at the foot of the screen is named as a person names it in what the runner says.
         UIDriver::knowKindAs("TPTuloTooBar", "the tab bar");
+        // A picture that shows words is listed, named and tapped by them.
+        UIDriver::readPicturesBy(PictureWords::wordsOf);
         auto launched = TestApp::launch("TLAppDelegate");
         if (!launched)
             report("the app did not launch: " + launched.error().message);

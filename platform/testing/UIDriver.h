@@ -6,6 +6,7 @@
 #include "platform/ui/Forward.h"
 #include "platform/ui/Geometry.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,9 @@ public:
     // A kind of view a person knows by a name of its own, whatever it shows (the app's tab bar: "the tab bar"):
     // seenAs names it, and what lies in it, so. For the app's own classes, which the driver does not know.
     static void knowKindAs(std::string className, std::string name);
+    // The words a bundle picture shows (a button's picture that reads 立即登录), by its bundle name, or "" for none:
+    // a picture showing words is named by them, as a person reads it, rather than by its bundle name.
+    static void readPicturesBy(std::function<std::string(std::string_view bundleName)> words);
 
     // True when the view could be seen: in a visible window, neither it nor an ancestor hidden or fully
     // transparent, not empty, and not wholly outside a clipping ancestor or its window's edge.

@@ -6,6 +6,7 @@
 #include "platform/ui/UIViewController.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -47,14 +48,29 @@ std::vector<Ref<UIView>> UIDriver::findAllByImageName(const Ref<UIView>& root, s
 
 namespace {
 
-// The name a person would give the picture: the bundle image's name (also when read from the bundle's file rather
-// than by name: the file's name without its scale and extension), else the last part of its address.
+std::function<std::string(std::string_view)>& pictureWords()
+{
+    static std::function<std::string(std::string_view)> words;
+    return words;
+}
+
+// A bundle picture as a person reads it: by the words it shows, else by its name.
+std::string readBundleName(std::string name)
+{
+    auto& words = pictureWords();
+    auto shown = words ? words(name) : std::string();
+    return shown.empty() ? name : shown;
+}
+
+// The name a person would give the picture: the words it shows, else the bundle image's name (also when read from the
+// bundle's file rather than by name: the file's name without its scale and extension), else the last part of its
+// address.
 std::string pictureName(const Ref<UIImage>& image)
 {
     if (!image)
         return {};
     if (!image->name().empty())
-        return image->name();
+        return readBundleName(image->name());
     if (image->sourceURL().empty() && !image->path().empty()) {
         std::string_view file = image->path();
         file = file.substr(file.rfind('/') == std::string_view::npos ? 0 : file.rfind('/') + 1);
@@ -63,7 +79,7 @@ std::string pictureName(const Ref<UIImage>& image)
             if (file.size() > scale.size() && file.substr(file.size() - scale.size()) == scale)
                 file.remove_suffix(scale.size());
         }
-        return std::string(file);
+        return readBundleName(std::string(file));
     }
     std::string_view address = image->sourceURL();
     address = address.substr(0, address.find_first_of("?#"));
@@ -234,6 +250,11 @@ std::vector<std::pair<std::string, std::string>>& kindsKnownAs()
     return kinds;
 }
 
+}
+
+void UIDriver::readPicturesBy(std::function<std::string(std::string_view)> words)
+{
+    pictureWords() = std::move(words);
 }
 
 void UIDriver::knowKindAs(std::string className, std::string name)
