@@ -248,6 +248,9 @@ void AppRunner::printTexts(ListsPictures listsPictures)
             _out << "[picture " << name << "]\n";
         for (auto& [label, view] : listedLabelledControls())
             _out << "[button " << label << "]\n";
+        // A switch shows whether it is on by its place and colour alone.
+        for (auto& [label, isOn] : ScreenListing::switches(listedScreen()))
+            _out << "[switch " << (label.empty() ? "" : label + ": ") << (isOn ? "on" : "off") << "]\n";
         if (ScreenListing::backdrop(listedScreen()))
             _out << "[" << ScreenListing::backdropName << "]\n";
         // A labelled control speaks for the pictures in it, which are left out above: a chosen one is read out with

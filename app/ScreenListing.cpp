@@ -4,6 +4,7 @@
 #include "app/ShownText.h"
 #include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/controls/TLCSwitch.h"
 
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/Keyboard.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/UIGestureRecognizer.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
+#include "platform/ui/UISwitch.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
 
@@ -284,6 +286,40 @@ std::optional<ScreenListing::Backdrop> backdropIn(const Ref<UIWindow>& window)
 }
 
 namespace ScreenListing {
+
+std::vector<std::pair<std::string, bool>> switches(const Screen& screen)
+{
+    std::vector<std::pair<std::string, bool>> found;
+    for (auto& root : { screen.window, screen.panel }) {
+        if (!root)
+            continue;
+        for (auto& view : UIDriver::findAllByClass(root, "UIControl")) {
+            auto platformSwitch = std::dynamic_pointer_cast<UISwitch>(view);
+            auto ownSwitch = std::dynamic_pointer_cast<TLCSwitch>(view);
+            if ((!platformSwitch && !ownSwitch) || !UIDriver::isInSight(view)
+                || (screen.tabBar && view->isDescendantOfView(screen.tabBar)))
+                continue;
+            // Named as `tap` takes it: by the label that heads its row.
+            std::string label = view->accessibilityLabel;
+            auto holder = view->superview();
+            for (int level = 0; holder && level < 2 && label.empty(); ++level, holder = holder->superview()) {
+                for (auto& text : UIDriver::findAllByClass(holder, "UILabel")) {
+                    if (UIDriver::isInSight(text) && ShownText::fieldBesideLabel(text) == view) {
+                        // Read without the colon that leads to the switch ("可用余额 :").
+                        label = ShownText::asListed(UIDriver::textOf(text));
+                        while (!label.empty() && (label.back() == ' ' || label.back() == ':'))
+                            label.pop_back();
+                        if (label.ends_with("："))
+                            label.resize(label.size() - std::string_view("：").size());
+                        break;
+                    }
+                }
+            }
+            found.emplace_back(label, platformSwitch ? platformSwitch->isOn() : ownSwitch->isOn());
+        }
+    }
+    return found;
+}
 
 std::optional<Backdrop> backdrop(const Screen& screen)
 {

@@ -43,6 +43,9 @@ struct Backdrop {
 std::optional<Backdrop> backdrop(const Screen& screen);
 // The name `texts` lists the backdrop by, and `tap` takes.
 inline constexpr std::string_view backdropName = "backdrop";
+// The switches in sight, in tree order and the tab bar's aside: each by the label heading its row (else its
+// accessibility label), with whether it is on, as its place and colour show.
+std::vector<std::pair<std::string, bool>> switches(const Screen& screen);
 // The visible selected controls that carry an accessibility label, in tree order and the tab bar's aside: each label
 // with the names of the pictures shown in the control.
 std::vector<std::pair<std::string, std::vector<std::string>>> selectedControls(const Screen& screen);
