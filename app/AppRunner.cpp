@@ -2,6 +2,7 @@
 
 #include "app/ContactVerb.h"
 #include "app/RunnerSlowRoutes.h"
+#include "app/PictureWords.h"
 #include "app/RunnerSupport.h"
 #include "app/ScreenInFront.h"
 #include "app/ScreenListing.h"
@@ -22,8 +23,6 @@
 #include "platform/core/ClassRegistry.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DeviceProfile.h"
-#include "platform/core/DispatchQueue.h"
-#include "platform/core/NSOperationQueue.h"
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/NSUserDefaults.h"
 #include "platform/core/PacedWork.h"
@@ -39,7 +38,6 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/Keyboard.h"
-#include "platform/ui/SwipeBackNavigation.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
@@ -52,7 +50,6 @@
 #include "platform/ui/UIPickerView.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UIScrollView.h"
-#include "platform/ui/UITabBarController.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextView.h"
 #include "platform/ui/UIViewController.h"
@@ -85,26 +82,6 @@ using RunnerSupport::parseNumber;
 using RunnerSupport::trimmed;
 using ShownText::fieldsWithPlaceholder;
 using ShownText::findAllShowing;
-
-namespace {
-
-// The real time given to one transfer or background block that a move of the clock waits for, before the runner gives
-// up on it and says which it was: far longer than anything the demo store takes on the busiest machine.
-constexpr double pacedAwaitLimitSeconds = 240;
-// A paced wait lays the screen out at every moment something falls due, but no more often than this (clock seconds).
-constexpr double layoutStrideSeconds = 0.05;
-// Against a back end of its own (TULO_MOBILE_HOST), replies come in real time: while one is on its way the clock moves
-// no faster than real time, a slice at a time; otherwise a second at a time.
-constexpr double realTimeSliceSeconds = 0.05;
-constexpr double idleStepSeconds = 1;
-// A phone's processors, memory and storage as its fingerprint reports them, in bytes.
-constexpr long phoneProcessorCount = 2;
-constexpr long long phoneMemoryBytes = 1LL << 30;
-constexpr long long phoneFreeMemoryBytes = 384LL << 20;
-constexpr long long phoneDiskBytes = 16LL << 30;
-constexpr long long phoneFreeDiskBytes = 9LL << 30;
-
-}
 
 namespace {
 
@@ -154,6 +131,10 @@ AppRunner::AppRunner(
         pushService->setScriptedAllowedTypes(
             UIUserNotificationTypeBadge | UIUserNotificationTypeSound | UIUserNotificationTypeAlert);
         pushService->setScriptedDeviceToken(std::string("\x5d\x3a\x91\x0c\x7e\x42\xb8\x16", 8));
+        // The bar of tabs at the foot of the screen is named as a person names it in what the runner says.
+        UIDriver::knowKindAs("TPTuloTooBar", "the tab bar");
+        // A picture that shows words is listed, named and tapped by them.
+        UIDriver::readPicturesBy(PictureWords::wordsOf);
         auto launched = TestApp::launch("TLAppDelegate");
         if (!launched)
             report("the app did not launch: " + launched.error().message);
@@ -267,6 +248,11 @@ void AppRunner::printTexts(ListsPictures listsPictures)
             _out << "[picture " << name << "]\n";
         for (auto& [label, view] : listedLabelledControls())
             _out << "[button " << label << "]\n";
+        // A switch shows whether it is on by its place and colour alone.
+        for (auto& [label, isOn] : ScreenListing::switches(listedScreen()))
+            _out << "[switch " << (label.empty() ? "" : label + ": ") << (isOn ? "on" : "off") << "]\n";
+        if (ScreenListing::backdrop(listedScreen()))
+            _out << "[" << ScreenListing::backdropName << "]\n";
         // A labelled control speaks for the pictures in it, which are left out above: a chosen one is read out with
         // what it shows (a tick in its corner), which is what tells the person it is chosen.
         for (auto& [label, pictures] : selectedControls()) {
@@ -436,7 +422,7 @@ std::vector<Ref<UIView>> AppRunner::visibleShowing(std::string_view text) const
         if (!root)
             continue;
         for (auto& copy : findAllShowing(root, text))
-            if (UIDriver::isVisible(copy) && !UIDriver::opaqueCoverOf(copy))
+            if (UIDriver::isInSight(copy))
                 visible.push_back(copy);
     }
     return visible;
@@ -462,17 +448,88 @@ void AppRunner::noteWhatTakesTheTap(std::string_view text, const Ref<UIView>& sh
     _tookTheTap = ShownText::whatTookTheTap(text, shown, taker);
 }
 
+namespace {
+
+// A field that shows what was typed into it, among the views showing that text: the person typing means the other
+// views (the results of a search that repeat it), and the field only where nothing else shows the text.
+bool showsWhatWasTyped(const Ref<UIView>& view)
+{
+    if (auto field = std::dynamic_pointer_cast<UITextField>(view))
+        return !field->text().empty();
+    return view->isKindOfClass("UITextView");
+}
+
+}
+
+std::optional<std::string> AppRunner::tapNthShowing(std::string_view argument)
+{
+    auto space = argument.rfind(' ');
+    if (space == std::string_view::npos || space + 1 == argument.size())
+        return std::nullopt;
+    size_t number = 0;
+    auto digits = argument.substr(space + 1);
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size() || number == 0)
+        return std::nullopt;
+    auto text = trimmed(argument.substr(0, space));
+    std::vector<Ref<UIView>> copies;
+    auto parts = ScreenInFront::partsInFront(window());
+    if (auto panel = panelWindow())
+        parts.push_back(panel);
+    for (auto& part : parts) {
+        for (auto& copy : findAllShowing(part, text)) {
+            if (UIDriver::isInSight(copy) && std::find(copies.begin(), copies.end(), copy) == copies.end())
+                copies.push_back(copy);
+        }
+    }
+    if (copies.empty())
+        return std::nullopt;
+    if (number > copies.size())
+        return "the screen shows \"" + std::string(text) + "\" " + std::to_string(copies.size()) + " times, not "
+            + std::to_string(number);
+    auto& copy = copies[number - 1];
+    auto taker = UIDriver::tapReceiver(copy);
+    if (!taker)
+        taker = UIDriver::coverOf(copy);
+    noteWhatTakesTheTap(text, copy, taker);
+    auto status = UIDriver::tapReceiver(copy) ? UIDriver::tap(copy) : UIDriver::tapThrough(copy);
+    if (!status)
+        _tookTheTap.clear();
+    return failure(status);
+}
+
 std::string AppRunner::tapShown(std::string_view text)
 {
     // Only a view that takes a tap is tapped (a control, a cell, a view with a tap gesture): a plain label, such as
     // a sheet's title, is passed over for the control that shows the same text.
     if (auto inTheWay = UIDriver::alertInTheWay(); !inTheWay)
         return failure(inTheWay);
+    // A name `texts` lists with its number (a picture's, a labelled control's) is that one's.
+    auto isListedName = [&] {
+        auto pictures = listedPictures();
+        auto controls = listedLabelledControls();
+        auto named = [text](const auto& listed) { return listed.first == text; };
+        return std::any_of(pictures.begin(), pictures.end(), named)
+            || std::any_of(controls.begin(), controls.end(), named);
+    };
+    // The dimmed ground around a sheet or a drawer, which closes it, by the name `texts` lists it with.
+    if (text == ScreenListing::backdropName && visibleShowing(text).empty()) {
+        if (auto backdrop = ScreenListing::backdrop(listedScreen()))
+            return failure(UIDriver::tapAt(backdrop->view, backdrop->place));
+        return "no sheet or drawer shows a backdrop to tap";
+    }
+    if (visibleShowing(text).empty() && !isListedName()) {
+        if (auto tapped = tapNthShowing(text))
+            return *tapped;
+    }
     bool isShown = false;
     auto tapFirst = [&](const Ref<UIView>& root) {
         if (auto rootWindow = root->window())
             rootWindow->layoutIfNeeded();
         auto copies = findAllShowing(root, text);
+        if (std::any_of(copies.begin(), copies.end(),
+                [](auto& copy) { return !showsWhatWasTyped(copy) && UIDriver::isInSight(copy); }))
+            std::erase_if(copies, showsWhatWasTyped);
         // A control or a field that shows the text as its own comes before a text that only lies on something taking
         // taps (a pop-up's title over its field's placeholder, both "请输入验证码", where the pop-up's ground closes
         // the keyboard): the person means the control.
@@ -554,7 +611,7 @@ std::string AppRunner::tapShown(std::string_view text)
         // chosen) rather than a copy of the text that the sheet lies over.
         auto disabled = "\"" + std::string(text) + "\" shows on a disabled control, which takes no tap";
         for (auto& copy : findAllShowing(window(), text)) {
-            if (UIDriver::isVisible(copy) && !UIDriver::opaqueCoverOf(copy) && !UIDriver::whatLiesOver(copy)
+            if (UIDriver::isInSight(copy) && !UIDriver::whatLiesOver(copy)
                 && UIDriver::disabledControlAt(copy))
                 return disabled;
         }
@@ -1080,307 +1137,6 @@ std::string AppRunner::push(std::string_view payload)
     TestApp::receiveRemoteNotification(parsed);
     settle();
     return {};
-}
-
-namespace {
-
-// The 取消 control in the bar atop a system screen, if it shows one.
-Ref<UIView> systemBarCancel(const Ref<UINavigationController>& screen)
-{
-    constexpr double barBottom = 64; // Points, the status bar's 20 included.
-    if (!screen || !screen->isViewLoaded())
-        return nullptr;
-    for (auto& view : UIDriver::findAllByText(screen->view(), "取消")) {
-        for (auto each = view; each; each = each->superview()) {
-            auto control = std::dynamic_pointer_cast<UIControl>(each);
-            if (!control)
-                continue;
-            auto bounds = control->bounds();
-            auto bottom = control->convertPointToView(CGPointMake(0, CGRectGetMaxY(bounds)), nullptr).y;
-            if (UIDriver::isVisible(control) && bottom <= barBottom)
-                return control;
-            break;
-        }
-    }
-    return nullptr;
-}
-
-}
-
-std::string AppRunner::back()
-{
-    // The back arrow lies under a system alert like every other control.
-    if (auto inTheWay = UIDriver::alertInTheWay(); !inTheWay)
-        return failure(inTheWay);
-    auto navigation = this->navigation();
-    // A screen that holds stacks of its own (the finance centre's tabs) is left by the stack in front while that has
-    // gone past its first screen: its top screen's arrow, or its swipe back.
-    while (auto tabs
-        = std::dynamic_pointer_cast<UITabBarController>(navigation ? navigation->topViewController() : nullptr)) {
-        auto inner = std::dynamic_pointer_cast<UINavigationController>(tabs->selectedViewController());
-        if (!inner || inner->viewControllers().size() < 2)
-            break;
-        navigation = inner;
-    }
-    // The first screen of a sheet leaves by the close button where the back arrow would be.
-    bool isSheetsFirst
-        = navigation && navigation->viewControllers().size() == 1 && navigation->presentingViewController();
-    if (!navigation || (navigation->viewControllers().size() < 2 && !isSheetsFirst)) {
-        // A view laid over the whole screen that is no screen of its own (a photo viewer) is what is in front: it is
-        // left by what it offers, not by a way back.
-        auto parts = ScreenInFront::partsInFront(window());
-        auto front = parts.empty() ? nullptr : parts.front();
-        auto isScreensOwn = [](const Ref<UIView>& view) {
-            return static_cast<bool>(std::dynamic_pointer_cast<UIViewController>(view->nextResponder()));
-        };
-        // Named by the outermost view of what lies over the screen, as the person knows it.
-        while (front && front != window() && !isScreensOwn(front) && front->superview()
-            && front->superview() != window() && !isScreensOwn(front->superview())
-            && CGRectContainsRect(
-                front->superview()->convertRectToView(front->superview()->bounds(), nullptr), window()->bounds()))
-            front = front->superview();
-        if (front && front != window() && !isScreensOwn(front))
-            return "the screen lies under " + UIDriver::seenAs(front) + ", which takes the touch: close that first";
-        return "already at the first screen";
-    }
-    // The screen's own back button, so that the screen does what it does on leaving (cancelling its requests),
-    // pressed by a finger: whatever lies over it takes the touch instead (the loading indicator leaves the bar's
-    // back button free).
-    Ref<UIView> button;
-    if (auto screen = navigation->topViewController()) {
-        button = UIDriver::findByAccessibilityLabel(screen->view(), SBNavigationBarView::backArrowLabel);
-        if (!button)
-            button = UIDriver::findByTag(screen->view(), SBNavigationBarView::leftButtonTag);
-    }
-    if (isSheetsFirst) {
-        // The sheet's own bar holds it, whatever the sheet tags it.
-        auto sheet = std::dynamic_pointer_cast<SBViewController>(navigation->topViewController());
-        if (!button && sheet && sheet->superNavBarView)
-            button = sheet->superNavBarView->btnLeft();
-        // A system screen (the contact or photo picker) is left by the 取消 of its own bar.
-        if (!button && !sheet)
-            button = systemBarCancel(navigation);
-        if (std::dynamic_pointer_cast<UIControl>(button))
-            return pressBackArrow(button);
-        return "already at the first screen";
-    }
-    // A screen that holds pages of its own (a tab controller's) shows the arrow of the page in front; an arrow of a
-    // screen behind it (one the screen in front has none in place of) is no way back from this one.
-    if (auto screen = navigation->topViewController(); !button && screen && screen->isViewLoaded()) {
-        auto arrows = ShownText::labelled(screen->view(), SBNavigationBarView::backArrowLabel);
-        if (!arrows.empty())
-            button = arrows.back();
-    }
-    if (std::dynamic_pointer_cast<UIControl>(button))
-        return pressBackArrow(button);
-    // A screen without a back button leaves by the edge swipe, which a finger makes on whatever lies over the screen,
-    // where the app lets that screen be swiped back (a payment's result is left only by what it shows).
-    if (auto screen = navigation->topViewController(); screen && screen->isViewLoaded()) {
-        if (auto problem = coverOverTheWayBack(screen->view()); !problem.empty())
-            return problem;
-    }
-    auto& swipe = SwipeBackNavigation::shared();
-    if (!swipe.isEnabled()) {
-        navigation->popViewControllerAnimated(true);
-        return {};
-    }
-    if (!swipe.swipeBack(*navigation))
-        return "the screen shows no back arrow and takes no swipe back: leave it by what it shows";
-    return {};
-}
-
-std::string AppRunner::coverOverTheWayBack(const Ref<UIView>& wayBack, std::optional<CGPoint> point)
-{
-    auto cover = UIDriver::whatLiesOver(wayBack, point);
-    if (!cover)
-        return {};
-    return "the way back lies under " + UIDriver::seenAs(cover) + ", which takes the touch: close that first";
-}
-
-std::string AppRunner::pressBackArrow(const Ref<UIView>& button)
-{
-    // A screen that hides its arrow offers another way out (a 取消 in its place), which the person takes.
-    if (!UIDriver::isVisible(button))
-        return "the screen shows no back arrow: leave it by what it shows in its place";
-    // A finger aims at the arrow the button shows, which lies at its edge, rather than at the middle of its width.
-    std::optional<CGPoint> aim;
-    auto pictured = std::dynamic_pointer_cast<UIButton>(button);
-    if (auto arrow = pictured ? pictured->imageView() : nullptr;
-        arrow && arrow->image() && UIDriver::isVisible(arrow)) {
-        auto bounds = arrow->bounds();
-        aim = arrow->convertPointToView(CGPointMake(CGRectGetMidX(bounds), CGRectGetMidY(bounds)), button);
-    }
-    // A loading indicator leaves the way back to the screen: leaving cancels what it waits for.
-    auto cover = UIDriver::whatLiesOver(button, aim);
-    if (auto indicator = std::dynamic_pointer_cast<MBProgressHUD>(cover);
-        indicator && indicator->mode() != MBProgressHUDMode::Text) {
-        std::static_pointer_cast<UIControl>(button)->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
-        return {};
-    }
-    if (cover)
-        return coverOverTheWayBack(button, aim);
-    return failure(aim ? UIDriver::tapAt(button, *aim) : UIDriver::tap(button));
-}
-
-std::string AppRunner::background(std::string_view argument)
-{
-    auto seconds = parseNumber(argument);
-    if (!seconds || *seconds < 0)
-        return "background needs a number of seconds, such as \"background 30\"";
-    if (*seconds > longestBackgroundSeconds)
-        return "background leaves the app at most a year (31622400 seconds); " + std::string(argument) + " is more";
-    // The clock jumps while the app is away: nothing fires on the way, timers that came due fire once on return. From
-    // another app a hand-off opened, the person comes back without its answer.
-    if (_openApp.empty()) {
-        TestApp::stayInBackground(*seconds);
-        settle();
-        return {};
-    }
-    Clock::jumpInBackground(*seconds);
-    returnFromTheOtherApp();
-    return {};
-}
-
-std::string AppRunner::wait(std::string_view argument)
-{
-    auto space = argument.find(' ');
-    if (space != std::string_view::npos)
-        return waitFor(argument.substr(0, space), trimmed(argument.substr(space + 1)));
-    if (argument.ends_with('d'))
-        return waitDays(argument);
-    auto seconds = parseNumber(argument);
-    if (!seconds || *seconds < 0)
-        return "wait needs a number of seconds, such as \"wait 1.5\"";
-    // Seconds are stepped through one by one, so a long number is more likely a slip than a wish; days say so.
-    if (*seconds > longestWaitSeconds)
-        return "wait moves the clock at most 600 seconds at a time; " + std::string(argument)
-            + " is more (use several waits, or days such as \"wait 31d\")";
-    if (PacedWork::isOn())
-        waitOnTheClock(*seconds);
-    else
-        waitInRealTime(*seconds);
-    return {};
-}
-
-void AppRunner::waitOnTheClock(double seconds)
-{
-    // The clock goes from one due moment to the next (a timer, a reply, a block's post), each run in its order, and
-    // the screen is laid out between them as a phone lays it out at every turn: rows a reply brought are built, and
-    // their pictures sent for, while the person waits.
-    auto& loop = NSRunLoop::mainRunLoop();
-    double end = Clock::now() + seconds;
-    while (Clock::now() < end) {
-        layOutScreen();
-        auto next = loop.nextEventTime();
-        double now = Clock::now();
-        double target = next ? std::clamp(*next, now + layoutStrideSeconds, end) : end;
-        Clock::advance(target - now);
-    }
-    layOutScreen();
-    // What the last moment posted for the main queue, and what is due now, runs before the screen is read.
-    Clock::advance(0);
-    settle();
-}
-
-void AppRunner::waitInRealTime(double seconds)
-{
-    // A back end of its own answers when it answers: while a transfer or a background operation is in flight the
-    // clock moves a slice at a time with the loop turning for real time in between, otherwise a second at a time.
-    auto& engine = HTTPTransferEngine::shared();
-    auto& loop = NSRunLoop::mainRunLoop();
-    auto isInFlight = [&engine] {
-        return engine.activeTransferCount() > 0 || NSOperationQueue::runningOperationCount() > 0
-            || DispatchQueue::backgroundBlockCount() > 0;
-    };
-    double left = seconds;
-    while (left > 0) {
-        layOutScreen();
-        double step = idleStepSeconds;
-        if (isInFlight()) {
-            loop.runUntil([&isInFlight] { return !isInFlight(); }, realTimeSliceSeconds);
-            step = realTimeSliceSeconds;
-        }
-        step = std::min(step, left);
-        Clock::advance(step);
-        left -= step;
-    }
-    layOutScreen();
-    settle();
-}
-
-void AppRunner::paceNetwork()
-{
-    if (PacedWork::isOn())
-        return;
-    PacedWork::start(pacedAwaitLimitSeconds);
-    HTTPTransferEngine::shared().setPacedLatency(
-        [routes = _slowRoutes](const HTTPTransfer& transfer) { return routes->latencyOf(transfer); });
-    // The facts of the machine that the device fingerprint reports would otherwise be this machine's, read at start:
-    // the phone's own, so that what the app sends is the same on any machine.
-    auto& device = DeviceProfile::shared();
-    device.activeProcessorCount = phoneProcessorCount;
-    device.physicalMemoryBytes = phoneMemoryBytes;
-    device.freeMemoryBytes = phoneFreeMemoryBytes;
-    device.totalDiskBytes = phoneDiskBytes;
-    device.freeDiskBytes = phoneFreeDiskBytes;
-}
-
-std::string AppRunner::slow(std::string_view argument)
-{
-    auto space = argument.rfind(' ');
-    auto seconds = space == std::string_view::npos ? std::nullopt : parseNumber(argument.substr(space + 1));
-    auto path = space == std::string_view::npos ? std::string_view() : trimmed(argument.substr(0, space));
-    if (path.empty() || path.front() != '/' || !seconds || *seconds < 0)
-        return "slow needs a path and the seconds its replies take, such as \"slow /mobile/login.jsp 5\"";
-    if (!PacedWork::isOn())
-        return "slow needs the demo store: a back end of its own answers when it answers";
-    _slowRoutes->set(std::string(path), *seconds);
-    return {};
-}
-
-std::string AppRunner::waitDays(std::string_view argument)
-{
-    auto days = parseNumber(argument.substr(0, argument.size() - 1));
-    if (!days || *days <= 0)
-        return "wait needs a number of days before the d, such as \"wait 31d\"";
-    // A phone left asleep for longer than a year is no phone a walk meets, and a jump of ages would leave the clock
-    // without the precision of a second.
-    if (*days * 24 * 3600 > longestBackgroundSeconds)
-        return "wait passes at most a year of days (366d) at a time; " + std::string(argument) + " is more";
-    // Days pass as on a phone left asleep with the app in front: the clock jumps over them, so that a timer that
-    // came due meanwhile fires once on waking rather than once for every period it slept through. Then a second of
-    // waiting, the last of them, lets what woke up send and be answered.
-    double seconds = *days * 24 * 3600;
-    double awake = std::min(seconds, 1.0);
-    Clock::jumpInBackground(seconds - awake);
-    return wait(std::to_string(awake));
-}
-
-std::string AppRunner::waitFor(std::string_view seconds, std::string_view text)
-{
-    auto limit = parseNumber(seconds);
-    if (!limit || *limit < 0 || *limit > longestWaitSeconds)
-        return "wait needs at most 600 seconds before the text, such as \"wait 30 限时抢购\"";
-    // A person watching the screen: what turns by itself (a banner, a countdown) is looked at after every half
-    // second of the clock, and the wait ends on the first look that finds the text or the picture's name.
-    constexpr double lookSeconds = 0.5;
-    auto shows = [this, text] {
-        settle();
-        if (!visibleShowing(text).empty())
-            return true;
-        auto pictures = listedPictures();
-        return std::any_of(
-            pictures.begin(), pictures.end(), [text](const auto& picture) { return picture.first == text; });
-    };
-    for (double waited = 0;; waited += lookSeconds) {
-        if (shows())
-            return {};
-        if (waited + lookSeconds > *limit)
-            break;
-        if (auto problem = wait(std::to_string(lookSeconds)); !problem.empty())
-            return problem;
-    }
-    return "the screen did not show \"" + std::string(text) + "\" within " + std::string(seconds) + " seconds";
 }
 
 std::string AppRunner::hold(std::string_view text)

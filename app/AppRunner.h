@@ -126,6 +126,9 @@ private:
     // over the text, a row holding it among others), a line "[tapped …]" names it before the screen's texts.
     std::string tap(std::string_view text);
     std::string tapShown(std::string_view text);
+    // "TEXT N": the N-th view in sight showing TEXT, in the order `texts` lists them (a result row that repeats what was
+    // typed into the search field above it); nullopt when the argument is no such form or no view shows TEXT.
+    std::optional<std::string> tapNthShowing(std::string_view argument);
     // Two quick taps of one finger: the second comes before anything the first started has answered, at the place the
     // first landed, whatever the first made that place show (a like's count in place of 赞).
     std::string doubleTap(std::string_view text);

@@ -208,7 +208,7 @@ const std::vector<AppRunner::Verb>& AppRunner::verbs()
             } },
         { "texts", { "" }, "", VerbReach::Anywhere, [](Runner&, Argument) { return std::string(); },
             VerbEnd::ListsPictures },
-        { "tap", { "TEXT", "#TAG" }, "a text", VerbReach::TheScreen,
+        { "tap", { "TEXT", "TEXT N", "backdrop", "#TAG" }, "a text", VerbReach::TheScreen,
             [](Runner& runner, Argument argument) {
                 if (argument.size() > 1 && argument.front() == '#')
                     return runner.tapTag(argument.substr(1));

@@ -4,11 +4,18 @@
 #include "app/ShownText.h"
 #include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/base/SBNavigationBarView.h"
+#include "src/ui/controls/TLCSwitch.h"
 
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/UIControl.h"
+#include "platform/ui/UIGestureRecognizer.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
+#include "platform/ui/UISwitch.h"
+#include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
 
 #include <algorithm>
@@ -147,7 +154,7 @@ std::vector<std::pair<std::string, Ref<UIView>>> labelledControls(const Screen& 
             return;
         for (auto& view : UIDriver::findAllByClass(root, "UIView")) {
             auto& label = view->accessibilityLabel;
-            if (label.empty() || label == SBNavigationBarView::backArrowLabel || !UIDriver::isVisible(view)
+            if (label.empty() || label == SBNavigationBarView::backArrowLabel || !UIDriver::isInSight(view)
                 || (tabBar && view->isDescendantOfView(tabBar)) || !UIDriver::visibleTexts(view).empty())
                 continue;
             // What a finger there presses: one line for a control, whichever of its parts carries the label.
@@ -182,7 +189,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> selectedControls(c
         if (!view || view == tabBar || view->isHidden())
             return;
         auto control = std::dynamic_pointer_cast<UIControl>(view);
-        if (control && control->isSelected() && !view->accessibilityLabel.empty() && UIDriver::isVisible(view)) {
+        if (control && control->isSelected() && !view->accessibilityLabel.empty() && UIDriver::isInSight(view)) {
             std::vector<std::string> names;
             for (auto& subview : view->subviews())
                 picturesIn(subview, names);
@@ -195,6 +202,130 @@ std::vector<std::pair<std::string, std::vector<std::string>>> selectedControls(c
     walk(screen.window);
     walk(screen.panel);
     return controls;
+}
+
+}
+
+namespace {
+
+// A view that takes a tap itself: an enabled control, or a view with an enabled tap gesture.
+bool takesTapsItself(const Ref<UIView>& view)
+{
+    if (auto control = std::dynamic_pointer_cast<UIControl>(view))
+        return control->isEnabled();
+    for (auto& recognizer : view->gestureRecognizers()) {
+        if (recognizer->isEnabled() && recognizer->isKindOfClass("UITapGestureRecognizer"))
+            return true;
+    }
+    return false;
+}
+
+bool showsAPicture(const Ref<UIView>& view)
+{
+    auto button = std::dynamic_pointer_cast<UIButton>(view);
+    return button && (button->currentImage() || button->currentBackgroundImage());
+}
+
+// A ground nobody sees the screen through (a photo viewer's black) is the view's own, not a backdrop over the screen.
+bool hidesTheScreen(const Ref<UIView>& view)
+{
+    auto fill = view->backgroundColor();
+    return fill && fill->alpha() * view->alpha() >= UIDriver::hidingAlpha;
+}
+
+// Whether something of the screen is drawn before the view, under it: a backdrop lies over a screen, while the ground
+// of a screen that closes its keyboard lies under what the screen shows.
+bool liesOverTheScreen(const Ref<UIView>& view)
+{
+    for (auto child = view; child->superview(); child = child->superview()) {
+        const auto& siblings = child->superview()->subviews();
+        for (auto& sibling : siblings) {
+            if (sibling == child)
+                break;
+            if (UIDriver::isVisible(sibling))
+                return true;
+        }
+    }
+    return false;
+}
+
+std::optional<ScreenListing::Backdrop> backdropIn(const Ref<UIWindow>& window)
+{
+    if (!window || window->isHidden())
+        return std::nullopt;
+    auto screenBounds = window->bounds();
+    auto candidates = UIDriver::findAllByClass(window, "UIView");
+    for (auto each = candidates.rbegin(); each != candidates.rend(); ++each) {
+        auto& view = *each;
+        if (view == window || !CGRectContainsRect(view->convertRectToView(view->bounds(), nullptr), screenBounds)
+            || !takesTapsItself(view) || !view->accessibilityLabel.empty() || !UIDriver::textOf(view).empty()
+            || view->isKindOfClass("UIScrollView") || showsAPicture(view) || hidesTheScreen(view)
+            || std::dynamic_pointer_cast<UIViewController>(view->nextResponder()) || !UIDriver::isVisible(view)
+            || !liesOverTheScreen(view))
+            continue;
+        // Where a finger meets the backdrop itself, row by row from the top: the middle of the screen, then its edges
+        // (a drawer leaves a strip at one side).
+        constexpr double step = 20;
+        constexpr double edge = 25;
+        auto width = CGRectGetWidth(screenBounds);
+        for (double y = step * 2; y < CGRectGetHeight(screenBounds) - step; y += step) {
+            for (double x : { width / 2, edge, width - edge }) {
+                auto place = view->convertPointFromView(CGPointMake(x, y), nullptr);
+                auto& keyboard = Keyboard::shared();
+                bool isUnderTheKeys = keyboard.isVisible() && window->windowLevel < UIWindowLevelStatusBar
+                    && CGRectContainsPoint(keyboard.frame(), view->convertPointToView(place, nullptr));
+                if (window->hitTest(CGPointMake(x, y), nullptr) == view && !UIDriver::whatLiesOver(view, place)
+                    && !isUnderTheKeys)
+                    return ScreenListing::Backdrop { view, place };
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}
+
+namespace ScreenListing {
+
+std::vector<std::pair<std::string, bool>> switches(const Screen& screen)
+{
+    std::vector<std::pair<std::string, bool>> found;
+    for (auto& root : { screen.window, screen.panel }) {
+        if (!root)
+            continue;
+        for (auto& view : UIDriver::findAllByClass(root, "UIControl")) {
+            auto platformSwitch = std::dynamic_pointer_cast<UISwitch>(view);
+            auto ownSwitch = std::dynamic_pointer_cast<TLCSwitch>(view);
+            if ((!platformSwitch && !ownSwitch) || !UIDriver::isInSight(view)
+                || (screen.tabBar && view->isDescendantOfView(screen.tabBar)))
+                continue;
+            // Named as `tap` takes it: by the label that heads its row.
+            std::string label = view->accessibilityLabel;
+            auto holder = view->superview();
+            for (int level = 0; holder && level < 2 && label.empty(); ++level, holder = holder->superview()) {
+                for (auto& text : UIDriver::findAllByClass(holder, "UILabel")) {
+                    if (UIDriver::isInSight(text) && ShownText::fieldBesideLabel(text) == view) {
+                        // Read without the colon that leads to the switch ("可用余额 :").
+                        label = ShownText::asListed(UIDriver::textOf(text));
+                        while (!label.empty() && (label.back() == ' ' || label.back() == ':'))
+                            label.pop_back();
+                        if (label.ends_with("："))
+                            label.resize(label.size() - std::string_view("：").size());
+                        break;
+                    }
+                }
+            }
+            found.emplace_back(label, platformSwitch ? platformSwitch->isOn() : ownSwitch->isOn());
+        }
+    }
+    return found;
+}
+
+std::optional<Backdrop> backdrop(const Screen& screen)
+{
+    if (auto found = backdropIn(screen.panel))
+        return found;
+    return backdropIn(screen.window);
 }
 
 }

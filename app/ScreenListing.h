@@ -2,9 +2,12 @@
 
 #include "platform/core/NSObject.h"
 #include "platform/ui/Forward.h"
+#include "platform/ui/Geometry.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,6 +33,19 @@ std::vector<std::pair<std::string, Ref<UIView>>> pictures(const Screen& screen);
 // The controls that show no text and answer to an accessibility label (a close cross, the camera's shutter), by that
 // label, numbered where several share it; the back arrow and the tab bar's are left out.
 std::vector<std::pair<std::string, Ref<UIView>>> labelledControls(const Screen& screen);
+// The dimmed ground of a sheet, a drawer or a card over the screen, which closes it at a tap, and where a finger meets
+// it (in its coordinates): a control or a view taking taps that covers the whole window over what lies beneath, and
+// shows no text, picture or label of its own. The panel's first, then the window's, front first.
+struct Backdrop {
+    Ref<UIView> view;
+    CGPoint place;
+};
+std::optional<Backdrop> backdrop(const Screen& screen);
+// The name `texts` lists the backdrop by, and `tap` takes.
+inline constexpr std::string_view backdropName = "backdrop";
+// The switches in sight, in tree order and the tab bar's aside: each by the label heading its row (else its
+// accessibility label), with whether it is on, as its place and colour show.
+std::vector<std::pair<std::string, bool>> switches(const Screen& screen);
 // The visible selected controls that carry an accessibility label, in tree order and the tab bar's aside: each label
 // with the names of the pictures shown in the control.
 std::vector<std::pair<std::string, std::vector<std::string>>> selectedControls(const Screen& screen);

@@ -186,8 +186,11 @@ std::string whatTookTheTap(std::string_view text, const Ref<UIView>& shown, cons
     bool holdsTheText = shown->isDescendantOfView(taker);
     if (holdsTheText && texts.size() == 1)
         return {};
+    // Named as a person sees it, never by its class: a row, a button, else what shows its texts.
+    bool isRow = taker->isKindOfClass("UITableViewCell") || taker->isKindOfClass("UICollectionViewCell");
+    bool isButton = dynamic_cast<const UIControl*>(taker.get()) != nullptr;
     if (!holdsTheText && texts.empty())
-        return std::string(taker->className()) + " laid over it";
+        return isRow ? "a row laid over it" : isButton ? "a button laid over it" : "what lies over it";
     // One short line: the first texts, each cut to a few characters, tell the row or control apart.
     constexpr size_t namedTexts = 2;
     constexpr size_t namedCharacters = 12;
@@ -197,7 +200,9 @@ std::string whatTookTheTap(std::string_view text, const Ref<UIView>& shown, cons
             + ("\"" + cutShownText(std::string(trimmed(texts[index])), namedCharacters) + "\"");
     if (texts.size() > namedTexts)
         shows += " …";
-    return std::string(taker->className()) + (shows.empty() ? std::string() : " showing " + shows);
+    if (shows.empty())
+        return isRow ? "its row" : isButton ? "the button holding it" : "what holds it";
+    return (isRow ? "the row showing " : isButton ? "the button showing " : "what shows ") + shows;
 }
 
 std::string screenSeenAs(const Ref<UIViewController>& screen)

@@ -2,6 +2,7 @@
 
 #include "platform/testing/ScreenLintLayoutRules.h"
 #include "platform/testing/ScreenLintWalk.h"
+#include "platform/testing/UIDriver.h"
 
 #include "platform/core/Text.h"
 #include "platform/ui/AlertPainter.h"
@@ -966,20 +967,6 @@ void lintBelowTheScreen(Walk& walk, const UILabel& label, const std::string& pat
         walk.findings.push_back({ "below-the-screen", path, "its words at " + describe(ink) });
 }
 
-// Whether a view draws a translucent toolbar's frost: a toolbar itself, or a view that borrowed one's layer (a blur
-// view at a tab bar's back).
-bool isFrosted(const UIView& view)
-{
-    if (auto* toolbar = dynamic_cast<const UIToolbar*>(&view))
-        return toolbar->translucent;
-    for (auto& layer : view.layer()->sublayers()) {
-        auto* toolbar = dynamic_cast<UIToolbar*>(layer->view());
-        if (toolbar && toolbar->translucent && !layer->hidden && toolbar->superview().get() != &view)
-            return true;
-    }
-    return false;
-}
-
 void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::string& path, bool isPlacedElsewhere = false,
     CGRect fixedClip = everywhere)
 {
@@ -1061,7 +1048,7 @@ void walkView(Walk& walk, const Ref<UIView>& view, CGRect clip, const std::strin
             ++walk.fieldsShown;
         if (auto* field = dynamic_cast<UITextField*>(view.get()); field && field->isFirstResponder())
             walk.inputs.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
-        if (isFrosted(*view))
+        if (UIDriver::drawsFrost(*view))
             walk.frosted.push_back({ view, shown, path, walk.order, isPlacedElsewhere });
         if (!dynamic_cast<UIScrollView*>(view.get()) && shown.size.width >= walk.screen.size.width - slack
             && shown.size.height >= 36 && shown.size.height <= 120

@@ -4,6 +4,8 @@
 #include "platform/core/NSRunLoop.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/AttributedLinkLabel.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/CGContext.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/NSAttributedString.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIDatePicker.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanGestureRecognizer.h"
@@ -19,6 +22,7 @@
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextView.h"
+#include "platform/ui/UIToolbar.h"
 #include "platform/ui/UITouch.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
@@ -26,14 +30,20 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 #include <variant>
 
 namespace {
 
-// Below this alpha a view is invisible and takes no touches, as on the platform.
+// What a person sees through, by the strength of what is drawn: a fill's alpha, or a picture's, times the alphas of
+// the view and its holders. Below the first a view is invisible and takes no touches, as on the platform; from the
+// second it is seen over what lies beneath it (a guide dimming the screen, a sheet's shade), which the finger meets;
+// from the third nobody reads what lies beneath it (a panel at 95 %, a picture laid over words): that is out of sight.
 constexpr double invisibleAlpha = 0.01;
+constexpr double seenAlpha = 0.2;
+constexpr double hidingAlpha = UIDriver::hidingAlpha;
 
 void visit(const Ref<UIView>& view, const std::function<void(const Ref<UIView>&)>& visitor)
 {
@@ -68,9 +78,11 @@ void collectVisibleTexts(const Ref<UIView>& view, std::optional<CGRect> clip, st
     if (view->isHidden() || view->alpha() < invisibleAlpha)
         return;
     auto rect = rectInWindow(*view);
+    if (dynamic_cast<const UIWindow*>(view.get()))
+        clip = rect;
     auto shown = clip ? CGRectIntersection(rect, *clip) : rect;
     if (!CGRectIsEmpty(shown)) {
-        if (auto text = UIDriver::textOf(view); !text.empty() && !UIDriver::opaqueCoverOf(view))
+        if (auto text = UIDriver::textOf(view); !text.empty() && !UIDriver::isOutOfSight(view))
             texts.push_back(std::move(text));
     }
     if (view->clipsToBounds())
@@ -209,9 +221,6 @@ bool isScrolledBeneath(const Ref<UIView>& view, const Ref<UIView>& hit, const Re
     return false;
 }
 
-// A fill at least this opaque (its alpha times the view's) is seen over what lies beneath it: a dimmed guide over a
-// screen, a sheet's shade.
-constexpr double shadingAlpha = 0.2;
 
 // The view laid over `view` at a touch that hit `hit` that a person sees as a layer over it, rather than a
 // transparent control: a view between the hit and the nearest view holding both, in front of the view, over the whole
@@ -237,7 +246,7 @@ Ref<UIView> shadingCover(const Ref<UIView>& view, const Ref<UIView>& hit)
     for (auto each = hit;; each = each->superview()) {
         auto fill = each->backgroundColor();
         // Only a layer over the whole screen is one: a filled control in a row is a control of the row.
-        if (fill && fill->alpha() * each->alpha() >= shadingAlpha && window
+        if (fill && fill->alpha() * each->alpha() >= seenAlpha && window
             && CGRectContainsRect(rectInWindow(*each), window->bounds()))
             return each;
         if (each == branch)
@@ -255,7 +264,7 @@ Ref<UIView> panelHolding(const Ref<UIView>& view, const Ref<UIView>& hit, const 
         return nullptr;
     for (auto each = receiver->superview(); each && !view->isDescendantOfView(each); each = each->superview()) {
         auto fill = each->backgroundColor();
-        if (fill && fill->alpha() * each->alpha() >= shadingAlpha)
+        if (fill && fill->alpha() * each->alpha() >= seenAlpha)
             return each;
     }
     return nullptr;
@@ -369,7 +378,8 @@ CGRect shownPartInWindow(const Ref<UIView>& view)
     for (auto ancestor = view; ancestor; ancestor = ancestor->superview()) {
         if (ancestor->isHidden() || ancestor->alpha() < invisibleAlpha)
             return CGRectZero;
-        if (ancestor != view && ancestor->clipsToBounds())
+        // Nothing is seen past the edge of the window, the screen's (a bar moved up off it while a search shows).
+        if ((ancestor != view && ancestor->clipsToBounds()) || dynamic_cast<const UIWindow*>(ancestor.get()))
             shown = CGRectIntersection(shown, rectInWindow(*ancestor));
     }
     return shown;
@@ -402,27 +412,102 @@ bool isPictureOfTheScreen(const UIView& view)
         && view.bounds().size == window->bounds().size;
 }
 
-// A fill a person cannot see through: a plain colour at full strength. A picture of the screen, and what holds one,
-// show the person what they lie over.
-bool isOpaqueFill(const UIView& view)
+// The decoded pixels of a picture, kept while the picture lives: each is read again at every listing of its screen.
+std::shared_ptr<const Bitmap> keptPixelsOf(const Ref<UIImage>& image)
 {
-    auto fill = view.backgroundColor();
-    if (!fill || fill->patternImage() || fill->alpha() < 1 || isPictureOfTheScreen(view))
+    struct Kept {
+        WeakRef<UIImage> image;
+        std::shared_ptr<const Bitmap> pixels;
+    };
+    static std::map<const UIImage*, Kept> kept;
+    auto found = kept.find(image.get());
+    if (found != kept.end() && found->second.image.lock() == image)
+        return found->second.pixels;
+    // Pictures come and go with their screens: the ones gone are dropped now and then.
+    constexpr size_t keptPictures = 256;
+    if (kept.size() >= keptPictures)
+        std::erase_if(kept, [](auto& entry) { return entry.second.image.expired(); });
+    auto pixels = image->decodedPixels();
+    kept[image.get()] = Kept { image, pixels };
+    return pixels;
+}
+
+// Whether the picture of the image view, drawn at `strength`, hides all of `part` (window coordinates, inside the
+// view): a picture that fills the view (stretched, or filling it at its own proportions) and is opaque wherever the
+// part lies under it, as a person sees it. A picture with clear places (a guide's arrow and bubble over a dimmed
+// screen) lets what lies beneath show through them.
+bool pictureHides(const UIImageView& view, double strength, CGRect part)
+{
+    auto image = view.displayedImage();
+    bool fills = view.contentMode == UIViewContentMode::ScaleToFill
+        || view.contentMode == UIViewContentMode::ScaleAspectFill;
+    if (!image || !fills || strength < hidingAlpha)
         return false;
+    if (auto colour = image->fillColor())
+        return colour->alpha() * strength >= hidingAlpha;
+    auto pixels = keptPixelsOf(image);
+    if (!pixels || pixels->isEmpty())
+        return false;
+    auto rect = rectInWindow(view);
+    double width = pixels->width();
+    double height = pixels->height();
+    auto scaleX = CGRectGetWidth(rect) / width;
+    auto scaleY = CGRectGetHeight(rect) / height;
+    if (view.contentMode == UIViewContentMode::ScaleAspectFill)
+        scaleX = scaleY = std::max(scaleX, scaleY);
+    auto originX = CGRectGetMidX(rect) - width * scaleX / 2;
+    auto originY = CGRectGetMidY(rect) - height * scaleY / 2;
+    // A grid of places over the part, each read where it lies in the picture.
+    constexpr int samples = 8;
+    for (int row = 0; row < samples; ++row) {
+        for (int column = 0; column < samples; ++column) {
+            auto x = CGRectGetMinX(part) + CGRectGetWidth(part) * (column + 0.5) / samples;
+            auto y = CGRectGetMinY(part) + CGRectGetHeight(part) * (row + 0.5) / samples;
+            auto pixel = pixels->pixel(static_cast<int>((x - originX) / scaleX), static_cast<int>((y - originY) / scaleY));
+            if (pixel.alpha / 255.0 * strength < hidingAlpha)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The part of the view that hides `shown` (window coordinates) at the strength it is drawn with (the alphas of the
+// view and of its holders in the branch, multiplied), in window coordinates, or nothing: a fill nobody sees through,
+// a frosted bar, or a picture opaque where `shown` lies. A picture of the screen, and what holds one, show the person
+// what they lie over.
+std::optional<CGRect> hidingPart(const UIView& view, double strength, CGRect shown)
+{
+    if (isPictureOfTheScreen(view))
+        return std::nullopt;
+    auto rect = rectInWindow(view);
+    if (auto* picture = dynamic_cast<const UIImageView*>(&view)) {
+        if (CGRectContainsRect(rect, shown) && pictureHides(*picture, strength, shown))
+            return rect;
+    }
+    // A frosted bar blurs the words beneath it past reading.
+    if (UIDriver::drawsFrost(view) && strength >= hidingAlpha)
+        return rect;
+    auto fill = view.backgroundColor();
+    if (!fill || fill->patternImage() || fill->alpha() * strength < hidingAlpha)
+        return std::nullopt;
     const auto& subviews = view.subviews();
-    return std::none_of(subviews.begin(), subviews.end(), [](auto& subview) { return isPictureOfTheScreen(*subview); });
+    if (std::any_of(subviews.begin(), subviews.end(), [](auto& subview) { return isPictureOfTheScreen(*subview); }))
+        return std::nullopt;
+    return rect;
 }
 
 // The first view of the branch, in drawing order, whose part in sight (within `clip`, the branch's clipping holders
-// above it, in window coordinates) holds all of `shown` under an opaque fill; the branch's views are opaque to its
-// root, which lies in front of what `shown` belongs to.
-Ref<UIView> opaqueCoverInBranch(const Ref<UIView>& branch, CGRect clip, CGRect shown)
+// above it, in window coordinates) hides all of `shown`; `strength` is the alpha the branch's holders are drawn with.
+// The branch's root lies in front of what `shown` belongs to.
+Ref<UIView> opaqueCoverInBranch(const Ref<UIView>& branch, CGRect clip, CGRect shown, double strength = 1)
 {
-    if (branch->isHidden() || branch->alpha() < 1)
+    strength *= branch->alpha();
+    if (branch->isHidden() || strength < hidingAlpha)
         return nullptr;
     auto rect = rectInWindow(*branch);
     auto inSight = CGRectIntersection(rect, clip);
-    if (isOpaqueFill(*branch) && CGRectContainsRect(inSight, shown))
+    if (auto hiding = hidingPart(*branch, strength, shown);
+        hiding && CGRectContainsRect(CGRectIntersection(*hiding, clip), shown))
         return branch;
     if (branch->clipsToBounds()) {
         if (!CGRectContainsRect(inSight, shown))
@@ -430,7 +515,7 @@ Ref<UIView> opaqueCoverInBranch(const Ref<UIView>& branch, CGRect clip, CGRect s
         clip = inSight;
     }
     for (auto& subview : branch->subviews()) {
-        if (auto cover = opaqueCoverInBranch(subview, clip, shown))
+        if (auto cover = opaqueCoverInBranch(subview, clip, shown, strength))
             return cover;
     }
     return nullptr;
@@ -477,6 +562,39 @@ Ref<UIView> UIDriver::opaqueCoverOf(const Ref<UIView>& view)
     }
     return nullptr;
 }
+
+namespace {
+
+// True when all of the view that its window shows lies under the shown keyboard. The keys stand over the windows
+// below the status bar's level; the bar over them and an alert's window lie on top.
+bool isAllUnderTheKeyboard(const Ref<UIView>& view)
+{
+    auto& keyboard = Keyboard::shared();
+    auto window = view->window();
+    if (!keyboard.isVisible() || !window || window->windowLevel >= UIWindowLevelStatusBar)
+        return false;
+    auto shown = shownPartInWindow(view);
+    shown.origin = CGPointMake(shown.origin.x + window->frame().origin.x, shown.origin.y + window->frame().origin.y);
+    return !CGRectIsEmpty(shown) && CGRectContainsRect(keyboard.frame(), shown);
+}
+
+}
+
+bool UIDriver::drawsFrost(const UIView& view)
+{
+    if (auto* toolbar = dynamic_cast<const UIToolbar*>(&view))
+        return toolbar->translucent;
+    for (auto& layer : view.layer()->sublayers()) {
+        auto* toolbar = dynamic_cast<UIToolbar*>(layer->view());
+        if (toolbar && toolbar->translucent && !layer->hidden && toolbar->superview().get() != &view)
+            return true;
+    }
+    return false;
+}
+
+bool UIDriver::isOutOfSight(const Ref<UIView>& view) { return opaqueCoverOf(view) || isAllUnderTheKeyboard(view); }
+
+bool UIDriver::isInSight(const Ref<UIView>& view) { return isVisible(view) && !isOutOfSight(view); }
 
 bool UIDriver::isVisible(const Ref<UIView>& view)
 {
@@ -955,11 +1073,18 @@ std::vector<std::string> UIDriver::visibleTexts(const Ref<UIView>& root)
         if (ancestor->isHidden() || ancestor->alpha() < invisibleAlpha)
             return texts;
     }
-    if (auto window = root->window())
+    // Nothing is seen past the window's edge, nor past the clipping holders above the root.
+    std::optional<CGRect> clip;
+    if (auto window = root->window()) {
         window->layoutIfNeeded();
-    else
+        for (auto holder = root->superview(); holder; holder = holder->superview()) {
+            if (holder->clipsToBounds() || holder == window)
+                clip = clip ? CGRectIntersection(*clip, rectInWindow(*holder)) : rectInWindow(*holder);
+        }
+    } else {
         root->layoutIfNeeded();
-    collectVisibleTexts(root, std::nullopt, texts);
+    }
+    collectVisibleTexts(root, clip, texts);
     return texts;
 }
 

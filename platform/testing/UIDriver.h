@@ -6,6 +6,7 @@
 #include "platform/ui/Forward.h"
 #include "platform/ui/Geometry.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,13 +51,33 @@ public:
     // that shows none of these is "a blank part of the screen" it lies on, by that screen's title where it has one,
     // never by its class. A view that cannot be seen is named by what it would show.
     static std::string seenAs(const Ref<UIView>& view);
+    // A kind of view a person knows by a name of its own, whatever it shows (the app's tab bar: "the tab bar"):
+    // seenAs names it, and what lies in it, so. For the app's own classes, which the driver does not know.
+    static void knowKindAs(std::string className, std::string name);
+    // The words a bundle picture shows (a button's picture that reads 立即登录), by its bundle name, or "" for none:
+    // a picture showing words is named by them, as a person reads it, rather than by its bundle name.
+    static void readPicturesBy(std::function<std::string(std::string_view bundleName)> words);
 
     // True when the view could be seen: in a visible window, neither it nor an ancestor hidden or fully
-    // transparent, not empty, and not wholly outside a clipping ancestor.
+    // transparent, not empty, and not wholly outside a clipping ancestor or its window's edge.
     static bool isVisible(const Ref<UIView>& view);
-    // The view drawn in front of the view, in its window, that hides all of it that is in sight: filled opaque to
-    // the last of its holders below their common one (a row's content over the buttons its swipe shows, a card over
-    // a control), neither holding the view nor held by it. nullptr when some of the view is in sight. A person sees
+    // What is drawn at least this strong (a fill's or a picture's alpha times the alphas of the view and its holders)
+    // hides what lies beneath it: nobody reads through a panel at 95 %.
+    static constexpr double hidingAlpha = 0.9;
+    // True when a person sees some of the view: it could be seen (isVisible), and what of it lies on the screen is
+    // neither hidden by what is drawn in front of it (opaqueCoverOf) nor all under the shown keyboard. The one rule of
+    // what is out of sight: the texts, pictures and buttons listed are those in sight.
+    static bool isInSight(const Ref<UIView>& view);
+    // True when what of the view lies on the screen is hidden, as isInSight tells: by what is drawn in front of it, or
+    // by the keyboard. A view that cannot be seen at all is not "out of sight" in this sense (isVisible says so).
+    static bool isOutOfSight(const Ref<UIView>& view);
+    // Whether a view draws a translucent toolbar's frost: a toolbar itself, or a view that borrowed one's layer (a blur
+    // view at a tab bar's back). What lies beneath it is blurred past reading.
+    static bool drawsFrost(const UIView& view);
+    // The view drawn in front of the view, in its window, that hides all of it that is in sight, neither holding the
+    // view nor held by it: a fill or a picture that fills its view, drawn at least 90 % strong with the alphas of the
+    // holders below the common one (a row's content over the buttons its swipe shows, a card over a control, a panel
+    // at 95 %, the tab bar's picture over a list's last rows, a picture laid over a label). nullptr when some of the view is in sight. A person sees
     // nothing of a view so covered: its texts are not listed and no finger is aimed at it.
     static Ref<UIView> opaqueCoverOf(const Ref<UIView>& view);
 

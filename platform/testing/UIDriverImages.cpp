@@ -6,8 +6,11 @@
 #include "platform/ui/UIViewController.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,14 +48,29 @@ std::vector<Ref<UIView>> UIDriver::findAllByImageName(const Ref<UIView>& root, s
 
 namespace {
 
-// The name a person would give the picture: the bundle image's name (also when read from the bundle's file rather
-// than by name: the file's name without its scale and extension), else the last part of its address.
+std::function<std::string(std::string_view)>& pictureWords()
+{
+    static std::function<std::string(std::string_view)> words;
+    return words;
+}
+
+// A bundle picture as a person reads it: by the words it shows, else by its name.
+std::string readBundleName(std::string name)
+{
+    auto& words = pictureWords();
+    auto shown = words ? words(name) : std::string();
+    return shown.empty() ? name : shown;
+}
+
+// The name a person would give the picture: the words it shows, else the bundle image's name (also when read from the
+// bundle's file rather than by name: the file's name without its scale and extension), else the last part of its
+// address.
 std::string pictureName(const Ref<UIImage>& image)
 {
     if (!image)
         return {};
     if (!image->name().empty())
-        return image->name();
+        return readBundleName(image->name());
     if (image->sourceURL().empty() && !image->path().empty()) {
         std::string_view file = image->path();
         file = file.substr(file.rfind('/') == std::string_view::npos ? 0 : file.rfind('/') + 1);
@@ -61,7 +79,7 @@ std::string pictureName(const Ref<UIImage>& image)
             if (file.size() > scale.size() && file.substr(file.size() - scale.size()) == scale)
                 file.remove_suffix(scale.size());
         }
-        return std::string(file);
+        return readBundleName(std::string(file));
     }
     std::string_view address = image->sourceURL();
     address = address.substr(0, address.find_first_of("?#"));
@@ -114,7 +132,7 @@ std::vector<UIDriver::Picture> UIDriver::tappablePictures(const Ref<UIView>& roo
     std::vector<ListedPicture> listed;
     std::map<std::string, int> uses;
     for (auto& candidate : candidates) {
-        if (!isVisible(candidate.view) || opaqueCoverOf(candidate.view))
+        if (!isInSight(candidate.view))
             continue;
         // A picture under a transparent control takes the tap as the control does; one under a layer a person sees
         // (the full-screen viewer of that same picture) is not there to tap: the layer's own pictures stand for it.
@@ -224,12 +242,40 @@ std::string someSeenNames(const std::vector<std::string>& names, bool isQuoted)
 
 }
 
+namespace {
+
+std::vector<std::pair<std::string, std::string>>& kindsKnownAs()
+{
+    static std::vector<std::pair<std::string, std::string>> kinds;
+    return kinds;
+}
+
+}
+
+void UIDriver::readPicturesBy(std::function<std::string(std::string_view)> words)
+{
+    pictureWords() = std::move(words);
+}
+
+void UIDriver::knowKindAs(std::string className, std::string name)
+{
+    auto& kinds = kindsKnownAs();
+    std::erase_if(kinds, [&](auto& kind) { return kind.first == className; });
+    kinds.emplace_back(std::move(className), std::move(name));
+}
+
 std::string UIDriver::seenAs(const Ref<UIView>& view)
 {
     if (!view)
         return "nothing";
+    for (auto each = view; each; each = each->superview()) {
+        for (auto& [className, name] : kindsKnownAs()) {
+            if (each->isKindOfClass(className))
+                return name;
+        }
+    }
     // A view out of sight under an opaque one is named by what it would show, as a hidden one.
-    bool isSeen = isVisible(view) && !opaqueCoverOf(view);
+    bool isSeen = isInSight(view);
     std::vector<std::string> texts;
     if (isSeen)
         texts = visibleTexts(view);

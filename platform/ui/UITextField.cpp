@@ -40,7 +40,8 @@ void UITextField::initWithFrame(const CGRect& frame)
 {
     UIControl::initWithFrame(frame);
     _clearButton = UIButton::buttonWithType(UIButtonType::Custom);
-    _clearButton->accessibilityLabel = "Clear text";
+    // Named as a phone set to Chinese reads the clear button out.
+    _clearButton->accessibilityLabel = "清除文本";
     _clearButton->setHidden(true);
     _clearButton->addTarget(
         self<UITextField>(),

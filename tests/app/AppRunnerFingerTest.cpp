@@ -421,10 +421,12 @@ TEST_F(AppRunnerFingerTest, AnAlertOrASheetOverTheScreenTakesTheScrollAndTheKeys
     auto sheet = std::make_shared<UIView>();
     sheet->initWithFrame(CGRectMake(0, 0, 320, 568));
     sheet->userInteractionEnabled = true;
-    addLabel(CGRectMake(0, 400, 320, 40), "分享到", sheet);
+    addLabel(CGRectMake(0, 200, 320, 40), "分享到", sheet);
     content->addSubview(sheet);
-    EXPECT_TRUE(shows(run("scroll 200"),
-        "error: the list lies under what shows \"分享到\", which takes the finger: close that first"));
+    auto scrolled = run("scroll 200");
+    EXPECT_TRUE(
+        shows(scrolled, "error: the list lies under what shows \"分享到\", which takes the finger: close that first"))
+        << scrolled;
     EXPECT_EQ(list->contentOffset().y, 0);
     sheet->removeFromSuperview();
     EXPECT_EQ(run("scroll 200").find("error:"), std::string::npos);
@@ -805,7 +807,7 @@ TEST_F(AppRunnerFingerTest, ATextTapGoesWhereAFingerAtTheTextWouldAndSaysWhatToo
                 addLabel(CGRectMake(200, 20, 30, 15), "延保", line);
                 buttonIn(line, CGRectMake(195, 20, 53, 15), "warranty");
             },
-            "tap 延保", nullptr, { "warranty" }, "[tapped UIButton laid over it]" },
+            "tap 延保", nullptr, { "warranty" }, "[tapped a button laid over it]" },
         { "a button known by its label laid over its caption",
             [&] {
                 addLabel(CGRectMake(200, 100, 30, 15), "优惠", content);
@@ -828,7 +830,7 @@ TEST_F(AppRunnerFingerTest, ATextTapGoesWhereAFingerAtTheTextWouldAndSaysWhatToo
                 addLabel(CGRectMake(10, 35, 60, 20), "待支付", orders);
                 addLabel(CGRectMake(50, 5, 20, 15), "6", orders);
             },
-            "tap 待支付", nullptr, { "unpaid" }, "[tapped UIButton showing \"待支付\", \"6\"]" },
+            "tap 待支付", nullptr, { "unpaid" }, "[tapped the button showing \"待支付\", \"6\"]" },
         { "a label on a row that shows more",
             [&] {
                 auto line = row(150);
@@ -836,7 +838,7 @@ TEST_F(AppRunnerFingerTest, ATextTapGoesWhereAFingerAtTheTextWouldAndSaysWhatToo
                 addLabel(CGRectMake(10, 24, 200, 15), "点击查看您的商城公告", line);
                 addLabel(CGRectMake(250, 5, 60, 15), "12-31 09:00", line);
             },
-            "tap 商城公告", nullptr, { "row" }, "[tapped UIView showing \"商城公告\", \"点击查看您的商城公告\" …]" },
+            "tap 商城公告", nullptr, { "row" }, "[tapped what shows \"商城公告\", \"点击查看您的商城公告\" …]" },
         { "the disabled button a form shows until it is filled in, under the bar's title of the same text",
             [&] {
                 addLabel(CGRectMake(80, 27, 160, 30), "登录", content);

@@ -174,7 +174,7 @@ void TLFenLeiVC::initNavView()
         = TLBButton::getWithFrame(CGRectMake(barFrame.origin.x + barFrame.size.width - 31, barFrame.origin.y, 31, 31),
             TLBControlAction { weakThis, &TLFenLeiVC::micBtnClick });
     btnMicrophone->setImage(UIImage::imageNamed("Microphone"), UIControlState::Normal);
-    btnMicrophone->accessibilityLabel = "Microphone";
+    btnMicrophone->accessibilityLabel = "语音搜索";
     btnMicrophone->setHidden(!TLBAppInfo::shared()->isSupportedVoiceSearch());
     superNavBarView->addSubview(btnMicrophone);
 }

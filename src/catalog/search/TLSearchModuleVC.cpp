@@ -176,7 +176,7 @@ void TLSearchModuleVC::viewDidLoad()
     btnVoiceSearch = TLBButton::getWithFrame(CGRectMake(barFrame.size.width - 31, -0.5, 31, 31),
         TLBControlAction { weakThis, &TLSearchModuleVC::btnVoiceSearchClick });
     btnVoiceSearch->setImage(UIImage::imageNamed("Microphone"), UIControlState::Normal);
-    btnVoiceSearch->accessibilityLabel = "Microphone";
+    btnVoiceSearch->accessibilityLabel = "语音搜索";
     searchBar->addSubview(btnVoiceSearch);
     if (!voiceEnabled) {
         btnVoiceSearch->setHidden(true);

@@ -153,6 +153,9 @@ TEST_F(FixedIncomeOrderDetailTest, TheCouponRowAndItsPopOver)
             EXPECT_EQ(cell->labValue->text(), entry.rowTen);
             EXPECT_EQ(cell->btnInfo && cell->btnInfo->superview(), entry.button);
             if (entry.button) {
+                // The row's pop-over opens below it: the row comes up first, so that the pop-over is on the screen.
+                screen->sbTableView->scrollToRowAtIndexPath(
+                    NSIndexPath::indexPathForRow(10, 0), UITableViewScrollPosition::Middle, false);
                 cell->btnInfo->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
                 std::vector<std::string> shown;
                 for (auto& text : UIDriver::visibleTexts(window))

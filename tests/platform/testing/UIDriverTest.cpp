@@ -1,6 +1,9 @@
 #include "platform/testing/UIDriver.h"
 
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/UIAlertView.h"
+#include "platform/ui/UIColor.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIDatePicker.h"
@@ -10,7 +13,9 @@
 #include "platform/ui/UIPickerView.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITableView.h"
+#include "platform/ui/UITextField.h"
 #include "platform/ui/UITextView.h"
+#include "platform/ui/UIToolbar.h"
 #include "platform/ui/UIViewController.h"
 #include "platform/ui/UIWindow.h"
 
@@ -64,6 +69,78 @@ protected:
     Ref<UIButton> button;
     int taps { 0 };
 };
+
+// One rule of what is out of sight: a text is left out where what lies in front of it is drawn at least 90 % strong
+// (a fill, a picture where it is opaque, a frosted bar), past the window's edge and under the keyboard; a dimmed layer,
+// a picture's clear places and a sheet's picture of the screen let it show.
+TEST_F(UIDriverTest, ATextIsOutOfSightUnderWhatNobodySeesThrough)
+{
+    auto picture = [](RGBA colour) { return UIImage::imageWithBitmap(std::make_shared<Bitmap>(20, 20, colour)); };
+    auto over = [this](const Ref<UIView>& cover) { window->addSubview(cover); };
+    auto panel = [&](double fillAlpha, double viewAlpha) {
+        auto view = makeView(CGRectMake(0, 400, 320, 100));
+        view->setBackgroundColor(UIColor::colorWithWhite(1, fillAlpha));
+        view->setAlpha(viewAlpha);
+        over(view);
+    };
+    auto pictured = [&](const Ref<UIImage>& image, CGRect frame) {
+        auto view = std::make_shared<UIImageView>();
+        view->initWithImage(image);
+        view->setFrame(frame);
+        over(view);
+    };
+    struct Row {
+        const char* name;
+        std::function<void()> lay;
+        bool isSeen;
+    };
+    std::vector<Row> rows {
+        { "nothing in front", [] {}, true },
+        { "a panel at full strength", [&] { panel(1, 1); }, false },
+        { "a panel at 95 %", [&] { panel(0.95, 1); }, false },
+        { "a dimming layer at 60 %", [&] { panel(0.6, 1); }, true },
+        { "a full panel inside a holder at half strength", [&] { panel(1, 0.5); }, true },
+        { "an opaque picture", [&] { pictured(picture({ 200, 0, 0, 255 }), CGRectMake(0, 400, 320, 100)); }, false },
+        { "a picture clear where the text lies",
+            [&] { pictured(picture({ 0, 0, 0, 40 }), CGRectMake(0, 400, 320, 100)); }, true },
+        { "a sheet's picture of the screen",
+            [&] { pictured(picture({ 200, 0, 0, 255 }), window->bounds()); }, true },
+        { "a frosted bar",
+            [&] {
+                auto bar = std::make_shared<UIToolbar>();
+                bar->initWithFrame(CGRectMake(0, 400, 320, 100));
+                over(bar);
+            },
+            false },
+        { "the keyboard",
+            [&] {
+                auto field = std::make_shared<UITextField>();
+                field->initWithFrame(CGRectMake(10, 60, 300, 30));
+                window->addSubview(field);
+                ASSERT_TRUE(UIDriver::showKeyboard(field));
+                ASSERT_TRUE(Keyboard::shared().isVisible());
+            },
+            false },
+    };
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        auto label = makeLabel(CGRectMake(20, 450, 200, 20), "被遮住的字");
+        window->addSubview(label);
+        row.lay();
+        auto texts = UIDriver::visibleTexts(window);
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), "被遮住的字") != texts.end(), row.isSeen);
+        EXPECT_EQ(UIDriver::isInSight(label), row.isSeen);
+        UIDriver::hideKeyboard();
+    }
+    // Past the window's edge (a bar moved up off the screen) nothing is seen, and no finger reaches it.
+    SetUp();
+    auto offScreen = makeLabel(CGRectMake(80, -40, 160, 30), "到达城市");
+    window->addSubview(offScreen);
+    auto texts = UIDriver::visibleTexts(window);
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "到达城市"), texts.end());
+    EXPECT_FALSE(UIDriver::isVisible(offScreen));
+}
 
 TEST_F(UIDriverTest, CoveredButtonIsNotTappedUntilTheCoverGoes)
 {

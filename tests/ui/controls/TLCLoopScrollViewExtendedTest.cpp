@@ -95,7 +95,9 @@ TEST_F(TLCLoopScrollViewExtendedTest, TwoGoodsAreDoubledWithCopies)
     auto& copy = carousel->aryFourViews[2];
     EXPECT_NE(copy, carousel->aryFourViews[0]);
     EXPECT_EQ(copy->tag, 100);
-    EXPECT_EQ(UIDriver::visibleTexts(copy), std::vector<std::string> { "card 0" });
+    // The copy waits beside the strip, off the screen, until a swipe brings it: it holds the first goods' card.
+    EXPECT_EQ(UIDriver::findAllByText(copy, "card 0").size(), 1u);
+    EXPECT_TRUE(UIDriver::visibleTexts(copy).empty());
 
     std::vector<long> pages;
     for (int step = 0; step < 3; ++step) {
