@@ -149,9 +149,12 @@ void TLFAppraiseDetailVC::submitComment()
     }
     if (!appraiseImgvCell)
         return;
-    if (obtainImgvByStatus(TLFAddPhotoImgv::waiting) || obtainImgvByStatus(TLFAddPhotoImgv::uploading)
-        || obtainImgvByStatus(TLFAddPhotoImgv::failed)) {
+    if (obtainImgvByStatus(TLFAddPhotoImgv::waiting) || obtainImgvByStatus(TLFAddPhotoImgv::uploading)) {
         showToastWithMessage("您有未上传完成的图片，请稍后");
+        return;
+    }
+    if (obtainImgvByStatus(TLFAddPhotoImgv::failed)) {
+        showToastWithMessage(TLFAddPhotoImgv::failedUploadMessage);
         return;
     }
     auto params = submitParameters();

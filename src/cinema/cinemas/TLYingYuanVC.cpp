@@ -11,6 +11,7 @@
 #include "src/cinema/core/MovieScreens.h"
 #include "src/cinema/core/TLMovieBCLCode.h"
 #include "src/cinema/core/TLMovieTabBarC.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -253,9 +254,22 @@ void TLYingYuanVC::requestFinished(const Json& result, TLFMovieBaseReq& request)
 
 void TLYingYuanVC::requestFail(const Json&, TLFMovieBaseReq& request)
 {
+    auto protectedSelf = self<TLYingYuanVC>();
     request.isLoading = false;
-    if (reLoadButtonClicked && request.method == "cinema_getList")
-        reLoadButtonClicked = false;
+    if (request.method != "cinema_getList")
+        return;
+    reLoadButtonClicked = false;
+    // The city's list is the page: one that got nothing gives way to the network's view with its 重新加载, which
+    // sends every list again; a list shown stays, and the failure is told over it.
+    auto failure = request.failure();
+    if (failure.kind == RequestFailure::Kind::None)
+        failure = RequestFailure::ofAnswer(request.idHandleredResult);
+    if (movieDic.empty() && failure.kind == RequestFailure::Kind::Network) {
+        if (!hasNoNetView())
+            showNoNetView();
+        return;
+    }
+    showToastWithMessage(failure.message());
 }
 
 // MARK: - Location and city
