@@ -2,6 +2,7 @@
 
 #include "platform/core/Json.h"
 
+#include <optional>
 #include <string>
 
 // Why a send failed, in the terms a screen tells a person: the network (nothing came back), the store's refusal in
@@ -24,6 +25,10 @@ struct RequestFailure {
     // the reason key, or, without them, is one the screen cannot use; anything else is the failure being reported,
     // or, outside a failure callback, a reply that could not be read.
     static RequestFailure ofAnswer(const Json& reply, const char* reasonKey = "failReason");
+    // A send whose reply is no success to read: the network when no server answered (status 0); else the store's
+    // refusal in its words when the body gives them, or a reply that could not be read (a 500's error page), never
+    // the person's network.
+    static RequestFailure ofFailedSend(int statusCode, const std::optional<Json>& body);
 
     bool isRefused() const { return kind == Kind::Refused; }
     bool canRetry() const { return kind == Kind::Network || kind == Kind::Unreadable; }
