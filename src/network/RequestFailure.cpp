@@ -62,6 +62,11 @@ std::string RequestFailure::message() const
     return {};
 }
 
+std::string RequestFailure::messageOr(const std::string& ownWords) const
+{
+    return kind == Kind::Network || kind == Kind::Refused ? message() : ownWords;
+}
+
 RequestFailure RequestFailure::beingReported() { return requestFailureBeingReported(); }
 
 RequestFailure::Reporting::Reporting(RequestFailure failure)

@@ -35,6 +35,9 @@ struct RequestFailure {
     // What a toast or an alert says: the store's words, the network message or the one for an unreadable reply;
     // nothing for no failure.
     std::string message() const;
+    // What a screen with words of its own for a failed send says: the network's text when nothing came back, the
+    // store's words when it refused, its own words otherwise (a reply that could not be read, or no failure).
+    std::string messageOr(const std::string& ownWords) const;
 
     static constexpr const char* networkMessage = "网络请求失败,请检查你的网络";
     static constexpr const char* unreadableMessage = "服务器开小差儿了，请稍后再试";

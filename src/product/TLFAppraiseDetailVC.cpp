@@ -1,3 +1,4 @@
+#include "src/network/RequestFailure.h"
 #include "src/product/TLFAppraiseDetailVC.h"
 
 #include "src/ShareModule/TLFAddPhotoImgv.h"
@@ -170,7 +171,7 @@ void TLFAppraiseDetailVC::submitComment()
             if (!strongSelf)
                 return;
             if (!static_cast<TLRAppraiseSubmit&>(sent).isAccepted()) {
-                strongSelf->showWindowToast("评论发表失败");
+                strongSelf->showWindowToast(RequestFailure::ofAnswer(sent.idHandleredResult).messageOr("评论发表失败"));
                 return;
             }
             strongSelf->showWindowToast("评价成功");
@@ -179,9 +180,9 @@ void TLFAppraiseDetailVC::submitComment()
                 list->appraiseSuccess(strongSelf->modelAppraise);
             strongSelf->leave();
         },
-        [weakSelf](TLBaseDataRequest&) {
+        [weakSelf](TLBaseDataRequest& failed) {
             if (auto strongSelf = weakSelf.lock())
-                strongSelf->showWindowToast("评论发表失败");
+                strongSelf->showWindowToast(failed.failure().messageOr("评论发表失败"));
         });
 }
 

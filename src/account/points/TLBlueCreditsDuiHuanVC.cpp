@@ -387,6 +387,8 @@ void TLBlueCreditsDuiHuanVC::gotoDuiHuan()
     if (reqBlueCredit)
         reqBlueCredit->cancelRequest();
     reqBlueCredit = std::make_shared<SBRequest>();
+    // The screen tells the failure once, itself: a phone to verify asks in an alert, anything else is a toast.
+    reqBlueCredit->setIsNotShowToastView(true);
     // Both values go on as the list gave them.
     Json parameters = Json::object();
     if (chosenEntry.is_object() && chosenEntry.contains("couponId"))
@@ -415,7 +417,7 @@ void TLBlueCreditsDuiHuanVC::gotoDuiHuan()
             if (reply.is_object() && JsonField::textOrNumber(reply, "failCode") == "E003")
                 strongSelf->phoneIsNotActivity(reason);
             else
-                strongSelf->showAlertWithMessage(RequestFailure::ofAnswer(reply).message());
+                strongSelf->showToastWithMessage(RequestFailure::ofAnswer(reply).message());
         });
 }
 

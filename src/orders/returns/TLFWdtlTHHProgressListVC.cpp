@@ -1,3 +1,4 @@
+#include "src/network/RequestFailure.h"
 #include "src/orders/returns/TLFWdtlTHHProgressListVC.h"
 
 #include "src/analytics/tables/TLMyTuloBCL.h"
@@ -189,4 +190,8 @@ void TLFWdtlTHHProgressListVC::reqSucc_URL_CancelApply()
     requestNextPage();
 }
 
-void TLFWdtlTHHProgressListVC::reqFail_URL_CancelApply() { showToastWithMessage(std::string("取消失败")); }
+void TLFWdtlTHHProgressListVC::reqFail_URL_CancelApply()
+{
+    // Called from the failure callback: a lost answer is the network's, a refusal the store's.
+    showToastWithMessage(RequestFailure::beingReported().messageOr("取消失败"));
+}

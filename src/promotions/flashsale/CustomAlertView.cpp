@@ -1,3 +1,4 @@
+#include "src/network/RequestFailure.h"
 #include "src/promotions/flashsale/CustomAlertView.h"
 
 #include "src/account/centre/TLMJumpToMyTuloParam.h"
@@ -473,7 +474,7 @@ void CustomAlertView::dataAnalysis_YuYue_With(const std::optional<Json>& reply)
 {
     hideProgress();
     if (!customAlertIsYes(reply)) {
-        showToast(customAlertReason(reply).value_or("预约失败"));
+        showToast(RequestFailure::ofAnswer(reply.value_or(Json())).messageOr("预约失败"));
         return;
     }
     endEditing();
