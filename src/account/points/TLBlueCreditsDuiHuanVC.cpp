@@ -387,7 +387,7 @@ void TLBlueCreditsDuiHuanVC::gotoDuiHuan()
     if (reqBlueCredit)
         reqBlueCredit->cancelRequest();
     reqBlueCredit = std::make_shared<SBRequest>();
-    // The screen tells the failure once, itself: a phone to verify asks in an alert, anything else is a toast.
+    // The screen tells the failure once, itself, in its alert.
     reqBlueCredit->setIsNotShowToastView(true);
     // Both values go on as the list gave them.
     Json parameters = Json::object();
@@ -417,7 +417,7 @@ void TLBlueCreditsDuiHuanVC::gotoDuiHuan()
             if (reply.is_object() && JsonField::textOrNumber(reply, "failCode") == "E003")
                 strongSelf->phoneIsNotActivity(reason);
             else
-                strongSelf->showToastWithMessage(RequestFailure::ofAnswer(reply).message());
+                strongSelf->showAlertWithMessage(RequestFailure::ofAnswer(reply).message());
         });
 }
 

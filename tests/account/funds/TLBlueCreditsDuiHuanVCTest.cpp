@@ -187,6 +187,8 @@ TEST_F(TLBlueCreditsDuiHuanVCTest, AnUnverifiedPhoneLeadsToVerificationAndOtherR
     exchange->gotoDuiHuan();
     settle();
     EXPECT_EQ(alertMessage(), "网络请求失败,请检查你的网络");
+    // Told once: no toast of the same words under the alert.
+    EXPECT_TRUE(UIDriver::findAllByClass(window, "TLToast").empty());
 }
 
 TEST_F(TLBlueCreditsDuiHuanVCTest, AListRefusedSaysWhyNeverAnEmptyAlert)
