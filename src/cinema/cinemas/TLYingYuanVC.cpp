@@ -11,7 +11,6 @@
 #include "src/cinema/core/MovieScreens.h"
 #include "src/cinema/core/TLMovieBCLCode.h"
 #include "src/cinema/core/TLMovieTabBarC.h"
-#include "src/network/RequestFailure.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -261,15 +260,7 @@ void TLYingYuanVC::requestFail(const Json&, TLFMovieBaseReq& request)
     reLoadButtonClicked = false;
     // The city's list is the page: one that got nothing gives way to the network's view with its 重新加载, which
     // sends every list again; a list shown stays, and the failure is told over it.
-    auto failure = request.failure();
-    if (failure.kind == RequestFailure::Kind::None)
-        failure = RequestFailure::ofAnswer(request.idHandleredResult);
-    if (movieDic.empty() && failure.kind == RequestFailure::Kind::Network) {
-        if (!hasNoNetView())
-            showNoNetView();
-        return;
-    }
-    showToastWithMessage(failure.message());
+    tellLoadFailure(request, !movieDic.empty());
 }
 
 // MARK: - Location and city
