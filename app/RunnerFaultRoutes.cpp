@@ -27,7 +27,8 @@ HTTPTransferResult faultReplyTo(const HTTPTransfer& transfer, RunnerFaultRoutes:
 {
     bool isServerError = fault == RunnerFaultRoutes::Fault::ServerError;
     std::string body = isServerError
-        ? "<html><head><title>500 Internal Server Error</title></head><body><h1>Internal Server Error</h1></body></html>"
+        ? "<html><head><title>500 Internal Server Error</title></head><body><h1>Internal Server "
+          "Error</h1></body></html>"
         : "<!DOCTYPE html><html><head><title>Gateway</title></head><body><p>Gateway</p></body></html>";
     HTTPTransferResult result;
     result.response.URL = transfer.URL;
@@ -87,14 +88,18 @@ std::string AppRunner::fault(std::string_view argument)
         bool isWithin = !name.empty() && name.front() != '/' && name.find("..") == std::string_view::npos;
         auto path = Sandbox::homePath() + "/" + std::string(name);
         if (!isWithin)
-            return "fault file needs a file of the app's folders, such as \"fault file Documents/fjp_citylistdic.plist\"";
+            return "fault file needs a file of the app's folders, such as \"fault file "
+                   "Documents/fjp_citylistdic.plist\"";
         if (!std::filesystem::is_regular_file(path))
             return "the app keeps no file " + std::string(name);
-        return FileIO::writeFileAtomically(path, "not a property list") ? std::string() : "cannot write " + std::string(name);
+        return FileIO::writeFileAtomically(path, "not a property list") ? std::string()
+                                                                        : "cannot write " + std::string(name);
     }
     auto space = argument.rfind(' ');
-    auto word = space == std::string_view::npos ? std::string_view() : RunnerSupport::trimmed(argument.substr(space + 1));
-    auto path = space == std::string_view::npos ? std::string_view() : RunnerSupport::trimmed(argument.substr(0, space));
+    auto word
+        = space == std::string_view::npos ? std::string_view() : RunnerSupport::trimmed(argument.substr(space + 1));
+    auto path
+        = space == std::string_view::npos ? std::string_view() : RunnerSupport::trimmed(argument.substr(0, space));
     auto fault = RunnerFaultRoutes::faultNamed(word);
     if (path.empty() || path.front() != '/' || (!fault && word != "off"))
         return "fault needs a path and what it answers, 500 or text (or off), such as \"fault /mobile/login.jsp 500\", "

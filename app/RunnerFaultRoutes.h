@@ -11,8 +11,9 @@ class BookingLog;
 
 // The routes a walk made answer as a broken back end does (`fault PATH 500|text|off`): a server error, or a reply that
 // is not JSON (a gateway's or a maintenance page), so that what a screen says for each can be walked as a time-out is
-// with `slow`. Such a call reaches no route of the store, so nothing is booked, as a back end that failed books nothing.
-// Read on whichever thread starts a transfer. (`fault file NAME`, which damages a file the app keeps, is the runner's.)
+// with `slow`. Such a call reaches no route of the store, so nothing is booked, as a back end that failed books
+// nothing. Read on whichever thread starts a transfer. (`fault file NAME`, which damages a file the app keeps, is the
+// runner's.)
 class RunnerFaultRoutes {
 public:
     enum class Fault { ServerError, NotJSON };

@@ -1,5 +1,5 @@
-#include "src/network/RequestFailure.h"
 #include "src/product/TLFAppraiseDetailVC.h"
+#include "src/network/RequestFailure.h"
 
 #include "src/ShareModule/TLFAddPhotoImgv.h"
 #include "src/ShareModule/TLFAlbumPhotoTool.h"

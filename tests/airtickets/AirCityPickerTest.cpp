@@ -8,8 +8,8 @@
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLBTableView.h"
 
-#include "platform/core/NSFileManager.h"
 #include "platform/core/NSBundle.h"
+#include "platform/core/NSFileManager.h"
 #include "platform/core/Sandbox.h"
 #include "platform/kits/CLLocationManager.h"
 #include "platform/testing/FakeBackEnd.h"
@@ -128,10 +128,11 @@ TEST_F(AirCityPickerTest, AKeptFileThatCannotBeReadIsDroppedAndEveryCityAskedFor
     backEnd.routeOthers([this](const RecordedRequest& request) {
         auto sent = Json::parse(request.body, nullptr, false);
         bool isCurrent = sent.is_object() && sent.value("data", std::string()) == R"({"airportsversions":"1"})";
-        return FakeReply { .body = Json { { "isSuccess", "Y" },
-                               { "data", isCurrent ? Json { { "version", "1" } }
-                                                   : Json { { "version", "1" }, { "cities", cities } } } }
-                                       .dump() };
+        return FakeReply { .body
+            = Json { { "isSuccess", "Y" },
+                { "data",
+                    isCurrent ? Json { { "version", "1" } } : Json { { "version", "1" }, { "cities", cities } } } }
+                  .dump() };
     });
     ASSERT_TRUE(FileIO::writeFileAtomically(Sandbox::documentsPath() + "/fjp_citylistdic.plist", "not a list"));
     backEnd.clearRequests();

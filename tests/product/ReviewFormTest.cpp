@@ -2,8 +2,8 @@
 
 #include "src/ShareModule/TLFAddPhotoImgv.h"
 #include "src/ShareModule/TLFAlbumPhotoTool.h"
-#include "src/product/TLFAppraiseImgvCell.h"
 #include "src/network/RequestFailure.h"
+#include "src/product/TLFAppraiseImgvCell.h"
 #include "src/product/TLStarView.h"
 #include "src/ui/base/TLToast.h"
 #include "src/ui/controls/TLBLabel.h"

@@ -233,9 +233,9 @@ TEST_F(TLFMobileChargeVCTest, CouponsThatCouldNotBeLookedUpMakeNoOrderAtTheFullP
     EXPECT_TRUE(requestsTo("/recharge/v3/app/crtorder").empty());
     // Looked up again at the next tap: none, so the order is made.
     backEnd.route("POST", "/common/v3/app/getucoupons",
-        FakeReply { .body = Json { { "isSuccess", "Y" },
-                        { "body", { { "tele", 0 }, { "tpage", 0 }, { "aclst", Json::array() } } } }
-                                .dump() });
+        FakeReply { .body
+            = Json { { "isSuccess", "Y" }, { "body", { { "tele", 0 }, { "tpage", 0 }, { "aclst", Json::array() } } } }
+                  .dump() });
     Clock::advance(3);
     UIDriver::tap(entry->viewPrice->btnPay);
     settle();

@@ -54,8 +54,8 @@ bool anyUnfinished(const std::vector<Ref<TLFAddPhotoImgv>>& slots)
 
 bool anyFailed(const std::vector<Ref<TLFAddPhotoImgv>>& slots)
 {
-    return std::any_of(slots.begin(), slots.end(),
-        [](auto& slot) { return slot->statusOfImgv() == TLFAddPhotoImgv::failed; });
+    return std::any_of(
+        slots.begin(), slots.end(), [](auto& slot) { return slot->statusOfImgv() == TLFAddPhotoImgv::failed; });
 }
 
 std::optional<std::string> refusalToSend(const std::vector<Ref<TLFAddPhotoImgv>>& slots)

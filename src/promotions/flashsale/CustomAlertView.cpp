@@ -1,5 +1,5 @@
-#include "src/network/RequestFailure.h"
 #include "src/promotions/flashsale/CustomAlertView.h"
+#include "src/network/RequestFailure.h"
 
 #include "src/account/centre/TLMJumpToMyTuloParam.h"
 #include "src/foundation/MobileNumberInput.h"

@@ -1,5 +1,5 @@
-#include "src/network/RequestFailure.h"
 #include "src/topup/phone/TLFPhoneChargeVC.h"
+#include "src/network/RequestFailure.h"
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFLoginTool.h"

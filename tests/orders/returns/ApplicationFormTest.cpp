@@ -650,9 +650,8 @@ TEST_F(ApplicationFormTest, AnUploadWithoutAUsableURLFailsInsteadOfBlockingTheSu
     auto sent = backEnd.requestCount();
     ASSERT_TRUE(slots[0]->reuploadPhotoBlock);
     slots[0]->reuploadPhotoBlock(*slots[0]);
-    EXPECT_TRUE(TestSupport::runUntil([&] {
-        return backEnd.requestCount() == sent + 1 && slots[0]->statusOfImgv() == TLFAddPhotoImgv::failed;
-    }));
+    EXPECT_TRUE(TestSupport::runUntil(
+        [&] { return backEnd.requestCount() == sent + 1 && slots[0]->statusOfImgv() == TLFAddPhotoImgv::failed; }));
     // Deleted, the picture no longer holds the application back.
     pictures->deleteImage(PhotoLibrary::urlOfAsset(1));
     backEnd.route("POST", submitPath, FakeReply { .body = R"({"isSuccess":"Y"})" });
