@@ -35,13 +35,15 @@ TLRequestCheckResult checkOperation(const Ref<HTTPRequestOperation>& operation, 
 RequestFailure failureOfTransfer(const HTTPRequestOperation& operation)
 {
     const auto& error = operation.error();
+    // A transfer that broke off or ran out of time got nothing whole, whatever head came before.
+    if (error && (error->kind == ErrorKind::Transport || error->kind == ErrorKind::TimedOut))
+        return RequestFailure::network();
     const auto& response = operation.response();
     int status = response ? response->statusCode : 0;
     if (status <= 0 && error && error->kind == ErrorKind::BadReply)
         status = 200;
     // An error status keeps no parsed reply: its body is read here for the store's words.
-    auto body = Json::parse(operation.responseData(), nullptr, false);
-    return RequestFailure::ofFailedSend(status, body.is_object() ? std::optional<Json>(std::move(body)) : std::nullopt);
+    return RequestFailure::ofFailedSend(status, JsonDescription::parse(operation.responseData()));
 }
 
 // A transport failure: the check of nothing shows the network toast when toasts are on; an answer that came shows its

@@ -8,6 +8,7 @@
 #include "src/foundation/TLBCommonCrypto.h"
 #include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/base/SBViewController.h"
+#include "src/ui/base/ScreenCover.h"
 
 #include "platform/core/DeviceProfile.h"
 #include "platform/core/DispatchQueue.h"
@@ -81,9 +82,14 @@ void consigneeShowSavingIndicator(bool show)
         return;
     }
     auto indicator = MBProgressHUD::showHUDAddedTo(window, true);
-    // A form that goes while it saves never hears the reply: the indicator goes with it, as every one laid over the
-    // window does.
     indicator->setLabelText("保存中...");
+    // A form that goes while it saves never hears the reply: its indicator goes with it.
+    ScreenCover::closesWith(nullptr, [weakIndicator = WeakRef<MBProgressHUD>(indicator)] {
+        if (auto strongIndicator = weakIndicator.lock(); strongIndicator && strongIndicator->superview()) {
+            strongIndicator->removeFromSuperViewOnHide = true;
+            strongIndicator->hide(false);
+        }
+    });
 }
 
 void consigneeFirstTownOf(const Ref<TLAddress4LevelDataManager>& manager, const std::string& district,

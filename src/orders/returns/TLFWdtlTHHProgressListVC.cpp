@@ -192,6 +192,8 @@ void TLFWdtlTHHProgressListVC::reqSucc_URL_CancelApply()
 
 void TLFWdtlTHHProgressListVC::reqFail_URL_CancelApply()
 {
-    // Called from the failure callback: a lost answer is the network's, a refusal the store's.
-    showToastWithMessage(RequestFailure::beingReported().messageOr("取消失败"));
+    // Called from the failure callback: an answer that never came is the network's; any other is the screen's own
+    // words.
+    bool isLost = RequestFailure::beingReported().kind == RequestFailure::Kind::Network;
+    showToastWithMessage(isLost ? std::string(RequestFailure::networkMessage) : std::string("取消失败"));
 }

@@ -2,7 +2,6 @@
 
 #include "src/ui/base/MBProfressHUD_SubLoadingView.h"
 #include "src/ui/base/MBRoundProgressView.h"
-#include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/TLBButton.h"
 
 #include "platform/core/CachedCast.h"
@@ -218,7 +217,6 @@ void MBProgressHUD::btnClickCancel(UIControl&)
 void MBProgressHUD::show(bool animated)
 {
     _useAnimation = animated;
-    goesWithItsScreen();
     if (graceTime > 0) {
         if (_graceTimer)
             _graceTimer->invalidate();
@@ -263,22 +261,6 @@ void MBProgressHUD::hide(bool animated, double afterDelaySeconds)
 }
 
 void MBProgressHUD::hideDelayed(bool animated) { hide(animated); }
-
-void MBProgressHUD::goesWithItsScreen()
-{
-    // An indicator inside a screen's own view leaves with that view. One laid over more (the navigation's view, a
-    // window) would outlive the screen that put it up, left while it waited (back, a tab, a link opened), taking
-    // every touch of whatever shows next: it goes with the screen in front. A hint in words goes by itself.
-    if (!superview())
-        return;
-    ScreenCover::closesWithHost(superview(), [weakSelf = WeakRef<MBProgressHUD>(self<MBProgressHUD>())] {
-        auto strongSelf = weakSelf.lock();
-        if (!strongSelf || !strongSelf->superview() || strongSelf->mode() == MBProgressHUDMode::Text)
-            return;
-        strongSelf->removeFromSuperViewOnHide = true;
-        strongSelf->hide(false);
-    });
-}
 
 void MBProgressHUD::handleGraceTimer()
 {

@@ -170,8 +170,6 @@ private:
     void handleGraceTimer();
     void handleMinShowTimer();
     void showUsingAnimation(bool animated);
-    // Ties an indicator laid over more than a screen's own view to the screen in front, which takes it away as it goes.
-    void goesWithItsScreen();
     void hideUsingAnimation(bool animated);
     void done();
     void launchExecution();
