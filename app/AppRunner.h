@@ -20,6 +20,7 @@ struct Screen;
 class BookingLog;
 class DemoStore;
 class RunnerAppDelegate;
+class RunnerFaultRoutes;
 class RunnerSlowRoutes;
 
 // What the runner's window shows at start.
@@ -78,6 +79,8 @@ public:
     std::string logBookingsTo(const std::string& path);
     // As `slow PATH SECONDS` does; the problem, or nothing.
     std::string slowRoute(std::string_view pathAndSeconds) { return slow(pathAndSeconds); }
+    // As `fault PATH 500|text` does; the problem, or nothing.
+    std::string faultRoute(std::string_view pathAndFault) { return fault(pathAndFault); }
 
     // The longest `wait` in seconds of the app's clock; longer waits are written in days ("wait 31d").
     static constexpr double longestWaitSeconds = 600;
@@ -201,6 +204,8 @@ private:
     void waitInRealTime(double seconds);
     // "PATH SECONDS": the replies of that path take that long on the clock from now on.
     std::string slow(std::string_view argument);
+    // "PATH 500|text|off": that path answers as a broken back end does from now on (app/RunnerFaultRoutes.cpp).
+    std::string fault(std::string_view argument);
     // The clock moved, half a second at a time, until the screen shows the text or a picture of that name (as
     // `texts` lists them), at most `seconds`; fails when it never does.
     std::string waitFor(std::string_view seconds, std::string_view text);
@@ -223,6 +228,7 @@ private:
     bool _hasFailed { false };
     bool _saysRefusalsApart { false };
     std::shared_ptr<RunnerSlowRoutes> _slowRoutes;
+    std::shared_ptr<RunnerFaultRoutes> _faultRoutes; // made by the first `fault`
     // The app a hand-off opened, as the phone names it; "" while the app is in front.
     std::string _openApp;
     // Whether the app in front is a pay app with a payment waiting, rather than a share or a login.

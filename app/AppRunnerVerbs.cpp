@@ -4,6 +4,7 @@
 #include "app/ContactVerb.h"
 #include "app/PayKitVerb.h"
 #include "app/PhotoVerb.h"
+#include "app/RunnerFaultRoutes.h"
 #include "app/RunnerSupport.h"
 #include "app/ShareKitVerb.h"
 #include "app/ShotVerb.h"
@@ -244,6 +245,8 @@ const std::vector<AppRunner::Verb>& AppRunner::verbs()
             [](Runner& runner, Argument argument) { return runner.wait(argument); } },
         { "slow", { "PATH SECONDS" }, "", VerbReach::Anywhere,
             [](Runner& runner, Argument argument) { return runner.slow(argument); } },
+        { "fault", { "PATH 500|text|off", "file NAME" }, "", VerbReach::Anywhere,
+            [](Runner& runner, Argument argument) { return runner.fault(argument); } },
         { "background", { "SECONDS" }, "", VerbReach::Anywhere,
             [](Runner& runner, Argument argument) { return runner.background(argument); } },
         { "alert", { "BUTTON" }, "a button title", VerbReach::TheScreen,
@@ -421,6 +424,7 @@ std::string AppRunner::logBookingsTo(const std::string& path)
     _slowRoutes->setSendObserver([log = _bookingLog](const std::string& hostAndPath, double timeoutSeconds) {
         log->noteSend(hostAndPath, timeoutSeconds);
     });
+    watchToastsFor(_bookingLog);
     return {};
 }
 

@@ -46,6 +46,12 @@ void BookingLog::noteSend(const std::string& hostAndPath, double timeoutSeconds)
     write({ "send", std::to_string(_commandLine), hostAndPath, seconds });
 }
 
+void BookingLog::noteToast(const std::string& text)
+{
+    std::lock_guard lock(_mutex);
+    write({ "toast", std::to_string(_commandLine), text });
+}
+
 void BookingLog::write(const std::vector<std::string>& fields)
 {
     std::string line;

@@ -145,7 +145,8 @@ int main(int argc, char** argv)
         = { PermissionKind::Photos, PermissionKind::Camera, PermissionKind::Contacts, PermissionKind::Location };
     // The list of the sending controls the walks press is made from what each walk books and sends
     // (scripts/sending-controls, scripts/failures); TULO_SLOW_ROUTE="PATH SECONDS" makes a route slow from the launch
-    // on, so that a path's first send, the launch's too, gets its reply that late (scripts/failures times it out).
+    // on, so that a path's first send, the launch's too, gets its reply that late (scripts/failures times it out), and
+    // TULO_FAULT_ROUTE="PATH 500|text" makes it answer as a broken back end does from the launch on.
     auto beforeLaunch = [&](AppRunner& runner) {
         if (const char* folder = std::getenv("TULO_BOOKINGS_LOG"); folder && *folder && scriptPath) {
             auto path = std::filesystem::path(folder) / (std::filesystem::path(*scriptPath).stem().string() + ".tsv");
@@ -155,6 +156,10 @@ int main(int argc, char** argv)
         if (const char* route = std::getenv("TULO_SLOW_ROUTE"); route && *route) {
             if (auto problem = runner.slowRoute(route); !problem.empty())
                 std::cerr << "tulo_app: TULO_SLOW_ROUTE: " << problem << '\n';
+        }
+        if (const char* route = std::getenv("TULO_FAULT_ROUTE"); route && *route) {
+            if (auto problem = runner.faultRoute(route); !problem.empty())
+                std::cerr << "tulo_app: TULO_FAULT_ROUTE: " << problem << '\n';
         }
     };
     AppRunner runner(std::cout, root, store.get(), beforeLaunch);

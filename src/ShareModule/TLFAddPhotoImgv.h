@@ -24,6 +24,10 @@ public:
     static constexpr long long failed = 64;
     static constexpr long long uploaded = 128;
 
+    // What a form says when it is sent while a picture's upload failed: the picture waits for the person, who
+    // sends it again with a tap or removes it, never for the network.
+    static constexpr const char* failedUploadMessage = "有图片上传失败，请点击图片重新上传或删除";
+
     using SlotBlock = std::function<void(TLFAddPhotoImgv&)>;
 
     using TLBImageView::initWithFrame;

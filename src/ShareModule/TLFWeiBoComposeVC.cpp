@@ -6,6 +6,7 @@
 #include "src/network/RequestFailure.h"
 #include "src/network/TLCNetworkManager.h"
 #include "src/ui/base/MBProgressHUD.h"
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBTextView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -115,8 +116,12 @@ void TLFWeiBoComposeVC::commitBtnClicked()
         showAlertWithMessage(RequestFailure::networkMessage);
         return;
     }
-    if (auto navigation = navigationController())
+    if (auto navigation = navigationController()) {
         submitIndicator = TLBUITools::showHud(navigation->view(), "提交中...");
+        // Laid over the navigation's view, it would outlive the screen left while it posts (back), whose answer then
+        // reaches nobody to take it away, and take every touch of the tab: it goes with the screen.
+        ScreenCover::removesWith(self(), submitIndicator);
+    }
     postText(textView->text(), pictureURL);
     if (viewOfWeiBo->isIntersetTulo)
         followOfficialAccount();

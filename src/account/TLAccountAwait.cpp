@@ -38,8 +38,8 @@ std::string TLAccountAwait::secureURL(const std::string& url, bool& isHTTPS)
     return isHTTPS ? withHTTPSScheme(url) : url;
 }
 
-Json TLAccountAwait::send(
-    Ref<SBRequest>& slot, const Ref<UIView>& indicatorView, const std::string& url, const Json& params, bool isHTTPS)
+Json TLAccountAwait::send(Ref<SBRequest>& slot, const Ref<UIView>& indicatorView, const std::string& url,
+    const Json& params, bool isHTTPS, FailureToast toast)
 {
     if (slot)
         slot->cancelRequest();
@@ -53,6 +53,7 @@ Json TLAccountAwait::send(
     request->setReqUrl(url);
     request->setReqParams(params.is_null() ? Json::object() : params);
     request->setIsHttpsReq(isHTTPS);
+    request->setIsNotShowToastView(toast == FailureToast::Left);
     // An expired session runs none of the blocks below; its own block ends the wait.
     request->setBlockHuiHuaGuoQi([done] { *done = true; });
     request->reqSuccess(

@@ -29,9 +29,10 @@ public:
 
     // Puts a new request in `slot` (cancelling the one there), sends the parameters to the URL and waits until
     // it succeeds, fails, is cancelled, meets an expired session or runs out of time. The reply object, or null
-    // when there was none.
+    // when there was none. A caller that tells the failure itself (an alert) asks for no failure toast.
+    enum class FailureToast { Shown, Left };
     static Json send(Ref<SBRequest>& slot, const Ref<UIView>& indicatorView, const std::string& url, const Json& params,
-        bool isHTTPS);
+        bool isHTTPS, FailureToast toast = FailureToast::Shown);
 
     // A JSON object whose "isSuccess" is "Y".
     static bool isSuccess(const Json& reply);

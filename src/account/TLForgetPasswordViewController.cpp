@@ -512,7 +512,8 @@ void TLForgetPasswordViewController::requestConfirmPassword(const Json& password
     };
     // Passwords go over HTTPS whatever the configuration says.
     auto url = TLAccountAwait::withHTTPSScheme(TLAccountAwait::mobileBase() + forgetSubmitPath);
-    auto reply = TLAccountAwait::send(reqForget, view(), url, params, true);
+    // Its failure is told in an alert alone.
+    auto reply = TLAccountAwait::send(reqForget, view(), url, params, true, TLAccountAwait::FailureToast::Left);
     if (TLAccountAwait::isSuccess(reply)) {
         busy.done();
         // The toast stays over the login screen the recovery pops back to.

@@ -40,6 +40,13 @@ RequestFailure RequestFailure::ofAnswer(const Json& reply, const char* reasonKey
     return { Kind::Unreadable, {} };
 }
 
+RequestFailure RequestFailure::ofFailedSend(int statusCode, const std::optional<Json>& body)
+{
+    if (statusCode <= 0)
+        return network();
+    return body && body->is_object() ? ofReply(*body) : unreadable();
+}
+
 std::string RequestFailure::message() const
 {
     switch (kind) {
@@ -62,6 +69,11 @@ bool RequestFailure::readAgainIfLost(const std::function<void()>& readAgain) con
     if (readAgain)
         readAgain();
     return true;
+}
+
+std::string RequestFailure::messageOr(const std::string& ownWords) const
+{
+    return kind == Kind::Network || kind == Kind::Refused ? message() : ownWords;
 }
 
 RequestFailure RequestFailure::beingReported() { return requestFailureBeingReported(); }

@@ -3,6 +3,7 @@
 #include "platform/core/Json.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // Why a send failed, in the terms a screen tells a person: the network (nothing came back), the store's refusal in
@@ -25,6 +26,10 @@ struct RequestFailure {
     // the reason key, or, without them, is one the screen cannot use; anything else is the failure being reported,
     // or, outside a failure callback, a reply that could not be read.
     static RequestFailure ofAnswer(const Json& reply, const char* reasonKey = "failReason");
+    // A send whose reply is no success to read: the network when no server answered (status 0); else the store's
+    // refusal in its words when the body gives them, or a reply that could not be read (a 500's error page), never
+    // the person's network.
+    static RequestFailure ofFailedSend(int statusCode, const std::optional<Json>& body);
 
     bool isRefused() const { return kind == Kind::Refused; }
     // Whether nothing came back (a time-out, no network): the store may have carried the send out all the same.
@@ -38,6 +43,9 @@ struct RequestFailure {
     // What a toast or an alert says: the store's words, the network message or the one for an unreadable reply;
     // nothing for no failure.
     std::string message() const;
+    // What a screen with words of its own for a failed send says: the network's text when nothing came back, the
+    // store's words when it refused, its own words otherwise (a reply that could not be read, or no failure).
+    std::string messageOr(const std::string& ownWords) const;
 
     static constexpr const char* networkMessage = "网络请求失败,请检查你的网络";
     static constexpr const char* unreadableMessage = "服务器开小差儿了，请稍后再试";

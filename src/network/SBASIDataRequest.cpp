@@ -802,8 +802,7 @@ void SBASIDataRequest::requestFinished(HTTPRequest& request)
     if (responseStatusCode == 200 || isCompleteDownload)
         notifyRequestDidSuccess(std::move(reply), request.tag, request.ignoresSuccessCheck);
     else
-        notifyRequestDidFailed(
-            request.tag, responseStatusCode > 0 ? RequestFailure::unreadable() : RequestFailure::network());
+        notifyRequestDidFailed(request.tag, RequestFailure::ofFailedSend(static_cast<int>(responseStatusCode), reply));
     if (*holdsGate)
         dispatchSemAsign();
 }

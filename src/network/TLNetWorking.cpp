@@ -30,18 +30,35 @@ TLRequestCheckResult checkOperation(const Ref<HTTPRequestOperation>& operation, 
         TLNetWork::sessionTimeoutBlock(*operation));
 }
 
-// A transport failure: the check of nothing shows the network toast when toasts are on.
-void checkFailedTransfer(const Ref<HTTPRequestOperation>& operation)
+// Why a transfer gave no success: the network only when no server answered. A server that did (an error status, a
+// body that is no JSON) is the store's trouble, told in its words when its body gives them.
+RequestFailure failureOfTransfer(const HTTPRequestOperation& operation)
 {
-    // A reply that came but is no JSON is the store's trouble, not the network's.
-    const auto& error = operation->error();
-    if (error && error->kind == ErrorKind::BadReply) {
+    const auto& error = operation.error();
+    // A transfer that broke off or ran out of time got nothing whole, whatever head came before.
+    if (error && (error->kind == ErrorKind::Transport || error->kind == ErrorKind::TimedOut))
+        return RequestFailure::network();
+    const auto& response = operation.response();
+    int status = response ? response->statusCode : 0;
+    if (status <= 0 && error && error->kind == ErrorKind::BadReply)
+        status = 200;
+    // An error status keeps no parsed reply: its body is read here for the store's words.
+    return RequestFailure::ofFailedSend(status, JsonDescription::parse(operation.responseData()));
+}
+
+// A transport failure: the check of nothing shows the network toast when toasts are on; an answer that came shows its
+// own failure.
+RequestFailure checkFailedTransfer(const Ref<HTTPRequestOperation>& operation)
+{
+    auto failure = failureOfTransfer(*operation);
+    if (failure.kind != RequestFailure::Kind::Network) {
         if (TLNetWork::isShowToastView4NetWorkState(*operation))
-            TLNetWorkBase::showToastInView(TLNetWork::viewIndicator(*operation), RequestFailure::unreadableMessage);
-        return;
+            TLNetWorkBase::showToastInView(TLNetWork::viewIndicator(*operation), failure.message());
+        return failure;
     }
     TLNetWorkBase::checkState4Result(Value(), false, TLNetWork::viewIndicator(*operation),
         TLNetWork::isShowToastView4NetWorkState(*operation), TLNetWork::sessionTimeoutBlock(*operation));
+    return failure;
 }
 
 }
@@ -192,13 +209,10 @@ TLNetWorkBase::Failure TLNetWorking::instanceFailure(Callback failed)
         auto strongSelf = weakSelf.lock();
         if (!strongSelf)
             return;
-        checkFailedTransfer(operation);
+        auto failure = checkFailedTransfer(operation);
         strongSelf->_responseObject = operation->sharedResponseObject();
         strongSelf->netWorkFailedPreHandle();
-        const auto& error = operation->error();
-        RequestFailure::Reporting reporting(error && error->kind == ErrorKind::BadReply
-                ? RequestFailure { RequestFailure::Kind::Unreadable, {} }
-                : RequestFailure::network());
+        RequestFailure::Reporting reporting(failure);
         if (failed)
             failed(strongSelf, operation);
         strongSelf->reportEnded();

@@ -1,4 +1,5 @@
 #include "src/product/TLFAppraiseDetailVC.h"
+#include "src/network/RequestFailure.h"
 
 #include "src/ShareModule/TLFAddPhotoImgv.h"
 #include "src/ShareModule/TLFAlbumPhotoTool.h"
@@ -149,9 +150,12 @@ void TLFAppraiseDetailVC::submitComment()
     }
     if (!appraiseImgvCell)
         return;
-    if (obtainImgvByStatus(TLFAddPhotoImgv::waiting) || obtainImgvByStatus(TLFAddPhotoImgv::uploading)
-        || obtainImgvByStatus(TLFAddPhotoImgv::failed)) {
+    if (obtainImgvByStatus(TLFAddPhotoImgv::waiting) || obtainImgvByStatus(TLFAddPhotoImgv::uploading)) {
         showToastWithMessage("您有未上传完成的图片，请稍后");
+        return;
+    }
+    if (obtainImgvByStatus(TLFAddPhotoImgv::failed)) {
+        showToastWithMessage(TLFAddPhotoImgv::failedUploadMessage);
         return;
     }
     auto params = submitParameters();
@@ -167,7 +171,7 @@ void TLFAppraiseDetailVC::submitComment()
             if (!strongSelf)
                 return;
             if (!static_cast<TLRAppraiseSubmit&>(sent).isAccepted()) {
-                strongSelf->showWindowToast("评论发表失败");
+                strongSelf->showWindowToast(RequestFailure::ofAnswer(sent.idHandleredResult).messageOr("评论发表失败"));
                 return;
             }
             strongSelf->showWindowToast("评价成功");
@@ -176,9 +180,9 @@ void TLFAppraiseDetailVC::submitComment()
                 list->appraiseSuccess(strongSelf->modelAppraise);
             strongSelf->leave();
         },
-        [weakSelf](TLBaseDataRequest&) {
+        [weakSelf](TLBaseDataRequest& failed) {
             if (auto strongSelf = weakSelf.lock())
-                strongSelf->showWindowToast("评论发表失败");
+                strongSelf->showWindowToast(failed.failure().messageOr("评论发表失败"));
         });
 }
 

@@ -376,7 +376,7 @@ void TLFAppraiseImgvCell::req_AddImage_URL(const std::string& path, long long ta
         },
         [current, tag](TLBaseDataRequest&) {
             if (auto strongSelf = current())
-                strongSelf->slotFailed(tag);
+                strongSelf->slotFailed(tag, RequestFailure::beingReported());
         },
         false);
 }
@@ -426,7 +426,7 @@ void TLFAppraiseImgvCell::req_THHAddImage_URL(const std::string& path, long long
         },
         [current, tag](TLBaseDataRequest&) {
             if (auto strongSelf = current())
-                strongSelf->slotFailed(tag);
+                strongSelf->slotFailed(tag, RequestFailure::beingReported());
         },
         false);
 }
@@ -437,7 +437,7 @@ void TLFAppraiseImgvCell::uploadEnded(long long tag, const Json& url)
     if (auto address = ReplyId::namedText(url))
         slotUploaded(tag, *address);
     else
-        slotFailed(tag);
+        slotFailed(tag, RequestFailure::unreadable());
 }
 
 void TLFAppraiseImgvCell::slotUploaded(long long tag, const std::string& url)
@@ -451,11 +451,15 @@ void TLFAppraiseImgvCell::slotUploaded(long long tag, const std::string& url)
     scheduleNext();
 }
 
-void TLFAppraiseImgvCell::slotFailed(long long tag)
+void TLFAppraiseImgvCell::slotFailed(long long tag, const RequestFailure& failure)
 {
     auto slot = obtainImgvByTag(tag);
-    if (slot && slot->statusOfImgv() == TLFAddPhotoImgv::uploading)
+    bool hasFailedNow = slot && slot->statusOfImgv() == TLFAddPhotoImgv::uploading;
+    if (hasFailedNow)
         slot->setStatusOfImgv(TLFAddPhotoImgv::failed);
+    // The slot's mark alone says nothing a person reads: the failure is told in its own words, once per picture.
+    if (auto host = superVC.lock(); hasFailedNow && failure.kind != RequestFailure::Kind::None)
+        host->showToastWithMessage(failure.message());
     isUploadingImg = false;
     scheduleNext();
 }

@@ -2,6 +2,7 @@
 
 #include "src/ShareModule/MWPhotoBrowser.h"
 #include "src/ShareModule/TLFAlbumPhotoTool.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/base/SBTableViewCell.h"
 
 #include "platform/core/Json.h"
@@ -96,7 +97,8 @@ private:
     // An upload's success with the address its reply names (any kind of value): a failure without one.
     void uploadEnded(long long tag, const Json& url);
     void slotUploaded(long long tag, const std::string& url);
-    void slotFailed(long long tag);
+    // The failure, when a send reported one, is told on the host screen.
+    void slotFailed(long long tag, const RequestFailure& failure = {});
     void scheduleNext();
     void sendPrepared(const Ref<UIImage>& image, long long tag);
     void askDelete(TLFAddPhotoImgv& slot);

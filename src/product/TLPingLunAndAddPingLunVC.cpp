@@ -483,7 +483,7 @@ void TLPingLunAndAddPingLunVC::sendNextComment()
                 return;
             if (!static_cast<TLRAppraiseSubmit&>(sent).isAccepted()) {
                 strongSelf->_sendingGoods.reset();
-                strongSelf->commentsEnded(false);
+                strongSelf->commentsEnded(false, RequestFailure::ofAnswer(sent.idHandleredResult));
                 return;
             }
             strongSelf->_acceptedGoods.insert(next);
@@ -495,14 +495,16 @@ void TLPingLunAndAddPingLunVC::sendNextComment()
             if (!strongSelf || strongSelf->sbRequest != weakRequest.lock())
                 return;
             strongSelf->_sendingGoods.reset();
-            strongSelf->commentsEnded(false);
+            strongSelf->commentsEnded(false, RequestFailure::beingReported());
         });
 }
 
-void TLPingLunAndAddPingLunVC::commentsEnded(bool allAccepted)
+void TLPingLunAndAddPingLunVC::commentsEnded(bool allAccepted, const RequestFailure& failure)
 {
     auto protectedSelf = self<TLPingLunAndAddPingLunVC>();
-    showToastWithMessage(allAccepted ? "评论发表成功" : "评论发表失败", commentToastSeconds);
+    // A failure is told once, by the alert that offers to send again.
+    if (allAccepted)
+        showToastWithMessage("评论发表成功", commentToastSeconds);
     if (!_unreportedGoods.empty()) {
         // The opener hears of the goods accepted since it last heard, in list order.
         Json accepted = Json::array();
@@ -517,7 +519,8 @@ void TLPingLunAndAddPingLunVC::commentsEnded(bool allAccepted)
         leave();
         return;
     }
-    showAlertWithTitle("", "评论发表失败，是否重新提交",
+    // Its title says why, when that is the network or the store's refusal.
+    showAlertWithTitle(failure.messageOr(""), "评论发表失败，是否重新提交",
         std::static_pointer_cast<UIAlertViewDelegate>(self<TLPingLunAndAddPingLunVC>()), retryAlertTag,
         std::string("否"), std::string("是"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/network/RequestFailure.h"
 #include "src/ui/base/SBViewController.h"
 
 #include "platform/core/Json.h"
@@ -85,7 +86,8 @@ private:
     void req_AddImage_URL(const std::string& path);
     void uploadEnded(bool accepted, const std::string& url);
     void sendNextComment();
-    void commentsEnded(bool allAccepted);
+    // The failure, when one goods was not accepted, names why (the network, the store's words, or neither).
+    void commentsEnded(bool allAccepted, const RequestFailure& failure = {});
     void leave();
 
     // The goods accepted so far, by index into goodsArray; those not yet reported to the opener.

@@ -238,6 +238,8 @@ TEST_F(TLForgetPasswordViewControllerTest, RefusedSubmitsAlertAndKeyFailuresSend
         auto told = AlertPresenter::shared().topAlert();
         ASSERT_TRUE(told);
         EXPECT_EQ(told->alertMessage(), row.said);
+        // Told once: no toast of the same words under the alert.
+        EXPECT_FALSE(AccountScreens::hasToast(window, row.said));
         ASSERT_TRUE(UIDriver::tapAlertButton("确定").ok());
         AccountScreens::settle();
     }

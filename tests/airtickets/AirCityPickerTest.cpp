@@ -9,6 +9,8 @@
 #include "src/ui/controls/TLBTableView.h"
 
 #include "platform/core/NSBundle.h"
+#include "platform/core/NSFileManager.h"
+#include "platform/core/Sandbox.h"
 #include "platform/kits/CLLocationManager.h"
 #include "platform/testing/FakeBackEnd.h"
 #include "platform/testing/ServerShared.h"
@@ -116,6 +118,32 @@ TEST_F(AirCityPickerTest, SectionsAndTheCacheUnderTheServicesVersion)
     reply(Json { { "version", "1" } });
     auto again = open();
     EXPECT_EQ(names(again->dicCity["C"]), (std::vector<std::string> { "成都", "重庆" }));
+    EXPECT_EQ(Json::parse(backEnd.requests().back().body)["data"], R"({"airportsversions":"1"})");
+}
+
+TEST_F(AirCityPickerTest, AKeptFileThatCannotBeReadIsDroppedAndEveryCityAskedForAgain)
+{
+    open();
+    // The store answers the kept version with no cities, and any other with them all.
+    backEnd.routeOthers([this](const RecordedRequest& request) {
+        auto sent = Json::parse(request.body, nullptr, false);
+        bool isCurrent = sent.is_object() && sent.value("data", std::string()) == R"({"airportsversions":"1"})";
+        return FakeReply { .body
+            = Json { { "isSuccess", "Y" },
+                { "data",
+                    isCurrent ? Json { { "version", "1" } } : Json { { "version", "1" }, { "cities", cities } } } }
+                  .dump() };
+    });
+    ASSERT_TRUE(FileIO::writeFileAtomically(Sandbox::documentsPath() + "/fjp_citylistdic.plist", "not a list"));
+    backEnd.clearRequests();
+    auto again = open();
+    EXPECT_EQ(names(again->dicCity["C"]), (std::vector<std::string> { "成都", "重庆" }));
+    auto sent = backEnd.requests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(Json::parse(sent[0].body)["data"], R"({"airportsversions":"1"})");
+    EXPECT_EQ(Json::parse(sent[1].body)["data"], R"({"airportsversions":""})");
+    // Written again, the file keeps the version once more.
+    EXPECT_EQ(names(open()->dicCity["C"]), (std::vector<std::string> { "成都", "重庆" }));
     EXPECT_EQ(Json::parse(backEnd.requests().back().body)["data"], R"({"airportsversions":"1"})");
 }
 

@@ -92,6 +92,8 @@ protected:
             if (request.path == "/travel_api/orders/checktravel") {
                 if (failCheck)
                     return FakeReply { .status = 500 };
+                if (loseCheck)
+                    return FakeReply { .dropsConnection = true };
                 Json tickets = Json::array({ ticket("MU5101", "TL") });
                 if (fillParamsOf(request).value("travels", Json::array()).size() == 2)
                     tickets.push_back(ticket("MU5102", "TL"));
@@ -223,6 +225,7 @@ protected:
     Ref<SBNavigationController> navigation;
     ServerShared<Json> stored = Json::array();
     std::atomic<bool> failCheck { false };
+    std::atomic<bool> loseCheck { false };
     ServerShared<std::string> priceFailure;
     // The whole reply of the order creation in place of the created order; null for that.
     ServerShared<Json> createReply;
@@ -506,6 +509,24 @@ TEST_F(AirFillOrderTest, AFailedCheckGoesBackAfterASecond)
     Clock::advance(0.5);
     UIViewController::finishTransitionsInFlight();
     EXPECT_NE(navigation->topViewController(), screen);
+}
+
+TEST_F(AirFillOrderTest, ACheckThatGotNothingKeepsTheFormUnderTheNetworkView)
+{
+    loseCheck = true;
+    auto screen = open();
+    Clock::advance(2);
+    UIViewController::finishTransitionsInFlight();
+    EXPECT_EQ(navigation->topViewController(), screen);
+    EXPECT_FALSE(shows("价格信息获取失败，请重新提交信息！"));
+    auto reload = UIDriver::findByText(screen->view(), "重新加载");
+    ASSERT_TRUE(reload);
+    loseCheck = false;
+    ASSERT_TRUE(UIDriver::tap(reload).ok());
+    settle();
+    EXPECT_EQ(navigation->topViewController(), screen);
+    EXPECT_FALSE(UIDriver::findByText(screen->view(), "重新加载"));
+    EXPECT_FALSE(screen->arrTicket.empty());
 }
 
 TEST_F(AirFillOrderTest, APriceChangeIsPricedOnceMoreAndThenShown)

@@ -165,6 +165,7 @@ TEST_F(AirTicketDemoRoutesTest, CitiesOnlyForAnOlderVersionAndTheHomeBanners)
     ASSERT_TRUE(sendVirtual(*cities));
     EXPECT_GT(cities->aryCityList.size(), 25u);
     EXPECT_EQ(cities->aryCityList.front()->cn, "北京");
+    cities->keepVersion();
     EXPECT_EQ(TLBTool::getNSUserDefaultsValueForKey(TLFJPCityListRequest::versionKey), "1");
     ASSERT_TRUE(sendVirtual(*cities));
     EXPECT_TRUE(cities->aryCityList.empty());

@@ -174,6 +174,10 @@ TEST_F(AirRequestTest, TheCityListSendsItsVersionAndKeepsTheNewOne)
     });
     auto request = std::make_shared<TLFJPCityListRequest>();
     EXPECT_EQ(send(*request), (Json { { "airportsversions", "" } }));
+    // The version is kept only once its cities are: the request leaves that to its caller.
+    EXPECT_EQ(request->replyVersion, "7");
+    EXPECT_TRUE(TLBTool::getNSUserDefaultsValueForKey(TLFJPCityListRequest::versionKey).is_null());
+    request->keepVersion();
     EXPECT_EQ(TLBTool::getNSUserDefaultsValueForKey(TLFJPCityListRequest::versionKey), "7");
     ASSERT_EQ(request->aryCityList.size(), 2u);
     EXPECT_EQ(request->aryCityList[0]->cc, "BJS");

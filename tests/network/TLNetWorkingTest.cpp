@@ -185,8 +185,13 @@ TEST_F(TLNetWorkingTest, ReplyCheckDecidesTheCallbackAndTheToast)
         { "not JSON", { .contentType = "text/html", .body = "<html>" },
             { "show 1", "hide 1", "failure null", unreadable } },
         { "empty 200", { .body = "" }, { "show 1", "hide 1", "failure null", unreadable } },
+        // A server that answered with an error is the store's failure, never the person's network.
         { "server error", { .status = 500, .body = R"({"isSuccess":"Y"})" },
-            { "show 1", "hide 1", "failure null", network } },
+            { "show 1", "hide 1", "failure null", unreadable } },
+        { "server error with words", { .status = 500, .body = R"({"isSuccess":"N","failReason":"服务繁忙"})" },
+            { "show 1", "hide 1", "failure null", "toast 1 服务繁忙 1.5" } },
+        { "server error page", { .status = 502, .contentType = "text/html", .body = "<html>502</html>" },
+            { "show 1", "hide 1", "failure null", unreadable } },
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);

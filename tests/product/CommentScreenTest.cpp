@@ -302,7 +302,8 @@ TEST_F(CommentScreenTest, OneRequestPerGoodsAndTheReport)
     ASSERT_EQ(bodies.size(), 2u);
     EXPECT_EQ(bodies[0]["goodsNo"], "G1");
     EXPECT_EQ(bodies[1]["goodsNo"], "G2");
-    EXPECT_TRUE(toastShown("评论发表失败"));
+    // Told once, by the alert that offers to send again.
+    EXPECT_FALSE(toastShown("评论发表失败"));
     // Only the accepted goods is reported.
     ASSERT_EQ(opener->reports.size(), 1u);
     EXPECT_EQ(opener->reports[0], Json::array({ goods("G1", "Y") }));

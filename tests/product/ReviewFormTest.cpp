@@ -2,6 +2,7 @@
 
 #include "src/ShareModule/TLFAddPhotoImgv.h"
 #include "src/ShareModule/TLFAlbumPhotoTool.h"
+#include "src/network/RequestFailure.h"
 #include "src/product/TLFAppraiseImgvCell.h"
 #include "src/product/TLStarView.h"
 #include "src/ui/base/TLToast.h"
@@ -228,6 +229,30 @@ TEST_F(ReviewFormTest, AcceptedAndRefusedReplies)
         EXPECT_EQ(navigation->topViewController() == form, !accepted);
         EXPECT_TRUE(toastShown(accepted ? "评价成功" : "评论发表失败"));
         navigation->popToRootViewControllerAnimated(false);
+    }
+}
+
+TEST_F(ReviewFormTest, AFailureIsToldInItsOwnWords)
+{
+    // Nothing came back: the network's text; the store's refusal: its words; neither: the form's own.
+    const std::pair<FakeReply, std::string> rows[] = {
+        { FakeReply { .dropsConnection = true }, RequestFailure::networkMessage },
+        { FakeReply { .body = R"({"isSuccess":"N","failReason":"您已评价过该商品"})" }, "您已评价过该商品" },
+        { FakeReply { .status = 500, .body = "<html>500</html>" }, "评论发表失败" },
+    };
+    for (const auto& [reply, said] : rows) {
+        SCOPED_TRACE(said);
+        backEnd.clearRequests();
+        backEnd.route("POST", submitPath, reply);
+        auto form = open();
+        form->setStrAppraiseContent("好");
+        form->submitComment();
+        EXPECT_TRUE(TestSupport::runUntil([&] { return backEnd.requestCount() >= 1; }));
+        TestSupport::settleNetwork();
+        EXPECT_TRUE(toastShown(said));
+        EXPECT_EQ(navigation->topViewController(), form);
+        navigation->popToRootViewControllerAnimated(false);
+        UIViewController::finishTransitionsInFlight();
     }
 }
 

@@ -2,6 +2,7 @@
 // the help page, the number's denominations and price, the suggestions and the two ways to pay.
 
 #include "src/topup/phone/TLFMobileChargeVC.h"
+#include "src/network/RequestFailure.h"
 #include "src/topup/common/TLCMobileChargeOptionCell.h"
 #include "src/topup/common/TLFMobileChargeFillOrderVC.h"
 #include "src/topup/common/TLMMCErrorInf.h"
@@ -17,6 +18,7 @@
 #include "src/ui/controls/TLBLabel.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLCategaryScrollBar.h"
+#include "tests/network/ScreenObserver.h"
 #include "tests/topup/TopUpTestSupport.h"
 
 #include "platform/core/Clock.h"
@@ -216,6 +218,28 @@ TEST_F(TLFMobileChargeVCTest, ADirectOrderGoesToTheCashierWithTheOrderItNames)
         EXPECT_NE(calls[0].find(" " + *row.id + " "), std::string::npos) << calls[0];
         Clock::advance(3);
     }
+}
+
+TEST_F(TLFMobileChargeVCTest, CouponsThatCouldNotBeLookedUpMakeNoOrderAtTheFullPrice)
+{
+    logIn("13900005555");
+    reply("/recharge/v3/app/crtorder", { { "oid", "MC7" }, { "ots", 1766016000000LL }, { "pp", 9950 } });
+    backEnd.route("POST", "/common/v3/app/getucoupons", FakeReply { .dropsConnection = true });
+    auto entry = open();
+    UIDriver::tap(entry->viewPrice->btnPay);
+    EXPECT_TRUE(TestSupport::runUntil(
+        [&] { return ScreenObserver::visibleToasts(window, RequestFailure::networkMessage) == 1; }));
+    settle();
+    EXPECT_TRUE(requestsTo("/recharge/v3/app/crtorder").empty());
+    // Looked up again at the next tap: none, so the order is made.
+    backEnd.route("POST", "/common/v3/app/getucoupons",
+        FakeReply { .body
+            = Json { { "isSuccess", "Y" }, { "body", { { "tele", 0 }, { "tpage", 0 }, { "aclst", Json::array() } } } }
+                  .dump() });
+    Clock::advance(3);
+    UIDriver::tap(entry->viewPrice->btnPay);
+    settle();
+    EXPECT_EQ(requestsTo("/recharge/v3/app/crtorder").size(), 1u);
 }
 
 TEST_F(TLFMobileChargeVCTest, AUsableCouponOpensTheFillOrder)

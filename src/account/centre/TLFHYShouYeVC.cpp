@@ -434,6 +434,9 @@ void TLFHYShouYeVC::req_URL_HYSYRecommed()
             auto finished = weakRequest.lock();
             if (!strongSelf || !finished || finished != strongSelf->reqHYSYRecommend)
                 return;
+            // A next page the person pulled for is told; the first page is a section of the tab that stays away.
+            if (strongSelf->intCurrentPage > 1)
+                strongSelf->showReportedFailureToast();
             if (strongSelf->intCurrentPage > 0)
                 --strongSelf->intCurrentPage;
             if (strongSelf->sbTableView)

@@ -201,8 +201,10 @@ void TLFMTCouponVC::req_URL_Coupon()
     long tab = intCouponStatus;
     reqCoupon->intStatus = static_cast<int>(tab);
     reqCoupon->intCurrentPage = pageOf(tab);
-    // Only a first page shows the indicator and the failure toast.
+    // Only a first page shows the indicator. The screen tells a failure itself, once: the network view for a first
+    // page, a toast for a next one.
     reqCoupon->setNetHUDShowView(reqCoupon->intCurrentPage == 1 ? view() : nullptr);
+    reqCoupon->setIsNotShowToastView(true);
     // A signed GET: the parameters travel as the query's "body".
     reqCoupon->setHttpReqType(2);
     WeakRef<TLFMTCouponVC> weakSelf = self<TLFMTCouponVC>();
@@ -274,6 +276,7 @@ void TLFMTCouponVC::reqFail_URL_Coupon(long tab)
     if (page > 1) {
         // The next pull-up asks for the same page again.
         --page;
+        showReportedFailureToast();
         return;
     }
     listOf(tab).clear();

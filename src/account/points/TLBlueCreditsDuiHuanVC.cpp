@@ -387,6 +387,8 @@ void TLBlueCreditsDuiHuanVC::gotoDuiHuan()
     if (reqBlueCredit)
         reqBlueCredit->cancelRequest();
     reqBlueCredit = std::make_shared<SBRequest>();
+    // The screen tells the failure once, itself, in its alert.
+    reqBlueCredit->setIsNotShowToastView(true);
     // Both values go on as the list gave them.
     Json parameters = Json::object();
     if (chosenEntry.is_object() && chosenEntry.contains("couponId"))
@@ -411,8 +413,11 @@ void TLBlueCreditsDuiHuanVC::gotoDuiHuan()
                 return;
             strongSelf->_isExchanging = false;
             // An exchange whose answer was lost may have been made: the points and the list are read again, as the
-            // store holds them, told once by the request's toast.
-            if (request.failure().readAgainIfLost([&strongSelf] { strongSelf->requestData(); }))
+            // store holds them, and the failure is told once, in the screen's alert.
+            if (request.failure().readAgainIfLost([&strongSelf] {
+                    strongSelf->showAlertWithMessage(RequestFailure::networkMessage);
+                    strongSelf->requestData();
+                }))
                 return;
             const auto& reply = request.idHandleredResult;
             auto reason = JsonField::textOrNumber(reply, "failReason");

@@ -17,6 +17,8 @@
 #include "src/network/RequestFailure.h"
 #include "src/network/SBRequest.h"
 #include "src/network/TLFNetCookie.h"
+#include "src/ui/base/MBProgressHUD.h"
+#include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBTableView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -507,8 +509,9 @@ Json TLRegistViewController::await(
     Ref<SBRequest>& slot, const std::string& path, const Json& params, bool isHTTPS, bool hidesIndicator)
 {
     auto navigation = navigationController();
+    // Over the navigation's view: it goes with the screen, should the screen be left while it waits.
     if (navigation)
-        TLBUITools::showHud(navigation->view(), std::string());
+        ScreenCover::removesWith(self(), TLBUITools::showHud(navigation->view(), std::string()));
     auto reply = TLAccountAwait::send(slot, nullptr, TLAccountAwait::mobileBase() + path, params, isHTTPS);
     _awaitFailure = TLAccountAwait::isSuccess(reply) ? RequestFailure() : TLAccountAwait::failureOf(slot, reply);
     if (hidesIndicator)

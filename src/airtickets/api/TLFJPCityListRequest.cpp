@@ -23,11 +23,10 @@ void TLFJPCityListRequest::handleReqSuccResult()
 {
     SBRequest::handleReqSuccResult();
     auto data = TLFJPPublicUnit::dataOfReply(idHandleredResult);
+    replyVersion.clear();
     if (data.is_object() && data.contains("version") && !data["version"].is_null()) {
-        auto version = data["version"].is_string() ? data["version"].get<std::string>()
+        replyVersion = data["version"].is_string() ? data["version"].get<std::string>()
                                                    : JsonDescription::describe(data["version"]);
-        if (TLBTool::getNSUserDefaultsValueForKey(versionKey) != version)
-            TLBTool::setNSUserDefaultsValue(version, versionKey);
     }
     std::vector<Ref<TLFJPSearchCityListModel>> cities;
     for (auto& city : TLFJPPublicUnit::citiesOfReply(idHandleredResult)) {
@@ -37,3 +36,11 @@ void TLFJPCityListRequest::handleReqSuccResult()
     }
     aryCityList = std::move(cities);
 }
+
+void TLFJPCityListRequest::keepVersion() const
+{
+    if (!replyVersion.empty() && TLBTool::getNSUserDefaultsValueForKey(versionKey) != replyVersion)
+        TLBTool::setNSUserDefaultsValue(replyVersion, versionKey);
+}
+
+void TLFJPCityListRequest::forgetVersion() { TLBTool::removeNSUserDefaultsDataForKey(versionKey); }

@@ -5,6 +5,7 @@
 #include "src/airtickets/booking/TLFJPDengJiRenModel.h"
 #include "src/airtickets/booking/TLFJPModifyDJRRequest.h"
 #include "src/foundation/TLComUtil.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/base/ScreenCover.h"
 #include "src/ui/controls/ControlStyle.h"
@@ -561,7 +562,7 @@ void TLFJPModifyDengJiRenVC::sendAdd()
             if (!strongSelf || &answered != strongSelf->_reqAdd.get())
                 return;
             strongSelf->_reqAdd = nullptr;
-            strongSelf->showToastWithMessage(std::string("添加登机人失败"), 1.5f);
+            strongSelf->showToastWithMessage(answered.failure().messageOr("添加登机人失败"), 1.5f);
         });
 }
 

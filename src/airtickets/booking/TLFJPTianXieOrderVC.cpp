@@ -279,8 +279,15 @@ void TLFJPTianXieOrderVC::req_orderDetail_URL()
         },
         [weakSelf](TLBaseDataRequest& answered) {
             auto strongSelf = weakSelf.lock();
-            if (strongSelf && &answered == strongSelf->reqHedui.get())
-                strongSelf->checkFailed();
+            if (!strongSelf || &answered != strongSelf->reqHedui.get())
+                return;
+            // A check that got nothing says nothing of the flight: the form stays, under the network view whose
+            // 重新加载 checks again. An answer that refused or could not be read sends the person to fresh flights.
+            if (answered.failure().kind == RequestFailure::Kind::Network) {
+                strongSelf->showNoNetOnSelfWithReload(&TLFJPTianXieOrderVC::req_orderDetail_URL);
+                return;
+            }
+            strongSelf->checkFailed();
         });
 }
 

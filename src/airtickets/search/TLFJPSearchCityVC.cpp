@@ -10,6 +10,7 @@
 #include "src/ui/base/ViewController.h"
 #include "src/ui/controls/ControlStyle.h"
 
+#include "platform/core/NSFileManager.h"
 #include "platform/core/NSNotificationCenter.h"
 #include "platform/core/Registration.h"
 #include "platform/core/Sandbox.h"
@@ -346,7 +347,8 @@ void TLFJPSearchCityVC::cityListArrived(bool succeeded)
     if (!request)
         return;
     if (succeeded && !request->aryCityList.empty()) {
-        saveDataInFileName(cacheName, request->idHandleredResult);
+        if (saveDataInFileName(cacheName, request->idHandleredResult))
+            request->keepVersion();
         useCities(request->aryCityList);
         return;
     }
@@ -356,6 +358,15 @@ void TLFJPSearchCityVC::cityListArrived(bool succeeded)
         request->idHandleredResult = *cached;
         request->handleReqSuccResult();
         useCities(request->aryCityList);
+        return;
+    }
+    // The store has nothing newer than the version kept, but the file it belongs to cannot be read (gone, damaged):
+    // the file and its version are dropped and every city is asked for afresh, once.
+    if (succeeded && !_hasAskedForEveryCity) {
+        _hasAskedForEveryCity = true;
+        NSFileManager::defaultManager()->removeItemAtPath(cityCachePath(cacheName));
+        TLFJPCityListRequest::forgetVersion();
+        req_CityList_URL();
         return;
     }
     if (succeeded) {

@@ -132,4 +132,6 @@ private:
     void useCities(const Cities& cities);
     const Cities* citiesOfSection(long section) const;
     bool _isClosed { false };
+    // Whether the list was asked for again without a version, after its kept file could not be read.
+    bool _hasAskedForEveryCity { false };
 };

@@ -253,9 +253,14 @@ void TLYingYuanVC::requestFinished(const Json& result, TLFMovieBaseReq& request)
 
 void TLYingYuanVC::requestFail(const Json&, TLFMovieBaseReq& request)
 {
+    auto protectedSelf = self<TLYingYuanVC>();
     request.isLoading = false;
-    if (reLoadButtonClicked && request.method == "cinema_getList")
-        reLoadButtonClicked = false;
+    if (request.method != "cinema_getList")
+        return;
+    reLoadButtonClicked = false;
+    // The city's list is the page: one that got nothing gives way to the network's view with its 重新加载, which
+    // sends every list again; a list shown stays, and the failure is told over it.
+    tellLoadFailure(request, !movieDic.empty());
 }
 
 // MARK: - Location and city

@@ -41,7 +41,8 @@ public:
     void createTableView();
     // Sends the usual, the nearby (with a fix) and the city's cinemas, each replacing its running request.
     void initRequest();
-    void noNetReflash() override { initRequest(); }
+    // Sends every list again from empty sections, so that a section one list already brought is not listed twice.
+    void noNetReflash() override { refrashRequest(); }
     // Sends again and empties every section.
     void refrashRequest() override;
     void loadMoreRequest() override { }

@@ -1,7 +1,9 @@
 #include "src/cinema/core/TLBaseMovieVC.h"
 
+#include "src/cinema/api/TLFMovieBaseReq.h"
 #include "src/cinema/api/TLModel.h"
 #include "src/cinema/core/TLMovieTabBarC.h"
+#include "src/network/RequestFailure.h"
 #include "src/ui/base/SBReachability.h"
 #include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
@@ -172,6 +174,19 @@ void TLBaseMovieVC::hiddenEmptyView()
 {
     if (_emptyView)
         _emptyView->setHidden(true);
+}
+
+void TLBaseMovieVC::tellLoadFailure(TLFMovieBaseReq& request, bool isShowingContent)
+{
+    auto failure = request.failure();
+    if (failure.kind == RequestFailure::Kind::None)
+        failure = RequestFailure::ofAnswer(request.idHandleredResult);
+    if (!isShowingContent && failure.kind == RequestFailure::Kind::Network) {
+        if (!hasNoNetView())
+            showNoNetView();
+        return;
+    }
+    showToastWithMessage(failure.message());
 }
 
 void TLBaseMovieVC::homeNotNetViewRefresh(TLCMovieNotNetView&)

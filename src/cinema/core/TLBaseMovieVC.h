@@ -9,6 +9,7 @@
 #include <string>
 
 class TLCMovieNotNetView;
+class TLFMovieBaseReq;
 class TLMovieEmptyView;
 class UIControl;
 class UILabel;
@@ -62,6 +63,10 @@ public:
     void homeNotNetViewRefresh(TLCMovieNotNetView& view) override;
     // Sends the screen's requests again; nothing here.
     virtual void noNetReflash() { }
+    // From a failure handler of the page's own load: a page that got nothing gives way to the no-network view, whose
+    // 重新加载 calls noNetReflash; a page shown stays and the failure is told over it. A refusal is told in the store's
+    // words.
+    void tellLoadFailure(TLFMovieBaseReq& request, bool isShowingContent);
 
     // True for nothing, null, "" and " ".
     static bool isempty(const Json& value);

@@ -189,8 +189,12 @@ void TLMovieDetailVC::requestFinished(const Json& result, TLFMovieBaseReq& reque
 
 void TLMovieDetailVC::requestFail(const Json&, TLFMovieBaseReq& request)
 {
+    auto protectedSelf = self<TLMovieDetailVC>();
     request.isLoading = false;
     reLoadButtonClicked = false;
+    // The film's details are the page: one that got nothing shows the network view with its 重新加载.
+    if (&request == movieDetailRequest.get())
+        tellLoadFailure(request, detailItem != nullptr);
 }
 
 void TLMovieDetailVC::buildPage()

@@ -838,16 +838,10 @@ void TLMovieVC::tellFilmListFailure(TLFMovieBaseReq& request)
     bool isShownList = &request == (isHotShow ? hotMovieRequest.get() : willMovieRequest.get());
     if (!isShownList)
         return;
-    auto failure = request.failure();
-    if (failure.kind == RequestFailure::Kind::None)
-        failure = RequestFailure::ofAnswer(request.idHandleredResult);
-    if (shownList().empty() && failure.kind == RequestFailure::Kind::Network) {
-        if (!hasNoNetView())
-            showNoNetView();
+    bool isShowingList = !shownList().empty();
+    tellLoadFailure(request, isShowingList);
+    if (!isShowingList)
         movieTableView->reloadData();
-        return;
-    }
-    showToastWithMessage(failure.message());
 }
 
 // MARK: - City decision

@@ -6,6 +6,8 @@
 #include "platform/ui/UITableView.h"
 #include "platform/ui/UITableViewCell.h"
 
+#include <algorithm>
+
 namespace THHPhotoSlots {
 
 Ref<UITableViewCell> uploadRow(UITableView& table, long long from)
@@ -44,11 +46,25 @@ bool anyUnfinished(const std::vector<Ref<TLFAddPhotoImgv>>& slots)
 {
     for (auto& slot : slots) {
         auto state = slot->statusOfImgv();
-        if (state == TLFAddPhotoImgv::waiting || state == TLFAddPhotoImgv::uploading
-            || state == TLFAddPhotoImgv::failed)
+        if (state == TLFAddPhotoImgv::waiting || state == TLFAddPhotoImgv::uploading)
             return true;
     }
     return false;
+}
+
+bool anyFailed(const std::vector<Ref<TLFAddPhotoImgv>>& slots)
+{
+    return std::any_of(
+        slots.begin(), slots.end(), [](auto& slot) { return slot->statusOfImgv() == TLFAddPhotoImgv::failed; });
+}
+
+std::optional<std::string> refusalToSend(const std::vector<Ref<TLFAddPhotoImgv>>& slots)
+{
+    if (anyUnfinished(slots))
+        return std::string("您还有未上传完的图片，请稍等");
+    if (anyFailed(slots))
+        return std::string(TLFAddPhotoImgv::failedUploadMessage);
+    return std::nullopt;
 }
 
 std::vector<std::string> uploadedURLs(const std::vector<Ref<TLFAddPhotoImgv>>& slots)

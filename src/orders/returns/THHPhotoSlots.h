@@ -2,6 +2,7 @@
 
 #include "platform/core/NSObject.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,12 @@ Ref<UITableViewCell> uploadRow(UITableView& table, long long from);
 // The row's slots in order; none without a row.
 std::vector<Ref<TLFAddPhotoImgv>> of(const Ref<UITableViewCell>& row);
 bool anyUploaded(const std::vector<Ref<TLFAddPhotoImgv>>& slots);
-// A photo chosen and still waiting, being sent, or failed.
+// A photo chosen and still waiting or being sent.
 bool anyUnfinished(const std::vector<Ref<TLFAddPhotoImgv>>& slots);
+// A photo whose upload failed, waiting for a tap that sends it again or for its removal.
+bool anyFailed(const std::vector<Ref<TLFAddPhotoImgv>>& slots);
+// Why the form cannot be sent yet for its photos (one on its way, one failed); nothing when it can.
+std::optional<std::string> refusalToSend(const std::vector<Ref<TLFAddPhotoImgv>>& slots);
 // The server URLs of the uploaded photos, in slot order.
 std::vector<std::string> uploadedURLs(const std::vector<Ref<TLFAddPhotoImgv>>& slots);
 

@@ -559,8 +559,8 @@ void TLFWdtlTHHApplyDetailVC::btnClickSubmit(UIControl*)
     if (reqSubmitApply)
         return;
     auto slots = imageSlots();
-    if (THHPhotoSlots::anyUnfinished(slots)) {
-        showToastWithMessage("您还有未上传完的图片，请稍等");
+    if (auto refusal = THHPhotoSlots::refusalToSend(slots)) {
+        showToastWithMessage(*refusal);
         return;
     }
     maryServerImageUrl = THHPhotoSlots::uploadedURLs(slots);

@@ -214,8 +214,8 @@ void TLFWdtlTHHCashBackVC::btnClickSubmit(UIControl*)
         return;
     }
     auto slots = imageSlots();
-    if (THHPhotoSlots::anyUnfinished(slots)) {
-        showToastWithMessage(std::string("您还有未上传完的图片，请稍等"));
+    if (auto refusal = THHPhotoSlots::refusalToSend(slots)) {
+        showToastWithMessage(*refusal);
         return;
     }
     maryServerImageUrl = THHPhotoSlots::uploadedURLs(slots);

@@ -1,4 +1,5 @@
 #include "src/orders/returns/TLFWdtlTHHProgressListVC.h"
+#include "src/network/RequestFailure.h"
 
 #include "src/analytics/tables/TLMyTuloBCL.h"
 #include "src/orders/list/OrderListByName.h"

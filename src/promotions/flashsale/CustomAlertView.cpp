@@ -1,4 +1,5 @@
 #include "src/promotions/flashsale/CustomAlertView.h"
+#include "src/network/RequestFailure.h"
 
 #include "src/account/centre/TLMJumpToMyTuloParam.h"
 #include "src/foundation/MobileNumberInput.h"
@@ -478,7 +479,7 @@ void CustomAlertView::dataAnalysis_YuYue_With(const std::optional<Json>& reply)
     if (!reply && RequestFailure::beingReported().readAgainIfLost([this] { tellOwnerOfLostAnswer(); }))
         return;
     if (!customAlertIsYes(reply)) {
-        showToast(customAlertReason(reply).value_or("预约失败"));
+        showToast(RequestFailure::ofAnswer(reply.value_or(Json())).messageOr("预约失败"));
         return;
     }
     endEditing();

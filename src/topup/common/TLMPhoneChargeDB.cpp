@@ -422,8 +422,8 @@ void TLMPhoneChargeDB::alertViewClickedButtonAtIndex(UIAlertView&, long buttonIn
         screen->performSelector("req_URL_CreateOrder", {});
 }
 
-void TLMPhoneChargeDB::getYHQAbleType(
-    long long type, long long brandID, long long categoryID, CouponResult result, std::function<void()> ended)
+void TLMPhoneChargeDB::getYHQAbleType(long long type, long long brandID, long long categoryID, CouponResult result,
+    std::function<void()> ended, CouponFailure failed)
 {
     long long kind = type == 701 ? 2 : type == 601 ? 1 : type == 501 ? 0 : -1;
     if (kind < 0) {
@@ -451,8 +451,12 @@ void TLMPhoneChargeDB::getYHQAbleType(
             if (weakSelf.lock() && result)
                 result(hasCoupon, hasCoupon ? list.intTele : 0);
         },
-        [weakSelf, result](TLBaseDataRequest&, long long) {
-            if (weakSelf.lock() && result)
+        [weakSelf, result, failed](TLBaseDataRequest& request, long long) {
+            if (!weakSelf.lock())
+                return;
+            if (failed)
+                failed(request.failure());
+            else if (result)
                 result(false, 0);
         },
         [](TLBaseDataRequest&) {});

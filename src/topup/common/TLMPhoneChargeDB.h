@@ -26,6 +26,8 @@ class TLRMobileUseCouponList;
 // denomination lists, decides which denominations the grid shows and which is preselected, and turns every
 // reply into a call on its screen or into the caller's result block (main thread). It holds its screen weakly.
 // Failure messages and the empty-denomination state reach only a phone-credit or data screen.
+struct RequestFailure;
+
 class TLMPhoneChargeDB final : public NSObject, public UIAlertViewDelegate {
     TULO_OBJECT(TLMPhoneChargeDB, NSObject)
 public:
@@ -51,8 +53,11 @@ public:
     // `ended` runs once the send has ended, whatever the end (also an expired session, which reports no result):
     // a screen holding a second tap releases it there.
     void createChargeOrderResult(CreateOrderResult result, std::function<void()> ended = {});
-    void getYHQAbleType(
-        long long type, long long brandID, long long categoryID, CouponResult result, std::function<void()> ended = {});
+    // `failed`, when given, hears a lookup that failed (the person's coupons are then unknown, never none); without
+    // it such a lookup answers no coupon.
+    using CouponFailure = std::function<void(const RequestFailure& failure)>;
+    void getYHQAbleType(long long type, long long brandID, long long categoryID, CouponResult result,
+        std::function<void()> ended = {}, CouponFailure failed = {});
     void getAdInfWithBoxId(long long chargeType, ADResult result);
     void getMCCMSAd(long long bannerType, BannerResult result);
     void showEmptyNoDenominationView();

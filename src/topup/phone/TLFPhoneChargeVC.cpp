@@ -1,4 +1,5 @@
 #include "src/topup/phone/TLFPhoneChargeVC.h"
+#include "src/network/RequestFailure.h"
 
 #include "src/account/TLFBaseUserInfo.h"
 #include "src/account/TLFLoginTool.h"
@@ -368,7 +369,13 @@ void TLFPhoneChargeVC::btnPayClick(UIControl&)
             strongSelf->intYHQCount = count;
             strongSelf->pushFillOrderVCWithMod(strongSelf->modDB->modelCheckPrice, strongSelf->isHasCode);
         },
-        _payGuard.releaser());
+        _payGuard.releaser(),
+        // Coupons that could not be looked up are not none: no order at the full price, the failure is told and the
+        // next tap looks again.
+        [weakSelf](const RequestFailure& failure) {
+            if (auto strongSelf = weakSelf.lock())
+                strongSelf->showToastWithMessage(failure.messageOr(RequestFailure::unreadableMessage));
+        });
 }
 
 void TLFPhoneChargeVC::tldOp_loginSuccessAndWillDismiss() { req_URL_CheckPriceWithCid(intCid, numSid, numPrice); }

@@ -189,8 +189,9 @@ TEST_F(TLBlueCreditsDuiHuanVCTest, AnUnverifiedPhoneLeadsToVerificationAndOtherR
     backEnd.route("POST", blueExchangePath, FakeReply { .dropsConnection = true });
     exchange->gotoDuiHuan();
     settle();
-    EXPECT_EQ(alertMessage(), "");
-    EXPECT_TRUE(toasted("网络请求失败,请检查你的网络"));
+    EXPECT_EQ(alertMessage(), "网络请求失败,请检查你的网络");
+    // Told once: no toast of the same words under the alert; the list is read again.
+    EXPECT_TRUE(UIDriver::findAllByClass(window, "TLToast").empty());
     EXPECT_EQ(sent(blueListPath), listReads + 1);
 }
 

@@ -466,11 +466,17 @@ TEST_F(ApplicationFormTest, SubmitBodiesPicturesAndSuccess)
     row<UITableViewCell>(form, "Key_Image");
     slots = form->imageSlots();
     ASSERT_EQ(slots.size(), 5u);
-    // Unfinished pictures block the submit.
-    for (auto state : { TLFAddPhotoImgv::waiting, TLFAddPhotoImgv::uploading, TLFAddPhotoImgv::failed }) {
+    // Unfinished pictures block the submit; a failed one says it waits for a tap or a removal.
+    const std::pair<long long, std::string> blocking[] = {
+        { TLFAddPhotoImgv::waiting, "您还有未上传完的图片，请稍等" },
+        { TLFAddPhotoImgv::uploading, "您还有未上传完的图片，请稍等" },
+        { TLFAddPhotoImgv::failed, TLFAddPhotoImgv::failedUploadMessage },
+    };
+    for (auto& [state, message] : blocking) {
+        SCOPED_TRACE(state);
         slots[0]->setStatusOfImgv(state);
         form->btnClickSubmit(nullptr);
-        EXPECT_TRUE(toastShown("您还有未上传完的图片，请稍等"));
+        EXPECT_TRUE(toastShown(message));
     }
     EXPECT_TRUE(lastBody(submitPath).is_null());
     for (size_t index = 0; index < 3; ++index) {
@@ -637,8 +643,15 @@ TEST_F(ApplicationFormTest, AnUploadWithoutAUsableURLFailsInsteadOfBlockingTheSu
     pictures->didSelectedPhoto({ photo });
     auto slots = form->imageSlots();
     EXPECT_TRUE(TestSupport::runUntil([&] { return slots[0]->statusOfImgv() == TLFAddPhotoImgv::failed; }));
+    EXPECT_TRUE(toastShown(RequestFailure::unreadableMessage));
     form->btnClickSubmit(nullptr);
-    EXPECT_TRUE(toastShown("您还有未上传完的图片，请稍等"));
+    EXPECT_TRUE(toastShown(TLFAddPhotoImgv::failedUploadMessage));
+    // A tap sends it again.
+    auto sent = backEnd.requestCount();
+    ASSERT_TRUE(slots[0]->reuploadPhotoBlock);
+    slots[0]->reuploadPhotoBlock(*slots[0]);
+    EXPECT_TRUE(TestSupport::runUntil(
+        [&] { return backEnd.requestCount() == sent + 1 && slots[0]->statusOfImgv() == TLFAddPhotoImgv::failed; }));
     // Deleted, the picture no longer holds the application back.
     pictures->deleteImage(PhotoLibrary::urlOfAsset(1));
     backEnd.route("POST", submitPath, FakeReply { .body = R"({"isSuccess":"Y"})" });

@@ -175,7 +175,8 @@ TEST_F(CashBackTest, TheChecksStopInOrderAndTheClaimCarriesThePhotosInSlotOrder)
     screen->maryExpressInfo[0]->isSelected = "N";
     screen->setStrExpressNO("123456789012345");
     screen->setStrExpressFree("12.");
-    expectToast("您还有未上传完的图片，请稍等");
+    // A failed picture waits for the person, not the network: the toast says what to do with it.
+    expectToast(TLFAddPhotoImgv::failedUploadMessage);
     screen->imageSlots()[1]->setStatusOfImgv(TLFAddPhotoImgv::addNext);
     screen->imageSlots()[0]->setStatusOfImgv(TLFAddPhotoImgv::addFirst);
     expectToast("请上传快递面单照片");

@@ -1,5 +1,6 @@
 #include "src/orders/returns/TLFWdtlTHHProgressListVC.h"
 
+#include "src/network/RequestFailure.h"
 #include "src/orders/returns/TLFWdtlTHHProgressCell.h"
 #include "src/orders/returns/TLMWdtlTHHReturnRecord.h"
 #include "src/ui/controls/TLBButton.h"
@@ -201,6 +202,16 @@ TEST_F(ProgressListTest, AFailedCancellationSaysSoAloneAndKeepsTheList)
     EXPECT_EQ(toasts(), (std::vector<std::string> { "取消失败" }));
     EXPECT_EQ(bodies(progressPath).size(), 1u);
     EXPECT_EQ(card(list, 0)->labProgress->text(), "待审核");
+}
+
+TEST_F(ProgressListTest, ACancellationThatGotNothingSaysTheNetworkFailed)
+{
+    auto list = open();
+    backEnd.route("POST", cancelPath, FakeReply { .dropsConnection = true });
+    tapCancel(list);
+    ASSERT_TRUE(AlertPresenter::shared().tapButton("确认"));
+    settleMore(1);
+    EXPECT_EQ(toasts(), (std::vector<std::string> { RequestFailure::networkMessage }));
 }
 
 }

@@ -1,0 +1,156 @@
+#include "app/RunnerFaultRoutes.h"
+
+#include "app/AppRunner.h"
+#include "app/BookingLog.h"
+#include "app/RunnerSupport.h"
+#include "src/ui/base/MBProgressHUD.h"
+
+#include "platform/core/NSFileManager.h"
+#include "platform/core/NSRunLoop.h"
+#include "platform/core/Sandbox.h"
+#include "platform/net/HTTPTransferEngine.h"
+#include "platform/net/ParsedURL.h"
+#include "platform/testing/UIDriver.h"
+#include "platform/ui/UIApplication.h"
+#include "platform/ui/UIWindow.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// What a broken back end sends instead of the reply: a server's error page, or a page that is not JSON with a success
+// status (a gateway's sign-in or a maintenance page between the app and the store).
+HTTPTransferResult faultReplyTo(const HTTPTransfer& transfer, RunnerFaultRoutes::Fault fault)
+{
+    bool isServerError = fault == RunnerFaultRoutes::Fault::ServerError;
+    std::string body = isServerError
+        ? "<html><head><title>500 Internal Server Error</title></head><body><h1>Internal Server "
+          "Error</h1></body></html>"
+        : "<!DOCTYPE html><html><head><title>Gateway</title></head><body><p>Gateway</p></body></html>";
+    HTTPTransferResult result;
+    result.response.URL = transfer.URL;
+    result.response.statusCode = isServerError ? 500 : 200;
+    result.response.allHeaderFields.add("Content-Type", "text/html; charset=utf-8");
+    result.response.allHeaderFields.add("Content-Length", std::to_string(body.size()));
+    result.bytesReceived = static_cast<long long>(body.size());
+    result.body = std::move(body);
+    return result;
+}
+
+}
+
+std::optional<RunnerFaultRoutes::Fault> RunnerFaultRoutes::faultNamed(std::string_view word)
+{
+    if (word == "500")
+        return Fault::ServerError;
+    if (word == "text")
+        return Fault::NotJSON;
+    return std::nullopt;
+}
+
+void RunnerFaultRoutes::set(std::string path, std::optional<Fault> fault)
+{
+    std::lock_guard lock(_mutex);
+    if (fault)
+        _faults[std::move(path)] = *fault;
+    else
+        _faults.erase(path);
+    if (!_isInstalled)
+        installLocked();
+}
+
+void RunnerFaultRoutes::installLocked()
+{
+    _isInstalled = true;
+    auto& engine = HTTPTransferEngine::shared();
+    engine.setLocalResponder([this, answerElse = engine.localResponder()](
+                                 const HTTPTransfer& transfer) -> std::optional<HTTPTransferResult> {
+        std::optional<Fault> fault;
+        if (auto url = ParsedURL::parse(transfer.URL)) {
+            std::lock_guard lock(_mutex);
+            if (auto found = _faults.find(url->path); found != _faults.end())
+                fault = found->second;
+        }
+        if (fault)
+            return faultReplyTo(transfer, *fault);
+        return answerElse ? answerElse(transfer) : std::nullopt;
+    });
+}
+
+std::string AppRunner::fault(std::string_view argument)
+{
+    // "file NAME": a file the app keeps, damaged as a full disk or a crash mid-write leaves one.
+    if (argument.starts_with("file ")) {
+        auto name = RunnerSupport::trimmed(argument.substr(5));
+        bool isWithin = !name.empty() && name.front() != '/' && name.find("..") == std::string_view::npos;
+        auto path = Sandbox::homePath() + "/" + std::string(name);
+        if (!isWithin)
+            return "fault file needs a file of the app's folders, such as \"fault file "
+                   "Documents/fjp_citylistdic.plist\"";
+        if (!std::filesystem::is_regular_file(path))
+            return "the app keeps no file " + std::string(name);
+        return FileIO::writeFileAtomically(path, "not a property list") ? std::string()
+                                                                        : "cannot write " + std::string(name);
+    }
+    auto space = argument.rfind(' ');
+    auto word
+        = space == std::string_view::npos ? std::string_view() : RunnerSupport::trimmed(argument.substr(space + 1));
+    auto path
+        = space == std::string_view::npos ? std::string_view() : RunnerSupport::trimmed(argument.substr(0, space));
+    auto fault = RunnerFaultRoutes::faultNamed(word);
+    if (path.empty() || path.front() != '/' || (!fault && word != "off"))
+        return "fault needs a path and what it answers, 500 or text (or off), such as \"fault /mobile/login.jsp 500\", "
+               "or a file of the app's to damage, \"fault file NAME\"";
+    if (!_store)
+        return "fault needs the demo store: a back end of its own answers as it answers";
+    if (!_faultRoutes)
+        _faultRoutes = std::make_shared<RunnerFaultRoutes>();
+    _faultRoutes->set(std::string(path), fault);
+    return {};
+}
+
+void watchToastsFor(const std::shared_ptr<BookingLog>& log)
+{
+    struct Noted {
+        WeakRef<UIView> view;
+        std::string text;
+    };
+    auto noted = std::make_shared<std::vector<Noted>>();
+    std::weak_ptr<BookingLog> weakLog = log;
+    auto observer = CFRunLoopObserver::createWithHandler(true, [weakLog, noted](CFRunLoopObserver& observer) {
+        auto log = weakLog.lock();
+        if (!log) {
+            observer.invalidate();
+            return;
+        }
+        std::erase_if(*noted, [](const Noted& entry) { return entry.view.expired(); });
+        auto note = [&](const Ref<UIView>& view) {
+            if (!UIDriver::isVisible(view))
+                return;
+            std::string text;
+            for (auto& line : UIDriver::visibleTexts(view))
+                text += (text.empty() ? "" : " ") + line;
+            if (text.empty())
+                return;
+            bool isNoted = std::any_of(noted->begin(), noted->end(),
+                [&](const Noted& entry) { return entry.view.lock() == view && entry.text == text; });
+            if (isNoted)
+                return;
+            noted->push_back({ view, text });
+            log->noteToast(text);
+        };
+        for (auto& window : UIApplication::sharedApplication()->windows()) {
+            for (auto& view : UIDriver::findAllByClass(window, "TLToast"))
+                note(view);
+            for (auto& view : UIDriver::findAllByClass(window, "MBProgressHUD")) {
+                // A text-only indicator is a hint that goes by itself, as `texts` lists it.
+                if (std::static_pointer_cast<MBProgressHUD>(view)->mode() == MBProgressHUDMode::Text)
+                    note(view);
+            }
+        }
+    });
+    NSRunLoop::mainRunLoop().addObserver(observer, RunLoopMode::Common);
+}
