@@ -22,6 +22,7 @@
 #include "platform/ui/UIMenuController.h"
 #include "platform/ui/UIMotionEvents.h"
 #include "platform/ui/UINavigationController.h"
+#include "platform/ui/UIViewControllerTransitioning.h"
 #include "platform/ui/UIPasteboard.h"
 #include "platform/ui/UIWindow.h"
 
@@ -273,6 +274,10 @@ bool AppRunner::run(std::string_view line)
         report(std::string(word) + " needs " + std::string(verb->needs));
     else if (verb->reach == VerbReach::TheScreen && !_openApp.empty())
         report(_openApp + " is open over the app: kit answers it, or background SECONDS comes back to the app",
+            Problem::Refusal);
+    else if (verb->reach == VerbReach::TheScreen && ViewControllerTransitions::isAnyInFlight())
+        // A screen change takes its animation's time on the clock; a finger meanwhile meets the moving screen.
+        report("the screen is still moving in or out, and a finger meets the moving screen: wait for it to rest",
             Problem::Refusal);
     else {
         noteInTheBookingLog(*verb, line);
