@@ -275,8 +275,9 @@ bool AppRunner::run(std::string_view line)
     else if (verb->reach == VerbReach::TheScreen && !_openApp.empty())
         report(_openApp + " is open over the app: kit answers it, or background SECONDS comes back to the app",
             Problem::Refusal);
-    else if (verb->reach == VerbReach::TheScreen && ViewControllerTransitions::isAnyInFlight())
-        // A screen change takes its animation's time on the clock; a finger meanwhile meets the moving screen.
+    else if (verb->reach == VerbReach::TheScreen && verb->name != "alert" && ViewControllerTransitions::isAnyInFlight())
+        // A screen change takes its animation's time on the clock; a finger meanwhile meets the moving screen. An
+        // alert stands above it and takes its own touches.
         report("the screen is still moving in or out, and a finger meets the moving screen: wait for it to rest",
             Problem::Refusal);
     else {
