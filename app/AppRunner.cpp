@@ -316,11 +316,11 @@ std::string AppRunner::scan(std::string_view argument)
     return {};
 }
 
-// Runs what is pending now (blocks posted to the main queue, transitions), without moving the clock.
+// Runs what is pending now (blocks posted to the main queue), without moving the clock: a screen still moving in or
+// out ends when the clock passes its animation's end.
 void AppRunner::settle()
 {
     NSRunLoop::mainRunLoop().runOnce();
-    UIViewController::finishTransitionsInFlight();
     NSRunLoop::mainRunLoop().runOnce();
     placeKeyboardAccessory();
 }

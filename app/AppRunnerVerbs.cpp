@@ -22,11 +22,12 @@
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIMenuController.h"
 #include "platform/ui/UIMotionEvents.h"
-#include "platform/ui/UINavigationController.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIPasteboard.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextView.h"
+#include "platform/ui/UIViewControllerTransitioning.h"
 #include "platform/ui/UIWindow.h"
 
 #include <algorithm>
@@ -362,6 +363,11 @@ bool AppRunner::run(std::string_view line)
         report(std::string(word) + " needs " + std::string(verb->needs));
     else if (verb->reach == VerbReach::TheScreen && !_openApp.empty())
         report(_openApp + " is open over the app: kit answers it, or background SECONDS comes back to the app",
+            Problem::Refusal);
+    else if (verb->reach == VerbReach::TheScreen && verb->name != "alert" && ViewControllerTransitions::isAnyInFlight())
+        // A screen change takes its animation's time on the clock; a finger meanwhile meets the moving screen. An
+        // alert stands above it and takes its own touches.
+        report("the screen is still moving in or out, and a finger meets the moving screen: wait for it to rest",
             Problem::Refusal);
     else {
         noteInTheBookingLog(*verb, line);

@@ -1,9 +1,12 @@
 #include "demo/store/DemoAlipayKeys.h"
 
+#include "demo/store/DemoStore.h"
 #include "platform/core/CryptoLibrary.h"
 #include "platform/core/Encoding.h"
+#include "platform/core/NSFileManager.h"
 #include "platform/core/Log.h"
 
+#include <filesystem>
 #include <vector>
 
 struct DemoAlipayKeys::Impl {
@@ -16,10 +19,37 @@ DemoAlipayKeys& DemoAlipayKeys::shared()
     return keys;
 }
 
+namespace {
+
+// The store's test key pair, kept beside its data folder (demo/alipay-signing-key.pem, PEM), out of the folder the
+// store serves. nullptr when the file is missing or holds no RSA key.
+EVP_PKEY* demoAlipayKeyOfSettings()
+{
+    auto file = std::filesystem::path(DemoStore::dataFolderFromSettings()).parent_path() / "alipay-signing-key.pem";
+    auto bytes = FileIO::readFile(file.string());
+    if (!bytes)
+        return nullptr;
+    std::unique_ptr<BIO, decltype(&BIO_free)> text(BIO_new_mem_buf(bytes->data(), int(bytes->size())), BIO_free);
+    EVP_PKEY* key = text ? PEM_read_bio_PrivateKey(text.get(), nullptr, nullptr, nullptr) : nullptr;
+    if (key && EVP_PKEY_get_base_id(key) != EVP_PKEY_RSA) {
+        EVP_PKEY_free(key);
+        key = nullptr;
+    }
+    if (!key)
+        Log::warning("DemoAlipayKeys: " + file.string() + " holds no RSA key; the run makes its own");
+    return key;
+}
+
+}
+
 DemoAlipayKeys::DemoAlipayKeys()
     : _impl(std::make_unique<Impl>())
 {
-    _impl->key = EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", size_t { 2048 });
+    // Reading the kept pair costs a fraction of making one (a prime search of a second or so of an unoptimised run's
+    // CPU, in every run that pays by Alipay); a store started without its folder makes one for the run.
+    _impl->key = demoAlipayKeyOfSettings();
+    if (!_impl->key)
+        _impl->key = EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", size_t { 2048 });
     if (!_impl->key) {
         Log::error("DemoAlipayKeys: could not make the run's key pair");
         return;

@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
-// The RSA key pair the demo's Alipay signs its payment results with, made once per run (per process). Its public
-// half stands in for the store's Alipay key for that run only; the private half never leaves the process.
-// Thread-safe.
+// The RSA key pair the demo's Alipay signs its payment results with: the store's test pair kept in
+// demo/alipay-signing-key.pem (a key of the demo alone, which nothing outside the demo trusts), read once per run
+// (per process), or one made for the run when that file is missing. Its public half stands in for the store's Alipay
+// key for that run only; the private half is never sent or logged. Thread-safe.
 class DemoAlipayKeys {
 public:
     static DemoAlipayKeys& shared();

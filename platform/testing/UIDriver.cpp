@@ -25,6 +25,7 @@
 #include "platform/ui/UIToolbar.h"
 #include "platform/ui/UITouch.h"
 #include "platform/ui/UIViewController.h"
+#include "platform/ui/UIViewControllerTransitioning.h"
 #include "platform/ui/UIWindow.h"
 
 #include <algorithm>
@@ -293,6 +294,15 @@ std::optional<LandedTap>& lastLandedTap()
 {
     static std::optional<LandedTap> landed;
     return landed;
+}
+
+// A finger aimed while a screen is still moving in or out (an animated push, pop, presentation or dismissal, which
+// takes UIViewController::transitionDuration of the clock) meets the moving screen, which takes no touch.
+std::optional<Status> screenStillMoving(const std::string& aimedAt)
+{
+    if (!ViewControllerTransitions::isAnyInFlight())
+        return std::nullopt;
+    return Status(failure(aimedAt + " is on a screen still moving: a finger meets the moving screen until it rests"));
 }
 
 // A finger down and up on the view that hit testing found at the location (window coordinates), unless a
@@ -624,10 +634,10 @@ std::variant<TapTarget, Status> touchTargetOf(
         return Status(Error { ErrorKind::InvalidInput, "no view to touch" });
     if (point && (!std::isfinite(point->x) || !std::isfinite(point->y)))
         return Status(Error { ErrorKind::InvalidInput, "the point is not a number" });
-    // A finger comes after the screen change under way has ended: navigation takes no touch while it runs.
-    UIViewController::finishTransitionsInFlight();
     if (auto alert = alertTakingTouches())
         return Status(*alert);
+    if (auto moving = screenStillMoving(seenIn(names, view)))
+        return *moving;
     auto window = view->window();
     if (!window)
         return Status(failure(UIDriver::seenAs(view) + " is on no screen"));
@@ -896,10 +906,11 @@ Status UIDriver::tapThrough(const Ref<UIView>& view)
 {
     if (!view)
         return Error { ErrorKind::InvalidInput, "no view to touch" };
-    UIViewController::finishTransitionsInFlight();
     // A finger through a cover meets an alert first, as every other touch does.
     if (auto alert = alertTakingTouches())
         return *alert;
+    if (auto moving = screenStillMoving(seenAs(view)))
+        return *moving;
     auto window = view->window();
     if (!window)
         return failure(seenAs(view) + " is on no screen");
@@ -942,9 +953,16 @@ Status UIDriver::tapAgain()
     auto first = landed ? landed->window.lock() : nullptr;
     if (!first)
         return Error { ErrorKind::InvalidInput, "no tap landed to tap again" };
-    UIViewController::finishTransitionsInFlight();
     if (auto alert = alertTakingTouches())
         return *alert;
+    // A screen still moving in or out lies under the finger now: the touch lands on it and reaches nothing.
+    if (ViewControllerTransitions::isAnyInFlight()) {
+        auto touch = std::make_shared<UITouch>();
+        touch->setWindow(first);
+        deliver(*first, touch, UITouchPhase::Began, landed->location);
+        deliver(*first, touch, UITouchPhase::Ended, landed->location);
+        return Status::success();
+    }
     // The finger comes down at the same place of the screen: the window in front there takes it.
     auto onScreen
         = CGPointMake(landed->location.x + first->frame().origin.x, landed->location.y + first->frame().origin.y);
@@ -1122,7 +1140,8 @@ Status UIDriver::drag(const Ref<UIScrollView>& scrollView, CGPoint translation, 
     if (!std::isfinite(translation.x) || !std::isfinite(translation.y) || !std::isfinite(velocity.x)
         || !std::isfinite(velocity.y))
         return Error { ErrorKind::InvalidInput, "the drag is not a number" };
-    UIViewController::finishTransitionsInFlight();
+    if (auto moving = screenStillMoving(seenAs(scrollView)))
+        return *moving;
     auto window = scrollView->window();
     if (!window)
         return failure(seenAs(scrollView) + " is on no screen");

@@ -81,8 +81,9 @@ public:
     // nothing of a view so covered: its texts are not listed and no finger is aimed at it.
     static Ref<UIView> opaqueCoverOf(const Ref<UIView>& view);
 
-    // Touches come after the transitions in flight have ended (UIViewController::finishTransitionsInFlight), as a
-    // finger does after a screen change: navigation takes none while one runs.
+    // A screen change takes its animation's time on the clock (UIViewController::transitionDuration): while one runs,
+    // a finger meets the moving screen, which takes no touch. The touches below that aim at a view fail then, saying
+    // so; tapAgain lands on the moving screen and reaches nothing, as a second tap of a double tap does.
     //
     // A finger down and up at the view's centre, delivered by its window through hit testing. Fails, and
     // delivers nothing, when the view cannot be seen or something else would take the touch: the view that

@@ -183,20 +183,26 @@ void UINavigationController::transition(const Ref<UIViewController>& outgoing, c
     if (auto delegate = this->delegate.lock(); delegate && incoming && changesTop)
         delegate->navigationControllerWillShowViewController(*this, *incoming, animated);
     updateTabBar();
+    // What shows is an animation's end: the screens that leave are out of the container from its start, as the
+    // texts and pictures read them, while their did-calls wait for the animation's end on the clock. A custom
+    // animator moves the leaving view itself.
+    if (animated && !animator && isViewLoaded()) {
+        auto container = view();
+        auto takeOut = [&container](const Ref<UIViewController>& controller) {
+            if (controller && controller->isViewLoaded() && controller->view()->superview() == container)
+                controller->view()->removeFromSuperview();
+        };
+        if (changesTop)
+            takeOut(outgoing);
+        for (auto& controller : leaving)
+            takeOut(controller);
+    }
 
     auto weakSelf = this->weakSelf<UINavigationController>();
-    // As on the device, touches are ignored while a transition runs: the leaving screen is still under the finger.
-    bool ignoresTouches = animated && isViewLoaded();
-    if (ignoresTouches && _transitionsRunning++ == 0) {
-        _wasInteractionEnabled = view()->userInteractionEnabled;
-        view()->userInteractionEnabled = false;
-    }
     auto finish =
-        [weakSelf, outgoing, incoming, animated, changesTop, isVisible, ignoresTouches, leaving = std::move(leaving),
+        [weakSelf, outgoing, incoming, animated, changesTop, isVisible, leaving = std::move(leaving),
             arriving = std::move(arriving)] {
             auto strongSelf = weakSelf.lock();
-            if (strongSelf && ignoresTouches && --strongSelf->_transitionsRunning == 0)
-                strongSelf->view()->userInteractionEnabled = strongSelf->_wasInteractionEnabled;
             if (changesTop && outgoing && outgoing->isViewLoaded() && strongSelf && strongSelf->isViewLoaded()
                 && outgoing->view()->superview() == strongSelf->view())
                 outgoing->view()->removeFromSuperview();

@@ -63,8 +63,5 @@ private:
 
     std::vector<Ref<UIViewController>> _stack;
     bool _navigationBarHidden { false };
-    // Animated transitions not yet finished, and the view's interaction flag from before the first of them.
-    int _transitionsRunning { 0 };
-    bool _wasInteractionEnabled { true };
     Ref<UIGestureRecognizer> _interactivePopGestureRecognizer;
 };

@@ -150,7 +150,9 @@ CGPoint toRoot(const UIView& view, CGPoint point)
 
 CGPoint fromRoot(const UIView& view, CGPoint point)
 {
-    std::vector<const UIView*> chain;
+    // Points are converted all the time (layout, hit testing, the driver): the chain keeps its room between calls.
+    thread_local std::vector<const UIView*> chain;
+    chain.clear();
     for (const UIView* current = &view; current; current = current->superview().get())
         chain.push_back(current);
     // The root's coordinates are the common space; walk down from the view below the root.
@@ -574,14 +576,49 @@ CGPoint UIView::convertPointFromView(CGPoint point, const Ref<UIView>& view) con
     return fromRoot(*this, inRoot);
 }
 
+namespace {
+
+// The view and its ancestors below the root, nearest first (none for no view): a rectangle's four corners go up one
+// chain and down another, found once rather than once a corner. Each step is the one a point takes alone, so a
+// rectangle's corners land exactly where its points do.
+void chainBelowRoot(const UIView* view, std::vector<const UIView*>& chain)
+{
+    chain.clear();
+    for (const UIView* current = view; current;) {
+        auto parent = current->superview();
+        if (!parent)
+            break;
+        chain.push_back(current);
+        current = parent.get();
+    }
+}
+
+CGRect rectThroughChains(const CGRect& rect, const UIView* from, const UIView* to)
+{
+    // Layout and the driver convert rectangles all the time: the chains keep their room between calls.
+    thread_local std::vector<const UIView*> up;
+    thread_local std::vector<const UIView*> down;
+    chainBelowRoot(from, up);
+    chainBelowRoot(to, down);
+    return boundsOfMappedCornersBy(rect, [](CGPoint point) {
+        for (auto* view : up)
+            point = toSuperview(*view, point);
+        for (auto it = down.rbegin(); it != down.rend(); ++it)
+            point = fromSuperview(**it, point);
+        return point;
+    });
+}
+
+}
+
 CGRect UIView::convertRectToView(const CGRect& rect, const Ref<UIView>& view) const
 {
-    return boundsOfMappedCorners(rect, [&](CGPoint corner) { return convertPointToView(corner, view); });
+    return rectThroughChains(rect, this, view.get());
 }
 
 CGRect UIView::convertRectFromView(const CGRect& rect, const Ref<UIView>& view) const
 {
-    return boundsOfMappedCorners(rect, [&](CGPoint corner) { return convertPointFromView(corner, view); });
+    return rectThroughChains(rect, view.get(), this);
 }
 
 void UIView::layoutSubviews() { }

@@ -247,6 +247,10 @@ void UIViewController::presentViewController(
     controller->beginAppearanceTransition(true, animated);
     presentedView->setFrame(window->bounds());
     window->addSubview(presentedView);
+    // What shows is the animation's end: the presenter's view leaves the window from its start, while the did-calls
+    // wait for the end on the clock.
+    if (animated && presenter->isViewLoaded())
+        presenter->_view->removeFromSuperview();
 
     WeakRef<UIViewController> weakPresenter = presenter;
     runTransition(animated, [weakPresenter, controller, presenterWasVisible, completion = std::move(completion)] {
@@ -286,6 +290,13 @@ void UIViewController::dismissViewControllerAnimated(bool animated, std::functio
     }
     top->beginAppearanceTransition(false, animated);
     presenter->beginAppearanceTransition(true, animated);
+    // What shows is the animation's end: the dismissed screens leave the window from its start.
+    if (animated) {
+        for (auto controller = presented; controller; controller = controller->_presented) {
+            if (controller->isViewLoaded())
+                controller->_view->removeFromSuperview();
+        }
+    }
 
     WeakRef<UIViewController> weakPresenter = presenter;
     runTransition(animated, [weakPresenter, presented, top, completion = std::move(completion)] {

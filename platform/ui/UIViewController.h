@@ -25,7 +25,8 @@ enum class UIRectEdge : unsigned { None = 0, Top = 1 << 0, Left = 1 << 1, Bottom
 // Transitions are deterministic. The will-calls run at once and the views change at once. Without
 // animation the did-calls (and a completion) run at once too; with animation they run when the platform
 // clock has moved transitionDuration further (Clock::advance in tests). Starting a transition first ends
-// every transition still in flight, so transitions never overlap.
+// every transition still in flight, so transitions never overlap. While one is in flight a touch that comes down
+// meets the moving screen and reaches no view (UIWindow::sendEvent), as on a phone.
 class UIViewController : public UIResponder {
     TULO_OBJECT(UIViewController, UIResponder)
 public:

@@ -5,6 +5,7 @@
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UITouch.h"
 #include "platform/ui/UIViewController.h"
+#include "platform/ui/UIViewControllerTransitioning.h"
 
 #include <cmath>
 
@@ -88,11 +89,17 @@ void UIWindow::sendEvent(const UIEvent& event)
 
     auto protectedSelf = self<UIWindow>();
     layoutIfNeeded();
+    // As on a phone, a finger that comes down while a screen is still moving in or out (an animated push, pop,
+    // presentation or dismissal) meets the moving screen, which takes no touch: the touch reaches no view.
+    bool screenIsMoving = ViewControllerTransitions::isAnyInFlight();
     for (auto& touch : event.allTouches) {
-        if (touch && touch->phase() == UITouchPhase::Began && !touch->view()) {
-            touch->setWindow(protectedSelf);
+        if (!touch || touch->phase() != UITouchPhase::Began)
+            continue;
+        touch->setWindow(protectedSelf);
+        if (screenIsMoving)
+            touch->setView(nullptr);
+        else if (!touch->view())
             touch->setView(hitTest(touch->locationInWindow(), &event));
-        }
     }
     countTaps(event);
     // Gesture recognizers of the touched views and their ancestors see the touches first; they may hold back

@@ -264,7 +264,9 @@ TEST_F(AirSearchHomeTest, CitiesComeFromThePickerAndSwapOnBothForms)
     EXPECT_EQ(home->strEndCityName + home->strEndCityId, "广州CAN");
     EXPECT_EQ(text(home->pageViewRight->labEndCity), "广州");
 
-    // A swap runs 0.3 s with the button off; the block swaps the search and the other form follows.
+    // A swap runs 0.3 s with the button off; the block swaps the search and the other form follows. The home comes
+    // to rest from the picker first.
+    UIViewController::finishTransitionsInFlight();
     auto button = home->pageViewLeft->btnChangeCity;
     ASSERT_TRUE(UIDriver::tap(button));
     EXPECT_FALSE(button->isEnabled());

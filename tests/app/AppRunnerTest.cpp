@@ -57,6 +57,8 @@ protected:
     Ref<TLFGuiFanVC> openStyleGuide()
     {
         EXPECT_EQ(run("tap 规范").find("error:"), std::string::npos);
+        // The screen comes to rest with its first send still on its way: the clock stays where it is.
+        UIViewController::finishTransitionsInFlight();
         return std::dynamic_pointer_cast<TLFGuiFanVC>(runner->navigation()->topViewController());
     }
 };
@@ -202,8 +204,9 @@ TEST_F(AppRunnerTest, BackIsTheScreensOwnBackButton)
     run("wait 2");
     EXPECT_EQ(backEnd.requestCount(), sent);
 
-    // The arrow shows no text; its label finds it.
+    // The arrow shows no text; its label finds it, once the screen has come in.
     run("tap TLBButton");
+    run("wait 0.5");
     EXPECT_TRUE(shows(run("tap 返回"), "功能演示"));
     EXPECT_EQ(runner->navigation()->viewControllers().size(), 1u);
     EXPECT_FALSE(runner->hasFailed());

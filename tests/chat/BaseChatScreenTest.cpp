@@ -361,6 +361,8 @@ TEST_F(BaseChatScreenTest, AVideoPlaysInTheMoviePlayerUntilItsDone)
     ASSERT_TRUE(player);
     EXPECT_EQ(player->contentURL, "file://" + video->localPath);
     EXPECT_NE(UIDriver::findByText(window, "clip.mp4"), nullptr);
+    // The player comes to rest before a finger reaches it.
+    UIViewController::finishTransitionsInFlight();
     ASSERT_TRUE(UIDriver::tapText(window, "完成"));
     Clock::advance(1);
     settle();

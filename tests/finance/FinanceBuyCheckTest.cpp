@@ -148,6 +148,8 @@ TEST_F(FinanceBuyCheckTest, AnOpenProductGoesToItsFillOrderAndASoldOutOneIsStamp
         << lines[0];
     EXPECT_NE(lines[0].find(R"("sign":"***")"), std::string::npos);
 
+    // Back on the list from the fill order.
+    list.nav->popToRootViewControllerAnimated(false);
     ScreenStandIns::reset();
     auto soldOut = product("PJ20260008", "010");
     EXPECT_EQ(check(list, soldOut), (std::vector<std::string> { "06 0.00 100" }));

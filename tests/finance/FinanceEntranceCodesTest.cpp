@@ -175,7 +175,9 @@ TEST_F(EntranceCodesTest, TheWalletChargeEntryIsGatedOnTheWalletState)
     EXPECT_EQ(offer->tag, TLMJRHomeEntranceDB::walletOfferAlertTag);
     offer->dismissWithClickedButtonIndex(0, false);
 
-    // A server error is an answer that came: the page says so, not that the network failed.
+    // A server error is an answer that came: the page says so, not that the network failed. Back on the page from the
+    // card list first.
+    nav->popToRootViewControllerAnimated(false);
     failing = true;
     ASSERT_TRUE(sent());
     EXPECT_TRUE(TestSupport::runUntil([&] {

@@ -363,7 +363,9 @@ TEST_F(BrandSelectionTest, GoodsTapsOpenTheirPages)
 {
     answer(Json::array({ rushBuy(1, "600"), ordinary(2) }));
     open();
+    // Each goods page is left again before the next row is chosen.
     UIDriver::selectRow(page->tableView, NSIndexPath(2, 1));
+    navigation->popToViewController(page, false);
     UIDriver::selectRow(page->tableView, NSIndexPath(2, 3));
     EXPECT_EQ(ScreenStandIns::log(),
         (std::vector<std::string> { "TLFQGDetailVC init", "TLFQGDetailVC.strRushBuyId=R1",

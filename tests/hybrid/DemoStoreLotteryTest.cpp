@@ -69,6 +69,8 @@ TEST(DemoStoreLottery, FromTheHallToThePaymentPageAndBack)
     }
     EXPECT_EQ(page->dataDict["ReturnURL"], "https://m.tulo.example/index.php?ctl=lottery&act=myLottery");
 
+    // The page comes to rest before a finger reaches it.
+    UIViewController::finishTransitionsInFlight();
     ASSERT_TRUE(UIDriver::tapText(page->view(), "取消").ok());
     EXPECT_EQ(navigation->topViewController(), screen);
     ASSERT_TRUE(settled());

@@ -157,6 +157,7 @@ TEST_F(DemoStorePlugInTest, TheSelectionShortcutOpensItsPageAndItsRules)
     ASSERT_TRUE(page);
     EXPECT_EQ(page->key, "k1");
     ASSERT_TRUE(shows("途洛精选"));
+    UIViewController::finishTransitionsInFlight();
 
     ASSERT_TRUE(UIDriver::tapText(host.window, "规则"));
     ASSERT_TRUE(shows("活动规则"));

@@ -66,6 +66,8 @@ protected:
         auto page = std::dynamic_pointer_cast<TLCaipiaoOrderSuccessVC>(navigation->topViewController());
         if (page)
             page->view();
+        // The page comes to rest before a finger reaches it.
+        UIViewController::finishTransitionsInFlight();
         return page;
     }
     // The lottery screen from the hall through a game's picking to its betting page.

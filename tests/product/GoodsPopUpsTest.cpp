@@ -134,8 +134,11 @@ TEST_F(GoodsPopUpsTest, PromotionHeadersLayOutAndOnlyAddOnPromotionsJump)
 
     auto headers = UIDriver::findAllByClass(view, "TLFPTGDPromDetailCell");
     ASSERT_EQ(headers.size(), 3u);
-    for (auto& each : headers)
+    // Each jump's screen comes to rest before the next header is tapped.
+    for (auto& each : headers) {
         ASSERT_TRUE(UIDriver::tap(each));
+        UIViewController::finishTransitionsInFlight();
+    }
     EXPECT_EQ(ScreenStandIns::log(),
         (std::vector<std::string> {
             "TLFSCCouDanVC couDanVC:pageSource: P20 1", "TLFSCCouDanVC init", "TLFSCCouDanVC setProp27: 购物车" }));

@@ -5,6 +5,7 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UINavigationController.h"
+#include "platform/ui/UITouch.h"
 #include "platform/ui/UITabBarController.h"
 #include "platform/ui/UIView.h"
 #include "platform/ui/UIViewControllerTransitioning.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,7 +153,8 @@ TEST_F(UIViewControllerTest, AnimatedPushEndsWhenTheClockPassesTheTransition)
 
     navigation->pushViewController(b, true);
     EXPECT_EQ(navigation->topViewController(), b);
-    EXPECT_EQ(navigation->view()->subviews(), (std::vector<Ref<UIView>> { a->view(), b->view() }));
+    // What shows is the animation's end; the did-calls wait for it.
+    EXPECT_EQ(navigation->view()->subviews(), (std::vector<Ref<UIView>> { b->view() }));
     Clock::advance(UIViewController::transitionDuration - 0.05);
     EXPECT_EQ(log->back(), "willShow B");
 
@@ -162,25 +165,68 @@ TEST_F(UIViewControllerTest, AnimatedPushEndsWhenTheClockPassesTheTransition)
     EXPECT_EQ(navigation->view()->subviews(), (std::vector<Ref<UIView>> { b->view() }));
 }
 
-TEST_F(UIViewControllerTest, NavigationTakesNoTouchWhileATransitionRuns)
+// A finger that comes down while a screen moves in or out meets the moving screen: nothing under it is pressed, not
+// the screen arriving, nor the one beneath a screen that leaves, until the clock passes the animation's end.
+TEST_F(UIViewControllerTest, ATouchMeetsTheMovingScreenUntilItRests)
 {
-    auto a = make("A");
-    auto b = make("B");
-    auto navigation = showNavigation(a);
-    auto centre = CGPointMake(160, 284);
-    EXPECT_EQ(window->hitTest(centre, nullptr), a->view());
+    struct Change {
+        const char* name;
+        // Starts the screen change and answers the button a finger then finds at the centre of the screen.
+        std::function<Ref<UIButton>(UINavigationController&, UIViewController& a, UIViewController& b)> start;
+    };
+    auto buttonOn = [](UIViewController& screen) {
+        auto button = UIButton::buttonWithType(UIButtonType::Custom);
+        button->setFrame(CGRectMake(0, 0, 320, 568));
+        screen.view()->addSubview(button);
+        return button;
+    };
+    const std::vector<Change> changes {
+        { "push", [&](UINavigationController& navigation, UIViewController&, UIViewController& b) {
+             auto button = buttonOn(b);
+             navigation.pushViewController(b.self<UIViewController>(), true);
+             return button;
+         } },
+        { "pop", [&](UINavigationController& navigation, UIViewController& a, UIViewController& b) {
+             navigation.pushViewController(b.self<UIViewController>(), false);
+             auto button = buttonOn(a);
+             navigation.popViewControllerAnimated(true);
+             return button;
+         } },
+        { "present", [&](UINavigationController&, UIViewController& a, UIViewController& b) {
+             auto button = buttonOn(b);
+             a.presentViewController(b.self<UIViewController>(), true);
+             return button;
+         } },
+        { "dismiss", [&](UINavigationController&, UIViewController& a, UIViewController& b) {
+             a.presentViewController(b.self<UIViewController>(), false);
+             auto button = buttonOn(a);
+             b.dismissViewControllerAnimated(true);
+             return button;
+         } },
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        auto a = make("A");
+        auto b = make("B");
+        auto navigation = showNavigation(a);
+        auto button = change.start(*navigation, *a, *b);
+        int presses = 0;
+        button->addTarget(WeakRef<NSObject>(), [&presses](UIControl&) { ++presses; }, UIControlEvents::TouchUpInside);
 
-    navigation->pushViewController(b, true);
-    auto hit = window->hitTest(centre, nullptr);
-    EXPECT_FALSE(hit && hit->isDescendantOfView(navigation->view())) << "the leaving screen is still under the finger";
-    Clock::advance(UIViewController::transitionDuration);
-    EXPECT_EQ(window->hitTest(centre, nullptr), b->view());
-
-    navigation->popViewControllerAnimated(true);
-    hit = window->hitTest(centre, nullptr);
-    EXPECT_FALSE(hit && hit->isDescendantOfView(navigation->view()));
-    UIViewController::finishTransitionsInFlight();
-    EXPECT_EQ(window->hitTest(centre, nullptr), a->view());
+        // A finger of the window's own, found by its hit testing.
+        auto touch = std::make_shared<UITouch>();
+        for (auto phase : { UITouchPhase::Began, UITouchPhase::Ended }) {
+            touch->setPhase(phase);
+            touch->setLocationInWindow(CGPointMake(160, 284));
+            window->sendEvent(UIEvent { 0, { touch } });
+        }
+        EXPECT_EQ(presses, 0) << "the touch meets the moving screen";
+        EXPECT_FALSE(UIDriver::tap(button)) << "a finger aimed at the arriving screen is refused";
+        Clock::advance(UIViewController::transitionDuration);
+        EXPECT_TRUE(UIDriver::tap(button));
+        EXPECT_EQ(presses, 1);
+        window->setRootViewController(nullptr);
+    }
 }
 
 TEST_F(UIViewControllerTest, NewTransitionFirstEndsTheOneInFlight)
