@@ -1,15 +1,18 @@
 #include "platform/testing/ScreenLintWalk.h"
 
 #include "platform/core/Text.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
+#include "platform/ui/UITabBarController.h"
 #include "platform/ui/UITextField.h"
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string_view>
@@ -73,6 +76,35 @@ namespace {
     }
 
     std::string wordsOf(const UILabel& label) { return ::Text::trimWhitespaceAndNewlines(label.text()); }
+
+    // Whether a view lies in a passing toast or progress indicator.
+    bool isInToast(const UIView& view)
+    {
+        for (const UIView* above = &view; above; above = above->superview().get()) {
+            std::string_view name = above->className();
+            if (name == "MBProgressHUD" || name.find("Toast") != std::string_view::npos)
+                return true;
+        }
+        return false;
+    }
+
+    bool isInTabBar(const UIView& view)
+    {
+        for (const UIView* above = &view; above; above = above->superview().get()) {
+            if (dynamic_cast<const UITabBar*>(above))
+                return true;
+        }
+        return false;
+    }
+
+    // Where a text's words show, if a person sees them now.
+    std::optional<CGRect> seenWordsOf(const Walk& walk, const Text& text)
+    {
+        auto box = CGRectIntersection(textBox(*text.label), text.shown);
+        if (text.isPlacedElsewhere || !isSeenBox(box) || isOutOfSight(walk, *text.label, text.order, box))
+            return std::nullopt;
+        return box;
+    }
 
     // Words that offer to pay, on a control.
     bool isPayWord(std::string_view words)
@@ -275,6 +307,83 @@ void lintFaintMessage(Walk& walk)
         if (finding.rule == "low-contrast" && finding.path == message->path) {
             walk.findings.push_back({ "faint-message", message->path, "the screen's one message, " + finding.detail });
             return;
+        }
+    }
+}
+
+// A page that says one small thing and nothing else between its bar and its foot: one line or two in a body text's size,
+// no picture, no control, no field (a lapsed transfer's 订单已取消 alone on a grey page). A person who lands there is
+// told the least a screen can tell, and offered nothing to do next. Judged of a screen at rest: none while it moves or
+// a progress indicator passes over it, nor over a web page, whose words the page draws.
+void lintBarePage(Walk& walk)
+{
+    constexpr double smallestHeadline = 18;
+    constexpr double signSide = 10;
+    if (walk.isMoving || !walk.indicators.empty() || walk.holdsPage || walk.fieldsShown > 0
+        || Keyboard::shared().isVisible())
+        return;
+    auto isContent = [&](const UIView& view, const CGRect& box) {
+        return box.origin.y >= faultRulesBarHeight - slack && !isInTabBar(view);
+    };
+    const Text* message = nullptr;
+    bool hasTitle = false;
+    for (auto& text : walk.texts) {
+        auto box = seenWordsOf(walk, text);
+        if (!box)
+            continue;
+        if (CGRectGetMaxY(*box) <= faultRulesBarHeight + slack) {
+            hasTitle = true;
+            continue;
+        }
+        if (!isContent(*text.label, *box))
+            continue;
+        if (message || isInsideControl(*text.label))
+            return;
+        message = &text;
+    }
+    if (!message || !hasTitle)
+        return;
+    auto font = message->label->font();
+    auto lines = inkOf(*message->label).size();
+    if ((font && font->pointSize() >= smallestHeadline) || lines > 2)
+        return;
+    // A picture (an empty list's drawing, a tick) or a control of the content tells or offers more.
+    for (auto* views : { &walk.pictures, &walk.titledButtons }) {
+        for (auto& picture : *views) {
+            if (!picture.isPlacedElsewhere && picture.shown.size.width > signSide && picture.shown.size.height > signSide
+                && isContent(*picture.view, picture.shown)
+                && !isOutOfSight(walk, *picture.view, picture.order, picture.shown))
+                return;
+        }
+    }
+    walk.findings.push_back({ "bare-page", message->path,
+        "the page says only \"" + wordsOf(*message->label) + "\" under its bar: no picture, no control, nothing else" });
+}
+
+// A toast that says what the screen under it already shows (a toast 订单已取消 over a page reading 订单已取消): it tells
+// the person nothing, where it should say what just happened.
+void lintToastRepeats(Walk& walk)
+{
+    auto said = [](const UILabel& label) {
+        auto words = wordsOf(label);
+        for (std::string_view mark : { "。", "！", "!", "." }) {
+            while (words.ends_with(mark))
+                words.resize(words.size() - mark.size());
+        }
+        return words;
+    };
+    for (auto& toast : walk.texts) {
+        if (!isInToast(*toast.label) || toast.isPlacedElsewhere || !isSeenBox(toast.shown))
+            continue;
+        auto words = said(*toast.label);
+        if (::Text::toUtf16(words).size() < 2)
+            continue;
+        for (auto& shown : walk.texts) {
+            if (isInToast(*shown.label) || !seenWordsOf(walk, shown) || said(*shown.label) != words)
+                continue;
+            walk.findings.push_back({ "toast-repeats", toast.path,
+                "the toast says \"" + words + "\", as the screen under it does at " + shown.path });
+            break;
         }
     }
 }

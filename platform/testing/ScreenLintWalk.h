@@ -99,8 +99,9 @@ CGRect textBox(const UILabel& label);
 Bitmap areaOf(const Bitmap& picture, int left, int top, int right, int bottom);
 // Whether every pixel of a picture shows one colour (or none at all).
 bool isOneColour(const Bitmap& pixels);
-// How many pixels of a view's own drawing (texts left out) lie in a region of the screen, and of how many.
-std::pair<int, int> inkedPixelsOf(UIView& view, const CGRect& region);
+// How many pixels of a view's own drawing (texts left out) lie in a region of the screen, and of how many: those drawn
+// at least half opaque, or at least `leastAlpha` (of 255).
+std::pair<int, int> inkedPixelsOf(UIView& view, const CGRect& region, int leastAlpha = 128);
 // Whether what a view draws over `box` (window points, at `order` in the painting order) is out of sight for now.
 bool isOutOfSight(const Walk& walk, const UIView& view, size_t order, const CGRect& box);
 
@@ -123,5 +124,8 @@ void lintRowsThroughBars(Walk& walk);
 void lintCaretOutOfSight(Walk& walk);
 void lintLivePayOnLapsed(Walk& walk);
 void lintFaintMessage(Walk& walk);
+// A page that says one small thing and nothing else, and a toast that says what the screen under it shows.
+void lintBarePage(Walk& walk);
+void lintToastRepeats(Walk& walk);
 
 }
