@@ -12,6 +12,7 @@
 #include "platform/ui/UITextField.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <regex>
 #include <set>
@@ -227,8 +228,9 @@ void lintCaretOutOfSight(Walk& walk)
         auto* field = dynamic_cast<UITextField*>(input.view.get());
         if (!field || input.isPlacedElsewhere || !isSeenBox(input.shown) || !field->font())
             continue;
+        // An empty field shows its placeholder from its start, where the caret stands.
         auto text = field->displayedText();
-        if (text.empty())
+        if (text.empty() || field->text().empty())
             continue;
         auto box = field->textRectForBounds(field->bounds());
         auto width = TextMetrics::sizeWithFont(text, field->font()).width;
@@ -356,6 +358,25 @@ void lintBarePage(Walk& walk)
                 return;
         }
     }
+    // Nor does what the page draws of its own (a gesture lock's grid of dots): the screen drawn without its texts is
+    // one colour under the bar but for lines as thin as a row's separator.
+    auto& drawn = walk.groundPicture();
+    int top = static_cast<int>(std::ceil(faultRulesBarHeight));
+    int bottom = std::min(drawn.height(), static_cast<int>(std::floor(CGRectGetMaxY(walk.screen))));
+    if (drawn.width() == 0 || bottom <= top)
+        return;
+    auto ground = drawn.pixel(drawn.width() / 2, (top + bottom) / 2);
+    int marked = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            auto pixel = drawn.pixel(x, y);
+            marked += std::abs(pixel.red - ground.red) + std::abs(pixel.green - ground.green)
+                    + std::abs(pixel.blue - ground.blue)
+                > 24;
+        }
+    }
+    if (marked > drawn.width() * (bottom - top) / 100)
+        return;
     walk.findings.push_back({ "bare-page", message->path,
         "the page says only \"" + wordsOf(*message->label) + "\" under its bar: no picture, no control, nothing else" });
 }

@@ -461,10 +461,19 @@ void lintAboveVeils(Walk& walk)
             }
             return false;
         };
+        // A view under a shade of its own drawn after it (a tab bar dimmed with the veil beside it) is dimmed too.
+        auto isShaded = [&](const UIView& view, size_t order, const CGRect& shown) {
+            return std::any_of(walk.veils.begin(), walk.veils.end(), [&](const Picture& shade) {
+                auto colour = shade.view->backgroundColor();
+                return shade.order > order && !view.isDescendantOfView(shade.view) && !shade.isPlacedElsewhere
+                    && colour->red() < 0.3 && colour->green() < 0.3 && colour->blue() < 0.3
+                    && CGRectContainsRect(CGRectInset(shade.shown, -slack, -slack), shown);
+            });
+        };
         auto judge = [&](const UIView& view, size_t order, const CGRect& shown, const std::string& path) {
             if (order <= veil.order || view.isDescendantOfView(veil.view) || !parent
                 || view.window() != veil.view->window() || isPassing(view) || !CGRectIntersectsRect(shown, veil.shown)
-                || isOverAll(view))
+                || isOverAll(view) || isShaded(view, order, shown))
                 return false;
             walk.findings.push_back({ "above-veil", path, "drawn over the veil " + veil.path });
             return true;

@@ -196,6 +196,17 @@ TEST(ScreenLintFaultRules, EachPlantedFaultIsFoundAndItsMendIsNot)
                 Clock::advance(Keyboard::animationDuration);
             },
             Rules {} },
+        { "an empty field typed into, its long placeholder shown from its start as the caret is",
+            [](UIWindow& root) {
+                auto field = std::make_shared<FieldShowingItsBeginning>();
+                field->initWithFrame(CGRectMake(10, 100, 120, 30));
+                field->setFont(UIFont::systemFontOfSize(14));
+                field->setPlaceholder("请重新输入支付密码");
+                root.addSubview(field);
+                field->becomeFirstResponder();
+                Clock::advance(Keyboard::animationDuration);
+            },
+            Rules {} },
         { "a short title typed into",
             [](UIWindow& root) {
                 auto field = std::make_shared<UITextField>();
@@ -292,6 +303,16 @@ TEST(ScreenLintFaultRules, ABarePageAndAToastThatRepeatsTheScreenAreFound)
                  pixels->setPixel(x, 50, RGBA { 255, 255, 255, 255 });
              drawing->setImage(UIImage::imageWithBitmap(pixels, 1));
              root.addSubview(drawing);
+         },
+            Rules {} },
+        { "the line over a grid of dots the page draws to be traced", [&](UIWindow& root) {
+             page(root, "绘制解锁图案");
+             for (int dot = 0; dot < 9; ++dot) {
+                 auto view = std::make_shared<UIView>();
+                 view->initWithFrame(CGRectMake(60 + dot % 3 * 80, 200 + dot / 3 * 80, 40, 40));
+                 view->setBackgroundColor(UIColor::colorWithWhite(0.6, 1));
+                 root.addSubview(view);
+             }
          },
             Rules {} },
         { "a headline said alone", [&](UIWindow& root) { page(root, "支付成功")->setFont(UIFont::systemFontOfSize(20)); },

@@ -998,6 +998,19 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 tabs->addSubview(over);
                 pictureOf(*over, CGRectMake(40, 150, 240, 320), markedPicture(RGBA { 255, 250, 240, 255 }));
                 EXPECT_TRUE(ScreenLint::findingsOf(tabs, CGSizeMake(320, 568)).empty());
+                // So does a shade of the veil laid on the bar, beside a veil over the tab's screen alone.
+                auto shaded = screen();
+                auto shadedPage = plainView(shaded->bounds(), UIColor::whiteColor());
+                shaded->addSubview(shadedPage);
+                pictureOf(*shadedPage, CGRectMake(0, 0, 320, 200), markedPicture(RGBA { 0, 90, 200, 255 }));
+                auto shadedVeil = plainView(shadedPage->bounds(), UIColor::colorWithWhite(0, 0.5));
+                shadedPage->addSubview(shadedVeil);
+                pictureOf(*shadedVeil, CGRectMake(40, 150, 240, 320), markedPicture(RGBA { 255, 250, 240, 255 }));
+                auto shadedBar = plainView(CGRectMake(0, 509, 320, 59), UIColor::whiteColor());
+                shaded->addSubview(shadedBar);
+                pictureOf(*shadedBar, CGRectMake(10, 10, 40, 40), markedPicture(RGBA { 239, 48, 48, 255 }));
+                shadedBar->addSubview(plainView(shadedBar->bounds(), UIColor::colorWithWhite(0, 0.5)));
+                EXPECT_TRUE(ScreenLint::findingsOf(shaded, CGSizeMake(320, 568)).empty());
             },
             Rules { "above-veil" } },
         { "a goods tile's photo place left empty beside its tile's tag, beside a tile whose photo is on its way",
