@@ -19,7 +19,8 @@
 #include <string_view>
 
 // The rules of faults a person meets on the way through a screen rather than in its drawing: what a bar hides for
-// good or lets show through, the caret out of sight, a pay control on a lapsed order and a screen's one faint message.
+// good or lets show through, the caret out of sight, a pay control on a lapsed order, a screen's one faint message, a
+// page that says one small thing and nothing else, and a toast that repeats what the screen shows.
 namespace ScreenLintWalk {
 
 namespace {
@@ -77,17 +78,6 @@ namespace {
     }
 
     std::string wordsOf(const UILabel& label) { return ::Text::trimWhitespaceAndNewlines(label.text()); }
-
-    // Whether a view lies in a passing toast or progress indicator.
-    bool isInToast(const UIView& view)
-    {
-        for (const UIView* above = &view; above; above = above->superview().get()) {
-            std::string_view name = above->className();
-            if (name == "MBProgressHUD" || name.find("Toast") != std::string_view::npos)
-                return true;
-        }
-        return false;
-    }
 
     bool isInTabBar(const UIView& view)
     {
@@ -379,6 +369,16 @@ void lintBarePage(Walk& walk)
         return;
     walk.findings.push_back({ "bare-page", message->path,
         "the page says only \"" + wordsOf(*message->label) + "\" under its bar: no picture, no control, nothing else" });
+}
+
+bool isInToast(const UIView& view)
+{
+    for (const UIView* above = &view; above; above = above->superview().get()) {
+        std::string_view name = above->className();
+        if (name == "MBProgressHUD" || name.find("Toast") != std::string_view::npos)
+            return true;
+    }
+    return false;
 }
 
 // A toast that says what the screen under it already shows (a toast 订单已取消 over a page reading 订单已取消): it tells

@@ -292,9 +292,11 @@ void lintVeilsShortOfBars(std::vector<LintFinding>& findings, const std::vector<
             bool touches = std::abs(CGRectGetMaxY(veil.shown) - CGRectGetMinY(bar.shown)) <= layoutRulesSlack
                 || std::abs(CGRectGetMinY(veil.shown) - CGRectGetMaxY(bar.shown)) <= layoutRulesSlack
                 || (bar.order > veil.order && CGRectContainsRect(veil.shown, bar.shown));
-            // The veil laid over the bar too, or a shade of its own over the bar that takes the tabs' touches.
+            // The veil laid over the bar too, or a shade of its own over the bar that takes the tabs' touches (one
+            // laid in the bar goes where the bar goes, sliding in or out with it).
             bool isCovered = std::any_of(views.begin(), views.end(), [&](const LaidView& other) {
-                return other.order > bar.order && isShade(other) && other.view->userInteractionEnabled
+                return other.order > bar.order && isShade(other, other.view->isDescendantOfView(bar.view))
+                    && other.view->userInteractionEnabled
                     && CGRectContainsRect(CGRectInset(other.shown, -layoutRulesSlack, -layoutRulesSlack), bar.shown);
             });
             if (touches && across > bar.shown.size.width / 2 && !isCovered)

@@ -417,14 +417,6 @@ void lintBlankPictures(Walk& walk)
 // it answered while the pop-up waits. A toast or a progress indicator passes over whatever shows.
 void lintAboveVeils(Walk& walk)
 {
-    auto isPassing = [](const UIView& view) {
-        for (auto* above = &view; above; above = above->superview().get()) {
-            std::string_view name = above->className();
-            if (name == "MBProgressHUD" || name.find("Toast") != std::string_view::npos)
-                return true;
-        }
-        return false;
-    };
     double screenArea = walk.screen.size.width * walk.screen.size.height;
     for (auto& veil : walk.veils) {
         auto colour = veil.view->backgroundColor();
@@ -472,7 +464,7 @@ void lintAboveVeils(Walk& walk)
         };
         auto judge = [&](const UIView& view, size_t order, const CGRect& shown, const std::string& path) {
             if (order <= veil.order || view.isDescendantOfView(veil.view) || !parent
-                || view.window() != veil.view->window() || isPassing(view) || !CGRectIntersectsRect(shown, veil.shown)
+                || view.window() != veil.view->window() || isInToast(view) || !CGRectIntersectsRect(shown, veil.shown)
                 || isOverAll(view) || isShaded(view, order, shown))
                 return false;
             walk.findings.push_back({ "above-veil", path, "drawn over the veil " + veil.path });

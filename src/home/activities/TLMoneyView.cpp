@@ -474,14 +474,15 @@ void TLMoneyView::btnYanZhengMaImgClick(UIControl&) { req_URL_ImgYanZhengMa(); }
 
 namespace {
 
-// The app's bar of tabs in a window (reached by its class: it belongs to the shell), if one shows.
+// The app's bar of tabs in a window (reached by its class: it belongs to the shell), shown or hidden for now (a page
+// pushed over the home screen hides it until the page is popped), if there is one.
 Ref<UIView> tabBarIn(const Ref<UIView>& root)
 {
     std::vector<Ref<UIView>> next { root };
     for (size_t index = 0; index < next.size(); ++index) {
         auto& view = next[index];
         if (view->isKindOfClass("TPFootBar"))
-            return view->isHidden() ? nullptr : view;
+            return view;
         for (auto& subview : view->subviews())
             next.push_back(subview);
     }
