@@ -245,7 +245,7 @@ bool hasShapedCorners(const Bitmap& pixels)
 }
 
 // How many pixels of a view's own drawing (texts left out) lie in a region of the screen, and of how many.
-std::pair<int, int> inkedPixelsOf(UIView& view, const CGRect& region)
+std::pair<int, int> inkedPixelsOf(UIView& view, const CGRect& region, int leastAlpha)
 {
     auto picture = LayerRenderer::renderView(view, 1, LayerRenderer::Texts::Left);
     auto place = view.convertRectToView(view.bounds(), nullptr);
@@ -257,7 +257,7 @@ std::pair<int, int> inkedPixelsOf(UIView& view, const CGRect& region)
     int inked = 0;
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x)
-            inked += picture.pixel(x, y).alpha >= 128 ? 1 : 0;
+            inked += picture.pixel(x, y).alpha >= leastAlpha ? 1 : 0;
     return { inked, std::max(0, right - left) * std::max(0, bottom - top) };
 }
 
@@ -505,9 +505,46 @@ CGRect onScreenPicture(const UIView& view, const CGRect& box)
     return window ? CGRectOffset(box, window->frame().origin.x, window->frame().origin.y) : box;
 }
 
+// The part of a text's box that no opaque ground or picture drawn later across all its width hides (a bar a list has
+// lifted it under, a totals bar at the foot): what a person reads of it, whose ground is what lies around it, not the
+// bar's. Null when less than half of its height shows: words mostly under a bar are not read there.
+CGRect seenPartOf(const Walk& walk, const UIView& view, size_t order, const CGRect& box)
+{
+    constexpr int opaqueAlpha = 242;
+    double top = box.origin.y;
+    double bottom = CGRectGetMaxY(box);
+    auto cut = [&](const Picture& later, bool isPicture) {
+        auto& over = later.shown;
+        if (later.order <= order || later.isPlacedElsewhere || view.isDescendantOfView(later.view)
+            || over.origin.x > box.origin.x + slack || CGRectGetMaxX(over) < CGRectGetMaxX(box) - slack)
+            return;
+        bool coversTop = over.origin.y <= top + slack && CGRectGetMaxY(over) > top;
+        bool coversBottom = !coversTop && CGRectGetMaxY(over) >= bottom - slack && over.origin.y < bottom;
+        if (!coversTop && !coversBottom)
+            return;
+        // A picture hides what it lies over only where it is drawn opaque (a bar's white image, not a fade).
+        if (isPicture) {
+            auto [opaque, area] = inkedPixelsOf(*later.view, CGRectIntersection(over, box), opaqueAlpha);
+            if (area == 0 || opaque < area * 0.95)
+                return;
+        }
+        if (coversTop)
+            top = CGRectGetMaxY(over);
+        else
+            bottom = over.origin.y;
+    };
+    for (auto& ground : walk.grounds)
+        cut(ground, false);
+    for (auto& picture : walk.pictures)
+        cut(picture, true);
+    if (bottom - top < box.size.height / 2)
+        return CGRectNull;
+    return CGRectMake(box.origin.x, top, box.size.width, bottom - top);
+}
+
 // The texts judged by what the screen shows: the ground drawn without texts under the words' lines, the ink over it. A
 // text out of sight is not judged, nor one the tree cannot place (a panel sliding in or out), whose ground cannot be
-// read off the screen.
+// read off the screen; one partly under an opaque bar is judged on the part that shows.
 void lintContrast(Walk& walk)
 {
     for (auto index : walk.textsToJudge) {
@@ -515,6 +552,9 @@ void lintContrast(Walk& walk)
         auto box = CGRectIntersection(textBox(*text.label), text.shown);
         if (text.isPlacedElsewhere || CGRectIsNull(box) || CGRectIsEmpty(box)
             || isOutOfSight(walk, *text.label, text.order, box))
+            continue;
+        box = seenPartOf(walk, *text.label, text.order, box);
+        if (CGRectIsNull(box))
             continue;
         auto under = meanColourIn(walk.groundPicture(), onScreenPicture(*text.label, box));
         auto ink = mainInkOf(*text.label);
@@ -1122,6 +1162,7 @@ std::vector<LintFinding> ScreenLint::findingsOf(const Ref<UIView>& root, CGSize 
     lintRowsThroughBars(walk);
     lintCaretOutOfSight(walk);
     lintLivePayOnLapsed(walk);
+    lintToastRepeats(walk);
     lintCoveredTexts(walk);
     lintCoveredButtons(walk);
     lintEmptyFrames(walk);
@@ -1161,6 +1202,7 @@ std::vector<LintFinding> ScreenLint::findingsOfScreen()
     lintRowsThroughBars(walk);
     lintCaretOutOfSight(walk);
     lintLivePayOnLapsed(walk);
+    lintToastRepeats(walk);
     lintCoveredTexts(walk);
     lintCoveredButtons(walk);
     lintEmptyFrames(walk);
@@ -1168,6 +1210,7 @@ std::vector<LintFinding> ScreenLint::findingsOfScreen()
     lintBlankPictures(walk);
     lintFaintSigns(walk);
     lintBlankScreen(walk);
+    lintBarePage(walk);
     lintAboveVeils(walk);
     lintAlerts(walk);
     ScreenLintLayoutRules::addWayOutFindings(walk.findings);

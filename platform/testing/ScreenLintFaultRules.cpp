@@ -1,21 +1,26 @@
 #include "platform/testing/ScreenLintWalk.h"
 
 #include "platform/core/Text.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIControl.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
+#include "platform/ui/UITabBarController.h"
 #include "platform/ui/UITextField.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string_view>
 
 // The rules of faults a person meets on the way through a screen rather than in its drawing: what a bar hides for
-// good or lets show through, the caret out of sight, a pay control on a lapsed order and a screen's one faint message.
+// good or lets show through, the caret out of sight, a pay control on a lapsed order, a screen's one faint message, a
+// page that says one small thing and nothing else, and a toast that repeats what the screen shows.
 namespace ScreenLintWalk {
 
 namespace {
@@ -73,6 +78,24 @@ namespace {
     }
 
     std::string wordsOf(const UILabel& label) { return ::Text::trimWhitespaceAndNewlines(label.text()); }
+
+    bool isInTabBar(const UIView& view)
+    {
+        for (const UIView* above = &view; above; above = above->superview().get()) {
+            if (dynamic_cast<const UITabBar*>(above))
+                return true;
+        }
+        return false;
+    }
+
+    // Where a text's words show, if a person sees them now.
+    std::optional<CGRect> seenWordsOf(const Walk& walk, const Text& text)
+    {
+        auto box = CGRectIntersection(textBox(*text.label), text.shown);
+        if (text.isPlacedElsewhere || !isSeenBox(box) || isOutOfSight(walk, *text.label, text.order, box))
+            return std::nullopt;
+        return box;
+    }
 
     // Words that offer to pay, on a control.
     bool isPayWord(std::string_view words)
@@ -195,8 +218,9 @@ void lintCaretOutOfSight(Walk& walk)
         auto* field = dynamic_cast<UITextField*>(input.view.get());
         if (!field || input.isPlacedElsewhere || !isSeenBox(input.shown) || !field->font())
             continue;
+        // An empty field shows its placeholder from its start, where the caret stands.
         auto text = field->displayedText();
-        if (text.empty())
+        if (text.empty() || field->text().empty())
             continue;
         auto box = field->textRectForBounds(field->bounds());
         auto width = TextMetrics::sizeWithFont(text, field->font()).width;
@@ -275,6 +299,112 @@ void lintFaintMessage(Walk& walk)
         if (finding.rule == "low-contrast" && finding.path == message->path) {
             walk.findings.push_back({ "faint-message", message->path, "the screen's one message, " + finding.detail });
             return;
+        }
+    }
+}
+
+// A page that says one small thing and nothing else between its bar and its foot: one line or two in a body text's size,
+// no picture, no control, no field (a lapsed transfer's 订单已取消 alone on a grey page). A person who lands there is
+// told the least a screen can tell, and offered nothing to do next. Judged of a screen at rest: none while it moves or
+// a progress indicator passes over it, nor over a web page, whose words the page draws.
+void lintBarePage(Walk& walk)
+{
+    constexpr double smallestHeadline = 18;
+    constexpr double signSide = 10;
+    if (walk.isMoving || !walk.indicators.empty() || walk.holdsPage || walk.fieldsShown > 0
+        || Keyboard::shared().isVisible())
+        return;
+    auto isContent = [&](const UIView& view, const CGRect& box) {
+        return box.origin.y >= faultRulesBarHeight - slack && !isInTabBar(view);
+    };
+    const Text* message = nullptr;
+    bool hasTitle = false;
+    for (auto& text : walk.texts) {
+        auto box = seenWordsOf(walk, text);
+        if (!box)
+            continue;
+        if (CGRectGetMaxY(*box) <= faultRulesBarHeight + slack) {
+            hasTitle = true;
+            continue;
+        }
+        if (!isContent(*text.label, *box))
+            continue;
+        if (message || isInsideControl(*text.label))
+            return;
+        message = &text;
+    }
+    if (!message || !hasTitle)
+        return;
+    auto font = message->label->font();
+    auto lines = inkOf(*message->label).size();
+    if ((font && font->pointSize() >= smallestHeadline) || lines > 2)
+        return;
+    // A picture (an empty list's drawing, a tick) or a control of the content tells or offers more.
+    for (auto* views : { &walk.pictures, &walk.titledButtons }) {
+        for (auto& picture : *views) {
+            if (!picture.isPlacedElsewhere && picture.shown.size.width > signSide && picture.shown.size.height > signSide
+                && isContent(*picture.view, picture.shown)
+                && !isOutOfSight(walk, *picture.view, picture.order, picture.shown))
+                return;
+        }
+    }
+    // Nor does what the page draws of its own (a gesture lock's grid of dots): the screen drawn without its texts is
+    // one colour under the bar but for lines as thin as a row's separator.
+    auto& drawn = walk.groundPicture();
+    int top = static_cast<int>(std::ceil(faultRulesBarHeight));
+    int bottom = std::min(drawn.height(), static_cast<int>(std::floor(CGRectGetMaxY(walk.screen))));
+    if (drawn.width() == 0 || bottom <= top)
+        return;
+    auto ground = drawn.pixel(drawn.width() / 2, (top + bottom) / 2);
+    int marked = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            auto pixel = drawn.pixel(x, y);
+            marked += std::abs(pixel.red - ground.red) + std::abs(pixel.green - ground.green)
+                    + std::abs(pixel.blue - ground.blue)
+                > 24;
+        }
+    }
+    if (marked > drawn.width() * (bottom - top) / 100)
+        return;
+    walk.findings.push_back({ "bare-page", message->path,
+        "the page says only \"" + wordsOf(*message->label) + "\" under its bar: no picture, no control, nothing else" });
+}
+
+bool isInToast(const UIView& view)
+{
+    for (const UIView* above = &view; above; above = above->superview().get()) {
+        std::string_view name = above->className();
+        if (name == "MBProgressHUD" || name.find("Toast") != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+// A toast that says what the screen under it already shows (a toast 订单已取消 over a page reading 订单已取消): it tells
+// the person nothing, where it should say what just happened.
+void lintToastRepeats(Walk& walk)
+{
+    auto said = [](const UILabel& label) {
+        auto words = wordsOf(label);
+        for (std::string_view mark : { "。", "！", "!", "." }) {
+            while (words.ends_with(mark))
+                words.resize(words.size() - mark.size());
+        }
+        return words;
+    };
+    for (auto& toast : walk.texts) {
+        if (!isInToast(*toast.label) || toast.isPlacedElsewhere || !isSeenBox(toast.shown))
+            continue;
+        auto words = said(*toast.label);
+        if (::Text::toUtf16(words).size() < 2)
+            continue;
+        for (auto& shown : walk.texts) {
+            if (isInToast(*shown.label) || !seenWordsOf(walk, shown) || said(*shown.label) != words)
+                continue;
+            walk.findings.push_back({ "toast-repeats", toast.path,
+                "the toast says \"" + words + "\", as the screen under it does at " + shown.path });
+            break;
         }
     }
 }

@@ -228,14 +228,20 @@ void lintButtonsOverTexts(std::vector<LintFinding>& findings, const std::vector<
 }
 
 // A veil still sliding or fading in counts when `evenMoving`: it dims the screen under it all the same.
-bool isDimmingVeil(const LaidView& laid, const CGRect& screen, bool evenMoving = false)
+// A dark translucent ground: what dims the views under it.
+bool isShade(const LaidView& laid, bool evenMoving = false)
 {
     auto colour = laid.view->backgroundColor();
     if (!colour || colour->patternImage() || (laid.isPlacedElsewhere && !evenMoving))
         return false;
     double alpha = colour->alpha() * laid.view->alpha();
     bool isDark = colour->red() < 0.3 && colour->green() < 0.3 && colour->blue() < 0.3;
-    return isDark && alpha >= 0.05 && alpha < 0.95
+    return isDark && alpha >= 0.05 && alpha < 0.95;
+}
+
+bool isDimmingVeil(const LaidView& laid, const CGRect& screen, bool evenMoving = false)
+{
+    return isShade(laid, evenMoving)
         && laid.shown.size.width * laid.shown.size.height >= screen.size.width * screen.size.height * 0.4;
 }
 
@@ -286,8 +292,11 @@ void lintVeilsShortOfBars(std::vector<LintFinding>& findings, const std::vector<
             bool touches = std::abs(CGRectGetMaxY(veil.shown) - CGRectGetMinY(bar.shown)) <= layoutRulesSlack
                 || std::abs(CGRectGetMinY(veil.shown) - CGRectGetMaxY(bar.shown)) <= layoutRulesSlack
                 || (bar.order > veil.order && CGRectContainsRect(veil.shown, bar.shown));
+            // The veil laid over the bar too, or a shade of its own over the bar that takes the tabs' touches (one
+            // laid in the bar goes where the bar goes, sliding in or out with it).
             bool isCovered = std::any_of(views.begin(), views.end(), [&](const LaidView& other) {
-                return other.order > bar.order && isDimmingVeil(other, screen)
+                return other.order > bar.order && isShade(other, other.view->isDescendantOfView(bar.view))
+                    && other.view->userInteractionEnabled
                     && CGRectContainsRect(CGRectInset(other.shown, -layoutRulesSlack, -layoutRulesSlack), bar.shown);
             });
             if (touches && across > bar.shown.size.width / 2 && !isCovered)

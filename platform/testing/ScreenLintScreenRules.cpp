@@ -417,14 +417,6 @@ void lintBlankPictures(Walk& walk)
 // it answered while the pop-up waits. A toast or a progress indicator passes over whatever shows.
 void lintAboveVeils(Walk& walk)
 {
-    auto isPassing = [](const UIView& view) {
-        for (auto* above = &view; above; above = above->superview().get()) {
-            std::string_view name = above->className();
-            if (name == "MBProgressHUD" || name.find("Toast") != std::string_view::npos)
-                return true;
-        }
-        return false;
-    };
     double screenArea = walk.screen.size.width * walk.screen.size.height;
     for (auto& veil : walk.veils) {
         auto colour = veil.view->backgroundColor();
@@ -461,10 +453,19 @@ void lintAboveVeils(Walk& walk)
             }
             return false;
         };
+        // A view under a shade of its own drawn after it (a tab bar dimmed with the veil beside it) is dimmed too.
+        auto isShaded = [&](const UIView& view, size_t order, const CGRect& shown) {
+            return std::any_of(walk.veils.begin(), walk.veils.end(), [&](const Picture& shade) {
+                auto colour = shade.view->backgroundColor();
+                return shade.order > order && !view.isDescendantOfView(shade.view) && !shade.isPlacedElsewhere
+                    && colour->red() < 0.3 && colour->green() < 0.3 && colour->blue() < 0.3
+                    && CGRectContainsRect(CGRectInset(shade.shown, -slack, -slack), shown);
+            });
+        };
         auto judge = [&](const UIView& view, size_t order, const CGRect& shown, const std::string& path) {
             if (order <= veil.order || view.isDescendantOfView(veil.view) || !parent
-                || view.window() != veil.view->window() || isPassing(view) || !CGRectIntersectsRect(shown, veil.shown)
-                || isOverAll(view))
+                || view.window() != veil.view->window() || isInToast(view) || !CGRectIntersectsRect(shown, veil.shown)
+                || isOverAll(view) || isShaded(view, order, shown))
                 return false;
             walk.findings.push_back({ "above-veil", path, "drawn over the veil " + veil.path });
             return true;

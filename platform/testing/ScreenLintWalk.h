@@ -99,8 +99,11 @@ CGRect textBox(const UILabel& label);
 Bitmap areaOf(const Bitmap& picture, int left, int top, int right, int bottom);
 // Whether every pixel of a picture shows one colour (or none at all).
 bool isOneColour(const Bitmap& pixels);
-// How many pixels of a view's own drawing (texts left out) lie in a region of the screen, and of how many.
-std::pair<int, int> inkedPixelsOf(UIView& view, const CGRect& region);
+// How many pixels of a view's own drawing (texts left out) lie in a region of the screen, and of how many: those drawn
+// at least half opaque, or at least `leastAlpha` (of 255).
+std::pair<int, int> inkedPixelsOf(UIView& view, const CGRect& region, int leastAlpha = 128);
+// Whether a view lies in a passing toast or progress indicator, which passes over whatever shows.
+bool isInToast(const UIView& view);
 // Whether what a view draws over `box` (window points, at `order` in the painting order) is out of sight for now.
 bool isOutOfSight(const Walk& walk, const UIView& view, size_t order, const CGRect& box);
 
@@ -116,12 +119,14 @@ void lintAlerts(Walk& walk);
 void lintBlankScreen(Walk& walk);
 // The rules of faults a person meets on the way (ScreenLintFaultRules.cpp): texts under a frosted bar (which are then
 // not judged for contrast), a list's rows seen through a bar at the foot, the caret of the field typed into out of
-// sight, a pay control left live on an order the screen shows lapsed, and a screen's one message too faint to read
-// (after lintContrast).
+// sight, a pay control left live on an order the screen shows lapsed, a screen's one message too faint to read
+// (after lintContrast), a page that says one small thing and nothing else, and a toast that repeats the screen.
 void lintFrostedBars(Walk& walk);
 void lintRowsThroughBars(Walk& walk);
 void lintCaretOutOfSight(Walk& walk);
 void lintLivePayOnLapsed(Walk& walk);
 void lintFaintMessage(Walk& walk);
+void lintBarePage(Walk& walk);
+void lintToastRepeats(Walk& walk);
 
 }

@@ -24,6 +24,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScreen.h"
 #include "platform/ui/UITextField.h"
+#include "platform/ui/UIWindow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -470,6 +471,41 @@ void TLMoneyView::btnTipsClick(UIControl& sender)
 }
 
 void TLMoneyView::btnYanZhengMaImgClick(UIControl&) { req_URL_ImgYanZhengMa(); }
+
+namespace {
+
+// The app's bar of tabs in a window (reached by its class: it belongs to the shell), shown or hidden for now (a page
+// pushed over the home screen hides it until the page is popped), if there is one.
+Ref<UIView> tabBarIn(const Ref<UIView>& root)
+{
+    std::vector<Ref<UIView>> next { root };
+    for (size_t index = 0; index < next.size(); ++index) {
+        auto& view = next[index];
+        if (view->isKindOfClass("TPFootBar"))
+            return view;
+        for (auto& subview : view->subviews())
+            next.push_back(subview);
+    }
+    return nullptr;
+}
+
+}
+
+void TLMoneyView::didMoveToWindow()
+{
+    UIView::didMoveToWindow();
+    if (auto shade = _tabBarShade.lock())
+        shade->removeFromSuperview();
+    _tabBarShade.reset();
+    auto bar = window() ? tabBarIn(window()) : nullptr;
+    if (!bar)
+        return;
+    auto shade = std::make_shared<UIView>();
+    shade->initWithFrame(bar->bounds());
+    shade->setBackgroundColor(backgroundColor());
+    bar->addSubview(shade);
+    _tabBarShade = shade;
+}
 
 void TLMoneyView::btnRemoveClick(UIControl&)
 {

@@ -76,6 +76,9 @@ public:
     void btnTipsClick(UIControl&);
     void btnYanZhengMaImgClick(UIControl&);
     void btnRemoveClick(UIControl&);
+    // The game's veil dims the app's tab bar too while the game is in a window: the bar is drawn over the home
+    // screen's view that holds the game, so the veil's shade is laid on the bar, where it takes the tabs' touches.
+    void didMoveToWindow() override;
 
     // The animations of the game's screens.
     static Ref<CABasicAnimation> opacityForever_Animation(double duration, float repeatCount);
@@ -97,6 +100,7 @@ public:
     std::string tips;
 
 private:
+    WeakRef<UIView> _tabBarShade;
     void addIntro(long long type);
     void addEnvelope();
     void addResult(long long type);

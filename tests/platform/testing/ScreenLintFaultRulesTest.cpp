@@ -1,6 +1,7 @@
 // The faults a person meets on the way through a screen, each planted beside its mend: a text a frosted bar hides for
 // good, a list's rows through a bar, the caret of the field typed into out of sight, a pay control live on a lapsed
-// order, a screen's one message too faint, and (with the layout rules) a way out that cannot be seen.
+// order, a screen's one message too faint, a page that says one small line and nothing else, a toast that repeats the
+// screen, and (with the layout rules) a way out that cannot be seen.
 
 #include "platform/testing/ScreenLint.h"
 #include "platform/testing/ScreenLintLayoutRules.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/UIColor.h"
 #include "platform/ui/UIFont.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UINavigationController.h"
 #include "platform/ui/UIScrollView.h"
@@ -194,6 +196,17 @@ TEST(ScreenLintFaultRules, EachPlantedFaultIsFoundAndItsMendIsNot)
                 Clock::advance(Keyboard::animationDuration);
             },
             Rules {} },
+        { "an empty field typed into, its long placeholder shown from its start as the caret is",
+            [](UIWindow& root) {
+                auto field = std::make_shared<FieldShowingItsBeginning>();
+                field->initWithFrame(CGRectMake(10, 100, 120, 30));
+                field->setFont(UIFont::systemFontOfSize(14));
+                field->setPlaceholder("请重新输入支付密码");
+                root.addSubview(field);
+                field->becomeFirstResponder();
+                Clock::advance(Keyboard::animationDuration);
+            },
+            Rules {} },
         { "a short title typed into",
             [](UIWindow& root) {
                 auto field = std::make_shared<UITextField>();
@@ -239,6 +252,94 @@ TEST(ScreenLintFaultRules, EachPlantedFaultIsFoundAndItsMendIsNot)
         EXPECT_EQ(faultRulesOf(window), row.expected);
     }
     Keyboard::shared().resetForTesting();
+    UIApplication::sharedApplication()->resetForTesting();
+}
+
+namespace {
+
+// A toast of the app's: a dark box of white words laid over the screen.
+class FaultRulesToast : public UIView {
+    TULO_OBJECT(FaultRulesToast, UIView)
+};
+
+void faultRulesToast(UIView& parent, const std::string& text)
+{
+    auto toast = std::make_shared<FaultRulesToast>();
+    toast->initWithFrame(CGRectMake(80, 400, 160, 40));
+    toast->setBackgroundColor(UIColor::colorWithWhite(0.1, 1));
+    faultRulesLabel(*toast, CGRectMake(10, 10, 140, 20), text)->setTextColor(UIColor::whiteColor());
+    parent.addSubview(toast);
+}
+
+}
+
+// A page under its bar that says one small line and nothing else, and a toast that says what the screen shows, beside
+// their mends: a way on or a picture beside the line, a headline, and a toast that says what just happened.
+TEST(ScreenLintFaultRules, ABarePageAndAToastThatRepeatsTheScreenAreFound)
+{
+    using Rules = std::vector<std::string>;
+    auto page = [](UIWindow& root, const std::string& message) {
+        root.setBackgroundColor(UIColor::colorWithWhite(0.95, 1));
+        faultRulesLabel(root, CGRectMake(100, 30, 120, 24), "订单支付");
+        return faultRulesLabel(root, CGRectMake(15, 80, 200, 20), message);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(UIWindow&)> build;
+        Rules expected;
+    } cases[] = {
+        { "one small line on a grey page", [&](UIWindow& root) { page(root, "订单已取消"); }, Rules { "bare-page" } },
+        { "the line with a way on", [&](UIWindow& root) {
+             page(root, "订单已取消");
+             faultRulesButton(root, CGRectMake(15, 120, 290, 40), "查看订单");
+         },
+            Rules {} },
+        { "the line under an empty list's drawing", [&](UIWindow& root) {
+             page(root, "订单已取消");
+             auto drawing = std::make_shared<UIImageView>();
+             drawing->initWithFrame(CGRectMake(110, 120, 100, 100));
+             auto pixels = std::make_shared<Bitmap>(100, 100, RGBA { 200, 80, 80, 255 });
+             for (int x = 20; x < 80; ++x)
+                 pixels->setPixel(x, 50, RGBA { 255, 255, 255, 255 });
+             drawing->setImage(UIImage::imageWithBitmap(pixels, 1));
+             root.addSubview(drawing);
+         },
+            Rules {} },
+        { "the line over a grid of dots the page draws to be traced", [&](UIWindow& root) {
+             page(root, "绘制解锁图案");
+             for (int dot = 0; dot < 9; ++dot) {
+                 auto view = std::make_shared<UIView>();
+                 view->initWithFrame(CGRectMake(60 + dot % 3 * 80, 200 + dot / 3 * 80, 40, 40));
+                 view->setBackgroundColor(UIColor::colorWithWhite(0.6, 1));
+                 root.addSubview(view);
+             }
+         },
+            Rules {} },
+        { "a headline said alone", [&](UIWindow& root) { page(root, "支付成功")->setFont(UIFont::systemFontOfSize(20)); },
+            Rules {} },
+        { "a toast saying what the page shows", [&](UIWindow& root) {
+             page(root, "订单已取消");
+             faultRulesLabel(root, CGRectMake(15, 110, 200, 20), "订单号：2026010300001");
+             faultRulesToast(root, "订单已取消。");
+         },
+            Rules { "toast-repeats" } },
+        { "a toast saying what just happened", [&](UIWindow& root) {
+             page(root, "订单已取消");
+             faultRulesLabel(root, CGRectMake(15, 110, 200, 20), "订单号：2026010300001");
+             faultRulesToast(root, "已复制订单号");
+         },
+            Rules {} },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto window = faultRulesWindow();
+        row.build(*window);
+        window->layoutIfNeeded();
+        Rules rules;
+        for (auto& finding : ScreenLint::findingsOfScreen())
+            rules.push_back(finding.rule);
+        EXPECT_EQ(rules, row.expected);
+    }
     UIApplication::sharedApplication()->resetForTesting();
 }
 

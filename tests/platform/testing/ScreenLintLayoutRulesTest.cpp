@@ -219,6 +219,18 @@ TEST(ScreenLintLayoutRules, EachRuleFindsItsFaultAndOnlyIt)
                 layoutRulesButton(*bar, CGRectMake(160, 0, 160, 49))->setTitle("影院", UIControlState::Normal);
             },
             Rules { "veil-short-of-bar" } },
+        { "a veil down to the tab bar, with its shade over the bar taking the tabs' touches",
+            [](UIWindow& root) {
+                auto tabs = std::make_shared<UITabBarController>();
+                auto first = std::make_shared<UIViewController>();
+                tabs->setViewControllers({ first });
+                root.setRootViewController(tabs);
+                layoutRulesVeil(*first->view(), CGRectMake(0, 0, 320, 519));
+                root.layoutIfNeeded();
+                auto bar = tabs->tabBar();
+                layoutRulesVeil(*bar, bar->bounds());
+            },
+            Rules {} },
         { "a veil over the tab bar too",
             [](UIWindow& root) {
                 auto tabs = std::make_shared<UITabBarController>();

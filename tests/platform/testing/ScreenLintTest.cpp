@@ -427,6 +427,32 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 backdrop(160, 540);
             },
             Rules { "low-contrast" } },
+        { "words a list lifts under an opaque bar are judged on what shows of them, not on the bar",
+            [](UIView& root) {
+                // White step numbers on red discs in a list: one lifted mostly under the white bar at the top, one a
+                // third under the totals bar at the foot, an opaque white picture, read on its disc; grey words on
+                // white a third under that bar are too faint on what shows of them.
+                auto list = std::make_shared<UIScrollView>();
+                list->initWithFrame(CGRectMake(0, 0, 320, 568));
+                list->setContentSize(CGSizeMake(320, 1200));
+                root.addSubview(list);
+                for (double top : { 50.0, 503.0 }) {
+                    auto disc = plainView(CGRectMake(20, top, 30, 30), hex("c41e1e"));
+                    list->addSubview(disc);
+                    label(*disc, CGRectMake(0, 0, 30, 30), "1")->setTextColor(UIColor::whiteColor());
+                }
+                label(*list, CGRectMake(100, 503, 100, 20), "6-20个字符")->setTextColor(hex("aaaaaa"));
+                auto bar = plainView(CGRectMake(0, 0, 320, 64), UIColor::whiteColor());
+                label(*bar, CGRectMake(130, 30, 60, 20), "修改密码");
+                root.addSubview(bar);
+                auto totals = std::make_shared<UIImageView>();
+                totals->initWithFrame(CGRectMake(0, 519, 320, 49));
+                totals->setImage(UIImage::imageWithBitmap(std::make_shared<Bitmap>(8, 8, RGBA { 255, 255, 255, 250 }), 2)
+                                     ->resizableImageWithCapInsets(UIEdgeInsets { 0, 2, 0, 2 }));
+                label(*totals, CGRectMake(250, 15, 60, 20), "去结算");
+                root.addSubview(totals);
+            },
+            Rules { "low-contrast" } },
         { "a ground tiled from a picture is a picture, under a clear list or as the text's own container",
             [](UIView& root) {
                 auto pixels = std::make_shared<Bitmap>(4, 4, RGBA { 200, 0, 0, 255 });
@@ -972,6 +998,19 @@ TEST(ScreenLint, EachRuleFindsItsFaultAndOnlyIt)
                 tabs->addSubview(over);
                 pictureOf(*over, CGRectMake(40, 150, 240, 320), markedPicture(RGBA { 255, 250, 240, 255 }));
                 EXPECT_TRUE(ScreenLint::findingsOf(tabs, CGSizeMake(320, 568)).empty());
+                // So does a shade of the veil laid on the bar, beside a veil over the tab's screen alone.
+                auto shaded = screen();
+                auto shadedPage = plainView(shaded->bounds(), UIColor::whiteColor());
+                shaded->addSubview(shadedPage);
+                pictureOf(*shadedPage, CGRectMake(0, 0, 320, 200), markedPicture(RGBA { 0, 90, 200, 255 }));
+                auto shadedVeil = plainView(shadedPage->bounds(), UIColor::colorWithWhite(0, 0.5));
+                shadedPage->addSubview(shadedVeil);
+                pictureOf(*shadedVeil, CGRectMake(40, 150, 240, 320), markedPicture(RGBA { 255, 250, 240, 255 }));
+                auto shadedBar = plainView(CGRectMake(0, 509, 320, 59), UIColor::whiteColor());
+                shaded->addSubview(shadedBar);
+                pictureOf(*shadedBar, CGRectMake(10, 10, 40, 40), markedPicture(RGBA { 239, 48, 48, 255 }));
+                shadedBar->addSubview(plainView(shadedBar->bounds(), UIColor::colorWithWhite(0, 0.5)));
+                EXPECT_TRUE(ScreenLint::findingsOf(shaded, CGSizeMake(320, 568)).empty());
             },
             Rules { "above-veil" } },
         { "a goods tile's photo place left empty beside its tile's tag, beside a tile whose photo is on its way",
