@@ -1357,8 +1357,6 @@ Json orderListReplyOrder(
     order["isShowActualPayAmount"] = orderListIsPaidFor(record, state) ? "Y" : "N";
     order.erase("paidTotal");
     order.erase("isPaidAtStore");
-    for (auto& product : order["orderProducts"])
-        product.erase("extendedWarranty");
     order.erase("isVirtual");
     order.erase("tax");
     order.erase("state");
