@@ -376,7 +376,7 @@ void TLFAppraiseImgvCell::req_AddImage_URL(const std::string& path, long long ta
         },
         [current, tag](TLBaseDataRequest&) {
             if (auto strongSelf = current())
-                strongSelf->slotFailed(tag);
+                strongSelf->uploadFailed(tag);
         },
         false);
 }
@@ -426,7 +426,7 @@ void TLFAppraiseImgvCell::req_THHAddImage_URL(const std::string& path, long long
         },
         [current, tag](TLBaseDataRequest&) {
             if (auto strongSelf = current())
-                strongSelf->slotFailed(tag);
+                strongSelf->uploadFailed(tag);
         },
         false);
 }
@@ -449,6 +449,14 @@ void TLFAppraiseImgvCell::slotUploaded(long long tag, const std::string& url)
     }
     isUploadingImg = false;
     scheduleNext();
+}
+
+// An upload that got no answer, or a refusal: the screen says why where the person chose the picture.
+void TLFAppraiseImgvCell::uploadFailed(long long tag)
+{
+    if (auto host = superVC.lock())
+        host->showReportedFailureToast();
+    slotFailed(tag);
 }
 
 void TLFAppraiseImgvCell::slotFailed(long long tag)

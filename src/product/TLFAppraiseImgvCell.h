@@ -96,6 +96,7 @@ private:
     // An upload's success with the address its reply names (any kind of value): a failure without one.
     void uploadEnded(long long tag, const Json& url);
     void slotUploaded(long long tag, const std::string& url);
+    void uploadFailed(long long tag);
     void slotFailed(long long tag);
     void scheduleNext();
     void sendPrepared(const Ref<UIImage>& image, long long tag);
