@@ -217,6 +217,40 @@ TEST(OrderListPrudctCell, NamePriceAndQuantity)
     EXPECT_FALSE(outside->modelProduct);
 }
 
+// A warranty bought with the goods has a line of its own under them, so that the block's lines add up to its total;
+// the row grows by one line per warranty, and a reused cell keeps none of another goods' lines.
+TEST(OrderListPrudctCell, WarrantiesBoughtWithTheGoodsHaveALineEach)
+{
+    auto order = orderFrom(Json::parse(R"({"ordertype":"1","orderProducts":[
+        {"prodName":"55英寸4K智能电视","salePrice":"3299.00","quantity":1,"extendedWarranty":[
+            {"name":"电视延保2年","price":"199.00","quantity":"1"},{"name":"意外保1年","price":"99.00","quantity":"2"}]},
+        {"prodName":"电热水壶","itemType":2,"salePrice":"0.00","quantity":1,"extendedWarranty":"none"}]})"));
+    auto key = blockKey(true);
+    auto cell = goodsRow(order, key, 1);
+    ASSERT_EQ(cell->warrantyLines.size(), 2u);
+    EXPECT_EQ(UIDriver::visibleTexts(cell->warrantyLines[0]),
+        (std::vector<std::string> { "特惠", "电视延保2年", "￥199.00", "×1" }));
+    EXPECT_EQ(UIDriver::visibleTexts(cell->warrantyLines[1]),
+        (std::vector<std::string> { "特惠", "意外保1年", "￥99.00", "×2" }));
+    double line = cell->warrantyLines[0]->frame().size.height;
+    EXPECT_GT(line, 0);
+    EXPECT_EQ(cell->warrantyLines[0]->frame().origin.y, 88);
+    EXPECT_EQ(cell->warrantyLines[1]->frame().origin.y, 88 + line);
+    EXPECT_EQ(cell->viewBack->frame().size.height, 88 + 2 * line);
+
+    key->intPrudctIndex = 0;
+    EXPECT_EQ(TLFOrderListPrudctCell::heightOfCellWithModel(order, key), 91 + 2 * line);
+    key->intPrudctIndex = 1;
+    EXPECT_EQ(TLFOrderListPrudctCell::heightOfCellWithModel(order, key), 91) << "no array, no line";
+
+    cell->prepareForReuse();
+    cell->setIndexPath(NSIndexPath(0, 2));
+    cell->setOrderList(order, key);
+    EXPECT_TRUE(cell->warrantyLines.empty());
+    EXPECT_EQ(UIDriver::findByText(cell, "电视延保2年"), nullptr);
+    EXPECT_EQ(cell->viewBack->frame().size.height, 88);
+}
+
 TEST(OrderListPrudctCell, ContractLinesActivateLinkHeightsAndTaps)
 {
     auto shipped = Json::parse(R"({"isShip":"Y","ordertype":"1",

@@ -1417,8 +1417,6 @@ Json orderListReplyOrder(const Json& record, const std::set<std::string>& waitin
     order["isShowActualPayAmount"] = orderListIsPaidFor(record, state) ? "Y" : "N";
     order.erase("paidTotal");
     order.erase("isPaidAtStore");
-    for (auto& product : order["orderProducts"])
-        product.erase("extendedWarranty");
     order.erase("isVirtual");
     order.erase("tax");
     order.erase("state");

@@ -313,16 +313,51 @@ bool handOffToCashier(SBViewController& screen, const Json& reply, const std::st
 std::map<std::string, long long> goodsCountsOf(const Json& detail)
 {
     std::map<std::string, long long> counts;
-    const auto goods = detail.is_object() ? detail.value("shopGoodsList", Json::array()) : Json::array();
-    if (!goods.is_array())
+    auto add = [&counts](const Json& goods) {
+        if (!goods.is_array())
+            return;
+        for (const auto& line : goods) {
+            if (!line.is_object())
+                continue;
+            auto sku = JsonField::plainDescription(line, "skuID");
+            auto count = JsonNumber::integerOr<long long>(line.value("goodsCount", Json()), 0);
+            if (!sku.empty() && count > 0)
+                counts[sku] += count;
+        }
+    };
+    if (!detail.is_object())
         return counts;
-    for (const auto& line : goods) {
-        auto sku = JsonField::plainDescription(line, "skuID");
-        auto count = JsonNumber::integerOr<long long>(line.value("goodsCount", Json()), 0);
-        if (!sku.empty() && count > 0)
-            counts[sku] += count;
+    if (auto goods = detail.value("shopGoodsList", Json()); goods.is_array()) {
+        add(goods);
+        return counts;
+    }
+    // The single-goods fill order lists its goods only under their shop.
+    if (const auto shops = detail.value("shopCartInfoList", Json()); shops.is_array()) {
+        for (const auto& shop : shops)
+            add(shop.is_object() ? shop.value("shopGoodsList", Json()) : Json());
     }
     return counts;
+}
+
+void LostSubmit::noteFailure(const Json& reply, const Json& detail)
+{
+    if (reply.is_object() || _pending)
+        return;
+    _pending = true;
+    _goods = goodsCountsOf(detail);
+}
+
+std::optional<std::string> LostSubmit::settle(const Json& unpaidOrders)
+{
+    auto orderId = orderOfGoods(unpaidOrders, _goods);
+    clear();
+    return orderId;
+}
+
+void LostSubmit::clear()
+{
+    _pending = false;
+    _goods.clear();
 }
 
 std::optional<std::string> orderOfGoods(const Json& orderListPage, const std::map<std::string, long long>& goods)

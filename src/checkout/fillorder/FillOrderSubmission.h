@@ -97,13 +97,34 @@ void showSetPayPasswordAlert(const WeakRef<TLCusomAlertViewDelegate>& delegate, 
 // cashier cannot be made.
 Ref<UIViewController> cashier(const std::string& orderId, const std::string& prop27, const Json& tracking);
 
-// The goods a fill order's detail orders ("shopGoodsList"), by "skuID", with their counts; empty for a detail of none.
+// The goods a fill order's detail orders ("shopGoodsList", or without one each shop's of "shopCartInfoList"), by
+// "skuID", with their counts; empty for a detail of none.
 std::map<std::string, long long> goodsCountsOf(const Json& detail);
 // The newest order of an order list page ("orderlist") that holds those goods in those counts (its gifts aside),
 // by its "orderId": the order a submit whose answer was lost made of them. Nothing when none does.
 std::optional<std::string> orderOfGoods(const Json& orderListPage, const std::map<std::string, long long>& goods);
 // The page of unpaid goods orders asked for it (the order list's 待支付 tab, its first page).
 Json unpaidOrdersQuery();
+
+// A submit whose answer never came may have made the order all the same: until the store says, a fill order keeps
+// the goods it sent, and a fill order read again that orders nothing (its goods went into that order) or is refused
+// asks the store's unpaid orders which order holds them, rather than show an order of nothing.
+class LostSubmit {
+public:
+    // A failed submit's reply that is no object (nothing came) starts a lost submit of the detail's goods; the first
+    // one is kept while it is unsettled (a second send of the same order carries the same goods).
+    void noteFailure(const Json& reply, const Json& detail);
+    bool isPending() const { return _pending; }
+    // Whether the fill order read again is to ask the store what the lost submit made rather than be shown.
+    bool asksAfter(const Json& detail) const { return _pending && goodsCountsOf(detail).empty(); }
+    // The order the unpaid orders page names for the goods, the lost submit settled either way.
+    std::optional<std::string> settle(const Json& unpaidOrders);
+    void clear();
+
+private:
+    bool _pending { false };
+    std::map<std::string, long long> _goods;
+};
 
 // What a fill order forgets of the referee it remembers once the server took its order: the presale order keeps
 // it, the ordinary order forgets only the number (its switch is its own), the others forget the switch too.

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "src/checkout/fillorder/CheckoutRequests.h"
 #include "src/checkout/fillorder/FillOrderSubmission.h"
 #include "src/checkout/fillorder/PayPasswordPrompt.h"
 #include "src/checkout/options/DeliveryRecords.h"
 #include "src/network/LatestRequest.h"
+#include "src/network/SBRequest.h"
 #include "src/network/TLBaseDataRequest.h"
+
+#include "platform/ui/UINavigationController.h"
 
 #include "platform/core/Json.h"
 
@@ -76,6 +80,43 @@ template <class Screen> void pressSubmit(Screen& screen, const Json& detail, boo
         screen.checkZhiFuMiMa();
     else
         screen.submitOrderWithPassword(false);
+}
+
+// What the store made of a lost submit, settled: the order it made is told and paid at the screen's cashier through
+// its own `handOff` of a submit answered with that order; without one, nothing is left to order here.
+template <class Screen>
+void settleLostSubmit(Screen& screen, const std::optional<std::string>& orderId, void (Screen::*handOff)(const Json&))
+{
+    if (orderId) {
+        (screen.*handOff)(Json { { "isSuccess", "Y" }, { "orderId", *orderId } });
+        return;
+    }
+    screen.showToastWithMessage(std::string("结算商品已失效，请返回购物车"));
+    if (auto navigation = screen.navigationController())
+        navigation->popViewControllerAnimated(true);
+}
+
+// Asks the store's unpaid orders which one the screen's lost submit (`lost`) made, as its latest such request kept in
+// `slot`, and settles it (see settleLostSubmit); a list not read reads the fill order again (`reload`), which asks
+// again.
+template <class Screen>
+void askForLostOrder(Screen& screen, Ref<SBRequest> Screen::*slot, LostSubmit Screen::*lost,
+    void (Screen::*handOff)(const Json&), void (Screen::*reload)())
+{
+    auto request = std::make_shared<SBRequest>();
+    auto current = keepAsLatestRequest(screen.template self<Screen>(), slot, request);
+    request->reqWithViewParamsUrl(
+        screen.view(), unpaidOrdersQuery(), CheckoutRequests::mobileURL("/profile/order/newUserOrderListView.jsp"),
+        [current, weakRequest = std::weak_ptr(request), lost, handOff](TLBaseDataRequest&) {
+            auto request = weakRequest.lock();
+            auto strongScreen = current();
+            if (request && strongScreen)
+                settleLostSubmit(*strongScreen, ((*strongScreen).*lost).settle(request->idHandleredResult), handOff);
+        },
+        [current, reload](TLBaseDataRequest&) {
+            if (auto strongScreen = current())
+                strongScreen->showLoadDataFailedOnSelfAndReload(Screen::reloadWhileAlive(strongScreen, reload));
+        });
 }
 
 }

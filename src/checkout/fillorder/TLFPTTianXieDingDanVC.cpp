@@ -6,6 +6,7 @@
 #include "src/checkout/consignee/TLFMTShouHuoDiZhiRequest.h"
 #include "src/checkout/fillorder/CheckoutRequests.h"
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
+#include "src/checkout/fillorder/FillOrderSubmissionInlines.h"
 #include "src/checkout/fillorder/TLFPPTXDDAddressCell.h"
 #include "src/checkout/fillorder/TLFPPTXDDFaPiaoXXCell.h"
 #include "src/checkout/fillorder/TLFPPTXDDGoodsCell.h"
@@ -78,7 +79,7 @@ TULO_REGISTER_CLASS(TLFPTTianXieDingDanVC, TULO_PROPERTY(businessType), TULO_PRO
 
 using namespace DeliveryRecords;
 using namespace FillOrderRowSupport;
-using FillOrderSubmission::goodsCountsOf;
+using FillOrderSubmission::settleLostSubmit;
 
 namespace {
 
@@ -192,7 +193,7 @@ void TLFPTTianXieDingDanVC::req_mobileCheckoutDetailV2_URL()
     hideNoNetView();
     auto request = std::make_shared<TLFMobileCheckoutDetailV2Request>();
     // After a lost submit a refusal of the goods as gone is no news yet: what the store made of them is told instead.
-    request->setIsNotShowToastView(hasLostSubmit);
+    request->setIsNotShowToastView(lostSubmit.isPending());
     auto current = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqDetail, request);
     request->reqWithViewParamsUrl(
         view(), paramsBusinessType(), request->getStrRequestURL(),
@@ -208,7 +209,7 @@ void TLFPTTianXieDingDanVC::req_mobileCheckoutDetailV2_URL()
             if (!screen)
                 return;
             // A purchase at once whose lost submit made the order is refused as gone.
-            if (screen->hasLostSubmit) {
+            if (screen->lostSubmit.isPending()) {
                 screen->askForLostOrder();
                 return;
             }
@@ -225,14 +226,13 @@ void TLFPTTianXieDingDanVC::requestSuccesss(const Json& reply)
         return;
     }
     // A fill order never shows an order of nothing: its goods went into the order a lost submit made, or are gone.
-    if (const auto* goods = list(reply, "shopGoodsList"); hasLostSubmit || (goods && goods->empty())) {
-        if (goodsCountsOf(reply).empty()) {
-            if (hasLostSubmit)
-                askForLostOrder();
-            else
-                settleLostSubmit(std::nullopt);
-            return;
-        }
+    if (lostSubmit.asksAfter(reply)) {
+        askForLostOrder();
+        return;
+    }
+    if (const auto* goods = list(reply, "shopGoodsList"); goods && goods->empty()) {
+        settleLostSubmit(*this, std::nullopt, &TLFPTTianXieDingDanVC::handleSubmitSuccess);
+        return;
     }
     hideNoNetView();
     _detail = reply;

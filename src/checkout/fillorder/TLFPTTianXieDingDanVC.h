@@ -202,9 +202,7 @@ public:
     Ref<SBRequest> reqIdentification;
     Ref<SBRequest> reqLostOrder;
 
-    // A submit whose answer never came may have made the order: until the store says, the goods it ordered.
-    bool hasLostSubmit { false };
-    std::map<std::string, long long> lostSubmitGoods;
+    FillOrderSubmission::LostSubmit lostSubmit;
 
 private:
     // Heights and drawn rows.
@@ -250,7 +248,6 @@ private:
     // Asks the store's unpaid orders for the one the lost submit made, once the fill order reads as if it had made
     // one (its goods gone, or refused as no longer there).
     void askForLostOrder();
-    void settleLostSubmit(const std::optional<std::string>& orderId);
     void continueAfterGiftConsent();
     void goBack();
     bool isSubmitting() const;

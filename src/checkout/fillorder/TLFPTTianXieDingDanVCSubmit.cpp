@@ -200,41 +200,14 @@ Json TLFPTTianXieDingDanVC::zuHeShouYinTaiMaiMa()
 
 void TLFPTTianXieDingDanVC::askForLostOrder()
 {
-    auto request = std::make_shared<SBRequest>();
-    auto current = keepAsLatestRequest(self<TLFPTTianXieDingDanVC>(), &TLFPTTianXieDingDanVC::reqLostOrder, request);
-    request->reqWithViewParamsUrl(
-        view(), unpaidOrdersQuery(), CheckoutRequests::mobileURL("/profile/order/newUserOrderListView.jsp"),
-        [current, weakRequest = std::weak_ptr(request)](TLBaseDataRequest&) {
-            auto request = weakRequest.lock();
-            auto screen = current();
-            if (request && screen)
-                screen->settleLostSubmit(orderOfGoods(request->idHandleredResult, screen->lostSubmitGoods));
-        },
-        [current](TLBaseDataRequest&) {
-            // Not known yet: the fill order is read again, and asks again.
-            if (auto screen = current())
-                screen->showLoadDataFailedOnSelfAndReload(
-                    reloadWhileAlive(screen, &TLFPTTianXieDingDanVC::req_mobileCheckoutDetailV2_URL));
-        });
-}
-
-void TLFPTTianXieDingDanVC::settleLostSubmit(const std::optional<std::string>& orderId)
-{
-    hasLostSubmit = false;
-    lostSubmitGoods.clear();
-    // The order the lost submit made: the person is told and taken to its cashier.
-    if (orderId) {
-        handleSubmitSuccess(Json { { "isSuccess", "Y" }, { "orderId", *orderId } });
-        return;
-    }
-    // No order, and nothing left to order here.
-    showToastWithMessage(std::string("结算商品已失效，请返回购物车"));
-    goBack();
+    FillOrderSubmission::askForLostOrder(*this, &TLFPTTianXieDingDanVC::reqLostOrder,
+        &TLFPTTianXieDingDanVC::lostSubmit, &TLFPTTianXieDingDanVC::handleSubmitSuccess,
+        &TLFPTTianXieDingDanVC::req_mobileCheckoutDetailV2_URL);
 }
 
 void TLFPTTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
 {
-    hasLostSubmit = false;
+    lostSubmit.clear();
     // A success without an order cannot be paid: it is a failure.
     if (!handOffToCashier(
             *this, reply, "购物流程:普通:填写订单", [this] { return zuHeShouYinTaiMaiMa(); },
@@ -244,11 +217,7 @@ void TLFPTTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
 
 void TLFPTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
 {
-    // Nothing came back: the store may have made the order all the same.
-    if (!reply.is_object() && !hasLostSubmit) {
-        hasLostSubmit = true;
-        lostSubmitGoods = goodsCountsOf(_detail);
-    }
+    lostSubmit.noteFailure(reply, _detail);
     if (showStoreGoodsRefusal(*this, reply, weakSelf<TLFPTTianXieDingDanVC>(), true))
         return;
     if (showFiguresChanged(*this, reply, [weakScreen = weakSelf<TLFPTTianXieDingDanVC>()] {

@@ -166,7 +166,11 @@ void TLFHaiWaiGouTXDingDanVC::req_mobileCheckoutDetailV2_URL()
             if (auto screen = current())
                 screen->requestSuccesss(request->idHandleredResult);
         },
-        [current](TLBaseDataRequest&) { current(); });
+        [current](TLBaseDataRequest&) {
+            // The order a lost submit made is no checkout any more.
+            if (auto screen = current(); screen && screen->lostSubmit.isPending())
+                screen->askForLostOrder();
+        });
 }
 
 void TLFHaiWaiGouTXDingDanVC::req_order_addressList_URL()
@@ -193,6 +197,11 @@ void TLFHaiWaiGouTXDingDanVC::requestSuccesss(const Json& reply)
 {
     if (!reply.is_object())
         return;
+    // A fill order never shows an order of nothing: its goods went into the order a lost submit made.
+    if (lostSubmit.asksAfter(reply)) {
+        askForLostOrder();
+        return;
+    }
     dictRusult_ = reply;
     if (mary_Products.is_array() && !mary_Products.empty())
         std::make_shared<TLSC_MaiMa>()->sendState(appCountSendState(mary_Products), 1);

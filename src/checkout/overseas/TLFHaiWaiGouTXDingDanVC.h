@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
+#include "src/checkout/fillorder/FillOrderSubmission.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"
 
@@ -13,6 +14,7 @@
 class PayPasswordPrompt;
 class TLBButton;
 class TLFHaiWaiGouSubmitOrder;
+class SBRequest;
 class TLFHWGAddressList;
 class TLFHWGMobileCheckoutDetailV2;
 class UIImageView;
@@ -104,6 +106,10 @@ private:
     void handleSubmitSuccess(const Json& reply);
     void handleSubmitFailure(const Json& reply);
     void resubmit();
+    void askForLostOrder();
+
+    Ref<SBRequest> reqLostOrder;
+    FillOrderSubmission::LostSubmit lostSubmit;
 
     Json dictRusult_ = Json::object();
     Json dictAdress_;

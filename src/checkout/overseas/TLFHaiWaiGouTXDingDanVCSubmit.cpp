@@ -80,6 +80,7 @@ Json TLFHaiWaiGouTXDingDanVC::zuHeShouYinTaiMaiMa() const { return Json { { "pro
 
 void TLFHaiWaiGouTXDingDanVC::handleSubmitSuccess(const Json& reply)
 {
+    lostSubmit.clear();
     auto tracking = [this] {
         bool hasProducts = maryTXDDProducts.is_array() && !maryTXDDProducts.empty();
         return hasProducts ? zuHeShouYinTaiMaiMa() : Json();
@@ -91,6 +92,7 @@ void TLFHaiWaiGouTXDingDanVC::handleSubmitSuccess(const Json& reply)
 
 void TLFHaiWaiGouTXDingDanVC::handleSubmitFailure(const Json& reply)
 {
+    lostSubmit.noteFailure(reply, dictRusult_);
     // The request shows no toast of its own: without a reply the screen says the network failed (the user can
     // submit again).
     if (!reply.is_object()) {
@@ -112,6 +114,12 @@ void TLFHaiWaiGouTXDingDanVC::handleSubmitFailure(const Json& reply)
     if (showGoBackRefusal(code, reason, self<TLFHaiWaiGouTXDingDanVC>(), "返回购物车"))
         return;
     showToastWithMessage(RequestFailure::ofAnswer(reply).message());
+}
+
+void TLFHaiWaiGouTXDingDanVC::askForLostOrder()
+{
+    FillOrderSubmission::askForLostOrder(*this, &TLFHaiWaiGouTXDingDanVC::reqLostOrder, &TLFHaiWaiGouTXDingDanVC::lostSubmit, &TLFHaiWaiGouTXDingDanVC::handleSubmitSuccess,
+        &TLFHaiWaiGouTXDingDanVC::req_mobileCheckoutDetailV2_URL);
 }
 
 void TLFHaiWaiGouTXDingDanVC::resubmit()

@@ -130,6 +130,11 @@ void TLYuShouTianXieDingDanVC::req_TianXieDingDan()
             auto screen = current();
             if (!screen)
                 return;
+            // The order a lost submit made is no checkout any more.
+            if (screen->lostSubmit.isPending()) {
+                screen->askForLostOrder();
+                return;
+            }
             // Every appearance reads the order again: one shown already stays, and the failure is told over it.
             if (screen->sbTableView) {
                 screen->showReportedFailureToast();
@@ -186,6 +191,11 @@ void TLYuShouTianXieDingDanVC::tianXieDingDanReplied(const Json& reply)
     dictYuShouData["orderModifying"] = "Y";
     if (!reply.is_object())
         return;
+    // A fill order never shows an order of nothing: its goods went into the order a lost submit made.
+    if (lostSubmit.asksAfter(reply)) {
+        askForLostOrder();
+        return;
+    }
     hiddenWarningView();
     mdicTianXieDingDan_ = reply;
     computeHeights();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
+#include "src/checkout/fillorder/FillOrderSubmission.h"
 #include "src/checkout/presale/TLYSTXDD_ShangPinQingDanCell.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 class PayPasswordPrompt;
+class SBRequest;
 class TLYSTXDD_AddressListRequest;
 class TLYSTXDD_CancelVirtualAccountPayRequest;
 class TLYSTXDD_SubmitOrderRequest;
@@ -146,6 +148,10 @@ private:
     bool passesSubmitChecks();
     void handleSubmitSuccess(const Json& reply);
     void handleSubmitFailure(const Json& reply);
+    void askForLostOrder();
+
+    Ref<SBRequest> reqLostOrder;
+    FillOrderSubmission::LostSubmit lostSubmit;
     void balanceFinished(bool isApply, bool isSuccess, const Json& reply);
     void snapToRunningBalanceRequest();
     // An apply or a cancel of the balance starts here unless one runs (the switch then follows the running one) and

@@ -166,6 +166,7 @@ Json TLYuShouTianXieDingDanVC::cashierTracking() const
 
 void TLYuShouTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
 {
+    lostSubmit.clear();
     // Only a password the server took with an order is remembered.
     if (ReplyId::idOf(reply, "orderId") && _isSubmittingWithPassword)
         isSeverSavePassWordSuccesed_ = true;
@@ -178,6 +179,7 @@ void TLYuShouTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
 
 void TLYuShouTianXieDingDanVC::handleSubmitFailure(const Json& reply)
 {
+    lostSubmit.noteFailure(reply, mdicTianXieDingDan_);
     if (!reply.is_object())
         return;
     auto weakScreen = weakSelf<TLYuShouTianXieDingDanVC>();
@@ -193,6 +195,12 @@ void TLYuShouTianXieDingDanVC::handleSubmitFailure(const Json& reply)
         return;
     }
     showGiftOutOfStockQuestion(reply, weakScreen);
+}
+
+void TLYuShouTianXieDingDanVC::askForLostOrder()
+{
+    FillOrderSubmission::askForLostOrder(*this, &TLYuShouTianXieDingDanVC::reqLostOrder, &TLYuShouTianXieDingDanVC::lostSubmit, &TLYuShouTianXieDingDanVC::handleSubmitSuccess,
+        &TLYuShouTianXieDingDanVC::req_TianXieDingDan);
 }
 
 void TLYuShouTianXieDingDanVC::alertViewDidDismissWithButtonIndex(UIAlertView& alert, long buttonIndex)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
+#include "src/checkout/fillorder/FillOrderSubmission.h"
 #include "src/checkout/fillorder/TLFillOrderBusinessType.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"
@@ -260,6 +261,10 @@ private:
     bool passesSubmitChecks();
     void handleSubmitSuccess(const Json& reply);
     void handleSubmitFailure(const Json& reply);
+    void askForLostOrder();
+
+    Ref<SBRequest> reqLostOrder;
+    FillOrderSubmission::LostSubmit lostSubmit;
     void resubmit();
     void sendBalance(bool apply);
 

@@ -89,6 +89,7 @@ Json TLFTQFillOrderViewController::zuHeShouYinTaiMaiMa() const
 
 void TLFTQFillOrderViewController::handleSubmitSuccess(const Json& reply)
 {
+    lostSubmit.clear();
     // A success without an order cannot be paid: it is a failed submission.
     if (!handOffToCashier(
             *this, reply, pageName(), [this] { return zuHeShouYinTaiMaiMa(); }, RefereeMemory::ForgetAll))
@@ -97,6 +98,7 @@ void TLFTQFillOrderViewController::handleSubmitSuccess(const Json& reply)
 
 void TLFTQFillOrderViewController::handleSubmitFailure(const Json& reply)
 {
+    lostSubmit.noteFailure(reply, dictRusult_);
     auto weakScreen = weakSelf<TLFTQFillOrderViewController>();
     if (showStoreGoodsRefusal(*this, reply, weakScreen, true))
         return;
@@ -116,6 +118,12 @@ void TLFTQFillOrderViewController::handleSubmitFailure(const Json& reply)
                 screen->getCodeImage();
         });
     }
+}
+
+void TLFTQFillOrderViewController::askForLostOrder()
+{
+    FillOrderSubmission::askForLostOrder(*this, &TLFTQFillOrderViewController::reqLostOrder, &TLFTQFillOrderViewController::lostSubmit, &TLFTQFillOrderViewController::handleSubmitSuccess,
+        &TLFTQFillOrderViewController::req_mobileCheckoutDetailV2_URL);
 }
 
 void TLFTQFillOrderViewController::resubmit()

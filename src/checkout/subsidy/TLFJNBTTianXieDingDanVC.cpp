@@ -108,6 +108,11 @@ void TLFJNBTTianXieDingDanVC::req_allowance_MobileCheckoutDetail_URL()
             auto screen = current();
             if (!screen)
                 return;
+            // The order a lost submit made is no checkout any more.
+            if (screen->lostSubmit.isPending()) {
+                screen->askForLostOrder();
+                return;
+            }
             // Every appearance reads the order again: one shown already stays, and the failure is told over it; an
             // order that never came says why and offers the read again rather than an empty page.
             screen->showReadFailureKeepingContent(!screen->dictRusult_.empty(),
@@ -119,6 +124,11 @@ void TLFJNBTTianXieDingDanVC::requestSuccesss(const Json& reply)
 {
     if (!reply.is_object())
         return;
+    // A fill order never shows an order of nothing: its goods went into the order a lost submit made.
+    if (lostSubmit.asksAfter(reply)) {
+        askForLostOrder();
+        return;
+    }
     hiddenWarningView();
     dictRusult_ = reply;
     dictAdress_ = reply.value("address", Json());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/checkout/fillorder/FillOrderRowSupport.h"
+#include "src/checkout/fillorder/FillOrderSubmission.h"
 #include "src/network/SBRequest.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLCusomAlertView.h"
@@ -109,7 +110,11 @@ private:
     bool passesSubmitChecks();
     void handleSubmitSuccess(const Json& reply);
     void handleSubmitFailure(const Json& reply);
+    void askForLostOrder();
     void balanceReplied(bool isApplied);
+
+    Ref<SBRequest> reqLostOrder;
+    FillOrderSubmission::LostSubmit lostSubmit;
 
     Json dictRusult_ = Json::object();
     Json dictAdress_;

@@ -118,6 +118,7 @@ void TLFJNBTTianXieDingDanVC::submitOrderWithPassword(bool withPassword)
 
 void TLFJNBTTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
 {
+    lostSubmit.clear();
     // A success without an order cannot be paid: it is a failure.
     if (!handOffToCashier(*this, reply, "购物流程:普通:填写订单", nullptr, RefereeMemory::ForgetAll))
         showToastWithMessage(RequestFailure::ofAnswer(reply).message());
@@ -125,6 +126,7 @@ void TLFJNBTTianXieDingDanVC::handleSubmitSuccess(const Json& reply)
 
 void TLFJNBTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
 {
+    lostSubmit.noteFailure(reply, dictRusult_);
     if (showStoreGoodsRefusal(*this, reply, weakSelf<TLFJNBTTianXieDingDanVC>(), false))
         return;
     // The store refused figures that no longer hold: the fill order shows what the order would charge now.
@@ -132,6 +134,13 @@ void TLFJNBTTianXieDingDanVC::handleSubmitFailure(const Json& reply)
         if (auto screen = weakScreen.lock())
             screen->req_allowance_MobileCheckoutDetail_URL();
     });
+}
+
+void TLFJNBTTianXieDingDanVC::askForLostOrder()
+{
+    FillOrderSubmission::askForLostOrder(*this, &TLFJNBTTianXieDingDanVC::reqLostOrder,
+        &TLFJNBTTianXieDingDanVC::lostSubmit, &TLFJNBTTianXieDingDanVC::handleSubmitSuccess,
+        &TLFJNBTTianXieDingDanVC::req_allowance_MobileCheckoutDetail_URL);
 }
 
 void TLFJNBTTianXieDingDanVC::alertViewDidDismissWithButtonIndex(UIAlertView& alert, long buttonIndex)

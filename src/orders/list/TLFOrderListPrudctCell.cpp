@@ -15,6 +15,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UITapGestureRecognizer.h"
 
+#include <algorithm>
 #include <cmath>
 
 TULO_REGISTER_CLASS(TLFOrderListPrudctCell)
@@ -52,6 +53,17 @@ double goodsSpaceRunWidth(const std::string& spaces)
 }
 
 double goodsContractPanelHeight() { return std::ceil(2 * goodsH13() + goodsPanelHeight + 10); }
+
+// A warranty's line under its goods: the price over the count at the right, as the goods line has them.
+double warrantyLineHeight() { return std::ceil(goodsH13() + goodsH12() + 10); }
+
+std::size_t warrantyCount(const Json& warranties)
+{
+    if (!warranties.is_array())
+        return 0;
+    return static_cast<std::size_t>(
+        std::count_if(warranties.begin(), warranties.end(), [](const Json& entry) { return entry.is_object(); }));
+}
 
 // The goods lines of the block: the group's for a shipped order that has groups, else the order's.
 const std::vector<Ref<TLMOrderListPruduct>>* goodsOfBlock(const TLMOrderListMain& order, const TLMOrderListTableKey& key)
@@ -165,6 +177,9 @@ void TLFOrderListPrudctCell::resetViews()
     labPlan->setHidden(true);
     labPlanPhone->setHidden(true);
     btnActive->setHidden(true);
+    for (auto& line : warrantyLines)
+        line->removeFromSuperview();
+    warrantyLines.clear();
     viewBack->setFrame(CGRectMake(0, 0, OrderDetailLayout::screenWidth(), goodsPanelHeight));
 }
 
@@ -257,6 +272,49 @@ void TLFOrderListPrudctCell::updateMainViews()
         labPlanPhone->setText(
             contract->cityName.empty() ? contract->phoneNo : contract->phoneNo + "(" + contract->cityName + ")");
     }
+    addWarrantyLines(product.extendedWarranty, viewBack->frame().size.height);
+}
+
+void TLFOrderListPrudctCell::addWarrantyLines(const Json& warranties, double top)
+{
+    using namespace OrderDetailLayout;
+    if (warrantyCount(warranties) == 0)
+        return;
+    double width = screenWidth();
+    double lineHeight = warrantyLineHeight();
+    auto dark = rgb(51, 51, 51);
+    auto grey = rgb(153, 153, 153);
+    auto red = rgb(239, 48, 48);
+    double y = top;
+    for (const auto& warranty : warranties) {
+        if (!warranty.is_object())
+            continue;
+        auto line = TLBView::getWithFrame(CGRectMake(0, y, width, lineHeight));
+        auto tagSize = TLBExtension::tlSizeWithFont("特惠", systemFont(10), CGSizeMake(100, 100), 0);
+        auto tag = label(CGRectMake(95, 6, std::ceil(tagSize.width + 4), 12), "特惠", red, 10);
+        tag->setTextAlignment(NSTextAlignment::Center);
+        tag->layer()->borderColor = red;
+        tag->layer()->borderWidth = TLBTool::scaleAdaptWidth(2);
+        tag->layer()->cornerRadius = 2;
+        tag->layer()->masksToBounds = true;
+        double nameX = CGRectGetMaxX(tag->frame()) + 4;
+        auto name = label(CGRectMake(nameX, 5, width - 91 - nameX - 4, goodsH12()),
+            JsonField::plainDescription(warranty, "name"), dark, 12);
+        auto amount = JsonField::plainDescription(warranty, "price");
+        auto price = label(CGRectMake(width - 91, 4, 81, goodsH13()), amount.empty() ? " " : "￥" + amount, dark, 13);
+        price->setTextAlignment(NSTextAlignment::Right);
+        auto count = JsonField::plainDescription(warranty, "quantity");
+        auto quantity = label(CGRectMake(width - 91, 4 + goodsH13() + 2, 81, goodsH12()),
+            count.empty() ? " " : "×" + count, grey, 12);
+        quantity->setTextAlignment(NSTextAlignment::Right);
+        for (Ref<UIView> view : std::initializer_list<Ref<UIView>> { tag, name, price, quantity })
+            line->addSubview(view);
+        viewBack->addSubview(line);
+        warrantyLines.push_back(line);
+        y += lineHeight;
+    }
+    auto frame = viewBack->frame();
+    viewBack->setFrame(CGRectMake(frame.origin.x, frame.origin.y, frame.size.width, y));
 }
 
 double TLFOrderListPrudctCell::heightOfCellWithModel(
@@ -269,6 +327,8 @@ double TLFOrderListPrudctCell::heightOfCellWithModel(
             auto& product = (*products)[static_cast<std::size_t>(key->intPrudctIndex)];
             if (product && product->isShowCardNoContractInfo == "Y")
                 height = goodsContractPanelHeight();
+            if (product)
+                height += warrantyLineHeight() * static_cast<double>(warrantyCount(product->extendedWarranty));
         }
     }
     return height + 3;

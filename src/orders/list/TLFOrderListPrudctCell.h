@@ -3,8 +3,9 @@
 #include "src/orders/list/TLFOrderListHeaderCell.h"
 
 // One goods row of an order block: picture, name (with a badge for a free gift), unit price, quantity, the
-// overseas tag, and the contract plan lines with an activate link in a shipping-group block. The row shown is
-// the goods line at the cell's row − 1.
+// overseas tag, and the contract plan lines with an activate link in a shipping-group block; under them a line for
+// each extended warranty bought with the goods (its tag, name, price and count), so that the block's lines add up to
+// what the order costs. The row shown is the goods line at the cell's row − 1.
 class TLFOrderListPrudctCell : public SBTableViewCell {
     TULO_OBJECT(TLFOrderListPrudctCell, SBTableViewCell)
 public:
@@ -35,8 +36,11 @@ public:
     Ref<TLMOrderShiped> modelShip;
     Ref<TLBView> viewBack;
     Ref<TLBLabel> labGift;
+    // One view per warranty line shown, each holding its tag, name, price and count.
+    std::vector<Ref<TLBView>> warrantyLines;
 
 private:
+    void addWarrantyLines(const Json& warranties, double top);
     void initMainViews();
     void resetViews();
     void updateMainViews();

@@ -13,7 +13,7 @@ TULO_REGISTER_CLASS(TLMOrderCardNoContractInfo, TULO_PROPERTY(cityCode), TULO_PR
 TULO_REGISTER_CLASS(TLMOrderListPruduct, TULO_PROPERTY(proddetailurl), TULO_PROPERTY(itemType),
     TULO_PROPERTY(prodName), TULO_PROPERTY(productid), TULO_PROPERTY(skuid), TULO_PROPERTY(imageurl),
     TULO_PROPERTY(quantity), TULO_PROPERTY(salePrice), TULO_PROPERTY(cardNoContractInfo),
-    TULO_PROPERTY(isShowCardNoContractInfo))
+    TULO_PROPERTY(isShowCardNoContractInfo), TULO_PROPERTY(extendedWarranty))
 
 TULO_REGISTER_CLASS(TLMOrderListBtn, TULO_PROPERTY(buttonName), TULO_PROPERTY(buttonCode), TULO_PROPERTY(buttonUrl),
     TULO_PROPERTY(buttonType))

@@ -44,6 +44,9 @@ public:
     std::string salePrice;
     Ref<TLMOrderCardNoContractInfo> cardNoContractInfo;
     std::string isShowCardNoContractInfo;
+    // The extended warranties bought with the goods ("name", "price", "quantity" each), which the order's total
+    // counts.
+    Json extendedWarranty;
 };
 
 // One action the server offers for an order or a shipping group; the code says what the list does.
