@@ -52,22 +52,24 @@ std::string fittingReplacement(std::string_view text, NSRange range, std::string
     return Text::fromUtf16(std::u16string_view(units).substr(0, room));
 }
 
-std::string withoutGroupSeparators(std::string_view replacement)
+std::string withoutMarks(std::string_view text, std::span<const std::string_view> marks)
 {
     std::string kept;
-    kept.reserve(replacement.size());
-    while (!replacement.empty()) {
-        auto separator = std::find_if(groupSeparators.begin(), groupSeparators.end(),
-            [&](std::string_view candidate) { return replacement.starts_with(candidate); });
-        if (separator != groupSeparators.end()) {
-            replacement.remove_prefix(separator->size());
+    kept.reserve(text.size());
+    while (!text.empty()) {
+        auto mark = std::find_if(
+            marks.begin(), marks.end(), [&](std::string_view candidate) { return text.starts_with(candidate); });
+        if (mark != marks.end()) {
+            text.remove_prefix(mark->size());
             continue;
         }
-        kept += replacement.front();
-        replacement.remove_prefix(1);
+        kept += text.front();
+        text.remove_prefix(1);
     }
     return kept;
 }
+
+std::string withoutGroupSeparators(std::string_view replacement) { return withoutMarks(replacement, groupSeparators); }
 
 bool fitsWithin(TextInput& input, NSRange range, const std::string& replacement, size_t limit)
 {

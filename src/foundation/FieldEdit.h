@@ -3,6 +3,7 @@
 #include "platform/core/Text.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ std::string fittingReplacement(std::string_view text, NSRange range, std::string
 // A code, a card number or a password as a person writes it: the blanks and dashes between its groups dropped
 // ("1234 5678-9012" gives "123456789012").
 std::string withoutGroupSeparators(std::string_view replacement);
+// The text with every occurrence of the marks taken out, read from the front (a mark of several bytes whole).
+std::string withoutMarks(std::string_view text, std::span<const std::string_view> marks);
 
 // Makes the edit as the keys would, as an edit the input's delegate is asked about and hears of: for a delegate
 // that takes an edit in another form than it came (a number without its separators).

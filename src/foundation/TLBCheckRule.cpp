@@ -1,5 +1,6 @@
 #include "src/foundation/TLBCheckRule.h"
 
+#include "src/foundation/FieldEdit.h"
 #include "src/foundation/TLBExtensionString.h"
 #include "src/foundation/URLPath.h"
 
@@ -33,18 +34,7 @@ std::string mobileNumberText(std::string_view text)
     // full-width one too), dashes, the brackets round an area code and dots.
     static constexpr std::array<std::string_view, 15> separators { " ", "\t", "-", "\u00A0", "\u3000", "\u2010",
         "\u2011", "\u2013", "\u2014", "\uFF0D", "(", ")", "\uFF08", "\uFF09", "." };
-    std::string kept;
-    kept.reserve(text.size());
-    while (!text.empty()) {
-        auto separator = std::find_if(separators.begin(), separators.end(),
-            [&](std::string_view candidate) { return text.starts_with(candidate); });
-        if (separator != separators.end()) {
-            text.remove_prefix(separator->size());
-            continue;
-        }
-        kept += text.front();
-        text.remove_prefix(1);
-    }
+    auto kept = FieldEdit::withoutMarks(text, separators);
     for (std::string_view code : { "+86", "0086" }) {
         if (kept.size() > code.size() && kept.starts_with(code))
             return kept.substr(code.size());

@@ -1635,16 +1635,28 @@ bool hasApplied(DemoState& state, const std::string& user, const std::string& or
     return isWithAfterSales(state, user, orderId, skuId);
 }
 
+namespace {
+
+// Whether the store's own history refunded the goods of the order (an account that starts empty has had nothing
+// refunded).
+bool isRefundedInHistory(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId)
+{
+    if (!DemoOrderList::holdsStoreHistory(state, user))
+        return false;
+    const auto& goods = DemoCatalogue::cartGoods();
+    for (const auto& refund : seedRefunds)
+        if (refund.orderId == DemoOrderList::seedOf(orderId)
+            && goods.at(refund.goods % goods.size()).value("skuID", "") == skuId)
+            return true;
+    return false;
+}
+
+}
+
 bool isWithAfterSales(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId)
 {
-    // An account that starts empty has had nothing refunded.
-    if (DemoOrderList::holdsStoreHistory(state, user)) {
-        const auto& goods = DemoCatalogue::cartGoods();
-        for (const auto& refund : seedRefunds)
-            if (refund.orderId == DemoOrderList::seedOf(orderId)
-                && goods.at(refund.goods % goods.size()).value("skuID", "") == skuId)
-                return true;
-    }
+    if (isRefundedInHistory(state, user, orderId, skuId))
+        return true;
     auto& mine = applicationsOf(state, user);
     for (const auto* list : { &mine["applications"], &mine["seedApplications"] }) {
         for (const auto& application : *list) {
@@ -1660,13 +1672,8 @@ bool isWithAfterSales(DemoState& state, const std::string& user, const std::stri
 
 bool isReturned(DemoState& state, const std::string& user, const std::string& orderId, const std::string& skuId)
 {
-    if (DemoOrderList::holdsStoreHistory(state, user)) {
-        const auto& goods = DemoCatalogue::cartGoods();
-        for (const auto& refund : seedRefunds)
-            if (refund.orderId == DemoOrderList::seedOf(orderId)
-                && goods.at(refund.goods % goods.size()).value("skuID", "") == skuId)
-                return true;
-    }
+    if (isRefundedInHistory(state, user, orderId, skuId))
+        return true;
     auto& mine = applicationsOf(state, user);
     for (const auto* list : { &mine["applications"], &mine["seedApplications"] })
         for (const auto& application : JsonShape::arrayOrEmpty(*list))
