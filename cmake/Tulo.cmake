@@ -22,13 +22,19 @@ find_package(benchmark REQUIRED)
 
 option(TULO_UNITY "Compile the sources of each library and test program in batches" ON)
 # 400 kB batches compile in about a tenth less CPU time than 200 kB ones (fewer loads of the precompiled header,
-# fewer copies of the same inline code); the largest unit then peaks at about 1.5 GB of memory in g++, 0.8 GB in
-# clang. 800 kB batches meet file-local names that clash (the first in checkout): not tried further. Not a
-# cached setting: every build folder, old or new, batches as the commit says, so clones share their ccache entries.
-set(TULO_UNITY_BATCH_BYTES 400000)
+# fewer copies of the same inline code), and 1 MB batches in another tenth less than 400 kB ones. Clang's test build
+# (make test, CI) takes 1 MB: its largest unit then peaks at about 1.5 GB of memory. g++ (the sanitizer build, run with
+# a job a core) keeps 400 kB, where its largest unit already peaks at about 1.5 GB. Not a cached setting: every build
+# folder, old or new, batches as the commit says, so clones share their ccache entries.
 # A batch's border follows one source in this many (chosen by the digest of its path): some forty sources of 10 kB, a
 # batch of some 400 kB; TULO_UNITY_BATCH_BYTES then bounds a batch at half as much again.
-set(TULO_UNITY_BORDER_EVERY 40)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(TULO_UNITY_BATCH_BYTES 1000000)
+    set(TULO_UNITY_BORDER_EVERY 100)
+else()
+    set(TULO_UNITY_BATCH_BYTES 400000)
+    set(TULO_UNITY_BORDER_EVERY 40)
+endif()
 
 # The tests' time limits are stretched this many times where the code runs slower (a sanitizer build).
 set(TULO_TEST_TIME_SCALE 1 CACHE STRING "How many times the tests' time limits are stretched")

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* cinemaPictures = "https://movie-api.tulo.example/pictures/cinema/";
 
-struct DemoCity {
+struct DemoCinemaCity {
     const char* id;
     const char* name;
     const char* letters;
@@ -24,7 +24,7 @@ struct DemoCity {
 };
 
 // Initials as the service writes them; one city has its letters in lower case.
-constexpr DemoCity demoCities[] = { { "2", "北京市", "BJ", true }, { "3", "上海市", "SH", true },
+constexpr DemoCinemaCity demoCities[] = { { "2", "北京市", "BJ", true }, { "3", "上海市", "SH", true },
     { "4", "广州市", "GZ", true }, { "5", "深圳市", "SZ", true }, { "6", "成都市", "CD", true },
     { "7", "杭州市", "HZ", true }, { "8", "武汉市", "WH", true }, { "9", "天津市", "TJ", false },
     { "10", "重庆市", "CQ", false }, { "11", "南京市", "NJ", false }, { "12", "苏州市", "SZ", false },

@@ -8,6 +8,7 @@
 #include "src/chat/screens/EMChatTextBubbleView.h"
 #include "src/chat/screens/EMChatVideoBubbleView.h"
 #include "src/chat/screens/MessageModel.h"
+#include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBImageView.h"
 
 #include "platform/core/Registration.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-double screenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
+using ControlStyle::screenWidth;
 
 }
 

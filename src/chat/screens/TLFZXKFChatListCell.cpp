@@ -1,5 +1,7 @@
 #include "src/chat/screens/TLFZXKFChatListCell.h"
 
+#include "src/ui/controls/ControlStyle.h"
+
 #include "platform/core/Registration.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIColor.h"
@@ -15,7 +17,7 @@ namespace {
 
 Ref<UIColor> listGrey(double value) { return UIColor::colorWithRed(value / 255, value / 255, value / 255, 1); }
 
-double screenWidth() { return UIScreen::mainScreen()->bounds().size.width; }
+using ControlStyle::screenWidth;
 
 }
 

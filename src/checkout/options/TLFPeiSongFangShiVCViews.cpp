@@ -39,9 +39,10 @@ constexpr const char* optionsExpress = "Tulo Express";
 
 double deliveryWidth() { return DeviceProfile::shared().screenWidth; }
 
+using FillOrderRowSupport::hairlineIn;
 using FillOrderRowSupport::panelIn;
 
-CGSize textSize(const std::string& text, double fontSize, CGSize bound)
+CGSize boundedTextSize(const std::string& text, double fontSize, CGSize bound)
 {
     return TLBUITools::getTextFrameWithText(
         text, UIFont::systemFontOfSize(fontSize), bound, NSLineBreakMode::ByWordWrapping);
@@ -50,13 +51,7 @@ CGSize textSize(const std::string& text, double fontSize, CGSize bound)
 Ref<UIColor> darkText() { return grey(51); }
 Ref<UIColor> midText() { return grey(102); }
 Ref<UIColor> lightText() { return grey(153); }
-Ref<UIColor> lineColour() { return grey(230); }
 Ref<UIColor> linkBlue() { return rgb(25, 127, 231); }
-
-void hairlineIn(UIView& host, double x, double y, double width)
-{
-    panelIn(host, CGRectMake(x, y, width, TLBUITools::scaleAdaptWidth(1)), lineColour());
-}
 
 // The title of a shipping method's button: an own group's pick-up by its name alone, every other method with its
 // freight, or "免运费" when the freight is not above zero.
@@ -163,13 +158,13 @@ void TLFPeiSongFangShiVC::pSSJSecondTypeView(UIView& panel)
             headline = "限时达商品配送时间";
     }
     auto width = deliveryWidth();
-    auto headlineWidth = textSize(headline, 13, CGSizeMake(width, 20)).width;
+    auto headlineWidth = boundedTextSize(headline, 13, CGSizeMake(width, 20)).width;
     labelIn(panel, CGRectMake(10, 44, headlineWidth, 15), headline, UIFont::systemFontOfSize(13), darkText());
     auto counts = "（ " + TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(dictResult_, "g3ppGoodClassCount"))
         + " 种商品共 " + TLBMoneyCompute::countOrUnknown(JsonField::countIfSent(dictResult_, "g3ppGoodsCount"))
         + " 件 ）";
     auto countsX = 10 + headlineWidth;
-    auto countsWidth = textSize(counts, 13, CGSizeMake(width, 20)).width;
+    auto countsWidth = boundedTextSize(counts, 13, CGSizeMake(width, 20)).width;
     labelIn(panel, CGRectMake(countsX, 44, countsWidth, 15), counts, UIFont::systemFontOfSize(13), linkBlue());
     auto listButton = UIButton::buttonWithType(UIButtonType::Custom);
     listButton->setFrame(CGRectMake(countsX, 39, countsWidth, 25));
@@ -244,7 +239,7 @@ void TLFPeiSongFangShiVC::jiaDianAnZhuang(UITableViewCell& cell, double height)
     labelIn(*band, CGRectMake(10, noteTop, width - 20, 10), "安装方式及价格以客服确认为准",
         UIFont::systemFontOfSize(10), lightText());
     auto rack = JsonField::plainDescription(dictResult_, "rackLable");
-    auto size = textSize(rack, 13, CGSizeMake(100000, 20));
+    auto size = boundedTextSize(rack, 13, CGSizeMake(100000, 20));
     labelIn(*band, CGRectMake(10, noteTop - 10 - size.height, size.width, size.height), rack,
         UIFont::systemFontOfSize(13), darkText());
     if (!isHaveJiaDianAnzhuang())

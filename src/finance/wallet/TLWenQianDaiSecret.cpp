@@ -16,7 +16,7 @@ constexpr const char* counterPrefix = "keycurrentsecretnum";
 constexpr const char* switchPrefix = "keycurrentsecretstatue";
 constexpr int startTries = 5;
 
-std::string profileID() { return TLFUserInfo::shared()->profileID; }
+std::string walletProfileID() { return TLFUserInfo::shared()->profileID; }
 
 Json records()
 {
@@ -28,7 +28,7 @@ Json records()
 std::optional<std::string> readRecord(const char* prefix)
 {
     auto all = records();
-    auto record = all.value(prefix + profileID(), Json());
+    auto record = all.value(prefix + walletProfileID(), Json());
     if (!record.is_string() || record.get<std::string>().empty())
         return std::nullopt;
     return TLBCommonCrypto::desDecrypt(record.get<std::string>(), TLBCommonCrypto::keyOfLogin());
@@ -36,14 +36,14 @@ std::optional<std::string> readRecord(const char* prefix)
 
 bool hasRecord(const char* prefix)
 {
-    auto record = records().value(prefix + profileID(), Json());
+    auto record = records().value(prefix + walletProfileID(), Json());
     return record.is_string() && !record.get<std::string>().empty();
 }
 
 void writeRecord(const char* prefix, const std::optional<std::string>& plain)
 {
     auto all = records();
-    auto key = prefix + profileID();
+    auto key = prefix + walletProfileID();
     if (plain)
         all[key] = TLBCommonCrypto::desEncrypt(*plain, TLBCommonCrypto::keyOfLogin()).value_or("");
     else if (all.contains(key))
@@ -53,7 +53,7 @@ void writeRecord(const char* prefix, const std::optional<std::string>& plain)
     TLBTool::setNSUserDefaultsValue(all, storeKey);
 }
 
-bool hasUser() { return !profileID().empty(); }
+bool hasUser() { return !walletProfileID().empty(); }
 
 }
 
@@ -65,7 +65,7 @@ std::optional<std::string> TLWenQianDaiSecret::getPassWord()
     auto object = plain ? JsonDescription::parse(*plain) : std::nullopt;
     if (!object || !object->is_object())
         return std::nullopt;
-    auto member = object->value(profileID(), Json());
+    auto member = object->value(walletProfileID(), Json());
     if (!member.is_string() || member.get<std::string>().empty())
         return std::nullopt;
     return member.get<std::string>();
@@ -79,7 +79,7 @@ bool TLWenQianDaiSecret::changePassword(const std::optional<std::string>& sequen
         return true;
     Json object = Json::object();
     if (sequence)
-        object[profileID()] = *sequence;
+        object[walletProfileID()] = *sequence;
     writeRecord(gesturePrefix, JsonDescription::jsonText(object));
     return true;
 }
