@@ -28,6 +28,7 @@
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextView.h"
 #include "platform/ui/UIToolbar.h"
+#include "platform/ui/UIViewControllerTransitioning.h"
 #include "platform/ui/UIWindow.h"
 #include "platform/web/UIWebView.h"
 
@@ -1150,6 +1151,7 @@ std::vector<LintFinding> ScreenLint::findingsOf(const Ref<UIView>& root, CGSize 
 {
     Walk walk;
     walk.screen = CGRectMake(0, 0, screen.width, screen.height);
+    walk.isInTransition = ViewControllerTransitions::isAnyInFlight();
     walk.draw = [root](const std::vector<const UIView*>& leftOut) {
         return LayerRenderer::renderView(*root, 1, LayerRenderer::Texts::Left, leftOut);
     };
@@ -1182,6 +1184,7 @@ std::vector<LintFinding> ScreenLint::findingsOfScreen()
     auto screen = UIScreen::mainScreen()->bounds().size;
     Walk walk;
     walk.screen = CGRectMake(0, 0, screen.width, screen.height);
+    walk.isInTransition = ViewControllerTransitions::isAnyInFlight();
     walk.draw = [](const std::vector<const UIView*>& leftOut) {
         return LayerRenderer::renderWindows(1, LayerRenderer::Texts::Left, leftOut);
     };

@@ -155,7 +155,8 @@ namespace {
 
 // A text under a frosted bar (a translucent tab bar) is blurred and veiled: not read, so not judged for contrast. It is
 // a finding where no finger brings it above the bar: it lies on a screen that does not scroll, or at the end of a list
-// that can move up no further.
+// that can move up no further. A screen still sliding in is judged once it lands: one that hides the tab bar as it
+// appears (the top-up page over its pay bar) lies under it only while it moves, when no finger reaches it.
 void lintFrostedBars(Walk& walk)
 {
     std::set<size_t> underBars;
@@ -173,7 +174,7 @@ void lintFrostedBars(Walk& walk)
                 continue;
             underBars.insert(index);
             auto scroller = scrollerOf(*text.label);
-            if (canAnyScrollUp(*text.label))
+            if (walk.isInTransition || canAnyScrollUp(*text.label))
                 continue;
             walk.findings.push_back({ "under-frosted-bar", text.path,
                 "its words at " + describe(box) + " lie under the frosted bar " + frost.path

@@ -21,6 +21,7 @@
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextView.h"
 #include "platform/ui/UIViewController.h"
+#include "platform/ui/UIViewControllerTransitioning.h"
 #include "platform/ui/UIWindow.h"
 #include "platform/web/UIWebView.h"
 
@@ -456,7 +457,10 @@ void ScreenLintLayoutRules::addWayOutFindings(std::vector<LintFinding>& findings
     // A system alert in front holds every touch and is left by its own buttons: the screen's way out waits under it.
     bool isUnderAlert = !AlertPresenter::shared().visibleAlerts().empty();
     auto view = screen->view();
-    // A screen still sliding in is judged once it lands.
+    // A screen still sliding in is judged once it lands: pushed, popped, presented or dismissed, it builds what it
+    // builds on appearing (a bar with its back arrow) when the move has ended.
+    if (ViewControllerTransitions::isAnyInFlight())
+        return;
     for (auto above = view; above; above = above->superview()) {
         if (!above->layer()->animationKeys().empty())
             return;

@@ -234,10 +234,13 @@ void lintCoveredTexts(Walk& walk)
 
 // A small view of another part of the screen (a tab's count badge standing out of its bar) laid over part of a button
 // that shows a title: the button reads as covered, or the badge as its own. A tag a screen sets on its own button, in
-// the button's parent, is the button's design.
+// the button's parent, is the button's design. A screen still sliding in is judged once it lands: the tab bar a
+// pushed screen hides as it appears stands over its foot only while it moves.
 void lintCoveredButtons(Walk& walk)
 {
     constexpr double smallest = 44;
+    if (walk.isInTransition)
+        return;
     auto judge = [&](const Picture& button, const Picture& over) {
         auto overlap = CGRectIntersection(over.shown, button.shown);
         if (over.order <= button.order || over.isPlacedElsewhere || button.isPlacedElsewhere

@@ -78,6 +78,9 @@ struct Walk {
     bool holdsInput { false };
     // Some view is drawn away from its frame for now (an animation in flight, a transform).
     bool isMoving { false };
+    // A screen is being pushed, popped, presented or dismissed: what it shows where it lands is drawn, but what is done
+    // once it has appeared (a bar it hides, a bar it builds) is still to come, and no finger reaches it meanwhile.
+    bool isInTransition { false };
 
     const Bitmap& groundPicture()
     {

@@ -33,7 +33,8 @@ Json deliveryOption(const char* code, const char* label, bool selected)
 constexpr const char* deliverySlots[][2]
     = { { "0918", "09:00-18:00" }, { "1822", "18:00-22:00" }, { "0914", "09:00-14:00" } };
 
-// The three days after today, of three slots each; the evening of the first is full.
+// The three days after today, of three slots each; the evening of the first is full. A day is shown by its month and
+// day alone: the calendar's day label is 60 points wide in 12 points, short of a weekday beside the date.
 Json deliveryDays()
 {
     Json days = Json::array();
@@ -44,7 +45,7 @@ Json deliveryDays()
                 { "available", day == 0 && &slot == &deliverySlots[1] ? "N" : "Y" } });
         }
         days.push_back(
-            { { "date", DemoClock::day(1 + day) }, { "dateStr", DemoClock::shownDay(1 + day) }, { "slots", list } });
+            { { "date", DemoClock::day(1 + day) }, { "dateStr", DemoClock::shownDay(1 + day, false) }, { "slots", list } });
     }
     return days;
 }

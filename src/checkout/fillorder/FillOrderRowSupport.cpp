@@ -52,6 +52,19 @@ Ref<UIImageView> tickIn(UIView& host, double y, const char* image)
     return DeliveryRecords::imageIn(host, CGRectMake(screenWidth() - 32, y, 22, 22), image);
 }
 
+Ref<UIImageView> codeBoxIn(UIView& host, const CGRect& frame)
+{
+    // Points at each end of the box that hold its rounded corners.
+    constexpr double codeBoxEnd = 6;
+    auto box = std::make_shared<UIImageView>();
+    box->initWithFrame(frame);
+    if (auto image = UIImage::imageNamed("box_duan"))
+        box->setImage(image->resizableImageWithCapInsets(UIEdgeInsetsMake(0, codeBoxEnd, 0, codeBoxEnd)));
+    box->userInteractionEnabled = true;
+    host.addSubview(box);
+    return box;
+}
+
 Ref<UIButton> toggleIn(
     UIView& host, double height, const WeakRef<NSObject>& target, UIControlAction action, const std::string& name)
 {

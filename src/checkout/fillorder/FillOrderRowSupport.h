@@ -55,6 +55,10 @@ Ref<UITableViewCell> drawnRowCell(const std::string& identifier);
 // A choice's tick, 22 points square with its left edge 32 points from the right, at the top `y`: "icon_duigou0102"
 // chosen, "icon_duigou0101" not, "icon_duigou0103" not to be chosen.
 Ref<UIImageView> tickIn(UIView& host, double y, const char* image);
+// The wallet's SMS dialogue's code box "box_duan" at the frame, taking touches. The bundle's box is wider than the
+// dialogue gives it, so it is drawn narrower with its rounded ends kept at their size and only its straight middle
+// drawn in.
+Ref<UIImageView> codeBoxIn(UIView& host, const CGRect& frame);
 // The transparent button over the row's right end, 50 points wide and the row's height, calling the action; named
 // for a reader of the screen when a name is given.
 Ref<UIButton> toggleIn(UIView& host, double height, const WeakRef<NSObject>& target, UIControlAction action,

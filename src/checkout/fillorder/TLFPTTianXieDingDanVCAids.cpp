@@ -259,8 +259,7 @@ void TLFPTTianXieDingDanVC::showYanZhengMaAlertView()
         "发送到的手机号码: " + (mobile.empty() ? std::string() : TLBExtension::tlEncryptPhoneNum(mobile)),
         UIFont::systemFontOfSize(13), grey(102));
 
-    auto box = imageIn(*content, CGRectMake(15, 70, 130, 33), "box_duan");
-    box->userInteractionEnabled = true;
+    codeBoxIn(*content, CGRectMake(15, 70, 130, 33));
     auto field = std::make_shared<UITextField>();
     field->initWithFrame(CGRectMake(20, 70, 125, 33));
     field->setPlaceholder("点击获取验证码");

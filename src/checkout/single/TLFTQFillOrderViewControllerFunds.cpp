@@ -139,8 +139,7 @@ void TLFTQFillOrderViewController::showYanZhengMaAlertView()
         labelIn(*content, CGRectMake(146, 55, 104, 14), TLBExtension::tlEncryptPhoneNum(mobile),
             UIFont::systemFontOfSize(14), grey(51));
 
-    auto box = imageIn(*content, CGRectMake(20, 81, 118, 32), "box_duan");
-    box->userInteractionEnabled = true;
+    auto box = codeBoxIn(*content, CGRectMake(20, 81, 118, 32));
     yanZhengMaField = std::make_shared<UITextField>();
     yanZhengMaField->initWithFrame(CGRectMake(5, 0, 113, 32));
     yanZhengMaField->setPlaceholder("点击获取验证码");

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -389,5 +390,41 @@ TEST(ScreenLintFaultRules, AWayOutThatCannotBeSeenIsFound)
         EXPECT_EQ(faint, row.faint);
         EXPECT_EQ(findings.size(), faint);
     }
+    UIApplication::sharedApplication()->resetForTesting();
+}
+
+// A screen pushed with animation shows where it lands at once, while what it does once it has appeared (hiding the tab
+// bar over its foot, building its bar's back arrow) waits for the move's end: its foot under the bar and its missing
+// way out are judged once it has landed, and found there when they stay.
+TEST(ScreenLintFaultRules, AScreenStillSlidingInIsJudgedOnceItLands)
+{
+    auto window = faultRulesWindow();
+    auto first = std::make_shared<UIViewController>();
+    auto stack = std::make_shared<UINavigationController>();
+    stack->initWithRootViewController(first);
+    window->setRootViewController(stack);
+    auto screen = std::make_shared<UIViewController>();
+    stack->pushViewController(screen, true);
+    faultRulesButton(*screen->view(), CGRectMake(220, 508, 100, 60), "去支付");
+    auto bar = std::make_shared<UIToolbar>();
+    bar->initWithFrame(CGRectMake(0, 519, 320, 49));
+    window->addSubview(bar);
+    auto badge = std::make_shared<UIView>();
+    badge->initWithFrame(CGRectMake(260, -5, 18, 18));
+    badge->setBackgroundColor(UIColor::colorWithRed(0.94, 0.19, 0.19, 1));
+    bar->addSubview(badge);
+    window->layoutIfNeeded();
+    auto judged = [] {
+        std::vector<std::string> rules;
+        for (auto& finding : ScreenLint::findingsOfScreen()) {
+            if (finding.rule == "under-frosted-bar" || finding.rule == "covered-button" || finding.rule == "no-way-out")
+                rules.push_back(finding.rule);
+        }
+        std::sort(rules.begin(), rules.end());
+        return rules;
+    };
+    EXPECT_EQ(judged(), std::vector<std::string> {});
+    Clock::advance(UIViewController::transitionDuration);
+    EXPECT_EQ(judged(), (std::vector<std::string> { "covered-button", "no-way-out", "under-frosted-bar" }));
     UIApplication::sharedApplication()->resetForTesting();
 }
