@@ -112,3 +112,21 @@ void TLFCashierVC::btnCheckClick(UIControl&)
 }
 
 void TLFCashierVC::btnGuangGuangClick(UIControl&) { CashierCellSupport::toHomeTab(); }
+
+void TLFCashierVC::btnClosedOrderClick(UIControl&)
+{
+    auto source = modelCashier ? modelCashier->source() : std::string();
+    if (blockCloseCashier || source == "2") {
+        jump2Other();
+        return;
+    }
+    // From a fill order: the list that holds the order whatever became of it (a cancelled one is not awaiting
+    // payment any more).
+    auto orderType = headerField(&TLMCashierHeaderModel::orderType);
+    if (orderType == "6")
+        pushToMyTulo(501);
+    else if (orderType == "8" || orderType == "9")
+        pushToMyTulo(507);
+    else
+        pushToMyTulo(205);
+}
