@@ -114,11 +114,7 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
             closedMessage = DemoPresale::balanceTip(order);
         // Under it, where the order's money went: back to the member's account, back the way a late payment came, or
         // nowhere, nothing having been taken. A presale's message says already that its deposit went back.
-        std::string moneyBack = isDepositBack ? std::string() : DemoOrderList::ownMoneyBack(order);
-        if (auto late = DemoOrderList::lateMoneyBack(state, call.user, orderId); !late.empty())
-            moneyBack += (moneyBack.empty() ? "" : "；") + late;
-        if (moneyBack.empty() && !isDepositBack)
-            moneyBack = "订单未扣款，无需退款";
+        auto moneyBack = DemoOrderList::cancelledMoneyNote(state, call.user, orderId, order, isDepositBack);
         return DemoReply::json({ { "isSuccess", "Y" },
             { "cashierHeadInfo",
                 { { "payAmount", "" }, { "orderType", order.value("orderType", std::string("1")) },

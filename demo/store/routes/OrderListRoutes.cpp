@@ -2405,6 +2405,17 @@ std::string lateMoneyBack(DemoState& state, const std::string& user, const std::
     return given ? "订单取消后收到的付款¥" + *given + "已原路退回" : std::string();
 }
 
+std::string cancelledMoneyNote(
+    DemoState& state, const std::string& user, const std::string& orderId, const Json& order, bool isOwnMoneySaid)
+{
+    auto note = isOwnMoneySaid ? std::string() : ownMoneyBack(order);
+    if (auto late = lateMoneyBack(state, user, orderId); !late.empty())
+        note += (note.empty() ? "" : "；") + late;
+    if (note.empty() && !isOwnMoneySaid)
+        note = "订单未扣款，无需退款";
+    return note;
+}
+
 Json shippingHistory(const Json& record, const Json* order)
 {
     const auto& whole = order ? *order : record;
