@@ -136,6 +136,8 @@ private:
     std::vector<std::function<void(std::optional<DeskAnswer>)>> _afterRead;
     void tellAfterRead(std::optional<DeskAnswer> answer);
 
+    // A closed order's way on was taken.
+    bool _hasLeftClosedOrder { false };
     // The person opened 其它支付方式: a desk read again lists every row still.
     bool _showsAllPayRows { false };
     // When the desk last came, on the app's clock.

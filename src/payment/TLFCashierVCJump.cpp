@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 std::string TLFCashierVC::currentPageName() const
 {
     return maimaCashier ? maimaCashier->currentPageName() : std::string();
@@ -115,6 +117,9 @@ void TLFCashierVC::btnGuangGuangClick(UIControl&) { CashierCellSupport::toHomeTa
 
 void TLFCashierVC::btnClosedOrderClick(UIControl&)
 {
+    // A second tap while the cashier leaves (its pop animates) lands nowhere a second time.
+    if (std::exchange(_hasLeftClosedOrder, true))
+        return;
     auto source = modelCashier ? modelCashier->source() : std::string();
     if (blockCloseCashier || source == "2") {
         jump2Other();

@@ -246,8 +246,12 @@ TEST_F(TLFCashierVCTest, AClosedOrderLeadsOnToTheOrderOrTheCallersWayOut)
         EXPECT_TRUE(shows("订单已取消"));
         EXPECT_TRUE(shows("订单号：O1\n订单未扣款，无需退款"));
         EXPECT_TRUE(shows("再逛逛"));
+        // A second tap while the cashier leaves lands nowhere a second time.
         ASSERT_TRUE(UIDriver::tapText(window, row.button));
+        UIDriver::tapText(window, row.button);
         settle();
+        EXPECT_EQ(TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLFJumpToMyTulo").size(),
+            std::string(row.landing).size() == 3 ? 1u : 0u);
         std::string landing = isClosedByCaller ? "closed"
             : navigation->topViewController() == opener ? "popped"
                                                         : std::string();
