@@ -111,13 +111,14 @@ bool askBeforeLeaving(
     return true;
 }
 
-Ref<UIView> checkAndBrowseFooter(const TLBControlAction& checkAction, const TLBControlAction& browseAction)
+Ref<UIView> checkAndBrowseFooter(
+    const TLBControlAction& checkAction, const TLBControlAction& browseAction, const std::string& checkTitle)
 {
     auto width = (screenWidth() - 62) / 2;
     auto footer = std::make_shared<UIView>();
     footer->initWithFrame(CGRectMake(0, 0, screenWidth(), 70));
     auto check = TLBButton::getWithFrame(CGRectMake(21, 30, width, 40), checkAction);
-    check->setTitle("查看订单", UIControlState::Normal);
+    check->setTitle(checkTitle, UIControlState::Normal);
     check->setTitleColor(UIColor::whiteColor(), UIControlState::Normal);
     check->titleLabel()->setFont(UIFont::systemFontOfSize(15));
     check->setBackgroundColor(hex("#EF3030"));

@@ -36,7 +36,9 @@ void toHomeTab();
 // by the pay type and "确认离开". Answers false, showing nothing, when there is no warning.
 bool askBeforeLeaving(
     const std::string& payType, const std::string& warning, const Ref<TLCusomAlertViewDelegate>& delegate);
-// The 70-point footer of an order without online payment: "查看订单" and "再逛逛" side by side.
-Ref<UIView> checkAndBrowseFooter(const TLBControlAction& check, const TLBControlAction& browse);
+// The 70-point footer of an order without online payment: "查看订单" and "再逛逛" side by side. A closed order's
+// names its first button by where it leads.
+Ref<UIView> checkAndBrowseFooter(
+    const TLBControlAction& check, const TLBControlAction& browse, const std::string& checkTitle = "查看订单");
 
 }

@@ -13,6 +13,8 @@
 #include "platform/ui/UIImageView.h"
 #include "platform/ui/UITableView.h"
 
+#include <algorithm>
+
 TULO_REGISTER_CLASS(TLCCashierHeaderCell)
 
 using namespace CashierCellSupport;
@@ -21,6 +23,10 @@ namespace {
 
 constexpr const char* cashierHeaderNewIdentifier = "OrderHeaderCellNew";
 constexpr const char* cashierHeaderOldIdentifier = "OrderHeaderCellOld";
+// A closed order's header: the grey cross of a cancelled order at the left of its words.
+constexpr double closedTop = 20;
+constexpr double closedPictureSide = 22;
+constexpr double closedTextLeft = 15 + closedPictureSide + 10;
 
 Ref<TLCCashierHeaderCell> cashierHeaderCellWithIdentifier(
     UITableView& table, const std::string& identifier, const Ref<TLMCashierDeskModel>& model)
@@ -73,7 +79,17 @@ void TLCCashierHeaderCell::setUpNewLayout()
     auto title = labelIn(content, CGRectZero, "", 15, hex("#333333"));
     title->adjustsFontSizeToFitWidth = true;
     _labPayTitle = title;
-    // On a lapsed order (订单已超时关闭) the page's one message: a grey that reads on the cashier's light grey.
+    auto closed = std::make_shared<UIImageView>();
+    closed->initWithFrame(CGRectMake(15, closedTop, closedPictureSide, closedPictureSide));
+    closed->setImage(UIImage::imageNamed("icon_dingdan_wancheng"));
+    closed->setHidden(true);
+    content.addSubview(closed);
+    _imgvClosed = closed;
+    auto state = labelIn(content, CGRectZero, "", 16, hex("#333333"), 0);
+    state->setHidden(true);
+    _labClosedState = state;
+    // Under the amount, and the order's number and where its money went on a closed order's page: a grey that reads
+    // on the cashier's light grey.
     _labPayDesc = labelIn(content, CGRectZero, "", 12, hex("#666666"), 0);
     setBackgroundColor(UIColor::clearColor());
 }
@@ -130,6 +146,14 @@ void TLCCashierHeaderCell::configNewLayout()
     // The desk is read again on a return (a cancelled order's has no amount): what an earlier reading showed goes.
     title->setHidden(!header || header->payAmount.empty());
     desc->setHidden(true);
+    if (auto picture = imgvClosed())
+        picture->setHidden(true);
+    if (auto state = labClosedState())
+        state->setHidden(true);
+    if (_model && _model->isClosedOrder()) {
+        setCellHeight(configClosedLayout());
+        return;
+    }
     if (header && !header->payAmount.empty()) {
         title->setFrame(CGRectMake(15, 16, width - 30, 15));
         auto text = NSMutableAttributedString::create("应付金额 ",
@@ -146,11 +170,6 @@ void TLCCashierHeaderCell::configNewLayout()
         message = header->payOrderMes;
     else if (_model && !_model->bottomMes.empty())
         message = _model->bottomMes;
-    // A desk that asks nothing and offers no way to pay is a closed order's: it names the order above the store's
-    // words of what became of it, rather than leaving one line on an empty page.
-    bool isClosed = header && header->payAmount.empty() && _model->payType == "1" && _model->payList.empty();
-    if (isClosed && !header->orderSubmitMes.empty())
-        message = message.empty() ? header->orderSubmitMes : header->orderSubmitMes + "\n" + message;
     if (!message.empty()) {
         auto height = textHeight(message, 12, width - 30);
         desc->setFrame(CGRectMake(15, y + 9, width - 30, height));
@@ -159,6 +178,35 @@ void TLCCashierHeaderCell::configNewLayout()
         y += 9 + height;
     }
     setCellHeight(y == 0 ? 0 : y + 16);
+}
+
+double TLCCashierHeaderCell::configClosedLayout()
+{
+    auto picture = imgvClosed();
+    auto state = labClosedState();
+    auto desc = labPayDesc();
+    auto& header = *_model->cashierHeadInfo;
+    auto width = screenWidth() - closedTextLeft - 15;
+    // What became of the order in the store's words, as the page's headline, then the order it is and where its
+    // money went (the desk's note).
+    const auto& said = header.payOrderMes;
+    auto height = textHeight(said, 16, width);
+    state->setFrame(CGRectMake(closedTextLeft, closedTop + 1, width, height));
+    state->setText(said);
+    state->setHidden(false);
+    picture->setHidden(false);
+    double y = closedTop + 1 + height;
+    std::string lines = header.orderSubmitMes;
+    if (!_model->bottomMes.empty())
+        lines += (lines.empty() ? "" : "\n") + _model->bottomMes;
+    if (!lines.empty()) {
+        auto linesHeight = textHeight(lines, 12, width);
+        desc->setFrame(CGRectMake(closedTextLeft, y + 8, width, linesHeight));
+        desc->setText(lines);
+        desc->setHidden(false);
+        y += 8 + linesHeight;
+    }
+    return std::max(y, closedTop + closedPictureSide) + 16;
 }
 
 void TLCCashierHeaderCell::configOldLayout()

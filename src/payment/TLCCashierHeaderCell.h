@@ -4,6 +4,7 @@
 
 class TLBLabel;
 class TLMCashierDeskModel;
+class UIImageView;
 class UITableView;
 
 // The cashier's first row: the amount and the order's messages, compact for the online pay list
@@ -23,6 +24,9 @@ public:
 
     Ref<TLBLabel> labPayTitle() const { return _labPayTitle.lock(); }
     Ref<TLBLabel> labPayDesc() const { return _labPayDesc.lock(); }
+    // Compact layout, a closed order's: the picture and the headline of what became of it.
+    Ref<UIImageView> imgvClosed() const { return _imgvClosed.lock(); }
+    Ref<TLBLabel> labClosedState() const { return _labClosedState.lock(); }
     Ref<TLBLabel> labOrderSubmitMes() const { return _labOrderSubmitMes.lock(); }
     Ref<TLBLabel> labPayOrderMes() const { return _labPayOrderMes.lock(); }
     Ref<TLBLabel> labPayAmount() const { return _labPayAmount.lock(); }
@@ -38,12 +42,16 @@ private:
     void setUpNewLayout();
     void setUpOldLayout();
     void configNewLayout();
+    // A closed order's compact header; answers its height.
+    double configClosedLayout();
     void configOldLayout();
     void setCellHeight(double height);
 
     Ref<TLMCashierDeskModel> _model;
     WeakRef<TLBLabel> _labPayTitle;
     WeakRef<TLBLabel> _labPayDesc;
+    WeakRef<UIImageView> _imgvClosed;
+    WeakRef<TLBLabel> _labClosedState;
     WeakRef<TLBLabel> _labOrderSubmitMes;
     WeakRef<TLBLabel> _labPayOrderMes;
     WeakRef<TLBLabel> _labPayAmount;

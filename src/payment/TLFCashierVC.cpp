@@ -89,6 +89,8 @@ Ref<TLFCashierVC> TLFCashierVC::cashierWithModel(
 
 std::string TLFCashierVC::payType() const { return modelCashierDesk ? modelCashierDesk->payType : std::string(); }
 
+bool TLFCashierVC::isClosedOrder() const { return modelCashierDesk && modelCashierDesk->isClosedOrder(); }
+
 std::string TLFCashierVC::headerField(std::string TLMCashierHeaderModel::*field) const
 {
     auto header = modelCashierDesk ? modelCashierDesk->cashierHeadInfo : nullptr;
@@ -181,7 +183,7 @@ void TLFCashierVC::scheduleDeadlineRead()
         _deadlineTimer->invalidate();
     _deadlineTimer = nullptr;
     auto type = payType();
-    if ((type != "1" && type != "4" && type != "5") || !modelCashierDesk)
+    if ((type != "1" && type != "4" && type != "5") || !modelCashierDesk || isClosedOrder())
         return;
     auto left = cashierStatedSecondsLeft(modelCashierDesk->bottomMes);
     if (!left)
@@ -393,11 +395,18 @@ Ref<UIView> TLFCashierVC::tableViewViewForHeaderInSection(UITableView&, long sec
 
 std::optional<CGFloat> TLFCashierVC::tableViewHeightForFooterInSection(UITableView&, long section)
 {
-    return payType() == "3" && section == 1 ? 70 : 0.001;
+    bool hasButtons = (payType() == "3" && section == 1) || (isClosedOrder() && section == 0);
+    return hasButtons ? 70 : 0.001;
 }
 
 Ref<UIView> TLFCashierVC::tableViewViewForFooterInSection(UITableView&, long section)
 {
+    // A closed order is left with a way on, not a page of words alone: to the order (the list or detail the cashier
+    // was opened from, else the order's list), or the caller's own way out, back where the person came from.
+    if (isClosedOrder() && section == 0) {
+        return CashierCellSupport::checkAndBrowseFooter({ self<TLFCashierVC>(), &TLFCashierVC::btnClosedOrderClick },
+            { self<TLFCashierVC>(), &TLFCashierVC::btnGuangGuangClick }, blockCloseCashier ? "返回" : "查看订单");
+    }
     if (payType() != "3" || section != 1)
         return nullptr;
     return CashierCellSupport::checkAndBrowseFooter({ self<TLFCashierVC>(), &TLFCashierVC::btnCheckClick },

@@ -72,6 +72,9 @@ public:
     void closeBtnClick(UIControl&);
     void btnCheckClick(UIControl&);
     void btnGuangGuangClick(UIControl&);
+    // A closed order's way on: the caller's own way out where it gives one ("返回"), else back to the order list or
+    // detail the cashier was opened from, or to the list that holds the order ("查看订单").
+    void btnClosedOrderClick(UIControl&);
     void customAlertViewClickedButtonAtIndex(TLCusomAlertView&, long buttonIndex) override;
 
     // The cashier's own landings.
@@ -117,6 +120,7 @@ private:
     bool isDeskStale() const;
 
     std::string payType() const;
+    bool isClosedOrder() const;
     std::string headerField(std::string TLMCashierHeaderModel::*field) const;
     std::string currentPageName() const;
     void pushToMyTulo(long long code, const std::string& fromType = {});
@@ -132,6 +136,8 @@ private:
     std::vector<std::function<void(std::optional<DeskAnswer>)>> _afterRead;
     void tellAfterRead(std::optional<DeskAnswer> answer);
 
+    // A closed order's way on was taken.
+    bool _hasLeftClosedOrder { false };
     // The person opened 其它支付方式: a desk read again lists every row still.
     bool _showsAllPayRows { false };
     // When the desk last came, on the app's clock.

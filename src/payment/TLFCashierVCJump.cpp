@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 std::string TLFCashierVC::currentPageName() const
 {
     return maimaCashier ? maimaCashier->currentPageName() : std::string();
@@ -112,3 +114,24 @@ void TLFCashierVC::btnCheckClick(UIControl&)
 }
 
 void TLFCashierVC::btnGuangGuangClick(UIControl&) { CashierCellSupport::toHomeTab(); }
+
+void TLFCashierVC::btnClosedOrderClick(UIControl&)
+{
+    // A second tap while the cashier leaves (its pop animates) lands nowhere a second time.
+    if (std::exchange(_hasLeftClosedOrder, true))
+        return;
+    auto source = modelCashier ? modelCashier->source() : std::string();
+    if (blockCloseCashier || source == "2") {
+        jump2Other();
+        return;
+    }
+    // From a fill order: the list that holds the order whatever became of it (a cancelled one is not awaiting
+    // payment any more).
+    auto orderType = headerField(&TLMCashierHeaderModel::orderType);
+    if (orderType == "6")
+        pushToMyTulo(501);
+    else if (orderType == "8" || orderType == "9")
+        pushToMyTulo(507);
+    else
+        pushToMyTulo(205);
+}

@@ -26,3 +26,9 @@ long long TLMCashierDeskModel::showNumber() const
     auto number = JsonDescription::intValue(Json(payListShowNum));
     return number < 1 ? 0 : number;
 }
+
+bool TLMCashierDeskModel::isClosedOrder() const
+{
+    return payType == "1" && cashierHeadInfo && cashierHeadInfo->payAmount.empty()
+        && !cashierHeadInfo->payOrderMes.empty() && payList.empty();
+}

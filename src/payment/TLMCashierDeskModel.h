@@ -75,6 +75,9 @@ class TLMCashierDeskModel : public SBModel {
 public:
     // The number of rows shown before the more row; 0 when every row is shown.
     long long showNumber() const;
+    // An online desk that asks no amount, lists no way to pay and says what became of the order (payOrderMes): the
+    // store has closed it (cancelled by its buyer, or when its time to pay ran out).
+    bool isClosedOrder() const;
 
     Ref<TLMCashierHeaderModel> cashierHeadInfo;
     std::string bottomMes;

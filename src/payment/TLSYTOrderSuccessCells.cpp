@@ -78,6 +78,7 @@ void TLSYTOrderHeaderCell::initWithStyle(UITableViewCellStyle style, const std::
     icon->initWithFrame(CGRectMake(15, 20, 45, 45));
     icon->setImage(UIImage::imageNamed("order_success"));
     content.addSubview(icon);
+    _imgvOrder = icon;
     _labOrderSubmitMes = labelIn(content, CGRectZero, "", 15, rgb(51, 51, 51), 0);
     _labPayOrderMes = labelIn(content, CGRectZero, "", 15, rgb(199, 0, 0), 0);
     fltHeigth = textHeight("应付金额", 15, width);
@@ -118,6 +119,17 @@ void TLSYTOrderHeaderCell::setModel(const Ref<TLSYTOrderSuccessModel>& model)
         y = 20 + height;
     }
     auto payOrderText = head ? head->payOrderMes : std::string();
+    // An order the store closed (no amount, no way to pay, its words of what became of it) is not shown a tick, and
+    // its words are followed by the store's note of where its money went.
+    bool isClosed = model && head && model->payType == "1" && head->payAmount.empty() && !payOrderText.empty()
+        && model->payList.empty();
+    if (auto icon = imgvOrder()) {
+        icon->setImage(UIImage::imageNamed(isClosed ? "icon_dingdan_wancheng" : "order_success"));
+        // The cross at its own size, in the middle of the tick's place.
+        icon->setFrame(isClosed ? CGRectMake(26.5, 31.5, 22, 22) : CGRectMake(15, 20, 45, 45));
+    }
+    if (isClosed && !model->bottomMes.empty())
+        payOrderText += "\n" + model->bottomMes;
     payOrder->setHidden(payOrderText.empty());
     if (!payOrderText.empty()) {
         auto height = textHeight(payOrderText, 15, w);

@@ -27,12 +27,15 @@ public:
     Ref<UILabel> labPayWayDesc() const { return _labPayWayDesc.lock(); }
     Ref<UIView> viewPayAmount() const { return _viewPayAmount.lock(); }
     Ref<UIView> viewPayWayDesc() const { return _viewPayWayDesc.lock(); }
+    // The order's picture: a tick, or a cancelled order's cross once the store closed it.
+    Ref<UIImageView> imgvOrder() const { return _imgvOrder.lock(); }
     // The height of one 15-point line.
     double fltHeigth { 0 };
 
 private:
     Ref<TLSYTOrderSuccessModel> _model;
     bool _hasModel { false };
+    WeakRef<UIImageView> _imgvOrder;
     WeakRef<UILabel> _labOrderSubmitMes;
     WeakRef<UILabel> _labPayOrderMes;
     WeakRef<UILabel> _labPayAmount;

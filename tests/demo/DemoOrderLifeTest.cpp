@@ -1418,11 +1418,15 @@ TEST_F(DemoOrderLifeTest, EveryRefundGoesBackWhereItsMoneyCameFromOnceAndNeverMo
                     EXPECT_EQ(back.shanxing, 0);
                     EXPECT_EQ(back.coupons, 0);
                 }
-                // Cancelled, its detail still lists what its own money paid, and says that it came back.
+                // Cancelled, its detail still lists what its own money paid, and says that it came back; its cashier
+                // says so under 订单已取消.
                 if (each.action == Action::CancelBeforeShipping && !took.balance.isZero()) {
                     auto tip = at(detail(orderId), "/headInfo/orderHeadInfo/orderStatusTip");
                     EXPECT_NE(tip.find("余额¥" + text(took.balance)), std::string::npos) << tip;
                     EXPECT_NE(tip.find("已退回原账户"), std::string::npos) << tip;
+                    auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
+                    EXPECT_EQ(at(desk, "/cashierHeadInfo/payOrderMes"), "订单已取消");
+                    EXPECT_EQ(tip, "订单已取消，" + at(desk, "/bottomMes"));
                 }
                 if (each.action == Action::Exchange || each.action == Action::CancelAfterShipping) {
                     EXPECT_EQ(text(refunds["total"]), "0.00");

@@ -169,9 +169,9 @@ TEST_F(DemoPayLimitsTest, AnOrderTakesItsPaymentForTheTimeItsCashierStatesAndNoL
         EXPECT_EQ(cashierLimit(orderId), "请在1分钟内完成支付");
         Clock::advance(61);
         EXPECT_EQ(refusal(orderId).value_or(""), row.refusal);
-        // Its cashier then asks nothing.
+        // Its cashier then asks nothing, and says nothing was taken in place of the time left.
         auto desk = call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } });
-        EXPECT_EQ(at(desk, "/bottomMes"), "");
+        EXPECT_EQ(at(desk, "/bottomMes"), "订单未扣款，无需退款");
         EXPECT_TRUE(desk.value("payList", Json::array()).empty());
     }
 }

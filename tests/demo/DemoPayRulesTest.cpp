@@ -145,10 +145,11 @@ TEST_F(DemoPayRulesTest, ATradePaysOneStageOfOneOrderOnce)
         EXPECT_EQ(refunded(orderId), row.isRefunded ? charged : "");
         auto shown = detail(orderId);
         EXPECT_EQ(at(shown, "/headInfo/orderHeadInfo/state"), row.state);
-        // A cancelled order says what came back of a payment made after it was cancelled.
+        // A cancelled order says what came back of a payment made after it was cancelled, its detail and its cashier.
         if (std::string(row.state) == "已取消") {
-            EXPECT_EQ(
-                at(shown, "/headInfo/orderHeadInfo/orderStatusTip"), "订单取消后收到的付款¥" + charged + "已原路退回");
+            auto back = "订单取消后收到的付款¥" + charged + "已原路退回";
+            EXPECT_EQ(at(shown, "/headInfo/orderHeadInfo/orderStatusTip"), back);
+            EXPECT_EQ(at(call("/cashier/queryCashierInfoV2.jsp", { { "orderId", orderId } }), "/bottomMes"), back);
         }
         // The order is not offered again by a new trade once it takes no payment.
         if (*row.refusal && std::string(row.refusal) != "交易已关闭") {

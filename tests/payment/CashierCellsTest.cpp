@@ -11,6 +11,8 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/NSAttributedString.h"
 #include "platform/ui/UIColor.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIImageView.h"
 #include "platform/ui/UITableView.h"
 
 #include <nlohmann/json.hpp>
@@ -73,6 +75,29 @@ TEST_F(CashierCellsTest, CompactHeaderSizesItselfFromTheAmountAndTheMessage)
     EXPECT_EQ(*red, *UIColor::colorWithRed(0xEF / 255.0, 0x30 / 255.0, 0x30 / 255.0, 1));
     EXPECT_EQ(*dark, *UIColor::colorWithRed(0x33 / 255.0, 0x33 / 255.0, 0x33 / 255.0, 1));
     EXPECT_EQ(cell->labPayDesc()->text(), "请尽快付款");
+}
+
+// A closed order's desk asks nothing and lists no way to pay: its header says what became of the order as a headline
+// by a cancelled order's picture, with the order's number and where its money went beneath; read again as an order
+// that asks a payment (the same reused cell), it shows the amount alone.
+TEST_F(CashierCellsTest, ClosedOrderHeaderSaysWhatBecameOfTheOrderAndItsMoney)
+{
+    auto closed = desk({ { "payType", "1" }, { "bottomMes", "订单未扣款，无需退款" }, { "payList", Json::array() },
+        { "cashierHeadInfo",
+            { { "payAmount", "" }, { "orderSubmitMes", "订单号：88000001" }, { "payOrderMes", "订单已超时关闭" } } } });
+    auto cell = TLCCashierHeaderCell::cashierHeaderCell(*table, closed);
+    EXPECT_EQ(UIDriver::visibleTexts(cell),
+        (std::vector<std::string> { "订单已超时关闭", "订单号：88000001\n订单未扣款，无需退款" }));
+    ASSERT_FALSE(cell->imgvClosed()->isHidden());
+    ASSERT_TRUE(cell->imgvClosed()->image());
+    EXPECT_EQ(cell->imgvClosed()->image()->name(), "icon_dingdan_wancheng");
+    EXPECT_GE(cell->labPayDesc()->frame().origin.y, CGRectGetMaxY(cell->labClosedState()->frame()));
+    EXPECT_DOUBLE_EQ(cell->cellHeight(), CGRectGetMaxY(cell->labPayDesc()->frame()) + 16);
+
+    cell->setModel(desk({ { "payType", "1" }, { "cashierHeadInfo", { { "payAmount", "199.00" } } } }));
+    EXPECT_EQ(UIDriver::visibleTexts(cell), std::vector<std::string> { "应付金额 ¥199.00" });
+    EXPECT_TRUE(cell->imgvClosed()->isHidden());
+    EXPECT_DOUBLE_EQ(cell->cellHeight(), 47);
 }
 
 TEST_F(CashierCellsTest, OlderHeaderSkipsAnEmptySubmitMessage)

@@ -209,6 +209,61 @@ TEST_F(TLFCashierVCTest, OfflineLayoutsShowTheirRowAndFooter)
         landings().end());
 }
 
+// The desk of an order the store closed asks nothing: the page says what became of the order and offers a way on,
+// to the order (the list or detail the cashier came from, else the list that holds the order whatever its state), or
+// the caller's own way out.
+TEST_F(TLFCashierVCTest, AClosedOrderLeadsOnToTheOrderOrTheCallersWayOut)
+{
+    struct Row {
+        const char* name;
+        unsigned long long source;
+        const char* orderType;
+        bool hasCloseBlock;
+        const char* button;
+        const char* landing; // An account page, "popped", or "closed" by the caller's block.
+    };
+    const Row rows[] = {
+        { "an ordinary order from its fill order", 1, "1", false, "查看订单", "205" },
+        { "a gift order from its fill order", 1, "6", false, "查看订单", "501" },
+        { "a prepaid-card order from its fill order", 1, "8", false, "查看订单", "507" },
+        { "an order from its list", 2, "1", false, "查看订单", "popped" },
+        { "a module's order", 1, "5", true, "返回", "closed" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScreenStandIns::reset();
+        ScreenStandIns::registerScreen("TLMJumpToMyTuloParam", { "jumpToMyTuloVCType", "strProp27", "strFormVCType" });
+        ScreenStandIns::registerManager("TLFJumpToMyTulo", { "pushToMyTulosVC:" });
+        auto closed = onlineDesk({ { "payAmount", "" }, { "orderType", row.orderType },
+            { "orderSubmitMes", "订单号：O1" }, { "payOrderMes", "订单已取消" } });
+        closed["payList"] = Json::array();
+        closed["bottomMes"] = "订单未扣款，无需退款";
+        bool isClosedByCaller = false;
+        TLFCashierVC::CloseBlock close;
+        if (row.hasCloseBlock)
+            close = [&isClosedByCaller](TLFCashierVC&) { isClosedByCaller = true; };
+        open(closed, row.source, nullptr, close);
+        EXPECT_TRUE(shows("订单已取消"));
+        EXPECT_TRUE(shows("订单号：O1\n订单未扣款，无需退款"));
+        EXPECT_TRUE(shows("再逛逛"));
+        // A second tap while the cashier leaves lands nowhere a second time.
+        ASSERT_TRUE(UIDriver::tapText(window, row.button));
+        UIDriver::tapText(window, row.button);
+        settle();
+        EXPECT_EQ(TestSupport::entriesStartingWith(ScreenStandIns::log(), "TLFJumpToMyTulo").size(),
+            std::string(row.landing).size() == 3 ? 1u : 0u);
+        std::string landing = isClosedByCaller ? "closed"
+            : navigation->topViewController() == opener ? "popped"
+                                                        : std::string();
+        for (const auto& line : landings())
+            if (line.starts_with("TLMJumpToMyTuloParam.jumpToMyTuloVCType="))
+                landing = line.substr(std::string("TLMJumpToMyTuloParam.jumpToMyTuloVCType=").size());
+        EXPECT_EQ(landing, row.landing);
+        navigation->popToRootViewControllerAnimated(false);
+        settle();
+    }
+}
+
 TEST_F(TLFCashierVCTest, AnUnusableDeskShowsTheNoNetworkViewAndRetries)
 {
     open({ { "isSuccess", "Y" }, { "payType", "" } });

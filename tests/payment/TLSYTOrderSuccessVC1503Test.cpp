@@ -416,9 +416,9 @@ TEST_F(TLSYTOrderSuccessVC1503Test, ARefusedPaymentReadsTheCashierAgainWhichThen
 {
     open(onlineReply());
     ASSERT_TRUE(shows("支付宝"));
-    backEnd.route("POST", orderSuccessPath,
-        FakeReply {
-            .body = onlineReply({ { "payAmount", "" }, { "payOrderMes", "订单已取消" } }, Json::array()).dump() });
+    auto closed = onlineReply({ { "payAmount", "" }, { "payOrderMes", "订单已取消" } }, Json::array());
+    closed["bottomMes"] = "订单未扣款，无需退款";
+    backEnd.route("POST", orderSuccessPath, FakeReply { .body = closed.dump() });
     auto before = bodiesTo(orderSuccessPath).size();
     page->payRefused("订单已取消");
     ASSERT_TRUE(TestSupport::runUntil([&] { return bodiesTo(orderSuccessPath).size() > before; }, 5));
@@ -426,4 +426,8 @@ TEST_F(TLSYTOrderSuccessVC1503Test, ARefusedPaymentReadsTheCashierAgainWhichThen
     settle();
     EXPECT_TRUE(page->payList().empty());
     EXPECT_FALSE(shows("支付宝"));
+    // Closed, the order is shown a cancelled order's cross, not a tick, and where its money went.
+    EXPECT_TRUE(shows("订单已取消\n订单未扣款，无需退款"));
+    EXPECT_FALSE(UIDriver::findAllByImageName(window, "icon_dingdan_wancheng").empty());
+    EXPECT_TRUE(UIDriver::findAllByImageName(window, "order_success").empty());
 }

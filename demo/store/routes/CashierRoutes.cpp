@@ -108,9 +108,13 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
     if (DemoOrderList::isCancelled(call, state, orderId) || order.value("isCancelled", false)) {
         // A presale order cancelled because its balance time closed unpaid says so, and where its deposit went.
         auto closedMessage = order.value("closedMessage", std::string(DemoOrderList::cancelledMessage));
-        if (DemoJson::string(order, "ordertype") == "5" && order.value("isDepositPaid", false)
-            && DemoPresale::balanceOf(order) == DemoPresale::Balance::Closed)
+        bool isDepositBack = DemoJson::string(order, "ordertype") == "5" && order.value("isDepositPaid", false)
+            && DemoPresale::balanceOf(order) == DemoPresale::Balance::Closed;
+        if (isDepositBack)
             closedMessage = DemoPresale::balanceTip(order);
+        // Under it, where the order's money went: back to the member's account, back the way a late payment came, or
+        // nowhere, nothing having been taken. A presale's message says already that its deposit went back.
+        auto moneyBack = DemoOrderList::cancelledMoneyNote(state, call.user, orderId, order, isDepositBack);
         return DemoReply::json({ { "isSuccess", "Y" },
             { "cashierHeadInfo",
                 { { "payAmount", "" }, { "orderType", order.value("orderType", std::string("1")) },
@@ -119,7 +123,7 @@ DemoReply cashierDesk(const DemoCall& call, DemoState& state)
                     { "orderSubmitMes", "订单号：" + orderId },
                     { "payOrderMes", closedMessage }, { "cancelWarningMes", "" },
                     { "payWayDesc", DemoJson::string(order, "paymentMethodDesc") } } },
-            { "payType", "1" }, { "bottomMes", "" }, { "payListShowNum", "3" }, { "payList", Json::array() },
+            { "payType", "1" }, { "bottomMes", moneyBack }, { "payListShowNum", "3" }, { "payList", Json::array() },
             { "transferInfos", Json::array() } });
     }
     // The way of paying the order's fill order chose, else the one the account saved last.

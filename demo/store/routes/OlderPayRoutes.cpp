@@ -226,7 +226,7 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
     bool isOffline = isPickUp || method == "cashOnDelivery";
     auto orderType
         = DemoJson::string(order, "orderType").empty() ? std::string("1") : DemoJson::string(order, "orderType");
-    // A cancelled order says so and offers no way to pay.
+    // A cancelled order says so and where its money went, and offers no way to pay.
     if (DemoOrderList::isCancelled(call, state, orderId))
         return DemoReply::json({ { "isSuccess", "Y" },
             { "cashierHeadInfo",
@@ -234,8 +234,8 @@ DemoReply olderPayCashierInfo(const DemoCall& call, DemoState& state)
                     { "orderSubmitMes", "订单号：" + orderId }, { "payOrderMes", DemoOrderList::cancelledMessage },
                     { "cancelWarningMes", "" }, { "payWayDEsc", "在线支付" }, { "encryptOrderId", "demo-" + orderId },
                     { "sign", "demo-sign" }, { "orderSite", "" } } },
-            { "payType", "1" }, { "bottomMes", "" }, { "transferInfos", Json::array() },
-            { "payList", Json::array() } });
+            { "payType", "1" }, { "bottomMes", DemoOrderList::cancelledMoneyNote(state, call.user, orderId, order, false) },
+            { "transferInfos", Json::array() }, { "payList", Json::array() } });
     // The time left of the order's one deadline, as the newer cashier and the list's countdown count it.
     auto window = DemoOrderList::payWindowText(order.contains("deadline")
             ? DemoOrderList::secondsUntil(DemoJson::integer(order, "deadline", 0LL))

@@ -319,24 +319,15 @@ DemoReply orderDetailBasic(const DemoCall& call, DemoState& state)
     // A cancelled order gave back what it took of the member's own money, which its amounts still list (使用余额,
     // 使用星点卡): the detail says where each went.
     if (DemoJson::text(head, "state") == "已取消" && !part.group) {
-        std::string back;
-        const std::pair<const char*, const char*> parts[]
-            = { { "payBalance", "余额" }, { "usedWqdAmount", "稳钱袋" }, { "prepaidCardAomount", "星点卡" } };
-        for (const auto& [key, name] : parts) {
-            auto amount = Decimal::fromString(DemoJson::text(order, key));
-            if (!amount.isNaN() && amount > Decimal::zero())
-                back += (back.empty() ? "" : "、") + std::string(name) + "¥" + DemoCatalogue::moneyText(amount);
-        }
         // A tip of its own (a presale's deposit given back) says it already.
-        if (!back.empty() && DemoJson::text(head, "orderStatusTip").empty())
-            head["orderStatusTip"] = "订单已取消，使用的" + back + "已退回原账户";
-    }
-    // A payment made after it was cancelled was not booked: the store gave it back, and the detail says so.
-    if (DemoJson::text(head, "state") == "已取消" && !part.group)
-        if (auto given = demoPayKitsRefunded(state, call.user, orderId))
+        if (auto back = DemoOrderList::ownMoneyBack(order);
+            !back.empty() && DemoJson::text(head, "orderStatusTip").empty())
+            head["orderStatusTip"] = "订单已取消，" + back;
+        // A payment made after it was cancelled was not booked: the store gave it back, and the detail says so.
+        if (auto late = DemoOrderList::lateMoneyBack(state, call.user, orderId); !late.empty())
             head["orderStatusTip"] = DemoJson::text(head, "orderStatusTip")
-                + (DemoJson::text(head, "orderStatusTip").empty() ? "" : "；") + "订单取消后收到的付款¥" + *given
-                + "已原路退回";
+                + (DemoJson::text(head, "orderStatusTip").empty() ? "" : "；") + late;
+    }
     if (record.value("isUncollected", false))
         head["orderStatusTip"] = "商品在门店保留" + std::to_string(DemoOrderList::pickUpKeptDays)
             + "天未提货，订单已取消" + (DemoOrderList::isPaidAtStore(order) ? "" : "，已付款项已原路退回");

@@ -105,6 +105,15 @@ inline constexpr const char* cancelledMessage = "订单已取消";
 // Whether the user's order of that number, of the order list, the sent gifts or the top-up service, is cancelled: by
 // its buyer, or when its time to pay ran out.
 bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orderId);
+// Where a cancelled order's money went, in the words its pages say it: what it took of the member's own money (the
+// balance, the wallet, prepaid cards) back to the account ("使用的余额¥20.00已退回原账户"), and a payment made after it
+// was cancelled back the way it came ("订单取消后收到的付款¥99.00已原路退回"); each empty when there was none.
+std::string ownMoneyBack(const Json& order);
+std::string lateMoneyBack(DemoState& state, const std::string& user, const std::string& orderId);
+// The cashier's note under a cancelled order's 订单已取消: both of those, or that nothing was taken; with
+// `isOwnMoneySaid` (a presale's message says its deposit went back) only a late payment's.
+std::string cancelledMoneyNote(
+    DemoState& state, const std::string& user, const std::string& orderId, const Json& order, bool isOwnMoneySaid);
 // Whether the buyer may still call the record's order off: while it waits for its payment, or paid (online, on
 // delivery or at a store) until its goods leave the warehouse.
 bool isCancellable(const Json& record);

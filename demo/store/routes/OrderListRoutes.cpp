@@ -2386,6 +2386,36 @@ bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orde
     return topUp.is_object() && topUp.value("isCancelled", false);
 }
 
+std::string ownMoneyBack(const Json& order)
+{
+    std::string back;
+    const std::pair<const char*, const char*> parts[]
+        = { { "payBalance", "余额" }, { "usedWqdAmount", "稳钱袋" }, { "prepaidCardAomount", "星点卡" } };
+    for (const auto& [key, name] : parts) {
+        auto amount = Decimal::fromString(DemoJson::text(order, key));
+        if (!amount.isNaN() && amount > Decimal::zero())
+            back += (back.empty() ? "" : "、") + std::string(name) + "¥" + DemoCatalogue::moneyText(amount);
+    }
+    return back.empty() ? back : "使用的" + back + "已退回原账户";
+}
+
+std::string lateMoneyBack(DemoState& state, const std::string& user, const std::string& orderId)
+{
+    auto given = demoPayKitsRefunded(state, user, orderId);
+    return given ? "订单取消后收到的付款¥" + *given + "已原路退回" : std::string();
+}
+
+std::string cancelledMoneyNote(
+    DemoState& state, const std::string& user, const std::string& orderId, const Json& order, bool isOwnMoneySaid)
+{
+    auto note = isOwnMoneySaid ? std::string() : ownMoneyBack(order);
+    if (auto late = lateMoneyBack(state, user, orderId); !late.empty())
+        note += (note.empty() ? "" : "；") + late;
+    if (note.empty() && !isOwnMoneySaid)
+        note = "订单未扣款，无需退款";
+    return note;
+}
+
 Json shippingHistory(const Json& record, const Json* order)
 {
     const auto& whole = order ? *order : record;
