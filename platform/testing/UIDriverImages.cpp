@@ -1,5 +1,6 @@
 #include "platform/testing/UIDriver.h"
 
+#include "platform/ui/CALayer.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
@@ -62,6 +63,12 @@ std::string readBundleName(std::string name)
     return shown.empty() ? name : shown;
 }
 
+bool showsWords(const std::string& bundleName)
+{
+    auto& words = pictureWords();
+    return words && !bundleName.empty() && !words(bundleName).empty();
+}
+
 // The name a person would give the picture: the words it shows, else the bundle image's name (also when read from the
 // bundle's file rather than by name: the file's name without its scale and extension), else the last part of its
 // address.
@@ -89,17 +96,28 @@ std::string pictureName(const Ref<UIImage>& image)
     return std::string(slash == std::string_view::npos ? address : address.substr(slash + 1));
 }
 
-std::string shownPictureName(const Ref<UIView>& view)
+// The picture the view shows: an image view's, a button's without a title (its image, else its background), else
+// the picture its own layer is drawn with (a map's pin).
+Ref<UIImage> shownPicture(const Ref<UIView>& view)
 {
     if (auto imageView = std::dynamic_pointer_cast<UIImageView>(view))
-        return pictureName(imageView->displayedImage());
+        return imageView->displayedImage();
     if (auto button = std::dynamic_pointer_cast<UIButton>(view)) {
         if (!UIDriver::textOf(view).empty())
-            return {};
-        auto name = pictureName(button->currentImage());
-        return name.empty() ? pictureName(button->currentBackgroundImage()) : name;
+            return nullptr;
+        auto image = button->currentImage();
+        return image && !pictureName(image).empty() ? image : button->currentBackgroundImage();
     }
-    return {};
+    return view->layer()->contents;
+}
+
+std::string shownPictureName(const Ref<UIView>& view) { return pictureName(shownPicture(view)); }
+
+// Whether the picture the view shows is read by the words it shows (a guide's bubble), as a person reads a text.
+bool showsPictureWords(const Ref<UIView>& view)
+{
+    auto image = shownPicture(view);
+    return image && showsWords(image->name());
 }
 
 void collectPictures(const Ref<UIView>& view, std::vector<UIDriver::Picture>& found)
@@ -107,7 +125,7 @@ void collectPictures(const Ref<UIView>& view, std::vector<UIDriver::Picture>& fo
     if (view->isHidden())
         return;
     if (auto name = shownPictureName(view); !name.empty())
-        found.push_back({ std::move(name), view });
+        found.push_back({ std::move(name), view, showsPictureWords(view) });
     // A button shows its image in an image view of its own: the button stands for both.
     if (dynamic_cast<const UIButton*>(view.get()))
         return;
@@ -139,6 +157,15 @@ std::vector<UIDriver::Picture> UIDriver::tappablePictures(const Ref<UIView>& roo
         auto receiver = tapReceiver(candidate.view);
         if (!receiver && !liesUnderALayer(candidate.view))
             receiver = receiverThrough(candidate.view);
+        // Words a picture shows are read as a text is, whatever takes a tap there (a guide's bubble over the screen
+        // it closes at a tap, a ticket's stub in its row).
+        if (candidate.showsWords) {
+            int use = ++uses[candidate.name];
+            if (use > 1)
+                candidate.name += " " + std::to_string(use);
+            pictures.push_back(std::move(candidate));
+            continue;
+        }
         // A picture beside a text is tapped by the text, as a person reads it.
         if (!receiver || !visibleTexts(receiver).empty())
             continue;
