@@ -157,22 +157,23 @@ std::vector<UIDriver::Picture> UIDriver::tappablePictures(const Ref<UIView>& roo
         auto receiver = tapReceiver(candidate.view);
         if (!receiver && !liesUnderALayer(candidate.view))
             receiver = receiverThrough(candidate.view);
-        // Words a picture shows are read as a text is, whatever takes a tap there (a guide's bubble over the screen
-        // it closes at a tap, a ticket's stub in its row).
-        if (candidate.showsWords) {
+        auto frame = candidate.view->convertRectToView(candidate.view->bounds(), nullptr);
+        // A picture beside a text is tapped by the text, as a person reads it; but words a picture shows are read as
+        // a text is, whatever takes a tap there (a guide's bubble over the screen it closes at a tap, a ticket's
+        // stub in its row), each apart.
+        if (!receiver || !visibleTexts(receiver).empty()) {
+            if (!candidate.showsWords)
+                continue;
+            listed.push_back({ nullptr, candidate.name, frame });
             int use = ++uses[candidate.name];
             if (use > 1)
                 candidate.name += " " + std::to_string(use);
             pictures.push_back(std::move(candidate));
             continue;
         }
-        // A picture beside a text is tapped by the text, as a person reads it.
-        if (!receiver || !visibleTexts(receiver).empty())
-            continue;
         // One picture stands for the view that takes the tap, but for a row of like pictures in it (stars that set a
         // grade where the finger lands): each of the same name and size as its first, and beside it rather than laid
         // over another (a filled star over its outline), is a place of its own.
-        auto frame = candidate.view->convertRectToView(candidate.view->bounds(), nullptr);
         auto first = std::find_if(
             listed.begin(), listed.end(), [&](const ListedPicture& other) { return other.receiver == receiver; });
         // A control's own picture (a game's 立即参与) stands for it before a picture laid beside it that only lies
