@@ -130,9 +130,8 @@ std::vector<std::pair<std::string, Ref<UIView>>> pictures(const Screen& screen)
             if (tabBar && picture.view->isDescendantOfView(tabBar))
                 continue;
             // A labelled control speaks for the pictures in it or under it (a row's tick under its transparent
-            // toggle): `texts` lists it by the label. A picture that takes the tap of a label inside it (a photo
-            // with its circle) stays.
-            // A switch speaks for its track and knob: it is listed on its own line, on or off.
+            // toggle): `texts` lists it by the label; a switch for its track and knob, on a line of its own. A
+            // picture that takes the tap of a label inside it (a photo with its circle) stays.
             bool isLabelled = false;
             for (auto each = picture.view; each && !isLabelled; each = each->superview())
                 isLabelled = !each->accessibilityLabel.empty() || isSwitch(each);

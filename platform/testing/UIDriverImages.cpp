@@ -63,31 +63,39 @@ std::string readBundleName(std::string name)
     return shown.empty() ? name : shown;
 }
 
-bool showsWords(const std::string& bundleName)
+// The bundle name of the picture: its name, else, read from the bundle's file rather than by name, the file's name
+// without its scale and extension; empty for a downloaded picture or one of no file.
+std::string bundleNameOf(const UIImage& image)
 {
-    auto& words = pictureWords();
-    return words && !bundleName.empty() && !words(bundleName).empty();
+    if (!image.name().empty())
+        return image.name();
+    if (!image.sourceURL().empty() || image.path().empty())
+        return {};
+    std::string_view file = image.path();
+    file = file.substr(file.rfind('/') == std::string_view::npos ? 0 : file.rfind('/') + 1);
+    file = file.substr(0, file.rfind('.'));
+    for (std::string_view scale : { "@2x", "@3x" }) {
+        if (file.size() > scale.size() && file.substr(file.size() - scale.size()) == scale)
+            file.remove_suffix(scale.size());
+    }
+    return std::string(file);
 }
 
-// The name a person would give the picture: the words it shows, else the bundle image's name (also when read from the
-// bundle's file rather than by name: the file's name without its scale and extension), else the last part of its
+bool showsWords(const Ref<UIImage>& image)
+{
+    auto& words = pictureWords();
+    auto name = image ? bundleNameOf(*image) : std::string();
+    return words && !name.empty() && !words(name).empty();
+}
+
+// The name a person would give the picture: the words it shows, else its bundle name, else the last part of its
 // address.
 std::string pictureName(const Ref<UIImage>& image)
 {
     if (!image)
         return {};
-    if (!image->name().empty())
-        return readBundleName(image->name());
-    if (image->sourceURL().empty() && !image->path().empty()) {
-        std::string_view file = image->path();
-        file = file.substr(file.rfind('/') == std::string_view::npos ? 0 : file.rfind('/') + 1);
-        file = file.substr(0, file.rfind('.'));
-        for (std::string_view scale : { "@2x", "@3x" }) {
-            if (file.size() > scale.size() && file.substr(file.size() - scale.size()) == scale)
-                file.remove_suffix(scale.size());
-        }
-        return readBundleName(std::string(file));
-    }
+    if (auto bundleName = bundleNameOf(*image); !bundleName.empty())
+        return readBundleName(std::move(bundleName));
     std::string_view address = image->sourceURL();
     address = address.substr(0, address.find_first_of("?#"));
     while (!address.empty() && address.back() == '/')
@@ -114,11 +122,7 @@ Ref<UIImage> shownPicture(const Ref<UIView>& view)
 std::string shownPictureName(const Ref<UIView>& view) { return pictureName(shownPicture(view)); }
 
 // Whether the picture the view shows is read by the words it shows (a guide's bubble), as a person reads a text.
-bool showsPictureWords(const Ref<UIView>& view)
-{
-    auto image = shownPicture(view);
-    return image && showsWords(image->name());
-}
+bool showsPictureWords(const Ref<UIView>& view) { return showsWords(shownPicture(view)); }
 
 void collectPictures(const Ref<UIView>& view, std::vector<UIDriver::Picture>& found)
 {
