@@ -2,18 +2,51 @@
 
 #include "platform/core/NSFileManager.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 namespace {
 
 // A row of the table that names pictures by their whole name ("=NAME$") or by how their names begin ("=NAME"), with
-// what it draws: "@words:FILL:INK:WORDS[:BORDER]" for words, "|" between their lines.
+// the words it draws, "|" between their lines, in the field of its kind that holds them: "@words:FILL:INK:WORDS[:BORDER]",
+// a banner's, a tag's or a corner ribbon's likewise, a ticket stub's "@stub:FILL:BORDER:INK:WORDS:RIGHT", a seal's
+// "@seal:INK:WORDS", and the words a picture made by hand shows, "@hand:WORDS".
 struct NamedRow {
     std::string name;
     bool isWhole { false };
     std::string words;
 };
+
+// Which field after the kind's name holds the words, for each kind that draws words.
+struct WordsField {
+    std::string_view kind;
+    int field;
+};
+constexpr WordsField wordsFields[] = { { "words", 2 }, { "banner", 2 }, { "lefttag", 2 }, { "corner", 2 },
+    { "stub", 3 }, { "seal", 1 }, { "hand", 0 } };
+
+std::string wordsDrawnBy(std::string_view drawn)
+{
+    if (!drawn.starts_with('@'))
+        return {};
+    drawn.remove_prefix(1);
+    auto kind = drawn.substr(0, drawn.find(':'));
+    auto found = std::find_if(
+        std::begin(wordsFields), std::end(wordsFields), [&](const WordsField& each) { return each.kind == kind; });
+    if (found == std::end(wordsFields) || kind.size() == drawn.size())
+        return {};
+    auto fields = drawn.substr(kind.size() + 1);
+    for (int skipped = 0; skipped < found->field; ++skipped) {
+        if (fields.find(':') == std::string_view::npos)
+            return {};
+        fields.remove_prefix(fields.find(':') + 1);
+    }
+    auto words = std::string(fields.substr(0, fields.find(':')));
+    std::replace(words.begin(), words.end(), '|', ' ');
+    return words;
+}
 
 std::vector<NamedRow> readRows()
 {
@@ -34,20 +67,7 @@ std::vector<NamedRow> readRows()
         row.isWhole = row.name.ends_with('$');
         if (row.isWhole)
             row.name.pop_back();
-        constexpr std::string_view wordsKind = "@words:";
-        auto drawn = line.substr(tab + 1);
-        if (drawn.starts_with(wordsKind)) {
-            // Past the fill and the ink: the words, then a border where one is given.
-            auto fields = drawn.substr(wordsKind.size());
-            for (int skipped = 0; skipped < 2 && fields.find(':') != std::string_view::npos; ++skipped)
-                fields.remove_prefix(fields.find(':') + 1);
-            auto words = std::string(fields.substr(0, fields.find(':')));
-            for (auto& character : words) {
-                if (character == '|')
-                    character = ' ';
-            }
-            row.words = std::move(words);
-        }
+        row.words = wordsDrawnBy(line.substr(tab + 1));
         rows.push_back(std::move(row));
     }
     return rows;

@@ -50,6 +50,12 @@ void removeToastRun(std::vector<std::string>& lines, const std::vector<std::stri
         lines.erase(run, run + static_cast<std::ptrdiff_t>(part.size()));
 }
 
+// A switch, the platform's or the app's own: `texts` lists it on a line of its own, on or off.
+bool isSwitch(const Ref<UIView>& view)
+{
+    return std::dynamic_pointer_cast<UISwitch>(view) || std::dynamic_pointer_cast<TLCSwitch>(view);
+}
+
 }
 
 namespace ScreenListing {
@@ -124,11 +130,11 @@ std::vector<std::pair<std::string, Ref<UIView>>> pictures(const Screen& screen)
             if (tabBar && picture.view->isDescendantOfView(tabBar))
                 continue;
             // A labelled control speaks for the pictures in it or under it (a row's tick under its transparent
-            // toggle): `texts` lists it by the label. A picture that takes the tap of a label inside it (a photo
-            // with its circle) stays.
+            // toggle): `texts` lists it by the label; a switch for its track and knob, on a line of its own. A
+            // picture that takes the tap of a label inside it (a photo with its circle) stays.
             bool isLabelled = false;
             for (auto each = picture.view; each && !isLabelled; each = each->superview())
-                isLabelled = !each->accessibilityLabel.empty();
+                isLabelled = !each->accessibilityLabel.empty() || isSwitch(each);
             auto taker = UIDriver::tapReceiver(picture.view);
             if (!taker)
                 taker = UIDriver::coverOf(picture.view);
@@ -296,7 +302,7 @@ std::vector<std::pair<std::string, bool>> switches(const Screen& screen)
         for (auto& view : UIDriver::findAllByClass(root, "UIControl")) {
             auto platformSwitch = std::dynamic_pointer_cast<UISwitch>(view);
             auto ownSwitch = std::dynamic_pointer_cast<TLCSwitch>(view);
-            if ((!platformSwitch && !ownSwitch) || !UIDriver::isInSight(view)
+            if (!isSwitch(view) || !UIDriver::isInSight(view)
                 || (screen.tabBar && view->isDescendantOfView(screen.tabBar)))
                 continue;
             // Named as `tap` takes it: by the label that heads its row.
@@ -304,7 +310,9 @@ std::vector<std::pair<std::string, bool>> switches(const Screen& screen)
             auto holder = view->superview();
             for (int level = 0; holder && level < 2 && label.empty(); ++level, holder = holder->superview()) {
                 for (auto& text : UIDriver::findAllByClass(holder, "UILabel")) {
-                    if (UIDriver::isInSight(text) && ShownText::fieldBesideLabel(text) == view) {
+                    // A label that shows nothing (a row's unused title) heads nothing a person reads.
+                    if (!UIDriver::textOf(text).empty() && UIDriver::isInSight(text)
+                        && ShownText::fieldBesideLabel(text) == view) {
                         // Read without the colon that leads to the switch ("可用余额 :").
                         label = ShownText::asListed(UIDriver::textOf(text));
                         while (!label.empty() && (label.back() == ' ' || label.back() == ':'))

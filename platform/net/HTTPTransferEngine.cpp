@@ -1208,11 +1208,23 @@ void HTTPTransferEngine::Impl::finish(Active& active, std::optional<Error> error
             // Kept for the URL that was asked for, where the next load of it looks.
             auto request = cacheRequestFor(transfer);
             request.URL = active.firstURL;
-            try {
-                cache->storeCachedResponse({ result.response, result.body }, request);
-            } catch (...) {
-                // FIXME: a cache that throws keeps nothing; the load itself has succeeded.
-                Log::error("The URL cache failed a store.");
+            auto store = [cache, request = std::move(request), cached = NSCachedURLResponse { result.response,
+                                                                   result.body }] {
+                try {
+                    cache->storeCachedResponse(cached, request);
+                } catch (...) {
+                    // FIXME: a cache that throws keeps nothing; the load itself has succeeded.
+                    Log::error("The URL cache failed a store.");
+                }
+            };
+            // Kept as the reply reaches the app, just before its completion, whether or not the load is cancelled by
+            // then: a paced reply comes at its moment on the app's clock, and an app that looks for the kept file (a
+            // picture shown from it) finds it from that moment on, never as soon as the bytes happened to arrive.
+            if (active.delivery->queue && PacedWork::isOn()) {
+                PacedWork::Scope scope(active.delivery->activity);
+                active.delivery->queue->async(std::move(store));
+            } else {
+                store();
             }
         }
     }

@@ -546,6 +546,26 @@ CGRect clipOfHolder(const Ref<UIView>& holder)
 
 }
 
+namespace {
+
+// The part of what is in sight of the view (window coordinates) where it shows what a person reads: a label's words,
+// in the band across its width where it centres them in its height (a tall label whose words lie under a row drawn
+// over its upper part), else all of it.
+CGRect readPartOf(const Ref<UIView>& view, CGRect shown)
+{
+    auto label = std::dynamic_pointer_cast<UILabel>(view);
+    if (!label || UIDriver::textOf(view).empty())
+        return shown;
+    auto bounds = label->bounds();
+    double height = std::min(bounds.size.height, std::ceil(label->layoutInBounds().size().height));
+    auto words = CGRectMake(
+        bounds.origin.x, bounds.origin.y + (bounds.size.height - height) / 2, bounds.size.width, height);
+    auto part = CGRectIntersection(label->convertRectToView(words, nullptr), shown);
+    return CGRectIsEmpty(part) ? shown : part;
+}
+
+}
+
 Ref<UIView> UIDriver::opaqueCoverOf(const Ref<UIView>& view)
 {
     if (!view || !view->window())
@@ -553,6 +573,7 @@ Ref<UIView> UIDriver::opaqueCoverOf(const Ref<UIView>& view)
     auto shown = shownPartInWindow(view);
     if (CGRectIsEmpty(shown))
         return nullptr;
+    shown = readPartOf(view, shown);
     // Whatever is drawn after the view and its holders: the later subviews of each holder, up to the window.
     // The holder is kept outside the loop's condition: a variable declared there ends its life before the increment
     // reads it.

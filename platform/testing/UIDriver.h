@@ -34,16 +34,20 @@ public:
     // background image), in tree order.
     static std::vector<Ref<UIView>> findAllByImageName(const Ref<UIView>& root, std::string_view name);
 
-    // A picture that takes a tap and shows no text, by the name a person would give it.
+    // A picture that takes a tap and shows no text, or one that shows words, by the name a person would give it.
     struct Picture {
         std::string name;
         Ref<UIView> view;
+        // Named by the words it shows.
+        bool showsWords { false };
     };
     // The visible pictures under the root that take a tap whose receiver shows no text (a banner's page, a floor's
-    // picture, an icon button), in tree order: image views, and buttons without a title, that show a bundle image or
-    // a downloaded picture. A picture is named by its bundle image's name, else by the last part of the address it
-    // was downloaded from (without the query); a name that several share is followed by " 2", " 3" … after the
-    // first. One picture stands for each view that takes the tap.
+    // picture, an icon button, a map's pin), in tree order: image views, buttons without a title, and views drawn with
+    // a picture of their own, that show a bundle image or a downloaded picture. A picture is named by the words it
+    // shows, else by its bundle image's name, else by the last part of the address it was downloaded from (without the
+    // query); a name that several share is followed by " 2", " 3" … after the first. One picture stands for each view
+    // that takes the tap; a picture that shows words is read wherever it is in sight, as a text is, beside texts or
+    // over what takes its tap (a guide's bubble).
     static std::vector<Picture> tappablePictures(const Ref<UIView>& root);
     // The view as a person sees it, to name it in a failure: by the texts it shows (`what shows "分享到", "微信好友",
     // "朋友圈" …`, a text on several lines as its lines joined by a space), else by the pictures it shows (`what shows

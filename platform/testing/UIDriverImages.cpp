@@ -1,5 +1,6 @@
 #include "platform/testing/UIDriver.h"
 
+#include "platform/ui/CALayer.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIImageView.h"
@@ -62,25 +63,39 @@ std::string readBundleName(std::string name)
     return shown.empty() ? name : shown;
 }
 
-// The name a person would give the picture: the words it shows, else the bundle image's name (also when read from the
-// bundle's file rather than by name: the file's name without its scale and extension), else the last part of its
+// The bundle name of the picture: its name, else, read from the bundle's file rather than by name, the file's name
+// without its scale and extension; empty for a downloaded picture or one of no file.
+std::string bundleNameOf(const UIImage& image)
+{
+    if (!image.name().empty())
+        return image.name();
+    if (!image.sourceURL().empty() || image.path().empty())
+        return {};
+    std::string_view file = image.path();
+    file = file.substr(file.rfind('/') == std::string_view::npos ? 0 : file.rfind('/') + 1);
+    file = file.substr(0, file.rfind('.'));
+    for (std::string_view scale : { "@2x", "@3x" }) {
+        if (file.size() > scale.size() && file.substr(file.size() - scale.size()) == scale)
+            file.remove_suffix(scale.size());
+    }
+    return std::string(file);
+}
+
+bool showsWords(const Ref<UIImage>& image)
+{
+    auto& words = pictureWords();
+    auto name = image ? bundleNameOf(*image) : std::string();
+    return words && !name.empty() && !words(name).empty();
+}
+
+// The name a person would give the picture: the words it shows, else its bundle name, else the last part of its
 // address.
 std::string pictureName(const Ref<UIImage>& image)
 {
     if (!image)
         return {};
-    if (!image->name().empty())
-        return readBundleName(image->name());
-    if (image->sourceURL().empty() && !image->path().empty()) {
-        std::string_view file = image->path();
-        file = file.substr(file.rfind('/') == std::string_view::npos ? 0 : file.rfind('/') + 1);
-        file = file.substr(0, file.rfind('.'));
-        for (std::string_view scale : { "@2x", "@3x" }) {
-            if (file.size() > scale.size() && file.substr(file.size() - scale.size()) == scale)
-                file.remove_suffix(scale.size());
-        }
-        return readBundleName(std::string(file));
-    }
+    if (auto bundleName = bundleNameOf(*image); !bundleName.empty())
+        return readBundleName(std::move(bundleName));
     std::string_view address = image->sourceURL();
     address = address.substr(0, address.find_first_of("?#"));
     while (!address.empty() && address.back() == '/')
@@ -89,25 +104,32 @@ std::string pictureName(const Ref<UIImage>& image)
     return std::string(slash == std::string_view::npos ? address : address.substr(slash + 1));
 }
 
-std::string shownPictureName(const Ref<UIView>& view)
+// The picture the view shows: an image view's, a button's without a title (its image, else its background), else
+// the picture its own layer is drawn with (a map's pin).
+Ref<UIImage> shownPicture(const Ref<UIView>& view)
 {
     if (auto imageView = std::dynamic_pointer_cast<UIImageView>(view))
-        return pictureName(imageView->displayedImage());
+        return imageView->displayedImage();
     if (auto button = std::dynamic_pointer_cast<UIButton>(view)) {
         if (!UIDriver::textOf(view).empty())
-            return {};
-        auto name = pictureName(button->currentImage());
-        return name.empty() ? pictureName(button->currentBackgroundImage()) : name;
+            return nullptr;
+        auto image = button->currentImage();
+        return image && !pictureName(image).empty() ? image : button->currentBackgroundImage();
     }
-    return {};
+    return view->layer()->contents;
 }
+
+std::string shownPictureName(const Ref<UIView>& view) { return pictureName(shownPicture(view)); }
+
+// Whether the picture the view shows is read by the words it shows (a guide's bubble), as a person reads a text.
+bool showsPictureWords(const Ref<UIView>& view) { return showsWords(shownPicture(view)); }
 
 void collectPictures(const Ref<UIView>& view, std::vector<UIDriver::Picture>& found)
 {
     if (view->isHidden())
         return;
     if (auto name = shownPictureName(view); !name.empty())
-        found.push_back({ std::move(name), view });
+        found.push_back({ std::move(name), view, showsPictureWords(view) });
     // A button shows its image in an image view of its own: the button stands for both.
     if (dynamic_cast<const UIButton*>(view.get()))
         return;
@@ -139,13 +161,23 @@ std::vector<UIDriver::Picture> UIDriver::tappablePictures(const Ref<UIView>& roo
         auto receiver = tapReceiver(candidate.view);
         if (!receiver && !liesUnderALayer(candidate.view))
             receiver = receiverThrough(candidate.view);
-        // A picture beside a text is tapped by the text, as a person reads it.
-        if (!receiver || !visibleTexts(receiver).empty())
+        auto frame = candidate.view->convertRectToView(candidate.view->bounds(), nullptr);
+        // A picture beside a text is tapped by the text, as a person reads it; but words a picture shows are read as
+        // a text is, whatever takes a tap there (a guide's bubble over the screen it closes at a tap, a ticket's
+        // stub in its row), each apart.
+        if (!receiver || !visibleTexts(receiver).empty()) {
+            if (!candidate.showsWords)
+                continue;
+            listed.push_back({ nullptr, candidate.name, frame });
+            int use = ++uses[candidate.name];
+            if (use > 1)
+                candidate.name += " " + std::to_string(use);
+            pictures.push_back(std::move(candidate));
             continue;
+        }
         // One picture stands for the view that takes the tap, but for a row of like pictures in it (stars that set a
         // grade where the finger lands): each of the same name and size as its first, and beside it rather than laid
         // over another (a filled star over its outline), is a place of its own.
-        auto frame = candidate.view->convertRectToView(candidate.view->bounds(), nullptr);
         auto first = std::find_if(
             listed.begin(), listed.end(), [&](const ListedPicture& other) { return other.receiver == receiver; });
         // A control's own picture (a game's 立即参与) stands for it before a picture laid beside it that only lies

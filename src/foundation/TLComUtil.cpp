@@ -275,7 +275,11 @@ bool TLComUtil::isCachedImageURL(std::string_view url)
 
 Ref<UIImage> TLComUtil::getCacheImageData(std::string_view url)
 {
-    return UIImage::imageWithContentsOfFile(imageCacheFilePath(url));
+    auto image = UIImage::imageWithContentsOfFile(imageCacheFilePath(url));
+    // The picture kept on the device is the one its address names, as a picture loaded from the address is.
+    if (image)
+        image->setSourceURL(std::string(url));
+    return image;
 }
 
 bool TLComUtil::checkString(std::string_view text, long long type) { return checkString(text, type, nullptr, {}, {}); }

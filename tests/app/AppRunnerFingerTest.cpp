@@ -5,6 +5,7 @@
 #include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/base/SBViewController.h"
 #include "src/ui/controls/TLBTargetAction.h"
+#include "src/ui/controls/TLCSwitch.h"
 
 #include "platform/core/Clock.h"
 #include "platform/core/DispatchQueue.h"
@@ -261,6 +262,29 @@ TEST_F(AppRunnerFingerTest, TheLabelOfAFormRowTapsItsFieldOrSwitchRatherThanTheR
     run("type 110101");
     EXPECT_EQ(number->text(), "110101");
     EXPECT_EQ(rowTaps, 0);
+}
+
+// A settings row as the app builds it: a label that shows nothing first, then the one a person reads, and the app's own
+// switch of three pictures. The switch is listed by the label a person reads, on or off, and its pictures are not.
+TEST_F(AppRunnerFingerTest, ASwitchIsListedByTheLabelAPersonReadsAndNotByItsPictures)
+{
+    auto row = std::make_shared<UIView>();
+    row->initWithFrame(CGRectMake(0, 80, 320, 44));
+    for (auto* text : { "", "接收新消息通知" }) {
+        auto label = std::make_shared<UILabel>();
+        label->initWithFrame(CGRectMake(15, 0, 220, 44));
+        label->setText(text);
+        row->addSubview(label);
+    }
+    auto notices = std::make_shared<TLCSwitch>();
+    notices->initWithFrame(CGRectMake(256, 6, 49, 33));
+    notices->setIsOn(true);
+    row->addSubview(notices);
+    content->addSubview(row);
+
+    auto listed = run("texts");
+    EXPECT_TRUE(shows(listed, "[switch 接收新消息通知: on]")) << listed;
+    EXPECT_EQ(listed.find("[picture"), std::string::npos) << listed;
 }
 
 TEST_F(AppRunnerFingerTest, TheKeyboardsAccessoryBarIsListedAndTakesTaps)

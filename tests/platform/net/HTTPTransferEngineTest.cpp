@@ -618,6 +618,39 @@ TEST_F(HTTPTransferEngineTest, InstalledURLCacheServesAndStoresGets)
     EXPECT_EQ(backEnd.requestCount(), 2u);
 }
 
+// Paced, a reply is kept in the URL cache as it reaches the app on the clock, just before its completion: an app that
+// looks for the kept picture finds it from that moment, never as soon as the bytes happened to come off the wire.
+TEST_F(HTTPTransferEngineTest, APacedReplyIsKeptInTheURLCacheAsItReachesTheApp)
+{
+    backEnd.route("GET", "/img.png", FakeReply { .contentType = "image/png", .body = "fresh" });
+    auto cache = std::make_shared<RecordingCache>();
+    NSURLCache::setSharedURLCache(cache);
+    TestSupport::setUpClock();
+    PacedWork::start(5);
+    std::optional<size_t> keptAtTheEnd;
+    HTTPTransferHandlers handlers;
+    handlers.didComplete = [&](HTTPTransferResult) {
+        std::lock_guard lock(cache->mutex);
+        keptAtTheEnd = cache->stores.size();
+    };
+    auto transfer = get(url("/img.png"));
+    transfer.usesURLCache = true;
+    HTTPTransferEngine::shared().start(std::move(transfer), std::move(handlers));
+    // The reply is in: the transfer has nothing left to do but what waits for its moment on the clock.
+    PacedWork::awaitDueBy(Clock::monotonicNow() + 1);
+    size_t keptBefore = 0;
+    {
+        std::lock_guard lock(cache->mutex);
+        keptBefore = cache->stores.size();
+    }
+    Clock::advance(1);
+    EXPECT_TRUE(TestSupport::runUntil([&] { return keptAtTheEnd.has_value(); }));
+    PacedWork::stop();
+    TestSupport::tearDownClock();
+    EXPECT_EQ(keptBefore, 0u);
+    EXPECT_EQ(keptAtTheEnd, 1u);
+}
+
 TEST_F(HTTPTransferEngineTest, AReplyPastTheLimitFailsAsANetworkFailureWhileADownloadHasNone)
 {
     constexpr long long limit = 40000;

@@ -1,6 +1,7 @@
 #include "platform/testing/UIDriver.h"
 
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/CALayer.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIColor.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/UIPickerView.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UITableView.h"
+#include "platform/ui/UITapGestureRecognizer.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextView.h"
 #include "platform/ui/UIToolbar.h"
@@ -93,6 +95,8 @@ TEST_F(UIDriverTest, ATextIsOutOfSightUnderWhatNobodySeesThrough)
         const char* name;
         std::function<void()> lay;
         bool isSeen;
+        // Where the text's label lies: a tall one centres its words in its height.
+        CGRect labelFrame { CGRectMake(20, 450, 200, 20) };
     };
     std::vector<Row> rows {
         { "nothing in front", [] {}, true },
@@ -121,11 +125,20 @@ TEST_F(UIDriverTest, ATextIsOutOfSightUnderWhatNobodySeesThrough)
                 ASSERT_TRUE(Keyboard::shared().isVisible());
             },
             false },
+        // The words of a label taller than the row over it lie under the row, though the label's foot shows.
+        { "a row over a tall label's words", [&] { panel(1, 1); }, false, CGRectMake(20, 420, 200, 100) },
+        { "a row over a tall label's foot only",
+            [&] {
+                auto view = makeView(CGRectMake(0, 500, 320, 40));
+                view->setBackgroundColor(UIColor::whiteColor());
+                over(view);
+            },
+            true, CGRectMake(20, 420, 200, 100) },
     };
     for (auto& row : rows) {
         SCOPED_TRACE(row.name);
         SetUp();
-        auto label = makeLabel(CGRectMake(20, 450, 200, 20), "被遮住的字");
+        auto label = makeLabel(row.labelFrame, "被遮住的字");
         window->addSubview(label);
         row.lay();
         auto texts = UIDriver::visibleTexts(window);
@@ -444,6 +457,72 @@ TEST_F(UIDriverTest, PictureOnlyViewsAreFoundByTheirBundleImage)
     EXPECT_EQ(UIDriver::findAllByImageName(window, "guanbi"), (std::vector<Ref<UIView>> { close, icon }));
     EXPECT_TRUE(UIDriver::findAllByImageName(window, "diandian").empty());
     EXPECT_TRUE(UIDriver::findAllByImageName(window, "").empty());
+}
+
+// The pictures listed, as a person reads them: a picture that shows words by them wherever it is in sight (a guide's
+// bubble over the screen it closes at a tap, beside the guide's own text), a view drawn with a picture of its own that
+// takes a tap (a map's pin), an icon beside a text by neither.
+TEST_F(UIDriverTest, PicturesAreListedAsAPersonReadsThem)
+{
+    UIDriver::readPicturesBy([](std::string_view name) {
+        return name == "image_dingdanliebiao" ? std::string("都在「其他订单」中查看") : std::string();
+    });
+    auto picture = [](CGRect frame, const char* name) {
+        auto view = std::make_shared<UIImageView>();
+        view->initWithFrame(frame);
+        view->setImage(UIImage::imageNamed(name));
+        return view;
+    };
+    auto takesTaps = [](const Ref<UIView>& view) {
+        view->userInteractionEnabled = true;
+        auto tap = std::make_shared<UITapGestureRecognizer>();
+        tap->addTarget(WeakRef<NSObject> {}, [](UIGestureRecognizer&) { });
+        view->addGestureRecognizer(tap);
+    };
+    struct Row {
+        const char* name;
+        std::function<void()> lay;
+        std::vector<std::string> listed;
+    };
+    std::vector<Row> rows {
+        { "a guide's bubble over the screen",
+            [&] {
+                auto guide = makeView(window->bounds());
+                guide->setBackgroundColor(UIColor::colorWithWhite(0, 0.7));
+                takesTaps(guide);
+                guide->addSubview(makeLabel(CGRectMake(160, 27, 70, 29), "其他订单"));
+                guide->addSubview(picture(CGRectMake(20, 64, 280, 120), "image_dingdanliebiao"));
+                window->addSubview(guide);
+            },
+            { "都在「其他订单」中查看" } },
+        { "a map's pin",
+            [&] {
+                auto pin = makeView(CGRectMake(100, 200, 22, 22));
+                pin->layer()->contents = UIImage::imageNamed("Map_tulo");
+                takesTaps(pin);
+                window->addSubview(pin);
+            },
+            { "Map_tulo" } },
+        { "an icon in a row beside its text",
+            [&] {
+                auto row = makeView(CGRectMake(0, 300, 320, 44));
+                takesTaps(row);
+                row->addSubview(picture(CGRectMake(10, 10, 24, 24), "icon_dianhua"));
+                row->addSubview(makeLabel(CGRectMake(40, 10, 200, 24), "客服电话"));
+                window->addSubview(row);
+            },
+            {} },
+    };
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        row.lay();
+        std::vector<std::string> names;
+        for (auto& listed : UIDriver::tappablePictures(window))
+            names.push_back(listed.name);
+        EXPECT_EQ(names, row.listed);
+    }
+    UIDriver::readPicturesBy(nullptr);
 }
 
 TEST_F(UIDriverTest, AFingerPutDownDraggedOutAndLiftedInSteps)
