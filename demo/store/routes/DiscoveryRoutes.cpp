@@ -121,7 +121,6 @@ Json discoveryDemoChannel(const std::string& user, DemoState& state)
     Json tags = Json::array();
     for (const char* name : { "送爸妈", "送女友", "给孩子们的节日惊喜礼物", "送同事", "生日" })
         tags.push_back({ { "tagName", name }, { "url", discoveryDemoGiftLink } });
-    auto story = DemoCatalogue::goodsPageSku(discoveryStoryGoods.first, discoveryStoryGoods.second);
     return { { "isSuccess", "Y" }, { "fastIns", entries },
         { "subChannels",
             { { "sort", Json::array({ "lwt", "xpsf", "fxx", "cd", "zzz" }) },
@@ -129,9 +128,11 @@ Json discoveryDemoChannel(const std::string& user, DemoState& state)
                     block("礼物淘", "贴心礼物攻略", discoveryDemoGiftLink,
                         { { "goods", discoveryGiftPictures() }, { "tags", tags } }) },
                 { "xpsf", block("新品抢先", "商品抢先看", discoveryNewGoodsLink, discoveryNewGoodsItems()) },
+                // The story's card draws its picture wide across the row: a picture of that shape, not the goods'.
                 { "fxx",
                     block("发现星", "发现新奇特之旅", discoveryStoryLink,
-                        { { "theme", discoveryStoryTheme }, { "skuThumbImgUrl", DemoCatalogue::pictureOf(story) },
+                        { { "theme", discoveryStoryTheme }, { "skuThumbImgUrl",
+                                DemoCatalogue::pictureAddress("/pictures/discovery/story.png") },
                             { "skuShortDesc", discoveryStoryBlurb } }) },
                 { "cd", block("潮电", "去看看", "", trendDemoCard(trendDemoPost(1, user, state))) } } } };
 }
