@@ -353,7 +353,9 @@ void TLFLoginVC::buildCaptchaRow(UITableViewCell& cell)
 {
     double width = DeviceProfile::shared().screenWidth;
     auto content = cell.contentView();
-    content->addSubview(loginSheetImageView("yanzma", CGRect { 20, 15, 20, 20 }));
+    // The captcha sign is upright (14 by 21, as the registration lays it): drawn at its own shape, centred where the
+    // other rows' square signs stand.
+    content->addSubview(loginSheetImageView("yanzma", CGRect { 23, 14.5, 14, 21 }));
     textfConfirmCode = TLBTextField::getWithFrame(
         CGRect { 50, 5, width - 155, 40 }, std::static_pointer_cast<UITextFieldDelegate>(self<TLFLoginVC>()));
     textfConfirmCode->setPlaceholder("验证码");

@@ -409,6 +409,14 @@ TEST(BundleImages, CardsScaledAlongASideWithoutCapsAreDrawnAtThatSidesSize)
         { "myTulo_yuYue_normal_btn", 80, 34 },
         { "chakanwodeduihuan", 88, 27 },
         { "shouye_icon_jiantou", 5, 9 },
+        // Pictures drawn in the shape of the frames their screens scale them to, and at least half their size in
+        // points, so that neither a shape drawn out nor a picture blown up past twice its pixels smears them.
+        { "buttonsBg", 10, 60 },
+        { "xq_ic_daishouhuo", 60, 45 },
+        { "movie_mohu", 160, 105 },
+        { "yyx_caideng1", 160, 125 },
+        { "btn_red_95_32", 95, 33 },
+        { "MC_game_ad", 160, 57 },
     };
     for (auto& card : cards) {
         SCOPED_TRACE(card.name);

@@ -334,8 +334,9 @@ TEST_F(DemoPromotionPagesTest, AReservationsListAndGoodsPageCountItsPhasesFromOn
 }
 
 // Each picture block of the discovery tab (new products, gift shopping, the discovery story) shows catalogue goods at
-// their goods pages' pictures (and the new products at their prices), and the page it opens leads to each of those
-// goods pages: the gift guide's as gifts, which the gift check takes.
+// their goods pages' pictures (and the new products at their prices), the story its own wide picture of its goods, and
+// the page it opens shows that picture and leads to each of those goods pages: the gift guide's as gifts, which the
+// gift check takes.
 TEST_F(DemoPromotionPagesTest, EachDiscoveryBlockShowsTheGoodsItsPageOpens)
 {
     const struct {
@@ -343,10 +344,11 @@ TEST_F(DemoPromotionPagesTest, EachDiscoveryBlockShowsTheGoodsItsPageOpens)
         const char* pictures; // Where the block's data holds its pictures.
         const char* picture;
         const char* linkPrefix;
+        bool isGoodsPicture; // The goods page's own picture, not the block's picture of its goods.
     } rows[] = {
-        { "xpsf", "", "promImg", "product-" },
-        { "lwt", "/goods", "skuThumbImgUrl", "gift_product-" },
-        { "fxx", "", "skuThumbImgUrl", "product-" },
+        { "xpsf", "", "promImg", "product-", true },
+        { "lwt", "/goods", "skuThumbImgUrl", "gift_product-", true },
+        { "fxx", "", "skuThumbImgUrl", "product-", false },
     };
     logIn("tulo_demo");
     auto channel = call("/activities/jxpd/jxpdNewDiscovery.jsp");
@@ -377,7 +379,9 @@ TEST_F(DemoPromotionPagesTest, EachDiscoveryBlockShowsTheGoodsItsPageOpens)
             const auto& goodsNo = numbers[0];
             const auto& skuID = numbers[1];
             auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
-            EXPECT_EQ(DemoCatalogue::pictureOf(shown), picture);
+            if (row.isGoodsPicture) {
+                EXPECT_EQ(DemoCatalogue::pictureOf(shown), picture);
+            }
             auto inventory = goodsPage(goodsNo, skuID);
             auto presale = at(inventory, "/data/itemInfo/preSellInfo/prePrice");
             auto price = presale.empty() ? at(inventory, "/data/itemInfo/skuPrice") : presale;

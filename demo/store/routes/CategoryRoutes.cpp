@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,17 +41,21 @@ const std::vector<CatalogueCategory>& catalogueCategories()
     return categories;
 }
 
-// A tile shows the picture of the first goods it leads to: its category's or the one its name is found in, so that
-// tiles of distinct kinds look distinct; a tile that leads to no goods shows the catalogue's goods sign.
-std::string catalogueTilePicture(const std::string& id, const std::string& name)
+// A tile shows the picture of the first goods it leads to whose picture no tile before it in its section shows: its
+// category's or the one its name is found in, so that tiles of distinct kinds look distinct (a category's whole list
+// beside its first sub-category shows another of its goods); a tile that leads to no goods shows the catalogue's
+// goods sign.
+std::string catalogueTilePicture(
+    const std::string& id, const std::string& name, const std::set<std::string>& shownBefore = {})
 {
     for (const auto& goods : DemoCatalogue::shelfGoods()) {
         if (goods.isRecommended || goods.isChannel)
             continue;
         bool leadsThere = !id.empty() && (goods.subCatId == id || goods.catId == id);
         bool isNamed = !name.empty() && DemoJson::string(goods.entry, "goodsName").find(name) != std::string::npos;
-        if (leadsThere || isNamed)
-            return DemoCatalogue::pictureOf(goods.entry);
+        auto picture = DemoCatalogue::pictureOf(goods.entry);
+        if ((leadsThere || isNamed) && !shownBefore.contains(picture))
+            return picture;
     }
     return catalogueGoodsPicture;
 }
@@ -65,6 +70,16 @@ Json catalogueTile(const std::string& id, const std::string& name, const std::st
 
 Json catalogueSection(const std::string& id, const std::string& title, int layout, Json tiles)
 {
+    // Tiles the goods picture: a later tile whose picture an earlier one shows takes another of its goods'.
+    std::set<std::string> shown;
+    for (auto& tile : tiles) {
+        auto picture = tile.value("goodsTypeImgUrl", "");
+        if (shown.contains(picture) && picture != catalogueGoodsPicture) {
+            picture = catalogueTilePicture(tile.value("goodsTypeId", ""), tile.value("goodsTypeName", ""), shown);
+            tile["goodsTypeImgUrl"] = picture;
+        }
+        shown.insert(picture);
+    }
     return { { "goodsTypeId", id }, { "goodsTypeName", title }, { "brandCategorys", layout },
         { "goodsTypeList", std::move(tiles) } };
 }

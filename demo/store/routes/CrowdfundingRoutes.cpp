@@ -116,9 +116,12 @@ Json crowdfundingSeededTiers(int number)
     long limitedSupporters = before(2 * number + 35);
     long fullPlaces = 50 - number;
     long closedPlaces = 20 - number / 2;
-    // A reward shows the project's goods, and the bag the first full reward adds to it.
+    // A reward shows the project's goods, and the bag the first full reward adds to it: square pictures, as the tier's
+    // row draws them, the goods' its own of each project.
     auto picture = [](const Json& path) { return Json { { "gradeImgPath", path } }; };
-    auto own = crowdfundingProjectPicture(number);
+    char reward[32];
+    std::snprintf(reward, sizeof reward, "reward%02d", number);
+    auto own = crowdfundingPicture(reward);
     auto goods = [](const char* count) {
         return Json::array({ { { "goodsCount", count }, { "goodsName", "回报商品" } } });
     };

@@ -145,7 +145,7 @@ Json voucherOrderReply(const Json& order, const std::string& status, const std::
         { "discountSolutionId", DemoJson::string(order, "discountSolutionId") },
         { "shopCartInfoList",
             Json::array({ { { "shopGoodsList",
-                Json::array({ { { "skuThumbImgUrl", std::string(voucherPictures) + "banner.png" },
+                Json::array({ { { "skuThumbImgUrl", std::string(voucherPictures) + "goods.png" },
                     { "skuName", "星酷券" + DemoJson::string(order, "amount") + "元" },
                     { "totalPrice", amount } } }) } } }) },
         { "traces", traces } };
@@ -245,7 +245,7 @@ DEMO_STORE_ROUTES(discountVouchers)
                 { "goods",
                     Json::array({ { { "skuID", voucher->skuID }, { "goodsNo", voucher->goodsNo },
                         { "skuName", std::string("星酷券") + voucher->amount + "元" },
-                        { "skuThumbImgUrl", std::string(voucherPictures) + "banner.png" }, { "goodsCount", 1 },
+                        { "skuThumbImgUrl", std::string(voucherPictures) + "goods.png" }, { "goodsCount", 1 },
                         { "originalPrice", voucher->saleAmount }, { "salePrice", voucher->saleAmount },
                         { "totalPrice", voucher->saleAmount } } }) },
                 { "paymentMethodDesc", "在线支付" },

@@ -31,6 +31,8 @@ constexpr std::pair<const char*, const char*> discoveryGiftGoods[]
 constexpr std::pair<const char*, const char*> discoveryStoryGoods { "P1002", "1002001" };
 constexpr const char* discoveryStoryLink = "https://m.tulo.example/act/faxianxing.html";
 constexpr const char* discoveryStoryTheme = "一副耳机的旅行";
+// The story's own wide picture: the earphones on their way.
+constexpr const char* discoveryStoryPicture = "/pictures/discovery/story.png";
 constexpr const char* discoveryStoryBlurb = "降噪耳机陪你走过城市与山野，安静只属于你。";
 
 // The new goods the new-products block shows, each as its goods page shows it; the block opens a page of them, each
@@ -121,7 +123,6 @@ Json discoveryDemoChannel(const std::string& user, DemoState& state)
     Json tags = Json::array();
     for (const char* name : { "送爸妈", "送女友", "给孩子们的节日惊喜礼物", "送同事", "生日" })
         tags.push_back({ { "tagName", name }, { "url", discoveryDemoGiftLink } });
-    auto story = DemoCatalogue::goodsPageSku(discoveryStoryGoods.first, discoveryStoryGoods.second);
     return { { "isSuccess", "Y" }, { "fastIns", entries },
         { "subChannels",
             { { "sort", Json::array({ "lwt", "xpsf", "fxx", "cd", "zzz" }) },
@@ -129,9 +130,11 @@ Json discoveryDemoChannel(const std::string& user, DemoState& state)
                     block("礼物淘", "贴心礼物攻略", discoveryDemoGiftLink,
                         { { "goods", discoveryGiftPictures() }, { "tags", tags } }) },
                 { "xpsf", block("新品抢先", "商品抢先看", discoveryNewGoodsLink, discoveryNewGoodsItems()) },
+                // The story's card draws its picture wide across the row: a picture of that shape, not the goods'.
                 { "fxx",
                     block("发现星", "发现新奇特之旅", discoveryStoryLink,
-                        { { "theme", discoveryStoryTheme }, { "skuThumbImgUrl", DemoCatalogue::pictureOf(story) },
+                        { { "theme", discoveryStoryTheme }, { "skuThumbImgUrl",
+                                DemoCatalogue::pictureAddress(discoveryStoryPicture) },
                             { "skuShortDesc", discoveryStoryBlurb } }) },
                 { "cd", block("潮电", "去看看", "", trendDemoCard(trendDemoPost(1, user, state))) } } } };
 }
@@ -337,8 +340,11 @@ DEMO_STORE_ROUTES(discovery)
             { std::begin(discoveryGiftGoods), std::end(discoveryGiftGoods) }, discoveryDemoGiftModel);
     });
     store.route("GET", "/act/faxianxing.html", DemoStore::Access::Anyone, [](const DemoCall&, DemoState&) {
-        return discoveryGoodsPage(
-            discoveryStoryTheme, "<p>" + std::string(discoveryStoryBlurb) + "</p>", { discoveryStoryGoods });
+        // The story opens under the wide picture its card shows, then the goods it is about.
+        return discoveryGoodsPage(discoveryStoryTheme,
+            "<p><img src=\"" + DemoCatalogue::pictureAddress(discoveryStoryPicture) + "\" width=\"290\"></p><p>"
+                + std::string(discoveryStoryBlurb) + "</p>",
+            { discoveryStoryGoods });
     });
 
     store.route("POST", "/api//photo/getList", DemoStore::Access::Anyone, [](const DemoCall& call, DemoState& state) {

@@ -1522,12 +1522,13 @@ Json olderListSeeds()
     return orders;
 }
 
-// A prepaid card of that face value, as a prepaid-card order sells it at its value.
+// A prepaid card of that face value, as a prepaid-card order sells it at its value, pictured with its value.
 Json orderListPrepaidCard(const char* value)
 {
     return { { "proddetailurl", "" }, { "itemType", 1 }, { "prodName", std::string("途洛预付卡") + value + "元" },
         { "productid", std::string("E") + value }, { "skuid", std::string("E") + value },
-        { "imageurl", DemoCatalogue::pictureAddress("/pictures/product/ecard.png") }, { "quantity", 1 },
+        { "imageurl", DemoCatalogue::pictureAddress(std::string("/pictures/product/ecard-") + value + ".png") },
+        { "quantity", 1 },
         { "salePrice", std::string(value) + ".00" }, { "isShowCardNoContractInfo", "N" } };
 }
 

@@ -91,7 +91,7 @@ void TLFDianPuCell::initMainViews()
     for (size_t slot = 0; slot < 3; ++slot) {
         auto picture = TLBImageView::getWithFrame(CGRectMake(x, 57, side, side));
         picture->tag = firstGoodsPictureTag + static_cast<long long>(slot);
-        picture->contentMode = UIViewContentMode::ScaleAspectFit;
+        picture->setCommonContentMode(UIViewContentMode::ScaleAspectFit);
         auto tap = std::make_shared<UITapGestureRecognizer>();
         tap->initWithTarget(row, handlers[slot]);
         picture->addGestureRecognizer(tap);

@@ -124,7 +124,7 @@ void TLFShangPingCell::initMainView()
 
     imgvProductType = TLBImageView::getWithFrame(CGRectZero);
     imgvProductType->setHidden(true);
-    imgvProductType->contentMode = UIViewContentMode::ScaleAspectFit;
+    imgvProductType->setCommonContentMode(UIViewContentMode::ScaleAspectFit);
     viewBack->addSubview(imgvProductType);
 
     labReducePrice

@@ -29,7 +29,7 @@ void TLCZXKFMySubBroseScllorIvew::initWithFrame(const CGRect& frame)
     _imgv = TLBImageView::getWithFrame(CGRectMake(0, 0, frame.size.width, frame.size.height));
     _imgv->setBackgroundColor(UIColor::clearColor());
     _imgv->userInteractionEnabled = true;
-    _imgv->contentMode = UIViewContentMode::ScaleAspectFit;
+    _imgv->setCommonContentMode(UIViewContentMode::ScaleAspectFit);
     addSubview(_imgv);
     auto doubleTap = std::make_shared<UITapGestureRecognizer>();
     doubleTap->initWithTarget(self<TLCZXKFMySubBroseScllorIvew>(), &TLCZXKFMySubBroseScllorIvew::doubleTapped);

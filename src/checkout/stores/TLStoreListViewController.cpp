@@ -195,10 +195,12 @@ Ref<UITableViewCell> TLStoreListViewController::districtCell(UITableView& table,
         storeListImage(content, "movie_tableViewImageLine.png", CGRectMake(0, 0, width, 1));
         auto title = storeListLabel(content, districtTitleTag, UIFont::boldSystemFontOfSize(15), 0.4);
         title->setFrame(CGRectMake(15, 0, width - 60, districtRowHeight));
-        storeListImage(
-            content, "goodsDetail_jiantou", CGRectMake(width - 30 - 13, (districtRowHeight - 13) / 2, 13, 13))
-            ->tag
-            = districtChevronTag;
+        // One place for the two chevrons, right while collapsed and down while expanded: each is drawn at its own
+        // shape inside it.
+        auto chevron = storeListImage(
+            content, "goodsDetail_jiantou", CGRectMake(width - 30 - 13, (districtRowHeight - 13) / 2, 13, 13));
+        chevron->contentMode = UIViewContentMode::ScaleAspectFit;
+        chevron->tag = districtChevronTag;
     }
     auto index = static_cast<size_t>(section);
     bool isExpanded = index < rowStatus.size() && rowStatus[index] == "1";

@@ -89,7 +89,7 @@ void TLCQGTabBarItem::initWithFrame(const CGRect& frame, const Ref<TLMCommonBott
     }
     double width = frame.size.width;
     imgv = TLBImageView::getWithFrame(CGRectMake((width - 20) / 2, 5, 20, 20));
-    imgv->contentMode = UIViewContentMode::ScaleAspectFit;
+    imgv->setCommonContentMode(UIViewContentMode::ScaleAspectFit);
     imgv->setIsShowPlaceholderImg(false);
     addSubview(imgv);
     setImageWithStrUrl(strNormalImg);

@@ -55,7 +55,7 @@ void TLFQGDetaiSkuView::initSubViews()
     auto size = bounds().size;
     auto red = ControlStyle::rgbColor(239, 48, 48);
     imgv = TLBImageView::getTypeI10WithFrame(CGRectMake(15, 15, 60, 60));
-    imgv->contentMode = UIViewContentMode::ScaleAspectFit;
+    imgv->setCommonContentMode(UIViewContentMode::ScaleAspectFit);
     addSubview(imgv);
     labName
         = TLBLabel::getWithFrame(CGRectZero, "", ControlStyle::rgbColor(51, 51, 51), UIFont::fontWithName("Arial", 14));

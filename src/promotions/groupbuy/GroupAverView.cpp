@@ -74,7 +74,7 @@ Ref<UICollectionViewCell> GroupAverView::collectionViewCellForItemAtIndexPath(
         subview->removeFromSuperview();
     double width = frame().size.width / static_cast<double>(rowItems);
     auto picture = TLBImageView::getWithFrame(CGRectMake(0, 0, width, itemSize.height - 0.5));
-    picture->contentMode = UIViewContentMode::ScaleAspectFill;
+    picture->setCommonContentMode(UIViewContentMode::ScaleAspectFill);
     picture->setBackgroundColor(UIColor::clearColor());
     picture->tag = pictureTag;
     auto index = indexPath.item();

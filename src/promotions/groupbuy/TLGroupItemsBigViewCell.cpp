@@ -55,7 +55,7 @@ void TLGroupItemsBigViewCell::buildViews()
     card->tag = cardTag;
     contentView()->addSubview(card);
     auto picture = TLBImageView::getWithFrame(CGRectMake(5, 2, width - 23, 196));
-    picture->contentMode = UIViewContentMode::ScaleAspectFit;
+    picture->setCommonContentMode(UIViewContentMode::ScaleAspectFit);
     picture->tag = pictureTag;
     card->addSubview(picture);
     imagePlaceView = std::make_shared<UIView>();

@@ -51,7 +51,7 @@ void TLGroupItemsListCell::buildViews()
     setBackgroundColor(UIColor::clearColor());
     contentView()->setBackgroundColor(UIColor::whiteColor());
     thumbImageView = TLBImageView::getTypeI20WithFrame(CGRectMake(10, 12, 75, 75));
-    thumbImageView->contentMode = UIViewContentMode::ScaleAspectFit;
+    thumbImageView->setCommonContentMode(UIViewContentMode::ScaleAspectFit);
     contentView()->addSubview(thumbImageView);
     imagePlaceView = std::make_shared<UIView>();
     imagePlaceView->initWithFrame(CGRectMake(0, 0, 75, 75));

@@ -23,7 +23,7 @@ void TLFReflashLunBoImagesView::initWithFrame(const CGRect& frame)
     pointPositionOrigain_ = layer()->position;
     pointCenterOrigain_ = center();
     imgvLunBo_ = TLBImageView::getWithFrame(CGRectMake(0, 0, frame.size.width, frame.size.height));
-    imgvLunBo_->contentMode = UIViewContentMode::ScaleAspectFit;
+    imgvLunBo_->setCommonContentMode(UIViewContentMode::ScaleAspectFit);
     imgvLunBo_->animationDuration = loopDuration;
     imgvLunBo_->animationRepeatCount = 0;
     addSubview(imgvLunBo_);
