@@ -11,6 +11,7 @@
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/net/ParsedURL.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/LayoutPasses.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIWindow.h"
 
@@ -112,6 +113,23 @@ std::string AppRunner::fault(std::string_view argument)
     return {};
 }
 
+namespace {
+
+// The toasts and the indicators of the tree, each kind in drawing order: the tree is walked before every wait, once
+// for both.
+void collectToastsAndIndicators(
+    const Ref<UIView>& view, std::vector<Ref<UIView>>& toasts, std::vector<Ref<UIView>>& indicators)
+{
+    if (view->isKindOfClass("TLToast"))
+        toasts.push_back(view);
+    if (view->isKindOfClass("MBProgressHUD"))
+        indicators.push_back(view);
+    for (auto& subview : view->subviews())
+        collectToastsAndIndicators(subview, toasts, indicators);
+}
+
+}
+
 void watchToastsFor(const std::shared_ptr<BookingLog>& log)
 {
     struct Noted {
@@ -142,10 +160,22 @@ void watchToastsFor(const std::shared_ptr<BookingLog>& log)
             noted->push_back({ view, text });
             log->noteToast(text);
         };
+        std::vector<Ref<UIView>> toasts;
+        std::vector<Ref<UIView>> indicators;
         for (auto& window : UIApplication::sharedApplication()->windows()) {
-            for (auto& view : UIDriver::findAllByClass(window, "TLToast"))
+            toasts.clear();
+            indicators.clear();
+            collectToastsAndIndicators(window, toasts, indicators);
+            auto passes = layoutPassesSoFar();
+            for (auto& view : toasts)
                 note(view);
-            for (auto& view : UIDriver::findAllByClass(window, "MBProgressHUD")) {
+            // Noting a toast may lay the window out, which may take indicators away or bring new ones.
+            if (layoutPassesSoFar() != passes) {
+                std::vector<Ref<UIView>> unused;
+                indicators.clear();
+                collectToastsAndIndicators(window, unused, indicators);
+            }
+            for (auto& view : indicators) {
                 // A text-only indicator is a hint that goes by itself, as `texts` lists it.
                 if (std::static_pointer_cast<MBProgressHUD>(view)->mode() == MBProgressHUDMode::Text)
                     note(view);
