@@ -105,6 +105,9 @@ inline constexpr const char* cancelledMessage = "订单已取消";
 // Whether the user's order of that number, of the order list, the sent gifts or the top-up service, is cancelled: by
 // its buyer, or when its time to pay ran out.
 bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orderId);
+// The same of each of the user's orders, in their order: the first is asked as isCancelled asks, which brings the
+// user's records up to date, and the rest read the gifts and lists made once after it.
+std::vector<bool> areCancelled(const DemoCall& call, DemoState& state, const std::vector<std::string>& orderIds);
 // Whether the buyer may still call the record's order off: while it waits for its payment, or paid (online, on
 // delivery or at a store) until its goods leave the warehouse.
 bool isCancellable(const Json& record);
