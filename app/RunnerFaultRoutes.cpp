@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -115,17 +116,24 @@ std::string AppRunner::fault(std::string_view argument)
 
 namespace {
 
+// Whether views of a class are toasts and whether they are indicators, by the name each class gives: a screen has a
+// few dozen classes over its thousands of views.
+using ToastClasses = std::unordered_map<const char*, std::pair<bool, bool>>;
+
 // The toasts and the indicators of the tree, each kind in drawing order: the tree is walked before every wait, once
 // for both.
-void collectToastsAndIndicators(
-    const Ref<UIView>& view, std::vector<Ref<UIView>>& toasts, std::vector<Ref<UIView>>& indicators)
+void collectToastsAndIndicators(const Ref<UIView>& view, ToastClasses& classes, std::vector<Ref<UIView>>& toasts,
+    std::vector<Ref<UIView>>& indicators)
 {
-    if (view->isKindOfClass("TLToast"))
+    auto [kind, isNew] = classes.try_emplace(view->className());
+    if (isNew)
+        kind->second = { view->isKindOfClass("TLToast"), view->isKindOfClass("MBProgressHUD") };
+    if (kind->second.first)
         toasts.push_back(view);
-    if (view->isKindOfClass("MBProgressHUD"))
+    if (kind->second.second)
         indicators.push_back(view);
     for (auto& subview : view->subviews())
-        collectToastsAndIndicators(subview, toasts, indicators);
+        collectToastsAndIndicators(subview, classes, toasts, indicators);
 }
 
 }
@@ -160,12 +168,13 @@ void watchToastsFor(const std::shared_ptr<BookingLog>& log)
             noted->push_back({ view, text });
             log->noteToast(text);
         };
+        ToastClasses classes;
         std::vector<Ref<UIView>> toasts;
         std::vector<Ref<UIView>> indicators;
         for (auto& window : UIApplication::sharedApplication()->windows()) {
             toasts.clear();
             indicators.clear();
-            collectToastsAndIndicators(window, toasts, indicators);
+            collectToastsAndIndicators(window, classes, toasts, indicators);
             auto passes = layoutPassesSoFar();
             for (auto& view : toasts)
                 note(view);
@@ -173,7 +182,7 @@ void watchToastsFor(const std::shared_ptr<BookingLog>& log)
             if (layoutPassesSoFar() != passes) {
                 std::vector<Ref<UIView>> unused;
                 indicators.clear();
-                collectToastsAndIndicators(window, unused, indicators);
+                collectToastsAndIndicators(window, classes, unused, indicators);
             }
             for (auto& view : indicators) {
                 // A text-only indicator is a hint that goes by itself, as `texts` lists it.
