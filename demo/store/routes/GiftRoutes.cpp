@@ -809,7 +809,15 @@ bool isSentOrder(const DemoCall& call, DemoState& state, const std::string& orde
 
 bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orderId)
 {
-    return areCancelled(call, state, { orderId }).front();
+    // A member who never saw or sent a gift has none: asking starts no seeds' time.
+    const auto& everyone = state.section(giftSection);
+    auto mine = everyone.find(call.user);
+    if (mine == everyone.end() || !mine->is_object() || (!mine->contains("seededAt") && !mine->contains("sent")))
+        return false;
+    for (const auto& order : giftSentOrders(call, state))
+        if (DemoJson::string(order, "orderId") == orderId)
+            return DemoJson::string(order, "orderState") == "已取消";
+    return false;
 }
 
 std::vector<bool> areCancelled(const DemoCall& call, DemoState& state, const std::vector<std::string>& orderIds)
