@@ -36,6 +36,7 @@
 #include "platform/testing/TestApp.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/testing/WindowRects.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TextInput.h"
@@ -238,6 +239,8 @@ void AppRunner::printTexts(ListsPictures listsPictures)
     layOutScreen();
     settle();
     layOutScreen();
+    // Every list below reads the same still screen: each view's place in the window is worked out once for all.
+    WindowRectsKept rects;
     ScreenListing::printTexts(_out, listedScreen());
     if (_keyboardBar && !_keyboardBar->isHidden()) {
         for (auto& text : UIDriver::visibleTexts(_keyboardBar))

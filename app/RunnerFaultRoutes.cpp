@@ -11,11 +11,13 @@
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/net/ParsedURL.h"
 #include "platform/testing/UIDriver.h"
+#include "platform/ui/LayoutPasses.h"
 #include "platform/ui/UIApplication.h"
 #include "platform/ui/UIWindow.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -112,6 +114,30 @@ std::string AppRunner::fault(std::string_view argument)
     return {};
 }
 
+namespace {
+
+// Whether views of a class are toasts and whether they are indicators, by the name each class gives: a screen has a
+// few dozen classes over its thousands of views.
+using ToastClasses = std::unordered_map<const char*, std::pair<bool, bool>>;
+
+// The toasts and the indicators of the tree, each kind in drawing order: the tree is walked before every wait, once
+// for both.
+void collectToastsAndIndicators(const Ref<UIView>& view, ToastClasses& classes, std::vector<Ref<UIView>>& toasts,
+    std::vector<Ref<UIView>>& indicators)
+{
+    auto [kind, isNew] = classes.try_emplace(view->className());
+    if (isNew)
+        kind->second = { view->isKindOfClass("TLToast"), view->isKindOfClass("MBProgressHUD") };
+    if (kind->second.first)
+        toasts.push_back(view);
+    if (kind->second.second)
+        indicators.push_back(view);
+    for (auto& subview : view->subviews())
+        collectToastsAndIndicators(subview, classes, toasts, indicators);
+}
+
+}
+
 void watchToastsFor(const std::shared_ptr<BookingLog>& log)
 {
     struct Noted {
@@ -142,10 +168,23 @@ void watchToastsFor(const std::shared_ptr<BookingLog>& log)
             noted->push_back({ view, text });
             log->noteToast(text);
         };
+        ToastClasses classes;
+        std::vector<Ref<UIView>> toasts;
+        std::vector<Ref<UIView>> indicators;
         for (auto& window : UIApplication::sharedApplication()->windows()) {
-            for (auto& view : UIDriver::findAllByClass(window, "TLToast"))
+            toasts.clear();
+            indicators.clear();
+            collectToastsAndIndicators(window, classes, toasts, indicators);
+            auto passes = layoutPassesSoFar();
+            for (auto& view : toasts)
                 note(view);
-            for (auto& view : UIDriver::findAllByClass(window, "MBProgressHUD")) {
+            // Noting a toast may lay the window out, which may take indicators away or bring new ones.
+            if (layoutPassesSoFar() != passes) {
+                std::vector<Ref<UIView>> unused;
+                indicators.clear();
+                collectToastsAndIndicators(window, classes, unused, indicators);
+            }
+            for (auto& view : indicators) {
                 // A text-only indicator is a hint that goes by itself, as `texts` lists it.
                 if (std::static_pointer_cast<MBProgressHUD>(view)->mode() == MBProgressHUDMode::Text)
                     note(view);

@@ -100,11 +100,21 @@ int DemoStateFile::version()
 bool DemoStateFile::save(const std::map<std::string, Json>& changedSections, const std::optional<Session>& session,
     std::optional<int> version)
 {
+    std::map<std::string, const Json*> sections;
+    for (const auto& [name, value] : changedSections)
+        sections.emplace(name, &value);
+    return saveKept(sections, session, version);
+}
+
+bool DemoStateFile::saveKept(const std::map<std::string, const Json*>& changedSections,
+    const std::optional<Session>& session, std::optional<int> version)
+{
     auto* database = _impl->database;
     if (!demoStateExecute(database, "BEGIN IMMEDIATE"))
         return false;
     bool isWritten = true;
-    for (const auto& [name, value] : changedSections) {
+    for (const auto& [name, kept] : changedSections) {
+        const auto& value = *kept;
         SQLiteStatement write(database,
             value.is_null() ? "DELETE FROM sections WHERE name = ?1"
                             : "INSERT INTO sections (name, value) VALUES (?1, ?2) "

@@ -33,6 +33,10 @@ public:
     // version, in one transaction; false, with nothing written, when any write failed.
     bool save(const std::map<std::string, Json>& changedSections, const std::optional<Session>& session,
         std::optional<int> version = std::nullopt);
+    // The same of parts the caller keeps (each pointer alive for the call): a call's changes are written as they
+    // stand in the state, not copied first.
+    bool saveKept(const std::map<std::string, const Json*>& changedSections, const std::optional<Session>& session,
+        std::optional<int> version = std::nullopt);
 
 private:
     struct Impl;

@@ -939,8 +939,9 @@ void DemoState::endChange(bool isComplete)
         impl.sessionUser = impl.sessionBefore.user;
         return;
     }
-    // A call reads far more sections than it changes: each is compared where it lies, and only a changed one copied.
-    std::map<std::string, Json> changed;
+    // A call reads far more sections than it changes: each is compared where it lies, and only a changed one copied
+    // (into what is kept of it, which the state file then writes).
+    std::map<std::string, const Json*> changed;
     static const Json absent;
     for (const auto& name : touched) {
         auto& kept = impl.sectionsKept.at(name);
@@ -951,7 +952,7 @@ void DemoState::endChange(bool isComplete)
             if (auto asSettled = settled.find(name); asSettled == settled.end() || asSettled->second != now)
                 impl.sectionsLastChangedByCall.push_back(name);
             kept = now;
-            changed[name] = now;
+            changed[name] = &kept;
         }
     }
     if (!impl.file)
@@ -960,7 +961,7 @@ void DemoState::endChange(bool isComplete)
     if (isSessionChanged)
         session = DemoStateFile::Session { impl.sessionValue, impl.sessionUser };
     // A failed write is logged; the run goes on in memory, and the file keeps the last state it took whole.
-    if ((!changed.empty() || session) && !impl.file->save(changed, session))
+    if ((!changed.empty() || session) && !impl.file->saveKept(changed, session))
         Log::warning("Demo store: the state of this call was not kept in the state file");
 }
 

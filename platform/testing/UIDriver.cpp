@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/NSRunLoop.h"
+#include "platform/testing/WindowRects.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/AttributedLinkLabel.h"
 #include "platform/ui/Bitmap.h"
@@ -65,7 +66,7 @@ std::vector<Ref<UIView>> collect(const Ref<UIView>& root, const std::function<bo
     return found;
 }
 
-CGRect rectInWindow(const UIView& view) { return view.convertRectToView(view.bounds(), nullptr); }
+CGRect rectInWindow(const UIView& view) { return windowRectOf(view); }
 
 // The title label of a button shows the button's own text: it is read once, as the button's.
 bool isButtonTitleLabel(const Ref<UIView>& parent, const Ref<UIView>& subview)
@@ -1123,6 +1124,7 @@ std::vector<std::string> UIDriver::visibleTexts(const Ref<UIView>& root)
     } else {
         root->layoutIfNeeded();
     }
+    WindowRectsKept rects;
     collectVisibleTexts(root, clip, texts);
     return texts;
 }

@@ -1,5 +1,6 @@
 #include "platform/testing/UIDriver.h"
 
+#include "platform/testing/WindowRects.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
@@ -141,6 +142,7 @@ void collectPictures(const Ref<UIView>& view, std::vector<UIDriver::Picture>& fo
 
 std::vector<UIDriver::Picture> UIDriver::tappablePictures(const Ref<UIView>& root)
 {
+    WindowRectsKept rects;
     std::vector<Picture> candidates;
     if (root)
         collectPictures(root, candidates);

@@ -7,6 +7,7 @@
 #include "platform/ui/CAAnimation.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/CGContext.h"
+#include "platform/ui/LayoutPasses.h"
 #include "platform/ui/NextResponderOverride.h"
 #include "platform/ui/RectCorners.h"
 #include "platform/ui/TextInput.h"
@@ -631,11 +632,20 @@ void UIView::layoutIfNeeded()
     layoutTree();
 }
 
+namespace {
+thread_local std::uint64_t layoutPasses = 0;
+}
+
+std::uint64_t layoutPassesSoFar() { return layoutPasses; }
+
 void UIView::layoutTree()
 {
     if (_needsLayout) {
         _needsLayout = false;
+        // Counted on both sides: what is read of the tree while the subviews move is stale once they have.
+        ++layoutPasses;
         layoutSubviews();
+        ++layoutPasses;
     }
     SubviewsSnapshot subviews(_subviews);
     for (auto& subview : subviews)

@@ -18,6 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -61,7 +64,7 @@ Json couponDemoGotNow(
 }
 
 // The available coupons the demo member starts with: each kind a tap can open, and the kinds it cannot.
-Json couponDemoAvailable()
+Json makeCouponDemoAvailable()
 {
     Json list = Json::array();
     auto cinema = couponDemoCoupon("0", "30", "红券", "限途洛影院购票使用");
@@ -104,6 +107,24 @@ Json couponDemoAvailable()
     made("YS10", "0", "10", "红券", "预售商品定金可用");
     made("YS5", "0", "5.5", "红券", "预售商品定金可用");
     made("YS50", "0", "50", "红券", "预售商品订单满1000元可用");
+    return list;
+}
+
+// The same list, read by every wallet, cart and fill order call, often several times in one: its dates follow the app's
+// clock and nothing else, so it is made again only when the clock has moved.
+Json couponDemoAvailable()
+{
+    static std::mutex mutex;
+    static std::optional<std::pair<double, Json>> made; // Guarded by mutex.
+    auto now = DemoClock::now();
+    {
+        std::lock_guard lock(mutex);
+        if (made && made->first == now)
+            return made->second;
+    }
+    auto list = makeCouponDemoAvailable();
+    std::lock_guard lock(mutex);
+    made = std::make_pair(now, list);
     return list;
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The demo store's gift orders as the order routes meet them: the landed cancellation, receipt confirmation and
 // shipping news take gift orders through these, and answer nothing of their own when the order is a gift's.
@@ -21,6 +22,8 @@ std::optional<Json> parcelOrder(const DemoCall& call, DemoState& state);
 bool isSentOrder(const DemoCall& call, DemoState& state, const std::string& orderId);
 // Whether the member's sent gift of that number is cancelled, by the member or unpaid past its deadline.
 bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orderId);
+// The same of each of the orders, in their order: the sent gifts are made once for all of them.
+std::vector<bool> areCancelled(const DemoCall& call, DemoState& state, const std::vector<std::string>& orderIds);
 // What a paid gift of the caller's shares with its friend, the pay result's and the gift's detail alike: the page the
 // friend opens ("sendGiftUrl") and the words sent with it ("memo", and "greetingWords" as its giver wrote them).
 Json shared(const DemoCall& call, DemoState& state, const std::string& orderId);

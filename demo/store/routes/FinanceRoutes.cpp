@@ -571,18 +571,25 @@ static Json withSeedsMatured(Json data)
 // A data file with its seeds placed for the caller, before their maturity is applied.
 static Json placedDataFile(const char* name)
 {
-    // Every finance call reads its families' files: each is parsed once while it stays the same file, and placed anew.
+    // Every finance call reads its families' files, several times over: each is parsed once while it stays the same
+    // file, and placed again only when the app's clock or the caller's seeds' age has moved since it was last placed
+    // (what placing gives depends on the file, the clock and that age alone).
     struct Parsed {
         FileIO::FileStamp stamp;
         Json value;
+        std::optional<std::pair<double, long long>> placedFor;
+        Json placed;
     };
     static std::mutex mutex;
     static auto* kept = new std::map<std::string, Parsed>; // Guarded by mutex.
     auto path = DemoStore::dataFolderFromSettings() + "/finance/" + name + ".json";
     auto stamp = FileIO::fileStamp(path);
+    auto placedFor = std::make_pair(DemoClock::now(), callersSeedsAgeDays());
     Json data;
     std::unique_lock lock(mutex);
     if (auto found = kept->find(path); stamp && found != kept->end() && found->second.stamp == *stamp) {
+        if (found->second.placedFor == placedFor)
+            return found->second.placed;
         data = found->second.value;
     } else {
         lock.unlock();
@@ -590,10 +597,17 @@ static Json placedDataFile(const char* name)
         data = bytes ? JsonDescription::parse(*bytes).value_or(Json()) : Json();
         lock.lock();
         if (stamp)
-            (*kept)[path] = Parsed { *stamp, data };
+            (*kept)[path] = Parsed { *stamp, data, std::nullopt, Json() };
     }
     lock.unlock();
-    return data.is_object() ? withPlacedSeedNumbers(withSeedsPlaced(withSeedFigures(std::move(data)))) : Json::object();
+    auto placed
+        = data.is_object() ? withPlacedSeedNumbers(withSeedsPlaced(withSeedFigures(std::move(data)))) : Json::object();
+    lock.lock();
+    if (auto found = kept->find(path); stamp && found != kept->end() && found->second.stamp == *stamp) {
+        found->second.placedFor = placedFor;
+        found->second.placed = placed;
+    }
+    return placed;
 }
 
 void matureSeeds(DemoState& state, const std::string& user, std::optional<double> upTo)

@@ -820,6 +820,24 @@ bool isCancelled(const DemoCall& call, DemoState& state, const std::string& orde
     return false;
 }
 
+std::vector<bool> areCancelled(const DemoCall& call, DemoState& state, const std::vector<std::string>& orderIds)
+{
+    std::vector<bool> cancelled(orderIds.size(), false);
+    // A member who never saw or sent a gift has none: asking starts no seeds' time.
+    const auto& everyone = state.section(giftSection);
+    auto mine = everyone.find(call.user);
+    if (mine == everyone.end() || !mine->is_object() || (!mine->contains("seededAt") && !mine->contains("sent")))
+        return cancelled;
+    // The first sent order of each number answers for it.
+    std::map<std::string, bool> isCancelledOf;
+    for (const auto& order : giftSentOrders(call, state))
+        isCancelledOf.try_emplace(DemoJson::string(order, "orderId"), DemoJson::string(order, "orderState") == "已取消");
+    for (size_t index = 0; index < orderIds.size(); ++index)
+        if (auto found = isCancelledOf.find(orderIds[index]); found != isCancelledOf.end())
+            cancelled[index] = found->second;
+    return cancelled;
+}
+
 std::optional<DemoReply> cancel(const DemoCall& call, DemoState& state)
 {
     auto order = giftSentOrder(call, state, DemoJson::text(call.body(), "orderId"));

@@ -114,6 +114,9 @@ std::string lateMoneyBack(DemoState& state, const std::string& user, const std::
 // `isOwnMoneySaid` (a presale's message says its deposit went back) only a late payment's.
 std::string cancelledMoneyNote(
     DemoState& state, const std::string& user, const std::string& orderId, const Json& order, bool isOwnMoneySaid);
+// The same of each of the user's orders, in their order: the first is asked as isCancelled asks, which brings the
+// user's records up to date, and the rest read the gifts and lists made once after it.
+std::vector<bool> areCancelled(const DemoCall& call, DemoState& state, const std::vector<std::string>& orderIds);
 // Whether the buyer may still call the record's order off: while it waits for its payment, or paid (online, on
 // delivery or at a store) until its goods leave the warehouse.
 bool isCancellable(const Json& record);

@@ -2417,6 +2417,36 @@ std::string cancelledMoneyNote(
     return note;
 }
 
+std::vector<bool> areCancelled(const DemoCall& call, DemoState& state, const std::vector<std::string>& orderIds)
+{
+    std::vector<bool> cancelled;
+    if (orderIds.empty())
+        return cancelled;
+    cancelled.push_back(isCancelled(call, state, orderIds.front()));
+    if (orderIds.size() == 1)
+        return cancelled;
+    std::vector<std::string> rest(orderIds.begin() + 1, orderIds.end());
+    auto giftsCancelled = DemoGifts::areCancelled(call, state, rest);
+    auto lists = orderListAllLists(call, state);
+    for (size_t index = 0; index < rest.size(); ++index) {
+        if (giftsCancelled[index]) {
+            cancelled.push_back(true);
+            continue;
+        }
+        const Json* record = nullptr;
+        for (auto* list : lists)
+            if ((record = orderListFind(*list, rest[index])))
+                break;
+        if (record) {
+            cancelled.push_back(orderListStateOf(*record) == OrderListState::Cancelled);
+            continue;
+        }
+        auto topUp = DemoTopUp::cashierOrder(call.user, rest[index], state);
+        cancelled.push_back(topUp.is_object() && topUp.value("isCancelled", false));
+    }
+    return cancelled;
+}
+
 Json shippingHistory(const Json& record, const Json* order)
 {
     const auto& whole = order ? *order : record;

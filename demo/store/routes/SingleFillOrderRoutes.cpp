@@ -636,12 +636,21 @@ long long piecesHeld(DemoState& state, const std::string& activityId, const std:
             held.push_back({ user, DemoJson::string(order, "orderId"), pieces });
         }
     }
+    // Each member's orders are asked about together, in the order they were held: one reading of that member's
+    // lists answers for all of them.
     long long pieces = 0;
-    for (const auto& entry : held) {
+    for (size_t first = 0; first < held.size();) {
+        auto last = first;
+        std::vector<std::string> orderIds;
+        for (; last < held.size() && held[last].user == held[first].user; ++last)
+            orderIds.push_back(held[last].orderId);
         DemoCall owner;
-        owner.user = entry.user;
-        if (!DemoOrderList::isCancelled(owner, state, entry.orderId))
-            pieces += entry.pieces;
+        owner.user = held[first].user;
+        auto cancelled = DemoOrderList::areCancelled(owner, state, orderIds);
+        for (auto index = first; index < last; ++index)
+            if (!cancelled[index - first])
+                pieces += held[index].pieces;
+        first = last;
     }
     return pieces;
 }
