@@ -145,8 +145,10 @@ CGRect textBox(const UILabel& label)
 }
 
 // The mean colour of a region of a picture drawn at a pixel a point (screen points), transparent pixels read as the
-// window's white under them; nothing where the region holds no pixel.
-std::optional<std::array<double, 3>> meanColourIn(const Bitmap& picture, const CGRect& region)
+// window's white under them, leaving out the pixels `isLeftOut` names (by their top-left corner) unless it names them
+// all; nothing where the region holds no pixel.
+std::optional<std::array<double, 3>> meanColourIn(
+    const Bitmap& picture, const CGRect& region, const std::function<bool(int, int)>& isLeftOut = {})
 {
     int left = std::max(0, static_cast<int>(std::floor(region.origin.x)));
     int top = std::max(0, static_cast<int>(std::floor(region.origin.y)));
@@ -154,18 +156,27 @@ std::optional<std::array<double, 3>> meanColourIn(const Bitmap& picture, const C
     int bottom = std::min(picture.height(), static_cast<int>(std::ceil(CGRectGetMaxY(region))));
     if (right <= left || bottom <= top)
         return std::nullopt;
-    std::array<double, 3> sum { 0, 0, 0 };
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            auto pixel = picture.pixel(x, y);
-            double alpha = pixel.alpha / 255.0;
-            sum[0] += pixel.red / 255.0 * alpha + (1 - alpha);
-            sum[1] += pixel.green / 255.0 * alpha + (1 - alpha);
-            sum[2] += pixel.blue / 255.0 * alpha + (1 - alpha);
+    for (bool isLeavingOut : { true, false }) {
+        if (isLeavingOut && !isLeftOut)
+            continue;
+        std::array<double, 3> sum { 0, 0, 0 };
+        double count = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                if (isLeavingOut && isLeftOut(x, y))
+                    continue;
+                auto pixel = picture.pixel(x, y);
+                double alpha = pixel.alpha / 255.0;
+                sum[0] += pixel.red / 255.0 * alpha + (1 - alpha);
+                sum[1] += pixel.green / 255.0 * alpha + (1 - alpha);
+                sum[2] += pixel.blue / 255.0 * alpha + (1 - alpha);
+                ++count;
+            }
         }
+        if (count > 0)
+            return std::array<double, 3> { sum[0] / count, sum[1] / count, sum[2] / count };
     }
-    double count = static_cast<double>(right - left) * (bottom - top);
-    return std::array<double, 3> { sum[0] / count, sum[1] / count, sum[2] / count };
+    return std::nullopt;
 }
 
 // The colour most of a label's text is drawn in: the run that covers the most characters of a text coloured by its runs
@@ -505,6 +516,60 @@ CGRect onScreenPicture(const UIView& view, const CGRect& box)
     return window ? CGRectOffset(box, window->frame().origin.x, window->frame().origin.y) : box;
 }
 
+// The border a view draws round what it holds, as it lies on the screen: the band between its frame and the rounded
+// rectangle inside it.
+struct Border {
+    CGRect outer;
+    CGRect inner;
+    double innerRadius;
+};
+
+// The borders drawn round a label's words: its own (a tag framed in its own colour) and its ancestors' (a framed
+// button's). Each frames the words, which lie inside it, so none is what the words are read on.
+std::vector<Border> bordersAround(const UILabel& label, const CGRect& box)
+{
+    std::vector<Border> borders;
+    for (auto* view = static_cast<const UIView*>(&label); view; view = view->superview().get()) {
+        auto& layer = *view->layer();
+        auto colour = layer.effectiveBorderColor();
+        if (layer.borderWidth <= 0 || colour->alpha() < faintestAlpha)
+            continue;
+        auto frame = onScreenPicture(*view, view->convertRectToView(view->bounds(), nullptr));
+        auto inner = CGRectInset(frame, layer.borderWidth, layer.borderWidth);
+        double innerRadius = std::max(0.0, layer.cornerRadius - layer.borderWidth);
+        // A border whose inside, short of its corners, holds all of the words lies nowhere under them.
+        if (!CGRectContainsRect(CGRectInset(inner, 0, innerRadius), box)
+            || !CGRectContainsRect(CGRectInset(inner, innerRadius, 0), box))
+            borders.push_back({ frame, inner, innerRadius });
+    }
+    return borders;
+}
+
+// Whether any of the pixel at (x, y), a point wide, lies on a border's band: in its frame and not wholly inside it.
+bool isOnBand(const Border& border, int x, int y)
+{
+    constexpr double rounding = 1e-6;
+    if (!CGRectIntersectsRect(border.outer, CGRectMake(x, y, 1, 1)))
+        return false;
+    auto& inner = border.inner;
+    if (x < inner.origin.x - rounding || y < inner.origin.y - rounding || x + 1 > CGRectGetMaxX(inner) + rounding
+        || y + 1 > CGRectGetMaxY(inner) + rounding)
+        return true;
+    double radius = border.innerRadius;
+    if (radius <= 0)
+        return false;
+    // In a corner, the pixel's far corner must lie within the rounding's circle.
+    for (double cornerX : { double(x), x + 1.0 }) {
+        for (double cornerY : { double(y), y + 1.0 }) {
+            double centreX = std::clamp(cornerX, inner.origin.x + radius, CGRectGetMaxX(inner) - radius);
+            double centreY = std::clamp(cornerY, inner.origin.y + radius, CGRectGetMaxY(inner) - radius);
+            if (std::hypot(cornerX - centreX, cornerY - centreY) > radius + rounding)
+                return true;
+        }
+    }
+    return false;
+}
+
 // The part of a text's box that no opaque ground or picture drawn later across all its width hides (a bar a list has
 // lifted it under, a totals bar at the foot): what a person reads of it, whose ground is what lies around it, not the
 // bar's. Null when less than half of its height shows: words mostly under a bar are not read there.
@@ -556,7 +621,15 @@ void lintContrast(Walk& walk)
         box = seenPartOf(walk, *text.label, text.order, box);
         if (CGRectIsNull(box))
             continue;
-        auto under = meanColourIn(walk.groundPicture(), onScreenPicture(*text.label, box));
+        // The pixels of a border that frames the words are left out: the words lie inside it, on what it holds.
+        auto region = onScreenPicture(*text.label, box);
+        auto borders = bordersAround(*text.label, region);
+        auto isOnBorder = [&](int x, int y) {
+            return std::any_of(
+                borders.begin(), borders.end(), [&](const Border& border) { return isOnBand(border, x, y); });
+        };
+        auto under = borders.empty() ? meanColourIn(walk.groundPicture(), region)
+                                     : meanColourIn(walk.groundPicture(), region, isOnBorder);
         auto ink = mainInkOf(*text.label);
         if (!under || !ink)
             continue;

@@ -1319,6 +1319,67 @@ TEST(ScreenLint, EachTextIsHeldToTheContrastOfItsSizeAndPart)
     }
 }
 
+// Words framed by a border (a tag's own, a framed button's) are read on what the frame holds, not on its band; a border
+// of another view that runs across them still lies under them.
+TEST(ScreenLint, FramedWordsAreReadOnWhatTheirFrameHolds)
+{
+    enum class Frame { Own, Button, Across };
+    struct Case {
+        const char* name;
+        Frame frame;
+        const char* found; // The pair the words were read on.
+    } cases[] = {
+        { "a red tag framed in its own red on a light grey cell", Frame::Own, "#ef3030 on #f8f8f8" },
+        { "a grey title in a framed button sized to it", Frame::Button, "#999999 on #ffffff" },
+        { "a dark line of another view's border across the words", Frame::Across, "#999999 on #e3e3e3" },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto root = screen();
+        auto cell = plainView(CGRectMake(0, 100, 320, 88), hex("f8f8f8"));
+        root->addSubview(cell);
+        CALayer* framed = nullptr;
+        if (row.frame == Frame::Own) {
+            auto tag = label(*cell, CGRectMake(95, 6, 24, 12), "特惠");
+            tag->setFont(UIFont::systemFontOfSize(10));
+            tag->setTextColor(hex("ef3030"));
+            tag->setTextAlignment(NSTextAlignment::Center);
+            framed = tag->layer().get();
+            framed->borderColor = hex("ef3030");
+            framed->borderWidth = 0.6;
+            framed->cornerRadius = 1;
+            framed->masksToBounds = true;
+        } else if (row.frame == Frame::Button) {
+            auto button = UIButton::buttonWithType(UIButtonType::Custom);
+            button->setFrame(CGRectMake(10, 10, 70, 17));
+            button->setBackgroundColor(UIColor::whiteColor());
+            button->setTitle("查看物流", UIControlState::Normal);
+            button->setTitleColor(hex("999999"), UIControlState::Normal);
+            button->titleLabel()->setFont(UIFont::systemFontOfSize(14));
+            framed = button->layer().get();
+            framed->borderColor = hex("999999");
+            framed->borderWidth = 1;
+            framed->cornerRadius = 8;
+            cell->addSubview(button);
+        } else {
+            auto words = label(*cell, CGRectMake(10, 10, 200, 20), "商品怎么样，给个评价吧~");
+            words->setTextColor(hex("999999"));
+            words->setBackgroundColor(UIColor::whiteColor());
+            auto box = std::make_shared<UIView>();
+            box->initWithFrame(CGRectMake(0, 18, 320, 40));
+            box->layer()->borderColor = hex("000000");
+            box->layer()->borderWidth = 2;
+            cell->addSubview(box);
+        }
+        std::string found;
+        for (auto& finding : ScreenLint::findingsOf(root, CGSizeMake(320, 568))) {
+            if (finding.rule == "low-contrast")
+                found = finding.detail;
+        }
+        EXPECT_NE(found.find(row.found), std::string::npos) << found;
+    }
+}
+
 TEST(ScreenLint, ContrastRatiosFollowTheUsualScale)
 {
     double black[3] = { 0, 0, 0 };
