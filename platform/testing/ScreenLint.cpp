@@ -607,11 +607,35 @@ CGRect seenPartOf(const Walk& walk, const UIView& view, size_t order, const CGRe
     return CGRectMake(box.origin.x, top, box.size.width, bottom - top);
 }
 
+// What a text's words lie on: the screen drawn without texts, and without the pictures and grounds drawn later over
+// part of them (a list's floating back-to-top disc, a badge laid across a name), which lie over the words, not under
+// them: that a view covers words is another rule's finding. Each set of views left out is drawn once a screen.
+const Bitmap& groundUnder(Walk& walk, const UIView& view, size_t order, const CGRect& box,
+    std::map<std::vector<const UIView*>, Bitmap>& drawnWithout)
+{
+    std::vector<const UIView*> over;
+    for (auto* views : { &walk.pictures, &walk.grounds }) {
+        for (auto& later : *views) {
+            if (later.order > order && !view.isDescendantOfView(later.view) && CGRectIntersectsRect(later.shown, box))
+                over.push_back(later.view.get());
+        }
+    }
+    if (over.empty() || !walk.draw)
+        return walk.groundPicture();
+    std::sort(over.begin(), over.end());
+    auto drawn = drawnWithout.find(over);
+    if (drawn == drawnWithout.end())
+        drawn = drawnWithout.emplace(over, walk.draw(over)).first;
+    return drawn->second;
+}
+
 // The texts judged by what the screen shows: the ground drawn without texts under the words' lines, the ink over it. A
 // text out of sight is not judged, nor one the tree cannot place (a panel sliding in or out), whose ground cannot be
-// read off the screen; one partly under an opaque bar is judged on the part that shows.
+// read off the screen; one partly under an opaque bar is judged on the part that shows, and one partly under a later
+// view on what lies under it.
 void lintContrast(Walk& walk)
 {
+    std::map<std::vector<const UIView*>, Bitmap> groundsWithout;
     for (auto index : walk.textsToJudge) {
         auto& text = walk.texts[index];
         auto box = CGRectIntersection(textBox(*text.label), text.shown);
@@ -628,8 +652,8 @@ void lintContrast(Walk& walk)
             return std::any_of(
                 borders.begin(), borders.end(), [&](const Border& border) { return isOnBand(border, x, y); });
         };
-        auto under = borders.empty() ? meanColourIn(walk.groundPicture(), region)
-                                     : meanColourIn(walk.groundPicture(), region, isOnBorder);
+        auto& ground = groundUnder(walk, *text.label, text.order, box, groundsWithout);
+        auto under = borders.empty() ? meanColourIn(ground, region) : meanColourIn(ground, region, isOnBorder);
         auto ink = mainInkOf(*text.label);
         if (!under || !ink)
             continue;

@@ -1319,48 +1319,55 @@ TEST(ScreenLint, EachTextIsHeldToTheContrastOfItsSizeAndPart)
     }
 }
 
-// Words framed by a border (a tag's own, a framed button's) are read on what the frame holds, not on its band; a border
-// of another view that runs across them still lies under them.
-TEST(ScreenLint, FramedWordsAreReadOnWhatTheirFrameHolds)
+// Words are read on what lies under them: framed by a border (a tag's own, a framed button's), on what the frame
+// holds, not on its band; partly under a picture drawn later (a list's floating disc), on what the picture covers. A
+// border of another view that runs across them lies under them.
+TEST(ScreenLint, WordsAreReadOnWhatLiesUnderThem)
 {
-    enum class Frame { Own, Button, Across };
+    enum class Place { OwnFrame, FramedButton, BorderAcross, UnderDisc };
     struct Case {
         const char* name;
-        Frame frame;
+        Place place;
         const char* found; // The pair the words were read on.
     } cases[] = {
-        { "a red tag framed in its own red on a light grey cell", Frame::Own, "#ef3030 on #f8f8f8" },
-        { "a grey title in a framed button sized to it", Frame::Button, "#999999 on #ffffff" },
-        { "a dark line of another view's border across the words", Frame::Across, "#999999 on #e3e3e3" },
+        { "a red tag framed in its own red on a light grey cell", Place::OwnFrame, "#ef3030 on #f8f8f8" },
+        { "a grey title in a framed button sized to it", Place::FramedButton, "#999999 on #ffffff" },
+        { "a dark line of another view's border across the words", Place::BorderAcross, "#999999 on #e3e3e3" },
+        { "red words partly under a grey disc laid over them", Place::UnderDisc, "#ef3030 on #ffffff" },
     };
     for (auto& row : cases) {
         SCOPED_TRACE(row.name);
         auto root = screen();
         auto cell = plainView(CGRectMake(0, 100, 320, 88), hex("f8f8f8"));
         root->addSubview(cell);
-        CALayer* framed = nullptr;
-        if (row.frame == Frame::Own) {
+        if (row.place == Place::OwnFrame) {
             auto tag = label(*cell, CGRectMake(95, 6, 24, 12), "特惠");
             tag->setFont(UIFont::systemFontOfSize(10));
             tag->setTextColor(hex("ef3030"));
             tag->setTextAlignment(NSTextAlignment::Center);
-            framed = tag->layer().get();
-            framed->borderColor = hex("ef3030");
-            framed->borderWidth = 0.6;
-            framed->cornerRadius = 1;
-            framed->masksToBounds = true;
-        } else if (row.frame == Frame::Button) {
+            auto& frame = *tag->layer();
+            frame.borderColor = hex("ef3030");
+            frame.borderWidth = 0.6;
+            frame.cornerRadius = 1;
+            frame.masksToBounds = true;
+        } else if (row.place == Place::FramedButton) {
             auto button = UIButton::buttonWithType(UIButtonType::Custom);
             button->setFrame(CGRectMake(10, 10, 70, 17));
             button->setBackgroundColor(UIColor::whiteColor());
             button->setTitle("查看物流", UIControlState::Normal);
             button->setTitleColor(hex("999999"), UIControlState::Normal);
             button->titleLabel()->setFont(UIFont::systemFontOfSize(14));
-            framed = button->layer().get();
-            framed->borderColor = hex("999999");
-            framed->borderWidth = 1;
-            framed->cornerRadius = 8;
+            auto& frame = *button->layer();
+            frame.borderColor = hex("999999");
+            frame.borderWidth = 1;
+            frame.cornerRadius = 8;
             cell->addSubview(button);
+        } else if (row.place == Place::UnderDisc) {
+            auto words = label(*cell, CGRectMake(10, 10, 80, 20), "立即支付");
+            words->setTextColor(hex("ef3030"));
+            words->setBackgroundColor(UIColor::whiteColor());
+            pictureOf(*cell, CGRectMake(50, 0, 40, 40), UIImage::imageWithBitmap(
+                std::make_shared<Bitmap>(4, 4, RGBA { 80, 80, 80, 160 }), 2));
         } else {
             auto words = label(*cell, CGRectMake(10, 10, 200, 20), "商品怎么样，给个评价吧~");
             words->setTextColor(hex("999999"));
