@@ -607,6 +607,20 @@ CGRect seenPartOf(const Walk& walk, const UIView& view, size_t order, const CGRe
     return CGRectMake(box.origin.x, top, box.size.width, bottom - top);
 }
 
+// Whether a view drawn later than a text and in flight (a tab bar sliding back over a page's foot) may lie over the
+// text's box: where it is now is not known, so neither is what the words are read on.
+bool isUnderMovingView(const Walk& walk, const UIView& view, size_t order, const CGRect& box)
+{
+    for (auto* views : { &walk.pictures, &walk.grounds, &walk.veils, &walk.frosted }) {
+        for (auto& later : *views) {
+            if (later.isPlacedElsewhere && later.order > order && !view.isDescendantOfView(later.view)
+                && CGRectIntersectsRect(later.shown, box))
+                return true;
+        }
+    }
+    return false;
+}
+
 // What a text's words lie on: the screen drawn without texts, and without the pictures and grounds drawn later over
 // part of them (a list's floating back-to-top disc, a badge laid across a name), which lie over the words, not under
 // them: that a view covers words is another rule's finding. Each set of views left out is drawn once a screen.
@@ -631,8 +645,8 @@ const Bitmap& groundUnder(Walk& walk, const UIView& view, size_t order, const CG
 
 // The texts judged by what the screen shows: the ground drawn without texts under the words' lines, the ink over it. A
 // text out of sight is not judged, nor one the tree cannot place (a panel sliding in or out), whose ground cannot be
-// read off the screen; one partly under an opaque bar is judged on the part that shows, and one partly under a later
-// view on what lies under it.
+// read off the screen, nor one a later view in flight may lie over; one partly under an opaque bar is judged on the
+// part that shows, and one partly under a later view on what lies under it.
 void lintContrast(Walk& walk)
 {
     std::map<std::vector<const UIView*>, Bitmap> groundsWithout;
@@ -643,7 +657,7 @@ void lintContrast(Walk& walk)
             || isOutOfSight(walk, *text.label, text.order, box))
             continue;
         box = seenPartOf(walk, *text.label, text.order, box);
-        if (CGRectIsNull(box))
+        if (CGRectIsNull(box) || isUnderMovingView(walk, *text.label, text.order, box))
             continue;
         // The pixels of a border that frames the words are left out: the words lie inside it, on what it holds.
         auto region = onScreenPicture(*text.label, box);

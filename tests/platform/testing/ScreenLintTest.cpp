@@ -1321,19 +1321,20 @@ TEST(ScreenLint, EachTextIsHeldToTheContrastOfItsSizeAndPart)
 
 // Words are read on what lies under them: framed by a border (a tag's own, a framed button's), on what the frame
 // holds, not on its band; partly under a picture drawn later (a list's floating disc), on what the picture covers. A
-// border of another view that runs across them lies under them.
+// border of another view that runs across them lies under them; under a bar in flight they are not read at all.
 TEST(ScreenLint, WordsAreReadOnWhatLiesUnderThem)
 {
-    enum class Place { OwnFrame, FramedButton, BorderAcross, UnderDisc };
+    enum class Place { OwnFrame, FramedButton, BorderAcross, UnderDisc, UnderBarInFlight };
     struct Case {
         const char* name;
         Place place;
-        const char* found; // The pair the words were read on.
+        const char* found; // The pair the words were read on, or nothing when they are not judged.
     } cases[] = {
         { "a red tag framed in its own red on a light grey cell", Place::OwnFrame, "#ef3030 on #f8f8f8" },
         { "a grey title in a framed button sized to it", Place::FramedButton, "#999999 on #ffffff" },
         { "a dark line of another view's border across the words", Place::BorderAcross, "#999999 on #e3e3e3" },
         { "red words partly under a grey disc laid over them", Place::UnderDisc, "#ef3030 on #ffffff" },
+        { "grey words partly under a bar sliding over them", Place::UnderBarInFlight, nullptr },
     };
     for (auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -1362,6 +1363,12 @@ TEST(ScreenLint, WordsAreReadOnWhatLiesUnderThem)
             frame.borderWidth = 1;
             frame.cornerRadius = 8;
             cell->addSubview(button);
+        } else if (row.place == Place::UnderBarInFlight) {
+            auto words = label(*cell, CGRectMake(10, 10, 200, 20), "商品怎么样，给个评价吧~");
+            words->setTextColor(hex("999999"));
+            auto bar = plainView(CGRectMake(0, 88, 320, 49), hex("ef3030"));
+            cell->addSubview(bar);
+            UIView::animateWithDuration(0.3, [&bar] { bar->setFrame(CGRectMake(0, 20, 320, 49)); });
         } else if (row.place == Place::UnderDisc) {
             auto words = label(*cell, CGRectMake(10, 10, 80, 20), "立即支付");
             words->setTextColor(hex("ef3030"));
@@ -1383,7 +1390,10 @@ TEST(ScreenLint, WordsAreReadOnWhatLiesUnderThem)
             if (finding.rule == "low-contrast")
                 found = finding.detail;
         }
-        EXPECT_NE(found.find(row.found), std::string::npos) << found;
+        if (row.found)
+            EXPECT_NE(found.find(row.found), std::string::npos) << found;
+        else
+            EXPECT_EQ(found, "");
     }
 }
 
