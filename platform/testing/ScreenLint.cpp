@@ -331,11 +331,14 @@ bool isPlaceholder(const UILabel& label)
     return box && box->isEditable() && !box->hasText();
 }
 
-// Whether a label is the title of a control that does not answer now (a disabled button's, a label set disabled).
+// Whether a label is the title of a control that does not answer now: a disabled button's, or one that takes no
+// touches (a screen that greys its 提交 by its alpha until a code is typed), or a label set disabled.
 bool isDisabledTitle(const UILabel& label)
 {
     auto* button = dynamic_cast<UIButton*>(label.superview().get());
-    return !label.enabled || (button && button->titleLabel().get() == &label && !button->isEnabled());
+    return !label.enabled
+        || (button && button->titleLabel().get() == &label
+            && (!button->isEnabled() || !button->userInteractionEnabled));
 }
 
 // The ratio a text must reach against its ground, and what it is when it is held to less than body text's.

@@ -1249,7 +1249,7 @@ TEST(ScreenLint, AFindingNamesTheViewByItsPath)
 // faint words elsewhere, or left in a box once it holds text, are body text.
 TEST(ScreenLint, EachTextIsHeldToTheContrastOfItsSizeAndPart)
 {
-    enum class Place { Plain, EmptyBox, FilledBox, ReadOnlyBox, DisabledButton, LiveButton };
+    enum class Place { Plain, EmptyBox, FilledBox, ReadOnlyBox, DisabledButton, UntouchableButton, LiveButton };
     struct Case {
         const char* name;
         Place place;
@@ -1274,6 +1274,8 @@ TEST(ScreenLint, EachTextIsHeldToTheContrastOfItsSizeAndPart)
         { "a disabled button's faded title", Place::DisabledButton, "cccccc", UIFont::systemFontOfSize(14), nullptr },
         { "a disabled button's title no one can see", Place::DisabledButton, "f4f4f4", UIFont::systemFontOfSize(14),
             "below 1.5:1, " },
+        { "a button greyed by taking no touches", Place::UntouchableButton, "cccccc", UIFont::systemFontOfSize(14),
+            nullptr },
         { "the same title on a live button", Place::LiveButton, "cccccc", UIFont::systemFontOfSize(14),
             "below 4.5:1, " },
     };
@@ -1281,14 +1283,16 @@ TEST(ScreenLint, EachTextIsHeldToTheContrastOfItsSizeAndPart)
         SCOPED_TRACE(row.name);
         auto root = screen();
         Ref<UILabel> text;
-        if (row.place == Place::DisabledButton || row.place == Place::LiveButton) {
+        if (row.place == Place::DisabledButton || row.place == Place::UntouchableButton
+            || row.place == Place::LiveButton) {
             auto button = UIButton::buttonWithType(UIButtonType::Custom);
             button->setFrame(CGRectMake(10, 10, 200, 40));
             button->setTitle("确认兑换", UIControlState::Normal);
             button->setTitleColor(hex(row.ink), UIControlState::Normal);
             button->setTitleColor(hex(row.ink), UIControlState::Disabled);
             button->titleLabel()->setFont(row.font);
-            button->setEnabled(row.place == Place::LiveButton);
+            button->setEnabled(row.place != Place::DisabledButton);
+            button->userInteractionEnabled = row.place != Place::UntouchableButton;
             root->addSubview(button);
         } else {
             UIView* parent = root.get();
