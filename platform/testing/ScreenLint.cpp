@@ -331,14 +331,16 @@ bool isPlaceholder(const UILabel& label)
     return box && box->isEditable() && !box->hasText();
 }
 
-// Whether a label is the title of a control that does not answer now: a disabled button's, or one that takes no
-// touches (a screen that greys its 提交 by its alpha until a code is typed), or a label set disabled.
+// Whether a label is the title of a control that does not answer now: a disabled button's, or one faded that takes no
+// touches (a screen that dims its 提交 until a code is typed), or a label set disabled. A button that only passes its
+// touches to the row that holds it (a tab, an icon and its words) is drawn at full strength and answers as that row.
 bool isDisabledTitle(const UILabel& label)
 {
+    constexpr double fadedAlpha = 0.5;
     auto* button = dynamic_cast<UIButton*>(label.superview().get());
     return !label.enabled
         || (button && button->titleLabel().get() == &label
-            && (!button->isEnabled() || !button->userInteractionEnabled));
+            && (!button->isEnabled() || (!button->userInteractionEnabled && button->alpha() <= fadedAlpha)));
 }
 
 // The ratio a text must reach against its ground, and what it is when it is held to less than body text's.

@@ -1249,7 +1249,16 @@ TEST(ScreenLint, AFindingNamesTheViewByItsPath)
 // faint words elsewhere, or left in a box once it holds text, are body text.
 TEST(ScreenLint, EachTextIsHeldToTheContrastOfItsSizeAndPart)
 {
-    enum class Place { Plain, EmptyBox, FilledBox, ReadOnlyBox, DisabledButton, UntouchableButton, LiveButton };
+    enum class Place {
+        Plain,
+        EmptyBox,
+        FilledBox,
+        ReadOnlyBox,
+        DisabledButton,
+        FadedUntouchableButton,
+        UntouchableButton,
+        LiveButton
+    };
     struct Case {
         const char* name;
         Place place;
@@ -1274,8 +1283,10 @@ TEST(ScreenLint, EachTextIsHeldToTheContrastOfItsSizeAndPart)
         { "a disabled button's faded title", Place::DisabledButton, "cccccc", UIFont::systemFontOfSize(14), nullptr },
         { "a disabled button's title no one can see", Place::DisabledButton, "f4f4f4", UIFont::systemFontOfSize(14),
             "below 1.5:1, " },
-        { "a button greyed by taking no touches", Place::UntouchableButton, "cccccc", UIFont::systemFontOfSize(14),
-            nullptr },
+        { "a button faded that takes no touches", Place::FadedUntouchableButton, "cccccc",
+            UIFont::systemFontOfSize(14), nullptr },
+        { "one that only passes its touches to its row", Place::UntouchableButton, "cccccc",
+            UIFont::systemFontOfSize(14), "below 4.5:1, " },
         { "the same title on a live button", Place::LiveButton, "cccccc", UIFont::systemFontOfSize(14),
             "below 4.5:1, " },
     };
@@ -1283,8 +1294,8 @@ TEST(ScreenLint, EachTextIsHeldToTheContrastOfItsSizeAndPart)
         SCOPED_TRACE(row.name);
         auto root = screen();
         Ref<UILabel> text;
-        if (row.place == Place::DisabledButton || row.place == Place::UntouchableButton
-            || row.place == Place::LiveButton) {
+        if (row.place == Place::DisabledButton || row.place == Place::FadedUntouchableButton
+            || row.place == Place::UntouchableButton || row.place == Place::LiveButton) {
             auto button = UIButton::buttonWithType(UIButtonType::Custom);
             button->setFrame(CGRectMake(10, 10, 200, 40));
             button->setTitle("确认兑换", UIControlState::Normal);
@@ -1292,7 +1303,10 @@ TEST(ScreenLint, EachTextIsHeldToTheContrastOfItsSizeAndPart)
             button->setTitleColor(hex(row.ink), UIControlState::Disabled);
             button->titleLabel()->setFont(row.font);
             button->setEnabled(row.place != Place::DisabledButton);
-            button->userInteractionEnabled = row.place != Place::UntouchableButton;
+            button->userInteractionEnabled
+                = row.place != Place::UntouchableButton && row.place != Place::FadedUntouchableButton;
+            if (row.place == Place::FadedUntouchableButton)
+                button->setAlpha(0.5);
             root->addSubview(button);
         } else {
             UIView* parent = root.get();
