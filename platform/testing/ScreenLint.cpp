@@ -146,8 +146,10 @@ CGRect textBox(const UILabel& label)
 }
 
 // The mean colour of a region of a picture drawn at a pixel a point (screen points), transparent pixels read as the
-// window's white under them; nothing where the region holds no pixel.
-std::optional<std::array<double, 3>> meanColourIn(const Bitmap& picture, const CGRect& region)
+// window's white under them, leaving out the pixels `isLeftOut` names (by their top-left corner) unless it names them
+// all; nothing where the region holds no pixel.
+std::optional<std::array<double, 3>> meanColourIn(
+    const Bitmap& picture, const CGRect& region, const std::function<bool(int, int)>& isLeftOut = {})
 {
     int left = std::max(0, static_cast<int>(std::floor(region.origin.x)));
     int top = std::max(0, static_cast<int>(std::floor(region.origin.y)));
@@ -155,18 +157,27 @@ std::optional<std::array<double, 3>> meanColourIn(const Bitmap& picture, const C
     int bottom = std::min(picture.height(), static_cast<int>(std::ceil(CGRectGetMaxY(region))));
     if (right <= left || bottom <= top)
         return std::nullopt;
-    std::array<double, 3> sum { 0, 0, 0 };
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            auto pixel = picture.pixel(x, y);
-            double alpha = pixel.alpha / 255.0;
-            sum[0] += pixel.red / 255.0 * alpha + (1 - alpha);
-            sum[1] += pixel.green / 255.0 * alpha + (1 - alpha);
-            sum[2] += pixel.blue / 255.0 * alpha + (1 - alpha);
+    for (bool isLeavingOut : { true, false }) {
+        if (isLeavingOut && !isLeftOut)
+            continue;
+        std::array<double, 3> sum { 0, 0, 0 };
+        double count = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                if (isLeavingOut && isLeftOut(x, y))
+                    continue;
+                auto pixel = picture.pixel(x, y);
+                double alpha = pixel.alpha / 255.0;
+                sum[0] += pixel.red / 255.0 * alpha + (1 - alpha);
+                sum[1] += pixel.green / 255.0 * alpha + (1 - alpha);
+                sum[2] += pixel.blue / 255.0 * alpha + (1 - alpha);
+                ++count;
+            }
         }
+        if (count > 0)
+            return std::array<double, 3> { sum[0] / count, sum[1] / count, sum[2] / count };
     }
-    double count = static_cast<double>(right - left) * (bottom - top);
-    return std::array<double, 3> { sum[0] / count, sum[1] / count, sum[2] / count };
+    return std::nullopt;
 }
 
 // The colour most of a label's text is drawn in: the run that covers the most characters of a text coloured by its runs
@@ -321,11 +332,16 @@ bool isPlaceholder(const UILabel& label)
     return box && box->isEditable() && !box->hasText();
 }
 
-// Whether a label is the title of a control that does not answer now (a disabled button's, a label set disabled).
+// Whether a label is the title of a control that does not answer now: a disabled button's, or one faded that takes no
+// touches (a screen that dims its 提交 until a code is typed), or a label set disabled. A button that only passes its
+// touches to the row that holds it (a tab, an icon and its words) is drawn at full strength and answers as that row.
 bool isDisabledTitle(const UILabel& label)
 {
+    constexpr double fadedAlpha = 0.5;
     auto* button = dynamic_cast<UIButton*>(label.superview().get());
-    return !label.enabled || (button && button->titleLabel().get() == &label && !button->isEnabled());
+    return !label.enabled
+        || (button && button->titleLabel().get() == &label
+            && (!button->isEnabled() || (!button->userInteractionEnabled && button->alpha() <= fadedAlpha)));
 }
 
 // The ratio a text must reach against its ground, and what it is when it is held to less than body text's.
@@ -506,6 +522,60 @@ CGRect onScreenPicture(const UIView& view, const CGRect& box)
     return window ? CGRectOffset(box, window->frame().origin.x, window->frame().origin.y) : box;
 }
 
+// The border a view draws round what it holds, as it lies on the screen: the band between its frame and the rounded
+// rectangle inside it.
+struct Border {
+    CGRect outer;
+    CGRect inner;
+    double innerRadius;
+};
+
+// The borders drawn round a label's words: its own (a tag framed in its own colour) and its ancestors' (a framed
+// button's). Each frames the words, which lie inside it, so none is what the words are read on.
+std::vector<Border> bordersAround(const UILabel& label, const CGRect& box)
+{
+    std::vector<Border> borders;
+    for (auto* view = static_cast<const UIView*>(&label); view; view = view->superview().get()) {
+        auto& layer = *view->layer();
+        auto colour = layer.effectiveBorderColor();
+        if (layer.borderWidth <= 0 || colour->alpha() < faintestAlpha)
+            continue;
+        auto frame = onScreenPicture(*view, view->convertRectToView(view->bounds(), nullptr));
+        auto inner = CGRectInset(frame, layer.borderWidth, layer.borderWidth);
+        double innerRadius = std::max(0.0, layer.cornerRadius - layer.borderWidth);
+        // A border whose inside, short of its corners, holds all of the words lies nowhere under them.
+        if (!CGRectContainsRect(CGRectInset(inner, 0, innerRadius), box)
+            || !CGRectContainsRect(CGRectInset(inner, innerRadius, 0), box))
+            borders.push_back({ frame, inner, innerRadius });
+    }
+    return borders;
+}
+
+// Whether any of the pixel at (x, y), a point wide, lies on a border's band: in its frame and not wholly inside it.
+bool isOnBand(const Border& border, int x, int y)
+{
+    constexpr double rounding = 1e-6;
+    if (!CGRectIntersectsRect(border.outer, CGRectMake(x, y, 1, 1)))
+        return false;
+    auto& inner = border.inner;
+    if (x < inner.origin.x - rounding || y < inner.origin.y - rounding || x + 1 > CGRectGetMaxX(inner) + rounding
+        || y + 1 > CGRectGetMaxY(inner) + rounding)
+        return true;
+    double radius = border.innerRadius;
+    if (radius <= 0)
+        return false;
+    // In a corner, the pixel's far corner must lie within the rounding's circle.
+    for (double cornerX : { double(x), x + 1.0 }) {
+        for (double cornerY : { double(y), y + 1.0 }) {
+            double centreX = std::clamp(cornerX, inner.origin.x + radius, CGRectGetMaxX(inner) - radius);
+            double centreY = std::clamp(cornerY, inner.origin.y + radius, CGRectGetMaxY(inner) - radius);
+            if (std::hypot(cornerX - centreX, cornerY - centreY) > radius + rounding)
+                return true;
+        }
+    }
+    return false;
+}
+
 // The part of a text's box that no opaque ground or picture drawn later across all its width hides (a bar a list has
 // lifted it under, a totals bar at the foot): what a person reads of it, whose ground is what lies around it, not the
 // bar's. Null when less than half of its height shows: words mostly under a bar are not read there.
@@ -543,11 +613,49 @@ CGRect seenPartOf(const Walk& walk, const UIView& view, size_t order, const CGRe
     return CGRectMake(box.origin.x, top, box.size.width, bottom - top);
 }
 
+// Whether a view drawn later than a text and in flight (a tab bar sliding back over a page's foot) may lie over the
+// text's box: where it is now is not known, so neither is what the words are read on.
+bool isUnderMovingView(const Walk& walk, const UIView& view, size_t order, const CGRect& box)
+{
+    for (auto* views : { &walk.pictures, &walk.grounds, &walk.veils, &walk.frosted }) {
+        for (auto& later : *views) {
+            if (later.isPlacedElsewhere && later.order > order && !view.isDescendantOfView(later.view)
+                && CGRectIntersectsRect(later.shown, box))
+                return true;
+        }
+    }
+    return false;
+}
+
+// What a text's words lie on: the screen drawn without texts, and without the pictures and grounds drawn later over
+// part of them (a list's floating back-to-top disc, a badge laid across a name), which lie over the words, not under
+// them: that a view covers words is another rule's finding. Each set of views left out is drawn once a screen.
+const Bitmap& groundUnder(Walk& walk, const UIView& view, size_t order, const CGRect& box,
+    std::map<std::vector<const UIView*>, Bitmap>& drawnWithout)
+{
+    std::vector<const UIView*> over;
+    for (auto* views : { &walk.pictures, &walk.grounds }) {
+        for (auto& later : *views) {
+            if (later.order > order && !view.isDescendantOfView(later.view) && CGRectIntersectsRect(later.shown, box))
+                over.push_back(later.view.get());
+        }
+    }
+    if (over.empty() || !walk.draw)
+        return walk.groundPicture();
+    std::sort(over.begin(), over.end());
+    auto drawn = drawnWithout.find(over);
+    if (drawn == drawnWithout.end())
+        drawn = drawnWithout.emplace(over, walk.draw(over)).first;
+    return drawn->second;
+}
+
 // The texts judged by what the screen shows: the ground drawn without texts under the words' lines, the ink over it. A
 // text out of sight is not judged, nor one the tree cannot place (a panel sliding in or out), whose ground cannot be
-// read off the screen; one partly under an opaque bar is judged on the part that shows.
+// read off the screen, nor one a later view in flight may lie over; one partly under an opaque bar is judged on the
+// part that shows, and one partly under a later view on what lies under it.
 void lintContrast(Walk& walk)
 {
+    std::map<std::vector<const UIView*>, Bitmap> groundsWithout;
     for (auto index : walk.textsToJudge) {
         auto& text = walk.texts[index];
         auto box = CGRectIntersection(textBox(*text.label), text.shown);
@@ -555,9 +663,17 @@ void lintContrast(Walk& walk)
             || isOutOfSight(walk, *text.label, text.order, box))
             continue;
         box = seenPartOf(walk, *text.label, text.order, box);
-        if (CGRectIsNull(box))
+        if (CGRectIsNull(box) || isUnderMovingView(walk, *text.label, text.order, box))
             continue;
-        auto under = meanColourIn(walk.groundPicture(), onScreenPicture(*text.label, box));
+        // The pixels of a border that frames the words are left out: the words lie inside it, on what it holds.
+        auto region = onScreenPicture(*text.label, box);
+        auto borders = bordersAround(*text.label, region);
+        auto isOnBorder = [&](int x, int y) {
+            return std::any_of(
+                borders.begin(), borders.end(), [&](const Border& border) { return isOnBand(border, x, y); });
+        };
+        auto& ground = groundUnder(walk, *text.label, text.order, box, groundsWithout);
+        auto under = borders.empty() ? meanColourIn(ground, region) : meanColourIn(ground, region, isOnBorder);
         auto ink = mainInkOf(*text.label);
         if (!under || !ink)
             continue;

@@ -1249,7 +1249,16 @@ TEST(ScreenLint, AFindingNamesTheViewByItsPath)
 // faint words elsewhere, or left in a box once it holds text, are body text.
 TEST(ScreenLint, EachTextIsHeldToTheContrastOfItsSizeAndPart)
 {
-    enum class Place { Plain, EmptyBox, FilledBox, ReadOnlyBox, DisabledButton, LiveButton };
+    enum class Place {
+        Plain,
+        EmptyBox,
+        FilledBox,
+        ReadOnlyBox,
+        DisabledButton,
+        FadedUntouchableButton,
+        UntouchableButton,
+        LiveButton
+    };
     struct Case {
         const char* name;
         Place place;
@@ -1274,6 +1283,10 @@ TEST(ScreenLint, EachTextIsHeldToTheContrastOfItsSizeAndPart)
         { "a disabled button's faded title", Place::DisabledButton, "cccccc", UIFont::systemFontOfSize(14), nullptr },
         { "a disabled button's title no one can see", Place::DisabledButton, "f4f4f4", UIFont::systemFontOfSize(14),
             "below 1.5:1, " },
+        { "a button faded that takes no touches", Place::FadedUntouchableButton, "cccccc",
+            UIFont::systemFontOfSize(14), nullptr },
+        { "one that only passes its touches to its row", Place::UntouchableButton, "cccccc",
+            UIFont::systemFontOfSize(14), "below 4.5:1, " },
         { "the same title on a live button", Place::LiveButton, "cccccc", UIFont::systemFontOfSize(14),
             "below 4.5:1, " },
     };
@@ -1281,14 +1294,19 @@ TEST(ScreenLint, EachTextIsHeldToTheContrastOfItsSizeAndPart)
         SCOPED_TRACE(row.name);
         auto root = screen();
         Ref<UILabel> text;
-        if (row.place == Place::DisabledButton || row.place == Place::LiveButton) {
+        if (row.place == Place::DisabledButton || row.place == Place::FadedUntouchableButton
+            || row.place == Place::UntouchableButton || row.place == Place::LiveButton) {
             auto button = UIButton::buttonWithType(UIButtonType::Custom);
             button->setFrame(CGRectMake(10, 10, 200, 40));
             button->setTitle("确认兑换", UIControlState::Normal);
             button->setTitleColor(hex(row.ink), UIControlState::Normal);
             button->setTitleColor(hex(row.ink), UIControlState::Disabled);
             button->titleLabel()->setFont(row.font);
-            button->setEnabled(row.place == Place::LiveButton);
+            button->setEnabled(row.place != Place::DisabledButton);
+            button->userInteractionEnabled
+                = row.place != Place::UntouchableButton && row.place != Place::FadedUntouchableButton;
+            if (row.place == Place::FadedUntouchableButton)
+                button->setAlpha(0.5);
             root->addSubview(button);
         } else {
             UIView* parent = root.get();
@@ -1316,6 +1334,84 @@ TEST(ScreenLint, EachTextIsHeldToTheContrastOfItsSizeAndPart)
         EXPECT_NE(found.find(row.found), std::string::npos) << found;
         bool isFaintOnPurpose = row.place == Place::EmptyBox || row.place == Place::DisabledButton;
         EXPECT_EQ(found.ends_with(", placeholder") || found.ends_with(", disabled"), isFaintOnPurpose) << found;
+    }
+}
+
+// Words are read on what lies under them: framed by a border (a tag's own, a framed button's), on what the frame
+// holds, not on its band; partly under a picture drawn later (a list's floating disc), on what the picture covers. A
+// border of another view that runs across them lies under them; under a bar in flight they are not read at all.
+TEST(ScreenLint, WordsAreReadOnWhatLiesUnderThem)
+{
+    enum class Place { OwnFrame, FramedButton, BorderAcross, UnderDisc, UnderBarInFlight };
+    struct Case {
+        const char* name;
+        Place place;
+        const char* found; // The pair the words were read on, or nothing when they are not judged.
+    } cases[] = {
+        { "a red tag framed in its own red on a light grey cell", Place::OwnFrame, "#ef3030 on #f8f8f8" },
+        { "a grey title in a framed button sized to it", Place::FramedButton, "#999999 on #ffffff" },
+        { "a dark line of another view's border across the words", Place::BorderAcross, "#999999 on #e3e3e3" },
+        { "red words partly under a grey disc laid over them", Place::UnderDisc, "#ef3030 on #ffffff" },
+        { "grey words partly under a bar sliding over them", Place::UnderBarInFlight, nullptr },
+    };
+    for (auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto root = screen();
+        auto cell = plainView(CGRectMake(0, 100, 320, 88), hex("f8f8f8"));
+        root->addSubview(cell);
+        if (row.place == Place::OwnFrame) {
+            auto tag = label(*cell, CGRectMake(95, 6, 24, 12), "特惠");
+            tag->setFont(UIFont::systemFontOfSize(10));
+            tag->setTextColor(hex("ef3030"));
+            tag->setTextAlignment(NSTextAlignment::Center);
+            auto& frame = *tag->layer();
+            frame.borderColor = hex("ef3030");
+            frame.borderWidth = 0.6;
+            frame.cornerRadius = 1;
+            frame.masksToBounds = true;
+        } else if (row.place == Place::FramedButton) {
+            auto button = UIButton::buttonWithType(UIButtonType::Custom);
+            button->setFrame(CGRectMake(10, 10, 70, 17));
+            button->setBackgroundColor(UIColor::whiteColor());
+            button->setTitle("查看物流", UIControlState::Normal);
+            button->setTitleColor(hex("999999"), UIControlState::Normal);
+            button->titleLabel()->setFont(UIFont::systemFontOfSize(14));
+            auto& frame = *button->layer();
+            frame.borderColor = hex("999999");
+            frame.borderWidth = 1;
+            frame.cornerRadius = 8;
+            cell->addSubview(button);
+        } else if (row.place == Place::UnderBarInFlight) {
+            auto words = label(*cell, CGRectMake(10, 10, 200, 20), "商品怎么样，给个评价吧~");
+            words->setTextColor(hex("999999"));
+            auto bar = plainView(CGRectMake(0, 88, 320, 49), hex("ef3030"));
+            cell->addSubview(bar);
+            UIView::animateWithDuration(0.3, [&bar] { bar->setFrame(CGRectMake(0, 20, 320, 49)); });
+        } else if (row.place == Place::UnderDisc) {
+            auto words = label(*cell, CGRectMake(10, 10, 80, 20), "立即支付");
+            words->setTextColor(hex("ef3030"));
+            words->setBackgroundColor(UIColor::whiteColor());
+            pictureOf(*cell, CGRectMake(50, 0, 40, 40), UIImage::imageWithBitmap(
+                std::make_shared<Bitmap>(4, 4, RGBA { 80, 80, 80, 160 }), 2));
+        } else {
+            auto words = label(*cell, CGRectMake(10, 10, 200, 20), "商品怎么样，给个评价吧~");
+            words->setTextColor(hex("999999"));
+            words->setBackgroundColor(UIColor::whiteColor());
+            auto box = std::make_shared<UIView>();
+            box->initWithFrame(CGRectMake(0, 18, 320, 40));
+            box->layer()->borderColor = hex("000000");
+            box->layer()->borderWidth = 2;
+            cell->addSubview(box);
+        }
+        std::string found;
+        for (auto& finding : ScreenLint::findingsOf(root, CGSizeMake(320, 568))) {
+            if (finding.rule == "low-contrast")
+                found = finding.detail;
+        }
+        if (row.found)
+            EXPECT_NE(found.find(row.found), std::string::npos) << found;
+        else
+            EXPECT_EQ(found, "");
     }
 }
 
