@@ -235,6 +235,16 @@ struct AppEnvironment {
             runner->run(line);
         settleApp();
     }
+
+    // A launch of the logged-in app shows its start advertisement for a few seconds and may lay the home's pop-up
+    // or the money rain's game over the tabs: a person waits for the first and closes the others before going on,
+    // and so does every benchmark after one that launched the app afresh.
+    void closeLaunchPopUps()
+    {
+        for (auto* line : { "wait 5", "tap guanbi", "tap btn_close_up" })
+            runner->run(line);
+        settleApp();
+    }
     ~AppEnvironment()
     {
         close();
@@ -296,6 +306,7 @@ void LaunchToHome(benchmark::State& state)
         settleApp();
         benchmark::DoNotOptimize(env.runner->window().get());
     }
+    env.closeLaunchPopUps();
 }
 BENCHMARK(LaunchToHome)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
