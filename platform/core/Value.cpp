@@ -42,9 +42,13 @@ Value::Value(double number)
 {
 }
 
+// The two flags are shared: a held Json is never changed, and flags pass through every selector call that shows or
+// hides something.
 Value::Value(bool flag)
-    : Value(Json(flag))
 {
+    static const auto* yes = new std::shared_ptr<const Json>(std::make_shared<const Json>(true));
+    static const auto* no = new std::shared_ptr<const Json>(std::make_shared<const Json>(false));
+    _storage = flag ? *yes : *no;
 }
 
 Value::Value(Ref<NSObject> object)

@@ -87,6 +87,10 @@ const ParsedURL* HTTPRequest::parsedURL()
 
 void HTTPRequest::addPostValue(const std::string& key, const std::string& value)
 {
+    // A form has a handful of fields: room for them at once, not a move of every field at each growth.
+    constexpr size_t usualFieldCount = 8;
+    if (_postFields.capacity() == 0)
+        _postFields.reserve(usualFieldCount);
     _postFields.emplace_back(key, value);
     _isBodyBuilt = false;
 }

@@ -56,7 +56,8 @@ struct UIView::AnimationContext {
 namespace {
 
 // The subviews as they are now, for a walk that calls out to code that may add or remove some. Most views have a
-// few: those are held without an allocation (every layout and every move to a window walks the whole tree).
+// few: those are held without an allocation (every layout and every move to a window walks the whole tree; a
+// screen's content view or a cell's often holds a dozen).
 class SubviewsSnapshot {
 public:
     explicit SubviewsSnapshot(const std::vector<Ref<UIView>>& subviews)
@@ -84,7 +85,7 @@ public:
     const Ref<UIView>* end() const { return _views + _count; }
 
 private:
-    static constexpr std::size_t inlineCapacity = 8;
+    static constexpr std::size_t inlineCapacity = 16;
     std::size_t _count;
     Ref<UIView>* _views { nullptr };
     alignas(Ref<UIView>) unsigned char _inline[sizeof(Ref<UIView>) * inlineCapacity];

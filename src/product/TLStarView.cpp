@@ -23,14 +23,19 @@ namespace {
 // Main thread only, as views are.
 Ref<UIImage> cachedStarImage(const std::string& name)
 {
-    static auto* pictures = new std::map<std::pair<std::string, std::string>, Ref<UIImage>>;
+    static auto* pictures = new std::map<std::string, Ref<UIImage>, std::less<>>;
+    // The folder they were read from: another bundle's folder starts afresh.
+    static auto* folder = new std::string;
     auto bundle = NSBundle::mainBundle();
-    auto key = std::make_pair(bundle->resourcePath(), name);
-    if (auto found = pictures->find(key); found != pictures->end())
+    if (!bundle->isResourcePath(*folder)) {
+        pictures->clear();
+        *folder = bundle->resourcePath();
+    }
+    if (auto found = pictures->find(name); found != pictures->end())
         return found->second;
     auto image = UIImage::imageWithContentsOfFile(bundle->pathForResource(name, "png"));
     if (image)
-        pictures->emplace(std::move(key), image);
+        pictures->emplace(name, image);
     return image;
 }
 

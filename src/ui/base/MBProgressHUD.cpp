@@ -45,7 +45,12 @@ constexpr CGRect backButtonArea { { 0, 20 }, { 80, 44 } };
 // To the nearest whole point, halves away from zero, in single precision, as the layout has always rounded.
 double roundPoint(double value) { return std::round(static_cast<float>(value)); }
 
-Ref<UIColor> hudBoxColor() { return UIColor::colorWithRed(0.8, 0.8, 0.8, 0.7); }
+// One colour serves every box: colours are immutable, and a page shows a box with each of its reads.
+Ref<UIColor> hudBoxColor()
+{
+    static const auto* color = new Ref<UIColor>(UIColor::colorWithRed(0.8, 0.8, 0.8, 0.7));
+    return *color;
+}
 
 }
 

@@ -1,5 +1,6 @@
 #include "src/ui/base/SBNavigationBarView.h"
 
+#include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBImageView.h"
 #include "src/ui/controls/TLBUITools.h"
@@ -24,10 +25,7 @@ constexpr double statusBarHeight = 20;
 constexpr double titleSideRoom = 160;
 constexpr double titleCentreY = 42;
 
-Ref<UIColor> rgb(double red, double green, double blue)
-{
-    return UIColor::colorWithRed(red / 255.0, green / 255.0, blue / 255.0, 1);
-}
+Ref<UIColor> rgb(int red, int green, int blue) { return ControlStyle::rgbColor(red, green, blue); }
 Ref<UIColor> barGrey() { return rgb(242, 242, 242); }
 Ref<UIColor> titleGrey() { return rgb(73, 77, 85); }
 Ref<UIColor> lightGrey() { return rgb(210, 210, 210); }

@@ -1,5 +1,6 @@
 #include "src/ui/base/SBTableViewCell.h"
 
+#include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBUITools.h"
 
 #include "platform/core/DeviceProfile.h"
@@ -45,7 +46,7 @@ void SBTableViewCell::initWithStyle(UITableViewCellStyle style, const std::strin
         setSubViews();
     }
     textLabel()->setFont(UIFont::systemFontOfSize(15));
-    textLabel()->setTextColor(UIColor::colorWithRed(102 / 255.0, 102 / 255.0, 102 / 255.0, 1));
+    textLabel()->setTextColor(ControlStyle::rgbColor(102, 102, 102));
     auto divider = makeDivider();
     divider->tag = dividerTag;
     contentView()->addSubview(divider);

@@ -4,6 +4,7 @@
 #include "src/network/TLBaseDataRequest.h"
 #include "src/ui/base/MBProgressHUD.h"
 #include "src/ui/base/SBReachability.h"
+#include "src/ui/controls/ControlStyle.h"
 #include "src/ui/controls/TLBButton.h"
 #include "src/ui/controls/TLBUITools.h"
 
@@ -41,10 +42,7 @@ void setPushRootVC(const Ref<NSObject>& screen)
     ClassRegistry::shared().perform(tabBarManager, "setPushRootVC:", { screen ? Value(screen) : Value() });
 }
 
-Ref<UIColor> screenRgb(double red, double green, double blue)
-{
-    return UIColor::colorWithRed(red / 255.0, green / 255.0, blue / 255.0, 1);
-}
+Ref<UIColor> screenRgb(int red, int green, int blue) { return ControlStyle::rgbColor(red, green, blue); }
 
 // Seconds a toast lasts unless told.
 constexpr float toastSeconds = 1.5f;

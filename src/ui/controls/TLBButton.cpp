@@ -247,71 +247,109 @@ Ref<TLBButton> TLBButton::getTypeB52WithFrame(
 Ref<TLBButton> TLBButton::applyStyle(const Ref<TLBButton>& button, StyleCode code, const std::string& title)
 {
     using namespace ControlStyle;
-    const ButtonLook b30 { 14,
+    // The looks are made once: a button styled is made with every cell and bar that shows one.
+    static const ButtonLook b30 { 14,
         { { Normal, darkGrey }, { Highlighted, darkGrey }, { Disabled, lightGrey }, { Selected, red } },
         { { Normal, "btn_30_normal" }, { Selected, "btn_30_select" }, { Disabled, "btn_30_disable" } } };
-    ButtonLook look;
+    static const ButtonLook plain { 14, {}, {} };
+    const ButtonLook* look = &plain;
     switch (code) {
     case StyleCode::B10:
-        look = { 14, { { Normal, red }, { Highlighted, white } },
-            { { Normal, "btn_10_normal" }, { Highlighted, "btn_10_highlighted" } } };
+        {
+            static const ButtonLook chosen { 14, { { Normal, red }, { Highlighted, white } },
+                { { Normal, "btn_10_normal" }, { Highlighted, "btn_10_highlighted" } } };
+            look = &chosen;
+        }
         break;
     case StyleCode::B20:
-        look = { 14, { { Normal, white }, { Disabled, white } },
-            { { Normal, "btn_20_normal" }, { Disabled, "btn_20_disable" } } };
+        {
+            static const ButtonLook chosen { 14, { { Normal, white }, { Disabled, white } },
+                { { Normal, "btn_20_normal" }, { Disabled, "btn_20_disable" } } };
+            look = &chosen;
+        }
         break;
     case StyleCode::B21:
-        look = { 14, { { Normal, white } }, { { Normal, "btn_20_normal" } } };
+        {
+            static const ButtonLook chosen { 14, { { Normal, white } }, { { Normal, "btn_20_normal" } } };
+            look = &chosen;
+        }
         break;
     case StyleCode::B22:
-        look = { 14, { { Normal, white }, { Disabled, white } },
-            { { Normal, "btn_22_normal" }, { Disabled, "btn_20_disable" } } };
+        {
+            static const ButtonLook chosen { 14, { { Normal, white }, { Disabled, white } },
+                { { Normal, "btn_22_normal" }, { Disabled, "btn_20_disable" } } };
+            look = &chosen;
+        }
         break;
     case StyleCode::B23:
-        look = { 14, { { Normal, white }, { Disabled, white } },
-            { { Normal, "btn_23_normal" }, { Disabled, "btn_20_disable" } } };
+        {
+            static const ButtonLook chosen { 14, { { Normal, white }, { Disabled, white } },
+                { { Normal, "btn_23_normal" }, { Disabled, "btn_20_disable" } } };
+            look = &chosen;
+        }
         break;
     case StyleCode::B30:
     case StyleCode::B31:
-        look = b30;
+        look = &b30;
         break;
     case StyleCode::B32:
-        look = { 14, { { Normal, darkGrey }, { Highlighted, lightGrey }, { Selected, red } },
-            { { Normal, "btn_30_normal" }, { Selected, "btn_30_select" }, { Highlighted, "btn_30_disable" } } };
+        {
+            static const ButtonLook chosen { 14, { { Normal, darkGrey }, { Highlighted, lightGrey }, { Selected, red } },
+                { { Normal, "btn_30_normal" }, { Selected, "btn_30_select" }, { Highlighted, "btn_30_disable" } } };
+            look = &chosen;
+        }
         break;
     case StyleCode::B40:
-        look = { 14, { { Normal, darkGrey }, { Highlighted, darkGrey }, { Disabled, lightGrey } },
-            { { Normal, "btn_40_normal" }, { Highlighted, "btn_40_select" } } };
+        {
+            static const ButtonLook chosen { 14, { { Normal, darkGrey }, { Highlighted, darkGrey }, { Disabled, lightGrey } },
+                { { Normal, "btn_40_normal" }, { Highlighted, "btn_40_select" } } };
+            look = &chosen;
+        }
         break;
     case StyleCode::B41:
-        look = { 14, { { Normal, midGrey }, { Highlighted, midGrey }, { Disabled, lightGrey }, { Selected, white } },
-            { { Normal, "btn_40_normal" }, { Highlighted, "btn_40_highlighted" }, { Selected, "btn_40_selected" } } };
+        {
+            static const ButtonLook chosen { 14, { { Normal, midGrey }, { Highlighted, midGrey }, { Disabled, lightGrey }, { Selected, white } },
+                { { Normal, "btn_40_normal" }, { Highlighted, "btn_40_highlighted" }, { Selected, "btn_40_selected" } } };
+            look = &chosen;
+        }
         break;
     case StyleCode::B51:
-        look = { 14, { { Normal, midGrey }, { Highlighted, midGrey }, { Disabled, lightGrey }, { Selected, red } },
-            { { Normal, "btn_50_normal" }, { Selected, "btn_30_select" } } };
+        {
+            static const ButtonLook chosen { 14, { { Normal, midGrey }, { Highlighted, midGrey }, { Disabled, lightGrey }, { Selected, red } },
+                { { Normal, "btn_50_normal" }, { Selected, "btn_30_select" } } };
+            look = &chosen;
+        }
         break;
     case StyleCode::B52:
-        look = { 14, { { Normal, midGrey }, { Highlighted, midGrey }, { Selected, red } },
-            { { Selected, "btn_52_select" } } };
+        {
+            static const ButtonLook chosen { 14, { { Normal, midGrey }, { Highlighted, midGrey }, { Selected, red } },
+                { { Selected, "btn_52_select" } } };
+            look = &chosen;
+        }
         break;
     case StyleCode::B60:
-        look = { 14, { { Normal, midGrey }, { Highlighted, midGrey }, { Selected, white } },
-            { { Normal, "btn_60_selected" }, { Highlighted, "btn_60_selected" }, { Selected, "btn_40_selected" } } };
+        {
+            static const ButtonLook chosen { 14, { { Normal, midGrey }, { Highlighted, midGrey }, { Selected, white } },
+                { { Normal, "btn_60_selected" }, { Highlighted, "btn_60_selected" }, { Selected, "btn_40_selected" } } };
+            look = &chosen;
+        }
         break;
     case StyleCode::B70:
-        look = { 16, { { Normal, white }, { Disabled, white } },
-            { { Normal, "btn_hongzhijiao_up" }, { Selected, "btn_hongzhijiao_down" },
-                { Disabled, "btn_hongzhijiao_disable" } } };
+        {
+            static const ButtonLook chosen { 16, { { Normal, white }, { Disabled, white } },
+                { { Normal, "btn_hongzhijiao_up" }, { Selected, "btn_hongzhijiao_down" },
+                    { Disabled, "btn_hongzhijiao_disable" } } };
+            look = &chosen;
+        }
         break;
     }
 
     auto label = button->titleLabel();
-    label->setFont(UIFont::systemFontOfSize(look.fontSize));
-    for (auto& titleColor : look.titleColors)
+    label->setFont(UIFont::systemFontOfSize(look->fontSize));
+    for (auto& titleColor : look->titleColors)
         button->setTitleColor(titleColor.color(), titleColor.state);
     button->setTitle(title, UIControlState::Normal);
-    for (auto& image : look.backgroundImages)
+    for (auto& image : look->backgroundImages)
         button->setBackgroundImage(stretchableImage(image.name), image.state);
 
     switch (code) {
