@@ -22,6 +22,9 @@ class UIView;
 // slots), which the delivery screens keep as mutable JSON and change in place.
 namespace DeliveryRecords {
 
+// The shipping method code of a pick-up at one of the store's own shops, as every delivery reply writes it.
+inline constexpr const char* pickingUpMethod = "Tulo Picking Up";
+
 bool isY(const Json& record, std::string_view key);
 // The key's array inside the record, to read or change in place; nullptr when missing or of another kind.
 Json* list(Json& record, std::string_view key);

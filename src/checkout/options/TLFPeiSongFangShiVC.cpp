@@ -40,7 +40,6 @@ using namespace DeliveryRecords;
 namespace {
 
 constexpr const char* deliveryCellIdentifier = "TLFPTTianXieDingDanVC_Cell";
-constexpr const char* pickingUp = "Tulo Picking Up";
 constexpr size_t deliveryRemarkLimit = 15; // UTF-16 units.
 
 // The pick-up method of a group (the last one when several), or nullptr.
@@ -49,7 +48,7 @@ Json* pickUpMethod(Json& group)
     Json* found = nullptr;
     if (auto* methods = list(group, "shippingMethodArray")) {
         for (auto& method : *methods) {
-            if (JsonField::plainDescription(method, "shippingMethod") == pickingUp)
+            if (JsonField::plainDescription(method, "shippingMethod") == DeliveryRecords::pickingUpMethod)
                 found = &method;
         }
     }
@@ -178,7 +177,7 @@ void TLFPeiSongFangShiVC::receivedShippingInfo(TLFOrderShippingInfoRequest& requ
                 continue;
             if (auto* methods = list(group, "shippingMethodArray")) {
                 for (auto& method : *methods) {
-                    if (JsonField::plainDescription(method, "shippingMethod") == pickingUp && isY(method, "selected"))
+                    if (JsonField::plainDescription(method, "shippingMethod") == DeliveryRecords::pickingUpMethod && isY(method, "selected"))
                         isTuloPickingUp = true;
                 }
             }
@@ -444,7 +443,7 @@ void TLFPeiSongFangShiVC::tableViewDidSelectRowAtIndexPath(UITableView& tableVie
         if (auto* methods = list((*groups)[static_cast<size_t>(tuloPickUpRow_)], "shippingMethodArray")) {
             for (auto& method : *methods) {
                 auto* stores = list(method, "tuloStoreList");
-                if (JsonField::plainDescription(method, "shippingMethod") != pickingUp || !stores || stores->empty())
+                if (JsonField::plainDescription(method, "shippingMethod") != DeliveryRecords::pickingUpMethod || !stores || stores->empty())
                     continue;
                 for (size_t index = 0; index < stores->size(); ++index) {
                     if ((*stores)[index].is_object())
@@ -555,7 +554,7 @@ void TLFPeiSongFangShiVC::shippingMethodBtn(UIControl& sender)
             continue;
         for (auto& method : *methods) {
             if (method.is_object() && !method.empty()
-                && JsonField::plainDescription(method, "shippingMethod") != pickingUp && isY(method, "selected"))
+                && JsonField::plainDescription(method, "shippingMethod") != DeliveryRecords::pickingUpMethod && isY(method, "selected"))
                 isTuloPickingUp = false;
         }
     }
@@ -629,7 +628,7 @@ Json TLFPeiSongFangShiVC::shippingGroups() const
             record["userDeliveryType"] = *type;
         if (auto* methods = list(group, "shippingMethodArray")) {
             for (auto& method : *methods) {
-                if (JsonField::plainDescription(method, "shippingMethod") != pickingUp)
+                if (JsonField::plainDescription(method, "shippingMethod") != DeliveryRecords::pickingUpMethod)
                     continue;
                 if (auto store = lastSelectedCode(list(method, "tuloStoreList"), "storeId"))
                     record["tuloStore"] = *store;
@@ -677,7 +676,7 @@ void TLFPeiSongFangShiVC::req_saveShippingmethod_URL()
     // A pick-up the person cannot make is not saved: 门店自提 needs the store it is picked up at.
     auto groups = shippingGroups();
     if (std::any_of(groups.begin(), groups.end(), [](const Json& group) {
-            return JsonField::plainDescription(group, "shippingMethod") == pickingUp && !group.contains("tuloStore");
+            return JsonField::plainDescription(group, "shippingMethod") == DeliveryRecords::pickingUpMethod && !group.contains("tuloStore");
         })) {
         showToastWithMessage(std::string("请选择自提门店"));
         return;

@@ -34,7 +34,6 @@ using namespace DeliveryRecords;
 
 namespace {
 
-constexpr const char* optionsPickingUp = "Tulo Picking Up";
 constexpr const char* optionsExpress = "Tulo Express";
 
 double deliveryWidth() { return DeviceProfile::shared().screenWidth; }
@@ -58,7 +57,7 @@ Ref<UIColor> linkBlue() { return rgb(25, 127, 231); }
 std::string methodTitle(const Json& method, bool isOwnGroup)
 {
     auto name = JsonField::plainDescription(method, "shippingMethodName");
-    if (isOwnGroup && JsonField::plainDescription(method, "shippingMethod") == optionsPickingUp)
+    if (isOwnGroup && JsonField::plainDescription(method, "shippingMethod") == DeliveryRecords::pickingUpMethod)
         return name;
     auto freight = method.is_object() && method.contains("shippingFreight") ? method["shippingFreight"] : Json();
     if (decimalValue(freight) > Decimal::zero())
@@ -272,7 +271,7 @@ double TLFPeiSongFangShiVC::peiSongFangShiCellHeight(const Json& group) const
         if (!isY(method, "selected"))
             continue;
         auto code = JsonField::plainDescription(method, "shippingMethod");
-        if (code == optionsPickingUp) {
+        if (code == DeliveryRecords::pickingUpMethod) {
             auto store = selectedStore(method);
             height += store.is_null()
                 ? 23 + 13 + 15
@@ -353,7 +352,7 @@ void TLFPeiSongFangShiVC::groupRow(
         return;
     auto blockTop = chosenTop + 48;
     auto code = JsonField::plainDescription(*chosen, "shippingMethod");
-    if (code == optionsPickingUp && (isOwn || shopGroupsShowPickUp_)) {
+    if (code == DeliveryRecords::pickingUpMethod && (isOwn || shopGroupsShowPickUp_)) {
         auto store = selectedStore(*chosen);
         tuloStoreView(store, *panel, blockTop);
         auto middle = blockTop + (height - blockTop) / 2;

@@ -34,8 +34,6 @@ using FillOrderRowSupport::screenWidth;
 
 namespace {
 
-constexpr const char* pickUpCode = "Tulo Picking Up";
-
 Ref<TLBLabel> tlbLabelIn(
     UIView& host, const CGRect& frame, const std::string& value, const Ref<UIFont>& font, const Ref<UIColor>& colour)
 {
@@ -53,7 +51,7 @@ Ref<TLBLabel> tlbLabelIn(
 std::string methodTitle(const Json& method)
 {
     auto name = JsonField::plainDescription(method, "shippingMethodName");
-    if (JsonField::plainDescription(method, "shippingMethod") == pickUpCode)
+    if (JsonField::plainDescription(method, "shippingMethod") == DeliveryRecords::pickingUpMethod)
         return name;
     auto freight = method.is_object() ? method.value("shippingFreight", Json()) : Json();
     if (decimalValue(freight) > Decimal::zero())

@@ -28,7 +28,6 @@ using namespace DeliveryRecords;
 
 namespace {
 
-constexpr const char* subsidyPickingUp = "Tulo Picking Up";
 constexpr const char* subsidyExpress = "Tulo Express";
 
 bool hasSelectedStore(const Json& method)
@@ -89,7 +88,7 @@ void TLFJNPTPeiSongFangShiVC::receivedShippingInfo(const Json& reply)
             if (!methods)
                 continue;
             for (auto& method : *methods) {
-                if (JsonField::plainDescription(method, "shippingMethod") == subsidyPickingUp
+                if (JsonField::plainDescription(method, "shippingMethod") == DeliveryRecords::pickingUpMethod
                     && isY(method, "selected"))
                     isTuloPickingUp = true;
             }
@@ -120,7 +119,7 @@ double TLFJNPTPeiSongFangShiVC::peiSongFangShiCellHeight(const Json& group) cons
         if (!isY(method, "selected"))
             continue;
         auto code = JsonField::plainDescription(method, "shippingMethod");
-        if (code == subsidyPickingUp)
+        if (code == DeliveryRecords::pickingUpMethod)
             height += 23 + (hasSelectedStore(method) ? 38 : 0) + 13 + 15;
         else if (code == subsidyExpress)
             height += 12 + 15;
@@ -142,7 +141,7 @@ void TLFJNPTPeiSongFangShiVC::shippingMethodBtn(UIControl& sender)
     if (auto* methods = list(group, "shippingMethodArray"))
         selectWhere(*methods,
             [&](const Json& method) { return JsonField::plainDescription(method, "shippingMethod") == code; });
-    if (code == subsidyPickingUp)
+    if (code == DeliveryRecords::pickingUpMethod)
         isTuloPickingUp = true;
     else if (isY(group, "isTulo"))
         isTuloPickingUp = false;
@@ -173,7 +172,7 @@ void TLFJNPTPeiSongFangShiVC::showMenDianActionTulo(UIControl&)
             if (!methods)
                 continue;
             for (auto& method : *methods) {
-                if (JsonField::plainDescription(method, "shippingMethod") == subsidyPickingUp)
+                if (JsonField::plainDescription(method, "shippingMethod") == DeliveryRecords::pickingUpMethod)
                     tuloPickUpRow_ = static_cast<long>(index);
             }
         }
@@ -305,7 +304,7 @@ void TLFJNPTPeiSongFangShiVC::tableViewDidSelectRowAtIndexPath(UITableView& tabl
                 continue;
             for (auto& method : *methods) {
                 auto* stores = list(method, "tuloStoreList");
-                if (JsonField::plainDescription(method, "shippingMethod") != subsidyPickingUp || !stores
+                if (JsonField::plainDescription(method, "shippingMethod") != DeliveryRecords::pickingUpMethod || !stores
                     || row >= stores->size())
                     continue;
                 for (size_t index = 0; index < stores->size(); ++index) {
