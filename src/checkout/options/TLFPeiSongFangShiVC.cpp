@@ -48,7 +48,7 @@ Json* pickUpMethod(Json& group)
     Json* found = nullptr;
     if (auto* methods = list(group, "shippingMethodArray")) {
         for (auto& method : *methods) {
-            if (JsonField::plainDescription(method, "shippingMethod") == DeliveryRecords::pickingUpMethod)
+            if (JsonField::plainDescription(method, "shippingMethod") == pickingUpMethod)
                 found = &method;
         }
     }
@@ -177,7 +177,8 @@ void TLFPeiSongFangShiVC::receivedShippingInfo(TLFOrderShippingInfoRequest& requ
                 continue;
             if (auto* methods = list(group, "shippingMethodArray")) {
                 for (auto& method : *methods) {
-                    if (JsonField::plainDescription(method, "shippingMethod") == DeliveryRecords::pickingUpMethod && isY(method, "selected"))
+                    if (JsonField::plainDescription(method, "shippingMethod") == pickingUpMethod
+                        && isY(method, "selected"))
                         isTuloPickingUp = true;
                 }
             }
@@ -443,7 +444,8 @@ void TLFPeiSongFangShiVC::tableViewDidSelectRowAtIndexPath(UITableView& tableVie
         if (auto* methods = list((*groups)[static_cast<size_t>(tuloPickUpRow_)], "shippingMethodArray")) {
             for (auto& method : *methods) {
                 auto* stores = list(method, "tuloStoreList");
-                if (JsonField::plainDescription(method, "shippingMethod") != DeliveryRecords::pickingUpMethod || !stores || stores->empty())
+                if (JsonField::plainDescription(method, "shippingMethod") != pickingUpMethod || !stores
+                    || stores->empty())
                     continue;
                 for (size_t index = 0; index < stores->size(); ++index) {
                     if ((*stores)[index].is_object())
@@ -554,7 +556,7 @@ void TLFPeiSongFangShiVC::shippingMethodBtn(UIControl& sender)
             continue;
         for (auto& method : *methods) {
             if (method.is_object() && !method.empty()
-                && JsonField::plainDescription(method, "shippingMethod") != DeliveryRecords::pickingUpMethod && isY(method, "selected"))
+                && JsonField::plainDescription(method, "shippingMethod") != pickingUpMethod && isY(method, "selected"))
                 isTuloPickingUp = false;
         }
     }
@@ -628,7 +630,7 @@ Json TLFPeiSongFangShiVC::shippingGroups() const
             record["userDeliveryType"] = *type;
         if (auto* methods = list(group, "shippingMethodArray")) {
             for (auto& method : *methods) {
-                if (JsonField::plainDescription(method, "shippingMethod") != DeliveryRecords::pickingUpMethod)
+                if (JsonField::plainDescription(method, "shippingMethod") != pickingUpMethod)
                     continue;
                 if (auto store = lastSelectedCode(list(method, "tuloStoreList"), "storeId"))
                     record["tuloStore"] = *store;
@@ -676,7 +678,8 @@ void TLFPeiSongFangShiVC::req_saveShippingmethod_URL()
     // A pick-up the person cannot make is not saved: 门店自提 needs the store it is picked up at.
     auto groups = shippingGroups();
     if (std::any_of(groups.begin(), groups.end(), [](const Json& group) {
-            return JsonField::plainDescription(group, "shippingMethod") == DeliveryRecords::pickingUpMethod && !group.contains("tuloStore");
+            return JsonField::plainDescription(group, "shippingMethod") == pickingUpMethod
+                && !group.contains("tuloStore");
         })) {
         showToastWithMessage(std::string("请选择自提门店"));
         return;

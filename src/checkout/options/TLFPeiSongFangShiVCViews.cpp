@@ -57,7 +57,7 @@ Ref<UIColor> linkBlue() { return rgb(25, 127, 231); }
 std::string methodTitle(const Json& method, bool isOwnGroup)
 {
     auto name = JsonField::plainDescription(method, "shippingMethodName");
-    if (isOwnGroup && JsonField::plainDescription(method, "shippingMethod") == DeliveryRecords::pickingUpMethod)
+    if (isOwnGroup && JsonField::plainDescription(method, "shippingMethod") == pickingUpMethod)
         return name;
     auto freight = method.is_object() && method.contains("shippingFreight") ? method["shippingFreight"] : Json();
     if (decimalValue(freight) > Decimal::zero())
@@ -271,7 +271,7 @@ double TLFPeiSongFangShiVC::peiSongFangShiCellHeight(const Json& group) const
         if (!isY(method, "selected"))
             continue;
         auto code = JsonField::plainDescription(method, "shippingMethod");
-        if (code == DeliveryRecords::pickingUpMethod) {
+        if (code == pickingUpMethod) {
             auto store = selectedStore(method);
             height += store.is_null()
                 ? 23 + 13 + 15
@@ -352,7 +352,7 @@ void TLFPeiSongFangShiVC::groupRow(
         return;
     auto blockTop = chosenTop + 48;
     auto code = JsonField::plainDescription(*chosen, "shippingMethod");
-    if (code == DeliveryRecords::pickingUpMethod && (isOwn || shopGroupsShowPickUp_)) {
+    if (code == pickingUpMethod && (isOwn || shopGroupsShowPickUp_)) {
         auto store = selectedStore(*chosen);
         tuloStoreView(store, *panel, blockTop);
         auto middle = blockTop + (height - blockTop) / 2;

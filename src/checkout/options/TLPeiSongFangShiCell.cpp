@@ -76,7 +76,7 @@ void TLPeiSongFangShiCell::initCell(
         shippingMethod = JsonField::plainDescription(option, "shippingMethod");
         auto name = JsonField::plainDescription(option, "shippingMethodName");
         if (isTuloPickingUp == "Y")
-            selectBtn->setSelected(shippingMethod == DeliveryRecords::pickingUpMethod);
+            selectBtn->setSelected(shippingMethod == pickingUpMethod);
         if (!name.empty()) {
             auto freight = option.value("shippingFreight", Json());
             // A freight of 0.5 is a charge too: the decimal value is compared, a non-number reading as zero.
@@ -85,7 +85,7 @@ void TLPeiSongFangShiCell::initCell(
             else
                 title(name + " (免运费)");
         }
-        if (shippingMethod != DeliveryRecords::pickingUpMethod)
+        if (shippingMethod != pickingUpMethod)
             break;
         if (auto* stores = list(option, "tuloStoreList")) {
             for (auto& store : *stores) {

@@ -166,7 +166,7 @@ void TLPuTongPeiSongFangShiVC::receivedShippingInfo(const Json& reply)
             if (!methods)
                 continue;
             for (auto& method : *methods) {
-                if (JsonField::plainDescription(method, "shippingMethod") != DeliveryRecords::pickingUpMethod)
+                if (JsonField::plainDescription(method, "shippingMethod") != pickingUpMethod)
                     continue;
                 if (auto* stores = list(method, "tuloStoreList"); stores && !stores->empty()) {
                     tuloStoreList = *stores;
@@ -205,7 +205,7 @@ void TLPuTongPeiSongFangShiVC::receivedShippingInfo(const Json& reply)
     if (shopCartDeliverInfoList.size() == 1 && isY(shopCartDeliverInfoList[0], "isTulo")) {
         if (auto* methods = list(shopCartDeliverInfoList[0], "shippingMethodArray")) {
             for (auto& method : *methods) {
-                if (JsonField::plainDescription(method, "shippingMethod") == DeliveryRecords::pickingUpMethod
+                if (JsonField::plainDescription(method, "shippingMethod") == pickingUpMethod
                     && isY(method, "selected")) {
                     zongArray = shopCartDeliverInfoList;
                     showType = 2;
@@ -315,7 +315,7 @@ std::optional<CGFloat> TLPuTongPeiSongFangShiVC::tableViewHeightForRowAtIndexPat
         auto* methods = list(group, "shippingMethodArray");
         auto index = static_cast<size_t>(row - 1);
         if (methods && index < methods->size()
-            && JsonField::plainDescription((*methods)[index], "shippingMethod") == DeliveryRecords::pickingUpMethod
+            && JsonField::plainDescription((*methods)[index], "shippingMethod") == pickingUpMethod
             && isY(group, "isTulo") && !tuloStoreList.empty()) {
             if (auto name = JsonField::plainDescription(menDian, "storeName"); !name.empty())
                 return 53 + nameHeight(name);
@@ -447,7 +447,7 @@ Ref<UITableViewCell> TLPuTongPeiSongFangShiVC::optionCell(long section, long row
         cell->setselectbutton(marked);
         if (showType == 1)
             cell->delegate = asDelegate;
-        if (JsonField::plainDescription(method, "shippingMethod") == DeliveryRecords::pickingUpMethod && isY(group, "isTulo")) {
+        if (JsonField::plainDescription(method, "shippingMethod") == pickingUpMethod && isY(group, "isTulo")) {
             if (!menDian.is_null()) {
                 auto name = JsonField::plainDescription(menDian, "storeName");
                 cell->storeName->setFrame(CGRectMake(60, 34, width, nameHeight(name)));
@@ -613,7 +613,7 @@ void TLPuTongPeiSongFangShiVC::tableViewDidSelectRowAtIndexPath(UITableView& tab
         const Json& group = shopCartDeliverInfoList[static_cast<size_t>(showType == 2 ? 0 : section)];
         auto* methods = list(group, "shippingMethodArray");
         isOwnPickUp = methods && index < methods->size()
-            && JsonField::plainDescription((*methods)[index], "shippingMethod") == DeliveryRecords::pickingUpMethod
+            && JsonField::plainDescription((*methods)[index], "shippingMethod") == pickingUpMethod
             && isY(group, "isTulo");
     }
     if (wasSelected) {
@@ -957,7 +957,7 @@ std::optional<Json> TLPuTongPeiSongFangShiVC::shippingGroups()
                 continue;
             method = methods && flag < methods->size() ? JsonField::plainDescription((*methods)[flag], "shippingMethod")
                                                        : std::string();
-            if (method == DeliveryRecords::pickingUpMethod) {
+            if (method == pickingUpMethod) {
                 if (menDian.is_null())
                     return fail("请选择自提门店");
                 storeId = JsonField::plainDescription(menDian, "storeId");

@@ -157,7 +157,7 @@ void TLFHWGPeiSongFangShiVC::receivedShippingInfo(const Json& reply)
         if (!methods)
             continue;
         for (auto& method : *methods) {
-            if (JsonField::plainDescription(method, "shippingMethod") != DeliveryRecords::pickingUpMethod)
+            if (JsonField::plainDescription(method, "shippingMethod") != pickingUpMethod)
                 continue;
             if (isY(method, "selected"))
                 isTuloStore_ = true;
@@ -470,7 +470,7 @@ void TLFHWGPeiSongFangShiVC::shippingMethodBtn(UIControl& sender)
     if (isY(liveGroup, "isTulo"))
         strMenDianClick_ = code;
     if (row == 0 && !aryTuloStoreList.empty()) {
-        isTuloStore_ = code == DeliveryRecords::pickingUpMethod;
+        isTuloStore_ = code == pickingUpMethod;
         rebuildFirstCard();
     }
 }
@@ -567,8 +567,8 @@ std::string TLFHWGPeiSongFangShiVC::chosenMethodOf(const Json& group) const
             return strMenDianClick_;
         if (isTuloStore_) {
             for (auto& method : *methods) {
-                if (JsonField::plainDescription(method, "shippingMethod") == DeliveryRecords::pickingUpMethod)
-                    return DeliveryRecords::pickingUpMethod;
+                if (JsonField::plainDescription(method, "shippingMethod") == pickingUpMethod)
+                    return pickingUpMethod;
             }
         }
     }
@@ -625,7 +625,7 @@ std::optional<Json> TLFHWGPeiSongFangShiVC::shippingGroupsToSave()
         if (auto method = chosenMethodOf(group); !method.empty())
             entry["shippingMethod"] = method;
         // A pick-up the person cannot make is not saved: 门店自提 needs the store it is picked up at.
-        if (JsonField::plainDescription(entry, "shippingMethod") == DeliveryRecords::pickingUpMethod && !entry.contains("tuloStore")) {
+        if (JsonField::plainDescription(entry, "shippingMethod") == pickingUpMethod && !entry.contains("tuloStore")) {
             showToastWithMessage(std::string("请选择自提门店"), 1.5f);
             return std::nullopt;
         }

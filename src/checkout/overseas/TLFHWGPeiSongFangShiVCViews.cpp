@@ -51,7 +51,7 @@ Ref<TLBLabel> tlbLabelIn(
 std::string methodTitle(const Json& method)
 {
     auto name = JsonField::plainDescription(method, "shippingMethodName");
-    if (JsonField::plainDescription(method, "shippingMethod") == DeliveryRecords::pickingUpMethod)
+    if (JsonField::plainDescription(method, "shippingMethod") == pickingUpMethod)
         return name;
     auto freight = method.is_object() ? method.value("shippingFreight", Json()) : Json();
     if (decimalValue(freight) > Decimal::zero())

@@ -36,7 +36,7 @@ double storeAddressHeight(const Json& store)
 
 double TLYSTXDD_PeiSongXinXiNeiRongCell::contentBottom(const Json& neiRong, const Json& tuloStoreInfo)
 {
-    if (JsonField::plainDescription(neiRong, "shippingMethod") == DeliveryRecords::pickingUpMethod)
+    if (JsonField::plainDescription(neiRong, "shippingMethod") == pickingUpMethod)
         return tuloStoreInfo.is_object() ? 35 + storeAddressHeight(tuloStoreInfo) + 6 + 13 : 29;
     return JsonField::plainDescription(neiRong, "isNeedConfirm") == "Y" ? 48 : 29;
 }
@@ -54,7 +54,7 @@ void TLYSTXDD_PeiSongXinXiNeiRongCell::peiSongXinXiNeiRong(
     labSongHuoTime_ = labDianHuaQueRen_ = labbeiZhuBT_ = labbeiZhu_ = nullptr;
     labNoMenDianXinXi_ = labStoreName_ = labStoreAddress_ = labStorePhone_ = nullptr;
     imgvJianTou_ = arrow(*viewBg_, (height - 21) / 2);
-    bool isPickUp = JsonField::plainDescription(neiRong, "shippingMethod") == DeliveryRecords::pickingUpMethod;
+    bool isPickUp = JsonField::plainDescription(neiRong, "shippingMethod") == pickingUpMethod;
     labBiaoTi_ = rowLabel(*viewBg_, CGRectMake(14, 15, 65, 15), isPickUp ? "门店信息" : "送货时间", 15, 51);
     if (isPickUp && tuloStoreInfo.is_object()) {
         labStoreName_ = rowLabel(*viewBg_, CGRectMake(89, 16, width - 130, 13),

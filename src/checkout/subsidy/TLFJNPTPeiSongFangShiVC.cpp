@@ -88,8 +88,7 @@ void TLFJNPTPeiSongFangShiVC::receivedShippingInfo(const Json& reply)
             if (!methods)
                 continue;
             for (auto& method : *methods) {
-                if (JsonField::plainDescription(method, "shippingMethod") == DeliveryRecords::pickingUpMethod
-                    && isY(method, "selected"))
+                if (JsonField::plainDescription(method, "shippingMethod") == pickingUpMethod && isY(method, "selected"))
                     isTuloPickingUp = true;
             }
         }
@@ -119,7 +118,7 @@ double TLFJNPTPeiSongFangShiVC::peiSongFangShiCellHeight(const Json& group) cons
         if (!isY(method, "selected"))
             continue;
         auto code = JsonField::plainDescription(method, "shippingMethod");
-        if (code == DeliveryRecords::pickingUpMethod)
+        if (code == pickingUpMethod)
             height += 23 + (hasSelectedStore(method) ? 38 : 0) + 13 + 15;
         else if (code == subsidyExpress)
             height += 12 + 15;
@@ -141,7 +140,7 @@ void TLFJNPTPeiSongFangShiVC::shippingMethodBtn(UIControl& sender)
     if (auto* methods = list(group, "shippingMethodArray"))
         selectWhere(*methods,
             [&](const Json& method) { return JsonField::plainDescription(method, "shippingMethod") == code; });
-    if (code == DeliveryRecords::pickingUpMethod)
+    if (code == pickingUpMethod)
         isTuloPickingUp = true;
     else if (isY(group, "isTulo"))
         isTuloPickingUp = false;
@@ -172,7 +171,7 @@ void TLFJNPTPeiSongFangShiVC::showMenDianActionTulo(UIControl&)
             if (!methods)
                 continue;
             for (auto& method : *methods) {
-                if (JsonField::plainDescription(method, "shippingMethod") == DeliveryRecords::pickingUpMethod)
+                if (JsonField::plainDescription(method, "shippingMethod") == pickingUpMethod)
                     tuloPickUpRow_ = static_cast<long>(index);
             }
         }
@@ -304,7 +303,7 @@ void TLFJNPTPeiSongFangShiVC::tableViewDidSelectRowAtIndexPath(UITableView& tabl
                 continue;
             for (auto& method : *methods) {
                 auto* stores = list(method, "tuloStoreList");
-                if (JsonField::plainDescription(method, "shippingMethod") != DeliveryRecords::pickingUpMethod || !stores
+                if (JsonField::plainDescription(method, "shippingMethod") != pickingUpMethod || !stores
                     || row >= stores->size())
                     continue;
                 for (size_t index = 0; index < stores->size(); ++index) {
