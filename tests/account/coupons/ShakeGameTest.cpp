@@ -152,11 +152,11 @@ TEST_F(ShakeGameTest, NoPrizeOrAFailedDrawReopensShakingThreeSecondsLater)
     const Row rows[] = {
         { FakeReply {
               .body = R"({"isSuccess":"Y","remainingTimes":"2","priceReturnCode":"0","returnMessage":"差一点"})" },
-            { "shake.wav", "crow.wav" } },
+            { "shake.wav", "crow.wav" }, "" },
         // A code the game does not know counts as no prize.
         { FakeReply {
               .body = R"({"isSuccess":"Y","remainingTimes":"2","priceReturnCode":"9","returnMessage":"差一点"})" },
-            { "shake.wav", "crow.wav" } },
+            { "shake.wav", "crow.wav" }, "" },
         { FakeReply { .body = R"({"isSuccess":"N","failReason":"忙"})" }, { "shake.wav" }, "忙" },
         { FakeReply { .dropsConnection = true }, { "shake.wav" }, "网络请求失败,请检查你的网络" },
     };
