@@ -1756,8 +1756,9 @@ TEST_F(DemoShopLeftoversTest, ACancelledOrderOfEveryModuleIsToldCancelledAndPaid
                 EXPECT_EQ(at(reply, "/cashierHeadInfo/payAmount"), "");
                 EXPECT_EQ(reply.value("payList", Json()), Json::array());
             } else {
+                // Its words may go on to say where money the order took went.
                 EXPECT_FALSE(succeeded(reply));
-                EXPECT_EQ(reply.value("failReason", ""), "订单已取消") << reply.dump();
+                EXPECT_TRUE(reply.value("failReason", "").starts_with("订单已取消")) << reply.dump();
             }
         }
     }

@@ -1370,7 +1370,8 @@ TEST_F(DemoShopOrdersTest, ALotteryBetUnpaidAtItsDeadlineIsCancelledAndGivesBack
             auto line = mine.substr(mine.find(orderId), mine.find("</p>", mine.find(orderId)) - mine.find(orderId));
             EXPECT_NE(line.find(row.shown), std::string::npos) << line;
             bool isCancelled = std::string(row.shown) == "已取消";
-            EXPECT_EQ(pay(orderId).value("failReason", "") == "订单已取消", isCancelled);
+            // The refusal says where the balance's part went.
+            EXPECT_EQ(pay(orderId).value("failReason", "") == "订单已取消，使用的余额¥1.00已退回原账户", isCancelled);
             EXPECT_EQ(balance(), DemoCatalogue::moneyText(before - Decimal::fromString(row.givesBack ? "0" : "1")));
             EXPECT_EQ(balanceReturns(orderId),
                 row.givesBack ? std::vector<std::string> { "+1.00" } : std::vector<std::string> {});

@@ -508,10 +508,17 @@ std::optional<std::string> demoLotteryOrderAmount(DemoState& state, const std::s
     return order.value("payAmount", std::string());
 }
 
+std::string demoLotteryCancelledWords(DemoState& state, const std::string& orderId)
+{
+    const auto& order = state.section("lottery")["orders"][orderId];
+    auto back = DemoOrderList::ownMoneyBack(Json { { "payBalance", DemoJson::string(order, "balancePaid") } });
+    return std::string(DemoOrderList::cancelledMessage) + (back.empty() ? "" : "，" + back);
+}
+
 // A bet unpaid at its deadline is cancelled, and its payment is refused from then on.
 DEMO_PAY_CHECK(lotteryOrders)
 {
     if (demoLotteryOrderIsCancelled(state, orderId, user))
-        return std::string(DemoOrderList::cancelledMessage);
+        return demoLotteryCancelledWords(state, orderId);
     return std::nullopt;
 }

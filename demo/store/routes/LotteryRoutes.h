@@ -18,3 +18,6 @@ bool demoLotteryIsOrder(DemoState& state, const std::string& orderId);
 // Whether the user's lottery order is cancelled: unpaid past its deadline. A payment made before the deadline pays it
 // also when it is noticed later.
 bool demoLotteryOrderIsCancelled(DemoState& state, const std::string& orderId, const std::string& user);
+// The store's words refusing a payment of a cancelled bet: "订单已取消", and where the part its member's balance paid
+// went.
+std::string demoLotteryCancelledWords(DemoState& state, const std::string& orderId);

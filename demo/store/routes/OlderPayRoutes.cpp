@@ -111,8 +111,11 @@ DemoStore::Handler olderPayRoute(OlderPayReply reply)
         auto orderId = DemoJson::string(call.body(), "orderId");
         if (orderId.empty())
             orderId = DemoJson::string(call.body(), "pentityId");
-        if (!orderId.empty() && olderPayIsCancelled(call, state, orderId))
-            return DemoReply::failure(DemoOrderList::cancelledMessage);
+        if (!orderId.empty() && olderPayIsCancelled(call, state, orderId)) {
+            return DemoReply::failure(DemoJson::string(call.body(), "payType") == "4"
+                    ? demoLotteryCancelledWords(state, orderId)
+                    : std::string(DemoOrderList::cancelledMessage));
+        }
         auto amount = olderPayAmount(call, state, orderId);
         if (!amount)
             return DemoReply::failure("订单不存在");

@@ -23,6 +23,10 @@ namespace {
 // Heights of one order number's line and of the scrolling list of four or more, in points.
 constexpr double numberLine = 17;
 constexpr double scrollingListHeight = 63;
+// Below the order numbers: the amount and the way of paying, 22 apart, and 10 below the last; a closed order's row
+// has the way of paying only.
+constexpr double openLinesHeight = 49;
+constexpr double closedLinesHeight = 27;
 
 double noticeHeight(const std::string& notice, double width)
 {
@@ -64,12 +68,13 @@ std::string amountText(const Json& order)
     return "￥" + TLBMoneyCompute::twoPlacesOrUnknown(JsonField::textOrNumber(order, "orderAmount"));
 }
 
-double height(const Json& order, const std::string& notice)
+double height(const Json& order, const std::string& notice, State state)
 {
-    return std::floor(noticeHeight(notice, 235) + 15) + listPart(orderNumbers(order).size()) + 49;
+    return std::floor(noticeHeight(notice, 235) + 15) + listPart(orderNumbers(order).size())
+        + (state == State::Closed ? closedLinesHeight : openLinesHeight);
 }
 
-Ref<UITableViewCell> cell(const Json& order, const std::string& notice, const std::string& payWay)
+Ref<UITableViewCell> cell(const Json& order, const std::string& notice, const std::string& payWay, State state)
 {
     double width = ControlStyle::screenWidth();
     double textWidth = std::floor(width - 85);
@@ -78,8 +83,14 @@ Ref<UITableViewCell> cell(const Json& order, const std::string& notice, const st
     auto content = cell->contentView();
 
     auto icon = std::make_shared<UIImageView>();
-    icon->initWithFrame(CGRectMake(10, 10, 35, 35));
-    icon->setImage(UIImage::imageNamed("order_success"));
+    if (state == State::Closed) {
+        // The cross at its own size, in the middle of the tick's place.
+        icon->initWithFrame(CGRectMake(16.5, 16.5, 22, 22));
+        icon->setImage(UIImage::imageNamed("icon_dingdan_wancheng"));
+    } else {
+        icon->initWithFrame(CGRectMake(10, 10, 35, 35));
+        icon->setImage(UIImage::imageNamed("order_success"));
+    }
     content->addSubview(icon);
 
     double noticeLines = noticeHeight(notice, textWidth);
@@ -112,6 +123,10 @@ Ref<UITableViewCell> cell(const Json& order, const std::string& notice, const st
     }
     y += listPart(numbers.size());
 
+    if (state == State::Closed) {
+        content->addSubview(line(CGRectMake(55, y, textWidth, 17), payWay));
+        return cell;
+    }
     auto red = TLBExtension::tlColorWithHexString("#EF3030");
     auto amount = TLBLabel::getWithFrame(
         CGRectMake(55, y, textWidth, 17), "应付金额 : " + amountText(order), red, UIFont::boldSystemFontOfSize(14));

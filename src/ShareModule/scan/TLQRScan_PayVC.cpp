@@ -63,6 +63,11 @@ Ref<UIView> TLQRScan_PayVC::makeFooter()
     return footer;
 }
 
+ScanOrderSummary::State TLQRScan_PayVC::summaryState() const
+{
+    return _closedWords.empty() ? ScanOrderSummary::State::Open : ScanOrderSummary::State::Closed;
+}
+
 void TLQRScan_PayVC::payRefused(const std::string& words)
 {
     if (words.empty())
@@ -94,7 +99,7 @@ long TLQRScan_PayVC::tableViewNumberOfRowsInSection(UITableView&, long section)
 std::optional<CGFloat> TLQRScan_PayVC::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath)
 {
     if (indexPath.section() == 0)
-        return ScanOrderSummary::height(dicOrderInfo, _closedWords.empty() ? notice : _closedWords);
+        return ScanOrderSummary::height(dicOrderInfo, _closedWords.empty() ? notice : _closedWords, summaryState());
     return 40;
 }
 
@@ -109,7 +114,7 @@ Ref<UITableViewCell> TLQRScan_PayVC::tableViewCellForRowAtIndexPath(UITableView&
 {
     if (indexPath.section() == 0)
         return ScanOrderSummary::cell(
-            dicOrderInfo, _closedWords.empty() ? notice : _closedWords, "支付方式 : 在线支付");
+            dicOrderInfo, _closedWords.empty() ? notice : _closedWords, "支付方式 : 在线支付", summaryState());
     auto cell = std::make_shared<UITableViewCell>();
     cell->initWithStyle(UITableViewCellStyle::Default, "payChannel");
     cell->selectionStyle = UITableViewCellSelectionStyle::Gray;

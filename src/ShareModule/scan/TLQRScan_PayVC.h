@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/ShareModule/scan/ScanOrderSummary.h"
 #include "src/payment/TLPayResultDelegate.h"
 #include "src/ui/base/SBViewController.h"
 
@@ -24,7 +25,8 @@ public:
     void toPayBtnClick(UIControl&);
     void payResult(const Json& result) override;
     // The store takes no payment for the code (an order of it was cancelled, its time to pay having run out, or it is
-    // paid): its words take the place of the notice, and the page offers no channel and no 去支付 any more.
+    // paid): its words take the place of the notice beside a cancelled order's cross, nothing is said to be due, and
+    // the page offers no channel and no 去支付 any more.
     void payRefused(const std::string& words) override;
     void fanKuiPayStatusInfo();
     void req_PayNotify_URL(const Json& params);
@@ -48,4 +50,5 @@ private:
     // The store's words of its refusal; empty while the code may be paid.
     std::string _closedWords;
     Ref<UIView> makeFooter();
+    ScanOrderSummary::State summaryState() const;
 };

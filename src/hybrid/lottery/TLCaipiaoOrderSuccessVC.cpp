@@ -179,7 +179,9 @@ std::vector<std::string> TLCaipiaoOrderSuccessVC::summaryLines() const
     } else {
         if (!paid.isZero())
             lines.push_back("余额已付 : " + orderPageYuan(paid));
-        lines.push_back("应付金额 : " + orderPageYuan(pay));
+        // Nothing is due on a bet the store closed; its words say what became of it and of what was paid.
+        if (_closedWords.empty())
+            lines.push_back("应付金额 : " + orderPageYuan(pay));
     }
     return lines;
 }
@@ -263,6 +265,12 @@ Ref<UITableViewCell> TLCaipiaoOrderSuccessVC::summaryCell()
         auto image = std::make_shared<UIImageView>();
         image->initWithFrame(CGRect { { 10, 10 }, { 35, 35 } });
         image->setImage(UIImage::imageNamed("order_success"));
+        content->addSubview(image);
+    } else if (!_closedWords.empty()) {
+        // A cancelled order's cross at its own size, in the middle of the tick's place.
+        auto image = std::make_shared<UIImageView>();
+        image->initWithFrame(CGRect { { 16.5, 16.5 }, { 22, 22 } });
+        image->setImage(UIImage::imageNamed("icon_dingdan_wancheng"));
         content->addSubview(image);
     }
     auto headingFont = UIFont::boldSystemFontOfSize(14);

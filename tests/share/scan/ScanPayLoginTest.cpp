@@ -135,7 +135,9 @@ TEST_F(ScanPayTest, ACodeTheStoreRefusedSaysItsWordsAndOffersNoWayToPay)
     EXPECT_FALSE(shows("去支付"));
     EXPECT_FALSE(shows("支付宝"));
     EXPECT_FALSE(shows("选择支付方式"));
-    EXPECT_TRUE(shows("应付金额 : ￥1288.50"));
+    // Nothing is due on a closed order; its numbers stay.
+    EXPECT_FALSE(shows("应付金额 : ￥1288.50"));
+    EXPECT_TRUE(shows("支付方式 : 在线支付"));
 }
 
 TEST_F(ScanPayTest, ComputerLoginReportsEachStatus)
