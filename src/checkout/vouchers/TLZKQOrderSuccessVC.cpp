@@ -199,6 +199,9 @@ std::vector<std::string> TLZKQOrderSuccessVC::summaryLines() const
     auto method = JsonField::textOrNumber(dataDict, "paymentMethodDesc");
     if (dataDict.is_object() && dataDict.contains("virtualAccount") && method != "余额支付")
         method += "、余额支付";
+    // Nothing is due on an order the store closed.
+    if (isClosed)
+        return { "您的订单号 : " + JsonField::textOrNumber(dataDict, "orderId"), "支付方式 : " + method };
     return { "您的订单号 : " + JsonField::textOrNumber(dataDict, "orderId"),
         "应付金额 : ￥" + TLBMoneyCompute::twoPlacesOrUnknown(JsonField::textOrNumber(dataDict, "payAmount")),
         "支付方式 : " + method };
@@ -223,8 +226,14 @@ Ref<UITableViewCell> TLZKQOrderSuccessVC::summaryCell()
     cell->selectionStyle = UITableViewCellSelectionStyle::None;
     auto content = cell->contentView();
     auto picture = std::make_shared<UIImageView>();
-    picture->initWithFrame(CGRectMake(10, 10, 35, 35));
-    picture->setImage(UIImage::imageNamed("order_success.png"));
+    if (isClosed) {
+        // A cancelled order's cross at its own size, in the middle of the tick's place.
+        picture->initWithFrame(CGRectMake(16.5, 16.5, 22, 22));
+        picture->setImage(UIImage::imageNamed("icon_dingdan_wancheng"));
+    } else {
+        picture->initWithFrame(CGRectMake(10, 10, 35, 35));
+        picture->setImage(UIImage::imageNamed("order_success.png"));
+    }
     content->addSubview(picture);
 
     auto text = message();

@@ -98,6 +98,13 @@ void TLZCPayInfCell::setDicOrder(const Json& order)
     place(*_labPriceTitle, *labOrderPrice, CGRectGetMaxY(_labOrderTitle->frame()) + 5);
 }
 
+void TLZCPayInfCell::setIsClosed(bool isClosed)
+{
+    // Nothing is due on a trade the store no longer takes a payment for.
+    _labPriceTitle->setHidden(isClosed);
+    labOrderPrice->setHidden(isClosed);
+}
+
 // MARK: - Pay methods
 
 void TLCPayMethodsCell::initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier)
@@ -211,6 +218,7 @@ Ref<UITableViewCell> TLZCPayVC::tableViewCellForRowAtIndexPath(UITableView& tabl
         }
         cell->tableViewCell(tableView, indexPath, false);
         cell->setDicOrder(dicOrder);
+        cell->setIsClosed(!_closedWords.empty());
         return cell;
     }
     if (!_closedWords.empty()) {

@@ -22,6 +22,8 @@ class TLZCPayInfCell : public SBTableViewCell {
 public:
     void initWithStyle(UITableViewCellStyle style, const std::string& reuseIdentifier) override;
     void setDicOrder(const Json& order);
+    // A closed trade's row keeps its number and says no amount due.
+    void setIsClosed(bool isClosed);
 
     Json dicOrder;
     Ref<UILabel> labOrderID;

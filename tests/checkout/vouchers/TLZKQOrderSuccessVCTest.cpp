@@ -336,6 +336,11 @@ TEST_F(ZKQOrderSuccessTest, AnOrderTheStoreRefusedToTakeAPaymentForSaysItsWordsA
     page->payRefused("订单已超时取消");
     settle();
     EXPECT_EQ(page->message(), "订单已超时取消");
+    // Its number stays; nothing is said to be due.
+    EXPECT_EQ(page->summaryLines().size(), 2u);
+    EXPECT_EQ(page->summaryLines().front().rfind("您的订单号 : ", 0), 0u);
+    for (const auto& line : page->summaryLines())
+        EXPECT_EQ(line.find("应付金额"), std::string::npos) << line;
     EXPECT_EQ(page->tView->numberOfRowsInSection(1), 0);
     EXPECT_FALSE(navigationOffersPay());
     EXPECT_EQ(footerButtons(), (std::vector<std::string> { "再逛逛", "我的订单" }));

@@ -495,6 +495,9 @@ TEST_F(CrowdfundingPayTest, AnOrderPastItsTimeIsRefusedInTheServicesWordsAndLeav
     EXPECT_TRUE(UIDriver::findByText(pay->sbTableView, "订单已取消"));
     EXPECT_TRUE(pay->butPay->isHidden());
     EXPECT_FALSE(UIDriver::findByText(pay->view(), "支付宝钱包支付"));
+    // Its number stays; nothing is said to be due.
+    EXPECT_TRUE(UIDriver::findByText(pay->sbTableView, "您的订单号 ："));
+    EXPECT_FALSE(UIDriver::isVisible(UIDriver::findByText(pay->sbTableView, "应付金额 ：")));
     sentCrowdfundingCalls();
     pay->payButtonClick(sender);
     settle();
