@@ -71,6 +71,7 @@ void TLBImageView::setCustomAttribute()
     errorImgContentMode = UIViewContentMode::ScaleAspectFit;
     _commonContentMode = UIViewContentMode::ScaleToFill;
     contentMode = _commonContentMode;
+    _switchedContentMode = contentMode;
     if (auto name = placeholderNameForHeight(frame().size.height))
         imgPlaceholder = UIImage::imageNamed(name);
     isShowPlaceholderImg = true;
@@ -108,6 +109,17 @@ void TLBImageView::setCommonContentMode(UIViewContentMode mode)
 {
     _commonContentMode = mode;
     contentMode = mode;
+    _switchedContentMode = mode;
+}
+
+void TLBImageView::switchContentMode(Shown shown)
+{
+    if (contentMode != _switchedContentMode)
+        _commonContentMode = contentMode;
+    contentMode = shown == Shown::Placeholder ? placeholderImgContentMode
+        : shown == Shown::Error               ? errorImgContentMode
+                                              : _commonContentMode;
+    _switchedContentMode = contentMode;
 }
 
 Ref<MBProfressHUD_SubLoadingView> TLBImageView::loadingView()
@@ -164,7 +176,7 @@ void TLBImageView::setImageURL(
     bool showsPlaceholder = isShowPlaceholderImg && imgPlaceholder;
     if (showsPlaceholder) {
         setImage(imgPlaceholder);
-        contentMode = placeholderImgContentMode;
+        switchContentMode(Shown::Placeholder);
     }
     cancelCurrentImageLoad();
     auto address = changeImageUrl(url);
@@ -183,7 +195,7 @@ void TLBImageView::setImageURL(
                 if (!image)
                     return;
                 view.setImage(image);
-                view.contentMode = view._commonContentMode;
+                view.switchContentMode(Shown::Picture);
                 view.setNeedsLayout();
             },
             [](TLBImageView& view) {
@@ -213,7 +225,7 @@ void TLBImageView::didFinishWithImage(const Ref<UIImage>& image)
     if (!image || image->size().height <= 0)
         return;
     setImage(image);
-    contentMode = _commonContentMode;
+    switchContentMode(Shown::Picture);
     if (isShowDismissAnimated)
         animationEaseIn(self<UIView>());
 }
@@ -224,7 +236,7 @@ void TLBImageView::didFailWithError(const Error&)
     if (!imgError)
         return;
     setImage(imgError);
-    contentMode = errorImgContentMode;
+    switchContentMode(Shown::Error);
     if (isShowDismissAnimated)
         animationEaseIn(self<UIView>());
 }

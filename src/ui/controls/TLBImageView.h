@@ -135,9 +135,16 @@ public:
 private:
     enum class StyleCode { I10, I20, I30 };
     void applyStyle(StyleCode code);
+    // The view switches its content mode as it shows its placeholder, its picture or its error picture. A mode a
+    // screen gave the view itself since the view last switched it (contentMode, not setCommonContentMode) is the
+    // screen's choice for the picture, kept from then on.
+    enum class Shown { Placeholder, Picture, Error };
+    void switchContentMode(Shown shown);
 
     std::unique_ptr<Json> _mdicParam;
     UIViewContentMode _commonContentMode { UIViewContentMode::ScaleToFill };
+    // The mode the view last gave itself.
+    UIViewContentMode _switchedContentMode { UIViewContentMode::ScaleToFill };
     Ref<MBProfressHUD_SubLoadingView> _loadingView;
     Ref<TLBImageViewBtn> _btn;
     // The running load, kept under "UIImageViewImageLoad" on the platform.

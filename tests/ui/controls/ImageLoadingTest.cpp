@@ -181,6 +181,33 @@ TEST_F(ImageLoadingTest, ALoadedPictureReplacesThePlaceholderAndAFailureShowsThe
     EXPECT_EQ(view->contentMode, UIViewContentMode::ScaleAspectFit);
 }
 
+// A screen that gives the view a mode itself, before its load or while the placeholder shows, has its picture shown
+// so; the next load's placeholder still shows in its own mode.
+TEST_F(ImageLoadingTest, AModeAScreenGivesTheViewItselfIsTheModeOfItsPicture)
+{
+    for (bool isSetBeforeTheLoad : { true, false }) {
+        SCOPED_TRACE(isSetBeforeTheLoad ? "before the load" : "while the placeholder shows");
+        auto view = TLBImageView::getWithFrame(CGRectMake(0, 0, 300, 300));
+        if (isSetBeforeTheLoad)
+            view->contentMode = UIViewContentMode::ScaleAspectFit;
+        bool isLoaded = false;
+        view->setImageURL(url("/pic/a.png"), [&](const Ref<UIImage>&) { isLoaded = true; }, nullptr);
+        if (!isSetBeforeTheLoad)
+            view->contentMode = UIViewContentMode::ScaleAspectFit;
+        ASSERT_TRUE(settle([&] { return isLoaded; }));
+        EXPECT_EQ(view->contentMode, UIViewContentMode::ScaleAspectFit);
+
+        bool isFailed = false;
+        view->setImageURL(url("/pic/missing.png"), nullptr, [&](const Error&) { isFailed = true; });
+        EXPECT_EQ(view->contentMode, UIViewContentMode::Center);
+        ASSERT_TRUE(settle([&] { return isFailed; }));
+        isLoaded = false;
+        view->setImageURL(url("/pic/a.png"), [&](const Ref<UIImage>&) { isLoaded = true; }, nullptr);
+        ASSERT_TRUE(settle([&] { return isLoaded; }));
+        EXPECT_EQ(view->contentMode, UIViewContentMode::ScaleAspectFit);
+    }
+}
+
 TEST_F(ImageLoadingTest, AReusedViewCancelsItsPreviousLoad)
 {
     DispatchSemaphore release(0);
