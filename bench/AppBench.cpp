@@ -44,6 +44,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationStacks.h"
 #include "bench/BenchInstructions.h"
 
 #include <atomic>
@@ -70,8 +71,10 @@ thread_local bool isStoreAnswering = false;
 // can report how many its iterations made.
 void* operator new(std::size_t size)
 {
-    if (isTiming.load(std::memory_order_relaxed) && !isStoreAnswering)
+    if (isTiming.load(std::memory_order_relaxed) && !isStoreAnswering) {
         appBenchAllocations.fetch_add(1, std::memory_order_relaxed);
+        allocation_stacks::tally();
+    }
     if (void* memory = std::malloc(size ? size : 1))
         return memory;
     throw std::bad_alloc();

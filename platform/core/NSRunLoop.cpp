@@ -398,7 +398,16 @@ std::uint64_t NSRunLoop::enqueueDelayed(double fireTime, Ref<DispatchQueue> queu
     auto sequence = nextSequence();
     {
         std::lock_guard lock(_mutex);
-        _delayedBlocks.emplace(fireTime, DelayedBlock { sequence, std::move(queue), std::move(block) });
+        if (_spareDelayedNodes.empty())
+            _delayedBlocks.emplace(fireTime, DelayedBlock { sequence, std::move(queue), std::move(block) });
+        else {
+            auto node = std::move(_spareDelayedNodes.back());
+            _spareDelayedNodes.pop_back();
+            node.key() = fireTime;
+            node.mapped() = DelayedBlock { sequence, std::move(queue), std::move(block) };
+            // Among blocks of the same time after the others, as emplace places it.
+            _delayedBlocks.insert(std::move(node));
+        }
         ++_scheduleChanges;
         storeCountsLocked();
         _hasNewWork = true;
@@ -417,11 +426,25 @@ void NSRunLoop::cancelDelayed(double fireTime, std::uint64_t sequence)
         if (found == last)
             return;
         dropped = std::move(found->second);
-        _delayedBlocks.erase(found);
+        keepSpareDelayedNodeLocked(_delayedBlocks.extract(found));
         ++_scheduleChanges;
         storeCountsLocked();
     }
     // Released outside the lock: what the block holds may post or cancel again as it goes.
+}
+
+void NSRunLoop::keepSpareDelayedNodeLocked(std::multimap<double, DelayedBlock>::node_type node)
+{
+    // Enough for the blocks one screen's changes schedule; the list's own storage is made once.
+    constexpr std::size_t mostSpare = 64;
+    if (_spareDelayedNodes.size() >= mostSpare)
+        return;
+    if (_spareDelayedNodes.capacity() == 0)
+        _spareDelayedNodes.reserve(mostSpare);
+    // What the block held has been moved out; nothing of it stays in the spare node.
+    node.mapped().queue = nullptr;
+    node.mapped().block = nullptr;
+    _spareDelayedNodes.push_back(std::move(node));
 }
 
 std::size_t NSRunLoop::delayedBlockCount()
@@ -587,7 +610,7 @@ std::optional<NSRunLoop::DueItem> NSRunLoop::takeNextDue(double limit, RunLoopMo
         case DueSource::Delayed: {
             auto first = _delayedBlocks.begin();
             DueItem item { first->first, nullptr, std::move(first->second.queue), std::move(first->second.block) };
-            _delayedBlocks.erase(first);
+            keepSpareDelayedNodeLocked(_delayedBlocks.extract(first));
             storeCountsLocked();
             return item;
         }

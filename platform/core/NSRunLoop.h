@@ -179,6 +179,10 @@ private:
     // By fire time; blocks due at the same time keep the order they were scheduled in. Long delays (an endless
     // animation's end) wait here by the thousand, so the next due block is found without a scan.
     std::multimap<double, DelayedBlock> _delayedBlocks; // guarded by _mutex
+    // Nodes of blocks that have run or been called off, emptied, for the next blocks to take (guarded by _mutex): a
+    // view's animated change schedules its end every time, and most end within the second.
+    std::vector<std::multimap<double, DelayedBlock>::node_type> _spareDelayedNodes;
+    void keepSpareDelayedNodeLocked(std::multimap<double, DelayedBlock>::node_type node);
     std::vector<ObserverEntry> _observers; // guarded by _mutex
     std::deque<ModePerform> _modePerforms; // guarded by _mutex
     // Guarded by _mutex; in PacedWork order. A deque, as each key of a long typing takes the front one.

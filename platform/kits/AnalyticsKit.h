@@ -13,8 +13,9 @@ public:
     // The kit the app reports to: the recording stand-in, as no real service is reachable here.
     static AnalyticsKit& shared();
 
-    virtual void trackState(const std::string& name, const AnalyticsData& data) = 0;
-    virtual void trackAction(const std::string& name, const AnalyticsData& data) = 0;
+    // The data is taken, not copied: a record is made for every screen shown.
+    virtual void trackState(const std::string& name, AnalyticsData data) = 0;
+    virtual void trackAction(const std::string& name, AnalyticsData data) = 0;
     // Starts the life-cycle collection; the data travels with the life-cycle records.
-    virtual void collectLifecycleData(const AnalyticsData& data) = 0;
+    virtual void collectLifecycleData(AnalyticsData data) = 0;
 };

@@ -1,24 +1,26 @@
 #include "platform/kits/RecordingAnalyticsKit.h"
 
+#include <utility>
+
 RecordingAnalyticsKit& RecordingAnalyticsKit::shared()
 {
     static RecordingAnalyticsKit kit;
     return kit;
 }
 
-void RecordingAnalyticsKit::trackState(const std::string& name, const AnalyticsData& data)
+void RecordingAnalyticsKit::trackState(const std::string& name, AnalyticsData data)
 {
-    record(AnalyticsCallKind::TrackState, name, data);
+    record(AnalyticsCallKind::TrackState, name, std::move(data));
 }
 
-void RecordingAnalyticsKit::trackAction(const std::string& name, const AnalyticsData& data)
+void RecordingAnalyticsKit::trackAction(const std::string& name, AnalyticsData data)
 {
-    record(AnalyticsCallKind::TrackAction, name, data);
+    record(AnalyticsCallKind::TrackAction, name, std::move(data));
 }
 
-void RecordingAnalyticsKit::collectLifecycleData(const AnalyticsData& data)
+void RecordingAnalyticsKit::collectLifecycleData(AnalyticsData data)
 {
-    record(AnalyticsCallKind::LifecycleStart, {}, data);
+    record(AnalyticsCallKind::LifecycleStart, {}, std::move(data));
 }
 
 std::vector<AnalyticsCall> RecordingAnalyticsKit::calls() const
@@ -34,9 +36,9 @@ void RecordingAnalyticsKit::resetForTesting()
     _keptSize = 0;
 }
 
-void RecordingAnalyticsKit::record(AnalyticsCallKind kind, const std::string& name, const AnalyticsData& data)
+void RecordingAnalyticsKit::record(AnalyticsCallKind kind, const std::string& name, AnalyticsData data)
 {
-    AnalyticsCall call { kind, name, data, std::this_thread::get_id() };
+    AnalyticsCall call { kind, name, std::move(data), std::this_thread::get_id() };
     auto size = sizeOfCall(call);
     std::lock_guard lock(_mutex);
     _calls.push_back(std::move(call));

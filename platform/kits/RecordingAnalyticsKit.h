@@ -32,9 +32,9 @@ public:
     // What a call counts against keptBytes: its texts and the bookkeeping of each (a record, a map entry).
     static size_t sizeOfCall(const AnalyticsCall& call);
 
-    void trackState(const std::string& name, const AnalyticsData& data) override;
-    void trackAction(const std::string& name, const AnalyticsData& data) override;
-    void collectLifecycleData(const AnalyticsData& data) override;
+    void trackState(const std::string& name, AnalyticsData data) override;
+    void trackAction(const std::string& name, AnalyticsData data) override;
+    void collectLifecycleData(AnalyticsData data) override;
 
     // A copy of the calls kept, oldest first.
     std::vector<AnalyticsCall> calls() const;
@@ -43,7 +43,7 @@ public:
 
 private:
     RecordingAnalyticsKit() = default;
-    void record(AnalyticsCallKind, const std::string& name, const AnalyticsData&);
+    void record(AnalyticsCallKind, const std::string& name, AnalyticsData);
 
     mutable std::mutex _mutex;
     std::deque<AnalyticsCall> _calls; // Guarded by _mutex.

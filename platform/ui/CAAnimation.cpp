@@ -64,16 +64,10 @@ void CAAnimation::didStopRun(bool finished)
         held->layer.reset();
     }
     _heldByTimers.reset();
-    // Before the hook and the delegate, which may start the next run with timers of its own. The list's storage
-    // serves the next run, as an animation is often added again (a spin, a repeated fade).
-    auto timers = std::move(_runTimers);
-    _runTimers.clear();
+    // Before the hook and the delegate, which may start the next run with timers of its own.
+    auto timers = std::exchange(_runTimers, {});
     for (auto& timer : timers)
         DispatchQueue::cancelDelayed(timer);
-    if (_runTimers.empty()) {
-        timers.clear();
-        _runTimers = std::move(timers);
-    }
     // The hook and the delegate may start new animations on the same layer; they see this run as over.
     if (auto hook = std::move(_stopHook)) {
         _stopHook = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/core/Value.h"
 #include "platform/ui/Forward.h"
 
+#include <array>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -120,8 +121,8 @@ private:
     std::weak_ptr<RunHold> _heldByTimers;
     // The current run's start and stop timers, called off when the run stops early: a spin of a thousand seconds
     // that a loading indicator drops after one would otherwise keep its blocks in the run loop until then, one
-    // set per indicator shown.
-    std::vector<DelayedBlockID> _runTimers;
+    // set per indicator shown. Held in place: a view's animated change makes an animation every time.
+    std::array<DelayedBlockID, 2> _runTimers {};
     std::vector<std::pair<std::string, Value>> _anyKeyValues;
 };
 

@@ -168,18 +168,17 @@ void CALayer::addAnimation(const Ref<CAAnimation>& animation, const std::string&
     held->run = run;
     animation->_heldByTimers = held;
     auto main = DispatchQueue::main();
-    animation->_runTimers.clear();
-    animation->_runTimers.reserve(2); // Its start and its stop.
+    animation->_runTimers = {}; // Its start and its stop.
     // Only a delegate hears the start: an animation added without one (every view animation, a loading indicator's
     // spin) sets no start timer, so a delegate given after the add hears the stop alone.
     if (!animation->delegate.expired()) {
-        animation->_runTimers.push_back(main->afterCancellable(start - now, [held, run] {
+        animation->_runTimers[0] = main->afterCancellable(start - now, [held, run] {
             auto animation = held->animation;
             if (!animation || animation->_run != run || !animation->_isRunning)
                 return;
             if (auto strongDelegate = animation->delegate.lock())
                 strongDelegate->animationDidStart(*animation);
-        }));
+        });
     }
     if (std::isinf(animation->_stopTime))
         return;
@@ -201,7 +200,7 @@ void CALayer::addAnimation(const Ref<CAAnimation>& animation, const std::string&
         if (auto layer = animation->_layer.lock())
             std::erase_if(layer->_animations, [&](auto& entry) { return entry.second == animation; });
     };
-    animation->_runTimers.push_back(main->afterCancellable(animation->_stopTime - now, [held, run] {
+    animation->_runTimers[1] = main->afterCancellable(animation->_stopTime - now, [held, run] {
         auto animation = held->animation;
         if (!animation || animation->_run != run || !animation->_isRunning)
             return;
@@ -221,7 +220,7 @@ void CALayer::addAnimation(const Ref<CAAnimation>& animation, const std::string&
             break;
         }
         animation->didStopRun(true);
-    }));
+    });
 }
 
 Ref<CAAnimation> CALayer::animationForKey(const std::string& key) const

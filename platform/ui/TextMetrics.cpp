@@ -66,17 +66,25 @@ CGSize roundedUp(CGSize size) { return { std::ceil(size.width), std::ceil(size.h
 // Sizes of texts laid out in a box, by everything a size depends on: cells measure the same texts for their heights
 // on every reload and every visit, and a layout costs a hundred times a lookup. A font's metrics follow from its name
 // and size alone, so an entry never goes stale.
+// A lookup probes with views of the texts and builds the key only to keep a new size.
 using MeasuredSizeKey = std::tuple<std::string, std::string, double, double, double, int>;
+using MeasuredSizeProbe = std::tuple<std::string_view, std::string_view, double, double, double, int>;
 
-MeasuredSizeKey measuredSizeKey(const std::string& text, const Ref<UIFont>& font, CGSize box, NSLineBreakMode mode)
+MeasuredSizeProbe measuredSizeProbe(const std::string& text, const Ref<UIFont>& font, CGSize box, NSLineBreakMode mode)
 {
-    return { text, font ? font->fontName() : std::string(), font ? font->pointSize() : 0, box.width, box.height,
-        static_cast<int>(mode) };
+    return { text, font ? std::string_view(font->fontName()) : std::string_view(), font ? font->pointSize() : 0,
+        box.width, box.height, static_cast<int>(mode) };
 }
 
-BoundedMemo<MeasuredSizeKey, CGSize>& measuredSizes()
+MeasuredSizeKey measuredSizeKey(const MeasuredSizeProbe& probe)
 {
-    static auto* sizes = new BoundedMemo<MeasuredSizeKey, CGSize>(4096);
+    auto& [text, fontName, pointSize, width, height, mode] = probe;
+    return { std::string(text), std::string(fontName), pointSize, width, height, mode };
+}
+
+BoundedMemo<MeasuredSizeKey, CGSize, TextTupleLess>& measuredSizes()
+{
+    static auto* sizes = new BoundedMemo<MeasuredSizeKey, CGSize, TextTupleLess>(4096);
     return *sizes;
 }
 
@@ -90,12 +98,12 @@ CGSize keptMeasure(const std::string& text, const Ref<UIFont>& font, int measure
 {
     if (font && std::isnan(font->pointSize()))
         return make();
-    auto key = measuredSizeKey(text, font, CGSizeZero, NSLineBreakMode::ByWordWrapping);
-    std::get<5>(key) = measure;
-    if (auto known = measuredSizes().find(key))
+    auto probe = measuredSizeProbe(text, font, CGSizeZero, NSLineBreakMode::ByWordWrapping);
+    std::get<5>(probe) = measure;
+    if (auto known = measuredSizes().find(probe))
         return *known;
     auto size = make();
-    measuredSizes().keep(std::move(key), size);
+    measuredSizes().keep(measuredSizeKey(probe), size);
     return size;
 }
 
@@ -134,8 +142,8 @@ CGSize TextMetrics::sizeWithFont(
     // A box that is not a number orders nothing, so it is laid out every time.
     bool isKept = !std::isnan(constrainedSize.width) && !std::isnan(constrainedSize.height)
         && !(font && std::isnan(font->pointSize()));
-    auto key = measuredSizeKey(text, font, constrainedSize, lineBreakMode);
-    if (auto known = isKept ? measuredSizes().find(key) : std::nullopt)
+    auto probe = measuredSizeProbe(text, font, constrainedSize, lineBreakMode);
+    if (auto known = isKept ? measuredSizes().find(probe) : std::nullopt)
         return *known;
     auto options = optionsForFont(font);
     options.width = constrainedSize.width;
@@ -144,7 +152,7 @@ CGSize TextMetrics::sizeWithFont(
     options.overrideLineBreakMode = true;
     auto size = roundedUp(TextLayout(text, font, options).size());
     if (isKept)
-        measuredSizes().keep(std::move(key), size);
+        measuredSizes().keep(measuredSizeKey(probe), size);
     return size;
 }
 

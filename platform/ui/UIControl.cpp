@@ -76,7 +76,7 @@ void UIControl::addTarget(const WeakRef<NSObject>& target, UIControlAction actio
 void UIControl::removeTarget(const NSObject* target, UIControlEvents events)
 {
     auto remaining = static_cast<unsigned>(events);
-    std::erase_if(_targetActions, [&](TargetAction& entry) {
+    _targetActions.eraseIf([&](TargetAction& entry) {
         auto entryTarget = entry.target.lock();
         if (entry.hasTarget && !entryTarget)
             return true;
@@ -89,11 +89,9 @@ void UIControl::removeTarget(const NSObject* target, UIControlEvents events)
 
 bool UIControl::hasActionsForControlEvents(UIControlEvents events) const
 {
-    for (auto& entry : _targetActions) {
-        if (any(entry.events & events) && (!entry.hasTarget || !entry.target.expired()))
-            return true;
-    }
-    return false;
+    return _targetActions.any([&](const TargetAction& entry) {
+        return any(entry.events & events) && (!entry.hasTarget || !entry.target.expired());
+    });
 }
 
 void UIControl::sendActionsForControlEvents(UIControlEvents events)
@@ -101,15 +99,15 @@ void UIControl::sendActionsForControlEvents(UIControlEvents events)
     // An action may release the control's last owner or change the list of actions.
     auto protectedSelf = self<UIControl>();
     auto actions = _targetActions;
-    for (auto& entry : actions) {
+    actions.forEach([&](TargetAction& entry) {
         if (!any(entry.events & events))
-            continue;
+            return;
         auto target = entry.target.lock();
         if (entry.hasTarget && !target)
-            continue;
+            return;
         entry.action(*this);
-    }
-    std::erase_if(_targetActions, [](const TargetAction& entry) { return entry.hasTarget && entry.target.expired(); });
+    });
+    _targetActions.eraseIf([](const TargetAction& entry) { return entry.hasTarget && entry.target.expired(); });
 }
 
 bool UIControl::touchIsInside(const UITouch& touch)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/TargetActionList.h"
 #include "platform/ui/UIView.h"
 
 #include <functional>
@@ -139,7 +140,7 @@ private:
 
     bool touchIsInside(const UITouch& touch);
 
-    std::vector<TargetAction> _targetActions;
+    TargetActionList<TargetAction> _targetActions;
     bool _enabled { true };
     bool _selected { false };
     bool _highlighted { false };

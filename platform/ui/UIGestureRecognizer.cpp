@@ -40,7 +40,7 @@ void UIGestureRecognizer::addTarget(const WeakRef<NSObject>& target, UIGestureRe
 
 void UIGestureRecognizer::removeTarget(const NSObject* target)
 {
-    std::erase_if(_targetActions, [&](const TargetAction& entry) {
+    _targetActions.eraseIf([&](const TargetAction& entry) {
         auto entryTarget = entry.target.lock();
         return !target || (entry.hasTarget && (!entryTarget || entryTarget.get() == target));
     });
@@ -173,13 +173,13 @@ void UIGestureRecognizer::sendActions()
     // An action may release the recognizer's last owner or change the list of actions.
     auto protectedSelf = self<UIGestureRecognizer>();
     auto actions = _targetActions;
-    for (auto& entry : actions) {
+    actions.forEach([&](TargetAction& entry) {
         auto target = entry.target.lock();
         if (entry.hasTarget && !target)
-            continue;
+            return;
         entry.action(*this);
-    }
-    std::erase_if(_targetActions, [](const TargetAction& entry) { return entry.hasTarget && entry.target.expired(); });
+    });
+    _targetActions.eraseIf([](const TargetAction& entry) { return entry.hasTarget && entry.target.expired(); });
 }
 
 void UIGestureRecognizer::notifyStateObservers(UIGestureRecognizerState oldState)

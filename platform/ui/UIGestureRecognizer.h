@@ -4,6 +4,7 @@
 #include "platform/ui/Forward.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/KeyValueObservers.h"
+#include "platform/ui/TargetActionList.h"
 
 #include <functional>
 #include <optional>
@@ -154,7 +155,7 @@ private:
     WeakRef<UIView> _view;
     UIGestureRecognizerState _state { UIGestureRecognizerState::Possible };
     bool _enabled { true };
-    std::vector<TargetAction> _targetActions;
+    TargetActionList<TargetAction> _targetActions;
     KeyValueObservers _observers;
     std::vector<WeakRef<UIGestureRecognizer>> _requiredToFail;
     // The states asked for while waiting for another recognizer to fail, in order.

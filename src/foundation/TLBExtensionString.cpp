@@ -364,9 +364,9 @@ namespace {
     // times a lookup. A font's metrics follow from its name and size alone, so an entry never goes stale.
     using MeasuredSizeKey = std::tuple<std::string, std::string, double, double, double, long>;
 
-    BoundedMemo<MeasuredSizeKey, CGSize>& measuredSizes()
+    BoundedMemo<MeasuredSizeKey, CGSize, TextTupleLess>& measuredSizes()
     {
-        static auto* sizes = new BoundedMemo<MeasuredSizeKey, CGSize>(2048);
+        static auto* sizes = new BoundedMemo<MeasuredSizeKey, CGSize, TextTupleLess>(2048);
         return *sizes;
     }
 
@@ -377,11 +377,11 @@ CGSize tlSizeWithFont(std::string_view text, const Ref<UIFont>& font, CGSize siz
     auto measuredFont = font ? font : UIFont::systemFontOfSize(defaultFontSize);
     // A size that is not a number orders nothing, so it is measured every time.
     bool isKept = !std::isnan(size.width) && !std::isnan(size.height) && !std::isnan(measuredFont->pointSize());
-    MeasuredSizeKey key;
+    // Probed with views of the texts: the key is built only to keep a new size.
+    std::tuple<std::string_view, std::string_view, double, double, double, long> probe { text, measuredFont->fontName(),
+        measuredFont->pointSize(), size.width, size.height, lineBreakMode };
     if (isKept) {
-        key = { std::string(text), measuredFont->fontName(), measuredFont->pointSize(), size.width, size.height,
-            lineBreakMode };
-        if (auto known = measuredSizes().find(key))
+        if (auto known = measuredSizes().find(probe))
             return *known;
     }
     NSAttributes attributes;
@@ -395,7 +395,9 @@ CGSize tlSizeWithFont(std::string_view text, const Ref<UIFont>& font, CGSize siz
         NSStringDrawingUsesLineFragmentOrigin | NSStringDrawingTruncatesLastVisibleLine, attributes)
                         .size;
     if (isKept)
-        measuredSizes().keep(std::move(key), measured);
+        measuredSizes().keep(MeasuredSizeKey { std::string(text), measuredFont->fontName(), measuredFont->pointSize(),
+                                 size.width, size.height, lineBreakMode },
+            measured);
     return measured;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <initializer_list>
 #include <mutex>
 #include <random>
 #include <utility>
@@ -63,14 +64,26 @@ std::vector<std::string> subjectsOf(std::string_view url)
     auto host = path.substr(hostStart, pathStart - hostStart);
     auto localPath = path.substr(pathStart);
     auto folder = localPath.substr(0, localPath.rfind('/') == std::string_view::npos ? 0 : localPath.rfind('/'));
-    std::vector<std::string> subjects { std::string(host) + std::string(folder) };
+    // Each subject written into its own text at once, not through copies of its parts.
+    auto joined = [](std::initializer_list<std::string_view> parts) {
+        std::string text;
+        size_t size = 0;
+        for (auto part : parts)
+            size += part.size();
+        text.reserve(size);
+        for (auto part : parts)
+            text += part;
+        return text;
+    };
+    std::vector<std::string> subjects;
+    subjects.push_back(joined({ host, folder }));
     // The outermost purchase folder of the path names the purchase.
     for (size_t at = 0; at < folder.size();) {
         auto next = std::min(folder.find('/', at + 1), folder.size());
         auto name = folder.substr(at + 1, next - at - 1);
         if (std::find(sendIntentionPurchaseFolders.begin(), sendIntentionPurchaseFolders.end(), name)
             != sendIntentionPurchaseFolders.end()) {
-            subjects.push_back(std::string(purchaseSubject) + std::string(host) + std::string(folder.substr(0, at)));
+            subjects.push_back(joined({ purchaseSubject, host, folder.substr(0, at) }));
             break;
         }
         at = next;

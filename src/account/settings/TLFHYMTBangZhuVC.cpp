@@ -57,14 +57,10 @@ void TLFHYMTBangZhuView::initViewWithTarget(const TLBControlAction& keFuAction, 
     viewFoot->setBackgroundColor(UIColor::whiteColor());
     addSubview(viewFoot);
     btnTel = helpBarButton("客服电话", "BZFK_newdianhua", CGRectMake(0, 0, width / 2, 45));
-    btnTel->addTarget(
-        telAction.weakTarget(), [telAction](UIControl& sender) { telAction.send(sender); },
-        UIControlEvents::TouchUpInside);
+    addControlAction(*btnTel, telAction, UIControlEvents::TouchUpInside);
     viewFoot->addSubview(btnTel);
     btnKeFu = helpBarButton("在线客服", "BZFK_kefu_dianpuye", CGRectMake(width / 2, 0, width / 2, 45));
-    btnKeFu->addTarget(
-        keFuAction.weakTarget(), [keFuAction](UIControl& sender) { keFuAction.send(sender); },
-        UIControlEvents::TouchUpInside);
+    addControlAction(*btnKeFu, keFuAction, UIControlEvents::TouchUpInside);
     viewFoot->addSubview(btnKeFu);
     viewLine = std::make_shared<UIView>();
     viewLine->initWithFrame(CGRectMake(width / 2 - 0.5, 10, 1, 25));

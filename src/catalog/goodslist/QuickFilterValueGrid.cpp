@@ -71,8 +71,7 @@ Ref<UIControl> makeDimmedArea(CGSize viewSize, double y, const TLBControlAction&
     auto dimmed = std::make_shared<UIControl>();
     dimmed->initWithFrame(CGRectMake(0, y, viewSize.width, viewSize.height - y));
     dimmed->setBackgroundColor(UIColor::colorWithWhite(0, 0.5));
-    dimmed->addTarget(
-        action.weakTarget(), [action](UIControl& sender) { action.send(sender); }, UIControlEvents::TouchUpInside);
+    addControlAction(*dimmed, action, UIControlEvents::TouchUpInside);
     return dimmed;
 }
 

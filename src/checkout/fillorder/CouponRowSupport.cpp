@@ -142,9 +142,7 @@ void drawCouponRow(UIView& host, const TLFQuanModel& coupon, bool isFirst, const
     button->isSelected = coupon.selected;
     if (coupon.nameList == "shopCouponList")
         button->shippingId = coupon.shippingId;
-    auto send = action;
-    button->addTarget(
-        action.weakTarget(), [send](UIControl& sender) { send.send(sender); }, UIControlEvents::TouchUpInside);
+    addControlAction(*button, action, UIControlEvents::TouchUpInside);
     row->addSubview(button);
 }
 

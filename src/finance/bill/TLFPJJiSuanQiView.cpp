@@ -90,18 +90,14 @@ void TLFPJJiSuanQiView::initJiSuanQiView(const Ref<TLFPJXiangQingModel>& model,
     yuan->setFrame(CGRect { width - yuanWidth - 20, 60, yuanWidth, 31 });
     textfJinE = addField(
         CGRect { 20, 60, width - yuanWidth - 45, 31 }, "投资金额", model ? model->limitPerTxn : "", amountTag, target);
-    textfJinE->addTarget(
-        jinEChanged.weakTarget(), [jinEChanged](UIControl& sender) { jinEChanged.send(sender); },
-        UIControlEvents::EditingChanged);
+    addControlAction(*textfJinE, jinEChanged, UIControlEvents::EditingChanged);
 
     auto percent = addUnit("%", NSTextAlignment::Left);
     auto percentWidth = percent->frame().size.width;
     auto rateWidth = (width - 40) / 2 - percentWidth - 11;
     textfShouYiLv
         = addField(CGRect { 20, 111, rateWidth, 31 }, "年化收益率", model ? model->packageRate : "", rateTag, target);
-    textfShouYiLv->addTarget(
-        shouYiLvChanged.weakTarget(), [shouYiLvChanged](UIControl& sender) { shouYiLvChanged.send(sender); },
-        UIControlEvents::EditingChanged);
+    addControlAction(*textfShouYiLv, shouYiLvChanged, UIControlEvents::EditingChanged);
     percent->setFrame(CGRect { CGRectGetMaxX(textfShouYiLv->frame()) + 5, 111, percentWidth, 31 });
     textfDaysNum = addField(CGRect { CGRectGetMaxX(percent->frame()) + 12, 111, rateWidth, 31 }, "理财期限",
         model ? model->packagePeriod : "", daysTag, target);

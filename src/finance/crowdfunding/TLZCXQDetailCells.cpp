@@ -175,8 +175,7 @@ void TLZCXQMiaoShuCell::initView(const TLBControlAction& attention, const TLBCon
         made->titleLabel()->setFont(UIFont::systemFontOfSize(15));
         made->setTitleEdgeInsets(UIEdgeInsets { 0, 5, 0, 0 });
         made->setImageEdgeInsets(UIEdgeInsets { 0, -10, 0, 0 });
-        made->addTarget(
-            action.weakTarget(), [action](UIControl& sender) { action.send(sender); }, UIControlEvents::TouchUpInside);
+        addControlAction(*made, action, UIControlEvents::TouchUpInside);
         content.addSubview(made);
         return made;
     };

@@ -199,8 +199,7 @@ void TLCGSFillMoneyCell::initWithStyle(UITableViewCellStyle style, const std::st
 
 void TLCGSFillMoneyCell::addTarget(const WeakRef<UITextFieldDelegate>& fieldDelegate, const TLBControlAction& changed)
 {
-    textfJinE->addTarget(
-        changed.weakTarget(), [changed](UIControl& sender) { changed.send(sender); }, UIControlEvents::EditingChanged);
+    addControlAction(*textfJinE, changed, UIControlEvents::EditingChanged);
     textfJinE->delegate = fieldDelegate;
 }
 

@@ -23,11 +23,7 @@ Ref<UIButton> foldButton(const char* imageName, const CGRect& frame, bool expand
     picture->initWithFrame(CGRectMake(7, 7, 16, 16));
     picture->setImage(UIImage::imageNamed(imageName));
     button->addSubview(picture);
-    WeakRef<NSObject> target;
-    if (action.hasTarget())
-        target = action.weakTarget();
-    button->addTarget(
-        target, [action](UIControl& sender) { action.send(sender); }, UIControlEvents::TouchUpInside);
+    addControlAction(*button, action, UIControlEvents::TouchUpInside);
     return button;
 }
 

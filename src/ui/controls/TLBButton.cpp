@@ -128,13 +128,8 @@ Json& TLBButton::mdicParam()
 
 void TLBButton::setTarget(const TLBControlAction& action)
 {
-    if (!action)
-        return;
-    WeakRef<NSObject> target;
-    if (action.hasTarget())
-        target = action.weakTarget();
-    addTarget(
-        target, [action](UIControl& sender) { action.send(sender); }, UIControlEvents::TouchUpInside);
+    if (action)
+        addControlAction(*this, action, UIControlEvents::TouchUpInside);
 }
 
 void TLBButton::setNorImg(const Ref<UIImage>& image) { setImage(image, UIControlState::Normal); }

@@ -141,13 +141,8 @@ void TLBImageView::addTarget(const TLBControlAction& action)
     _btn->initWithFrame(bounds());
     _btn->setBackgroundColor(UIColor::clearColor());
     _btn->imgv = self<TLBImageView>();
-    if (action) {
-        WeakRef<NSObject> target;
-        if (action.hasTarget())
-            target = action.weakTarget();
-        _btn->addTarget(
-            target, [action](UIControl& sender) { action.send(sender); }, UIControlEvents::TouchUpInside);
-    }
+    if (action)
+        addControlAction(*_btn, action, UIControlEvents::TouchUpInside);
     addSubview(_btn);
 }
 

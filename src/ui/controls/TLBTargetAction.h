@@ -47,6 +47,8 @@ public:
     // Nothing for a pair without a target object, or once the target has gone.
     Ref<NSObject> target() const { return _target.lock(); }
     const WeakRef<NSObject>& weakTarget() const { return _target; }
+    // The function the pair calls, with no check of its target.
+    const Action& action() const { return _action; }
     // True while the action can still be sent.
     bool isAlive() const { return _action && (!_hasTarget || !_target.expired()); }
     // Sends the action unless the target has gone; answers whether it did.
@@ -63,3 +65,19 @@ private:
     bool _hasTarget { false };
     Action _action;
 };
+
+// Adds the pair to the control for the events. The control holds the target weakly and skips the action once the
+// target has gone, as the pair does, so the pair's own function becomes the control's action, without a function
+// around it to copy the pair into. An empty pair, or one made with a target that was never an object, never sends,
+// where the control would drop the first or take the second for one without a target: those keep the pair's check.
+inline void addControlAction(UIControl& control, const TLBTargetAction<UIControl>& action, UIControlEvents events)
+{
+    WeakRef<NSObject> noObject;
+    auto& target = action.weakTarget();
+    if (!action || (action.hasTarget() && !target.owner_before(noObject) && !noObject.owner_before(target))) {
+        control.addTarget(
+            target, [action](UIControl& sender) { action.send(sender); }, events);
+        return;
+    }
+    control.addTarget(action.hasTarget() ? target : noObject, action.action(), events);
+}

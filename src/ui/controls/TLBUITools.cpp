@@ -72,9 +72,9 @@ namespace {
 // them.
 using TextFrameKey = std::tuple<std::string, std::string, double, double, double, int, bool>;
 
-BoundedMemo<TextFrameKey, CGSize>& textFrameMemo()
+BoundedMemo<TextFrameKey, CGSize, TextTupleLess>& textFrameMemo()
 {
-    static auto* memo = new BoundedMemo<TextFrameKey, CGSize>(2048);
+    static auto* memo = new BoundedMemo<TextFrameKey, CGSize, TextTupleLess>(2048);
     return *memo;
 }
 
@@ -100,12 +100,16 @@ CGSize TLBUITools::getTextFrameWithText(
     const std::string& text, const Ref<UIFont>& font, CGSize constraint, NSLineBreakMode lineBreakMode)
 {
     bool isLegacy = ControlStyle::systemVersion() < 7.0;
-    TextFrameKey key { text, font ? font->fontName() : std::string(), font ? font->pointSize() : -1,
-        constraint.width, constraint.height, static_cast<int>(lineBreakMode), isLegacy };
-    if (auto known = textFrameMemo().find(key))
+    // Probed with views of the texts: the key is built only to keep a new size.
+    std::tuple<std::string_view, std::string_view, double, double, double, int, bool> probe { text,
+        font ? std::string_view(font->fontName()) : std::string_view(), font ? font->pointSize() : -1, constraint.width,
+        constraint.height, static_cast<int>(lineBreakMode), isLegacy };
+    if (auto known = textFrameMemo().find(probe))
         return *known;
     auto size = measureTextFrame(text, font, constraint, lineBreakMode, isLegacy);
-    textFrameMemo().keep(std::move(key), size);
+    auto& [probedText, fontName, pointSize, width, height, mode, legacy] = probe;
+    textFrameMemo().keep(
+        TextFrameKey { std::string(probedText), std::string(fontName), pointSize, width, height, mode, legacy }, size);
     return size;
 }
 

@@ -110,6 +110,31 @@ TEST(DispatchQueue, ACancelledDelayedBlockGoesAtOnceAndNeverRuns)
     EXPECT_EQ(loop.delayedBlockCount(), before);
 }
 
+TEST(DispatchQueue, DelayedBlocksMadeAfterOthersWentKeepTheirOrderAndHoldNothingOnceRun)
+{
+    auto main = DispatchQueue::main();
+    std::vector<std::string> ran;
+    // A first round leaves the places of its blocks free for the next ones.
+    for (int index = 0; index < 3; ++index)
+        main->after(0.5, [] {});
+    Clock::advance(0.5);
+    auto held = std::make_shared<int>(0);
+    WeakRef<int> watched = held;
+    main->after(2, [&] { ran.push_back("later"); });
+    main->after(1, [&, held] { ran.push_back("a"); });
+    auto cancelled = main->afterCancellable(1, [&] { ran.push_back("cancelled"); });
+    main->after(1, [&] { ran.push_back("b"); });
+    DispatchQueue::cancelDelayed(cancelled);
+    main->after(1, [&] { ran.push_back("c"); });
+    held.reset();
+    Clock::advance(1);
+    EXPECT_EQ(ran, (std::vector<std::string> { "a", "b", "c" }));
+    // What a block held goes as it runs, not when its place is taken again.
+    EXPECT_TRUE(watched.expired());
+    Clock::advance(1);
+    EXPECT_EQ(ran.back(), "later");
+}
+
 TEST(DispatchQueue, AfterUnderTheRealClockRunsAtThatTime)
 {
     Clock::useReal();

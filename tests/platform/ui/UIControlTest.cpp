@@ -162,6 +162,25 @@ TEST_F(UIControlTest, ActionsRunForMatchingEventsOnly)
     EXPECT_FALSE(control->hasActionsForControlEvents(UIControlEvents::AllEvents));
 }
 
+TEST_F(UIControlTest, ActionsKeepTheOrderTheyWereAddedInWhenTheFirstGoes)
+{
+    std::vector<std::string> targetLog;
+    auto first = std::make_shared<Target>(targetLog, "first");
+    auto second = std::make_shared<Target>(targetLog, "second");
+    auto third = std::make_shared<Target>(targetLog, "third");
+    auto fourth = std::make_shared<Target>(targetLog, "fourth");
+    control->addTarget(first, &Target::tapped, UIControlEvents::ValueChanged);
+    control->addTarget(second, &Target::tapped, UIControlEvents::ValueChanged);
+    control->addTarget(third, &Target::tapped, UIControlEvents::ValueChanged);
+    control->removeTarget(first.get(), UIControlEvents::ValueChanged);
+    control->addTarget(fourth, &Target::tapped, UIControlEvents::ValueChanged);
+    control->addTarget(first, &Target::tapped, UIControlEvents::ValueChanged);
+
+    control->sendActionsForControlEvents(UIControlEvents::ValueChanged);
+
+    EXPECT_EQ(targetLog, (std::vector<std::string> { "second", "third", "fourth", "first" }));
+}
+
 TEST_F(UIControlTest, StateCombinesTheFlags)
 {
     control->setSelected(true);

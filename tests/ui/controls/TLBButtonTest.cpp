@@ -196,4 +196,26 @@ TEST_F(TLBButtonTest, ActionsReachTheirTargetWhileItLives)
     recorder.reset();
     EXPECT_TRUE(weakRecorder.expired()) << "the button does not keep its target";
     EXPECT_TRUE(UIDriver::tap(button).ok());
+    EXPECT_FALSE(button->hasActionsForControlEvents(UIControlEvents::TouchUpInside));
+}
+
+TEST_F(TLBButtonTest, APairWithoutATargetAlwaysSendsAndOneWhoseTargetWasNeverAnObjectNever)
+{
+    int sent = 0;
+    struct Case {
+        const char* name;
+        TLBControlAction action;
+        int sends;
+    };
+    Case cases[] = {
+        { "no target", TLBControlAction { [&](UIControl&) { ++sent; } }, 1 },
+        { "a target never an object", TLBControlAction { WeakRef<NSObject>(), [&](UIControl&) { ++sent; } }, 0 },
+    };
+    for (auto& row : cases) {
+        sent = 0;
+        auto button = TLBButton::getWithFrame(CGRectMake(10, 10, 100, 40), row.action);
+        button->sendActionsForControlEvents(UIControlEvents::TouchUpInside);
+        EXPECT_EQ(sent, row.sends) << row.name;
+        EXPECT_TRUE(button->hasActionsForControlEvents(UIControlEvents::TouchUpInside)) << row.name;
+    }
 }
