@@ -88,6 +88,10 @@ void DeviceStateFile::save()
             permissions[name] = answer;
     }
     Json state { { "clock", Clock::now() }, { "permissions", permissions } };
-    if (!FileIO::writeFileAtomically(stateFile(), JsonDescription::jsonText(state), FileAccess::OwnerOnly))
+    // Written after every command and read only by the runner's next start: the rename keeps it whole if the runner
+    // dies, and the system writes it out in its own time (a flush to disk every command cost a walk's runs more than
+    // the file is worth; a machine that crashes loses the walk anyway).
+    if (!FileIO::writeFileAtomically(
+            stateFile(), JsonDescription::jsonText(state), FileAccess::OwnerOnly, FileIO::FileDurability::Cache))
         Log::warning("Runner: the device's state cannot be kept");
 }
