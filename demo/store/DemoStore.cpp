@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <set>
@@ -601,41 +602,47 @@ std::optional<long long> piecesAsked(const Json& value, const char* key, long lo
     return count && *count <= most ? count : std::nullopt;
 }
 
-Json dataFile(const std::string& path)
+const Json& dataFile(const std::string& path)
 {
     // A screen's replies read the same files on every visit, and parsing them costs more than the rest of the
-    // route: each file's value is kept while the file is the same one, of the same size and time.
+    // route: each file's value is kept while the file is the same one, of the same size and time, and read where it
+    // is kept rather than copied. A value the file's change replaces stays too, for a caller still reading it.
     struct Parsed {
         ino_t inode;
         off_t size;
         timespec modified;
-        Json value;
+        std::unique_ptr<const Json> value;
     };
     struct Kept {
         std::mutex mutex;
         std::map<std::string, Parsed> files; // Guarded by mutex.
+        std::vector<std::unique_ptr<const Json>> replaced; // Guarded by mutex.
     };
-    static Kept kept;
+    static auto* kept = new Kept;
+    static const Json none;
     auto file = DemoStore::dataFolderFromSettings() + path;
     struct stat status { };
     if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return Json();
+        return none;
     auto isSame = [&](const Parsed& parsed) {
         return parsed.inode == status.st_ino && parsed.size == status.st_size
             && parsed.modified.tv_sec == status.st_mtim.tv_sec && parsed.modified.tv_nsec == status.st_mtim.tv_nsec;
     };
     {
-        std::lock_guard lock(kept.mutex);
-        if (auto found = kept.files.find(file); found != kept.files.end() && isSame(found->second))
-            return found->second.value;
+        std::lock_guard lock(kept->mutex);
+        if (auto found = kept->files.find(file); found != kept->files.end() && isSame(found->second))
+            return *found->second.value;
     }
     auto bytes = FileIO::readFile(file);
     auto value = bytes ? Json::parse(*bytes, nullptr, false) : Json();
     if (value.is_discarded())
         value = Json();
-    std::lock_guard lock(kept.mutex);
-    kept.files[file] = Parsed { status.st_ino, status.st_size, status.st_mtim, value };
-    return value;
+    std::lock_guard lock(kept->mutex);
+    auto& parsed = kept->files[file];
+    if (parsed.value)
+        kept->replaced.push_back(std::move(parsed.value));
+    parsed = Parsed { status.st_ino, status.st_size, status.st_mtim, std::make_unique<const Json>(std::move(value)) };
+    return *parsed.value;
 }
 
 }

@@ -127,7 +127,7 @@ std::string profileIDOf(const std::string& user)
             return DemoJson::string(account.value("profile", Json::object()), "profileID");
     // A store member card's login: its profile is the card's phone's, as the card login answered it.
     if (user.starts_with("hqm_")) {
-        for (auto& card : DemoJson::dataFile("/account/registration.json").value("cards", Json::array()))
+        for (const auto& card : JsonShape::arrayAt(DemoJson::dataFile("/account/registration.json"), "cards"))
             if ("hqm_" + DemoJson::string(card, "cardNumber") == user)
                 return "R" + DemoJson::string(card, "mobile");
     }

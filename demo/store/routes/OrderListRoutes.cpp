@@ -661,7 +661,7 @@ long long orderListSeedSeries(DemoState& state, const std::string& user)
         return JsonNumber::integerOr(*found, 0LL);
     long long series = 0;
     long long position = 0;
-    for (const auto& account : DemoJson::dataFile("/account/demoAccount.json").value("accounts", Json::array())) {
+    for (const auto& account : JsonShape::arrayAt(DemoJson::dataFile("/account/demoAccount.json"), "accounts")) {
         auto name = DemoJson::string(account, "loginName");
         if (name == DemoMember::seedOwner)
             continue;

@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <unordered_map>
 
 namespace {
@@ -390,11 +392,15 @@ const std::vector<ProductDemoGoods>& productDemoCatalogue()
 
 const ProductDemoGoods* productDemoGoods(const std::string& goodsNo)
 {
-    for (const auto& goods : productDemoCatalogue()) {
-        if (goods.goodsNo == goodsNo)
-            return &goods;
-    }
-    return nullptr;
+    // The fixed catalogue indexed once, the first goods of a number kept as a search from the front would find it.
+    static const auto byNumber = [] {
+        std::unordered_map<std::string, const ProductDemoGoods*> index;
+        for (const auto& goods : productDemoCatalogue())
+            index.try_emplace(goods.goodsNo, &goods);
+        return index;
+    }();
+    auto found = byNumber.find(goodsNo);
+    return found == byNumber.end() ? nullptr : found->second;
 }
 
 // The SKU asked for, else the goods' first; null for goods without SKUs.
@@ -701,7 +707,10 @@ std::string goodsPageName(const std::string& goodsNo)
     return goods ? goods->name : std::string();
 }
 
-Json goodsPageSku(const std::string& goodsNo, const std::string& skuID)
+namespace {
+
+// What the goods page shows of a SKU, made anew (goodsPageSku keeps it).
+Json makeGoodsPageSku(const std::string& goodsNo, const std::string& skuID)
 {
     const auto* goods = productDemoGoods(goodsNo);
     if (!goods)
@@ -727,6 +736,32 @@ Json goodsPageSku(const std::string& goodsNo, const std::string& skuID)
             { "promotions", std::move(promotions) }, { "promList", std::move(promList) } };
     }
     return nullptr;
+}
+
+}
+
+const Json& goodsPageSku(const std::string& goodsNo, const std::string& skuID)
+{
+    // Asked of nearly every goods of nearly every reply, and of the same few goods again and again; it reads the
+    // fixed catalogue alone (no state, no clock), so each answer is made once per process and kept. A SKU the goods
+    // page does not sell is not kept: a call may name any.
+    struct Kept {
+        std::mutex mutex;
+        std::map<std::pair<std::string, std::string>, Json> answers; // Guarded by mutex; its nodes never move.
+    };
+    static auto* kept = new Kept;
+    std::pair<std::string, std::string> key { goodsNo, skuID };
+    {
+        std::lock_guard lock(kept->mutex);
+        if (auto found = kept->answers.find(key); found != kept->answers.end())
+            return found->second;
+    }
+    static const Json none;
+    auto made = makeGoodsPageSku(goodsNo, skuID);
+    if (made.is_null())
+        return none;
+    std::lock_guard lock(kept->mutex);
+    return kept->answers.try_emplace(std::move(key), std::move(made)).first->second;
 }
 
 Json productCartGoods()

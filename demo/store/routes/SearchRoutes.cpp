@@ -280,7 +280,7 @@ Json searchFilterLists(const Json& body)
 // A floor goods' list entry at its goods page's price and marked by the shop that page names.
 void searchShowGoodsPage(Json& entry)
 {
-    auto shown = DemoCatalogue::goodsPageSku(DemoJson::string(entry, "goodsNo"), DemoJson::string(entry, "skuID"));
+    const auto& shown = DemoCatalogue::goodsPageSku(DemoJson::string(entry, "goodsNo"), DemoJson::string(entry, "skuID"));
     if (!shown.is_object())
         return;
     auto price = DemoJson::text(shown, "shownPrice");
@@ -315,7 +315,7 @@ bool shopGoodsMatches(const SearchGoods& goods, const Json& body)
 
 Json DemoCatalogue::listPromotionsOf(const std::string& goodsNo, const std::string& skuID)
 {
-    auto shown = goodsPageSku(goodsNo, skuID);
+    const auto& shown = goodsPageSku(goodsNo, skuID);
     Json list = Json::array();
     for (const auto& carried : JsonShape::arrayAt(shown, "promList"))
         list.push_back({ { "promId", DemoJson::text(carried, "promId") },
