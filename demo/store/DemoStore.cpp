@@ -1381,33 +1381,41 @@ DemoStore::Options DemoStore::optionsFromSettings()
 
 namespace {
 
-// Every host named by an http or https URL in the settings text, sorted, each once.
-std::vector<std::string> demoHostsOfSettingsText(const std::optional<std::string>& text)
+// The hosts named by the http and https URLs of a settings text, sorted, each once, and those of their hosts and ports
+// that are on neither of the usual ports.
+struct DemoSettingsHosts {
+    std::vector<std::string> hosts;
+    std::vector<DemoStore::HostPort> otherPorts;
+};
+
+DemoSettingsHosts demoHostsOfSettingsText(const std::optional<std::string>& text)
 {
     std::set<std::string> hosts;
+    std::set<DemoStore::HostPort> otherPorts;
     auto settings = text ? JsonDescription::parse(*text) : std::nullopt;
     if (settings && settings->is_object()) {
         for (auto& value : *settings) {
             if (!value.is_string())
                 continue;
             auto url = ParsedURL::parse(value.get<std::string>());
-            if (url && url->isHTTP() && !url->hostIsIPAddress())
-                hosts.insert(url->host);
+            if (!url || !url->isHTTP() || url->hostIsIPAddress())
+                continue;
+            hosts.insert(url->host);
+            if (url->port != 80 && url->port != 443)
+                otherPorts.insert({ url->host, url->port, url->isHTTPS() });
         }
     }
-    return { hosts.begin(), hosts.end() };
+    return { { hosts.begin(), hosts.end() }, { otherPorts.begin(), otherPorts.end() } };
 }
 
-}
-
-std::vector<std::string> DemoStore::hostsOfSettings()
+// Routes ask for the options on every call (for the data folder), and each test's store for the ports, and reading
+// the hosts out of the settings costs far more than the call itself: those of the last settings text read are kept.
+DemoSettingsHosts demoHostsOfSettings()
 {
-    // Routes ask for the options on every call (for the data folder), and reading the hosts out of the settings
-    // costs far more than the call itself: the hosts of the last settings text read are kept.
     struct Read {
         std::mutex mutex;
         std::optional<std::string> text; // Guarded by mutex.
-        std::vector<std::string> hosts; // Guarded by mutex.
+        DemoSettingsHosts hosts; // Guarded by mutex.
     };
     static Read read;
     auto path = NSBundle::mainBundle()->pathForResource("settings", "json");
@@ -1420,21 +1428,11 @@ std::vector<std::string> DemoStore::hostsOfSettings()
     return read.hosts;
 }
 
-std::vector<DemoStore::HostPort> DemoStore::otherPortsOfSettings()
-{
-    std::set<HostPort> found;
-    auto path = NSBundle::mainBundle()->pathForResource("settings", "json");
-    auto text = path.empty() ? std::nullopt : FileIO::readFile(path);
-    auto settings = text ? JsonDescription::parse(*text) : std::nullopt;
-    if (settings && settings->is_object()) {
-        for (auto& value : *settings) {
-            auto url = value.is_string() ? ParsedURL::parse(value.get<std::string>()) : std::nullopt;
-            if (url && url->isHTTP() && !url->hostIsIPAddress() && url->port != 80 && url->port != 443)
-                found.insert({ url->host, url->port, url->isHTTPS() });
-        }
-    }
-    return { found.begin(), found.end() };
 }
+
+std::vector<std::string> DemoStore::hostsOfSettings() { return demoHostsOfSettings().hosts; }
+
+std::vector<DemoStore::HostPort> DemoStore::otherPortsOfSettings() { return demoHostsOfSettings().otherPorts; }
 
 DemoStore::DemoStore(Options options)
     : _impl(std::make_unique<Impl>(std::move(options)))

@@ -236,11 +236,8 @@ void shelfCollectChannelGoods(const Json& value, std::map<std::string, Json>& fo
 std::map<std::string, Json> shelfChannelFilesGoods(std::initializer_list<const char*> names)
 {
     std::map<std::string, Json> found;
-    auto folder = DemoStore::dataFolderFromSettings() + "/home/";
-    for (const char* name : names) {
-        auto bytes = FileIO::readFile(folder + name);
-        shelfCollectChannelGoods(bytes ? Json::parse(*bytes, nullptr, false) : Json(), found);
-    }
+    for (const char* name : names)
+        shelfCollectChannelGoods(DemoJson::dataFile(std::string("/home/") + name), found);
     return found;
 }
 
