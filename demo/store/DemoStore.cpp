@@ -1427,7 +1427,6 @@ DemoSettingsHosts demoHostsOfSettings()
     }
     return read.hosts;
 }
-
 }
 
 std::vector<std::string> DemoStore::hostsOfSettings() { return demoHostsOfSettings().hosts; }

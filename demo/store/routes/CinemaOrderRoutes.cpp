@@ -93,11 +93,19 @@ Json& demoLocks(DemoState& state)
         locks = Json::object();
     if (!locks.contains("list"))
         locks["list"] = Json::array();
+    auto isLive = [now = demoNow()](const Json& lock) { return lock.value("until", 0.0) > now; };
+    auto& list = locks["list"];
+    // Dropped where they lie: every seat page and seat order asks for the locks.
+    if (list.is_array()) {
+        auto ended = std::remove_if(list.begin(), list.end(), [&](const Json& lock) { return !isLive(lock); });
+        list.erase(ended, list.end());
+        return locks;
+    }
     Json live = Json::array();
-    for (auto& lock : locks["list"])
-        if (lock.value("until", 0.0) > demoNow())
+    for (auto& lock : list)
+        if (isLive(lock))
             live.push_back(lock);
-    locks["list"] = live;
+    list = std::move(live);
     return locks;
 }
 

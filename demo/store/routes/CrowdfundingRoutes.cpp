@@ -365,8 +365,9 @@ constexpr int crowdfundingProjectCount = 23;
 
 // The project of that place in the catalogue (0 the first) as the run has left it. Each has a goal and a calendar:
 // one in four days after its announcement ("020", nothing raised yet), the ones taking support ("030") end some days
-// from the anchor, and three ended before it, funded. What its tiers' supporters gave before the run and the members' paid support make its raised
-// amount, supporters and progress; past its end a project is "040" when it reached its goal, "050" when it did not.
+// from the anchor, and three ended before it, funded. What its tiers' supporters gave before the run and the members'
+// paid support make its raised amount, supporters and progress; past its end a project is "040" when it reached its
+// goal, "050" when it did not.
 Json crowdfundingProjectAt(int index, DemoState& state)
 {
     static const char* names[] = { "智能手环第二代", "手工粗陶茶具", "山区小学图书角", "便携咖啡机", "竹编收纳篮",
@@ -406,8 +407,7 @@ Json crowdfundingProjectAt(int index, DemoState& state)
                 : stat == "040" ? "已成功"
                                 : "已失败" },
         { "packageSnm", names[index] },
-        { "packagePro",
-            (raised * Decimal::fromInteger(100) / goal).roundedToScale(0, RoundingMode::Plain).toString() },
+        { "packagePro", (raised * Decimal::fromInteger(100) / goal).roundedToScale(0, RoundingMode::Plain).toString() },
         { "packageFinishAmount", DemoFinance::money(raised) },
         { "supportCount", std::to_string(supportersBefore + paid.supporters) },
         { "leftTm", std::to_string(daysLeft) },

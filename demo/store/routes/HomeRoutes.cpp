@@ -50,7 +50,8 @@ void homeDemoShowGoodsPagePrices(Json& value)
 {
     if (value.is_object() && value.contains("priceBean") && value["priceBean"].is_object()
         && !value["priceBean"].contains("rushBuyItemId")) {
-        const auto& shown = DemoCatalogue::goodsPageSku(DemoJson::text(value, "productID"), DemoJson::text(value, "skuID"));
+        const auto& shown
+            = DemoCatalogue::goodsPageSku(DemoJson::text(value, "productID"), DemoJson::text(value, "skuID"));
         if (shown.is_object()) {
             auto price = DemoJson::text(shown, "shownPrice");
             value["priceBean"]["skuPrice"] = price;
@@ -60,7 +61,8 @@ void homeDemoShowGoodsPagePrices(Json& value)
     }
     if (value.is_object() && value.contains("isBBC") && value.value("goodsBean", Json()).is_object()) {
         const auto& bean = value["goodsBean"];
-        const auto& shown = DemoCatalogue::goodsPageSku(DemoJson::text(bean, "productID"), DemoJson::text(bean, "skuID"));
+        const auto& shown
+            = DemoCatalogue::goodsPageSku(DemoJson::text(bean, "productID"), DemoJson::text(bean, "skuID"));
         if (shown.is_object()) {
             auto shop = DemoJson::text(shown, "shop");
             value["isBBC"] = shop.empty() || shop == "tulo" ? "N" : "Y";

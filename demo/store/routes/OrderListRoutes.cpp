@@ -1091,13 +1091,13 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         // Gifts, seeded or sent in the run, wait at the cashier; the gifts' own list shows them (a gift goes to the
         // friends who claim it, so it is no parcel of the member's to receive), and no row of this list does.
         if (order.value("isGift", false)) {
-            mine.erase(std::remove_if(mine.begin(), mine.end(),
-                           [&](const Json& each) { return orderListIsOrder(each, orderId); }),
+            mine.erase(std::remove_if(
+                           mine.begin(), mine.end(), [&](const Json& each) { return orderListIsOrder(each, orderId); }),
                 mine.end());
             continue;
         }
-        auto known = std::find_if(
-            mine.begin(), mine.end(), [&](const Json& each) { return orderListIsOrder(each, orderId); });
+        auto known
+            = std::find_if(mine.begin(), mine.end(), [&](const Json& each) { return orderListIsOrder(each, orderId); });
         auto payment = orderListPaymentOf(state, call.user, order);
         if (known != mine.end()) {
             orderListNotePayment(state, call.user, *known, order, payment);

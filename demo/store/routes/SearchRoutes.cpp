@@ -108,7 +108,8 @@ bool searchPriceInRange(const std::string& range, double price)
 // What a search's body asks, read once for the whole of the shelves it is matched against: a result's filter lists
 // count the shelves over again for each of their choices.
 struct SearchQuery {
-    // A filter condition of the body: its id ("brand", "color", "1001") and the values any one of which a goods matches.
+    // A filter condition of the body: its id ("brand", "color", "1001") and the values any one of which a goods
+    // matches.
     struct Condition {
         std::string id;
         std::vector<std::string> keys;
@@ -314,7 +315,8 @@ Json searchFilterLists(const Json& body)
 // A floor goods' list entry at its goods page's price and marked by the shop that page names.
 void searchShowGoodsPage(Json& entry)
 {
-    const auto& shown = DemoCatalogue::goodsPageSku(DemoJson::string(entry, "goodsNo"), DemoJson::string(entry, "skuID"));
+    const auto& shown
+        = DemoCatalogue::goodsPageSku(DemoJson::string(entry, "goodsNo"), DemoJson::string(entry, "skuID"));
     if (!shown.is_object())
         return;
     auto price = DemoJson::text(shown, "shownPrice");
