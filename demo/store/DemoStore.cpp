@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <set>
@@ -601,41 +602,47 @@ std::optional<long long> piecesAsked(const Json& value, const char* key, long lo
     return count && *count <= most ? count : std::nullopt;
 }
 
-Json dataFile(const std::string& path)
+const Json& dataFile(const std::string& path)
 {
     // A screen's replies read the same files on every visit, and parsing them costs more than the rest of the
-    // route: each file's value is kept while the file is the same one, of the same size and time.
+    // route: each file's value is kept while the file is the same one, of the same size and time, and read where it
+    // is kept rather than copied. A value the file's change replaces stays too, for a caller still reading it.
     struct Parsed {
         ino_t inode;
         off_t size;
         timespec modified;
-        Json value;
+        std::unique_ptr<const Json> value;
     };
     struct Kept {
         std::mutex mutex;
         std::map<std::string, Parsed> files; // Guarded by mutex.
+        std::vector<std::unique_ptr<const Json>> replaced; // Guarded by mutex.
     };
-    static Kept kept;
+    static auto* kept = new Kept;
+    static const Json none;
     auto file = DemoStore::dataFolderFromSettings() + path;
     struct stat status { };
     if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return Json();
+        return none;
     auto isSame = [&](const Parsed& parsed) {
         return parsed.inode == status.st_ino && parsed.size == status.st_size
             && parsed.modified.tv_sec == status.st_mtim.tv_sec && parsed.modified.tv_nsec == status.st_mtim.tv_nsec;
     };
     {
-        std::lock_guard lock(kept.mutex);
-        if (auto found = kept.files.find(file); found != kept.files.end() && isSame(found->second))
-            return found->second.value;
+        std::lock_guard lock(kept->mutex);
+        if (auto found = kept->files.find(file); found != kept->files.end() && isSame(found->second))
+            return *found->second.value;
     }
     auto bytes = FileIO::readFile(file);
     auto value = bytes ? Json::parse(*bytes, nullptr, false) : Json();
     if (value.is_discarded())
         value = Json();
-    std::lock_guard lock(kept.mutex);
-    kept.files[file] = Parsed { status.st_ino, status.st_size, status.st_mtim, value };
-    return value;
+    std::lock_guard lock(kept->mutex);
+    auto& parsed = kept->files[file];
+    if (parsed.value)
+        kept->replaced.push_back(std::move(parsed.value));
+    parsed = Parsed { status.st_ino, status.st_size, status.st_mtim, std::make_unique<const Json>(std::move(value)) };
+    return *parsed.value;
 }
 
 }
@@ -1374,33 +1381,41 @@ DemoStore::Options DemoStore::optionsFromSettings()
 
 namespace {
 
-// Every host named by an http or https URL in the settings text, sorted, each once.
-std::vector<std::string> demoHostsOfSettingsText(const std::optional<std::string>& text)
+// The hosts named by the http and https URLs of a settings text, sorted, each once, and those of their hosts and ports
+// that are on neither of the usual ports.
+struct DemoSettingsHosts {
+    std::vector<std::string> hosts;
+    std::vector<DemoStore::HostPort> otherPorts;
+};
+
+DemoSettingsHosts demoHostsOfSettingsText(const std::optional<std::string>& text)
 {
     std::set<std::string> hosts;
+    std::set<DemoStore::HostPort> otherPorts;
     auto settings = text ? JsonDescription::parse(*text) : std::nullopt;
     if (settings && settings->is_object()) {
         for (auto& value : *settings) {
             if (!value.is_string())
                 continue;
             auto url = ParsedURL::parse(value.get<std::string>());
-            if (url && url->isHTTP() && !url->hostIsIPAddress())
-                hosts.insert(url->host);
+            if (!url || !url->isHTTP() || url->hostIsIPAddress())
+                continue;
+            hosts.insert(url->host);
+            if (url->port != 80 && url->port != 443)
+                otherPorts.insert({ url->host, url->port, url->isHTTPS() });
         }
     }
-    return { hosts.begin(), hosts.end() };
+    return { { hosts.begin(), hosts.end() }, { otherPorts.begin(), otherPorts.end() } };
 }
 
-}
-
-std::vector<std::string> DemoStore::hostsOfSettings()
+// Routes ask for the options on every call (for the data folder), and each test's store for the ports, and reading
+// the hosts out of the settings costs far more than the call itself: those of the last settings text read are kept.
+DemoSettingsHosts demoHostsOfSettings()
 {
-    // Routes ask for the options on every call (for the data folder), and reading the hosts out of the settings
-    // costs far more than the call itself: the hosts of the last settings text read are kept.
     struct Read {
         std::mutex mutex;
         std::optional<std::string> text; // Guarded by mutex.
-        std::vector<std::string> hosts; // Guarded by mutex.
+        DemoSettingsHosts hosts; // Guarded by mutex.
     };
     static Read read;
     auto path = NSBundle::mainBundle()->pathForResource("settings", "json");
@@ -1412,22 +1427,11 @@ std::vector<std::string> DemoStore::hostsOfSettings()
     }
     return read.hosts;
 }
-
-std::vector<DemoStore::HostPort> DemoStore::otherPortsOfSettings()
-{
-    std::set<HostPort> found;
-    auto path = NSBundle::mainBundle()->pathForResource("settings", "json");
-    auto text = path.empty() ? std::nullopt : FileIO::readFile(path);
-    auto settings = text ? JsonDescription::parse(*text) : std::nullopt;
-    if (settings && settings->is_object()) {
-        for (auto& value : *settings) {
-            auto url = value.is_string() ? ParsedURL::parse(value.get<std::string>()) : std::nullopt;
-            if (url && url->isHTTP() && !url->hostIsIPAddress() && url->port != 80 && url->port != 443)
-                found.insert({ url->host, url->port, url->isHTTPS() });
-        }
-    }
-    return { found.begin(), found.end() };
 }
+
+std::vector<std::string> DemoStore::hostsOfSettings() { return demoHostsOfSettings().hosts; }
+
+std::vector<DemoStore::HostPort> DemoStore::otherPortsOfSettings() { return demoHostsOfSettings().otherPorts; }
 
 DemoStore::DemoStore(Options options)
     : _impl(std::make_unique<Impl>(std::move(options)))

@@ -62,8 +62,8 @@ std::optional<long long> piecesAsked(const Json& value, const char* key, long lo
 // Whether the text is a mobile number of the country: eleven digits, the first a 1.
 bool isMobileNumber(std::string_view text);
 // The JSON value of a file of the data folder, by its path below it ("/home/promscms.json"); null when the file is
-// missing or holds no JSON.
-Json dataFile(const std::string& path);
+// missing or holds no JSON. The value lives as long as the program: read it in place.
+const Json& dataFile(const std::string& path);
 // An upload's bytes as the state file keeps them: base64 text, which reads back after a restart (JSON binary does
 // not: the file writes it out as an object of byte values).
 Json keptUpload(const std::string& bytes);

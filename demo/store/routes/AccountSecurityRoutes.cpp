@@ -22,20 +22,16 @@
 
 namespace {
 
-Json securityDemoData()
+const Json& securityDemoData()
 {
-    auto folder = DemoStore::dataFolderFromSettings();
-    auto bytes = FileIO::readFile(folder + "/account/accountSecurity.json");
-    auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
-    return data.is_object() ? data : Json::object();
+    static const Json none = Json::object();
+    const auto& data = DemoJson::dataFile("/account/accountSecurity.json");
+    return data.is_object() ? data : none;
 }
 
-Json securityDemoAccounts()
+const Json& securityDemoAccounts()
 {
-    auto folder = DemoStore::dataFolderFromSettings();
-    auto bytes = FileIO::readFile(folder + "/account/demoAccount.json");
-    auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
-    return data.is_object() ? data.value("accounts", Json::array()) : Json::array();
+    return JsonShape::arrayAt(DemoJson::dataFile("/account/demoAccount.json"), "accounts");
 }
 
 std::string securityDemoText(const Json& value, const char* key)
@@ -332,7 +328,7 @@ DemoReply securityDemoNoSession(const DemoCall& call)
 
 DemoReply securityDemoQuickExchange(const DemoCall& call, DemoState& state, const char* field, const char* expectedKey)
 {
-    auto data = securityDemoData();
+    const auto& data = securityDemoData();
     if (securityDemoText(call.body(), field) != securityDemoText(data, expectedKey))
         return DemoReply::failure("授权失败");
     return securityDemoLogIn(state, securityDemoText(data, "quickLoginUser"));
@@ -358,8 +354,7 @@ bool DemoMember::payPasswordHolds(
 
 std::string DemoMember::storePayPassword()
 {
-    auto bytes = FileIO::readFile(DemoStore::dataFolderFromSettings() + "/checkout/checkoutDemo.json");
-    auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
+    const auto& data = DemoJson::dataFile("/checkout/checkoutDemo.json");
     return data.is_object() ? DemoJson::text(data, "payPassword") : std::string();
 }
 

@@ -142,7 +142,7 @@ Json brandSaleGoodsRow(const DemoCatalogue::ShelfGoods& goods)
     auto skuID = DemoJson::string(goods.entry, "skuID");
     if (skuID.empty() && !goods.skus.empty())
         skuID = DemoJson::string(goods.skus[0], "skuID");
-    auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+    const auto& shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
     auto price = shown.is_object() ? DemoJson::text(shown, "shownPrice") : std::string();
     if (price.empty())
         for (const auto& sku : goods.skus)

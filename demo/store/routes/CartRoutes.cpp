@@ -150,7 +150,7 @@ bool cartIsSeparateForm(const DemoCall& call)
         return true;
     if (call.user.empty())
         return false;
-    for (const auto& account : DemoJson::dataFile("/account/demoAccount.json").value("accounts", Json::array()))
+    for (const auto& account : JsonShape::arrayAt(DemoJson::dataFile("/account/demoAccount.json"), "accounts"))
         if (DemoJson::string(account, "loginName") == call.user)
             return DemoJson::string(account, "cartForm") == "separate";
     return false;

@@ -27,9 +27,7 @@ std::string chatDemoSetting(const std::string& name)
 // (their profiles are "R" and the phone number).
 bool chatDemoIsMember(DemoState& state, const std::string& profileId)
 {
-    auto bytes = FileIO::readFile(DemoStore::dataFolderFromSettings() + "/account/demoAccount.json");
-    auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
-    for (auto& account : JsonShape::arrayAt(data, "accounts")) {
+    for (const auto& account : JsonShape::arrayAt(DemoJson::dataFile("/account/demoAccount.json"), "accounts")) {
         if (account.is_object() && account.value("profile", Json::object()).value("profileID", "") == profileId)
             return true;
     }

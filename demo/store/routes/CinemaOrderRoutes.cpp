@@ -93,11 +93,19 @@ Json& demoLocks(DemoState& state)
         locks = Json::object();
     if (!locks.contains("list"))
         locks["list"] = Json::array();
+    auto isLive = [now = demoNow()](const Json& lock) { return lock.value("until", 0.0) > now; };
+    auto& list = locks["list"];
+    // Dropped where they lie: every seat page and seat order asks for the locks.
+    if (list.is_array()) {
+        auto ended = std::remove_if(list.begin(), list.end(), [&](const Json& lock) { return !isLive(lock); });
+        list.erase(ended, list.end());
+        return locks;
+    }
     Json live = Json::array();
-    for (auto& lock : locks["list"])
-        if (lock.value("until", 0.0) > demoNow())
+    for (auto& lock : list)
+        if (isLive(lock))
             live.push_back(lock);
-    locks["list"] = live;
+    list = std::move(live);
     return locks;
 }
 
@@ -118,27 +126,31 @@ std::string demoShowingPlace(const std::string& foretellID)
     return foretellID.substr(0, cut);
 }
 
-// A seat is held by a live lock, or by a seat order of the run that is paid or still waits for its payment: a paid
-// order's seats stay sold once its lock has run out. Seats are held in a hall at a time, for every film shown there.
-bool demoSeatHeld(DemoState& state, const std::string& foretellID, const std::string& seatID)
+// The seats held by a live lock, or by a seat order of the run that is paid or still waits for its payment: a paid
+// order's seats stay sold once its lock has run out. Seats are held in a hall at a time, for every film shown there,
+// so these are the seats held in the hall and at the time of the showtime. A seat map asks of every seat at once.
+std::set<std::string> demoSeatsHeld(DemoState& state, const std::string& foretellID)
 {
+    std::set<std::string> seats;
+    auto take = [&seats](const Json& held) {
+        if (held.is_string())
+            seats.insert(held.get<std::string>());
+    };
     auto place = demoShowingPlace(foretellID);
     for (auto& lock : demoLocks(state)["list"])
         if (demoShowingPlace(lock.value("foretellID", "")) == place)
             for (auto& held : lock["seats"])
-                if (held == seatID)
-                    return true;
+                take(held);
     for (auto& order : demoSavedSection(state)["orders"]) {
         if (demoShowingPlace(DemoJson::text(order, "foretellID")) != place || order.value("cancelled", false))
             continue;
         bool waits = demoNow() < order.value("created", 0.0) + demoPayWindow(order);
         if (!order.value("paid", false) && !waits)
             continue;
-        for (auto& held : order.value("seatIDs", Json::array()))
-            if (held == seatID)
-                return true;
+        for (const auto& held : JsonShape::arrayAt(order, "seatIDs"))
+            take(held);
     }
-    return false;
+    return seats;
 }
 
 std::vector<std::string> demoSplit(const std::string& text)
@@ -674,6 +686,7 @@ DEMO_CINEMA_METHOD(foretell_get)
     if (foretellID.empty() || !DemoCinema::showtime(state, foretellID))
         return { .failReason = "排期不存在" };
     double now = demoNow();
+    auto held = demoSeatsHeld(state, foretellID);
     Json seats = Json::array();
     for (auto& seat : demoHall()) {
         auto id = demoSeatID(seat.x, seat.y);
@@ -681,7 +694,7 @@ DEMO_CINEMA_METHOD(foretell_get)
         std::snprintf(name, sizeof name, "%d排%d座", demoRowNumber(seat.y), seat.x);
         seats.push_back({ { "seatID", id }, { "seatName", name }, { "seatX", seat.x }, { "seatY", seat.y },
             { "seatType", seat.type }, { "seatStatus", seat.status },
-            { "seatLock", seat.lock || demoSeatHeld(state, foretellID, id) ? 1 : 0 } });
+            { "seatLock", seat.lock || held.contains(id) ? 1 : 0 } });
     }
     // Just after the first look at a showtime another buyer takes a seat the map showed as free.
     auto& locks = demoLocks(state);
@@ -723,10 +736,11 @@ DEMO_CINEMA_METHOD(foretell_lock)
     if (!shown || DemoJson::text(*shown, "foretellSaleEndDate") <= DemoClock::fullTime(demoNow()))
         return { .failReason = "该场次已停止售票" };
     auto hall = demoHall();
+    auto held = demoSeatsHeld(state, foretellID);
     for (auto& id : wanted) {
         auto seat = std::find_if(
             hall.begin(), hall.end(), [&](const DemoSeat& place) { return demoSeatID(place.x, place.y) == id; });
-        if (seat == hall.end() || seat->status != 1 || seat->lock || demoSeatHeld(state, foretellID, id))
+        if (seat == hall.end() || seat->status != 1 || seat->lock || held.contains(id))
             return { .data = refused };
     }
     auto& locks = demoLocks(state);

@@ -120,14 +120,12 @@ std::string profileIDOf(const std::string& user)
 {
     if (user.empty())
         return {};
-    auto bytes = FileIO::readFile(DemoStore::dataFolderFromSettings() + "/account/demoAccount.json");
-    auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
-    for (auto& account : JsonShape::arrayAt(data, "accounts"))
+    for (const auto& account : JsonShape::arrayAt(DemoJson::dataFile("/account/demoAccount.json"), "accounts"))
         if (DemoJson::string(account, "loginName") == user)
             return DemoJson::string(account.value("profile", Json::object()), "profileID");
     // A store member card's login: its profile is the card's phone's, as the card login answered it.
     if (user.starts_with("hqm_")) {
-        for (auto& card : DemoJson::dataFile("/account/registration.json").value("cards", Json::array()))
+        for (const auto& card : JsonShape::arrayAt(DemoJson::dataFile("/account/registration.json"), "cards"))
             if ("hqm_" + DemoJson::string(card, "cardNumber") == user)
                 return "R" + DemoJson::string(card, "mobile");
     }

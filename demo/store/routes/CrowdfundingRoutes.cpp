@@ -361,11 +361,14 @@ long crowdfundingLikes(DemoState& state, int number)
     return 31 + number * 5 + crowdfundingRunLikes(state, crowdfundingNumberText(number));
 }
 
-// Every project as the run has left it. Each has a goal and a calendar: one in four days after its announcement
-// ("020", nothing raised yet), the ones taking support ("030") end some days from the anchor, and three ended before
-// it, funded. What its tiers' supporters gave before the run and the members' paid support make its raised
-// amount, supporters and progress; past its end a project is "040" when it reached its goal, "050" when it did not.
-Json crowdfundingProjects(DemoState& state)
+constexpr int crowdfundingProjectCount = 23;
+
+// The project of that place in the catalogue (0 the first) as the run has left it. Each has a goal and a calendar:
+// one in four days after its announcement ("020", nothing raised yet), the ones taking support ("030") end some days
+// from the anchor, and three ended before it, funded. What its tiers' supporters gave before the run and the members'
+// paid support make its raised amount, supporters and progress; past its end a project is "040" when it reached its
+// goal, "050" when it did not.
+Json crowdfundingProjectAt(int index, DemoState& state)
 {
     static const char* names[] = { "智能手环第二代", "手工粗陶茶具", "山区小学图书角", "便携咖啡机", "竹编收纳篮",
         "高原有机苹果", "折叠电动滑板", "古法红糖", "乡村净水计划", "桌面空气净化器", "香樟木砧板", "秋月梨认养",
@@ -374,56 +377,60 @@ Json crowdfundingProjects(DemoState& state)
     constexpr double day = DemoClock::daySeconds;
     auto anchor = crowdfundingAnchor(state);
     auto now = DemoClock::now();
+    int number = index + 1;
+    const auto& category = crowdfundingCategoryOf(number);
+    bool isAnnounced = crowdfundingIsAnnounced(number);
+    bool hasEnded = !isAnnounced && number % 7 == 0;
+    // Raised before the run (by its tiers' supporters) and the progress that made, as percent of the goal.
+    auto [raisedBefore, supportersBefore] = crowdfundingBefore(number);
+    auto progressBefore = Decimal::fromInteger((number * 17) % 120 + 5);
+    auto goal = isAnnounced
+        ? Decimal::fromInteger(number * 2000)
+        : (raisedBefore * Decimal::fromInteger(100) / progressBefore).roundedToScale(0, RoundingMode::Plain);
+    double begin = isAnnounced ? anchor + (number / 5) * day : anchor - 31 * day;
+    double end = isAnnounced ? begin + 30 * day
+        : hasEnded           ? anchor - (number / 7) * day
+                             : anchor + std::max(1, 30 - number) * day;
+    auto packageNo = crowdfundingNumberText(number);
+    auto paid = crowdfundingPaidSupport(state, packageNo);
+    auto raised = raisedBefore.add(paid.amount);
+    std::string stat = now < begin ? "020" : now < end ? "030" : raised.compare(goal) >= 0 ? "040" : "050";
+    auto daysLeft
+        = stat == "020" || stat == "030" ? static_cast<long>(std::ceil((end - std::max(now, begin)) / day)) : 0L;
+    Json project {
+        { "packageNo", packageNo },
+        { "packageType", "010" },
+        { "packageStat", stat },
+        { "packageStatNm",
+            stat == "020"       ? "预热中"
+                : stat == "030" ? "众筹中"
+                : stat == "040" ? "已成功"
+                                : "已失败" },
+        { "packageSnm", names[index] },
+        { "packagePro", (raised * Decimal::fromInteger(100) / goal).roundedToScale(0, RoundingMode::Plain).toString() },
+        { "packageFinishAmount", DemoFinance::money(raised) },
+        { "supportCount", std::to_string(supportersBefore + paid.supporters) },
+        { "leftTm", std::to_string(daysLeft) },
+        { "beginTm", DemoClock::textAt(begin, "%Y-%m-%d") },
+        { "expireTm", DemoClock::textAt(end, "%Y-%m-%d") },
+        { "attentionCount", std::to_string(crowdfundingFollowers(state, number)) },
+        { "imgPath", crowdfundingProjectPicture(number) },
+        { "showInfo",
+            { { "packageProTitle", "已达" }, { "packageProUnit", "%" }, { "packageFinishAmountTitle", "已筹" },
+                { "packageFinishAmountUnit", "¥" }, { "leftTmTitle", "剩余" }, { "leftTmUnit", "天" } } },
+        { "supportCity",
+            number % 3 == 1 ? "北京、上海、广州、深圳、杭州、成都、武汉、西安、南京、重庆、天津、苏州" : "" },
+        { "subTypeNo", category.code },
+    };
+    return project;
+}
+
+// Every project as the run has left it.
+Json crowdfundingProjects(DemoState& state)
+{
     Json projects = Json::array();
-    for (int index = 0; index < 23; ++index) {
-        int number = index + 1;
-        const auto& category = crowdfundingCategoryOf(number);
-        bool isAnnounced = crowdfundingIsAnnounced(number);
-        bool hasEnded = !isAnnounced && number % 7 == 0;
-        // Raised before the run (by its tiers' supporters) and the progress that made, as percent of the goal.
-        auto [raisedBefore, supportersBefore] = crowdfundingBefore(number);
-        auto progressBefore = Decimal::fromInteger((number * 17) % 120 + 5);
-        auto goal = isAnnounced
-            ? Decimal::fromInteger(number * 2000)
-            : (raisedBefore * Decimal::fromInteger(100) / progressBefore).roundedToScale(0, RoundingMode::Plain);
-        double begin = isAnnounced ? anchor + (number / 5) * day : anchor - 31 * day;
-        double end = isAnnounced ? begin + 30 * day
-            : hasEnded           ? anchor - (number / 7) * day
-                                 : anchor + std::max(1, 30 - number) * day;
-        auto packageNo = crowdfundingNumberText(number);
-        auto paid = crowdfundingPaidSupport(state, packageNo);
-        auto raised = raisedBefore.add(paid.amount);
-        std::string stat = now < begin ? "020" : now < end ? "030" : raised.compare(goal) >= 0 ? "040" : "050";
-        auto daysLeft
-            = stat == "020" || stat == "030" ? static_cast<long>(std::ceil((end - std::max(now, begin)) / day)) : 0L;
-        Json project {
-            { "packageNo", packageNo },
-            { "packageType", "010" },
-            { "packageStat", stat },
-            { "packageStatNm",
-                stat == "020"       ? "预热中"
-                    : stat == "030" ? "众筹中"
-                    : stat == "040" ? "已成功"
-                                    : "已失败" },
-            { "packageSnm", names[index] },
-            { "packagePro",
-                (raised * Decimal::fromInteger(100) / goal).roundedToScale(0, RoundingMode::Plain).toString() },
-            { "packageFinishAmount", DemoFinance::money(raised) },
-            { "supportCount", std::to_string(supportersBefore + paid.supporters) },
-            { "leftTm", std::to_string(daysLeft) },
-            { "beginTm", DemoClock::textAt(begin, "%Y-%m-%d") },
-            { "expireTm", DemoClock::textAt(end, "%Y-%m-%d") },
-            { "attentionCount", std::to_string(crowdfundingFollowers(state, number)) },
-            { "imgPath", crowdfundingProjectPicture(number) },
-            { "showInfo",
-                { { "packageProTitle", "已达" }, { "packageProUnit", "%" }, { "packageFinishAmountTitle", "已筹" },
-                    { "packageFinishAmountUnit", "¥" }, { "leftTmTitle", "剩余" }, { "leftTmUnit", "天" } } },
-            { "supportCity",
-                number % 3 == 1 ? "北京、上海、广州、深圳、杭州、成都、武汉、西安、南京、重庆、天津、苏州" : "" },
-            { "subTypeNo", category.code },
-        };
-        projects.push_back(project);
-    }
+    for (int index = 0; index < crowdfundingProjectCount; ++index)
+        projects.push_back(crowdfundingProjectAt(index, state));
     return projects;
 }
 
@@ -450,9 +457,10 @@ Json crowdfundingFilterLists()
 // The project of a number in the catalogue as the run has left it; null for any other.
 Json crowdfundingProject(const std::string& packageNo, DemoState& state)
 {
-    for (auto& project : crowdfundingProjects(state))
-        if (DemoJson::string(project, "packageNo") == packageNo)
-            return project;
+    // Made alone: a page of one project, and a list of orders asking of each order's, need no others.
+    for (int index = 0; index < crowdfundingProjectCount; ++index)
+        if (crowdfundingNumberText(index + 1) == packageNo)
+            return crowdfundingProjectAt(index, state);
     return Json();
 }
 

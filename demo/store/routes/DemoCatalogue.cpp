@@ -236,11 +236,8 @@ void shelfCollectChannelGoods(const Json& value, std::map<std::string, Json>& fo
 std::map<std::string, Json> shelfChannelFilesGoods(std::initializer_list<const char*> names)
 {
     std::map<std::string, Json> found;
-    auto folder = DemoStore::dataFolderFromSettings() + "/home/";
-    for (const char* name : names) {
-        auto bytes = FileIO::readFile(folder + name);
-        shelfCollectChannelGoods(bytes ? Json::parse(*bytes, nullptr, false) : Json(), found);
-    }
+    for (const char* name : names)
+        shelfCollectChannelGoods(DemoJson::dataFile(std::string("/home/") + name), found);
     return found;
 }
 
@@ -274,8 +271,8 @@ std::string pictureOf(const Json& goods)
     if (!picture.empty())
         return picture;
     auto goodsNo = DemoJson::string(goods, "goodsNo");
-    auto page = goodsNo.empty() ? Json() : goodsPageSku(goodsNo, DemoJson::string(goods, "skuID"));
-    picture = page.is_object() ? DemoJson::string(page, "picture") : "";
+    if (!goodsNo.empty())
+        picture = DemoJson::string(goodsPageSku(goodsNo, DemoJson::string(goods, "skuID")), "picture");
     return picture.empty() ? pictureAddress("/pictures/cart/goods.png") : picture;
 }
 
@@ -566,7 +563,8 @@ const std::vector<ShelfGoods>& nameOnlyGoods()
         for (const auto& line : sold) {
             auto goodsNo = DemoJson::string(line, "goodsNo");
             auto skuID = DemoJson::string(line, "skuID");
-            auto page = goodsNo.empty() ? Json() : goodsPageSku(goodsNo, skuID);
+            static const Json none;
+            const auto& page = goodsNo.empty() ? none : goodsPageSku(goodsNo, skuID);
             if (!page.is_object() || !listed.insert(goodsNo).second)
                 continue;
             ShelfGoods item;

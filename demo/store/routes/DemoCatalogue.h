@@ -203,7 +203,7 @@ Json productBundleGoods();
 // the energy-saving subsidy is offered on), "promotions" (the labels of the promotions it carries, "满减", "满赠"...)
 // and "promList" (those promotions as the page carries them, each {"promId", "promType", "promLabel", "promDesc"}).
 // Null for a SKU the goods page does not sell under that number.
-Json goodsPageSku(const std::string& goodsNo, const std::string& skuID);
+const Json& goodsPageSku(const std::string& goodsNo, const std::string& skuID);
 
 // The checkout's view of the user's cart (defined with the cart routes): the selected lines of the ordinary shops,
 // each {"skuID", "count"}, and the removal of the ordered SKUs after a submission.

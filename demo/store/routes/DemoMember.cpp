@@ -142,7 +142,7 @@ bool startsEmpty(DemoState& state, const std::string& user)
 {
     if (user.empty() || isNew(state, user))
         return true;
-    for (const auto& account : DemoJson::dataFile("/account/demoAccount.json").value("accounts", Json::array()))
+    for (const auto& account : JsonShape::arrayAt(DemoJson::dataFile("/account/demoAccount.json"), "accounts"))
         if (DemoJson::string(account, "loginName") == user)
             return account.value("fresh", false);
     return false;
@@ -186,7 +186,7 @@ std::string nickname(DemoState& state, const std::string& user)
     if (users.is_object() && users.contains(user))
         name = DemoJson::text(users[user], "userNikeName");
     if (name.empty())
-        for (const auto& account : DemoJson::dataFile("/account/demoAccount.json").value("accounts", Json::array()))
+        for (const auto& account : JsonShape::arrayAt(DemoJson::dataFile("/account/demoAccount.json"), "accounts"))
             if (DemoJson::string(account, "loginName") == user)
                 name = DemoJson::text(account.value("profile", Json::object()), "nikeName");
     return name.empty() ? user : name;

@@ -48,7 +48,7 @@ DemoReply discoveryGoodsPage(const char* title, const std::string& words,
 {
     std::string body = "<h1>" + std::string(title) + "</h1>" + words;
     for (auto [goodsNo, skuID] : goods) {
-        auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+        const auto& shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
         std::string link = std::string(model ? "gift_product-" : "product-") + goodsNo + "-" + skuID
             + (model ? std::string("-") + model : std::string());
         body += "<p><img src=\"" + DemoCatalogue::pictureOf(shown) + "\" width=\"120\" height=\"120\"></p>"
@@ -64,7 +64,7 @@ Json discoveryNewGoodsItems()
 {
     Json items = Json::array();
     for (auto [goodsNo, skuID] : discoveryNewGoods) {
-        auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+        const auto& shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
         items.push_back(
             { { "promImg", DemoCatalogue::pictureOf(shown) }, { "promPrice", DemoJson::text(shown, "shownPrice") } });
     }

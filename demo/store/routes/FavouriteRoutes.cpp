@@ -52,7 +52,7 @@ constexpr FavouriteSeed favouriteSeeds[] = {
 // The price its goods page shows now; "" for a goods the page no longer sells.
 std::string favouriteShownPrice(const std::string& goodsNo, const std::string& skuID)
 {
-    auto page = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+    const auto& page = DemoCatalogue::goodsPageSku(goodsNo, skuID);
     return page.is_object() ? DemoJson::string(page, "shownPrice") : std::string();
 }
 
@@ -181,7 +181,7 @@ std::string favouriteTime(const Json& kept) { return DemoJson::text(kept, "colle
 Json favouriteRow(const Json& kept)
 {
     auto skuID = DemoJson::string(kept, "skuID");
-    auto page = DemoCatalogue::goodsPageSku(DemoJson::string(kept, "goodsNo"), skuID);
+    const auto& page = DemoCatalogue::goodsPageSku(DemoJson::string(kept, "goodsNo"), skuID);
     auto shown = [&](const char* key, const char* fallback) {
         return page.is_object() ? DemoJson::string(page, key) : std::string(fallback);
     };

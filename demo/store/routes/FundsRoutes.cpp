@@ -33,8 +33,7 @@ constexpr long long fundsDemoPointsPageSize = 20;
 
 Json fundsDemoFile(const char* name)
 {
-    auto bytes = FileIO::readFile(DemoStore::dataFolderFromSettings() + "/account/" + name);
-    auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
+    const auto& data = DemoJson::dataFile(std::string("/account/") + name);
     return data.is_object() ? data : Json::object();
 }
 

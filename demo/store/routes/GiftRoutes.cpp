@@ -285,7 +285,7 @@ bool giftIsReturned(DemoState& state, const std::string& giver, const Json& orde
 std::vector<std::string> giftSeedReceiversOf(DemoState& state, const std::string& giver)
 {
     std::vector<std::string> receivers;
-    for (const auto& account : DemoJson::dataFile("/account/demoAccount.json").value("accounts", Json::array())) {
+    for (const auto& account : JsonShape::arrayAt(DemoJson::dataFile("/account/demoAccount.json"), "accounts")) {
         auto name = DemoJson::string(account, "loginName");
         if (!name.empty() && name != giver && giftSeedGiver(name) == giver && !DemoMember::startsEmpty(state, name))
             receivers.push_back(name);

@@ -22,8 +22,7 @@ constexpr const char* demoShellOuterAddress = "203.0.113.7";
 // The reply file's configuration, with "w"/"s" naming the store's hosts and the start picture's expiry.
 DemoReply demoShellGlobalConfig()
 {
-    auto text = FileIO::readFile(DemoStore::dataFolderFromSettings() + "/mobile/supplement/globalConfig.jsp.json");
-    Json reply = text ? Json::parse(*text, nullptr, false) : Json();
+    Json reply = DemoJson::dataFile("/mobile/supplement/globalConfig.jsp.json");
     if (!reply.is_object())
         return DemoReply::failure("配置暂不可用");
     std::string names;

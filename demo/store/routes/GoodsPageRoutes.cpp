@@ -58,7 +58,7 @@ std::optional<std::string> goodsPageBuyRefusal(const DemoCall& call, DemoState& 
         return std::string("购买数量有误");
     auto goodsNo = goodsPageBodyText(body, "goodsNo");
     auto skuID = goodsPageBodyText(body, "skuID");
-    auto sku = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+    const auto& sku = DemoCatalogue::goodsPageSku(goodsNo, skuID);
     if (sku.is_null() || !DemoCatalogue::cartGoodsOfSku(skuID))
         return std::string("该商品不存在或已下架");
     // The page names the kind of purchase by the goods; a card is never bought as another goods, nor goods as a card.

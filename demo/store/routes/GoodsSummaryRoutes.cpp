@@ -146,7 +146,8 @@ std::string goodsSummaryPicture(const std::string& goodsNo)
 {
     auto skus = DemoCatalogue::goodsPageSkus(goodsNo);
     if (!skus.empty())
-        if (auto page = DemoCatalogue::goodsPageSku(goodsNo, DemoJson::string(skus[0], "skuID")); page.is_object())
+        if (const auto& page = DemoCatalogue::goodsPageSku(goodsNo, DemoJson::string(skus[0], "skuID"));
+            page.is_object())
             return DemoCatalogue::pictureOf(page);
     if (const auto* listed = DemoCatalogue::listedGoods(goodsNo))
         if (auto picture = DemoJson::string(listed->entry, "productImgURL"); !picture.empty())

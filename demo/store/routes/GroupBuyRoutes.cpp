@@ -149,9 +149,7 @@ bool groupBuyIsNotActivated(const DemoCall& call, DemoState& state)
     auto& users = state.section("accountSecurity")["users"];
     if (users.is_object() && users.contains(call.user) && DemoJson::text(users[call.user], "isActivated") == "N")
         return true;
-    auto bytes = FileIO::readFile(DemoStore::dataFolderFromSettings() + "/account/demoAccount.json");
-    auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
-    for (const auto& account : JsonShape::arrayAt(data, "accounts")) {
+    for (const auto& account : JsonShape::arrayAt(DemoJson::dataFile("/account/demoAccount.json"), "accounts")) {
         if (DemoJson::text(account, "loginName") == call.user)
             return DemoJson::text(account.value("profile", Json::object()), "isActivated") == "N";
     }

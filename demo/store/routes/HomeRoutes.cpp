@@ -35,7 +35,7 @@ Json homeDemoData(const std::string& name) { return DemoJson::dataFile("/home/" 
 
 DemoReply homeDemoReply(const std::string& name)
 {
-    auto value = homeDemoData(name);
+    const auto& value = DemoJson::dataFile("/home/" + name);
     return value.is_object() ? DemoReply::json(value) : DemoReply::failure("数据暂不可用");
 }
 
@@ -50,7 +50,8 @@ void homeDemoShowGoodsPagePrices(Json& value)
 {
     if (value.is_object() && value.contains("priceBean") && value["priceBean"].is_object()
         && !value["priceBean"].contains("rushBuyItemId")) {
-        auto shown = DemoCatalogue::goodsPageSku(DemoJson::text(value, "productID"), DemoJson::text(value, "skuID"));
+        const auto& shown
+            = DemoCatalogue::goodsPageSku(DemoJson::text(value, "productID"), DemoJson::text(value, "skuID"));
         if (shown.is_object()) {
             auto price = DemoJson::text(shown, "shownPrice");
             value["priceBean"]["skuPrice"] = price;
@@ -60,7 +61,8 @@ void homeDemoShowGoodsPagePrices(Json& value)
     }
     if (value.is_object() && value.contains("isBBC") && value.value("goodsBean", Json()).is_object()) {
         const auto& bean = value["goodsBean"];
-        auto shown = DemoCatalogue::goodsPageSku(DemoJson::text(bean, "productID"), DemoJson::text(bean, "skuID"));
+        const auto& shown
+            = DemoCatalogue::goodsPageSku(DemoJson::text(bean, "productID"), DemoJson::text(bean, "skuID"));
         if (shown.is_object()) {
             auto shop = DemoJson::text(shown, "shop");
             value["isBBC"] = shop.empty() || shop == "tulo" ? "N" : "Y";
@@ -212,7 +214,7 @@ const std::vector<HomeDemoFloor>& homeDemoFloors()
                 if (!homeDemoIsListed(goods) || goods.skus.empty())
                     return false;
                 // Those whose goods page carries the store's promotion, as the cart applies it.
-                auto shown = DemoCatalogue::goodsPageSku(
+                const auto& shown = DemoCatalogue::goodsPageSku(
                     DemoJson::string(goods.entry, "goodsNo"), DemoJson::string(goods.skus[0], "skuID"));
                 for (const auto& promotion : JsonShape::arrayAt(shown, "promList"))
                     if (DemoJson::text(promotion, "promId") == DemoCatalogue::storePromotion().id)

@@ -27,14 +27,11 @@ namespace {
 // after it must carry the captcha).
 constexpr int loginDemoTriesBeforeCaptcha = 3;
 
-Json loginDemoData()
+const Json& loginDemoData()
 {
-    auto folder = DemoStore::dataFolderFromSettings();
-    auto bytes = FileIO::readFile(folder + "/account/demoAccount.json");
-    if (!bytes)
-        return Json::object();
-    auto data = Json::parse(*bytes, nullptr, false);
-    return data.is_object() ? data : Json::object();
+    static const Json none = Json::object();
+    const auto& data = DemoJson::dataFile("/account/demoAccount.json");
+    return data.is_object() ? data : none;
 }
 
 std::optional<std::string> loginDemoDecipher(const Json& body, const char* key)
@@ -180,7 +177,7 @@ DemoReply loginDemoPasswordLogin(const DemoCall& call, DemoState& state)
         Log::warning("demo store: a login whose sign does not match its fields");
         return DemoReply::failure("参数错误");
     }
-    auto data = loginDemoData();
+    const auto& data = loginDemoData();
     auto& tries = state.section("login")["tries"];
     if (!tries.is_object())
         tries = Json::object();
@@ -228,7 +225,7 @@ std::string loginDemoPasswordStrength(DemoState& state, const std::string& user,
 // marked fresh starts at nothing and as an ordinary member.
 DemoReply loginDemoProfile(const DemoCall& call, DemoState& state, const char* part)
 {
-    auto data = loginDemoData();
+    const auto& data = loginDemoData();
     auto account = loginDemoAnyAccount(state, data, call.user);
     // A session of a name the accounts do not list (a bound member card, a partner's login) has a profile of its name.
     auto profile = account.is_object() ? account.value("profile", Json::object()) : Json::object();

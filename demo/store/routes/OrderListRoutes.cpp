@@ -262,6 +262,13 @@ void orderListAwaitPayment(Json& record, long long deadline)
 }
 
 Json* orderListFind(Json& orders, const std::string& orderId);
+// Whether the record is the order of that number, as its `value("orderId", "")` reads, without copying the number out:
+// a list is searched for each order of another.
+bool orderListIsOrder(const Json& record, const std::string& orderId)
+{
+    auto found = record.find("orderId");
+    return found == record.end() ? orderId.empty() : found->get_ref<const std::string&>() == orderId;
+}
 
 // The store's own unpaid pick-up order is collected at the store its detail names.
 constexpr const char* orderListPickUpSeed = "5100000101";
@@ -661,7 +668,7 @@ long long orderListSeedSeries(DemoState& state, const std::string& user)
         return JsonNumber::integerOr(*found, 0LL);
     long long series = 0;
     long long position = 0;
-    for (const auto& account : DemoJson::dataFile("/account/demoAccount.json").value("accounts", Json::array())) {
+    for (const auto& account : JsonShape::arrayAt(DemoJson::dataFile("/account/demoAccount.json"), "accounts")) {
         auto name = DemoJson::string(account, "loginName");
         if (name == DemoMember::seedOwner)
             continue;
@@ -1084,13 +1091,13 @@ Json& orderListOrders(const DemoCall& call, DemoState& state)
         // Gifts, seeded or sent in the run, wait at the cashier; the gifts' own list shows them (a gift goes to the
         // friends who claim it, so it is no parcel of the member's to receive), and no row of this list does.
         if (order.value("isGift", false)) {
-            mine.erase(std::remove_if(mine.begin(), mine.end(),
-                           [&](const Json& each) { return each.value("orderId", "") == orderId; }),
+            mine.erase(std::remove_if(
+                           mine.begin(), mine.end(), [&](const Json& each) { return orderListIsOrder(each, orderId); }),
                 mine.end());
             continue;
         }
-        auto known = std::find_if(
-            mine.begin(), mine.end(), [&](const Json& each) { return each.value("orderId", "") == orderId; });
+        auto known
+            = std::find_if(mine.begin(), mine.end(), [&](const Json& each) { return orderListIsOrder(each, orderId); });
         auto payment = orderListPaymentOf(state, call.user, order);
         if (known != mine.end()) {
             orderListNotePayment(state, call.user, *known, order, payment);
@@ -1439,7 +1446,7 @@ Json orderListReplyOrder(const Json& record, const std::set<std::string>& waitin
 Json* orderListFind(Json& orders, const std::string& orderId)
 {
     for (auto& order : orders) {
-        if (order.value("orderId", "") == orderId)
+        if (orderListIsOrder(order, orderId))
             return &order;
     }
     return nullptr;
@@ -2161,7 +2168,7 @@ DEMO_STATE_MIGRATION(orderListReportTimes, 3)
 const Json* orderListRecordOf(const Json& records, const std::string& orderId)
 {
     auto found = std::find_if(
-        records.begin(), records.end(), [&](const Json& each) { return each.value("orderId", "") == orderId; });
+        records.begin(), records.end(), [&](const Json& each) { return orderListIsOrder(each, orderId); });
     return found == records.end() ? nullptr : &*found;
 }
 

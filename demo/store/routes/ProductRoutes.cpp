@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <unordered_map>
 
 namespace {
@@ -390,11 +392,31 @@ const std::vector<ProductDemoGoods>& productDemoCatalogue()
 
 const ProductDemoGoods* productDemoGoods(const std::string& goodsNo)
 {
-    for (const auto& goods : productDemoCatalogue()) {
-        if (goods.goodsNo == goodsNo)
-            return &goods;
-    }
-    return nullptr;
+    // The fixed catalogue indexed once, the first goods of a number kept as a search from the front would find it.
+    static const auto byNumber = [] {
+        std::unordered_map<std::string, const ProductDemoGoods*> index;
+        for (const auto& goods : productDemoCatalogue())
+            index.try_emplace(goods.goodsNo, &goods);
+        return index;
+    }();
+    auto found = byNumber.find(goodsNo);
+    return found == byNumber.end() ? nullptr : found->second;
+}
+
+// The SKU of that ID in the fixed catalogue, the first of it as a search from the front would find; null for none.
+// Asked of the goods of every cart reply (their refusals and reservations): the catalogue is indexed once.
+const Json* productCatalogueSku(const std::string& skuID)
+{
+    static const auto bySku = [] {
+        std::unordered_map<std::string, const Json*> index;
+        for (const auto& product : productDemoCatalogue())
+            for (const auto& sku : product.skus)
+                if (sku.contains("skuID") && sku["skuID"].is_string())
+                    index.try_emplace(sku["skuID"].get<std::string>(), &sku);
+        return index;
+    }();
+    auto found = bySku.find(skuID);
+    return found == bySku.end() ? nullptr : found->second;
 }
 
 // The SKU asked for, else the goods' first; null for goods without SKUs.
@@ -557,35 +579,20 @@ bool isOfferedTeleNumber(const std::string& number)
 
 Json goodsPageReservation(const std::string& skuID, const std::string& user, DemoState& state)
 {
-    for (const auto& product : productDemoCatalogue()) {
-        for (const auto& sku : product.skus) {
-            if (sku["skuID"] != skuID)
-                continue;
-            const auto& reserve = sku["item"].value("reserveInfo", Json());
-            return reserve.is_object() ? productReservationNow(reserve, skuID, user, state) : Json();
-        }
-    }
-    return nullptr;
+    const auto* sku = productCatalogueSku(skuID);
+    if (!sku)
+        return nullptr;
+    const auto& reserve = (*sku)["item"].value("reserveInfo", Json());
+    return reserve.is_object() ? productReservationNow(reserve, skuID, user, state) : Json();
 }
 
 bool isPresaleSku(const std::string& skuID)
 {
-    // Asked for every goods of every cart reply: the fixed catalogue's answers are found once, the first SKU of an
-    // ID deciding as a search from the front would.
-    static const auto presaleOfSku = [] {
-        std::unordered_map<std::string, bool> index;
-        for (const auto& product : productDemoCatalogue())
-            for (const auto& sku : product.skus) {
-                if (!sku.contains("skuID") || !sku["skuID"].is_string())
-                    continue;
-                const auto& presale = sku["item"].value("preSellInfo", Json());
-                index.try_emplace(sku["skuID"].get<std::string>(),
-                    presale.is_object() && !DemoJson::text(presale, "presellId").empty());
-            }
-        return index;
-    }();
-    auto found = presaleOfSku.find(skuID);
-    return found != presaleOfSku.end() && found->second;
+    const auto* sku = productCatalogueSku(skuID);
+    if (!sku)
+        return false;
+    const auto& presale = (*sku)["item"].value("preSellInfo", Json());
+    return presale.is_object() && !DemoJson::text(presale, "presellId").empty();
 }
 
 namespace {
@@ -624,38 +631,35 @@ long long cartMemberPieces(const std::string& skuID, DemoState& state, const std
 std::optional<std::string> cartRefusal(
     const std::string& skuID, DemoState& state, const std::string& user, long long adding)
 {
-    for (const auto& product : productDemoCatalogue()) {
-        for (const auto& sku : product.skus) {
-            if (sku["skuID"] != skuID)
-                continue;
-            // A presale goods is bought only by its deposit then its balance, at the presale's price its pages show;
-            // its goods page offers the booking alone.
-            if (isPresaleSku(skuID))
-                return std::string("预售商品请在商品页支付定金预定");
-            // What a goods page says is out of stock (its own goods' and the shelves' 无货) is not sold outside an
-            // activity's own allotment.
-            if (DemoJson::text(sku["item"], "stockState") == "N")
-                return std::string("该商品暂时无货");
-            const auto& reserve = sku["item"].value("reserveInfo", Json());
-            if (!reserve.is_object())
-                return std::nullopt;
-            // The rush opens when the reservation phase ends, on the app's clock (its own countdown is to its end), and
-            // sells to the members who reserved it until it ends, as its goods page offers it.
-            auto placed = productReservationNow(reserve, skuID, user, state);
-            auto now = productNowSeconds();
-            if (now < DemoJson::integer(placed, "reserveDelayEndTime", 0LL))
-                return std::string("预约成功，开抢后可购买");
-            if (now >= DemoJson::integer(placed, "rushBuyDelayEndTime", 0LL))
-                return std::nullopt;
-            if (!RushBuyDemo::reservationIsTheMembers(user, skuID, state))
-                return std::string("您没有预约过此商品，不能购买");
-            // Its rush sells each member who reserved it the pieces its rules allow, whichever road asks; a
-            // cancelled order gives its pieces back.
-            return DemoActivitySales::refusal(std::numeric_limits<long long>::max(), adding,
-                RushBuyDemo::reservationPersonLimit, cartMemberPieces(skuID, state, user));
-        }
-    }
-    return std::nullopt;
+    const auto* found = productCatalogueSku(skuID);
+    if (!found)
+        return std::nullopt;
+    const auto& sku = *found;
+    // A presale goods is bought only by its deposit then its balance, at the presale's price its pages show;
+    // its goods page offers the booking alone.
+    if (isPresaleSku(skuID))
+        return std::string("预售商品请在商品页支付定金预定");
+    // What a goods page says is out of stock (its own goods' and the shelves' 无货) is not sold outside an
+    // activity's own allotment.
+    if (DemoJson::text(sku["item"], "stockState") == "N")
+        return std::string("该商品暂时无货");
+    const auto& reserve = sku["item"].value("reserveInfo", Json());
+    if (!reserve.is_object())
+        return std::nullopt;
+    // The rush opens when the reservation phase ends, on the app's clock (its own countdown is to its end), and
+    // sells to the members who reserved it until it ends, as its goods page offers it.
+    auto placed = productReservationNow(reserve, skuID, user, state);
+    auto now = productNowSeconds();
+    if (now < DemoJson::integer(placed, "reserveDelayEndTime", 0LL))
+        return std::string("预约成功，开抢后可购买");
+    if (now >= DemoJson::integer(placed, "rushBuyDelayEndTime", 0LL))
+        return std::nullopt;
+    if (!RushBuyDemo::reservationIsTheMembers(user, skuID, state))
+        return std::string("您没有预约过此商品，不能购买");
+    // Its rush sells each member who reserved it the pieces its rules allow, whichever road asks; a
+    // cancelled order gives its pieces back.
+    return DemoActivitySales::refusal(std::numeric_limits<long long>::max(), adding,
+        RushBuyDemo::reservationPersonLimit, cartMemberPieces(skuID, state, user));
 }
 
 // The price the goods page shows of the SKU: the presale's own while the goods is on presale, else the SKU's.
@@ -701,7 +705,10 @@ std::string goodsPageName(const std::string& goodsNo)
     return goods ? goods->name : std::string();
 }
 
-Json goodsPageSku(const std::string& goodsNo, const std::string& skuID)
+namespace {
+
+// What the goods page shows of a SKU, made anew (goodsPageSku keeps it).
+Json makeGoodsPageSku(const std::string& goodsNo, const std::string& skuID)
 {
     const auto* goods = productDemoGoods(goodsNo);
     if (!goods)
@@ -727,6 +734,32 @@ Json goodsPageSku(const std::string& goodsNo, const std::string& skuID)
             { "promotions", std::move(promotions) }, { "promList", std::move(promList) } };
     }
     return nullptr;
+}
+
+}
+
+const Json& goodsPageSku(const std::string& goodsNo, const std::string& skuID)
+{
+    // Asked of nearly every goods of nearly every reply, and of the same few goods again and again; it reads the
+    // fixed catalogue alone (no state, no clock), so each answer is made once per process and kept. A SKU the goods
+    // page does not sell is not kept: a call may name any.
+    struct Kept {
+        std::mutex mutex;
+        std::map<std::pair<std::string, std::string>, Json> answers; // Guarded by mutex; its nodes never move.
+    };
+    static auto* kept = new Kept;
+    std::pair<std::string, std::string> key { goodsNo, skuID };
+    {
+        std::lock_guard lock(kept->mutex);
+        if (auto found = kept->answers.find(key); found != kept->answers.end())
+            return found->second;
+    }
+    static const Json none;
+    auto made = makeGoodsPageSku(goodsNo, skuID);
+    if (made.is_null())
+        return none;
+    std::lock_guard lock(kept->mutex);
+    return kept->answers.try_emplace(std::move(key), std::move(made)).first->second;
 }
 
 Json productCartGoods()

@@ -74,7 +74,7 @@ bool profileNicknameTaken(DemoState& state, const std::string& user, const std::
     if (nickname == profileTakenNickName)
         return true;
     std::set<std::string> members;
-    for (const auto& account : DemoJson::dataFile("/account/demoAccount.json").value("accounts", Json::array()))
+    for (const auto& account : JsonShape::arrayAt(DemoJson::dataFile("/account/demoAccount.json"), "accounts"))
         members.insert(DemoJson::string(account, "loginName"));
     for (const char* section : { "profile", "registration" }) {
         auto known = state.section(section).value(section == std::string("profile") ? "users" : "accounts", Json());

@@ -334,7 +334,7 @@ std::string DemoActivityPages::nameOf(const std::string& path)
 std::string DemoActivityPages::goodsRow(
     const std::string& goodsNo, const std::string& skuID, const std::string& name, const std::string& price)
 {
-    auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+    const auto& shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
     auto shownName = shown.is_object() ? DemoJson::string(shown, "name") : name;
     auto shownPrice = shown.is_object() ? DemoJson::string(shown, "shownPrice") : price;
     return "<p><a href=\"https://m.tulo.example/product-" + goodsNo + "-" + skuID + ".html\">"

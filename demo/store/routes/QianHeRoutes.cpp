@@ -145,7 +145,7 @@ const std::vector<QianHeProduct>& qianHeProducts()
             if (goods.isCategoryOnly || goods.isRecommended || goods.isChannel || skuID.empty())
                 continue;
             // At the price its goods page sells that SKU for, cents and all.
-            auto page = DemoCatalogue::goodsPageSku(DemoJson::string(goods.entry, "goodsNo"), skuID);
+            const auto& page = DemoCatalogue::goodsPageSku(DemoJson::string(goods.entry, "goodsNo"), skuID);
             auto price = page.is_object() ? DemoJson::text(page, "price")
                                           : DemoFinance::money(Decimal::fromString(std::to_string(goods.lowestPrice)));
             list.push_back({ DemoJson::string(goods.entry, "goodsNo"), DemoJson::string(goods.entry, "goodsName"),

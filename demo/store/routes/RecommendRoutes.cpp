@@ -87,7 +87,7 @@ const std::vector<RecommendDemoGoods>& recommendDemoGoods()
                 auto skuID = DemoJson::string(shelf.entry, "skuID");
                 if (skuID.empty() && !shelf.skus.empty())
                     skuID = DemoJson::string(shelf.skus[0], "skuID");
-                auto page = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+                const auto& page = DemoCatalogue::goodsPageSku(goodsNo, skuID);
                 if (!page.is_object() || DemoJson::string(page, "isOnSale") != "Y"
                     || DemoJson::string(page, "isAvailable") != "Y" || !seen.insert(goodsNo).second)
                     continue;
@@ -148,7 +148,7 @@ Json recommendDemoProduct(int index, const std::vector<const RecommendDemoGoods*
     if (goods.empty())
         return Json::object();
     const auto& chosen = *goods[static_cast<size_t>(index) % goods.size()];
-    auto page = DemoCatalogue::goodsPageSku(chosen.goodsNo, chosen.skuID);
+    const auto& page = DemoCatalogue::goodsPageSku(chosen.goodsNo, chosen.skuID);
     auto number = std::to_string(index + 1);
     // Fourteen tracking fields; the last is the product's group.
     std::string maima = "rec|" + number + "|1|2|3|4|5|6|7|8|9|10|11|G" + std::to_string(index % 3 + 1);

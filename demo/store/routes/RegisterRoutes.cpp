@@ -23,9 +23,7 @@ constexpr int registerDemoSendsBeforeCaptcha = 2;
 
 Json registerDemoFile(const char* name)
 {
-    auto folder = DemoStore::dataFolderFromSettings();
-    auto bytes = FileIO::readFile(folder + "/account/" + name);
-    auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
+    const auto& data = DemoJson::dataFile(std::string("/account/") + name);
     return data.is_object() ? data : Json::object();
 }
 

@@ -118,7 +118,11 @@ long long reviewStoreCount(const std::string& goodsNo)
     return 0;
 }
 
-// The store's short review of such a goods at that place of its list, newest first; all are good.
+// The grade of the store's short review at that place of its list.
+int reviewGeneratedGrade(long long index) { return index % 4 == 0 ? 4 : 5; }
+
+// The store's short review of such a goods at that place of its list, newest first; all are good, and none shows
+// pictures.
 Json reviewGenerated(long long index)
 {
     static const char* texts[] = { "质量不错，和描述一致。", "物流很快，包装完好。", "用了几天，很满意。",
@@ -128,7 +132,7 @@ Json reviewGenerated(long long index)
         { "memberIcon", std::string(reviewPictureBase) + "avatar.png" },
         { "appraiseName", "u***" + std::to_string(index + 1) }, { "title", "" }, { "appraiseAdvantage", "" },
         { "appraiseDisadvantage", "" }, { "summary", texts[index % 5] }, { "appraiseTime", reviewTime(1 + index % 28) },
-        { "appraiseGrade", index % 4 == 0 ? 4 : 5 }, { "goodsAttr", "" }, { "showPictureId", "" },
+        { "appraiseGrade", reviewGeneratedGrade(index) }, { "goodsAttr", "" }, { "showPictureId", "" },
         { "showPicturesArray", Json::array() } };
 }
 
@@ -158,10 +162,12 @@ struct Reviews {
 Reviews reviewsOf(DemoState& state, const std::string& goodsNo, long long filter)
 {
     Reviews reviews;
-    auto isChosen = [&](const Json& review) {
-        bool hasPictures = !review["showPicturesArray"].empty();
+    auto isChosenOf = [&](int grade, bool hasPictures) {
         return filter == 0 || (filter == 4 && hasPictures)
-            || (filter >= 1 && filter <= 3 && reviewFilter(DemoJson::integer(review, "appraiseGrade", 0)) == filter);
+            || (filter >= 1 && filter <= 3 && reviewFilter(grade) == filter);
+    };
+    auto isChosen = [&](const Json& review) {
+        return isChosenOf(DemoJson::integer(review, "appraiseGrade", 0), !review["showPicturesArray"].empty());
     };
     auto choose = [&](const Json& list) {
         for (const auto& review : list) {
@@ -178,7 +184,8 @@ Reviews reviewsOf(DemoState& state, const std::string& goodsNo, long long filter
         choose(*own);
     } else {
         for (long long index = 0, count = reviewStoreCount(goodsNo); index < count; ++index) {
-            if (isChosen(reviewGenerated(index)))
+            // Its grade and its lack of pictures choose it, without the whole review made for each.
+            if (isChosenOf(reviewGeneratedGrade(index), false))
                 reviews.generated.push_back(index);
         }
     }

@@ -29,7 +29,7 @@ namespace {
 // bar code the lookup knows it by; null for a SKU the goods page does not sell.
 Json scanGoods(const char* goodsNo, const char* skuID, const char* advert, const std::string& code)
 {
-    auto shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
+    const auto& shown = DemoCatalogue::goodsPageSku(goodsNo, skuID);
     if (!shown.is_object())
         return Json();
     return { { "goodsNo", goodsNo }, { "skuID", skuID }, { "skuName", DemoJson::string(shown, "name") },
@@ -110,7 +110,7 @@ Json scanPayGoods(const std::vector<ScanTillLine>& lines, Decimal& total)
 {
     Json goods = Json::array();
     for (const auto& line : lines) {
-        auto shown = DemoCatalogue::goodsPageSku(line.goodsNo, line.skuID);
+        const auto& shown = DemoCatalogue::goodsPageSku(line.goodsNo, line.skuID);
         auto price = DemoJson::string(shown, "price");
         total = total.add(Decimal::fromString(price) * Decimal::fromInteger(line.count));
         goods.push_back({ { "goodsNo", line.goodsNo }, { "skuID", line.skuID },

@@ -105,22 +105,60 @@ bool searchPriceInRange(const std::string& range, double price)
     return price >= low && (high == "*" || high.empty() || price <= std::atof(high.c_str()));
 }
 
-bool searchMatchesConditions(const SearchGoods& goods, const Json& conditions)
-{
-    if (!conditions.is_array())
-        return true;
-    for (const auto& condition : conditions) {
-        if (!condition.is_object() || !condition.contains("filterValList") || !condition["filterValList"].is_array()
-            || condition["filterValList"].empty())
-            continue;
-        std::string id = DemoJson::string(condition, "filterConId");
-        bool matches = false;
-        for (const auto& value : condition["filterValList"]) {
-            std::string key = DemoJson::string(value, "filterVal");
-            if ((id == "brand" && key == goods.brandId) || (id == "color" && key == goods.colour)
-                || (id == "1001" && searchPriceInRange(key, goods.lowestPrice)))
-                matches = true;
+// What a search's body asks, read once for the whole of the shelves it is matched against: a result's filter lists
+// count the shelves over again for each of their choices.
+struct SearchQuery {
+    // A filter condition of the body: its id ("brand", "color", "1001") and the values any one of which a goods
+    // matches.
+    struct Condition {
+        std::string id;
+        std::vector<std::string> keys;
+    };
+    std::string keyWord;
+    std::string extraWord;
+    std::string category;
+    std::string promotion;
+    long long delivery;
+    long long stockState;
+    long long promoType;
+    std::string market;
+    std::string price;
+    std::vector<Condition> conditions;
+
+    explicit SearchQuery(const Json& body)
+        : keyWord(DemoJson::string(body, "keyWord"))
+        , extraWord(DemoJson::string(body, "extraWord"))
+        , category(DemoJson::string(body, "catId"))
+        , promotion(DemoJson::string(body, "bigPromo"))
+        , delivery(DemoJson::number(body, "deliveryType", 0))
+        , stockState(DemoJson::number(body, "stockState", 0))
+        , promoType(DemoJson::number(body, "promoType", 0))
+        , market(DemoJson::string(body, "market"))
+        , price(DemoJson::string(body, "price"))
+    {
+        const auto given = body.value("filterConList", Json());
+        if (!given.is_array())
+            return;
+        for (const auto& condition : given) {
+            if (!condition.is_object() || !condition.contains("filterValList") || !condition["filterValList"].is_array()
+                || condition["filterValList"].empty())
+                continue;
+            Condition read { DemoJson::string(condition, "filterConId"), {} };
+            for (const auto& value : condition["filterValList"])
+                read.keys.push_back(DemoJson::string(value, "filterVal"));
+            conditions.push_back(std::move(read));
         }
+    }
+};
+
+bool searchMatchesConditions(const SearchGoods& goods, const std::vector<SearchQuery::Condition>& conditions)
+{
+    for (const auto& condition : conditions) {
+        const auto& id = condition.id;
+        bool matches = std::any_of(condition.keys.begin(), condition.keys.end(), [&](const std::string& key) {
+            return (id == "brand" && key == goods.brandId) || (id == "color" && key == goods.colour)
+                || (id == "1001" && searchPriceInRange(key, goods.lowestPrice));
+        });
         if (!matches)
             return false;
     }
@@ -149,48 +187,45 @@ bool searchCarries(const SearchGoods& goods, const std::string& promotion)
         [&](const Json& shown) { return DemoJson::string(shown, "promId") == promotion; });
 }
 
-bool searchMatches(const SearchGoods& goods, const Json& body)
+bool searchMatches(const SearchGoods& goods, const SearchQuery& query)
 {
     // The goods the home's floors sell have no category: a word finds them, as the search bar's keyword does.
-    if (goods.isRecommended
-        || ((goods.isChannel || goods.isNameOnly) && DemoJson::string(body, "keyWord").empty()))
+    if (goods.isRecommended || ((goods.isChannel || goods.isNameOnly) && query.keyWord.empty()))
         return false;
-    std::string name = goods.entry["goodsName"].get<std::string>();
-    for (const char* key : { "keyWord", "extraWord" }) {
-        std::string word = DemoJson::string(body, key);
-        if (!word.empty() && name.find(word) == std::string::npos)
+    const auto& name = goods.entry["goodsName"].get_ref<const std::string&>();
+    for (const auto* word : { &query.keyWord, &query.extraWord }) {
+        if (!word->empty() && name.find(*word) == std::string::npos)
             return false;
     }
-    std::string category = DemoJson::string(body, "catId");
+    const auto& category = query.category;
     if (!category.empty() && category != goods.catId && category != goods.subCatId)
         return false;
-    if (goods.isCategoryOnly && category.empty() && DemoJson::string(body, "keyWord").empty())
+    if (goods.isCategoryOnly && category.empty() && query.keyWord.empty())
         return false;
     // Under a promotion's heading: the goods that promotion covers, as the cart counts them towards it.
-    if (auto promotion = DemoJson::string(body, "bigPromo"); !promotion.empty() && !searchCarries(goods, promotion))
+    if (!query.promotion.empty() && !searchCarries(goods, query.promotion))
         return false;
-    long delivery = DemoJson::number(body, "deliveryType", 0);
-    if ((delivery == 1 && goods.isMarketplace) || (delivery == 2 && !goods.isMarketplace))
+    if ((query.delivery == 1 && goods.isMarketplace) || (query.delivery == 2 && !goods.isMarketplace))
         return false;
-    if (DemoJson::number(body, "stockState", 0) == 1 && !goods.inStock)
+    if (query.stockState == 1 && !goods.inStock)
         return false;
-    if (DemoJson::number(body, "promoType", 0) == 1 && !searchOnPromotion(goods))
+    if (query.promoType == 1 && !searchOnPromotion(goods))
         return false;
-    if (DemoJson::string(body, "market") == "21" && !goods.isOverseas)
+    if (query.market == "21" && !goods.isOverseas)
         return false;
-    std::string price = DemoJson::string(body, "price");
-    if (!price.empty() && !searchPriceInRange(price, goods.lowestPrice))
+    if (!query.price.empty() && !searchPriceInRange(query.price, goods.lowestPrice))
         return false;
-    return searchMatchesConditions(goods, body.value("filterConList", Json()));
+    return searchMatchesConditions(goods, query.conditions);
 }
 
 // The goods of the shelves a search of that body lists.
 long searchCount(const Json& body)
 {
+    SearchQuery query(body);
     long count = 0;
     for (const auto* shelves : { &DemoCatalogue::shelfGoods(), &DemoCatalogue::nameOnlyGoods() })
         count += static_cast<long>(std::count_if(
-            shelves->begin(), shelves->end(), [&](const SearchGoods& goods) { return searchMatches(goods, body); }));
+            shelves->begin(), shelves->end(), [&](const SearchGoods& goods) { return searchMatches(goods, query); }));
     return count;
 }
 
@@ -280,7 +315,8 @@ Json searchFilterLists(const Json& body)
 // A floor goods' list entry at its goods page's price and marked by the shop that page names.
 void searchShowGoodsPage(Json& entry)
 {
-    auto shown = DemoCatalogue::goodsPageSku(DemoJson::string(entry, "goodsNo"), DemoJson::string(entry, "skuID"));
+    const auto& shown
+        = DemoCatalogue::goodsPageSku(DemoJson::string(entry, "goodsNo"), DemoJson::string(entry, "skuID"));
     if (!shown.is_object())
         return;
     auto price = DemoJson::text(shown, "shownPrice");
@@ -315,7 +351,7 @@ bool shopGoodsMatches(const SearchGoods& goods, const Json& body)
 
 Json DemoCatalogue::listPromotionsOf(const std::string& goodsNo, const std::string& skuID)
 {
-    auto shown = goodsPageSku(goodsNo, skuID);
+    const auto& shown = goodsPageSku(goodsNo, skuID);
     Json list = Json::array();
     for (const auto& carried : JsonShape::arrayAt(shown, "promList"))
         list.push_back({ { "promId", DemoJson::text(carried, "promId") },
@@ -370,9 +406,10 @@ DEMO_STORE_ROUTES(search)
         std::vector<const SearchGoods*> found;
         std::string merchant = DemoJson::text(body, "merchantId");
         if (merchant.empty()) {
+            SearchQuery query(body);
             for (const auto* shelves : { &DemoCatalogue::shelfGoods(), &DemoCatalogue::nameOnlyGoods() })
                 for (const auto& goods : *shelves) {
-                    if (searchMatches(goods, body))
+                    if (searchMatches(goods, query))
                         found.push_back(&goods);
                 }
         } else {

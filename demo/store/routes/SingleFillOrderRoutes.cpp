@@ -777,9 +777,8 @@ DEMO_STORE_ROUTES(singleFillOrder)
             auto body = singleBody(call);
             if (DemoJson::text(body, "opType") == "1")
                 return singleOk();
-            auto bytes = FileIO::readFile(DemoStore::dataFolderFromSettings() + "/checkout/checkoutDemo.json");
-            auto data = bytes ? Json::parse(*bytes, nullptr, false) : Json();
-            if (DemoJson::text(body, "verifyCode") != DemoJson::text(data, "walletSmsCode"))
+            if (DemoJson::text(body, "verifyCode")
+                != DemoJson::text(DemoJson::dataFile("/checkout/checkoutDemo.json"), "walletSmsCode"))
                 return DemoReply::failure("验证码错误，请重新输入");
             record["walletCodeChecked"] = true;
             return singleOk();
