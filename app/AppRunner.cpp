@@ -33,10 +33,10 @@
 #include "platform/kits/ZBarReaderView.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/CodePictures.h"
+#include "platform/testing/ScreenLook.h"
 #include "platform/testing/TestApp.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
-#include "platform/testing/WindowRects.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TextInput.h"
@@ -240,7 +240,7 @@ void AppRunner::printTexts(ListsPictures listsPictures)
     settle();
     layOutScreen();
     // Every list below reads the same still screen: each view's place in the window is worked out once for all.
-    WindowRectsKept rects;
+    ScreenLook look;
     ScreenListing::printTexts(_out, listedScreen());
     if (_keyboardBar && !_keyboardBar->isHidden()) {
         for (auto& text : UIDriver::visibleTexts(_keyboardBar))
@@ -323,6 +323,8 @@ std::string AppRunner::scan(std::string_view argument)
 // out ends when the clock passes its animation's end.
 void AppRunner::settle()
 {
+    // What runs may change the screen past what a look's counters see.
+    ScreenLook::forgetWhatWasSeen();
     NSRunLoop::mainRunLoop().runOnce();
     NSRunLoop::mainRunLoop().runOnce();
     placeKeyboardAccessory();

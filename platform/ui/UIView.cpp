@@ -55,6 +55,10 @@ struct UIView::AnimationContext {
 
 namespace {
 
+thread_local std::uint64_t layoutPasses = 0;
+// Raised by every change of a view's place, size, visibility, fill or subviews, and by every need or pass of layout.
+thread_local std::uint64_t viewChanges = 0;
+
 // The subviews as they are now, for a walk that calls out to code that may add or remove some. Most views have a
 // few: those are held without an allocation (every layout and every move to a window walks the whole tree; a
 // screen's content view or a cell's often holds a dozen).
@@ -210,6 +214,7 @@ void UIView::setFrame(const CGRect& frame)
         Log::warning("UIView: ignored a frame that is not finite");
         return;
     }
+    ++viewChanges;
     CGSize oldSize = _layer->bounds.size;
     _layer->setFrame(frame);
     noteAnimatedChange("position");
@@ -225,6 +230,7 @@ void UIView::setBounds(const CGRect& bounds)
         Log::warning("UIView: ignored bounds that are not finite");
         return;
     }
+    ++viewChanges;
     CGSize oldSize = _layer->bounds.size;
     _layer->bounds
         = CGRectMake(bounds.origin.x, bounds.origin.y, std::abs(bounds.size.width), std::abs(bounds.size.height));
@@ -240,6 +246,7 @@ void UIView::setCenter(CGPoint center)
         Log::warning("UIView: ignored a centre that is not finite");
         return;
     }
+    ++viewChanges;
     _layer->position = center;
     noteAnimatedChange("position");
 }
@@ -248,6 +255,7 @@ CGAffineTransform UIView::transform() const { return _layer->affineTransform(); 
 
 void UIView::setTransform(const CGAffineTransform& transform)
 {
+    ++viewChanges;
     _layer->setAffineTransform(transform);
     noteAnimatedChange("transform");
 }
@@ -363,6 +371,7 @@ void UIView::insertSubviewAt(const Ref<UIView>& view, size_t index)
     auto protectedView = view;
     auto oldSuperview = view->superview();
 
+    ++viewChanges;
     if (oldSuperview.get() == this) {
         auto current = std::find(_subviews.begin(), _subviews.end(), view);
         _subviews.erase(current);
@@ -426,6 +435,7 @@ void UIView::exchangeSubviewAtIndex(long index1, long index2)
     long count = static_cast<long>(_subviews.size());
     if (index1 < 0 || index2 < 0 || index1 >= count || index2 >= count || index1 == index2)
         return;
+    ++viewChanges;
     std::swap(_subviews[static_cast<size_t>(index1)], _subviews[static_cast<size_t>(index2)]);
     placeSublayer(*_subviews[static_cast<size_t>(index1)]);
     placeSublayer(*_subviews[static_cast<size_t>(index2)]);
@@ -437,6 +447,7 @@ void UIView::removeFromSuperview()
     if (!superview)
         return;
     auto protectedSelf = self<UIView>();
+    ++viewChanges;
     if (auto responder = dynamicCast<UIView>(UIResponder::currentFirstResponder());
         responder && responder->isDescendantOfView(protectedSelf))
         responder->resignFirstResponder();
@@ -517,12 +528,17 @@ void UIView::didMoveTreeToWindow(const Ref<UIWindow>& window)
 
 bool UIView::isHidden() const { return _layer->hidden; }
 
-void UIView::setHidden(bool hidden) { _layer->hidden = hidden; }
+void UIView::setHidden(bool hidden)
+{
+    ++viewChanges;
+    _layer->hidden = hidden;
+}
 
 double UIView::alpha() const { return _layer->opacity; }
 
 void UIView::setAlpha(double alpha)
 {
+    ++viewChanges;
     _layer->opacity = std::isnan(alpha) ? 1.0 : std::clamp(alpha, 0.0, 1.0);
     noteAnimatedChange("opacity");
 }
@@ -531,13 +547,18 @@ Ref<UIColor> UIView::backgroundColor() const { return _layer->backgroundColor; }
 
 void UIView::setBackgroundColor(const Ref<UIColor>& color)
 {
+    ++viewChanges;
     _layer->backgroundColor = color;
     noteAnimatedChange("backgroundColor");
 }
 
 bool UIView::clipsToBounds() const { return _layer->masksToBounds; }
 
-void UIView::setClipsToBounds(bool clips) { _layer->masksToBounds = clips; }
+void UIView::setClipsToBounds(bool clips)
+{
+    ++viewChanges;
+    _layer->masksToBounds = clips;
+}
 
 Ref<UIColor> UIView::tintColor() const
 {
@@ -625,7 +646,11 @@ CGRect UIView::convertRectFromView(const CGRect& rect, const Ref<UIView>& view) 
 
 void UIView::layoutSubviews() { }
 
-void UIView::setNeedsLayout() { _needsLayout = true; }
+void UIView::setNeedsLayout()
+{
+    ++viewChanges;
+    _needsLayout = true;
+}
 
 void UIView::layoutIfNeeded()
 {
@@ -633,11 +658,9 @@ void UIView::layoutIfNeeded()
     layoutTree();
 }
 
-namespace {
-thread_local std::uint64_t layoutPasses = 0;
-}
-
 std::uint64_t layoutPassesSoFar() { return layoutPasses; }
+
+std::uint64_t viewChangesSoFar() { return viewChanges; }
 
 void UIView::layoutTree()
 {
@@ -645,8 +668,10 @@ void UIView::layoutTree()
         _needsLayout = false;
         // Counted on both sides: what is read of the tree while the subviews move is stale once they have.
         ++layoutPasses;
+        ++viewChanges;
         layoutSubviews();
         ++layoutPasses;
+        ++viewChanges;
     }
     SubviewsSnapshot subviews(_subviews);
     for (auto& subview : subviews)
