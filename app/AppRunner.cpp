@@ -39,6 +39,7 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/LayoutPasses.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
@@ -216,9 +217,24 @@ void AppRunner::layOutScreen()
 {
     // Every window, as a picture of the screen lays them out: a picture then finds nothing left to lay out, so taking
     // one changes nothing.
+    // The clock's waits lay the screen out at every step, and mostly nothing has changed since the last.
+    std::erase_if(_windowsLaidOut, [](auto& laidOut) { return laidOut.first.expired(); });
     for (auto& shown : UIApplication::sharedApplication()->windows()) {
-        if (shown)
-            shown->layoutIfNeeded();
+        if (!shown)
+            continue;
+        auto changes = viewChangesSoFar();
+        auto kept = std::find_if(_windowsLaidOut.begin(), _windowsLaidOut.end(),
+            [&](auto& laidOut) { return laidOut.first.lock() == shown; });
+        if (kept != _windowsLaidOut.end() && kept->second == changes)
+            continue;
+        shown->layoutIfNeeded();
+        // A layout that moved views may have asked for more.
+        if (viewChangesSoFar() != changes)
+            continue;
+        if (kept != _windowsLaidOut.end())
+            kept->second = changes;
+        else
+            _windowsLaidOut.emplace_back(shown, changes);
     }
 }
 
@@ -384,11 +400,13 @@ ScreenListing::Screen AppRunner::listedScreen() const
 
 std::vector<std::pair<std::string, Ref<UIView>>> AppRunner::listedPictures()
 {
+    ScreenLook look;
     return ScreenListing::pictures(listedScreen());
 }
 
 std::vector<std::pair<std::string, Ref<UIView>>> AppRunner::listedLabelledControls()
 {
+    ScreenLook look;
     return ScreenListing::labelledControls(listedScreen());
 }
 
@@ -422,6 +440,7 @@ std::string AppRunner::tap(std::string_view text)
 
 std::vector<Ref<UIView>> AppRunner::visibleShowing(std::string_view text) const
 {
+    ScreenLook look;
     std::vector<Ref<UIView>> visible;
     for (auto& root : { panelWindow(), window() }) {
         if (!root)
@@ -511,6 +530,7 @@ std::string AppRunner::tapShown(std::string_view text)
         return failure(inTheWay);
     // A name `texts` lists with its number (a picture's, a labelled control's) is that one's.
     auto isListedName = [&] {
+        ScreenLook look;
         auto pictures = listedPictures();
         auto controls = listedLabelledControls();
         auto named = [text](const auto& listed) { return listed.first == text; };

@@ -34,6 +34,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 
@@ -372,8 +373,14 @@ Ref<UIView> UIDriver::findByTag(const Ref<UIView>& root, long long tag)
 
 std::vector<Ref<UIView>> UIDriver::findAllByClass(const Ref<UIView>& root, std::string_view className)
 {
-    return collect(
-        root, [&](const UIView& view) { return view.className() == className || view.isKindOfClass(className); });
+    // A screen has a few dozen classes over its thousands of views: each class is asked about once.
+    std::unordered_map<const char*, bool> isOfTheClass;
+    return collect(root, [&](const UIView& view) {
+        auto [kind, isNew] = isOfTheClass.try_emplace(view.className());
+        if (isNew)
+            kind->second = view.className() == className || view.isKindOfClass(className);
+        return kind->second;
+    });
 }
 
 Ref<UIView> UIDriver::findByClass(const Ref<UIView>& root, std::string_view className)
