@@ -53,6 +53,7 @@ void ScreenLook::forget()
     rects.clear();
     clips.clear();
     covers.clear();
+    receivers.clear();
     hidersExtents.clear();
     laidOut.clear();
 }

@@ -9,12 +9,13 @@
 
 // One look at the screen: the driver's listing of what a person sees, or the search for what a tap reaches, asks the
 // same questions of the same still views again and again (where each lies in its window, what opaque view covers it,
-// whether its window is laid out). While a ScreenLook lives on the thread their answers are worked out once and kept.
+// what takes a tap on it, whether its window is laid out). While a ScreenLook lives on the thread their answers are worked out once and kept.
 //
 // What is kept can never outlive a change of what it was read from: it is forgotten whenever views change their
 // geometry, visibility, fill or subviews, or lay out (viewChangesSoFar), whenever the clock moves, and whenever the
-// driver delivers a touch or the runner turns the loop (forgetWhatWasSeen). Everything else a look reads (texts,
-// pictures, layer properties) it reads afresh; a look is made only where nothing else runs, and ends with its scope.
+// driver delivers a touch or the runner turns the loop (forgetWhatWasSeen). What else an answer rests on (an alert, the
+// keyboard, a control enabled) changes only by what a touch or the loop runs: a look is made only around reading, where
+// nothing else runs, and ends with its scope.
 class ScreenLook {
 public:
     ScreenLook();
@@ -33,6 +34,8 @@ public:
     // The part of the window that the view's clipping holders, and the view itself when it clips, leave in sight.
     std::unordered_map<const UIView*, CGRect> clips;
     std::unordered_map<const UIView*, Ref<UIView>> covers;
+    // What takes a tap on the view (UIDriver::tapReceiver).
+    std::unordered_map<const UIView*, Ref<UIView>> receivers;
     // What holds every view of the view's branch that may hide what lies beneath it.
     std::unordered_map<const UIView*, CGRect> hidersExtents;
     // Windows (or views on no window) whose trees were found with nothing left to lay out.

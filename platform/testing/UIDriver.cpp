@@ -952,10 +952,17 @@ Ref<UIView> UIDriver::receiverThrough(const Ref<UIView>& view)
 
 Ref<UIView> UIDriver::tapReceiver(const Ref<UIView>& view)
 {
+    // A listing asks it of a picture, of the control that speaks for it and of what covers it, again and again.
     ScreenLook look;
+    auto& receivers = ScreenLook::current()->receivers;
+    if (auto kept = receivers.find(view.get()); view && kept != receivers.end())
+        return kept->second;
     auto target = touchTargetOf(view, std::nullopt, FailureNames::None);
     auto* found = std::get_if<TapTarget>(&target);
-    return found ? receiverOfHit(found->hit) : nullptr;
+    auto receiver = found ? receiverOfHit(found->hit) : nullptr;
+    if (view)
+        receivers.emplace(view.get(), receiver);
+    return receiver;
 }
 
 bool UIDriver::liesUnderALayer(const Ref<UIView>& view)
