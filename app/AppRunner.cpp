@@ -222,14 +222,14 @@ void AppRunner::layOutScreen()
     for (auto& shown : UIApplication::sharedApplication()->windows()) {
         if (!shown)
             continue;
-        auto changes = viewChangesSoFar();
+        auto changes = layoutChangesSoFar();
         auto kept = std::find_if(_windowsLaidOut.begin(), _windowsLaidOut.end(),
             [&](auto& laidOut) { return laidOut.first.lock() == shown; });
         if (kept != _windowsLaidOut.end() && kept->second == changes)
             continue;
         shown->layoutIfNeeded();
         // A layout that moved views may have asked for more.
-        if (viewChangesSoFar() != changes)
+        if (layoutChangesSoFar() != changes)
             continue;
         if (kept != _windowsLaidOut.end())
             kept->second = changes;

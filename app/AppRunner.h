@@ -226,8 +226,8 @@ private:
     Ref<UIApplicationDelegate> _delegate;
     Ref<UINavigationController> _navigation;
     Ref<UIWindow> _keyboardBar;
-    // The windows layOutScreen last found with nothing to lay out, each with the view changes so far then: while
-    // there are no more, no view of it can have come to need layout (only a counted change asks for it).
+    // The windows layOutScreen last found with nothing to lay out, each with the layout changes so far then: while
+    // there are no more, no view of it has come to need layout.
     std::vector<std::pair<WeakRef<UIWindow>, std::uint64_t>> _windowsLaidOut;
     bool _hasFailed { false };
     bool _saysRefusalsApart { false };

@@ -138,11 +138,11 @@ void collectToastsAndIndicators(const Ref<UIView>& view, ToastClasses& classes, 
         collectToastsAndIndicators(subview, classes, toasts, indicators);
 }
 
-// The toasts and the indicators of a window as last walked. Nothing comes into a tree, goes or changes places in it
-// without a view change: while there is none, the walk would find the same.
+// The toasts and the indicators of a window as last walked: while no subview has come, gone or moved anywhere since,
+// the walk would find the same.
 struct WalkedWindow {
     WeakRef<UIWindow> window;
-    std::uint64_t viewChanges { 0 };
+    std::uint64_t subviewChanges { 0 };
     std::vector<WeakRef<UIView>> toasts;
     std::vector<WeakRef<UIView>> indicators;
 };
@@ -161,15 +161,15 @@ std::optional<std::vector<Ref<UIView>>> lockedAll(const std::vector<WeakRef<UIVi
 
 std::vector<WeakRef<UIView>> weakAll(const std::vector<Ref<UIView>>& views) { return { views.begin(), views.end() }; }
 
-// The toasts and the indicators of the window, walked again only when views have changed since it was last walked.
+// The toasts and the indicators of the window, walked again only when subviews have changed since it was last walked.
 std::pair<std::vector<Ref<UIView>>, std::vector<Ref<UIView>>> toastsAndIndicatorsOf(
     const Ref<UIWindow>& window, std::vector<WalkedWindow>& walked, ToastClasses& classes)
 {
-    auto changes = viewChangesSoFar();
+    auto changes = subviewChangesSoFar();
     std::erase_if(walked, [](const WalkedWindow& each) { return each.window.expired(); });
     auto kept = std::find_if(
         walked.begin(), walked.end(), [&](const WalkedWindow& each) { return each.window.lock() == window; });
-    if (kept != walked.end() && kept->viewChanges == changes) {
+    if (kept != walked.end() && kept->subviewChanges == changes) {
         auto toasts = lockedAll(kept->toasts);
         auto indicators = lockedAll(kept->indicators);
         if (toasts && indicators)

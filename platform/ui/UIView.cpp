@@ -55,8 +55,10 @@ struct UIView::AnimationContext {
 
 namespace {
 
-thread_local std::uint64_t layoutPasses = 0;
-// Raised by every change of a view's place, size, visibility, fill or subviews, and by every need or pass of layout.
+// Raised by every need or pass of layout; by every subview added, moved or removed; by every change of a view's place,
+// size, visibility or fill, and by both of the others.
+thread_local std::uint64_t layoutChanges = 0;
+thread_local std::uint64_t subviewChanges = 0;
 thread_local std::uint64_t viewChanges = 0;
 
 // The subviews as they are now, for a walk that calls out to code that may add or remove some. Most views have a
@@ -371,6 +373,7 @@ void UIView::insertSubviewAt(const Ref<UIView>& view, size_t index)
     auto protectedView = view;
     auto oldSuperview = view->superview();
 
+    ++subviewChanges;
     ++viewChanges;
     if (oldSuperview.get() == this) {
         auto current = std::find(_subviews.begin(), _subviews.end(), view);
@@ -435,6 +438,7 @@ void UIView::exchangeSubviewAtIndex(long index1, long index2)
     long count = static_cast<long>(_subviews.size());
     if (index1 < 0 || index2 < 0 || index1 >= count || index2 >= count || index1 == index2)
         return;
+    ++subviewChanges;
     ++viewChanges;
     std::swap(_subviews[static_cast<size_t>(index1)], _subviews[static_cast<size_t>(index2)]);
     placeSublayer(*_subviews[static_cast<size_t>(index1)]);
@@ -447,6 +451,7 @@ void UIView::removeFromSuperview()
     if (!superview)
         return;
     auto protectedSelf = self<UIView>();
+    ++subviewChanges;
     ++viewChanges;
     if (auto responder = dynamicCast<UIView>(UIResponder::currentFirstResponder());
         responder && responder->isDescendantOfView(protectedSelf))
@@ -648,6 +653,7 @@ void UIView::layoutSubviews() { }
 
 void UIView::setNeedsLayout()
 {
+    ++layoutChanges;
     ++viewChanges;
     _needsLayout = true;
 }
@@ -658,7 +664,9 @@ void UIView::layoutIfNeeded()
     layoutTree();
 }
 
-std::uint64_t layoutPassesSoFar() { return layoutPasses; }
+std::uint64_t layoutChangesSoFar() { return layoutChanges; }
+
+std::uint64_t subviewChangesSoFar() { return subviewChanges; }
 
 std::uint64_t viewChangesSoFar() { return viewChanges; }
 
@@ -667,10 +675,10 @@ void UIView::layoutTree()
     if (_needsLayout) {
         _needsLayout = false;
         // Counted on both sides: what is read of the tree while the subviews move is stale once they have.
-        ++layoutPasses;
+        ++layoutChanges;
         ++viewChanges;
         layoutSubviews();
-        ++layoutPasses;
+        ++layoutChanges;
         ++viewChanges;
     }
     SubviewsSnapshot subviews(_subviews);
