@@ -39,7 +39,6 @@
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/Keyboard.h"
-#include "platform/ui/LayoutPasses.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UIAlertView.h"
 #include "platform/ui/UIApplication.h"
@@ -216,25 +215,10 @@ Ref<UIWindow> AppRunner::panelWindow() const
 void AppRunner::layOutScreen()
 {
     // Every window, as a picture of the screen lays them out: a picture then finds nothing left to lay out, so taking
-    // one changes nothing.
-    // The clock's waits lay the screen out at every step, and mostly nothing has changed since the last.
-    std::erase_if(_windowsLaidOut, [](auto& laidOut) { return laidOut.first.expired(); });
+    // one changes nothing. The clock's waits lay the screen out at every step, and mostly nothing asked for it since.
     for (auto& shown : UIApplication::sharedApplication()->windows()) {
-        if (!shown)
-            continue;
-        auto changes = layoutChangesSoFar();
-        auto kept = std::find_if(_windowsLaidOut.begin(), _windowsLaidOut.end(),
-            [&](auto& laidOut) { return laidOut.first.lock() == shown; });
-        if (kept != _windowsLaidOut.end() && kept->second == changes)
-            continue;
-        shown->layoutIfNeeded();
-        // A layout that moved views may have asked for more.
-        if (layoutChangesSoFar() != changes)
-            continue;
-        if (kept != _windowsLaidOut.end())
-            kept->second = changes;
-        else
-            _windowsLaidOut.emplace_back(shown, changes);
+        if (shown)
+            layOutWindowOf(shown);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "platform/ui/Forward.h"
 #include "platform/ui/Geometry.h"
 
-#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -226,9 +225,6 @@ private:
     Ref<UIApplicationDelegate> _delegate;
     Ref<UINavigationController> _navigation;
     Ref<UIWindow> _keyboardBar;
-    // The windows layOutScreen last found with nothing to lay out, each with the layout changes so far then: while
-    // there are no more, no view of it has come to need layout.
-    std::vector<std::pair<WeakRef<UIWindow>, std::uint64_t>> _windowsLaidOut;
     bool _hasFailed { false };
     bool _saysRefusalsApart { false };
     std::shared_ptr<RunnerSlowRoutes> _slowRoutes;

@@ -55,7 +55,6 @@ void ScreenLook::forget()
     covers.clear();
     receivers.clear();
     hidersExtents.clear();
-    laidOut.clear();
 }
 
 CGRect windowRectOf(const UIView& view)
@@ -69,22 +68,37 @@ CGRect windowRectOf(const UIView& view)
     return kept->second;
 }
 
+namespace {
+
+// The trees last found with nothing to lay out, each with the layout changes so far then. A view needs layout only once
+// it asks (setNeedsLayout, which a view added to a tree also asks), and every asking is counted: while the count
+// stands, such a tree still has nothing to lay out. Held weakly, so that a tree gone is never taken for a new one in
+// its place.
+std::vector<std::pair<WeakRef<UIView>, std::uint64_t>>& treesLaidOut()
+{
+    thread_local std::vector<std::pair<WeakRef<UIView>, std::uint64_t>> laidOut;
+    return laidOut;
+}
+
+}
+
 void layOutWindowOf(const Ref<UIView>& view)
 {
     Ref<UIView> root = view->window();
     if (!root)
         root = view;
-    auto* look = ScreenLook::current();
-    if (!look) {
-        root->layoutIfNeeded();
+    auto& laidOut = treesLaidOut();
+    std::erase_if(laidOut, [](auto& tree) { return tree.first.expired(); });
+    auto changes = layoutChangesSoFar();
+    auto kept = std::find_if(laidOut.begin(), laidOut.end(), [&](auto& tree) { return tree.first.lock() == root; });
+    if (kept != laidOut.end() && kept->second == changes)
         return;
-    }
-    if (std::find(look->laidOut.begin(), look->laidOut.end(), root.get()) != look->laidOut.end())
-        return;
-    auto changes = viewChangesSoFar();
     root->layoutIfNeeded();
-    // Only a layout that found nothing to do leaves nothing to do: one that moved views may have asked for more (and
-    // has made the look forget what it kept).
-    if (viewChangesSoFar() == changes)
-        look->laidOut.push_back(root.get());
+    // Only a layout that found nothing to do leaves nothing to do: one that moved views may have asked for more.
+    if (layoutChangesSoFar() != changes)
+        return;
+    if (kept != laidOut.end())
+        kept->second = changes;
+    else
+        laidOut.emplace_back(root, changes);
 }

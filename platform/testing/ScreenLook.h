@@ -5,11 +5,10 @@
 
 #include <cstdint>
 #include <unordered_map>
-#include <vector>
 
 // One look at the screen: the driver's listing of what a person sees, or the search for what a tap reaches, asks the
 // same questions of the same still views again and again (where each lies in its window, what opaque view covers it,
-// what takes a tap on it, whether its window is laid out). While a ScreenLook lives on the thread their answers are worked out once and kept.
+// what takes a tap on it). While a ScreenLook lives on the thread their answers are worked out once and kept.
 //
 // What is kept can never outlive a change of what it was read from: it is forgotten whenever views change their
 // geometry, visibility, fill or subviews, or lay out (viewChangesSoFar), whenever the clock moves, and whenever the
@@ -38,8 +37,6 @@ public:
     std::unordered_map<const UIView*, Ref<UIView>> receivers;
     // What holds every view of the view's branch that may hide what lies beneath it.
     std::unordered_map<const UIView*, CGRect> hidersExtents;
-    // Windows (or views on no window) whose trees were found with nothing left to lay out.
-    std::vector<const UIView*> laidOut;
 
 private:
     void forget();
@@ -53,6 +50,6 @@ private:
 // kept for the look in force.
 CGRect windowRectOf(const UIView& view);
 
-// Lays out the view's window, or the view when it is on none, unless the look in force saw it laid out since anything
-// changed.
+// Lays out the view's window, or the view when it is on none, as layoutIfNeeded does; a tree found with nothing to lay
+// out is not walked again until a view asks for layout. Every look at a candidate view lays out its window first.
 void layOutWindowOf(const Ref<UIView>& view);
