@@ -55,6 +55,7 @@ void ScreenLook::forget()
     covers.clear();
     receivers.clear();
     hidersExtents.clear();
+    treeViews.clear();
 }
 
 CGRect windowRectOf(const UIView& view)

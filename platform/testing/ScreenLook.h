@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 // One look at the screen: the driver's listing of what a person sees, or the search for what a tap reaches, asks the
 // same questions of the same still views again and again (where each lies in its window, what opaque view covers it,
@@ -35,6 +36,8 @@ public:
     std::unordered_map<const UIView*, Ref<UIView>> covers;
     // What takes a tap on the view (UIDriver::tapReceiver).
     std::unordered_map<const UIView*, Ref<UIView>> receivers;
+    // The views of the view's tree in the order a search walks them, the view first.
+    std::unordered_map<const UIView*, std::vector<Ref<UIView>>> treeViews;
     // What holds every view of the view's branch that may hide what lies beneath it.
     std::unordered_map<const UIView*, CGRect> hidersExtents;
 

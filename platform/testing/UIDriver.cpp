@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -375,12 +376,23 @@ std::vector<Ref<UIView>> UIDriver::findAllByClass(const Ref<UIView>& root, std::
 {
     // A screen has a few dozen classes over its thousands of views: each class is asked about once.
     std::unordered_map<const char*, bool> isOfTheClass;
-    return collect(root, [&](const UIView& view) {
+    auto isOfClass = [&](const UIView& view) {
         auto [kind, isNew] = isOfTheClass.try_emplace(view.className());
         if (isNew)
             kind->second = view.className() == className || view.isKindOfClass(className);
         return kind->second;
-    });
+    };
+    auto* look = root ? ScreenLook::current() : nullptr;
+    if (!look)
+        return collect(root, isOfClass);
+    // A listing looks for several classes in the same tree: the tree is walked once for the look.
+    auto [kept, isNew] = look->treeViews.try_emplace(root.get());
+    if (isNew)
+        kept->second = collect(root, [](const UIView&) { return true; });
+    std::vector<Ref<UIView>> found;
+    std::copy_if(kept->second.begin(), kept->second.end(), std::back_inserter(found),
+        [&](const Ref<UIView>& view) { return isOfClass(*view); });
+    return found;
 }
 
 Ref<UIView> UIDriver::findByClass(const Ref<UIView>& root, std::string_view className)
