@@ -549,9 +549,9 @@ CGRect spanning(const CGRect& a, const CGRect& b)
     return CGRectMake(minX, minY, maxX - minX, maxY - minY);
 }
 
-// Whether a view that hides nothing (hidden, or too faint for anything in it to hide) is left out by
-// opaqueCoverInBranch before anything else is asked of it.
-bool isPassedOverForCovers(const UIView& view) { return view.isHidden() || view.alpha() < hidingAlpha; }
+// Whether opaqueCoverInBranch leaves the view and all it holds out before anything else is asked of them: hidden, or
+// drawn at no strength whatever its holders' (a layer's opacity is not kept within 1 as a view's alpha is).
+bool isPassedOverForCovers(const UIView& view) { return view.isHidden() || view.alpha() <= 0; }
 
 bool holdsAnyHider(const UIView& branch)
 {
