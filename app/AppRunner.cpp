@@ -33,10 +33,10 @@
 #include "platform/kits/ZBarReaderView.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/testing/CodePictures.h"
+#include "platform/testing/ScreenLook.h"
 #include "platform/testing/TestApp.h"
 #include "platform/testing/TestSupport.h"
 #include "platform/testing/UIDriver.h"
-#include "platform/testing/WindowRects.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/TextInput.h"
@@ -215,10 +215,10 @@ Ref<UIWindow> AppRunner::panelWindow() const
 void AppRunner::layOutScreen()
 {
     // Every window, as a picture of the screen lays them out: a picture then finds nothing left to lay out, so taking
-    // one changes nothing.
+    // one changes nothing. The clock's waits lay the screen out at every step, and mostly nothing asked for it since.
     for (auto& shown : UIApplication::sharedApplication()->windows()) {
         if (shown)
-            shown->layoutIfNeeded();
+            layOutWindowOf(shown);
     }
 }
 
@@ -240,7 +240,7 @@ void AppRunner::printTexts(ListsPictures listsPictures)
     settle();
     layOutScreen();
     // Every list below reads the same still screen: each view's place in the window is worked out once for all.
-    WindowRectsKept rects;
+    ScreenLook look;
     ScreenListing::printTexts(_out, listedScreen());
     if (_keyboardBar && !_keyboardBar->isHidden()) {
         for (auto& text : UIDriver::visibleTexts(_keyboardBar))
@@ -323,6 +323,8 @@ std::string AppRunner::scan(std::string_view argument)
 // out ends when the clock passes its animation's end.
 void AppRunner::settle()
 {
+    // What runs may change the screen past what a look's counters see.
+    ScreenLook::forgetWhatWasSeen();
     NSRunLoop::mainRunLoop().runOnce();
     NSRunLoop::mainRunLoop().runOnce();
     placeKeyboardAccessory();
@@ -382,11 +384,13 @@ ScreenListing::Screen AppRunner::listedScreen() const
 
 std::vector<std::pair<std::string, Ref<UIView>>> AppRunner::listedPictures()
 {
+    ScreenLook look;
     return ScreenListing::pictures(listedScreen());
 }
 
 std::vector<std::pair<std::string, Ref<UIView>>> AppRunner::listedLabelledControls()
 {
+    ScreenLook look;
     return ScreenListing::labelledControls(listedScreen());
 }
 
@@ -420,6 +424,7 @@ std::string AppRunner::tap(std::string_view text)
 
 std::vector<Ref<UIView>> AppRunner::visibleShowing(std::string_view text) const
 {
+    ScreenLook look;
     std::vector<Ref<UIView>> visible;
     for (auto& root : { panelWindow(), window() }) {
         if (!root)
@@ -509,6 +514,7 @@ std::string AppRunner::tapShown(std::string_view text)
         return failure(inTheWay);
     // A name `texts` lists with its number (a picture's, a labelled control's) is that one's.
     auto isListedName = [&] {
+        ScreenLook look;
         auto pictures = listedPictures();
         auto controls = listedLabelledControls();
         auto named = [text](const auto& listed) { return listed.first == text; };

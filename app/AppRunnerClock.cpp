@@ -12,6 +12,7 @@
 #include "platform/core/NSRunLoop.h"
 #include "platform/core/PacedWork.h"
 #include "platform/net/HTTPTransferEngine.h"
+#include "platform/testing/ScreenLook.h"
 #include "platform/testing/TestApp.h"
 
 #include <algorithm>
@@ -185,6 +186,7 @@ std::string AppRunner::waitFor(std::string_view seconds, std::string_view text)
     constexpr double lookSeconds = 0.5;
     auto shows = [this, text] {
         settle();
+        ScreenLook look;
         if (!visibleShowing(text).empty())
             return true;
         auto pictures = listedPictures();

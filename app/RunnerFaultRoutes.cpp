@@ -10,6 +10,7 @@
 #include "platform/core/Sandbox.h"
 #include "platform/net/HTTPTransferEngine.h"
 #include "platform/net/ParsedURL.h"
+#include "platform/testing/ScreenLook.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/LayoutPasses.h"
 #include "platform/ui/UIApplication.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -136,6 +138,54 @@ void collectToastsAndIndicators(const Ref<UIView>& view, ToastClasses& classes, 
         collectToastsAndIndicators(subview, classes, toasts, indicators);
 }
 
+// The toasts and the indicators of a window as last walked: while no subview has come, gone or moved anywhere since,
+// the walk would find the same.
+struct WalkedWindow {
+    WeakRef<UIWindow> window;
+    std::uint64_t subviewChanges { 0 };
+    std::vector<WeakRef<UIView>> toasts;
+    std::vector<WeakRef<UIView>> indicators;
+};
+
+// The views, or nothing when one of them has gone.
+std::optional<std::vector<Ref<UIView>>> lockedAll(const std::vector<WeakRef<UIView>>& views)
+{
+    std::vector<Ref<UIView>> locked;
+    for (auto& view : views) {
+        locked.push_back(view.lock());
+        if (!locked.back())
+            return std::nullopt;
+    }
+    return locked;
+}
+
+std::vector<WeakRef<UIView>> weakAll(const std::vector<Ref<UIView>>& views) { return { views.begin(), views.end() }; }
+
+// The toasts and the indicators of the window, walked again only when subviews have changed since it was last walked.
+std::pair<std::vector<Ref<UIView>>, std::vector<Ref<UIView>>> toastsAndIndicatorsOf(
+    const Ref<UIWindow>& window, std::vector<WalkedWindow>& walked, ToastClasses& classes)
+{
+    auto changes = subviewChangesSoFar();
+    std::erase_if(walked, [](const WalkedWindow& each) { return each.window.expired(); });
+    auto kept = std::find_if(
+        walked.begin(), walked.end(), [&](const WalkedWindow& each) { return each.window.lock() == window; });
+    if (kept != walked.end() && kept->subviewChanges == changes) {
+        auto toasts = lockedAll(kept->toasts);
+        auto indicators = lockedAll(kept->indicators);
+        if (toasts && indicators)
+            return { std::move(*toasts), std::move(*indicators) };
+    }
+    std::vector<Ref<UIView>> toasts;
+    std::vector<Ref<UIView>> indicators;
+    collectToastsAndIndicators(window, classes, toasts, indicators);
+    WalkedWindow walk { window, changes, weakAll(toasts), weakAll(indicators) };
+    if (kept != walked.end())
+        *kept = std::move(walk);
+    else
+        walked.push_back(std::move(walk));
+    return { std::move(toasts), std::move(indicators) };
+}
+
 }
 
 void watchToastsFor(const std::shared_ptr<BookingLog>& log)
@@ -145,14 +195,17 @@ void watchToastsFor(const std::shared_ptr<BookingLog>& log)
         std::string text;
     };
     auto noted = std::make_shared<std::vector<Noted>>();
+    auto walked = std::make_shared<std::vector<WalkedWindow>>();
     std::weak_ptr<BookingLog> weakLog = log;
-    auto observer = CFRunLoopObserver::createWithHandler(true, [weakLog, noted](CFRunLoopObserver& observer) {
+    auto observer = CFRunLoopObserver::createWithHandler(true, [weakLog, noted, walked](CFRunLoopObserver& observer) {
         auto log = weakLog.lock();
         if (!log) {
             observer.invalidate();
             return;
         }
         std::erase_if(*noted, [](const Noted& entry) { return entry.view.expired(); });
+        // Each toast's window is laid out and read once for all toasts of the turn.
+        ScreenLook look;
         auto note = [&](const Ref<UIView>& view) {
             if (!UIDriver::isVisible(view))
                 return;
@@ -169,22 +222,11 @@ void watchToastsFor(const std::shared_ptr<BookingLog>& log)
             log->noteToast(text);
         };
         ToastClasses classes;
-        std::vector<Ref<UIView>> toasts;
-        std::vector<Ref<UIView>> indicators;
         for (auto& window : UIApplication::sharedApplication()->windows()) {
-            toasts.clear();
-            indicators.clear();
-            collectToastsAndIndicators(window, classes, toasts, indicators);
-            auto passes = layoutPassesSoFar();
-            for (auto& view : toasts)
+            for (auto& view : toastsAndIndicatorsOf(window, *walked, classes).first)
                 note(view);
             // Noting a toast may lay the window out, which may take indicators away or bring new ones.
-            if (layoutPassesSoFar() != passes) {
-                std::vector<Ref<UIView>> unused;
-                indicators.clear();
-                collectToastsAndIndicators(window, classes, unused, indicators);
-            }
-            for (auto& view : indicators) {
+            for (auto& view : toastsAndIndicatorsOf(window, *walked, classes).second) {
                 // A text-only indicator is a hint that goes by itself, as `texts` lists it.
                 if (std::static_pointer_cast<MBProgressHUD>(view)->mode() == MBProgressHUDMode::Text)
                     note(view);

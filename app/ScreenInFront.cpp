@@ -1,5 +1,6 @@
 #include "app/ScreenInFront.h"
 
+#include "platform/testing/ScreenLook.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UIColor.h"
@@ -20,12 +21,12 @@ bool hidesTheWindowBehind(const Ref<UIView>& view, const UIWindow& window)
     auto fill = view->backgroundColor();
     if (!fill || fill->patternImage() || fill->alpha() < 1)
         return false;
-    auto shown = view->convertRectToView(view->bounds(), nullptr);
+    auto shown = windowRectOf(*view);
     for (auto each = view; each; each = each->superview()) {
         if (each->isHidden() || each->alpha() < 1)
             return false;
         if (each != view && each->clipsToBounds())
-            shown = CGRectIntersection(shown, each->convertRectToView(each->bounds(), nullptr));
+            shown = CGRectIntersection(shown, windowRectOf(*each));
     }
     auto whole = window.bounds();
     if (!CGRectContainsRect(shown, whole))

@@ -6,6 +6,7 @@
 #include "src/ui/base/SBNavigationBarView.h"
 #include "src/ui/controls/TLCSwitch.h"
 
+#include "platform/testing/ScreenLook.h"
 #include "platform/testing/UIDriver.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/UIButton.h"
@@ -263,8 +264,8 @@ std::optional<ScreenListing::Backdrop> backdropIn(const Ref<UIWindow>& window)
     auto candidates = UIDriver::findAllByClass(window, "UIView");
     for (auto each = candidates.rbegin(); each != candidates.rend(); ++each) {
         auto& view = *each;
-        if (view == window || !CGRectContainsRect(view->convertRectToView(view->bounds(), nullptr), screenBounds)
-            || !takesTapsItself(view) || !view->accessibilityLabel.empty() || !UIDriver::textOf(view).empty()
+        if (view == window || !CGRectContainsRect(windowRectOf(*view), screenBounds) || !takesTapsItself(view)
+            || !view->accessibilityLabel.empty() || !UIDriver::textOf(view).empty()
             || view->isKindOfClass("UIScrollView") || showsAPicture(view) || hidesTheScreen(view)
             || std::dynamic_pointer_cast<UIViewController>(view->nextResponder()) || !UIDriver::isVisible(view)
             || !liesOverTheScreen(view))

@@ -2,7 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/NSRunLoop.h"
-#include "platform/testing/WindowRects.h"
+#include "platform/testing/ScreenLook.h"
 #include "platform/ui/AlertPresenter.h"
 #include "platform/ui/AttributedLinkLabel.h"
 #include "platform/ui/Bitmap.h"
@@ -32,8 +32,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 
@@ -278,6 +280,8 @@ constexpr double dragStepPoints = 10;
 
 void deliver(UIWindow& window, const Ref<UITouch>& touch, UITouchPhase phase, CGPoint location)
 {
+    // What the touch sets off may change the screen past what a look's counters see.
+    ScreenLook::forgetWhatWasSeen();
     touch->setPhase(phase);
     touch->setLocationInWindow(location);
     touch->setTimestamp(Clock::monotonicNow());
@@ -370,8 +374,25 @@ Ref<UIView> UIDriver::findByTag(const Ref<UIView>& root, long long tag)
 
 std::vector<Ref<UIView>> UIDriver::findAllByClass(const Ref<UIView>& root, std::string_view className)
 {
-    return collect(
-        root, [&](const UIView& view) { return view.className() == className || view.isKindOfClass(className); });
+    // A screen has a few dozen classes over its thousands of views: each class is asked about once.
+    std::unordered_map<const char*, bool> isOfTheClass;
+    auto isOfClass = [&](const UIView& view) {
+        auto [kind, isNew] = isOfTheClass.try_emplace(view.className());
+        if (isNew)
+            kind->second = view.className() == className || view.isKindOfClass(className);
+        return kind->second;
+    };
+    auto* look = root ? ScreenLook::current() : nullptr;
+    if (!look)
+        return collect(root, isOfClass);
+    // A listing looks for several classes in the same tree: the tree is walked once for the look.
+    auto [kept, isNew] = look->treeViews.try_emplace(root.get());
+    if (isNew)
+        kept->second = collect(root, [](const UIView&) { return true; });
+    std::vector<Ref<UIView>> found;
+    std::copy_if(kept->second.begin(), kept->second.end(), std::back_inserter(found),
+        [&](const Ref<UIView>& view) { return isOfClass(*view); });
+    return found;
 }
 
 Ref<UIView> UIDriver::findByClass(const Ref<UIView>& root, std::string_view className)
@@ -507,13 +528,73 @@ std::optional<CGRect> hidingPart(const UIView& view, double strength, CGRect sho
     return rect;
 }
 
+// Whether the view may hide what lies beneath it at some strength: a fill, a frosted bar or a picture (what
+// hidingPart reads further).
+bool mayHide(const UIView& view)
+{
+    return view.backgroundColor() || dynamic_cast<const UIImageView*>(&view) || UIDriver::drawsFrost(view);
+}
+
+// The smallest rectangle holding both, each edge as the two rectangles' own sums give it.
+CGRect spanning(const CGRect& a, const CGRect& b)
+{
+    if (CGRectIsNull(a) || CGRectIsNull(b))
+        return CGRectIsNull(a) ? b : a;
+    auto one = CGRectStandardize(a);
+    auto other = CGRectStandardize(b);
+    auto minX = std::min(one.origin.x, other.origin.x);
+    auto minY = std::min(one.origin.y, other.origin.y);
+    auto maxX = std::max(one.origin.x + one.size.width, other.origin.x + other.size.width);
+    auto maxY = std::max(one.origin.y + one.size.height, other.origin.y + other.size.height);
+    return CGRectMake(minX, minY, maxX - minX, maxY - minY);
+}
+
+// Whether opaqueCoverInBranch leaves the view and all it holds out before anything else is asked of them: hidden, or
+// drawn at no strength whatever its holders' (a layer's opacity is not kept within 1 as a view's alpha is).
+bool isPassedOverForCovers(const UIView& view) { return view.isHidden() || view.alpha() <= 0; }
+
+bool holdsAnyHider(const UIView& branch)
+{
+    if (isPassedOverForCovers(branch))
+        return false;
+    if (mayHide(branch))
+        return true;
+    const auto& subviews = branch.subviews();
+    return std::any_of(subviews.begin(), subviews.end(), [](auto& subview) { return holdsAnyHider(*subview); });
+}
+
+// A rectangle in window coordinates that holds whatever of the branch may hide what lies beneath it, a hair wider
+// (what rounding of sums may take off an edge); null when nothing may. A part it does not hold is hidden by nothing
+// in the branch. What a branch that clips holds hides nothing outside it. Kept for the look: the cover of every text
+// asks it of the same later branches.
+CGRect hidersExtentOf(const Ref<UIView>& branch)
+{
+    auto* look = ScreenLook::current();
+    if (look) {
+        if (auto kept = look->hidersExtents.find(branch.get()); kept != look->hidersExtents.end())
+            return kept->second;
+    }
+    // Points: far below any place a view is put at, far above what rounding of a sum of places loses.
+    constexpr double hair = 1e-6;
+    auto extent = CGRectNull;
+    if (branch->clipsToBounds() ? holdsAnyHider(*branch) : !isPassedOverForCovers(*branch) && mayHide(*branch))
+        extent = CGRectInset(rectInWindow(*branch), -hair, -hair);
+    if (!branch->clipsToBounds() && !isPassedOverForCovers(*branch)) {
+        for (auto& subview : branch->subviews())
+            extent = spanning(extent, hidersExtentOf(subview));
+    }
+    if (look)
+        look->hidersExtents.emplace(branch.get(), extent);
+    return extent;
+}
+
 // The first view of the branch, in drawing order, whose part in sight (within `clip`, the branch's clipping holders
 // above it, in window coordinates) hides all of `shown`; `strength` is the alpha the branch's holders are drawn with.
 // The branch's root lies in front of what `shown` belongs to.
 Ref<UIView> opaqueCoverInBranch(const Ref<UIView>& branch, CGRect clip, CGRect shown, double strength = 1)
 {
     strength *= branch->alpha();
-    if (branch->isHidden() || strength < hidingAlpha)
+    if (branch->isHidden() || strength < hidingAlpha || !CGRectContainsRect(hidersExtentOf(branch), shown))
         return nullptr;
     auto rect = rectInWindow(*branch);
     auto inSight = CGRectIntersection(rect, clip);
@@ -532,16 +613,23 @@ Ref<UIView> opaqueCoverInBranch(const Ref<UIView>& branch, CGRect clip, CGRect s
     return nullptr;
 }
 
-// The part of the view's holder in sight that its clipping holders leave, in window coordinates.
+// The part of the window that the holder and its own holders leave in sight by clipping, in window coordinates: the
+// holder's own clip, kept for the look, narrowed by its own bounds when it clips.
 CGRect clipOfHolder(const Ref<UIView>& holder)
 {
+    auto* look = ScreenLook::current();
+    if (look) {
+        if (auto kept = look->clips.find(holder.get()); kept != look->clips.end())
+            return kept->second;
+    }
     // Points: far past any screen.
     constexpr double unbounded = 1e9;
-    auto clip = CGRectMake(-unbounded, -unbounded, 2 * unbounded, 2 * unbounded);
-    for (auto each = holder; each; each = each->superview()) {
-        if (each->clipsToBounds())
-            clip = CGRectIntersection(clip, rectInWindow(*each));
-    }
+    auto parent = holder->superview();
+    auto clip = parent ? clipOfHolder(parent) : CGRectMake(-unbounded, -unbounded, 2 * unbounded, 2 * unbounded);
+    if (holder->clipsToBounds())
+        clip = CGRectIntersection(clip, rectInWindow(*holder));
+    if (look)
+        look->clips.emplace(holder.get(), clip);
     return clip;
 }
 
@@ -567,10 +655,10 @@ CGRect readPartOf(const Ref<UIView>& view, CGRect shown)
 
 }
 
-Ref<UIView> UIDriver::opaqueCoverOf(const Ref<UIView>& view)
+namespace {
+
+Ref<UIView> opaqueCoverDrawnOver(const Ref<UIView>& view)
 {
-    if (!view || !view->window())
-        return nullptr;
     auto shown = shownPartInWindow(view);
     if (CGRectIsEmpty(shown))
         return nullptr;
@@ -593,6 +681,22 @@ Ref<UIView> UIDriver::opaqueCoverOf(const Ref<UIView>& view)
         }
     }
     return nullptr;
+}
+
+}
+
+Ref<UIView> UIDriver::opaqueCoverOf(const Ref<UIView>& view)
+{
+    if (!view || !view->window())
+        return nullptr;
+    // A text's cover is asked when it is listed, when it is tapped and when it names what it lies under.
+    ScreenLook look;
+    auto& covers = ScreenLook::current()->covers;
+    if (auto kept = covers.find(view.get()); kept != covers.end())
+        return kept->second;
+    auto cover = opaqueCoverDrawnOver(view);
+    covers.emplace(view.get(), cover);
+    return cover;
 }
 
 namespace {
@@ -626,16 +730,19 @@ bool UIDriver::drawsFrost(const UIView& view)
 
 bool UIDriver::isOutOfSight(const Ref<UIView>& view) { return opaqueCoverOf(view) || isAllUnderTheKeyboard(view); }
 
-bool UIDriver::isInSight(const Ref<UIView>& view) { return isVisible(view) && !isOutOfSight(view); }
+bool UIDriver::isInSight(const Ref<UIView>& view)
+{
+    ScreenLook look;
+    return isVisible(view) && !isOutOfSight(view);
+}
 
 bool UIDriver::isVisible(const Ref<UIView>& view)
 {
     if (!view)
         return false;
-    auto window = view->window();
-    if (!window)
+    if (!view->window())
         return false;
-    window->layoutIfNeeded();
+    layOutWindowOf(view);
     return !CGRectIsEmpty(shownPartInWindow(view));
 }
 
@@ -857,9 +964,17 @@ Ref<UIView> UIDriver::receiverThrough(const Ref<UIView>& view)
 
 Ref<UIView> UIDriver::tapReceiver(const Ref<UIView>& view)
 {
+    // A listing asks it of a picture, of the control that speaks for it and of what covers it, again and again.
+    ScreenLook look;
+    auto& receivers = ScreenLook::current()->receivers;
+    if (auto kept = receivers.find(view.get()); view && kept != receivers.end())
+        return kept->second;
     auto target = touchTargetOf(view, std::nullopt, FailureNames::None);
     auto* found = std::get_if<TapTarget>(&target);
-    return found ? receiverOfHit(found->hit) : nullptr;
+    auto receiver = found ? receiverOfHit(found->hit) : nullptr;
+    if (view)
+        receivers.emplace(view.get(), receiver);
+    return receiver;
 }
 
 bool UIDriver::liesUnderALayer(const Ref<UIView>& view)
@@ -1021,6 +1136,7 @@ Status UIDriver::twoFingerTap(const Ref<UIView>& view)
         touch->setLocationInWindow(CGPointMake(found.location.x + dx, found.location.y));
         touches.push_back(touch);
     }
+    ScreenLook::forgetWhatWasSeen();
     for (auto phase : { UITouchPhase::Began, UITouchPhase::Ended }) {
         for (auto& touch : touches) {
             touch->setPhase(phase);
@@ -1113,18 +1229,16 @@ std::vector<std::string> UIDriver::visibleTexts(const Ref<UIView>& root)
         if (ancestor->isHidden() || ancestor->alpha() < invisibleAlpha)
             return texts;
     }
+    ScreenLook look;
+    layOutWindowOf(root);
     // Nothing is seen past the window's edge, nor past the clipping holders above the root.
     std::optional<CGRect> clip;
     if (auto window = root->window()) {
-        window->layoutIfNeeded();
         for (auto holder = root->superview(); holder; holder = holder->superview()) {
             if (holder->clipsToBounds() || holder == window)
                 clip = clip ? CGRectIntersection(*clip, rectInWindow(*holder)) : rectInWindow(*holder);
         }
-    } else {
-        root->layoutIfNeeded();
     }
-    WindowRectsKept rects;
     collectVisibleTexts(root, clip, texts);
     return texts;
 }

@@ -1,6 +1,6 @@
 #include "platform/testing/UIDriver.h"
 
-#include "platform/testing/WindowRects.h"
+#include "platform/testing/ScreenLook.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
@@ -142,7 +142,7 @@ void collectPictures(const Ref<UIView>& view, std::vector<UIDriver::Picture>& fo
 
 std::vector<UIDriver::Picture> UIDriver::tappablePictures(const Ref<UIView>& root)
 {
-    WindowRectsKept rects;
+    ScreenLook look;
     std::vector<Picture> candidates;
     if (root)
         collectPictures(root, candidates);
@@ -308,6 +308,7 @@ std::string UIDriver::seenAs(const Ref<UIView>& view)
                 return name;
         }
     }
+    ScreenLook look;
     // A view out of sight under an opaque one is named by what it would show, as a hidden one.
     bool isSeen = isInSight(view);
     std::vector<std::string> texts;

@@ -183,7 +183,9 @@ CGRect UITextField::textRectForBounds(const CGRect& bounds) const
 void UITextField::layoutSubviews()
 {
     UIControl::layoutSubviews();
-    updateSubviews();
+    // Laid out, the field has its overlay views shown as they should be: asking for layout again here would lay the
+    // field out at every layout of its window forever.
+    showOverlayViews();
     auto bounds = this->bounds();
     if (_leftView && !_leftView->isHidden())
         _leftView->setFrame(leftViewRectForBounds(bounds));
@@ -348,13 +350,18 @@ bool UITextField::isShown(UITextFieldViewMode mode, bool hasContent) const
 
 void UITextField::updateSubviews()
 {
+    showOverlayViews();
+    setNeedsLayout();
+}
+
+void UITextField::showOverlayViews()
+{
     if (_leftView)
         _leftView->setHidden(!isShown(_leftViewMode, true));
     if (_rightView)
         _rightView->setHidden(!isShown(_rightViewMode, true));
     if (_clearButton)
         _clearButton->setHidden(!isShown(_clearButtonMode, !_text.empty()));
-    setNeedsLayout();
 }
 
 void UITextField::rebuildAttributedPlaceholder()

@@ -132,6 +132,8 @@ private:
     void finishEditing();
     bool isShown(UITextFieldViewMode mode, bool hasContent) const;
     void updateSubviews();
+    // The left, right and clear views shown or hidden as the field's state asks, without asking for layout.
+    void showOverlayViews();
     void rebuildAttributedPlaceholder();
 
     std::string _placeholder;

@@ -55,6 +55,12 @@ struct UIView::AnimationContext {
 
 namespace {
 
+// Raised by every need or pass of layout; by every subview added, moved or removed; by every change of a view's place,
+// size, visibility or fill, and by both of the others.
+thread_local std::uint64_t layoutChanges = 0;
+thread_local std::uint64_t subviewChanges = 0;
+thread_local std::uint64_t viewChanges = 0;
+
 // The subviews as they are now, for a walk that calls out to code that may add or remove some. Most views have a
 // few: those are held without an allocation (every layout and every move to a window walks the whole tree; a
 // screen's content view or a cell's often holds a dozen).
@@ -210,6 +216,7 @@ void UIView::setFrame(const CGRect& frame)
         Log::warning("UIView: ignored a frame that is not finite");
         return;
     }
+    ++viewChanges;
     CGSize oldSize = _layer->bounds.size;
     _layer->setFrame(frame);
     noteAnimatedChange("position");
@@ -225,6 +232,7 @@ void UIView::setBounds(const CGRect& bounds)
         Log::warning("UIView: ignored bounds that are not finite");
         return;
     }
+    ++viewChanges;
     CGSize oldSize = _layer->bounds.size;
     _layer->bounds
         = CGRectMake(bounds.origin.x, bounds.origin.y, std::abs(bounds.size.width), std::abs(bounds.size.height));
@@ -240,6 +248,7 @@ void UIView::setCenter(CGPoint center)
         Log::warning("UIView: ignored a centre that is not finite");
         return;
     }
+    ++viewChanges;
     _layer->position = center;
     noteAnimatedChange("position");
 }
@@ -248,6 +257,7 @@ CGAffineTransform UIView::transform() const { return _layer->affineTransform(); 
 
 void UIView::setTransform(const CGAffineTransform& transform)
 {
+    ++viewChanges;
     _layer->setAffineTransform(transform);
     noteAnimatedChange("transform");
 }
@@ -363,6 +373,8 @@ void UIView::insertSubviewAt(const Ref<UIView>& view, size_t index)
     auto protectedView = view;
     auto oldSuperview = view->superview();
 
+    ++subviewChanges;
+    ++viewChanges;
     if (oldSuperview.get() == this) {
         auto current = std::find(_subviews.begin(), _subviews.end(), view);
         _subviews.erase(current);
@@ -426,6 +438,8 @@ void UIView::exchangeSubviewAtIndex(long index1, long index2)
     long count = static_cast<long>(_subviews.size());
     if (index1 < 0 || index2 < 0 || index1 >= count || index2 >= count || index1 == index2)
         return;
+    ++subviewChanges;
+    ++viewChanges;
     std::swap(_subviews[static_cast<size_t>(index1)], _subviews[static_cast<size_t>(index2)]);
     placeSublayer(*_subviews[static_cast<size_t>(index1)]);
     placeSublayer(*_subviews[static_cast<size_t>(index2)]);
@@ -437,6 +451,8 @@ void UIView::removeFromSuperview()
     if (!superview)
         return;
     auto protectedSelf = self<UIView>();
+    ++subviewChanges;
+    ++viewChanges;
     if (auto responder = dynamicCast<UIView>(UIResponder::currentFirstResponder());
         responder && responder->isDescendantOfView(protectedSelf))
         responder->resignFirstResponder();
@@ -517,12 +533,17 @@ void UIView::didMoveTreeToWindow(const Ref<UIWindow>& window)
 
 bool UIView::isHidden() const { return _layer->hidden; }
 
-void UIView::setHidden(bool hidden) { _layer->hidden = hidden; }
+void UIView::setHidden(bool hidden)
+{
+    ++viewChanges;
+    _layer->hidden = hidden;
+}
 
 double UIView::alpha() const { return _layer->opacity; }
 
 void UIView::setAlpha(double alpha)
 {
+    ++viewChanges;
     _layer->opacity = std::isnan(alpha) ? 1.0 : std::clamp(alpha, 0.0, 1.0);
     noteAnimatedChange("opacity");
 }
@@ -531,13 +552,18 @@ Ref<UIColor> UIView::backgroundColor() const { return _layer->backgroundColor; }
 
 void UIView::setBackgroundColor(const Ref<UIColor>& color)
 {
+    ++viewChanges;
     _layer->backgroundColor = color;
     noteAnimatedChange("backgroundColor");
 }
 
 bool UIView::clipsToBounds() const { return _layer->masksToBounds; }
 
-void UIView::setClipsToBounds(bool clips) { _layer->masksToBounds = clips; }
+void UIView::setClipsToBounds(bool clips)
+{
+    ++viewChanges;
+    _layer->masksToBounds = clips;
+}
 
 Ref<UIColor> UIView::tintColor() const
 {
@@ -625,7 +651,12 @@ CGRect UIView::convertRectFromView(const CGRect& rect, const Ref<UIView>& view) 
 
 void UIView::layoutSubviews() { }
 
-void UIView::setNeedsLayout() { _needsLayout = true; }
+void UIView::setNeedsLayout()
+{
+    ++layoutChanges;
+    ++viewChanges;
+    _needsLayout = true;
+}
 
 void UIView::layoutIfNeeded()
 {
@@ -633,20 +664,22 @@ void UIView::layoutIfNeeded()
     layoutTree();
 }
 
-namespace {
-thread_local std::uint64_t layoutPasses = 0;
-}
+std::uint64_t layoutChangesSoFar() { return layoutChanges; }
 
-std::uint64_t layoutPassesSoFar() { return layoutPasses; }
+std::uint64_t subviewChangesSoFar() { return subviewChanges; }
+
+std::uint64_t viewChangesSoFar() { return viewChanges; }
 
 void UIView::layoutTree()
 {
     if (_needsLayout) {
         _needsLayout = false;
         // Counted on both sides: what is read of the tree while the subviews move is stale once they have.
-        ++layoutPasses;
+        ++layoutChanges;
+        ++viewChanges;
         layoutSubviews();
-        ++layoutPasses;
+        ++layoutChanges;
+        ++viewChanges;
     }
     SubviewsSnapshot subviews(_subviews);
     for (auto& subview : subviews)

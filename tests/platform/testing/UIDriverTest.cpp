@@ -1,5 +1,6 @@
 #include "platform/testing/UIDriver.h"
 
+#include "platform/testing/ScreenLook.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/CALayer.h"
 #include "platform/ui/Keyboard.h"
@@ -153,6 +154,51 @@ TEST_F(UIDriverTest, ATextIsOutOfSightUnderWhatNobodySeesThrough)
     auto texts = UIDriver::visibleTexts(window);
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "到达城市"), texts.end());
     EXPECT_FALSE(UIDriver::isVisible(offScreen));
+}
+
+// Within one look at the screen the driver keeps what it worked out (rectangles, covers, what takes a tap), and every
+// change of the screen makes it look again: a text under a panel comes into sight as the panel goes in each way.
+TEST_F(UIDriverTest, WhatALookKeepsFollowsEveryChangeOfTheScreen)
+{
+    Ref<UIView> panel;
+    Ref<UILabel> label;
+    struct Row {
+        const char* name;
+        std::function<void()> change;
+    };
+    std::vector<Row> rows {
+        { "the panel hidden", [&] { panel->setHidden(true); } },
+        { "the panel moved aside", [&] { panel->setFrame(CGRectMake(0, 0, 320, 40)); } },
+        { "the panel faded", [&] { panel->setAlpha(0.5); } },
+        { "the panel's fill cleared", [&] { panel->setBackgroundColor(UIColor::colorWithWhite(1, 0.3)); } },
+        { "the panel removed", [&] { panel->removeFromSuperview(); } },
+        { "the panel sent behind the text", [&] { window->sendSubviewToBack(panel); } },
+        { "the text moved out from under it", [&] { label->setFrame(CGRectMake(20, 300, 200, 20)); } },
+        // What a tap sets off may change what no count sees (a layer hidden directly): a touch makes the look forget.
+        { "a tap that hides the panel's layer",
+            [&] {
+                button->addTarget(
+                    WeakRef<NSObject> {}, [&](UIControl&) { panel->layer()->hidden = true; },
+                    UIControlEvents::TouchUpInside);
+                ASSERT_TRUE(UIDriver::tap(button));
+            } },
+    };
+    for (auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        label = makeLabel(CGRectMake(20, 450, 200, 20), "面板下的字");
+        window->addSubview(label);
+        panel = makeView(CGRectMake(0, 400, 320, 100));
+        panel->setBackgroundColor(UIColor::whiteColor());
+        window->addSubview(panel);
+        ScreenLook look;
+        ASSERT_FALSE(UIDriver::isInSight(label));
+        ASSERT_TRUE(UIDriver::visibleTexts(window) == std::vector<std::string> { "确定" });
+        row.change();
+        EXPECT_TRUE(UIDriver::isInSight(label));
+        auto texts = UIDriver::visibleTexts(window);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "面板下的字"), texts.end());
+    }
 }
 
 TEST_F(UIDriverTest, CoveredButtonIsNotTappedUntilTheCoverGoes)

@@ -261,6 +261,22 @@ TEST_F(UITextFieldTest, LeftViewKeepsTheTextClearOfIt)
     EXPECT_EQ(field->textRectForBounds(field->bounds()), CGRectMake(8, 0, 292, 40));
 }
 
+// A field's layout places its overlay views and leaves nothing to lay out: one that asked again from its own layout
+// would be laid out at every layout of its window.
+TEST_F(UITextFieldTest, ALaidOutFieldLeavesNothingToLayOut)
+{
+    auto padding = std::make_shared<UIView>();
+    padding->initWithFrame(CGRectMake(0, 0, 8, 40));
+    field->setLeftView(padding);
+    field->setLeftViewMode(UITextFieldViewMode::Always);
+    field->setClearButtonMode(UITextFieldViewMode::Always);
+    field->setText("已输入");
+    window->layoutIfNeeded();
+    EXPECT_FALSE(field->needsLayout());
+    EXPECT_FALSE(padding->isHidden());
+    EXPECT_FALSE(field->clearButton()->isHidden());
+}
+
 TEST_F(UITextFieldTest, EditsAnywhereKeepTheTextAsTheWholeTextHelpersCutIt)
 {
     // The field keeps the text's length and the last edit's place rather than measuring the text at every key; each
