@@ -535,20 +535,6 @@ bool mayHide(const UIView& view)
     return view.backgroundColor() || dynamic_cast<const UIImageView*>(&view) || UIDriver::drawsFrost(view);
 }
 
-// The smallest rectangle holding both, each edge as the two rectangles' own sums give it.
-CGRect spanning(const CGRect& a, const CGRect& b)
-{
-    if (CGRectIsNull(a) || CGRectIsNull(b))
-        return CGRectIsNull(a) ? b : a;
-    auto one = CGRectStandardize(a);
-    auto other = CGRectStandardize(b);
-    auto minX = std::min(one.origin.x, other.origin.x);
-    auto minY = std::min(one.origin.y, other.origin.y);
-    auto maxX = std::max(one.origin.x + one.size.width, other.origin.x + other.size.width);
-    auto maxY = std::max(one.origin.y + one.size.height, other.origin.y + other.size.height);
-    return CGRectMake(minX, minY, maxX - minX, maxY - minY);
-}
-
 // Whether opaqueCoverInBranch leaves the view and all it holds out before anything else is asked of them: hidden, or
 // drawn at no strength whatever its holders' (a layer's opacity is not kept within 1 as a view's alpha is).
 bool isPassedOverForCovers(const UIView& view) { return view.isHidden() || view.alpha() <= 0; }
@@ -581,7 +567,7 @@ CGRect hidersExtentOf(const Ref<UIView>& branch)
         extent = CGRectInset(rectInWindow(*branch), -hair, -hair);
     if (!branch->clipsToBounds() && !isPassedOverForCovers(*branch)) {
         for (auto& subview : branch->subviews())
-            extent = spanning(extent, hidersExtentOf(subview));
+            extent = CGRectUnion(extent, hidersExtentOf(subview));
     }
     if (look)
         look->hidersExtents.emplace(branch.get(), extent);
