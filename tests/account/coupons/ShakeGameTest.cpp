@@ -169,8 +169,9 @@ TEST_F(ShakeGameTest, NoPrizeOrAFailedDrawReopensShakingThreeSecondsLater)
         shake();
         settle(2);
         EXPECT_EQ(sounds(), row.sounds);
-        if (!row.said.empty())
+        if (!row.said.empty()) {
             EXPECT_TRUE(shows(row.said));
+        }
         EXPECT_FALSE(game->isOpenShake);
         settle(2.9);
         EXPECT_FALSE(game->isOpenShake);
