@@ -155,6 +155,12 @@ std::vector<UIDriver::Picture> UIDriver::tappablePictures(const Ref<UIView>& roo
     };
     std::vector<ListedPicture> listed;
     std::map<std::string, int> uses;
+    // The second and later pictures of one name are told apart by their place in the list: "name 2".
+    auto nameInTurn = [&uses](auto& candidate) {
+        int use = ++uses[candidate.name];
+        if (use > 1)
+            candidate.name += " " + std::to_string(use);
+    };
     for (auto& candidate : candidates) {
         if (!isInSight(candidate.view))
             continue;
@@ -171,9 +177,7 @@ std::vector<UIDriver::Picture> UIDriver::tappablePictures(const Ref<UIView>& roo
             if (!candidate.showsWords)
                 continue;
             listed.push_back({ nullptr, candidate.name, frame });
-            int use = ++uses[candidate.name];
-            if (use > 1)
-                candidate.name += " " + std::to_string(use);
+            nameInTurn(candidate);
             pictures.push_back(std::move(candidate));
             continue;
         }
@@ -193,9 +197,7 @@ std::vector<UIDriver::Picture> UIDriver::tappablePictures(const Ref<UIView>& roo
             auto index = static_cast<size_t>(first - listed.begin());
             --uses[first->name];
             *first = { receiver, candidate.name, frame };
-            int use = ++uses[candidate.name];
-            if (use > 1)
-                candidate.name += " " + std::to_string(use);
+            nameInTurn(candidate);
             pictures[index] = std::move(candidate);
             continue;
         }
@@ -212,9 +214,7 @@ std::vector<UIDriver::Picture> UIDriver::tappablePictures(const Ref<UIView>& roo
                 continue;
         }
         listed.push_back({ receiver, candidate.name, frame });
-        int use = ++uses[candidate.name];
-        if (use > 1)
-            candidate.name += " " + std::to_string(use);
+        nameInTurn(candidate);
         pictures.push_back(std::move(candidate));
     }
     return pictures;
